@@ -14,6 +14,7 @@
 #include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/CText.h"
 #include "common/RunState.h"
+#include "common/Session/Session.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -80,11 +81,8 @@ public:
     BenchUiLayer() {
         m_layer = eng::Node::create();
         m_layer->retain();
-        UIManagerHooks ui;
-        eng::Node* layer = m_layer;
-        ui.uiLayer = [layer] { return layer; };
-        ui.gameState = [] { return static_cast<int>(GAME_STATE_GAME); };
-        UIManager::setHooks(ui);
+        Session::get().setUiLayer(m_layer);
+        Session::get().setGameState(GAME_STATE_GAME);
         UIBatchRenderer::instance()->initilize();
         ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
     }
@@ -92,7 +90,8 @@ public:
         UIManager::Instance()->clear();
         m_layer->removeAllChildrenWithCleanup(true);
         m_layer->release();
-        UIManager::setHooks(UIManagerHooks{});
+        Session::get().setUiLayer(nullptr);
+        Session::get().setGameState(GAME_STATE_NONE);
         UIBatchRenderer* batch = UIBatchRenderer::instance();
         batch->setTexture(nullptr);
         batch->unintilize();

@@ -11,6 +11,7 @@
 #include "AllocCounter.h"
 #include "SampleUi.h"
 #include "common/DailyCfg.h"
+#include "common/Session/Session.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "support/GLTestContext.h"
 
@@ -50,9 +51,7 @@ void dailyWindow(benchmark::State& state) {
     if (!bench.useContent(state, gl, CONTENT_ASSETS, true)) return;
     bench.makeHero(40);
     bench.makeLayer();
-    DailyCfgHooks clock;
-    clock.serverTime = [] { return 1798538400.0; };  // a fixed noon
-    DailyCfg::setHooks(clock);
+    Session::get().setServerTime(1798538400.0);  // a fixed noon
     DailyCfg::instance()->setRows(activities());
     CDailyUI* window = CDailyUI::instance();
     window->show(true, 2, true);
@@ -74,7 +73,7 @@ void dailyWindow(benchmark::State& state) {
     state.counters["allocs"] = rounds ? static_cast<double>(allocs) / rounds : 0.0;
     state.counters["rows"] = static_cast<double>(window->allActItems().size());
     window->uninit();
-    DailyCfg::setHooks(DailyCfgHooks{});
+    Session::get().setServerTime(0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/task.h"
 #include "support/GLTestContext.h"
 #include "support/TaskFileWriter.h"
@@ -112,12 +113,14 @@ void frame(benchmark::State& state) {
     state.counters["allocs"] = frames ? static_cast<double>(allocs) / frames : 0.0;
     state.counters["layout_reads_max"] = most;
     state.counters["tracker_entries"] = static_cast<double>(CTaskMgr::instance()->GetAcceptedTask().size());
-    hud->UnLoad();
-    CTaskMgr::instance()->unLoad();
+    // Leave as the in-game state does (the screen, the panels its load built, the quests), so
+    // that the next repetition builds them all anew.
+    worldlife::run(WorldPhase::Leave);
 }
 
 }  // namespace
 
-// One build of the screen per run: the in-game state builds it once per entry.
+// One build of the screen per repetition, left as the in-game state leaves the world: the
+// in-game state builds it once per entry.
 BENCHMARK(frame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK_MAIN();

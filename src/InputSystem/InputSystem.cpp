@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "InputSystem/GameCMD/GameCMD.h"
-#include "common/GameScene.h"
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
@@ -25,7 +24,7 @@ constexpr int kHorizontal = eDirection_Left | eDirection_Right;
 constexpr int kVertical = eDirection_Up | eDirection_Down;
 
 Charactor* heroCharacter() {
-    ActorManager* actors = GameScene::GetActorManager();
+    ActorManager* actors = ActorManager::current();
     return actors ? dynamic_cast<Charactor*>(actors->GetHero()) : nullptr;
 }
 constexpr eDirection kEachDirection[] = {eDirection_Left, eDirection_Right, eDirection_Up, eDirection_Down};

@@ -6,19 +6,14 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
-#include "common/GameScene.h"
+#include "common/Session/Session.h"
 #include "common/base/PlatformIds.h"
 #include "protocol/LS2User.h"
 
 namespace {
 
-GameScene* scene() {
-    return GameScene::GetScene();
-}
-
 int appVersion() {
-    GameScene* s = scene();
-    return s ? static_cast<int>(std::strtol(s->getLocalAppVersion().c_str(), nullptr, 10)) : 0;
+    return static_cast<int>(std::strtol(Session::get().appVersion().c_str(), nullptr, 10));
 }
 
 long long number(const std::string& piece) {
@@ -26,11 +21,11 @@ long long number(const std::string& piece) {
 }
 
 void setAccountName(const std::string& name) {
-    if (GameScene* s = scene()) s->setAccountName(name);
+    Session::get().setAccountName(name);
 }
 
 void setSdkUid(const std::string& uid) {
-    if (GameScene* s = scene()) s->setXiaoMiUID(uid);
+    Session::get().setSdkUserId(uid);
 }
 
 template <class R>
@@ -199,8 +194,7 @@ void login3G(const std::string& text) {
 }
 
 void loginTW(const std::string& text) {
-    GameScene* s = scene();
-    const int id = s ? s->getPlatformID() : 0;
+    const int id = Session::get().platformId();
     const int op = id == PLATFORM_HARL_TW_BRISK_FERN ? 782 : id == PLATFORM_HARL_TW2 ? 776 : 777;
     const auto p = splitLoginTokens(text, 3);
     pk::U2LS_Login_Dorrun rec;
@@ -292,15 +286,14 @@ void loginTencent(const std::string& text) {
     rec.credential2 = p[2];
     setNumbers(rec, appVersion());
     setPlayerAccount(p[0]);
-    if (GameScene* s = scene()) s->setAccessToken(p[1]);
+    Session::get().setAccessToken(p[1]);
     setAccountName(p[0]);
     finish(rec);
 }
 
 void channelLogin(const std::string& text) {
-    GameScene* s = scene();
-    if (!s) return;
-    switch (const int id = s->getPlatformID()) {
+    // Without a platform id (no scene set one) no channel answers.
+    switch (const int id = Session::get().platformId()) {
         case 1:
             login360(text);
             break;

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "PlatformInterface/PlatformInterface.h"
-#include "common/GameScene.h"
 #include "common/RebateCfg.h"
+#include "common/Session/Session.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -32,8 +32,7 @@ CIAPGoodsManager::~CIAPGoodsManager() {
 
 void CIAPGoodsManager::init() {
     // The rebate row of the recharge platform; without one the list stays empty.
-    GameScene* scene = GameScene::GetScene();
-    initFromRebateRow(CRebateCfg::instance()->GetData(scene ? scene->getOperationPlatformID() : 0));
+    initFromRebateRow(CRebateCfg::instance()->GetData(Session::get().operationPlatformId()));
 }
 
 void CIAPGoodsManager::initFromRebateRow(const RebateCfgData* row) {
@@ -62,11 +61,11 @@ CIOSBuyData* CIAPGoodsManager::GetCIOSBuyData(const std::string& productId) {
 pk::U2GS_CIAPWebServerParam CIAPGoodsManager::makeAndroidReceipt(const std::string& productId, int amount,
                                                                  const std::string& receipt,
                                                                  long long actorId) const {
-    GameScene* scene = GameScene::GetScene();
+    const Session& session = Session::get();
     pk::U2GS_CIAPWebServerParam rec;
-    rec.accountName = scene ? scene->getAccountName() : std::string();
-    rec.loginServerId = scene ? scene->getLoginServerID() : 0;
-    rec.gameServerId = scene ? scene->getGameServerID() : 0;
+    rec.accountName = session.accountName();
+    rec.loginServerId = session.loginServerId();
+    rec.gameServerId = session.gameServerId();
     rec.playerId = actorId;
     rec.platformName = "android";
     rec.purchaseText2 = receipt;
@@ -115,10 +114,9 @@ void CIAPGoodsManager::reportToServer(int result, const char*, const CIAPWebServ
 }
 
 std::string CIAPGoodsManager::getRestoreRecordHead() const {
-    GameScene* scene = GameScene::GetScene();
     char text[96];
-    std::snprintf(text, sizeof text, "%d:%d:%lld", scene ? scene->getLoginServerID() : 0,
-                  scene ? scene->getGameServerID() : 0, CPlatformInterface::heroActorId());
+    std::snprintf(text, sizeof text, "%d:%d:%lld", int{Session::get().loginServerId()},
+                  int{Session::get().gameServerId()}, CPlatformInterface::heroActorId());
     return text;
 }
 

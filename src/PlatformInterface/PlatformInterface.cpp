@@ -9,8 +9,9 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
-#include "common/GameScene.h"
 #include "common/JavaCalls.h"
+#include "common/Session/GameStates.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
@@ -41,8 +42,8 @@ int decimalInt(const std::string& text) {
     return static_cast<int>(v);
 }
 
-int appVersionNumber(GameScene* scene) {
-    return scene ? decimalInt(scene->getLocalAppVersion()) : 0;
+int appVersionNumber() {
+    return decimalInt(Session::get().appVersion());
 }
 
 PlatformInterfaceHooks& bridgeHooks() {
@@ -74,16 +75,16 @@ int CPlatformInterface::Login() {
 
 int CPlatformInterface::LoginSuccess(const std::string& userName, const std::string& userId,
                                      const std::string&, const std::string& accessToken) {
-    GameScene* scene = GameScene::GetScene();
-    const int op = scene ? scene->getOperationPlatformID() : 0;
+    Session& session = Session::get();
+    const int op = session.operationPlatformId();
     const std::string clientId = getClientId();
     // The access token never goes to the log.
     Log::GetInstance()->info_out("PlatformInterface LoginSuccess op=%d clientId=%s userName=%s userId=%s", op,
                                  clientId.c_str(), userName.c_str(), userId.c_str());
-    if (scene) {
-        scene->setacessTokenAll(accessToken);
-        scene->setChangeAccountDT(0);
-        const GAME_STATE state = scene->GetCurState();
+    if (session.gameState() != GAME_STATE_NONE) {
+        session.setAccessTokenAll(accessToken);
+        if (bridgeHooks().stopLeavingForLogin) bridgeHooks().stopLeavingForLogin();
+        const int state = session.gameState();
         if (state == GAME_STATE_LOGIN) {
             pk::U2LS_Login_Newvesk rec;
             rec.account = userId;
@@ -92,24 +93,18 @@ int CPlatformInterface::LoginSuccess(const std::string& userName, const std::str
             rec.credential1 = clientId;
             rec.credential2 = accessToken;
             rec.param1 = 1;
-            rec.appVersion = appVersionNumber(scene);
+            rec.appVersion = appVersionNumber();
             rec.param3 = 1;
             rec.param4 = 1;
             rec.userName = userName;
-            scene->setAccountName(rec.account);
+            session.setAccountName(rec.account);
             if (rec.account.empty()) {
                 MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(136), MessageBoxUI::kYesOnly);
                 return 1;
             }
             rec.Send();
-        } else if (state > GAME_STATE_LOGIN) {
-            if (state == GAME_STATE_GAME) {
-                // The scene counts down and returns to the login screen by itself.
-                scene->setChangeAccountDT(50);
-            } else {
-                scene->ChangeState(GAME_STATE_LOGIN);
-                if (op == 107) scene->setLoginRequest(true);
-            }
+        } else if (state > GAME_STATE_LOGIN && bridgeHooks().leaveForLogin) {
+            bridgeHooks().leaveForLogin(op == 107);
         }
     }
     GetPayList(false, "cash");
@@ -126,16 +121,9 @@ int CPlatformInterface::LoginCancel(int code) {
 }
 
 int CPlatformInterface::PlatformToGameLogout() {
-    GameScene* scene = GameScene::GetScene();
-    if (!scene) return 1;
-    const GAME_STATE state = scene->GetCurState();
-    if (state <= GAME_STATE_LOGIN) return 1;
-    if (state == GAME_STATE_GAME) {
-        scene->setChangeAccountDT(50);
-        return 1;
-    }
-    if (scene->getPlatformID() == 3) scene->setLoginRequest(true);
-    scene->ChangeState(GAME_STATE_LOGIN);
+    const Session& session = Session::get();
+    if (session.gameState() <= GAME_STATE_LOGIN) return 1;
+    if (bridgeHooks().leaveForLogin) bridgeHooks().leaveForLogin(session.platformId() == 3);
     return 1;
 }
 
@@ -204,14 +192,14 @@ void CPlatformInterface::Pay(const std::string& item, const std::string& name, c
 
 pk::U2GS_NewRecharge CPlatformInterface::makeNewRecharge(const std::string& billNo,
                                                          const std::string& accessToken, long long actorId) {
-    GameScene* scene = GameScene::GetScene();
+    const Session& session = Session::get();
     pk::U2GS_NewRecharge rec;
-    rec.platformId = static_cast<int16_t>(scene ? scene->getOperationPlatformID() : 0);
+    rec.platformId = static_cast<int16_t>(session.operationPlatformId());
     rec.accessToken = accessToken;
     rec.clientId = instance()->getClientId();
     rec.orderId = billNo;
-    rec.account = scene ? scene->getAccountName() : std::string();
-    rec.userId = scene ? scene->getUserID() : 0;
+    rec.account = session.accountName();
+    rec.userId = session.userId();
     rec.playerId = actorId;
     return rec;
 }

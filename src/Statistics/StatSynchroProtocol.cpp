@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "PlatformInterface/MemoryMonitor.h"
-#include "common/GameScene.h"
 #include "common/HttpClient/XHttpClient/HttpClient.h"
 #include "common/HttpClient/XHttpClient/HttpRequest.h"
 #include "common/HttpClient/XHttpClient/HttpResponse.h"
 #include "common/JavaCalls.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/PlatformIds.h"
 #include "engine/Director.h"
@@ -120,10 +120,9 @@ std::string CStatSynchroProtocol_Android::get_imei() {
 }
 
 std::string CStatSynchroProtocol_Android::get_app_version() {
-    GameScene* scene = GameScene::GetScene();
-    if (!scene) return "0";
-    // The alternative updater stays off in this build; the scene keeps the updater's version.
-    return scene->getLocalAppVersion();
+    // The alternative updater stays off in this build; the session keeps the updater's version.
+    const std::string& version = Session::get().appVersion();
+    return version.empty() ? "0" : version;
 }
 
 std::string CStatSynchroProtocol_Android::get_platform() {

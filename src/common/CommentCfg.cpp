@@ -1,24 +1,13 @@
 #include "common/CommentCfg.h"
 
 #include "common/BinTable.h"
+#include "common/Session/Session.h"
 #include "common/TableColumns.h"
 
 namespace {
 constexpr int kCht2OperationId = 782;
 
-CommentCfgHooks& hookTable() {
-    static CommentCfgHooks hooks;
-    return hooks;
-}
 }  // namespace
-
-void CCommentCfg::setHooks(const CommentCfgHooks& hooks) {
-    hookTable() = hooks;
-}
-
-const CommentCfgHooks& CCommentCfg::hooks() {
-    return hookTable();
-}
 
 CCommentCfg* CCommentCfg::instance() {
     static CCommentCfg cfg;
@@ -26,8 +15,7 @@ CCommentCfg* CCommentCfg::instance() {
 }
 
 CCommentCfg::CCommentCfg() {
-    const CommentCfgHooks& hooks = hookTable();
-    init(tableName(hooks.operationPlatformId ? hooks.operationPlatformId() : 0));
+    init(tableName(Session::get().operationPlatformId()));
 }
 
 const char* CCommentCfg::tableName(int operationPlatformId) {

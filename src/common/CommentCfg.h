@@ -19,20 +19,12 @@ struct CommentData {
     int platID = 0;  // kept with the row; the panel does not read it
 };
 
-// What the table asks of the scene; the scene's start-up installs it.
-struct CommentCfgHooks {
-    // The current operation platform number; empty reads 0.
-    std::function<int()> operationPlatformId;  // owner: src/common/GameScene
-};
-
 class CCommentCfg {
 public:
     using CommentMap = std::map<int, CommentData>;
 
     // Loaded on the first call, for the operation platform current then, and kept for the run.
     static CCommentCfg* instance();
-    static void setHooks(const CommentCfgHooks& hooks);
-    static const CommentCfgHooks& hooks();
 
     // Reads the group and table `name`; without the table the rows stay as they were.
     bool init(const char* name);

@@ -5,6 +5,7 @@
 
 #include "common/CText.h"
 #include "common/FeatureTable.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 
@@ -54,7 +55,7 @@ const DailyCfgHooks& DailyCfg::hooks() {
 }
 
 int64_t DailyCfg::serverNow() {
-    return g_hooks.serverTime ? static_cast<int64_t>(g_hooks.serverTime()) : 0;
+    return static_cast<int64_t>(Session::get().serverTime());
 }
 
 DailyCfg* DailyCfg::instance() {

@@ -10,8 +10,6 @@
 #include <utility>
 
 struct DailyCfgHooks {
-    // Server clock, seconds since 1970; empty reads as 0.
-    std::function<double()> serverTime;  // owner: src/common/GameScene
     // The hero's current map, 0 without a hero.
     std::function<int()> heroMap;  // owner: src/game/Actor/Hero
 };

@@ -8,6 +8,7 @@
 #include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/MemoryMonitor.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "UI/Loading/LoadingModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -49,7 +50,6 @@
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/BitmapFont.h"
-#include "graphics/LoadingModule.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
 #include "graphics/WeatherSystem.h"
@@ -94,8 +94,7 @@ GameScene* GameScene::GetScene() {
 }
 
 eng::Node* GameScene::GetUI() {
-    GameScene* scene = GetScene();
-    return scene ? scene->m_pUILayer : nullptr;
+    return GetScene() ? Session::get().uiLayer() : nullptr;
 }
 
 Net* GameScene::getNetInstance() {
@@ -131,7 +130,7 @@ GameScene::GameScene() {
     // Before anything reports an engine error or asks for the language's pools.
     installGameWiring();
     SetupLanguage(-1);
-    m_dServerTime = static_cast<double>(std::time(nullptr));
+    Session::get().setServerTime(static_cast<double>(std::time(nullptr)));
     // The storage path and folder suffix are in place by now: the updater takes its root.
     m_pUpdater = new CupdateProcess();
 }
@@ -187,6 +186,7 @@ bool GameScene::initScene() {
 
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);
+    Session::get().setUiLayer(m_pUILayer);
 
     m_pUpdateState = nullptr;
     scheduleUpdate();
@@ -235,6 +235,8 @@ GameScene::~GameScene() {
     }
     delete m_pUpdater;
     m_pUpdater = nullptr;
+    // The session ends with the scene that filled it.
+    Session::get().reset();
 }
 
 void GameScene::onEnter() {
@@ -252,7 +254,7 @@ void GameScene::onExit() {
 
 void GameScene::update(float dt) {
     m_fDeltaTime = dt;
-    m_dServerTime += dt;
+    Session::get().advanceServerTime(dt);
 
     if (m_fSlowSceneTime > 0.0f) {
         m_fSlowSceneTime -= dt;
@@ -262,11 +264,11 @@ void GameScene::update(float dt) {
 
     if (eng::Director::getInstance()->getRunningScene() != this) return;
 
-    if (m_eGameState > GAME_STATE_CREATEPLAYER) InputSystem::instance()->Update();
+    if (GetCurState() > GAME_STATE_CREATEPLAYER) InputSystem::instance()->Update();
     if (m_bMenuKeyPending && CGameMainUI::instance()->getGongNengState() == CGameMainUI::GONGNENG_IDLE)
         keyMenuClicked();
 
-    if (m_eGameState == GAME_STATE_UPDATE) {
+    if (GetCurState() == GAME_STATE_UPDATE) {
         updateGlobal* values = updateGlobal::getInstance();
         if (values->m_cover_image_pending) {
             values->m_cover_image_pending = false;
@@ -322,9 +324,9 @@ void GameScene::visit() {
 }
 
 void GameScene::keyBackClicked() {
-    if (m_eGameState == GAME_STATE_NONE || m_eGameState == GAME_STATE_NOTICE) return;
+    if (GetCurState() == GAME_STATE_NONE || GetCurState() == GAME_STATE_NOTICE) return;
     if (UIManager::Instance()->hideTopUI()) return;
-    if (m_eGameState == GAME_STATE_UPDATE && updateGlobal::getInstance()->m_cover_image_pending) return;
+    if (GetCurState() == GAME_STATE_UPDATE && updateGlobal::getInstance()->m_cover_image_pending) return;
     if (CMoneyManager::GetInstance()->isWebViewOpen()) return;
     // Channels whose SDK shows its own exit dialog get no quit box from the game.
     if (CPlatformInterface::instance()->ExitGame()) return;
@@ -333,7 +335,7 @@ void GameScene::keyBackClicked() {
 }
 
 void GameScene::keyMenuClicked() {
-    if (m_eGameState != GAME_STATE_GAME) {
+    if (GetCurState() != GAME_STATE_GAME) {
         m_bMenuKeyPending = false;
         return;
     }
@@ -394,13 +396,13 @@ void GameScene::onMainLoopCallBack() {
 void GameScene::ChangeState(GAME_STATE state) {
     // Every change request, even to the current state, drops the post effect.
     if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
-    if (state == m_eGameState) return;
+    if (state == GetCurState()) return;
     if (state == GAME_STATE_CUTSCENE && g_ClientSetup.getSkipCG() == 1) state = GAME_STATE_UPDATE;
     CMoneyManager::GetInstance()->CloseWebView();
 
-    Log::GetInstance()->info_out("ChangeState m_eGameState:%d eState:%d", static_cast<int>(m_eGameState),
+    Log::GetInstance()->info_out("ChangeState m_eGameState:%d eState:%d", static_cast<int>(GetCurState()),
                                  static_cast<int>(state));
-    m_eGameState = state;
+    Session::get().setGameState(state);
 
     if (m_pState) {
         // Back at the login screen, a language reload asked for earlier is no longer pending.
@@ -464,12 +466,12 @@ void GameScene::ChangeState(GAME_STATE state) {
                 } else {
                     LoadTask();
                     next = new CLoginState();
-                    m_eGameState = GAME_STATE_LOGIN;
+                    Session::get().setGameState(GAME_STATE_LOGIN);
                 }
                 break;
             case GAME_STATE_RELOGIN:
                 next = new CLoginState();
-                m_eGameState = GAME_STATE_LOGIN;
+                Session::get().setGameState(GAME_STATE_LOGIN);
                 break;
             default:
                 break;
@@ -484,11 +486,7 @@ void GameScene::ChangeState(GAME_STATE state) {
     next->EnterState();
     // Effects over the interface belong to the state that showed them.
     SceneInstance::instance()->getSFXModule()->CleanUnderUISFX();
-    if (m_eGameState != GAME_STATE_LOBBY) CPlayerChangeName::instance()->Close();
-}
-
-int GameScene::getOperationPlatformID() const {
-    return channelNumberForPlatform(m_iPlatformID, 0);
+    if (GetCurState() != GAME_STATE_LOBBY) CPlayerChangeName::instance()->Close();
 }
 
 // The updater's versions as it read them from localVersion.xml and appVersion.xml (the worker
@@ -498,7 +496,7 @@ void GameScene::setLocalResVersion(const std::string&) {
 }
 
 void GameScene::setLocalAppVersion(const std::string&) {
-    if (m_pUpdater) m_strLocalAppVersion = m_pUpdater->get_local_app_version();
+    if (m_pUpdater) Session::get().setAppVersion(m_pUpdater->get_local_app_version());
 }
 
 const std::vector<std::string>& GameScene::getNoticeList() {
@@ -507,23 +505,7 @@ const std::vector<std::string>& GameScene::getNoticeList() {
 }
 
 void GameScene::setServerTimeStamp(int seconds) {
-    m_dServerTime = static_cast<double>(seconds);
-    char line[128];
-    std::snprintf(line, sizeof line, "setServerTimeStamp:%f", m_dServerTime);
-    Log::PrintAndroidErrorLog(line);
-}
-
-std::tm* GameScene::getServerTime() const {
-    static std::tm s_serverTime;
-    std::time_t seconds = static_cast<std::time_t>(static_cast<long long>(m_dServerTime));
-    if (!localtime_r(&seconds, &s_serverTime)) return nullptr;
-    return &s_serverTime;
-}
-
-int GameScene::getServerTodaySeconds() const {
-    std::tm* t = getServerTime();
-    if (!t) return 0;
-    return t->tm_hour * 3600 + t->tm_min * 60 + t->tm_sec;
+    Session::get().setServerTimeStamp(seconds);
 }
 
 void CallBackSocketRecvError() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/RunState.h"
+#include "common/Session/Session.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/Scene.h"
 
@@ -69,7 +70,7 @@ public:
 
     // Game states.
     void ChangeState(GAME_STATE state);
-    GAME_STATE GetCurState() const { return m_eGameState; }
+    GAME_STATE GetCurState() const { return static_cast<GAME_STATE>(Session::get().gameState()); }
     CRunState* GetState() const { return m_pState; }
     // Lets a caller supply the object of a state (null: the usual one). Used to run the
     // loop with states of one's own.
@@ -97,40 +98,41 @@ public:
     void setLoginRequest(bool request) { m_bLoginRequest = request; }
 
     // Login values.
-    unsigned short getLoginServerID() const { return m_nLoginServerID; }
-    void setLoginServerID(unsigned short id) { m_nLoginServerID = id; }
-    unsigned short getGameServerID() const { return m_nGameServerID; }
-    void setGameServerID(unsigned short id) { m_nGameServerID = id; }
-    long long getUserID() const { return m_nUserID; }
-    void setUserID(long long id) { m_nUserID = id; }
+    // The session's (common/Session), kept here for the login states.
+    unsigned short getLoginServerID() const { return Session::get().loginServerId(); }
+    void setLoginServerID(unsigned short id) { Session::get().setLoginServerId(id); }
+    unsigned short getGameServerID() const { return Session::get().gameServerId(); }
+    void setGameServerID(unsigned short id) { Session::get().setGameServerId(id); }
+    long long getUserID() const { return Session::get().userId(); }
+    void setUserID(long long id) { Session::get().setUserId(id); }
     void setUserName(std::string name) { m_strUserName = std::move(name); }
     const std::string& getUserName() const { return m_strUserName; }
     // The chosen game server's name, kept beside its id.
-    void setGameServerName(std::string name) { m_strGameServerName = std::move(name); }
-    const std::string& getGameServerName() const { return m_strGameServerName; }
+    void setGameServerName(std::string name) { Session::get().setGameServerName(std::move(name)); }
+    const std::string& getGameServerName() const { return Session::get().gameServerName(); }
     // Start the SDK login on the login screen's first frame without a tap.
     bool isAutoLogin() const { return m_bAutoLogin; }
     void setAutoLogin(bool on) { m_bAutoLogin = on; }
     // The lines of the version file's notice messages, in their order: refreshed from the
     // updater, which reads them on its worker.
     const std::vector<std::string>& getNoticeList();
-    std::string getAccountName() const { return m_strAccountName; }
-    void setAccountName(std::string name) { m_strAccountName = std::move(name); }
-    std::string getClientIP() const { return m_strClientIP; }
-    void setClientIP(std::string ip) { m_strClientIP = std::move(ip); }
-    std::string getAccessToken() const { return m_strAccessToken; }
-    void setAccessToken(std::string token) { m_strAccessToken = std::move(token); }
+    std::string getAccountName() const { return Session::get().accountName(); }
+    void setAccountName(std::string name) { Session::get().setAccountName(std::move(name)); }
+    std::string getClientIP() const { return Session::get().clientIp(); }
+    void setClientIP(std::string ip) { Session::get().setClientIp(std::move(ip)); }
+    std::string getAccessToken() const { return Session::get().accessToken(); }
+    void setAccessToken(std::string token) { Session::get().setAccessToken(std::move(token)); }
     void setRefreshToken(std::string token) { m_strRefreshToken = std::move(token); }
-    int getPlatformID() const { return m_iPlatformID; }
-    void setPlatformID(int id) { m_iPlatformID = id; }
-    void setXiaoMiUID(std::string uid) { m_strSdkUserID = std::move(uid); }
+    int getPlatformID() const { return Session::get().platformId(); }
+    void setPlatformID(int id) { Session::get().setPlatformId(id); }
+    void setXiaoMiUID(std::string uid) { Session::get().setSdkUserId(std::move(uid)); }
     bool isOpenBaiHuo() const { return m_bIsOpenBaiHuo; }
     void setIsOpenBaiHuo(bool open) { m_bIsOpenBaiHuo = open; }
-    virtual std::string getacessTokenAll() const { return m_strAccessTokenAll; }
-    virtual void setacessTokenAll(std::string token) { m_strAccessTokenAll = std::move(token); }
+    virtual std::string getacessTokenAll() const { return Session::get().accessTokenAll(); }
+    virtual void setacessTokenAll(std::string token) { Session::get().setAccessTokenAll(std::move(token)); }
 
     // The channel number of the platform id set by the Java side; 0 when it has none.
-    int getOperationPlatformID() const;
+    int getOperationPlatformID() const { return Session::get().operationPlatformId(); }
 
     // The updater of the whole run, made with the scene; the update state runs its worker.
     CupdateProcess* getUpdater() const { return m_pUpdater; }
@@ -148,14 +150,14 @@ public:
     void setLocalResVersion(const std::string& ignored);
     std::string getLocalResVersion() const { return m_strLocalResVersion; }
     void setLocalAppVersion(const std::string& ignored);
-    std::string getLocalAppVersion() const { return m_strLocalAppVersion; }
+    std::string getLocalAppVersion() const { return Session::get().appVersion(); }
 
     // Server clock: seconds since 1970 (UTC), advanced by the frame times between messages.
     void setServerTimeStamp(int seconds);
-    double getServerTimeStamp() const { return m_dServerTime; }
+    double getServerTimeStamp() const { return Session::get().serverTime(); }
     // Broken down in the device's time zone into one static buffer that the next call overwrites.
-    std::tm* getServerTime() const;
-    int getServerTodaySeconds() const;
+    std::tm* getServerTime() const { return Session::get().serverLocalTime(); }
+    int getServerTodaySeconds() const { return Session::get().serverTodaySeconds(); }
 
     ~GameScene() override;
 
@@ -164,7 +166,6 @@ private:
     bool initScene();
 
     // Fields in the order of their meaning; the world's objects come with their subsystems.
-    GAME_STATE m_eGameState = GAME_STATE_NONE;
     eng::Node* m_pUILayer = nullptr;
     Map* m_pMap = nullptr;                          // retained
     ActorManager* m_pActorManager = nullptr;        // owned
@@ -173,32 +174,20 @@ private:
     CRunState* m_pUpdateState = nullptr;            // retained: kept across state changes
     CupdateProcess* m_pUpdater = nullptr;
     CRunState* m_pState = nullptr;
-    double m_dServerTime = 0.0;
     bool m_bIsOpenBaiHuo = false;
     std::vector<MainCallBackData> m_MainCallBacks;
     std::vector<MainCallBackData> m_RunningCallBacks;  // reused so a frame allocates nothing
-    std::string m_strAccessTokenAll;
-    unsigned short m_nLoginServerID = 0;
-    unsigned short m_nGameServerID = 0;
-    long long m_nUserID = 0;
     std::string m_strUserName;
-    std::string m_strAccountName;
-    std::string m_strClientIP;
     float m_fDeltaTime = 0.0f;
     SLOW_SCENE_MODE m_eSlowSceneMode = SLOW_SCENE_NONE;
     float m_fSlowSceneTime = 0.0f;
-    std::string m_strAccessToken;
     std::string m_strRefreshToken;
-    int m_iPlatformID = 0;
-    std::string m_strSdkUserID;
     std::string m_strLocalResVersion;
-    std::string m_strLocalAppVersion;
     bool m_bLoginRequest = false;
     int m_iChangeAccountDT = 0;
     bool m_bKeypadRegistered = false;
     // A menu key pressed while the main menu slides, applied once the slide ends.
     bool m_bMenuKeyPending = false;
-    std::string m_strGameServerName;
     bool m_bAutoLogin = false;
     std::vector<std::string> m_NoticeList;
 };

@@ -91,7 +91,6 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/Item/ItemUseHooks.h"
@@ -118,7 +117,6 @@
 #include "gameui/PlayerSkill.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PushActiveUI/PushActiveUI.h"
-#include "gameui/RechargeUI/RechargeHooks.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
@@ -292,19 +290,7 @@ void installEffectHooks() {
     CShake::setHooks(shake);
 }
 
-std::string chosenServerName() {
-    GameScene* scene = GameScene::GetScene();
-    return scene ? scene->getGameServerName() : std::string();
-}
-
 void installPanelSources() {
-    // The show-off card and the invitation panel name the chosen game server.
-    CShowUIHooks show = CShowUI::hooks();
-    show.serverName = &chosenServerName;
-    CShowUI::setHooks(show);
-    SpreaderUIHooks spreader = spreaderUI::hooks();
-    spreader.serverName = &chosenServerName;
-    spreaderUI::setHooks(spreader);
     // The rebate table reads the store's pay list the platform bridge received.
     CRebateCfgHooks rebate = CRebateCfg::hooks();
     rebate.payList = [] {
@@ -314,12 +300,6 @@ void installPanelSources() {
         return list;
     };
     CRebateCfg::setHooks(rebate);
-    // The server sends its clock as player variable 22.
-    VariantHooks variant = Variant::hooks();
-    variant.serverTime = [](int seconds) {
-        if (GameScene* scene = GameScene::GetScene()) scene->setServerTimeStamp(seconds);
-    };
-    Variant::setHooks(variant);
 }
 
 void installTextHooks() {
@@ -359,12 +339,9 @@ void installLoginHooks() {
 }
 
 void installUIHooks() {
-    // The UI framework asks the scene for its layer, its game state and its effect list.
+    // The UI framework asks for the scene's effect list (its layer and game state are the
+    // session's).
     UIManagerHooks hooks;
-    hooks.uiLayer = &GameScene::GetUI;
-    hooks.gameState = [] {
-        return GameScene::GetScene() ? static_cast<int>(GameScene::GetScene()->GetCurState()) : 0;
-    };
     hooks.sceneEffects = [] { return SceneInstance::instance()->getSFXModule(); };
     // The pinch and the settings' zoom presets reach the world camera.
     hooks.setWorldZoom = [](float scale) {
@@ -384,28 +361,8 @@ void installUIHooks() {
     UI::setClickSoundPlayer([](const char* file) { eng::AudioEngine::getInstance()->playEffect(file); });
 }
 
-void installWelfareHooks() {
-    WelfareHooks hooks;
-    hooks.platformId = [] { return GameScene::GetScene() ? GameScene::GetScene()->getPlatformID() : 0; };
-    hooks.operationPlatformId = [] {
-        return GameScene::GetScene() ? GameScene::GetScene()->getOperationPlatformID() : 0;
-    };
-    hooks.gameServerId = [] {
-        return GameScene::GetScene() ? static_cast<int>(GameScene::GetScene()->getGameServerID()) : 0;
-    };
-    CWelfareUI::setHooks(hooks);
-}
-
 // The recharge windows read the scene's platform and clock; a new pay list reprices them.
 void installRechargeWiring() {
-    RechargeUIHooks recharge = rechargeui::hooks();
-    recharge.operationPlatformId = [] {
-        return GameScene::GetScene() ? GameScene::GetScene()->getOperationPlatformID() : 0;
-    };
-    recharge.serverTime = [] {
-        return GameScene::GetScene() ? GameScene::GetScene()->getServerTimeStamp() : 0.0;
-    };
-    rechargeui::setHooks(recharge);
     HeroHooks heroHooks = hero::hooks();
     heroHooks.rechargeCardsChanged = [] { CRechargeUI::instance()->UpdateInfo(); };
     heroHooks.activityPointsChanged = [] { CPlayingCardUI::instance()->request_state(); };
@@ -423,15 +380,21 @@ void installRechargeWiring() {
     hero::setHooks(heroHooks);
     PlatformInterfaceHooks bridge = CPlatformInterface::hooks();
     bridge.payListChanged = [] { rechargeOnPayListChanged(); };
-    CPlatformInterface::setHooks(bridge);
-}
-
-void installCommentCfgHooks() {
-    CommentCfgHooks hooks;
-    hooks.operationPlatformId = [] {
-        return GameScene::GetScene() ? GameScene::GetScene()->getOperationPlatformID() : 0;
+    bridge.leaveForLogin = [](bool sdkLogin) {
+        GameScene* scene = GameScene::GetScene();
+        if (!scene) return;
+        if (scene->GetCurState() == GAME_STATE_GAME) {
+            // The scene counts down and returns to the login screen by itself.
+            scene->setChangeAccountDT(50);
+            return;
+        }
+        if (sdkLogin) scene->setLoginRequest(true);
+        scene->ChangeState(GAME_STATE_LOGIN);
     };
-    CCommentCfg::setHooks(hooks);
+    bridge.stopLeavingForLogin = [] {
+        if (GameScene* scene = GameScene::GetScene()) scene->setChangeAccountDT(0);
+    };
+    CPlatformInterface::setHooks(bridge);
 }
 
 // The hero's and the players' answers to the modules below them.
@@ -598,11 +561,6 @@ void installHeroHooks() {
         CItemGetUI::instance()->addExpAndMoney(icon, amount, kind);
     };
     h.rechargeTotalShown = [] { CRechargeGiftUI::instance()->updateUI(); };
-    h.gameServer = [](int& id, std::string& name) {
-        GameScene* scene = GameScene::GetScene();
-        id = scene ? scene->getGameServerID() : 0;
-        name = scene ? scene->getGameServerName() : std::string();
-    };
     // The companion roster's panels.
     h.companionShown = [](const PlayerPetData& card) {
         ZORUI::instance()->UpdateData(card);
@@ -667,10 +625,6 @@ void installWorldHooks() {
     };
     Map::setHooks(map);
     RoutingHooks routing = CRouting::hooks();
-    routing.isLoadingState = [] {
-        GameScene* scene = GameScene::GetScene();
-        return scene && scene->GetCurState() == GAME_STATE_LOADING;
-    };
     routing.setHeroRouting = [](bool on) {
         if (CHero* hero = currentHero()) hero->setIsRouting(on);
     };
@@ -882,13 +836,9 @@ void installWeeklyPanelHooks() {
     taskhooks::setHooks(tasks);
 }
 
-// The daily table's clock questions read the server clock and the hero's map.
+// The daily table asks for the hero's map (its clock is the session's).
 void installDailyTableHooks() {
     DailyCfgHooks daily;
-    daily.serverTime = [] {
-        GameScene* scene = GameScene::GetScene();
-        return scene ? scene->getServerTimeStamp() : 0.0;
-    };
     daily.heroMap = [] {
         CHero* hero = currentHero();
         return hero ? hero->getCurMap() : 0;
@@ -897,12 +847,6 @@ void installDailyTableHooks() {
 }
 
 void installItemHooks() {
-    ItemHooks items = itemhooks::hooks();
-    items.serverTime = [] {
-        GameScene* scene = GameScene::GetScene();
-        return scene ? scene->getServerTimeStamp() : 0.0;
-    };
-    itemhooks::setHooks(items);
     // Collect aims count what bag and temporary bag hold.
     TaskHooks tasks = taskhooks::hooks();
     tasks.bagItemCount = [](int itemId) { return ItemBag::instance()->getItemCountInBag(itemId); };
@@ -949,11 +893,6 @@ void installBagUseHooks() {
         return (!bag || bag->getBagSurplusCells() <= 0) && (!temp || temp->getBagSurplusCells() <= 0);
     };
     NavigationModule::setHooks(nav);
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.moneyShown = [] {
-        if (ItemPage* bag = bagPage()) bag->updateMoneyUI();
-    };
-    hero::setHooks(heroHooks);
 }
 
 void installGuildWindowHooks() {
@@ -1074,7 +1013,6 @@ void installSmallPanelHooks() {
 void installMainScreenReviveHooks() {
     HeroHooks h = hero::hooks();
     h.lifeShown = [](float fraction) { CGameMainUI::instance()->updateHeroHPUI(false, fraction); };
-    h.revived = [] { CGameMainUI::instance()->onHeroRevived(); };
     hero::setHooks(h);
     ActorClassHooks classes = actorclass::hooks();
     classes.petHeadHp = [](float fraction) { CGameMainUI::instance()->UpdatePetHeadHPBar(fraction); };
@@ -1390,17 +1328,8 @@ void installMentorWiring() {
     hero::setHooks(h);
 }
 
-// The phone binding's code request carries the server ids; the update notice's download
-// leaves the world for the update state.
+// The update notice's download leaves the world for the update state.
 void installWelfareWindowWiring() {
-    BoundPhoneHooks phone;
-    phone.loginServerId = [] {
-        return GameScene::GetScene() ? int{GameScene::GetScene()->getLoginServerID()} : 0;
-    };
-    phone.gameServerId = [] {
-        return GameScene::GetScene() ? int{GameScene::GetScene()->getGameServerID()} : 0;
-    };
-    CBoundPhone::setHooks(phone);
     UpdateMessageHooks update;
     update.startNextBaseUpdate = [] {
         GameScene* scene = GameScene::GetScene();
@@ -1541,8 +1470,6 @@ void installGameWiring() {
     installTextHooks();
     installLoginHooks();
     installUIHooks();
-    installCommentCfgHooks();
-    installWelfareHooks();
     installHeroHooks();
     installTeamWiring();
     installWorldHooks();

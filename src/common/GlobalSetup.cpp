@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "common/GameScene.h"
+#include "common/Session/Session.h"
 #include "common/TableColumns.h"
 #include "common/base/Log.h"
 #include "common/base/PlatformIds.h"
@@ -161,9 +161,9 @@ bool GlobalSetup::init(const char* group) {
     if (playerYao != "0") getValuablesItem(d.playerYaoList, playerYao);
     const std::string petYao = t->GetFieldString(1, "petYao");
     if (petYao != "0") getValuablesItem(d.petYaoList, petYao);
-    // The running scene's platform id; before the scene runs, the one the host reported.
-    GameScene* scene = GameScene::GetScene();
-    const int platform = scene ? scene->getPlatformID() : updateGlobal::getInstance()->getPlatformId();
+    // The session's platform id; before the scene sets one, the one the host reported.
+    const int platform = Session::get().platformId() ? Session::get().platformId()
+                                                     : updateGlobal::getInstance()->getPlatformId();
     d.noticeBaseURL = t->GetFieldString(1, noticeColumn(platform));
     Log::GetInstance()->debug_out("m_Data.noticeBaseURL=%s", d.noticeBaseURL.c_str());
     return true;

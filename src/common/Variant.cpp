@@ -7,18 +7,7 @@ int maskBit(int value, int bit) {
     return static_cast<int>(static_cast<unsigned>(value) & (1u << bit));
 }
 
-VariantHooks& variantHooks() {
-    static VariantHooks hooks;
-    return hooks;
-}
 }  // namespace
-
-void Variant::setHooks(const VariantHooks& hooks) {
-    variantHooks() = hooks;
-}
-const VariantHooks& Variant::hooks() {
-    return variantHooks();
-}
 
 Variant* Variant::instance() {
     static Variant s_instance;

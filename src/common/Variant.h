@@ -2,14 +2,6 @@
 // Player and world variables kept by the game server: 300 player slots (1 to 299 valid)
 // followed by 100 world slots (1 to 99 valid). Slot 0 of each range is never used.
 
-#include <functional>
-
-// What a player variable sets beyond its slot.
-struct VariantHooks {
-    // Player variable 22 is the server clock, in seconds since 1970.
-    std::function<void(int seconds)> serverTime;  // owner: src/common/GameScene
-};
-
 class Variant {
 public:
     static constexpr int kPlayerCount = 300;
@@ -33,9 +25,6 @@ public:
 
     // Sets every player and world value to 0 (the player left the world).
     void Uninitialize();
-
-    static void setHooks(const VariantHooks& hooks);
-    static const VariantHooks& hooks();
 
 private:
     Variant();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UI/FlySFX/FlySFX.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -17,7 +18,6 @@
 #include "gameui/PlayerSkillSlot.h"
 #include "gameui/SkillPanel.h"
 #include "graphics/ActorType.h"
-#include "graphics/FlySFX.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -27,15 +28,13 @@
 
 namespace {
 
+using panelroot::child;
+
 constexpr const char* kImagePack = "Origin/wen/danBack.wen";
 constexpr int kFirstMedicine = 7401;
 
 int drawLevel(int level) {
     return level == 0 ? 10 : level;
-}
-
-UI* child(UI* page, const std::string& name) {
-    return page ? page->findUI(name) : nullptr;
 }
 
 void setDingPicture(UI* target, int model) {

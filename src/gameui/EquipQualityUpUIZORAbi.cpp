@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -17,6 +18,8 @@
 #include "gameui/Item/ItemCell.h"
 
 namespace {
+
+using panelroot::child;
 
 const eng::Color3B kYellow(255, 255, 0), kWhite(255, 255, 255), kOrange(255, 97, 0);
 
@@ -44,10 +47,6 @@ const BaseKind kBase[] = {{&ItemData::BaseMax_HP, 1508},
                           {&ItemData::Def, 1510},
                           {&ItemData::Mdamage, 1511},
                           {&ItemData::MDef, 1512}};
-
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
 
 void setNameStyle(UI* root, const char* name, const std::string& text) {
     if (UI* w = child(root, name)) w->setText(text, 0, 33);

@@ -10,6 +10,7 @@
 #include "common/CompoundCfg.h"
 #include "common/ConvoyCfg.h"
 #include "common/DungeonCfg.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemFeatureCfg.h"
 #include "common/PromptCfg.h"
 #include "common/ShopCfg.h"
@@ -74,6 +75,7 @@
 #include "gameui/UICombo.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingTrial/WingTrial.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
@@ -98,6 +100,11 @@ void showWingTime(UI* button, float seconds) {
     time->setText(text);
 }
 
+// The hero stood up again: the revive box closes (subscribed while the screen is loaded).
+void onHeroRevivedEvent() {
+    CGameMainUI::instance()->onHeroRevived();
+}
+
 int currentMapId() {
     ActorManager* actors = ActorManager::current();
     Map* map = actors ? actors->getMap() : nullptr;
@@ -119,6 +126,7 @@ CGameMainUI::~CGameMainUI() {
 bool CGameMainUI::Load() {
     UIManager* ui = UIManager::Instance();
     m_bLoaded = false;
+    modelevents::heroRevived().subscribe(&onHeroRevivedEvent);
 
     LoadPetHeadUI();
     mainMenuInit();
@@ -251,85 +259,8 @@ bool CGameMainUI::Load() {
 
 void CGameMainUI::update(float dt) {
     if (m_bControlPet) UpdatePetHeadUI();
-    UpdateZORTSWWUI(dt);
-    // The companion-card windows tick here (steps 3, 6 and 31 of the frame); the level-up
-    // window runs its animation once a frame.
-    CZORCardLevelUpUI::instance()->Update(dt);
-    CZORCardLevelNumMaxUI::instance()->Update(dt);
-    CZORCardGetUI::Instace()->update(dt);
-    // The new-wing popup hides its finished effects.
-    CWingGetUI::existing()->update(dt);
-    if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP();
-    CSystemMessageUI::instance()->update(dt);
-    if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt);
-    CSpecialSkillUI::instance()->update(dt);
-    UICombo::getInstance().update(dt);
-    CSitDown::instance()->update(dt);
-    // The coolie window: its rows and the fight's leave countdown.
-    if (CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing()) coolie->Update(dt);
-    CHpAnim::instance()->Update(dt);
-    // The camp battlefield's countdowns, the guild-war, melee and boss clocks and the melee
-    // prize's firework run whether or not their panels are shown.
-    if (CBattleUI* battle = CBattleUI::existing()) battle->Update(dt);
-    if (RealRoom* dice = RealRoom::existing()) dice->update(dt);
-    if (CCrossGuildScore* guildWar = CCrossGuildScore::existing()) guildWar->update(dt);
-    if (CCrossMeleeScore* melee = CCrossMeleeScore::existing()) melee->update(dt);
-    if (CMeleeAwardResult* prize = CMeleeAwardResult::existing()) prize->update(dt);
-    if (CCrossBossTime* boss = CCrossBossTime::existing()) boss->update(dt);
-    // The window is built at world entry; its countdowns run from then on.
-    if (ZORUI* companions = ZORUI::existing()) companions->Update(dt);
-    ItemTipsUI::instance()->updatefloat(dt);
-    EquipmentMainUI::instance()->Update(dt);
-    // The territory war and master contest pages.
-    ChampionUI::Instance()->update(dt);
-    CChampionSituation::instance()->update(dt);
-    CActiveSkillUI::tick(dt);
-    // The bath's clock and cooldowns run whether or not its panels show.
-    if (CBath* bath = CBath::existing()) bath->update(dt);
-    // The heart-talk clock runs whether or not the companion window is open.
-    CLRCharacter::instance()->Update(dt);
-    CGetItemAnim::instance()->Update(dt);
-    // The flash sale's countdown runs whether or not its window is open.
-    if (CTodayPanicBuying* sale = CTodayPanicBuying::existing()) sale->update(dt);
-    CZORExpedition::existing()->update(dt);
-    if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt);
-    if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt);
-    CSpecialBuffList::Instance()->update(dt);
-    CHorseGrowUI::existing()->Update(dt);
-    CHeroMount::instance()->update(dt);
-    CAnQiCopyMapUI::existing()->update(dt);
-    // The companion lottery, the lucky-draw panel and its result window tick shown or not.
-    CNewZORZP::instance()->update(dt);
-    CZORGift::existing()->Update(dt);
-    CPrayUI::existing()->update(dt);
-    OnlineLotteryUI::existing()->update(dt);
-    CPlayingCardUI::instance()->update(dt);
-    CZORShop::Instace()->update(dt);
-    CShopItemGetUI::Instace()->update(dt);
-    // The dungeon sweep's countdown, the clearance panel's phases and the tower's pass effect.
-    CRaidCopyMap::Instace()->update(dt);
-    CCopyFlop::instance()->Update(dt);
-    if (CZhuXianTaUI* tower = CZhuXianTaUI::existing()) tower->update(dt);
-    updateGongNengBtn(dt);
-    // The gameplay menu's hints and badges once it is built; the activity hub builds hidden.
-    if (mainPlayGuild* menu = mainPlayGuild::existing()) menu->update(dt);
-    mainActivity::instance()->update(dt);
-    updateReborn(dt);
-    updatePlayerPower(dt);
-    updateShortBtnPos(dt);
-    updateSheJiaoPos(dt);
-    CShowUI::Instance()->TakePhotoUpate(dt);
-    // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the dice room
-    // and the hidden-weapon countdown wait for their panels here.
-    // The cross-server battlefield's window, score, result and kill banner run their clocks on
-    // any map once they are built.
-    if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing()) battle->update(dt);
-    if (CCrossServerScore* score = CCrossServerScore::existing()) score->update(dt);
-    if (CCrossServerResult* result = CCrossServerResult::existing()) result->update(dt);
-    if (CCrossServerKill* kill = CCrossServerKill::existing()) kill->update(dt);
-    CWelfareUI::existing()->update(dt);
-    updateRecharge(dt);
-    updateMenuAnim(dt);
+    // The screen's own parts and the panels that hang off it (gameui/WorldLife).
+    worldlife::run(WorldPhase::ScreenFrame, dt);
 
     if (m_fWingTime > 0.f) {
         m_fWingTime -= dt;
@@ -391,6 +322,7 @@ void CGameMainUI::stepFightRoll(float dt) {
 }
 
 void CGameMainUI::UnLoad() {
+    modelevents::heroRevived().unsubscribe(&onHeroRevivedEvent);
     freeMenuData();
     clearGongNengBtn();
     forgetReviveCountdown();

@@ -15,38 +15,14 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
-#include "gameui/BeaconMainUI.h"
-#include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/CompoundUI.h"
-#include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/EquipmentMainUI.h"
-#include "gameui/Friend/FriendUI.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/Guild/GuildUI.h"
-#include "gameui/HeadWearUI.h"
-#include "gameui/HorseGrowUI.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/MagicSystem/MagicSystemUI.h"
-#include "gameui/Mail/MailUI.h"
-#include "gameui/Marriage/RingSystemUI.h"
-#include "gameui/Mentor/SocialContactUI.h"
-#include "gameui/MissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
-#include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/Shop/Shop.h"
-#include "gameui/SkillPanel.h"
-#include "gameui/StrengthGrowUp.h"
-#include "gameui/SystemSetUI.h"
-#include "gameui/TalismanBaseUI.h"
-#include "gameui/Team/TeamUI.h"
 #include "gameui/TopUi/TopUi.h"
-#include "gameui/WelfareUI/WelfareUI.h"
-#include "gameui/WingUI/WingUI.h"
-#include "gameui/WorldMiniMap.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORLevelPrompt.h"
-#include "gameui/ZORUI/ZORUI.h"
-#include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 
@@ -295,130 +271,8 @@ void CGameMainUI::updateMenuAnim(float) {
 
 void CGameMainUI::OnBtnMenuButton(int buttonID) {
     Log::GetInstance()->info_out("main menu: entry %d", buttonID);
-    switch (buttonID) {
-        case 14:
-            CShop::instance()->ShowShopUI(true);
-            break;
-        case 8:
-            CConSalesBank::instance()->Open();
-            break;
-        case 4:
-            CHorseGrowUI::instance()->Show(true);
-            break;
-        case 18:
-            CWingUI::Instace()->Show(true, WingPanelType_All);
-            break;
-        case 3: {
-            ZORUI* companions = ZORUI::instance();
-            companions->open();
-            companions->switchPage(ZOR_PAGE_QUANLAN);
-            break;
-        }
-        case 10:
-            CGuildUI::instance()->show(true);
-            break;
-        case 1:
-            ItemBag::instance()->getBagPage()->show(true);
-            break;
-        case 2:
-            CPlayerEquipAtrUI::instance()->ShowMainUI(0);
-            ItemBag::instance()->getBagPage()->show(true);
-            break;
-        case 11:
-            if (CHero* hero = currentHero(); hero && !hero->getMailListFlag()) {
-                CWaitingUI::instance()->Open();
-                pk::RequestMailList req{};
-                req.playerId = hero->getActorID();
-                req.Send();
-            } else if (hero) {
-                // With the list at hand the mail window opens.
-                CMailUI::Instance()->Show(true, 0);
-            }
-            break;
-        case 5:
-            CSkillPanel::instance()->ShowSkillPanel(true);
-            break;
-        case 7: {
-            CSystemSetUI* settings = CSystemSetUI::instance();
-            settings->show(true);
-            settings->setCurPanelType(SetPanel_HangUp);
-            settings->updateBasePanel(SetPanel_HangUp);
-            break;
-        }
-        case 9:
-            CFriendUI::instance()->load();
-            break;
-        case 12:
-            CMissionUI::Instance()->Load();
-            break;
-        case 13:
-            TeamUI::Instance()->show(true);
-            break;
-        case 15:
-            CSystemSetUI::instance()->show(true);
-            break;
-        case 16:
-            MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo,
-                                       &OnQuitGameBtnUP, nullptr, nullptr, 34);
-            break;
-        case 17:
-            disapperSheJiao();
-            break;
-        case kMenuWorldMap:
-            CWorldMiniMap::instance()->show(true);
-            break;
-        case kMenuWeekly:
-            CZhouHuanRenWuUI::open();
-            break;
-        case kMenuCompound:
-            CompoundUI::Instance()->Open(true);
-            break;
-        case 6:
-        case 21:
-            EquipmentMainUI::instance()->showEquipMainUI();
-            break;
-        case kMenuStrength:
-            StrengthGrowUp::Instance()->IsShowMainUI(true);
-            break;
-        case 19:
-            CAlchemy::Instance()->ShowMainUI(true);
-            break;
-        case kMenuRanking:
-            CTopUi::instance()->show(true);
-            break;
-        case kMenuArena: {
-            CChampionMainUI* hub = CChampionMainUI::Instance();
-            hub->ShowMainUI();
-            hub->SwithPage(2);
-            break;
-        }
-        case 27:  // the acupoint gems
-            CAcupointUI::instance()->Open();
-            break;
-        case 20:
-            CMagicSystemUI::instance()->open(-1);
-            break;
-        case kMenuTalisman:
-            CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
-            break;
-        case kMenuWelfare:
-            CWelfareUI::instance()->open(WelfarePage_Sign);
-            break;
-        case 31:
-            CHeadWearUI::instance()->show(true);
-            break;
-        case 45:  // the recommendation guide
-            CBeaconMainUI::instance()->open();
-            break;
-        case 26:  // the wedding ring
-            CRingSyestemUI::Instance()->ShowRingUI(true);
-            break;
-        case 46:  // the contacts window, among the social buttons
-            SocialContactUI::instance()->show(true);
-            break;
-        default:
-            break;
-    }
+    // Each panel's button is a line of the world's registration table (gameui/WorldLife).
+    if (const MenuButton* button = worldlife::menuButton(buttonID)) button->open();
 }
 
 void CGameMainUI::OnBtnMainUIMenuButton(UI* button, void*) {

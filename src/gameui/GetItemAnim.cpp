@@ -1,6 +1,6 @@
 #include "gameui/GetItemAnim.h"
 
-#include "graphics/FlySFX.h"
+#include "UI/FlySFX/FlySFX.h"
 
 CGetItemAnim* CGetItemAnim::instance() {
     static CGetItemAnim anim;

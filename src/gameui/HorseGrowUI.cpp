@@ -12,6 +12,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/MountCfg.h"
 #include "common/base/SafeFormat.h"
@@ -201,7 +202,17 @@ UI* CHorseGrowUI::getPage(HorseGrowPanel_Type page) const {
     return page >= 0 && page < HorseGrowPanel_Count ? m_pages[page] : nullptr;
 }
 
+namespace {
+
+// The bag's amounts changed: the mount window redraws its feeding counts (subscribed while built).
+void onMountItemsChanged() {
+    CHorseGrowUI::instance()->UpdateItem();
+}
+
+}  // namespace
+
 void CHorseGrowUI::init() {
+    modelevents::itemsChanged().subscribe(&onMountItemsChanged);
     m_root = UIManager::Instance()->loadUIOrNull(kBackLayout, true, 0);
     if (!m_root) return;
     bind(child(m_root, "CloseButton1"), TEventType_TouchEnded, OnBtnHorseGrowUIClose, nullptr);
@@ -223,6 +234,7 @@ void CHorseGrowUI::init() {
 }
 
 void CHorseGrowUI::unInit() {
+    modelevents::itemsChanged().unsubscribe(&onMountItemsChanged);
     if (m_root) CMainUIOpenCloseHandle::instance()->DelHandleUI(m_root);
     if (m_root) {
         // Gone now: the next instance() loads a fresh root under the same name.

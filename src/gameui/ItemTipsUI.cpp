@@ -10,13 +10,13 @@
 #include "common/CText.h"
 #include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Chat/Chat.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/SmallBag.h"
@@ -346,7 +346,7 @@ void ItemTipsUI::updatefloat(float) {
     if (!m_pRoot || !m_pRoot->isVisible() || !m_pTimeLine) return;
     const ClientItem* item = getCurItem();
     if (!item) return;
-    const long long now = static_cast<long long>(std::floor(itemhooks::serverTime()));
+    const long long now = static_cast<long long>(std::floor(Session::get().serverTime()));
     const long long left = static_cast<long long>(item->getServerItem().remain_time) - now;
     if (left <= 0) {
         m_pTimeLine->setText(CText::GetText(2977));

@@ -13,11 +13,11 @@
 #include "common/ItemCfg.h"
 #include "common/MountCfg.h"
 #include "common/PetCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/ItemTipsUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
@@ -42,7 +42,7 @@ void closeEquipmentTips(bool compareToo) {
 }
 
 long long serverSeconds() {
-    return static_cast<long long>(std::floor(itemhooks::serverTime()));
+    return static_cast<long long>(std::floor(Session::get().serverTime()));
 }
 
 // The preview panel from "Tips_preview.ui", not registered with the UI manager.

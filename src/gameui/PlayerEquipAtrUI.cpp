@@ -4,6 +4,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -24,6 +25,8 @@
 
 namespace {
 
+using panelroot::child;
+
 constexpr const char* kRootLayout = "EquipUI.ui";
 constexpr const char* kEquipLayout = "EquipUI_list.ui";
 constexpr const char* kAttrLayout = "EquipUI_Playerabi.ui";
@@ -36,10 +39,6 @@ void sendPropertyQuery() {
     pk::U2GS_QueryHeroProperty req;
     req.reserved = 0;
     req.Send();
-}
-
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
 }
 
 void setLine(UI* page, const char* key, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "common/JavaCalls.h"
 #include "common/MountCfg.h"
 #include "common/PetCfg.h"
+#include "common/Session/Session.h"
 #include "common/Singleton.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
@@ -205,8 +206,7 @@ void CShowUI::SetPlayerInfo() {
             level->setText(text);
         }
     }
-    if (UI* server = m_root->findUI("null13"))
-        server->setText(showHooks().serverName ? showHooks().serverName() : std::string());
+    if (UI* server = m_root->findUI("null13")) server->setText(Session::get().gameServerName());
 }
 
 void CShowUI::TakePhotoUpate(float dt) {

@@ -64,9 +64,7 @@ private:
     int m_photoState = Photo_Idle;
 };
 
-// What the card asks of the hero and of the scene.
+// What the card asks of the hero (the server's name is the session's).
 struct CShowUIHooks {
     std::function<CShowUI::HeroInfo()> hero;  // owner: src/game/Actor/Hero
-    // The chosen game server's name.
-    std::function<std::string()> serverName;  // owner: src/common/GameScene
 };

@@ -6,6 +6,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -31,6 +32,8 @@
 
 namespace {
 
+using panelroot::child;
+
 const char* const kFrame = "TradeMainBag.ui";
 const char* const kCellLayout = "TradeMainBagCell.ui";
 const char* const kMoney = "MoneySmallBag.ui";
@@ -41,10 +44,6 @@ constexpr int kTextTitle = 36;
 ItemPage* page(int location) {
     ItemBag* bag = ItemBag::existing();
     return bag ? bag->getItemPage(location) : nullptr;
-}
-
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
 }
 
 void showChild(UI* parent, const char* name, bool visible) {

@@ -12,6 +12,7 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/JavaCalls.h"
+#include "common/Session/Session.h"
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
 #include "engine/FileUtils.h"
@@ -321,9 +322,7 @@ void spreaderUI::OpenFriendUI() {
     char code[16];
     std::snprintf(code, sizeof code, "%d", m_info.ownCode);
     std::string text =
-        replaceFirst(replaceFirst(CText::GetText(2599), "%s",
-                                  spreaderHooks().serverName ? spreaderHooks().serverName() : std::string()),
-                     "%d", code);
+        replaceFirst(replaceFirst(CText::GetText(2599), "%s", Session::get().gameServerName()), "%d", code);
     if (text.size() > kShareMax) text.resize(kShareMax);
     shareBuffer() = text;
     if (UI* line = m_share->findUI("null1")) {

@@ -89,9 +89,7 @@ void OnSpreaderItemClick(UI* ui, void* data);
 void OnSpreaderFriendCloseBtnUP(UI* ui, void* data);
 void OnShareToUrlBtnUp(UI* ui, void* data);
 
-// The hero's level and the chosen game server's name; the hero counts as level 0 and the name
-// as empty while an entry is empty.
+// The hero's level (0 while the entry is empty); the server's name is the session's.
 struct SpreaderUIHooks {
-    std::function<int()> heroLevel;           // owner: src/game/Actor/Hero
-    std::function<std::string()> serverName;  // owner: src/common/GameScene
+    std::function<int()> heroLevel;  // owner: src/game/Actor/Hero
 };

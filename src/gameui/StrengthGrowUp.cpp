@@ -6,6 +6,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -39,6 +40,8 @@
 
 namespace {
 
+using panelroot::child;
+
 constexpr const char* kRootFile = "bianqiang.ui";
 constexpr const char* kPageFile = "bianqiang2.ui";
 constexpr const char* kHeadFile = "PlayerHead.ui";
@@ -52,10 +55,6 @@ constexpr int kLastSlot = 9;
 
 float ceilf2(double v) {
     return static_cast<float>(std::ceil(v));
-}
-
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
 }
 
 void setVisible(UI* parent, const char* name, bool on) {

@@ -1,3 +1,4 @@
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
@@ -7,6 +8,8 @@
 #include "protocol/player.h"
 
 namespace {
+
+using panelroot::child;
 
 // The detail type that each position of the full report carries.
 constexpr int kTypeOfPosition[StrengthGrowUp::kDetailTypes] = {0,  1, 2, 3, 4, 5,  10, 11, 12, 13,
@@ -23,10 +26,6 @@ constexpr Shown kShown[StrengthGrowUp::kValueTexts] = {
 
 bool isCompanion(int type) {
     return type >= 6 && type <= 9;
-}
-
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
 }
 
 }  // namespace

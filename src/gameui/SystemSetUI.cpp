@@ -12,10 +12,10 @@
 #include "UI/UI/UISlider.h"
 #include "common/CText.h"
 #include "common/ClientSetup.h"
-#include "common/GameScene.h"
 #include "common/JavaCalls.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -42,7 +42,8 @@ bool validShield(int n) {
 
 // Maps where nobody is shielded.
 bool onExemptMap() {
-    Map* map = GameScene::GetCurMap();
+    ActorManager* actors = ActorManager::current();
+    Map* map = actors ? actors->getMap() : nullptr;
     if (!map) return false;
     int id = map->getMapID();
     return id == 44 || id == 888;

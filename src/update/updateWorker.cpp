@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "android/log.h"
-#include "common/GameScene.h"
+#include "common/Session/Session.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
 #include "update/updateUtil.h"
@@ -16,10 +16,9 @@ void sleepSeconds(int s) {
     std::this_thread::sleep_for(std::chrono::seconds(s));
 }
 
-// The client's public address as the update screen last copied it into the scene.
+// The client's public address as the update screen last copied it into the session.
 std::string sceneClientIp() {
-    GameScene* scene = GameScene::GetScene();
-    return scene ? scene->getClientIP() : std::string();
+    return Session::get().clientIp();
 }
 
 _tagUpdateInfo* copyInfo(const _tagUpdateInfo& from, bool withMap) {

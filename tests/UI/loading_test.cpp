@@ -3,11 +3,11 @@
 #include <string>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/Loading/LoadingModule.h"
 #include "UITestEnv.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
-#include "graphics/LoadingModule.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
 #include "support/TempDir.h"

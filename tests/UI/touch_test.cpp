@@ -3,6 +3,7 @@
 // threshold, drag ends and the 300 ms filter.
 #include "UITestEnv.h"
 #include "common/ClientSetup.h"
+#include "common/Session/Session.h"
 #include "engine/GLView.h"
 #include "graphics/SceneInstance.h"
 
@@ -322,7 +323,7 @@ struct RecordingHub : UITouchHubDelegate {
 }  // namespace
 
 TEST_F(Touches, HubDelegatesHearTouchesFirstOnlyInTheirState) {
-    const int state = UIManager::hooks().gameState();
+    const int state = Session::get().gameState();
     ASSERT_NE(state, 0);
     RecordingHub now, other;
     UIManager::addTouchHubDelegate(&now, state);

@@ -50,15 +50,29 @@ TEST(DevWorldDungeon, DailyWindowDungeonSweepTowerAndRankingsThroughTheirWindows
                                            "rank list 9 (mount) sent to \"Corwin\"",
                                            "rank list 7 (charm) sent to \"Corwin\""}))
         << server;
-    // Every step came from a window: no chat command, no refusal, no monster standing up again
-    // inside the den or on a storey.
-    EXPECT_EQ(server.find("command: @"), std::string::npos) << server;
+    // Twice back to the lobby and into the world again before the daily window.
+    EXPECT_TRUE(
+        devworld::inOrder(server, {"\"Corwin\" leaves the world for the lobby", "\"Corwin\" enters map",
+                                   "\"Corwin\" leaves the world for the lobby", "\"Corwin\" enters map",
+                                   "dungeon 501 entered by \"Corwin\""}))
+        << server;
+    // Every other step came from a window: no chat command but the lobby's, no refusal, no
+    // monster standing up again inside the den or on a storey.
+    const std::string lobby = "command: @lobby";
+    for (size_t at = server.find("command: @"); at != std::string::npos;
+         at = server.find("command: @", at + 1))
+        EXPECT_EQ(server.compare(at, lobby.size(), lobby), 0) << server.substr(at, 40);
     EXPECT_EQ(server.find("refused"), std::string::npos) << server;
     EXPECT_EQ(server.find("cannot use object"), std::string::npos) << server;
     for (const char* map : {"stands up on map 501", "stands up on map 510", "stands up on map 511"})
         EXPECT_EQ(server.find(map), std::string::npos) << map << "\n" << server;
 
     const std::string client = devworld::clientLog(run);
+    // Each stay in the world was left whole and the next entry built the main screen again.
+    EXPECT_TRUE(devworld::inOrder(
+        client, {"main menu: ", "CGameState::OnDestroy end", "main menu: ", "CGameState::OnDestroy end",
+                 "main menu: ", "daily window opened"}))
+        << client;
     EXPECT_TRUE(devworld::inOrder(client, {"daily window opened",
                                            "dungeon: enter map 501",
                                            "to map 501",
@@ -91,18 +105,14 @@ TEST(DevWorldDungeon, DailyWindowDungeonSweepTowerAndRankingsThroughTheirWindows
                                            "ranking list arrived tab=mount",
                                            "ranking list arrived tab=charm"}))
         << client;
-    devworld::expectScreens(run, {"dungeon-world.png",    "dungeon-daily.png",
-                                  "dungeon-page.png",     "dungeon-inside.png",
-                                  "dungeon-progress.png", "dungeon-rating.png",
-                                  "dungeon-chests.png",   "dungeon-drawn.png",
-                                  "dungeon-left.png",     "dungeon-sweep.png",
-                                  "dungeon-swept.png",    "dungeon-closed.png",
-                                  "tower-panel.png",      "tower-floor1.png",
-                                  "tower-next.png",       "tower-floor2.png",
-                                  "tower-left.png",       "rank-level.png",
-                                  "rank-tower.png",       "rank-charm.png",
-                                  "rank-closed.png",      "last.png"},
-                            r.output);
+    devworld::expectScreens(
+        run, {"dungeon-world.png",  "dungeon-world2.png", "dungeon-world3.png",   "dungeon-daily.png",
+              "dungeon-page.png",   "dungeon-inside.png", "dungeon-progress.png", "dungeon-rating.png",
+              "dungeon-chests.png", "dungeon-drawn.png",  "dungeon-left.png",     "dungeon-sweep.png",
+              "dungeon-swept.png",  "dungeon-closed.png", "tower-panel.png",      "tower-floor1.png",
+              "tower-next.png",     "tower-floor2.png",   "tower-left.png",       "rank-level.png",
+              "rank-tower.png",     "rank-charm.png",     "rank-closed.png",      "last.png"},
+        r.output);
     // The daily window opens over the world; the den is another map than the village, both
     // ways; the rating page and the chests page each change the screen; the sweep panel opens
     // over the daily window and closes with it; the tower panel opens in the village and the
@@ -131,6 +141,10 @@ TEST(DevWorldDungeon, DailyWindowDungeonSweepTowerAndRankingsThroughTheirWindows
     for (const Pair& p : pairs)
         EXPECT_GT(devworld::changed(run + "/" + p.before, run + "/" + p.after), p.least)
             << p.before << " -> " << p.after;
+    // Back in the world after the lobby, the screen is the one of the first entry (the corner,
+    // the mini-map, the function row at rest, the short buttons): only the world behind moves.
+    for (const char* again : {"dungeon-world2.png", "dungeon-world3.png"})
+        EXPECT_LT(devworld::changed(run + "/dungeon-world.png", run + "/" + again), 0.1) << again;
 }
 
 }  // namespace

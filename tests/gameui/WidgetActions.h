@@ -18,9 +18,9 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "common/Session/Session.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
@@ -126,13 +126,10 @@ inline pk::ItemInfo bagItem(long long id, int dataId, int amount, int cell = 0) 
     return i;
 }
 
-// An empty bag of `cells` open cells for the hero, on the item clock `serverTime` (by default
-// standing at 1000 s).
-inline void freshBag(
-    CHero* hero, int cells = 40, std::function<double()> serverTime = [] { return 1000.0; }) {
-    ItemHooks h;
-    h.serverTime = std::move(serverTime);
-    itemhooks::setHooks(h);
+// An empty bag of `cells` open cells for the hero, on the server clock standing at `serverTime`
+// (by default 1000 s).
+inline void freshBag(CHero* hero, int cells = 40, double serverTime = 1000.0) {
+    Session::get().setServerTime(serverTime);
     ItemMgr::instance()->Uninitialize();
     ItemBag::instance()->release();
     hero->setmaxEnabledBagCells(cells);
@@ -143,7 +140,7 @@ inline void freshBag(
 inline void dropBag() {
     ItemMgr::instance()->Uninitialize();
     ItemBag::instance()->release();
-    itemhooks::setHooks(ItemHooks{});
+    Session::get().setServerTime(0);
 }
 
 // The bag's first listing, as the server sends it at world entry.

@@ -8,6 +8,7 @@
 #include "common/CommentCfg.h"
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "gameui/CommentUI.h"
 #include "protocol/player.h"
@@ -88,15 +89,15 @@ TEST_F(CommentPanel, TheTableKeepsTheLaterOfTwoRowsAndPrefixesTheIcon) {
 }
 
 TEST_F(CommentPanel, TheTableOfTheSceneOperationPlatform) {
-    // The scene's start-up hands the table its operation platform; 782 reads its own table.
+    // The table reads the session's operation platform, which the scene's platform id sets;
+    // 782 reads its own table.
     GameScene* scene = GameScene::GetScene();
-    ASSERT_NE(CCommentCfg::hooks().operationPlatformId, nullptr);
     const int before = scene->getPlatformID();
     scene->setPlatformID(338);
-    EXPECT_EQ(CCommentCfg::hooks().operationPlatformId(), 782);
-    EXPECT_STREQ(CCommentCfg::tableName(CCommentCfg::hooks().operationPlatformId()), "pingjia_cht2");
+    EXPECT_EQ(Session::get().operationPlatformId(), 782);
+    EXPECT_STREQ(CCommentCfg::tableName(Session::get().operationPlatformId()), "pingjia_cht2");
     scene->setPlatformID(0);
-    EXPECT_STREQ(CCommentCfg::tableName(CCommentCfg::hooks().operationPlatformId()), "pingjia");
+    EXPECT_STREQ(CCommentCfg::tableName(Session::get().operationPlatformId()), "pingjia");
     scene->setPlatformID(before);
     EXPECT_STREQ(CCommentCfg::tableName(782), "pingjia_cht2");
     EXPECT_STREQ(CCommentCfg::tableName(109), "pingjia");

@@ -9,6 +9,7 @@
 
 #include "DialogEnv.h"
 #include "UI/UI/UIAnimation.h"
+#include "common/Session/Session.h"
 #include "gameui/SpreaderUI.h"
 #include "support/Jvm.h"
 
@@ -67,8 +68,8 @@ protected:
         recorded();
         CShowUIHooks hooks;
         hooks.hero = &hero;
-        hooks.serverName = &server;
         CShowUI::setHooks(hooks);
+        Session::get().setGameServerName(server());
     }
     void TearDown() override {
         CShowUI::Uninit();

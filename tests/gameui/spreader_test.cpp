@@ -8,6 +8,7 @@
 #include "UI/UI/UIEditNew.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
 #include "gameui/SpreaderUI.h"
@@ -58,8 +59,8 @@ protected:
         g_level = 0;
         SpreaderUIHooks hooks;
         hooks.heroLevel = &level;
-        hooks.serverName = &server;
         spreaderUI::setHooks(hooks);
+        Session::get().setGameServerName(server());
     }
     void TearDown() override {
         spreaderUI::unInit();

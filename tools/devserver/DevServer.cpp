@@ -984,6 +984,17 @@ Character DevServer::newCharacter(int64_t userId, const std::string& name, int c
     return ch;
 }
 
+// "@lobby": the character leaves the world and the account's character list comes again, which
+// takes the client back to its lobby (as a real server's list does while in the world).
+bool DevServer::lobbyCommand(Client& c, const std::string& text) {
+    if (text != "@lobby") return false;
+    log("game: client %d: \"%s\" command: %s", c.serial, c.name.c_str(), text.c_str());
+    log("game: \"%s\" leaves the world for the lobby", c.name.c_str());
+    leaveWorld(c);
+    sendPlayerList(c);
+    return true;
+}
+
 void DevServer::sendPlayerList(Client& c) {
     srv::GS2U_UserPlayerList list;
     for (const Character& ch : m_store.characters(c.userId)) {

@@ -8,6 +8,8 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
+#include "common/Session/GameStates.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -160,8 +162,7 @@ void ScenarioModule::UnInitialize() {
 }
 
 bool ScenarioModule::EnterScenario(int sceneId, IScenarioEventHandler* handler, bool questionMode) {
-    const auto& state = UIManager::hooks().gameState;
-    if ((state && state() == kLoadingState) || m_inScenario) return false;
+    if (Session::get().gameState() == GAME_STATE_LOADING || m_inScenario) return false;
     if (!questionMode) {
         if (std::find(m_played.begin(), m_played.end(), sceneId) != m_played.end()) return false;
         m_played.push_back(sceneId);

@@ -45,7 +45,6 @@ struct ScenarioHooks {
 
 class ScenarioModule : public Singleton<ScenarioModule, Tag_Singleton_Auto> {
 public:
-    static constexpr int kLoadingState = 9;
     static constexpr int kBathMap = 600;
     static constexpr int kStartHalfWidth = 137;
     static constexpr int kWidenStep = 15;

@@ -8,6 +8,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
+#include "common/Session/Session.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
@@ -107,8 +108,7 @@ const UIManagerHooks& UIManager::hooks() {
 }
 
 eng::Node* UIManager::uiLayer() {
-    const UIManagerHooks& h = hookTable();
-    return h.uiLayer ? h.uiLayer() : nullptr;
+    return Session::get().uiLayer();
 }
 
 void UIManager::addTouchHubDelegate(UITouchHubDelegate* delegate, int gameState) {
@@ -131,8 +131,7 @@ void UIManager::removeTouchHubDelegate(UITouchHubDelegate* delegate) {
 
 void UIManager::currentHubDelegates(std::vector<UITouchHubDelegate*>& out) const {
     out.clear();
-    const UIManagerHooks& h = hookTable();
-    const int state = h.gameState ? h.gameState() : 0;
+    const int state = Session::get().gameState();
     if (state == 0) return;
     for (const HubEntry& e : hubEntries())
         if (e.gameState == state) out.push_back(e.delegate);

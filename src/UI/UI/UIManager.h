@@ -27,10 +27,6 @@ class Node;
 // What the UI framework asks of the scene above it. The scene's start-up installs it; a null
 // entry answers "nothing" (no layer, no state, no effect list).
 struct UIManagerHooks {
-    // The scene's UI layer, under which the roots live; null while no scene runs.
-    std::function<eng::Node*()> uiLayer;  // owner: src/common/GameScene
-    // The current game state (a `GAME_STATE`); 0 while no scene runs.
-    std::function<int()> gameState;  // owner: src/common/GameScene
     // The scene-wide effect list, where the touch effect goes.
     std::function<SFXModule*()> sceneEffects;  // owner: src/graphics/SceneInstance
     // The tutorial hears every touch the hub delegates leave (phase 0 began, 1 moved, 2 ended;

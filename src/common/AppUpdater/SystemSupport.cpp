@@ -6,8 +6,8 @@
 
 #include "android/JniHelper.h"
 #include "android/log.h"
-#include "common/GameScene.h"
 #include "common/JavaCalls.h"
+#include "common/Session/Session.h"
 #include "common/base/Misc.h"
 #include "common/base/StringUtil.h"
 #include "engine/FileUtils.h"
@@ -198,8 +198,7 @@ long long SystemSupport_Android::getSDCardFreeSpace() const {
 }
 
 std::string SystemSupport_Android::getIp() const {
-    GameScene* scene = GameScene::GetScene();
-    return scene ? scene->getClientIP() : std::string();
+    return Session::get().clientIp();
 }
 
 std::string SystemSupport_Android::getMachineGUID() const {
@@ -207,8 +206,7 @@ std::string SystemSupport_Android::getMachineGUID() const {
 }
 
 std::string SystemSupport_Android::getPlatformGUID() const {
-    GameScene* scene = GameScene::GetScene();
-    return platformGUIDOf(scene ? scene->getPlatformID() : 0);
+    return platformGUIDOf(Session::get().platformId());
 }
 
 bool SystemSupport_Android::copyFile(const char* source, const char* destination, bool overwrite) {

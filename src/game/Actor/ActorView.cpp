@@ -1,6 +1,5 @@
 #include "game/Actor/ActorView.h"
 
-#include "common/GameScene.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 
@@ -28,7 +27,7 @@ void setActorViewRegistry(ActorManager* registry) {
 }
 
 ActorManager* actorViewRegistry() {
-    return g_registry ? g_registry : GameScene::GetActorManager();
+    return g_registry ? g_registry : ActorManager::current();
 }
 
 void pk::OnLookInfoPlayerList(pk::LookInfoPlayerList* msg) {

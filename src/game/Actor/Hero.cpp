@@ -12,6 +12,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "common/CText.h"
 #include "common/DungeonCfg.h"
+#include "common/Events/ModelEvents.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
@@ -19,6 +20,7 @@
 #include "common/MonsterCfg.h"
 #include "common/NerveCfg.h"
 #include "common/PlayerClassCfg.h"
+#include "common/Session/Session.h"
 #include "common/SkillCfg.h"
 #include "common/Variant.h"
 #include "common/ZXTCfg.h"
@@ -170,9 +172,11 @@ IAnimaEventHandler* heroAnimaHost() {
 CHero::CHero() {
     setlastFightPoint(0);
     setTianTiFight(false);
+    Session::get().heroCreated(this);
 }
 
 CHero::~CHero() {
+    Session::get().heroGone(this);
     for (Skill* s : m_skills) delete s;
     m_skills.clear();
     for (auto& [id, n] : m_nerves) delete n;
@@ -214,7 +218,7 @@ void CHero::setperlife(float fraction, int seq) {
 void CHero::onRevive(int life, int lifeMax) {
     CPlayer::onRevive(life, lifeMax);
     if (const auto& revived = heroSupplies::hooks().revived) revived();
-    if (const auto& box = hero::hooks().revived) box();
+    modelevents::heroRevived().emit();
 }
 
 void CHero::setLife(int life) {
@@ -254,6 +258,7 @@ void CHero::setPK_Kill_RemainTime(int seconds) {
 void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     init();
     setActorID(r.playerId);
+    Session::get().setHeroId(this, r.playerId);
     // The hero stays through map changes.
     setCleanFlag(false);
     if (ActorManager* reg = ActorManager::current()) {

@@ -4,8 +4,10 @@
 
 #include "BaseModule/Guide/GuideModule.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/PlayerClassCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
@@ -38,11 +40,9 @@ void gain(int icon, int amount, int kind) {
 
 // The new level reaches the platform SDK with the area and the role.
 void reportLevel(CHero* hero, int level) {
-    int serverId = 0;
-    std::string serverName;
-    if (heroHooks().gameServer) heroHooks().gameServer(serverId, serverName);
+    const Session& session = Session::get();
     CPlatformInterface* sdk = CPlatformInterface::instance();
-    sdk->SetAreaInfo(SafeFormat("%d", serverId), serverName);
+    sdk->SetAreaInfo(SafeFormat("%d", int{session.gameServerId()}), session.gameServerName());
     sdk->SetRoleInfo(hero->GetName(), SafeFormat("%lld", hero->getActorID()));
     sdk->DealMessage(PLATFORM_DEAL_LEVEL, SafeFormat("%d", level));
 }
@@ -232,7 +232,7 @@ void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
     const bool stage = std::any_of(msg->changes.begin(), msg->changes.end(),
                                    [](const pk::PlayerPropertyChangeValue& c) { return c.kind == 28; });
     if (stage && hero::hooks().levelGiftStage) hero::hooks().levelGiftStage();
-    if (hero::hooks().moneyShown) hero::hooks().moneyShown();
+    modelevents::moneyShown().emit();
     if (hero::hooks().shopGold) hero::hooks().shopGold();
 }
 
@@ -268,7 +268,7 @@ void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
         default:
             break;
     }
-    if (hero::hooks().moneyShown) hero::hooks().moneyShown();
+    modelevents::moneyShown().emit();
     if (hero::hooks().shopGold) hero::hooks().shopGold();
 }
 
@@ -296,8 +296,7 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             v->setPlayerVariant(d.index, d.value);
             if ((d.index == 1 || d.index == 3) && hero::hooks().rechargeVariant)
                 hero::hooks().rechargeVariant(d.index, previous, d.value);
-            if (d.index == kServerTimeVariable && Variant::hooks().serverTime)
-                Variant::hooks().serverTime(d.value);
+            if (d.index == kServerTimeVariable) Session::get().setServerTimeStamp(d.value);
             // Activity quests follow their variable.
             if (d.index == kActivityVariable) CTaskMgr::instance()->updateActivityTask(d.value);
             if (d.index == kMagicExpMaxVariable && hero::hooks().trumpExpMaxChanged)

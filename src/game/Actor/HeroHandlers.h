@@ -21,7 +21,6 @@ struct HeroHooks {
     std::function<void()> prisonBossCountsChanged;  // owner: src/gameui/ShenMiTianLao
     std::function<void()> prisonBossCallsChanged;   // owner: src/gameui/ShenMiTianLao
     // The chosen game server's id and name.
-    std::function<void(int& id, std::string& name)> gameServer;  // owner: src/common/GameScene
     // The hero's base info brings its class, ring and talisman: the combat bar follows.
     std::function<void(int ringId, int talismanId)> barButtons;  // owner: src/gameui/NewShortcutPage
     // The HUD's main menu: rebuilt when the base info arrives, unlocked on a level change.
@@ -45,15 +44,11 @@ struct HeroHooks {
     std::function<void(float dt)> storageUnlockTick;  // owner: src/gameui/Item/ItemPageStorage
     // The main screen's HP bar follows the hero's life fraction.
     std::function<void(float fraction)> lifeShown;  // owner: src/gameui/GameMainUI
-    // The hero stands again: the revive box goes.
-    std::function<void()> revived;  // owner: src/gameui/GameMainUI
     // The hero's base info is in: the main screen's first fill of the player head and its
     // feature switches.
     std::function<void()> firstFill;  // owner: src/gameui/GameMainUI
     // World variable 1 changed: the cross-server battlefield follows its open switch.
     std::function<void()> crossServerSwitch;  // owner: src/gameui/CrossServerSystem
-    // The hero's money or properties changed: the bag's currency lines follow.
-    std::function<void()> moneyShown;  // owner: src/gameui/Item/ItemPage
     // A property batch brought the level-gift stage: the level-gift window redraws.
     std::function<void()> levelGiftStage;  // owner: src/gameui/LevelGiftUI
     // The hero's level became exactly 26: the rating and like reminders of the editions that offer them.

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "common/Session/GameStates.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
@@ -126,7 +128,7 @@ void CRouting::moveToDestMap() {
         m_destPos = eng::Point(0, 0);
         return;
     }
-    if (g_hooks.isLoadingState && g_hooks.isLoadingState()) return;
+    if (Session::get().gameState() == GAME_STATE_LOADING) return;
     for (const TransportData& t : map->getMapData()->transports) {
         if (t.getDestMapId() != m_chain.front()) continue;
         module->SetTargetPos(eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)));

@@ -23,7 +23,6 @@ struct RoutingHooks {
     // No walk or teleport while a wedding procession runs.
     std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
     // The game is in the loading state (no transport walk is handed out then).
-    std::function<bool()> isLoadingState;  // owner: src/common/GameScene
 };
 
 class CRouting : public HeroRouter {

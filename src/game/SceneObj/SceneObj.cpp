@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "common/BinTable.h"
-#include "common/GameScene.h"
 #include "common/TableColumns.h"
 #include "common/base/Log.h"
 #include "engine/FileUtils.h"
@@ -86,7 +85,8 @@ bool SceneObj::loadParticle(const char* name) {
 void SceneObj::update(float dt) {
     if (m_pParticleSystem) m_pParticleSystem->update(dt);
     if (!m_pData) return;
-    Map* map = m_pMap ? m_pMap : GameScene::GetCurMap();
+    ActorManager* actors = ActorManager::current();
+    Map* map = m_pMap ? m_pMap : actors ? actors->getMap() : nullptr;
     if (!map) return;
     if (m_pData->layer == 2) {
         map->addActorToAirNode(this);

@@ -8,8 +8,8 @@
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/PromptCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
-#include "gameui/Item/ItemHooks.h"
 
 namespace {
 constexpr const char* kLayout = "Tsxx.ui";
@@ -107,7 +107,7 @@ void CActivePromptUI::update(float dt) {
         m_text = nullptr;
         return;
     }
-    const std::time_t server = static_cast<std::time_t>(itemhooks::serverTime());
+    const std::time_t server = static_cast<std::time_t>(Session::get().serverTime());
     std::tm t{};
     localtime_r(&server, &t);
     const int now = t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;

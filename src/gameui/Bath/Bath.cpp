@@ -31,6 +31,9 @@
 #include "protocol/player.h"
 
 namespace {
+
+using panelroot::child;
+
 constexpr int kBathDailyId = 18;
 constexpr float kBathSeconds = 1800.f;
 constexpr int kMinLevel = 30;
@@ -38,10 +41,6 @@ constexpr int kDuelMap = 44;
 constexpr const char* kButtons[4] = {"null14", "null24", "null34", "null44"};
 constexpr const char* kCounts[4] = {"null13", "null23", "null33", "null43"};
 constexpr int kSlotOps[4] = {BathOp_Soap, BathOp_Splash, BathOp_Chop, BathOp_Massage};
-
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
 
 // The daily row of the bath sets the level its clock needs.
 bool belowBathLevel(const CHero* hero) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIText.h"
 #include "UI/UI/WaitingUI.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+using panelroot::child;
+
 constexpr int kRowWidth = 245;
 
 // Rows are named by kind and position in callbacks: a rebuild replaces the rows, and an open
@@ -39,10 +42,6 @@ const BinFengHuoDongUIPageData* rowOf(void* key) {
 
 void show(UI* w, bool on) {
     if (w) w->setVisible(on);
-}
-
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
 }
 
 void iconTapped(UI* icon, void* data) {

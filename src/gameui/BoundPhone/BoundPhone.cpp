@@ -3,6 +3,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
@@ -10,6 +11,7 @@
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/Item/ItemCell.h"
@@ -18,15 +20,12 @@
 
 namespace {
 
+using panelroot::intData;
+
 constexpr const char* kLayout = "RegM.ui";
 constexpr int kWaitSeconds = 60;
 constexpr size_t kNumberLength = 11;
 constexpr size_t kCodeLength = 8;
-
-BoundPhoneHooks& hookTable() {
-    static BoundPhoneHooks table;
-    return table;
-}
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
@@ -37,10 +36,6 @@ std::string fieldText(UI* root, const char* name) {
     if (!w) return {};
     if (auto* edit = dynamic_cast<UIEditNew*>(w)) return edit->getText();
     return w->getText();
-}
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
 }
 
 }  // namespace
@@ -54,14 +49,6 @@ CBoundPhone* CBoundPhone::instance() {
     CBoundPhone* window = existing();
     if (!window->m_initialised) window->init();
     return window;
-}
-
-void CBoundPhone::setHooks(const BoundPhoneHooks& hooks) {
-    hookTable() = hooks;
-}
-
-const BoundPhoneHooks& CBoundPhone::hooks() {
-    return hookTable();
 }
 
 bool CBoundPhone::check_str(const char* text) {
@@ -204,9 +191,8 @@ void CBoundPhone::requestCode() {
     m_phoneNumber = number;
     pk::BoundPhoneRequestCodeRequest ask;
     ask.phoneNumber = number;
-    const BoundPhoneHooks& h = hooks();
-    ask.loginServerId = h.loginServerId ? h.loginServerId() : 0;
-    ask.gameServerId = h.gameServerId ? h.gameServerId() : 0;
+    ask.loginServerId = Session::get().loginServerId();
+    ask.gameServerId = Session::get().gameServerId();
     ask.Send();
     setCodeButtonText();
 }

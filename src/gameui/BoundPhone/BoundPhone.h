@@ -10,19 +10,11 @@
 
 class UI;
 
-// The server ids the code request carries.
-struct BoundPhoneHooks {
-    std::function<int()> loginServerId;  // owner: src/common/GameScene
-    std::function<int()> gameServerId;   // owner: src/common/GameScene
-};
-
 class CBoundPhone {
 public:
     static CBoundPhone* instance();
     // The window without building it (for the tear-down and the per-frame steps).
     static CBoundPhone* existing();
-    static void setHooks(const BoundPhoneHooks& hooks);
-    static const BoundPhoneHooks& hooks();
 
     void init();
     void unInit();

@@ -5,6 +5,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UILine.h"
 #include "UI/UI/UIManager.h"
@@ -28,6 +29,8 @@
 
 namespace {
 
+using panelroot::child;
+
 constexpr const char* kPageFile = "PlayerSkillMJ.ui";
 constexpr const char* kPointPack = "Origin/wen/skill1.wen";
 constexpr const char* kNotLearnedImage = "UI/LRes/skilltipsgrid1.png";
@@ -43,10 +46,6 @@ std::string numbered(const char* format, int n) {
     char name[32];
     std::snprintf(name, sizeof name, format, n);
     return name;
-}
-
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
 }
 
 void setShown(UI* root, const char* name, bool shown) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -21,13 +22,11 @@
 
 namespace {
 
+using panelroot::child;
+
 constexpr const char* kPointPack = "Origin/wen/skill1.wen";
 constexpr const char* kTipsFile = "PlayerSkillMJ_tips.ui";
 constexpr int kOpenAnim = 7;
-
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
 
 void setShown(UI* root, const char* name, bool shown) {
     if (UI* w = child(root, name)) w->setVisible(shown);

@@ -14,11 +14,11 @@
 #include "UI/UI/UITree.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/TradingCfg.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
@@ -84,7 +84,7 @@ OrderItem fromRecord(const pk::ConSalesItem& rec) {
 }
 
 int64_t serverNow() {
-    const double t = itemhooks::serverTime();
+    const double t = Session::get().serverTime();
     if (t > 0) return static_cast<int64_t>(t);
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();

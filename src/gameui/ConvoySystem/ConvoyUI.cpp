@@ -9,6 +9,7 @@
 #include "common/CText.h"
 #include "common/ConvoyCfg.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/ShopCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -17,7 +18,6 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 
@@ -381,7 +381,7 @@ void OnBtnItemTips(UI* widget, void*) {
 }
 
 void OnBtnStartConvoy(UI*, void*) {
-    const std::time_t now = static_cast<std::time_t>(itemhooks::serverTime());
+    const std::time_t now = static_cast<std::time_t>(Session::get().serverTime());
     std::tm t{};
     localtime_r(&now, &t);
     CTask* quest = CTaskMgr::GetTask(kTimedQuest);

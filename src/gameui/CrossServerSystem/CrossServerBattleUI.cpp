@@ -13,23 +13,21 @@
 #include "common/ActiVariant.h"
 #include "common/CText.h"
 #include "common/CrossServerCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Shop/Shop.h"
 #include "protocol/player.h"
 
 namespace {
 
-constexpr const char* kPack = "Origin/wen/smtbmap.wen";
+using panelroot::child;
 
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
-}
+constexpr const char* kPack = "Origin/wen/smtbmap.wen";
 
 void visible(UI* parent, const char* name, bool on) {
     if (UI* w = child(parent, name)) w->setVisible(on);
@@ -114,7 +112,7 @@ void onShowAward(UI*, void* data) {
 using panelroot::bindTouch;
 
 int serverHour() {
-    const time_t now = static_cast<time_t>(itemhooks::serverTime());
+    const time_t now = static_cast<time_t>(Session::get().serverTime());
     tm local{};
     localtime_r(&now, &local);
     return local.tm_hour;

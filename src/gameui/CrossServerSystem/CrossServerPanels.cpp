@@ -17,9 +17,7 @@
 
 namespace {
 
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 UI* childf(UI* parent, const char* format, int n) {
     return child(parent, SafeFormat(format, n).c_str());

@@ -11,6 +11,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/DungeonCfg.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
@@ -29,16 +30,13 @@
 #include "protocol/player.h"
 
 namespace {
+
+using panelroot::dataInt;
+using panelroot::intData;
+
 constexpr const char* kPageLayout = "Daily_Jhzl.ui";
 constexpr const char* kRowLayout = "Daily_JhzlList.ui";
 constexpr const char* kEndLayout = "Daily_JhzlFb.ui";
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-int dataInt(void* p) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(p));
-}
 
 using panelroot::child;
 
@@ -218,7 +216,17 @@ CDailyItemMap::~CDailyItemMap() {
     releaseRows(m_rows);
 }
 
+namespace {
+
+// The bag's amounts changed: the item-map page redraws its key counts (subscribed while built).
+void onItemMapItemsChanged() {
+    if (CDailyItemMap* itemMap = CDailyItemMap::existing()) itemMap->updateItemCount();
+}
+
+}  // namespace
+
 void CDailyItemMap::init() {
+    modelevents::itemsChanged().subscribe(&onItemMapItemsChanged);
     m_initialised = true;
     m_lastMapId = 0;
     releaseItemMap();
@@ -242,6 +250,7 @@ void CDailyItemMap::init() {
 }
 
 void CDailyItemMap::unInit() {
+    modelevents::itemsChanged().unsubscribe(&onItemMapItemsChanged);
     releaseItemMap();
     m_root = nullptr;
     m_list = nullptr;
@@ -312,7 +321,17 @@ CItemMapEnd::~CItemMapEnd() {
     releaseRows(m_rows);
 }
 
+namespace {
+
+// The bag's amounts changed: the item-map end panel redraws its key counts (subscribed while built).
+void onItemMapEndItemsChanged() {
+    if (CItemMapEnd* itemMapEnd = CItemMapEnd::existing()) itemMapEnd->updateItemCount();
+}
+
+}  // namespace
+
 void CItemMapEnd::init() {
+    modelevents::itemsChanged().subscribe(&onItemMapEndItemsChanged);
     m_initialised = true;
     releaseItemMap();
     m_root = UIManager::Instance()->loadUIOrNull(kEndLayout, true, 0);
@@ -330,6 +349,7 @@ void CItemMapEnd::init() {
 }
 
 void CItemMapEnd::unInit() {
+    modelevents::itemsChanged().unsubscribe(&onItemMapEndItemsChanged);
     releaseItemMap();
     m_root = nullptr;
     m_list = nullptr;

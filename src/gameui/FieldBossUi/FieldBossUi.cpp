@@ -14,6 +14,7 @@
 #include "common/DungeonCfg.h"
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Routing.h"
@@ -21,7 +22,6 @@
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
 #include "protocol/player.h"
 
@@ -49,7 +49,7 @@ int heroLevel() {
 
 // The server clock's seconds after its midnight, broken down as the scene does.
 int serverTodaySeconds() {
-    const std::time_t t = static_cast<std::time_t>(itemhooks::serverTime());
+    const std::time_t t = static_cast<std::time_t>(Session::get().serverTime());
     std::tm parts{};
     localtime_r(&t, &parts);
     return parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec;

@@ -3,6 +3,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-constexpr int kEnrolItem = 5034;
+using panelroot::child;
 
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
-}
+constexpr int kEnrolItem = 5034;
 
 void BtnCloseGaoShouDuiZhanBiao(UI*, void*) {
     CGaoShouDuiZhanBiaoUI::instance()->show(false);

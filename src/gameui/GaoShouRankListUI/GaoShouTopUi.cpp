@@ -21,6 +21,8 @@
 
 namespace {
 
+using panelroot::child;
+
 constexpr int kSchoolText[4] = {169, 170, 171, 172};
 // The leader figure's place in "Player_Image1" by school: x offset from the middle, y, scale.
 constexpr float kFigureX[4] = {10.f, 0.f, 10.f, 0.f};
@@ -31,10 +33,6 @@ constexpr float kFigureScale[4] = {2.f, 2.f, 2.f, 1.8f};
 int spritePart(int itemId) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     return item ? item->UseSpriteID : 1;
-}
-
-UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
 }
 
 void BtnOnEnterCloseGaoShouTop(UI*, void*) {

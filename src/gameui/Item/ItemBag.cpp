@@ -5,6 +5,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
@@ -12,21 +13,16 @@
 #include "game/Map/Map.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/CultureTalismanUI.h"
-#include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HotActiveTip/HotActiveTip.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/SkillAnQi/SkillAnQi.h"
 #include "gameui/SmallBag.h"
-#include "gameui/WingGem/GemLevelUpUI.h"
-#include "gameui/WingGem/WingLevelUpUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/ActorType.h"
@@ -119,8 +115,18 @@ ItemBag::~ItemBag() {
     g_bag = nullptr;
 }
 
+namespace {
+
+// The hero's money changed: the bag page shows it (subscribed while the bag is built).
+void onMoneyShown() {
+    if (ItemBag* bag = ItemBag::existing(); bag && bag->isInitialized()) bag->getBagPage()->updateMoneyUI();
+}
+
+}  // namespace
+
 bool ItemBag::init() {
     m_initialized = true;
+    modelevents::moneyShown().subscribe(&onMoneyShown);
     const std::pair<int, int> grids[] = {{ItemLocation_Bag, kBagCells},
                                          {ItemLocation_Storage, kStorageCells},
                                          {ItemLocation_TempBag, kTempBagCells},
@@ -136,6 +142,7 @@ bool ItemBag::init() {
 
 void ItemBag::release() {
     m_initialized = false;
+    modelevents::moneyShown().unsubscribe(&onMoneyShown);
     for (auto& page : m_pages) {
         page->release();
         page->forgetItems();
@@ -201,17 +208,8 @@ void ItemBag::questProgress(const ClientItem& item, int lost) {
 }
 
 void ItemBag::refreshOwnedAmounts() {
-    CHorseGrowUI::instance()->UpdateItem();
-    CSkillAnQi::existing()->updateSkillData();
-    // The wing level-up and wing-gem windows follow the bag, shown or not, once built; the
-    // wing window redraws its page.
-    if (CWingLevelUpUI* levelUp = CWingLevelUpUI::existing(); levelUp->isInited()) levelUp->updateItem();
-    if (CGemLevelUpUI* gems = CGemLevelUpUI::existing(); gems->isInited()) gems->updateUI();
-    if (CWingUI* wings = CWingUI::existing()) wings->updatePage();
-    // The item-map page and end panel redraw their key counts; one not built has no rows, and
-    // a gain must not load its layout.
-    if (CDailyItemMap* itemMap = CDailyItemMap::existing()) itemMap->updateItemCount();
-    if (CItemMapEnd* itemMapEnd = CItemMapEnd::existing()) itemMapEnd->updateItemCount();
+    // The panels that show owned amounts listen while they are built.
+    modelevents::itemsChanged().emit();
 }
 
 void ItemBag::hideEmptyTempBag(const ItemPage* page) {

@@ -10,6 +10,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/TackEquipChangeCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -18,7 +19,6 @@
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
@@ -63,7 +63,7 @@ const ClientItem* wornCounterpart(const ItemData& row) {
 }
 
 bool hasReached(int remainTime) {
-    return remainTime != 0 && remainTime <= itemhooks::serverTime();
+    return remainTime != 0 && remainTime <= Session::get().serverTime();
 }
 
 void show(UI* w, bool visible) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/Hero.h"
 #include "gameui/HorseGrowUI.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -212,7 +212,7 @@ ClientItem* ItemPage::firstItem(Keep keep) const {
 }
 
 int ItemPage::getItemCount(int itemDataId) const {
-    const double now = itemhooks::serverTime();
+    const double now = Session::get().serverTime();
     return sumAmounts(itemDataId, [now](const auto&, const ClientItem& c) { return !c.isExpired(now); });
 }
 
@@ -227,14 +227,14 @@ int ItemPage::getItemNoRemaintimeCount(int itemDataId) const {
 }
 
 int ItemPage::getBindedItemCount(int itemDataId) const {
-    const double now = itemhooks::serverTime();
+    const double now = Session::get().serverTime();
     return sumAmounts(itemDataId, [now](const ClientItem::ServerItem& s, const ClientItem& c) {
         return s.binded && !c.isExpired(now);
     });
 }
 
 int ItemPage::getUnBindedItemCount(int itemDataId) const {
-    const double now = itemhooks::serverTime();
+    const double now = Session::get().serverTime();
     return sumAmounts(itemDataId, [now](const ClientItem::ServerItem& s, const ClientItem& c) {
         return !s.binded && !c.isExpired(now);
     });

@@ -3,23 +3,23 @@
 #include <ctime>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/Session/Session.h"
 #include "common/StaminaCfg.h"
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Item/ItemHooks.h"
 #include "protocol/player.h"
 
 namespace {
-constexpr const char* kLayout = "player_jzfb.ui";
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
+
+constexpr const char* kLayout = "player_jzfb.ui";
 
 void box(int text) {
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(text), MessageBoxUI::kYesOnly);
@@ -77,7 +77,7 @@ void CJzfbUI::Show(bool show) {
 }
 
 void CJzfbUI::Update() {
-    const std::time_t t = static_cast<std::time_t>(itemhooks::serverTime());
+    const std::time_t t = static_cast<std::time_t>(Session::get().serverTime());
     std::tm clock{};
     localtime_r(&t, &clock);
     const int now = clock.tm_hour * 3600 + clock.tm_min * 60 + clock.tm_sec;

@@ -15,11 +15,11 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Mail/Mail.h"
 #include "gameui/Mail/MailLovePicture.h"
 #include "gameui/Mail/MailReceiveUI.h"
@@ -216,7 +216,7 @@ void CMailUI::UpdateMailList() {
 
 std::string CMailUI::getMailRemainTimeDesc(int time) {
     // The server's clock: the device's may be set to anything.
-    double now = itemhooks::serverTime();
+    double now = Session::get().serverTime();
     if (now <= 0) now = static_cast<double>(std::time(nullptr));
     const long long d = static_cast<long long>(time) - static_cast<long long>(now);
     long long n = 0;

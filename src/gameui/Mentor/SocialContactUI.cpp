@@ -57,14 +57,29 @@ void SocialContactUI::initTabUIList() {
         }
     }
     m_pages[kTabFriends] = friends;
-    m_pages[kTabFinder] = ShiTuTurboUI::instance()->getRoot();
     m_pages[kTabEnemies] = UIManager::Instance()->loadUI(kEnemyPage, true, 0);
-    // The team panel's root and the market's main window join as pages 4 and 5.
-    m_pages[kTabTeams] = TeamUI::Instance()->getRoot();
-    m_pages[kTabMarket] = CConSalesBank::instance()->GetMainUI();
-    m_curPage = m_pages[kTabFriends];
-    for (UI* p : m_pages)
-        if (p) p->setVisible(false);
+    // The finder, the team panel and the market window own their roots: they are asked for
+    // them each time, so a root that went with its owner is never kept here.
+    TeamUI::Instance();
+    CConSalesBank::instance();
+    m_curTab = kTabFriends;
+    for (int tab = 0; tab < kTabs; ++tab)
+        if (UI* p = page(tab)) p->setVisible(false);
+}
+
+UI* SocialContactUI::page(int tab) const {
+    switch (tab) {
+        case kTabFinder:
+            return ShiTuTurboUI::instance()->getRoot();
+        case kTabTeams:
+            return TeamUI::existingRoot();
+        case kTabMarket: {
+            CConSalesBank* market = CConSalesBank::existing();
+            return market ? market->GetMainUI() : nullptr;
+        }
+        default:
+            return tab >= 0 && tab < kTabs ? m_pages[static_cast<std::size_t>(tab)] : nullptr;
+    }
 }
 
 void SocialContactUI::show(bool open) {
@@ -76,13 +91,13 @@ void SocialContactUI::show(bool open) {
         Log::GetInstance()->info_out("social window: open");
     } else {
         handle->CloseUI(m_root);
-        m_curPage = m_pages[kTabFriends];
+        m_curTab = kTabFriends;
     }
 }
 
 void SocialContactUI::CloseLastUI() {
-    if (m_curPage) m_curPage->setVisible(false);
-    m_curPage = nullptr;
+    if (UI* p = getCurPage()) p->setVisible(false);
+    m_curTab = kNoPage;
 }
 
 void SocialContactUI::ShowTabUI(int tab) {
@@ -95,7 +110,7 @@ void SocialContactUI::ShowTabUI(int tab) {
     }
     UI* p = page(tab);
     if (!p) return;
-    m_curPage = p;
+    m_curTab = tab;
     p->setVisible(true);
 }
 
@@ -103,7 +118,7 @@ void SocialContactUI::unInit() {
     m_root = nullptr;
     m_tabs.fill(nullptr);
     m_pages.fill(nullptr);
-    m_curPage = nullptr;
+    m_curTab = kNoPage;
     ShiTuTurboUI::instance()->unInit();
 }
 

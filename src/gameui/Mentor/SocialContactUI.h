@@ -32,10 +32,10 @@ public:
     void unInit();
 
     UI* getRoot() const { return m_root; }
-    UI* getCurPage() const { return m_curPage; }
-    UI* page(int tab) const {
-        return tab >= 0 && tab < kTabs ? m_pages[static_cast<std::size_t>(tab)] : nullptr;
-    }
+    UI* getCurPage() const { return page(m_curTab); }
+    // The page of a tab as it stands now; the finder, team and market pages are their owners'
+    // roots (null while the owner is not built).
+    UI* page(int tab) const;
 
     static void OnClickButtonTabDown(UI*, void* tab);
     static void OnClickCloseMainUIDown(UI*, void*);
@@ -45,6 +45,8 @@ private:
 
     UI* m_root = nullptr;
     std::array<UI*, kTabs> m_tabs{};
-    UI* m_curPage = nullptr;
+    static constexpr int kNoPage = -1;
+    int m_curTab = kNoPage;
+    // Only the window's own pages (friends, enemies); the others are asked of their owners.
     std::array<UI*, kTabs> m_pages{};
 };

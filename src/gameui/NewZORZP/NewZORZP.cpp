@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/FlySFX/FlySFX.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -33,7 +34,6 @@
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ZORGift/ZORGift.h"
 #include "gameui/ZORGiftPack/ZORGiftPack.h"
-#include "graphics/FlySFX.h"
 
 namespace {
 

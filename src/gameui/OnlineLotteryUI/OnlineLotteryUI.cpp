@@ -8,10 +8,10 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
-#include "gameui/Item/ItemHooks.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ void OnlineLotteryUI::updateTime() {
 
 void OnlineLotteryUI::calculateTime() {
     // The server clock, broken down in the device's time zone.
-    const std::time_t seconds = static_cast<std::time_t>(itemhooks::serverTime());
+    const std::time_t seconds = static_cast<std::time_t>(Session::get().serverTime());
     if (seconds <= 0) return;
     std::tm now{};
     if (localtime_r(&seconds, &now)) calculateTime(now);

@@ -3,6 +3,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -22,6 +23,8 @@
 
 namespace {
 
+using panelroot::intData;
+
 constexpr const char* kLayout = "Survey.ui";
 constexpr const char* kLetters[4] = {"A", "B", "C", "D"};
 constexpr int kSurveyShortcut = 7;
@@ -33,10 +36,6 @@ void tip(int text) {
 
 void shown(UI* w, bool on) {
     if (w) w->setVisible(on);
-}
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
 }
 
 }  // namespace

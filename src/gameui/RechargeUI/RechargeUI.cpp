@@ -10,12 +10,12 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/RebateCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
-#include "gameui/RechargeUI/RechargeHooks.h"
 
 namespace {
 
@@ -23,11 +23,6 @@ constexpr const char* kLayout = "Chongzhinew.ui";
 constexpr const char* kEntryLayout = "Chongzhinew_list.ui";
 constexpr int kTagRecharge = 1;
 constexpr int kTagClose = 2;
-
-RechargeUIHooks& hookTable() {
-    static RechargeUIHooks h;
-    return h;
-}
 
 bool g_built = false;
 
@@ -54,17 +49,8 @@ const char* goldIcon(int position) {
 
 }  // namespace
 
-namespace rechargeui {
-void setHooks(const RechargeUIHooks& hooks) {
-    hookTable() = hooks;
-}
-const RechargeUIHooks& hooks() {
-    return hookTable();
-}
-}  // namespace rechargeui
-
 int getRechargePlatformID() {
-    return hookTable().operationPlatformId ? hookTable().operationPlatformId() : 0;
+    return Session::get().operationPlatformId();
 }
 
 // ---- one entry -------------------------------------------------------------------------

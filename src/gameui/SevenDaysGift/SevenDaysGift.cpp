@@ -4,6 +4,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -20,6 +21,9 @@
 
 namespace {
 
+using panelroot::dataInt;
+using panelroot::intData;
+
 void OnBtnTagClick(UI* ui, void* data);
 void OnClickItem(UI* ui, void* data);
 void OnBtnSendAwardInfo(UI* ui, void* data);
@@ -31,14 +35,6 @@ constexpr int kSevenDaysMenuEntry = 11;  // the gameplay menu's seven-day entry
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-
-int dataInt(void* data) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }
 
 void setShown(UI* w, bool on) {

@@ -5,6 +5,7 @@
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -12,6 +13,7 @@
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
@@ -25,18 +27,15 @@
 
 namespace {
 
+using panelroot::dataInt;
+using panelroot::intData;
+
 constexpr const char* kLayout = "Shop.ui";
 constexpr const char* kCellLayout = "ShopList2.ui";
 constexpr int kColumns = 3;
 constexpr int kCellDx = 270, kCellDy = 135, kCellX = 30, kCellTop = 272;
 constexpr float kRefreshCoolDown = 60.f;
 
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-int dataInt(void* data) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(data));
-}
 void setShown(UI* w, bool shown) {
     if (w) w->setVisible(shown);
 }
@@ -277,9 +276,8 @@ void CShop::updateBtnEnableTime(float dt) {
 void CShop::onUpdateGold() {
     MessageTips::instance()->showMessageTips(CText::GetText(2454));
     CHero* hero = currentHero();
-    int serverId = 0;
-    std::string serverName;
-    if (const auto& server = hero::hooks().gameServer) server(serverId, serverName);
+    const int serverId = Session::get().gameServerId();
+    const std::string& serverName = Session::get().gameServerName();
     const std::string id = SafeFormat("%d", serverId);
     const std::string role = hero ? SafeFormat("%lld", hero->getActorID()) : std::string("0");
     Log::GetInstance()->info_out("=====GameServerID=%s,GameServerName=%s,RoleId=%s,RoleName=%s", id.c_str(),

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/BuffCfg.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
 #include "common/SkillCfg.h"
 #include "common/TalismanCfg.h"
 #include "common/base/SafeFormat.h"
@@ -17,6 +19,8 @@
 #include "gameui/SkillPanel.h"
 
 namespace {
+
+using panelroot::intData;
 
 constexpr const char* kPageFile = "skill_anqi.ui";
 constexpr int kHelpText = 3563;
@@ -28,10 +32,6 @@ void setShown(UI* w, bool on) {
 
 void setNumber(UI* root, const char* name, int value) {
     if (UI* w = root->findUI(name)) w->setText(SafeFormat("%d", value));
-}
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
 }
 
 const char* qualityMarkup(int quality) {
@@ -101,7 +101,17 @@ CSkillAnQi* CSkillAnQi::instance() {
     return page;
 }
 
+namespace {
+
+// The bag's amounts changed: the hidden-weapon page redraws its material counts (subscribed while built).
+void onHiddenWeaponItemsChanged() {
+    CSkillAnQi::existing()->updateSkillData();
+}
+
+}  // namespace
+
 void CSkillAnQi::init() {
+    modelevents::itemsChanged().subscribe(&onHiddenWeaponItemsChanged);
     UI* back = CSkillPanel::instance()->getMainBackUI();
     if (!back) return;
     UI* root = back->findUI(kPageFile);
@@ -122,6 +132,7 @@ void CSkillAnQi::init() {
 }
 
 void CSkillAnQi::uninit() {
+    modelevents::itemsChanged().unsubscribe(&onHiddenWeaponItemsChanged);
     m_pRoot = nullptr;
     m_arms.clear();
     m_washed.clear();

@@ -5,6 +5,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -14,18 +15,13 @@
 
 namespace {
 
+using panelroot::dataInt;
+using panelroot::intData;
+
 constexpr const char* kFile = "skill_anqi2.ui";
 
 void setShown(UI* w, bool on) {
     if (w) w->setVisible(on);
-}
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-
-int dataInt(void* p) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(p));
 }
 
 std::string indexed(const char* prefix, int n) {

@@ -140,6 +140,11 @@ TeamUI* TeamUI::Instance() {
     return &ui;
 }
 
+UI* TeamUI::existingRoot() {
+    const TeamUI& ui = object();
+    return ui.m_loaded ? ui.m_root : nullptr;
+}
+
 void TeamUI::release() {
     object().unInit();
 }

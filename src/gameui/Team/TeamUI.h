@@ -44,6 +44,8 @@ public:
     void unInit();
     // unInit without loading first.
     static void release();
+    // The panel's root while it is built, else null; never builds.
+    static UI* existingRoot();
     void show(bool on);
     bool isShown() const;
     void updateTeamInfoUI();

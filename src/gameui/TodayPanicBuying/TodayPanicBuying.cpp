@@ -12,13 +12,13 @@
 #include "common/CText.h"
 #include "common/FeatureTable.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
-#include "gameui/RechargeUI/RechargeHooks.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 
 namespace {
@@ -229,9 +229,7 @@ void CTodayPanicBuying::update(float) {
 void CTodayPanicBuying::updateTime() {
     UI* label = m_root ? m_root->findUI("time") : nullptr;
     if (!label) return;
-    const auto& clock = rechargeui::hooks().serverTime;
-    const std::time_t seconds =
-        clock ? static_cast<std::time_t>(static_cast<long long>(clock())) : std::time(nullptr);
+    const std::time_t seconds = static_cast<std::time_t>(static_cast<long long>(Session::get().serverTime()));
     std::tm t{};
     if (!localtime_r(&seconds, &t)) return;
     label->setText(SafeFormat("<C=0,255,255>%02d:%02d:%02d", 23 - t.tm_hour, 59 - t.tm_min, 59 - t.tm_sec));

@@ -10,6 +10,7 @@
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/JavaCalls.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
@@ -207,7 +208,7 @@ void CTopUi::sendLoveToDest() {
 }
 
 void CTopUi::inviteFriends() {
-    const std::string server = CShowUI::hooks().serverName ? CShowUI::hooks().serverName() : std::string();
+    const std::string server = Session::get().gameServerName();
     javacall::callVoid(javacall::kQuiet, javacall::kThirdPartSdkClass, "shareWGSendToQQ_hide_qzone",
                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                        GlobalSetup::instance()->GetShareTargetURL(),

@@ -5,6 +5,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -23,6 +24,9 @@
 #include "protocol/player.h"
 
 namespace {
+
+using panelroot::child;
+using panelroot::intData;
 
 void OnBtnGoToDownload(UI* ui, void* data);
 void OnBtnNoThks(UI* ui, void* data);
@@ -45,14 +49,6 @@ std::function<std::string()>& versionReader() {
 
 UI* root() {
     return UIManager::Instance()->findUI(kLayout);
-}
-
-UI* child(UI* parent, const std::string& name) {
-    return parent ? parent->findUI(name) : nullptr;
-}
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -28,18 +29,13 @@
 
 namespace {
 
+using panelroot::dataInt;
+using panelroot::intData;
+
 constexpr const char* kPageFile = "QianDao_Tw.ui";
 constexpr const char* kRowFile = "QianDao_Twlist.ui";
 constexpr const char* kMakeUpFile = "QD_BQList.ui";
 constexpr int kDays = 30;
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-
-int dataInt(void* p) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(p));
-}
 
 bool bit(int32_t flags, int d) {
     return d >= 0 && d < 32 && ((static_cast<uint32_t>(flags) >> d) & 1u) != 0;

@@ -6,6 +6,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -19,11 +20,9 @@
 
 namespace {
 
-constexpr const char* kHelpFile = "jingyanzhaohui2.ui";
+using panelroot::intData;
 
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
+constexpr const char* kHelpFile = "jingyanzhaohui2.ui";
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));

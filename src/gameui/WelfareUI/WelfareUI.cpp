@@ -15,6 +15,7 @@
 #include "common/GlobalSetup.h"
 #include "common/JavaCalls.h"
 #include "common/RechargeGiftCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/PlatformIds.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
@@ -44,15 +45,6 @@ constexpr Tab kTabs[] = {{"btnQuit", 106, -1},  {"NoticeBtn", 101, 0},  {"Reward
                          {"ReportBtn", 103, 2}, {"GiftBagBtn", 104, 3}, {"Btn", 105, 4},
                          {"ReportBtn1", 107, 5}};
 
-WelfareHooks& hookTable() {
-    static WelfareHooks hooks;
-    return hooks;
-}
-
-int ask(const std::function<int()>& fn) {
-    return fn ? fn() : 0;
-}
-
 int pageOfTag(int tag) {
     for (const Tab& t : kTabs)
         if (t.tag == tag) return t.page;
@@ -76,14 +68,6 @@ void closeWebView() {
 }
 
 }  // namespace
-
-void CWelfareUI::setHooks(const WelfareHooks& hooks) {
-    hookTable() = hooks;
-}
-
-const WelfareHooks& CWelfareUI::hooks() {
-    return hookTable();
-}
 
 CWelfareUI* CWelfareUI::existing() {
     static CWelfareUI* s_ui = new CWelfareUI();
@@ -264,7 +248,7 @@ void CWelfareUI::refreshGameNotice() {
         m_webW = static_cast<int>(static_cast<float>(frame->getWidth()) * scale);
         m_webH = static_cast<int>(static_cast<float>(frame->getHeight()) * scale);
     }
-    const bool on91 = ask(hookTable().platformId) == kPlatform91;
+    const bool on91 = Session::get().platformId() == kPlatform91;
     struct Button91 {
         const char* name;
         UIEventFun fn;
@@ -286,12 +270,12 @@ void CWelfareUI::refreshGameNotice() {
 std::string CWelfareUI::noticeAddress() const {
     std::string base = GlobalSetup::instance()->GetNoticeBaseURL();
     if (base.empty()) {
-        const int platform = ask(hookTable().platformId);
+        const int platform = Session::get().platformId();
         const bool taiwan = platform == PLATFORM_HARL_TW || platform == PLATFORM_HARL_TW2;
         base = taiwan ? kNoticeBaseTaiwan : kNoticeBaseDefault;
     }
-    return SafeFormat("%s/%d_%d.html", base, ask(hookTable().operationPlatformId),
-                      ask(hookTable().gameServerId));
+    return SafeFormat("%s/%d_%d.html", base, Session::get().operationPlatformId(),
+                      int{Session::get().gameServerId()});
 }
 
 void CWelfareUI::update(float dt) {

@@ -15,15 +15,6 @@ enum WelfarePage {
     WelfarePage_ExpPool = 5,
 };
 
-// What the centre asks of the scene. Empty entries answer 0 (or nothing).
-struct WelfareHooks {
-    // The platform bridge's platform id (4: the 91 app store).
-    std::function<int()> platformId;  // owner: src/common/GameScene
-    // The operation platform number and the game server id, for the notice address.
-    std::function<int()> operationPlatformId;  // owner: src/common/GameScene
-    std::function<int()> gameServerId;         // owner: src/common/GameScene
-};
-
 class CWelfareUI {
 public:
     static constexpr int kPageCount = 6;
@@ -36,8 +27,6 @@ public:
     static CWelfareUI* instance();
     // The centre as it stands, building nothing (teardown and per-frame callers).
     static CWelfareUI* existing();
-    static void setHooks(const WelfareHooks& hooks);
-    static const WelfareHooks& hooks();
 
     void init();
     void unInit();

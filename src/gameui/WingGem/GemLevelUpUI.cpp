@@ -5,6 +5,7 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/Events/ModelEvents.h"
 #include "common/WingCfg.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/WingGem/GemTips.h"
@@ -41,7 +42,17 @@ CGemLevelUpUI* CGemLevelUpUI::Instace() {
     return s;
 }
 
+namespace {
+
+// The bag's amounts changed: the wing-gem window follows the bag, shown or not (subscribed while built).
+void onGemItemsChanged() {
+    if (CGemLevelUpUI* gems = CGemLevelUpUI::existing(); gems->isInited()) gems->updateUI();
+}
+
+}  // namespace
+
 void CGemLevelUpUI::init() {
+    modelevents::itemsChanged().subscribe(&onGemItemsChanged);
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYBSMain.ui", true, 0);
     m_detailUI = m_lockedUI = m_suitUI = nullptr;
     if (m_rootUI) {
@@ -68,6 +79,7 @@ void CGemLevelUpUI::init() {
 }
 
 void CGemLevelUpUI::unInit() {
+    modelevents::itemsChanged().unsubscribe(&onGemItemsChanged);
     // The selected slot outlives the window: the next opening returns to it.
     m_inited = false;
 }

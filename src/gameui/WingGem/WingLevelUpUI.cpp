@@ -4,6 +4,7 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/Events/ModelEvents.h"
 #include "common/WingCfg.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/WingGem/GemTips.h"
@@ -94,7 +95,17 @@ CWingLevelUpUI* CWingLevelUpUI::Instace() {
     return s;
 }
 
+namespace {
+
+// The bag's amounts changed: the wing level-up window follows the bag, shown or not (subscribed while built).
+void onWingLevelItemsChanged() {
+    if (CWingLevelUpUI* levelUp = CWingLevelUpUI::existing(); levelUp->isInited()) levelUp->updateItem();
+}
+
+}  // namespace
+
 void CWingLevelUpUI::init() {
+    modelevents::itemsChanged().subscribe(&onWingLevelItemsChanged);
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYSJMain2.ui", true, 0);
     if (m_rootUI) {
         if (UI* b = m_rootUI->findUI("CloseButton1"))
@@ -111,6 +122,7 @@ void CWingLevelUpUI::init() {
 }
 
 void CWingLevelUpUI::unInit() {
+    modelevents::itemsChanged().unsubscribe(&onWingLevelItemsChanged);
     m_inited = false;
 }
 

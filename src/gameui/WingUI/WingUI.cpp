@@ -13,6 +13,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/WingCfg.h"
 #include "common/base/Log.h"
@@ -232,7 +233,17 @@ CWingUI* CWingUI::registry() {
     return window;
 }
 
+namespace {
+
+// The bag's amounts changed: the wing window redraws its page (subscribed while built).
+void onWingItemsChanged() {
+    if (CWingUI* wings = CWingUI::existing()) wings->updatePage();
+}
+
+}  // namespace
+
 void CWingUI::init() {
+    modelevents::itemsChanged().subscribe(&onWingItemsChanged);
     // Set first: a window whose layout is missing still keeps the owned list and is not
     // loaded again on every access.
     m_inited = true;
@@ -312,6 +323,7 @@ void CWingUI::bindWidgets() {
 }
 
 void CWingUI::unInit() {
+    modelevents::itemsChanged().unsubscribe(&onWingItemsChanged);
     m_wingCells.clear();
     if (m_wingListView) m_wingListView->removeAllChildrenWithCleanup(true);
     m_wingList.clear();

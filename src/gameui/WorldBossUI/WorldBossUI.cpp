@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -10,14 +11,17 @@
 #include "common/FeatureTable.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Routing.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/Item/ItemHooks.h"
 
 namespace {
+
+using panelroot::child;
+
 constexpr const char* kJoinLayout = "Active_Shouling_Join.ui";
 constexpr const char* kRankLayout = "Rank_Boss.ui";
 constexpr const char* kBannerLayout = "MassageBOSS.ui";
@@ -26,7 +30,7 @@ constexpr int kIconLevel = 10;
 constexpr float kRetrySeconds = 5.f;
 
 std::tm serverClock() {
-    const std::time_t t = static_cast<std::time_t>(itemhooks::serverTime());
+    const std::time_t t = static_cast<std::time_t>(Session::get().serverTime());
     std::tm parts{};
     localtime_r(&t, &parts);
     return parts;
@@ -46,9 +50,6 @@ UI* held(const char* layout) {
     return UIManager::Instance()->findUI(layout);
 }
 
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
 }  // namespace
 
 // ---- the join panel and the reminder icon ----

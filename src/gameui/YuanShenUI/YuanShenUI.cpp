@@ -5,6 +5,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using panelroot::child;
+
 constexpr const char* kPageFile = "ZOR_YSMain.ui";
 constexpr const char* kPack = "Origin/wen/YSBack.wen";
 constexpr int kSpiritSprites = 26;  // the effect sprite kind of the spirit models
@@ -31,10 +34,6 @@ constexpr int kTextGainHp = 3209;
 
 void tip(const std::string& text) {
     MessageTips::instance()->showMessageTips(text);
-}
-
-UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
 }
 
 void setShown(UI* root, const char* name, bool shown) {

@@ -14,13 +14,13 @@
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/MapSettingCfg.h"
+#include "common/Session/Session.h"
 #include "common/ShopCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/ZORTeam/ZORTeam.h"
 
 namespace {
@@ -157,7 +157,7 @@ void onEditZORTeam(UI*, void*) {
 
 long long zorhunt::huntNow() {
     const std::function<long long()>& clock = serverClock();
-    const long long server = clock ? clock() : static_cast<long long>(itemhooks::serverTime());
+    const long long server = clock ? clock() : static_cast<long long>(Session::get().serverTime());
     return server + kHuntClockOffset;
 }
 

@@ -8,6 +8,7 @@
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/ShopCfg.h"
 #include "common/TackEquipChangeCfg.h"
 #include "common/Variant.h"
@@ -16,7 +17,6 @@
 #include "game/Actor/Hero.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -98,7 +98,7 @@ void ZORUI::updateZORShop(pk::GS2U_LuckyDrawInfo* info) {
     }
 
     const int rolls[4] = {consts->shopTime1, consts->shopTime2, consts->shopTime3, consts->shopTime4};
-    const int next = nextRollTime(secondsOfDay(itemhooks::serverTime()), rolls);
+    const int next = nextRollTime(secondsOfDay(Session::get().serverTime()), rolls);
     zorui::setText(page, "shuaxintime",
                    SafeFormat(CText::GetText(2899).c_str(), next / 3600, next % 3600 / 60));
     zorui::setText(page, "null6", CUtil::bigNumberToSimple2(CLanguagePrice::instance()->GetPriceById(7)));

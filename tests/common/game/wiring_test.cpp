@@ -8,6 +8,7 @@
 #include "UI/UI/UIText.h"
 #include "common/GameScene.h"
 #include "common/RebateCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "common/base/Language.h"
 #include "common/base/StringUtil.h"
@@ -21,7 +22,6 @@
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/UpdateState/UpdateState.h"
-#include "gameui/RechargeUI/RechargeHooks.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SpreaderUI.h"
@@ -138,20 +138,14 @@ TEST(GameWiring, TheRebateTableReadsThePayListTheBridgeReceived) {
     EXPECT_EQ(list[0].itemCode, "MONTH_CARD");
     EXPECT_FLOAT_EQ(list[0].price, 30.f);
     EXPECT_EQ(list[1].amount, 60);
-    // The panels name the chosen game server.
-    ASSERT_NE(CShowUI::hooks().serverName, nullptr);
-    ASSERT_NE(spreaderUI::hooks().serverName, nullptr);
-    EXPECT_EQ(CShowUI::hooks().serverName(), scene->getGameServerName());
     CPlatformInterface::instance()->getPayListCallback("");
 }
 
 TEST(GameWiring, TheRechargeWindowsHearTheScenesPlatformAndTheBridgesPayList) {
     GameScene* scene = gametest::startGame();
     ASSERT_NE(scene, nullptr);
-    ASSERT_NE(rechargeui::hooks().operationPlatformId, nullptr);
     EXPECT_EQ(getRechargePlatformID(), scene->getOperationPlatformID());
-    ASSERT_NE(rechargeui::hooks().serverTime, nullptr);
-    EXPECT_EQ(rechargeui::hooks().serverTime(), scene->getServerTimeStamp());
+    EXPECT_EQ(Session::get().serverTime(), scene->getServerTimeStamp());
     EXPECT_NE(CPlatformInterface::hooks().payListChanged, nullptr);
     EXPECT_NE(hero::hooks().rechargeCardsChanged, nullptr);
     EXPECT_NE(hero::hooks().dailyRechargeFlags, nullptr);

@@ -8,6 +8,8 @@
 
 #include "RouteFixture.h"
 #include "common/Net/Net.h"
+#include "common/Session/GameStates.h"
+#include "common/Session/Session.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 
@@ -155,15 +157,14 @@ TEST_F(Routing, NoTransportWalkIsHandedOutWhileLoading) {
     addMap(2, {});
     loadWorld(1);
     Walker* hero = addHero(eng::Point(100, 100));
-    RoutingHooks hooks;
-    hooks.isLoadingState = [] { return true; };
-    CRouting::setHooks(hooks);
+    Session::get().setGameState(GAME_STATE_LOADING);
     ASSERT_TRUE(CRouting::instance()->runNavigation(2, eng::Point(300, 300)));
     EXPECT_EQ(plannedGoal(hero), eng::Point(-1, -1));
     EXPECT_EQ(CRouting::instance()->getMapChain(), std::vector<int>{2});  // kept for later
     CRouting::instance()->ClearMapPath();
     EXPECT_TRUE(CRouting::instance()->getMapChain().empty());
     EXPECT_FALSE(CRouting::instance()->isNeedContinueDestMap());
+    Session::get().setGameState(GAME_STATE_NONE);
 }
 
 TEST_F(Routing, FlyToAsksTheServerToTeleportAndStandsUpFirst) {

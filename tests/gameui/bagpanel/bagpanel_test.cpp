@@ -17,12 +17,12 @@
 #include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "common/OpenFunctionConfig.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/Item/ItemUseHooks.h"
@@ -120,9 +120,7 @@ protected:
         m_map->setActorManager(&m_registry);
         m_map->setMapID(1);
         m_registry.setMap(m_map);
-        ItemHooks items;
-        items.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(items);
+        Session::get().setServerTime(1000.0);
         ItemUseHooks use;
         itemusehooks::setHooks(use);
         ItemMgr::instance()->Uninitialize();
@@ -141,7 +139,7 @@ protected:
     void TearDown() override {
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         itemusehooks::setHooks(ItemUseHooks{});
         OpenFunctionConfig::instance()->init("");
         m_registry.onGameStateLeave();

@@ -8,6 +8,7 @@
 #include "GuideEnv.h"
 #include "UI/UI/UIEditNew.h"
 #include "common/GlobalSetup.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/services/LogLines.h"
 
@@ -19,10 +20,8 @@ class BoundPhoneTest : public guidetest::GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
-        BoundPhoneHooks h;
-        h.loginServerId = [] { return 7; };
-        h.gameServerId = [] { return 1234; };
-        CBoundPhone::setHooks(h);
+        Session::get().setLoginServerId(7);
+        Session::get().setGameServerId(1234);
         GlobalData* g = GlobalSetup::instance()->geGlobalSetupData();
         g->rewardId1 = 500;
         g->amount1 = 3;
@@ -35,7 +34,8 @@ protected:
     }
     void TearDown() override {
         CBoundPhone::existing()->unInit();
-        CBoundPhone::setHooks({});
+        Session::get().setLoginServerId(0);
+        Session::get().setGameServerId(0);
         *GlobalSetup::instance()->geGlobalSetupData() = GlobalData{};
         GuideTest::TearDown();
     }

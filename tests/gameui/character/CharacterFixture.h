@@ -13,11 +13,11 @@
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -84,9 +84,7 @@ protected:
         useTextPool(3000);
         writeGroup(itemGroup());
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
+        Session::get().setServerTime(1000.0);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         EquipStrengthUIZOR::instance()->Uninit();
@@ -108,7 +106,7 @@ protected:
         EquipStrengthUIZOR::instance()->Uninit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         m_registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

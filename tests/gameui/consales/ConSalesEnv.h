@@ -17,9 +17,9 @@
 #include "game/Actor/Hero.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
+#include "support/SessionClock.h"
 #include "support/TestHero.h"
 
 namespace consalestest {
@@ -57,8 +57,8 @@ inline pk::ConSalesItem order(long long id, int itemDataId, int price, int start
     return o;
 }
 
-inline double& serverClock() {
-    static double s_now = 0;
+inline testsupport::SessionClock& serverClock() {
+    static testsupport::SessionClock s_now;
     return s_now;
 }
 
@@ -74,7 +74,7 @@ protected:
         CTradingCfg::GetInstance()->Init("tradinglist");
         serverClock() = 1000;
         hero = testsupport::enterTestHero(registry, 40, 1);
-        gameuitest::freshBag(hero, 40, [] { return serverClock(); });
+        gameuitest::freshBag(hero, 40, serverClock());
         MessageTips::instance()->unInit();
         bank = CConSalesBank::instance();
     }

@@ -17,13 +17,13 @@
 #include "common/CompoundCfg.h"
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/EquipChoseBag.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ResolveEquipment.h"
@@ -113,9 +113,7 @@ protected:
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         ASSERT_TRUE(CResolveEquipCfg::Instance()->init("decomposition"));
         CompoundCfg::Instance()->loadCompoundCfg();
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
+        Session::get().setServerTime(1000.0);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         m_registry.makeCurrent();
@@ -150,7 +148,7 @@ protected:
         CompoundSystem::setHooks(CompoundSystemHooks{});
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         m_registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "CrossServerEnv.h"
+#include "common/Session/Session.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/Item/ItemHooks.h"
 
 namespace {
 
@@ -38,16 +38,11 @@ protected:
         ASSERT_NE(window->getRoot(), nullptr);
     }
     void TearDown() override {
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         CIconRemindPage::instance()->unInit();
         CrossTest::TearDown();
     }
-    static void setHour(int hour, int minute) {
-        ItemHooks h;
-        const double at = clockAt(hour, minute);
-        h.serverTime = [at] { return at; };
-        itemhooks::setHooks(h);
-    }
+    static void setHour(int hour, int minute) { Session::get().setServerTime(clockAt(hour, minute)); }
     void standing(int area, int rank, int points) {
         pk::GS2U_PlayerCrossRankInfo m{};
         m.area = area;

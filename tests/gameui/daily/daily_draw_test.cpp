@@ -9,6 +9,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "common/DailyCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/DailyUI/DailyUI.h"
@@ -23,9 +24,7 @@ protected:
         setWindow(960, 640);
         useTextPool(3000);
         hero = testsupport::enterTestHero(registry, 20);
-        DailyCfgHooks clock;
-        clock.serverTime = [] { return 1798538400.0; };
-        DailyCfg::setHooks(clock);
+        Session::get().setServerTime(1798538400.0);
         std::map<int, DailyData> rows;
         for (int id = 1; id <= 6; ++id) {
             DailyData d;
@@ -43,7 +42,7 @@ protected:
     }
     void TearDown() override {
         CDailyUI::releaseIfBuilt();
-        DailyCfg::setHooks(DailyCfgHooks{});
+        Session::get().setServerTime(0);
         DailyCfg::instance()->setRows({});
         registry.onGameStateLeave();
         PanelTest::TearDown();

@@ -23,6 +23,7 @@
 #include "gameui/IconRemindPage.h"
 #include "gameui/KnightIsland/KnightIsland.h"
 #include "protocol/player.h"
+#include "support/SessionClock.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -63,7 +64,7 @@ int64_t at(int day, int seconds) {
 }
 
 constexpr int H = 3600;
-int64_t g_now = 0;
+testsupport::SessionClock g_now;
 int g_map = 1;
 
 DailyData activity(int id, const std::string& name, int level = 1) {
@@ -106,7 +107,6 @@ protected:
         g_now = at(28, 12 * H);
         g_map = 1;
         DailyCfgHooks clock;
-        clock.serverTime = [] { return static_cast<double>(g_now); };
         clock.heroMap = [] { return g_map; };
         DailyCfg::setHooks(clock);
         DailyCfg::instance()->setRows({});

@@ -18,13 +18,13 @@
 #include "common/AcupointCfg.h"
 #include "common/AlchemyCfg.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
 #include "gameui/CreateMedicineUI.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
@@ -206,9 +206,7 @@ protected:
         CAlchemyCfg::Instance()->Init("liandan");
         CLevelAndRateCfg::instance()->init("guardbonus");
         CMedicineCfg::instance()->init("elixir");
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
+        Session::get().setServerTime(1000.0);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         m_registry.makeCurrent();
@@ -223,7 +221,7 @@ protected:
         CAlchemy::Instance()->UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         m_registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

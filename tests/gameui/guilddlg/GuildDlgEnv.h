@@ -17,9 +17,9 @@
 #include "common/BinTable.h"
 #include "common/GuildCfg.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 #include "protocol_server/guild.h"
@@ -69,7 +69,7 @@ protected:
         MessageBoxUI::deleteAllBox();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         Guild::instance().Uninitialize();
         Guild::instance().getGuildBaseInfo() = GuildBaseInfo{};
         SocialTest::TearDown();

@@ -17,11 +17,11 @@
 #include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "common/MountCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "graphics/AspriteManager.h"
 #include "protocol/player.h"
@@ -68,7 +68,7 @@ protected:
         MessageTips::instance()->unInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

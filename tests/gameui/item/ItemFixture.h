@@ -12,9 +12,9 @@
 #include "game/task/TaskFixture.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
+#include "support/SessionClock.h"
 #include "support/TempDir.h"
 
 namespace itemtest {
@@ -50,9 +50,7 @@ protected:
                                                              {kShard, 10, 1, 99},
                                                              {kOtherShard, 10, 1, 99}}}}}));
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [this] { return now; };
-        itemhooks::setHooks(h);
+        now.apply();
         CGetItemAnim::instance()->UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
@@ -61,7 +59,7 @@ protected:
     void TearDown() override {
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         CGetItemAnim::instance()->UnInit();
         files->setResourceRoot(savedRoot);
         TaskFixture::TearDown();
@@ -113,7 +111,7 @@ protected:
     testsupport::TempDir dir;
     eng::FileUtils* files = nullptr;
     std::string savedRoot;
-    double now = 1000.0;
+    testsupport::SessionClock now{1000.0};
     // Every gain notice queues one flying icon of its row.
     const std::deque<int>& gains() { return CGetItemAnim::instance()->queued(); }
     ItemBag* bag = nullptr;

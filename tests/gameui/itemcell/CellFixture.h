@@ -17,7 +17,6 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -26,6 +25,7 @@
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
 #include "support/PackWriter.h"
+#include "support/SessionClock.h"
 #include "support/TestHero.h"
 
 namespace celltest {
@@ -104,9 +104,7 @@ protected:
                            {kRelic, "Relic", 10, 0, 10, 1, 4, 1, 0, 0, 0, 0, 2}}}}}));
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         writePictures();
-        ItemHooks h;
-        h.serverTime = [this] { return now; };
-        itemhooks::setHooks(h);
+        now.apply();
         clearWorn();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
@@ -122,7 +120,7 @@ protected:
         clearWorn();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         registry.onGameStateLeave();
         PanelTest::TearDown();
     }
@@ -192,7 +190,7 @@ protected:
     ActorManager registry;
     ItemBag* bag = nullptr;
     CHero* hero = nullptr;
-    double now = 1000.0;
+    testsupport::SessionClock now{1000.0};
 };
 
 }  // namespace celltest

@@ -19,11 +19,11 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
 #include "protocol/player.h"
+#include "support/SessionClock.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -74,7 +74,7 @@ const char* kItems = R"({"group": "item", "tables": [{"name": "item",
 const char* kPets = R"({"group": "petinitial", "tables": [{"name": "petinitial",
     "columns": ["petID", "model_ID"], "rows": [[77, 5]]}]})";
 
-double g_now = 1700000000.0;
+testsupport::SessionClock g_now{1700000000.0};
 
 class ItemTips : public paneltest::PanelTest {
 protected:
@@ -86,9 +86,7 @@ protected:
         eng::ResourceThread::getInstance()->waitCallbackIdle();
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         ASSERT_TRUE(PetInitialCfg::instance()->init("petinitial"));
-        ItemHooks h;
-        h.serverTime = [] { return g_now; };
-        itemhooks::setHooks(h);
+        g_now.apply();
         ItemMgr::instance()->Uninitialize();
         m_registry.makeCurrent();
         m_hero = testsupport::makeTestHero(30);
@@ -101,7 +99,7 @@ protected:
         ItemTipsUI::instance()->unInit();
         ItemUseUI::Close();
         ItemMgr::instance()->Uninitialize();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         m_registry.onGameStateLeave();
         for (UI* b : m_backs) b->release();
         CText::Instance()->Uninit();

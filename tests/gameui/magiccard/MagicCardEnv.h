@@ -20,11 +20,11 @@
 #include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/MagicSystem/MagicCardPages.h"
 #include "gameui/MagicSystem/MagicConfig.h"
@@ -129,7 +129,7 @@ protected:
         world() = nullptr;
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

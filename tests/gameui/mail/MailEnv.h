@@ -15,10 +15,10 @@
 #include "common/ItemCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Mail/Mail.h"
 #include "protocol/player.h"
+#include "support/SessionClock.h"
 #include "support/TestHero.h"
 
 namespace mailtest {
@@ -73,15 +73,13 @@ protected:
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         ItemMgr::instance()->Uninitialize();
         CMAILMgr::Uninitialize();
-        ItemHooks clock;
-        clock.serverTime = [this] { return serverNow; };
-        itemhooks::setHooks(clock);
+        serverNow.apply();
         MessageTips::instance()->unInit();
     }
     void TearDown() override {
         CMAILMgr::Uninitialize();
         ItemMgr::instance()->Uninitialize();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
@@ -152,7 +150,7 @@ protected:
     }
     ActorManager registry;
     CHero* hero = nullptr;
-    double serverNow = 1700000000;
+    testsupport::SessionClock serverNow{1700000000};
 };
 
 }  // namespace mailtest

@@ -7,8 +7,8 @@
 #include "MarriageEnv.h"
 #include "WidgetActions.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 
@@ -42,7 +42,7 @@ protected:
         CRingSyestemUI::UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         MarriageTest::TearDown();
     }
     UI* find(const char* name) { return ring->getRoot()->findUI(name); }

@@ -13,12 +13,12 @@
 #include "UI/UI/UI.h"
 #include "common/EquipmentZORCfg.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -83,9 +83,7 @@ protected:
         writeGroup(kRefine);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         CEquipmentZORCfg::GetInstance()->LoadRefineCfg("equipmentrefine");
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
+        Session::get().setServerTime(1000.0);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         m_registry.makeCurrent();
@@ -107,7 +105,7 @@ protected:
         CPlayerEquipAtrUI::instance()->clear();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         m_registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

@@ -16,13 +16,13 @@
 #include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/RebateCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "common/services/LogLines.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
-#include "gameui/RechargeUI/RechargeHooks.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "protocol/friend.h"
 #include "support/TestHero.h"
@@ -106,7 +106,7 @@ protected:
         PlatformInterfaceHooks bridge;
         bridge.payListChanged = [] { rechargeOnPayListChanged(); };
         CPlatformInterface::setHooks(bridge);
-        rechargeui::setHooks(RechargeUIHooks{});
+        Session::get().setServerTime(0);
         writeGroup(kRebate);
         window = CRechargeUI::instance();
         CPlatformInterface::instance()->getPayListCallback(kPayList);

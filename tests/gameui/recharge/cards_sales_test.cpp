@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "RechargeEnv.h"
+#include "common/Session/Session.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
@@ -22,7 +23,7 @@ protected:
         CYueKaZhiZunKaBack::instance()->UnInit();
         CEverydayRecharge::Instance()->UnInit();
         CTodayPanicBuying::instance()->UnInit();
-        rechargeui::setHooks(RechargeUIHooks{});
+        Session::get().setServerTime(0);
         RechargeTest::TearDown();
     }
     std::vector<testsupport::SentFrame> sent(int id) { return gameuitest::framesWithId(*m_server, id); }
@@ -179,9 +180,7 @@ TEST_F(CardsSalesTest, TheSaleCountsDownToTheServersMidnight) {
         at.tm_min = c.m;
         at.tm_sec = c.s;
         const double stamp = static_cast<double>(std::mktime(&at));
-        RechargeUIHooks hooks;
-        hooks.serverTime = [stamp] { return stamp; };
-        rechargeui::setHooks(hooks);
+        Session::get().setServerTime(stamp);
         sale->update(0.025f);
         EXPECT_EQ(textOf(sale->getRoot(), "time"), c.shown);
     }

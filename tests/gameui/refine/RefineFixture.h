@@ -13,12 +13,12 @@
 #include "WidgetActions.h"
 #include "common/EquipmentZORCfg.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "protocol/player.h"
@@ -78,9 +78,7 @@ protected:
         for (const char* g : {kItems, kRefine}) writeGroup(g);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         ASSERT_TRUE(CEquipmentZORCfg::GetInstance()->LoadRefineCfg("equipmentrefine"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
+        Session::get().setServerTime(1000.0);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         m_registry.makeCurrent();
@@ -102,7 +100,7 @@ protected:
         EquipmentMainUI::instance()->UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         m_registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

@@ -14,9 +14,9 @@
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/JzfbUI/JzfbUI.h"
 #include "protocol/player.h"
+#include "support/SessionClock.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 using gameuitest::textOf;
 
 constexpr int kRestId = 1182;
-double g_now = 0.0;
+testsupport::SessionClock g_now;
 
 // Local midnight of 28 December 2026 plus `seconds`.
 double at(int seconds) {
@@ -53,9 +53,7 @@ protected:
         hero = testsupport::enterTestHero(registry, 40);
         writeGroup(kRest);
         ASSERT_TRUE(CJzfbData::instance()->init("jzfb"));
-        ItemHooks clock;
-        clock.serverTime = [] { return g_now; };
-        itemhooks::setHooks(clock);
+        g_now.apply();
         g_now = at(43200);
         Variant::instance()->Uninitialize();
         Variant::instance()->setWorldVariant(1, 1 << 10);
@@ -67,7 +65,7 @@ protected:
     void TearDown() override {
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
         rest->unInit();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         registry.onGameStateLeave();
         PanelTest::TearDown();
     }

@@ -3,6 +3,7 @@
 #include "UI/UI/UIManager.h"
 #include "WelfareEnv.h"
 #include "common/GlobalSetup.h"
+#include "common/Session/Session.h"
 #include "common/base/PlatformIds.h"
 
 using namespace welfaretest;
@@ -14,7 +15,8 @@ namespace {
 class CentreTest : public WelfareTest {
 protected:
     void TearDown() override {
-        CWelfareUI::setHooks(WelfareHooks{});
+        Session::get().setPlatformId(0);
+        Session::get().setGameServerId(0);
         WelfareTest::TearDown();
     }
     UI* tab(const char* name) { return welfare->root()->findUI(name); }
@@ -105,23 +107,20 @@ TEST_F(CentreTest, TheCloseButtonClosesAndABackKeyHiddenCentreOpensAgain) {
 
 TEST_F(CentreTest, TheNoticeAddressUsesTheEditionDefaultWhenTheConstantsLeaveItEmpty) {
     ASSERT_TRUE(GlobalSetup::instance()->GetNoticeBaseURL().empty());
-    WelfareHooks h;
-    h.platformId = [] { return 1; };
-    h.operationPlatformId = [] { return 12; };
-    h.gameServerId = [] { return 305; };
-    CWelfareUI::setHooks(h);
-    EXPECT_EQ(welfare->noticeAddress(), std::string(CWelfareUI::kNoticeBaseDefault) + "/12_305.html");
-    h.platformId = [] { return PLATFORM_HARL_TW2; };
-    CWelfareUI::setHooks(h);
-    EXPECT_EQ(welfare->noticeAddress(), std::string(CWelfareUI::kNoticeBaseTaiwan) + "/12_305.html");
+    // Platform 1 is operation platform 109 in the channel table.
+    Session::get().setPlatformId(1);
+    Session::get().setGameServerId(305);
+    EXPECT_EQ(welfare->noticeAddress(), std::string(CWelfareUI::kNoticeBaseDefault) + "/109_305.html");
+    Session::get().setPlatformId(PLATFORM_HARL_TW2);
+    EXPECT_EQ(welfare->noticeAddress(), std::string(CWelfareUI::kNoticeBaseTaiwan) + "/" +
+                                            std::to_string(Session::get().operationPlatformId()) +
+                                            "_305.html");
 }
 
 TEST_F(CentreTest, The91ButtonsShowOnlyOnThe91Platform) {
     for (int platform : {1, 4}) {
         welfare->unInit();
-        WelfareHooks h;
-        h.platformId = [platform] { return platform; };
-        CWelfareUI::setHooks(h);
+        Session::get().setPlatformId(platform);
         welfare->open(WelfarePage_Notice);
         UI* notice = welfare->pageWidget(WelfarePage_Notice);
         ASSERT_NE(notice, nullptr);

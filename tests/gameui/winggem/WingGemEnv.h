@@ -14,12 +14,12 @@
 #include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/WingCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/WingGem/GemTips.h"
@@ -129,9 +129,7 @@ protected:
         writeGroup(kItems);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         hero = testsupport::enterTestHero(registry, 40, 0);
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
+        Session::get().setServerTime(1000.0);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         hero->setmaxEnabledBagCells(40);
@@ -151,7 +149,7 @@ protected:
         winggem::useOwnedWings(nullptr);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         for (const char* group : {"chibang", "chibanglevel", "gem", "gemlevel", "item"})
             writeGroup(std::string(R"({"group": ")") + group + R"(", "tables": []})");
         CChibangCfg::instance()->init("chibang");

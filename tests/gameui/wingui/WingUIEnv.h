@@ -12,11 +12,11 @@
 #include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/WingCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/WingGem/GemTips.h"
 #include "gameui/WingUI/WingUI.h"
@@ -128,9 +128,7 @@ protected:
         ASSERT_TRUE(CGemLevelCfg::instance()->init("gemlevel"));
         ASSERT_TRUE(CHechengItemCfg::instance()->init("hechengitem"));
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
+        Session::get().setServerTime(1000.0);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         registry.makeCurrent();
@@ -153,7 +151,7 @@ protected:
         CGemSuitTips::existing()->unInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         registry.onGameStateLeave();
         for (const char* group : {"chibang", "chibanglevel", "gem", "gemlevel", "hechengitem"})
             writeGroup(std::string(R"({"group": ")") + group + R"(", "tables": []})");

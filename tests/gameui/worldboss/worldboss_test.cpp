@@ -13,9 +13,9 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/WorldBossUI/WorldBossUI.h"
 #include "protocol/player.h"
+#include "support/SessionClock.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -43,7 +43,7 @@ double at(int day, int seconds) {
     return static_cast<double>(std::mktime(&t)) + seconds;
 }
 
-double g_now = 0.0;
+testsupport::SessionClock g_now;
 constexpr int kBossMap = 50;
 constexpr int kStart = 72000;
 constexpr int kEnd = 75600;
@@ -56,9 +56,7 @@ protected:
         useTextPool(1000, poolText);
         hero = testsupport::enterTestHero(registry, 11);
         hero->setCurMap(1);
-        ItemHooks clock;
-        clock.serverTime = [] { return g_now; };
-        itemhooks::setHooks(clock);
+        g_now.apply();
         g_now = at(28, 0);
         strip = CIconRemindPage::instance();
         join = ActiveWorldBossJoinUI::instance();
@@ -69,7 +67,7 @@ protected:
     }
     void TearDown() override {
         strip->unInit();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         registry.onGameStateLeave();
         PanelTest::TearDown();
     }

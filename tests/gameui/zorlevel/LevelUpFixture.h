@@ -13,11 +13,11 @@
 #include "UI/UI/UI.h"
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
@@ -137,9 +137,7 @@ protected:
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         ASSERT_TRUE(PetAmbitCfg::instance()->init("petambit"));
         ASSERT_TRUE(PetInitialCfg::instance()->init("petinitial"));
-        ItemHooks h;
-        h.serverTime = [] { return 1000.0; };
-        itemhooks::setHooks(h);
+        Session::get().setServerTime(1000.0);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         m_registry.makeCurrent();
@@ -160,7 +158,7 @@ protected:
         CHeroPet::instance()->unInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         m_registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

@@ -12,11 +12,11 @@
 #include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemHooks.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "protocol/player.h"
@@ -177,7 +177,7 @@ protected:
     void TearDown() override {
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        itemhooks::setHooks(ItemHooks{});
+        Session::get().setServerTime(0);
         GiftTest::TearDown();
     }
     // The bag holds these (item, count) stacks.

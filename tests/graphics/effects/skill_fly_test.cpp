@@ -9,6 +9,7 @@
 
 #include "EffectFixtures.h"
 #include "TableWriter.h"
+#include "UI/FlySFX/FlySFX.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/ItemCfg.h"
@@ -18,7 +19,6 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/ResourceThread.h"
-#include "graphics/FlySFX.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/SkillSFX.h"
 #include "support/GLTestContext.h"

@@ -1,4 +1,4 @@
-#include "graphics/FlySFX.h"
+#include "UI/FlySFX/FlySFX.h"
 
 #include <cmath>
 #include <cstdio>

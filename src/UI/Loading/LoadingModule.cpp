@@ -1,4 +1,4 @@
-#include "graphics/LoadingModule.h"
+#include "UI/Loading/LoadingModule.h"
 
 #include <GLES2/gl2.h>
 

@@ -1,0 +1,109 @@
+#pragma once
+// The player's session as every layer sees it: the hero's handle, the server clock, the chosen
+// server and account, the operation platform, the current game state and the UI layer. The
+// scene fills it (and clears it when it goes); everything below the scene reads it here
+// instead of asking the scene.
+
+#include <ctime>
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+// Which hero a holder knew: its actor id and the generation of the hero object. A new hero
+// object (the server rebuilds the hero) raises the generation, so a kept handle that no longer
+// equals the session's names a hero that is gone.
+struct HeroHandle {
+    long long id = 0;
+    unsigned generation = 0;
+    bool valid() const { return generation != 0; }
+    bool operator==(const HeroHandle&) const = default;
+};
+
+class Session {
+public:
+    static Session& get();
+    // Back to no session: no hero, no server, the clock at 0, no state, no layer.
+    void reset();
+
+    // The hero object of the world, or an invalid handle without one.
+    const HeroHandle& hero() const { return m_hero; }
+    // A new hero object (the generation rises); its actor id once the base info gives it.
+    void heroCreated(const void* object);
+    void setHeroId(const void* object, long long id);
+    // The hero object went (nothing changes when a newer one has taken its place).
+    void heroGone(const void* object);
+
+    // Server clock: seconds since 1970 (UTC), advanced by the frame times between messages.
+    double serverTime() const { return m_serverTime; }
+    void setServerTime(double seconds) { m_serverTime = seconds; }
+    // The server's own clock arrived (player variable 22): set, with a line in the system log.
+    void setServerTimeStamp(int seconds);
+    void advanceServerTime(double seconds) { m_serverTime += seconds; }
+    // Broken down in the device's time zone into one static buffer that the next call overwrites.
+    std::tm* serverLocalTime() const;
+    // Seconds since the server clock's local midnight.
+    int serverTodaySeconds() const;
+
+    // The chosen login and game server, the account and the device's address.
+    unsigned short loginServerId() const { return m_loginServerId; }
+    void setLoginServerId(unsigned short id) { m_loginServerId = id; }
+    unsigned short gameServerId() const { return m_gameServerId; }
+    void setGameServerId(unsigned short id) { m_gameServerId = id; }
+    const std::string& gameServerName() const { return m_gameServerName; }
+    void setGameServerName(std::string name) { m_gameServerName = std::move(name); }
+    long long userId() const { return m_userId; }
+    void setUserId(long long id) { m_userId = id; }
+    const std::string& accountName() const { return m_accountName; }
+    void setAccountName(std::string name) { m_accountName = std::move(name); }
+    const std::string& clientIp() const { return m_clientIp; }
+    void setClientIp(std::string ip) { m_clientIp = std::move(ip); }
+    // What the platform's login gave: the channel's access token, the SDK's whole token and the
+    // SDK's user id. Never logged.
+    const std::string& accessToken() const { return m_accessToken; }
+    void setAccessToken(std::string token) { m_accessToken = std::move(token); }
+    const std::string& accessTokenAll() const { return m_accessTokenAll; }
+    void setAccessTokenAll(std::string token) { m_accessTokenAll = std::move(token); }
+    const std::string& sdkUserId() const { return m_sdkUserId; }
+    void setSdkUserId(std::string id) { m_sdkUserId = std::move(id); }
+
+    // The platform id the Java side set, and its operation platform (the channel number of the
+    // channel table; 0 when it has none).
+    int platformId() const { return m_platformId; }
+    void setPlatformId(int id) { m_platformId = id; }
+    int operationPlatformId() const;
+
+    // The app version the updater read (empty before).
+    const std::string& appVersion() const { return m_appVersion; }
+    void setAppVersion(std::string version) { m_appVersion = std::move(version); }
+
+    // The current game state (a `GAME_STATE`; 0 without a scene).
+    int gameState() const { return m_gameState; }
+    void setGameState(int state) { m_gameState = state; }
+
+    // The scene's UI layer, under which the UI roots live; null without a scene.
+    eng::Node* uiLayer() const { return m_uiLayer; }
+    void setUiLayer(eng::Node* layer) { m_uiLayer = layer; }
+
+private:
+    Session();
+
+    HeroHandle m_hero;
+    const void* m_heroObject = nullptr;
+    unsigned m_heroGenerations = 0;
+    double m_serverTime = 0.0;
+    unsigned short m_loginServerId = 0;
+    unsigned short m_gameServerId = 0;
+    std::string m_gameServerName;
+    long long m_userId = 0;
+    std::string m_accountName;
+    std::string m_clientIp;
+    std::string m_accessToken;
+    std::string m_accessTokenAll;
+    std::string m_sdkUserId;
+    int m_platformId = 0;
+    std::string m_appVersion;
+    int m_gameState = 0;
+    eng::Node* m_uiLayer = nullptr;
+};

@@ -1,0 +1,887 @@
+#include "gameui/WorldLife/WorldLife.h"
+
+#include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Guide/GuideModule.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Scenario/ScenarioModule.h"
+#include "UI/Loading/LoadingModule.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
+#include "UI/UI/NumberInputBox.h"
+#include "UI/UI/SkillTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
+#include "UI/UI/UIManager.h"
+#include "UI/UI/WaitingUI.h"
+#include "common/ActiVariant.h"
+#include "common/CText.h"
+#include "common/CompoundCfg.h"
+#include "common/ConvoyCfg.h"
+#include "common/DungeonCfg.h"
+#include "common/ItemFeatureCfg.h"
+#include "common/Net/Net.h"
+#include "common/PromptCfg.h"
+#include "common/ShopCfg.h"
+#include "common/SignCfg.h"
+#include "common/SocialCfg.h"
+#include "common/StaminaCfg.h"
+#include "common/Variant.h"
+#include "common/base/Log.h"
+#include "engine/AudioEngine.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Touch.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/HeroMount.h"
+#include "game/Actor/HeroPet.h"
+#include "game/Actor/PartyMonster.h"
+#include "game/Chat/Chat.h"
+#include "game/Map/Map.h"
+#include "game/Map/Routing.h"
+#include "game/Task/TaskMgr.h"
+#include "gameui/ActivePromptUI/ActivePromptUI.h"
+#include "gameui/ActivePushZOR/ActivePushZOR.h"
+#include "gameui/ActiveSkillUI.h"
+#include "gameui/AcupointUI.h"
+#include "gameui/Alchemy.h"
+#include "gameui/Bath/Bath.h"
+#include "gameui/BattleUI/BattleUI.h"
+#include "gameui/BazzarItem.h"
+#include "gameui/BeaconMainUI.h"
+#include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
+#include "gameui/BoundPhone/BoundPhone.h"
+#include "gameui/BuffListUI.h"
+#include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/ChampionUI/ChampionSituation.h"
+#include "gameui/ChampionUI/ChampionUI.h"
+#include "gameui/ChampionUI/KillRank.h"
+#include "gameui/ChampionUI/LYBattleUI.h"
+#include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
+#include "gameui/CheatsUI/CheatsUI.h"
+#include "gameui/CheckPlayer/CheckPlayerUI.h"
+#include "gameui/CommentUI.h"
+#include "gameui/CompoundUI.h"
+#include "gameui/ConSalesBank/ConSalesBank.h"
+#include "gameui/ConvoySystem/ConvoyUI.h"
+#include "gameui/CopyMapUI/CopyMapUI.h"
+#include "gameui/CrossGuild/CrossGuildPanels.h"
+#include "gameui/CrossMelee/CrossMeleePanels.h"
+#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
+#include "gameui/CrossServerSystem/CrossServerPanels.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
+#include "gameui/CultureTalismanUI.h"
+#include "gameui/DailyItemMap/DailyItemMap.h"
+#include "gameui/DailyUI/DailyUI.h"
+#include "gameui/DirectHandleUI.h"
+#include "gameui/EquipChangeUIZOR.h"
+#include "gameui/EquipChoseBag.h"
+#include "gameui/EquipItemGetUI.h"
+#include "gameui/EquipQualityUpUIZOR.h"
+#include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/EquipmentMainUI.h"
+#include "gameui/EquipmentPropup.h"
+#include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/EverydayRecharge/EverydayRecharge.h"
+#include "gameui/ExpActivity/ExpActivity.h"
+#include "gameui/FieldBossUi/FieldBossUi.h"
+#include "gameui/FindServerPerson/FindServerPerson.h"
+#include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
+#include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
+#include "gameui/FlowersUI.h"
+#include "gameui/Friend/Friend.h"
+#include "gameui/Friend/FriendUI.h"
+#include "gameui/FriendAudioTalkUI.h"
+#include "gameui/GameHangUp.h"
+#include "gameui/GameMainUI.h"
+#include "gameui/GameRuleUIForKaKao.h"
+#include "gameui/GaoShouRankListUI/GaoShouDuiZhanBiaoUI.h"
+#include "gameui/GaoShouRankListUI/GaoShouTopUi.h"
+#include "gameui/GetEquipWayUI.h"
+#include "gameui/GetItemAnim.h"
+#include "gameui/GiftShortUI/GiftShortUI.h"
+#include "gameui/GoldUI/GoldUI.h"
+#include "gameui/GrowUpUI.h"
+#include "gameui/GuideSelfSetting.h"
+#include "gameui/Guild/Guild.h"
+#include "gameui/Guild/GuildApplicant.h"
+#include "gameui/Guild/GuildBossUI.h"
+#include "gameui/Guild/GuildCopyMap.h"
+#include "gameui/Guild/GuildPointConvertUI.h"
+#include "gameui/Guild/GuildSetting.h"
+#include "gameui/Guild/GuildUI.h"
+#include "gameui/Guild/GuildWorld.h"
+#include "gameui/Guild/GuildZone.h"
+#include "gameui/HeadWearUI.h"
+#include "gameui/HolidayBoss/HolidayBoss.h"
+#include "gameui/HorseGrowUI.h"
+#include "gameui/HotActiveTip/HotActiveTip.h"
+#include "gameui/HpAnim.h"
+#include "gameui/IconRemindPage.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemCD.h"
+#include "gameui/Item/ItemMgr.h"
+#include "gameui/ItemBagNotifyUI.h"
+#include "gameui/ItemGetUI.h"
+#include "gameui/ItemGetWayPanel.h"
+#include "gameui/ItemTipsUI.h"
+#include "gameui/JzfbUI/JzfbUI.h"
+#include "gameui/KaKaoFriend.h"
+#include "gameui/KnightIsland/KnightIsland.h"
+#include "gameui/LRCharacter/LRCharacter.h"
+#include "gameui/LaddersUI/ChampionRankGift.h"
+#include "gameui/LaddersUI/ChampionRankUI.h"
+#include "gameui/LaddersUI/PlayerRankUI.h"
+#include "gameui/LaddersUI/RankHistoryUI.h"
+#include "gameui/LevelGiftUI/LevelGiftUI.h"
+#include "gameui/LoginQueueUI.h"
+#include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
+#include "gameui/MagicSystem/MagicSystemUI.h"
+#include "gameui/Mail/Mail.h"
+#include "gameui/Mail/MailUI.h"
+#include "gameui/MainActivity/MainActivity.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
+#include "gameui/Marriage/RingSystemUI.h"
+#include "gameui/Marriage/WedingSystem.h"
+#include "gameui/MasterTilTleTip.h"
+#include "gameui/Mentor/SocialContactUI.h"
+#include "gameui/Mentor/shituUI.h"
+#include "gameui/MissionUI.h"
+#include "gameui/MountSkill/MountSkill.h"
+#include "gameui/MutipMine/MutipMine.h"
+#include "gameui/NPCMissionUI.h"
+#include "gameui/NewShortcutPage.h"
+#include "gameui/NewZORZP/NewZORZP.h"
+#include "gameui/NpcStore/NpcItemStore.h"
+#include "gameui/NpcStore/NpcStore.h"
+#include "gameui/OnlineLotteryUI/OnlineLotteryUI.h"
+#include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
+#include "gameui/OpenFunctionUi.h"
+#include "gameui/OpenServerActive/OpenServerActive.h"
+#include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/PlayerListUI.h"
+#include "gameui/PlayerShortcuts.h"
+#include "gameui/PlayerSkillCheatsTips.h"
+#include "gameui/PlayerSkillTip.h"
+#include "gameui/PlayerSkillTips.h"
+#include "gameui/PlayerTrade/PlayerTrade.h"
+#include "gameui/PlayingCard/PlayingCardUI.h"
+#include "gameui/PrayUI/PrayUI.h"
+#include "gameui/PushActiveUI/PushActiveUI.h"
+#include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
+#include "gameui/RealRoom/RealRoom.h"
+#include "gameui/RechargeUI/CardWindow.h"
+#include "gameui/RechargeUI/PresentFriendGoldUI.h"
+#include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/ResolveEquipment.h"
+#include "gameui/SevenDaysGift/SevenDaysGift.h"
+#include "gameui/ShareGift/ZORShareWeiboUI.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
+#include "gameui/Shop/Shop.h"
+#include "gameui/ShowUI.h"
+#include "gameui/SitDown.h"
+#include "gameui/SkillAnQi/SkillAnQi.h"
+#include "gameui/SkillPanel.h"
+#include "gameui/SlaveSystem/SlaveSystemMainUI.h"
+#include "gameui/SmallBag.h"
+#include "gameui/SpecialBuffList.h"
+#include "gameui/SpecialSkillUI.h"
+#include "gameui/SpreaderUI.h"
+#include "gameui/StrengthGrowUp.h"
+#include "gameui/SystemMessageUI.h"
+#include "gameui/SystemSetUI.h"
+#include "gameui/TalismanBaseUI.h"
+#include "gameui/Target.h"
+#include "gameui/TargetHeadMenu.h"
+#include "gameui/TaskTeamTabUI.h"
+#include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/Team/TeamMainPage.h"
+#include "gameui/Team/TeamUI.h"
+#include "gameui/TodayPanicBuying/TodayPanicBuying.h"
+#include "gameui/TokenStore/TokenStore.h"
+#include "gameui/TopUi/TopUi.h"
+#include "gameui/UICombo.h"
+#include "gameui/UnbindEquipUI.h"
+#include "gameui/UpdateMessage/UpdateMessage.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
+#include "gameui/VitalityConvert/VitalityConvert.h"
+#include "gameui/WaterPlantUI/WaterPlantUI.h"
+#include "gameui/WelfareUI/Exppool.h"
+#include "gameui/WelfareUI/OnlineAwardUI.h"
+#include "gameui/WelfareUI/RechargeMonthCard.h"
+#include "gameui/WelfareUI/WelfareUI.h"
+#include "gameui/WingGem/GemLevelUpUI.h"
+#include "gameui/WingGem/GemTips.h"
+#include "gameui/WingGem/WingLevelUpUI.h"
+#include "gameui/WingTrial/WingTrial.h"
+#include "gameui/WingUI/WingUI.h"
+#include "gameui/WorldMiniMap.h"
+#include "gameui/ZORAchieve/ZORAchieve.h"
+#include "gameui/ZORCard/PetSkillTips.h"
+#include "gameui/ZORCard/ZORCardGetUI.h"
+#include "gameui/ZORCard/ZORCardTips.h"
+#include "gameui/ZORCard/ZORListUI.h"
+#include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
+#include "gameui/ZORConvertShopUI/ZORConvertShopUI.h"
+#include "gameui/ZORDiscovery/ZORDiscovery.h"
+#include "gameui/ZORExpedition/ZORExpedition.h"
+#include "gameui/ZORGift/ZORGift.h"
+#include "gameui/ZORGiftPack/ZORGiftPack.h"
+#include "gameui/ZORLevelPrompt.h"
+#include "gameui/ZORShop/ZORShop.h"
+#include "gameui/ZORTeam/ZORTeam.h"
+#include "gameui/ZORUI/ZORUI.h"
+#include "gameui/ZhouHuanRenWuUI.h"
+#include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
+#include "gameui/shouHuUI/shouHuUI.h"
+#include "graphics/Animation.h"
+#include "graphics/SceneInstance.h"
+#include "graphics/VisualEffect.h"
+#include "graphics/WeatherSystem.h"
+#include "protocol/player.h"
+
+namespace {
+
+Map* currentMap() {
+    ActorManager* actors = ActorManager::current();
+    return actors ? actors->getMap() : nullptr;
+}
+
+// Every step of the world's panels and modules. Within a phase the order is the one the world
+// needs: a step that builds on another comes after it, and a step that is conditional says so
+// itself (a panel that may not be built is asked with existing()).
+constexpr WorldStep kSteps[] = {
+    // ---- Entering the world (after the scene-wide effects and the actor registry).
+    {WorldPhase::Enter, "CActiveSkillUI", [](float) { CActiveSkillUI::instance(); }},
+    // The challenge hub is loaded hidden; the daily window's tabs show it.
+    {WorldPhase::Enter, "ChanllengePanelUi", [](float) { ChanllengePanelUi::instance(); }},
+    // The master tournament's lists and bracket exist from the start of play, hidden.
+    {WorldPhase::Enter, "CGaoShouTopUi", [](float) { CGaoShouTopUi::instance(); }},
+    {WorldPhase::Enter, "CGaoShouDuiZhanBiaoUI", [](float) { CGaoShouDuiZhanBiaoUI::instance(); }},
+    // The ranking window builds its layout now, hidden.
+    {WorldPhase::Enter, "CTopUi", [](float) { CTopUi::instance(); }},
+    {WorldPhase::Enter, "CPlayerSkillTip", [](float) { CPlayerSkillTip::instance(); }},
+    {WorldPhase::Enter, "CPlayerSkillCheatsTips", [](float) { CPlayerSkillCheatsTips::instance(); }},
+    {WorldPhase::Enter, "CSkillPanel", [](float) { CSkillPanel::instance(); }},
+    {WorldPhase::Enter, "CHorseGrowUI", [](float) { CHorseGrowUI::instance(); }},
+    {WorldPhase::Enter, "CNewShortcutPage", [](float) { CNewShortcutPage::Instance(); }},
+    {WorldPhase::Enter, "CHpAnim", [](float) { CHpAnim::instance(); }},
+    {WorldPhase::Enter, "CTargetHeadMenu", [](float) { CTargetHeadMenu::instance(); }},
+    {WorldPhase::Enter, "BuffListUI", [](float) { BuffListUI::instance(); }},
+    {WorldPhase::Enter, "Target", [](float) { Target::instance(); }},
+    {WorldPhase::Enter, "CZhouHuanRenWuUI", [](float) { CZhouHuanRenWuUI::instance(); }},
+    {WorldPhase::Enter, "ZORLoginQueue", [](float) { ZORLoginQueue::shareInstance(); }},
+    {WorldPhase::Enter, "CTaskTeamTabUI", [](float) { CTaskTeamTabUI::instance(); }},
+    // The camp battlefield follows the map loading from the first map on.
+    {WorldPhase::Enter, "CBattleUI", [](float) { CBattleUI::instance(); }},
+    // The daily window object exists from entry on; its layout is built hidden at world entry.
+    {WorldPhase::Enter, "CDailyUI", [](float) { CDailyUI::instance(); }},
+    // The team window exists before the team messages arrive.
+    {WorldPhase::Enter, "TeamUI", [](float) { TeamUI::Instance(); }},
+    // The guard battle's in-map panel and notice wait for its messages.
+    {WorldPhase::Enter, "LYBattleUI", [](float) { LYBattleUI::instance()->init(); }},
+    // The market's windows are built at world entry; the trade window at the first trade.
+    {WorldPhase::Enter, "CConSalesBank", [](float) { CConSalesBank::instance(); }},
+    {WorldPhase::Enter, "CPlayerTrade", [](float) { CPlayerTrade::instance(); }},
+    {WorldPhase::Enter, "CSpecialSkillUI", [](float) { CSpecialSkillUI::instance(); }},
+    // The wheel bag window comes before the bag, whose wheel page puts its cells into it.
+    {WorldPhase::Enter, "CZORGiftPack", [](float) { CZORGiftPack::instance(); }},
+    // The hero's item pages; the bag-init message fills them.
+    {WorldPhase::Enter, "ItemBag", [](float) { ItemBag::instance(); }},
+    {WorldPhase::Enter, "ItemTipsUI", [](float) { ItemTipsUI::instance(); }},
+    {WorldPhase::Enter, "SmallBag", [](float) { SmallBag::instance(); }},
+    // The stores move their panels into the small bag's frame.
+    {WorldPhase::Enter, "NpcStore", [](float) { NpcStore::instance(); }},
+    {WorldPhase::Enter, "TokenStore", [](float) { TokenStore::instance(); }},
+    {WorldPhase::Enter, "CNpcItemStore", [](float) { CNpcItemStore::instance(); }},
+    // The shop asks for its six lists as it is built.
+    {WorldPhase::Enter, "CShop", [](float) { CShop::instance(); }},
+    {WorldPhase::Enter, "CBazzarItem", [](float) { CBazzarItem::instance(); }},
+    // The main screen last: it builds on the panels above.
+    {WorldPhase::Enter, "CGameMainUI", [](float) { CGameMainUI::instance()->Load(); }},
+    // The mine counter and the guard dungeon's windows wait hidden for their messages.
+    {WorldPhase::Enter, "CMutipMine", [](float) { CMutipMine::getInstance()->init(); }},
+    {WorldPhase::Enter, "shouHuUI", [](float) { shouHuUI::Instance(); }},
+    {WorldPhase::Enter, "CShenMiTianLaoUI", [](float) { CShenMiTianLaoUI::instance(); }},
+    {WorldPhase::Enter, "CShenMiTianLaoGaoShouZhuZhen", [](float) { CShenMiTianLaoGaoShouZhuZhen::instance(); }},
+    {WorldPhase::Enter, "CUnbindEquipUI", [](float) { CUnbindEquipUI::instance()->init(); }},
+    // The level prompts light buttons of the main screen, so they come after it.
+    {WorldPhase::Enter, "ZORLevelPrompt", [](float) { ZORLevelPrompt::shareInstance(); }},
+    {WorldPhase::Enter, "CIconRemindPage", [](float) { CIconRemindPage::instance(); }},
+    {WorldPhase::Enter, "CPlayerListUI", [](float) { CPlayerListUI::Instace(); }},
+    {WorldPhase::Enter, "CFlowersUI", [](float) { CFlowersUI::instance(); }},
+    {WorldPhase::Enter, "CChat", [](float) { CChat::instance(); }},
+    // The guild window is built hidden, so its handlers find its pages from the first message.
+    {WorldPhase::Enter, "CGuildUI", [](float) { CGuildUI::instance()->show(false); }},
+    // The card level-up window and its material windows, built hidden.
+    {WorldPhase::Enter, "CZORCardLevelUpUI", [](float) { CZORCardLevelUpUI::instance(); }},
+    {WorldPhase::Enter, "CZORCardLevelFangRuCaiLiaoUI", [](float) { CZORCardLevelFangRuCaiLiaoUI::instance(); }},
+    {WorldPhase::Enter, "CZORCardLevelNumMaxUI", [](float) { CZORCardLevelNumMaxUI::instance(); }},
+    // After the main screen: the private window shares the chat's recording indicator.
+    {WorldPhase::Enter, "FriendAudioTalkUI", [](float) { FriendAudioTalkUI::getInstance(); }},
+    {WorldPhase::Enter, "GuideModule", [](float) { GuideModule::instance()->Initialize(); Log::GetInstance()->info_out("GuideModule::instance().Initialize()"); }},
+    {WorldPhase::Enter, "ScenarioModule", [](float) { ScenarioModule::instance()->Initialize(); }},
+    {WorldPhase::Enter, "CBeaconMainUI", [](float) { CBeaconMainUI::instance(); }},
+    // The guild's shout editor and approval settings are built hidden before the first frame.
+    {WorldPhase::Enter, "CGuildWorld", [](float) { CGuildWorld::instance(); }},
+    {WorldPhase::Enter, "GuildSettingUI", [](float) { GuildSettingUI::intstance(); }},
+    // The contacts window exists from entry on: the list handlers refresh it.
+    {WorldPhase::Enter, "CFriendUI", [](float) { CFriendUI::instance(); }},
+    // The companion window is built hidden, with the pages of its other panels.
+    {WorldPhase::Enter, "ZORUI", [](float) { ZORUI::instance(); }},
+    // The magic-weapon window is built hidden; it keeps the weapon's state for its pages.
+    {WorldPhase::Enter, "CMagicSystemUI", [](float) { CMagicSystemUI::instance(); }},
+    // The companion personality's tooltip and trial window are built hidden; its page waits
+    // for the companion window's root and is built by the first access that finds it.
+    {WorldPhase::Enter, "CBuffTips", [](float) { CBuffTips::instance(); }},
+    {WorldPhase::Enter, "CLRCharacterFB", [](float) { CLRCharacterFB::instance(); }},
+    {WorldPhase::Enter, "CLRCharacter", [](float) { CLRCharacter::instance(); }},
+    // The companion teams, the hunt windows and the combination preview are built hidden; the
+    // hunt records and teams arrive with the roster, before any of them is opened.
+    {WorldPhase::Enter, "PetCombInfoGSDataYuLan", [](float) { PetCombInfoGSDataYuLan::instance(); }},
+    {WorldPhase::Enter, "CZORTeam", [](float) { CZORTeam::Instace(); }},
+    {WorldPhase::Enter, "CChooseZORTeam", [](float) { CChooseZORTeam::Instace(); }},
+    {WorldPhase::Enter, "CDiscoveryResult", [](float) { CDiscoveryResult::Instace(); }},
+    // The companion skill tooltip exists from entry on: the learning answer moves it.
+    {WorldPhase::Enter, "CPetSkillTips", [](float) { CPetSkillTips::instance(); }},
+    // The companion wheel exists from entry on: its messages and variants arrive at any time.
+    {WorldPhase::Enter, "CNewZORZP", [](float) { CNewZORZP::instance(); }},
+    // The lucky wheel is built hidden; it opens from the HUD's "luckywheel1".
+    {WorldPhase::Enter, "CZORGift", [](float) { CZORGift::instance(); }},
+    // The pray and number-lottery panels are built hidden; the lottery asks for the draw now.
+    {WorldPhase::Enter, "CPrayUI", [](float) { CPrayUI::instance(); }},
+    {WorldPhase::Enter, "OnlineLotteryUI", [](float) { OnlineLotteryUI::shareInstance(); }},
+    // The card turning's turns are asked for at entry; the panel opens from the HUD's "cardturn1".
+    {WorldPhase::Enter, "CPlayingCardUI", [](float) { CPlayingCardUI::instance()->request_state(); }},
+    // The companion expedition's windows are built hidden for its replies and fight maps.
+    {WorldPhase::Enter, "CZORExpedition", [](float) { CZORExpedition::instance(); }},
+    // The VIP, sharing and level-gift windows are built hidden: their records arrive at any time.
+    {WorldPhase::Enter, "VIPZORUI", [](float) { VIPZORUI::Instance(); }},
+    {WorldPhase::Enter, "ZORShareWeiboUI", [](float) { ZORShareWeiboUI::shareInstance(); }},
+    {WorldPhase::Enter, "CLevelGiftUI", [](float) { CLevelGiftUI::instance(); }},
+    // The recharge windows are built hidden: their server answers arrive at any time.
+    {WorldPhase::Enter, "CRechargeUI", [](float) { CRechargeUI::instance(); }},
+    {WorldPhase::Enter, "CYueKaZhiZunKaBack", [](float) { CYueKaZhiZunKaBack::instance(); }},
+    {WorldPhase::Enter, "CPresentFriendGoldUI", [](float) { CPresentFriendGoldUI::Instance(); }},
+    {WorldPhase::Enter, "CEverydayRecharge", [](float) { CEverydayRecharge::Instance(); }},
+    {WorldPhase::Enter, "CTodayPanicBuying", [](float) { CTodayPanicBuying::instance(); }},
+    {WorldPhase::Enter, "CBinFengHuoDongUI", [](float) { CBinFengHuoDongUI::instance(); }},
+    // The growth guide asks for the growth-path states at once; the welfare windows are built
+    // closed, the update notice each entry.
+    {WorldPhase::Enter, "CGrowUpUI", [](float) { CGrowUpUI::instance(); }},
+    {WorldPhase::Enter, "OnlineSurveyUI", [](float) { OnlineSurveyUI::instance(); }},
+    {WorldPhase::Enter, "CBoundPhone", [](float) { CBoundPhone::instance(); }},
+    {WorldPhase::Enter, "CSevenDaysGift", [](float) { CSevenDaysGift::instance(); }},
+    {WorldPhase::Enter, "GoldUI", [](float) { GoldUI::Instance(); }},
+    // The arena hub first: the ladder page lives in its window.
+    {WorldPhase::Enter, "CChampionMainUI", [](float) { CChampionMainUI::Instance(); }},
+    {WorldPhase::Enter, "CChampionRankUI", [](float) { CChampionRankUI::Instance(); }},
+    {WorldPhase::Enter, "CPlayerRankUI", [](float) { CPlayerRankUI::Instance(); }},
+    {WorldPhase::Enter, "CChampionRankGift", [](float) { CChampionRankGift::Instance(); }},
+    {WorldPhase::Enter, "RankHistoryUI", [](float) { RankHistoryUI::Instance(); }},
+    // The coolie window is built closed; its lists arrive at any time.
+    {WorldPhase::Enter, "CSlaveSystemMainUI", [](float) { CSlaveSystemMainUI::instance(); }},
+    {WorldPhase::Enter, "UpdateMessage", [](float) { UpdateMessage::instance()->load(); }},
+    // The daily rest and the bath panels are built hidden: their variables arrive at any time.
+    {WorldPhase::Enter, "CJzfbUI", [](float) { CJzfbUI::instance(); }},
+    {WorldPhase::Enter, "CBath", [](float) { CBath::instance(); }},
+    // The dungeon overlays, the clearance panel, the sweep panels and the tower are built
+    // hidden: their server messages arrive at any time.
+    {WorldPhase::Enter, "CCopyProgressUI", [](float) { CCopyProgressUI::instance(); }},
+    {WorldPhase::Enter, "CSpecialCopyMap", [](float) { CSpecialCopyMap::Instace(); }},
+    {WorldPhase::Enter, "CCopyFlop", [](float) { CCopyFlop::instance(); }},
+    {WorldPhase::Enter, "CWipeoutUI", [](float) { CWipeoutUI::instance(); }},
+    {WorldPhase::Enter, "CRaidCopyMap", [](float) { CRaidCopyMap::Instace(); }},
+    {WorldPhase::Enter, "CZhuXianTaUI", [](float) { CZhuXianTaUI::instance(); }},
+    {WorldPhase::Enter, "ConvoyUI", [](float) { ConvoyUI::Instance(); }},
+    // The waterway's entry panel, and with it the award list.
+    {WorldPhase::Enter, "CLuoYangShuiDao", [](float) { CLuoYangShuiDao::instance(); }},
+    // ---- Each frame of the world with no loading screen up (after the map, the actors, the
+    // hero's navigation and the combat module).
+    // The main screen ticks the panels that hang off it.
+    {WorldPhase::Frame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->update(dt); }},
+    {WorldPhase::Frame, "EquipChangeUIZOR", [](float dt) { EquipChangeUIZOR* refine = EquipChangeUIZOR::instance(); refine->Update(dt); refine->OneKeyRefineUpdate(dt); refine->OneKeySendRefineToServer(dt); }},
+    {WorldPhase::Frame, "CItemCD", [](float dt) { CItemCD::instance()->updateCD(dt); }},
+    {WorldPhase::Frame, "CDailyUI", [](float dt) { CDailyUI::instance()->check_notify(dt); }},
+    {WorldPhase::Frame, "CGrowUpUI", [](float dt) { CGrowUpUI::existing()->UpdateAnim(dt); }},
+    {WorldPhase::Frame, "CBoundPhone", [](float dt) { CBoundPhone::existing()->updateGetCodeTime(dt); }},
+    {WorldPhase::Frame, "ItemBagNotifyUI", [](float dt) { ItemBagNotifyUI::instance()->Update(dt); }},
+    // Set-up is tried again each frame until the table and the hero are there.
+    {WorldPhase::Frame, "ZORLevelPrompt", [](float dt) { ZORLevelPrompt::shareInstance()->update(dt); }},
+    {WorldPhase::Frame, "ScenarioModule", [](float dt) { ScenarioModule::instance()->Update(dt); }},
+    {WorldPhase::Frame, "CNPCMissionUI", [](float dt) { CNPCMissionUI::Instance()->update(dt); }},
+    {WorldPhase::Frame, "CGameHangUp", [](float dt) { CGameHangUp::GetInstance()->update(dt); }},
+    {WorldPhase::Frame, "EquipmentPropup", [](float dt) { EquipmentPropup::instance()->Update(dt); }},
+    {WorldPhase::Frame, "CPlayerEquipAtrUI", [](float dt) { CPlayerEquipAtrUI::instance()->Update(dt); }},
+    {WorldPhase::Frame, "VIPZORUI", [](float dt) { VIPZORUI::update(dt); }},
+    {WorldPhase::Frame, "CAlchemy", [](float dt) { CAlchemy::existing()->Update(dt); }},
+    {WorldPhase::Frame, "CTalismanBaseUI", [](float dt) { CTalismanBaseUI::existing()->UpdateTimer(dt); }},
+    // Builds the skill-book page on the first frame, then plays its point animation.
+    {WorldPhase::Frame, "CCheatsUI", [](float dt) { CCheatsUI::Instance()->Update(dt); }},
+    {WorldPhase::Frame, "CCultureTalismanUI", [](float dt) { CCultureTalismanUI::existing()->Update(dt); }},
+    // The loudspeaker banner, then the channel voice countdown.
+    {WorldPhase::Frame, "CChat", [](float dt) { CChat::instance()->onTrumpetUpdate(dt); }},
+    // The guild boss countdown and the wedding procession.
+    {WorldPhase::Frame, "CGuildBossTimeUI", [](float dt) { CGuildBossTimeUI::existing()->Update(dt); }},
+    {WorldPhase::Frame, "WedingSystem", [](float dt) { WedingSystem::Instance()->update(dt); }},
+    {WorldPhase::Frame, "ZORUI", [](float dt) { if (ZORUI* companions = ZORUI::existing()) companions->UpdatePutOn(dt); }},
+    {WorldPhase::Frame, "CHorseGrowUI", [](float dt) { CHorseGrowUI::existing()->updatePutOn(dt); }},
+    {WorldPhase::Frame, "OpenFunctionUi", [](float dt) { OpenFunctionUi::instance()->update(dt); }},
+    {WorldPhase::Frame, "GuideModule", [](float dt) { GuideModule::instance()->Update(dt); }},
+    {WorldPhase::Frame, "COnlineAwardUI", [](float dt) { COnlineAwardUI::existing()->update(dt); }},
+    // The arena hub, shown or not: the ladder's timers hang on it.
+    {WorldPhase::Frame, "CChampionMainUI", [](float dt) { CChampionMainUI::existing()->OnUpdate(dt); }},
+    {WorldPhase::Frame, "COpenServerActive", [](float dt) { COpenServerActive::existing()->update(dt); }},
+    {WorldPhase::Frame, "CHolidayBoss", [](float dt) { CHolidayBoss::existing()->update(dt); }},
+    // The pushed notice follows the map once the hero's base info has built it.
+    {WorldPhase::Frame, "CPushActiveUI", [](float dt) { if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->Update(dt); }},
+    // The hang-up map's minutes count down while its panel shows.
+    {WorldPhase::Frame, "ShowKnigtIslandInfo", [](float dt) { ShowKnigtIslandInfo::Instance()->Update(dt); }},
+    // The quiz's phases run on the client's clock, open or not.
+    {WorldPhase::Frame, "CQuestionAndAnswerUI", [](float dt) { CQuestionAndAnswerUI::instance()->update(dt); }},
+    // ---- Each frame of the main screen (after the companion head), CGameMainUI::update.
+    {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->UpdateZORTSWWUI(dt); }},
+    // The companion-card windows tick here (steps 3, 6 and 31 of the frame); the level-up
+    // window runs its animation once a frame.
+    {WorldPhase::ScreenFrame, "CZORCardLevelUpUI", [](float dt) { CZORCardLevelUpUI::instance()->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORCardLevelNumMaxUI", [](float dt) { CZORCardLevelNumMaxUI::instance()->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORCardGetUI", [](float dt) { CZORCardGetUI::Instace()->update(dt); }},
+    // The new-wing popup hides its finished effects.
+    {WorldPhase::ScreenFrame, "CWingGetUI", [](float dt) { CWingGetUI::existing()->update(dt); }},
+    {WorldPhase::ScreenFrame, "Target", [](float) { if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP(); }},
+    {WorldPhase::ScreenFrame, "CSystemMessageUI", [](float dt) { CSystemMessageUI::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CItemGetUI", [](float dt) { if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt); }},
+    {WorldPhase::ScreenFrame, "CSpecialSkillUI", [](float dt) { CSpecialSkillUI::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "UICombo", [](float dt) { UICombo::getInstance().update(dt); }},
+    {WorldPhase::ScreenFrame, "CSitDown", [](float dt) { CSitDown::instance()->update(dt); }},
+    // The coolie window: its rows and the fight's leave countdown.
+    {WorldPhase::ScreenFrame, "CSlaveSystemMainUI", [](float dt) { if (CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing()) coolie->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CHpAnim", [](float dt) { CHpAnim::instance()->Update(dt); }},
+    // The camp battlefield's countdowns, the guild-war, melee and boss clocks and the melee
+    // prize's firework run whether or not their panels are shown.
+    {WorldPhase::ScreenFrame, "CBattleUI", [](float dt) { if (CBattleUI* battle = CBattleUI::existing()) battle->Update(dt); }},
+    {WorldPhase::ScreenFrame, "RealRoom", [](float dt) { if (RealRoom* dice = RealRoom::existing()) dice->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossGuildScore", [](float dt) { if (CCrossGuildScore* guildWar = CCrossGuildScore::existing()) guildWar->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossMeleeScore", [](float dt) { if (CCrossMeleeScore* melee = CCrossMeleeScore::existing()) melee->update(dt); }},
+    {WorldPhase::ScreenFrame, "CMeleeAwardResult", [](float dt) { if (CMeleeAwardResult* prize = CMeleeAwardResult::existing()) prize->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossBossTime", [](float dt) { if (CCrossBossTime* boss = CCrossBossTime::existing()) boss->update(dt); }},
+    // The window is built at world entry; its countdowns run from then on.
+    {WorldPhase::ScreenFrame, "ZORUI", [](float dt) { if (ZORUI* companions = ZORUI::existing()) companions->Update(dt); }},
+    {WorldPhase::ScreenFrame, "ItemTipsUI", [](float dt) { ItemTipsUI::instance()->updatefloat(dt); }},
+    {WorldPhase::ScreenFrame, "EquipmentMainUI", [](float dt) { EquipmentMainUI::instance()->Update(dt); }},
+    // The territory war and master contest pages.
+    {WorldPhase::ScreenFrame, "ChampionUI", [](float dt) { ChampionUI::Instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CChampionSituation", [](float dt) { CChampionSituation::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CActiveSkillUI", [](float dt) { CActiveSkillUI::tick(dt); }},
+    // The bath's clock and cooldowns run whether or not its panels show.
+    {WorldPhase::ScreenFrame, "CBath", [](float dt) { if (CBath* bath = CBath::existing()) bath->update(dt); }},
+    // The heart-talk clock runs whether or not the companion window is open.
+    {WorldPhase::ScreenFrame, "CLRCharacter", [](float dt) { CLRCharacter::instance()->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CGetItemAnim", [](float dt) { CGetItemAnim::instance()->Update(dt); }},
+    // The flash sale's countdown runs whether or not its window is open.
+    {WorldPhase::ScreenFrame, "CTodayPanicBuying", [](float dt) { if (CTodayPanicBuying* sale = CTodayPanicBuying::existing()) sale->update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORExpedition", [](float dt) { CZORExpedition::existing()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CNewShortcutPage", [](float dt) { if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt); }},
+    {WorldPhase::ScreenFrame, "CGuildUI", [](float dt) { if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CSpecialBuffList", [](float dt) { CSpecialBuffList::Instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CHorseGrowUI", [](float dt) { CHorseGrowUI::existing()->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CHeroMount", [](float dt) { CHeroMount::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CAnQiCopyMapUI", [](float dt) { CAnQiCopyMapUI::existing()->update(dt); }},
+    // The companion lottery, the lucky-draw panel and its result window tick shown or not.
+    {WorldPhase::ScreenFrame, "CNewZORZP", [](float dt) { CNewZORZP::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORGift", [](float dt) { CZORGift::existing()->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CPrayUI", [](float dt) { CPrayUI::existing()->update(dt); }},
+    {WorldPhase::ScreenFrame, "OnlineLotteryUI", [](float dt) { OnlineLotteryUI::existing()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CPlayingCardUI", [](float dt) { CPlayingCardUI::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORShop", [](float dt) { CZORShop::Instace()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CShopItemGetUI", [](float dt) { CShopItemGetUI::Instace()->update(dt); }},
+    // The dungeon sweep's countdown, the clearance panel's phases and the tower's pass effect.
+    {WorldPhase::ScreenFrame, "CRaidCopyMap", [](float dt) { CRaidCopyMap::Instace()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCopyFlop", [](float dt) { CCopyFlop::instance()->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CZhuXianTaUI", [](float dt) { if (CZhuXianTaUI* tower = CZhuXianTaUI::existing()) tower->update(dt); }},
+    {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateGongNengBtn(dt); }},
+    // The gameplay menu's hints and badges once it is built; the activity hub builds hidden.
+    {WorldPhase::ScreenFrame, "mainPlayGuild", [](float dt) { if (mainPlayGuild* menu = mainPlayGuild::existing()) menu->update(dt); }},
+    {WorldPhase::ScreenFrame, "mainActivity", [](float dt) { mainActivity::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateReborn(dt); }},
+    {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updatePlayerPower(dt); }},
+    {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateShortBtnPos(dt); }},
+    {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateSheJiaoPos(dt); }},
+    {WorldPhase::ScreenFrame, "CShowUI", [](float dt) { CShowUI::Instance()->TakePhotoUpate(dt); }},
+    // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the dice room
+    // and the hidden-weapon countdown wait for their panels here.
+    // The cross-server battlefield's window, score, result and kill banner run their clocks on
+    // any map once they are built.
+    {WorldPhase::ScreenFrame, "CCrossServerBattleUI", [](float dt) { if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing()) battle->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossServerScore", [](float dt) { if (CCrossServerScore* score = CCrossServerScore::existing()) score->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossServerResult", [](float dt) { if (CCrossServerResult* result = CCrossServerResult::existing()) result->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossServerKill", [](float dt) { if (CCrossServerKill* kill = CCrossServerKill::existing()) kill->update(dt); }},
+    {WorldPhase::ScreenFrame, "CWelfareUI", [](float dt) { CWelfareUI::existing()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateRecharge(dt); }},
+    {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateMenuAnim(dt); }},
+    // ---- Leaving the world (before the UI layer is emptied).
+    {WorldPhase::Leave, "CWorldMiniMap", [](float) { CWorldMiniMap::instance()->Uninitialize(); }},
+    {WorldPhase::Leave, "CRouting", [](float) { CRouting::instance()->ClearMapPath(); }},
+    {WorldPhase::Leave, "shituCfg", [](float) { shituCfg::Instance()->unInit(); }},
+    {WorldPhase::Leave, "Variant", [](float) { Variant::instance()->Uninitialize(); }},
+    {WorldPhase::Leave, "CActiVariant", [](float) { CActiVariant::instance().Uninitialize(); }},
+    {WorldPhase::Leave, "LoadingModule", [](float) { LoadingModule::instance()->UnInitialize(); }},
+    // The combo effects leave the scene's list before the list goes.
+    {WorldPhase::Leave, "UICombo", [](float) { UICombo::getInstance().Uninit(); }},
+    {WorldPhase::Leave, "CGameHangUp", [](float) { CGameHangUp::GetInstance()->UnInit(); }},
+    {WorldPhase::Leave, "ConvoyUI", [](float) { ConvoyUI::Instance()->unInitUI(); }},
+    {WorldPhase::Leave, "CDailyItemMap", [](float) { CDailyItemMap::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CLuoYangShuiDao", [](float) { CLuoYangShuiDao::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CItemMapEnd", [](float) { CItemMapEnd::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CActivePushZOR", [](float) { CActivePushZOR::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "SceneInstance", [](float) { SceneInstance::instance()->UnInitialize(); }},
+    {WorldPhase::Leave, "NavigationModule", [](float) { if (NavigationModule* nav = NavigationModule::current()) nav->UnInitialize(); }},
+    {WorldPhase::Leave, "CombatModule", [](float) { CombatModule::instance()->CleanAllCombatData(); }},
+    {WorldPhase::Leave, "SkillFilterModule", [](float) { SkillFilterModule::instance().Uninitialize(); }},
+    {WorldPhase::Leave, "ActorManager", [](float) { if (ActorManager* actors = ActorManager::current()) actors->onGameStateLeave(); }},
+    {WorldPhase::Leave, "CHeroMount", [](float) { CHeroMount::instance()->unInit(); }},
+    {WorldPhase::Leave, "CHeroPet", [](float) { CHeroPet::instance()->unInit(); }},
+    // The next login starts with no accepted quests and no progress.
+    {WorldPhase::Leave, "CTaskMgr", [](float) { CTaskMgr::instance()->unLoad(); }},
+    {WorldPhase::Leave, "CNPCMissionUI", [](float) { CNPCMissionUI::Instance()->UnLoad(); }},
+    // The items go before their pages; the next entry builds the pages again.
+    {WorldPhase::Leave, "ItemBagNotifyUI", [](float) { ItemBagNotifyUI::instance()->uninit(); }},
+    {WorldPhase::Leave, "ItemMgr", [](float) { ItemMgr::instance()->Uninitialize(); }},
+    {WorldPhase::Leave, "CGetItemAnim", [](float) { CGetItemAnim::instance()->UnInit(); }},
+    {WorldPhase::Leave, "ItemBag", [](float) { ItemBag::instance()->release(); }},
+    {WorldPhase::Leave, "EquipmentTipsShowZOR", [](float) { EquipmentTipsShowZOR::Instance()->Unint(); }},
+    {WorldPhase::Leave, "EquipStrengthUIZOR", [](float) { EquipStrengthUIZOR::instance()->Uninit(); }},
+    {WorldPhase::Leave, "EquipmentMainUI", [](float) { EquipmentMainUI::instance()->UnInit(); }},
+    {WorldPhase::Leave, "EquipmentBagForRefine", [](float) { EquipmentBagForRefine::instance()->UnInit(); }},
+    {WorldPhase::Leave, "EquipmentBagForQualityUp", [](float) { EquipmentBagForQualityUp::instance()->UnInit(); }},
+    {WorldPhase::Leave, "EquipBagForReslove", [](float) { EquipBagForReslove::instance()->UnInit(); }},
+    {WorldPhase::Leave, "EquipBagForJBEquip", [](float) { EquipBagForJBEquip::instance()->UnInit(); }},
+    {WorldPhase::Leave, "CUnbindEquipUI", [](float) { CUnbindEquipUI::instance()->unint(); }},
+    {WorldPhase::Leave, "CItemCD", [](float) { CItemCD::instance()->unInit(); }},
+    {WorldPhase::Leave, "NpcStore", [](float) { NpcStore::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "TokenStore", [](float) { TokenStore::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CNpcItemStore", [](float) { CNpcItemStore::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CZORConvertShopUI", [](float) { CZORConvertShopUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "SmallBag", [](float) { SmallBag::instance()->release(); }},
+    {WorldPhase::Leave, "CPlayerEquipAtrUI", [](float) { CPlayerEquipAtrUI::instance()->clear(); }},
+    {WorldPhase::Leave, "CHorseGrowUI", [](float) { CHorseGrowUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CLRCharacter", [](float) { CLRCharacter::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CLRCharacterFB", [](float) { CLRCharacterFB::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CBuffTips", [](float) { CBuffTips::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CZORChengJiuUI", [](float) { CZORChengJiuUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CPetCartCombinationUI", [](float) { CPetCartCombinationUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "PetCombInfoGSDataYuLan", [](float) { PetCombInfoGSDataYuLan::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CZORDiscovery", [](float) { CZORDiscovery::existing()->unInit(); }},
+    {WorldPhase::Leave, "CChooseZORTeam", [](float) { CChooseZORTeam::existing()->unInit(); }},
+    {WorldPhase::Leave, "CDiscoveryResult", [](float) { CDiscoveryResult::existing()->unInit(); }},
+    {WorldPhase::Leave, "CZORTeam", [](float) { CZORTeam::existing()->unInit(); }},
+    {WorldPhase::Leave, "CZORCardLevelUpUI", [](float) { CZORCardLevelUpUI::instance()->UnInit(); }},
+    {WorldPhase::Leave, "CZORCardLevelFangRuCaiLiaoUI", [](float) { CZORCardLevelFangRuCaiLiaoUI::instance()->UnInit(); }},
+    {WorldPhase::Leave, "CZORCardLevelNumMaxUI", [](float) { CZORCardLevelNumMaxUI::instance()->UnInit(); }},
+    {WorldPhase::Leave, "CZORExpedition", [](float) { CZORExpedition::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CWingLevelUpUI", [](float) { CWingLevelUpUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CGemLevelUpUI", [](float) { CGemLevelUpUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CGemTips", [](float) { CGemTips::existing()->unInit(); }},
+    {WorldPhase::Leave, "CGemSuitTips", [](float) { CGemSuitTips::existing()->unInit(); }},
+    {WorldPhase::Leave, "CWingGetUI", [](float) { CWingGetUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CWingTrial", [](float) { CWingTrial::existing()->unInit(); }},
+    {WorldPhase::Leave, "ZORUI", [](float) { if (ZORUI* companions = ZORUI::existing()) companions->unInit(); }},
+    {WorldPhase::Leave, "CWingUI", [](float) { if (CWingUI* wings = CWingUI::existing()) wings->unInit(); }},
+    {WorldPhase::Leave, "VIPZORUI", [](float) { VIPZORUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "ZORShareWeiboUI", [](float) { ZORShareWeiboUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CLevelGiftUI", [](float) { CLevelGiftUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CGiftShortUI", [](float) { CGiftShortUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CFirstRechargeGiftUI", [](float) { CFirstRechargeGiftUI::instance()->uninit(); }},
+    {WorldPhase::Leave, "ChampionUI", [](float) { ChampionUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CChampionSituation", [](float) { CChampionSituation::instance()->unInit(); }},
+    {WorldPhase::Leave, "CKillRank", [](float) { CKillRank::existing()->unInit(); }},
+    {WorldPhase::Leave, "LYBattleUI", [](float) { LYBattleUI::instance()->uninit(); }},
+    {WorldPhase::Leave, "CRechargeGiftPerUI", [](float) { CRechargeGiftPerUI::instance()->uninit(); }},
+    {WorldPhase::Leave, "CShop", [](float) { if (CShop* shop = CShop::existing()) shop->UnInit(); }},
+    {WorldPhase::Leave, "CBazzarItem", [](float) { CBazzarItem::object()->unInit(); }},
+    {WorldPhase::Leave, "CConSalesBank", [](float) { if (CConSalesBank* market = CConSalesBank::existing()) market->unInit(); }},
+    {WorldPhase::Leave, "CPlayerTrade", [](float) { CPlayerTrade::instance()->unInit(); }},
+    {WorldPhase::Leave, "CGaoShouTopUi", [](float) { CGaoShouTopUi::instance()->uninit(); }},
+    {WorldPhase::Leave, "CGaoShouDuiZhanBiaoUI", [](float) { CGaoShouDuiZhanBiaoUI::instance()->unInit(); }},
+    {WorldPhase::Leave, "CTopUi", [](float) { CTopUi::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CFindServerPerson", [](float) { CFindServerPerson::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CWaterPlantUI", [](float) { CWaterPlantUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "RealRoom", [](float) { RealRoom::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CCrossServerBattleUI", [](float) { CCrossServerBattleUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CDailyUI", [](float) { CDailyUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "releaseCrossServerPanels", [](float) { releaseCrossServerPanels(); }},
+    {WorldPhase::Leave, "CCrossServerSystem", [](float) { CCrossServerSystem::Instace()->forgetHidden(); }},
+    {WorldPhase::Leave, "CGrowUpUI", [](float) { CGrowUpUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CBattleUI", [](float) { if (CBattleUI* battle = CBattleUI::existing()) battle->unInit(); }},
+    {WorldPhase::Leave, "CCrossGuildUI", [](float) { if (CCrossGuildUI* guildWar = CCrossGuildUI::existing()) guildWar->unInit(); }},
+    {WorldPhase::Leave, "CCrossGuildScore", [](float) { if (CCrossGuildScore* p = CCrossGuildScore::existing()) p->unInit(); }},
+    {WorldPhase::Leave, "CCrossGuildResourse", [](float) { if (CCrossGuildResourse* p = CCrossGuildResourse::existing()) p->unInit(); }},
+    {WorldPhase::Leave, "CCrossGuildKill", [](float) { if (CCrossGuildKill* p = CCrossGuildKill::existing()) p->unInit(); }},
+    {WorldPhase::Leave, "CCrossGuildEnd", [](float) { if (CCrossGuildEnd* p = CCrossGuildEnd::existing()) p->unInit(); }},
+    {WorldPhase::Leave, "CCrossMeleeScore", [](float) { if (CCrossMeleeScore* p = CCrossMeleeScore::existing()) p->unInit(); }},
+    {WorldPhase::Leave, "CCrossMeleeRank", [](float) { if (CCrossMeleeRank* p = CCrossMeleeRank::existing()) p->unInit(); }},
+    {WorldPhase::Leave, "CCrossMeleeAward", [](float) { if (CCrossMeleeAward* p = CCrossMeleeAward::existing()) p->unInit(); }},
+    {WorldPhase::Leave, "CMeleeAwardResult", [](float) { if (CMeleeAwardResult* p = CMeleeAwardResult::existing()) p->unInit(); }},
+    {WorldPhase::Leave, "CCrossBossTime", [](float) { if (CCrossBossTime* p = CCrossBossTime::existing()) p->unInit(); }},
+    {WorldPhase::Leave, "OnlineSurveyUI", [](float) { OnlineSurveyUI::existing()->uninit(); }},
+    {WorldPhase::Leave, "CBoundPhone", [](float) { CBoundPhone::existing()->unInit(); }},
+    {WorldPhase::Leave, "CSevenDaysGift", [](float) { CSevenDaysGift::existing()->uninit(); }},
+    {WorldPhase::Leave, "COpenServerActive", [](float) { COpenServerActive::existing()->uninit(); }},
+    {WorldPhase::Leave, "CHolidayBoss", [](float) { CHolidayBoss::existing()->unInit(); }},
+    {WorldPhase::Leave, "shouHuUI", [](float) { if (shouHuUI* guard = shouHuUI::existing()) guard->unInit(); }},
+    {WorldPhase::Leave, "FieldBossUi", [](float) { FieldBossUi::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CMutipMine", [](float) { CMutipMine::getInstance()->uninit(); }},
+    {WorldPhase::Leave, "CKnightIsland", [](float) { CKnightIsland::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CShenMiTianLaoUI", [](float) { CShenMiTianLaoUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CExpActivity", [](float) { CExpActivity::instance()->uninitMaze(); }},
+    {WorldPhase::Leave, "CShenMiTianLaoGaoShouZhuZhen", [](float) { CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "ShowKnigtIslandInfo", [](float) { if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing()) info->UnInit(); }},
+    {WorldPhase::Leave, "GoldUI", [](float) { GoldUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CChampionMainUI", [](float) { CChampionMainUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CChampionRankUI", [](float) { if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->UnInit(); }},
+    {WorldPhase::Leave, "CPlayerRankUI", [](float) { CPlayerRankUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CChampionRankGift", [](float) { CChampionRankGift::existing()->UnInit(); }},
+    {WorldPhase::Leave, "RankHistoryUI", [](float) { RankHistoryUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CSlaveSystemMainUI", [](float) { CSlaveSystemMainUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CQuestionAndAnswerUI", [](float) { if (CQuestionAndAnswerUI* quiz = CQuestionAndAnswerUI::existing()) quiz->uninit(); }},
+    {WorldPhase::Leave, "CJzfbUI", [](float) { if (CJzfbUI* rest = CJzfbUI::existing()) rest->unInit(); }},
+    {WorldPhase::Leave, "CBath", [](float) { if (CBath* bath = CBath::existing()) bath->unInit(); }},
+    {WorldPhase::Leave, "Map", [](float) { if (Map* map = currentMap()) map->unInitialize(); }},
+    // The shared dialogs forget their widgets before the UI layer is emptied below.
+    {WorldPhase::Leave, "SkillTips", [](float) { SkillTips::unInit(); }},
+    {WorldPhase::Leave, "MessageTips", [](float) { MessageTips::instance()->unInit(); }},
+    {WorldPhase::Leave, "CWaitingUI", [](float) { CWaitingUI::unInit(); }},
+    {WorldPhase::Leave, "CNumberInputBox", [](float) { CNumberInputBox::instance()->Uninitialize(); }},
+    {WorldPhase::Leave, "CMasterTilTleTip", [](float) { CMasterTilTleTip::UnInit(); }},
+    {WorldPhase::Leave, "StrengthGrowUp", [](float) { StrengthGrowUp::UnInit(); }},
+    {WorldPhase::Leave, "CMainUIOpenCloseHandle", [](float) { CMainUIOpenCloseHandle::instance()->UnInit(); }},
+    {WorldPhase::Leave, "CSystemSetUI", [](float) { CSystemSetUI::instance()->Uninitialize(); }},
+    {WorldPhase::Leave, "CDirectHandleUI", [](float) { CDirectHandleUI::release(); }},
+    {WorldPhase::Leave, "CSystemMessageUI", [](float) { CSystemMessageUI::release(); }},
+    {WorldPhase::Leave, "CItemGetUI", [](float) { CItemGetUI::release(); }},
+    {WorldPhase::Leave, "CGameRuleUIForKaKao", [](float) { CGameRuleUIForKaKao::release(); }},
+    {WorldPhase::Leave, "CCommentUI", [](float) { CCommentUI::unInit(); }},
+    {WorldPhase::Leave, "CZhouHuanRenWuUI", [](float) { CZhouHuanRenWuUI::UnInit(); }},
+    {WorldPhase::Leave, "CSpecialBuffList", [](float) { CSpecialBuffList::unInit(); }},
+    {WorldPhase::Leave, "ZORLoginQueue", [](float) { ZORLoginQueue::release(); }},
+    {WorldPhase::Leave, "ZORLevelPrompt", [](float) { ZORLevelPrompt::release(); }},
+    {WorldPhase::Leave, "CTaskTeamTabUI", [](float) { CTaskTeamTabUI::unInit(); }},
+    {WorldPhase::Leave, "TeamUI", [](float) { TeamUI::release(); }},
+    {WorldPhase::Leave, "CteamUI_MainPage", [](float) { CteamUI_MainPage::Instance()->unInit(); }},
+    {WorldPhase::Leave, "gTeamLogicCfg", [](float) { gTeamLogicCfg->Uninitialize(); }},
+    {WorldPhase::Leave, "CSpecialSkillUI", [](float) { CSpecialSkillUI::unInit(); }},
+    {WorldPhase::Leave, "CKaKaoFriend", [](float) { CKaKaoFriend::release(); }},
+    {WorldPhase::Leave, "spreaderUI", [](float) { spreaderUI::unInit(); }},
+    {WorldPhase::Leave, "CShowUI", [](float) { CShowUI::Uninit(); }},
+    {WorldPhase::Leave, "CActiveSkillUI", [](float) { CActiveSkillUI::UnInit(); }},
+    {WorldPhase::Leave, "CSkillPanel", [](float) { CSkillPanel::UnInit(); }},
+    {WorldPhase::Leave, "CMissionUI", [](float) { CMissionUI::Instance()->unInit(); }},
+    {WorldPhase::Leave, "Guild", [](float) { Guild::instance().Uninitialize(); }},
+    {WorldPhase::Leave, "CGuildUI", [](float) { CGuildUI::Uninitialize(); }},
+    {WorldPhase::Leave, "CNewZORZP", [](float) { CNewZORZP::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CZORGift", [](float) { CZORGift::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CPrayUI", [](float) { CPrayUI::existing()->uninit(); }},
+    {WorldPhase::Leave, "OnlineLotteryUI", [](float) { OnlineLotteryUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CPlayingCardUI", [](float) { CPlayingCardUI::instance()->unInit(); }},
+    {WorldPhase::Leave, "CZORGiftPack", [](float) { CZORGiftPack::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CZORShopView", [](float) { CZORShopView::existing()->unInit(); }},
+    {WorldPhase::Leave, "CZORShop", [](float) { CZORShop::existing()->unInit(); }},
+    {WorldPhase::Leave, "CShopItemGetUI", [](float) { CShopItemGetUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CPetGiftUI", [](float) { CPetGiftUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CPlayerSkillTip", [](float) { CPlayerSkillTip::UnInit(); }},
+    {WorldPhase::Leave, "CPlayerSkillCheatsTips", [](float) { CPlayerSkillCheatsTips::UnInit(); }},
+    // The upgrade tips keep no widget past the UI layer that holds it.
+    {WorldPhase::Leave, "CPlayerSkillTips", [](float) { CPlayerSkillTips::GetInstance()->UnInit(); }},
+    {WorldPhase::Leave, "Target", [](float) { Target::release(); }},
+    {WorldPhase::Leave, "CTargetHeadMenu", [](float) { CTargetHeadMenu::release(); }},
+    {WorldPhase::Leave, "BuffListUI", [](float) { BuffListUI::release(); }},
+    {WorldPhase::Leave, "CNewShortcutPage", [](float) { CNewShortcutPage::release(); }},
+    {WorldPhase::Leave, "CHpAnim", [](float) { CHpAnim::instance()->UnInit(); }},
+    {WorldPhase::Leave, "CGuideSelfSetting", [](float) { CGuideSelfSetting::instance()->UnInit(); }},
+    {WorldPhase::Leave, "CPlayerShortcuts", [](float) { CPlayerShortcuts::GetInstance()->UnInit(); }},
+    {WorldPhase::Leave, "CGameMainUI", [](float) { CGameMainUI::instance()->UnLoad(); }},
+    {WorldPhase::Leave, "CIconRemindPage", [](float) { if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit(); }},
+    {WorldPhase::Leave, "CPlayerListUI", [](float) { CPlayerListUI::Instace()->unInit(); }},
+    {WorldPhase::Leave, "CFlowersUI", [](float) { CFlowersUI::instance()->unInit(); }},
+    {WorldPhase::Leave, "CSitDown", [](float) { CSitDown::instance()->unInit(); }},
+    {WorldPhase::Leave, "EquipmentPropup", [](float) { EquipmentPropup::instance()->unInit(); }},
+    {WorldPhase::Leave, "CGetEquipWayUI", [](float) { CGetEquipWayUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CItemGetWayPanel", [](float) { CItemGetWayPanel::existing()->uninit(); }},
+    {WorldPhase::Leave, "EquipItemGetUI", [](float) { EquipItemGetUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CAlchemy", [](float) { CAlchemy::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CCheatsUI", [](float) { CCheatsUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CAcupointUI", [](float) { CAcupointUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CHeadWearUI", [](float) { CHeadWearUI::existing()->uninit(); }},
+    {WorldPhase::Leave, "CTalismanBaseUI", [](float) { CTalismanBaseUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CMagicSystemUI", [](float) { CMagicSystemUI::existing()->unInit(); }},
+    // The mentor window, the prison dialog and the social window keep no widget past the layer.
+    {WorldPhase::Leave, "CshituUI", [](float) { CshituUI::instance()->unInit(); }},
+    {WorldPhase::Leave, "SocialContactUI", [](float) { SocialContactUI::instance()->unInit(); }},
+    {WorldPhase::Leave, "CChat", [](float) { CChat::instance()->unInit(); }},
+    {WorldPhase::Leave, "FriendAudioTalkUI", [](float) { FriendAudioTalkUI::destory(); }},
+    // The mail box and the mail windows.
+    {WorldPhase::Leave, "CMAILMgr", [](float) { CMAILMgr::Uninitialize(); }},
+    {WorldPhase::Leave, "CFriendUI", [](float) { CFriendUI::instance()->Uninitialize(); }},
+    {WorldPhase::Leave, "CFriend", [](float) { CFriend::Instance()->unInit(); }},
+    {WorldPhase::Leave, "CCheckPlayerUI", [](float) { CCheckPlayerUI::release(); }},
+    {WorldPhase::Leave, "OpenFunctionUi", [](float) { OpenFunctionUi::instance()->unLoad(); }},
+    // The welfare centre and its pages, the month card and the online reward.
+    {WorldPhase::Leave, "CWelfareUI", [](float) { CWelfareUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CRechargeMonthCard", [](float) { CRechargeMonthCard::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CExppool", [](float) { CExppool::Instance()->UnInit(); }},
+    {WorldPhase::Leave, "COnlineAwardUI", [](float) { COnlineAwardUI::existing()->uninit(); }},
+    // Last before the UI layer empties: panels closing above may still hide the tooltip.
+    {WorldPhase::Leave, "ItemTipsUI", [](float) { ItemTipsUI::instance()->unInit(); }},
+    {WorldPhase::Leave, "GuideModule", [](float) { GuideModule::instance()->UnInitialize(); }},
+    {WorldPhase::Leave, "ScenarioModule", [](float) { ScenarioModule::instance()->UnInitialize(); }},
+    {WorldPhase::Leave, "CBeaconMainUI", [](float) { CBeaconMainUI::instance()->uninit(); }},
+    {WorldPhase::Leave, "CGuildWorld", [](float) { CGuildWorld::instance()->UnInit(); }},
+    {WorldPhase::Leave, "GuildSettingUI", [](float) { GuildSettingUI::intstance()->UnInit(); }},
+    {WorldPhase::Leave, "GuildZoneActivityUI", [](float) { GuildZoneActivityUI::instance()->unload(); }},
+    {WorldPhase::Leave, "CGuildApplicantUI", [](float) { CGuildApplicantUI::instance()->unInit(); }},
+    // The marriage windows and the guild boss, dungeon and exchange panels.
+    {WorldPhase::Leave, "WedingSystem", [](float) { WedingSystem::Instance()->UniInit(); }},
+    {WorldPhase::Leave, "CGuildBossRankUI", [](float) { CGuildBossRankUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CGuildCopyMap", [](float) { CGuildCopyMap::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CGuildPointConvertUI", [](float) { CGuildPointConvertUI::existing()->UnInit(); }},
+    // The companion-card panels.
+    {WorldPhase::Leave, "CZORListUI", [](float) { CZORListUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CZORCardTips", [](float) { CZORCardTips::existing()->unInit(); }},
+    {WorldPhase::Leave, "CZORCardGetUI", [](float) { CZORCardGetUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CPetSkillTips", [](float) { CPetSkillTips::existing()->UnInit(); }},
+    // The hidden-weapon windows and the mount skill record.
+    {WorldPhase::Leave, "CMountSkill", [](float) { CMountSkill::existing()->unInit(); }},
+    {WorldPhase::Leave, "CSkillAnQiWash", [](float) { CSkillAnQiWash::existing()->uninit(); }},
+    {WorldPhase::Leave, "CSkillAnQiTips", [](float) { CSkillAnQiTips::existing()->uninit(); }},
+    {WorldPhase::Leave, "CAnQiCopyMapUI", [](float) { CAnQiCopyMapUI::existing()->uninit(); }},
+    // The recharge windows.
+    {WorldPhase::Leave, "CRechargeUI", [](float) { CRechargeUI::instance()->UnInit(); }},
+    {WorldPhase::Leave, "CYueKaZhiZunKaBack", [](float) { CYueKaZhiZunKaBack::instance()->UnInit(); }},
+    {WorldPhase::Leave, "CPresentFriendGoldUI", [](float) { CPresentFriendGoldUI::Instance()->UnInit(); }},
+    {WorldPhase::Leave, "CEverydayRecharge", [](float) { CEverydayRecharge::Instance()->UnInit(); }},
+    {WorldPhase::Leave, "CTodayPanicBuying", [](float) { CTodayPanicBuying::instance()->UnInit(); }},
+    {WorldPhase::Leave, "CBinFengHuoDongUI", [](float) { CBinFengHuoDongUI::instance()->UnInit(); }},
+    // The dungeon panels forget their widgets; the counts and the unsettled list stay.
+    {WorldPhase::Leave, "CCopyProgressUI", [](float) { CCopyProgressUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CSpecialCopyMap", [](float) { CSpecialCopyMap::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CCopyFlop", [](float) { CCopyFlop::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CWipeoutUI", [](float) { CWipeoutUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CRaidCopyMap", [](float) { CRaidCopyMap::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CZhuXianTaUI", [](float) { CZhuXianTaUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CopyMapUI", [](float) { CopyMapUI::releaseIfBuilt(); }},
+    // The activity hubs and the challenge hub.
+    {WorldPhase::Leave, "ChanllengePanelUi", [](float) { ChanllengePanelUi::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CVitalityConvert", [](float) { CVitalityConvert::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "mainPlayGuild", [](float) { mainPlayGuild::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "mainActivity", [](float) { mainActivity::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CHotActiveTip", [](float) { CHotActiveTip::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CPushActiveUI", [](float) { CPushActiveUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CActivePromptUI", [](float) { CActivePromptUI::releaseIfBuilt(); }},
+};
+
+// The mail button asks for the list once; with the list at hand it opens the mail window.
+void openMail() {
+    CHero* hero = currentHero();
+    if (hero && !hero->getMailListFlag()) {
+        CWaitingUI::instance()->Open();
+        pk::RequestMailList req{};
+        req.playerId = hero->getActorID();
+        req.Send();
+    } else if (hero) {
+        CMailUI::Instance()->Show(true, 0);
+    }
+}
+
+// The main menu's buttons: each panel's button id (the menu table's "buttonID") and what a tap
+// on it opens. A button without a line here does nothing.
+constexpr MenuButton kMenuButtons[] = {
+    {14, "CShop", [] { CShop::instance()->ShowShopUI(true); }},
+    {8, "CConSalesBank", [] { CConSalesBank::instance()->Open(); }},
+    {4, "CHorseGrowUI", [] { CHorseGrowUI::instance()->Show(true); }},
+    {18, "CWingUI", [] { CWingUI::Instace()->Show(true, WingPanelType_All); }},
+    {3, "ZORUI",
+     [] {
+         ZORUI* companions = ZORUI::instance();
+         companions->open();
+         companions->switchPage(ZOR_PAGE_QUANLAN);
+     }},
+    {10, "CGuildUI", [] { CGuildUI::instance()->show(true); }},
+    {1, "ItemBag", [] { ItemBag::instance()->getBagPage()->show(true); }},
+    {2, "CPlayerEquipAtrUI",
+     [] {
+         CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+         ItemBag::instance()->getBagPage()->show(true);
+     }},
+    {11, "CMailUI", [] { openMail(); }},
+    {5, "CSkillPanel", [] { CSkillPanel::instance()->ShowSkillPanel(true); }},
+    {7, "CSystemSetUI",
+     [] {
+         CSystemSetUI* settings = CSystemSetUI::instance();
+         settings->show(true);
+         settings->setCurPanelType(SetPanel_HangUp);
+         settings->updateBasePanel(SetPanel_HangUp);
+     }},
+    {9, "CFriendUI", [] { CFriendUI::instance()->load(); }},
+    {12, "CMissionUI", [] { CMissionUI::Instance()->Load(); }},
+    {13, "TeamUI", [] { TeamUI::Instance()->show(true); }},
+    {15, "CSystemSetUI", [] { CSystemSetUI::instance()->show(true); }},
+    {16, "CGameMainUI",
+     [] {
+         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo,
+                                    &OnQuitGameBtnUP, nullptr, nullptr, 34);
+     }},
+    {17, "CGameMainUI", [] { CGameMainUI::instance()->disapperSheJiao(); }},
+    {CGameMainUI::kMenuWorldMap, "CWorldMiniMap", [] { CWorldMiniMap::instance()->show(true); }},
+    {CGameMainUI::kMenuWeekly, "CZhouHuanRenWuUI", [] { CZhouHuanRenWuUI::open(); }},
+    {CGameMainUI::kMenuCompound, "CompoundUI", [] { CompoundUI::Instance()->Open(true); }},
+    {6, "EquipmentMainUI", [] { EquipmentMainUI::instance()->showEquipMainUI(); }},
+    {21, "EquipmentMainUI", [] { EquipmentMainUI::instance()->showEquipMainUI(); }},
+    {CGameMainUI::kMenuStrength, "StrengthGrowUp", [] { StrengthGrowUp::Instance()->IsShowMainUI(true); }},
+    {19, "CAlchemy", [] { CAlchemy::Instance()->ShowMainUI(true); }},
+    {CGameMainUI::kMenuRanking, "CTopUi", [] { CTopUi::instance()->show(true); }},
+    {CGameMainUI::kMenuArena, "CChampionMainUI",
+     [] {
+         CChampionMainUI* hub = CChampionMainUI::Instance();
+         hub->ShowMainUI();
+         hub->SwithPage(2);
+     }},
+    // the acupoint gems
+    {27, "CAcupointUI", [] { CAcupointUI::instance()->Open(); }},
+    {20, "CMagicSystemUI", [] { CMagicSystemUI::instance()->open(-1); }},
+    {CGameMainUI::kMenuTalisman, "CTalismanBaseUI",
+     [] { CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true); }},
+    {CGameMainUI::kMenuWelfare, "CWelfareUI", [] { CWelfareUI::instance()->open(WelfarePage_Sign); }},
+    {31, "CHeadWearUI", [] { CHeadWearUI::instance()->show(true); }},
+    // the recommendation guide
+    {45, "CBeaconMainUI", [] { CBeaconMainUI::instance()->open(); }},
+    // the wedding ring
+    {26, "CRingSyestemUI", [] { CRingSyestemUI::Instance()->ShowRingUI(true); }},
+    // the contacts window, among the social buttons
+    {46, "SocialContactUI", [] { SocialContactUI::instance()->show(true); }},
+};
+
+}  // namespace
+
+namespace worldlife {
+
+const WorldStep* steps(std::size_t* count) {
+    if (count) *count = sizeof kSteps / sizeof kSteps[0];
+    return kSteps;
+}
+
+void run(WorldPhase phase, float dt) {
+    for (const WorldStep& s : kSteps)
+        if (s.phase == phase) s.run(dt);
+}
+
+const MenuButton* menuButton(int buttonId) {
+    for (const MenuButton& b : kMenuButtons)
+        if (b.buttonId == buttonId) return &b;
+    return nullptr;
+}
+
+}  // namespace worldlife

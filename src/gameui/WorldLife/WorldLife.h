@@ -1,0 +1,40 @@
+#pragma once
+// The life of the world's panels and modules, as one ordered table of steps (WorldLife.cpp):
+// what each does when the world is entered, on each frame of the world, on each frame of the
+// main screen, and when the world is left; and, beside it, the panels' main-menu buttons. The
+// in-game state and the main screen walk it, and
+// tests and benchmarks that build the world's panels leave it the same way. A new panel adds its
+// lines to the table, in the place the order of the world gives it.
+
+#include <cstddef>
+
+enum class WorldPhase {
+    Enter,        // the in-game state's entry (after the scene-wide effects and the actor registry)
+    Frame,        // each frame of the world while no loading screen is up
+    ScreenFrame,  // each frame of the main screen (CGameMainUI::update)
+    Leave,        // the in-game state's end, before the UI layer is emptied
+};
+
+struct WorldStep {
+    WorldPhase phase;
+    const char* module;  // the class or module the step belongs to
+    void (*run)(float dt);
+};
+
+// A main-menu button of a panel: its id (the menu table's "buttonID") and what a tap opens.
+struct MenuButton {
+    int buttonId;
+    const char* module;
+    void (*open)();
+};
+
+namespace worldlife {
+
+// The table, in its order.
+const WorldStep* steps(std::size_t* count);
+// Runs every step of one phase, in table order (dt is 0 outside the frames).
+void run(WorldPhase phase, float dt = 0.f);
+// The main-menu button with this id, or null.
+const MenuButton* menuButton(int buttonId);
+
+}  // namespace worldlife
