@@ -661,7 +661,8 @@ UI* makeFlag(UI* panel) {
     UI* flag = UI::node();
     flag->setImageByFullPath("UI/LRes/Flag.png", true);
     panel->addChild(flag, 1);
-    if (UI* change = panel->findUI("Change1")) change->setEvent(TEventType_TouchEnded, &onSwitchWorldMap, nullptr);
+    if (UI* change = panel->findUI("Change1"))
+        change->setEvent(TEventType_TouchEnded, &onSwitchWorldMap, nullptr);
     return flag;
 }
 

@@ -27,7 +27,7 @@ void CHeroMount::take(const pk::mountInfo& info) {
 namespace {
 HeroMountHooks s_hooks;
 constexpr const char* kMountUpSound = "Music/ui_15.spd";
-}
+}  // namespace
 
 void CHeroMount::setHooks(const HeroMountHooks& hooks) {
     s_hooks = hooks;

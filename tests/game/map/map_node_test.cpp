@@ -429,12 +429,9 @@ TEST_F(MapNodeTest, SceneDecorationsJoinTheirLayersEveryFrameAndLayerZeroSortsAm
     EXPECT_EQ(cfg->findSceneObjDataByID(9001)->name, "smoke");
 
     testsupport::SceneSpec s = openScene(2, 2);
-    s.objects = {{16, 9001, 100, 10, {}},
-                 {16, 9002, 200, 20, {}},
-                 {16, 9003, 300, 30, {}},
-                 {16, 9003, 310, 400, {}},
-                 {16, 9999, 1, 1, {}},  // not in the table: skipped
-                 {2, 9001, 5, 5, {}}};  // an NPC, not a decoration
+    s.objects = {{16, 9001, 100, 10, {}},  {16, 9002, 200, 20, {}}, {16, 9003, 300, 30, {}},
+                 {16, 9003, 310, 400, {}}, {16, 9999, 1, 1, {}},  // not in the table: skipped
+                 {2, 9001, 5, 5, {}}};                            // an NPC, not a decoration
     MapSettingData* row = addMap(80, s);
     Map* map = newMap();
     ActorManager registry;

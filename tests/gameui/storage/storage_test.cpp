@@ -59,6 +59,15 @@ struct Body {
     }
 };
 
+// A password change request (804): old password, new password, operation.
+void expectPasswordChange(const std::string& bytes, const char* oldPassword, const char* newPassword,
+                          int operation) {
+    Body b{bytes};
+    EXPECT_EQ(b.str(), oldPassword);
+    EXPECT_EQ(b.str(), newPassword);
+    EXPECT_EQ(b.i32(), operation);
+}
+
 class StorageTest : public paneltest::PanelTest {
 protected:
     void SetUp() override {
@@ -330,14 +339,8 @@ TEST_F(StorageTest, SettingAndChangingCheckTheEntriesBeforeSending) {
     }
     const auto f = sent(804, 2);
     ASSERT_EQ(f.size(), 2u);
-    Body first{f[0].body};
-    EXPECT_EQ(first.str(), "");
-    EXPECT_EQ(first.str(), "abc");
-    EXPECT_EQ(first.i32(), 0);
-    Body second{f[1].body};
-    EXPECT_EQ(second.str(), "");
-    EXPECT_EQ(second.str(), "new1");
-    EXPECT_EQ(second.i32(), 1);
+    expectPasswordChange(f[0].body, "", "abc", 0);
+    expectPasswordChange(f[1].body, "", "new1", 1);
 }
 
 TEST_F(StorageTest, ServerAnswersMoveTheLockAndClearTheFields) {
@@ -382,10 +385,7 @@ TEST_F(StorageTest, TheForcedUnlockStepsOnceAMinuteAndAsksForTheEndOnce) {
     EXPECT_EQ(s->getUnlocktimer(), 0);
     const auto f = sent(804, 1);
     ASSERT_EQ(f.size(), 1u);
-    Body end{f[0].body};
-    EXPECT_EQ(end.str(), "");
-    EXPECT_EQ(end.str(), "");
-    EXPECT_EQ(end.i32(), 2);
+    expectPasswordChange(f[0].body, "", "", 2);
     for (int i = 0; i < 200; ++i) s->updateUnlockingTime(1.f);
     EXPECT_EQ(sent(804, 1).size(), 1u);
     // The server's answer ends the lock.
@@ -398,7 +398,9 @@ TEST_F(StorageTest, TheForcedUnlockStepsOnceAMinuteAndAsksForTheEndOnce) {
         float dt;
         int count;
         const char* label;
-    } steps[] = {{60.f, 120, "T2422T115"}, {30.f, 120, "T2422T115"}, {30.f, 119, "T2421T115"},
+    } steps[] = {{60.f, 120, "T2422T115"},
+                 {30.f, 120, "T2422T115"},
+                 {30.f, 119, "T2421T115"},
                  {60.f, 118, "T2421T115"}};
     s->setUnlocktimer(121);
     for (const Step& st : steps) {

@@ -105,7 +105,8 @@ pk::GS2U_PlayerDetailedPonit report(const std::vector<int>& byPosition) {
     std::string body;
     for (int p = 0; p < 19; ++p) {
         const int32_t v = p < static_cast<int>(byPosition.size()) ? byPosition[p] : 0;
-        for (int b = 0; b < 4; ++b) body.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xff));
+        for (int b = 0; b < 4; ++b)
+            body.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xff));
     }
     pk::GS2U_PlayerDetailedPonit m{};
     pk::Reader rd(body.data(), static_cast<int>(body.size()));
@@ -189,9 +190,9 @@ TEST_F(Stronger, EachWirePositionCountsForItsOwnSource) {
         int hero, companion, mount;
         const char* shownIn;
     } cases[] = {
-        {0, 8, 8, 0, 0, "JS_shuxing2"},      {6, 5, 5, 0, 0, "JS_JM2"},
-        {10, 4, 4, 0, 0, "wuhun"},           {11, 7, 0, 7, 0, "ZOR_shuxing2"},
-        {12, 6, 0, 6, 0, "ZOR_zhuangbei2"},  {14, 3, 0, 3, 0, "ZOR_JNxishu2"},
+        {0, 8, 8, 0, 0, "JS_shuxing2"},     {6, 5, 5, 0, 0, "JS_JM2"},
+        {10, 4, 4, 0, 0, "wuhun"},          {11, 7, 0, 7, 0, "ZOR_shuxing2"},
+        {12, 6, 0, 6, 0, "ZOR_zhuangbei2"}, {14, 3, 0, 3, 0, "ZOR_JNxishu2"},
         {16, 9, 9, 0, 9, "JS_zuoqi2"},
     };
     for (const Case& c : cases) {
