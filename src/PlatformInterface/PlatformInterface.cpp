@@ -346,6 +346,14 @@ void CPlatformInterface::FlurryTotalUI(const char* name) {
     javacall::callVoid(JAVA_SITE, kPlatformInterfaceClass, "FlurryTotal", "(Ljava/lang/String;)V", name);
 }
 
+void CPlatformInterface::openUserManager() {
+    javacall::callVoid(JAVA_SITE, javacall::kThirdPartSdkClass, "openUserManager", "()V");
+}
+
+void CPlatformInterface::openAccountMgrPage() {
+    javacall::callVoid(JAVA_SITE, javacall::kC2JavaClass, "openAccountMgrPage", "()V");
+}
+
 // ---- Kakao -----------------------------------------------------------------------------
 
 void CPlatformInterface::sendCS() {

@@ -111,6 +111,11 @@ public:
     void DownloadClientURL();
     void FlurryTotalUI(const char* name);
 
+    // The SDK's user centre (login screen) and the account management page (settings); no
+    // screen of this client offers them yet.
+    void openUserManager();
+    void openAccountMgrPage();
+
     // Kakao (Java class com/brelmonto/tolvane/Tolvane).
     void sendCS();
     void doUnregister();

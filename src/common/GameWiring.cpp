@@ -1184,6 +1184,15 @@ void installContactListHooks() {
     Actor::setHooks(world);
 }
 
+// The back key's own steps for the roots it hides.
+void installBackKeyWiring() {
+    UIManagerHooks ui = UIManager::hooks();
+    ui.reviveInTown = [] { CGameMainUI::RebornBycity(nullptr, nullptr); };
+    ui.chatToMiddle = [] { onSwitchChatUIBtnUp(nullptr, reinterpret_cast<void*>(ChatUIType_Middle)); };
+    ui.closeWelfare = [] { CWelfareUI::instance()->close(); };
+    UIManager::setHooks(ui);
+}
+
 void installScenarioWiring() {
     UIManagerHooks ui = UIManager::hooks();
     ui.endScenario = [] { ScenarioModule::instance()->ExitScenario(); };
@@ -1505,6 +1514,7 @@ void installGameWiring() {
     installFunctionUnlockHooks();
     installGuideWiring();
     installScenarioWiring();
+    installBackKeyWiring();
     installGuildDialogHooks();
     installMarriageWiring();
     installMentorWiring();

@@ -51,9 +51,9 @@ void CZhongGaoState::OnUpdate(float dt) {
         changeToIntro();
         return;
     }
-    if (m_fTime > 0.0f) {
+    if (m_fTime > kLeaveAt) {
         const float shown = kShowSeconds - m_fTime;
-        setAlpha(m_pNoticeUI, static_cast<int>(std::min(shown / kFadeSeconds, 1.0f) * 255.0f));
+        setAlpha(m_pNoticeUI, static_cast<int>(shown / kFadeSeconds * 255.0f));
         m_fTime -= std::clamp(dt, 0.0f, kMaxStep);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Game state 2: the notice screen. Its picture fades in over half a second and stays for one
-// more second of frame time before the intro.
+// Game state 2: the notice screen. Its timer starts at 1.5 and counts frame time down; the
+// picture fades in while the timer is above 1.0 and the screen is left on the first frame on
+// which it is not (the 32nd at 40 frames a second, every frame counting at most 1/60 s).
 
 #include "common/RunState.h"
 
@@ -8,11 +9,12 @@ class UI;
 
 class CZhongGaoState : public CRunState {
 public:
-    // Seconds on the screen, of which the first kFadeSeconds fade in.
+    // The timer's start and the value it leaves at; the fade takes kFadeSeconds of it.
     static constexpr float kShowSeconds = 1.5f;
+    static constexpr float kLeaveAt = 1.0f;
     static constexpr float kFadeSeconds = 0.5f;
     // A longer frame counts as this much, so a slow first frame does not skip the fade.
-    static constexpr float kMaxStep = 0.1f;
+    static constexpr float kMaxStep = 1.0f / 60.0f;
     static constexpr const char* kPicture = "Origin/wen/health.wen";
     static constexpr const char* kLayout = "Zhonggao1.ui";
 
@@ -23,7 +25,7 @@ public:
     void OnUpdate(float dt) override;
     void OnDestroy() override;
 
-    // Seconds left on the screen (counts down from kShowSeconds; -1 once it is left).
+    // The timer (counts down from kShowSeconds; -1 once the screen is left).
     float getFadeTime() const { return m_fTime; }
 
 private:

@@ -11,9 +11,6 @@ namespace {
 
 using panelroot::child;
 
-// The detail type that each position of the full report carries.
-constexpr int kTypeOfPosition[StrengthGrowUp::kDetailTypes] = {0,  1, 2, 3, 4, 5,  10, 11, 12, 13,
-                                                               14, 6, 7, 8, 9, 15, 16, 17, 18};
 // The detail type of each overview text, in the order the panel keeps them; equipment and
 // mount texts add a second type.
 struct Shown {
@@ -32,12 +29,14 @@ bool isCompanion(int type) {
 
 void StrengthGrowUp::updateFightPointMap(const pk::GS2U_PlayerDetailedPonit* msg) {
     if (!msg) return;
-    const int32_t values[kDetailTypes] = {msg->points0,  msg->points1,  msg->points2,  msg->points3,
+    // The decoder already names each value by its detail type (the wire carries types 10 to 14
+    // before 6 to 9): pointsN is type N.
+    const int32_t byType[kDetailTypes] = {msg->points0,  msg->points1,  msg->points2,  msg->points3,
                                           msg->points4,  msg->points5,  msg->points6,  msg->points7,
                                           msg->points8,  msg->points9,  msg->points10, msg->points11,
                                           msg->points12, msg->points13, msg->points14, msg->points15,
                                           msg->points16, msg->points17, msg->points18};
-    for (int p = 0; p < kDetailTypes; ++p) m_fightPoints[kTypeOfPosition[p]] = values[p];
+    for (int type = 0; type < kDetailTypes; ++type) m_fightPoints[type] = byType[type];
     CaCulatePlayerFightPonit();
 }
 

@@ -226,7 +226,7 @@ void onSwitchWorldMap(UI*, void*) {
 }
 
 void onReturnWorldMap(UI*, void*) {
-    CWorldMiniMap::instance()->updateBasePanel(1, 0);
+    CWorldMiniMap::instance()->returnWorldMap();
 }
 
 void onSelectPanelType(UI* tab, void*) {
@@ -272,36 +272,59 @@ void CWorldMiniMap::selectScene(int mapId, const std::string& caption) {
     updateBasePanel(0, mapId);
 }
 
-void CWorldMiniMap::updateWorldMap() {
-    if (m_worldPanel) m_worldPanel->setVisible(true);
-    if (m_scenePanel) m_scenePanel->setVisible(false);
-    if (!m_worldPanel) return;
+namespace {
+
+UI* spotOf(UI* panel, int mapId) {
+    if (!panel) return nullptr;
     char name[32];
-    std::snprintf(name, sizeof name, "MapScence%d", currentMapId());
-    UI* spot = m_worldPanel->findUI(name);
-    if (m_flag) {
-        m_flag->setVisible(spot != nullptr);
+    std::snprintf(name, sizeof name, "MapScence%d", mapId);
+    return panel->findUI(name);
+}
+
+void showWorldImage(UI* panel, const std::string& image) {
+    ImageCenter::instance()->LoadResource(image.c_str());
+    if (UI* land = panel ? panel->findUI("LandScenePanel") : nullptr) land->setImageByFullPath(image, false);
+}
+
+}  // namespace
+
+void CWorldMiniMap::updateWorldMap() {
+    if (m_curWorldPanel) m_curWorldPanel->setVisible(true);
+    if (m_scenePanel) m_scenePanel->setVisible(false);
+    if (!m_curWorldPanel) return;
+    if (!spotOf(m_curWorldPanel, m_selectedMap)) switchWorldMap();
+    UI* spot = spotOf(m_curWorldPanel, currentMapId());
+    if (m_curFlag) {
+        m_curFlag->setVisible(spot != nullptr);
         if (spot) {
             const eng::Size s(static_cast<float>(spot->getWidth()), static_cast<float>(spot->getHeight())),
-                f(static_cast<float>(m_flag->getWidth()), static_cast<float>(m_flag->getHeight()));
-            m_flag->setPosition(eng::Point(
+                f(static_cast<float>(m_curFlag->getWidth()), static_cast<float>(m_curFlag->getHeight()));
+            m_curFlag->setPosition(eng::Point(
                 spot->getPositionX() +
                     static_cast<float>((static_cast<int>(s.width) - static_cast<int>(f.width)) / 2),
                 spot->getPositionY() + s.height - static_cast<float>(static_cast<int>(f.height) / 2)));
         }
     }
     m_worldImage = kWorldImage;
-    ImageCenter::instance()->LoadResource(m_worldImage.c_str());
-    if (UI* land = m_worldPanel->findUI("LandScenePanel")) land->setImageByFullPath(m_worldImage, false);
+    showWorldImage(m_curWorldPanel, m_worldImage);
 }
 
 void CWorldMiniMap::switchWorldMap() {
-    if (!m_worldPanel) return;
-    m_worldPanel->setVisible(true);
+    m_curWorldPanel = m_worldPanel;
+    m_curFlag = m_flag;
+    if (m_worldPanel) m_worldPanel->setVisible(true);
+    if (m_worldPanel2) m_worldPanel2->setVisible(false);
+    if (m_flag2) m_flag2->setVisible(false);
+    if (m_flag) m_flag->setVisible(true);
     if (!m_worldImage.empty()) ImageCenter::instance()->UnLoadResource(m_worldImage.c_str());
     m_worldImage = kWorldImage;
-    ImageCenter::instance()->LoadResource(m_worldImage.c_str());
-    if (UI* land = m_worldPanel->findUI("LandScenePanel")) land->setImageByFullPath(m_worldImage, false);
+    showWorldImage(m_worldPanel, m_worldImage);
+    if (m_flag) m_flag->setVisible(spotOf(m_worldPanel, currentMapId()) != nullptr);
+}
+
+void CWorldMiniMap::returnWorldMap() {
+    releaseSceneImage();
+    updateBasePanel(1, 0);
 }
 
 namespace {
@@ -624,30 +647,51 @@ void CWorldMiniMap::releaseSceneImage() {
     m_sceneImage.clear();
 }
 
+namespace {
+
+void bindSpot(UI* panel, int mapId) {
+    if (UI* spot = spotOf(panel, mapId)) {
+        spot->setTag(mapId);
+        spot->setEvent(TEventType_TouchEnded, &onSelectScene, nullptr);
+    }
+}
+
+// The panel's flag on the hero's map, and its switch button.
+UI* makeFlag(UI* panel) {
+    UI* flag = UI::node();
+    flag->setImageByFullPath("UI/LRes/Flag.png", true);
+    panel->addChild(flag, 1);
+    if (UI* change = panel->findUI("Change1"))
+        change->setEvent(TEventType_TouchEnded, &onSwitchWorldMap, nullptr);
+    return flag;
+}
+
+}  // namespace
+
 void CWorldMiniMap::updateBasePanel(int type, int mapId) {
     UI* base = basePanel();
     if (!base) return;
     if (type == 1) {
         if (!m_worldPanel && (m_worldPanel = base->loadChild(kWorldLayout)) != nullptr) {
+            m_worldPanel->setVisible(true);
             placeAtHalf(m_worldPanel, base);
-            char name[32];
-            for (int n = 1; n <= kMaxSpot; ++n) {
-                std::snprintf(name, sizeof name, "MapScence%d", n);
-                if (UI* spot = m_worldPanel->findUI(name)) {
-                    spot->setTag(n);
-                    spot->setEvent(TEventType_TouchEnded, &onSelectScene, nullptr);
-                }
-            }
-            m_flag = UI::node();
-            m_flag->setImageByFullPath("UI/LRes/Flag.png", true);
-            m_worldPanel->addChild(m_flag, 1);
-            if (UI* change = m_worldPanel->findUI("Change1"))
-                change->setEvent(TEventType_TouchEnded, &onSwitchWorldMap, nullptr);
+            for (int n = 1; n <= kMaxSpot; ++n) bindSpot(m_worldPanel, n);
+            m_flag = makeFlag(m_worldPanel);
+        }
+        m_curWorldPanel = m_worldPanel;
+        m_curFlag = m_flag;
+        if (!m_worldPanel2 && (m_worldPanel2 = base->loadChild(kWorldLayout2)) != nullptr) {
+            m_worldPanel2->setVisible(false);
+            placeAtHalf(m_worldPanel2, base);
+            for (int n = -1; n >= -9; --n) bindSpot(m_worldPanel2, n);
+            for (int n = 110; n <= kMaxSpot; ++n) bindSpot(m_worldPanel2, n);
+            m_flag2 = makeFlag(m_worldPanel2);
         }
         updateWorldMap();
         return;
     }
     if (m_worldPanel) m_worldPanel->setVisible(false);
+    if (m_worldPanel2) m_worldPanel2->setVisible(false);
     if (!m_scenePanel) {
         m_scenePanel = base->loadChild(kSceneLayout);
         if (!m_scenePanel) return;
@@ -812,7 +856,8 @@ void CWorldMiniMap::updateHeroScenePos() {
 }
 
 void CWorldMiniMap::Uninitialize() {
-    m_scenePanel = m_worldPanel = m_flag = nullptr;
+    m_scenePanel = m_worldPanel = m_worldPanel2 = m_curWorldPanel = nullptr;
+    m_flag = m_flag2 = m_curFlag = nullptr;
     m_worldImage.clear();
     m_sceneImage.clear();
     m_pathLine.clear();

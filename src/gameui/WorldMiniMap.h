@@ -100,6 +100,11 @@ public:
     // The path layer's points of the path line after the hero's position (hx, hy), as drawn.
     const std::vector<eng::Point>& pathLinePoints(const SceneMapGeometry& g, float hx, float hy);
     UI* getWorldScenceUI() const { return m_scenePanel; }
+    // The world panels (1 "Map_World.ui", 2 "Map_World2.ui"), the one in use and its flag.
+    UI* getWorldPanel(int n) const { return n == 2 ? m_worldPanel2 : m_worldPanel; }
+    UI* getCurWorldPanel() const { return m_curWorldPanel; }
+    UI* getCurFlag() const { return m_curFlag; }
+    UI* getFlag(int n) const { return n == 2 ? m_flag2 : m_flag; }
 
     // The object list of the scene map: tab 0 NPCs, 1 monsters, 2 gathering points; each data id
     // once, at its first placement. An entry walks the hero there.
@@ -116,6 +121,8 @@ public:
     // shows that map on the scene map when the hero's level lets it enter.
     void updateWorldMap();
     void switchWorldMap();
+    // Back from the scene map: its picture goes unless the map node still shows it.
+    void returnWorldMap();
     void selectScene(int mapId, const std::string& caption);
     const char* getWorldMapRes() const { return m_worldImage.c_str(); }
     const char* getScenceMapRes() const { return m_sceneImage.c_str(); }
@@ -123,6 +130,8 @@ public:
     // maximum, 0 when it may enter, -1 without a row.
     static int worldMapEntryRefusal(const MapSettingData* row, int level);
     static constexpr const char* kWorldLayout = "Map_World.ui";
+    // The second world panel: loaded, bound and kept hidden (nothing offers it yet).
+    static constexpr const char* kWorldLayout2 = "Map_World2.ui";
     static constexpr const char* kWorldImage = "Minimap/WorldMap.wen";
     static constexpr int kMaxSpot = 500;
     static constexpr const char* kBaseLayout = "Map_Base.ui";
@@ -152,8 +161,12 @@ private:
     void addLabels(UI* view, UI* mark, MapObject& o, int kind, bool centreName);
 
     UI* m_scenePanel = nullptr;
-    UI* m_worldPanel = nullptr;
-    UI* m_flag = nullptr;
+    UI* m_worldPanel = nullptr;   // "Map_World.ui"
+    UI* m_worldPanel2 = nullptr;  // "Map_World2.ui"
+    UI* m_curWorldPanel = nullptr;
+    UI* m_flag = nullptr;  // one per world panel
+    UI* m_flag2 = nullptr;
+    UI* m_curFlag = nullptr;
     std::string m_worldImage;
     std::string m_sceneImage;
     int m_panelType = 0;

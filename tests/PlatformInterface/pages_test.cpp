@@ -65,6 +65,8 @@ TEST(SdkReports, ReportsReachTheSdkAndAGuildlessHeroReportsASpace) {
     sdk->doUnregister();
     sdk->showMessageBlockDialog();
     sdk->sendCS();
+    sdk->openUserManager();
+    sdk->openAccountMgrPage();
     EXPECT_EQ(calls(), (std::vector<std::string>{
                            "PlatformInterface.SetAreaInfo(1005,Blue Dragon)",
                            "PlatformInterface.SetRoleInfo(Mira,9876543210123)",
@@ -79,6 +81,8 @@ TEST(SdkReports, ReportsReachTheSdkAndAGuildlessHeroReportsASpace) {
                            "Tolvane.doUnregister",
                            "Tolvane.showMessageBlockDialog",
                            "Tolvane.sendCS",
+                           "ThirdPartSdk.openUserManager",
+                           "openAccountMgrPage",
                        }));
     hostSet("sdk.accessToken", "");
     EXPECT_EQ(sdk->getAccessToken(), "");

@@ -1,5 +1,6 @@
 // Game state 2, the notice screen: its picture is loaded for its layout, the whole panel fades
-// in over half a second of frame time, and the screen stays 1.5 s before the intro.
+// in while its timer runs from 1.5 down to 1.0, each frame counting at most 1/60 s, and the
+// screen is left on the first frame on which the timer is no longer above 1.0.
 #include <filesystem>
 #include <string>
 
@@ -57,7 +58,7 @@ protected:
     testsupport::TempDir tmp;
 };
 
-TEST_F(NoticeScreen, ThePictureIsLoadedAndEveryWidgetFadesInBeforeTheScreenLeavesAfterOneAndAHalfSeconds) {
+TEST_F(NoticeScreen, ThePictureFadesInAndTheScreenLeavesOnTheThirtySecondFrame) {
     scene()->ChangeState(GAME_STATE_NOTICE);
     ASSERT_EQ(scene()->GetCurState(), GAME_STATE_NOTICE);
     ASSERT_NE(root(), nullptr);
@@ -68,27 +69,29 @@ TEST_F(NoticeScreen, ThePictureIsLoadedAndEveryWidgetFadesInBeforeTheScreenLeave
     EXPECT_EQ(alpha("health"), 0);
     EXPECT_EQ(alpha("line"), 0);
 
-    // 40 frames a second: each frame sets the alpha of every widget from the seconds shown
-    // before it, so frame k shows (k - 1) x 12.75.
+    // 40 frames a second, each counted as 1/60 s: frame k sets the alpha of every widget from
+    // the time before it, (k - 1) x 8.5.
     struct Step {
         int frames;
         int minAlpha, maxAlpha;
     };
-    const Step steps[] = {{1, 0, 0}, {11, 125, 130}, {21, 254, 255}, {25, 255, 255}};
+    const Step steps[] = {{1, 0, 0}, {11, 84, 85}, {21, 169, 170}, {31, 254, 255}};
     int shown = 0;
     for (const Step& s : steps) {
+        // A stalled frame counts as 1/60 s like every other.
+        if (shown == 11) {
+            frames(1, 2.0f);
+            ++shown;
+        }
         frames(s.frames - shown);
         shown = s.frames;
+        ASSERT_EQ(scene()->GetCurState(), GAME_STATE_NOTICE) << "after " << shown;
         for (const char* w : {"health", "line"}) {
             EXPECT_GE(alpha(w), s.minAlpha) << w << " after " << shown;
             EXPECT_LE(alpha(w), s.maxAlpha) << w << " after " << shown;
         }
     }
-    // A stalled frame counts as a tenth of a second at most: 1.5 s are 60 frames of 25 ms.
-    frames(1, 2.0f);
-    frames(54 - shown);
-    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_NOTICE);
-    frames(4);
+    frames(1);
     EXPECT_NE(scene()->GetCurState(), GAME_STATE_NOTICE);
     EXPECT_EQ(center()->FindResource("health")->GetResourceState(), ResourceState_Unloaded);
 }

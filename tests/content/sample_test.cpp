@@ -170,6 +170,16 @@ TEST_F(Sample, QuestsLoad) {
         ASSERT_FALSE(t->aims.empty());
         EXPECT_EQ(t->aims[0].type, firstAims[id - 1]);
     }
+    // The talks ask for no level: the tracker shows each quest's own name, ready in green.
+    for (int id : {1, 4, 4030}) {
+        SCOPED_TRACE(id);
+        const CTask* t = tasks.findTask(id);
+        ASSERT_NE(t, nullptr);
+        ASSERT_FALSE(t->aims.empty());
+        EXPECT_EQ(t->aims[0].type, 1);
+        EXPECT_EQ(t->aims[0].targetId, 0);
+        EXPECT_EQ(tasks.getTaskName(t), "<C=0,255,0>" + t->name + "</C>");
+    }
     EXPECT_EQ(tasks.findTask(3)->aims[0].sourceId, 1);  // the Glowing Crystal
     EXPECT_EQ(tasks.findTask(3)->aims[0].targetId, 3002);
     EXPECT_EQ(tasks.findTask(4)->deliverNpcId, 2);

@@ -438,7 +438,7 @@ TEST_F(DungeonsTest, AnEscortsCarriageIsSeenByTheMapUntilItsTimeRunsOut) {
     ASSERT_TRUE(ysolde->receive(info));
     EXPECT_EQ(info.carriageQuality, 2);
     EXPECT_EQ(info.remainTime, 0);
-    EXPECT_EQ(info.lowCount, 3);
+    EXPECT_EQ(info.lowCount, 2);  // the day's allowance without VIP, as the panel counts it
     pk::GS2U_ConvoyCDResult opened;
     ASSERT_TRUE(ysolde->receive(opened));
     // Three free refreshes raise the quality one each, up to the best; then gold or nothing.
@@ -459,7 +459,7 @@ TEST_F(DungeonsTest, AnEscortsCarriageIsSeenByTheMapUntilItsTimeRunsOut) {
     ASSERT_TRUE(ysolde->receive(begun));
     EXPECT_EQ(begun.result, 0);
     EXPECT_EQ(begun.remainTime, 900);
-    EXPECT_EQ(begun.lowCount, 2);
+    EXPECT_EQ(begun.lowCount, 1);
     for (FrameClient* f : {ysolde.get(), orrin.get()}) {
         pk::GS2U_ConvoyState state;
         ASSERT_TRUE(f->receive(state));

@@ -8,6 +8,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "PanelEnv.h"
 #include "UI/UI/UIText.h"
+#include "WidgetActions.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -107,13 +108,14 @@ protected:
         UI* scene = CWorldMiniMap::instance()->getWorldScenceUI();
         return scene ? scene->findUI("ScenePanel") : nullptr;
     }
+    // The first world panel ("Map_World.ui", loaded before "Map_World2.ui").
     static UI* worldPanel() {
         UI* root = manager().findUI("Map_Base.ui");
         UI* base = root ? root->findUI("MiniMapBasePanel") : nullptr;
         UI* land = nullptr;
         if (base)
             for (eng::Node* child : base->getChildren())
-                if (UI* ui = UI::asUI(child); ui && ui->findUI("LandScenePanel")) land = ui;
+                if (UI* ui = UI::asUI(child); ui && !land && ui->findUI("LandScenePanel")) land = ui;
         return land;
     }
     ActorManager registry;
@@ -232,6 +234,59 @@ TEST_F(MapWindow, TheWorldMapFlagsTheHerosMapAndItsSpotsRespectTheEntryLevels) {
     // Another map: no hero mark; the picture, the path layer and the team marks only.
     EXPECT_EQ(scenePanel()->findUI("miniMapHeroIcon"), nullptr);
     EXPECT_EQ(scenePanel()->getChildren().size(), 2u + CWorldMiniMap::kTeamMarks);
+}
+
+TEST_F(MapWindow, TheSecondWorldPanelIsBoundAndHiddenAndTheSwitchReturnsToTheFirst) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->show(true);
+    window->updateBasePanel(1, 0);
+    UI* one = window->getWorldPanel(1);
+    UI* two = window->getWorldPanel(2);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_TRUE(one->isVisible());
+    EXPECT_FALSE(two->isVisible());
+    EXPECT_EQ(window->getCurWorldPanel(), one);
+    EXPECT_EQ(window->getCurFlag(), window->getFlag(1));
+    ASSERT_NE(window->getFlag(2), nullptr);
+    EXPECT_EQ(window->getFlag(2)->getParent(), two);
+    // The second panel binds the spots -1 to -9 and 110 to 500 only.
+    const struct {
+        const char* spot;
+        bool bound;
+        int tag;
+    } spots[] = {{"MapScence-1", true, -1}, {"MapScence120", true, 120}, {"MapScence7", false, 0}};
+    for (const auto& c : spots) {
+        UI* spot = two->findUI(c.spot);
+        ASSERT_NE(spot, nullptr) << c.spot;
+        const EventFunData* e = spot->getUIEvent(TEventType_TouchEnded);
+        EXPECT_EQ(e && e->fun, c.bound) << c.spot;
+        if (c.bound) EXPECT_EQ(spot->getTag(), c.tag) << c.spot;
+    }
+    const EventFunData* change = two->findUI("Change1")->getUIEvent(TEventType_TouchEnded);
+    ASSERT_TRUE(change && change->fun);
+
+    // The second panel's switch shows the first again, and the second's flag goes.
+    two->setVisible(true);
+    window->getFlag(2)->setVisible(true);
+    gameuitest::click(two->findUI("Change1"));
+    EXPECT_TRUE(one->isVisible());
+    EXPECT_FALSE(two->isVisible());
+    EXPECT_FALSE(window->getFlag(2)->isVisible());
+    EXPECT_TRUE(window->getFlag(1)->isVisible());  // the hero's map 1 has its spot on panel 1
+    EXPECT_STREQ(window->getWorldMapRes(), "Minimap/WorldMap.wen");
+
+    // A scene map shown for a map without a spot on panel 1 switches back to it on return.
+    hero->setLevel(50);
+    window->selectScene(7, "City");
+    EXPECT_EQ(window->getSelectedMapID(), 7);
+    two->setVisible(true);
+    UI* back = window->getWorldScenceUI()->findUI("ReturnWorldMap");
+    ASSERT_NE(back, nullptr);
+    gameuitest::click(back);
+    EXPECT_TRUE(one->isVisible());
+    EXPECT_FALSE(two->isVisible());
+    EXPECT_FALSE(window->getWorldScenceUI()->isVisible());
 }
 
 TEST_F(MapWindow, TheLineChooserListsTheLinesAndMovesToAnotherOne) {

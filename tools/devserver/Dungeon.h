@@ -32,7 +32,7 @@ struct DungeonSettings {
     int staminaPerEntry = 5;     // taken by an entry or a sweep
     int convoyMs = 60000;        // an escort's time
     int convoyNoticeMs = 10000;  // between two escort time notices
-    int convoysPerDay = 3;
+    int convoysPerDay = 2;       // the day's low-grade escorts: the client counts 2 without VIP
 };
 
 // One character's run through a dungeon or a tower floor.

@@ -493,6 +493,11 @@ void DevServer::setUpEvents() {
         if (!c) return;
         int enrolled = 0;
         for (const auto& [id, s] : m_events.camp) enrolled += s.state == 1 || s.state == 2;
+        // The battlefield opens a step after the player last looked at the enrolment, so the
+        // entry question never comes up over the enrolment dialog, however slow the client runs.
+        auto own = m_events.camp.find(c->playerId);
+        if (own != m_events.camp.end() && own->second.state == 1)
+            own->second.next = after(m_options.events.campStepMs);
         send(*c, srv::GS2U_sendEnrollInfo{static_cast<int16_t>(enrolled), 20});
     });
     m_game.on<srv::U2GS_leaveCampusBattle>([this, inWorld](srv::U2GS_leaveCampusBattle&) {

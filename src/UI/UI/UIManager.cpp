@@ -426,9 +426,18 @@ bool UIManager::hideTopUI() {
         UI* ui = *it;
         if (!ui->isVisible()) continue;
         ui->setVisible(false);
-        // The back-key handlers of the revive, chat and welfare panels join here by the root's
-        // name once those panels exist.
-        if (ui->getName() == "Scenario.ui" && hookTable().endScenario) hookTable().endScenario();
+        const UIManagerHooks& h = hookTable();
+        const std::string& name = ui->getName();
+        const std::function<void()>* step = nullptr;
+        if (name == "MessageRevive.ui")
+            step = &h.reviveInTown;
+        else if (name == "ChatUI.ui")
+            step = &h.chatToMiddle;
+        else if (name == "Scenario.ui")
+            step = &h.endScenario;
+        else if (name == "Welfare.ui")
+            step = &h.closeWelfare;
+        if (step && *step) (*step)();
         return true;
     }
     return false;

@@ -36,6 +36,11 @@ struct UIManagerHooks {
     std::function<void(UI* widget)> widgetShown;  // owner: src/BaseModule/Guide
     // The back key hid the scripted-scene root: ScenarioModule::ExitScenario.
     std::function<void()> endScenario;  // owner: src/BaseModule/Scenario
+    // The back key hid the revive box (revive in town), the full chat panel (back to the
+    // middle one) or the welfare centre (closed with its web view).
+    std::function<void()> reviveInTown;  // owner: src/gameui/GameMainUI
+    std::function<void()> chatToMiddle;  // owner: src/game/Chat
+    std::function<void()> closeWelfare;  // owner: src/gameui/WelfareUI
     // Sets the current map camera's screen scale; false (nothing set) without a map camera.
     std::function<bool(float scale)> setWorldZoom;  // owner: src/game/Map
     // Ends the current map's hold and repeat timers after a touch set ends.

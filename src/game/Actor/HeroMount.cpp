@@ -1,6 +1,7 @@
 #include "game/Actor/HeroMount.h"
 
 #include "common/CText.h"
+#include "engine/AudioEngine.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Pet.h"
@@ -25,7 +26,8 @@ void CHeroMount::take(const pk::mountInfo& info) {
 
 namespace {
 HeroMountHooks s_hooks;
-}
+constexpr const char* kMountUpSound = "Music/ui_15.spd";
+}  // namespace
 
 void CHeroMount::setHooks(const HeroMountHooks& hooks) {
     s_hooks = hooks;
@@ -112,12 +114,14 @@ void pk::OnGS2U_MountUp(pk::GS2U_MountUp* msg) {
     rider->ShowEquipAnim(false);
     // The companion rides along (hidden while its master rides).
     if (auto* pet = dynamic_cast<CPet*>(world::findActor(rider->getPetID()))) pet->setInMount(true);
+    eng::AudioEngine::getInstance()->playEffect(kMountUpSound);
 }
 
 void pk::OnGS2U_MountDown(pk::GS2U_MountDown* msg) {
     if (auto* rider = dynamic_cast<CPlayer*>(world::findActor(msg->playerId))) {
         rider->setInMount(false);
         rider->ShowEquipAnim(true);
-        if (auto* pet = dynamic_cast<CPet*>(world::findActor(rider->getPetID()))) pet->setInMount(false);
     }
+    // The message names the companion itself: it comes back even when its master is out of view.
+    if (auto* pet = dynamic_cast<CPet*>(world::findActor(msg->petId))) pet->setInMount(false);
 }

@@ -471,12 +471,17 @@ void Map::LoadMapSceneObjects(MapData* data) {
         const SceneObjData* row = cfg->findSceneObjDataByID(o.dataId);
         if (!row) continue;
         const eng::Point pos(static_cast<float>(o.x), static_cast<float>(o.y));
+        if (row->layer == 0) {
+            // Among the actors: the registry owns it from here and removes it with the map.
+            SceneObj* obj = SceneObj::node();
+            obj->setOwnerMap(this);
+            obj->onLookInfoSceneObject(o.dataId, pos, row);
+            continue;
+        }
         auto* obj = new SceneObj();
         obj->init();
         obj->setOwnerMap(this);
         obj->onLookInfoSceneObject(o.dataId, pos, row);
-        // Layer 0 belongs among the actors: the map keeps it and shows it in the actor layer.
-        if (row->layer == 0) addActorToMap(obj);
         m_SceneObjs.push_back(obj);
     }
 }
@@ -493,8 +498,6 @@ void Map::ReleaseMapSceneObjects() {
             removeActorFromAirNode(obj);
         } else if (layer == 1) {
             removeActorFromGroundNode(obj);
-        } else if (obj->getParent() == m_pActorLayer) {
-            m_pActorLayer->removeChild(obj, true);
         }
         obj->release();
     }

@@ -52,13 +52,21 @@ void SceneObj::onLookInfoSceneObject(int dataId, const eng::Point& pos, const Sc
     }
     m_pData = row;
     // A client id: a random one could equal a server actor's and evict it.
-    m_actorId = ActorManager::nextClientActorID();
-    m_dataId = dataId;
-    m_actorType = kActorTypeSceneObject;
+    setActorID(ActorManager::nextClientActorID());
+    setDataID(dataId);
+    setActorType(ACTORTYPE_SCENE_OBJECT);
     setScale(row->scale);
     if (row->kind == 0) loadParticle(row->name.c_str());
-    // Layer 0 stands in the map's actor layer (Map::LoadMapSceneObjects). A decoration is a plain
-    // node, not a registry actor, so it keeps its load order there rather than a depth sort.
+    // Layer 0 stands among the actors: the registry takes it into the actor layer, where its
+    // new place sorts it by depth.
+    if (row->layer == 0) {
+        if (ActorManager* registry = ActorManager::current()) {
+            registry->AddActor(this);
+        } else if (m_pMap) {
+            m_pMap->addActorToMap(this);
+        }
+        SetNewPos(pos);
+    }
     setPosition(pos);
 }
 
@@ -84,6 +92,7 @@ bool SceneObj::loadParticle(const char* name) {
 
 void SceneObj::update(float dt) {
     if (m_pParticleSystem) m_pParticleSystem->update(dt);
+    Actor::update(dt);
     if (!m_pData) return;
     ActorManager* actors = ActorManager::current();
     Map* map = m_pMap ? m_pMap : actors ? actors->getMap() : nullptr;
@@ -96,5 +105,6 @@ void SceneObj::update(float dt) {
 }
 
 void SceneObj::draw() {
+    Actor::draw();
     if (m_pParticleSystem) m_pParticleSystem->visit();
 }

@@ -3,17 +3,17 @@
 // "specialscene": a particle effect drawn among the actors (layer 0), on the map's ground
 // layer (1) or in its air layer (2).
 //
-// Until the actor base class exists a decoration is a plain engine node carrying the actor
-// fields it needs (id, data id, type), and the map keeps every decoration itself; layer-0
-// ones also join the map's actor layer so that they sort among the actors. A particle file
-// that is missing or unreadable leaves the decoration without an effect.
+// A decoration is an actor of kind 16. Layer-0 ones join the actor registry, which owns and
+// updates them and keeps them in the actor layer sorted by depth like every other actor; the
+// map keeps those of layers 1 and 2 itself. A particle file that is missing or unreadable
+// leaves the decoration without an effect.
 
 #include <cstdint>
 #include <map>
 #include <string>
 
 #include "common/Singleton.h"
-#include "engine/Node.h"
+#include "game/Actor/Actor.h"
 
 class Map;
 namespace eng {
@@ -42,24 +42,24 @@ private:
     std::map<int, SceneObjData> m_rows;
 };
 
-class SceneObj : public eng::Node {
+class SceneObj : public Actor {
 public:
-    static constexpr int kActorTypeSceneObject = 16;
+    static constexpr int kActorTypeSceneObject = ACTORTYPE_SCENE_OBJECT;
 
     static SceneObj* node();
     SceneObj() = default;
     ~SceneObj() override;
 
+    // The map file's placement: its own operation, not the base class's entering-view hook.
+    using Actor::onLookInfoSceneObject;
     void onLookInfoSceneObject(int dataId, const eng::Point& pos, const SceneObjData* row);
     const SceneObjData* GetSceneObjData() const { return m_pData; }
     bool loadParticle(const char* name);
-    // Advances the effect, then joins the current map's ground or air layer for this frame.
-    virtual void update(float dt) override;
+    // Advances the effect and the actor, then joins the current map's ground or air layer for
+    // this frame.
+    void update(float dt) override;
     void draw() override;
 
-    long long getActorID() const { return m_actorId; }
-    int getDataID() const { return m_dataId; }
-    int getActorType() const { return m_actorType; }
     // The particle file the decoration asked for ("Particle/<name>.plist").
     const std::string& getParticlePath() const { return m_particlePath; }
     bool hasParticle() const { return m_pParticleSystem != nullptr; }
@@ -69,9 +69,6 @@ public:
 
 private:
     const SceneObjData* m_pData = nullptr;
-    long long m_actorId = 0;
-    int m_dataId = 0;
-    int m_actorType = 0;
     std::string m_particlePath;
     bool m_bParticleRequested = false;
     eng::ParticleSystemQuad* m_pParticleSystem = nullptr;  // owned

@@ -597,6 +597,17 @@ void quitGame(enMSG answer, void*, void*) {
     javacall::callStaticVoid(javacall::kC2JavaClass, "exitGame");
 }
 
+bool reportErrorPending = false;
+
+void restartGame(enMSG answer, void*, void*) {
+    if (answer == enMSG_Yes) javacall::callVoid(JAVA_SITE, javacall::kC2JavaClass, "restartGame", "()V");
+}
+
+void reportError(enMSG answer, void*, void*) {
+    reportErrorPending = false;
+    if (answer == enMSG_Yes) javacall::callVoid(JAVA_SITE, javacall::kC2JavaClass, "httpPostFeedBack", "()V");
+}
+
 void onBtnQuit(UI*, void*) {
     if (GameScene* scene = GameScene::GetScene()) scene->setUpdateFinished(false);
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo, &quitGame,

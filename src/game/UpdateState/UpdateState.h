@@ -122,6 +122,11 @@ void startThread(enMSG answer, void* state, void*);
 void UpdateRes(enMSG answer, void*, void*);
 void callAndroidAppUpdate(enMSG answer, void*, void*);
 void quitGame(enMSG answer, void*, void*);
+// Boxes that no screen opens yet: restart the app after an update, and post the update's error
+// report (either answer ends the report's pending flag).
+void restartGame(enMSG answer, void*, void*);
+void reportError(enMSG answer, void*, void*);
+extern bool reportErrorPending;
 // Button callbacks.
 void onBtnQuit(UI* button, void* state);
 void onBtnSkip(UI* button, void* state);

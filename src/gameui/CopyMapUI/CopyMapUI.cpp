@@ -21,6 +21,7 @@
 #include "gameui/BazzarItem.h"
 #include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/DailyUI/DailyUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/LRCharacter/LRCharacter.h"
@@ -188,6 +189,8 @@ void CopyMapUI::load() {
 
 void CopyMapUI::show(bool open, int mapId) {
     if (open && mapId > 600 && mapId <= 610) {
+        // These dungeons have no panel: the main screen's side buttons fold away first.
+        CGameMainUI::funHideStateUp();
         sendEnter(mapId);
         return;
     }

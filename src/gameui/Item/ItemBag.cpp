@@ -518,5 +518,5 @@ void ItemBag::onStoragePassWordChanged(const pk::PlayerStorageBagPassWordChanged
 }
 
 void ItemBag::onUnlockTimesChanged(const pk::PlayerUnlockTimesChanged& msg) {
-    getStoragePage()->setUnlocktimer(msg.seconds);
+    getStoragePage()->setUnlocktimer(msg.seconds);  // the count of minutes left
 }

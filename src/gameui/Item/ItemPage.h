@@ -188,7 +188,7 @@ public:
     // 0 not yet known, 1 a password is set, 2 no password.
     int getPasswordState() const { return m_passwordState; }
     bool getIsUnlocking() const { return m_isUnlocking; }
-    // Seconds left of the forced unlock the server counts; 0 when none runs.
+    // Minutes left of a forced unlock (message 815); 0 when none runs.
     int getUnlocktimer() const { return m_unlocktimer; }
     UI* getSetPasswordUI() const { return m_setPasswordUI; }
     UI* getInputPasswordUI() const { return m_inputPasswordUI; }
@@ -241,7 +241,7 @@ private:
     UI* m_passwordListUI = nullptr;
     bool m_isUnlocking = false;
     int m_passwordState = 0;
-    int m_unlocktimer = 0;        // seconds
+    int m_unlocktimer = 0;        // minutes left of a forced unlock
     float m_unlockTickTimer = 0;  // seconds until the next step
     // storage widgets: end
 

@@ -26,7 +26,8 @@ namespace {
 constexpr int kTextTitle = 36;
 constexpr int kPasswordMaxChars = 12;
 // One countdown step: unlocktimer counts seconds.
-constexpr float kUnlockStep = 1.f;
+// The forced unlock counts minutes: one step of `unlocktimer` per minute of frame time.
+constexpr float kUnlockStep = 60.f;
 
 const char* const kSetDialog = "StoragePassword.ui";
 const char* const kEnterDialog = "StoragePasswordConfirm.ui";
@@ -81,7 +82,9 @@ UI* loadDialog(const char* layout, std::initializer_list<const char*> fields, bo
 }
 
 // The list dialog's label for a count of seconds.
-std::string unlockTimeText(int seconds) {
+// The time left, from the count of minutes still to run.
+std::string unlockTimeText(int minutes) {
+    const int seconds = minutes * 60;
     if (seconds >= 3600)
         return SafeFormat("%s%d%s", CText::GetText(242), seconds / 3600, CText::GetText(115));
     if (seconds >= 60) return SafeFormat("%s%d%s", CText::GetText(242), seconds / 60, CText::GetText(116));
@@ -221,17 +224,17 @@ void ItemPage::setStorageBagPassWordSuccess(int result) {
     }
 }
 
+// A plain setter: the count steps on the next frame whose step timer has run out.
 void ItemPage::setUnlocktimer(int value) {
     m_unlocktimer = value > 0 ? value : 0;
-    m_unlockTickTimer = kUnlockStep;
-    if (m_unlocktimer > 0) setLabel(m_passwordListUI, "Time", unlockTimeText(m_unlocktimer));
 }
 
 void ItemPage::setIsUnlocking(bool unlocking) {
     m_isUnlocking = unlocking;
 }
 
-// Only shows the time left: the server ends the forced unlock and says so with 805 result 2.
+// When the count runs out the client asks for the end of the lock (operation 2) once; the
+// server's 805 result 2 then opens the storage.
 void ItemPage::updateUnlockingTime(float dt) {
     if (m_unlocktimer == 0) return;
     m_unlockTickTimer -= dt;
@@ -240,6 +243,9 @@ void ItemPage::updateUnlockingTime(float dt) {
     --m_unlocktimer;
     if (m_unlocktimer < 1) {
         m_unlocktimer = 0;
+        pk::RequestChangeStorageBagPassWord ask;
+        ask.mode = 2;
+        ask.Send();
         close(m_passwordListUI);
         return;
     }

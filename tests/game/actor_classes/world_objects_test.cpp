@@ -81,7 +81,8 @@ TEST_F(WorldObjects, ClientMadeActorsNeverReplaceServerActors) {
     }
     EXPECT_EQ(seen.size(), 100u);  // all different
     for (long long id : serverIds) EXPECT_NE(registry.FindActor(id), nullptr) << id;
-    EXPECT_EQ(registry.GetMapActors().size(), std::size(serverIds) + 50);
+    // The decorations (of layer 0) joined the registry like the flags.
+    EXPECT_EQ(registry.GetMapActors().size(), std::size(serverIds) + 100);
 }
 
 TEST_F(WorldObjects, BuffObjectsAreAskedForOncePerVisit) {

@@ -5,8 +5,10 @@
 #include "HeroFixture.h"
 #include "common/Net/Net.h"
 #include "game/Actor/HeroMount.h"
+#include "game/Actor/Pet.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
+#include "support/SoundRequests.h"
 
 using namespace herotest;
 
@@ -106,7 +108,8 @@ TEST_F(MountPet, MountBroadcastsChangeTheRidersLook) {
     pk::GS2U_MountUp up;
     up.playerId = 70;
     up.mountModelLevel = 12;
-    pk::OnGS2U_MountUp(&up);
+    EXPECT_EQ(testsupport::soundsAskedWhile([&] { pk::OnGS2U_MountUp(&up); }),
+              std::vector<std::string>{"Music/ui_15.spd"});
     EXPECT_TRUE(rider->IsInMount());
     EXPECT_EQ(rider->GetMountModLevel(), 12);
     EXPECT_FALSE(rider->isShowFootPrint());
@@ -114,6 +117,15 @@ TEST_F(MountPet, MountBroadcastsChangeTheRidersLook) {
     down.playerId = 70;
     pk::OnGS2U_MountDown(&down);
     EXPECT_FALSE(rider->IsInMount());
-    up.playerId = 71;  // not in view: nothing
-    pk::OnGS2U_MountUp(&up);
+    // The dismount names the companion: it rides no more even when its master is out of view.
+    CPet* pet = CPet::node();
+    pet->setActorID(90);
+    registry.AddActor(pet);
+    pet->setInMount(true);
+    down.playerId = 71;
+    down.petId = 90;
+    pk::OnGS2U_MountDown(&down);
+    EXPECT_FALSE(pet->IsInMount());
+    up.playerId = 71;  // not in view: nothing, not even the sound
+    EXPECT_TRUE(testsupport::soundsAskedWhile([&] { pk::OnGS2U_MountUp(&up); }).empty());
 }

@@ -5,6 +5,8 @@
 
 #include "MapFixture.h"
 #include "engine/AudioEngine.h"
+#include "game/Actor/Actor.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -415,7 +417,7 @@ TEST_F(MapNodeTest, NoEffectNodesAreScaledOnceAndBack) {
     map->release();
 }
 
-TEST_F(MapNodeTest, SceneDecorationsJoinTheirLayersEveryFrame) {
+TEST_F(MapNodeTest, SceneDecorationsJoinTheirLayersEveryFrameAndLayerZeroSortsAmongTheActors) {
     SceneObjCfg* cfg = SceneObjCfg::instance();
     SceneObjData ground{9001, 0, "smoke", 0, 1.5f, 1};
     SceneObjData air{9002, 0, "birds", 0, 1.0f, 2};
@@ -427,34 +429,60 @@ TEST_F(MapNodeTest, SceneDecorationsJoinTheirLayersEveryFrame) {
     EXPECT_EQ(cfg->findSceneObjDataByID(9001)->name, "smoke");
 
     testsupport::SceneSpec s = openScene(2, 2);
-    s.objects = {{16, 9001, 100, 10, {}},
-                 {16, 9002, 200, 20, {}},
-                 {16, 9003, 300, 30, {}},
-                 {16, 9999, 1, 1, {}},  // not in the table: skipped
-                 {2, 9001, 5, 5, {}}};  // an NPC, not a decoration
+    s.objects = {{16, 9001, 100, 10, {}},  {16, 9002, 200, 20, {}}, {16, 9003, 300, 30, {}},
+                 {16, 9003, 310, 400, {}}, {16, 9999, 1, 1, {}},  // not in the table: skipped
+                 {2, 9001, 5, 5, {}}};                            // an NPC, not a decoration
     MapSettingData* row = addMap(80, s);
     Map* map = newMap();
+    ActorManager registry;
+    registry.setMap(map);
+    registry.makeCurrent();
+    // An actor between the two layer-0 decorations in depth.
+    Actor* walker = Actor::node();
+    walker->setActorID(5);
+    registry.AddActor(walker);
+    walker->SetNewPos(eng::Point(305.f, 512.f - 200.f));
     map->initialize(row);
-    ASSERT_EQ(map->getSceneObjects().size(), 3u);
+
+    // Layers 1 and 2 stay the map's; layer 0 joins the registry as actors of kind 16.
+    ASSERT_EQ(map->getSceneObjects().size(), 2u);
     SceneObj* g = map->getSceneObjects()[0];
     EXPECT_EQ(g->getDataID(), 9001);
-    EXPECT_EQ(g->getActorType(), 16);
+    EXPECT_EQ(g->getActorType(), ACTORTYPE_SCENE_OBJECT);
     EXPECT_FLOAT_EQ(g->getScaleX(), 1.5f);
     EXPECT_FLOAT_EQ(g->getPosition().x, 100.f);
     EXPECT_FLOAT_EQ(g->getPosition().y, 512.f - 10.f);  // y from the bottom
     EXPECT_EQ(g->getParticlePath(), "Particle/smoke.plist");
-    EXPECT_EQ(map->getSceneObjects()[2]->getParent(), map->getActorLayer());
+    std::vector<Actor*> decorations;
+    registry.getActors(ACTORTYPE_SCENE_OBJECT, decorations);
+    ASSERT_EQ(decorations.size(), 2u);
+    for (Actor* d : decorations) {
+        EXPECT_EQ(d->getParent(), map->getActorLayer());
+        EXPECT_EQ(d->getZOrder(), d->GetZOrder()) << d->getPosition().y;  // placed by depth
+    }
+    // Drawn in depth order: the far decoration, the walker, then the near one.
+    map->getActorLayer()->sortAllChildren();
+    std::vector<float> drawnY;
+    for (eng::Node* child : map->getActorLayer()->getChildren()) drawnY.push_back(child->getPosition().y);
+    EXPECT_EQ(drawnY, (std::vector<float>{512.f - 30.f, 512.f - 200.f, 512.f - 400.f}));
 
     place(map, 0, 0);
     map->update(0.025f);
     EXPECT_EQ(g->getParent(), map->getGroundLayer());
     EXPECT_EQ(map->getSceneObjects()[1]->getParent(), map->getAirLayer());
 
+    // A map change takes the registry's decorations away with the map's own.
+    registry.onChangeMap();
     map->unInitialize();
     EXPECT_TRUE(map->getSceneObjects().empty());
+    decorations.clear();
+    registry.getActors(ACTORTYPE_SCENE_OBJECT, decorations);
+    EXPECT_TRUE(decorations.empty());
     EXPECT_EQ(map->getGroundLayer()->getChildrenCount(), 0u);
     EXPECT_EQ(map->getAirLayer()->getChildrenCount(), 0u);
+    registry.onGameStateLeave();
     EXPECT_EQ(map->getActorLayer()->getChildrenCount(), 0u);
+    registry.setMap(nullptr);
     map->release();
 }
 

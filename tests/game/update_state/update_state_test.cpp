@@ -473,6 +473,27 @@ TEST_F(UpdateState, ErrorShowsItsLineAndQuitThenSkipAndRetrySucceed) {
     ASSERT_TRUE(reachesLogin());
 }
 
+TEST_F(UpdateState, TheRestartAndReportBoxesCallJavaOnYesOnly) {
+    const struct {
+        void (*box)(enMSG, void*, void*);
+        enMSG answer;
+        const char* java;
+        size_t calls;
+    } cases[] = {{&restartGame, enMSG_Yes, "restartGame", 1},
+                 {&restartGame, enMSG_No, "restartGame", 0},
+                 {&reportError, enMSG_Yes, "httpPostFeedBack", 1},
+                 {&reportError, enMSG_No, "httpPostFeedBack", 0}};
+    for (const auto& c : cases) {
+        clearCalls();
+        reportErrorPending = true;
+        c.box(c.answer, nullptr, nullptr);
+        EXPECT_EQ(countCalls(c.java), c.calls) << c.java << " " << c.answer;
+        // The report's flag ends with either answer; the restart leaves it alone.
+        EXPECT_EQ(reportErrorPending, c.box == &restartGame) << c.java << " " << c.answer;
+    }
+    reportErrorPending = false;
+}
+
 TEST_F(UpdateState, WifiOffAsksBeforeTheWorkerStarts) {
     hostSet("connectedType", "0");
     testsupport::VersionFile v;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ChatFixture.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "common/GameWiring.h"
 #include "gameui/FriendAudioTalkUI.h"
 
 namespace chattest {
@@ -295,4 +297,23 @@ TEST_F(ChatTest, UnInitDropsTheLinesAndResetsTheDisplaySettings) {
 }
 
 }  // namespace
+}  // namespace chattest
+
+namespace chattest {
+
+// The back key on the full panel hides it and opens the middle one, as its close button does;
+// the quit box is not reached.
+TEST_F(ChatTest, TheBackKeyOnTheFullPanelReturnsToTheMiddleOne) {
+    const UIManagerHooks saved = UIManager::hooks();
+    installGameWiring();
+    chat()->switchChatUI(ChatUIType_Large);
+    for (int i = 0; i < 30; ++i) CMainUIOpenCloseHandle::instance()->Update(0.05f);
+    ASSERT_TRUE(chat()->getLargeUI()->isVisible());
+    EXPECT_TRUE(UIManager::Instance()->hideTopUI());
+    EXPECT_FALSE(chat()->getLargeUI()->isVisible());
+    EXPECT_EQ(chat()->getChatUIType(), ChatUIType_Middle);
+    EXPECT_TRUE(chat()->getMiddleUI()->isVisible());
+    UIManager::setHooks(saved);
+}
+
 }  // namespace chattest

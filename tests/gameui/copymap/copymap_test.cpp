@@ -18,6 +18,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/DailyUI/DailyUI.h"
+#include "gameui/GameMainUI.h"
 #include "protocol/player.h"
 #include "protocol/team.h"
 #include "support/TestHero.h"
@@ -130,13 +131,26 @@ TEST_F(CopyMapTest, TheEntryPanelShowsEntriesUsedOfTheDayAndHidesQuickTeamWithou
     EXPECT_EQ(panel->getMapDataID(), 0);
 }
 
-TEST_F(CopyMapTest, DungeonsWithoutAPanelAreEnteredAtOnce) {
+TEST_F(CopyMapTest, DungeonsWithoutAPanelFoldTheSideButtonsAndAreEnteredAtOnce) {
     connect();
-    CopyMapUI::instance()->show(true, 605);
-    auto sent = gameuitest::framesWithId(*m_server, pk::U2GS_EnterCopyMapRequest::kId, 1);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(gameuitest::readLE<int32_t>(sent[0].body, 8), 605);
-    EXPECT_EQ(root("Instance.ui"), nullptr);
+    CGameMainUI* hud = CGameMainUI::instance();
+    const struct {
+        int map;
+        bool entered;
+    } cases[] = {{600, false}, {601, true}, {605, true}, {610, true}, {611, false}};
+    int sentSoFar = 0;
+    for (const auto& c : cases) {
+        CopyMapUI::instance()->show(false, 0);
+        CGameMainUI::funShowStateUp();
+        ASSERT_TRUE(hud->getMainShortBtnShowState());
+        CopyMapUI::instance()->show(true, c.map);
+        EXPECT_EQ(hud->getMainShortBtnShowState(), !c.entered) << c.map;
+        if (!c.entered) continue;
+        auto sent = gameuitest::framesWithId(*m_server, pk::U2GS_EnterCopyMapRequest::kId, ++sentSoFar);
+        ASSERT_EQ(sent.size(), static_cast<size_t>(sentSoFar)) << c.map;
+        EXPECT_EQ(gameuitest::readLE<int32_t>(sent.back().body, 8), c.map);
+    }
+    CGameMainUI::funHideStateUp();
 }
 
 TEST_F(CopyMapTest, TheProgressBarCoversWhatIsLeftAndPicksTheQuitButtonByMapKind) {

@@ -59,6 +59,15 @@ struct Body {
     }
 };
 
+// A password change request (804): old password, new password, operation.
+void expectPasswordChange(const std::string& bytes, const char* oldPassword, const char* newPassword,
+                          int operation) {
+    Body b{bytes};
+    EXPECT_EQ(b.str(), oldPassword);
+    EXPECT_EQ(b.str(), newPassword);
+    EXPECT_EQ(b.i32(), operation);
+}
+
 class StorageTest : public paneltest::PanelTest {
 protected:
     void SetUp() override {
@@ -330,14 +339,8 @@ TEST_F(StorageTest, SettingAndChangingCheckTheEntriesBeforeSending) {
     }
     const auto f = sent(804, 2);
     ASSERT_EQ(f.size(), 2u);
-    Body first{f[0].body};
-    EXPECT_EQ(first.str(), "");
-    EXPECT_EQ(first.str(), "abc");
-    EXPECT_EQ(first.i32(), 0);
-    Body second{f[1].body};
-    EXPECT_EQ(second.str(), "");
-    EXPECT_EQ(second.str(), "new1");
-    EXPECT_EQ(second.i32(), 1);
+    expectPasswordChange(f[0].body, "", "abc", 0);
+    expectPasswordChange(f[1].body, "", "new1", 1);
 }
 
 TEST_F(StorageTest, ServerAnswersMoveTheLockAndClearTheFields) {
@@ -363,27 +366,51 @@ TEST_F(StorageTest, ServerAnswersMoveTheLockAndClearTheFields) {
     EXPECT_EQ(s->getUnlocktimer(), 0);
 }
 
-TEST_F(StorageTest, TheForcedUnlockCountsSecondsAndLeavesTheEndToTheServer) {
+TEST_F(StorageTest, TheForcedUnlockStepsOnceAMinuteAndAsksForTheEndOnce) {
     enter(true);
     connect();
     ItemPage* s = storage();
     UI* label = s->getPasswordListUI()->findUI("Time");
-    s->setUnlocktimer(7200);  // two hours, as message 815 reports it
-    EXPECT_EQ(label->getText(), "T2422T115");
-    for (int i = 0; i < 3600; ++i) s->updateUnlockingTime(1.f);
-    EXPECT_EQ(s->getUnlocktimer(), 3600);
-    EXPECT_EQ(label->getText(), "T2421T115");
-    s->setUnlocktimer(61);
-    s->updateUnlockingTime(0.5f);
-    EXPECT_EQ(s->getUnlocktimer(), 61);
-    s->updateUnlockingTime(0.5f);
+    // Message 815 sets 2 while the step timer has run out: the next frame steps to 1 and shows
+    // the minute left; a minute later the count is 0 and the end of the lock is asked for once,
+    // with empty passwords and operation 2.
+    s->setUnlocktimer(2);
+    s->updateUnlockingTime(0.025f);
+    EXPECT_EQ(s->getUnlocktimer(), 1);
     EXPECT_EQ(label->getText(), "T2421T116");
-    s->updateUnlockingTime(1.f);
-    EXPECT_EQ(label->getText(), "T242T243T116");
-    for (int i = 0; i < 100; ++i) s->updateUnlockingTime(1.f);
-    EXPECT_EQ(s->getUnlocktimer(), 0);
-    // The client never ends the wait itself: no 804 goes out.
+    s->updateUnlockingTime(59.9f);
+    EXPECT_EQ(s->getUnlocktimer(), 1);
     EXPECT_TRUE(sent(804, 0).empty());
+    s->updateUnlockingTime(0.2f);
+    EXPECT_EQ(s->getUnlocktimer(), 0);
+    const auto f = sent(804, 1);
+    ASSERT_EQ(f.size(), 1u);
+    expectPasswordChange(f[0].body, "", "", 2);
+    for (int i = 0; i < 200; ++i) s->updateUnlockingTime(1.f);
+    EXPECT_EQ(sent(804, 1).size(), 1u);
+    // The server's answer ends the lock.
+    s->setStorageBagPassWordSuccess(2);
+    EXPECT_TRUE(s->getIsUnlocking());
+    EXPECT_EQ(s->getPasswordState(), 2);
+
+    // The label reads the minutes left: hours from 60 of them, else minutes.
+    struct Step {
+        float dt;
+        int count;
+        const char* label;
+    } steps[] = {{60.f, 120, "T2422T115"},
+                 {30.f, 120, "T2422T115"},
+                 {30.f, 119, "T2421T115"},
+                 {60.f, 118, "T2421T115"}};
+    s->setUnlocktimer(121);
+    for (const Step& st : steps) {
+        s->updateUnlockingTime(st.dt);
+        EXPECT_EQ(s->getUnlocktimer(), st.count) << st.dt;
+        EXPECT_EQ(label->getText(), st.label) << st.count;
+    }
+    s->setUnlocktimer(59);
+    s->updateUnlockingTime(60.f);
+    EXPECT_EQ(label->getText(), "T24258T116");
 }
 
 TEST_F(StorageTest, MovesSendTheTappedCellAndTheChosenCount) {

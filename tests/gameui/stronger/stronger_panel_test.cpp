@@ -100,13 +100,17 @@ protected:
     UI* m_head = nullptr;
 };
 
+// Message 1294 as the server sends it, one value per wire position, read by the decoder.
 pk::GS2U_PlayerDetailedPonit report(const std::vector<int>& byPosition) {
+    std::string body;
+    for (int p = 0; p < 19; ++p) {
+        const int32_t v = p < static_cast<int>(byPosition.size()) ? byPosition[p] : 0;
+        for (int b = 0; b < 4; ++b)
+            body.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xff));
+    }
     pk::GS2U_PlayerDetailedPonit m{};
-    int32_t* f[19] = {&m.points0,  &m.points1,  &m.points2,  &m.points3,  &m.points4,
-                      &m.points5,  &m.points6,  &m.points7,  &m.points8,  &m.points9,
-                      &m.points10, &m.points11, &m.points12, &m.points13, &m.points14,
-                      &m.points15, &m.points16, &m.points17, &m.points18};
-    for (size_t p = 0; p < byPosition.size() && p < 19; ++p) *f[p] = byPosition[p];
+    pk::Reader rd(body.data(), static_cast<int>(body.size()));
+    EXPECT_TRUE(pk::ReadGS2U_PlayerDetailedPonit(rd, m));
     return m;
 }
 
@@ -178,6 +182,39 @@ TEST_F(Stronger, FightPointsBySourceReachTheHeroAndTheTexts) {
     one.points = 1;
     pk::OnGS2U_UpdateOnePonit(&one);
     EXPECT_EQ(m_hero->gettotalFightPoint(), 444);
+}
+
+TEST_F(Stronger, EachWirePositionCountsForItsOwnSource) {
+    struct Case {
+        int position, value;
+        int hero, companion, mount;
+        const char* shownIn;
+    } cases[] = {
+        {0, 8, 8, 0, 0, "JS_shuxing2"},     {6, 5, 5, 0, 0, "JS_JM2"},
+        {10, 4, 4, 0, 0, "wuhun"},          {11, 7, 0, 7, 0, "ZOR_shuxing2"},
+        {12, 6, 0, 6, 0, "ZOR_zhuangbei2"}, {14, 3, 0, 3, 0, "ZOR_JNxishu2"},
+        {16, 9, 9, 0, 9, "JS_zuoqi2"},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> values(19, 0);
+        values[c.position] = c.value;
+        pk::GS2U_PlayerDetailedPonit full = report(values);
+        pk::OnGS2U_PlayerDetailedPonit(&full);
+        EXPECT_EQ(m_hero->getnowFightPoint(), c.hero) << c.position;
+        EXPECT_EQ(m_hero->getzorBattlePoint(), c.companion) << c.position;
+        EXPECT_EQ(m_hero->getmountBattlePoint(), c.mount) << c.position;
+        EXPECT_EQ(m_hero->gettotalFightPoint(), c.value) << c.position;
+        m_panel->updatePlayerFightPointShow();
+        EXPECT_EQ(page(c.shownIn)->getText(), std::to_string(c.value)) << c.position;
+    }
+    // The hero's attributes and the companions' attributes together: 8 and 7.
+    std::vector<int> both(19, 0);
+    both[0] = 8;
+    both[11] = 7;
+    pk::GS2U_PlayerDetailedPonit full = report(both);
+    pk::OnGS2U_PlayerDetailedPonit(&full);
+    EXPECT_EQ(m_hero->getnowFightPoint(), 8);
+    EXPECT_EQ(m_hero->getzorBattlePoint(), 7);
 }
 
 TEST_F(Stronger, APortraitLoadedAfterThePanelIsBoundByTheNextReport) {
