@@ -1,5 +1,7 @@
 #include "game/Actor/Actor.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "BaseModule/AbnormalState/AbnormalStateModule.h"
@@ -384,7 +386,10 @@ eng::Rect Actor::getSelectRect() {
 
 int Actor::GetZOrder() {
     const eng::Point& p = getPosition();
-    return static_cast<int>(p.x + p.y * -10000.f);
+    // Held at the int range: a position from the server far off any map still gets an order.
+    const double z = p.x + p.y * -10000.f;
+    if (std::isnan(z)) return 0;
+    return static_cast<int>(std::clamp<double>(z, INT_MIN, INT_MAX));
 }
 
 // ---- place ----

@@ -177,8 +177,8 @@ void CNpcItemStore::GetNPCItemStoreItemList(const pk::GetNPCItemStoreItemListAck
     clearGrid();
     for (const pk::NPCItemStoreItemData& e : msg.items) {
         // The window has two pages; any other page number has no place.
+        if (e.page < 1 || e.page > kPages) continue;
         const int p = e.page - 1;
-        if (p < 0 || p >= kPages) continue;
         NpcItemStorePageData& page = m_pages[p];
         if (page.key == 0) page.key = e.costItemDataId;
         page.entries.push_back({e.costItemDataId, e.itemDataId, e.price, e.flag});

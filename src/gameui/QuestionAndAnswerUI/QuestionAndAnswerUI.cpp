@@ -404,7 +404,7 @@ void CQuestionAndAnswerUI::commit_resp(pk::U2GS_AnswerCommitRet* msg) {
     tip(text);
     setState(text);
     const pk::GS2U_AnswerQuestion* q = CQuestionManager::instance()->getCurQuestion();
-    if (m_myPoint && q) m_myPoint->setText(SafeFormat("%d", q->score + m_points));
+    if (m_myPoint && q) m_myPoint->setText(SafeFormat("%lld", static_cast<long long>(q->score) + m_points));
 }
 
 void CQuestionAndAnswerUI::onUseSpecialFuncRet(pk::U2GS_AnswerSpecialRet* msg) {

@@ -1,5 +1,7 @@
 // Drawing a tab of the ranking window: rows from the fourth entry on, the three places with
 // their texts and a model each.
+#include <climits>
+
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
@@ -312,7 +314,11 @@ void CTopUi::drawPlayerTab(type tab, const char* rowLayout, const std::vector<Re
             UI* holder = dynamic_cast<UI*>(model->getParent());
             model->setPosition((holder ? holder->getWidth() : 0) / 2 + 10, 30);
             model->setScale(0.6f);
-            const MountData* mount = MountCfg::instance()->getMountCfgData(e.stage * 10 + e.stars);
+            // Worked out wide: a stage and stars no mount row has find none.
+            const long long key = static_cast<long long>(e.stage) * 10 + e.stars;
+            const MountData* mount = key >= INT_MIN && key <= INT_MAX
+                                         ? MountCfg::instance()->getMountCfgData(static_cast<int>(key))
+                                         : nullptr;
             Animation* anim = model->getAnimation();
             if (!mount || !anim) continue;
             SpriteInfo info;

@@ -201,7 +201,7 @@ void VIPZORUI::IsShowUI(bool open, int panel) {
     UpdateWelfaresUI(level);
     if (panel == VIPPanel_Welfare) SetBtnForReviceWlefaresByLevel(level);
     SetPlayerVIPInfoOnToPUI();
-    SetLevelCkeckBtnsShowEffectByTag(level == 0 ? 0 : level - 1);
+    SetLevelCkeckBtnsShowEffectByTag(level > 0 ? level - 1 : level == 0 ? 0 : -1);
 }
 
 void VIPZORUI::IsLookWelfaresBtnSlectedEffectShow(int panel) {

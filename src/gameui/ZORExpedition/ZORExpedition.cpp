@@ -1,6 +1,7 @@
 // The expedition window, its stages page and the reply handlers that feed it.
 #include "gameui/ZORExpedition/ZORExpedition.h"
 
+#include <climits>
 #include <cstdint>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
@@ -375,7 +376,10 @@ void CZORExpedition::UpdatePVE() {
     show(child(page, "button_311"), resetDone);
     MapSettingCfg* maps = MapSettingCfg::instance();
     for (int i = 1; i <= kSlots; ++i) {
-        const MapSettingData* row = maps->getMapSettingCfgData(first + i - 1);
+        // Worked out wide: a group past the int range has no rows.
+        const long long id = static_cast<long long>(first) + i - 1;
+        const MapSettingData* row =
+            id <= INT_MAX ? maps->getMapSettingCfgData(static_cast<int>(id)) : nullptr;
         if (UI* name = childN(page, "name%d", i)) name->setText(row ? row->name : std::string());
         if (row && !row->picture.empty()) {
             ImageCenter::instance()->LoadResource(("Icon/UIIcon/" + row->picture).c_str());
@@ -397,8 +401,9 @@ void CZORExpedition::UpdatePVE() {
     }
     show(childN(page, "smtbxz%d", S % 5 + 1), true);
     if (UI* label = child(page, "nul3"))
-        label->setText(
-            SafeFormat(CText::GetText(kStageLabelText).c_str(), (S - kFirstStageMap) / 5 + 1, S % 5 + 1));
+        label->setText(SafeFormat(CText::GetText(kStageLabelText).c_str(),
+                                  static_cast<int>((static_cast<long long>(S) - kFirstStageMap) / 5 + 1),
+                                  S % 5 + 1));
     if (UI* points = child(page, "null2")) points->setText(teamPoints(m_stageTeam));
 }
 

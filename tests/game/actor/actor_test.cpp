@@ -1,6 +1,7 @@
 // The actor base: actions by direction, z-order, state flags, the update and draw order,
 // transparency dimming, the afterimage trail, the shadow and the camera.
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,15 @@ TEST_F(ActorFixture, ZOrderFollowsTheScreenPosition) {
     struct Case {
         float x, y;
         int z;
-    } cases[] = {{0, 0, 0}, {5, 0, 5}, {0, 1, -10000}, {3, 2, -19997}, {-2.5f, 0, -2}, {0, -1, 10000}};
+    } cases[] = {{0, 0, 0},
+                 {5, 0, 5},
+                 {0, 1, -10000},
+                 {3, 2, -19997},
+                 {-2.5f, 0, -2},
+                 {0, -1, 10000},
+                 // Far off any map: held at the int range.
+                 {0, -2.14727e9f, INT_MAX},
+                 {0, 3e9f, INT_MIN}};
     Actor actor;
     for (const Case& c : cases) {
         actor.setPosition(c.x, c.y);

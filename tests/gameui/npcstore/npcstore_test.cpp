@@ -1,5 +1,6 @@
 // The NPC store beside the small bag: its list, the count dialog and the purchase, the result
 // codes of all three stores, the buy-back page, selling beside the store and the item store.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -267,7 +268,13 @@ TEST_F(ItemStoreTest, PagesFollowTheEntriesAndUnknownGoodsTakeNoPlace) {
     EXPECT_EQ(store()->getShownPage(), -1);
     EXPECT_EQ(store()->getCellCount(), 0);
 
-    list(8, {{kOre, 1, kPotion, 3}, {kOre, 1, 9999, 1}, {kOre, 1, kGem, 5}, {kOre, 3, kCloth, 1}});
+    list(8, {{kOre, 1, kPotion, 3},
+             {kOre, 1, 9999, 1},
+             {kOre, 1, kGem, 5},
+             {kOre, 3, kCloth, 1},
+             {kOre, 0, kCloth, 1},
+             {kOre, INT_MIN, kCloth, 1},
+             {kOre, INT_MAX, kCloth, 1}});
     EXPECT_EQ(store()->getShownPage(), 0);
     ASSERT_EQ(store()->getCellCount(), 2);
     EXPECT_EQ(store()->getCell(1)->itemId, kGem);

@@ -2,6 +2,7 @@
 // begins, the three helps, the answer result and the rank list.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,13 @@ TEST_F(QuizTest, TheAnswerResultShowsThePointsOrTheRightLetter) {
             logged |= l.find(c.right ? "COMMIT RET: RIGHT" : "COMMIT RET: ERR") != std::string::npos;
         EXPECT_TRUE(logged) << c.text;
     }
+    // A total past the int range is shown whole.
+    ask(2, INT_MIN);
+    pk::U2GS_AnswerCommitRet ret;
+    ret.result = 0;
+    ret.points = INT_MIN;
+    pk::OnU2GS_AnswerCommitRet(&ret);
+    EXPECT_EQ(textOf(quiz->root(), "MyPoint"), "-4294967296");
 }
 
 TEST_F(QuizTest, AnnouncementsAndTheEndKeepOrEmptyTheRankList) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "VipEnv.h"
@@ -93,6 +95,13 @@ TEST_F(VipWindowTest, NoVipValueShowsLevelZeroAndKeepsTheBarWithoutItsRow) {
     EXPECT_EQ(markedTab(), -1);  // tab 98 marks none
     // No row 99: the numbers keep what they showed.
     EXPECT_EQ(textOf(window->getRoot(), "null18"), "300/500");
+    // A negative level marks no tab either, down to the least the record holds.
+    for (const int level : {-1, INT_MIN}) {
+        vipRecord(level, 700, 0);
+        EXPECT_EQ(markedTab(), -1) << level;
+        window->IsShowUI(true, VIPPanel_Welfare);
+        EXPECT_EQ(markedTab(), -1) << level;
+    }
 }
 
 TEST_F(VipWindowTest, ClaimStateFollowsLevelAndClaimedBits) {

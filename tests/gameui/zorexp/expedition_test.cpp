@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "ZorExpEnv.h"
@@ -45,6 +46,18 @@ TEST_F(ExpeditionTest, StageReplyDrawsTheChapterOfItsStage) {
     EXPECT_EQ(stage("Grid2")->getChildrenCount(), 0u);
     EXPECT_GT(stage("Grid3")->getChildrenCount(), 0u);
     EXPECT_EQ(stage("null2")->getText(), "40");
+}
+
+TEST_F(ExpeditionTest, StageAtTheIntLimitsShowsItsChapterWithoutRows) {
+    const struct {
+        int stageId;
+        const char* label;
+    } cases[] = {{INT_MIN, "T3352 -429497428--2"}, {INT_MAX, "T3352 429496030-3"}};
+    for (const auto& c : cases) {
+        stageReply(c.stageId, {}, {member(101, 1)});
+        EXPECT_EQ(stage("nul3")->getText(), c.label) << c.stageId;
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(stage("name" + std::to_string(i))->getText(), "") << c.stageId;
+    }
 }
 
 TEST_F(ExpeditionTest, HpBarsFollowTheStageReplyAndAreFullOnTheMatchPage) {
