@@ -2,19 +2,21 @@
 
 namespace modelevents {
 
+// The events are never destroyed: panels and models that are themselves statics unsubscribe in
+// their destructors at exit, in an order the exit handlers do not promise.
 ModelEvent<>& itemsChanged() {
-    static ModelEvent<> s_event;
-    return s_event;
+    static ModelEvent<>* const s_event = new ModelEvent<>();
+    return *s_event;
 }
 
 ModelEvent<>& heroRevived() {
-    static ModelEvent<> s_event;
-    return s_event;
+    static ModelEvent<>* const s_event = new ModelEvent<>();
+    return *s_event;
 }
 
 ModelEvent<>& moneyShown() {
-    static ModelEvent<> s_event;
-    return s_event;
+    static ModelEvent<>* const s_event = new ModelEvent<>();
+    return *s_event;
 }
 
 }  // namespace modelevents
