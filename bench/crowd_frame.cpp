@@ -13,6 +13,7 @@
 
 #include <cstdio>
 
+#include "DrawCounters.h"
 #include "WorldBench.h"
 #include "engine/FramePacer.h"
 #include "engine/Ref.h"
@@ -79,19 +80,11 @@ void BM_CrowdFrame(benchmark::State& state) {
     eng::ResourceThread::getInstance()->waitLoadsIdle();
     eng::ResourceThread::getInstance()->update(0.025f);
     for (int i = 0; i < 50; ++i) step();
-    const unsigned drawsBefore = eng::VertexSubmit::submittedDraws();
-    const unsigned mergedBefore = eng::VertexSubmit::mergedSubmissions();
+    const benchdraws::Start drawsBefore;
     const double rssBefore = residentMegabytes();
     for (auto _ : state) step();
     state.counters["rss_growth_mb"] = residentMegabytes() - rssBefore;
-    state.counters["draws"] =
-        benchmark::Counter(static_cast<double>(eng::VertexSubmit::submittedDraws() - drawsBefore),
-                           benchmark::Counter::kAvgIterations);
-    // Submissions: the draws there would be without merging.
-    state.counters["submissions"] =
-        benchmark::Counter(static_cast<double>(eng::VertexSubmit::submittedDraws() - drawsBefore +
-                                               eng::VertexSubmit::mergedSubmissions() - mergedBefore),
-                           benchmark::Counter::kAvgIterations);
+    benchdraws::report(state, drawsBefore);
     state.counters["actors"] = static_cast<double>(registry.GetMapActors().size());
     state.counters["per_actor"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * count,

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "DrawCounters.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIText.h"
 #include "UI/UI/UITextEx.h"
@@ -78,8 +79,7 @@ void drawTexts(benchmark::State& state, bool finish) {
     }
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
     BitmapFont* font = BitmapFont::GetInstance();
-    const unsigned drawsBefore = eng::VertexSubmit::submittedDraws();
-    const unsigned mergedBefore = eng::VertexSubmit::mergedSubmissions();
+    const benchdraws::Start drawsBefore;
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
         for (UIText* t : texts) t->draw();
@@ -88,14 +88,7 @@ void drawTexts(benchmark::State& state, bool finish) {
         if (finish) glFinish();
     }
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["draws"] =
-        benchmark::Counter(static_cast<double>(eng::VertexSubmit::submittedDraws() - drawsBefore),
-                           benchmark::Counter::kAvgIterations);
-    // Submissions: the draws there would be without merging.
-    state.counters["submissions"] =
-        benchmark::Counter(static_cast<double>(eng::VertexSubmit::submittedDraws() - drawsBefore +
-                                               eng::VertexSubmit::mergedSubmissions() - mergedBefore),
-                           benchmark::Counter::kAvgIterations);
+    benchdraws::report(state, drawsBefore);
     root->release();
 }
 
