@@ -1,5 +1,8 @@
 #include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
@@ -10,6 +13,7 @@
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "engine/Clock.h"
 #include "game/Actor/Hero.h"
 #include "gameui/QuestionAndAnswerUI/QuestionManager.h"
 #include "protocol/toplist.h"
@@ -18,9 +22,11 @@ namespace {
 constexpr const char* kLayout = "QuestionsAndAnswers.ui";
 constexpr const char* kLetters[4] = {"A", "B", "C", "D"};
 constexpr const char* kPrefixes[4] = {"A.", "B.", "C.", "D."};
-constexpr float kReadSeconds = 9.f;
-constexpr float kAnswerSeconds = 10.f;
-constexpr float kAnnounceSeconds = 5.f;
+constexpr double kReadSeconds = 9.0;
+constexpr double kAnswerSeconds = 10.0;
+constexpr double kAnnounceSeconds = 5.0;
+// Phases one frame may end: a frame longer than a question still sends the choice.
+constexpr int kPhasesPerFrame = 4;
 constexpr int kRowHeight = 50;
 
 bool s_built = false;
@@ -128,7 +134,9 @@ void CQuestionAndAnswerUI::uninit() {
     for (UI*& b : m_helpBtn) b = nullptr;
     for (Slot& s : m_slots) s = Slot{};
     m_phase = QuizPhase_None;
-    m_remain = m_shown = 0.f;
+    m_remain = 0.f;
+    m_shown = m_length = m_started = 0.0;
+    m_nextStart = -1.0;
     m_open = false;
     m_pendingHelp = -1;
     m_committed = false;
@@ -165,22 +173,36 @@ void CQuestionAndAnswerUI::changeState(int phase) {
     }
 }
 
-void CQuestionAndAnswerUI::startPhase(int phase, float length) {
+void CQuestionAndAnswerUI::startPhase(int phase, double length) {
     m_phase = phase;
-    m_remain = length;
-    m_shown = length + 1.f;
+    m_length = length;
+    m_started = m_nextStart >= 0.0 ? m_nextStart : eng::Clock::now();
+    m_remain = static_cast<float>(length);
+    m_shown = length + 1.0;
     const pk::GS2U_AnswerQuestion* q = CQuestionManager::instance()->getCurQuestion();
     Log::GetInstance()->info_out("quiz phase %d question %d", phase, q ? q->questionNo : 0);
 }
 
-void CQuestionAndAnswerUI::update(float dt) {
-    if (!m_root || m_phase < QuizPhase_CountDown || m_phase > QuizPhase_Announce) return;
+void CQuestionAndAnswerUI::update(float) {
+    if (!m_root) return;
+    const double now = eng::Clock::now();
+    for (int i = 0; i < kPhasesPerFrame && advance(now); ++i) {
+    }
+}
+
+bool CQuestionAndAnswerUI::advance(double now) {
+    if (m_phase < QuizPhase_CountDown || m_phase > QuizPhase_Announce) return false;
     // After the result the window waits for the next question with no timer.
-    if (m_phase == QuizPhase_Announce && m_shown < 0.f) return;
-    m_remain -= dt;
-    if (m_shown - m_remain <= 1.f) return;
-    m_shown -= 1.f;
-    if (m_shown >= 0.f) {
+    if (m_phase == QuizPhase_Announce && m_shown < 0.0) return false;
+    const double elapsed = now - m_started;
+    m_remain = static_cast<float>(m_length - elapsed);
+    if (elapsed <= 0.0) return false;
+    // The second due now: L just after the start, down to 0, then -1 once L + 1 seconds have
+    // passed. A long frame skips seconds rather than stretching the phase.
+    const double due = std::max(std::floor(m_length) + 1.0 - std::ceil(elapsed), -1.0);
+    if (due >= m_shown) return false;
+    m_shown = due;
+    if (m_shown >= 0.0) {
         const int second = static_cast<int>(m_shown);
         if (m_phase == QuizPhase_CountDown) {
             if (m_topic)
@@ -188,7 +210,7 @@ void CQuestionAndAnswerUI::update(float dt) {
         } else if (m_time) {
             m_time->setText(SafeFormat("<O=%d>%d</O>", second <= 3 ? 1 : 3, second), 32);
         }
-        return;
+        return false;
     }
     const int ended = m_phase;
     (this->*m_end[ended])();
@@ -196,15 +218,21 @@ void CQuestionAndAnswerUI::update(float dt) {
         m_phase = QuizPhase_Ended;
         Log::GetInstance()->info_out("quiz phase %d question %d", m_phase, 0);
         configUIVisibility();
-    } else if (ended == QuizPhase_Read || ended == QuizPhase_Answer) {
-        (this->*m_begin[ended + 1])();
-    } else {
-        m_shown = -1.f;
+        return false;
     }
+    if (ended == QuizPhase_Read || ended == QuizPhase_Answer) {
+        // The next phase runs from the moment this one ended, not from this late frame.
+        m_nextStart = m_started + std::floor(m_length) + 1.0;
+        (this->*m_begin[ended + 1])();
+        m_nextStart = -1.0;
+        return true;
+    }
+    m_shown = -1.0;
+    return false;
 }
 
 void CQuestionAndAnswerUI::beginCountDown() {
-    startPhase(QuizPhase_CountDown, static_cast<float>(CQuestionManager::instance()->getCountDown()));
+    startPhase(QuizPhase_CountDown, static_cast<double>(CQuestionManager::instance()->getCountDown()));
     configUIVisibility();
 }
 
@@ -288,7 +316,8 @@ void CQuestionAndAnswerUI::beginAnnounceResult() {
 
 void CQuestionAndAnswerUI::endQA() {
     m_phase = QuizPhase_Ended;
-    m_remain = m_shown = 0.f;
+    m_remain = 0.f;
+    m_shown = 0.0;
     Log::GetInstance()->info_out("quiz phase %d question %d", m_phase, 0);
     configUIVisibility();
     setState(std::string());
@@ -343,10 +372,10 @@ void CQuestionAndAnswerUI::commit(float seconds) {
     }
     if (!m_committed && CQuestionManager::instance()->getCurQuestion()) {
         m_commitAnswer = chosen + 1;
-        m_commitSeconds =
-            seconds < 0.f ? static_cast<int>(kAnswerSeconds - m_remain) : static_cast<int>(seconds);
-        if (m_commitSeconds < 0) m_commitSeconds = 0;
-        if (m_commitSeconds > 10) m_commitSeconds = 10;
+        // The seconds since the answer phase began, on the clock at the tap.
+        const double taken = seconds < 0.f ? kAnswerSeconds - (m_length - (eng::Clock::now() - m_started))
+                                           : static_cast<double>(seconds);
+        m_commitSeconds = static_cast<int>(std::clamp(taken, 0.0, kAnswerSeconds));
         m_committed = true;
         if (m_commit) m_commit->setVisible(false);
     }

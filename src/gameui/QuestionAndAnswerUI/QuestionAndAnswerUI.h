@@ -3,6 +3,9 @@
 // then per question reading, answering and the result), lets the player choose and commit one
 // of four answers, spends the three helps and lists the best players. The phases run whether
 // the window is open or not; the chosen answer goes out when the result phase begins.
+// The phases count the engine's clock, not the frames' times: the director caps one frame's
+// time, so under load a frame-timed phase runs slow and the server's answer window closes
+// before the choice goes out.
 
 #include <cstdint>
 #include <string>
@@ -83,7 +86,10 @@ private:
     void endAnnounceResult() {}
     void endQA();
     void setupReadUI();
-    void startPhase(int phase, float length);
+    // The phase starts now, or, when the timer moves on to it, when the phase before it ended.
+    void startPhase(int phase, double length);
+    // One step of the timer at engine time `now`; true when it moved on to a next phase.
+    bool advance(double now);
     void showHelpTexts(bool hide);
     void setState(const std::string& text);
     std::string helpName(int type) const;
@@ -92,7 +98,11 @@ private:
     int32_t m_pendingHelp = -1;
     int32_t m_rightSlot = 0;
     float m_remain = 0.f;
-    float m_shown = 0.f;
+    double m_shown = 0.0;
+    double m_length = 0.0;
+    double m_started = 0.0;
+    // The engine time a begin step run from the timer starts its phase at (negative: now).
+    double m_nextStart = -1.0;
     Step m_begin[5] = {};
     Step m_end[5] = {};
     bool m_open = false;

@@ -1,7 +1,9 @@
 // The quiz: its phases on the client's clock, the choice and its commit when the result phase
-// begins, the three helps, the answer result and the rank list.
+// begins, the three helps, the answer result and the rank list. The window counts the engine's
+// clock, which the tests step by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "WidgetActions.h"
 #include "common/DailyCfg.h"
 #include "common/services/LogLines.h"
+#include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/IconRemindPage.h"
@@ -45,6 +48,7 @@ class QuizTest : public paneltest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
+        eng::Clock::useManualTime(5000.0);
         setWindow(960, 640);
         useTextPool(1000, poolText);
         hero = testsupport::enterTestHero(registry, 40);
@@ -68,6 +72,7 @@ protected:
         data->resetRun();
         registry.onGameStateLeave();
         PanelTest::TearDown();
+        eng::Clock::setSource(nullptr);
     }
     // Question 7 as number `no` of 5; slots A to D show answers 3, 1, 4, 2; help 1 drops 3 and 4.
     pk::GS2U_AnswerQuestion question(int no, int score = 20, int helps = 1) {
@@ -89,9 +94,14 @@ protected:
         pk::GS2U_AnswerQuestion q = question(no, score, helps);
         pk::OnGS2U_AnswerQuestion(&q);
     }
+    // One frame `seconds` long; the director hands over at most `dt` of it.
+    void frame(double seconds, float dt) {
+        eng::Clock::advance(seconds);
+        quiz->update(dt);
+    }
     // Frames of the timer, `seconds` long in steps of `step`.
     void run(float seconds, float step = 0.1f) {
-        for (float t = 0.f; t < seconds - 1e-4f; t += step) quiz->update(step);
+        for (float t = 0.f; t < seconds - 1e-4f; t += step) frame(step, step);
     }
     // With 0 expected: what arrived within a short wait.
     std::vector<testsupport::SentFrame> sent(int id, size_t expected) {
@@ -110,8 +120,8 @@ TEST_F(QuizTest, ACountDownShowsEachSecondThenWaitsForTheFirstQuestion) {
     pk::OnGS2U_AnswerReady(&ready);
     ASSERT_EQ(quiz->phase(), QuizPhase_CountDown);
     std::vector<std::string> shown;
-    for (int frame = 0; frame < 700 && quiz->phase() == QuizPhase_CountDown; ++frame) {
-        quiz->update(0.1f);
+    for (int n = 0; n < 700 && quiz->phase() == QuizPhase_CountDown; ++n) {
+        frame(0.1, 0.1f);
         const std::string text = textOf(quiz->root(), "6TopicInfo");
         if (shown.empty() || shown.back() != text) shown.push_back(text);
     }
@@ -132,15 +142,16 @@ TEST_F(QuizTest, EachQuestionReadsAnswersAndAnnouncesOnTheClientsClock) {
         EXPECT_EQ(textOf(quiz->root(), "AInfo"), "A.Wrong two");
         EXPECT_EQ(textOf(quiz->root(), "BInfo"), "B.Right");
         EXPECT_EQ(quiz->rightSlot(), 1);
-        // Reading lasts about 10 s, answering 11 s, the result 6 s; then the window waits.
+        // Reading lasts 10 s, answering 11 s, the result 6 s, counted from the question; then
+        // the window waits.
         run(9.9f);
         EXPECT_EQ(quiz->phase(), QuizPhase_Read);
         run(0.2f);
         EXPECT_EQ(quiz->phase(), QuizPhase_Answer);
         EXPECT_EQ(textOf(quiz->root(), "Text"), "T865");
-        run(10.9f);
+        run(10.6f);
         EXPECT_EQ(quiz->phase(), QuizPhase_Answer);
-        run(0.2f);
+        run(0.5f);
         EXPECT_EQ(quiz->phase(), QuizPhase_Announce);
         run(30.f);
         EXPECT_EQ(quiz->phase(), QuizPhase_Announce);
@@ -181,6 +192,61 @@ TEST_F(QuizTest, TheChoiceGoesOutWhenTheResultPhaseBeginsWithTheSecondsTaken) {
         EXPECT_EQ(gameuitest::ints(frames.back().body), (std::vector<int32_t>{expected, 1, c.seconds}))
             << c.wait;
     }
+}
+
+// The director caps one frame's time at half a second, so under load the frames' times fall
+// behind the clock, while the game server takes a question's answer for 26 s after it sent it.
+// The choice goes out 21 s after the question, late by at most one frame, at any frame rate.
+TEST_F(QuizTest, TheChoiceGoesOutBeforeTheServersWindowClosesAtAnyFrameRate) {
+    struct Case {
+        double frame;    // seconds between frames
+        int stallEvery;  // every n-th frame lasts `stall` seconds instead (0: none)
+        double stall;
+    } cases[] = {{0.1, 0, 0.0}, {0.1, 25, 4.0}, {0.5, 0, 0.0}, {2.5, 0, 0.0}, {6.0, 0, 0.0}};
+    size_t expected = 0;
+    for (const Case& c : cases) {
+        const int no = static_cast<int>(expected) + 1;
+        ask(no);
+        const double asked = eng::Clock::now();
+        double sentAt = -1.0;
+        for (int n = 1; sentAt < 0.0 && n < 1000; ++n) {
+            const double length = c.stallEvery && n % c.stallEvery == 0 ? c.stall : c.frame;
+            frame(length, static_cast<float>(std::min(length, 0.5)));
+            // The player takes B, the right answer, on the first frame of the answer phase.
+            if (quiz->phase() == QuizPhase_Answer && !quiz->isCommitted()) {
+                quiz->onSelect(1);
+                quiz->commit(-1.f);
+            }
+            if (quiz->phase() == QuizPhase_Announce) sentAt = eng::Clock::now();
+        }
+        ASSERT_GE(sentAt, 0.0) << c.frame;
+        const double longest = std::max(c.frame, c.stall);
+        EXPECT_GE(sentAt - asked, 21.0 - 1e-6) << c.frame;
+        EXPECT_LE(sentAt - asked, 21.0 + longest + 1e-6) << c.frame;
+        EXPECT_LT(sentAt - asked, 26.0) << c.frame;
+        ++expected;
+        const auto frames = sent(kCommitId, expected);
+        ASSERT_EQ(frames.size(), expected) << c.frame;
+        const std::vector<int32_t> body = gameuitest::ints(frames.back().body);
+        ASSERT_EQ(body.size(), 3u);
+        EXPECT_EQ(body[0], no);
+        EXPECT_EQ(body[1], 1);
+        // The seconds taken count from the answer phase's start to the tap.
+        EXPECT_LE(body[2], static_cast<int>(longest)) << c.frame;
+    }
+}
+
+// One long frame shows the second that is due, not the one after the last shown.
+TEST_F(QuizTest, ALongFrameSkipsToTheSecondThatIsDue) {
+    ask(1);
+    frame(0.1, 0.1f);
+    EXPECT_EQ(textOf(quiz->root(), "Time"), "<O=3>9</O>");
+    frame(4.0, 0.5f);
+    EXPECT_EQ(textOf(quiz->root(), "Time"), "<O=3>5</O>");
+    // 12.5 s after the question: the answer phase began at 10 s and shows 10 - 2.
+    frame(8.4, 0.5f);
+    EXPECT_EQ(quiz->phase(), QuizPhase_Answer);
+    EXPECT_EQ(textOf(quiz->root(), "Time"), "<O=3>8</O>");
 }
 
 TEST_F(QuizTest, ANewQuestionCutsTheAnswerPhaseShortAndDropsTheChoice) {
