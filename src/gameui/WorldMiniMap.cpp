@@ -230,9 +230,7 @@ void onReturnWorldMap(UI*, void*) {
 }
 
 void onSelectPanelType(UI* tab, void*) {
-    CWorldMiniMap* map = CWorldMiniMap::instance();
-    map->setMiniMapPanelType(tab->getTag());
-    map->updateBasePanel(tab->getTag(), currentMapId());
+    if (tab) CWorldMiniMap::instance()->selectMiniMapType(tab->getTag());
 }
 
 UI* basePanel() {
@@ -607,17 +605,57 @@ void CWorldMiniMap::load() {
         CMainUIOpenCloseHandle::instance()->OpenUI(root);
         if (UI* close = root->findUI("WorldScenceClose"))
             close->setEvent(TEventType_TouchEnded, &onClose, nullptr);
-        const char* tabs[2] = {"SceneCurScene", "SceneWorldMap"};
-        for (int i = 0; i < 2; ++i)
-            if (UI* tab = root->findUI(tabs[i])) {
-                tab->setTag(i);
-                tab->setEvent(TEventType_TouchEnded, &onSelectPanelType, nullptr);
-            }
     }
     if (!root) return;
-    // Every opening starts on the scene map.
-    m_panelType = 0;
+    UI* scene = root->findUI("SceneCurScene");
+    UI* world = root->findUI("SceneWorldMap");
+    if (scene && world) {
+        UI* tabs[2] = {scene, world};
+        for (int i = 0; i < 2; ++i) {
+            tabs[i]->setTag(i);
+            tabs[i]->setEvent(TEventType_TouchEnded, &onSelectPanelType, nullptr);
+            tabs[i]->setPressed(i == 0);
+            // One group: a tap leaves the held look to the panel instead of clearing it.
+            tabs[i]->setRadioGroup(1);
+        }
+        // Every opening starts on the scene map.
+        m_panelType = 0;
+    }
     updateBasePanel(m_panelType, currentMapId());
+    setPanelLabel(m_panelType);
+}
+
+void CWorldMiniMap::setPanelLabel(int type) {
+    UI* root = UIManager::Instance()->findUI(kBaseLayout);
+    if (!root) return;
+    for (int i = 1; i <= 2; ++i) {
+        if (UI* selected = root->findUI(SafeFormat("SelectedLabel%d", i))) {
+            selected->setVisible(i == type + 1);
+            selected->setIgnoreTouch(true);
+        }
+        if (UI* plain = root->findUI(SafeFormat("Label%d", i))) {
+            plain->setVisible(i != type + 1);
+            plain->setIgnoreTouch(true);
+        }
+    }
+    UI* scene = root->findUI("SceneCurScene");
+    UI* world = root->findUI("SceneWorldMap");
+    if (!scene || !world || (type != 0 && type != 1)) return;
+    scene->setVisible(type == 1);
+    world->setPressed(type == 1);
+}
+
+void CWorldMiniMap::selectMiniMapType(int type) {
+    setMiniMapPanelType(type);
+    setPanelLabel(type);
+    if (type == 1) {
+        releaseSceneImage();
+    } else if (type == 0 && !m_worldImage.empty()) {
+        ImageCenter::instance()->UnLoadResource(m_worldImage.c_str());
+        m_worldImage.clear();
+    }
+    // The scene map always comes back to the hero's map.
+    updateBasePanel(type, currentMapId());
 }
 
 void CWorldMiniMap::show(bool open) {

@@ -82,6 +82,11 @@ public:
     void show(bool open);
     bool isShow() const;
     void load();
+    // The tab captions of a panel type: the selected caption on its tab, the plain one on the
+    // other; on the world map the scene tab comes back to lead there and the world tab is held.
+    void setPanelLabel(int type);
+    // A tab was tapped: that panel on the hero's map, releasing the other panel's picture.
+    void selectMiniMapType(int type);
     // Type 0 builds the scene panel once and shows that map.
     void updateBasePanel(int type, int mapId);
     // The picture, the marks and the hero mark of a map.

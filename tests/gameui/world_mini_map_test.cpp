@@ -236,6 +236,54 @@ TEST_F(MapWindow, TheWorldMapFlagsTheHerosMapAndItsSpotsRespectTheEntryLevels) {
     EXPECT_EQ(scenePanel()->getChildren().size(), 2u + CWorldMiniMap::kTeamMarks);
 }
 
+// The tabs' captions follow the panel: the selected caption on its own tab, the plain one on the
+// other; the world map brings the scene tab back and holds the world tab down.
+TEST_F(MapWindow, TheTabCaptionsFollowThePanelAndEveryOpeningStartsOnTheSceneMap) {
+    CWorldMiniMap* window = CWorldMiniMap::instance();
+    window->show(true);
+    UI* root = manager().findUI("Map_Base.ui");
+    ASSERT_NE(root, nullptr);
+    UI* sceneTab = root->findUI("SceneCurScene");
+    UI* worldTab = root->findUI("SceneWorldMap");
+    ASSERT_TRUE(sceneTab && worldTab);
+    const auto expectPanel = [&](int type) {
+        EXPECT_EQ(window->getMiniMapPanelType(), type);
+        const struct {
+            const char* name;
+            bool shown;
+        } labels[] = {{"SelectedLabel1", type == 0}, {"Label1", type != 0}, {"SelectedLabel2", type == 1},
+                      {"Label2", type != 1}};
+        for (const auto& l : labels) {
+            UI* w = root->findUI(l.name);
+            ASSERT_NE(w, nullptr) << l.name;
+            EXPECT_EQ(w->isVisible(), l.shown) << l.name << " on panel " << type;
+            EXPECT_TRUE(w->isIgnoreTouch()) << l.name;
+        }
+        EXPECT_EQ(sceneTab->isVisible(), type == 1);
+        EXPECT_EQ(worldTab->isPressed(), type == 1);
+    };
+    const auto tapOn = [&](UI* w) { gameuitest::click(w); };
+    expectPanel(0);
+    tapOn(worldTab);
+    expectPanel(1);
+    EXPECT_TRUE(window->getWorldPanel(1)->isVisible());
+    EXPECT_STREQ(window->getWorldMapRes(), "Minimap/WorldMap.wen");
+    // Back on the scene map: the hero's map, and the world picture is let go.
+    window->selectScene(2, "Riverside");
+    tapOn(sceneTab);
+    expectPanel(0);
+    EXPECT_TRUE(window->getWorldScenceUI()->isVisible());
+    EXPECT_EQ(window->getSelectedMapID(), 1);
+    EXPECT_STREQ(window->getWorldMapRes(), "");
+    // Closed on the world map, the window opens again on the scene map.
+    tapOn(worldTab);
+    expectPanel(1);
+    window->show(false);
+    window->show(true);
+    expectPanel(0);
+    EXPECT_TRUE(sceneTab->isPressed());
+}
+
 TEST_F(MapWindow, TheSecondWorldPanelIsBoundAndHiddenAndTheSwitchReturnsToTheFirst) {
     CWorldMiniMap* window = CWorldMiniMap::instance();
     window->show(true);
