@@ -117,6 +117,9 @@ void ItemPage::onSelectedChange(ItemCell* cell) {
             storage->startStorageMove(cell);
         } else if (isEquipment(row->itemType)) {
             EquipmentTipsShowZOR* equipTips = EquipmentTipsShowZOR::Instance();
+            // One piece at a time: the earlier piece's panel of the other kind and its worn
+            // piece would stay on screen behind this one.
+            OnEquipTipsCloseUp(nullptr, nullptr);
             if (m_location == ItemLocation_ZORBag) {
                 equipTips->ShowEquipmentItem(row, cell->getIcon(), suitKind(row));
             } else {

@@ -1,0 +1,49 @@
+// Taps on equipment in the bag: one piece's tooltips at a time, whatever the kinds of the pieces
+// tapped one after the other.
+
+#include <gtest/gtest.h>
+
+#include "EquipTipsEnv.h"
+#include "gameui/Item/ItemPage.h"
+
+namespace equiptips_bag_tap {
+namespace {
+
+using namespace equiptipstest;
+
+class BagTap : public EquipTipsTest {
+protected:
+    // Common plain, compare plain, common suit, compare suit.
+    std::vector<bool> shownPanels() {
+        return {plain(0)->isVisible(), plain(1)->isVisible(), suit(0)->isVisible(), suit(1)->isVisible()};
+    }
+    void tap(int cell) {
+        ItemPage* page = ItemBag::instance()->getItemPage(0);
+        page->onSelectedChange(page->getCell(cell));
+    }
+};
+
+TEST_F(BagTap, ASecondPieceTakesThePlaceOfTheFirstPiecesTooltips) {
+    // Cells: 0 the sword (its slot holds a worn sword), 1 the suit coat, 2 the ring (nothing worn).
+    const struct {
+        int first, second;
+        std::vector<bool> shown;
+    } cases[] = {
+        {1, 0, {true, true, false, false}},
+        {0, 1, {false, false, true, false}},
+        {0, 2, {true, false, false, false}},
+        {1, 2, {true, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        bagItems({kSword, kSuitCoat, kPlainRing});
+        wear(50, kWornSword);
+        tap(c.first);
+        tap(c.second);
+        EXPECT_EQ(shownPanels(), c.shown) << c.first << " then " << c.second;
+        OnEquipTipsCloseUp(nullptr, nullptr);
+        CPlayerEquipAtrUI::instance()->clear();
+    }
+}
+
+}  // namespace
+}  // namespace equiptips_bag_tap
