@@ -14,6 +14,8 @@
 #include "engine/Texture2D.h"
 #include "game/Actor/Hero.h"
 #include "gameui/NewShortcutPage.h"
+#include "gameui/PlayerSkillCheatsTips.h"
+#include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/PlayerSkillSlot.h"
 #include "gameui/SkillPanel.h"
@@ -83,6 +85,10 @@ void CActiveSkillUI::ShowSkillUI(int skillId) {
         glow->setPosition(icon->getWidth() / 2, icon->getHeight() / 2);
         icon->addChild(glow);
     }
+    // The popup answers a study the player asked for in a skill's tip: that tip goes, rather
+    // than stay open under the popup.
+    CPlayerSkillTip::instance()->ShowTips(false);
+    CPlayerSkillCheatsTips::instance()->ShowTips(false);
     m_pRoot->setVisible(true);
     m_pRoot->Top();
     m_fCountdown = kShowSeconds;

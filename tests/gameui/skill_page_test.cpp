@@ -302,6 +302,23 @@ TEST_F(SkillPage, StudyResultsTeachTheHeroAndTellThePlayer) {
     }
 }
 
+// The popup answers the study the player asked for in the tip: the tip closes under it.
+TEST_F(SkillPage, TheNewSkillPopupClosesTheTipItsStudyCameFrom) {
+    makeHero({2001});
+    CPlayerSkill* page = buildPage();
+    CSkillPanel::instance()->ShowSkillPanel(true);
+    page->SelectSkillByGroupId(30);
+    UI* tip = CPlayerSkillTip::instance()->getRoot();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->isVisible());
+    pk::GS2U_StudySkillResult msg;
+    msg.skillId = 3001;
+    msg.result = 0;
+    pk::OnGS2U_StudySkillResult(&msg);
+    ASSERT_TRUE(CActiveSkillUI::instance()->isShowing());
+    EXPECT_FALSE(tip->isVisible());
+}
+
 TEST_F(SkillPage, OneKeyResultsTeachEveryListedSkill) {
     CHero* hero = makeHero({});
     buildPage();
