@@ -475,3 +475,38 @@ TEST_F(BagPanel, OnlyBagItemsAreUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name line names the selected cell's item: a use closes the tooltip but keeps the
+// selection, so the line stays while potions are left and goes with the last one.
+TEST_F(BagPanel, TheNameLineFollowsTheSelectionThroughAUse) {
+    ASSERT_TRUE(loadPanel());
+    bagInit({info(3, kPotion, 1, 0, 2), info(4, kPotion, 3, 0, 3)});
+    UI* line = bagPage()->getRootUI()->findUI("ItemName");
+    ASSERT_NE(line, nullptr);
+    const struct {
+        int cell;
+        bool lastOne;
+    } cases[] = {{3, false}, {2, true}};
+    for (const auto& c : cases) {
+        bagPage()->onSelectedChange(bagPage()->getCell(c.cell));
+        ASSERT_TRUE(line->isVisible()) << c.cell;
+        EXPECT_NE(line->getText().find("Potion"), std::string::npos) << c.cell;
+        OnBtnPlayerBagUseItem(nullptr, nullptr);
+        if (c.lastOne) {
+            pk::PlayerDestroyItem gone;
+            gone.id = 3;
+            pk::OnPlayerDestroyItem(&gone);
+        } else {
+            pk::PlayerItemAmountChanged fewer;
+            fewer.id = 4;
+            fewer.amount = 2;
+            pk::OnPlayerItemAmountChanged(&fewer);
+        }
+        EXPECT_EQ(line->isVisible(), !c.lastOne) << c.cell;
+        EXPECT_EQ(bagPage()->getSelectedIndex(), c.lastOne ? -1 : c.cell) << c.cell;
+    }
+}
+
+}  // namespace
