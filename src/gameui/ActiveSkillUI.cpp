@@ -14,10 +14,10 @@
 #include "engine/Texture2D.h"
 #include "game/Actor/Hero.h"
 #include "gameui/NewShortcutPage.h"
-#include "gameui/PlayerSkillCheatsTips.h"
-#include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkill.h"
+#include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillSlot.h"
+#include "gameui/PlayerSkillTip.h"
 #include "gameui/SkillPanel.h"
 #include "graphics/ActorType.h"
 

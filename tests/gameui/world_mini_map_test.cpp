@@ -251,7 +251,9 @@ TEST_F(MapWindow, TheTabCaptionsFollowThePanelAndEveryOpeningStartsOnTheSceneMap
         const struct {
             const char* name;
             bool shown;
-        } labels[] = {{"SelectedLabel1", type == 0}, {"Label1", type != 0}, {"SelectedLabel2", type == 1},
+        } labels[] = {{"SelectedLabel1", type == 0},
+                      {"Label1", type != 0},
+                      {"SelectedLabel2", type == 1},
                       {"Label2", type != 1}};
         for (const auto& l : labels) {
             UI* w = root->findUI(l.name);
