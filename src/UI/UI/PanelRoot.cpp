@@ -48,8 +48,30 @@ UI* quietChild(UI* root, const std::string& name) {
     return w;
 }
 
-void bindTouch(UI* root, const char* name, UIEventFun fn, void* data) {
-    if (UI* w = child(root, name)) w->setEvent(TEventType_TouchEnded, fn, data);
+UI* bindTouch(UI* root, const std::string& name, UIEventFun fn, void* data) {
+    return bindEvent(root, name, TEventType_TouchEnded, fn, data);
+}
+
+UI* bindEvent(UI* root, const std::string& name, TEventType type, UIEventFun fn, void* data) {
+    UI* w = child(root, name);
+    if (w) w->setEvent(type, fn, data);
+    return w;
+}
+
+UI* bindTagged(UI* root, const std::string& name, UIEventFun fn, int tag) {
+    UI* w = child(root, name);
+    if (!w) return nullptr;
+    w->setTag(tag);
+    w->setEvent(TEventType_TouchEnded, fn, nullptr);
+    return w;
+}
+
+void setShown(UI* root, const std::string& name, bool show) {
+    setShown(child(root, name), show);
+}
+
+void setText(UI* root, const std::string& name, const std::string& text) {
+    if (UI* w = child(root, name)) w->setText(text);
 }
 
 }  // namespace panelroot

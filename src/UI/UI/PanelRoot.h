@@ -23,10 +23,21 @@ UI* loadHidden(const char* file, bool top);
 UI* handledPanel(const char* file, bool exclusive, bool monopolize);
 // `root`'s child `name`; null when either is missing.
 UI* child(UI* root, const std::string& name);
+// The child as `child` finds it when it is a `Widget`, else null.
+template <class Widget>
+Widget* childAs(UI* root, const std::string& name) {
+    return dynamic_cast<Widget*>(child(root, name));
+}
 // The child as `child` finds it, set to let touches through to what lies under it.
 UI* quietChild(UI* root, const std::string& name);
-// The touch-ended event of `root`'s child `name`, when both exist.
-void bindTouch(UI* root, const char* name, UIEventFun fn, void* data = nullptr);
+// The touch-ended event of `root`'s child `name`, when both exist; the child, else null.
+UI* bindTouch(UI* root, const std::string& name, UIEventFun fn, void* data = nullptr);
+// The event `type` of `root`'s child `name`, when both exist; the child, else null.
+UI* bindEvent(UI* root, const std::string& name, TEventType type, UIEventFun fn, void* data = nullptr);
+// As bindTouch, the child also tagged `tag`: the buttons of a row that share one handler.
+UI* bindTagged(UI* root, const std::string& name, UIEventFun fn, int tag);
+// The text of `root`'s child `name`, when both exist.
+void setText(UI* root, const std::string& name, const std::string& text);
 
 // A small number carried as a widget's callback data, and back.
 inline void* intData(int v) {
@@ -132,6 +143,8 @@ std::string minutesText(int textId, int seconds);
 
 // The root's visibility, when there is a root.
 void setShown(UI* root, bool show);
+// The visibility of `root`'s child `name`, when both exist.
+void setShown(UI* root, const std::string& name, bool show);
 
 // The base of a panel kept in PanelStore and built again once its root has gone: its one
 // instance and its root's visibility. The panel defines `init()`, `unInit()` and `getRoot()`

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "common/CText.h"
@@ -33,9 +34,7 @@ inline void putLayer(UI* w, int tag, const std::string& path) {
     if (!path.empty()) w->setSubImage(tag, path);
 }
 
-inline UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 inline UI* blank(int type, int w, int h) {
     UIData rec;

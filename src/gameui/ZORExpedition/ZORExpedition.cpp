@@ -21,6 +21,7 @@
 #include "gameui/HelpDesc.h"
 #include "gameui/TalismanBaseUI.h"
 #include "gameui/ZORExpedition/ZORExpeditionParts.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -51,13 +52,7 @@ enum BtnTag {
     Tag_Close = 7,
 };
 
-UI* bind(UI* root, const char* name, UIEventFun fn, int tag) {
-    UI* w = root ? root->findUI(name) : nullptr;
-    if (!w) return nullptr;
-    w->setEvent(TEventType_TouchEnded, fn, nullptr);
-    w->setTag(tag);
-    return w;
-}
+using panelroot::bindTagged;
 
 UI* loadHidden(const char* name) {
     UI* ui = UIManager::Instance()->loadUIOrNull(name, true, 0);
@@ -68,10 +63,6 @@ UI* loadHidden(const char* name) {
 }  // namespace
 
 namespace zorexp {
-
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
 
 UI* childN(UI* root, const char* format, int n) {
     return child(root, SafeFormat(format, n));
@@ -187,9 +178,9 @@ void CZORExpedition::Init() {
         return;
     }
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_window, 2, false);
-    bind(m_window, "PageButton1", &ZORExpeditionBtn, Tag_Page1);
-    bind(m_window, "PageButton2", &ZORExpeditionBtn, Tag_Page2);
-    bind(m_window, "CloseButton1", &ZORExpeditionBtn, Tag_Close);
+    bindTagged(m_window, "PageButton1", &ZORExpeditionBtn, Tag_Page1);
+    bindTagged(m_window, "PageButton2", &ZORExpeditionBtn, Tag_Page2);
+    bindTagged(m_window, "CloseButton1", &ZORExpeditionBtn, Tag_Close);
     if (UI* help = child(m_window, "help1")) {
         help->setEvent(TEventType_TouchEnded, &SetHelpDesc, nullptr);
         help->setTag(kHelpText);
@@ -198,12 +189,12 @@ void CZORExpedition::Init() {
     m_matchPage = m_window->loadChild(kMatchLayout);
     m_winUI = loadHidden(kWinLayout);
     m_failUI = loadHidden(kFailLayout);
-    bind(m_matchPage, "Button7", &ZORExpeditionBtn, Tag_Refresh);
-    bind(m_matchPage, "Add", &ZORExpeditionBtn, Tag_Buy);
-    bind(m_stagePage, "Button1", &ZORExpeditionBtn, Tag_Enter);
-    bind(m_stagePage, "Button2", &ZORExpeditionBtn, Tag_Reset);
-    bind(m_failUI, "button31", &ZORCloseFailBtn, 0);
-    bind(m_winUI, "button31", &ZORCloseWinBtn, 0);
+    bindTagged(m_matchPage, "Button7", &ZORExpeditionBtn, Tag_Refresh);
+    bindTagged(m_matchPage, "Add", &ZORExpeditionBtn, Tag_Buy);
+    bindTagged(m_stagePage, "Button1", &ZORExpeditionBtn, Tag_Enter);
+    bindTagged(m_stagePage, "Button2", &ZORExpeditionBtn, Tag_Reset);
+    bindTagged(m_failUI, "button31", &ZORCloseFailBtn, 0);
+    bindTagged(m_winUI, "button31", &ZORCloseWinBtn, 0);
     m_hpPanel = loadHidden(kHpLayout);
     show(child(m_matchPage, "button_7"), false);
     InitSelectZORUI();

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
+
 class UI;
 
 namespace zorexp {
-UI* child(UI* root, const std::string& name);
+using panelroot::child;
 // The child named by a format with one number ("hp%d").
 UI* childN(UI* root, const char* format, int n);
 void removeNamed(UI* parent, const std::string& name);
