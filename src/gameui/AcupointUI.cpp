@@ -22,6 +22,7 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ UIScrollView* scrollOf(UI* page, const char* name) {
     return page ? dynamic_cast<UIScrollView*>(page->findUI(name)) : nullptr;
 }
 
-void bind(UI* parent, const char* name, UIEventFun fn, intptr_t data) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, asData(data));
-}
+using panelroot::bindTouch;
 
 // The gem picture family and the empty-point hint of a point widget.
 const char* gemPicture(int index) {
@@ -159,7 +158,7 @@ void CAcupointUI::init() {
         m_tabs[i] = m_root->findUI(tabNames[i]);
         if (m_tabs[i]) m_tabs[i]->setEvent(TEventType_TouchEnded, &OnAcupointPageBtnUP, asData(i));
     }
-    bind(m_root, "CloseButton1", &OnAcupointCloseBtnUP, 0);
+    bindTouch(m_root, "CloseButton1", &OnAcupointCloseBtnUP);
 
     if (!m_pointPage) m_pointPage = m_root->loadChild("PointLife_ChiMing.ui");
     if (m_pointPage) {
@@ -183,8 +182,8 @@ void CAcupointUI::init() {
                 }
             }
         }
-        bind(m_pointPage, "Button1", &OnAcupointPutUPBtnUP, 0);
-        bind(m_pointPage, "Button2", &OnAcupointPutDownBtnUP, 0);
+        bindTouch(m_pointPage, "Button1", &OnAcupointPutUPBtnUP);
+        bindTouch(m_pointPage, "Button2", &OnAcupointPutDownBtnUP);
     }
     if (!m_composePage) initComposePage();
 
@@ -201,8 +200,8 @@ void CAcupointUI::init() {
         m_gemFrame = list->findUI("ItemSelect1");
         if (m_gemFrame) m_gemFrame->setIgnoreTouch(true);
         m_gemName = list->findUI("GemName");
-        bind(list, "TipsClose1", &OnAcupointSelectUIClose, 0);
-        bind(list, "Button2", &OnAcupointSelectInlayBtnUP, 0);
+        bindTouch(list, "TipsClose1", &OnAcupointSelectUIClose);
+        bindTouch(list, "Button2", &OnAcupointSelectInlayBtnUP);
         for (int i = 0; i < kGemFrames; ++i) {
             UI* frame = list->findUI(SafeFormat("FrameBase%d", i + 1));
             m_gemFrames[i] = frame;

@@ -22,6 +22,7 @@
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ZORTeam/ZORTeam.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -66,9 +67,7 @@ void setText(UI* root, const char* name, const std::string& text) {
     if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
 }
 
-void bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
-}
+using panelroot::bindTouch;
 
 // ---- page callbacks ----
 
@@ -200,11 +199,11 @@ void CZORDiscovery::init() {
         help->setEvent(TEventType_TouchEnded, &SetHelpDesc, nullptr);
         help->setTag(3215);
     }
-    bind(page, "button_33", &onDiscoveryAward);
-    bind(page, "button_32", &onDiscoveryGiveUp);
-    bind(page, "button_31", &onDiscovery);
-    bind(page, "main_pet11", &onPetTeam);
-    bind(page, "add", &CHeroPet::OnBtnBuyPetPower);
+    bindTouch(page, "button_33", &onDiscoveryAward);
+    bindTouch(page, "button_32", &onDiscoveryGiveUp);
+    bindTouch(page, "button_31", &onDiscovery);
+    bindTouch(page, "main_pet11", &onPetTeam);
+    bindTouch(page, "add", &CHeroPet::OnBtnBuyPetPower);
     setVisible(page->findUI("button_33"), false);
     setVisible(page->findUI("button_32"), false);
     setVisible(page->findUI("button_31"), true);
@@ -318,12 +317,12 @@ void CChooseZORTeam::init() {
     }
     m_root = root;
     m_root->setVisible(false);
-    bind(m_root, "button1", &onDiscoveryStart);
-    bind(m_root, "button2", &onZORTeamClose);
-    bind(m_root, "button3", &onEditZORTeam);
-    bind(m_root, "Reduce", &onCountReduce);
-    bind(m_root, "Add", &onCountAdd);
-    bind(m_root, "addpower", &CHeroPet::OnBtnBuyPetPower);
+    bindTouch(m_root, "button1", &onDiscoveryStart);
+    bindTouch(m_root, "button2", &onZORTeamClose);
+    bindTouch(m_root, "button3", &onEditZORTeam);
+    bindTouch(m_root, "Reduce", &onCountReduce);
+    bindTouch(m_root, "Add", &onCountAdd);
+    bindTouch(m_root, "addpower", &CHeroPet::OnBtnBuyPetPower);
     m_count = 1;
     setText(m_root, "times1", "1");
     for (int n = 1; n <= 3; ++n) {
