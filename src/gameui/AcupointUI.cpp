@@ -46,9 +46,7 @@ intptr_t carried(const UI* ui) {
     return ui ? reinterpret_cast<intptr_t>(ui->getUserData()) : 0;
 }
 
-UIScrollView* scrollOf(UI* page, const char* name) {
-    return page ? dynamic_cast<UIScrollView*>(page->findUI(name)) : nullptr;
-}
+using panelroot::childAs;
 
 using panelroot::bindTouch;
 
@@ -280,7 +278,7 @@ void CAcupointUI::SwitchPage(int page) {
         m_curPage = 0;
         m_selectedPoint = -1;
         if (m_pointFrame) m_pointFrame->setVisible(false);
-        if (UIScrollView* desc = scrollOf(m_pointPage, "FrameList2"))
+        if (UIScrollView* desc = childAs<UIScrollView>(m_pointPage, "FrameList2"))
             desc->removeAllChildrenWithCleanup(true);
         UpdateJewelPage();
     } else if (page == 1) {
@@ -327,7 +325,7 @@ void CAcupointUI::OnIconCheck(int index) {
     }
     m_selectedPoint = index;
     if (m_selectList && m_selectList->isVisible()) UpdateSelectUI(id);
-    UIScrollView* list = scrollOf(m_pointPage, "FrameList2");
+    UIScrollView* list = childAs<UIScrollView>(m_pointPage, "FrameList2");
     if (!list) return;
     list->SetScrollType(4);
     list->removeAllChildrenWithCleanup(true);
@@ -373,7 +371,7 @@ void CAcupointUI::calculatePropetry() {
 }
 
 void CAcupointUI::UpdateAllPropetryUI() {
-    UIScrollView* list = scrollOf(m_pointPage, "FrameList3");
+    UIScrollView* list = childAs<UIScrollView>(m_pointPage, "FrameList3");
     if (!list) return;
     list->SetScrollType(4);
     list->removeAllChildrenWithCleanup(true);

@@ -30,6 +30,7 @@
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/ZhouHuanRenWuUI.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -55,9 +56,7 @@ UI* dialogRoot() {
     return UIManager::Instance()->findUI(kDialogFile);
 }
 
-UIScrollView* scrollOf(UI* root, const char* name) {
-    return root ? dynamic_cast<UIScrollView*>(root->findUI(name)) : nullptr;
-}
+using panelroot::childAs;
 
 Charactor* hero() {
     return dynamic_cast<Charactor*>(world::hero());
@@ -152,12 +151,12 @@ void CNPCMissionUI::Load(int npcId) {
         }
     }
 
-    if (UIScrollView* list = scrollOf(root, "tasklist")) list->resetStartPos();
-    if (UIScrollView* desc = scrollOf(root, "MissionDesc")) {
+    if (UIScrollView* list = childAs<UIScrollView>(root, "tasklist")) list->resetStartPos();
+    if (UIScrollView* desc = childAs<UIScrollView>(root, "MissionDesc")) {
         desc->SetScrollType(ScrollViewType_Vertical);
         desc->resetStartPos();
     }
-    UIScrollView* strip = scrollOf(root, "null1");
+    UIScrollView* strip = childAs<UIScrollView>(root, "null1");
     if (strip) {
         strip->SetScrollType(ScrollViewType_Horizontal);
         strip->resetStartPos();
@@ -306,8 +305,8 @@ void CNPCMissionUI::UpdateTaskList(int taskId, bool greet, bool selectClose) {
     if (UI* head = root->findUI("NpcHead"); head && npc->npcico > 0)
         head->setSubImage(1, "Icon/NpcIcon/nh" + std::to_string(npc->npcico) + ".png");
 
-    UIScrollView* desc = scrollOf(root, "MissionDesc");
-    UIScrollView* list = scrollOf(root, "tasklist");
+    UIScrollView* desc = childAs<UIScrollView>(root, "MissionDesc");
+    UIScrollView* list = childAs<UIScrollView>(root, "tasklist");
     if (!desc || !list) return;
     list->removeAllChildrenWithCleanup(true);
     list->SetScrollType(ScrollViewType_Vertical);
