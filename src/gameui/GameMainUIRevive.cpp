@@ -25,6 +25,7 @@
 #include "gameui/StrengthGrowUp.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "protocol/player.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -78,9 +79,7 @@ void warReviveAnswer(enMSG answer, void*, void*) {
     if (answer == enMSG_Yes) townSteps();
 }
 
-void setText(UI* parent, const char* name, const std::string& text) {
-    if (UI* w = parent->findUI(name)) w->setText(text);
-}
+using panelroot::setText;
 
 void showCountdown(UI* text, float seconds) {
     if (!text) return;

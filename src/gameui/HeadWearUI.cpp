@@ -18,6 +18,7 @@
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ int wornLook(int slotType) {
     return row ? row->UseSpriteID : 1;
 }
 
-void setShown(UI* root, const char* name, bool on) {
-    if (UI* w = root->findUI(name)) w->setVisible(on);
-}
+using panelroot::setShown;
 
 // The headwear look of (camp, index, level) on a player: model 0 without a table row.
 void dressHead(CPlayer* player, int index, int level) {

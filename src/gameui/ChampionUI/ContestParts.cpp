@@ -15,6 +15,7 @@
 #include "game/Actor/Player.h"
 #include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/ChampionUI/ChampionUI.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace contest {
 
@@ -30,9 +31,7 @@ void bind(UI* parent, const char* name, void (*fn)(UI*, void*), void* data) {
     if (UI* w = parent ? parent->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
 }
 
-void setShown(UI* parent, const char* name, bool shown) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setVisible(shown);
-}
+using panelroot::setShown;
 
 void setText(UI* parent, const char* name, const std::string& text) {
     if (parent) parent->SetSubValue(name, text);

@@ -14,6 +14,7 @@
 #include "gameui/DailyUI/DailyUI.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 constexpr const char* kLayout = "onekey.ui";
@@ -41,9 +42,7 @@ constexpr int kResultTexts[5][7] = {
     {2545, 2546, 2547, 2548, 2549, 2550, 0},
 };
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setText;
 }  // namespace
 
 int CDailyUI::oneKeyTypeOf(int dailyId) {

@@ -42,9 +42,7 @@ void tip(const std::string& text) {
     MessageTips::instance()->showMessageTips(text);
 }
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setText;
 
 UIScrollView* verticalList(UI* root, const char* name) {
     auto* list = root ? dynamic_cast<UIScrollView*>(root->findUI(name)) : nullptr;

@@ -8,16 +8,12 @@
 #include "gameui/WingGem/GemTips.h"
 #include "gameui/WingGem/WingGemCommon.h"
 #include "gameui/WingUI/WingUI.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
-void setShown(UI* root, const char* name, bool on) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(on);
-}
-
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 std::string redText(const std::string& text) {
     return "<C=255,0,0>" + text + "</C>";

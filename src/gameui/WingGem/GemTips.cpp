@@ -13,13 +13,8 @@
 
 namespace {
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
-
-void setShown(UI* root, const char* name, bool on) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(on);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 using panelroot::bindTouch;
 

@@ -11,12 +11,11 @@
 #include "gameui/WingGem/WingGemCommon.h"
 #include "gameui/WingUI/WingUI.h"
 #include "protocol/player.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
-void setShown(UI* root, const char* name, bool on) {
-    if (UI* w = root->findUI(name)) w->setVisible(on);
-}
+using panelroot::setShown;
 
 // The values one column of the window shows.
 struct Column {

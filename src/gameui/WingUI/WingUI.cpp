@@ -85,9 +85,7 @@ int dataInt(void* data) {
     return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }
 
-void setShown(UI* parent, const char* name, bool shown) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setVisible(shown);
-}
+using panelroot::setShown;
 
 void setText(UI* parent, const char* name, const std::string& text) {
     if (parent) parent->SetSubValue(name, text);

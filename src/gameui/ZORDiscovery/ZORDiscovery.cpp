@@ -59,13 +59,8 @@ UI* child(UI* root, const char* format, int n) {
     return root->findUI(name);
 }
 
-void setVisible(UI* w, bool visible) {
-    if (w) w->setVisible(visible);
-}
-
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 using panelroot::bindTouch;
 
@@ -204,9 +199,9 @@ void CZORDiscovery::init() {
     bindTouch(page, "button_31", &onDiscovery);
     bindTouch(page, "main_pet11", &onPetTeam);
     bindTouch(page, "add", &CHeroPet::OnBtnBuyPetPower);
-    setVisible(page->findUI("button_33"), false);
-    setVisible(page->findUI("button_32"), false);
-    setVisible(page->findUI("button_31"), true);
+    setShown(page->findUI("button_33"), false);
+    setShown(page->findUI("button_32"), false);
+    setShown(page->findUI("button_31"), true);
     for (int n = 1; n <= kSlots; ++n) {
         if (UI* w = child(page, "m_shanlinpomiao%d", n))
             w->setEvent(TEventType_TouchEnded, &onSelectMap, asData(n));
@@ -240,12 +235,12 @@ void CZORDiscovery::update() {
     for (int n = 1; n <= kSlots; ++n) {
         const ZORExploreData* row = ZORExploreCfg::instance()->getExploreCfgData(n);
         if (!row) continue;
-        setVisible(child(m_page, "weikaifan%d", n), hero->getLevel() < row->condition);
+        setShown(child(m_page, "weikaifan%d", n), hero->getLevel() < row->condition);
         const pk::GS2U_TreasureInfoList* record =
             CDiscoveryResult::Instace()->getMapDiscoveryResult(row->mapid);
         const zorhunt::SlotState state = zorhunt::slotState(record, now);
-        setVisible(child(m_page, "bxtansuo%d", n), state == zorhunt::SlotState::Exploring);
-        setVisible(child(m_page, "bxend%d", n), state == zorhunt::SlotState::Finished);
+        setShown(child(m_page, "bxtansuo%d", n), state == zorhunt::SlotState::Exploring);
+        setShown(child(m_page, "bxend%d", n), state == zorhunt::SlotState::Finished);
         UI* mode = child(m_page, "mode%d", n);
         if (!mode) continue;
         switch (state) {
@@ -265,7 +260,7 @@ void CZORDiscovery::update() {
 
 void CZORDiscovery::selectMap(int slot) {
     if (!m_page) return;
-    for (int n = 1; n <= kSlots; ++n) setVisible(child(m_page, "choose%d", n), n == slot);
+    for (int n = 1; n <= kSlots; ++n) setShown(child(m_page, "choose%d", n), n == slot);
     updateMap(slot);
 }
 
@@ -286,9 +281,9 @@ void CZORDiscovery::updateMap(int slot) {
     }
     const zorhunt::SlotState state = zorhunt::slotState(
         CDiscoveryResult::Instace()->getMapDiscoveryResult(row->mapid), zorhunt::huntNow());
-    setVisible(m_page->findUI("button_31"), state == zorhunt::SlotState::Idle);
-    setVisible(m_page->findUI("button_32"), state == zorhunt::SlotState::Exploring);
-    setVisible(m_page->findUI("button_33"), state == zorhunt::SlotState::Finished);
+    setShown(m_page->findUI("button_31"), state == zorhunt::SlotState::Idle);
+    setShown(m_page->findUI("button_32"), state == zorhunt::SlotState::Exploring);
+    setShown(m_page->findUI("button_33"), state == zorhunt::SlotState::Finished);
     m_selected = slot;
 }
 
@@ -365,8 +360,8 @@ void CChooseZORTeam::updateTeamInfo() {
     const CHero* hero = currentHero();
     GlobalData* global = GlobalSetup::instance()->geGlobalSetupData();
     if (!map || !hero || !global) return;
-    setVisible(m_root->findUI("smtbwk2"), hero->getLevel() < global->tbTeam2);
-    setVisible(m_root->findUI("smtbwk3"), hero->getLevel() < global->tbTeam3);
+    setShown(m_root->findUI("smtbwk2"), hero->getLevel() < global->tbTeam2);
+    setShown(m_root->findUI("smtbwk3"), hero->getLevel() < global->tbTeam3);
     setText(m_root, "combat", SafeFormat("%d", row->combat1));
     setText(m_root, "name", map->name);
     setText(m_root, "energy2", SafeFormat("%d", CHeroPet::instance()->getPetPower()));
@@ -396,6 +391,6 @@ void CChooseZORTeam::setDiscoveryCount(bool add) {
 }
 
 void CChooseZORTeam::selectTeam(int index) {
-    for (int n = 1; n <= 3; ++n) setVisible(child(m_root, "teamSelect%d", n), n - 1 == index);
+    for (int n = 1; n <= 3; ++n) setShown(child(m_root, "teamSelect%d", n), n - 1 == index);
     m_team = index;
 }

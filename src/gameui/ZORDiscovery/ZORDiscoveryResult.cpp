@@ -17,6 +17,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ZORDiscovery/ZORDiscovery.h"
 #include "gameui/ZORTeam/ZORTeam.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -36,13 +37,8 @@ UI* child(UI* root, const char* format, int n) {
     return root->findUI(name);
 }
 
-void setVisible(UI* root, const char* name, bool visible) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(visible);
-}
-
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 void setGradeText(UI* label, int grade) {
     if (!label) return;
@@ -105,8 +101,8 @@ void CFightResultItem::setData(int, const pk::GS2U_TreasureInfo* entry) {
     setText(m_ui, "proba", SafeFormat(CText::GetText(3149).c_str(), static_cast<int>(entry->shownValue)));
     if (entry->fightResult == 0 || entry->fightResult == -1) {
         const bool won = entry->fightResult == 0;
-        for (const char* name : {"win", "null2", "null3", "yueli", "GridBase1"}) setVisible(m_ui, name, won);
-        setVisible(m_ui, "lose", !won);
+        for (const char* name : {"win", "null2", "null3", "yueli", "GridBase1"}) setShown(m_ui, name, won);
+        setShown(m_ui, "lose", !won);
     }
     setGradeText(m_ui->findUI("null2"), entry->outcome);
     setText(m_ui, "yueli", SafeFormat("%d", entry->yueli));
@@ -274,7 +270,7 @@ void CDiscoveryResult::loadDiscoveryResult() {
         }
     }
     const bool fights = !m_rows.empty();
-    setVisible(m_root, "button2", !fights);
-    setVisible(m_root, "button1", fights);
+    setShown(m_root, "button2", !fights);
+    setShown(m_root, "button1", fights);
     m_list->setInitPos(last ? eng::Point(last->getPositionX(), -last->getPositionY()) : eng::Point(0, 0));
 }

@@ -39,6 +39,7 @@
 #include "gameui/ZORUI/ZORPosLevel.h"
 #include "gameui/ZORUI/ZORUIParts.h"
 #include "graphics/Animation.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -82,28 +83,8 @@ void bind(UI* w, TEventType type, UIEventFun fn, void* data) {
     if (w) w->setEvent(type, fn, data);
 }
 
-void setShown(UI* w, bool shown) {
-    if (w) w->setVisible(shown);
-}
-
-void setShown(UI* parent, const char* name, bool shown) {
-    setShown(parent ? parent->findUI(name) : nullptr, shown);
-}
-
-void setText(UI* parent, const char* name, const std::string& text) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setText(text);
-}
-
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
-int dataInt(void* data) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(data));
-}
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
 }
 
 UI* plainWidget(const std::string& name, int w, int h, int type) {

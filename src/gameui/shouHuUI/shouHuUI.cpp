@@ -16,6 +16,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ int currentMapId() {
     return map ? map->getMapID() : 0;
 }
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setText;
 
 }  // namespace
 
