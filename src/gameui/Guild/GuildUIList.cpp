@@ -158,7 +158,7 @@ void CGuildUI::updateGuildList() {
             button->setUIEffectType(UIMusicEffect_Select);
             button->setParam64(g.guildId);
             button->setTag(i + 1);
-            guildui::setVisible(button, "select", list->getSelectTag() == i + 1);
+            guildui::setShown(button, "select", list->getSelectTag() == i + 1);
         }
     }
 }

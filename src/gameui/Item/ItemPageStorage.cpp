@@ -20,6 +20,7 @@
 #include "gameui/ItemUseUI.h"
 #include "gameui/SmallBag.h"
 #include "protocol/player.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ using passworddlg::field;
 using passworddlg::fieldText;
 using passworddlg::openCentred;
 
-void setLabel(UI* dialog, const char* name, const std::string& text) {
-    if (UI* label = dialog ? dialog->findUI(name) : nullptr) label->setText(text);
-}
+using panelroot::setText;
 
 // Builds a dialog hidden; every field is masked, at most 12 characters, no Chinese.
 UI* loadDialog(const char* layout, std::initializer_list<const char*> fields, bool monopolize) {
@@ -249,7 +248,7 @@ void ItemPage::updateUnlockingTime(float dt) {
         close(m_passwordListUI);
         return;
     }
-    setLabel(m_passwordListUI, "Time", unlockTimeText(m_unlocktimer));
+    setText(m_passwordListUI, "Time", unlockTimeText(m_unlocktimer));
 }
 
 void ItemPage::startStorageMove(ItemCell* cell) {
@@ -392,7 +391,7 @@ void CloseStorageBagPasswordUIs(UI* widget, void*) {
 void UnlockingPassWord(UI*, void*) {
     ItemPage* page = storagePage();
     if (!page) return;
-    setLabel(page->getPasswordListUI(), "Time",
+    setText(page->getPasswordListUI(), "Time",
              SafeFormat("%s71%s", CText::GetText(242), CText::GetText(115)));
     close(page->getPasswordListUI());
     askBox(95, MSGBoxOnUNLOCKINGPASSWORD);
