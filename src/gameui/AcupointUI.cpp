@@ -38,9 +38,7 @@ int userInt(void* data) {
     return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }
 
-void* asData(intptr_t v) {
-    return reinterpret_cast<void*>(v);
-}
+using panelroot::intData;
 
 intptr_t carried(const UI* ui) {
     return ui ? reinterpret_cast<intptr_t>(ui->getUserData()) : 0;
@@ -154,7 +152,7 @@ void CAcupointUI::init() {
     const char* tabNames[2] = {"Button1", "Button2"};
     for (int i = 0; i < 2; ++i) {
         m_tabs[i] = m_root->findUI(tabNames[i]);
-        if (m_tabs[i]) m_tabs[i]->setEvent(TEventType_TouchEnded, &OnAcupointPageBtnUP, asData(i));
+        if (m_tabs[i]) m_tabs[i]->setEvent(TEventType_TouchEnded, &OnAcupointPageBtnUP, intData(i));
     }
     bindTouch(m_root, "CloseButton1", &OnAcupointCloseBtnUP);
 
@@ -168,8 +166,8 @@ void CAcupointUI::init() {
                 UI* point = m_pointPage->findUI(SafeFormat("pointBack%d", i + 1));
                 m_points[i] = point;
                 if (!point) continue;
-                point->setUserData(asData(base + i));
-                point->setEvent(TEventType_TouchEnded, &OnAcpointIconBackCheck, asData(i));
+                point->setUserData(intData(base + i));
+                point->setEvent(TEventType_TouchEnded, &OnAcpointIconBackCheck, intData(i));
                 if (!m_gemImages[i]) {
                     UI* image = UI::node();
                     image->setSize(64, 64);
@@ -204,7 +202,7 @@ void CAcupointUI::init() {
             UI* frame = list->findUI(SafeFormat("FrameBase%d", i + 1));
             m_gemFrames[i] = frame;
             if (!frame) continue;
-            frame->setEvent(TEventType_TouchEnded, &OnAcupointSelectUISelect, asData(i));
+            frame->setEvent(TEventType_TouchEnded, &OnAcupointSelectUISelect, intData(i));
             if (!m_gemIcons[i]) {
                 UI* icon = UI::node();
                 icon->setSize(62, 62);
@@ -396,7 +394,7 @@ void CAcupointUI::OnPutDownBtnCheck() {
         return;
     }
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(1364), MessageBoxUI::kYesNo,
-                               &PutDownAcupointAsk, nullptr, asData(getPointId(m_selectedPoint)), 34);
+                               &PutDownAcupointAsk, nullptr, intData(getPointId(m_selectedPoint)), 34);
 }
 
 void CAcupointUI::OpenSelectUI(int pointId) {
@@ -452,7 +450,7 @@ void CAcupointUI::UpdateSelectUI(int pointId) {
         if (!data || data->itemType != kGemItemType) continue;
         if (!cfg->getAcupointLevelDataByItem(pointId, data->id)) continue;
         if (m_gemFrames[n] && m_gemIcons[n]) {
-            m_gemFrames[n]->setUserData(asData(cell + 1));
+            m_gemFrames[n]->setUserData(intData(cell + 1));
             showGemIcon(m_gemIcons[n], m_gemLocks[n], *item, *data);
         }
         ++n;

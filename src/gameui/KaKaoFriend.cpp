@@ -17,6 +17,7 @@
 #include "common/base/Log.h"
 #include "engine/FileUtils.h"
 #include "update/DownLoadTool.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void CKaKaoFriend::Init() {
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_mainUI, 2, false);
 
     auto list = [this](const char* name) {
-        UIScrollView* view = dynamic_cast<UIScrollView*>(m_mainUI->findUI(name));
+        UIScrollView* view = panelroot::childAs<UIScrollView>(m_mainUI, name);
         if (view) view->SetScrollType(4);
         return static_cast<UI*>(view);
     };

@@ -42,6 +42,10 @@ UI* child(UI* root, const std::string& name) {
     return root ? root->findUI(name) : nullptr;
 }
 
+UI* child(UI* root, const char* format, int n) {
+    return root ? root->findUI(SafeFormat(format, n)) : nullptr;
+}
+
 UI* quietChild(UI* root, const std::string& name) {
     UI* w = child(root, name);
     if (w) w->setIgnoreTouch(true);
@@ -58,11 +62,11 @@ UI* bindEvent(UI* root, const std::string& name, TEventType type, UIEventFun fn,
     return w;
 }
 
-UI* bindTagged(UI* root, const std::string& name, UIEventFun fn, int tag) {
+UI* bindTagged(UI* root, const std::string& name, UIEventFun fn, int tag, TEventType type) {
     UI* w = child(root, name);
     if (!w) return nullptr;
     w->setTag(tag);
-    w->setEvent(TEventType_TouchEnded, fn, nullptr);
+    w->setEvent(type, fn, nullptr);
     return w;
 }
 

@@ -23,6 +23,8 @@ UI* loadHidden(const char* file, bool top);
 UI* handledPanel(const char* file, bool exclusive, bool monopolize);
 // `root`'s child `name`; null when either is missing.
 UI* child(UI* root, const std::string& name);
+// The child named by a format with one number ("hp%d").
+UI* child(UI* root, const char* format, int n);
 // The child as `child` finds it when it is a `Widget`, else null.
 template <class Widget>
 Widget* childAs(UI* root, const std::string& name) {
@@ -34,8 +36,9 @@ UI* quietChild(UI* root, const std::string& name);
 UI* bindTouch(UI* root, const std::string& name, UIEventFun fn, void* data = nullptr);
 // The event `type` of `root`'s child `name`, when both exist; the child, else null.
 UI* bindEvent(UI* root, const std::string& name, TEventType type, UIEventFun fn, void* data = nullptr);
-// As bindTouch, the child also tagged `tag`: the buttons of a row that share one handler.
-UI* bindTagged(UI* root, const std::string& name, UIEventFun fn, int tag);
+// As bindEvent, the child also tagged `tag`: the buttons of a row that share one handler.
+UI* bindTagged(UI* root, const std::string& name, UIEventFun fn, int tag,
+               TEventType type = TEventType_TouchEnded);
 // The text of `root`'s child `name`, when both exist.
 void setText(UI* root, const std::string& name, const std::string& text);
 

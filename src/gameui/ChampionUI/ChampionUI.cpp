@@ -19,6 +19,7 @@
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/ChampionUI/ContestParts.h"
 #include "graphics/Animation.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ std::string numbered(const char* format, int n) {
     return SafeFormat(format, n);
 }
 
-UI* child(UI* root, const char* format, int n) {
-    return root ? root->findUI(numbered(format, n)) : nullptr;
-}
+using panelroot::child;
 
 void playTitle(UI* widget, int titleId) {
     auto* anim = dynamic_cast<UIAnimation*>(widget);

@@ -25,6 +25,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "protocol/player.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -138,12 +139,7 @@ void CRingSyestemUI::Init() {
         CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, true);
     }
     auto bind = [root](const char* name, UIEventFun fn, int tag = 0) {
-        UI* w = root->findUI(name);
-        if (w) {
-            w->setEvent(TEventType_TouchEnded, fn, nullptr);
-            w->setTag(tag);
-        }
-        return w;
+        return panelroot::bindTagged(root, name, fn, tag);
     };
     advanceButton = bind("button_31", &OnBtnToSendAdvanceRing);
     coupleMapButton = bind("button_32", &OnBtnToSendEnterCoupleMap);

@@ -13,6 +13,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/QuestionAndAnswerUI/QuestionManager.h"
 #include "protocol/toplist.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 constexpr const char* kLayout = "QuestionsAndAnswers.ui";
@@ -74,7 +75,7 @@ void CQuestionAndAnswerUI::init() {
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
     UI* root = m_root;
-    auto find = [root](const std::string& name) { return root->findUI(name); };
+    auto find = [root](const std::string& name) { return panelroot::child(root, name); };
     if (UI* quit = find("btnQuit")) quit->setEvent(TEventType_TouchEnded, &onBtnClick_Close, nullptr);
     const UIEventFun helps[3] = {&onBtnClick_ChooseRightAnswer, &onBtnClick_Eliminate2Err,
                                  &onBtnClick_DoubleScore};

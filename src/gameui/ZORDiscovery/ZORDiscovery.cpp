@@ -44,19 +44,11 @@ void tip(int n) {
     MessageTips::instance()->showMessageTips(CText::GetText(n));
 }
 
-void* asData(intptr_t v) {
-    return reinterpret_cast<void*>(v);
-}
+using panelroot::child;
+using panelroot::intData;
 
 int fromData(void* data) {
     return static_cast<int>(reinterpret_cast<intptr_t>(data));
-}
-
-UI* child(UI* root, const char* format, int n) {
-    if (!root) return nullptr;
-    char name[48];
-    std::snprintf(name, sizeof name, format, n);
-    return root->findUI(name);
 }
 
 using panelroot::setShown;
@@ -204,7 +196,7 @@ void CZORDiscovery::init() {
     setShown(page->findUI("button_31"), true);
     for (int n = 1; n <= kSlots; ++n) {
         if (UI* w = child(page, "m_shanlinpomiao%d", n))
-            w->setEvent(TEventType_TouchEnded, &onSelectMap, asData(n));
+            w->setEvent(TEventType_TouchEnded, &onSelectMap, intData(n));
         for (const char* cover : {"choose%d", "weikaifan%d"}) {
             if (UI* w = child(page, cover, n)) {
                 w->setVisible(false);
@@ -214,7 +206,7 @@ void CZORDiscovery::init() {
         for (const char* mark : {"bxtansuo%d", "bxend%d"}) {
             if (UI* w = child(page, mark, n)) {
                 w->setVisible(false);
-                w->setEvent(TEventType_TouchEnded, &onOpenDiscoveryResult, asData(n));
+                w->setEvent(TEventType_TouchEnded, &onOpenDiscoveryResult, intData(n));
             }
         }
     }
@@ -322,7 +314,7 @@ void CChooseZORTeam::init() {
     setText(m_root, "times1", "1");
     for (int n = 1; n <= 3; ++n) {
         if (UI* w = child(m_root, "null%d", n))
-            w->setEvent(TEventType_TouchEnded, &onSelectTeam, asData(n - 1));
+            w->setEvent(TEventType_TouchEnded, &onSelectTeam, intData(n - 1));
         if (UI* mark = child(m_root, "teamSelect%d", n)) {
             mark->setVisible(false);
             mark->setIgnoreTouch(true);

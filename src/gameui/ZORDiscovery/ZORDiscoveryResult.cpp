@@ -30,12 +30,7 @@ constexpr int kSummaryKind = 2;
 constexpr int kTeamCells = 5;
 constexpr int kSummaryCells = 4;
 
-UI* child(UI* root, const char* format, int n) {
-    if (!root) return nullptr;
-    char name[48];
-    std::snprintf(name, sizeof name, format, n);
-    return root->findUI(name);
-}
+using panelroot::child;
 
 using panelroot::setShown;
 using panelroot::setText;

@@ -64,10 +64,6 @@ UI* loadHidden(const char* name) {
 
 namespace zorexp {
 
-UI* childN(UI* root, const char* format, int n) {
-    return child(root, SafeFormat(format, n));
-}
-
 void removeNamed(UI* parent, const std::string& name) {
     std::vector<eng::Node*> doomed;
     for (eng::Node* n : parent->getChildren())
@@ -327,11 +323,11 @@ bool CZORExpedition::teamCanFight(const std::vector<pk::teamPetData>& team) cons
 }
 
 void CZORExpedition::drawSlot(UI* page, int slot, int petID, bool withHp, const char* imageName) {
-    UI* grid = childN(page, "GridBase%d", slot);
+    UI* grid = child(page, "GridBase%d", slot);
     UI* img = addSlotImage(grid, imageName);
-    UI* cover = childN(page, "PanelBase%d", slot);
-    UI* hp = childN(page, "hp%d", slot);
-    UI* emptyHp = childN(page, "nullhp%d", slot);
+    UI* cover = child(page, "PanelBase%d", slot);
+    UI* hp = child(page, "hp%d", slot);
+    UI* emptyHp = child(page, "nullhp%d", slot);
     if (cover) {
         cover->setVisible(false);
         cover->setIgnoreTouch(true);
@@ -371,17 +367,17 @@ void CZORExpedition::UpdatePVE() {
         const long long id = static_cast<long long>(first) + i - 1;
         const MapSettingData* row =
             id <= INT_MAX ? maps->getMapSettingCfgData(static_cast<int>(id)) : nullptr;
-        if (UI* name = childN(page, "name%d", i)) name->setText(row ? row->name : std::string());
+        if (UI* name = child(page, "name%d", i)) name->setText(row ? row->name : std::string());
         if (row && !row->picture.empty()) {
             ImageCenter::instance()->LoadResource(("Icon/UIIcon/" + row->picture).c_str());
-            if (UI* pic = childN(page, "picture%d", i)) pic->setImage(row->picture, false);
+            if (UI* pic = child(page, "picture%d", i)) pic->setImage(row->picture, false);
         }
-        show(childN(page, "smtbxz%d", i), false);
+        show(child(page, "smtbxz%d", i), false);
         drawSlot(page, i, m_stageTeam[i], true, "AAAA");
     }
     const MapSettingData* stage = maps->getMapSettingCfgData(S);
     for (int j = 1; j <= 3; ++j) {
-        UI* cell = childN(page, "Grid%d", j);
+        UI* cell = child(page, "Grid%d", j);
         if (!cell) continue;
         cell->removeAllChildrenWithCleanup(true);
         const int item = !stage   ? 0
@@ -390,7 +386,7 @@ void CZORExpedition::UpdatePVE() {
                                   : stage->DropItem3;
         if (item != 0) showItem(cell, item);
     }
-    show(childN(page, "smtbxz%d", S % 5 + 1), true);
+    show(child(page, "smtbxz%d", S % 5 + 1), true);
     if (UI* label = child(page, "nul3"))
         label->setText(SafeFormat(CText::GetText(kStageLabelText).c_str(),
                                   static_cast<int>((static_cast<long long>(S) - kFirstStageMap) / 5 + 1),

@@ -9,8 +9,6 @@ class UI;
 
 namespace zorexp {
 using panelroot::child;
-// The child named by a format with one number ("hp%d").
-UI* childN(UI* root, const char* format, int n);
 void removeNamed(UI* parent, const std::string& name);
 void show(UI* w, bool on);
 void tip(int text);
