@@ -34,6 +34,7 @@
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ZORGift/ZORGift.h"
 #include "gameui/ZORGiftPack/ZORGiftPack.h"
+#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -100,10 +101,7 @@ eng::Point screenPos(UI* w) {
 }
 
 void bindButton(UI* root, const char* name, int tag, TEventType event = TEventType_TouchEnded) {
-    if (UI* b = root ? root->findUI(name) : nullptr) {
-        b->setTag(tag);
-        b->setEvent(event, &CNewZORZPBtnFun, nullptr);
-    }
+    panelroot::bindTagged(root, name, &CNewZORZPBtnFun, tag, event);
 }
 
 std::string resultText(int code, const int (&texts)[5]) {

@@ -99,10 +99,7 @@ void showItem(UI* icon, const ItemData& item) {
 }
 
 void bindButton(UI* root, const char* name, int tag) {
-    if (UI* b = root ? root->findUI(name) : nullptr) {
-        b->setTag(tag);
-        b->setEvent(TEventType_TouchBegan, &CZORGift::ZORGiftBtnFun, nullptr);
-    }
+    panelroot::bindTagged(root, name, &CZORGift::ZORGiftBtnFun, tag, TEventType_TouchBegan);
 }
 
 using panelroot::setText;
