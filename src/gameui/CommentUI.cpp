@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CustomerCenter/CustomerCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -16,7 +17,6 @@
 #include "engine/Scheduler.h"
 #include "gameui/GameMainUI.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

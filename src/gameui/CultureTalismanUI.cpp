@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -20,7 +21,6 @@
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/TalismanBaseUI.h"
 #include "gameui/TalismanFollowSystem.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

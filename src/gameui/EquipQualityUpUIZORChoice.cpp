@@ -6,6 +6,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -23,7 +24,6 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -184,8 +184,7 @@ void EquipQualityUpUIZOR::ClearAllUIData() {
     }
     setShown(m_mainUI, "null1", false);
     setText(m_mainUI, "null4", std::string());
-    for (const char* name : {"null6", "null32", "null7", "null8", "null18"})
-        setShown(m_mainUI, name, false);
+    for (const char* name : {"null6", "null32", "null7", "null8", "null18"}) setShown(m_mainUI, name, false);
     setText(m_mainUI, "null2", std::string());
     setShown(m_mainUI, "null23", false);
     setText(m_mainUI, "null3", std::string());

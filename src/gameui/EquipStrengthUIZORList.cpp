@@ -1,5 +1,6 @@
 // The strengthen page's list "null21": the attributes of the shown slot's item with the next
 // level's bonus, the total-level bonus of the lowest strengthened slot, and the thresholds.
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIScrollView.h"
@@ -12,7 +13,6 @@
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

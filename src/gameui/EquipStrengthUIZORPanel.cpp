@@ -4,6 +4,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/EquipmentZORCfg.h"
@@ -20,7 +21,6 @@
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SpecialBuffList.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -36,7 +37,6 @@
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORGift/ZORGift.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

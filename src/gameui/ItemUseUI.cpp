@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/ColorCfg.h"
@@ -16,7 +17,6 @@
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemMgr.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "PlatformInterface/KakaoBaseInfo.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -17,7 +18,6 @@
 #include "common/base/Log.h"
 #include "engine/FileUtils.h"
 #include "update/DownLoadTool.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

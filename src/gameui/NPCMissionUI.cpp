@@ -6,6 +6,7 @@
 #include "BaseModule/Guide/GuideModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -30,7 +31,6 @@
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/ZhouHuanRenWuUI.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

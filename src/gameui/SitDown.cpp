@@ -8,6 +8,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -29,7 +30,6 @@
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Target.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 float CSitDown::s_idleTimer = 0.01f;
 

@@ -2,6 +2,7 @@
 // models, worship and entry, the reward choice, the registration and the statues.
 #include "gameui/ChampionUI/ChampionUI.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -19,7 +20,6 @@
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/ChampionUI/ContestParts.h"
 #include "graphics/Animation.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
@@ -15,7 +16,6 @@
 #include "game/Actor/Player.h"
 #include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/ChampionUI/ChampionUI.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace contest {
 

@@ -2,6 +2,7 @@
 // the mount; the owned wings with their gems.
 #include <algorithm>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -21,7 +22,6 @@
 #include "gameui/WingUI/WingUI.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

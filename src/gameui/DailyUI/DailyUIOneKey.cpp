@@ -4,6 +4,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -14,7 +15,6 @@
 #include "gameui/DailyUI/DailyUI.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 constexpr const char* kLayout = "onekey.ui";

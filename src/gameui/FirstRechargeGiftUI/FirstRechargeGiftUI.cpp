@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -21,7 +22,6 @@
 #include "gameui/VIPZORUI/GiftTips.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ void CFirstRechargeGiftUI::init() {
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
         if (UI* b = child(m_root, "chongzhi"))
             b->setEvent(TEventType_TouchEnded, &onBtn_RechargeClick, nullptr);
-        if (UI* b = child(m_root, "SC_AN21")) b->setEvent(TEventType_TouchEnded, &onBtn_RecievePrize, nullptr);
+        if (UI* b = child(m_root, "SC_AN21"))
+            b->setEvent(TEventType_TouchEnded, &onBtn_RecievePrize, nullptr);
         if (UI* b = child(m_root, "wait")) b->setEvent(TEventType_TouchEnded, &onBtn_Close, nullptr);
         const UIEventFun days[] = {&onBtn_FirstDay, &onBtn_SecondDay, &onBtn_ThirdDay};
         for (int i = 0; i < 3; ++i) {

@@ -7,6 +7,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
@@ -31,7 +32,6 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/friend.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -184,8 +184,7 @@ void CGuildUI::updateGuildMember() {
                 button->setParam64(m.playerId);
                 button->setTag(static_cast<int>(m.playerId));
                 // The mark follows the selected player's full id, not the tag's low bits.
-                guildui::setShown(button, "select",
-                                    m_selectedMember != 0 && m_selectedMember == m.playerId);
+                guildui::setShown(button, "select", m_selectedMember != 0 && m_selectedMember == m.playerId);
             }
         }
     }

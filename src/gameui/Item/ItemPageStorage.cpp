@@ -6,6 +6,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -20,7 +21,6 @@
 #include "gameui/ItemUseUI.h"
 #include "gameui/SmallBag.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 
@@ -392,7 +392,7 @@ void UnlockingPassWord(UI*, void*) {
     ItemPage* page = storagePage();
     if (!page) return;
     setText(page->getPasswordListUI(), "Time",
-             SafeFormat("%s71%s", CText::GetText(242), CText::GetText(115)));
+            SafeFormat("%s71%s", CText::GetText(242), CText::GetText(115)));
     close(page->getPasswordListUI());
     askBox(95, MSGBoxOnUNLOCKINGPASSWORD);
 }

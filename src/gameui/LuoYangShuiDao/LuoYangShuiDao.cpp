@@ -45,7 +45,7 @@ void tip(const std::string& text) {
 using panelroot::setText;
 
 UIScrollView* verticalList(UI* root, const char* name) {
-    auto* list = root ? dynamic_cast<UIScrollView*>(root->findUI(name)) : nullptr;
+    auto* list = panelroot::childAs<UIScrollView>(root, name);
     if (list) list->SetScrollType(ScrollViewType_Vertical);
     return list;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -12,7 +13,6 @@
 #include "gameui/MagicSystem/MagicConfig.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/NumberInputBox.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -19,7 +20,6 @@
 #include "gameui/Mail/MailItemUI.h"
 #include "gameui/Mail/MailUI.h"
 #include "gameui/Mail/MailWidgets.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

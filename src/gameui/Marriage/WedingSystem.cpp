@@ -8,6 +8,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/BinTable.h"
@@ -24,7 +25,6 @@
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

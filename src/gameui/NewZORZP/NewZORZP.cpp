@@ -9,6 +9,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -34,7 +35,6 @@
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ZORGift/ZORGift.h"
 #include "gameui/ZORGiftPack/ZORGiftPack.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

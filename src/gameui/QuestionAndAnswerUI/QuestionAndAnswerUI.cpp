@@ -2,6 +2,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -13,7 +14,6 @@
 #include "game/Actor/Hero.h"
 #include "gameui/QuestionAndAnswerUI/QuestionManager.h"
 #include "protocol/toplist.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 constexpr const char* kLayout = "QuestionsAndAnswers.ui";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -14,7 +15,6 @@
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamUI.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/Events/ModelEvents.h"
@@ -13,7 +14,6 @@
 #include "gameui/WingGem/WingLevelUpUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // slot not yet open, or one of the two gem suits.
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/WingCfg.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/WingGem/GemTips.h"
 #include "gameui/WingGem/WingGemCommon.h"
 #include "gameui/WingUI/WingUI.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/WingCfg.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/WingGem/WingGemCommon.h"
 #include "gameui/WingUI/WingUI.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

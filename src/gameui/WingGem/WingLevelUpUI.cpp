@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/Events/ModelEvents.h"
@@ -11,7 +12,6 @@
 #include "gameui/WingGem/WingGemCommon.h"
 #include "gameui/WingUI/WingUI.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

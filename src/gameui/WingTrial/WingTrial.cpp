@@ -2,6 +2,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -9,7 +10,6 @@
 #include "game/Actor/Hero.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WingGem/WingGemCommon.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

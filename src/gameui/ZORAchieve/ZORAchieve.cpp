@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -13,7 +14,6 @@
 #include "common/TableColumns.h"
 #include "common/base/SafeFormat.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -22,7 +23,6 @@
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ZORTeam/ZORTeam.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

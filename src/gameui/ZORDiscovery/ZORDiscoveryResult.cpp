@@ -7,6 +7,7 @@
 #include <map>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -17,7 +18,6 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ZORDiscovery/ZORDiscovery.h"
 #include "gameui/ZORTeam/ZORTeam.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

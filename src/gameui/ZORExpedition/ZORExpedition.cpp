@@ -7,6 +7,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -21,7 +22,6 @@
 #include "gameui/HelpDesc.h"
 #include "gameui/TalismanBaseUI.h"
 #include "gameui/ZORExpedition/ZORExpeditionParts.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

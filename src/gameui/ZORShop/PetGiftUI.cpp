@@ -1,6 +1,7 @@
 // The gift page of the companion window and its gift cells.
 #include <cstdint>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -16,7 +17,6 @@
 #include "gameui/ZORShop/ZORShop.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -20,7 +21,6 @@
 #include "gameui/ZORShop/ShopIcon.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -21,7 +22,6 @@
 #include "gameui/ZORAchieve/ZORAchieve.h"
 #include "gameui/ZORDiscovery/ZORDiscovery.h"
 #include "protocol/player.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -39,7 +40,6 @@
 #include "gameui/ZORUI/ZORPosLevel.h"
 #include "gameui/ZORUI/ZORUIParts.h"
 #include "graphics/Animation.h"
-#include "UI/UI/PanelRoot.h"
 
 namespace {
 
