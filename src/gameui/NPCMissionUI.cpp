@@ -56,8 +56,6 @@ UI* dialogRoot() {
     return UIManager::Instance()->findUI(kDialogFile);
 }
 
-using panelroot::childAs;
-
 Charactor* hero() {
     return dynamic_cast<Charactor*>(world::hero());
 }

@@ -77,16 +77,6 @@ constexpr WingElement kFeeder[6] = {WingElement_Water, WingElement_Soil,  WingEl
 
 namespace wingui {
 
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-
-int dataInt(void* data) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(data));
-}
-
-using panelroot::setShown;
-
 void setText(UI* parent, const char* name, const std::string& text) {
     if (parent) parent->SetSubValue(name, text);
 }
