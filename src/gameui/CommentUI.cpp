@@ -94,8 +94,7 @@ void CCommentUI::unInit() {
 
 void CCommentUI::init() {
     // Without the layout there is nothing to build; the next access tries again.
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     m_root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!m_root) return;
     m_root->setVisible(false);

@@ -51,10 +51,7 @@ enum Group : intptr_t {
     Group_Command,
 };
 
-bool layoutExists(const char* file) {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    return files->isFileExist(files->fullPathForFilename(std::string("UI/") + file));
-}
+using panelroot::layoutExists;
 
 int heroMapId() {
     ActorManager* actors = ActorManager::current();

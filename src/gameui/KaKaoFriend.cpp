@@ -73,8 +73,7 @@ CKaKaoFriend* CKaKaoFriend::Instance() {
 }
 
 void CKaKaoFriend::Init() {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     m_mainUI = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!m_mainUI) return;
     m_mainUI->setVisible(false);

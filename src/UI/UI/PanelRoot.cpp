@@ -5,12 +5,18 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
+#include "engine/FileUtils.h"
 
 namespace panelroot {
 
 UI* held(UI*& kept, const char* file) {
     if (kept && (UIManager::Instance()->findUI(file) != kept || kept->isRemove())) kept = nullptr;
     return kept;
+}
+
+bool layoutExists(const std::string& file) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    return files->isFileExist(files->fullPathForFilename("UI/" + file));
 }
 
 UI* loadHidden(const char* file, bool top) {

@@ -15,6 +15,9 @@ namespace panelroot {
 // `kept` while the UI manager still holds it under `file` and has not marked it for removal;
 // else null, and `kept` is cleared.
 UI* held(UI*& kept, const char* file);
+// Whether the layout `file` is among the resources ("UI/<file>"), before loading it makes an
+// empty root for a missing one.
+bool layoutExists(const std::string& file);
 // A new root of `file`, hidden; null for a missing or empty layout.
 UI* loadHidden(const char* file, bool top);
 // The root held under `file`, else one loaded on top: hidden, registered with the main screen's

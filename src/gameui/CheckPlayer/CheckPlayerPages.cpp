@@ -17,6 +17,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/MountSkill/MountSkill.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/WingGem/GemTips.h"
 #include "gameui/WingUI/WingUI.h"
@@ -285,17 +286,7 @@ void CCheckPlayerUI::updateMountInfo() {
         }
         if (model) {
             model->setVisible(true);
-            if (Animation* a = model->getAnimation()) {
-                SpriteInfo info;
-                info.type = ACTORTYPE_MOUNT;
-                info.id = row->MountModelID;
-                info.female = 0;
-                info.part = 1;
-                a->AddASprite(spriteCache()->LoadSprite(info, true, false, false), ACTORTYPE_PLAYER);
-                a->setAnim(1, 0, -1, 0);
-                a->setScale(1.2f);
-                a->setPositionY(100.f);
-            }
+            if (Animation* a = model->getAnimation()) playMountSprite(a, row->MountModelID);
         }
     } else {
         page->SetSubValue("curHorseName", std::string());
