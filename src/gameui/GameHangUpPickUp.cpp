@@ -53,7 +53,7 @@ CGameHangUpPickUp* CGameHangUpPickUp::instance() {
 }
 
 UI* CGameHangUpPickUp::find(const char* name) const {
-    return m_panel ? m_panel->findUI(name) : nullptr;
+    return panelroot::child(m_panel, name);
 }
 
 void CGameHangUpPickUp::Init() {
