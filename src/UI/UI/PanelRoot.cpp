@@ -25,6 +25,17 @@ UI* loadHidden(const char* file, bool top) {
     return root;
 }
 
+UI* heldOrLoaded(const char* file) {
+    UIManager* manager = UIManager::Instance();
+    UI* root = manager->findUI(file);
+    if (!root) root = manager->loadUIOrNull(file, true, 0);
+    if (root && root->getChildrenCount() == 0) {
+        manager->removeUI(root);
+        return nullptr;
+    }
+    return root;
+}
+
 UI* handledPanel(const char* file, bool exclusive, bool monopolize) {
     UIManager* manager = UIManager::Instance();
     UI* root = manager->findUI(file);

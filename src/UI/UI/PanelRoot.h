@@ -20,6 +20,9 @@ UI* held(UI*& kept, const char* file);
 bool layoutExists(const std::string& file);
 // A new root of `file`, hidden; null for a missing or empty layout.
 UI* loadHidden(const char* file, bool top);
+// The root held under `file`, else one loaded on top; null when the layout gives no widgets
+// (an empty root held under it is removed).
+UI* heldOrLoaded(const char* file);
 // The root held under `file`, else one loaded on top: hidden, registered with the main screen's
 // open/close handle (`exclusive` closes the other panels when it opens), taking every touch
 // while shown when `monopolize`. Null when the layout gives no root.

@@ -294,11 +294,8 @@ CChooseZORTeam* CChooseZORTeam::Instace() {
 
 void CChooseZORTeam::init() {
     for (const char* image : kChooseImages) ImageCenter::instance()->LoadResource(image);
-    UIManager* manager = UIManager::Instance();
-    UI* root = manager->findUI(kChooseLayout);
-    if (!root) root = manager->loadUIOrNull(kChooseLayout, true, 0);
-    if (!root || root->getChildrenCount() == 0) {
-        if (root) manager->removeUI(root);
+    UI* root = panelroot::heldOrLoaded(kChooseLayout);
+    if (!root) {
         m_failed = true;
         return;
     }

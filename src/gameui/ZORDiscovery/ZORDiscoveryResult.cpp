@@ -145,12 +145,9 @@ CDiscoveryResult::~CDiscoveryResult() {
 
 void CDiscoveryResult::init() {
     ImageCenter::instance()->LoadResource(kImage);
-    UIManager* manager = UIManager::Instance();
-    UI* root = manager->findUI(kLayout);
-    if (!root) root = manager->loadUIOrNull(kLayout, true, 0);
-    if (!root || root->getChildrenCount() == 0) {
+    UI* root = panelroot::heldOrLoaded(kLayout);
+    if (!root) {
         // The store still works without its window.
-        if (root) manager->removeUI(root);
         m_failed = true;
         return;
     }

@@ -176,11 +176,8 @@ CZORTeam::~CZORTeam() {
 }
 
 void CZORTeam::init() {
-    UIManager* manager = UIManager::Instance();
-    UI* root = manager->findUI(kLayout);
-    if (!root) root = manager->loadUIOrNull(kLayout, true, 0);
-    if (!root || root->getChildrenCount() == 0) {
-        if (root) manager->removeUI(root);
+    UI* root = panelroot::heldOrLoaded(kLayout);
+    if (!root) {
         m_failed = true;
         return;
     }
