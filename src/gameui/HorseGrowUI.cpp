@@ -123,17 +123,6 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UI* plainWidget(const std::string& name, int w, int h, int type) {
-    UIData rec;
-    rec.type = type;
-    rec.name = name;
-    rec.width = w;
-    rec.height = h;
-    UI* ui = rec.createUI();
-    if (ui) ui->setSize(w, h);
-    return ui;
-}
-
 void playMountModel(UI* widget, const MountData* row) {
     auto* anim = dynamic_cast<UIAnimation*>(widget);
     Animation* a = anim ? anim->getAnimation() : nullptr;

@@ -20,7 +20,7 @@ int bagPageCount(int itemId);
 // The floating tip of a numbered text.
 void tip(int text);
 // A widget built from a layout record of that type (0 plain, 7 animation), sized w by h.
-UI* plainWidget(const std::string& name, int w, int h, int type);
+using panelroot::plainWidget;
 // The mount model of a table row in a cell: child "mountAnimation" at half the cell's width,
 // animation 1 looped, scaled 1.2, raised by 100. Removes an earlier model first.
 void showMountModel(UI* cell, const MountData* row);

@@ -2,6 +2,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
@@ -61,6 +62,18 @@ UI* child(UI* root, const std::string& name) {
 
 UI* child(UI* root, const char* format, int n) {
     return root ? root->findUI(SafeFormat(format, n)) : nullptr;
+}
+
+UI* plainWidget(const std::string& name, int w, int h, int type, const std::string& image) {
+    UIData rec;
+    rec.type = static_cast<int16_t>(type);
+    rec.name = name;
+    rec.image = image;
+    rec.width = w;
+    rec.height = h;
+    UI* ui = rec.createUI();
+    if (ui) ui->setSize(w, h);
+    return ui;
 }
 
 UI* quietChild(UI* root, const std::string& name) {

@@ -36,6 +36,9 @@ template <class Widget>
 Widget* childAs(UI* root, const std::string& name) {
     return dynamic_cast<Widget*>(child(root, name));
 }
+// A widget of the layout type `type` (UIType_*), named and sized w by h, showing `image` when
+// one is given; not yet added to any parent.
+UI* plainWidget(const std::string& name, int w, int h, int type, const std::string& image = std::string());
 // The child as `child` finds it, set to let touches through to what lies under it.
 UI* quietChild(UI* root, const std::string& name);
 // The touch-ended event of `root`'s child `name`, when both exist; the child, else null.

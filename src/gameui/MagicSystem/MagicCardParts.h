@@ -37,13 +37,7 @@ inline void putLayer(UI* w, int tag, const std::string& path) {
 using panelroot::child;
 
 inline UI* blank(int type, int w, int h) {
-    UIData rec;
-    rec.type = static_cast<int16_t>(type);
-    rec.width = w;
-    rec.height = h;
-    UI* ui = rec.createUI();
-    if (ui) ui->setSize(w, h);
-    return ui;
+    return panelroot::plainWidget(std::string(), w, h, type);
 }
 
 // A touch-transparent label filling a box of the parent, its text placed by `align`.

@@ -87,17 +87,6 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UI* plainWidget(const std::string& name, int w, int h, int type) {
-    UIData rec;
-    rec.type = type;
-    rec.name = name;
-    rec.width = w;
-    rec.height = h;
-    UI* ui = rec.createUI();
-    if (ui) ui->setSize(w, h);
-    return ui;
-}
-
 const PlayerPetData* fightingPet() {
     return CHeroPet::instance()->FindPetDataByLocation(PetFightLocation_Fight);
 }

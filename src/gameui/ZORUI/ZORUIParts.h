@@ -20,7 +20,7 @@ void tip(int text);
 using panelroot::dataInt;
 using panelroot::intData;
 // A widget of the layout type (UIType_*) with its name and size.
-UI* plainWidget(const std::string& name, int w, int h, int type);
+using panelroot::plainWidget;
 // Whether a picture name from a table names a file (an empty cell gives just its folder).
 inline bool namesFile(const std::string& path) {
     return !path.empty() && path.back() != '/';
