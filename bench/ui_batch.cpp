@@ -10,11 +10,11 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
-#include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "engine/Ref.h"
 #include "engine/Texture2D.h"
 #include "engine/VertexSubmit.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
+#include "graphics/UIBatchRenderer/UIDrawImage.h"
 #include "support/GLTestContext.h"
 
 namespace {

@@ -16,7 +16,7 @@
 namespace eng {
 
 struct EngineHooks {
-    std::function<void()> preDraw;                    // owner: src/UI/UIBatchRenderer
+    std::function<void()> preDraw;                    // owner: src/graphics/UIBatchRenderer
     std::function<void(const char* line)> errorSink;  // owner: src/common/base/Log
 };
 // Main thread; reporters on other threads see the table whole, before or after.

@@ -16,7 +16,6 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "UI/UI/UITextEx.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/CText.h"
 #include "common/ClientSetup.h"
 #include "common/CommentCfg.h"
@@ -154,6 +153,7 @@
 #include "graphics/EffectWorld.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/ScreenShake.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "protocol/player.h"
 #include "update/updateProcess.h"
 

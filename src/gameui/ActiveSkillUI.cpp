@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/FlySFX/FlySFX.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -41,8 +42,7 @@ CActiveSkillUI* CActiveSkillUI::instance() {
 }
 
 void CActiveSkillUI::Init() {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!root) return;
     m_pRoot = root;

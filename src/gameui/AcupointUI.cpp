@@ -7,6 +7,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -37,21 +38,15 @@ int userInt(void* data) {
     return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }
 
-void* asData(intptr_t v) {
-    return reinterpret_cast<void*>(v);
-}
+using panelroot::intData;
 
 intptr_t carried(const UI* ui) {
     return ui ? reinterpret_cast<intptr_t>(ui->getUserData()) : 0;
 }
 
-UIScrollView* scrollOf(UI* page, const char* name) {
-    return page ? dynamic_cast<UIScrollView*>(page->findUI(name)) : nullptr;
-}
+using panelroot::childAs;
 
-void bind(UI* parent, const char* name, UIEventFun fn, intptr_t data) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, asData(data));
-}
+using panelroot::bindTouch;
 
 // The gem picture family and the empty-point hint of a point widget.
 const char* gemPicture(int index) {
@@ -157,9 +152,9 @@ void CAcupointUI::init() {
     const char* tabNames[2] = {"Button1", "Button2"};
     for (int i = 0; i < 2; ++i) {
         m_tabs[i] = m_root->findUI(tabNames[i]);
-        if (m_tabs[i]) m_tabs[i]->setEvent(TEventType_TouchEnded, &OnAcupointPageBtnUP, asData(i));
+        if (m_tabs[i]) m_tabs[i]->setEvent(TEventType_TouchEnded, &OnAcupointPageBtnUP, intData(i));
     }
-    bind(m_root, "CloseButton1", &OnAcupointCloseBtnUP, 0);
+    bindTouch(m_root, "CloseButton1", &OnAcupointCloseBtnUP);
 
     if (!m_pointPage) m_pointPage = m_root->loadChild("PointLife_ChiMing.ui");
     if (m_pointPage) {
@@ -171,8 +166,8 @@ void CAcupointUI::init() {
                 UI* point = m_pointPage->findUI(SafeFormat("pointBack%d", i + 1));
                 m_points[i] = point;
                 if (!point) continue;
-                point->setUserData(asData(base + i));
-                point->setEvent(TEventType_TouchEnded, &OnAcpointIconBackCheck, asData(i));
+                point->setUserData(intData(base + i));
+                point->setEvent(TEventType_TouchEnded, &OnAcpointIconBackCheck, intData(i));
                 if (!m_gemImages[i]) {
                     UI* image = UI::node();
                     image->setSize(64, 64);
@@ -183,8 +178,8 @@ void CAcupointUI::init() {
                 }
             }
         }
-        bind(m_pointPage, "Button1", &OnAcupointPutUPBtnUP, 0);
-        bind(m_pointPage, "Button2", &OnAcupointPutDownBtnUP, 0);
+        bindTouch(m_pointPage, "Button1", &OnAcupointPutUPBtnUP);
+        bindTouch(m_pointPage, "Button2", &OnAcupointPutDownBtnUP);
     }
     if (!m_composePage) initComposePage();
 
@@ -201,13 +196,13 @@ void CAcupointUI::init() {
         m_gemFrame = list->findUI("ItemSelect1");
         if (m_gemFrame) m_gemFrame->setIgnoreTouch(true);
         m_gemName = list->findUI("GemName");
-        bind(list, "TipsClose1", &OnAcupointSelectUIClose, 0);
-        bind(list, "Button2", &OnAcupointSelectInlayBtnUP, 0);
+        bindTouch(list, "TipsClose1", &OnAcupointSelectUIClose);
+        bindTouch(list, "Button2", &OnAcupointSelectInlayBtnUP);
         for (int i = 0; i < kGemFrames; ++i) {
             UI* frame = list->findUI(SafeFormat("FrameBase%d", i + 1));
             m_gemFrames[i] = frame;
             if (!frame) continue;
-            frame->setEvent(TEventType_TouchEnded, &OnAcupointSelectUISelect, asData(i));
+            frame->setEvent(TEventType_TouchEnded, &OnAcupointSelectUISelect, intData(i));
             if (!m_gemIcons[i]) {
                 UI* icon = UI::node();
                 icon->setSize(62, 62);
@@ -281,7 +276,7 @@ void CAcupointUI::SwitchPage(int page) {
         m_curPage = 0;
         m_selectedPoint = -1;
         if (m_pointFrame) m_pointFrame->setVisible(false);
-        if (UIScrollView* desc = scrollOf(m_pointPage, "FrameList2"))
+        if (UIScrollView* desc = childAs<UIScrollView>(m_pointPage, "FrameList2"))
             desc->removeAllChildrenWithCleanup(true);
         UpdateJewelPage();
     } else if (page == 1) {
@@ -328,7 +323,7 @@ void CAcupointUI::OnIconCheck(int index) {
     }
     m_selectedPoint = index;
     if (m_selectList && m_selectList->isVisible()) UpdateSelectUI(id);
-    UIScrollView* list = scrollOf(m_pointPage, "FrameList2");
+    UIScrollView* list = childAs<UIScrollView>(m_pointPage, "FrameList2");
     if (!list) return;
     list->SetScrollType(4);
     list->removeAllChildrenWithCleanup(true);
@@ -374,7 +369,7 @@ void CAcupointUI::calculatePropetry() {
 }
 
 void CAcupointUI::UpdateAllPropetryUI() {
-    UIScrollView* list = scrollOf(m_pointPage, "FrameList3");
+    UIScrollView* list = childAs<UIScrollView>(m_pointPage, "FrameList3");
     if (!list) return;
     list->SetScrollType(4);
     list->removeAllChildrenWithCleanup(true);
@@ -399,7 +394,7 @@ void CAcupointUI::OnPutDownBtnCheck() {
         return;
     }
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(1364), MessageBoxUI::kYesNo,
-                               &PutDownAcupointAsk, nullptr, asData(getPointId(m_selectedPoint)), 34);
+                               &PutDownAcupointAsk, nullptr, intData(getPointId(m_selectedPoint)), 34);
 }
 
 void CAcupointUI::OpenSelectUI(int pointId) {
@@ -455,7 +450,7 @@ void CAcupointUI::UpdateSelectUI(int pointId) {
         if (!data || data->itemType != kGemItemType) continue;
         if (!cfg->getAcupointLevelDataByItem(pointId, data->id)) continue;
         if (m_gemFrames[n] && m_gemIcons[n]) {
-            m_gemFrames[n]->setUserData(asData(cell + 1));
+            m_gemFrames[n]->setUserData(intData(cell + 1));
             showGemIcon(m_gemIcons[n], m_gemLocks[n], *item, *data);
         }
         ++n;

@@ -9,6 +9,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -63,9 +64,7 @@ UI* loadPanel(const char* file) {
     return root;
 }
 
-void bind(UI* root, const char* child, UIEventFun fn, void* data = nullptr) {
-    if (UI* w = root ? root->findUI(child) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
-}
+using panelroot::bindTouch;
 
 void label(UI* root, const char* child, const std::string& text, int align) {
     if (UI* w = root ? root->findUI(child) : nullptr) w->setText(text, kTextSize, align);
@@ -130,7 +129,7 @@ void CBeaconMainUI::init() {
         button->setEvent(TEventType_TouchEnded, &on_open_sub_page, nullptr);
         button->setTag(b.category);
     }
-    bind(m_root, "CloseButton1", &on_close_ui);
+    bindTouch(m_root, "CloseButton1", &on_close_ui);
 }
 
 void CBeaconMainUI::open() {
@@ -217,7 +216,7 @@ CBeaconSubUI* CBeaconSubUI::instance() {
 
 void CBeaconSubUI::init() {
     m_root = loadPanel(kSubLayout);
-    bind(m_root, "CloseButton1", &on_close);
+    bindTouch(m_root, "CloseButton1", &on_close);
 }
 
 void CBeaconSubUI::open(int category, const std::string& title) {
@@ -292,7 +291,7 @@ CBeaconDetailUI* CBeaconDetailUI::instance() {
 
 void CBeaconDetailUI::init() {
     m_root = loadPanel(kDetailLayout);
-    bind(m_root, "CloseButton1", &on_btn_close_detail);
+    bindTouch(m_root, "CloseButton1", &on_btn_close_detail);
 }
 
 void CBeaconDetailUI::open(const SBeaconItem* entry, const std::string& title) {
@@ -307,8 +306,8 @@ void CBeaconDetailUI::open(const SBeaconItem* entry, const std::string& title) {
     label(m_root, "sub_title", entry->name, kAlignCentre);
     label(m_root, "desc", CText::GetText(kDescText + entry->ID), kAlignDesc);
     label(m_root, "go", CText::GetText(kGoText + entry->ID), kAlignCentre);
-    bind(m_root, "go", &on_btn_go, data);
-    bind(m_root, "back", &on_btn_back);
+    bindTouch(m_root, "go", &on_btn_go, data);
+    bindTouch(m_root, "back", &on_btn_back);
     if (UI* fly = m_root->findUI("fly")) {
         fly->setVisible(entry->carry != 0);
         fly->setEvent(TEventType_TouchEnded, &on_btn_fly_to, data);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CustomerCenter/CustomerCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -32,12 +33,7 @@ void openLater(int ms, const std::string& url) {
 }
 CCommentUI::LinkOpener g_open = &openLater;
 
-UI* part(UI* root, const char* format, int n) {
-    if (!root) return nullptr;
-    char name[32];
-    std::snprintf(name, sizeof name, format, n);
-    return root->findUI(name);
-}
+using panelroot::child;
 
 void hide(UI* ui) {
     if (ui) ui->setVisible(false);
@@ -98,8 +94,7 @@ void CCommentUI::unInit() {
 
 void CCommentUI::init() {
     // Without the layout there is nothing to build; the next access tries again.
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     m_root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!m_root) return;
     m_root->setVisible(false);
@@ -110,18 +105,18 @@ void CCommentUI::init() {
     for (const auto& [id, row] : rows) {
         if (n == kEntries) break;
         ++n;
-        if (UI* award = part(m_root, "itembuttonz%d", n)) {
+        if (UI* award = child(m_root, "itembuttonz%d", n)) {
             award->setEvent(TEventType_TouchEnded, &onAward, idData(id));
             award->setTag(id);
             award->setVisible(false);
         }
-        if (UI* link = part(m_root, "tzbuttonz%d", n)) {
+        if (UI* link = child(m_root, "tzbuttonz%d", n)) {
             link->setEvent(TEventType_TouchEnded, &onComment, idData(id));
             link->setTag(id);
         }
-        if (UI* icon = part(m_root, "icon%d", n)) icon->setImageByFullPath(row.icon, false);
-        if (UI* desc = part(m_root, "null%d", n)) desc->setText(row.miaoshu);
-        if (UI* done = part(m_root, "title_lingqu%d", n)) {
+        if (UI* icon = child(m_root, "icon%d", n)) icon->setImageByFullPath(row.icon, false);
+        if (UI* desc = child(m_root, "null%d", n)) desc->setText(row.miaoshu);
+        if (UI* done = child(m_root, "title_lingqu%d", n)) {
             done->setIgnoreTouch(true);
             done->setTag(id);
         }
@@ -131,13 +126,13 @@ void CCommentUI::init() {
     for (int k = n + 1; k <= kEntries; ++k) {
         for (const char* f :
              {"title_lingqu%d", "tzbuttonz%d", "itembuttonz%d", "icon%d", "null%d", "GridBase%d"})
-            hide(part(m_root, f, k));
+            hide(child(m_root, f, k));
     }
     m_initialised = true;
 }
 
 void CCommentUI::setItem(int n, int itemId, int count) {
-    UI* cell = part(m_root, "GridBase%d", n);
+    UI* cell = child(m_root, "GridBase%d", n);
     if (!cell) return;
     cell->setTag(0);
     cell->setEvent(TEventType_TouchEnded, &onShowTips, nullptr);
@@ -170,7 +165,7 @@ void CCommentUI::setIsClick(int index, bool clicked) {
 }
 
 void CCommentUI::setCanAward(int n, bool visible) {
-    if (UI* award = part(m_root, "itembuttonz%d", n)) award->setVisible(visible);
+    if (UI* award = child(m_root, "itembuttonz%d", n)) award->setVisible(visible);
 }
 
 void CCommentUI::show(bool visible) {
@@ -184,9 +179,9 @@ void CCommentUI::updateAward() {
         const bool done =
             Variant::instance()->getPlayerVariantFlag(row.playerVariant, row.playerVariantBit) != 0;
         for (int n = 1; n <= kEntries; ++n) {
-            UI* title = part(m_root, "title_lingqu%d", n);
+            UI* title = child(m_root, "title_lingqu%d", n);
             if (title && title->getTag() == id) title->setVisible(done);
-            UI* link = part(m_root, "tzbuttonz%d", n);
+            UI* link = child(m_root, "tzbuttonz%d", n);
             if (link && link->getTag() == id) link->setVisible(!done);
         }
     }

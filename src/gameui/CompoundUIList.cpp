@@ -2,6 +2,7 @@
 // recipe buttons and a tree of grouped recipes, and the search by product name.
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
@@ -32,15 +33,7 @@ const ItemData* productRow(int id) {
 }
 
 UI* makeWidget(int type, const std::string& name, int w, int h, const std::string& image = std::string()) {
-    UIData record;
-    record.type = static_cast<int16_t>(type);
-    record.name = name;
-    record.image = image;
-    record.width = w;
-    record.height = h;
-    UI* ui = record.createUI();
-    if (ui) ui->setSize(w, h);
-    return ui;
+    return panelroot::plainWidget(name, w, h, type, image);
 }
 
 UIScrollView* makeList(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -69,9 +70,7 @@ const char* bandColour(float p) {
     return nullptr;
 }
 
-void setVisible(UI* root, const char* child, bool on) {
-    if (UI* w = root->findUI(child)) w->setVisible(on);
-}
+using panelroot::setShown;
 
 }  // namespace
 
@@ -168,11 +167,11 @@ void CCultureTalismanUI::UpdateCulturetalismanUI(int id) {
     if (UI* level = m_root->findUI("nextlevel"))
         level->setText(next % 10 == 5 && next % 1000 / 10 == 5 ? CText::GetText(3496) : tierAndStars(next));
     for (int n = 1; n <= 5; ++n) {
-        setVisible(m_root, name("star1%d", n).c_str(), n <= id % 10);
-        setVisible(m_root, name("star2%d", n).c_str(), n <= next % 10);
+        setShown(m_root, name("star1%d", n).c_str(), n <= id % 10);
+        setShown(m_root, name("star2%d", n).c_str(), n <= next % 10);
     }
     const bool last = row->nextid == row->id;
-    for (const char* w : {"GridBase1", "button1", "itemNum1"}) setVisible(m_root, w, !last);
+    for (const char* w : {"GridBase1", "button1", "itemNum1"}) setShown(m_root, w, !last);
     if (!last) showMaterial(m_trainCell, m_root->findUI("itemNum1"), row->item, row->num);
     setTalismanAbiShow(id);
     UpdateRefineInfo(id);
@@ -254,7 +253,7 @@ void CCultureTalismanUI::UpdateRefineInfo(int id) {
     const pk::talismanInfo* entry = CTalismanBaseUI::Instance()->getTalismanInfoById(id);
     if (!entry || !m_root) return;
     const int v = entry->refineLevel;
-    for (const char* w : {"GridBase2", "itemNum2", "button2", "gailv"}) setVisible(m_root, w, v < kMaxRefine);
+    for (const char* w : {"GridBase2", "itemNum2", "button2", "gailv"}) setShown(m_root, w, v < kMaxRefine);
     m_refineLevel = refineLevelOf(v);
     const TalismanRefineInfo* row =
         CTalismanRefineConfig::Instance()->getTalismanRefineInfoByLevel(m_refineLevel);

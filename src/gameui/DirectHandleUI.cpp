@@ -5,6 +5,7 @@
 
 #include "BaseModule/Guide/GuideModule.h"
 #include "InputSystem/InputSystem.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
@@ -38,8 +39,7 @@ CDirectHandleUI* CDirectHandleUI::instance() {
 
 void CDirectHandleUI::init() {
     // A missing layout registers no empty root; the next access tries again.
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, false, -1);
     if (!root) return;
     m_pRoot = root;

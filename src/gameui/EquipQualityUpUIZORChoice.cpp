@@ -6,6 +6,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -39,13 +40,8 @@ int countInBag(int itemDataId) {
     return bag && itemDataId != 0 ? bag->getItemCount(itemDataId) : 0;
 }
 
-void setVisible(UI* root, const char* name, bool on) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(on);
-}
-
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 // The refine stage that quality-up asks for: whole quarters of the refine percentage.
 int refineStage(const ClientItem* item) {
@@ -76,7 +72,7 @@ void EquipQualityUpUIZOR::SetQualityUpEquipmentItems(ClientItem* item) {
             if (m_seniorCell) m_seniorCell->setVisible(false);
             for (const char* name :
                  {"button_11", "null20", "itemcopper1", "AbiPanel1", "AbiPanel2", "null32"})
-                setVisible(m_mainUI, name, false);
+                setShown(m_mainUI, name, false);
         }
         if (m_slotCell[0]) m_slotCell[0]->setText(std::string());
     } else if (m_useCell >= 1 && m_useCell < kSlots) {
@@ -121,12 +117,12 @@ void EquipQualityUpUIZOR::setSeniorItemData() {
     if (!row) return;
     if (row->quality > 4 || row->quality >= row->shengpin_MaxQ) {
         if (m_seniorCell) m_seniorCell->setVisible(false);
-        setVisible(m_mainUI, "button_11", false);
+        setShown(m_mainUI, "button_11", false);
         return;
     }
     if (!m_seniorCell) return;
     for (const char* name : {"button_11", "itemcopper1", "AbiPanel1", "AbiPanel2", "null32"})
-        setVisible(m_mainUI, name, true);
+        setShown(m_mainUI, name, true);
     m_seniorCell->setVisible(true);
     UI* icon = m_seniorCell->findUI("item");
     const ItemData* material = ItemCfg::instance()->findItemDataByID(row->shengpin_NeedItem);
@@ -186,15 +182,14 @@ void EquipQualityUpUIZOR::ClearAllUIData() {
         icon->setVisible(false);
         m_seniorCell->setVisible(false);
     }
-    setVisible(m_mainUI, "null1", false);
+    setShown(m_mainUI, "null1", false);
     setText(m_mainUI, "null4", std::string());
-    for (const char* name : {"null6", "null32", "null7", "null8", "null18"})
-        setVisible(m_mainUI, name, false);
+    for (const char* name : {"null6", "null32", "null7", "null8", "null18"}) setShown(m_mainUI, name, false);
     setText(m_mainUI, "null2", std::string());
-    setVisible(m_mainUI, "null23", false);
+    setShown(m_mainUI, "null23", false);
     setText(m_mainUI, "null3", std::string());
     for (const char* name : {"null20", "button_11", "itemcopper1", "AbiPanel1", "AbiPanel2"})
-        setVisible(m_mainUI, name, false);
+        setShown(m_mainUI, name, false);
     m_curPage = QualityUpPage_None;
     ClearItemChosed();
 }
@@ -371,8 +366,8 @@ void OnBtnPutOnce(UI*, void*) {
     }
     UI* root = page->getMainUI();
     if (slot > 4) {
-        setVisible(root, "button_31", false);
-        setVisible(root, "button_11", true);
+        setShown(root, "button_31", false);
+        setShown(root, "button_11", true);
     } else {
         tip(1684);
     }

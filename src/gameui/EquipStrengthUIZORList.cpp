@@ -1,5 +1,6 @@
 // The strengthen page's list "null21": the attributes of the shown slot's item with the next
 // level's bonus, the total-level bonus of the lowest strengthened slot, and the thresholds.
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIScrollView.h"
@@ -20,9 +21,7 @@ const eng::Color3B kYellow(255, 255, 0), kWhite(255, 255, 255), kGreen(0, 255, 0
 constexpr const char* kBlueOpen = "<C=58,179,255>";
 constexpr const char* kBlueClose = "</C>";
 
-void show(UI* root, const char* name, bool on) {
-    if (UI* w = root->findUI(name)) w->setVisible(on);
-}
+using panelroot::setShown;
 
 // The next-level bonus of value + extra, truncated toward zero.
 int bonusOf(int value, int extra, int rate) {
@@ -106,7 +105,7 @@ void EquipStrengthUIZOR::SetScrollViewInfo(pk::PlayerEquipEnhanceInfo* record) {
             placeLevelMark(icon, level);
         }
         if (data) {
-            show(m_root, "button_13", true);
+            setShown(m_root, "button_13", true);
             if (m_strengthPanel) m_strengthPanel->setVisible(true);
             if (m_suitPanel) m_suitPanel->setVisible(false);
             if (m_backBtn) m_backBtn->setVisible(false);
@@ -152,7 +151,7 @@ void EquipStrengthUIZOR::SetScrollViewInfo(pk::PlayerEquipEnhanceInfo* record) {
     }
     UIText::addStrItemToString(left, SafeFormat("%s:\n", CText::GetText(1526)), kWhite, false);
     UIText::addStrItemToString(left, CText::GetText(1527), kWhite, false);
-    show(m_root, "button_13", false);
+    setShown(m_root, "button_13", false);
     if (m_strengthPanel) m_strengthPanel->setVisible(true);
     if (m_suitPanel) m_suitPanel->setVisible(false);
     if (m_backBtn) m_backBtn->setVisible(false);
@@ -164,10 +163,10 @@ void EquipStrengthUIZOR::OnTotalEquipmenBtn() {
     if (!m_root) return;
     if (m_backBtn) m_backBtn->setVisible(false);
     if (m_levelsBtn) m_levelsBtn->setVisible(true);
-    show(m_root, "button_13", false);
+    setShown(m_root, "button_13", false);
     if (m_strengthPanel) m_strengthPanel->setVisible(false);
     if (m_suitPanel) m_suitPanel->setVisible(true);
-    show(m_root, "equipitemw11", false);
+    setShown(m_root, "equipitemw11", false);
     for (const char* name : {"null1", "null20", "null33", "null3", "null22"})
         if (UI* w = m_root->findUI(name)) w->setText(std::string());
     SetScrollViewInfo(true);

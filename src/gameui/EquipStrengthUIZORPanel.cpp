@@ -4,6 +4,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/EquipmentZORCfg.h"
@@ -38,13 +39,8 @@ void playSound(const char* file) {
     eng::AudioEngine::getInstance()->playEffect(file);
 }
 
-void show(UI* root, const char* name, bool on) {
-    if (UI* w = root->findUI(name)) w->setVisible(on);
-}
-
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root->findUI(name)) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 bool freeStrengthen() {
     return CSpecialBuffList::Instance()->findBuffById(kFreeStrengthenBuff);
@@ -73,8 +69,8 @@ void EquipStrengthUIZOR::UpdateEnhanceInfoUI(int slotType, int level, int proces
     const SEquipmentEnhanceZOR* row = table->GetByLevel(level > 0 ? level : 1, slotType);
     if (!row || !m_root) return;
     UI* root = m_root;
-    show(root, "null3", false);
-    show(root, "null33", false);
+    setShown(root, "null3", false);
+    setShown(root, "null33", false);
     const ItemData* data = nullptr;
     if (ClientItem* worn = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slotType))
         data = worn->getItemData();
@@ -100,17 +96,17 @@ void EquipStrengthUIZOR::UpdateEnhanceInfoUI(int slotType, int level, int proces
             SafeFormat("%s%.1f%%", CText::GetText(1591), level > 0 ? row->equip_qianghua / 100.0 : 0.0));
     for (const char* name : {"null14", "null15", "PanelBase22", "null13", "itemcopper1", "null11",
                              "button_11", "button_12", "slot_grow1"})
-        show(root, name, true);
-    show(root, "null12", false);
-    show(root, "null2", false);
+        setShown(root, name, true);
+    setShown(root, "null12", false);
+    setShown(root, "null2", false);
     if (record->level > kMaxLevel - 1) {
         for (const char* name :
              {"null14", "null13", "null15", "itemcopper1", "PanelBase22", "null12", "null11", "slot_grow11",
               "slot_grow1", "null3", "null33", "button_11", "button_12"})
-            show(root, name, false);
+            setShown(root, name, false);
         for (int i = 0; i < kStars; ++i) {
-            show(root, SafeFormat("Tittle_star%d", i + 1).c_str(), false);
-            show(root, SafeFormat("zor_lv-%d", i + 12).c_str(), false);
+            setShown(root, SafeFormat("Tittle_star%d", i + 1).c_str(), false);
+            setShown(root, SafeFormat("zor_lv-%d", i + 12).c_str(), false);
         }
         if (UI* notice = root->findUI("null2")) {
             notice->setText(CText::GetText(1528));
@@ -118,8 +114,8 @@ void EquipStrengthUIZOR::UpdateEnhanceInfoUI(int slotType, int level, int proces
         }
     } else {
         for (int i = 0; i < kStars; ++i) {
-            show(root, SafeFormat("Tittle_star%d", i + 1).c_str(), i < process);
-            show(root, SafeFormat("zor_lv-%d", i + 12).c_str(), i >= process);
+            setShown(root, SafeFormat("Tittle_star%d", i + 1).c_str(), i < process);
+            setShown(root, SafeFormat("zor_lv-%d", i + 12).c_str(), i >= process);
         }
         const SEquipmentEnhanceZOR* next = table->GetByLevel(level + 1, slotType);
         if (!next) return;
@@ -136,7 +132,7 @@ void EquipStrengthUIZOR::UpdateEnhanceInfoUI(int slotType, int level, int proces
         setText(root, "null14",
                 SafeFormat(owned < next->itemnumber ? "<C=255,0,0>%d/%d</C>" : "<C=0,255,0>%d/%d</C>", owned,
                            next->itemnumber));
-        show(root, "null2", false);
+        setShown(root, "null2", false);
         CHero* hero = currentHero();
         std::string money;
         if (freeStrengthen())
@@ -149,8 +145,8 @@ void EquipStrengthUIZOR::UpdateEnhanceInfoUI(int slotType, int level, int proces
         const std::string levels = SafeFormat("%d/%d", record->level, kMaxLevel);
         setText(root, "PanelBase22", levels);
         setText(root, "null3", levels);
-        show(root, "null3", true);
-        show(root, "null33", true);
+        setShown(root, "null3", true);
+        setShown(root, "null33", true);
     }
     s_soundPlayer("Music/ui_7.spd");
     SetScrollViewInfo(record);

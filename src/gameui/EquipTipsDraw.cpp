@@ -16,6 +16,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/HeroPet.h"
+#include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EquipmentTipsZOR.h"
 #include "gameui/GetEquipWayUI.h"
@@ -105,22 +106,9 @@ bool classFits(const ItemData& row) {
     return row.usePlayerClass == kEveryClass || row.usePlayerClass == heroCamp();
 }
 
-const ClientItem* wornPiece(const ItemData& row) {
-    switch (row.itemType) {
-        case ItemType_HeroEquip:
-            return CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row.detailedType);
-        case ItemType_PetEquip:
-            return ZORUI::instance()->get_ZOR_Equip_by_Type(row.detailedType);
-        case ItemType_MountEquip:
-            return CHorseGrowUI::instance()->getMonutEquipInfoByType(row.detailedType);
-        default:
-            return nullptr;
-    }
-}
-
 void drawCompare(UI* root, const ClientItem& item, const ItemData& row, bool suitRules) {
     const int mine = EquipmentTipsZOR::CaculateFightPoint(&item);
-    const int worn = EquipmentTipsZOR::CaculateFightPoint(wornPiece(row));
+    const int worn = EquipmentTipsZOR::CaculateFightPoint(EquipmentPropup::counterpartOf(row));
     const bool hero = row.itemType == ItemType_HeroEquip;
     const bool fits = classFits(row);
     bool down = false, up = false;

@@ -67,9 +67,6 @@ int heroCamp();
 int heroLevel();
 // The class line may be worn by the hero's camp (10 is every class).
 bool classFits(const ItemData& row);
-// The worn piece of the row's slot: the character panel for hero equipment, the companion
-// window for companion equipment, the mount window for mount equipment.
-const ClientItem* wornPiece(const ItemData& row);
 // Arrows against the worn piece of the slot (its fight point 0 when the slot is empty), or
 // "nuuse1" for a hero piece of another class. Equal fight points show nothing in the plain
 // tooltip; the suit tooltip shows the up arrows for a hero piece and the down arrows for others.

@@ -14,6 +14,7 @@
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipTipsDraw.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentSuitTips.h"
 #include "gameui/EquipmentTipsZOR.h"
 #include "gameui/GetEquipWayUI.h"
@@ -284,7 +285,7 @@ bool ShowEquipmentRowWithWorn(const ItemData* row, UI* anchor) {
         return false;
     EquipmentTipsShowZOR* front = EquipmentTipsShowZOR::Instance();
     front->ShowEquipmentItem(row, anchor, row->suitid != 0 ? Tips_Suit : Tips_Common);
-    if (const ClientItem* worn = equiptips::wornPiece(*row)) {
+    if (const ClientItem* worn = EquipmentPropup::counterpartOf(*row)) {
         const ItemData* wornRow = worn->getItemData();
         front->ShowEquipmentCompareTips(worn, nullptr, EquipInBag_Compare,
                                         wornRow && wornRow->suitid != 0 ? Tips_Suit : Tips_Common);

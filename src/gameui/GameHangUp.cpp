@@ -10,6 +10,7 @@
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -50,10 +51,7 @@ enum Group : intptr_t {
     Group_Command,
 };
 
-bool layoutExists(const char* file) {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    return files->isFileExist(files->fullPathForFilename(std::string("UI/") + file));
-}
+using panelroot::layoutExists;
 
 int heroMapId() {
     ActorManager* actors = ActorManager::current();
@@ -105,9 +103,7 @@ void bind(UI* page, const char* name, Group group, int tag) {
     button->setEvent(TEventType_TouchBegan, &onButton, reinterpret_cast<void*>(static_cast<intptr_t>(group)));
 }
 
-void ignoreTouch(UI* page, const char* name) {
-    if (UI* mark = page ? page->findUI(name) : nullptr) mark->setIgnoreTouch(true);
-}
+using panelroot::quietChild;
 
 // Binds "<button>N" and marks "<mark>N" for N = 0 .. count-1.
 void bindRow(UI* page, const char* mark, const char* button, int count, Group group) {
@@ -116,7 +112,7 @@ void bindRow(UI* page, const char* mark, const char* button, int count, Group gr
         std::snprintf(name, sizeof name, "%s%d", button, n);
         bind(page, name, group, n);
         std::snprintf(name, sizeof name, "%s%d", mark, n);
-        ignoreTouch(page, name);
+        quietChild(page, name);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
@@ -52,12 +53,11 @@ CGameHangUpPickUp* CGameHangUpPickUp::instance() {
 }
 
 UI* CGameHangUpPickUp::find(const char* name) const {
-    return m_panel ? m_panel->findUI(name) : nullptr;
+    return panelroot::child(m_panel, name);
 }
 
 void CGameHangUpPickUp::Init() {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     m_panel = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!m_panel) return;
     m_panel->setMonopolizeTouch(true);

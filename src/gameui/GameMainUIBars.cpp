@@ -4,6 +4,7 @@
 
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -46,12 +47,7 @@ UI* findLayout(const char* name) {
     return UIManager::Instance()->findUI(name);
 }
 
-// Looks a widget up and binds its click when found.
-UI* bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
-    UI* w = root ? root->findUI(name) : nullptr;
-    if (w && fn) w->setEvent(TEventType_TouchEnded, fn, data);
-    return w;
-}
+using panelroot::bindTouch;
 
 // The fast, normal and slow icons; false unless all three exist.
 bool netStateIcons(UI* corner, UI* (&out)[3]) {
@@ -127,22 +123,22 @@ void CGameMainUI::mainUITop() {
             running->setVisible(false);
             daily->setEvent(TEventType_TouchEnded, &OnBtnClickDaily, nullptr);
         }
-        bind(corner, "lrzp1", &OnBtnCompanionWheel);
-        bind(corner, "luckywheel1", &OnBtnLuckyWheel);
-        bind(corner, "cardturn1", &OnBtnCardTurning);
+        bindTouch(corner, "lrzp1", &OnBtnCompanionWheel);
+        bindTouch(corner, "luckywheel1", &OnBtnLuckyWheel);
+        bindTouch(corner, "cardturn1", &OnBtnCardTurning);
         // The camp battlefield's button shows only while a battle is on for the hero.
-        if (UI* battle = bind(corner, "Battle1", &OnMianBattleBtnUP)) {
+        if (UI* battle = bindTouch(corner, "Battle1", &OnMianBattleBtnUP)) {
             CBattleUI* camp = CBattleUI::existing();
             const int state = camp ? camp->getState() : CBattleUI::BATTLE_STATE_NONE;
             battle->setVisible(state >= CBattleUI::BATTLE_STATE_ENROLLED &&
                                state <= CBattleUI::BATTLE_STATE_FIGHTING);
         }
-        bind(corner, "hlqt1", &OnBtnOpenSevenDayUI);
-        bind(corner, "Xianrenzhilu1", &OnBtnToStrength);
-        bind(corner, "gaoshou", &OnBtnGaoShou);
-        if (UI* grow = bind(corner, "BtnGrowUp", &OnBtnClickGrowUp)) grow->setVisible(true);
-        bind(corner, "MiniMapButton", &OnBtnWorldMap);
-        bind(corner, "MapP1", &OnBtnWorldMap);
+        bindTouch(corner, "hlqt1", &OnBtnOpenSevenDayUI);
+        bindTouch(corner, "Xianrenzhilu1", &OnBtnToStrength);
+        bindTouch(corner, "gaoshou", &OnBtnGaoShou);
+        if (UI* grow = bindTouch(corner, "BtnGrowUp", &OnBtnClickGrowUp)) grow->setVisible(true);
+        bindTouch(corner, "MiniMapButton", &OnBtnWorldMap);
+        bindTouch(corner, "MapP1", &OnBtnWorldMap);
         if ((m_pPlayGuildBtn = corner->findUI("hd1"))) {
             m_pPlayGuildBtn->setTag(1);
             UI* badge = UI::node();
@@ -152,9 +148,9 @@ void CGameMainUI::mainUITop() {
             badge->setIgnoreTouch(true);
             m_pPlayGuildBtn->addChild(badge);
             m_pPlayGuildBtn->setEvent(TEventType_TouchEnded, &OnBtnDaShi, nullptr);
-            if (UI* second = bind(corner, "hd2", &OnBtnDaShi)) second->setTag(2);
+            if (UI* second = bindTouch(corner, "hd2", &OnBtnDaShi)) second->setTag(2);
         }
-        m_pShenMiBtn = bind(corner, "shenmitianlao", &OnBtnShenMiTianLao);
+        m_pShenMiBtn = bindTouch(corner, "shenmitianlao", &OnBtnShenMiTianLao);
         UI* net[3];
         if (netStateIcons(corner, net)) {
             for (intptr_t i = 0; i < 3; ++i)
@@ -199,7 +195,7 @@ void CGameMainUI::mainUIBottom() {
     if (exp) {
         exp->setVisible(true);
     } else if ((exp = ui->loadUI("Main_Exp.ui", false, -1))) {
-        bind(exp, "ExpAdd", &OnBtnMultyExp);
+        bindTouch(exp, "ExpAdd", &OnBtnMultyExp);
     }
     m_pProgressBar = CProgressBar::initPBHasBaseFrame(
         "UI/LRes/ProgressSlot.png", _fixPathByLanguage("Origin/Progress2.pvr.ccz"), 0, false);
@@ -221,7 +217,7 @@ void CGameMainUI::mainUIBottom() {
     if (UI* menu = ui->findUI("Main_Menu.ui")) {
         menu->setVisible(true);
     } else if ((menu = ui->loadUI("Main_Menu.ui", false, 0))) {
-        bind(menu, "ReButton1", &OnSwitchHandleModeBtnUP);
+        bindTouch(menu, "ReButton1", &OnSwitchHandleModeBtnUP);
     }
 }
 

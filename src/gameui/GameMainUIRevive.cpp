@@ -4,6 +4,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -78,9 +79,7 @@ void warReviveAnswer(enMSG answer, void*, void*) {
     if (answer == enMSG_Yes) townSteps();
 }
 
-void setText(UI* parent, const char* name, const std::string& text) {
-    if (UI* w = parent->findUI(name)) w->setText(text);
-}
+using panelroot::setText;
 
 void showCountdown(UI* text, float seconds) {
     if (!text) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MoneyManager/android/MoneyManager.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
@@ -48,8 +49,7 @@ void CGameRuleUIForKaKao::Init() {
     UIManager* ui = UIManager::Instance();
     UI* panel = ui->findUI(kFile);
     if (!panel) {
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+        if (!panelroot::layoutExists(kFile)) return;
         panel = ui->loadUI(kFile, false, 0);
     }
     if (!panel) return;

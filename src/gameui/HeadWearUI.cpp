@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -36,9 +37,7 @@ int wornLook(int slotType) {
     return row ? row->UseSpriteID : 1;
 }
 
-void setShown(UI* root, const char* name, bool on) {
-    if (UI* w = root->findUI(name)) w->setVisible(on);
-}
+using panelroot::setShown;
 
 // The headwear look of (camp, index, level) on a player: model 0 without a table row.
 void dressHead(CPlayer* player, int index, int level) {

@@ -32,7 +32,7 @@
 #include "graphics/AspriteManager.h"
 #include "protocol/player.h"
 
-using horsegrow::bind;
+using horsegrow::bindTouch;
 using horsegrow::child;
 using horsegrow::setShown;
 using horsegrow::setText;
@@ -123,17 +123,6 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UI* plainWidget(const std::string& name, int w, int h, int type) {
-    UIData rec;
-    rec.type = type;
-    rec.name = name;
-    rec.width = w;
-    rec.height = h;
-    UI* ui = rec.createUI();
-    if (ui) ui->setSize(w, h);
-    return ui;
-}
-
 void playMountModel(UI* widget, const MountData* row) {
     auto* anim = dynamic_cast<UIAnimation*>(widget);
     Animation* a = anim ? anim->getAnimation() : nullptr;
@@ -215,7 +204,7 @@ void CHorseGrowUI::init() {
     modelevents::itemsChanged().subscribe(&onMountItemsChanged);
     m_root = UIManager::Instance()->loadUIOrNull(kBackLayout, true, 0);
     if (!m_root) return;
-    bind(child(m_root, "CloseButton1"), TEventType_TouchEnded, OnBtnHorseGrowUIClose, nullptr);
+    bindTouch(m_root, "CloseButton1", OnBtnHorseGrowUIClose);
     for (int p = 0; p < HorseGrowPanel_Count; ++p) {
         UI* tab = child(m_root, kPages[p].tab);
         if (!tab) continue;
@@ -255,8 +244,8 @@ void CHorseGrowUI::LoadUpgradePanel() {
     UI* page = m_root->loadChild(kPages[HorseGrowPanel_Grow].layout);
     m_pages[HorseGrowPanel_Grow] = page;
     if (!page) return;
-    bind(child(page, "btnGrow"), TEventType_TouchEnded, OnBtnGrow, nullptr);
-    bind(child(page, "btnGrowAuto"), TEventType_TouchEnded, OnBtnGrowAuto, nullptr);
+    bindTouch(page, "btnGrow", OnBtnGrow);
+    bindTouch(page, "btnGrowAuto", OnBtnGrowAuto);
     if (UI* back = child(page, "playerback11")) back->setIgnoreTouch(true);
     m_effectCells[0] = child(page, "UIAnimation");
     m_effectCells[1] = child(page, "UIAnimation1");

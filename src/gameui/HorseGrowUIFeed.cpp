@@ -13,7 +13,7 @@
 #include "gameui/TalismanBaseUI.h"
 #include "protocol/player.h"
 
-using horsegrow::bind;
+using horsegrow::bindTouch;
 using horsegrow::child;
 using horsegrow::setShown;
 
@@ -46,7 +46,7 @@ void CHorseGrowUI::LoadFeedPanel() {
     UI* page = m_root ? m_root->loadChild("ZOR_MountList6.ui") : nullptr;
     m_pages[HorseGrowPanel_Feed] = page;
     if (!page) return;
-    bind(child(page, "button_31"), TEventType_TouchEnded, OnBtnToFeedMount, nullptr);
+    bindTouch(page, "button_31", OnBtnToFeedMount);
     if (UI* cell = child(page, "GridBase1")) {
         CreateGirdIconChild(cell, 65);
         cell->setEvent(TEventType_TouchEnded, OnShowItemTips, nullptr);

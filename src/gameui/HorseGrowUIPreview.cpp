@@ -13,7 +13,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "protocol/player.h"
 
-using horsegrow::bind;
+using horsegrow::bindTouch;
 using horsegrow::child;
 using horsegrow::setShown;
 using horsegrow::setText;
@@ -126,8 +126,8 @@ void CHorseGrowUI::LoadTransformation() {
     UI* page = m_root->loadChild("ZOR_MountList3.ui");
     m_pages[HorseGrowPanel_Transformation] = page;
     if (!page) return;
-    bind(child(page, "button_32"), TEventType_TouchEnded, onTransformation, nullptr);
-    bind(child(page, "button_31"), TEventType_TouchEnded, onCancelTransformation, nullptr);
+    bindTouch(page, "button_32", onTransformation);
+    bindTouch(page, "button_31", onCancelTransformation);
     if (UI* frame = child(page, "ItemSelect01")) frame->setIgnoreTouch(true);
     page->setVisible(false);
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -97,8 +98,7 @@ CItemGetUI* CItemGetUI::instance() {
 }
 
 void CItemGetUI::init() {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, false, 0);
     if (!root) return;
     m_pRoot = root;
@@ -126,8 +126,7 @@ void CItemGetUI::ChangeHandleState(int8_t state) {
 UI* CItemGetUI::newNotice() {
     UI* column = m_pRoot ? m_pRoot->findUI("null1") : nullptr;
     if (!column) return nullptr;
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kNoticeFile))) return nullptr;
+    if (!panelroot::layoutExists(kNoticeFile)) return nullptr;
     return column->loadChild(kNoticeFile);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -47,10 +48,8 @@ UI* iconRecord() {
 }
 
 void bindClick(UI* root, const char* name, UIEventFun fn, TEventType type) {
-    UI* button = root ? root->findUI(name) : nullptr;
-    if (!button) return;
-    button->setEvent(type, fn, nullptr);
-    button->setUIEffectType(UIMusicEffect_Select);
+    if (UI* button = panelroot::bindEvent(root, name, type, fn))
+        button->setUIEffectType(UIMusicEffect_Select);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/ColorCfg.h"
@@ -46,9 +47,7 @@ int parseCount(const std::string& text) {
     return static_cast<int>(v);
 }
 
-void bind(UI* root, const char* name, TEventType type, UIEventFun fn) {
-    if (UI* w = root->findUI(name)) w->setEvent(type, fn, nullptr);
-}
+using panelroot::bindEvent;
 
 }  // namespace
 
@@ -86,10 +85,10 @@ bool ItemUseUI::show(const ClientItem* item, int amount, int limit, ItemUseCallb
             close->setEvent(TEventType_TouchEnded, &OnItemUseUIClose, nullptr);
             close->setUIEffectType(UIMusicEffect_Close);
         }
-        bind(root, "itembuttontwo1", TEventType_TouchEnded, &OnItemUseUIYes);
-        bind(root, "itemmax1", TEventType_TouchBegan, &OnSetMax);
-        bind(root, "itemaddb1", TEventType_TouchBegan, &OnAddItem);
-        bind(root, "itemadd1", TEventType_TouchBegan, &OnReduceItem);
+        bindEvent(root, "itembuttontwo1", TEventType_TouchEnded, &OnItemUseUIYes);
+        bindEvent(root, "itemmax1", TEventType_TouchBegan, &OnSetMax);
+        bindEvent(root, "itemaddb1", TEventType_TouchBegan, &OnAddItem);
+        bindEvent(root, "itemadd1", TEventType_TouchBegan, &OnReduceItem);
     }
     root->setVisible(true);
     root->Top();

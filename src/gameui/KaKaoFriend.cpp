@@ -6,6 +6,7 @@
 #include "PlatformInterface/KakaoBaseInfo.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -72,8 +73,7 @@ CKaKaoFriend* CKaKaoFriend::Instance() {
 }
 
 void CKaKaoFriend::Init() {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     m_mainUI = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!m_mainUI) return;
     m_mainUI->setVisible(false);
@@ -81,7 +81,7 @@ void CKaKaoFriend::Init() {
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_mainUI, 2, false);
 
     auto list = [this](const char* name) {
-        UIScrollView* view = dynamic_cast<UIScrollView*>(m_mainUI->findUI(name));
+        UIScrollView* view = panelroot::childAs<UIScrollView>(m_mainUI, name);
         if (view) view->SetScrollType(4);
         return static_cast<UI*>(view);
     };

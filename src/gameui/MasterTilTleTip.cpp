@@ -1,5 +1,6 @@
 #include "gameui/MasterTilTleTip.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -52,8 +53,7 @@ CMasterTilTleTip* CMasterTilTleTip::instance() {
 void CMasterTilTleTip::Init() {
     // Without the layout the tip stays unbuilt (no empty root is registered); the next access
     // tries again.
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!root) return;
     m_pRoot = root;

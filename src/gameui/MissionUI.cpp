@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -90,8 +91,7 @@ void CMissionUI::Load() {
     } else {
         setTaskListType(kGroupMain);
         // Without the layout the log stays unbuilt and every redraw does nothing.
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+        if (!panelroot::layoutExists(kFile)) return;
         UI* r2 = UIManager::Instance()->loadUI(kFile, true, 0);
         if (!r2) return;
         r2->setMonopolizeTouch(true);

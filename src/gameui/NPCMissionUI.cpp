@@ -6,6 +6,7 @@
 #include "BaseModule/Guide/GuideModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -53,10 +54,6 @@ namespace npcdialog {
 
 UI* dialogRoot() {
     return UIManager::Instance()->findUI(kDialogFile);
-}
-
-UIScrollView* scrollOf(UI* root, const char* name) {
-    return root ? dynamic_cast<UIScrollView*>(root->findUI(name)) : nullptr;
 }
 
 Charactor* hero() {
@@ -152,12 +149,12 @@ void CNPCMissionUI::Load(int npcId) {
         }
     }
 
-    if (UIScrollView* list = scrollOf(root, "tasklist")) list->resetStartPos();
-    if (UIScrollView* desc = scrollOf(root, "MissionDesc")) {
+    if (UIScrollView* list = childAs<UIScrollView>(root, "tasklist")) list->resetStartPos();
+    if (UIScrollView* desc = childAs<UIScrollView>(root, "MissionDesc")) {
         desc->SetScrollType(ScrollViewType_Vertical);
         desc->resetStartPos();
     }
-    UIScrollView* strip = scrollOf(root, "null1");
+    UIScrollView* strip = childAs<UIScrollView>(root, "null1");
     if (strip) {
         strip->SetScrollType(ScrollViewType_Horizontal);
         strip->resetStartPos();
@@ -306,8 +303,8 @@ void CNPCMissionUI::UpdateTaskList(int taskId, bool greet, bool selectClose) {
     if (UI* head = root->findUI("NpcHead"); head && npc->npcico > 0)
         head->setSubImage(1, "Icon/NpcIcon/nh" + std::to_string(npc->npcico) + ".png");
 
-    UIScrollView* desc = scrollOf(root, "MissionDesc");
-    UIScrollView* list = scrollOf(root, "tasklist");
+    UIScrollView* desc = childAs<UIScrollView>(root, "MissionDesc");
+    UIScrollView* list = childAs<UIScrollView>(root, "tasklist");
     if (!desc || !list) return;
     list->removeAllChildrenWithCleanup(true);
     list->SetScrollType(ScrollViewType_Vertical);

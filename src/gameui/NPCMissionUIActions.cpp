@@ -447,11 +447,11 @@ void CNPCMissionUI::showStoryLine(int taskId, bool accept) {
     const std::vector<CTaskStoryDesc>& story = accept ? t->acceptStory : t->commitStory;
     if (m_storyCounter < 0 || m_storyCounter >= static_cast<int>(story.size())) return;
     const CTaskStoryDesc& line = story[static_cast<size_t>(m_storyCounter)];
-    if (UIScrollView* desc = scrollOf(root, "MissionDesc")) {
+    if (UIScrollView* desc = childAs<UIScrollView>(root, "MissionDesc")) {
         desc->removeAllChildrenWithCleanup(true);
         richBlock(desc, line.text, 10);
     }
-    UIScrollView* list = scrollOf(root, "tasklist");
+    UIScrollView* list = childAs<UIScrollView>(root, "tasklist");
     if (!list) return;
     list->removeAllChildrenWithCleanup(true);
     list->SetScrollType(ScrollViewType_Vertical);

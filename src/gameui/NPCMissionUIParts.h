@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
+
 class Charactor;
 class UI;
 class UIScrollView;
@@ -14,7 +16,7 @@ constexpr const char* kDialogFile = "Npc_Dialog.ui";
 constexpr const char* kRewardFile = "Npc_DialogList.ui";
 
 UI* dialogRoot();
-UIScrollView* scrollOf(UI* root, const char* name);
+using panelroot::childAs;
 Charactor* hero();
 void tip(int textId);
 // A rich-text block across the view, topGap pixels below its top edge.

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -46,15 +47,7 @@ enum CellHint {
 };
 
 UI* makeWidget(int type, const char* name, int w, int h) {
-    UIData record;
-    record.type = type;
-    record.name = name;
-    record.image = "Null.png";
-    record.width = w;
-    record.height = h;
-    UI* ui = record.createUI();
-    if (ui) ui->setSize(w, h);
-    return ui;
+    return panelroot::plainWidget(name, w, h, type, "Null.png");
 }
 
 // The recommended piece for the hero's level in the slot, in the hero's camp; null without one.

@@ -4,6 +4,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -151,8 +152,7 @@ void CPlayerSkill::Init() {
     images()->LoadResource(kPack1);
     images()->LoadResource(kPack2);
     UI* back = CSkillPanel::instance()->getMainBackUI();
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!back || !files->isFileExist(files->fullPathForFilename(std::string("UI/") + kPageFile))) return;
+    if (!back || !panelroot::layoutExists(kPageFile)) return;
     UI* page = back->loadChild(kPageFile);
     if (!page) return;
     m_pPage = page;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -53,8 +54,7 @@ void CPlayerSkillCheatsTips::UnInit() {
 }
 
 void CPlayerSkillCheatsTips::Init() {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!root) return;
     m_pRoot = root;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -74,9 +75,7 @@ CPlayerSkillSlot* CPlayerSkillSlot::create(const SkillInfo* row, int index) {
 void CPlayerSkillSlot::Init() {
     UI* page = CPlayerSkill::findPage();
     const SlotNames& n = namesOf(m_eKind);
-    auto find = [&](const char* format) -> UI* {
-        return page ? page->findUI(SafeFormat(format, m_iIndex)) : nullptr;
-    };
+    auto find = [&](const char* format) -> UI* { return panelroot::child(page, format, m_iIndex); };
     m_pIcon = find(n.icon);
     m_pTuPo = find(n.tupo);
     m_pShengJi = find(n.shengji);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -45,8 +46,7 @@ void CPlayerSkillTips::OpenSkillTips() {
         ShowTips();
         return;
     }
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!root) return;
     m_pRoot = root;

@@ -5,6 +5,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
@@ -46,15 +47,7 @@ ItemPage* bagPage() {
 }
 
 UI* makeDrawable(const std::string& name, int w, int h) {
-    UIData record;
-    record.type = UIType_Drawable;
-    record.name = name;
-    record.image = "Null.png";
-    record.width = w;
-    record.height = h;
-    UI* ui = record.createUI();
-    if (ui) ui->setSize(w, h);
-    return ui;
+    return panelroot::plainWidget(name, w, h, UIType_Drawable, "Null.png");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -98,8 +99,7 @@ void CShowUI::Show() {
         // could never be shown.
         if (m_initialised) return;
     } else {
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+        if (!panelroot::layoutExists(kFile)) return;
         m_root = UIManager::Instance()->loadUI(kFile, true, 1);
         if (!m_root) return;
         m_root->setVisible(false);

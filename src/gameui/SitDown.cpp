@@ -8,6 +8,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -73,15 +74,8 @@ bool visible(UI* ui) {
     return ui && ui->isVisible();
 }
 
-void show(UI* root, const char* name, bool on) {
-    if (!root) return;
-    if (UI* w = root->findUI(name)) w->setVisible(on);
-}
-
-void setLine(UI* root, const char* name, const std::string& text) {
-    if (!root) return;
-    if (UI* w = root->findUI(name)) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 bool noAutoSitMap(int map) {
     return map == 888 || (map > 3499 && map <= 3700);
@@ -172,11 +166,11 @@ void CSitDown::update(float dt) {
         const int t = static_cast<int>(m_fElapsed);
         char clock[16];
         std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", t / 3600, t % 3600 / 60, t % 60);
-        setLine(m_pInfo, "null9", CText::GetText(1624) + clock);
-        setLine(m_pInfo, "null3", CText::GetText(4) + ":" + std::to_string(m_gains[0]));
-        setLine(m_pInfo, "null4", CText::GetText(1606) + ":" + std::to_string(m_gains[1]));
-        setLine(m_pInfo, "null11", CText::GetText(4) + ":" + std::to_string(m_gains[2]));
-        setLine(m_pInfo, "null12", CText::GetText(1606) + ":" + std::to_string(m_gains[3]));
+        setText(m_pInfo, "null9", CText::GetText(1624) + clock);
+        setText(m_pInfo, "null3", CText::GetText(4) + ":" + std::to_string(m_gains[0]));
+        setText(m_pInfo, "null4", CText::GetText(1606) + ":" + std::to_string(m_gains[1]));
+        setText(m_pInfo, "null11", CText::GetText(4) + ":" + std::to_string(m_gains[2]));
+        setText(m_pInfo, "null12", CText::GetText(1606) + ":" + std::to_string(m_gains[3]));
     }
 
     CHero* hero = currentHero();
@@ -243,8 +237,8 @@ void CSitDown::updatePlayerList() {
     if (!m_pSitBar || (mine != 1 && mine != 2)) return;
     if (!m_candidates.empty() && !m_pSitBar->isVisible()) {
         m_pSitBar->setVisible(true);
-        show(m_pSitBar, "Ah_CloseList1", true);
-        show(m_pSitBar, "Ah_OpenList1", true);
+        setShown(m_pSitBar, "Ah_CloseList1", true);
+        setShown(m_pSitBar, "Ah_OpenList1", true);
     } else if (m_candidates.empty() && m_pSitBar->isVisible()) {
         m_pSitBar->setVisible(false);
     }
@@ -284,24 +278,24 @@ void CSitDown::SetSitDownInfo() {
     m_pInfo->setTop(true);
     switch (hero->getSitDownSate()) {
         case 1:
-            setLine(m_pInfo, "null7", CText::GetText(1600));
-            setLine(m_pInfo, "null6", CText::GetText(1603));
+            setText(m_pInfo, "null7", CText::GetText(1600));
+            setText(m_pInfo, "null6", CText::GetText(1603));
             break;
         case 2: {
             Charactor* pet = fightingCompanion();
-            setLine(m_pInfo, "null7",
+            setText(m_pInfo, "null7",
                     pet ? SafeFormat(CText::GetText(1601).c_str(), StringUtil::escapeRichText(pet->GetName()))
                         : std::string());
-            setLine(m_pInfo, "null6", CText::GetText(1604));
+            setText(m_pInfo, "null6", CText::GetText(1604));
             break;
         }
         case 3: {
             CPlayer* partner = findPlayer(m_partnerId);
-            setLine(m_pInfo, "null7",
+            setText(m_pInfo, "null7",
                     partner ? SafeFormat(CText::GetText(1602).c_str(),
                                          StringUtil::escapeRichText(partner->GetName()))
                             : std::string());
-            setLine(m_pInfo, "null6", CText::GetText(fightingCompanion() ? 1605 : 1603));
+            setText(m_pInfo, "null6", CText::GetText(fightingCompanion() ? 1605 : 1603));
             break;
         }
         default:
@@ -405,12 +399,12 @@ void CSitDown::OnClickSitDownList(UI*, void*) {
     CSitDown* sit = instance();
     if (visible(sit->m_pPartnerList)) {
         sit->m_pPartnerList->setVisible(false);
-        show(sit->m_pSitBar, "Ah_CloseList1", true);
+        setShown(sit->m_pSitBar, "Ah_CloseList1", true);
         return;
     }
     sit->showPlayerList();
     if (sit->m_pPartnerList) sit->m_pPartnerList->setVisible(true);
-    show(sit->m_pSitBar, "Ah_CloseList1", false);
+    setShown(sit->m_pSitBar, "Ah_CloseList1", false);
 }
 
 void CSitDown::OnBtnSitDownInfo(UI*, void*) {

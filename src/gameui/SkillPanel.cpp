@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
@@ -43,8 +44,7 @@ CSkillPanel* CSkillPanel::instance() {
 
 void CSkillPanel::Init() {
     // Without the layout the window stays unbuilt; the next access tries again.
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!root) return;
     m_pRoot = root;

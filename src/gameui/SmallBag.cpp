@@ -46,9 +46,7 @@ ItemPage* page(int location) {
     return bag ? bag->getItemPage(location) : nullptr;
 }
 
-void showChild(UI* parent, const char* name, bool visible) {
-    if (UI* w = child(parent, name)) w->setVisible(visible);
-}
+using panelroot::setShown;
 
 // "free/enabled" of a page into a label.
 void writeFreeCells(UI* label, const ItemPage* p) {
@@ -220,7 +218,7 @@ void SmallBag::showSamllBag_State(int state) {
     showStorePanel(state);
     UI* count = child(m_rootUI, "Num2");
     UI* detail = child(m_rootUI, "Button13");
-    showChild(m_rootUI, "ItemInfo1", state != SmallBagState_Storage);
+    setShown(m_rootUI, "ItemInfo1", state != SmallBagState_Storage);
     if (count) count->setVisible(state == SmallBagState_Storage);
     if (state == SmallBagState_Storage) {
         bag->show(true);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
@@ -136,8 +137,7 @@ void spreaderUI::forget() {
 void spreaderUI::Init() {
     m_inviterEntries.clear();
     m_inviteeEntries.clear();
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kRoot))) return;
+    if (!panelroot::layoutExists(kRoot)) return;
     m_root = UIManager::Instance()->loadUI(kRoot, true, 0);
     if (!m_root) return;
     m_root->setVisible(false);
@@ -171,7 +171,7 @@ void spreaderUI::Init() {
     buildEntries(m_page1, false);
 
     m_share = UIManager::Instance()->findUI(kShare);
-    if (!m_share && files->isFileExist(files->fullPathForFilename(std::string("UI/") + kShare))) {
+    if (!m_share && panelroot::layoutExists(kShare)) {
         m_share = UIManager::Instance()->loadUI(kShare, true, 0);
         if (m_share) {
             m_share->setVisible(false);
@@ -312,8 +312,7 @@ void spreaderUI::UpdateUI() {
 void spreaderUI::OpenFriendUI() {
     if (!m_share) m_share = UIManager::Instance()->findUI(kShare);
     if (!m_share) {
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kShare))) return;
+        if (!panelroot::layoutExists(kShare)) return;
         m_share = UIManager::Instance()->loadUI(kShare, true, 0);
         if (!m_share) return;
         m_share->setMonopolizeTouch(true);

@@ -57,9 +57,7 @@ float ceilf2(double v) {
     return static_cast<float>(std::ceil(v));
 }
 
-void setVisible(UI* parent, const char* name, bool on) {
-    if (UI* w = child(parent, name)) w->setVisible(on);
-}
+using panelroot::setShown;
 
 // A whole-number share of the recommendation; a missing or zero recommendation rates 0.
 float ratedSum(int sum, int recommended) {
@@ -255,7 +253,7 @@ void StrengthGrowUp::UpdateInfo() {
     // Meridians are switched off.
     if (m_jump[GrowthRow_Meridian]) m_jump[GrowthRow_Meridian]->setVisible(false);
     for (const char* name : {"null19", "jingmai_grow12", "jingmai_grow13", "jingmai_grow00"})
-        setVisible(m_pPage, name, false);
+        setShown(m_pPage, name, false);
 
     // VIP level.
     if (m_jump[GrowthRow_VIP]) m_jump[GrowthRow_VIP]->setVisible(true);

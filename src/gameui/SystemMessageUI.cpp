@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -28,8 +29,7 @@ CSystemMessageUI* CSystemMessageUI::instance() {
 }
 
 void CSystemMessageUI::init() {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, false, 100);
     if (!root) return;
     m_pRoot = root;

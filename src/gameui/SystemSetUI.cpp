@@ -7,6 +7,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UISlider.h"
@@ -28,10 +29,7 @@ constexpr int kShieldDefaults[ShieldSet_Max] = {0, 0, 0, 0, 0, 0, 0, 100};
 constexpr int kNoLimitText = 813;
 constexpr const char* kLanguageFile = "ChooseLanguage2.ui";
 
-bool layoutExists(const char* file) {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    return files->isFileExist(files->fullPathForFilename(std::string("UI/") + file));
-}
+using panelroot::layoutExists;
 
 bool validFun(int n) {
     return n >= 0 && n < FunSet_Max;

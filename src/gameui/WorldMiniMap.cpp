@@ -18,7 +18,6 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
@@ -40,6 +39,7 @@
 #include "gameui/MapLineUI.h"
 #include "gameui/Target.h"
 #include "gameui/Team/TeamLogicCfg.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "protocol/player.h"
 
 namespace {

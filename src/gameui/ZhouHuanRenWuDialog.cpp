@@ -1,13 +1,13 @@
 #include "gameui/ZhouHuanRenWuDialog.h"
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
 
 void ZhouHuanRenWuDialog::build(void (*callback)(UI*, void*)) {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename("UI/" + m_file))) return;
+    if (!panelroot::layoutExists(m_file)) return;
     m_root = UIManager::Instance()->loadUI(m_file, true, 0);
     if (!m_root) return;
     m_dontAsk = false;

@@ -5,6 +5,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -89,8 +90,7 @@ bool CZhouHuanRenWuUI::opensForNpc(int npcDataId) {
 }
 
 void CZhouHuanRenWuUI::Init() {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kFile))) return;
+    if (!panelroot::layoutExists(kFile)) return;
     ImageCenter::instance()->LoadResource(kBarImage);
     m_root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!m_root) return;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "UI/UI/UIData.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/AppDelegate.h"
 #include "common/GameScene.h"
 #include "common/LibraryEntry.h"
@@ -14,6 +13,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Ref.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "support/TempDir.h"
 
 namespace uitest {

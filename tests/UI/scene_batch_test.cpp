@@ -1,11 +1,11 @@
 // The game scene's part in UI drawing: the batch is made with the scene and flushed after the
 // scene's tree has been visited.
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "UITestEnv.h"
 #include "common/GameScene.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "support/GLTestContext.h"
 
 using namespace uitest;

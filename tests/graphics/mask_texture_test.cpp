@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
-#include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "graphics/MaskTextureGenerator.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
+#include "graphics/UIBatchRenderer/UIDrawImage.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
 #include "support/PackWriter.h"

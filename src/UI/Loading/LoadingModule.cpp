@@ -9,11 +9,11 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/MatrixStack.h"
 #include "engine/VertexSubmit.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 namespace {
 constexpr const char* kScreenLayout = "LoadingUI.ui";

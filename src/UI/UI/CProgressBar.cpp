@@ -2,9 +2,9 @@
 
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIWidgetImage.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 CProgressBar* CProgressBar::initPB(const std::string& image, const eng::Size& size, int direction,
                                    bool autoRun) {

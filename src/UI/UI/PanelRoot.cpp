@@ -2,9 +2,11 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
+#include "engine/FileUtils.h"
 
 namespace panelroot {
 
@@ -13,9 +15,25 @@ UI* held(UI*& kept, const char* file) {
     return kept;
 }
 
+bool layoutExists(const std::string& file) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    return files->isFileExist(files->fullPathForFilename("UI/" + file));
+}
+
 UI* loadHidden(const char* file, bool top) {
     UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
     if (root) root->setVisible(false);
+    return root;
+}
+
+UI* heldOrLoaded(const char* file) {
+    UIManager* manager = UIManager::Instance();
+    UI* root = manager->findUI(file);
+    if (!root) root = manager->loadUIOrNull(file, true, 0);
+    if (root && root->getChildrenCount() == 0) {
+        manager->removeUI(root);
+        return nullptr;
+    }
     return root;
 }
 
@@ -42,14 +60,52 @@ UI* child(UI* root, const std::string& name) {
     return root ? root->findUI(name) : nullptr;
 }
 
+UI* child(UI* root, const char* format, int n) {
+    return root ? root->findUI(SafeFormat(format, n)) : nullptr;
+}
+
+UI* plainWidget(const std::string& name, int w, int h, int type, const std::string& image) {
+    UIData rec;
+    rec.type = static_cast<int16_t>(type);
+    rec.name = name;
+    rec.image = image;
+    rec.width = w;
+    rec.height = h;
+    UI* ui = rec.createUI();
+    if (ui) ui->setSize(w, h);
+    return ui;
+}
+
 UI* quietChild(UI* root, const std::string& name) {
     UI* w = child(root, name);
     if (w) w->setIgnoreTouch(true);
     return w;
 }
 
-void bindTouch(UI* root, const char* name, UIEventFun fn, void* data) {
-    if (UI* w = child(root, name)) w->setEvent(TEventType_TouchEnded, fn, data);
+UI* bindTouch(UI* root, const std::string& name, UIEventFun fn, void* data) {
+    return bindEvent(root, name, TEventType_TouchEnded, fn, data);
+}
+
+UI* bindEvent(UI* root, const std::string& name, TEventType type, UIEventFun fn, void* data) {
+    UI* w = child(root, name);
+    if (w) w->setEvent(type, fn, data);
+    return w;
+}
+
+UI* bindTagged(UI* root, const std::string& name, UIEventFun fn, int tag, TEventType type) {
+    UI* w = child(root, name);
+    if (!w) return nullptr;
+    w->setTag(tag);
+    w->setEvent(type, fn, nullptr);
+    return w;
+}
+
+void setShown(UI* root, const std::string& name, bool show) {
+    setShown(child(root, name), show);
+}
+
+void setText(UI* root, const std::string& name, const std::string& text) {
+    if (UI* w = child(root, name)) w->setText(text);
 }
 
 }  // namespace panelroot

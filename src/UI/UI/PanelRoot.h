@@ -15,18 +15,41 @@ namespace panelroot {
 // `kept` while the UI manager still holds it under `file` and has not marked it for removal;
 // else null, and `kept` is cleared.
 UI* held(UI*& kept, const char* file);
+// Whether the layout `file` is among the resources ("UI/<file>"), before loading it makes an
+// empty root for a missing one.
+bool layoutExists(const std::string& file);
 // A new root of `file`, hidden; null for a missing or empty layout.
 UI* loadHidden(const char* file, bool top);
+// The root held under `file`, else one loaded on top; null when the layout gives no widgets
+// (an empty root held under it is removed).
+UI* heldOrLoaded(const char* file);
 // The root held under `file`, else one loaded on top: hidden, registered with the main screen's
 // open/close handle (`exclusive` closes the other panels when it opens), taking every touch
 // while shown when `monopolize`. Null when the layout gives no root.
 UI* handledPanel(const char* file, bool exclusive, bool monopolize);
 // `root`'s child `name`; null when either is missing.
 UI* child(UI* root, const std::string& name);
+// The child named by a format with one number ("hp%d").
+UI* child(UI* root, const char* format, int n);
+// The child as `child` finds it when it is a `Widget`, else null.
+template <class Widget>
+Widget* childAs(UI* root, const std::string& name) {
+    return dynamic_cast<Widget*>(child(root, name));
+}
+// A widget of the layout type `type` (UIType_*), named and sized w by h, showing `image` when
+// one is given; not yet added to any parent.
+UI* plainWidget(const std::string& name, int w, int h, int type, const std::string& image = std::string());
 // The child as `child` finds it, set to let touches through to what lies under it.
 UI* quietChild(UI* root, const std::string& name);
-// The touch-ended event of `root`'s child `name`, when both exist.
-void bindTouch(UI* root, const char* name, UIEventFun fn, void* data = nullptr);
+// The touch-ended event of `root`'s child `name`, when both exist; the child, else null.
+UI* bindTouch(UI* root, const std::string& name, UIEventFun fn, void* data = nullptr);
+// The event `type` of `root`'s child `name`, when both exist; the child, else null.
+UI* bindEvent(UI* root, const std::string& name, TEventType type, UIEventFun fn, void* data = nullptr);
+// As bindEvent, the child also tagged `tag`: the buttons of a row that share one handler.
+UI* bindTagged(UI* root, const std::string& name, UIEventFun fn, int tag,
+               TEventType type = TEventType_TouchEnded);
+// The text of `root`'s child `name`, when both exist.
+void setText(UI* root, const std::string& name, const std::string& text);
 
 // A small number carried as a widget's callback data, and back.
 inline void* intData(int v) {
@@ -132,6 +155,8 @@ std::string minutesText(int textId, int seconds);
 
 // The root's visibility, when there is a root.
 void setShown(UI* root, bool show);
+// The visibility of `root`'s child `name`, when both exist.
+void setShown(UI* root, const std::string& name, bool show);
 
 // The base of a panel kept in PanelStore and built again once its root has gone: its one
 // instance and its root's visibility. The panel defines `init()`, `unInit()` and `getRoot()`

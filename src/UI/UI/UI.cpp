@@ -9,8 +9,6 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
-#include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "common/ClientSetup.h"
 #include "common/base/Language.h"
 #include "common/base/Util.h"
@@ -30,6 +28,8 @@
 #include "graphics/Animation.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/SFXModule.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
+#include "graphics/UIBatchRenderer/UIDrawImage.h"
 
 const char* const UI::m_strMusicEffectFileName[UIMusicEffect_Max] = {
     "Music/button1.spd", "Music/closebutton.spd", "Music/select.spd",

@@ -1,8 +1,8 @@
 #include "UI/UI/UIAnimation.h"
 
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "graphics/ASprite.h"
 #include "graphics/EffectWorld.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 UIAnimation* UIAnimation::node() {
     auto* ui = new UIAnimation();

@@ -7,12 +7,12 @@
 
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/base/Util.h"
 #include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "engine/MatrixStack.h"
 #include "engine/Touch.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 namespace {
 

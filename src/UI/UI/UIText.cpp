@@ -7,13 +7,13 @@
 
 #include "UI/UI/RichTextMarkup.h"
 #include "UI/UI/UIScrollView.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/ColorCfg.h"
 #include "common/base/Language.h"
 #include "common/base/Util.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 namespace {
 

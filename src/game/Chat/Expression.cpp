@@ -1,8 +1,8 @@
 #include "game/Chat/Expression.h"
 
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "graphics/ASprite.h"
 #include "graphics/Animation.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 CExpression* CExpression::intExpressionAnimation(int index) {
     if (index < 0) return nullptr;

@@ -4,6 +4,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -24,8 +25,7 @@ namespace {
 // A page of the hub from its own layout; content without that page's layout leaves it out
 // quietly, as if the page were not there.
 UI* pageLayout(UI* root, const char* file) {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + file))) return nullptr;
+    if (!panelroot::layoutExists(file)) return nullptr;
     return root->loadChild(file);
 }
 

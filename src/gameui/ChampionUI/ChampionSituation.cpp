@@ -78,17 +78,17 @@ void CChampionSituation::init() {
     m_rulePanel = ui->loadUI("Lingdizhan_guize.ui", true, 0);
     if (m_rulePanel) {
         m_rulePanel->setVisible(false);
-        contest::bind(m_rulePanel, "CloseButton1", OnShowRuleUI, nullptr);
+        contest::bindTouch(m_rulePanel, "CloseButton1", OnShowRuleUI, nullptr);
     }
-    contest::bind(m_page, "button32", OnJoinGuild, nullptr);
+    contest::bindTouch(m_page, "button32", OnJoinGuild, nullptr);
     if (UI* award = m_page->findUI("button33")) {
         award->setText(CText::GetText(3020));
         award->setEvent(TEventType_TouchEnded, OnReceiveAward, nullptr);
         award->setVisible(false);
     }
     if (UI* other = m_page->findUI("button41")) other->setText(CText::GetText(3020));
-    contest::bind(m_page, "itembuttonz1", OnEnterSituationMap, nullptr);
-    contest::bind(m_page, "button31", OnShowRuleUI, nullptr);
+    contest::bindTouch(m_page, "itembuttonz1", OnEnterSituationMap, nullptr);
+    contest::bindTouch(m_page, "button31", OnShowRuleUI, nullptr);
     if (UI* mark = m_page->findUI("title_lingqu1")) {
         mark->setVisible(false);
         mark->setIgnoreTouch(true);

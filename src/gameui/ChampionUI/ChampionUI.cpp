@@ -2,6 +2,7 @@
 // models, worship and entry, the reward choice, the registration and the statues.
 #include "gameui/ChampionUI/ChampionUI.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -37,9 +38,7 @@ std::string numbered(const char* format, int n) {
     return SafeFormat(format, n);
 }
 
-UI* child(UI* root, const char* format, int n) {
-    return root ? root->findUI(numbered(format, n)) : nullptr;
-}
+using panelroot::child;
 
 void playTitle(UI* widget, int titleId) {
     auto* anim = dynamic_cast<UIAnimation*>(widget);
@@ -78,15 +77,15 @@ void ChampionUI::SetUI(UI* page) {
 void ChampionUI::init() {
     // The hub asks for the singleton before it hands the page over: try again next time.
     if (!m_page) return;
-    contest::bind(m_page, "button1", onShowRule, nullptr);
-    contest::bind(m_page, "button_31", onGotoApply, nullptr);
+    contest::bindTouch(m_page, "button1", onShowRule, nullptr);
+    contest::bindTouch(m_page, "button_31", onGotoApply, nullptr);
     contest::setShown(m_page, "button_31", false);
     for (int n = 1; n <= kSeats; ++n) {
-        contest::bind(m_page, numbered("mubai%d", n).c_str(), onWorship, contest::intData(n - 1));
+        contest::bindTouch(m_page, numbered("mubai%d", n).c_str(), onWorship, contest::intData(n - 1));
         contest::setShown(m_page, numbered("bangpai%d", n).c_str(), false);
         playTitle(child(m_page, "chenhao%d", n), 1100 + n);
-        contest::bind(m_page, numbered("title_huangjintiaozhan%d", n).c_str(), onEnterMap,
-                      contest::intData(n - 1));
+        contest::bindTouch(m_page, numbered("title_huangjintiaozhan%d", n).c_str(), onEnterMap,
+                           contest::intData(n - 1));
         m_models[n - 1] = nullptr;
     }
 
@@ -96,10 +95,10 @@ void ChampionUI::init() {
             mark->setIgnoreTouch(true);
             mark->setVisible(false);
         }
-        contest::bind(m_reward, numbered("dot1%d", j).c_str(), onSelectMoney, contest::intData(j - 1));
+        contest::bindTouch(m_reward, numbered("dot1%d", j).c_str(), onSelectMoney, contest::intData(j - 1));
     }
-    contest::bind(m_reward, "CloseButton1", onCloseReward, nullptr);
-    contest::bind(m_reward, "button_31", onWuLinReward, nullptr);
+    contest::bindTouch(m_reward, "CloseButton1", onCloseReward, nullptr);
+    contest::bindTouch(m_reward, "button_31", onWuLinReward, nullptr);
     setRewardSelect(0);
     m_winnerValue = 0;
 
@@ -110,12 +109,12 @@ void ChampionUI::init() {
     m_open = false;
 
     m_apply = loadHidden("wulindashi_mengzhuBM.ui", true, 0);
-    contest::bind(m_apply, "CloseButton1", onCloseApply, nullptr);
-    contest::bind(m_apply, "button_32", onCloseApply, nullptr);
-    contest::bind(m_apply, "button_31", onWuLinApply, nullptr);
+    contest::bindTouch(m_apply, "CloseButton1", onCloseApply, nullptr);
+    contest::bindTouch(m_apply, "button_32", onCloseApply, nullptr);
+    contest::bindTouch(m_apply, "button_31", onWuLinApply, nullptr);
 
     m_rule = loadHidden("wulindashi_mengzhuGZ.ui", true, 0);
-    contest::bind(m_rule, "CloseButton1", onCloseRule, nullptr);
+    contest::bindTouch(m_rule, "CloseButton1", onCloseRule, nullptr);
 
     m_arrows = loadHidden("wulindashi_mengzhuJT.ui", false, -1);
     for (int n = 1; n <= 8; ++n)

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
@@ -17,22 +18,6 @@
 #include "gameui/ChampionUI/ChampionUI.h"
 
 namespace contest {
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-
-int dataInt(void* data) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(data));
-}
-
-void bind(UI* parent, const char* name, void (*fn)(UI*, void*), void* data) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
-}
-
-void setShown(UI* parent, const char* name, bool shown) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setVisible(shown);
-}
 
 void setText(UI* parent, const char* name, const std::string& text) {
     if (parent) parent->SetSubValue(name, text);

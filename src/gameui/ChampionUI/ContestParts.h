@@ -3,15 +3,17 @@
 // they compute (the event date line, the arrow angle, the minutes left, the result tips).
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
+
 class UI;
 class CPlayer;
 
 namespace contest {
 
-void* intData(int v);
-int dataInt(void* data);
-void bind(UI* parent, const char* name, void (*fn)(UI*, void*), void* data);
-void setShown(UI* parent, const char* name, bool shown);
+using panelroot::bindTouch;
+using panelroot::dataInt;
+using panelroot::intData;
+using panelroot::setShown;
 void setText(UI* parent, const char* name, const std::string& text);
 // A player or guild name from the server, escaped so that it shows as written.
 void setName(UI* parent, const char* name, const std::string& playerText);

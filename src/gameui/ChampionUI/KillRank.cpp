@@ -53,8 +53,8 @@ CKillRank* CKillRank::Instace() {
 void CKillRank::init() {
     m_root = UIManager::Instance()->loadUI("KillRanking.ui", true, 0);
     if (m_root) {
-        contest::bind(m_root, "CloseButton1", onCloseKillRank, nullptr);
-        contest::bind(m_root, "button31", onExitMap, nullptr);
+        contest::bindTouch(m_root, "CloseButton1", onCloseKillRank, nullptr);
+        contest::bindTouch(m_root, "button31", onExitMap, nullptr);
         contest::setText(m_root, "Killnumer", "0");
         m_list = m_root->findUI("null13");
         if (auto* scroll = dynamic_cast<UIScrollView*>(m_list))

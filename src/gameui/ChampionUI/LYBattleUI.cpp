@@ -50,9 +50,9 @@ void LYBattleUI::init() {
         if (m_page) {
             // The page's pictures come with it (the hub exists only once it has been opened).
             ImageCenter::instance()->LoadResource("Origin/wen/Swly.wen");
-            contest::bind(m_page, "help1", OnBtnOpenNTUI, nullptr);
+            contest::bindTouch(m_page, "help1", OnBtnOpenNTUI, nullptr);
             m_date = m_page->findUI("null5");
-            contest::bind(m_page, "button_31", OnBtnJoinMap, nullptr);
+            contest::bindTouch(m_page, "button_31", OnBtnJoinMap, nullptr);
             m_page->setVisible(false);
         }
     }
@@ -62,7 +62,7 @@ void LYBattleUI::init() {
     if (!m_inMap) {
         m_inMap = ui->loadUI("wulindashi_shouwei1.ui", false, 0);
         if (m_inMap) {
-            contest::bind(m_inMap, "itembuttonz1", OnBtnQuitMap, nullptr);
+            contest::bindTouch(m_inMap, "itembuttonz1", OnBtnQuitMap, nullptr);
             for (int k = 0; k < kMaxStars; ++k)
                 m_stars[k] = m_inMap->findUI(SafeFormat("Tittle_star%d", k + 1));
             m_inMap->setVisible(false);
@@ -74,7 +74,7 @@ void LYBattleUI::init() {
     if (m_notice) return;
     m_notice = ui->loadUI("wulindashi_shouwei2.ui", true, 0);
     if (m_notice) {
-        contest::bind(m_notice, "CloseButton1", OnBtnCloseNTUI, nullptr);
+        contest::bindTouch(m_notice, "CloseButton1", OnBtnCloseNTUI, nullptr);
         m_notice->setVisible(false);
     }
 }

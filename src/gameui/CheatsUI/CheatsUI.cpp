@@ -97,8 +97,7 @@ void CCheatsUI::Init() {
     CSkillPanel* panel = CSkillPanel::instance();
     UI* back = panel ? panel->getMainBackUI() : nullptr;
     if (!back) return;
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(std::string("UI/") + kPageFile))) {
+    if (!panelroot::layoutExists(kPageFile)) {
         m_layoutMissing = true;
         return;
     }

@@ -2,6 +2,7 @@
 // the mount; the owned wings with their gems.
 #include <algorithm>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -16,6 +17,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/MountSkill/MountSkill.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/WingGem/GemTips.h"
 #include "gameui/WingUI/WingUI.h"
@@ -32,9 +34,7 @@ void* asData(long v) {
     return reinterpret_cast<void*>(v);
 }
 
-UI* find(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void setValue(UI* root, const char* name, int value) {
     if (root) root->SetSubValue(name, SafeFormat("%d", value));
@@ -93,7 +93,7 @@ void CCheckPlayerUI::updatePlayerInfo() {
         UI* cell = m_equipCells[n];
         if (!cell) continue;
         const ClientItem* item = getClientItemData(0, static_cast<unsigned>(n));
-        fillCell(cell, item, find(page, SafeFormat("equiplocka%d", n + 1)));
+        fillCell(cell, item, child(page, SafeFormat("equiplocka%d", n + 1)));
         if (!rowOf(item)) cell->setText(std::string());
         const pk::PlayerEquipEnhanceInfo* r = getEquipEnhanceInfo(n);
         if (r && r->level != 0) {
@@ -123,7 +123,7 @@ void CCheckPlayerUI::updatePlayerInfo() {
 }
 
 void CCheckPlayerUI::loadPlayerAniamtion() {
-    UI* holder = find(m_playerPage, "Player");
+    UI* holder = child(m_playerPage, "Player");
     if (world::hero() && holder) {
         if (m_model) holder->removeChild(m_model, true);
         m_model = newModel(holder);
@@ -190,10 +190,10 @@ void CCheckPlayerUI::loadPlayerAniamtion() {
 
 void CCheckPlayerUI::setPlayerTitle(std::vector<int> titles) {
     for (int n = 1; n <= 6; ++n)
-        if (UI* h = find(m_playerPage, SafeFormat("chehao%d", n))) h->removeAllChildrenWithCleanup(true);
+        if (UI* h = child(m_playerPage, SafeFormat("chehao%d", n))) h->removeAllChildrenWithCleanup(true);
     int k = 1;
     for (int id : titles) {
-        UI* holder = k <= 6 ? find(m_playerPage, SafeFormat("chehao%d", k)) : nullptr;
+        UI* holder = k <= 6 ? child(m_playerPage, SafeFormat("chehao%d", k)) : nullptr;
         if (!holder) continue;
         holder->setTag(0);
         const TitleData* row = CTitleCfg::instance()->getTitleDataById(id);
@@ -263,8 +263,8 @@ void CCheckPlayerUI::updatePetInfo() {
 
 void CCheckPlayerUI::showPetDataUI(bool on) {
     if (m_petSheet) m_petSheet->setVisible(on);
-    if (UI* b = find(m_petPage, "button_shuxing1")) b->setVisible(!on);
-    if (UI* b = find(m_petPage, "button_waiguan1")) b->setVisible(on);
+    if (UI* b = child(m_petPage, "button_shuxing1")) b->setVisible(!on);
+    if (UI* b = child(m_petPage, "button_waiguan1")) b->setVisible(on);
 }
 
 // ---- page 2: the mount ----
@@ -274,7 +274,7 @@ void CCheckPlayerUI::updateMountInfo() {
     if (!page) return;
     for (int n = 0; n < 4; ++n)
         fillCell(m_mountCells[n], getClientItemData(2, static_cast<unsigned>(n)),
-                 find(page, SafeFormat("lock%d1", n + 1)));
+                 child(page, SafeFormat("lock%d1", n + 1)));
     const MountData* row = MountCfg::instance()->getMountCfgData(m_base.mountLevel);
     UI* title = page->findUI("title_lv11");
     auto* model = dynamic_cast<UIAnimation*>(page->findUI("Animation1"));
@@ -286,17 +286,7 @@ void CCheckPlayerUI::updateMountInfo() {
         }
         if (model) {
             model->setVisible(true);
-            if (Animation* a = model->getAnimation()) {
-                SpriteInfo info;
-                info.type = ACTORTYPE_MOUNT;
-                info.id = row->MountModelID;
-                info.female = 0;
-                info.part = 1;
-                a->AddASprite(spriteCache()->LoadSprite(info, true, false, false), ACTORTYPE_PLAYER);
-                a->setAnim(1, 0, -1, 0);
-                a->setScale(1.2f);
-                a->setPositionY(100.f);
-            }
+            if (Animation* a = model->getAnimation()) playMountSprite(a, row->MountModelID);
         }
     } else {
         page->SetSubValue("curHorseName", std::string());
@@ -371,7 +361,7 @@ void CCheckPlayerUI::updateWingData(int position) {
     static GemTipsArg s_slots[10];
     UI* cells[10] = {};
     for (int g = 0; g < 10; ++g) {
-        cells[g] = find(m_wingPage, SafeFormat("bs%d", g + 1));
+        cells[g] = child(m_wingPage, SafeFormat("bs%d", g + 1));
         if (!cells[g]) continue;
         while (UI* icon = cells[g]->findUI("icon")) cells[g]->removeChild(icon, true);
         while (UI* shadow = cells[g]->findUI("shadow")) cells[g]->removeChild(shadow, true);
@@ -415,7 +405,7 @@ void CCheckPlayerUI::updateWingData(int position) {
 }
 
 void CCheckPlayerUI::updateWingAnimation(int wingId, int level, int gemGrade) {
-    UI* holder = find(m_wingPage, "yulan");
+    UI* holder = child(m_wingPage, "yulan");
     if (!holder) return;
     if (UI* old = holder->findUI("PlayerShow")) holder->removeChild(old, true);
     UIAnimation* model = newModel(holder);

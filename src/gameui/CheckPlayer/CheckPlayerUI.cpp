@@ -6,6 +6,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -42,9 +43,7 @@ int asInt(void* p) {
     return static_cast<int>(reinterpret_cast<long>(p));
 }
 
-UI* find(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 // A layout that loaded nothing counts as missing.
 UI* loadRoot(const char* file) {
@@ -172,37 +171,37 @@ void CCheckPlayerUI::init() {
     if (m_petSheet) m_petSheet->setVisible(false);
 
     for (int i = 1; i <= 4; ++i)
-        if (UI* b = find(m_root, SafeFormat("PageButton%d", i)))
+        if (UI* b = child(m_root, SafeFormat("PageButton%d", i)))
             b->setEvent(TEventType_TouchEnded, &OnChangePage, asData(i - 1));
-    if (UI* b = find(m_root, "CloseButton1")) b->setEvent(TEventType_TouchEnded, &OnClose, nullptr);
+    if (UI* b = child(m_root, "CloseButton1")) b->setEvent(TEventType_TouchEnded, &OnClose, nullptr);
 
-    if (UI* holder = find(m_playerPage, "Player")) m_model = newModel(holder);
-    m_suitHolder = find(m_playerPage, "Player2");
+    if (UI* holder = child(m_playerPage, "Player")) m_model = newModel(holder);
+    m_suitHolder = child(m_playerPage, "Player2");
     for (int n = 0; n < 10; ++n) {
-        m_equipCells[n] = find(m_playerPage, SafeFormat("GridBase%d", n + 1));
-        if (UI* lock = find(m_playerPage, SafeFormat("equiplocka%d", n + 1))) lock->setVisible(false);
+        m_equipCells[n] = child(m_playerPage, SafeFormat("GridBase%d", n + 1));
+        if (UI* lock = child(m_playerPage, SafeFormat("equiplocka%d", n + 1))) lock->setVisible(false);
         if (m_equipCells[n]) prepareCell(m_equipCells[n], n, 0);
     }
-    for (int n = 0; n < 5; ++n) m_petCells[n] = find(m_petPage, kPetCells[n]);
-    if (UI* b = find(m_petPage, "button_shuxing1"))
+    for (int n = 0; n < 5; ++n) m_petCells[n] = child(m_petPage, kPetCells[n]);
+    if (UI* b = child(m_petPage, "button_shuxing1"))
         b->setEvent(TEventType_TouchEnded, &onShowPetData, asData(1));
-    if (UI* b = find(m_petPage, "button_waiguan1"))
+    if (UI* b = child(m_petPage, "button_waiguan1"))
         b->setEvent(TEventType_TouchEnded, &onShowPetData, asData(0));
     for (int n = 0; n < 5; ++n)
         if (m_petCells[n]) prepareCell(m_petCells[n], n, 1);
     for (int n = 0; n < 4; ++n) {
-        m_mountCells[n] = find(m_mountPage, SafeFormat("mount_title%d1", n + 1));
-        if (UI* lock = find(m_mountPage, SafeFormat("lock%d1", n + 1))) lock->setVisible(false);
+        m_mountCells[n] = child(m_mountPage, SafeFormat("mount_title%d1", n + 1));
+        if (UI* lock = child(m_mountPage, SafeFormat("lock%d1", n + 1))) lock->setVisible(false);
         if (m_mountCells[n]) prepareCell(m_mountCells[n], n, 2);
     }
-    if (UI* b = find(m_wingPage, "button_shuxing1"))
+    if (UI* b = child(m_wingPage, "button_shuxing1"))
         b->setEvent(TEventType_TouchEnded, &onShowWingData, nullptr);
     if (m_wingSheet) {
         m_wingSheet->setVisible(false);
         if (UI* b = m_wingSheet->findUI("button_waiguan1"))
             b->setEvent(TEventType_TouchEnded, &onShowWingData, nullptr);
     }
-    m_wingList = find(m_wingPage, "null1");
+    m_wingList = child(m_wingPage, "null1");
     if (auto* scroll = dynamic_cast<UIScrollView*>(m_wingList)) scroll->SetScrollType(2);
     m_wingHp = m_wingFight = 0;
     // Hidden until an answer arrives.

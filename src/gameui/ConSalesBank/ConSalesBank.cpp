@@ -128,7 +128,7 @@ void onFindBtnDown(UI*, void*) {
     CConSalesBank::instance()->onFindBtn();
 }
 void onBankTrunPage(UI*, void* d) {
-    CConSalesBank::instance()->onTurnPage(intOf(d));
+    CConSalesBank::instance()->onTurnPage(dataInt(d));
 }
 void onBuyBtnDown(UI*, void*) {
     CConSalesBank::instance()->onBuyBtn();
@@ -155,17 +155,6 @@ void setArrows(UITreeItem* item) {
 }  // namespace
 
 namespace consales {
-
-void* dataOf(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-int intOf(void* d) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(d));
-}
-
-void bind(UI* parent, const char* name, TEventType type, UIEventFun fn, void* data) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setEvent(type, fn, data);
-}
 
 std::string iconPath(const ItemData& row, bool byType) {
     return byType ? itemrow::iconPath(row) : itemrow::iconPathByFile(row);
@@ -229,16 +218,16 @@ void CConSalesBank::buildMainWindow() {
 
     m_pageLabel = m_root->findUI("PageInfo");
     if (m_pageLabel) m_pageLabel->setText("0/0", 16);
-    bind(m_root, "Button24", TEventType_TouchBegan, &onBankTrunPage, dataOf(0));
-    bind(m_root, "Button23", TEventType_TouchBegan, &onBankTrunPage, dataOf(1));
-    bind(m_root, "Ah_MenuButton1", TEventType_TouchBegan, &onLevelSelectBtnDown, nullptr);
-    bind(m_root, "Ah_MenuButton2", TEventType_TouchBegan, &onOccSelectBtnDown, nullptr);
-    bind(m_root, "Ah_MenuButton3", TEventType_TouchBegan, &onQualitySelectBtnDown, nullptr);
-    bind(m_root, "Button21", TEventType_TouchEnded, &onFindBtnDown, nullptr);
-    bind(m_root, "Button22", TEventType_TouchBegan, &onResetBtnDown, nullptr);
-    bind(m_root, "Button12", TEventType_TouchBegan, &onSellBtnDown, nullptr);
-    bind(m_root, "Button13", TEventType_TouchBegan, &onSellingBtnDown, nullptr);
-    bind(m_root, "Button11", TEventType_TouchBegan, &onBuyBtnDown, nullptr);
+    bindEvent(m_root, "Button24", TEventType_TouchBegan, &onBankTrunPage, intData(0));
+    bindEvent(m_root, "Button23", TEventType_TouchBegan, &onBankTrunPage, intData(1));
+    bindEvent(m_root, "Ah_MenuButton1", TEventType_TouchBegan, &onLevelSelectBtnDown, nullptr);
+    bindEvent(m_root, "Ah_MenuButton2", TEventType_TouchBegan, &onOccSelectBtnDown, nullptr);
+    bindEvent(m_root, "Ah_MenuButton3", TEventType_TouchBegan, &onQualitySelectBtnDown, nullptr);
+    bindEvent(m_root, "Button21", TEventType_TouchEnded, &onFindBtnDown, nullptr);
+    bindEvent(m_root, "Button22", TEventType_TouchBegan, &onResetBtnDown, nullptr);
+    bindEvent(m_root, "Button12", TEventType_TouchBegan, &onSellBtnDown, nullptr);
+    bindEvent(m_root, "Button13", TEventType_TouchBegan, &onSellingBtnDown, nullptr);
+    bindEvent(m_root, "Button11", TEventType_TouchBegan, &onBuyBtnDown, nullptr);
     if (UI* close = m_root->findUI("WorldScenceClose")) {
         close->setEvent(TEventType_TouchEnded, &onCloseBtnDown, nullptr);
         close->setUIEffectType(UIMusicEffect_Close);

@@ -39,7 +39,7 @@ void onAllTakeItemAsk(enMSG answer, void*, void*) {
     if (answer == enMSG_Yes) CConSalesBank::instance()->onAllTakeDownItem();
 }
 void onCheckPlayerItemSelect(UI* w, void* d) {
-    CConSalesBank::instance()->SetCheckPlayerItemsSelect(intOf(d), w ? w->getParam64() : 0);
+    CConSalesBank::instance()->SetCheckPlayerItemsSelect(dataInt(d), w ? w->getParam64() : 0);
 }
 void onCheckPlayerItemCloseBtnUP(UI*, void*) {
     CConSalesBank::instance()->showCheckPlayerItemsUI(false);
@@ -68,8 +68,8 @@ void CConSalesBank::buildSelfSellWindow() {
     m_selfWindow->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_selfWindow, 2, false);
     m_selfList = dynamic_cast<UIScrollView*>(m_selfWindow->findUI("List"));
-    bind(m_selfWindow, "Button12", TEventType_TouchBegan, &onTakeDownBtnDown, nullptr);
-    bind(m_selfWindow, "Button11", TEventType_TouchBegan, &onAllTakeDownBtnDown, nullptr);
+    bindEvent(m_selfWindow, "Button12", TEventType_TouchBegan, &onTakeDownBtnDown, nullptr);
+    bindEvent(m_selfWindow, "Button11", TEventType_TouchBegan, &onAllTakeDownBtnDown, nullptr);
     if (UI* close = m_selfWindow->findUI("CloseButton1")) {
         close->setEvent(TEventType_TouchBegan, &onSellingCloseBtnDown, nullptr);
         close->setUIEffectType(UIMusicEffect_Close);
@@ -178,7 +178,7 @@ void CConSalesBank::buildCheckWindow() {
     m_checkGrid = dynamic_cast<UIScrollView*>(m_checkWindow->findUI("FrameType21"));
     if (m_checkGrid) m_checkGrid->SetScrollType(4);
     m_checkName = m_checkWindow->findUI("NameText");
-    bind(m_checkWindow, "btnQuit", TEventType_TouchEnded, &onCheckPlayerItemCloseBtnUP, nullptr);
+    bindEvent(m_checkWindow, "btnQuit", TEventType_TouchEnded, &onCheckPlayerItemCloseBtnUP, nullptr);
 }
 
 void CConSalesBank::onCheckPlayerItems(long long playerId, std::string name) {
@@ -245,7 +245,7 @@ void CConSalesBank::onCheckPlayerItemsResult(const pk::GS2U_CheckPlayerConSalesI
             }
         }
         if (UI* select = cell->findUI("select")) {
-            select->setEvent(TEventType_TouchEnded, &onCheckPlayerItemSelect, dataOf(index));
+            select->setEvent(TEventType_TouchEnded, &onCheckPlayerItemSelect, intData(index));
             select->setParam64(order.orderId);
         }
     }

@@ -2,6 +2,7 @@
 // What the market's files share inside the module.
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIEvent.h"
 #include "engine/Geometry.h"
 
@@ -9,9 +10,9 @@ class UI;
 struct ItemData;
 
 namespace consales {
-void* dataOf(int v);
-int intOf(void* d);
-void bind(UI* parent, const char* name, TEventType type, UIEventFun fn, void* data);
+using panelroot::bindEvent;
+using panelroot::dataInt;
+using panelroot::intData;
 std::string qualityName(const ItemData* row);
 // The icon file of an item row: equipment told by item type (byType) or by "eq" in the name.
 std::string iconPath(const ItemData& row, bool byType);

@@ -29,10 +29,10 @@ using namespace consales;
 namespace {
 
 void onSellCellDown(UI*, void* d) {
-    CConSalesBank::instance()->onSelfCellSelect(intOf(d));
+    CConSalesBank::instance()->onSelfCellSelect(dataInt(d));
 }
 void onSellTimeSelect(UI*, void* d) {
-    CConSalesBank::instance()->onSellDuration(intOf(d));
+    CConSalesBank::instance()->onSellDuration(dataInt(d));
 }
 void onSellTimeBtnDown(UI*, void*) {
     CConSalesBank::instance()->toggleDurationList();
@@ -108,7 +108,7 @@ void CConSalesBank::buildSellPage() {
         if (m_durationTree->addItemByImageFullPath("PanelBase2.png", 184, 55) < 0) continue;
         UITreeItem* item = m_durationTree->getAllItemList().back();
         item->setText(CText::GetText(191 + i), 18, 34);
-        item->setEvent(TEventType_TouchEnded, &onSellTimeSelect, dataOf(i));
+        item->setEvent(TEventType_TouchEnded, &onSellTimeSelect, intData(i));
     }
     m_durationTree->setSelectUI("UI/LRes/Ah_TimeButtonChoose.png");
     m_durationTree->updateChild();
@@ -121,13 +121,13 @@ void CConSalesBank::buildSellPage() {
     m_feeBox = m_sellPage->findUI("Ah_SellInputGrid2");
     m_durationLabel = m_sellPage->findUI("Ah_SellInputGrid3");
     if (m_durationLabel) m_durationLabel->setText(CText::GetText(191));
-    bind(m_sellPage, "AH_DownButton1", TEventType_TouchEnded, &onSellTimeBtnDown, nullptr);
-    bind(m_sellPage, "Button11", TEventType_TouchBegan, &onSellItemBtnDown, nullptr);
-    bind(m_sellPage, "Button15", TEventType_TouchEnded, &onSellResetBtnDown, nullptr);
-    bind(m_sellPage, "Button12", TEventType_TouchBegan, &onSelfSellBtnDown, nullptr);
-    bind(m_sellPage, "Button13", TEventType_TouchBegan, &onItemAboutBtnDown, nullptr);
-    bind(m_sellPage, "chooseMoney", TEventType_TouchEnded, &onChooseMoney, nullptr);
-    bind(m_sellPage, "chooseGold", TEventType_TouchEnded, &onChooseGold, nullptr);
+    bindEvent(m_sellPage, "AH_DownButton1", TEventType_TouchEnded, &onSellTimeBtnDown, nullptr);
+    bindEvent(m_sellPage, "Button11", TEventType_TouchBegan, &onSellItemBtnDown, nullptr);
+    bindEvent(m_sellPage, "Button15", TEventType_TouchEnded, &onSellResetBtnDown, nullptr);
+    bindEvent(m_sellPage, "Button12", TEventType_TouchBegan, &onSelfSellBtnDown, nullptr);
+    bindEvent(m_sellPage, "Button13", TEventType_TouchBegan, &onItemAboutBtnDown, nullptr);
+    bindEvent(m_sellPage, "chooseMoney", TEventType_TouchEnded, &onChooseMoney, nullptr);
+    bindEvent(m_sellPage, "chooseGold", TEventType_TouchEnded, &onChooseGold, nullptr);
     if (UI* close = m_sellPage->findUI("CloseButton1")) {
         close->setEvent(TEventType_TouchEnded, &onSellCloseBtnDown, nullptr);
         close->setUIEffectType(UIMusicEffect_Close);
@@ -180,7 +180,7 @@ void CConSalesBank::buildSellPage() {
         if (UI* quality = imageWidget("ItemQualityIcon", "Null.png", 64)) back->addChild(quality);
         cell.setCell(i);
         cell.setEnable(true);
-        back->setEvent(TEventType_TouchEnded, &onSellCellDown, dataOf(i));
+        back->setEvent(TEventType_TouchEnded, &onSellCellDown, intData(i));
         back->setIsEnlarge(true);
         back->setUIEffectType(static_cast<UIMusicEffect_Type>(2));
     }

@@ -49,9 +49,7 @@ void resetList(UI* list) {
     if (auto* scroll = dynamic_cast<UIScrollView*>(list)) scroll->resetStartPos();
 }
 
-void setShown(UI* parent, const char* name, bool shown) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setVisible(shown);
-}
+using panelroot::setShown;
 
 template <typename T>
 void deleteRows(std::vector<T*>& rows) {

@@ -29,9 +29,7 @@ using panelroot::child;
 
 constexpr const char* kPack = "Origin/wen/smtbmap.wen";
 
-void visible(UI* parent, const char* name, bool on) {
-    if (UI* w = child(parent, name)) w->setVisible(on);
-}
+using panelroot::setShown;
 
 void text(UI* parent, const char* name, const std::string& s) {
     if (UI* w = child(parent, name); w && w->getText() != s) w->setText(s);
@@ -298,20 +296,20 @@ void CCrossServerBattleUI::updateUI() {
     if (look) {
         if (m_info) m_info->setVisible(look->info);
         if (m_match) m_match->setVisible(look->match);
-        visible(m_root, "button_31", look->b31);
-        visible(m_root, "button_32", look->b32);
-        visible(m_root, "button_33", look->b33);
-        visible(m_root, "button_34", look->b34);
+        setShown(m_root, "button_31", look->b31);
+        setShown(m_root, "button_32", look->b32);
+        setShown(m_root, "button_33", look->b33);
+        setShown(m_root, "button_34", look->b34);
     }
     text(m_info, "null11", CText::GetText(m_open ? 3299 : 3300));
     const bool hours = isClaimHour(serverHour());
     CActiVariant& act = CActiVariant::instance();
     const bool weekly = act.getActVariantFlag(19, 14) == 0 && m_rank >= 1 && hours;
     const bool daily = act.getActVariantFlag(19, 13) == 0 && m_rank >= 1 && hours;
-    visible(m_root, "LJbutton_43", weekly);
-    visible(m_root, "LJbutton_41", !weekly);
-    visible(m_root, "LJbutton_44", daily);
-    visible(m_root, "LJbutton_42", !daily);
+    setShown(m_root, "LJbutton_43", weekly);
+    setShown(m_root, "LJbutton_41", !weekly);
+    setShown(m_root, "LJbutton_44", daily);
+    setShown(m_root, "LJbutton_42", !daily);
 }
 
 void CCrossServerBattleUI::update(float dt) {
@@ -352,5 +350,5 @@ void CCrossServerBattleUI::showDanAward(int grade) {
             m_rows.push_back(item);
         }
     }
-    for (int n = 1; n <= 5; ++n) visible(m_root, SafeFormat("Kfzc_Dwxz%d", n).c_str(), n == grade);
+    for (int n = 1; n <= 5; ++n) setShown(m_root, SafeFormat("Kfzc_Dwxz%d", n).c_str(), n == grade);
 }

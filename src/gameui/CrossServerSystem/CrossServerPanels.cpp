@@ -19,10 +19,6 @@ namespace {
 
 using panelroot::child;
 
-UI* childf(UI* parent, const char* format, int n) {
-    return child(parent, SafeFormat(format, n).c_str());
-}
-
 // Sets a text only when it differs: the per-frame clocks write the same text most frames.
 void setText(UI* w, const std::string& text) {
     if (w && w->getText() != text) w->setText(text);
@@ -198,8 +194,8 @@ void CCrossServerScore::updateScore(pk::GS2U_CrossWarPointInfo* msg) {
     setNumber(child(m_root, "DFsharenNum"), msg->enemyKills);
     setNumber(child(m_root, "ZJsharenNum"), msg->ownKills);
     for (int n = 1; n <= 4; ++n) {
-        if (UI* w = childf(m_root, "shangtiao1%d", n)) w->setVisible(n - 1 < msg->marks1);
-        if (UI* w = childf(m_root, "shangtiao2%d", n)) w->setVisible(n - 1 < msg->marks2);
+        if (UI* w = child(m_root, "shangtiao1%d", n)) w->setVisible(n - 1 < msg->marks1);
+        if (UI* w = child(m_root, "shangtiao2%d", n)) w->setVisible(n - 1 < msg->marks2);
     }
     m_time = static_cast<float>(msg->timeLeft);
 }
@@ -250,12 +246,12 @@ void CCrossServerTeam::updateTeamInfo(pk::GS2U_CrossTeamMemberInfo* msg) {
     for (const pk::crossTeamMemberInfo& m : msg->members) {
         if (slot > 2) break;
         if (m.memberId == hero->getActorID()) continue;
-        setText(childf(m_root, "name%d", slot), m.name);
-        setNumber(childf(m_root, "Level%d", slot), m.level);
-        if (UI* head = childf(m_root, "TX%d", slot))
+        setText(child(m_root, "name%d", slot), m.name);
+        setNumber(child(m_root, "Level%d", slot), m.level);
+        if (UI* head = child(m_root, "TX%d", slot))
             head->setImageByFullPath(crossHeadPicture(m.job, m.sex), false);
-        UI* bar = childf(m_root, "Main_PlayerHP%d", slot);
-        UI* frame = childf(m_root, "PlayerHPnull%d", slot);
+        UI* bar = child(m_root, "Main_PlayerHP%d", slot);
+        UI* frame = child(m_root, "PlayerHPnull%d", slot);
         if (bar && frame) {
             const int full = frame->getWidth();
             const int w = m.state > 0 ? full * m.hpPercent / 100 : full;
@@ -387,10 +383,10 @@ void CCrossServerResult::updateResult(pk::GS2U_CrossWarInfo* msg) {
         ++n;
         const int group = isWinner ? 1 : 2;
         const int key = group * 10 + n;
-        setText(childf(m_root, "name%d", key), p.name);
-        setNumber(childf(m_root, "level%d", key), p.level);
-        setNumber(childf(m_root, "JF%d", key), p.points);
-        if (UI* head = childf(m_root, "TX%d", key))
+        setText(child(m_root, "name%d", key), p.name);
+        setNumber(child(m_root, "level%d", key), p.level);
+        setNumber(child(m_root, "JF%d", key), p.points);
+        if (UI* head = child(m_root, "TX%d", key))
             head->setImageByFullPath(crossHeadPicture(p.job, p.sex), false);
     }
     if (UI* w = child(m_root, "Kfzc_Jssl1")) w->setVisible(sum1 != sum2);

@@ -40,9 +40,7 @@ constexpr const char* kEndLayout = "Daily_JhzlFb.ui";
 
 using panelroot::child;
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = child(root, name)) w->setText(text);
-}
+using panelroot::setText;
 
 void show(UI* w, bool on) {
     if (w) w->setVisible(on);

@@ -49,9 +49,7 @@ constexpr Tab kTabs[] = {
 
 using panelroot::child;
 
-void shown(UI* root, const char* name, bool on) {
-    if (UI* w = child(root, name)) w->setVisible(on);
-}
+using panelroot::setShown;
 
 using panelroot::bindTouch;
 
@@ -251,18 +249,18 @@ void CDailyUI::updateUI(int panel) {
     if (!r) return;
     const bool acts = activityPanel(panel);
     const bool dungeons = dungeonPanel(panel);
-    shown(r, "ActivityList_act", acts);
+    setShown(r, "ActivityList_act", acts);
     if (acts) ShowShouTong(false);
-    shown(r, "ActivityList_copy", dungeons);
+    setShown(r, "ActivityList_copy", dungeons);
     if (dungeons) ShowShouTong(true);
-    shown(r, "ActivityList_battle", panel == 7);
+    setShown(r, "ActivityList_battle", panel == 7);
     for (const Tab& t : kTabs)
         if (UI* tab = child(r, t.pressed)) tab->setPressed(t.panel == panel);
     for (const char* name : {"active_reward", "cur_active", "convert_exp_desc", "Exp1f1", "acitve_percent",
                              "exp_convert", "Button21"})
-        shown(r, name, acts);
+        setShown(r, name, acts);
     if (m_copyMapPanel) m_copyMapPanel->setVisible(dungeons);
-    shown(r, "null1", panel == 6);
+    setShown(r, "null1", panel == 6);
     const char* headers[] = {"Text1", "null8", "Text3", "Text4"};
     const int actTexts[] = {756, 757, 758, 763};
     const int mapTexts[] = {760, 761, 762, 763};
@@ -490,33 +488,33 @@ void CDailyUI::setSelect(UI* hitArea) {
     }
     UI* r = root();
     if (!r || !m_selectedItem) return;
-    shown(r, "BtnFBTeam", false);
-    shown(r, "BtnchaTeam", false);
-    shown(r, "Btnwancheng", false);
+    setShown(r, "BtnFBTeam", false);
+    setShown(r, "BtnchaTeam", false);
+    setShown(r, "Btnwancheng", false);
     CHero* hero = currentHero();
     if (activityPanel(m_curPanel)) {
-        shown(r, "BtnFly", true);
+        setShown(r, "BtnFly", true);
         for (const char* name : {"Cancel", "Team", "INFly", "fubensaodang", "tingzhisaodang"})
-            shown(r, name, false);
+            setShown(r, name, false);
         const DailyData* row = m_selectedItem->dailyData;
-        shown(r, "Btnwancheng", row && row->onekeyfinsh == 1 && hero && hero->getLevel() >= row->level);
-        shown(r, "button_31", row && row->openui != 0);
+        setShown(r, "Btnwancheng", row && row->onekeyfinsh == 1 && hero && hero->getLevel() >= row->level);
+        setShown(r, "button_31", row && row->openui != 0);
     } else if (m_curPanel == 5) {
         const int mapId = m_selectedItem->mapData ? m_selectedItem->mapData->id : 0;
         CRaidCopyMap* raid = CRaidCopyMap::existing();
         const bool raiding = raid && raid->isInRaid();
         CLRCharacter* passed = CLRCharacter::existing();
-        shown(r, "INFly", true);
-        shown(r, "fubensaodang", !raiding && passed && passed->isShowTong(mapId));
-        shown(r, "tingzhisaodang", raiding);
+        setShown(r, "INFly", true);
+        setShown(r, "fubensaodang", !raiding && passed && passed->isShowTong(mapId));
+        setShown(r, "tingzhisaodang", raiding);
         for (const char* name : {"BtnFly", "Btnwancheng", "Cancel", "button_31", "Team"})
-            shown(r, name, false);
+            setShown(r, name, false);
     } else if (m_curPanel == 6) {
-        shown(r, "INFly", true);
-        shown(r, "Team", !m_isInQuickTeam);
-        shown(r, "Cancel", m_isInQuickTeam);
+        setShown(r, "INFly", true);
+        setShown(r, "Team", !m_isInQuickTeam);
+        setShown(r, "Cancel", m_isInQuickTeam);
         for (const char* name : {"fubensaodang", "tingzhisaodang", "BtnFly", "Btnwancheng", "button_31"})
-            shown(r, name, false);
+            setShown(r, name, false);
     }
     if (dungeonPanel(m_curPanel)) {
         for (const char* name : {"INFly", "Team"}) {

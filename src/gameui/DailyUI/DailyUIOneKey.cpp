@@ -4,6 +4,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -41,9 +42,7 @@ constexpr int kResultTexts[5][7] = {
     {2545, 2546, 2547, 2548, 2549, 2550, 0},
 };
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setText;
 }  // namespace
 
 int CDailyUI::oneKeyTypeOf(int dailyId) {

@@ -95,12 +95,8 @@ std::string twoDigits(int rank) {
     return rank >= 1 && rank <= 9 ? SafeFormat("0%d", rank) : SafeFormat("%d", rank);
 }
 
-void bind(UI* r, const char* name, UIEventFun fn, int tag = -1) {
-    if (UI* w = child(r, name)) {
-        if (tag >= 0) w->setTag(tag);
-        w->setEvent(TEventType_TouchEnded, fn, nullptr);
-    }
-}
+using panelroot::bindTagged;
+using panelroot::bindTouch;
 
 void ClickNpcTalkOpenUI(UI* choice, void*);
 void ClickNpcTalkCloseUI(UI*, void*);
@@ -145,18 +141,18 @@ void CExpActivity::initMaze() {
         return s.roots[i];
     };
     if (UI* banner = load(0, false, -1)) {
-        bind(banner, "button31", ClickOpenRewardRank);
-        bind(banner, "button32", ClickOpenPriceList);
-        bind(banner, "huicheng1", ClickReturnhomeRank);
+        bindTouch(banner, "button31", ClickOpenRewardRank);
+        bindTouch(banner, "button32", ClickOpenPriceList);
+        bindTouch(banner, "huicheng1", ClickReturnhomeRank);
     }
-    if (UI* ranks = load(2, true, 0)) bind(ranks, "CloseButton1", ClickRankListClose);
+    if (UI* ranks = load(2, true, 0)) bindTouch(ranks, "CloseButton1", ClickRankListClose);
     if (UI* enter = load(3, true, 0)) {
-        bind(enter, "Button11", ClickEnterMap);
-        bind(enter, "Close", ClickCloseEnterMapUI);
-        bind(enter, "quanlan1", ClickOpenPriceList);
+        bindTouch(enter, "Button11", ClickEnterMap);
+        bindTouch(enter, "Close", ClickCloseEnterMapUI);
+        bindTouch(enter, "quanlan1", ClickOpenPriceList);
     }
     if (UI* reward = load(1, true, 0)) {
-        bind(reward, "CloseButton1", ClickRewardClose);
+        bindTouch(reward, "CloseButton1", ClickRewardClose);
         if (auto* list = dynamic_cast<UIScrollView*>(child(reward, "null4"))) {
             list->SetScrollType(4);
             list->removeAllChildrenWithCleanup(true);
@@ -172,12 +168,12 @@ void CExpActivity::initMaze() {
         }
     }
     if (UI* npc = load(4, true, 0)) {
-        bind(npc, "mb_cj21", ClickNpcTalkOpenUI, 0);
-        bind(npc, "mb_cj22", ClickNpcTalkOpenUI, 1);
-        bind(npc, "mb_cj25", ClickNpcTalkOpenUI, 2);
-        bind(npc, "mb_cj24", ClickNpcTalkOpenUI, 3);
-        bind(npc, "mb_cj23", ClickNpcTalkOpenUI, 4);
-        bind(npc, "CloseButton1", ClickNpcTalkCloseUI);
+        bindTagged(npc, "mb_cj21", ClickNpcTalkOpenUI, 0);
+        bindTagged(npc, "mb_cj22", ClickNpcTalkOpenUI, 1);
+        bindTagged(npc, "mb_cj25", ClickNpcTalkOpenUI, 2);
+        bindTagged(npc, "mb_cj24", ClickNpcTalkOpenUI, 3);
+        bindTagged(npc, "mb_cj23", ClickNpcTalkOpenUI, 4);
+        bindTouch(npc, "CloseButton1", ClickNpcTalkCloseUI);
     }
     s.built = true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -56,9 +57,7 @@ void setVisible(UI* w, bool on) {
     if (w) w->setVisible(on);
 }
 
-UI* find(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 }  // namespace
 
@@ -92,13 +91,14 @@ void CFirstRechargeGiftUI::init() {
         m_root->setVisible(false);
         m_root->setMonopolizeTouch(true);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
-        if (UI* b = find(m_root, "chongzhi"))
+        if (UI* b = child(m_root, "chongzhi"))
             b->setEvent(TEventType_TouchEnded, &onBtn_RechargeClick, nullptr);
-        if (UI* b = find(m_root, "SC_AN21")) b->setEvent(TEventType_TouchEnded, &onBtn_RecievePrize, nullptr);
-        if (UI* b = find(m_root, "wait")) b->setEvent(TEventType_TouchEnded, &onBtn_Close, nullptr);
+        if (UI* b = child(m_root, "SC_AN21"))
+            b->setEvent(TEventType_TouchEnded, &onBtn_RecievePrize, nullptr);
+        if (UI* b = child(m_root, "wait")) b->setEvent(TEventType_TouchEnded, &onBtn_Close, nullptr);
         const UIEventFun days[] = {&onBtn_FirstDay, &onBtn_SecondDay, &onBtn_ThirdDay};
         for (int i = 0; i < 3; ++i) {
-            if (UI* tab = find(m_root, kGifts[i].tab)) {
+            if (UI* tab = child(m_root, kGifts[i].tab)) {
                 tab->setEvent(TEventType_TouchEnded, days[i], nullptr);
                 tab->setPlayEffect(true);
                 tab->setUIEffectType(UIMusicEffect_Close);
@@ -149,7 +149,7 @@ void CFirstRechargeGiftUI::init_gift(TGiftType type) {
         static_cast<int>(gift->items.size()) < kEntries ? static_cast<int>(gift->items.size()) : kEntries;
     for (int i = 0; i < n; ++i) {
         const CGiftInfo::SItemInfo& entry = gift->items[i];
-        UI* frame = find(m_root, SafeFormat("FrameBase%d", i + 1).c_str());
+        UI* frame = child(m_root, SafeFormat("FrameBase%d", i + 1).c_str());
         if (!frame) continue;
         // The id, not the entry: a reloaded table must not leave the frame pointing at freed rows.
         frame->setEvent(TEventType_TouchEnded, &onBtn_ItemClick,
@@ -197,10 +197,10 @@ void CFirstRechargeGiftUI::setButtonState() {
     CFirstRechargeGiftUI* self = instance();
     UI* root = self->m_root;
     if (!root) return;
-    UI* recharge = find(root, "chongzhi");
-    UI* claim = find(root, "SC_AN21");
-    UI* notYet = find(root, "SC_AN31");
-    UI* claimed = find(root, "SC_AN32");
+    UI* recharge = child(root, "chongzhi");
+    UI* claim = child(root, "SC_AN21");
+    UI* notYet = child(root, "SC_AN31");
+    UI* claimed = child(root, "SC_AN32");
     if (heroRecharged()) {
         for (UI* w : {recharge, claim, notYet, claimed}) setVisible(w, false);
         for (UI* w : {notYet, claimed})
@@ -219,7 +219,7 @@ void CFirstRechargeGiftUI::setButtonState() {
     const GiftFlags* current = flagsOf(self->m_curGiftType);
     if (!current) return;
     for (const GiftFlags& g : kGifts)
-        if (UI* tab = find(root, g.tab)) tab->setPressed(&g == current);
+        if (UI* tab = child(root, g.tab)) tab->setPressed(&g == current);
 }
 
 void drawQualityEffect(UI* widget, int quality) {

@@ -7,6 +7,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
@@ -67,15 +68,11 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-UI* find(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void bind(UI* root, const char* name, UIEventFun fn, bool clickSound = false) {
-    UI* w = find(root, name);
-    if (!w) return;
-    w->setEvent(TEventType_TouchEnded, fn, nullptr);
-    if (clickSound) w->setUIEffectType(UIMusicEffect_Close);
+    UI* w = panelroot::bindTouch(root, name, fn);
+    if (w && clickSound) w->setUIEffectType(UIMusicEffect_Close);
 }
 
 // A layout that loaded nothing is dropped, so that the next opening tries again.
@@ -270,7 +267,7 @@ void CFriendUI::bindMenuButtons() {
 }
 
 void CFriendUI::InitListTree() {
-    m_listFrame = find(m_main, "FriendList");
+    m_listFrame = child(m_main, "FriendList");
     if (!m_listFrame) return;
     if (auto* scroll = dynamic_cast<UIScrollView*>(m_listFrame)) scroll->SetScrollType(4);
     if (!m_tree) {
@@ -296,8 +293,8 @@ void CFriendUI::load() {
         m_main->setVisible(false);
         handle()->AddHandleUI(m_main, 4, false);
         handle()->OpenUI(m_main);
-        if (find(m_main, "CloseButton2") && find(m_main, "ADDFriend") && find(m_main, "Friend") &&
-            find(m_main, "FriendTemp") && find(m_main, "Enemy")) {
+        if (child(m_main, "CloseButton2") && child(m_main, "ADDFriend") && child(m_main, "Friend") &&
+            child(m_main, "FriendTemp") && child(m_main, "Enemy")) {
             bind(m_main, "CloseButton2", &OnBtnCloseMainPanel, true);
             bind(m_main, "ADDFriend", &OnBtnAddFreind);
             bind(m_main, "Friend", &OnBtnFriendClick);
@@ -348,14 +345,14 @@ void CFriendUI::UpdateData(EFriend_Type type) {
 }
 
 void CFriendUI::setBlessInfo() {
-    UI* label = find(m_menuList, "Button10");
+    UI* label = child(m_menuList, "Button10");
     if (!label) return;
     const int left = CFriend::Instance()->getBlessCnt() - Variant::instance()->getPlayerVariant(23);
     label->setText(SafeFormat(CText::GetText(996).c_str(), left));
 }
 
 UI* CFriendUI::arrow(EFriend_Type type, bool open) const {
-    return find(m_main, SafeFormat(open ? "Ah_OpenList%d" : "Ah_CloseList%d", static_cast<int>(type)));
+    return child(m_main, SafeFormat(open ? "Ah_OpenList%d" : "Ah_CloseList%d", static_cast<int>(type)));
 }
 
 void CFriendUI::UpdateTypeImgBtn(EFriend_Type type, bool open, bool closed) {
@@ -384,8 +381,8 @@ void CFriendUI::MoveTypeImg(EFriend_Type type, float y, bool open) {
 void CFriendUI::MoveTypeBtnAll() {
     UI* buttons[5];
     for (int i = 0; i < 5; ++i)
-        if (!(buttons[i] = find(m_main, kPages[i].name))) return;
-    UI* list = find(m_main, "FriendList");
+        if (!(buttons[i] = child(m_main, kPages[i].name))) return;
+    UI* list = child(m_main, "FriendList");
     const float f = buttons[0]->getPositionY();
     // Offsets below "Friend" of the buttons 2..5 (from the top): the open page's rows push the
     // later buttons down; the black list at the bottom opens in place.
@@ -520,12 +517,12 @@ void CFriendUI::OnListBtnClick() {
         } else if (m_page == EFriend_Enemy) {
             if (m_enemyPanel) handle()->OpenUI(m_enemyPanel);
         } else if (m_menu) {
-            UI* del = find(m_menuList, "Button16");
+            UI* del = child(m_menuList, "Button16");
             if (!del) del = m_menu->findUI("Button16");
             if (del) del->setText(CText::GetText(m_page == EFriend_Temp ? 421 : 422));
             const bool wedding = WedingSystem::isInWedding();
-            if (UI* invite = find(m_menuList, "Button21")) invite->setVisible(wedding);
-            if (UI* team = find(m_menuList, "Button13")) team->setVisible(!wedding);
+            if (UI* invite = child(m_menuList, "Button21")) invite->setVisible(wedding);
+            if (UI* team = child(m_menuList, "Button13")) team->setVisible(!wedding);
             handle()->OpenUI(m_menu);
         }
     } else {
@@ -645,7 +642,7 @@ void CFriendUI::OnAddBtnClick() {
 }
 
 void CFriendUI::OnAddBoxFriend() {
-    auto* input = dynamic_cast<UIEditNew*>(find(m_addBox, "InputBox1"));
+    auto* input = dynamic_cast<UIEditNew*>(child(m_addBox, "InputBox1"));
     if (!input) return;
     const std::string text = input->getText();
     if (text.empty()) return;

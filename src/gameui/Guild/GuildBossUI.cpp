@@ -9,6 +9,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -50,13 +51,7 @@ CMainUIOpenCloseHandle* handle() {
     return CMainUIOpenCloseHandle::instance();
 }
 
-UI* bindChild(UI* root, const char* name, UIEventFun fn, int tag) {
-    UI* w = root ? root->findUI(name) : nullptr;
-    if (!w) return nullptr;
-    w->setEvent(TEventType_TouchEnded, fn, nullptr);
-    w->setTag(tag);
-    return w;
-}
+using panelroot::bindTagged;
 
 std::string number(int v) {
     return std::to_string(v);
@@ -100,9 +95,9 @@ void CGuildBossRankUI::Init() {
         root->setVisible(false);
         handle()->AddHandleUI(root, 2, false);
     }
-    rankButton = bindChild(root, "button_31", &OnBtnToGetGuildRank, 0);
-    startButton = bindChild(root, "button_32", &OnBtnToOpenGuildBossActive, 0);
-    bindChild(root, "CloseButton1", &OnBtnCloseGuildBossUI, 1);
+    rankButton = bindTagged(root, "button_31", &OnBtnToGetGuildRank, 0);
+    startButton = bindTagged(root, "button_32", &OnBtnToOpenGuildBossActive, 0);
+    bindTagged(root, "CloseButton1", &OnBtnCloseGuildBossUI, 1);
     loaded = true;
 }
 
@@ -183,11 +178,11 @@ void CGuildBossRankInfoUI::Init() {
         root->setVisible(false);
         handle()->AddHandleUI(root, 2, false);
     }
-    pageButtons[0] = bindChild(root, "PageButton1", &OnBtnSwitchPage, 0);
-    pageButtons[1] = bindChild(root, "PageButton2", &OnBtnSwitchPage, 1);
-    if ((awardButton = bindChild(root, "button_31", &OnBtnAwared, 0))) awardButton->setVisible(true);
+    pageButtons[0] = bindTagged(root, "PageButton1", &OnBtnSwitchPage, 0);
+    pageButtons[1] = bindTagged(root, "PageButton2", &OnBtnSwitchPage, 1);
+    if ((awardButton = bindTagged(root, "button_31", &OnBtnAwared, 0))) awardButton->setVisible(true);
     if ((awardTaken = root->findUI("button_311"))) awardTaken->setVisible(false);
-    bindChild(root, "CloseButton1", &OnBtnCloseGuildBossUI, 2);
+    bindTagged(root, "CloseButton1", &OnBtnCloseGuildBossUI, 2);
     loaded = true;
 }
 
@@ -297,7 +292,7 @@ void CGuildBossTimeUI::Init() {
     if (fresh) root->setVisible(false);
     timeText = root->findUI("time");
     pointText = root->findUI("jifen");
-    bindChild(root, "button31", &OnBtnToOpenNowRankList, 0);
+    bindTagged(root, "button31", &OnBtnToOpenNowRankList, 0);
     loaded = true;
 }
 
@@ -366,7 +361,7 @@ void CNowGuildBossRankList::Init() {
         }
         tree->setAllSpread(true);
     }
-    bindChild(root, "CloseButton1", &OnBtnCloseGuildBossUI, 3);
+    bindTagged(root, "CloseButton1", &OnBtnCloseGuildBossUI, 3);
     loaded = true;
 }
 

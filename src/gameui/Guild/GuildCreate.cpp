@@ -6,6 +6,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -30,7 +31,7 @@ void notice(const std::string& text) {
 }
 
 UIEditNew* nameField(UI* root) {
-    return root ? dynamic_cast<UIEditNew*>(root->findUI("GuildNameInput")) : nullptr;
+    return panelroot::childAs<UIEditNew>(root, "GuildNameInput");
 }
 
 }  // namespace

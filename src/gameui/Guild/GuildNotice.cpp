@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -15,7 +16,7 @@
 namespace {
 
 UIEditNew* field(UI* root) {
-    return root ? dynamic_cast<UIEditNew*>(root->findUI("GuildInfoInput")) : nullptr;
+    return panelroot::childAs<UIEditNew>(root, "GuildInfoInput");
 }
 
 }  // namespace

@@ -32,10 +32,6 @@ void centreIn(UI* page, UI* box) {
     if (page && box) page->setPosition(box->getWidth() / 2, box->getHeight() / 2);
 }
 
-void setVisible(UI* root, const char* name, bool visible) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(visible);
-}
-
 void bind(UI* w, TEventType type, UIEventFun fn) {
     if (w) w->setEvent(type, fn, nullptr);
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
@@ -35,7 +36,7 @@ void onMsgApplyJoin(enMSG answer, void*, void*) {
 }
 
 UIScrollView* listView(UI* page) {
-    return page ? dynamic_cast<UIScrollView*>(page->findUI("GuildListPanel")) : nullptr;
+    return panelroot::childAs<UIScrollView>(page, "GuildListPanel");
 }
 
 }  // namespace
@@ -158,7 +159,7 @@ void CGuildUI::updateGuildList() {
             button->setUIEffectType(UIMusicEffect_Select);
             button->setParam64(g.guildId);
             button->setTag(i + 1);
-            guildui::setVisible(button, "select", list->getSelectTag() == i + 1);
+            guildui::setShown(button, "select", list->getSelectTag() == i + 1);
         }
     }
 }

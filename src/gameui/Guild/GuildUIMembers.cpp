@@ -117,7 +117,7 @@ void CGuildUI::setMemberButtons(int heroRank) {
     apply->setVisible(manager || heroRank == GuildRank_Elder);
     appoint->setVisible(manager);
     kick->setVisible(manager);
-    guildui::setVisible(m_memberPage, "BtnGuildQuit", true);
+    guildui::setShown(m_memberPage, "BtnGuildQuit", true);
 }
 
 void CGuildUI::updateGuildMember() {
@@ -184,8 +184,7 @@ void CGuildUI::updateGuildMember() {
                 button->setParam64(m.playerId);
                 button->setTag(static_cast<int>(m.playerId));
                 // The mark follows the selected player's full id, not the tag's low bits.
-                guildui::setVisible(button, "select",
-                                    m_selectedMember != 0 && m_selectedMember == m.playerId);
+                guildui::setShown(button, "select", m_selectedMember != 0 && m_selectedMember == m.playerId);
             }
         }
     }
@@ -210,9 +209,9 @@ void CGuildUI::selectMember(UI* widget, void*) {
                     chat->setPlayerNameByNameMenu(m->name);
                     menu->setVisible(true);
                     for (const char* hidden : {"FrameList1", "PanelType21", "Button111", "Check1b2"})
-                        guildui::setVisible(menu, hidden, false);
-                    guildui::setVisible(menu, "FrameList2", true);
-                    guildui::setVisible(menu, "PanelType22", true);
+                        guildui::setShown(menu, hidden, false);
+                    guildui::setShown(menu, "FrameList2", true);
+                    guildui::setShown(menu, "PanelType22", true);
                     menu->Top();
                 }
             }

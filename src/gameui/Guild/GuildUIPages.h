@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEvent.h"
@@ -17,7 +18,7 @@ constexpr const char* kLandPack = "Origin/wen/bpzd.wen";
 
 // Places a page at the integer centre of its container.
 void centreIn(UI* page, UI* box);
-void setVisible(UI* root, const char* name, bool visible);
+using panelroot::setShown;
 void bind(UI* w, TEventType type, UIEventFun fn);
 // A row button's selection mark: a touch-less "select" child showing "TargetLock.png".
 UI* addSelectMark(UI* button);

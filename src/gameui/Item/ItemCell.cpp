@@ -15,6 +15,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/EquipmentPropup.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
@@ -46,20 +47,6 @@ int qualityAnimation(int quality) {
 void playQuality(UIAnimation* anim, int quality) {
     anim->setAnimationInfo(kQualitySprite, ACTORTYPE_OTHER_SFX1, qualityAnimation(quality), 1.0f, -1, 0,
                            kQualityPart);
-}
-
-// The worn piece of the same slot as a piece of equipment, or null.
-const ClientItem* wornCounterpart(const ItemData& row) {
-    switch (row.itemType) {
-        case ItemType_HeroEquip:
-            return CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row.detailedType);
-        case ItemType_PetEquip:
-            return ZORUI::instance()->get_ZOR_Equip_by_Type(row.detailedType);
-        case ItemType_MountEquip:
-            return CHorseGrowUI::instance()->getMonutEquipInfoByType(row.detailedType);
-        default:
-            return nullptr;
-    }
 }
 
 bool hasReached(int remainTime) {
@@ -174,7 +161,7 @@ void ItemCell::updateUI() {
             m_arrow->setVisible(true);
         }
         path = "Icon/EquipmentIcon/" + row->iconFile;
-        const ClientItem* worn = wornCounterpart(*row);
+        const ClientItem* worn = EquipmentPropup::counterpartOf(*row);
         const CHero* hero = currentHero();
         const char* mark = "arrowup.png";
         if (row->itemType == ItemType_HeroEquip && hero &&

@@ -5,6 +5,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -63,11 +64,7 @@ ItemPage* pageOfParent(UI* widget) {
     return parent ? page(parent->getTag()) : nullptr;
 }
 
-UI* bindClick(UI* root, const char* name, UIEventFun fn) {
-    UI* w = root ? root->findUI(name) : nullptr;
-    if (w) w->setEvent(TEventType_TouchEnded, fn, nullptr);
-    return w;
-}
+using panelroot::bindTouch;
 
 // A plain child widget of the grid cell: no text, touches pass through.
 UI* plainWidget(const char* name, int w, int h, int type, int anchor) {
@@ -124,27 +121,27 @@ bool ItemPage::loadBagPanel() {
     m_rootUI->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_rootUI, 16, false);
 
-    UI* close = bindClick(m_rootUI, "Close", &OnBtnPlayerBagClose);
+    UI* close = bindTouch(m_rootUI, "Close", &OnBtnPlayerBagClose);
     if (!close) return false;
     close->setUIEffectType(UIMusicEffect_Close);
-    if (!(m_orderBtn = bindClick(m_rootUI, "Order", &OnBtnPlayerBagOrder))) return false;
+    if (!(m_orderBtn = bindTouch(m_rootUI, "Order", &OnBtnPlayerBagOrder))) return false;
     m_orderBtn->setUserData(asData(m_location));
-    if (!(m_rechargeBtn = bindClick(m_rootUI, "Button14", &OnBtnPlayerBagRecharge))) return false;
-    if (!(m_storeHouseBtn = bindClick(m_rootUI, "FS", &OnBtnStoreHouseBtn))) return false;
+    if (!(m_rechargeBtn = bindTouch(m_rootUI, "Button14", &OnBtnPlayerBagRecharge))) return false;
+    if (!(m_storeHouseBtn = bindTouch(m_rootUI, "FS", &OnBtnStoreHouseBtn))) return false;
 
-    if (UI* destroy = bindClick(m_rootUI, "DestroyItem", &OnBtnPlayerBagDestroyItem))
+    if (UI* destroy = bindTouch(m_rootUI, "DestroyItem", &OnBtnPlayerBagDestroyItem))
         destroy->setUserData(asData(m_location));
-    bindClick(m_rootUI, "ItemInfo", &OnBtnPlayerBagDetail);
-    bindClick(m_rootUI, "UseItem", &OnBtnPlayerBagUseItem);
-    bindClick(m_rootUI, "TempBag", &OnBtnPlayerOpenTempBag);
-    if ((m_bagTabBtn = bindClick(m_rootUI, "PageButton1", &OnBtnPlayerOpenBag)))
+    bindTouch(m_rootUI, "ItemInfo", &OnBtnPlayerBagDetail);
+    bindTouch(m_rootUI, "UseItem", &OnBtnPlayerBagUseItem);
+    bindTouch(m_rootUI, "TempBag", &OnBtnPlayerOpenTempBag);
+    if ((m_bagTabBtn = bindTouch(m_rootUI, "PageButton1", &OnBtnPlayerOpenBag)))
         m_bagTabBtn->setPressed(false);
-    if ((m_equipTabBtn = bindClick(m_rootUI, "PageButton2", &OnBtnPlayerOpenEquip)))
+    if ((m_equipTabBtn = bindTouch(m_rootUI, "PageButton2", &OnBtnPlayerOpenEquip)))
         m_equipTabBtn->setPressed(true);
-    if (UI* help = bindClick(m_rootUI, "help1", &SetHelpDesc)) help->setTag(kHelpText);
+    if (UI* help = bindTouch(m_rootUI, "help1", &SetHelpDesc)) help->setTag(kHelpText);
 
     static const char* const kVipParts[] = {"Button1c11", "Button1c21", "VIP3Tittle1"};
-    if (UI* vip = bindClick(m_rootUI, "ButtonSV", &OnBtnPlayerOpenpVIPStore)) {
+    if (UI* vip = bindTouch(m_rootUI, "ButtonSV", &OnBtnPlayerOpenpVIPStore)) {
         const bool hidden = Variant::instance()->getWorldVariantFlag(1, 5) != 0;
         vip->setVisible(!hidden);
         for (const char* name : kVipParts)
@@ -180,10 +177,10 @@ bool ItemPage::loadTempBagPanel() {
     m_rootUI->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_rootUI, 2, false);
     m_rootUI->setTag(m_location);
-    UI* close = bindClick(m_rootUI, "CloseButton1", &OnBtnPlayerBagClose);
+    UI* close = bindTouch(m_rootUI, "CloseButton1", &OnBtnPlayerBagClose);
     if (!close) return false;
     close->setUIEffectType(UIMusicEffect_Close);
-    if (!bindClick(m_rootUI, "button31", &OnBtnPlayerTempBagAllPutInBag)) return false;
+    if (!bindTouch(m_rootUI, "button31", &OnBtnPlayerTempBagAllPutInBag)) return false;
     loadTempBagPageItemCells();
     show(false);
     return true;

@@ -13,6 +13,7 @@
 #include "common/ShopCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -53,19 +54,6 @@ bool isEquipment(int itemType) {
 
 TipsType suitKind(const ItemData* row) {
     return row && row->suitid != 0 ? Tips_Suit : Tips_Common;
-}
-
-ClientItem* wornCounterpart(const ItemData& row) {
-    switch (row.itemType) {
-        case ItemType_HeroEquip:
-            return CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row.detailedType);
-        case ItemType_PetEquip:
-            return ZORUI::instance()->get_ZOR_Equip_by_Type(row.detailedType);
-        case ItemType_MountEquip:
-            return CHorseGrowUI::instance()->getMonutEquipInfoByType(row.detailedType);
-        default:
-            return nullptr;
-    }
 }
 
 int asInt(uint8_t v) {
@@ -125,7 +113,7 @@ void ItemPage::onSelectedChange(ItemCell* cell) {
             } else {
                 equipTips->ShowTipsForCommon(item, cell->getUIBack(), EquipInBag_Bag, nullptr, suitKind(row),
                                              0);
-                if (const ClientItem* worn = wornCounterpart(*row))
+                if (const ClientItem* worn = EquipmentPropup::counterpartOf(*row))
                     equipTips->ShowEquipmentCompareTips(worn, cell->getUIBack(), EquipInBag_Compare,
                                                         suitKind(worn->getItemData()));
             }

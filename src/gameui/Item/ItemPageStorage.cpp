@@ -6,6 +6,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -59,9 +60,7 @@ using passworddlg::field;
 using passworddlg::fieldText;
 using passworddlg::openCentred;
 
-void setLabel(UI* dialog, const char* name, const std::string& text) {
-    if (UI* label = dialog ? dialog->findUI(name) : nullptr) label->setText(text);
-}
+using panelroot::setText;
 
 // Builds a dialog hidden; every field is masked, at most 12 characters, no Chinese.
 UI* loadDialog(const char* layout, std::initializer_list<const char*> fields, bool monopolize) {
@@ -249,7 +248,7 @@ void ItemPage::updateUnlockingTime(float dt) {
         close(m_passwordListUI);
         return;
     }
-    setLabel(m_passwordListUI, "Time", unlockTimeText(m_unlocktimer));
+    setText(m_passwordListUI, "Time", unlockTimeText(m_unlocktimer));
 }
 
 void ItemPage::startStorageMove(ItemCell* cell) {
@@ -392,8 +391,8 @@ void CloseStorageBagPasswordUIs(UI* widget, void*) {
 void UnlockingPassWord(UI*, void*) {
     ItemPage* page = storagePage();
     if (!page) return;
-    setLabel(page->getPasswordListUI(), "Time",
-             SafeFormat("%s71%s", CText::GetText(242), CText::GetText(115)));
+    setText(page->getPasswordListUI(), "Time",
+            SafeFormat("%s71%s", CText::GetText(242), CText::GetText(115)));
     close(page->getPasswordListUI());
     askBox(95, MSGBoxOnUNLOCKINGPASSWORD);
 }

@@ -1,6 +1,7 @@
 #include "gameui/Item/PasswordDialogs.h"
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEditNew.h"
 #include "engine/Director.h"
@@ -8,7 +9,7 @@
 namespace passworddlg {
 
 UIEditNew* field(UI* dialog, const char* name) {
-    return dialog ? dynamic_cast<UIEditNew*>(dialog->findUI(name)) : nullptr;
+    return panelroot::childAs<UIEditNew>(dialog, name);
 }
 
 std::string fieldText(UI* dialog, const char* name) {
@@ -22,7 +23,7 @@ void clearFields(UI* dialog, std::initializer_list<const char*> names) {
 }
 
 void bindBegan(UI* dialog, const char* name, UIEventFun fn) {
-    if (UI* w = dialog ? dialog->findUI(name) : nullptr) w->setEvent(TEventType_TouchBegan, fn, nullptr);
+    panelroot::bindEvent(dialog, name, TEventType_TouchBegan, fn);
 }
 
 void openCentred(UI* dialog) {

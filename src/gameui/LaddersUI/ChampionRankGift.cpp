@@ -1,6 +1,7 @@
 // The ladder's daily rank gift window and its table.
 #include "gameui/LaddersUI/ChampionRankGift.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -18,13 +19,7 @@
 namespace {
 
 UI* plain(int w, int h) {
-    UIData rec;
-    rec.type = UIType_Plain;
-    rec.width = w;
-    rec.height = h;
-    UI* widget = rec.createUI();
-    if (widget) widget->setSize(w, h);
-    return widget;
+    return panelroot::plainWidget(std::string(), w, h, UIType_Plain);
 }
 
 }  // namespace

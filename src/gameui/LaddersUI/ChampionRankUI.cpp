@@ -6,6 +6,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -44,9 +45,7 @@ long long heroId() {
     return hero ? hero->getActorID() : 0;
 }
 
-UI* find(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 void setText(UI* w, const std::string& text) {
     if (w) w->setText(text);
@@ -65,7 +64,7 @@ CChampionRankUI::MySelfInfo::MySelfInfo(UI* root) {
 }
 
 void CChampionRankUI::MySelfInfo::Init(UI* root) {
-    for (int i = 0; i < 5; ++i) m_text[i] = find(root, SafeFormat("null%d", i + 1));
+    for (int i = 0; i < 5; ++i) m_text[i] = child(root, SafeFormat("null%d", i + 1));
 }
 
 void CChampionRankUI::MySelfInfo::SetInfo(const pk::GS2U_MyLaddersInfo* msg) {
@@ -122,11 +121,11 @@ CChampionRankUI::ChallengeRankPlayerInfo::ChallengeRankPlayerInfo(UI* root, int 
 void CChampionRankUI::ChallengeRankPlayerInfo::Init(UI* root, int index) {
     m_index = index;
     if (root) root->setVisible(false);
-    m_rank = find(root, SafeFormat("rank%d", index));
-    m_fight = find(root, SafeFormat("Fight%d", index));
-    m_pic = find(root, SafeFormat("PlayerPic%d", index));
-    m_name = find(root, SafeFormat("name%d", index));
-    m_challenge = find(root, SafeFormat("title_huangjintiaozhan%d", index));
+    m_rank = child(root, SafeFormat("rank%d", index));
+    m_fight = child(root, SafeFormat("Fight%d", index));
+    m_pic = child(root, SafeFormat("PlayerPic%d", index));
+    m_name = child(root, SafeFormat("name%d", index));
+    m_challenge = child(root, SafeFormat("title_huangjintiaozhan%d", index));
     for (UI* w : {m_name, m_fight, m_rank})
         if (w) w->setIgnoreTouch(true);
     if (m_pic) m_pic->setEvent(TEventType_TouchEnded, &onLookInfo, nullptr);

@@ -42,12 +42,10 @@ void tip(const std::string& text) {
     MessageTips::instance()->showMessageTips(text);
 }
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setText;
 
 UIScrollView* verticalList(UI* root, const char* name) {
-    auto* list = root ? dynamic_cast<UIScrollView*>(root->findUI(name)) : nullptr;
+    auto* list = panelroot::childAs<UIScrollView>(root, name);
     if (list) list->SetScrollType(ScrollViewType_Vertical);
     return list;
 }

@@ -2,6 +2,7 @@
 // six tab pages with the inactive and golden marks, the six card slots, equip, unequip by a
 // second tap on a slot, and the way into the upgrade window.
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
 #include "gameui/MagicSystem/MagicCardParts.h"
@@ -70,7 +71,7 @@ void onBtnClick_upgrade(UI* w, void* data) {
 }
 
 UI* slotWidget(UI* root, int n) {
-    return root ? root->findUI(SafeFormat("FrameBase%d", n)) : nullptr;
+    return panelroot::child(root, "FrameBase%d", n);
 }
 
 }  // namespace

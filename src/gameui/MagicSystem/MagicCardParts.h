@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "common/CText.h"
@@ -33,18 +34,10 @@ inline void putLayer(UI* w, int tag, const std::string& path) {
     if (!path.empty()) w->setSubImage(tag, path);
 }
 
-inline UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 inline UI* blank(int type, int w, int h) {
-    UIData rec;
-    rec.type = static_cast<int16_t>(type);
-    rec.width = w;
-    rec.height = h;
-    UI* ui = rec.createUI();
-    if (ui) ui->setSize(w, h);
-    return ui;
+    return panelroot::plainWidget(std::string(), w, h, type);
 }
 
 // A touch-transparent label filling a box of the parent, its text placed by `align`.

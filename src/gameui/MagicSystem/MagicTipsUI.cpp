@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -27,9 +28,7 @@ void setLine(UI* root, const char* name, const std::string& text, int align = kL
     if (UI* w = root->findUI(name)) w->setText(text, kTextSize, align);
 }
 
-void show(UI* root, const char* name, bool on) {
-    if (UI* w = root->findUI(name)) w->setVisible(on);
-}
+using panelroot::setShown;
 
 void setIcon(UI* root, const std::string& path) {
     if (UI* w = root->findUI("HeadUI11")) {
@@ -98,10 +97,10 @@ void CMagicTipsUI::open(const SkillInfo* skill, const SkillInfo* next) {
             nextLine = cfg->getSkillNode(next) + SafeFormat(CText::GetText(1085).c_str(), n);
     }
     setLine(m_root, "ItemDescEx", nextLine);
-    show(m_root, "next_level", true);
+    setShown(m_root, "next_level", true);
     setLine(m_root, "next_level", CText::GetText(75));
-    show(m_root, "collect_progress", false);
-    show(m_root, "UseLevel", false);
+    setShown(m_root, "collect_progress", false);
+    setShown(m_root, "UseLevel", false);
 }
 
 void CMagicTipsUI::open(CMagicCardData* card, bool golden) {
@@ -121,9 +120,9 @@ void CMagicTipsUI::open(CMagicCardData* card, bool golden) {
             SafeFormat(tooLow ? "<C=255,0,0>%s %d</C>" : "<C=0,255,0>%s %d</C>", CText::GetText(1083),
                        card->level),
             kCentreBottom);
-    show(m_root, "next_level", false);
-    show(m_root, "collect_progress", !golden);
-    show(m_root, "UseLevel", !golden);
+    setShown(m_root, "next_level", false);
+    setShown(m_root, "collect_progress", !golden);
+    setShown(m_root, "UseLevel", !golden);
     setLine(m_root, "UseLevel",
             SafeFormat(p < card->go_up ? "<C=255,0,0>%d/%d</C>" : "<C=0,255,0>%d/%d</C>", p, card->go_up),
             kCentreBottom);

@@ -6,6 +6,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/NumberInputBox.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -24,9 +25,7 @@ namespace {
 
 const char* const kFile = "Mail_Write.ui";
 
-UIEditNew* edit(UI* root, const char* name) {
-    return root ? dynamic_cast<UIEditNew*>(root->findUI(name)) : nullptr;
-}
+using panelroot::childAs;
 
 void box(int text) {
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(text), MessageBoxUI::kYesOnly);
@@ -76,7 +75,7 @@ void CMailWriteUI::Load() {
             goldInput->setEvent(TEventType_TouchEnded, &clickForInputGold, nullptr);
         }
         if (UI* b = root->findUI("Button11")) b->setEvent(TEventType_TouchEnded, &onBtnSelectFriend, nullptr);
-        if (UIEditNew* body = edit(root, "MailContentInput")) {
+        if (UIEditNew* body = childAs<UIEditNew>(root, "MailContentInput")) {
             body->setIsMultiline(true);
             body->userDefinedInit(0, 0, 36.f, "", 1, false);
         }
@@ -88,9 +87,9 @@ void CMailWriteUI::Load() {
 void CMailWriteUI::initWithIDAndName(long long id, const std::string& name) {
     recieveID = id;
     UI* root = getRoot();
-    UIEditNew* to = edit(root, "MailRecNameInput");
-    UIEditNew* title = edit(root, "MailTitleInput");
-    UIEditNew* body = edit(root, "MailContentInput");
+    UIEditNew* to = childAs<UIEditNew>(root, "MailRecNameInput");
+    UIEditNew* title = childAs<UIEditNew>(root, "MailTitleInput");
+    UIEditNew* body = childAs<UIEditNew>(root, "MailContentInput");
     if (to && title && body) {
         to->setMaxCharCount(kNameChars);
         to->setText(name);
@@ -109,7 +108,7 @@ void CMailWriteUI::initWithIDAndName(long long id, const std::string& name) {
 
 void CMailWriteUI::resetIDAndName(long long id, const std::string& name) {
     recieveID = id;
-    if (UIEditNew* to = edit(getRoot(), "MailRecNameInput")) to->setText(name);
+    if (UIEditNew* to = childAs<UIEditNew>(getRoot(), "MailRecNameInput")) to->setText(name);
 }
 
 void CMailWriteUI::Show(bool show) {
@@ -185,9 +184,9 @@ void OnBtnMailSend(UI*, void*) {
     }
     UI* root = gMailWriteUI.getRoot();
     if (!root) return;
-    UIEditNew* to = edit(root, "MailRecNameInput");
-    UIEditNew* title = edit(root, "MailTitleInput");
-    UIEditNew* body = edit(root, "MailContentInput");
+    UIEditNew* to = childAs<UIEditNew>(root, "MailRecNameInput");
+    UIEditNew* title = childAs<UIEditNew>(root, "MailTitleInput");
+    UIEditNew* body = childAs<UIEditNew>(root, "MailContentInput");
     MailMsg m;
     if (to && title && body) {
         m.receiverName = to->getText();

@@ -59,9 +59,7 @@ void mainActivity::init() {
         const int openActive = hero ? hero->getshowOpenActive() : 0;
         const int qiTianLe = hero ? hero->getshowQiTianLe() : 0;
         auto bind = [&](const char* name, TEventType ev, UIEventFun fn, void* data) {
-            UI* b = r->findUI(name);
-            if (b) b->setEvent(ev, fn, data);
-            return b;
+            return panelroot::bindEvent(r, name, ev, fn, data);
         };
         UI* kfhd = bind("KFHD1", TEventType_TouchEnded, &onClickKFHD, nullptr);
         UI* qt = bind("hlqt1", TEventType_TouchEnded, &onClickQT, nullptr);

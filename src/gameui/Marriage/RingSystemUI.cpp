@@ -9,6 +9,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -138,12 +139,7 @@ void CRingSyestemUI::Init() {
         CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, true);
     }
     auto bind = [root](const char* name, UIEventFun fn, int tag = 0) {
-        UI* w = root->findUI(name);
-        if (w) {
-            w->setEvent(TEventType_TouchEnded, fn, nullptr);
-            w->setTag(tag);
-        }
-        return w;
+        return panelroot::bindTagged(root, name, fn, tag);
     };
     advanceButton = bind("button_31", &OnBtnToSendAdvanceRing);
     coupleMapButton = bind("button_32", &OnBtnToSendEnterCoupleMap);

@@ -8,6 +8,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/BinTable.h"
@@ -49,13 +50,7 @@ CMainUIOpenCloseHandle* handle() {
     return CMainUIOpenCloseHandle::instance();
 }
 
-UI* bindChild(UI* root, const char* name, UIEventFun fn, int tag) {
-    UI* w = root ? root->findUI(name) : nullptr;
-    if (!w) return nullptr;
-    w->setEvent(TEventType_TouchEnded, fn, nullptr);
-    w->setTag(tag);
-    return w;
-}
+using panelroot::bindTagged;
 
 void stopHeroWalk() {
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
@@ -121,9 +116,9 @@ void WedingSystem::Init() {
         char name[32];
         for (int i = 0; i < kMainButtons; ++i) {
             std::snprintf(name, sizeof name, "button_kedianji%d", i + 1);
-            mainButtons[i] = bindChild(mainUI, name, &OnBtnToDoWedingAbout, i);
+            mainButtons[i] = bindTagged(mainUI, name, &OnBtnToDoWedingAbout, i);
         }
-        bindChild(mainUI, "CloseButton1", &OnBtnToCloseWedingUI, 0);
+        bindTagged(mainUI, "CloseButton1", &OnBtnToCloseWedingUI, 0);
         if ((mainPicture = mainUI->findUI("null1"))) mainPicture->setImageByFullPath(kMainImage, false);
     }
     if ((typeUI = UIManager::Instance()->findOrLoadUI(kTypeLayout, fresh))) {
@@ -135,17 +130,17 @@ void WedingSystem::Init() {
         char name[32];
         for (int i = 0; i < kTypeButtons; ++i) {
             std::snprintf(name, sizeof name, "tittle_line%d", i + 1);
-            typeButtons[i] = bindChild(typeUI, name, &OnBtnToChoseWedingType, i);
+            typeButtons[i] = bindTagged(typeUI, name, &OnBtnToChoseWedingType, i);
         }
-        bindChild(typeUI, "CloseButton1", &OnBtnToCloseWedingUI, 1);
+        bindTagged(typeUI, "CloseButton1", &OnBtnToCloseWedingUI, 1);
     }
     if ((agreeUI = UIManager::Instance()->findOrLoadUI(kAgreeLayout, fresh))) {
         if (fresh) {
             agreeUI->setVisible(false);
             handle()->AddHandleUI(agreeUI, kHandleStyle, true);
         }
-        bindChild(agreeUI, "button_kedianji1", &OnBtnArgeeMarryOrDivorce, 0);
-        bindChild(agreeUI, "button_kedianji2", &OnBtnDisAgreeMarryOrDivorce, 0);
+        bindTagged(agreeUI, "button_kedianji1", &OnBtnArgeeMarryOrDivorce, 0);
+        bindTagged(agreeUI, "button_kedianji2", &OnBtnDisAgreeMarryOrDivorce, 0);
         agreeText = agreeUI->findUI("null1");
     }
     if ((divorceUI = UIManager::Instance()->findOrLoadUI(kDivorceLayout, fresh))) {
@@ -153,8 +148,8 @@ void WedingSystem::Init() {
             divorceUI->setVisible(false);
             handle()->AddHandleUI(divorceUI, kHandleStyle, true);
         }
-        bindChild(divorceUI, "button_kedianji1", &OnBtnArgeeMarryOrDivorce, 1);
-        bindChild(divorceUI, "button_kedianji2", &OnBtnDisAgreeMarryOrDivorce, 1);
+        bindTagged(divorceUI, "button_kedianji1", &OnBtnArgeeMarryOrDivorce, 1);
+        bindTagged(divorceUI, "button_kedianji2", &OnBtnDisAgreeMarryOrDivorce, 1);
         if (UI* text = divorceUI->findUI("null1")) text->setText(CText::GetText(kDivorceText));
     }
     if ((inviteUI = UIManager::Instance()->findOrLoadUI(kInviteLayout, fresh))) {

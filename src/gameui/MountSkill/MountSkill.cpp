@@ -201,17 +201,19 @@ void CMountSkill::updateAnimation() {
     if (!anim) return;
     anim->setPosition(holder->getWidth() / 2.f, 0.f, false);
     holder->addChild(anim, 0);
-    if (Animation* a = anim->getAnimation()) {
-        SpriteInfo info;
-        info.type = ACTORTYPE_MOUNT;
-        info.id = mount->MountModelID;
-        info.female = 0;
-        info.part = 1;
-        a->AddASprite(spriteCache()->LoadSprite(info, true, false, false), ACTORTYPE_PLAYER);
-        a->setAnim(1, 0, -1, 0);
-        a->setScale(1.2f);
-        a->setPositionY(100.f);
-    }
+    if (Animation* a = anim->getAnimation()) playMountSprite(a, mount->MountModelID);
+}
+
+void playMountSprite(Animation* a, int modelId) {
+    SpriteInfo info;
+    info.type = ACTORTYPE_MOUNT;
+    info.id = modelId;
+    info.female = 0;
+    info.part = 1;
+    a->AddASprite(spriteCache()->LoadSprite(info, true, false, false), ACTORTYPE_PLAYER);
+    a->setAnim(1, 0, -1, 0);
+    a->setScale(1.2f);
+    a->setPositionY(100.f);
 }
 
 void CMountSkill::onSkillUp(UI*, void*) {

@@ -5,7 +5,12 @@
 // the record of the mount skills the hero has learned, filled whether it is drawn or not.
 #include <map>
 
+class Animation;
 class UI;
+
+// Plays mount model `modelId` in `a` as the mount pages show it: animation 1 looped, scaled 1.2
+// and raised by 100.
+void playMountSprite(Animation* a, int modelId);
 
 class CMountSkill {
 public:

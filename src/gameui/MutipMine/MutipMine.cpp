@@ -13,9 +13,7 @@
 
 namespace {
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setText;
 
 constexpr auto tip = &showTextTip;
 

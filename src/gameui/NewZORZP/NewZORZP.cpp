@@ -9,6 +9,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -100,10 +101,7 @@ eng::Point screenPos(UI* w) {
 }
 
 void bindButton(UI* root, const char* name, int tag, TEventType event = TEventType_TouchEnded) {
-    if (UI* b = root ? root->findUI(name) : nullptr) {
-        b->setTag(tag);
-        b->setEvent(event, &CNewZORZPBtnFun, nullptr);
-    }
+    panelroot::bindTagged(root, name, &CNewZORZPBtnFun, tag, event);
 }
 
 std::string resultText(int code, const int (&texts)[5]) {

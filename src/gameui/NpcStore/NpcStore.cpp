@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -47,9 +48,7 @@ void box(int text) {
     MessageBoxUI::UIMessageBox(CText::GetText(kTitle), CText::GetText(text), MessageBoxUI::kYesOnly);
 }
 
-UIScrollView* scrollOf(UI* root, const char* name) {
-    return root ? dynamic_cast<UIScrollView*>(root->findUI(name)) : nullptr;
-}
+using panelroot::childAs;
 
 // Cell i of a two-column grid of height h: rows 116 apart, the first at the top.
 void placeInGrid(UI* w, int i, int h) {
@@ -240,7 +239,7 @@ void NpcStore::loadNpcStoreUI() {
     const char* grids[2] = {"ItemCellsBack1", "ItemCellsBack2"};
     const char* frames[2] = {"NpcTrade_Choose1", "NpcTrade_Choose2"};
     for (int k = 0; k < 2; ++k) {
-        UIScrollView* grid = scrollOf(m_root, grids[k]);
+        UIScrollView* grid = childAs<UIScrollView>(m_root, grids[k]);
         if (!grid) return;
         grid->setEvent(TEventType_TouchBegan, onItemCellsBackDown, nullptr);
         grid->SetScrollType(4);
@@ -253,7 +252,7 @@ void NpcStore::loadNpcStoreUI() {
             frame->setVisible(false);
         }
     }
-    UIScrollView* back = scrollOf(m_root, grids[1]);
+    UIScrollView* back = childAs<UIScrollView>(m_root, grids[1]);
     back->setVisible(false);
     m_backCells = std::make_unique<NpcStoreItemCell[]>(kBuyBackCells);
     for (int i = kBuyBackCells - 1; i >= 0; --i) {
@@ -319,12 +318,12 @@ void NpcStore::onStoreList(const pk::GetNpcStoreItemListAck& msg) {
     std::stable_sort(kept.begin(), kept.end(),
                      [](const auto* a, const auto* b) { return a->itemDataId < b->itemDataId; });
     initCellArray(int(kept.size()));
-    UIScrollView* grid = scrollOf(m_root, "ItemCellsBack1");
+    UIScrollView* grid = childAs<UIScrollView>(m_root, "ItemCellsBack1");
     if (grid) {
         grid->resetStartPos();
         grid->setVisible(true);
     }
-    if (UIScrollView* back = scrollOf(m_root, "ItemCellsBack2")) back->setVisible(false);
+    if (UIScrollView* back = childAs<UIScrollView>(m_root, "ItemCellsBack2")) back->setVisible(false);
     for (int i = m_cellCount - 1; i >= 0; --i) {
         NpcStoreItemCell& cell = m_cells[i];
         if (grid && cell.loadUI(i)) {
@@ -401,8 +400,8 @@ void NpcStore::showItemTips() {
 void NpcStore::showStorePage() {
     m_page = kPageStore;
     if (!m_root) return;
-    if (UIScrollView* g = scrollOf(m_root, "ItemCellsBack1")) g->setVisible(true);
-    if (UIScrollView* g = scrollOf(m_root, "ItemCellsBack2")) g->setVisible(false);
+    if (UIScrollView* g = childAs<UIScrollView>(m_root, "ItemCellsBack1")) g->setVisible(true);
+    if (UIScrollView* g = childAs<UIScrollView>(m_root, "ItemCellsBack2")) g->setVisible(false);
     if (UI* tab = m_root->findUI("ChatUI_InsertUI_PageButton1")) tab->setPressed(true);
     if (UI* tab = m_root->findUI("ChatUI_InsertUI_PageButton2")) tab->setPressed(false);
     updateItemInfo();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -26,7 +27,7 @@ constexpr int kActionBuy = 1;
 constexpr int kActionExchange = 2;
 
 UIScroll* sliderOf(UI* root) {
-    return root ? dynamic_cast<UIScroll*>(root->findUI("NpcTrade_NumSlider1")) : nullptr;
+    return panelroot::childAs<UIScroll>(root, "NpcTrade_NumSlider1");
 }
 
 // Loads and wires a dialog; null when the layout or one of its three buttons is missing.

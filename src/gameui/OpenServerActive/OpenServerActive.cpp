@@ -29,9 +29,7 @@ void releaseAll(std::vector<T*>& list) {
     list.clear();
 }
 
-UIScrollView* scrollOf(UI* root, const char* name) {
-    return root ? dynamic_cast<UIScrollView*>(root->findUI(name)) : nullptr;
-}
+using panelroot::childAs;
 
 // Stacks the n-th placed row (from 0) from the top of its list down.
 void placeRow(UI* list, UI* row, int n) {
@@ -89,7 +87,7 @@ void COpenServerActive::init() {
                                                          : button->getName());
         button->setTag(i);
     }
-    m_treeScroll = scrollOf(m_root, "null3");
+    m_treeScroll = childAs<UIScrollView>(m_root, "null3");
     if (m_treeScroll) {
         m_treeScroll->removeAllChildrenWithCleanup(true);
         m_treeScroll->resetStartPos();
@@ -215,7 +213,7 @@ void COpenServerActive::updatePanleByType(int group) {
 }
 
 void COpenServerActive::updateActiveList(int smallTab, int pageKind) {
-    UIScrollView* list = scrollOf(m_root, "null2");
+    UIScrollView* list = childAs<UIScrollView>(m_root, "null2");
     if (!list) return;
     list->setAllowMove(true);
     list->removeAllChildrenWithCleanup(true);
@@ -356,7 +354,7 @@ void COpenServerActive::RechargeRankListRelease() {
 }
 
 void COpenServerActive::UpdateRechargeRank() {
-    UIScrollView* list = scrollOf(m_root, "null2");
+    UIScrollView* list = childAs<UIScrollView>(m_root, "null2");
     if (!list) return;
     list->setAllowMove(false);
     RechargeRankListRelease();
@@ -368,7 +366,7 @@ void COpenServerActive::UpdateRechargeRank() {
         if (!page) return;
     }
     page->setPositionY(-30.f, false);
-    UIScrollView* rows = scrollOf(page, "null11");
+    UIScrollView* rows = childAs<UIScrollView>(page, "null11");
     if (!rows) return;
     rows->removeAllChildrenWithCleanup(true);
     rows->SetScrollType(4);

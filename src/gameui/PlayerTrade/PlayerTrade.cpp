@@ -5,6 +5,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/NumberInputBox.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -79,9 +80,7 @@ UI* imageRecord(const std::string& name, const char* image) {
     return d.createUI();
 }
 
-void bindDown(UI* parent, const char* name, UIEventFun fn) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setEvent(TEventType_TouchBegan, fn, nullptr);
-}
+using panelroot::bindEvent;
 
 bool isEquipment(const ItemData* row) {
     return row && itemrow::isEquipment(*row);
@@ -179,7 +178,7 @@ void CPlayerTrade::buildWindow() {
         close->setEvent(TEventType_TouchBegan, &onTradeCloseBtnDown, nullptr);
         close->setUIEffectType(UIMusicEffect_Close);
     }
-    bindDown(m_window, "Button13", &onItemAboutBtnDown);
+    bindEvent(m_window, "Button13", TEventType_TouchBegan, &onItemAboutBtnDown);
     if (UI* input = m_window->findUI("Button12")) {
         input->setEvent(TEventType_TouchBegan, &onInputBtnDown, nullptr);
         input->setText(CText::GetText(123));

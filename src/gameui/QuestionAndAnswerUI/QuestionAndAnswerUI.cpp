@@ -5,6 +5,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -80,7 +81,7 @@ void CQuestionAndAnswerUI::init() {
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
     UI* root = m_root;
-    auto find = [root](const std::string& name) { return root->findUI(name); };
+    auto find = [root](const std::string& name) { return panelroot::child(root, name); };
     if (UI* quit = find("btnQuit")) quit->setEvent(TEventType_TouchEnded, &onBtnClick_Close, nullptr);
     const UIEventFun helps[3] = {&onBtnClick_ChooseRightAnswer, &onBtnClick_Eliminate2Err,
                                  &onBtnClick_DoubleScore};

@@ -107,7 +107,7 @@ CShop::ShopTagPage* CShop::getPage(int tab) const {
 }
 
 UI* CShop::find(const char* name) const {
-    return m_root ? m_root->findUI(name) : nullptr;
+    return panelroot::child(m_root, name);
 }
 
 void CShop::Init() {

@@ -1,5 +1,6 @@
 // The reward-code window: one box for the code, sent as typed; the answer is a floating tip.
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -11,7 +12,7 @@ constexpr const char* kLayout = "Activation_code.ui";
 constexpr int kCodeMaxChars = 20;
 
 UIEditNew* codeBox(UI* window) {
-    return window ? dynamic_cast<UIEditNew*>(window->findUI("InputBox")) : nullptr;
+    return panelroot::childAs<UIEditNew>(window, "InputBox");
 }
 }  // namespace
 

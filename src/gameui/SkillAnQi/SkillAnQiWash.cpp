@@ -28,9 +28,7 @@ std::string indexed(const char* prefix, int n) {
     return prefix + std::to_string(n);
 }
 
-void bindClick(UI* root, const std::string& name, UIEventFun fn, void* data) {
-    if (UI* w = root->findUI(name)) w->setEvent(TEventType_TouchEnded, fn, data);
-}
+using panelroot::bindTouch;
 
 }  // namespace
 
@@ -50,20 +48,20 @@ void CSkillAnQiWash::init() {
     if (!root) return;
     m_pRoot = root;
     root->setVisible(false);
-    bindClick(root, "CloseButton1", &CSkillAnQiWash::onCloseAnQiWash, nullptr);
-    bindClick(root, "button1", &CSkillAnQiWash::onYuanBaoWash, nullptr);
-    bindClick(root, "button2", &CSkillAnQiWash::onTongBiWash, nullptr);
-    bindClick(root, "button3", &CSkillAnQiWash::onWashKeep, nullptr);
+    bindTouch(root, "CloseButton1", &CSkillAnQiWash::onCloseAnQiWash, nullptr);
+    bindTouch(root, "button1", &CSkillAnQiWash::onYuanBaoWash, nullptr);
+    bindTouch(root, "button2", &CSkillAnQiWash::onTongBiWash, nullptr);
+    bindTouch(root, "button3", &CSkillAnQiWash::onWashKeep, nullptr);
     for (int n = 1; n <= 3; ++n) {
-        bindClick(root, indexed("login_name", n), &CSkillAnQiWash::onSelectQuality, intData(n + 3));
+        bindTouch(root, indexed("login_name", n), &CSkillAnQiWash::onSelectQuality, intData(n + 3));
         if (UI* dot = root->findUI(indexed("dot", n))) {
             dot->setIgnoreTouch(true);
             dot->setVisible(n == 1);
         }
     }
     for (int n = 1; n <= kSlots; ++n) {
-        bindClick(root, indexed("PlayerTrade_UnLock", n), &CSkillAnQiWash::onLockSkill, intData(n));
-        bindClick(root, indexed("PlayerTrade_Lock", n), &CSkillAnQiWash::onUnLockSkill, intData(n));
+        bindTouch(root, indexed("PlayerTrade_UnLock", n), &CSkillAnQiWash::onLockSkill, intData(n));
+        bindTouch(root, indexed("PlayerTrade_Lock", n), &CSkillAnQiWash::onUnLockSkill, intData(n));
         setShown(root->findUI(indexed("PlayerTrade_Lock", n)), false);
         setShown(root->findUI(indexed("PlayerTrade_UnLock", n)), true);
         m_locks[n - 1] = false;

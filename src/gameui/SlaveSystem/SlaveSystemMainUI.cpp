@@ -61,10 +61,7 @@ UIManager* ui() {
 using panelroot::setShown;
 
 void bind(UI* root, const char* name, int tag, UIEventFun fn) {
-    UI* w = root ? root->findUI(name) : nullptr;
-    if (!w) return;
-    w->setTag(tag);
-    w->setEvent(TEventType_TouchBegan, fn, nullptr);
+    panelroot::bindTagged(root, name, fn, tag, TEventType_TouchBegan);
 }
 
 const pk::GS2U_GetHeroData& heroRecord() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -21,9 +22,7 @@ constexpr int kCellStep = 50;
 constexpr int kFirstCellBelowTop = 300;
 constexpr int kMembersLooked = 4;
 
-UI* find(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 }  // namespace
 
@@ -85,20 +84,20 @@ void CteamUI_MainPage::updateUI() {
         UI* cell = m_cells[k];
         ++k;
         if (!cell) continue;
-        if (UI* name = find(cell, "name1")) name->setText(StringUtil::escapeRichText(m.name), 18, 33);
-        if (UI* tap = find(cell, "null1")) {
+        if (UI* name = child(cell, "name1")) name->setText(StringUtil::escapeRichText(m.name), 18, 33);
+        if (UI* tap = child(cell, "null1")) {
             tap->setParam64(m.playerID);
             tap->setEvent(TEventType_TouchEnded, &onTeamMenuOpen, nullptr);
         }
-        if (UI* leave = find(cell, "itembuttonz1")) {
+        if (UI* leave = child(cell, "itembuttonz1")) {
             leave->setEvent(TEventType_TouchEnded, &on_OutGroupButtonDown, nullptr);
             leave->setVisible(k == 1);
         }
-        UI* offline = find(cell, "TeamOffline1");
-        UI* level = find(cell, "level");
-        UI* hp = find(cell, "TeamHp21");
-        UI* frame = find(cell, "MainSlot1");
-        UI* face = find(cell, "TeamLevel1");
+        UI* offline = child(cell, "TeamOffline1");
+        UI* level = child(cell, "level");
+        UI* hp = child(cell, "TeamHp21");
+        UI* frame = child(cell, "MainSlot1");
+        UI* face = child(cell, "TeamLevel1");
         char path[48];
         if (m.memberLineMark) {
             if (offline) offline->setVisible(false);

@@ -7,6 +7,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -62,19 +63,9 @@ UI* loadRoot(const char* file) {
     return root;
 }
 
-UI* find(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
-
-UI* bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
-    UI* w = find(root, name);
-    if (w) w->setEvent(TEventType_TouchEnded, fn, data);
-    return w;
-}
-
-void* asData(intptr_t n) {
-    return reinterpret_cast<void*>(n);
-}
+using panelroot::bindTouch;
+using panelroot::child;
+using panelroot::intData;
 
 int levelOf(const Actor* a) {
     const auto* c = dynamic_cast<const Charactor*>(a);
@@ -100,7 +91,7 @@ std::string portrait(const TeamMemberData& m, bool offline) {
 }
 
 void setLabel(UI* row, const char* name, const std::string& text, int size = 0) {
-    UI* w = find(row, name);
+    UI* w = child(row, name);
     if (!w) return;
     if (size > 0)
         w->setText(text, size, w->getAlign());
@@ -163,23 +154,23 @@ void TeamUI::load() {
         for (int i = 0; i < 3; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "PageButton%d", i + 1);
-            m_pageButtons[i] = bind(m_root, name, &on_chang_infoBUTDown, asData(kPages[i]));
+            m_pageButtons[i] = bindTouch(m_root, name, &on_chang_infoBUTDown, intData(kPages[i]));
         }
-        m_markOff = find(m_root, "ChooseUI11");
-        m_markOn = find(m_root, "ChooseUI12");
+        m_markOff = child(m_root, "ChooseUI11");
+        m_markOn = child(m_root, "ChooseUI12");
         if (m_markOff) m_markOff->setIgnoreTouch(true);
         if (m_markOn) m_markOn->setIgnoreTouch(true);
         for (int i = 0; i < 2; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "ChooseUI%d", i);
-            m_choices[i] = find(m_root, name);
+            m_choices[i] = child(m_root, name);
             std::snprintf(name, sizeof name, "TeamF%d", i);
-            if ((m_options[i] = bind(m_root, name, &on_choose, asData(i)))) {
+            if ((m_options[i] = bindTouch(m_root, name, &on_choose, intData(i)))) {
                 m_options[i]->setPlayEffect(true);
                 m_options[i]->setUIEffectType(UIMusicEffect_Select);
             }
         }
-        if ((m_close = bind(m_root, "CloseButton1", &on_closeBUTDown)))
+        if ((m_close = bindTouch(m_root, "CloseButton1", &on_closeBUTDown)))
             m_close->setUIEffectType(UIMusicEffect_Close);
         m_root->setMonopolizeTouch(false);
         m_root->setVisible(false);
@@ -193,16 +184,16 @@ void TeamUI::load() {
     if (m_menu) {
         m_menu->setVisible(false);
         handle()->AddHandleUI(m_menu, kHandleStyle, false);
-        bind(m_menu, "Button12", &onTeamMenuAddFriend);
-        bind(m_menu, "Button13", &onTeamMenuTrade);
-        bind(m_menu, "Button14", &onTeamMenuPrivateChat);
-        m_menuRemove = bind(m_menu, "Button15", &onTeamMenuLeaveTeam);
-        m_menuLeader = bind(m_menu, "Button16", &onTeamMenuGiveLeader);
-        if (UI* close = bind(m_menu, "CloseButton1", &onTeamMenuCloseBtnUP))
+        bindTouch(m_menu, "Button12", &onTeamMenuAddFriend);
+        bindTouch(m_menu, "Button13", &onTeamMenuTrade);
+        bindTouch(m_menu, "Button14", &onTeamMenuPrivateChat);
+        m_menuRemove = bindTouch(m_menu, "Button15", &onTeamMenuLeaveTeam);
+        m_menuLeader = bindTouch(m_menu, "Button16", &onTeamMenuGiveLeader);
+        if (UI* close = bindTouch(m_menu, "CloseButton1", &onTeamMenuCloseBtnUP))
             close->setUIEffectType(UIMusicEffect_Close);
-        bind(m_menu, "Button17", &onTeamMenuCheckPlayer);
-        bind(m_menu, "Button11", &onTeamMenuCheckPlayerConSales);
-        bind(m_menu, "Button18", &onTeamMenuGiveFlowers);
+        bindTouch(m_menu, "Button17", &onTeamMenuCheckPlayer);
+        bindTouch(m_menu, "Button11", &onTeamMenuCheckPlayerConSales);
+        bindTouch(m_menu, "Button18", &onTeamMenuGiveFlowers);
     }
 
     m_prompt = loadRoot(kPromptFile);
@@ -210,9 +201,9 @@ void TeamUI::load() {
         m_prompt->setVisible(false);
         handle()->AddHandleUI(m_prompt, kHandleStyle, false);
         m_prompt->setMonopolizeTouch(true);
-        UI* trace = find(m_prompt, "TraceTo");
-        UI* fly = find(m_prompt, "FlyTo");
-        UI* close = find(m_prompt, "Close");
+        UI* trace = child(m_prompt, "TraceTo");
+        UI* fly = child(m_prompt, "FlyTo");
+        UI* close = child(m_prompt, "Close");
         if (trace && fly && close) {
             trace->setEvent(TEventType_TouchBegan, &OnBtnSoloCopyMapDown, nullptr);
             fly->setEvent(TEventType_TouchBegan, &OnBtnMutipCopyMapDown, nullptr);
@@ -284,7 +275,7 @@ void TeamUI::Make_TeamInfo_Unit(int x, int y, const TeamMemberData& member, Team
     UI* row = loadRow(m_memberList, m_memberRowLayout, kMemberRowFile);
     if (!row) return;
     row->setPosition(x, y);
-    if (UI* head = find(row, "PetHead")) {
+    if (UI* head = child(row, "PetHead")) {
         UIData rec;
         rec.name = "PlayerHead";
         rec.type = 4;
@@ -298,9 +289,9 @@ void TeamUI::Make_TeamInfo_Unit(int x, int y, const TeamMemberData& member, Team
         }
     }
     setLabel(row, "PlayerName", StringUtil::escapeRichText(member.name));
-    if (UI* mark = find(row, "TeamLeaderN"))
+    if (UI* mark = child(row, "TeamLeaderN"))
         mark->setVisible(gTeamLogicCfg->isMemberTeamLeader(member.playerID));
-    UI* offline = find(row, "TeamOffline");
+    UI* offline = child(row, "TeamOffline");
     if (member.memberLineMark) {
         setLabel(row, "TeamLevelMate", number(member.level), kLevelFont);
         if (offline) offline->setVisible(false);
@@ -308,10 +299,10 @@ void TeamUI::Make_TeamInfo_Unit(int x, int y, const TeamMemberData& member, Team
         setLabel(row, "TeamLevelMate", "");
         if (offline) offline->setVisible(true);
     }
-    UI* bar = find(row, "TeamHpInfo");
-    UI* full = find(row, "TeamUIHP");
+    UI* bar = child(row, "TeamHpInfo");
+    UI* full = child(row, "TeamUIHP");
     if (bar && full) bar->setSize(full->getWidth() * member.shownHpPercent() / 100, bar->getHeight());
-    if (UI* button = find(row, "Button")) {
+    if (UI* button = child(row, "Button")) {
         switch (type) {
             case TeamInfoBtn_Kick:
                 button->setText(CText::GetText(kTextKick));
@@ -327,7 +318,7 @@ void TeamUI::Make_TeamInfo_Unit(int x, int y, const TeamMemberData& member, Team
                 break;
         }
     }
-    if (UI* frame = find(row, "chickframe")) {
+    if (UI* frame = child(row, "chickframe")) {
         frame->setParam64(member.playerID);
         frame->setEvent(TEventType_TouchEnded, &onTeamMenuOpen, nullptr);
     }
@@ -377,7 +368,7 @@ void TeamUI::show_TeamInfo_Unit(const pk::teamQueryLeaderInfoOnMyMap& msg) {
         row->setTag(TeamPage_Team);
         setLabel(row, "PlayerName", StringUtil::escapeRichText(leader.name));
         setLabel(row, "PlayerLevel", number(leader.level), kLevelFont);
-        if (UI* button = find(row, "Button")) {
+        if (UI* button = child(row, "Button")) {
             button->setText(CText::GetText(kTextJoin));
             button->setParam64(leader.leaderId);
             button->setEvent(TEventType_TouchEnded, &on_JoinTeamButtonDown, nullptr);
@@ -406,7 +397,7 @@ void TeamUI::ShowPlayerList() {
         const auto* c = dynamic_cast<const Charactor*>(actor);
         const int camp = c ? c->getCamp() : -1;
         if (camp >= 0 && camp <= 3) setLabel(row, "PlayerCareer", CText::GetText(kTextCareer + camp));
-        if (UI* button = find(row, "Button")) {
+        if (UI* button = child(row, "Button")) {
             button->setText(CText::GetText(kTextInvite));
             button->setTag(k * 10000 + 2 + 10000);
             button->setParam64(id);
@@ -428,7 +419,7 @@ void TeamUI::ShowFriendList() {
         setLabel(row, "PlayerName", StringUtil::escapeRichText(f->name));
         setLabel(row, "PlayerLevel", number(f->level), kLevelFont);
         if (f->job >= 0 && f->job <= 2) setLabel(row, "PlayerCareer", CText::GetText(kTextCareer + f->job));
-        if (UI* button = find(row, "Button")) {
+        if (UI* button = child(row, "Button")) {
             button->setText(CText::GetText(kTextInvite));
             button->setParam64(f->id);
             button->setEvent(TEventType_TouchEnded, &onTeamFriendInviteBtnDown, nullptr);
@@ -453,10 +444,10 @@ void TeamUI::OpenTeamMenu(int64_t playerID) {
     const bool leads = team->isHeroTeamLeader();
     if (m_menuRemove) m_menuRemove->setVisible(leads);
     if (m_menuLeader) m_menuLeader->setVisible(leads);
-    if (UI* w = find(m_menu, "FrameList13")) w->setVisible(!leads);
-    if (UI* w = find(m_menu, "PanelType23")) w->setVisible(!leads);
-    if (UI* w = find(m_menu, "FrameList1")) w->setVisible(leads);
-    if (UI* w = find(m_menu, "PanelType22")) w->setVisible(leads);
+    if (UI* w = child(m_menu, "FrameList13")) w->setVisible(!leads);
+    if (UI* w = child(m_menu, "PanelType23")) w->setVisible(!leads);
+    if (UI* w = child(m_menu, "FrameList1")) w->setVisible(leads);
+    if (UI* w = child(m_menu, "PanelType22")) w->setVisible(leads);
     setLabel(m_menu, "PlayerName", StringUtil::escapeRichText(m->name));
     m_menuId = m->playerID;
     m_menuName = m->name;

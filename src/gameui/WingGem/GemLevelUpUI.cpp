@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/Events/ModelEvents.h"
@@ -24,10 +25,7 @@ int dataSlot(void* data) {
     return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }
 
-void bind(UI* root, const char* name, UIEventFun fn, void* data) {
-    if (!root) return;
-    if (UI* w = root->findUI(name)) w->setEvent(TEventType_TouchEnded, fn, data);
-}
+using panelroot::bindTouch;
 
 }  // namespace
 
@@ -56,22 +54,22 @@ void CGemLevelUpUI::init() {
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYBSMain.ui", true, 0);
     m_detailUI = m_lockedUI = m_suitUI = nullptr;
     if (m_rootUI) {
-        bind(m_rootUI, "CloseButton1", &onCloseGemLevelUp, nullptr);
-        bind(m_rootUI, "LButton1", &onGemSuitData, slotData(1));
-        bind(m_rootUI, "HButton1", &onGemSuitData, slotData(0));
-        bind(m_rootUI, "help1", &onGemHelp, nullptr);
+        bindTouch(m_rootUI, "CloseButton1", &onCloseGemLevelUp, nullptr);
+        bindTouch(m_rootUI, "LButton1", &onGemSuitData, slotData(1));
+        bindTouch(m_rootUI, "HButton1", &onGemSuitData, slotData(0));
+        bindTouch(m_rootUI, "help1", &onGemHelp, nullptr);
         for (int i = 0; i < 10; ++i)
-            bind(m_rootUI, ("bs" + std::to_string(i + 1)).c_str(), &onSelectGem, slotData(i));
+            bindTouch(m_rootUI, ("bs" + std::to_string(i + 1)).c_str(), &onSelectGem, slotData(i));
         m_detailUI = m_rootUI->loadChild("ZOR_LYBSList1.ui");
-        bind(m_detailUI, "button31", &onGemLevelUp, nullptr);
-        bind(m_detailUI, "button32", &onGemLevelUp, nullptr);
+        bindTouch(m_detailUI, "button31", &onGemLevelUp, nullptr);
+        bindTouch(m_detailUI, "button32", &onGemLevelUp, nullptr);
         m_lockedUI = m_rootUI->loadChild("ZOR_LYBSList2.ui");
         m_suitUI = m_rootUI->loadChild("ZOR_LYBSList3.ui");
         for (UI* panel : {m_lockedUI, m_suitUI})
             if (panel) panel->setVisible(false);
     }
     m_helpUI = UIManager::Instance()->loadUI("ZOR_LYhelp.ui", true, 0);
-    bind(m_helpUI, "CloseButton1", &onCloseGemHelp, nullptr);
+    bindTouch(m_helpUI, "CloseButton1", &onCloseGemHelp, nullptr);
     if (m_helpUI) m_helpUI->setVisible(false);
     if (m_rootUI) m_rootUI->setVisible(false);
     m_needItemID = 0;

@@ -2,6 +2,7 @@
 // slot not yet open, or one of the two gem suits.
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/WingCfg.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
@@ -11,13 +12,8 @@
 
 namespace {
 
-void setShown(UI* root, const char* name, bool on) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(on);
-}
-
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 std::string redText(const std::string& text) {
     return "<C=255,0,0>" + text + "</C>";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/WingCfg.h"
@@ -12,17 +13,10 @@
 
 namespace {
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
-void setShown(UI* root, const char* name, bool on) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(on);
-}
-
-void bind(UI* root, const char* name, UIEventFun fn) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, nullptr);
-}
+using panelroot::bindTouch;
 
 std::string effectLine(int heading, int wingId, int slot, int level) {
     return CText::GetText(heading) + "<L>" + winggem::gemEffectText(wingId, slot, level);
@@ -77,9 +71,9 @@ CGemTips* CGemTips::Instace() {
 void CGemTips::init() {
     // The layout decides whether the tips show when loaded.
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYBStipsa.ui", true, 0);
-    bind(m_rootUI, "TipsClose1", &onCloseGemTips);
-    bind(m_rootUI, "itembuttontwo1", &onOpenGemUI);
-    bind(m_rootUI, "itembuttontwo2", &onOpenGemUI);
+    bindTouch(m_rootUI, "TipsClose1", &onCloseGemTips);
+    bindTouch(m_rootUI, "itembuttontwo1", &onOpenGemUI);
+    bindTouch(m_rootUI, "itembuttontwo2", &onOpenGemUI);
     m_wingID = 0;
     m_slot = 0;
     m_gemValue = -1;
@@ -159,7 +153,7 @@ CGemSuitTips* CGemSuitTips::Instace() {
 
 void CGemSuitTips::init() {
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYBStipsb.ui", true, 0);
-    bind(m_rootUI, "CloseButton1", &onCloseGemSuitTips);
+    bindTouch(m_rootUI, "CloseButton1", &onCloseGemSuitTips);
     m_inited = true;
 }
 

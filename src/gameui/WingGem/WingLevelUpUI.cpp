@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/Events/ModelEvents.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-void setShown(UI* root, const char* name, bool on) {
-    if (UI* w = root->findUI(name)) w->setVisible(on);
-}
+using panelroot::setShown;
 
 // The values one column of the window shows.
 struct Column {

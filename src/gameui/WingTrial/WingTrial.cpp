@@ -2,6 +2,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -20,9 +21,7 @@ void clearHolder(UI* root, const char* name) {
     if (UI* holder = root ? root->findUI(name) : nullptr) holder->removeAllChildrenWithCleanup(true);
 }
 
-UIAnimation* effect(UI* root, const char* name) {
-    return dynamic_cast<UIAnimation*>(root ? root->findUI(name) : nullptr);
-}
+using panelroot::childAs;
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void CWingGetUI::loadWingInfo(int wingId) {
     if (!hero || !m_rootUI || !wing || wingId == hero->getCamp() + kArtifactWingBase) return;
     winggem::heroPreview(m_rootUI->findUI("ZOR_pz1"), wing->chibang_waiguan, -1.f, false);
     for (const char* name : kEffects) {
-        if (UIAnimation* fx = effect(m_rootUI, name)) {
+        if (UIAnimation* fx = childAs<UIAnimation>(m_rootUI, name)) {
             fx->setVisible(true);
             fx->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 29, 1.0f, 1, 0, 1);
         }
@@ -84,7 +83,7 @@ void CWingGetUI::loadWingInfo(int wingId) {
 void CWingGetUI::update(float) {
     if (!m_inited) return;
     for (const char* name : kEffects) {
-        UIAnimation* fx = effect(m_rootUI, name);
+        UIAnimation* fx = childAs<UIAnimation>(m_rootUI, name);
         Animation* a = fx ? fx->getAnimation() : nullptr;
         if (a && a->isEnd()) fx->setVisible(false);
     }

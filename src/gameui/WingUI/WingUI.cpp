@@ -7,6 +7,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -55,9 +56,7 @@ WingServerData fromRecord(const pk::Wings& w) {
     return d;
 }
 
-void bind(UI* parent, const char* name, UIEventFun fn, void* data) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
-}
+using panelroot::bindTouch;
 
 int wingLook(CWingUI* window, const WingBaseData& row, int wingId) {
     return window->isWingMax(wingId) ? row.chibang_baoshiwaiguan : row.chibang_waiguan;
@@ -77,18 +76,6 @@ constexpr WingElement kFeeder[6] = {WingElement_Water, WingElement_Soil,  WingEl
 }  // namespace
 
 namespace wingui {
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-
-int dataInt(void* data) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(data));
-}
-
-void setShown(UI* parent, const char* name, bool shown) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setVisible(shown);
-}
 
 void setText(UI* parent, const char* name, const std::string& text) {
     if (parent) parent->SetSubValue(name, text);
@@ -281,22 +268,22 @@ void CWingUI::hideStateWidgets() {
 }
 
 void CWingUI::bindWidgets() {
-    bind(m_root, "CloseButton1", &onCloseWing, nullptr);
-    for (int p = 0; p < 4; ++p) bind(m_root, kTabs[p], &onChangePage, wingui::intData(p));
+    bindTouch(m_root, "CloseButton1", &onCloseWing, nullptr);
+    for (int p = 0; p < 4; ++p) bindTouch(m_root, kTabs[p], &onChangePage, wingui::intData(p));
     UI* all = m_pages[WingPanelType_All];
-    bind(all, "xsbutton11", &onShowWingMod, nullptr);
-    bind(all, "ycbutton21", &onHideWingMod, nullptr);
+    bindTouch(all, "xsbutton11", &onShowWingMod, nullptr);
+    bindTouch(all, "ycbutton21", &onHideWingMod, nullptr);
     UI* up = m_pages[WingPanelType_LevelUp];
-    bind(up, "button_31", &onShowWingUp, nullptr);
-    bind(up, "button_32", &onShowGemUp, nullptr);
-    bind(up, "tipsbutton21", &onEquipWing, nullptr);
-    bind(up, "LButton1", &onShowGemSuit, wingui::intData(1));
-    bind(up, "HButton1", &onShowGemSuit, wingui::intData(0));
+    bindTouch(up, "button_31", &onShowWingUp, nullptr);
+    bindTouch(up, "button_32", &onShowGemUp, nullptr);
+    bindTouch(up, "tipsbutton21", &onEquipWing, nullptr);
+    bindTouch(up, "LButton1", &onShowGemSuit, wingui::intData(1));
+    bindTouch(up, "HButton1", &onShowGemSuit, wingui::intData(0));
     m_wingListView = up ? dynamic_cast<UIScrollView*>(up->findUI("null1")) : nullptr;
     if (m_wingListView) m_wingListView->SetScrollType(2);
     UI* combine = m_pages[WingPanelType_Combine];
-    bind(combine, "button_31", &onCombine, nullptr);
-    bind(combine, "button_32", &onCombineAuto, nullptr);
+    bindTouch(combine, "button_31", &onCombine, nullptr);
+    bindTouch(combine, "button_32", &onCombineAuto, nullptr);
     m_combineListView = combine ? dynamic_cast<UIScrollView*>(combine->findUI("PanelBase22")) : nullptr;
     if (m_combineListView) {
         m_combineListView->SetScrollType(4);
@@ -310,15 +297,15 @@ void CWingUI::bindWidgets() {
                                        false);
     }
     for (int s = 0; s < 5; ++s)
-        bind(combine, SafeFormat("GridBase%d", s + 1).c_str(), &onClearMateral, wingui::intData(s));
+        bindTouch(combine, SafeFormat("GridBase%d", s + 1).c_str(), &onClearMateral, wingui::intData(s));
     UI* art = m_pages[WingPanelType_ShenQi];
-    bind(art, "button_31", &onShenQiUp, nullptr);
-    bind(art, "button_32", &onShenQiGemUp, nullptr);
-    bind(art, "button_43", &onShenQiGemUp, nullptr);
-    bind(art, "button_33", &onActiveShenQi, nullptr);
+    bindTouch(art, "button_31", &onShenQiUp, nullptr);
+    bindTouch(art, "button_32", &onShenQiGemUp, nullptr);
+    bindTouch(art, "button_43", &onShenQiGemUp, nullptr);
+    bindTouch(art, "button_33", &onActiveShenQi, nullptr);
     for (int s = 0; s < 10; ++s) {
         if (UI* mark = art ? art->findUI(SafeFormat("Bs%d", 21 + s)) : nullptr) mark->setIgnoreTouch(true);
-        bind(art, SafeFormat("GridBase%d", 21 + s).c_str(), &onSelectShenQiGem, wingui::intData(s));
+        bindTouch(art, SafeFormat("GridBase%d", 21 + s).c_str(), &onSelectShenQiGem, wingui::intData(s));
     }
 }
 

@@ -3,15 +3,17 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
+
 class UI;
 class CHero;
 struct ItemData;
 
 namespace wingui {
 
-void* intData(int v);
-int dataInt(void* data);
-void setShown(UI* parent, const char* name, bool shown);
+using panelroot::dataInt;
+using panelroot::intData;
+using panelroot::setShown;
 void setText(UI* parent, const char* name, const std::string& text);
 void setValue(UI* parent, const char* name, int value);
 void tip(int text);

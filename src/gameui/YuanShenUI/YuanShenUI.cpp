@@ -97,8 +97,7 @@ void CYuanShenUI::Init() {
     ImageCenter::instance()->LoadResource(kPack);
     CSkillPanel* panel = CSkillPanel::instance();
     UI* back = panel ? panel->getMainBackUI() : nullptr;
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!back || !files->isFileExist(files->fullPathForFilename(std::string("UI/") + kPageFile))) return;
+    if (!back || !panelroot::layoutExists(kPageFile)) return;
     UI* root = back->loadChild(kPageFile);
     if (!root) return;
     m_root = root;

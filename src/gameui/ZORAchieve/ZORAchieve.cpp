@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -29,13 +30,8 @@ int ceilOf(float x) {
     return x > static_cast<float>(t) ? t + 1 : t;
 }
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root->findUI(name)) w->setText(text);
-}
-
-void setVisible(UI* root, const char* name, bool visible) {
-    if (UI* w = root->findUI(name)) w->setVisible(visible);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 // A layout loaded under the parent; null (and nothing left behind) when the file is missing.
 UI* loadInto(UI* parent, const char* file) {
@@ -139,7 +135,7 @@ void CZORChengJiuUIList::UpdateInfo() {
     char name[32];
     for (int i = 1; i <= 4; ++i) {
         std::snprintf(name, sizeof name, "Tittle_star%d", i);
-        setVisible(ui, name, star >= i);
+        setShown(ui, name, star >= i);
     }
     const CZORChengJiuCfg* cfg = CZORChengJiuCfg::instance();
     const ZORChengJiuData* goal = cfg->GetNextZORChengJiuData(zorID, kGoalKind, star);
@@ -155,9 +151,9 @@ void CZORChengJiuUIList::UpdateInfo() {
             }
         }
     }
-    setVisible(ui, "null12", max);
-    setVisible(ui, "null3", !max);
-    setVisible(ui, "null11", !max);
+    setShown(ui, "null12", max);
+    setShown(ui, "null3", !max);
+    setShown(ui, "null11", !max);
     if (!goal) return;
     struct Element {
         int value;

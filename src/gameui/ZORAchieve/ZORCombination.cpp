@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -253,11 +254,8 @@ PetCombInfoGSDataYuLan* PetCombInfoGSDataYuLan::instance() {
 }
 
 void PetCombInfoGSDataYuLan::Init() {
-    UIManager* manager = UIManager::Instance();
-    UI* root = manager->findUI(kPreviewLayout);
-    if (!root) root = manager->loadUIOrNull(kPreviewLayout, true, 0);
-    if (!root || root->getChildrenCount() == 0) {
-        if (root) manager->removeUI(root);
+    UI* root = panelroot::heldOrLoaded(kPreviewLayout);
+    if (!root) {
         m_failed = true;
         return;
     }

@@ -9,6 +9,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -43,32 +44,17 @@ void tip(int n) {
     MessageTips::instance()->showMessageTips(CText::GetText(n));
 }
 
-void* asData(intptr_t v) {
-    return reinterpret_cast<void*>(v);
-}
+using panelroot::child;
+using panelroot::intData;
 
 int fromData(void* data) {
     return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }
 
-UI* child(UI* root, const char* format, int n) {
-    if (!root) return nullptr;
-    char name[48];
-    std::snprintf(name, sizeof name, format, n);
-    return root->findUI(name);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
-void setVisible(UI* w, bool visible) {
-    if (w) w->setVisible(visible);
-}
-
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
-
-void bind(UI* root, const char* name, UIEventFun fn, void* data = nullptr) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setEvent(TEventType_TouchEnded, fn, data);
-}
+using panelroot::bindTouch;
 
 // ---- page callbacks ----
 
@@ -200,17 +186,17 @@ void CZORDiscovery::init() {
         help->setEvent(TEventType_TouchEnded, &SetHelpDesc, nullptr);
         help->setTag(3215);
     }
-    bind(page, "button_33", &onDiscoveryAward);
-    bind(page, "button_32", &onDiscoveryGiveUp);
-    bind(page, "button_31", &onDiscovery);
-    bind(page, "main_pet11", &onPetTeam);
-    bind(page, "add", &CHeroPet::OnBtnBuyPetPower);
-    setVisible(page->findUI("button_33"), false);
-    setVisible(page->findUI("button_32"), false);
-    setVisible(page->findUI("button_31"), true);
+    bindTouch(page, "button_33", &onDiscoveryAward);
+    bindTouch(page, "button_32", &onDiscoveryGiveUp);
+    bindTouch(page, "button_31", &onDiscovery);
+    bindTouch(page, "main_pet11", &onPetTeam);
+    bindTouch(page, "add", &CHeroPet::OnBtnBuyPetPower);
+    setShown(page->findUI("button_33"), false);
+    setShown(page->findUI("button_32"), false);
+    setShown(page->findUI("button_31"), true);
     for (int n = 1; n <= kSlots; ++n) {
         if (UI* w = child(page, "m_shanlinpomiao%d", n))
-            w->setEvent(TEventType_TouchEnded, &onSelectMap, asData(n));
+            w->setEvent(TEventType_TouchEnded, &onSelectMap, intData(n));
         for (const char* cover : {"choose%d", "weikaifan%d"}) {
             if (UI* w = child(page, cover, n)) {
                 w->setVisible(false);
@@ -220,7 +206,7 @@ void CZORDiscovery::init() {
         for (const char* mark : {"bxtansuo%d", "bxend%d"}) {
             if (UI* w = child(page, mark, n)) {
                 w->setVisible(false);
-                w->setEvent(TEventType_TouchEnded, &onOpenDiscoveryResult, asData(n));
+                w->setEvent(TEventType_TouchEnded, &onOpenDiscoveryResult, intData(n));
             }
         }
     }
@@ -241,12 +227,12 @@ void CZORDiscovery::update() {
     for (int n = 1; n <= kSlots; ++n) {
         const ZORExploreData* row = ZORExploreCfg::instance()->getExploreCfgData(n);
         if (!row) continue;
-        setVisible(child(m_page, "weikaifan%d", n), hero->getLevel() < row->condition);
+        setShown(child(m_page, "weikaifan%d", n), hero->getLevel() < row->condition);
         const pk::GS2U_TreasureInfoList* record =
             CDiscoveryResult::Instace()->getMapDiscoveryResult(row->mapid);
         const zorhunt::SlotState state = zorhunt::slotState(record, now);
-        setVisible(child(m_page, "bxtansuo%d", n), state == zorhunt::SlotState::Exploring);
-        setVisible(child(m_page, "bxend%d", n), state == zorhunt::SlotState::Finished);
+        setShown(child(m_page, "bxtansuo%d", n), state == zorhunt::SlotState::Exploring);
+        setShown(child(m_page, "bxend%d", n), state == zorhunt::SlotState::Finished);
         UI* mode = child(m_page, "mode%d", n);
         if (!mode) continue;
         switch (state) {
@@ -266,7 +252,7 @@ void CZORDiscovery::update() {
 
 void CZORDiscovery::selectMap(int slot) {
     if (!m_page) return;
-    for (int n = 1; n <= kSlots; ++n) setVisible(child(m_page, "choose%d", n), n == slot);
+    for (int n = 1; n <= kSlots; ++n) setShown(child(m_page, "choose%d", n), n == slot);
     updateMap(slot);
 }
 
@@ -287,9 +273,9 @@ void CZORDiscovery::updateMap(int slot) {
     }
     const zorhunt::SlotState state = zorhunt::slotState(
         CDiscoveryResult::Instace()->getMapDiscoveryResult(row->mapid), zorhunt::huntNow());
-    setVisible(m_page->findUI("button_31"), state == zorhunt::SlotState::Idle);
-    setVisible(m_page->findUI("button_32"), state == zorhunt::SlotState::Exploring);
-    setVisible(m_page->findUI("button_33"), state == zorhunt::SlotState::Finished);
+    setShown(m_page->findUI("button_31"), state == zorhunt::SlotState::Idle);
+    setShown(m_page->findUI("button_32"), state == zorhunt::SlotState::Exploring);
+    setShown(m_page->findUI("button_33"), state == zorhunt::SlotState::Finished);
     m_selected = slot;
 }
 
@@ -308,27 +294,24 @@ CChooseZORTeam* CChooseZORTeam::Instace() {
 
 void CChooseZORTeam::init() {
     for (const char* image : kChooseImages) ImageCenter::instance()->LoadResource(image);
-    UIManager* manager = UIManager::Instance();
-    UI* root = manager->findUI(kChooseLayout);
-    if (!root) root = manager->loadUIOrNull(kChooseLayout, true, 0);
-    if (!root || root->getChildrenCount() == 0) {
-        if (root) manager->removeUI(root);
+    UI* root = panelroot::heldOrLoaded(kChooseLayout);
+    if (!root) {
         m_failed = true;
         return;
     }
     m_root = root;
     m_root->setVisible(false);
-    bind(m_root, "button1", &onDiscoveryStart);
-    bind(m_root, "button2", &onZORTeamClose);
-    bind(m_root, "button3", &onEditZORTeam);
-    bind(m_root, "Reduce", &onCountReduce);
-    bind(m_root, "Add", &onCountAdd);
-    bind(m_root, "addpower", &CHeroPet::OnBtnBuyPetPower);
+    bindTouch(m_root, "button1", &onDiscoveryStart);
+    bindTouch(m_root, "button2", &onZORTeamClose);
+    bindTouch(m_root, "button3", &onEditZORTeam);
+    bindTouch(m_root, "Reduce", &onCountReduce);
+    bindTouch(m_root, "Add", &onCountAdd);
+    bindTouch(m_root, "addpower", &CHeroPet::OnBtnBuyPetPower);
     m_count = 1;
     setText(m_root, "times1", "1");
     for (int n = 1; n <= 3; ++n) {
         if (UI* w = child(m_root, "null%d", n))
-            w->setEvent(TEventType_TouchEnded, &onSelectTeam, asData(n - 1));
+            w->setEvent(TEventType_TouchEnded, &onSelectTeam, intData(n - 1));
         if (UI* mark = child(m_root, "teamSelect%d", n)) {
             mark->setVisible(false);
             mark->setIgnoreTouch(true);
@@ -366,8 +349,8 @@ void CChooseZORTeam::updateTeamInfo() {
     const CHero* hero = currentHero();
     GlobalData* global = GlobalSetup::instance()->geGlobalSetupData();
     if (!map || !hero || !global) return;
-    setVisible(m_root->findUI("smtbwk2"), hero->getLevel() < global->tbTeam2);
-    setVisible(m_root->findUI("smtbwk3"), hero->getLevel() < global->tbTeam3);
+    setShown(m_root->findUI("smtbwk2"), hero->getLevel() < global->tbTeam2);
+    setShown(m_root->findUI("smtbwk3"), hero->getLevel() < global->tbTeam3);
     setText(m_root, "combat", SafeFormat("%d", row->combat1));
     setText(m_root, "name", map->name);
     setText(m_root, "energy2", SafeFormat("%d", CHeroPet::instance()->getPetPower()));
@@ -397,6 +380,6 @@ void CChooseZORTeam::setDiscoveryCount(bool add) {
 }
 
 void CChooseZORTeam::selectTeam(int index) {
-    for (int n = 1; n <= 3; ++n) setVisible(child(m_root, "teamSelect%d", n), n - 1 == index);
+    for (int n = 1; n <= 3; ++n) setShown(child(m_root, "teamSelect%d", n), n - 1 == index);
     m_team = index;
 }

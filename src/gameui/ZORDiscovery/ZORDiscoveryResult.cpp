@@ -7,6 +7,7 @@
 #include <map>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -29,20 +30,10 @@ constexpr int kSummaryKind = 2;
 constexpr int kTeamCells = 5;
 constexpr int kSummaryCells = 4;
 
-UI* child(UI* root, const char* format, int n) {
-    if (!root) return nullptr;
-    char name[48];
-    std::snprintf(name, sizeof name, format, n);
-    return root->findUI(name);
-}
+using panelroot::child;
 
-void setVisible(UI* root, const char* name, bool visible) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(visible);
-}
-
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 void setGradeText(UI* label, int grade) {
     if (!label) return;
@@ -105,8 +96,8 @@ void CFightResultItem::setData(int, const pk::GS2U_TreasureInfo* entry) {
     setText(m_ui, "proba", SafeFormat(CText::GetText(3149).c_str(), static_cast<int>(entry->shownValue)));
     if (entry->fightResult == 0 || entry->fightResult == -1) {
         const bool won = entry->fightResult == 0;
-        for (const char* name : {"win", "null2", "null3", "yueli", "GridBase1"}) setVisible(m_ui, name, won);
-        setVisible(m_ui, "lose", !won);
+        for (const char* name : {"win", "null2", "null3", "yueli", "GridBase1"}) setShown(m_ui, name, won);
+        setShown(m_ui, "lose", !won);
     }
     setGradeText(m_ui->findUI("null2"), entry->outcome);
     setText(m_ui, "yueli", SafeFormat("%d", entry->yueli));
@@ -154,12 +145,9 @@ CDiscoveryResult::~CDiscoveryResult() {
 
 void CDiscoveryResult::init() {
     ImageCenter::instance()->LoadResource(kImage);
-    UIManager* manager = UIManager::Instance();
-    UI* root = manager->findUI(kLayout);
-    if (!root) root = manager->loadUIOrNull(kLayout, true, 0);
-    if (!root || root->getChildrenCount() == 0) {
+    UI* root = panelroot::heldOrLoaded(kLayout);
+    if (!root) {
         // The store still works without its window.
-        if (root) manager->removeUI(root);
         m_failed = true;
         return;
     }
@@ -274,7 +262,7 @@ void CDiscoveryResult::loadDiscoveryResult() {
         }
     }
     const bool fights = !m_rows.empty();
-    setVisible(m_root, "button2", !fights);
-    setVisible(m_root, "button1", fights);
+    setShown(m_root, "button2", !fights);
+    setShown(m_root, "button1", fights);
     m_list->setInitPos(last ? eng::Point(last->getPositionX(), -last->getPositionY()) : eng::Point(0, 0));
 }

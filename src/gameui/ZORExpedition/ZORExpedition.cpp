@@ -7,6 +7,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -51,13 +52,7 @@ enum BtnTag {
     Tag_Close = 7,
 };
 
-UI* bind(UI* root, const char* name, UIEventFun fn, int tag) {
-    UI* w = root ? root->findUI(name) : nullptr;
-    if (!w) return nullptr;
-    w->setEvent(TEventType_TouchEnded, fn, nullptr);
-    w->setTag(tag);
-    return w;
-}
+using panelroot::bindTagged;
 
 UI* loadHidden(const char* name) {
     UI* ui = UIManager::Instance()->loadUIOrNull(name, true, 0);
@@ -68,14 +63,6 @@ UI* loadHidden(const char* name) {
 }  // namespace
 
 namespace zorexp {
-
-UI* child(UI* root, const std::string& name) {
-    return root ? root->findUI(name) : nullptr;
-}
-
-UI* childN(UI* root, const char* format, int n) {
-    return child(root, SafeFormat(format, n));
-}
 
 void removeNamed(UI* parent, const std::string& name) {
     std::vector<eng::Node*> doomed;
@@ -187,9 +174,9 @@ void CZORExpedition::Init() {
         return;
     }
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_window, 2, false);
-    bind(m_window, "PageButton1", &ZORExpeditionBtn, Tag_Page1);
-    bind(m_window, "PageButton2", &ZORExpeditionBtn, Tag_Page2);
-    bind(m_window, "CloseButton1", &ZORExpeditionBtn, Tag_Close);
+    bindTagged(m_window, "PageButton1", &ZORExpeditionBtn, Tag_Page1);
+    bindTagged(m_window, "PageButton2", &ZORExpeditionBtn, Tag_Page2);
+    bindTagged(m_window, "CloseButton1", &ZORExpeditionBtn, Tag_Close);
     if (UI* help = child(m_window, "help1")) {
         help->setEvent(TEventType_TouchEnded, &SetHelpDesc, nullptr);
         help->setTag(kHelpText);
@@ -198,12 +185,12 @@ void CZORExpedition::Init() {
     m_matchPage = m_window->loadChild(kMatchLayout);
     m_winUI = loadHidden(kWinLayout);
     m_failUI = loadHidden(kFailLayout);
-    bind(m_matchPage, "Button7", &ZORExpeditionBtn, Tag_Refresh);
-    bind(m_matchPage, "Add", &ZORExpeditionBtn, Tag_Buy);
-    bind(m_stagePage, "Button1", &ZORExpeditionBtn, Tag_Enter);
-    bind(m_stagePage, "Button2", &ZORExpeditionBtn, Tag_Reset);
-    bind(m_failUI, "button31", &ZORCloseFailBtn, 0);
-    bind(m_winUI, "button31", &ZORCloseWinBtn, 0);
+    bindTagged(m_matchPage, "Button7", &ZORExpeditionBtn, Tag_Refresh);
+    bindTagged(m_matchPage, "Add", &ZORExpeditionBtn, Tag_Buy);
+    bindTagged(m_stagePage, "Button1", &ZORExpeditionBtn, Tag_Enter);
+    bindTagged(m_stagePage, "Button2", &ZORExpeditionBtn, Tag_Reset);
+    bindTagged(m_failUI, "button31", &ZORCloseFailBtn, 0);
+    bindTagged(m_winUI, "button31", &ZORCloseWinBtn, 0);
     m_hpPanel = loadHidden(kHpLayout);
     show(child(m_matchPage, "button_7"), false);
     InitSelectZORUI();
@@ -336,11 +323,11 @@ bool CZORExpedition::teamCanFight(const std::vector<pk::teamPetData>& team) cons
 }
 
 void CZORExpedition::drawSlot(UI* page, int slot, int petID, bool withHp, const char* imageName) {
-    UI* grid = childN(page, "GridBase%d", slot);
+    UI* grid = child(page, "GridBase%d", slot);
     UI* img = addSlotImage(grid, imageName);
-    UI* cover = childN(page, "PanelBase%d", slot);
-    UI* hp = childN(page, "hp%d", slot);
-    UI* emptyHp = childN(page, "nullhp%d", slot);
+    UI* cover = child(page, "PanelBase%d", slot);
+    UI* hp = child(page, "hp%d", slot);
+    UI* emptyHp = child(page, "nullhp%d", slot);
     if (cover) {
         cover->setVisible(false);
         cover->setIgnoreTouch(true);
@@ -380,17 +367,17 @@ void CZORExpedition::UpdatePVE() {
         const long long id = static_cast<long long>(first) + i - 1;
         const MapSettingData* row =
             id <= INT_MAX ? maps->getMapSettingCfgData(static_cast<int>(id)) : nullptr;
-        if (UI* name = childN(page, "name%d", i)) name->setText(row ? row->name : std::string());
+        if (UI* name = child(page, "name%d", i)) name->setText(row ? row->name : std::string());
         if (row && !row->picture.empty()) {
             ImageCenter::instance()->LoadResource(("Icon/UIIcon/" + row->picture).c_str());
-            if (UI* pic = childN(page, "picture%d", i)) pic->setImage(row->picture, false);
+            if (UI* pic = child(page, "picture%d", i)) pic->setImage(row->picture, false);
         }
-        show(childN(page, "smtbxz%d", i), false);
+        show(child(page, "smtbxz%d", i), false);
         drawSlot(page, i, m_stageTeam[i], true, "AAAA");
     }
     const MapSettingData* stage = maps->getMapSettingCfgData(S);
     for (int j = 1; j <= 3; ++j) {
-        UI* cell = childN(page, "Grid%d", j);
+        UI* cell = child(page, "Grid%d", j);
         if (!cell) continue;
         cell->removeAllChildrenWithCleanup(true);
         const int item = !stage   ? 0
@@ -399,7 +386,7 @@ void CZORExpedition::UpdatePVE() {
                                   : stage->DropItem3;
         if (item != 0) showItem(cell, item);
     }
-    show(childN(page, "smtbxz%d", S % 5 + 1), true);
+    show(child(page, "smtbxz%d", S % 5 + 1), true);
     if (UI* label = child(page, "nul3"))
         label->setText(SafeFormat(CText::GetText(kStageLabelText).c_str(),
                                   static_cast<int>((static_cast<long long>(S) - kFirstStageMap) / 5 + 1),

@@ -228,14 +228,14 @@ void CZORExpedition::drawOpponent(int row, pk::pvpPetTeam& foe) {
         }
     }
     // Other players' names are shown as text, never as markup.
-    if (UI* name = childN(page, "name%d", row)) name->setText(StringUtil::escapeRichText(foe.name));
-    if (UI* combat = childN(page, "combat%d", row))
+    if (UI* name = child(page, "name%d", row)) name->setText(StringUtil::escapeRichText(foe.name));
+    if (UI* combat = child(page, "combat%d", row))
         combat->setText(SafeFormat(CText::GetText(kCombatText).c_str(), foe.combatPower, foe.combatPower));
-    if (UI* button = childN(page, "button%d", row)) {
+    if (UI* button = child(page, "button%d", row)) {
         button->setParam64(foe.playerId);
         button->setEvent(TEventType_TouchEnded, &ZORSendToFight, nullptr);
     }
-    if (UI* head = childN(page, "head%d", row)) {
+    if (UI* head = child(page, "head%d", row)) {
         const std::string picture = opponentHead(foe.job, foe.sex);
         head->setImageByFullPath(picture, false);
     }
@@ -395,7 +395,7 @@ void CZORExpedition::updateFightHp() {
     const int(&t)[kSlots + 1] = team(m_stageMode);
     for (int i = 1; i <= kSlots; ++i) {
         if (t[i] == 0) continue;
-        UI* bar = childN(m_hpPanel, "hp%d", i);
+        UI* bar = child(m_hpPanel, "hp%d", i);
         float fraction = 0.f;
         for (Actor* a : m_actors) {
             CPet* pet = dynamic_cast<CPet*>(a);
@@ -418,7 +418,7 @@ void CZORExpedition::ShowWinUI(const std::vector<pk::itemInfo>& awards) {
     show(m_winUI, true);
     m_inFight = true;
     for (size_t i = 0; i < awards.size() && i < 4; ++i)
-        showItem(childN(m_winUI, "GridBase%d", static_cast<int>(i) + 1), awards[i].itemDataId);
+        showItem(child(m_winUI, "GridBase%d", static_cast<int>(i) + 1), awards[i].itemDataId);
     Log::GetInstance()->info_out("expedition fight won with %zu awards", awards.size());
 }
 

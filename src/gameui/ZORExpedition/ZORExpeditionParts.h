@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
+
 class UI;
 
 namespace zorexp {
-UI* child(UI* root, const std::string& name);
-// The child named by a format with one number ("hp%d").
-UI* childN(UI* root, const char* format, int n);
+using panelroot::child;
 void removeNamed(UI* parent, const std::string& name);
 void show(UI* w, bool on);
 void tip(int text);

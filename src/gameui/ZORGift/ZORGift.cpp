@@ -99,15 +99,10 @@ void showItem(UI* icon, const ItemData& item) {
 }
 
 void bindButton(UI* root, const char* name, int tag) {
-    if (UI* b = root ? root->findUI(name) : nullptr) {
-        b->setTag(tag);
-        b->setEvent(TEventType_TouchBegan, &CZORGift::ZORGiftBtnFun, nullptr);
-    }
+    panelroot::bindTagged(root, name, &CZORGift::ZORGiftBtnFun, tag, TEventType_TouchBegan);
 }
 
-void setLabel(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setText;
 
 void onResetAnswer(enMSG answer, void*, void*) {
     if (answer == enMSG_Yes) CZORGift::existing()->Reset();
@@ -226,7 +221,7 @@ void CZORGift::UpdateInfo() {
 }
 
 void CZORGift::UpdateCount() {
-    if (m_page) setLabel(m_root, "null15", SafeFormat("%d/5", m_resetCount));
+    if (m_page) setText(m_root, "null15", SafeFormat("%d/5", m_resetCount));
 }
 
 void CZORGift::UpdateItem() {
@@ -251,14 +246,14 @@ void CZORGift::UpdateShouPaCount() {
     if (!m_page) return;
     int n = 0;
     if (ItemBag* bag = ItemBag::existing()) n = bag->getItemCountInBag(kSpinItem);
-    setLabel(m_root, "null12", SafeFormat("%d", n));
+    setText(m_root, "null12", SafeFormat("%d", n));
 }
 
 void CZORGift::UpdateXiaoHaoShouPaCount() {
     if (!m_page) return;
     // The first spin is free.
     const int cost = (m_spinsUsed != 0 || m_resetCount != 0) ? m_spinsUsed + 1 : 0;
-    setLabel(m_page, "null4", SafeFormat("%d", cost));
+    setText(m_page, "null4", SafeFormat("%d", cost));
 }
 
 void CZORGift::UpdateHistoyItem() {
@@ -289,15 +284,15 @@ void CZORGift::UpdateHistoyItem() {
 }
 
 void CZORGift::UpdateGetHanKy() {
-    setLabel(m_root, "null8", CText::GetText(m_claimB ? 2132 : 2131));
-    setLabel(m_root, "null7", CText::GetText(m_claimA ? 2132 : 2131));
+    setText(m_root, "null8", CText::GetText(m_claimB ? 2132 : 2131));
+    setText(m_root, "null7", CText::GetText(m_claimA ? 2132 : 2131));
 }
 
 void CZORGift::UpdateZhuanPanShenYuCiShu() {
     if (!m_page) return;
     const int free = m_resetCount != 0 ? 0 : std::max(0, 1 - m_spinsUsed);
-    setLabel(m_page, "null8", SafeFormat("%d", free));
-    setLabel(m_page, "null2", SafeFormat("%d", kSpins - m_spinsUsed));
+    setText(m_page, "null8", SafeFormat("%d", free));
+    setText(m_page, "null2", SafeFormat("%d", kSpins - m_spinsUsed));
 }
 
 void CZORGift::ZORGiftBtnFun(UI* widget, void*) {

@@ -24,10 +24,7 @@ bool mainBagHasRoom() {
 }
 
 void bind(UI* root, const char* name, int tag) {
-    if (UI* b = root->findUI(name)) {
-        b->setTag(tag);
-        b->setEvent(TEventType_TouchEnded, &CZORGiftPack::ZORGiftPackBtn, nullptr);
-    }
+    panelroot::bindTagged(root, name, &CZORGiftPack::ZORGiftPackBtn, tag);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The gift page of the companion window and its gift cells.
 #include <cstdint>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -28,9 +29,7 @@ int bagCount(int itemId) {
     return bag ? bag->getItemCountInBag(itemId) : 0;
 }
 
-void setSub(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setText;
 
 }  // namespace
 
@@ -57,9 +56,9 @@ void CPetGiftItem::setData(int, const GiftItemData* d) {
     if (!root || data.itemId < CPetGiftUI::kFirstGift || data.itemId > CPetGiftUI::kLastGift) return;
     const PetGiftData* row = CPetGiftCfg::instance()->getPetGiftData(data.petDataId, data.giftLevel);
     if (!row) return;
-    setSub(root, "haogannum", SafeFormat("+%d", row->item_exp[data.itemId - CPetGiftUI::kFirstGift]));
+    setText(root, "haogannum", SafeFormat("+%d", row->item_exp[data.itemId - CPetGiftUI::kFirstGift]));
     if (const ItemData* item = ItemCfg::instance()->findItemDataByID(data.itemId))
-        setSub(root, "name", item->name);
+        setText(root, "name", item->name);
     if (UI* grid = root->findUI("GridBase1")) setBonusItem(grid, data.itemId, bagCount(data.itemId), false);
     if (UI* tap = root->findUI("null11"))
         tap->setEvent(TEventType_TouchEnded, &onGiveGift,
@@ -129,24 +128,24 @@ void CPetGiftUI::updatePetData() {
         a->setScale(1.5f);
         a->setPosition(100.f, 0.f);
     }
-    setSub(page, "zorname", base->petName);
+    setText(page, "zorname", base->petName);
     const PlayerPetData* pet = CHeroPet::instance()->FindPetDataByDataID(selectPetId);
     if (!pet) return;
     const int level = pet->cardF;
     const int exp = pet->cardG;
-    setSub(page, "level", SafeFormat("%d", level));
-    setSub(page, "NameGrid11", SafeFormat(CText::GetText(3189).c_str(), base->petName));
+    setText(page, "level", SafeFormat("%d", level));
+    setText(page, "NameGrid11", SafeFormat(CText::GetText(3189).c_str(), base->petName));
     const PetGiftData* cur = CPetGiftCfg::instance()->getPetGiftData(selectPetId, level);
     const PetGiftData* next = CPetGiftCfg::instance()->getPetGiftData(selectPetId, level + 1);
     UI* frame = page->findUI("ditiao11");
     UI* fill = page->findUI("shangtiao31");
     if (cur && cur->level_exp > 0) {
-        setSub(page, "exp", SafeFormat("%d/%d", exp, cur->level_exp));
+        setText(page, "exp", SafeFormat("%d/%d", exp, cur->level_exp));
         if (frame && fill)
             fill->setSize(static_cast<int>(frame->getWidth() * static_cast<float>(exp) / cur->level_exp),
                           fill->getHeight());
     } else {
-        setSub(page, "exp", "");
+        setText(page, "exp", "");
         if (frame && fill) fill->setSize(frame->getWidth(), fill->getHeight());
     }
     std::string nextText;
@@ -165,7 +164,7 @@ void CPetGiftUI::updatePetData() {
     } else {
         nextText = CText::GetText(3216);
     }
-    setSub(page, "nextlevel", nextText);
+    setText(page, "nextlevel", nextText);
     if (cur) {
         page->SetSubValue("HP1", SafeFormat("%d", cur->hp));
         page->SetSubValue("Atk1", SafeFormat("%d", cur->atk));

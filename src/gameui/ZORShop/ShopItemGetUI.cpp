@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -27,7 +28,7 @@ constexpr float kOffY = 500.f;
 constexpr int kEffectKind = 22;
 
 UI* cellOf(UI* root, int n) {
-    return root ? root->findUI(SafeFormat("GridBase%d", n)) : nullptr;
+    return panelroot::child(root, "GridBase%d", n);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -53,13 +54,8 @@ bool discounted() {
     return CActiVariant::instance().getActVariantFlag(19, 2) == 0;
 }
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
-
-void setVisible(UI* root, const char* name, bool on) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(on);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 void setImage(UI* root, const char* name, const char* path) {
     if (UI* w = root ? root->findUI(name) : nullptr) w->setImageByFullPath(path, false);
@@ -309,10 +305,10 @@ void CZORShop::updateShopInfo() {
         setImage(root, "moneyIcom2", kGold);
         setImage(root, "null1", "Origin/zor_shop1.png");
         const bool hint = Variant::instance()->getPlayerVariantFlag(52, 18) != 0;
-        setVisible(root, "zor_shoptxt21", hint);
-        setVisible(root, "zor_shoptxt61", !hint);
-        setVisible(root, "zorshop12", discounted());
-        setVisible(root, "zorshop11", !discounted());
+        setShown(root, "zor_shoptxt21", hint);
+        setShown(root, "zor_shoptxt61", !hint);
+        setShown(root, "zorshop12", discounted());
+        setShown(root, "zorshop11", !discounted());
         const std::vector<pk::giftItemInfo> gifts = ZORUI::instance()->getShopGiftItem();
         for (const pk::giftItemInfo& gift : gifts) setBonusItem(gift.cell, gift.itemId, gift.count);
         if (milestones) {
@@ -331,10 +327,10 @@ void CZORShop::updateShopInfo() {
         setImage(root, "moneyIcom1", kLockedMoney);
         setImage(root, "moneyIcom2", kLockedMoney);
         setImage(root, "null1", "Origin/zor_shop2.png");
-        setVisible(root, "zor_shoptxt21", false);
-        setVisible(root, "zor_shoptxt61", false);
+        setShown(root, "zor_shoptxt21", false);
+        setShown(root, "zor_shoptxt61", false);
         if (milestones) milestones->setVisible(false);
-        setVisible(root, "zorshop12", false);
+        setShown(root, "zorshop12", false);
     }
     const ItemData* item = zorshop::shownItem(shopType == 0 ? g->petShopItem1 : g->petShopItem2);
     if (UI* cell = root->findUI("GridBase1"); cell && item) zorshop::putIcon(cell, item);

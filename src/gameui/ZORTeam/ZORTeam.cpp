@@ -8,6 +8,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -48,9 +49,7 @@ std::string slotName(int n) {
     return name;
 }
 
-void setVisible(UI* root, const char* name, bool visible) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(visible);
-}
+using panelroot::setShown;
 
 void onCloseZORTeam(UI*, void*) {
     CZORTeam::Instace()->show(false);
@@ -149,13 +148,13 @@ void CPetIconItem::setData(int, int dataId) {
 void CPetIconItem::setIsSelect(bool selected) {
     if (!m_ui) return;
     if (UI* button = m_ui->findUI("null2")) button->setTag(selected ? 1 : 0);
-    setVisible(m_ui, "shangchang", selected);
+    setShown(m_ui, "shangchang", selected);
 }
 
 void CPetIconItem::setInTeam(bool inTeam) {
     if (!m_ui) return;
     if (UI* button = m_ui->findUI("null2")) button->setIgnoreTouch(inTeam);
-    setVisible(m_ui, "duiwuzhong", inTeam);
+    setShown(m_ui, "duiwuzhong", inTeam);
 }
 
 // ---- window ----
@@ -177,11 +176,8 @@ CZORTeam::~CZORTeam() {
 }
 
 void CZORTeam::init() {
-    UIManager* manager = UIManager::Instance();
-    UI* root = manager->findUI(kLayout);
-    if (!root) root = manager->loadUIOrNull(kLayout, true, 0);
-    if (!root || root->getChildrenCount() == 0) {
-        if (root) manager->removeUI(root);
+    UI* root = panelroot::heldOrLoaded(kLayout);
+    if (!root) {
         m_failed = true;
         return;
     }
@@ -248,8 +244,8 @@ void CZORTeam::show(bool visible) {
     const CHero* hero = currentHero();
     GlobalData* global = GlobalSetup::instance()->geGlobalSetupData();
     if (hero && global) {
-        setVisible(m_root, "button2", hero->getLevel() >= global->tbTeam2);
-        setVisible(m_root, "button3", hero->getLevel() >= global->tbTeam3);
+        setShown(m_root, "button2", hero->getLevel() >= global->tbTeam2);
+        setShown(m_root, "button3", hero->getLevel() >= global->tbTeam3);
     }
 }
 
@@ -414,8 +410,8 @@ void CZORTeam::changeTeam(int index) {
 
 void CZORTeam::showPetList(bool editing) {
     if (!m_root) return;
-    for (const char* name : {"null3", "button6", "button7", "change"}) setVisible(m_root, name, !editing);
-    for (const char* name : {"null2", "button4", "button5"}) setVisible(m_root, name, editing);
+    for (const char* name : {"null3", "button6", "button7", "change"}) setShown(m_root, name, !editing);
+    for (const char* name : {"null2", "button4", "button5"}) setShown(m_root, name, editing);
     if (editing) updatePetList();
 }
 

@@ -6,6 +6,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -82,39 +83,8 @@ void bind(UI* w, TEventType type, UIEventFun fn, void* data) {
     if (w) w->setEvent(type, fn, data);
 }
 
-void setShown(UI* w, bool shown) {
-    if (w) w->setVisible(shown);
-}
-
-void setShown(UI* parent, const char* name, bool shown) {
-    setShown(parent ? parent->findUI(name) : nullptr, shown);
-}
-
-void setText(UI* parent, const char* name, const std::string& text) {
-    if (UI* w = parent ? parent->findUI(name) : nullptr) w->setText(text);
-}
-
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
-int dataInt(void* data) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(data));
-}
-
-void* intData(int v) {
-    return reinterpret_cast<void*>(static_cast<intptr_t>(v));
-}
-
-UI* plainWidget(const std::string& name, int w, int h, int type) {
-    UIData rec;
-    rec.type = type;
-    rec.name = name;
-    rec.width = w;
-    rec.height = h;
-    UI* ui = rec.createUI();
-    if (ui) ui->setSize(w, h);
-    return ui;
 }
 
 const PlayerPetData* fightingPet() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIEvent.h"
 
 struct PlayerPetData;
@@ -12,15 +13,14 @@ class UI;
 namespace zorui {
 
 void bind(UI* w, TEventType type, UIEventFun fn, void* data);
-void setShown(UI* w, bool shown);
-void setShown(UI* parent, const char* name, bool shown);
-void setText(UI* parent, const char* name, const std::string& text);
+using panelroot::setShown;
+using panelroot::setText;
 // A floating tip with the numbered text.
 void tip(int text);
-int dataInt(void* data);
-void* intData(int v);
+using panelroot::dataInt;
+using panelroot::intData;
 // A widget of the layout type (UIType_*) with its name and size.
-UI* plainWidget(const std::string& name, int w, int h, int type);
+using panelroot::plainWidget;
 // Whether a picture name from a table names a file (an empty cell gives just its folder).
 inline bool namesFile(const std::string& path) {
     return !path.empty() && path.back() != '/';

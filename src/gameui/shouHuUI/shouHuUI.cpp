@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -25,9 +26,7 @@ int currentMapId() {
     return map ? map->getMapID() : 0;
 }
 
-void setText(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text);
-}
+using panelroot::setText;
 
 }  // namespace
 

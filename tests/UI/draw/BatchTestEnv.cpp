@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
 #include "engine/Texture2D.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 namespace batchtest {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "BatchTestEnv.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "engine/GLProgram.h"
 #include "engine/MatrixStack.h"
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 using batchtest::BatchTest;
 using testsupport::RGBA;

@@ -5,10 +5,10 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "BatchTestEnv.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
-#include "UI/UIBatchRenderer/UIDrawImage.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
+#include "graphics/UIBatchRenderer/UIDrawImage.h"
 #include "support/ImageWriter.h"
 #include "support/PackWriter.h"
 #include "support/TempDir.h"

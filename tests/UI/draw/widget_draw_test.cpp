@@ -8,10 +8,10 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "common/base/Util.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "support/PackWriter.h"
 #include "support/TempDir.h"
 

@@ -1,14 +1,14 @@
-#include "UI/UIBatchRenderer/UIDrawImage.h"
+#include "graphics/UIBatchRenderer/UIDrawImage.h"
 
 #include <cstring>
 #include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
 #include "engine/GLStateCache.h"
 #include "engine/ShaderCache.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 namespace {
 

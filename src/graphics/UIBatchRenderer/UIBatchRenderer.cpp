@@ -1,4 +1,4 @@
-#include "UI/UIBatchRenderer/UIBatchRenderer.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 #include <cmath>
 #include <cstdio>
