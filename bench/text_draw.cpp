@@ -90,7 +90,8 @@ void drawTexts(benchmark::State& state, bool finish, bool changing = false) {
         font->DrawAll(0);
         eng::VertexSubmit::flush();
     }
-    state.counters["warm_up_renders"] = static_cast<double>(font->GetCachedTextRenders() - rendersBeforeWarmUp);
+    state.counters["warm_up_renders"] =
+        static_cast<double>(font->GetCachedTextRenders() - rendersBeforeWarmUp);
     const benchdraws::Start drawsBefore;
     const unsigned rendersBefore = font->GetCachedTextRenders();
     for (auto _ : state) {
@@ -109,8 +110,9 @@ void drawTexts(benchmark::State& state, bool finish, bool changing = false) {
     }
     state.SetItemsProcessed(state.iterations() * count);
     benchdraws::report(state, drawsBefore);
-    state.counters["atlas_renders"] = benchmark::Counter(
-        static_cast<double>(font->GetCachedTextRenders() - rendersBefore), benchmark::Counter::kAvgIterations);
+    state.counters["atlas_renders"] =
+        benchmark::Counter(static_cast<double>(font->GetCachedTextRenders() - rendersBefore),
+                           benchmark::Counter::kAvgIterations);
     root->release();
 }
 

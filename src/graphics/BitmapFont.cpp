@@ -354,8 +354,8 @@ void BitmapFont::DrawEngineFontAll(int layer) {
     const eng::Mat4 view = eng::Mat4::lookAt(win.width / 2, win.height / 2, zeye, win.width / 2,
                                              win.height / 2, 0.f, 0.f, 1.f, 0.f);
     const eng::Mat4 mvp = eng::MatrixStack::getInstance()->getProjection() * view;
-    const bool glyphsDrawable = m_currentProgram && m_currentProgram->isLinked() && m_currentTexture &&
-                                m_currentTexture->getName();
+    const bool glyphsDrawable =
+        m_currentProgram && m_currentProgram->isLinked() && m_currentTexture && m_currentTexture->getName();
     for (size_t i = 0; i < runs.size(); ++i) {
         const int from = runs[i].start;
         const int to = i + 1 < runs.size() ? runs[i + 1].start : count;
@@ -370,7 +370,8 @@ void BitmapFont::DrawEngineFontAll(int layer) {
         m_currentProgram->setUniformMVP(mvp.m);
         m_currentProgram->setUniformLocationWith1i(m_currentProgram->uniformSamplerLocation(), 0);
         eng::GLStateCache::bindTexture2DN(0, m_currentTexture->getName());
-        eng::VertexSubmit::drawTexturedIndexed(m_layers[layer].get() + from, m_indices.get(), (to - from) * 6);
+        eng::VertexSubmit::drawTexturedIndexed(m_layers[layer].get() + from, m_indices.get(),
+                                               (to - from) * 6);
     }
     runs.clear();
 }
@@ -520,7 +521,8 @@ bool BitmapFont::renderToAtlas(CachedTextSlot& slot, const std::vector<eng::V3F_
     eng::GLStateCache::bindTexture2DN(0, m_currentTexture->getName());
     for (size_t at = 0; at < moved.size(); at += kMaxQuads) {
         const size_t n = std::min(moved.size() - at, static_cast<size_t>(kMaxQuads));
-        eng::VertexSubmit::drawTexturedIndexed(moved.data() + at, m_indices.get(), static_cast<GLsizei>(n * 6));
+        eng::VertexSubmit::drawTexturedIndexed(moved.data() + at, m_indices.get(),
+                                               static_cast<GLsizei>(n * 6));
     }
     eng::VertexSubmit::flush();
     eng::GLStateCache::blendResetToCache();
@@ -537,7 +539,8 @@ bool BitmapFont::DrawCachedText(CachedTextSlot& slot, unsigned version, const Gl
     // Pictures are drawn a texel a window point: only where a point is a pixel.
     const eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
     if (!view || view->getScaleX() != 1.f || view->getScaleY() != 1.f) return false;
-    if (m_fontFileName != NormalFontName() || !selectFont(layer) || m_currentGlyphSprite != m_normalGlyphSprite)
+    if (m_fontFileName != NormalFontName() || !selectFont(layer) ||
+        m_currentGlyphSprite != m_normalGlyphSprite)
         return false;
     CachedTextSlot::Key key;
     key.version = version;

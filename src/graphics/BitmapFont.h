@@ -206,8 +206,9 @@ private:
         m_layers[layer][m_layerCounts[layer]++] = q;
     }
     // Glyph quads of a text with its shadow copies, unclipped, into `out`.
-    void placeText(const GlyphRun* runs, size_t count, float offsetX, float offsetY, const eng::AffineTransform& t,
-                   TXT_SHODOW_TYPE shadow, std::vector<eng::V3F_C4B_T2F_Quad>& out);
+    void placeText(const GlyphRun* runs, size_t count, float offsetX, float offsetY,
+                   const eng::AffineTransform& t, TXT_SHODOW_TYPE shadow,
+                   std::vector<eng::V3F_C4B_T2F_Quad>& out);
     // Draws the glyph quads into the atlas; false when there is no room or no atlas.
     bool renderToAtlas(CachedTextSlot& slot, const std::vector<eng::V3F_C4B_T2F_Quad>& quads);
     // Quads [from, to) of a layer with the atlas page's texture.

@@ -5,7 +5,7 @@ and checks that the client's resident set stays flat meanwhile.
     tools/memcheck/rss_flat.py [--build DIR] [--run DIR] [--bound-mb N] [--load N]
 
 It runs scripts/devworld.sh with content/scripts/road.input and tools/memcheck/memory.input,
-samples the host process's VmRSS (/proc/<pid>/status) four times a second from the screenshot
+samples the client process's VmRSS (/proc/<pid>/status) four times a second from the screenshot
 "memory-open.png" (the panels are open) to "memory-end.png", and fails (exit status 1) when the
 highest sample of the last quarter is more than --bound-mb (default 32) above the median of the
 first quarter. --load N starts N busy processes beside the game for the run, as a loaded
@@ -34,7 +34,7 @@ def rss_mb(pid):
 
 
 def host_pid(parent, run):
-    """The tolvane-host process under `parent` that plays in `run` (None until it starts)."""
+    """The client process (the host's JVM) under `parent` that plays in `run` (None until it starts)."""
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
@@ -45,7 +45,10 @@ def host_pid(parent, run):
                 ppid = int(f.read().rsplit(")", 1)[1].split()[1])
         except (OSError, IndexError, ValueError):
             continue
-        if ppid == parent and args and args[0].endswith(b"tolvane-host") and run.encode() in b" ".join(args):
+        line = b" ".join(args)
+        # The host script execs the JVM that runs the client.
+        host = args[0].endswith(b"tolvane-host") or b"com.brelmonto.tolvane.Tolvane" in line
+        if ppid == parent and host and run.encode() in line:
             return int(entry)
     return None
 
@@ -65,15 +68,20 @@ def main():
            "--input", os.path.join(ROOT, "tools", "memcheck", "memory.input")]
     burners = [subprocess.Popen([sys.executable, "-c", "while True: sum(i*i for i in range(10000))"])
                for _ in range(a.load)]
+    # The screenshots mark the span (the host's output reaches a pipe only in blocks).
+    opened, ended = os.path.join(run, "memory-open.png"), os.path.join(run, "memory-end.png")
+    for old in (opened, ended):
+        if os.path.exists(old):
+            os.remove(old)
     proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    samples, state = [], {"open": False, "end": False}
+    samples = []
 
     def sample():
         pid = None
-        while proc.poll() is None and not state["end"]:
+        while proc.poll() is None and not os.path.exists(ended):
             if pid is None:
                 pid = host_pid(proc.pid, run)
-            elif state["open"]:
+            elif os.path.exists(opened):
                 v = rss_mb(pid)
                 if v is not None:
                     samples.append(v)
@@ -83,12 +91,7 @@ def main():
     sampler.start()
     for line in proc.stdout:
         sys.stdout.write(line)
-        if "screenshot" in line and "memory-open.png" in line:
-            state["open"] = True
-        if "screenshot" in line and "memory-end.png" in line:
-            state["end"] = True
     status = proc.wait()
-    state["end"] = True
     sampler.join()
     for b in burners:
         b.kill()

@@ -345,8 +345,8 @@ void UIText::draw() {
         for (const TextLine::TextNode& node : line.mNodes)
             runs.push_back({&node.mQuads, node.mPos.x, node.mPos.y, node.mColor});
     }
-    const bool cached = font->DrawCachedText(mCachedSlot, mVersion, runs.data(), runs.size(), offset.x, offset.y,
-                                             world, layer, mTxShadowType);
+    const bool cached = font->DrawCachedText(mCachedSlot, mVersion, runs.data(), runs.size(), offset.x,
+                                             offset.y, world, layer, mTxShadowType);
     for (const TextLine& line : mLines) {
         if (cached) break;
         for (const TextLine::TextNode& node : line.mNodes) {

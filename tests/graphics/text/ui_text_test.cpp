@@ -111,7 +111,8 @@ TEST_F(UITextTest, AStillTextBecomesOnePictureOfTheAtlasWithTheGlyphsPixels) {
     EXPECT_EQ(quads, 1);
     EXPECT_EQ(f->GetCachedTextRenders(), renders + 1);
     EXPECT_EQ(differing(glyphs, picture, 2), 0);
-    EXPECT_NE(differing(glyphs, std::vector<RGBA>(glyphs.size(), RGBA{0, 0, 255, 255}), 0), 0) << "nothing drawn";
+    EXPECT_NE(differing(glyphs, std::vector<RGBA>(glyphs.size(), RGBA{0, 0, 255, 255}), 0), 0)
+        << "nothing drawn";
     frame(quads);
     EXPECT_EQ(quads, 1);
     EXPECT_EQ(f->GetCachedTextRenders(), renders + 1);
