@@ -66,7 +66,6 @@ void BM_CrowdFrame(benchmark::State& state) {
             benchworld::walk(static_cast<Charactor*>(made), made->getPositionX(), made->getPositionY());
     }
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
-    ASprite::immediatelyDrawFrame = false;
     SimpleRender* r = SimpleRender::GetInstance();
     auto step = [&] {
         registry.update(0.025f);
@@ -89,7 +88,6 @@ void BM_CrowdFrame(benchmark::State& state) {
     state.counters["per_actor"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    ASprite::immediatelyDrawFrame = true;
     registry.onGameStateLeave();
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
     SimpleRender::Release();

@@ -1,6 +1,9 @@
 // Cost of texts per frame: a panel of rich-text widgets parsed once, then each frame every
-// widget hands its prepared glyphs to the text renderer and the layer is drawn. "submit" times
-// the CPU side only; "finish" waits for Mesa to rasterise as well. "parse" times one parse of
+// widget hands its text to the text renderer and the layer is drawn: after the first two
+// frames ("warm_up_renders" texts drawn into the text atlas) each text is one quad of it, and
+// "atlas_renders" per frame stays 0. "submit" times the CPU side only; "finish" waits for Mesa
+// to rasterise as well; "changing" gives every text a new content each frame, so that all of
+// them draw their glyphs (the cost of texts that change or move). "parse" times one parse of
 // a coloured two-line text, the cost a panel pays when it changes a text; "chat parse" one
 // parse of a chat line with a name, an item and a position link in a 400-wide list row.
 
@@ -59,7 +62,7 @@ struct TextWorld {
     }
 };
 
-void drawTexts(benchmark::State& state, bool finish) {
+void drawTexts(benchmark::State& state, bool finish, bool changing = false) {
     TextWorld world;
     if (!world.ready) {
         state.SkipWithError("no GL context or font");
@@ -79,19 +82,43 @@ void drawTexts(benchmark::State& state, bool finish) {
     }
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
     BitmapFont* font = BitmapFont::GetInstance();
+    // A panel's first frames: the texts draw their glyphs, then go into the text atlas once.
+    // The frames timed are the ones that follow, while the texts stay as they are.
+    const unsigned rendersBeforeWarmUp = font->GetCachedTextRenders();
+    for (int warm = 0; warm < 2; ++warm) {
+        for (UIText* t : texts) t->draw();
+        font->DrawAll(0);
+        eng::VertexSubmit::flush();
+    }
+    state.counters["warm_up_renders"] =
+        static_cast<double>(font->GetCachedTextRenders() - rendersBeforeWarmUp);
     const benchdraws::Start drawsBefore;
+    const unsigned rendersBefore = font->GetCachedTextRenders();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
-        for (UIText* t : texts) t->draw();
+        for (UIText* t : texts) {
+            if (changing) {
+                state.PauseTiming();
+                t->parseText(kText);
+                state.ResumeTiming();
+            }
+            t->draw();
+        }
         font->DrawAll(0);
         eng::VertexSubmit::flush();
         if (finish) glFinish();
     }
     state.SetItemsProcessed(state.iterations() * count);
     benchdraws::report(state, drawsBefore);
+    state.counters["atlas_renders"] =
+        benchmark::Counter(static_cast<double>(font->GetCachedTextRenders() - rendersBefore),
+                           benchmark::Counter::kAvgIterations);
     root->release();
 }
 
+void BM_TextChanging(benchmark::State& state) {
+    drawTexts(state, false, true);
+}
 void BM_TextSubmit(benchmark::State& state) {
     drawTexts(state, false);
 }
@@ -135,5 +162,6 @@ void BM_ChatLineParse(benchmark::State& state) {
 BENCHMARK(BM_ChatLineParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextSubmit)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFinish)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextChanging)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

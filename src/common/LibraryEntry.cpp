@@ -12,6 +12,7 @@
 #include "engine/GLView.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerSkill.h"
+#include "graphics/BitmapFont.h"
 #include "graphics/SimpleRender.h"
 
 extern "C" {
@@ -33,6 +34,7 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeI
         // programs and textures; the batcher drops what it made itself.
         eng::Director::getInstance()->onGLContextRecreated();
         if (SimpleRender::HasInstance()) SimpleRender::GetInstance()->OnContextLost();
+        if (BitmapFont::Singleton) BitmapFont::Singleton->OnContextLost();
         // In the world an open skill page draws itself again; a shown shortcut bar refills too.
         GameScene* scene = GameScene::GetScene();
         if (scene && scene->GetCurState() == GAME_STATE_GAME) {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -12,7 +13,9 @@
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
+#include "engine/GLView.h"
 #include "engine/MatrixStack.h"
+#include "engine/RenderTexture.h"
 #include "engine/ShaderCache.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -102,6 +105,7 @@ void BitmapFont::Release() {
 BitmapFont::BitmapFont() = default;
 
 BitmapFont::~BitmapFont() {
+    dropAtlas(glGetString(GL_VERSION) != nullptr);
     releaseRef(m_spriteProgram);
     releaseRef(m_normalGlyphSprite);
     releaseRef(m_battleGlyphSprite);
@@ -154,7 +158,9 @@ int BitmapFont::InitEngineFontConfiguration(const char* path) {
     for (int i = 0; i < kLayerCount; ++i) {
         if (!m_layers[i]) m_layers[i] = std::make_unique<eng::V3F_C4B_T2F_Quad[]>(kMaxQuads);
         m_layerCounts[i] = 0;
+        m_layerRuns[i].clear();
     }
+    m_atlasQuadsQueued = 0;
     makeIndices();
     return result;
 }
@@ -341,21 +347,250 @@ void BitmapFont::DrawEngineFontAll(int layer) {
     if (layer < 0 || layer >= kLayerCount || m_layerCounts[layer] == 0 || !m_layers[layer]) return;
     const int count = m_layerCounts[layer];
     m_layerCounts[layer] = 0;
-    if (!m_currentProgram || !m_currentProgram->isLinked() || !m_currentTexture ||
-        !m_currentTexture->getName())
-        return;
+    std::vector<LayerRun>& runs = m_layerRuns[layer];
     eng::Director* director = eng::Director::getInstance();
-    eng::GLStateCache::setBlending(eng::kBlendFuncAlphaNonPremultiplied);
-    m_currentProgram->use();
     const eng::Size win = director->getWinSizeInPixels();
     const float zeye = director->getZEye();
     const eng::Mat4 view = eng::Mat4::lookAt(win.width / 2, win.height / 2, zeye, win.width / 2,
                                              win.height / 2, 0.f, 0.f, 1.f, 0.f);
     const eng::Mat4 mvp = eng::MatrixStack::getInstance()->getProjection() * view;
-    m_currentProgram->setUniformMVP(mvp.m);
+    const bool glyphsDrawable =
+        m_currentProgram && m_currentProgram->isLinked() && m_currentTexture && m_currentTexture->getName();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const int from = runs[i].start;
+        const int to = i + 1 < runs.size() ? runs[i + 1].start : count;
+        if (runs[i].page >= 0) {
+            m_atlasQuadsQueued -= to - from;
+            drawAtlasRun(layer, from, to, runs[i].page, mvp);
+            continue;
+        }
+        if (!glyphsDrawable) continue;
+        eng::GLStateCache::setBlending(eng::kBlendFuncAlphaNonPremultiplied);
+        m_currentProgram->use();
+        m_currentProgram->setUniformMVP(mvp.m);
+        m_currentProgram->setUniformLocationWith1i(m_currentProgram->uniformSamplerLocation(), 0);
+        eng::GLStateCache::bindTexture2DN(0, m_currentTexture->getName());
+        eng::VertexSubmit::drawTexturedIndexed(m_layers[layer].get() + from, m_indices.get(),
+                                               (to - from) * 6);
+    }
+    runs.clear();
+}
+
+// ---- the text atlas ----
+
+void BitmapFont::drawAtlasRun(int layer, int from, int to, int page, const eng::Mat4& mvp) {
+    eng::RenderTexture* target = page < kAtlasPages ? m_atlas[page] : nullptr;
+    eng::GLProgram* p = program(eng::kShader_PositionTextureColor);
+    if (!target || !target->getTexture() || !p || !p->isLinked()) return;
+    // The pictures hold premultiplied colour: laid over the frame they give what the glyphs
+    // and their shadows drawn one by one give.
+    eng::GLStateCache::setBlending(eng::kBlendFuncAlphaPremultiplied);
+    p->use();
+    p->setUniformMVP(mvp.m);
+    p->setUniformLocationWith1i(p->uniformSamplerLocation(), 0);
+    eng::GLStateCache::bindTexture2DN(0, target->getTexture()->getName());
+    eng::VertexSubmit::drawTexturedIndexed(m_layers[layer].get() + from, m_indices.get(), (to - from) * 6);
+}
+
+void BitmapFont::dropAtlas(bool deleteInGL) {
+    for (eng::RenderTexture*& page : m_atlas) {
+        if (!page) continue;
+        if (!deleteInGL) page->releaseGL(false);
+        page->release();
+        page = nullptr;
+    }
+    ++m_atlasGeneration;
+    m_atlasPage = m_shelfX = m_shelfY = m_shelfH = 0;
+}
+
+void BitmapFont::OnContextLost() {
+    dropAtlas(false);
+    // Quads waiting in the layers point into the old pages: they draw nothing.
+    for (int i = 0; i < kLayerCount; ++i) {
+        m_layerCounts[i] = 0;
+        m_layerRuns[i].clear();
+    }
+    m_atlasQuadsQueued = 0;
+}
+
+void BitmapFont::placeText(const GlyphRun* runs, size_t count, float offsetX, float offsetY,
+                           const eng::AffineTransform& t, TXT_SHODOW_TYPE shadow,
+                           std::vector<eng::V3F_C4B_T2F_Quad>& out) {
+    out.clear();
+    const eng::Rect clip = m_clipRect;
+    m_clipRect = eng::Rect();
+    for (size_t r = 0; r < count; ++r) {
+        const eng::Color4B glyphColor(runs[r].color.r, runs[r].color.g, runs[r].color.b, 255);
+        float x = runs[r].x + offsetX;
+        const float y = runs[r].y + offsetY;
+        for (const GlyphQuadInfo& g : *runs[r].quads) {
+            eng::V3F_C4B_T2F_Quad q = g.quad;
+            placeQuad(q, x, y, g.size, eng::AffineTransformConcat(g.transform, t));
+            eng::V3F_C4B_T2F_Quad copy;
+            if (shadow == TXT_SHODOW_SHADOW) {
+                shadowCopy(copy, q, g.quad, -1.f, -1.f);
+                out.push_back(copy);
+            } else if (shadow == TXT_SHODOW_OUTLINE) {
+                static constexpr float kOffsets[4][2] = {{-1.f, 0.f}, {1.f, 0.f}, {0.f, -1.f}, {0.f, 1.f}};
+                for (const auto& o : kOffsets) {
+                    shadowCopy(copy, q, g.quad, o[0], o[1]);
+                    out.push_back(copy);
+                }
+            }
+            q.tl.colors = q.bl.colors = q.tr.colors = q.br.colors = glyphColor;
+            out.push_back(q);
+            x += g.advance;
+        }
+    }
+    m_clipRect = clip;
+}
+
+bool BitmapFont::renderToAtlas(CachedTextSlot& slot, const std::vector<eng::V3F_C4B_T2F_Quad>& quads) {
+    if (quads.empty() || !m_currentProgram || !m_currentProgram->isLinked() || !m_currentTexture ||
+        !m_currentTexture->getName())
+        return false;
+    float minX = quads[0].tl.vertices.x, maxX = minX, minY = quads[0].tl.vertices.y, maxY = minY;
+    for (const eng::V3F_C4B_T2F_Quad& q : quads) {
+        for (const eng::V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
+            minX = std::min(minX, v->vertices.x), maxX = std::max(maxX, v->vertices.x);
+            minY = std::min(minY, v->vertices.y), maxY = std::max(maxY, v->vertices.y);
+        }
+    }
+    // A pixel of margin round the glyphs' pixels.
+    const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+    const int w = static_cast<int>(std::ceil(maxX)) + 1 - x0, h = static_cast<int>(std::ceil(maxY)) + 1 - y0;
+    if (w <= 0 || h <= 0 || w > kAtlasSize || h > kAtlasSize) return false;
+    if (m_shelfX + w > kAtlasSize) {
+        m_shelfX = 0;
+        m_shelfY += m_shelfH;
+        m_shelfH = 0;
+    }
+    if (m_shelfY + h > kAtlasSize) {
+        ++m_atlasPage;
+        m_shelfX = m_shelfY = m_shelfH = 0;
+    }
+    if (m_atlasPage >= kAtlasPages) {
+        // Full: cleared only when no picture of it waits to be drawn.
+        if (m_atlasQuadsQueued > 0) return false;
+        ++m_atlasGeneration;
+        m_atlasPage = 0;
+        for (eng::RenderTexture* page : m_atlas)
+            if (page) page->clear(0.f, 0.f, 0.f, 0.f);
+    }
+    eng::RenderTexture*& target = m_atlas[m_atlasPage];
+    if (!target) {
+        target = new eng::RenderTexture();
+        if (!target->initWithWidthAndHeight(kAtlasSize, kAtlasSize, eng::Texture2D::PixelFormat::RGBA8888)) {
+            target->release();
+            target = nullptr;
+            return false;
+        }
+        target->clear(0.f, 0.f, 0.f, 0.f);
+        // Pictures are laid on whole pixels: each window pixel takes one texel.
+        target->getTexture()->setAliasTexParameters();
+    }
+    slot.generation = m_atlasGeneration;
+    slot.page = m_atlasPage;
+    slot.x = m_shelfX, slot.y = m_shelfY, slot.w = w, slot.h = h;
+    slot.windowX = x0, slot.windowY = y0;
+    m_shelfX += w;
+    m_shelfH = std::max(m_shelfH, h);
+
+    // The glyphs go to the slot as they would go to the window, moved by whole pixels.
+    std::vector<eng::V3F_C4B_T2F_Quad>& moved = m_textScratch;
+    if (&moved != &quads) moved = quads;
+    const float dx = static_cast<float>(slot.x - x0), dy = static_cast<float>(slot.y - y0);
+    for (eng::V3F_C4B_T2F_Quad& q : moved) {
+        for (eng::V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
+            v->vertices.x += dx;
+            v->vertices.y += dy;
+        }
+    }
+    const bool scissor = eng::GLStateCache::isScissorTestEnabled();
+    target->begin();
+    if (scissor) eng::GLStateCache::enableScissorTest(false);
+    eng::GLStateCache::setBlending(eng::kBlendFuncAlphaNonPremultiplied);
+    // Colour blends as on the screen; alpha adds up as coverage, so the slot holds
+    // premultiplied colour over transparent black.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_currentProgram->use();
+    const eng::Mat4 ortho = eng::Mat4::orthographic(0.f, static_cast<float>(kAtlasSize), 0.f,
+                                                    static_cast<float>(kAtlasSize), -1024.f, 1024.f);
+    m_currentProgram->setUniformMVP(ortho.m);
     m_currentProgram->setUniformLocationWith1i(m_currentProgram->uniformSamplerLocation(), 0);
     eng::GLStateCache::bindTexture2DN(0, m_currentTexture->getName());
-    eng::VertexSubmit::drawTexturedIndexed(m_layers[layer].get(), m_indices.get(), count * 6);
+    for (size_t at = 0; at < moved.size(); at += kMaxQuads) {
+        const size_t n = std::min(moved.size() - at, static_cast<size_t>(kMaxQuads));
+        eng::VertexSubmit::drawTexturedIndexed(moved.data() + at, m_indices.get(),
+                                               static_cast<GLsizei>(n * 6));
+    }
+    eng::VertexSubmit::flush();
+    eng::GLStateCache::blendResetToCache();
+    if (scissor) eng::GLStateCache::enableScissorTest(true);
+    target->end();
+    ++m_atlasRenders;
+    return true;
+}
+
+bool BitmapFont::DrawCachedText(CachedTextSlot& slot, unsigned version, const GlyphRun* runs, size_t count,
+                                float offsetX, float offsetY, const eng::AffineTransform& t, int layer,
+                                TXT_SHODOW_TYPE shadow) {
+    if (layer < 0 || layer >= kLayerCount || !m_layers[layer] || count == 0 || m_depth != 0.f) return false;
+    // Pictures are drawn a texel a window point: only where a point is a pixel.
+    const eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+    if (!view || view->getScaleX() != 1.f || view->getScaleY() != 1.f) return false;
+    if (m_fontFileName != NormalFontName() || !selectFont(layer) ||
+        m_currentGlyphSprite != m_normalGlyphSprite)
+        return false;
+    CachedTextSlot::Key key;
+    key.version = version;
+    key.a = t.a, key.b = t.b, key.c = t.c, key.d = t.d;
+    const float floorX = std::floor(t.tx), floorY = std::floor(t.ty);
+    key.fracX = t.tx - floorX, key.fracY = t.ty - floorY;
+    key.offsetX = offsetX, key.offsetY = offsetY;
+    key.scale = m_fontScale;
+    key.shadow = shadow;
+    if (!(key == slot.key)) {
+        // New or changed since the last frame: glyphs this time.
+        slot.key = key;
+        slot.generation = 0;
+        return false;
+    }
+    const bool clip = m_clipRect.origin.x != 0.f || m_clipRect.origin.y != 0.f ||
+                      m_clipRect.size.width != 0.f || m_clipRect.size.height != 0.f;
+    if (slot.generation != m_atlasGeneration) {
+        placeText(runs, count, offsetX, offsetY, t, shadow, m_textScratch);
+        if (!renderToAtlas(slot, m_textScratch)) {
+            slot.generation = 0;
+            return false;
+        }
+        slot.floorX = floorX, slot.floorY = floorY;
+    }
+    const float wx = static_cast<float>(slot.windowX) + (floorX - slot.floorX);
+    const float wy = static_cast<float>(slot.windowY) + (floorY - slot.floorY);
+    const float ww = static_cast<float>(slot.w), wh = static_cast<float>(slot.h);
+    if (clip) {
+        // A clip that could cut a glyph cuts glyphs and shadows apart: glyphs then.
+        const float minX = m_clipRect.getMinX(), maxX = m_clipRect.getMaxX();
+        const float minY = m_clipRect.getMinY(), maxY = m_clipRect.getMaxY();
+        if (wx < minX || wy < minY || wx + ww > maxX || wy + wh > maxY) return false;
+    }
+    if (m_layerCounts[layer] >= kMaxQuads) DrawAll(layer);
+    const float inv = 1.f / static_cast<float>(kAtlasSize);
+    const float u0 = static_cast<float>(slot.x) * inv, u1 = static_cast<float>(slot.x + slot.w) * inv;
+    const float v0 = static_cast<float>(slot.y) * inv, v1 = static_cast<float>(slot.y + slot.h) * inv;
+    const eng::Color4B white(255, 255, 255, 255);
+    eng::V3F_C4B_T2F_Quad q;
+    q.bl = {{wx, wy, 0.f}, white, {u0, v0}};
+    q.br = {{wx + ww, wy, 0.f}, white, {u1, v0}};
+    q.tl = {{wx, wy + wh, 0.f}, white, {u0, v1}};
+    q.tr = {{wx + ww, wy + wh, 0.f}, white, {u1, v1}};
+    std::vector<LayerRun>& layerRuns = m_layerRuns[layer];
+    if (layerRuns.empty() || layerRuns.back().page != slot.page)
+        layerRuns.push_back({m_layerCounts[layer], slot.page});
+    m_layers[layer][m_layerCounts[layer]++] = q;
+    ++m_atlasQuadsQueued;
+    return true;
 }
 
 // ---- sprite-font back end ----

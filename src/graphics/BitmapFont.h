@@ -23,6 +23,8 @@
 namespace eng {
 class BMFontConfiguration;
 class GLProgram;
+struct Mat4;
+class RenderTexture;
 class Sprite;
 class Texture2D;
 }  // namespace eng
@@ -50,6 +52,36 @@ struct GlyphQuadInfo {
     float advance = 0.f;
     // The glyph sprite's node-to-parent transform after layout.
     eng::AffineTransform transform;
+};
+
+// What a text widget keeps of its picture in the text atlas (see DrawCachedText).
+struct CachedTextSlot {
+    // What the picture was drawn from; a draw with another key draws glyphs.
+    struct Key {
+        unsigned version = 0;
+        float a = 0.f, b = 0.f, c = 0.f, d = 0.f;  // the transform's linear part
+        float fracX = 0.f, fracY = 0.f;            // its translation's fractions
+        float offsetX = 0.f, offsetY = 0.f;
+        float scale = 0.f;
+        int shadow = -1;
+        bool operator==(const Key&) const = default;
+    };
+    Key key;
+    // The atlas generation the picture lives in (0: none yet).
+    unsigned generation = 0;
+    int page = 0;
+    // The picture's box in atlas pixels, and the window pixel its lower-left corner goes to
+    // for the translation's whole part (floorX, floorY) it was drawn at.
+    int x = 0, y = 0, w = 0, h = 0;
+    int windowX = 0, windowY = 0;
+    float floorX = 0.f, floorY = 0.f;
+};
+
+// One coloured run of a text: its prepared glyphs at a pen position.
+struct GlyphRun {
+    const std::vector<GlyphQuadInfo>* quads = nullptr;
+    float x = 0.f, y = 0.f;
+    eng::Color3B color{255, 255, 255};
 };
 
 class BitmapFont {
@@ -91,6 +123,20 @@ public:
     // ---- drawing (layers 0..3) ----
     void DrawEngineQuad(const std::vector<GlyphQuadInfo>& quads, float x, float y,
                         const eng::AffineTransform& t, int layer, bool flush, TXT_SHODOW_TYPE shadow);
+    // A whole text of the normal font at depth 0 whose glyphs the clip leaves whole: drawn
+    // once into the text atlas (glyphs and shadows, premultiplied) and from then on one quad
+    // of the layer, while `version` (the text's content), the transform's linear part and
+    // fractions, the offset, the scale and the shadow stay as they were. A text drawn with
+    // other values than in its last frame draws its glyphs (false), so texts that move or
+    // pulse never render into the atlas; false as well when the atlas is full while pictures
+    // of it wait in a layer. The pixels are those the glyphs give.
+    bool DrawCachedText(CachedTextSlot& slot, unsigned version, const GlyphRun* runs, size_t count,
+                        float offsetX, float offsetY, const eng::AffineTransform& t, int layer,
+                        TXT_SHODOW_TYPE shadow);
+    // Pictures drawn into the atlas since the start of the run.
+    unsigned GetCachedTextRenders() const { return m_atlasRenders; }
+    // After the GL context was re-created: the atlas belonged to the old one.
+    void OnContextLost();
     // Plain characters, each with a drop shadow (the debug statistics line).
     void DrawString(const std::vector<uint16_t>& chars, float x, float y, const eng::AffineTransform& t,
                     int layer, bool flush);
@@ -154,7 +200,20 @@ private:
     // Corners of a glyph at the pen, clipped; false when it lies wholly outside the clip.
     bool placeQuad(eng::V3F_C4B_T2F_Quad& q, float x, float y, const eng::Size& size,
                    const eng::AffineTransform& t) const;
-    void append(int layer, const eng::V3F_C4B_T2F_Quad& q) { m_layers[layer][m_layerCounts[layer]++] = q; }
+    void append(int layer, const eng::V3F_C4B_T2F_Quad& q) {
+        if (m_layerRuns[layer].empty() || m_layerRuns[layer].back().page >= 0)
+            m_layerRuns[layer].push_back({m_layerCounts[layer], -1});
+        m_layers[layer][m_layerCounts[layer]++] = q;
+    }
+    // Glyph quads of a text with its shadow copies, unclipped, into `out`.
+    void placeText(const GlyphRun* runs, size_t count, float offsetX, float offsetY,
+                   const eng::AffineTransform& t, TXT_SHODOW_TYPE shadow,
+                   std::vector<eng::V3F_C4B_T2F_Quad>& out);
+    // Draws the glyph quads into the atlas; false when there is no room or no atlas.
+    bool renderToAtlas(CachedTextSlot& slot, const std::vector<eng::V3F_C4B_T2F_Quad>& quads);
+    // Quads [from, to) of a layer with the atlas page's texture.
+    void drawAtlasRun(int layer, int from, int to, int page, const eng::Mat4& mvp);
+    void dropAtlas(bool deleteInGL);
     void makeIndices();
 
     static constexpr int kMaxSpriteQuads = 2047;
@@ -200,6 +259,23 @@ private:
     eng::BMFontConfiguration* m_configuration = nullptr;
     std::unique_ptr<eng::V3F_C4B_T2F_Quad[]> m_layers[kLayerCount];
     int m_layerCounts[kLayerCount] = {0, 0, 0, 0};
+    // Where each layer switches between glyphs (page -1) and atlas pictures (their page).
+    struct LayerRun {
+        int start;
+        int page;
+    };
+    std::vector<LayerRun> m_layerRuns[kLayerCount];
+    // The text atlas: pages made on demand, filled shelf by shelf, cleared all at once when
+    // full (its generation changes, so every slot knows it is gone).
+    static constexpr int kAtlasSize = 1024;
+    static constexpr int kAtlasPages = 4;
+    eng::RenderTexture* m_atlas[kAtlasPages] = {};
+    unsigned m_atlasGeneration = 1;
+    int m_atlasPage = 0, m_shelfX = 0, m_shelfY = 0, m_shelfH = 0;
+    // Atlas quads waiting in the layers: the atlas is not cleared under them.
+    int m_atlasQuadsQueued = 0;
+    unsigned m_atlasRenders = 0;
+    std::vector<eng::V3F_C4B_T2F_Quad> m_textScratch;
     std::string m_fontFileName;
     // The descriptor name the configuration was last loaded for.
     std::string m_configName;

@@ -4,15 +4,19 @@
 
 #include "engine/Director.h"
 #include "engine/GLStateCache.h"
+#include "engine/MatrixStack.h"
 #include "engine/Texture2D.h"
 #include "engine/VertexSubmit.h"
 
 namespace {
 SimpleRender* s_instance = nullptr;
 
-eng::V3F_C4B_T2F corner(const TVector3D<float>& p, const TVector2D<float>& uv, const eng::Color4B& c) {
+// A corner placed by the model-view current when it is queued.
+eng::V3F_C4B_T2F corner(const float* m, const TVector3D<float>& p, const TVector2D<float>& uv,
+                        const eng::Color4B& c) {
     eng::V3F_C4B_T2F v;
-    v.vertices = {p.x, p.y, p.z};
+    v.vertices = {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                  m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
     v.colors = c;
     v.texCoords = {uv.x, uv.y};
     return v;
@@ -68,16 +72,17 @@ void SimpleRender::SetMaterial(eng::Texture2D* texture, eng::Texture2D* alphaTex
     m_mixIntensity = intensity;
     m_texture = texture;
     m_program = program;
-    // Filtering belongs to the texture object, so quads of it still queued follow too.
-    if (texture) {
-        // The texture's own setters bind it on unit 0 but may leave another unit active.
-        eng::GLStateCache::activeTexture(GL_TEXTURE0);
-        if (m_antiAlias && texture->isAliasTexParameters())
-            texture->setAntiAliasTexParameters();
-        else if (!m_antiAlias && !texture->isAliasTexParameters())
-            texture->setAliasTexParameters();
-    }
     m_alphaTexture = alphaTexture;
+}
+
+void SimpleRender::applyFiltering() {
+    // Filtering belongs to the texture object: the batch draws with the choice made last. It
+    // is set only here, when the batch goes out, so that batches of one texture whose last
+    // choices agree stay one draw however often the choice flipped while they were queued.
+    if (m_antiAlias && m_texture->isAliasTexParameters())
+        m_texture->setAntiAliasTexParameters();
+    else if (!m_antiAlias && !m_texture->isAliasTexParameters())
+        m_texture->setAliasTexParameters();
 }
 
 void SimpleRender::Draw(const TVector3D<float>& tl, const TVector3D<float>& tr, const TVector3D<float>& br,
@@ -85,11 +90,12 @@ void SimpleRender::Draw(const TVector3D<float>& tl, const TVector3D<float>& tr, 
                         const TVector2D<float>& uvTR, const TVector2D<float>& uvBR,
                         const TVector2D<float>& uvBL, const eng::Color4B& color) {
     if (m_quadCount >= kMaxQuads) DrawAll();
+    const float* m = eng::MatrixStack::getInstance()->getModelView().m;
     eng::V3F_C4B_T2F_Quad& q = m_quads[m_quadCount];
-    q.tl = corner(tl, uvTL, color);
-    q.bl = corner(bl, uvBL, color);
-    q.tr = corner(tr, uvTR, color);
-    q.br = corner(br, uvBR, color);
+    q.tl = corner(m, tl, uvTL, color);
+    q.bl = corner(m, bl, uvBL, color);
+    q.tr = corner(m, tr, uvTR, color);
+    q.br = corner(m, br, uvBR, color);
     ++m_quadCount;
 }
 
@@ -124,10 +130,15 @@ void SimpleRender::DrawAll() {
         m_quadCount = 0;
         return;
     }
+    // The texture's own setters bind it on unit 0 but may leave another unit active.
+    eng::GLStateCache::activeTexture(GL_TEXTURE0);
+    applyFiltering();
     eng::GLStateCache::setBlending(eng::kBlendFuncAlphaNonPremultiplied);
 
     m_program->use();
-    m_program->setUniformsForBuiltins();
+    // The corners were placed when queued: quads of actors under different model-views share
+    // the batch, and one projection draws them all.
+    m_program->setUniformMVP(eng::MatrixStack::getInstance()->getProjection().m);
     lookUpUniforms();
     m_program->setUniformLocationWith4f(m_locAddColor, m_mixColor.r, m_mixColor.g, m_mixColor.b,
                                         m_mixColor.a);

@@ -27,7 +27,8 @@ public:
     // Whether the instance exists (without making it).
     static bool HasInstance();
 
-    // Filtering wanted for the next material: linear when true, nearest when false.
+    // Filtering of the queued batch: linear when true, nearest when false. The last choice
+    // before the batch is drawn holds for all of its quads (the texture is set as it draws).
     void SetAntiAlias(bool on) { m_antiAlias = on; }
     bool GetAntiAlias() const { return m_antiAlias; }
 
@@ -36,7 +37,8 @@ public:
     void SetMaterial(eng::Texture2D* texture, eng::Texture2D* alphaTexture, const eng::Color4F& mixColor,
                      float intensity, eng::GLProgram* program);
 
-    // Queues one quad with the current material. Corners clockwise from the top left:
+    // Queues one quad with the current material, its corners placed by the current
+    // model-view (the batch draws under the projection alone). Corners clockwise from the top left:
     // top-left, top-right, bottom-right, bottom-left; texture coordinates in the same order.
     void Draw(const TVector3D<float>& tl, const TVector3D<float>& tr, const TVector3D<float>& br,
               const TVector3D<float>& bl, const TVector2D<float>& uvTL, const TVector2D<float>& uvTR,
@@ -62,6 +64,8 @@ private:
     // Unit 1 when the material has no alpha companion: one opaque white texel.
     GLuint defaultAlphaTexture();
     void lookUpUniforms();
+    // Sets the current texture's filtering to the last choice of SetAntiAlias.
+    void applyFiltering();
 
     int m_quadCount = 0;
     uint16_t m_indices[kMaxQuads * 6];

@@ -165,6 +165,35 @@ TEST_F(SimpleRenderTest, QuadsOfOneMaterialWaitAndThenGoOutInOneDraw) {
     EXPECT_EQ(calls, 1u);
 }
 
+TEST_F(SimpleRenderTest, EachQuadKeepsTheModelViewItWasQueuedUnder) {
+    // Two "actors" under their own translations, each drawing its frame at once, as bodies
+    // do: one GL draw, each quad at its own place, whatever the model-view at the flush.
+    eng::MatrixStack* ms = eng::MatrixStack::getInstance();
+    unsigned calls = frame([&] {
+        for (int actor = 0; actor < 2; ++actor) {
+            ms->push(eng::MatrixMode::ModelView);
+            ms->translate(actor == 0 ? 2.f : 20.f, 4.f, 0.f);
+            // The choice flips while the batch is queued; the last one is the same each time.
+            batcher->SetAntiAlias(true);
+            material(red);
+            batcher->SetAntiAlias(false);
+            material(red);
+            quad(0, 0, 6, 6);
+            batcher->DrawAll();
+            ms->pop(eng::MatrixMode::ModelView);
+        }
+        ms->push(eng::MatrixMode::ModelView);
+        ms->translate(9.f, 9.f, 0.f);
+        gl.read();
+        ms->pop(eng::MatrixMode::ModelView);
+        EXPECT_EQ(at(2, 4, 6, 6), kRed);
+        EXPECT_EQ(at(20, 4, 6, 6), kRed);
+        EXPECT_EQ(at(11, 13, 6, 6), kBlack);
+        EXPECT_EQ(at(0, 0, 1, 1), kBlack);
+    });
+    EXPECT_EQ(calls, 1u);
+}
+
 TEST_F(SimpleRenderTest, CornersLandWhereTheyAreNamed) {
     // 2x2 picture, rows top-down: red green / blue white.
     const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
@@ -332,9 +361,9 @@ TEST_F(SimpleRenderTest, FilteringFollowsTheFlagAndTheLastChoiceWinsForQueuedQua
 
         batcher->SetAntiAlias(true);
         material(tex);
-        EXPECT_FALSE(tex->isAliasTexParameters());
         quad(0, 0, kSize, kSize);
         batcher->DrawAll();
+        EXPECT_FALSE(tex->isAliasTexParameters());
         gl.read();
         EXPECT_GT(probe().g, 0) << toString(probe());
 
@@ -345,10 +374,10 @@ TEST_F(SimpleRenderTest, FilteringFollowsTheFlagAndTheLastChoiceWinsForQueuedQua
         quad(0, 0, kSize, kSize);
         batcher->SetAntiAlias(false);
         material(tex);
-        EXPECT_TRUE(tex->isAliasTexParameters());
         quad(0, 0, kSize, kSize, eng::Color4B(255, 255, 255, 128));
         EXPECT_EQ(batcher->GetQuadCount(), 2);
         batcher->DrawAll();
+        EXPECT_TRUE(tex->isAliasTexParameters());
         gl.read();
         // The half-transparent quad blends red over red (the stored alpha is not 255).
         EXPECT_EQ(probe().r, 255) << toString(probe());

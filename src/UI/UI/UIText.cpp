@@ -105,6 +105,7 @@ void UIText::onReleaseResource() {
     if (!m_bAutoRelease) return;
     removeAllChildrenWithCleanup(true);
     mLines.clear();
+    ++mVersion;
     m_pUIText = nullptr;
 }
 
@@ -148,6 +149,7 @@ void UIText::emitRun(ParseState& st, const char* begin, size_t len) {
 }
 
 bool UIText::parseText(const std::string& text) {
+    ++mVersion;
     mLines.clear();
     mLines.emplace_back();
     const int boxW = m_nWidth;
@@ -331,7 +333,22 @@ void UIText::draw() {
 
     BitmapFont* font = BitmapFont::GetInstance();
     const eng::AffineTransform world = nodeToWorldTransform();
+    font->SetFnt(mTextFont);
+    font->SetClipRect(clip);
+    font->SetDepth(getVertexZ());
+    font->SetFontScale(mTextScale);
+    // A text that stays as it was is one picture of the text atlas; one that changes
+    // draws its glyphs.
+    static std::vector<GlyphRun> runs;
+    runs.clear();
     for (const TextLine& line : mLines) {
+        for (const TextLine::TextNode& node : line.mNodes)
+            runs.push_back({&node.mQuads, node.mPos.x, node.mPos.y, node.mColor});
+    }
+    const bool cached = font->DrawCachedText(mCachedSlot, mVersion, runs.data(), runs.size(), offset.x,
+                                             offset.y, world, layer, mTxShadowType);
+    for (const TextLine& line : mLines) {
+        if (cached) break;
         for (const TextLine::TextNode& node : line.mNodes) {
             font->SetFnt(mTextFont);
             font->SetClipRect(clip);

@@ -2,7 +2,8 @@
 // The rich-text widget: one UTF-8 string with inline markup, expanded, cut into lines of
 // coloured runs, laid out in its box by an alignment code and turned into glyph quads once,
 // when it is parsed. Drawing hands the prepared quads to the text renderer, which batches
-// them into the glyph layer of the widget's base widget.
+// them into the glyph layer of the widget's base widget; a text drawn as it was in its last
+// frame is one quad of the renderer's text atlas instead.
 //
 // Markup: a tag is everything between "<" and the next ">" (a "<" without one drops the rest).
 //   <C=r,g,b>...</C>   colour (missing parts read 255)
@@ -128,6 +129,9 @@ private:
     std::vector<TextLine> mLines;
     float mTextScale = kDefaultTextScale;
     TXT_SHODOW_TYPE mTxShadowType = TXT_SHODOW_SHADOW;
+    // Changes with every parse: what the text's atlas picture was drawn from.
+    unsigned mVersion = 0;
+    CachedTextSlot mCachedSlot;
     // Scratch of the parse, kept for the next one.
     std::vector<uint16_t> mUtf16;
 };

@@ -203,6 +203,19 @@ void Actor::visit() {
     // The hero's captions come last; other actors have nothing to draw then, nor the hero
     // in the common captions pass (actors carried by it still draw theirs).
     const bool ownCaptions = (s_drawPass == DrawPass::HeroCaptions) == hero;
+    if (captions) {
+        // An actor with nothing for this pass (most of a crowd in the hero's pass) is left
+        // before its transform is set up.
+        bool any = false;
+        for (const eng::Node* child : m_children) {
+            const int kind = child->getObjectType();
+            if (kind == UI::kObjectType ? ownCaptions : kind == kObjectType) {
+                any = true;
+                break;
+            }
+        }
+        if (!any) return;
+    }
     eng::MatrixStack* ms = eng::MatrixStack::getInstance();
     ms->push(eng::MatrixMode::ModelView);
     transform();

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,7 +60,106 @@ std::vector<RunSpec> runsOf(const UIText* t, size_t line = 0) {
 
 const eng::Color3B kWhite{255, 255, 255};
 
+// Every pixel of the last read-back.
+std::vector<RGBA> pixelsOf(testsupport::GLTestContext& gl) {
+    std::vector<RGBA> out;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) out.push_back(gl.pixel(x, y));
+    return out;
+}
+
+// How many pixels differ by more than `tol` in a channel, `b` looked up `dx`, `dy` pixels
+// right and up of `a`.
+int differing(const std::vector<RGBA>& a, const std::vector<RGBA>& b, int tol, int dx = 0, int dy = 0) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const int bx = x + dx, by = y - dy;  // rows are top-down
+            if (bx < 0 || bx >= kW || by < 0 || by >= kH) continue;
+            const RGBA p = a[static_cast<size_t>(y * kW + x)], q = b[static_cast<size_t>(by * kW + bx)];
+            if (std::abs(p.r - q.r) > tol || std::abs(p.g - q.g) > tol || std::abs(p.b - q.b) > tol) ++n;
+        }
+    }
+    return n;
+}
+
 }  // namespace
+
+TEST_F(UITextTest, AStillTextBecomesOnePictureOfTheAtlasWithTheGlyphsPixels) {
+    UI* root = UI::node();
+    root->setLevel(0);
+    root->setPosition(10.5f, 20.25f);
+    UIText* t = parse("<C=0,255,0>AB</C>C<C=255,0,0>D</C>", 100, 20, 17);
+    root->addChild(t);
+    BitmapFont* f = BitmapFont::GetInstance();
+    auto frame = [&](int& quads) {
+        gl.clear(0.f, 0.f, 1.f, 1.f);
+        t->draw();
+        quads = f->GetLayerQuadCount(0);
+        f->DrawAll(0);
+        gl.read();
+        return pixelsOf(gl);
+    };
+    const unsigned renders = f->GetCachedTextRenders();
+    int quads = 0;
+    // First frame: glyphs over their shadows.
+    const std::vector<RGBA> glyphs = frame(quads);
+    EXPECT_EQ(quads, 8);
+    EXPECT_EQ(f->GetCachedTextRenders(), renders);
+    // The same again: drawn once into the atlas, then one quad of it.
+    const std::vector<RGBA> picture = frame(quads);
+    EXPECT_EQ(quads, 1);
+    EXPECT_EQ(f->GetCachedTextRenders(), renders + 1);
+    EXPECT_EQ(differing(glyphs, picture, 2), 0);
+    EXPECT_NE(differing(glyphs, std::vector<RGBA>(glyphs.size(), RGBA{0, 0, 255, 255}), 0), 0)
+        << "nothing drawn";
+    frame(quads);
+    EXPECT_EQ(quads, 1);
+    EXPECT_EQ(f->GetCachedTextRenders(), renders + 1);
+    // Moved by whole pixels: the same picture, moved.
+    root->setPosition(13.5f, 22.25f);
+    const std::vector<RGBA> moved = frame(quads);
+    EXPECT_EQ(quads, 1);
+    EXPECT_EQ(f->GetCachedTextRenders(), renders + 1);
+    EXPECT_EQ(differing(glyphs, moved, 2, 3, 2), 0);
+    // Moved by a fraction, or with a new text: glyphs in the frame of the change.
+    root->setPosition(13.75f, 22.25f);
+    frame(quads);
+    EXPECT_EQ(quads, 8);
+    t->setText("EF");
+    frame(quads);
+    EXPECT_EQ(quads, 4);
+    frame(quads);
+    EXPECT_EQ(quads, 1);
+    EXPECT_EQ(f->GetCachedTextRenders(), renders + 2);
+}
+
+TEST_F(UITextTest, AClipThatCutsAStillTextKeepsItsGlyphs) {
+    UI* root = UI::node();
+    root->setLevel(0);
+    UI* panel = UI::node();
+    panel->setPosition(10, 20);
+    panel->setSize(30, 40);
+    panel->SetClip(eng::Rect(0, 0, 30, 40));
+    root->addChild(panel);
+    UIText* t = parse("ABCDEFGH", 200, 20, 17);
+    panel->addChild(t);
+    BitmapFont* f = BitmapFont::GetInstance();
+    for (int frame = 0; frame < 3; ++frame) {
+        t->draw();
+        EXPECT_EQ(f->GetLayerQuadCount(0), 6) << frame;
+        f->DrawAll(0);
+    }
+    // Wholly inside the clip, the still text is its picture.
+    panel->setSize(300, 40);
+    panel->SetClip(eng::Rect(0, 0, 300, 40));
+    t->setPosition(0, 5);
+    t->draw();
+    f->DrawAll(0);
+    t->draw();
+    EXPECT_EQ(f->GetLayerQuadCount(0), 1);
+    f->DrawAll(0);
+}
 
 TEST_F(UITextTest, ColourTagsCutTheTextIntoRuns) {
     struct Case {
