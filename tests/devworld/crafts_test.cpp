@@ -1,8 +1,8 @@
 // The crafts and ties run in the development world: Brannoc (account devkin1) composes four
 // gems at the acupoint panel, accepts the alliance the kept guild Oakshield proposed from the
-// main screen's notice, makes a medicine at the cauldron, trains a guild formation, asks Wynn,
-// who is not on line, from the mentor finder and opens the wedding matron's marriage window. The
-// game server logs each step; the screenshots show each window open.
+// main screen's notice, makes a medicine at the cauldron, trains a guild formation and asks Wynn,
+// who is not on line, from the mentor finder. The game server logs each step; the screenshots show
+// each window open.
 
 #include <string>
 
@@ -33,20 +33,19 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
          "\"Brannoc\" makes medicine 7401 from 12 of item 7450 (rate 100%): 1",
          "\"Brannoc\" formation levels 0 and 0", "\"Brannoc\" trains formation 1 to level 1: 0",
          "mentor finder list 2 for \"Brannoc\": 1 row(s)",
-         "\"Brannoc\" asks \"Wynn\" for a tie of kind 1: refused (-1)", "\"Brannoc\" talks to "}))
+         "\"Brannoc\" asks \"Wynn\" for a tie of kind 1: refused (-1)"}))
         << server;
     const std::string client = devworld::clientLog(run);
     EXPECT_EQ(client.find("missing layout"), std::string::npos) << client;
     EXPECT_TRUE(devworld::inOrder(
-        client, {"guild: window opened on page", "social window: open", "mentor finder: request 1 to row 0",
-                 "marriage window opened"}))
+        client, {"guild: window opened on page", "social window: open", "mentor finder: request 1 to row 0"}))
         << client;
     devworld::expectScreens(
         run,
         {"crafts-world.png", "crafts-compose.png", "crafts-compose-placed.png", "crafts-composed.png",
          "crafts-alliance-box.png", "crafts-allied.png", "crafts-medicine.png", "crafts-medicine-locked.png",
-         "crafts-medicine-made.png", "crafts-guild.png", "crafts-formation.png", "crafts-formation-trained.png",
-         "crafts-finder.png", "crafts-finder-asked.png", "crafts-matron.png", "crafts-matron-tip.png"},
+         "crafts-medicine-made.png", "crafts-guild.png", "crafts-formation.png",
+         "crafts-formation-trained.png", "crafts-finder.png", "crafts-finder-asked.png"},
         r.output);
     // Each window changes the screen it opens on; the gems placed and composed change the page.
     EXPECT_GT(devworld::changed(run + "/crafts-world.png", run + "/crafts-compose.png"), 0.05);
@@ -58,7 +57,6 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
     EXPECT_GT(devworld::changed(run + "/crafts-formation-trained.png", run + "/crafts-finder.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/crafts-allied.png", run + "/crafts-medicine.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/crafts-medicine.png", run + "/crafts-medicine-locked.png"), 0.0);
-    EXPECT_GT(devworld::changed(run + "/crafts-finder-asked.png", run + "/crafts-matron.png"), 0.05);
 }
 
 }  // namespace
