@@ -157,7 +157,7 @@ TEST_F(Sample, QuestsLoad) {
     EXPECT_EQ(tasks.findTask(6100)->aims[0].targetId, 1);
     EXPECT_EQ(tasks.findTask(6101)->acceptNpcId, 3);
     ASSERT_NE(tasks.findTask(1), nullptr);
-    EXPECT_EQ(tasks.findTask(1)->name, "A Word with the Elder");
+    EXPECT_EQ(tasks.findTask(1)->name, "The Elder's Word");
     // The chain: talk, kill, a walk to map 2, kill there; the gathering quest branches off
     // after the wolves.
     const int firstAims[] = {1, 2, 3, 1, 2};

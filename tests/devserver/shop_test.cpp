@@ -709,8 +709,8 @@ TEST_F(DevServerTest, SellaAndTamsinShopRechargeAndMeetOnTheMarketWithTheSampleC
 
     // The stand-in's bill for the first pay-list entry, then the first gift it reaches.
     Seen seen;
-    EXPECT_EQ(ask<pk::GS2U_NewRecharge>(*sella.gs, bill(sella, "dev-tolvane.gold60-1"), &seen).result, 0);
-    EXPECT_EQ(seen.gold, 5000 - page.items[0].price + 60);
+    EXPECT_EQ(ask<pk::GS2U_NewRecharge>(*sella.gs, bill(sella, "dev-tolvane.gold1200-1"), &seen).result, 0);
+    EXPECT_EQ(seen.gold, 5000 - page.items[0].price + 1200);
     EXPECT_EQ(ask<pk::U2GS_RequestRechargeGift_Ret>(*sella.gs, pk::U2GS_RequestRechargeGift{1}).result, 0);
     const auto state = ask<pk::GS2U_PlayerSigninInfo>(*sella.gs, pk::U2GS_GetSigninInfo{});
     EXPECT_EQ(ask<pk::GS2U_PlayerSignInResult>(*sella.gs, pk::U2GS_Signin{state.today, 0}).result, 0);

@@ -1,8 +1,9 @@
 // The character panel and the equipment window in the development world: the portrait's
-// character panel shows the worn emberforged blade with the model and the fight points, its
+// character panel shows the worn wolf fang blade with the model and the fight points, its
 // picker puts the wolfhide vest on, its attribute page shows the server's properties; the
-// equipment window then strengthens the blade's slot once and with one key, refines the blade
-// once and with one key until the materials run out, and raises its quality.
+// equipment window then strengthens the blade's slot once and with one key, raises the worn
+// blade's quality, and refines the emberforged blade of the bag (refining takes only pieces
+// above level 20) once and with one key until the materials run out.
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,8 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
     const size_t refines = count(server, "\" refines ");
     EXPECT_GE(refines, 2u) << server;
     EXPECT_EQ(count(server, ": 0, attribute"), refines) << server;
-    // The blade rose to the next quality.
-    EXPECT_NE(server.find("now item 2008"), std::string::npos) << server;
+    // The worn fang blade rose to the next quality.
+    EXPECT_NE(server.find("now item 2006"), std::string::npos) << server;
     // The panel and the pages changed the screen at each step.
     EXPECT_GT(changed(run + "/character-open.png", run + "/character.png"), 0.0);
     EXPECT_GT(changed(run + "/character.png", run + "/character-attributes.png"), 0.0);

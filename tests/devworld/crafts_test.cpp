@@ -1,7 +1,8 @@
 // The crafts and ties run in the development world: Brannoc (account devkin1) composes four
 // gems at the acupoint panel, accepts the alliance the kept guild Oakshield proposed from the
-// main screen's notice, trains a guild formation and asks Wynn, who is not on line, from the
-// mentor finder. The game server logs each step; the screenshots show each window open.
+// main screen's notice, makes a medicine at the cauldron, trains a guild formation and asks Wynn,
+// who is not on line, from the mentor finder. The game server logs each step; the screenshots show
+// each window open.
 
 #include <string>
 
@@ -27,6 +28,9 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
          "\"Brannoc\" founds the guild \"Thornwall\"", "\"Oakshield\" asks \"Thornwall\" for an alliance",
          "\"Brannoc\" composes 4 of gem 6101 into gem 6102: 1",
          "\"Brannoc\" alliance 2 of guild 4294967297: formed with \"Oakshield\"",
+         "\"Brannoc\" opens the medicine making (locked to 0)",
+         "\"Brannoc\" locks the making to medicine 7401 (12 of item 7450, 10 gold): 2",
+         "\"Brannoc\" makes medicine 7401 from 12 of item 7450 (rate 100%): 1",
          "\"Brannoc\" formation levels 0 and 0", "\"Brannoc\" trains formation 1 to level 1: 0",
          "mentor finder list 2 for \"Brannoc\": 1 row(s)",
          "\"Brannoc\" asks \"Wynn\" for a tie of kind 1: refused (-1)"}))
@@ -39,7 +43,8 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
     devworld::expectScreens(
         run,
         {"crafts-world.png", "crafts-compose.png", "crafts-compose-placed.png", "crafts-composed.png",
-         "crafts-alliance-box.png", "crafts-allied.png", "crafts-guild.png", "crafts-formation.png",
+         "crafts-alliance-box.png", "crafts-allied.png", "crafts-medicine.png", "crafts-medicine-locked.png",
+         "crafts-medicine-made.png", "crafts-guild.png", "crafts-formation.png",
          "crafts-formation-trained.png", "crafts-finder.png", "crafts-finder-asked.png"},
         r.output);
     // Each window changes the screen it opens on; the gems placed and composed change the page.
@@ -50,6 +55,8 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
     EXPECT_GT(devworld::changed(run + "/crafts-guild.png", run + "/crafts-formation.png"), 0.0);
     EXPECT_GT(devworld::changed(run + "/crafts-formation.png", run + "/crafts-formation-trained.png"), 0.0);
     EXPECT_GT(devworld::changed(run + "/crafts-formation-trained.png", run + "/crafts-finder.png"), 0.05);
+    EXPECT_GT(devworld::changed(run + "/crafts-allied.png", run + "/crafts-medicine.png"), 0.05);
+    EXPECT_GT(devworld::changed(run + "/crafts-medicine.png", run + "/crafts-medicine-locked.png"), 0.0);
 }
 
 }  // namespace

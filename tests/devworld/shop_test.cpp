@@ -1,6 +1,6 @@
 // One client in the development world through the shop windows: Sella signs in from the welfare
 // centre that opens at world entry, buys a potion in Merchant Oda's store, sells her boots from
-// the bag beside it and buys them back, recharges 60 gold from the VIP window's recharge window
+// the bag beside it and buys them back, recharges 1200 gold from the VIP window's recharge window
 // through the host's payment stand-in (the receipt goes to the game server, which credits the
 // gold and raises her to VIP 1) and claims the VIP level-1 gift. The game server keeps the
 // money, the bag and the sign-in and logs every step; the client logs each window's answer.
@@ -25,7 +25,7 @@ TEST(DevWorldShop, SignInStoreBuyBackRechargeAndVipGiftThroughTheWindows) {
         {"account \"devmarket1\" gets its preset character \"Sella\"", "\"Sella\" signs in day ",
          "(kind 0): 0", "\"Sella\" opens store 1 (6 items)", "\"Sella\" store 1 buys 1 of item 1001: 0",
          "\"Sella\" sells ", ": 0, money ", "\"Sella\" buys back 1 of item 2102 for 40",
-         "\"Sella\" recharged 60 gold (bill dev-tolvane.gold60-", "gold 5060, total 60, VIP 1",
+         "\"Sella\" recharged 1200 gold (bill dev-tolvane.gold1200-", "gold 6200, total 1200, VIP 1",
          "\"Sella\" claims recharge gift 1: 0"}))
         << server;
     // The windows sent the requests: no development chat command stands in for them.
@@ -37,8 +37,9 @@ TEST(DevWorldShop, SignInStoreBuyBackRechargeAndVipGiftThroughTheWindows) {
         {"sign-in: result 0", "npc store: list of store 1 with 6 goods", "npc store: purchase result 0",
          "small bag: selling item", "npc store: buy-back list of 1 items", "npc store: buying back item",
          "npc store: buy-back list of 0 items", "Recharge window opened entries=3",
-         "PAY start item=tolvane.gold60", "=====payCallback order=dev-", "Recharge server answer order=dev-",
-         "result=0", "VIP gift 1: claim sent", "recharge gift claim answered: 0"}))
+         "PAY start item=tolvane.gold1200", "=====payCallback order=dev-",
+         "Recharge server answer order=dev-", "result=0", "VIP gift 1: claim sent",
+         "recharge gift claim answered: 0"}))
         << client;
     devworld::expectScreens(
         run,
