@@ -84,13 +84,18 @@ void OnAlchemyItemTip(UI* ui, void*) {
         eng::Rect(p.x, p.y, static_cast<float>(ui->getWidth()), static_cast<float>(ui->getHeight())), 0);
 }
 
-CAlchemy* CAlchemy::existing() {
+CAlchemy& CAlchemy::object() {
     static CAlchemy panel;
-    return &panel;
+    return panel;
+}
+
+CAlchemy* CAlchemy::existing() {
+    CAlchemy& panel = object();
+    return panel.m_initialised ? &panel : nullptr;
 }
 
 CAlchemy* CAlchemy::Instance() {
-    CAlchemy* panel = existing();
+    CAlchemy* panel = &object();
     if (!panel->m_initialised) panel->Init();
     return panel;
 }

@@ -246,6 +246,8 @@
 
 namespace {
 
+void (*s_observer)(const WorldStep&, float) = nullptr;
+
 Map* currentMap() {
     ActorManager* actors = ActorManager::current();
     return actors ? actors->getMap() : nullptr;
@@ -400,60 +402,64 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Enter, "ConvoyUI", [](float) { ConvoyUI::Instance(); }},
     // The waterway's entry panel, and with it the award list.
     {WorldPhase::Enter, "CLuoYangShuiDao", [](float) { CLuoYangShuiDao::instance(); }},
-    // ---- Each frame of the world with no loading screen up (after the map, the actors, the
-    // hero's navigation and the combat module).
-    // The main screen ticks the panels that hang off it.
+    // ---- Each frame of the world with no loading screen up, in the world's order: the main
+    // screen first (it ticks its own panels), then the map and the actor registry on the
+    // slow-motion time, then the hero's navigation, the combat module and the features.
     {WorldPhase::Frame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->update(dt); }},
-    {WorldPhase::Frame, "EquipChangeUIZOR", [](float dt) { EquipChangeUIZOR* refine = EquipChangeUIZOR::instance(); refine->Update(dt); refine->OneKeyRefineUpdate(dt); refine->OneKeySendRefineToServer(dt); }},
-    {WorldPhase::Frame, "CItemCD", [](float dt) { CItemCD::instance()->updateCD(dt); }},
-    {WorldPhase::Frame, "CDailyUI", [](float dt) { CDailyUI::instance()->check_notify(dt); }},
-    {WorldPhase::Frame, "CGrowUpUI", [](float dt) { CGrowUpUI::existing()->UpdateAnim(dt); }},
-    {WorldPhase::Frame, "CBoundPhone", [](float dt) { CBoundPhone::existing()->updateGetCodeTime(dt); }},
-    {WorldPhase::Frame, "ItemBagNotifyUI", [](float dt) { ItemBagNotifyUI::instance()->Update(dt); }},
-    // Set-up is tried again each frame until the table and the hero are there.
-    {WorldPhase::Frame, "ZORLevelPrompt", [](float dt) { ZORLevelPrompt::shareInstance()->update(dt); }},
+    {WorldPhase::Frame, "Map", [](float dt) { if (Map* map = currentMap()) map->update(dt); }, WorldClock::SlowMotion},
+    {WorldPhase::Frame, "ActorManager", [](float dt) { if (ActorManager* actors = ActorManager::current()) actors->update(dt); }, WorldClock::SlowMotion},
+    {WorldPhase::Frame, "NavigationModule", [](float dt) { if (NavigationModule* nav = NavigationModule::current()) nav->Update(dt); }},
+    {WorldPhase::Frame, "CombatModule", [](float dt) { CombatModule::instance()->Update(dt); }},
     {WorldPhase::Frame, "ScenarioModule", [](float dt) { ScenarioModule::instance()->Update(dt); }},
     {WorldPhase::Frame, "CNPCMissionUI", [](float dt) { CNPCMissionUI::Instance()->update(dt); }},
-    {WorldPhase::Frame, "CGameHangUp", [](float dt) { CGameHangUp::GetInstance()->update(dt); }},
-    {WorldPhase::Frame, "EquipmentPropup", [](float dt) { EquipmentPropup::instance()->Update(dt); }},
-    {WorldPhase::Frame, "CPlayerEquipAtrUI", [](float dt) { CPlayerEquipAtrUI::instance()->Update(dt); }},
-    {WorldPhase::Frame, "VIPZORUI", [](float dt) { VIPZORUI::update(dt); }},
-    {WorldPhase::Frame, "CAlchemy", [](float dt) { CAlchemy::existing()->Update(dt); }},
-    {WorldPhase::Frame, "CTalismanBaseUI", [](float dt) { CTalismanBaseUI::existing()->UpdateTimer(dt); }},
-    // Builds the skill-book page on the first frame, then plays its point animation.
-    {WorldPhase::Frame, "CCheatsUI", [](float dt) { CCheatsUI::Instance()->Update(dt); }},
-    {WorldPhase::Frame, "CCultureTalismanUI", [](float dt) { CCultureTalismanUI::existing()->Update(dt); }},
+    {WorldPhase::Frame, "GuideModule", [](float dt) { GuideModule::instance()->Update(dt); }},
+    {WorldPhase::Frame, "OpenFunctionUi", [](float dt) { OpenFunctionUi::instance()->update(dt); }},
+    {WorldPhase::Frame, "CItemCD", [](float dt) { CItemCD::instance()->updateCD(dt); }},
+    {WorldPhase::Frame, "CDailyUI", [](float dt) { CDailyUI::instance()->check_notify(dt); }},
     // The loudspeaker banner, then the channel voice countdown.
     {WorldPhase::Frame, "CChat", [](float dt) { CChat::instance()->onTrumpetUpdate(dt); }},
-    // The guild boss countdown and the wedding procession.
-    {WorldPhase::Frame, "CGuildBossTimeUI", [](float dt) { CGuildBossTimeUI::existing()->Update(dt); }},
-    {WorldPhase::Frame, "WedingSystem", [](float dt) { WedingSystem::Instance()->update(dt); }},
-    {WorldPhase::Frame, "ZORUI", [](float dt) { if (ZORUI* companions = ZORUI::existing()) companions->UpdatePutOn(dt); }},
-    {WorldPhase::Frame, "CHorseGrowUI", [](float dt) { CHorseGrowUI::existing()->updatePutOn(dt); }},
-    {WorldPhase::Frame, "OpenFunctionUi", [](float dt) { OpenFunctionUi::instance()->update(dt); }},
-    {WorldPhase::Frame, "GuideModule", [](float dt) { GuideModule::instance()->Update(dt); }},
-    {WorldPhase::Frame, "COnlineAwardUI", [](float dt) { COnlineAwardUI::existing()->update(dt); }},
-    // The arena hub, shown or not: the ladder's timers hang on it.
-    {WorldPhase::Frame, "CChampionMainUI", [](float dt) { CChampionMainUI::existing()->OnUpdate(dt); }},
-    {WorldPhase::Frame, "COpenServerActive", [](float dt) { COpenServerActive::existing()->update(dt); }},
-    {WorldPhase::Frame, "CHolidayBoss", [](float dt) { CHolidayBoss::existing()->update(dt); }},
-    // The pushed notice follows the map once the hero's base info has built it.
-    {WorldPhase::Frame, "CPushActiveUI", [](float dt) { if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->Update(dt); }},
-    // The hang-up map's minutes count down while its panel shows.
-    {WorldPhase::Frame, "ShowKnigtIslandInfo", [](float dt) { ShowKnigtIslandInfo::Instance()->Update(dt); }},
     // The quiz's phases run on the client's clock, open or not.
     {WorldPhase::Frame, "CQuestionAndAnswerUI", [](float dt) { CQuestionAndAnswerUI::instance()->update(dt); }},
-    // ---- Each frame of the main screen (after the companion head), CGameMainUI::update.
+    {WorldPhase::Frame, "OnlineLotteryUI", [](float dt) { if (OnlineLotteryUI* lottery = OnlineLotteryUI::existing()) lottery->update(dt); }},
+    {WorldPhase::Frame, "CPrayUI", [](float dt) { if (CPrayUI* pray = CPrayUI::existing()) pray->update(dt); }},
+    // The arena hub, shown or not: the ladder's timers hang on it.
+    {WorldPhase::Frame, "CChampionMainUI", [](float dt) { CChampionMainUI::existing()->OnUpdate(dt); }},
+    {WorldPhase::Frame, "CGameHangUp", [](float dt) { CGameHangUp::GetInstance()->update(dt); }},
+    // Set-up is tried again each frame until the table and the hero are there.
+    {WorldPhase::Frame, "ZORLevelPrompt", [](float dt) { ZORLevelPrompt::shareInstance()->update(dt); }},
+    {WorldPhase::Frame, "EquipmentPropup", [](float dt) { EquipmentPropup::instance()->Update(dt); }},
+    {WorldPhase::Frame, "CPlayerEquipAtrUI", [](float dt) { CPlayerEquipAtrUI* equip = CPlayerEquipAtrUI::instance(); equip->Update(dt); equip->updateSpeed(dt); }},
+    // The hang-up map's minutes count down while its panel shows.
+    {WorldPhase::Frame, "ShowKnigtIslandInfo", [](float dt) { ShowKnigtIslandInfo::Instance()->Update(dt); }},
+    {WorldPhase::Frame, "ZORUI", [](float dt) { if (ZORUI* companions = ZORUI::existing()) companions->UpdatePutOn(dt); }},
+    {WorldPhase::Frame, "CHorseGrowUI", [](float dt) { CHorseGrowUI::existing()->updatePutOn(dt); }},
+    {WorldPhase::Frame, "COnlineAwardUI", [](float dt) { COnlineAwardUI::existing()->update(dt); }},
+    {WorldPhase::Frame, "COpenServerActive", [](float dt) { COpenServerActive::existing()->update(dt); }},
+    {WorldPhase::Frame, "EquipChangeUIZOR", [](float dt) { EquipChangeUIZOR* refine = EquipChangeUIZOR::instance(); refine->Update(dt); refine->OneKeyRefineUpdate(dt); refine->OneKeySendRefineToServer(dt); }},
+    {WorldPhase::Frame, "ItemBagNotifyUI", [](float dt) { ItemBagNotifyUI::instance()->Update(dt); }},
+    {WorldPhase::Frame, "CGrowUpUI", [](float dt) { CGrowUpUI::existing()->UpdateAnim(dt); }},
+    // The pushed notice follows the map once the hero's base info has built it.
+    {WorldPhase::Frame, "CPushActiveUI", [](float dt) { if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->Update(dt); }},
+    {WorldPhase::Frame, "WedingSystem", [](float dt) { WedingSystem::Instance()->update(dt); }},
+    {WorldPhase::Frame, "VIPZORUI", [](float dt) { VIPZORUI::update(dt); }},
+    {WorldPhase::Frame, "CGuildBossTimeUI", [](float dt) { CGuildBossTimeUI::existing()->Update(dt); }},
+    // Builds the skill-book page on the first frame, then plays its point animation.
+    {WorldPhase::Frame, "CCheatsUI", [](float dt) { CCheatsUI::Instance()->Update(dt); }},
+    // The first call builds the alchemy panel, so it exists from the first frame of the world.
+    {WorldPhase::Frame, "CAlchemy", [](float dt) { CAlchemy::Instance()->Update(dt); }},
+    {WorldPhase::Frame, "CTalismanBaseUI", [](float dt) { CTalismanBaseUI::Instance()->UpdateTimer(dt); }},
+    {WorldPhase::Frame, "CCultureTalismanUI", [](float dt) { CCultureTalismanUI::Instance()->Update(dt); }},
+    // The phone-binding code countdown runs on the plain frame time, after the features (the
+    // hero's own update runs on the slow-motion time).
+    {WorldPhase::Frame, "CBoundPhone", [](float dt) { CBoundPhone::existing()->updateGetCodeTime(dt); }},
+    // ---- Each frame of the main screen (after the companion head), CGameMainUI::update, in
+    // the main screen's order.
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->UpdateZORTSWWUI(dt); }},
-    // The companion-card windows tick here (steps 3, 6 and 31 of the frame); the level-up
-    // window runs its animation once a frame.
+    // The card level-up window runs its animation once a frame (not a second time later on).
     {WorldPhase::ScreenFrame, "CZORCardLevelUpUI", [](float dt) { CZORCardLevelUpUI::instance()->Update(dt); }},
-    {WorldPhase::ScreenFrame, "CZORCardLevelNumMaxUI", [](float dt) { CZORCardLevelNumMaxUI::instance()->Update(dt); }},
-    {WorldPhase::ScreenFrame, "CZORCardGetUI", [](float dt) { CZORCardGetUI::Instace()->update(dt); }},
-    // The new-wing popup hides its finished effects.
-    {WorldPhase::ScreenFrame, "CWingGetUI", [](float dt) { CWingGetUI::existing()->update(dt); }},
     {WorldPhase::ScreenFrame, "Target", [](float) { if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP(); }},
     {WorldPhase::ScreenFrame, "CSystemMessageUI", [](float dt) { CSystemMessageUI::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORCardLevelNumMaxUI", [](float dt) { CZORCardLevelNumMaxUI::instance()->Update(dt); }},
     {WorldPhase::ScreenFrame, "CItemGetUI", [](float dt) { if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt); }},
     {WorldPhase::ScreenFrame, "CSpecialSkillUI", [](float dt) { CSpecialSkillUI::instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "UICombo", [](float dt) { UICombo::getInstance().update(dt); }},
@@ -461,47 +467,34 @@ constexpr WorldStep kSteps[] = {
     // The coolie window: its rows and the fight's leave countdown.
     {WorldPhase::ScreenFrame, "CSlaveSystemMainUI", [](float dt) { if (CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing()) coolie->Update(dt); }},
     {WorldPhase::ScreenFrame, "CHpAnim", [](float dt) { CHpAnim::instance()->Update(dt); }},
-    // The camp battlefield's countdowns, the guild-war, melee and boss clocks and the melee
-    // prize's firework run whether or not their panels are shown.
-    {WorldPhase::ScreenFrame, "CBattleUI", [](float dt) { if (CBattleUI* battle = CBattleUI::existing()) battle->Update(dt); }},
-    {WorldPhase::ScreenFrame, "RealRoom", [](float dt) { if (RealRoom* dice = RealRoom::existing()) dice->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCrossGuildScore", [](float dt) { if (CCrossGuildScore* guildWar = CCrossGuildScore::existing()) guildWar->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCrossMeleeScore", [](float dt) { if (CCrossMeleeScore* melee = CCrossMeleeScore::existing()) melee->update(dt); }},
-    {WorldPhase::ScreenFrame, "CMeleeAwardResult", [](float dt) { if (CMeleeAwardResult* prize = CMeleeAwardResult::existing()) prize->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCrossBossTime", [](float dt) { if (CCrossBossTime* boss = CCrossBossTime::existing()) boss->update(dt); }},
     // The window is built at world entry; its countdowns run from then on.
     {WorldPhase::ScreenFrame, "ZORUI", [](float dt) { if (ZORUI* companions = ZORUI::existing()) companions->Update(dt); }},
     {WorldPhase::ScreenFrame, "ItemTipsUI", [](float dt) { ItemTipsUI::instance()->updatefloat(dt); }},
     {WorldPhase::ScreenFrame, "EquipmentMainUI", [](float dt) { EquipmentMainUI::instance()->Update(dt); }},
     // The territory war and master contest pages.
-    {WorldPhase::ScreenFrame, "ChampionUI", [](float dt) { ChampionUI::Instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CChampionSituation", [](float dt) { CChampionSituation::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "ChampionUI", [](float dt) { ChampionUI::Instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CActiveSkillUI", [](float dt) { CActiveSkillUI::tick(dt); }},
     // The bath's clock and cooldowns run whether or not its panels show.
     {WorldPhase::ScreenFrame, "CBath", [](float dt) { if (CBath* bath = CBath::existing()) bath->update(dt); }},
     // The heart-talk clock runs whether or not the companion window is open.
     {WorldPhase::ScreenFrame, "CLRCharacter", [](float dt) { CLRCharacter::instance()->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORGift", [](float dt) { CZORGift::existing()->Update(dt); }},
+    // The card turning's clock runs beside the lucky wheel.
+    {WorldPhase::ScreenFrame, "CPlayingCardUI", [](float dt) { CPlayingCardUI::instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CGetItemAnim", [](float dt) { CGetItemAnim::instance()->Update(dt); }},
     // The flash sale's countdown runs whether or not its window is open.
     {WorldPhase::ScreenFrame, "CTodayPanicBuying", [](float dt) { if (CTodayPanicBuying* sale = CTodayPanicBuying::existing()) sale->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCopyFlop", [](float dt) { CCopyFlop::instance()->Update(dt); }},
     {WorldPhase::ScreenFrame, "CZORExpedition", [](float dt) { CZORExpedition::existing()->update(dt); }},
     {WorldPhase::ScreenFrame, "CNewShortcutPage", [](float dt) { if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt); }},
     {WorldPhase::ScreenFrame, "CGuildUI", [](float dt) { if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt); }},
     {WorldPhase::ScreenFrame, "CSpecialBuffList", [](float dt) { CSpecialBuffList::Instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CHorseGrowUI", [](float dt) { CHorseGrowUI::existing()->Update(dt); }},
     {WorldPhase::ScreenFrame, "CHeroMount", [](float dt) { CHeroMount::instance()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CAnQiCopyMapUI", [](float dt) { CAnQiCopyMapUI::existing()->update(dt); }},
-    // The companion lottery, the lucky-draw panel and its result window tick shown or not.
     {WorldPhase::ScreenFrame, "CNewZORZP", [](float dt) { CNewZORZP::instance()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CZORGift", [](float dt) { CZORGift::existing()->Update(dt); }},
-    {WorldPhase::ScreenFrame, "CPrayUI", [](float dt) { CPrayUI::existing()->update(dt); }},
-    {WorldPhase::ScreenFrame, "OnlineLotteryUI", [](float dt) { OnlineLotteryUI::existing()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CPlayingCardUI", [](float dt) { CPlayingCardUI::instance()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CZORShop", [](float dt) { CZORShop::Instace()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CShopItemGetUI", [](float dt) { CShopItemGetUI::Instace()->update(dt); }},
-    // The dungeon sweep's countdown, the clearance panel's phases and the tower's pass effect.
+    // The dungeon sweep's countdown, then the tower's pass effect.
     {WorldPhase::ScreenFrame, "CRaidCopyMap", [](float dt) { CRaidCopyMap::Instace()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCopyFlop", [](float dt) { CCopyFlop::instance()->Update(dt); }},
     {WorldPhase::ScreenFrame, "CZhuXianTaUI", [](float dt) { if (CZhuXianTaUI* tower = CZhuXianTaUI::existing()) tower->update(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateGongNengBtn(dt); }},
     // The gameplay menu's hints and badges once it is built; the activity hub builds hidden.
@@ -512,15 +505,28 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateShortBtnPos(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateSheJiaoPos(dt); }},
     {WorldPhase::ScreenFrame, "CShowUI", [](float dt) { CShowUI::Instance()->TakePhotoUpate(dt); }},
-    // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the dice room
-    // and the hidden-weapon countdown wait for their panels here.
-    // The cross-server battlefield's window, score, result and kill banner run their clocks on
+    {WorldPhase::ScreenFrame, "CZORCardGetUI", [](float dt) { CZORCardGetUI::Instace()->update(dt); }},
+    // The new-wing popup hides its finished effects.
+    {WorldPhase::ScreenFrame, "CWingGetUI", [](float dt) { CWingGetUI::existing()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CHolidayBoss", [](float dt) { if (CHolidayBoss* boss = CHolidayBoss::existing()) boss->update(dt); }},
+    {WorldPhase::ScreenFrame, "CShopItemGetUI", [](float dt) { CShopItemGetUI::Instace()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORShop", [](float dt) { CZORShop::Instace()->update(dt); }},
+    // The cross-server battlefield's kill banner, score, window and result run their clocks on
     // any map once they are built.
-    {WorldPhase::ScreenFrame, "CCrossServerBattleUI", [](float dt) { if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing()) battle->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCrossServerScore", [](float dt) { if (CCrossServerScore* score = CCrossServerScore::existing()) score->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCrossServerResult", [](float dt) { if (CCrossServerResult* result = CCrossServerResult::existing()) result->update(dt); }},
     {WorldPhase::ScreenFrame, "CCrossServerKill", [](float dt) { if (CCrossServerKill* kill = CCrossServerKill::existing()) kill->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossServerScore", [](float dt) { if (CCrossServerScore* score = CCrossServerScore::existing()) score->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossServerBattleUI", [](float dt) { if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing()) battle->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossServerResult", [](float dt) { if (CCrossServerResult* result = CCrossServerResult::existing()) result->update(dt); }},
+    {WorldPhase::ScreenFrame, "RealRoom", [](float dt) { if (RealRoom* dice = RealRoom::existing()) dice->update(dt); }},
     {WorldPhase::ScreenFrame, "CWelfareUI", [](float dt) { CWelfareUI::existing()->update(dt); }},
+    // The guild-war, boss and melee clocks and the melee prize's firework, shown or not; the
+    // camp battlefield's countdowns beside them.
+    {WorldPhase::ScreenFrame, "CCrossGuildScore", [](float dt) { if (CCrossGuildScore* guildWar = CCrossGuildScore::existing()) guildWar->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossBossTime", [](float dt) { if (CCrossBossTime* boss = CCrossBossTime::existing()) boss->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossMeleeScore", [](float dt) { if (CCrossMeleeScore* melee = CCrossMeleeScore::existing()) melee->update(dt); }},
+    {WorldPhase::ScreenFrame, "CMeleeAwardResult", [](float dt) { if (CMeleeAwardResult* prize = CMeleeAwardResult::existing()) prize->update(dt); }},
+    {WorldPhase::ScreenFrame, "CBattleUI", [](float dt) { if (CBattleUI* battle = CBattleUI::existing()) battle->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CAnQiCopyMapUI", [](float dt) { CAnQiCopyMapUI::existing()->update(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateRecharge(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateMenuAnim(dt); }},
     // ---- Leaving the world (before the UI layer is emptied).
@@ -712,7 +718,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CGetEquipWayUI", [](float) { CGetEquipWayUI::existing()->unInit(); }},
     {WorldPhase::Leave, "CItemGetWayPanel", [](float) { CItemGetWayPanel::existing()->uninit(); }},
     {WorldPhase::Leave, "EquipItemGetUI", [](float) { EquipItemGetUI::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CAlchemy", [](float) { CAlchemy::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CAlchemy", [](float) { if (CAlchemy* alchemy = CAlchemy::existing()) alchemy->UnInit(); }},
     {WorldPhase::Leave, "CCheatsUI", [](float) { CCheatsUI::existing()->UnInit(); }},
     {WorldPhase::Leave, "CAcupointUI", [](float) { CAcupointUI::existing()->unInit(); }},
     {WorldPhase::Leave, "CHeadWearUI", [](float) { CHeadWearUI::existing()->uninit(); }},
@@ -873,9 +879,17 @@ const WorldStep* steps(std::size_t* count) {
     return kSteps;
 }
 
-void run(WorldPhase phase, float dt) {
-    for (const WorldStep& s : kSteps)
-        if (s.phase == phase) s.run(dt);
+void run(WorldPhase phase, float dt, float slowDt) {
+    for (const WorldStep& s : kSteps) {
+        if (s.phase != phase) continue;
+        const float t = s.clock == WorldClock::SlowMotion ? slowDt : dt;
+        if (s_observer) s_observer(s, t);
+        s.run(t);
+    }
+}
+
+void setStepObserver(void (*observer)(const WorldStep& step, float dt)) {
+    s_observer = observer;
 }
 
 const MenuButton* menuButton(int buttonId) {

@@ -15,10 +15,15 @@ enum class WorldPhase {
     Leave,        // the in-game state's end, before the UI layer is emptied
 };
 
+// Which frame time a step gets: the plain one, or the slow-motion one (the scene's slow
+// scenes scale it) that the map and the actors run on.
+enum class WorldClock { Plain, SlowMotion };
+
 struct WorldStep {
     WorldPhase phase;
     const char* module;  // the class or module the step belongs to
     void (*run)(float dt);
+    WorldClock clock = WorldClock::Plain;
 };
 
 // A main-menu button of a panel: its id (the menu table's "buttonID") and what a tap opens.
@@ -32,8 +37,12 @@ namespace worldlife {
 
 // The table, in its order.
 const WorldStep* steps(std::size_t* count);
-// Runs every step of one phase, in table order (dt is 0 outside the frames).
-void run(WorldPhase phase, float dt = 0.f);
+// Runs every step of one phase, in table order (dt is 0 outside the frames); a slow-motion step
+// gets slowDt, every other step dt.
+void run(WorldPhase phase, float dt, float slowDt);
+inline void run(WorldPhase phase, float dt = 0.f) { run(phase, dt, dt); }
+// Called before each step that runs, with the time it gets (tests record the order); null for none.
+void setStepObserver(void (*observer)(const WorldStep& step, float dt));
 // The main-menu button with this id, or null.
 const MenuButton* menuButton(int buttonId);
 
