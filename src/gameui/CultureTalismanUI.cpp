@@ -80,13 +80,18 @@ void TalismanAbiInfoUI::setAllShow(bool show) {
         if (w) w->setVisible(show);
 }
 
-CCultureTalismanUI* CCultureTalismanUI::existing() {
+CCultureTalismanUI& CCultureTalismanUI::object() {
     static CCultureTalismanUI page;
-    return &page;
+    return page;
+}
+
+CCultureTalismanUI* CCultureTalismanUI::existing() {
+    CCultureTalismanUI& page = object();
+    return page.m_inited ? &page : nullptr;
 }
 
 CCultureTalismanUI* CCultureTalismanUI::Instance() {
-    CCultureTalismanUI* page = existing();
+    CCultureTalismanUI* page = &object();
     if (!page->m_inited) page->Init();
     return page;
 }

@@ -60,13 +60,18 @@ UIAnimation* replaceAnimation(UI* cell, const char* name) {
 
 }  // namespace
 
-CTalismanBaseUI* CTalismanBaseUI::existing() {
+CTalismanBaseUI& CTalismanBaseUI::object() {
     static CTalismanBaseUI panel;
-    return &panel;
+    return panel;
+}
+
+CTalismanBaseUI* CTalismanBaseUI::existing() {
+    CTalismanBaseUI& panel = object();
+    return panel.m_inited ? &panel : nullptr;
 }
 
 CTalismanBaseUI* CTalismanBaseUI::Instance() {
-    CTalismanBaseUI* panel = existing();
+    CTalismanBaseUI* panel = &object();
     if (!panel->m_inited) panel->Init();
     return panel;
 }
@@ -118,7 +123,7 @@ void CTalismanBaseUI::UnInit() {
     m_dtTimer = 0.f;
     m_timerUIIndex = 0;
     m_fristTag = false;
-    CCultureTalismanUI::existing()->UnInit();
+    if (CCultureTalismanUI* built = CCultureTalismanUI::existing()) built->UnInit();
     CCreateItem::existing()->UnInit();
 }
 

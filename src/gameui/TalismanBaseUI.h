@@ -21,6 +21,8 @@ public:
     static CTalismanBaseUI* Instance();
     // The panel without building it (frame step, teardown).
     static CTalismanBaseUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CTalismanBaseUI& object();
     CTalismanBaseUI() = default;
     virtual ~CTalismanBaseUI() { m_talismans.clear(); }
 

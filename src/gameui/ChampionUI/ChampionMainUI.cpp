@@ -71,13 +71,18 @@ bool heroBelowButtons() {
 
 }  // namespace
 
-CChampionMainUI* CChampionMainUI::existing() {
+CChampionMainUI& CChampionMainUI::object() {
     static CChampionMainUI hub;
-    return &hub;
+    return hub;
+}
+
+CChampionMainUI* CChampionMainUI::existing() {
+    CChampionMainUI& hub = object();
+    return hub.m_loaded ? &hub : nullptr;
 }
 
 CChampionMainUI* CChampionMainUI::Instance() {
-    CChampionMainUI* hub = existing();
+    CChampionMainUI* hub = &object();
     if (!hub->m_loaded) hub->LoadUI();
     return hub;
 }

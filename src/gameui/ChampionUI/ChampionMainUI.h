@@ -10,6 +10,8 @@ public:
     static CChampionMainUI* Instance();
     // The hub as it stands, without building the window (the teardown's access).
     static CChampionMainUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CChampionMainUI& object();
     void LoadUI();
     void ShowMainUI();
     void SwithPage(int page);

@@ -110,7 +110,7 @@ void CGuildBossRankUI::UnInit() {
     rankButton = startButton = root = nullptr;
     loaded = false;
     CGuildBossRankInfoUI::existing()->UnInit();
-    CGuildBossTimeUI::existing()->UnInit();
+    if (CGuildBossTimeUI* built = CGuildBossTimeUI::existing()) built->UnInit();
     CNowGuildBossRankList::existing()->UnInit();
 }
 
@@ -279,13 +279,18 @@ void CGuildBossRankInfoUI::UpdateRankListByType(GuildBossRankType type) {
 
 // ---- in-map timer ----
 
-CGuildBossTimeUI* CGuildBossTimeUI::existing() {
+CGuildBossTimeUI& CGuildBossTimeUI::object() {
     static CGuildBossTimeUI s_ui;
-    return &s_ui;
+    return s_ui;
+}
+
+CGuildBossTimeUI* CGuildBossTimeUI::existing() {
+    CGuildBossTimeUI& s_ui = object();
+    return s_ui.loaded ? &s_ui : nullptr;
 }
 
 CGuildBossTimeUI* CGuildBossTimeUI::Instance() {
-    CGuildBossTimeUI* ui = existing();
+    CGuildBossTimeUI* ui = &object();
     if (!ui->loaded) ui->Init();
     return ui;
 }

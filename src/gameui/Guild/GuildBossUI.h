@@ -95,6 +95,8 @@ public:
     static CGuildBossTimeUI* Instance();
     // The object without building its window.
     static CGuildBossTimeUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGuildBossTimeUI& object();
     virtual ~CGuildBossTimeUI() = default;
     virtual bool getisTime() const { return isTime; }
     virtual void setisTime(bool on) { isTime = on; }

@@ -423,7 +423,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Frame, "OnlineLotteryUI", [](float dt) { if (OnlineLotteryUI* lottery = OnlineLotteryUI::existing()) lottery->update(dt); }},
     {WorldPhase::Frame, "CPrayUI", [](float dt) { if (CPrayUI* pray = CPrayUI::existing()) pray->update(dt); }},
     // The arena hub, shown or not: the ladder's timers hang on it.
-    {WorldPhase::Frame, "CChampionMainUI", [](float dt) { CChampionMainUI::existing()->OnUpdate(dt); }},
+    {WorldPhase::Frame, "CChampionMainUI", [](float dt) { if (CChampionMainUI* built = CChampionMainUI::existing()) built->OnUpdate(dt); }},
     {WorldPhase::Frame, "CGameHangUp", [](float dt) { CGameHangUp::GetInstance()->update(dt); }},
     // Set-up is tried again each frame until the table and the hero are there.
     {WorldPhase::Frame, "ZORLevelPrompt", [](float dt) { ZORLevelPrompt::shareInstance()->update(dt); }},
@@ -433,16 +433,16 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Frame, "ShowKnigtIslandInfo", [](float dt) { ShowKnigtIslandInfo::Instance()->Update(dt); }},
     {WorldPhase::Frame, "ZORUI", [](float dt) { if (ZORUI* companions = ZORUI::existing()) companions->UpdatePutOn(dt); }},
     {WorldPhase::Frame, "CHorseGrowUI", [](float dt) { CHorseGrowUI::existing()->updatePutOn(dt); }},
-    {WorldPhase::Frame, "COnlineAwardUI", [](float dt) { COnlineAwardUI::existing()->update(dt); }},
-    {WorldPhase::Frame, "COpenServerActive", [](float dt) { COpenServerActive::existing()->update(dt); }},
+    {WorldPhase::Frame, "COnlineAwardUI", [](float dt) { if (COnlineAwardUI* built = COnlineAwardUI::existing()) built->update(dt); }},
+    {WorldPhase::Frame, "COpenServerActive", [](float dt) { if (COpenServerActive* built = COpenServerActive::existing()) built->update(dt); }},
     {WorldPhase::Frame, "EquipChangeUIZOR", [](float dt) { EquipChangeUIZOR* refine = EquipChangeUIZOR::instance(); refine->Update(dt); refine->OneKeyRefineUpdate(dt); refine->OneKeySendRefineToServer(dt); }},
     {WorldPhase::Frame, "ItemBagNotifyUI", [](float dt) { ItemBagNotifyUI::instance()->Update(dt); }},
-    {WorldPhase::Frame, "CGrowUpUI", [](float dt) { CGrowUpUI::existing()->UpdateAnim(dt); }},
+    {WorldPhase::Frame, "CGrowUpUI", [](float dt) { if (CGrowUpUI* built = CGrowUpUI::existing()) built->UpdateAnim(dt); }},
     // The pushed notice follows the map once the hero's base info has built it.
     {WorldPhase::Frame, "CPushActiveUI", [](float dt) { if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->Update(dt); }},
     {WorldPhase::Frame, "WedingSystem", [](float dt) { WedingSystem::Instance()->update(dt); }},
     {WorldPhase::Frame, "VIPZORUI", [](float dt) { VIPZORUI::update(dt); }},
-    {WorldPhase::Frame, "CGuildBossTimeUI", [](float dt) { CGuildBossTimeUI::existing()->Update(dt); }},
+    {WorldPhase::Frame, "CGuildBossTimeUI", [](float dt) { if (CGuildBossTimeUI* built = CGuildBossTimeUI::existing()) built->Update(dt); }},
     // Builds the skill-book page on the first frame, then plays its point animation.
     {WorldPhase::Frame, "CCheatsUI", [](float dt) { CCheatsUI::Instance()->Update(dt); }},
     // The first call builds the alchemy panel, so it exists from the first frame of the world.
@@ -451,7 +451,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Frame, "CCultureTalismanUI", [](float dt) { CCultureTalismanUI::Instance()->Update(dt); }},
     // The phone-binding code countdown runs on the plain frame time, after the features (the
     // hero's own update runs on the slow-motion time).
-    {WorldPhase::Frame, "CBoundPhone", [](float dt) { CBoundPhone::existing()->updateGetCodeTime(dt); }},
+    {WorldPhase::Frame, "CBoundPhone", [](float dt) { if (CBoundPhone* built = CBoundPhone::existing()) built->updateGetCodeTime(dt); }},
     // ---- Each frame of the main screen (after the companion head), CGameMainUI::update, in
     // the main screen's order.
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->UpdateZORTSWWUI(dt); }},
@@ -621,7 +621,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CDailyUI", [](float) { CDailyUI::releaseIfBuilt(); }},
     {WorldPhase::Leave, "releaseCrossServerPanels", [](float) { releaseCrossServerPanels(); }},
     {WorldPhase::Leave, "CCrossServerSystem", [](float) { CCrossServerSystem::Instace()->forgetHidden(); }},
-    {WorldPhase::Leave, "CGrowUpUI", [](float) { CGrowUpUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CGrowUpUI", [](float) { if (CGrowUpUI* built = CGrowUpUI::existing()) built->unInit(); }},
     {WorldPhase::Leave, "CBattleUI", [](float) { if (CBattleUI* battle = CBattleUI::existing()) battle->unInit(); }},
     {WorldPhase::Leave, "CCrossGuildUI", [](float) { if (CCrossGuildUI* guildWar = CCrossGuildUI::existing()) guildWar->unInit(); }},
     {WorldPhase::Leave, "CCrossGuildScore", [](float) { if (CCrossGuildScore* p = CCrossGuildScore::existing()) p->unInit(); }},
@@ -634,10 +634,10 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CMeleeAwardResult", [](float) { if (CMeleeAwardResult* p = CMeleeAwardResult::existing()) p->unInit(); }},
     {WorldPhase::Leave, "CCrossBossTime", [](float) { if (CCrossBossTime* p = CCrossBossTime::existing()) p->unInit(); }},
     {WorldPhase::Leave, "OnlineSurveyUI", [](float) { OnlineSurveyUI::existing()->uninit(); }},
-    {WorldPhase::Leave, "CBoundPhone", [](float) { CBoundPhone::existing()->unInit(); }},
+    {WorldPhase::Leave, "CBoundPhone", [](float) { if (CBoundPhone* built = CBoundPhone::existing()) built->unInit(); }},
     {WorldPhase::Leave, "CSevenDaysGift", [](float) { CSevenDaysGift::existing()->uninit(); }},
-    {WorldPhase::Leave, "COpenServerActive", [](float) { COpenServerActive::existing()->uninit(); }},
-    {WorldPhase::Leave, "CHolidayBoss", [](float) { CHolidayBoss::existing()->unInit(); }},
+    {WorldPhase::Leave, "COpenServerActive", [](float) { if (COpenServerActive* built = COpenServerActive::existing()) built->uninit(); }},
+    {WorldPhase::Leave, "CHolidayBoss", [](float) { if (CHolidayBoss* built = CHolidayBoss::existing()) built->unInit(); }},
     {WorldPhase::Leave, "shouHuUI", [](float) { if (shouHuUI* guard = shouHuUI::existing()) guard->unInit(); }},
     {WorldPhase::Leave, "FieldBossUi", [](float) { FieldBossUi::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CMutipMine", [](float) { CMutipMine::getInstance()->uninit(); }},
@@ -647,7 +647,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CShenMiTianLaoGaoShouZhuZhen", [](float) { CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt(); }},
     {WorldPhase::Leave, "ShowKnigtIslandInfo", [](float) { if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing()) info->UnInit(); }},
     {WorldPhase::Leave, "GoldUI", [](float) { GoldUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CChampionMainUI", [](float) { CChampionMainUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CChampionMainUI", [](float) { if (CChampionMainUI* built = CChampionMainUI::existing()) built->UnInit(); }},
     {WorldPhase::Leave, "CChampionRankUI", [](float) { if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->UnInit(); }},
     {WorldPhase::Leave, "CPlayerRankUI", [](float) { CPlayerRankUI::existing()->UnInit(); }},
     {WorldPhase::Leave, "CChampionRankGift", [](float) { CChampionRankGift::existing()->UnInit(); }},
@@ -690,8 +690,8 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CGuildUI", [](float) { CGuildUI::Uninitialize(); }},
     {WorldPhase::Leave, "CNewZORZP", [](float) { CNewZORZP::existing()->UnInit(); }},
     {WorldPhase::Leave, "CZORGift", [](float) { CZORGift::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CPrayUI", [](float) { CPrayUI::existing()->uninit(); }},
-    {WorldPhase::Leave, "OnlineLotteryUI", [](float) { OnlineLotteryUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CPrayUI", [](float) { if (CPrayUI* built = CPrayUI::existing()) built->uninit(); }},
+    {WorldPhase::Leave, "OnlineLotteryUI", [](float) { if (OnlineLotteryUI* built = OnlineLotteryUI::existing()) built->unInit(); }},
     {WorldPhase::Leave, "CPlayingCardUI", [](float) { CPlayingCardUI::instance()->unInit(); }},
     {WorldPhase::Leave, "CZORGiftPack", [](float) { CZORGiftPack::existing()->UnInit(); }},
     {WorldPhase::Leave, "CZORShopView", [](float) { CZORShopView::existing()->unInit(); }},
@@ -722,7 +722,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CCheatsUI", [](float) { CCheatsUI::existing()->UnInit(); }},
     {WorldPhase::Leave, "CAcupointUI", [](float) { CAcupointUI::existing()->unInit(); }},
     {WorldPhase::Leave, "CHeadWearUI", [](float) { CHeadWearUI::existing()->uninit(); }},
-    {WorldPhase::Leave, "CTalismanBaseUI", [](float) { CTalismanBaseUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CTalismanBaseUI", [](float) { if (CTalismanBaseUI* built = CTalismanBaseUI::existing()) built->UnInit(); }},
     {WorldPhase::Leave, "CMagicSystemUI", [](float) { CMagicSystemUI::existing()->unInit(); }},
     // The mentor window, the prison dialog and the social window keep no widget past the layer.
     {WorldPhase::Leave, "CshituUI", [](float) { CshituUI::instance()->unInit(); }},
@@ -739,7 +739,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CWelfareUI", [](float) { CWelfareUI::existing()->unInit(); }},
     {WorldPhase::Leave, "CRechargeMonthCard", [](float) { CRechargeMonthCard::existing()->UnInit(); }},
     {WorldPhase::Leave, "CExppool", [](float) { CExppool::Instance()->UnInit(); }},
-    {WorldPhase::Leave, "COnlineAwardUI", [](float) { COnlineAwardUI::existing()->uninit(); }},
+    {WorldPhase::Leave, "COnlineAwardUI", [](float) { if (COnlineAwardUI* built = COnlineAwardUI::existing()) built->uninit(); }},
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     {WorldPhase::Leave, "ItemTipsUI", [](float) { ItemTipsUI::instance()->unInit(); }},
     {WorldPhase::Leave, "GuideModule", [](float) { GuideModule::instance()->UnInitialize(); }},

@@ -191,6 +191,8 @@ TEST(InGame, AFrameTicksTheMainScreenThenTheMapAndActorsOnSlowMotionThenTheFeatu
     ASSERT_EQ(game->getLoadingCount(), 0);
     // The alchemy panel is built by the world's first frame, not before.
     EXPECT_EQ(CAlchemy::existing(), nullptr);
+    frames(1);  // the loading's end gave this frame no time
+    EXPECT_NE(CAlchemy::existing(), nullptr);
     scene->EnterSlowScene(SLOW_SCENE_HALF, 10.f);
     ticks().clear();
     worldlife::setStepObserver(&recordTick);
@@ -227,7 +229,6 @@ TEST(InGame, AFrameTicksTheMainScreenThenTheMapAndActorsOnSlowMotionThenTheFeatu
         EXPECT_FLOAT_EQ(t.dt, slow ? 0.0125f : 0.025f) << t.module;
     }
     EXPECT_GT(screenSteps, 40u);
-    EXPECT_NE(CAlchemy::existing(), nullptr);
 }
 
 TEST(InGame, KickOutAsksThenReturnsToLoginForKnownAndUnknownReasons) {

@@ -118,7 +118,7 @@ protected:
         MessageTips::instance()->unInit();
     }
     void TearDown() override {
-        CTalismanBaseUI* panel = CTalismanBaseUI::existing();
+        CTalismanBaseUI* panel = &CTalismanBaseUI::object();
         panel->UnInit();
         panel->setLastSkillCD(0.f);
         pk::GS2U_TalisManInfo none;

@@ -93,7 +93,7 @@ protected:
     void TearDown() override {
         CWelfareUI::existing()->unInit();
         CRechargeMonthCard::existing()->UnInit();
-        COnlineAwardUI::existing()->uninit();
+        if (COnlineAwardUI* built = COnlineAwardUI::existing()) built->uninit();
         CSignCfg::instance()->UnInit();
         CSignCfg::setConfigRequest(nullptr);
         registry.onGameStateLeave();
