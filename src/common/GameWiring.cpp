@@ -1134,7 +1134,7 @@ void installCharacterPanelHooks() {
 // Players and the hero get their fighting talisman's follower as they appear.
 void installMagicWeaponWiring() {
     HeroHooks h = hero::hooks();
-    h.trumpExpMaxChanged = [] { CMagicSystemUI::existing()->playerVariant_Trump_Exp_MaxChanged(); };
+    h.trumpExpMaxChanged = [] { CMagicSystemUI::object().playerVariant_Trump_Exp_MaxChanged(); };
     hero::setHooks(h);
 }
 
@@ -1444,7 +1444,7 @@ void installContestWiring() {
     };
     hero::setHooks(heroHooks);
     ActorClassHooks classes = actorclass::hooks();
-    classes.statue = [](int kind) { return ChampionUI::existing()->statueOf(kind); };
+    classes.statue = [](int kind) { return ChampionUI::object().statueOf(kind); };
     actorclass::setHooks(classes);
 }
 

@@ -123,13 +123,18 @@ std::string CAcupointUI::gemPictureName(int index, int level) {
     return SafeFormat(gemPicture(index), level);
 }
 
-CAcupointUI* CAcupointUI::existing() {
+CAcupointUI& CAcupointUI::object() {
     static CAcupointUI panel;
-    return &panel;
+    return panel;
+}
+
+CAcupointUI* CAcupointUI::existing() {
+    CAcupointUI& panel = object();
+    return panel.m_initialised ? &panel : nullptr;
 }
 
 CAcupointUI* CAcupointUI::instance() {
-    CAcupointUI* panel = existing();
+    CAcupointUI* panel = &object();
     if (!panel->m_initialised) panel->init();
     return panel;
 }

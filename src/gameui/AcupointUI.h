@@ -43,6 +43,8 @@ public:
     static CAcupointUI* instance();
     // The singleton without building it (teardown).
     static CAcupointUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CAcupointUI& object();
     virtual ~CAcupointUI() = default;
 
     void init();

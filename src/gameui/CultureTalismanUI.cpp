@@ -157,7 +157,7 @@ void CCultureTalismanUI::ShowCultureTalismanMainUI(bool show) {
 
 void CCultureTalismanUI::updateUI() {
     // The bag calls this for every item change: a page never built stays unbuilt.
-    CCultureTalismanUI* page = existing();
+    CCultureTalismanUI* page = &object();
     if (page->m_root && page->m_root->isVisible())
         page->UpdateCulturetalismanUI(CTalismanBaseUI::Instance()->getNeedCultureId());
 }

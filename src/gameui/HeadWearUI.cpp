@@ -90,13 +90,18 @@ void CHeadWearItem::setData(int position, int index, int level) {
 
 // ---- the panel -------------------------------------------------------------------------
 
-CHeadWearUI* CHeadWearUI::existing() {
+CHeadWearUI& CHeadWearUI::object() {
     static CHeadWearUI panel;
-    return &panel;
+    return panel;
+}
+
+CHeadWearUI* CHeadWearUI::existing() {
+    CHeadWearUI& panel = object();
+    return panel.m_inited ? &panel : nullptr;
 }
 
 CHeadWearUI* CHeadWearUI::instance() {
-    CHeadWearUI* panel = existing();
+    CHeadWearUI* panel = &object();
     if (!panel->m_inited) panel->init();
     return panel;
 }

@@ -34,6 +34,8 @@ public:
     static CHeadWearUI* instance();
     // The panel without building it (the bag's refresh, teardown).
     static CHeadWearUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CHeadWearUI& object();
 
     void init();
     void uninit();

@@ -505,7 +505,7 @@ void CDailyUI::setSelect(UI* hitArea) {
         const int mapId = m_selectedItem->mapData ? m_selectedItem->mapData->id : 0;
         CRaidCopyMap* raid = CRaidCopyMap::existing();
         const bool raiding = raid && raid->isInRaid();
-        CLRCharacter* passed = CLRCharacter::existing();
+        CLRCharacter* passed = &CLRCharacter::object();
         shown(r, "INFly", true);
         shown(r, "fubensaodang", !raiding && passed && passed->isShowTong(mapId));
         shown(r, "tingzhisaodang", raiding);

@@ -81,13 +81,18 @@ void OpenGuildBossActive(enMSG answer, void*, void*) {
 
 // ---- event window ----
 
-CGuildBossRankUI* CGuildBossRankUI::existing() {
+CGuildBossRankUI& CGuildBossRankUI::object() {
     static CGuildBossRankUI s_ui;
-    return &s_ui;
+    return s_ui;
+}
+
+CGuildBossRankUI* CGuildBossRankUI::existing() {
+    CGuildBossRankUI& s_ui = object();
+    return s_ui.loaded ? &s_ui : nullptr;
 }
 
 CGuildBossRankUI* CGuildBossRankUI::Instance() {
-    CGuildBossRankUI* ui = existing();
+    CGuildBossRankUI* ui = &object();
     if (!ui->loaded) ui->Init();
     return ui;
 }
@@ -110,7 +115,7 @@ void CGuildBossRankUI::UnInit() {
     rankButton = startButton = root = nullptr;
     loaded = false;
     CGuildBossRankInfoUI::existing()->UnInit();
-    if (CGuildBossTimeUI* built = CGuildBossTimeUI::existing()) built->UnInit();
+    CGuildBossTimeUI::object().UnInit();
     CNowGuildBossRankList::existing()->UnInit();
 }
 

@@ -236,7 +236,7 @@ void CGuildUI::updateBasePanel() {
         default:
             return;
     }
-    CGuildCopyMap::existing()->ShowMainUI(false);
+    CGuildCopyMap::object().ShowMainUI(false);
     CGuildBuff::intstance()->show(false);
 }
 

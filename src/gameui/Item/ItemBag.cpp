@@ -226,7 +226,7 @@ void ItemBag::onGetedItem(ClientItem* item) {
     questProgress(*item, 0);
     refreshOwnedAmounts();
     CCultureTalismanUI::updateUI();
-    CHeadWearUI::existing()->updateUI();
+    CHeadWearUI::object().updateUI();
 }
 
 void ItemBag::onItemAmountChanged(ClientItem* item, int oldAmount, int) {
@@ -245,7 +245,7 @@ void ItemBag::onItemAmountChanged(ClientItem* item, int oldAmount, int) {
     questProgress(*item, oldAmount > s.amount ? oldAmount - s.amount : 0);
     refreshOwnedAmounts();
     CCultureTalismanUI::updateUI();
-    CHeadWearUI::existing()->updateUI();
+    CHeadWearUI::object().updateUI();
 }
 
 void ItemBag::doneDestroyItem(ClientItem* item, int) {

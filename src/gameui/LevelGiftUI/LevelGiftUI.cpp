@@ -42,13 +42,18 @@ int idOf(const UI* w) {
 
 }  // namespace
 
-CLevelGiftUI* CLevelGiftUI::existing() {
+CLevelGiftUI& CLevelGiftUI::object() {
     static CLevelGiftUI ui;
-    return &ui;
+    return ui;
+}
+
+CLevelGiftUI* CLevelGiftUI::existing() {
+    CLevelGiftUI& ui = object();
+    return ui.m_initialised ? &ui : nullptr;
 }
 
 CLevelGiftUI* CLevelGiftUI::instance() {
-    CLevelGiftUI* ui = existing();
+    CLevelGiftUI* ui = &object();
     if (!ui->m_initialised) ui->init();
     return ui;
 }

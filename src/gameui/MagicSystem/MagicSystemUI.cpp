@@ -31,13 +31,18 @@ CMagicSystemUI::CMagicSystemUI() {
 
 CMagicSystemUI::~CMagicSystemUI() = default;
 
-CMagicSystemUI* CMagicSystemUI::existing() {
+CMagicSystemUI& CMagicSystemUI::object() {
     static CMagicSystemUI s;
-    return &s;
+    return s;
+}
+
+CMagicSystemUI* CMagicSystemUI::existing() {
+    CMagicSystemUI& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CMagicSystemUI* CMagicSystemUI::instance() {
-    CMagicSystemUI* s = existing();
+    CMagicSystemUI* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }
@@ -239,9 +244,9 @@ UI* getUIByName(const char* name) {
 }
 
 void pk::OnGS2U_TrumpDetail(pk::GS2U_TrumpDetail* msg) {
-    CMagicSystemUI::existing()->onRecv_MagicInfo(msg);
+    CMagicSystemUI::object().onRecv_MagicInfo(msg);
 }
 
 void pk::OnGS2U_TrumpNewExp(pk::GS2U_TrumpNewExp* msg) {
-    CMagicSystemUI::existing()->onRecv_TrumpNewExp(msg);
+    CMagicSystemUI::object().onRecv_TrumpNewExp(msg);
 }

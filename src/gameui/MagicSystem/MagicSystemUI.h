@@ -19,6 +19,8 @@ public:
     static CMagicSystemUI* instance();
     // The singleton without building the window (messages may come before the game is entered).
     static CMagicSystemUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CMagicSystemUI& object();
     void init();
     void unInit();
     void open(int page);

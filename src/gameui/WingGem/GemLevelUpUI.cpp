@@ -31,13 +31,18 @@ void bind(UI* root, const char* name, UIEventFun fn, void* data) {
 
 }  // namespace
 
-CGemLevelUpUI* CGemLevelUpUI::existing() {
+CGemLevelUpUI& CGemLevelUpUI::object() {
     static CGemLevelUpUI s;
-    return &s;
+    return s;
+}
+
+CGemLevelUpUI* CGemLevelUpUI::existing() {
+    CGemLevelUpUI& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CGemLevelUpUI* CGemLevelUpUI::Instace() {
-    CGemLevelUpUI* s = existing();
+    CGemLevelUpUI* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }
@@ -46,7 +51,7 @@ namespace {
 
 // The bag's amounts changed: the wing-gem window follows the bag, shown or not (subscribed while built).
 void onGemItemsChanged() {
-    if (CGemLevelUpUI* gems = CGemLevelUpUI::existing(); gems->isInited()) gems->updateUI();
+    if (CGemLevelUpUI* gems = &CGemLevelUpUI::object(); gems->isInited()) gems->updateUI();
 }
 
 }  // namespace

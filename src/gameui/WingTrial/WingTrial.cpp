@@ -28,13 +28,18 @@ UIAnimation* effect(UI* root, const char* name) {
 
 // ---- the new-wing popup ----------------------------------------------------------------
 
-CWingGetUI* CWingGetUI::existing() {
+CWingGetUI& CWingGetUI::object() {
     static CWingGetUI s;
-    return &s;
+    return s;
+}
+
+CWingGetUI* CWingGetUI::existing() {
+    CWingGetUI& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CWingGetUI* CWingGetUI::Instace() {
-    CWingGetUI* s = existing();
+    CWingGetUI* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }
@@ -96,13 +101,18 @@ void onCloseGetWingUI(UI*, void*) {
 
 // ---- the trial-wing window ---------------------------------------------------------------
 
-CWingTrial* CWingTrial::existing() {
+CWingTrial& CWingTrial::object() {
     static CWingTrial s;
-    return &s;
+    return s;
+}
+
+CWingTrial* CWingTrial::existing() {
+    CWingTrial& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CWingTrial* CWingTrial::Instace() {
-    CWingTrial* s = existing();
+    CWingTrial* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }

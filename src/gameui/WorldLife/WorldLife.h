@@ -40,7 +40,9 @@ const WorldStep* steps(std::size_t* count);
 // Runs every step of one phase, in table order (dt is 0 outside the frames); a slow-motion step
 // gets slowDt, every other step dt.
 void run(WorldPhase phase, float dt, float slowDt);
-inline void run(WorldPhase phase, float dt = 0.f) { run(phase, dt, dt); }
+inline void run(WorldPhase phase, float dt = 0.f) {
+    run(phase, dt, dt);
+}
 // Called before each step that runs, with the time it gets (tests record the order); null for none.
 void setStepObserver(void (*observer)(const WorldStep& step, float dt));
 // The main-menu button with this id, or null.

@@ -203,14 +203,43 @@ TEST(InGame, AFrameTicksTheMainScreenThenTheMapAndActorsOnSlowMotionThenTheFeatu
     std::vector<std::string> world;
     for (const Tick& t : ticks())
         if (t.phase == WorldPhase::Frame) world.push_back(t.module);
-    const std::vector<std::string> expected = {
-        "CGameMainUI", "Map", "ActorManager", "NavigationModule", "CombatModule", "ScenarioModule",
-        "CNPCMissionUI", "GuideModule", "OpenFunctionUi", "CItemCD", "CDailyUI", "CChat",
-        "CQuestionAndAnswerUI", "OnlineLotteryUI", "CPrayUI", "CChampionMainUI", "CGameHangUp",
-        "ZORLevelPrompt", "EquipmentPropup", "CPlayerEquipAtrUI", "ShowKnigtIslandInfo", "ZORUI",
-        "CHorseGrowUI", "COnlineAwardUI", "COpenServerActive", "EquipChangeUIZOR", "ItemBagNotifyUI",
-        "CGrowUpUI", "CPushActiveUI", "WedingSystem", "VIPZORUI", "CGuildBossTimeUI", "CCheatsUI",
-        "CAlchemy", "CTalismanBaseUI", "CCultureTalismanUI", "CBoundPhone"};
+    const std::vector<std::string> expected = {"CGameMainUI",
+                                               "Map",
+                                               "ActorManager",
+                                               "NavigationModule",
+                                               "CombatModule",
+                                               "ScenarioModule",
+                                               "CNPCMissionUI",
+                                               "GuideModule",
+                                               "OpenFunctionUi",
+                                               "CItemCD",
+                                               "CDailyUI",
+                                               "CChat",
+                                               "CQuestionAndAnswerUI",
+                                               "OnlineLotteryUI",
+                                               "CPrayUI",
+                                               "CChampionMainUI",
+                                               "CGameHangUp",
+                                               "ZORLevelPrompt",
+                                               "EquipmentPropup",
+                                               "CPlayerEquipAtrUI",
+                                               "ShowKnigtIslandInfo",
+                                               "ZORUI",
+                                               "CHorseGrowUI",
+                                               "COnlineAwardUI",
+                                               "COpenServerActive",
+                                               "EquipChangeUIZOR",
+                                               "ItemBagNotifyUI",
+                                               "CGrowUpUI",
+                                               "CPushActiveUI",
+                                               "WedingSystem",
+                                               "VIPZORUI",
+                                               "CGuildBossTimeUI",
+                                               "CCheatsUI",
+                                               "CAlchemy",
+                                               "CTalismanBaseUI",
+                                               "CCultureTalismanUI",
+                                               "CBoundPhone"};
     EXPECT_EQ(world, expected);
 
     // The main screen's own steps run inside its tick, before the map; only the map and the

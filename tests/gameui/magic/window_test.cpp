@@ -167,8 +167,8 @@ TEST_F(MagicWindow, MessagesBeforeTheWindowIsBuiltAreKept) {
     window->unInit();
     detail(3, 90, {card(301, 2)});
     // The message did not build the window; the state waits for it.
-    EXPECT_EQ(CMagicSystemUI::existing()->getRoot(), nullptr);
-    EXPECT_EQ(CMagicSystemUI::existing()->getProgress(301), 1);
+    EXPECT_EQ(CMagicSystemUI::object().getRoot(), nullptr);
+    EXPECT_EQ(CMagicSystemUI::object().getProgress(301), 1);
     CMagicSystemUI::instance()->open(-1);
     EXPECT_EQ(text(infoPage(), "exp_cost"), "90/400");
 }
@@ -176,7 +176,7 @@ TEST_F(MagicWindow, MessagesBeforeTheWindowIsBuiltAreKept) {
 TEST_F(MagicWindow, TheLimitVariableRedrawsTheBaseInfoPage) {
     HeroHooks saved = hero::hooks();
     HeroHooks h = saved;
-    h.trumpExpMaxChanged = [] { CMagicSystemUI::existing()->playerVariant_Trump_Exp_MaxChanged(); };
+    h.trumpExpMaxChanged = [] { CMagicSystemUI::object().playerVariant_Trump_Exp_MaxChanged(); };
     hero::setHooks(h);
     detail(2, 40);
     window->open(-1);

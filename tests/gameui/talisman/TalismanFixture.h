@@ -123,7 +123,7 @@ protected:
         panel->setLastSkillCD(0.f);
         pk::GS2U_TalisManInfo none;
         panel->UpdateTalismanMainUI(&none);
-        CHeadWearUI* head = CHeadWearUI::existing();
+        CHeadWearUI* head = &CHeadWearUI::object();
         head->uninit();
         pk::GS2U_ClothesList empty;
         head->updatePlayerHeadList(&empty);

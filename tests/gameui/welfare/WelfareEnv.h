@@ -92,7 +92,7 @@ protected:
     }
     void TearDown() override {
         CWelfareUI::existing()->unInit();
-        CRechargeMonthCard::existing()->UnInit();
+        CRechargeMonthCard::object().UnInit();
         if (COnlineAwardUI* built = COnlineAwardUI::existing()) built->uninit();
         CSignCfg::instance()->UnInit();
         CSignCfg::setConfigRequest(nullptr);
