@@ -21,6 +21,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -623,4 +624,9 @@ void pk::OnGS2U_EquipDiamondAck(pk::GS2U_EquipDiamondAck* msg) {
 }
 void pk::OnGS2U_UnEquipDiamondAck(pk::GS2U_UnEquipDiamondAck* msg) {
     CAcupointUI::instance()->OnGS2U_UnEquipDiamondAck(msg);
+}
+
+void CAcupointUI::addMenuButtons() {
+    // the acupoint gems
+    worldlife::addMenuButton(27, "CAcupointUI", [] { CAcupointUI::instance()->Open(); });
 }

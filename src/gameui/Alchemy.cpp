@@ -24,6 +24,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -451,4 +452,8 @@ void pk::OnGS2U_DrugOverInfo(pk::GS2U_DrugOverInfo* msg) {
 void pk::OnDrugInfo(pk::DrugInfo* msg) {
     if (!msg) return;
     CAlchemy::Instance()->UpdateOneMedicineUseInfo(msg);
+}
+
+void CAlchemy::addMenuButtons() {
+    worldlife::addMenuButton(19, "CAlchemy", [] { CAlchemy::Instance()->ShowMainUI(true); });
 }

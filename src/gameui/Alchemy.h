@@ -27,6 +27,10 @@ public:
     static constexpr int kRows = 15;
 
     static CAlchemy* Instance();
+
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
     // The panel once built, else null; never builds it.
     static CAlchemy* existing();
     virtual ~CAlchemy() = default;

@@ -9,6 +9,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/TalismanCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -18,6 +19,7 @@
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -106,9 +108,19 @@ CHeadWearUI* CHeadWearUI::instance() {
     return panel;
 }
 
+namespace {
+
+// The owned amounts changed: the shown head-wear follows (heard while the panel is built).
+void onHeadWearItemsChanged() {
+    if (CHeadWearUI* panel = CHeadWearUI::existing()) panel->updateUI();
+}
+
+}  // namespace
+
 void CHeadWearUI::init() {
     m_root = UIManager::Instance()->loadUI("shizhuang.ui", true, 0);
     if (!m_root) return;
+    modelevents::itemsChanged().subscribe(&onHeadWearItemsChanged);
     m_root->setVisible(false);
     if (UI* b = m_root->findUI("BtnClose")) b->setEvent(TEventType_TouchEnded, &onCloseHeadWear, nullptr);
     if (UI* b = m_root->findUI("huanzhuang")) b->setEvent(TEventType_TouchEnded, &onChangeWear, nullptr);
@@ -126,6 +138,7 @@ void CHeadWearUI::init() {
 }
 
 void CHeadWearUI::uninit() {
+    modelevents::itemsChanged().unsubscribe(&onHeadWearItemsChanged);
     for (CHeadWearItem* row : m_rows) delete row;
     m_rows.clear();
     if (m_list) m_list->removeAllChildrenWithCleanup(true);
@@ -385,4 +398,8 @@ void pk::OnBroadCast_Clothes(pk::BroadCast_Clothes* msg) {
     if (!msg || !reg) return;
     if (auto* player = dynamic_cast<CPlayer*>(reg->FindActor(msg->playerId)))
         dressHead(player, msg->kind, msg->level);
+}
+
+void CHeadWearUI::addMenuButtons() {
+    worldlife::addMenuButton(31, "CHeadWearUI", [] { CHeadWearUI::instance()->show(true); });
 }

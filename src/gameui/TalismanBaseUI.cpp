@@ -21,6 +21,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/CreateItem.h"
 #include "gameui/CultureTalismanUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
@@ -28,6 +29,7 @@
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/TalismanFollowSystem.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -385,4 +387,9 @@ void pk::OnGS2U_ResponesPullOut(pk::GS2U_ResponesPullOut* msg) {
 
 void pk::OnGS2U_TalismanExp(pk::GS2U_TalismanExp* msg) {
     if (msg) CTalismanBaseUI::Instance()->updateTalismanExp(msg->exp);
+}
+
+void CTalismanBaseUI::addMenuButtons() {
+    worldlife::addMenuButton(CGameMainUI::kMenuTalisman, "CTalismanBaseUI",
+                             [] { CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true); });
 }

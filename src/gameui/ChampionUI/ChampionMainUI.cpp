@@ -17,7 +17,9 @@
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/ChampionUI/KillRank.h"
 #include "gameui/ChampionUI/LYBattleUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -289,4 +291,12 @@ void OnBtnShowSitution(UI* widget, void* data) {
 
 void OnBtnCloseChampion(UI*, void*) {
     CChampionMainUI::Instance()->Close();
+}
+
+void CChampionMainUI::addMenuButtons() {
+    worldlife::addMenuButton(CGameMainUI::kMenuArena, "CChampionMainUI", [] {
+        CChampionMainUI* hub = CChampionMainUI::Instance();
+        hub->ShowMainUI();
+        hub->SwithPage(2);
+    });
 }

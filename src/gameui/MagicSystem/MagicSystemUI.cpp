@@ -7,11 +7,13 @@
 #include "UI/UI/UIManager.h"
 #include "common/GlobalSetup.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/MagicSystem/MagicBaseInfoUI.h"
 #include "gameui/MagicSystem/MagicCardPages.h"
 #include "gameui/MagicSystem/MagicConfig.h"
 #include "gameui/MagicSystem/MagicTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -47,7 +49,17 @@ CMagicSystemUI* CMagicSystemUI::instance() {
     return s;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onTrumpExpMaxChanged() {
+    CMagicSystemUI::object().playerVariant_Trump_Exp_MaxChanged();
+}
+
+}  // namespace
+
 void CMagicSystemUI::init() {
+    heroEvents().trumpExpMaxChanged.subscribe(&onTrumpExpMaxChanged);
     m_inited = true;
     if (m_root) return;
     m_open = false;
@@ -73,6 +85,7 @@ void CMagicSystemUI::init() {
 }
 
 void CMagicSystemUI::unInit() {
+    heroEvents().trumpExpMaxChanged.unsubscribe(&onTrumpExpMaxChanged);
     m_inited = false;
     m_root = nullptr;
     m_open = false;
@@ -249,4 +262,8 @@ void pk::OnGS2U_TrumpDetail(pk::GS2U_TrumpDetail* msg) {
 
 void pk::OnGS2U_TrumpNewExp(pk::GS2U_TrumpNewExp* msg) {
     CMagicSystemUI::object().onRecv_TrumpNewExp(msg);
+}
+
+void CMagicSystemUI::addMenuButtons() {
+    worldlife::addMenuButton(20, "CMagicSystemUI", [] { CMagicSystemUI::instance()->open(-1); });
 }

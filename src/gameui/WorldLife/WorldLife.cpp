@@ -1,5 +1,7 @@
 #include "gameui/WorldLife/WorldLife.h"
 
+#include <vector>
+
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Guide/GuideModule.h"
@@ -247,6 +249,12 @@
 namespace {
 
 void (*s_observer)(const WorldStep&, float) = nullptr;
+
+// The main menu's buttons as the panels added them.
+std::vector<MenuButton>& menuButtons() {
+    static std::vector<MenuButton> buttons;
+    return buttons;
+}
 
 Map* currentMap() {
     ActorManager* actors = ActorManager::current();
@@ -529,6 +537,39 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::ScreenFrame, "CAnQiCopyMapUI", [](float dt) { if (CAnQiCopyMapUI* built = CAnQiCopyMapUI::existing()) built->update(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateRecharge(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateMenuAnim(dt); }},
+    // ---- The main menu's buttons: each panel adds its own (its id in the menu table's
+    // "buttonID" and what a tap opens), before the first look-up.
+    {WorldPhase::MenuButtons, "CShop", [](float) { CShop::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CConSalesBank", [](float) { CConSalesBank::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CHorseGrowUI", [](float) { CHorseGrowUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CWingUI", [](float) { CWingUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "ZORUI", [](float) { ZORUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CGuildUI", [](float) { CGuildUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "ItemBag", [](float) { ItemBag::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CPlayerEquipAtrUI", [](float) { CPlayerEquipAtrUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CMailUI", [](float) { CMailUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CSkillPanel", [](float) { CSkillPanel::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CSystemSetUI", [](float) { CSystemSetUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CFriendUI", [](float) { CFriendUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CMissionUI", [](float) { CMissionUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "TeamUI", [](float) { TeamUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CGameMainUI", [](float) { CGameMainUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CWorldMiniMap", [](float) { CWorldMiniMap::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CZhouHuanRenWuUI", [](float) { CZhouHuanRenWuUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CompoundUI", [](float) { CompoundUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "EquipmentMainUI", [](float) { EquipmentMainUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "StrengthGrowUp", [](float) { StrengthGrowUp::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CAlchemy", [](float) { CAlchemy::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CTopUi", [](float) { CTopUi::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CChampionMainUI", [](float) { CChampionMainUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CAcupointUI", [](float) { CAcupointUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CMagicSystemUI", [](float) { CMagicSystemUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CTalismanBaseUI", [](float) { CTalismanBaseUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CWelfareUI", [](float) { CWelfareUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CHeadWearUI", [](float) { CHeadWearUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CBeaconMainUI", [](float) { CBeaconMainUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CRingSyestemUI", [](float) { CRingSyestemUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "SocialContactUI", [](float) { SocialContactUI::addMenuButtons(); }},
     // ---- Leaving the world (before the UI layer is emptied).
     {WorldPhase::Leave, "CWorldMiniMap", [](float) { CWorldMiniMap::instance()->Uninitialize(); }},
     {WorldPhase::Leave, "CRouting", [](float) { CRouting::instance()->ClearMapPath(); }},
@@ -789,87 +830,6 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CActivePromptUI", [](float) { CActivePromptUI::releaseIfBuilt(); }},
 };
 
-// The mail button asks for the list once; with the list at hand it opens the mail window.
-void openMail() {
-    CHero* hero = currentHero();
-    if (hero && !hero->getMailListFlag()) {
-        CWaitingUI::instance()->Open();
-        pk::RequestMailList req{};
-        req.playerId = hero->getActorID();
-        req.Send();
-    } else if (hero) {
-        CMailUI::Instance()->Show(true, 0);
-    }
-}
-
-// The main menu's buttons: each panel's button id (the menu table's "buttonID") and what a tap
-// on it opens. A button without a line here does nothing.
-constexpr MenuButton kMenuButtons[] = {
-    {14, "CShop", [] { CShop::instance()->ShowShopUI(true); }},
-    {8, "CConSalesBank", [] { CConSalesBank::instance()->Open(); }},
-    {4, "CHorseGrowUI", [] { CHorseGrowUI::instance()->Show(true); }},
-    {18, "CWingUI", [] { CWingUI::Instace()->Show(true, WingPanelType_All); }},
-    {3, "ZORUI",
-     [] {
-         ZORUI* companions = ZORUI::instance();
-         companions->open();
-         companions->switchPage(ZOR_PAGE_QUANLAN);
-     }},
-    {10, "CGuildUI", [] { CGuildUI::instance()->show(true); }},
-    {1, "ItemBag", [] { ItemBag::instance()->getBagPage()->show(true); }},
-    {2, "CPlayerEquipAtrUI",
-     [] {
-         CPlayerEquipAtrUI::instance()->ShowMainUI(0);
-         ItemBag::instance()->getBagPage()->show(true);
-     }},
-    {11, "CMailUI", [] { openMail(); }},
-    {5, "CSkillPanel", [] { CSkillPanel::instance()->ShowSkillPanel(true); }},
-    {7, "CSystemSetUI",
-     [] {
-         CSystemSetUI* settings = CSystemSetUI::instance();
-         settings->show(true);
-         settings->setCurPanelType(SetPanel_HangUp);
-         settings->updateBasePanel(SetPanel_HangUp);
-     }},
-    {9, "CFriendUI", [] { CFriendUI::instance()->load(); }},
-    {12, "CMissionUI", [] { CMissionUI::Instance()->Load(); }},
-    {13, "TeamUI", [] { TeamUI::Instance()->show(true); }},
-    {15, "CSystemSetUI", [] { CSystemSetUI::instance()->show(true); }},
-    {16, "CGameMainUI",
-     [] {
-         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo,
-                                    &OnQuitGameBtnUP, nullptr, nullptr, 34);
-     }},
-    {17, "CGameMainUI", [] { CGameMainUI::instance()->disapperSheJiao(); }},
-    {CGameMainUI::kMenuWorldMap, "CWorldMiniMap", [] { CWorldMiniMap::instance()->show(true); }},
-    {CGameMainUI::kMenuWeekly, "CZhouHuanRenWuUI", [] { CZhouHuanRenWuUI::open(); }},
-    {CGameMainUI::kMenuCompound, "CompoundUI", [] { CompoundUI::Instance()->Open(true); }},
-    {6, "EquipmentMainUI", [] { EquipmentMainUI::instance()->showEquipMainUI(); }},
-    {21, "EquipmentMainUI", [] { EquipmentMainUI::instance()->showEquipMainUI(); }},
-    {CGameMainUI::kMenuStrength, "StrengthGrowUp", [] { StrengthGrowUp::Instance()->IsShowMainUI(true); }},
-    {19, "CAlchemy", [] { CAlchemy::Instance()->ShowMainUI(true); }},
-    {CGameMainUI::kMenuRanking, "CTopUi", [] { CTopUi::instance()->show(true); }},
-    {CGameMainUI::kMenuArena, "CChampionMainUI",
-     [] {
-         CChampionMainUI* hub = CChampionMainUI::Instance();
-         hub->ShowMainUI();
-         hub->SwithPage(2);
-     }},
-    // the acupoint gems
-    {27, "CAcupointUI", [] { CAcupointUI::instance()->Open(); }},
-    {20, "CMagicSystemUI", [] { CMagicSystemUI::instance()->open(-1); }},
-    {CGameMainUI::kMenuTalisman, "CTalismanBaseUI",
-     [] { CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true); }},
-    {CGameMainUI::kMenuWelfare, "CWelfareUI", [] { CWelfareUI::instance()->open(WelfarePage_Sign); }},
-    {31, "CHeadWearUI", [] { CHeadWearUI::instance()->show(true); }},
-    // the recommendation guide
-    {45, "CBeaconMainUI", [] { CBeaconMainUI::instance()->open(); }},
-    // the wedding ring
-    {26, "CRingSyestemUI", [] { CRingSyestemUI::Instance()->ShowRingUI(true); }},
-    // the contacts window, among the social buttons
-    {46, "SocialContactUI", [] { SocialContactUI::instance()->show(true); }},
-};
-
 }  // namespace
 
 namespace worldlife {
@@ -892,8 +852,23 @@ void setStepObserver(void (*observer)(const WorldStep& step, float dt)) {
     s_observer = observer;
 }
 
+void addMenuButton(int buttonId, const char* module, void (*open)()) {
+    for (MenuButton& b : menuButtons()) {
+        if (b.buttonId != buttonId) continue;
+        b = {buttonId, module, open};
+        return;
+    }
+    menuButtons().push_back({buttonId, module, open});
+}
+
 const MenuButton* menuButton(int buttonId) {
-    for (const MenuButton& b : kMenuButtons)
+    // The panels add their buttons on the first look-up.
+    static bool added = false;
+    if (!added) {
+        added = true;
+        run(WorldPhase::MenuButtons);
+    }
+    for (const MenuButton& b : menuButtons())
         if (b.buttonId == buttonId) return &b;
     return nullptr;
 }

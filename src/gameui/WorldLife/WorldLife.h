@@ -1,10 +1,10 @@
 #pragma once
 // The life of the world's panels and modules, as one ordered table of steps (WorldLife.cpp):
 // what each does when the world is entered, on each frame of the world, on each frame of the
-// main screen, and when the world is left; and, beside it, the panels' main-menu buttons. The
-// in-game state and the main screen walk it, and
-// tests and benchmarks that build the world's panels leave it the same way. A new panel adds its
-// lines to the table, in the place the order of the world gives it.
+// main screen and when the world is left, and the line by which each panel adds its main-menu
+// buttons. The in-game state and the main screen walk it, and tests and benchmarks that build the
+// world's panels leave it the same way. A new panel adds its lines to the table, in the place the
+// order of the world gives it.
 
 #include <cstddef>
 
@@ -13,6 +13,7 @@ enum class WorldPhase {
     Frame,        // each frame of the world while no loading screen is up
     ScreenFrame,  // each frame of the main screen (CGameMainUI::update)
     Leave,        // the in-game state's end, before the UI layer is emptied
+    MenuButtons,  // once, before the main menu's first look-up: the panels add their buttons
 };
 
 // Which frame time a step gets: the plain one, or the slow-motion one (the scene's slow
@@ -45,6 +46,8 @@ inline void run(WorldPhase phase, float dt = 0.f) {
 }
 // Called before each step that runs, with the time it gets (tests record the order); null for none.
 void setStepObserver(void (*observer)(const WorldStep& step, float dt));
+// A panel's main-menu button (a second one with the same id replaces the first).
+void addMenuButton(int buttonId, const char* module, void (*open)());
 // The main-menu button with this id, or null.
 const MenuButton* menuButton(int buttonId);
 

@@ -174,10 +174,7 @@ TEST_F(MagicWindow, MessagesBeforeTheWindowIsBuiltAreKept) {
 }
 
 TEST_F(MagicWindow, TheLimitVariableRedrawsTheBaseInfoPage) {
-    HeroHooks saved = hero::hooks();
-    HeroHooks h = saved;
-    h.trumpExpMaxChanged = [] { CMagicSystemUI::object().playerVariant_Trump_Exp_MaxChanged(); };
-    hero::setHooks(h);
+    // The built window hears the hero's variable event.
     detail(2, 40);
     window->open(-1);
     pk::GS2U_VariantDataSet set;
@@ -189,7 +186,6 @@ TEST_F(MagicWindow, TheLimitVariableRedrawsTheBaseInfoPage) {
     set.variants = {pk::VariantData{33, 500}};
     pk::OnGS2U_VariantDataSet(&set);
     EXPECT_EQ(text(infoPage(), "magic_exp"), "15/500");
-    hero::setHooks(saved);
 }
 
 TEST_F(MagicWindow, WireMessagesReachTheWindow) {
