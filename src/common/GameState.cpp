@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "BaseModule/Combat/CombatModule.h"
-#include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
@@ -106,18 +104,10 @@ void CGameState::EnterState() {
 
 void CGameState::OnUpdate(float dt) {
     if (m_iLoadingCount == 0) {
-        // The map (camera, tile window, decorations, tiles, weather), then the actor registry,
-        // both on the slow-motion time.
-        if (GameScene* scene = GameScene::GetScene()) {
-            const float slow = scene->getSlowSceneDeltaTime(dt);
-            if (Map* map = scene->GetMap()) map->update(slow);
-            if (ActorManager* actors = GameScene::GetActorManager()) actors->update(slow);
-        }
-        if (NavigationModule* nav = GameScene::GetHeroNavigation()) nav->Update(dt);
-        CombatModule::instance()->Update(dt);
-        // The main screen, which ticks the panels that hang off it, then the world's other
-        // panels and modules (gameui/WorldLife).
-        worldlife::run(WorldPhase::Frame, dt);
+        // The main screen, the map and the actors (on the slow-motion time), the hero's
+        // navigation, combat and the features, in the world's order (gameui/WorldLife).
+        GameScene* scene = GameScene::GetScene();
+        worldlife::run(WorldPhase::Frame, dt, scene ? scene->getSlowSceneDeltaTime(dt) : dt);
         ClientToGSOnHeart();
         return;
     }

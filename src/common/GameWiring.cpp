@@ -363,21 +363,6 @@ void installUIHooks() {
 
 // The recharge windows read the scene's platform and clock; a new pay list reprices them.
 void installRechargeWiring() {
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.rechargeCardsChanged = [] { CRechargeUI::instance()->UpdateInfo(); };
-    heroHooks.activityPointsChanged = [] { CPlayingCardUI::instance()->request_state(); };
-    heroHooks.dailyRechargeFlags = [] { CEverydayRecharge::Instance()->setButtonState(); };
-    heroHooks.saleEventWorldVariable = [](int index) {
-        if (index == 10) {
-            CBinFengHuoDongUI::instance()->UpdateInfo();
-            return;
-        }
-        CBinFengHuoDongUI::instance()->ShowUI(false);
-        const CHero* h = currentHero();
-        const bool shown = Variant::instance()->getWorldVariantFlag(1, 19) == 0 && h && h->getLevel() > 29;
-        CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, shown);
-    };
-    hero::setHooks(heroHooks);
     PlatformInterfaceHooks bridge = CPlatformInterface::hooks();
     bridge.payListChanged = [] { rechargeOnPayListChanged(); };
     bridge.leaveForLogin = [](bool sdkLogin) {
@@ -562,27 +547,8 @@ void installHeroHooks() {
     };
     h.rechargeTotalShown = [] { CRechargeGiftUI::instance()->updateUI(); };
     // The companion roster's panels.
-    h.companionShown = [](const PlayerPetData& card) {
-        ZORUI::instance()->UpdateData(card);
-        CGameMainUI::instance()->setPetData(card);
-    };
-    h.companionPage = [] { ZORUI::instance()->UpdatePage(); };
-    h.companionChangePage = [] { ZORUI::instance()->Update_Change_Page(); };
-    h.changeCoolTime = [](float s) { ZORUI::instance()->setChangeCoolTime(s); };
-    h.cardLevelUpInfo = [] { CZORCardLevelUpUI::instance()->UpdateInfo(); };
-    h.companionTeams = [](const std::vector<std::vector<int>>& teams) {
-        std::vector<PetTeamItem> items;
-        for (size_t i = 0; i < teams.size(); ++i) {
-            PetTeamItem item;
-            item.team = static_cast<int>(i) + 1;
-            item.members = teams[i];
-            items.push_back(std::move(item));
-        }
-        CZORTeam::Instace()->setPetTeamInfo(items);
-    };
     h.newCard = [](int dataId, int rank) { CZORCardGetUI::Instace()->show(dataId, rank, 1); };
     h.cardListAgain = [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); };
-    h.skillTipRefresh = [](int skillId) { CPetSkillTips::instance()->UpdateSkillInfo(skillId); };
     h.quickBuy = [](int itemId) {
         CBazzarItem::instance()->setIsUpdataUI(true);
         CBazzarItem::instance()->Open(itemId, 0);
@@ -856,16 +822,6 @@ void installItemHooks() {
         window->switchPage(3);
     };
     taskhooks::setHooks(tasks);
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.companionsChanged = [] { ZORUI::instance()->UpdatePage(); };
-    heroHooks.skillLearnAnswer = [](bool answered) {
-        if (answered)
-            ZORUI::instance()->setLearnReturn(true);
-        else
-            ZORUI::instance()->setIsLearningAll(false);
-    };
-    heroHooks.renameClosed = [] { ZORUI::instance()->closeChangeName(); };
-    hero::setHooks(heroHooks);
 }
 
 // The bag page answers the hero's automatic potions, the gathering reply and money changes.
@@ -952,26 +908,6 @@ void installMainMenuHooks() {
     // The main menu follows the hero's level, quests and base info; the trial wing shows on its
     // short button; the quit entry returns to the login state.
     HeroHooks h = hero::hooks();
-    h.refreshMenus = [] {
-        gMainUI.findActivatedMenu();
-        // The gameplay menu leaves out the seven-day and open-server entries while they do not
-        // run for the hero; the pushed notice then chooses its event.
-        if (CHero* hero = currentHero()) {
-            mainPlayGuild* menu = mainPlayGuild::instance();
-            if (hero->getshowQiTianLe() == 0) menu->HideIcon(11);
-            if (hero->getshowOpenActive() == 0) menu->HideIcon(14);
-        }
-        CPushActiveUI::Instance();
-    };
-    h.levelMenus = [] {
-        gMainUI.activatingMenuByPlayerLevel();
-        gMainUI.showMenu(gMainUI.getMainMenuIsShow(), ZORLevelPrompt::shareInstance()->promptLevel());
-    };
-    h.wingButton = [](float seconds) {
-        gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Wing, seconds > 0.f);
-        gMainUI.setWingMaxTime(seconds);
-    };
-    h.wingTime = [](float seconds) { gMainUI.setWingMaxTime(seconds); };
     h.wingTrial = [] { CWingTrial::Instace()->show(true); };
     hero::setHooks(h);
     TaskHooks tasks = taskhooks::hooks();
@@ -1011,9 +947,6 @@ void installSmallPanelHooks() {
 
 // The main screen's heads and revive box follow the hero, its companion and its death.
 void installMainScreenReviveHooks() {
-    HeroHooks h = hero::hooks();
-    h.lifeShown = [](float fraction) { CGameMainUI::instance()->updateHeroHPUI(false, fraction); };
-    hero::setHooks(h);
     ActorClassHooks classes = actorclass::hooks();
     classes.petHeadHp = [](float fraction) { CGameMainUI::instance()->UpdatePetHeadHPBar(fraction); };
     actorclass::setHooks(classes);
@@ -1029,24 +962,11 @@ void installMainScreenBarsWiring() {
     nav.progressBar = [] { return CGameMainUI::instance()->getProgressBar(); };
     nav.raiseGatherBar = [] { CGameMainUI::instance()->raiseProgressBar(); };
     NavigationModule::setHooks(nav);
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.firstFill = [] {
-        CGameMainUI::instance()->OnHerofirstLoadData();
-        CGameMainUI::instance()->checkFunctionOpen();
-    };
-    hero::setHooks(heroHooks);
 }
 
 // The owned-wing list may come before the hero's base info: the wing window applies it once the
 // hero stands, after the main screen's first fill.
-void installWingWiring() {
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.firstFill = [fill = heroHooks.firstFill] {
-        if (fill) fill();
-        if (CWingUI* wings = CWingUI::existing()) wings->applyPendingWingsInfo();
-    };
-    hero::setHooks(heroHooks);
-}
+void installWingWiring() {}
 
 // Crafting: the window is built when the hero's base info arrives, and the recipe checks count
 // the bag's unexpired stacks.
@@ -1112,9 +1032,6 @@ void installStorageWiring() {
 // hero's frame.
 void installShopWiring() {
     HeroHooks heroHooks = hero::hooks();
-    heroHooks.shopGold = [] {
-        if (CShop* shop = CShop::existing()) shop->UpdataGold();
-    };
     heroHooks.shopTick = [](float dt) {
         if (CShop* shop = CShop::existing()) {
             shop->updateBtnEnableTime(dt);
@@ -1132,11 +1049,7 @@ void installCharacterPanelHooks() {
 }
 
 // Players and the hero get their fighting talisman's follower as they appear.
-void installMagicWeaponWiring() {
-    HeroHooks h = hero::hooks();
-    h.trumpExpMaxChanged = [] { CMagicSystemUI::existing()->playerVariant_Trump_Exp_MaxChanged(); };
-    hero::setHooks(h);
-}
+void installMagicWeaponWiring() {}
 
 void installTalismanWiring() {
     actorViewMakers().talismanFollower = [](Actor* player) {
@@ -1145,13 +1058,7 @@ void installTalismanWiring() {
 }
 
 // The hero's level-up line goes to the chat's system channel.
-void installChatLineHooks() {
-    HeroHooks h = hero::hooks();
-    h.levelUpChatLine = [](int level) {
-        CChat::instance()->addSystemLine(CText::GetText(246) + std::to_string(level) + CText::GetText(247));
-    };
-    hero::setHooks(h);
-}
+void installChatLineHooks() {}
 
 // The rich text's emoticons and the input system's chat-open test come from the chat.
 void installChatLinkWiring() {
@@ -1215,7 +1122,6 @@ void installGiftWindowHooks() {
     // The level-gift window follows the stage; at level 26 the editions with rating and like
     // prompts add their reminders.
     HeroHooks h = hero::hooks();
-    h.levelGiftStage = [] { CLevelGiftUI::instance()->updateUI(); };
     h.ratingPrompts = [] {
         CIconRemindPage* icons = CIconRemindPage::instance();
         if (CGiftShortUI::IsCanGetCommentGift()) icons->addIcon(Icon_Comment, nullptr);
@@ -1348,9 +1254,6 @@ void installWelfareWindowWiring() {
         scene->ChangeState(GAME_STATE_UPDATE);
     };
     UpdateMessage::setHooks(update);
-    HeroHooks h = hero::hooks();
-    h.updateNoticeReminder = [] { UpdateMessage::instance()->remindOnLevelUp(); };
-    hero::setHooks(h);
 }
 
 // The camp battlefield's state machine follows the map loading; taking a guild-war resource
@@ -1377,9 +1280,6 @@ void installTimedEventWiring() {
     h.worldBossTick = [](float dt) {
         ActiveWorldBossJoinUI::instance()->update(dt);
         woldBossMonsterKill::instance()->update(dt);
-    };
-    h.restDoneChanged = [] {
-        if (CJzfbUI* panel = CJzfbUI::existing()) panel->JzfbState();
     };
     hero::setHooks(h);
 }
@@ -1431,20 +1331,9 @@ void installContestWiring() {
     NavigationModule::setHooks(nav);
     HeroHooks heroHooks = hero::hooks();
     heroHooks.contestOpen = [](bool open) { ChampionUI::Instance()->setWuLinOpen(open); };
-    heroHooks.prisonBossCountsChanged = [] {
-        if (CShenMiTianLaoUI* panel = CShenMiTianLaoUI::existing()) panel->UpdateCount();
-    };
-    heroHooks.prisonBossCallsChanged = [] {
-        if (CShenMiTianLaoGaoShouZhuZhen* aces = CShenMiTianLaoGaoShouZhuZhen::existing())
-            aces->UpdateInviteTimes();
-    };
-    heroHooks.hangUpExpGained = [](int gain) {
-        if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing(); info && info->IsMainUIShow())
-            info->SetExp(gain);
-    };
     hero::setHooks(heroHooks);
     ActorClassHooks classes = actorclass::hooks();
-    classes.statue = [](int kind) { return ChampionUI::existing()->statueOf(kind); };
+    classes.statue = [](int kind) { return ChampionUI::object().statueOf(kind); };
     actorclass::setHooks(classes);
 }
 
@@ -1463,11 +1352,6 @@ void installConvoyWiring() {
     TaskHooks tasks = taskhooks::hooks();
     tasks.escortQuestEnded = [](int) { ConvoySystem::Instance()->escortQuestEnded(); };
     taskhooks::setHooks(tasks);
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.convoyDailyReset = [] {
-        if (ConvoyUI* panel = ConvoyUI::existing()) panel->resetConvoyInfo();
-    };
-    hero::setHooks(heroHooks);
 }
 
 void installGameWiring() {

@@ -370,7 +370,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     CGuildLandGuide::onMapEntered(row->type);
     // The guard banner stays only inside a guard map; the holiday boss notice hides.
     if (shouHuUI* guard = shouHuUI::existing(); guard && !shouHuUI::isGuardMap(M)) guard->hideGuardTipUI();
-    CHolidayBoss::existing()->changeMap();
+    if (CHolidayBoss* built = CHolidayBoss::existing()) built->changeMap();
     // The dice room stands over its own map only.
     if (M == RealRoom::kMap)
         RealRoom::instance()->onMapChanged(M);

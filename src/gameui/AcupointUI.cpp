@@ -22,6 +22,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -118,13 +119,18 @@ std::string CAcupointUI::gemPictureName(int index, int level) {
     return SafeFormat(gemPicture(index), level);
 }
 
-CAcupointUI* CAcupointUI::existing() {
+CAcupointUI& CAcupointUI::object() {
     static CAcupointUI panel;
-    return &panel;
+    return panel;
+}
+
+CAcupointUI* CAcupointUI::existing() {
+    CAcupointUI& panel = object();
+    return panel.m_initialised ? &panel : nullptr;
 }
 
 CAcupointUI* CAcupointUI::instance() {
-    CAcupointUI* panel = existing();
+    CAcupointUI* panel = &object();
     if (!panel->m_initialised) panel->init();
     return panel;
 }
@@ -613,4 +619,9 @@ void pk::OnGS2U_EquipDiamondAck(pk::GS2U_EquipDiamondAck* msg) {
 }
 void pk::OnGS2U_UnEquipDiamondAck(pk::GS2U_UnEquipDiamondAck* msg) {
     CAcupointUI::instance()->OnGS2U_UnEquipDiamondAck(msg);
+}
+
+void CAcupointUI::addMenuButtons() {
+    // the acupoint gems
+    worldlife::addMenuButton(27, "CAcupointUI", [] { CAcupointUI::instance()->Open(); });
 }

@@ -41,8 +41,14 @@ public:
     static constexpr int kSlots = 4;
 
     static CAcupointUI* instance();
+
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
     // The singleton without building it (teardown).
     static CAcupointUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CAcupointUI& object();
     virtual ~CAcupointUI() = default;
 
     void init();

@@ -24,6 +24,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -84,13 +85,18 @@ void OnAlchemyItemTip(UI* ui, void*) {
         eng::Rect(p.x, p.y, static_cast<float>(ui->getWidth()), static_cast<float>(ui->getHeight())), 0);
 }
 
-CAlchemy* CAlchemy::existing() {
+CAlchemy& CAlchemy::object() {
     static CAlchemy panel;
-    return &panel;
+    return panel;
+}
+
+CAlchemy* CAlchemy::existing() {
+    CAlchemy& panel = object();
+    return panel.m_initialised ? &panel : nullptr;
 }
 
 CAlchemy* CAlchemy::Instance() {
-    CAlchemy* panel = existing();
+    CAlchemy* panel = &object();
     if (!panel->m_initialised) panel->Init();
     return panel;
 }
@@ -446,4 +452,8 @@ void pk::OnGS2U_DrugOverInfo(pk::GS2U_DrugOverInfo* msg) {
 void pk::OnDrugInfo(pk::DrugInfo* msg) {
     if (!msg) return;
     CAlchemy::Instance()->UpdateOneMedicineUseInfo(msg);
+}
+
+void CAlchemy::addMenuButtons() {
+    worldlife::addMenuButton(19, "CAlchemy", [] { CAlchemy::Instance()->ShowMainUI(true); });
 }

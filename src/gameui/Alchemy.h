@@ -27,7 +27,11 @@ public:
     static constexpr int kRows = 15;
 
     static CAlchemy* Instance();
-    // The object without building the panel (the per-frame step and the teardown).
+
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
+    // The panel once built, else null; never builds it.
     static CAlchemy* existing();
     virtual ~CAlchemy() = default;
 
@@ -72,6 +76,8 @@ private:
     int32_t m_level = 0;
     int32_t m_bless = 0;
     float m_elapsed = 0.f;
+    static CAlchemy& object();
+
     bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_dingPage = nullptr;

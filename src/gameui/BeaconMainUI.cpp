@@ -27,6 +27,7 @@
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -422,4 +423,9 @@ void on_btn_back(UI* widget, void*) {
 
 void on_btn_close_detail(UI*, void*) {
     CBeaconDetailUI::instance()->close();
+}
+
+void CBeaconMainUI::addMenuButtons() {
+    // the recommendation guide
+    worldlife::addMenuButton(45, "CBeaconMainUI", [] { CBeaconMainUI::instance()->open(); });
 }

@@ -14,6 +14,8 @@ class CBeaconMainUI {
 public:
     // Builds the window whenever it is not initialised.
     static CBeaconMainUI* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     void init();
     void open();
     void close();

@@ -13,9 +13,11 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/BazzarItem.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SceneInstance.h"
 
@@ -436,4 +438,9 @@ void OnBtnCompoundFrameBase3(UI* ui, void*) {
 }
 void OnBtnCompoundFrameBase4(UI* ui, void*) {
     showIconTips(ui, CompoundUI::Instance()->getNeedItem3ID());
+}
+
+void CompoundUI::addMenuButtons() {
+    worldlife::addMenuButton(CGameMainUI::kMenuCompound, "CompoundUI",
+                             [] { CompoundUI::Instance()->Open(true); });
 }

@@ -29,6 +29,8 @@ struct CompoundPointAndID {
 class CompoundUI {
 public:
     static CompoundUI* Instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     ~CompoundUI();
 
     void initCompoundUI();

@@ -8,6 +8,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/SkillCfg.h"
 #include "common/TalismanCfg.h"
@@ -79,13 +80,18 @@ void TalismanAbiInfoUI::setAllShow(bool show) {
         if (w) w->setVisible(show);
 }
 
-CCultureTalismanUI* CCultureTalismanUI::existing() {
+CCultureTalismanUI& CCultureTalismanUI::object() {
     static CCultureTalismanUI page;
-    return &page;
+    return page;
+}
+
+CCultureTalismanUI* CCultureTalismanUI::existing() {
+    CCultureTalismanUI& page = object();
+    return page.m_inited ? &page : nullptr;
 }
 
 CCultureTalismanUI* CCultureTalismanUI::Instance() {
-    CCultureTalismanUI* page = existing();
+    CCultureTalismanUI* page = &object();
     if (!page->m_inited) page->Init();
     return page;
 }
@@ -94,11 +100,21 @@ int CCultureTalismanUI::refineLevelOf(int v) {
     return v / 5 + 1 + (v % 5 > 0 ? 1 : 0);
 }
 
+namespace {
+
+// The owned amounts changed: a shown page redraws (heard while the page is built).
+void onCultureItemsChanged() {
+    CCultureTalismanUI::updateUI();
+}
+
+}  // namespace
+
 void CCultureTalismanUI::Init() {
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI("fabao_peiyang.ui");
     if (!m_root) m_root = ui->loadUI("fabao_peiyang.ui", true, 0);
     if (!m_root) return;
+    modelevents::itemsChanged().subscribe(&onCultureItemsChanged);
     m_root->setMonopolizeTouch(true);
     m_root->setVisible(false);
     for (int n = 1; n <= kRows; ++n) {
@@ -136,6 +152,7 @@ void CCultureTalismanUI::Init() {
 }
 
 void CCultureTalismanUI::UnInit() {
+    modelevents::itemsChanged().unsubscribe(&onCultureItemsChanged);
     m_inited = false;
     m_root = m_effect = m_trainCell = m_refineCell = nullptr;
     for (TalismanAbiInfoUI& r : m_rows) r = TalismanAbiInfoUI{};
@@ -150,8 +167,8 @@ void CCultureTalismanUI::ShowCultureTalismanMainUI(bool show) {
 }
 
 void CCultureTalismanUI::updateUI() {
-    // The bag calls this for every item change: a page never built stays unbuilt.
-    CCultureTalismanUI* page = existing();
+    // A page never built stays unbuilt.
+    CCultureTalismanUI* page = &object();
     if (page->m_root && page->m_root->isVisible())
         page->UpdateCulturetalismanUI(CTalismanBaseUI::Instance()->getNeedCultureId());
 }

@@ -28,6 +28,8 @@ public:
     static CCultureTalismanUI* Instance();
     // The page without building it.
     static CCultureTalismanUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CCultureTalismanUI& object();
     CCultureTalismanUI() = default;
     virtual ~CCultureTalismanUI() = default;
 

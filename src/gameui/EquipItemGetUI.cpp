@@ -10,13 +10,18 @@ namespace {
 constexpr const char* kLayout = "equipitemtips4.ui";
 }
 
-EquipItemGetUI* EquipItemGetUI::existing() {
+EquipItemGetUI& EquipItemGetUI::object() {
     static EquipItemGetUI popup;
-    return &popup;
+    return popup;
+}
+
+EquipItemGetUI* EquipItemGetUI::existing() {
+    EquipItemGetUI& popup = object();
+    return popup.m_initialised ? &popup : nullptr;
 }
 
 EquipItemGetUI* EquipItemGetUI::Instance() {
-    EquipItemGetUI* popup = existing();
+    EquipItemGetUI* popup = &object();
     if (!popup->m_initialised) popup->Init();
     return popup;
 }

@@ -11,6 +11,8 @@ class EquipItemGetUI {
 public:
     static EquipItemGetUI* Instance();
     static EquipItemGetUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static EquipItemGetUI& object();
     ~EquipItemGetUI();
     void Init();
     void UnInit();

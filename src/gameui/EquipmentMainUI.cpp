@@ -19,6 +19,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/UnbindEquipUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "graphics/Animation.h"
 
 namespace {
@@ -342,4 +343,9 @@ void OnBtnSelectCloseUI(enMSG answer, void*, void*) {
 
 void OnCloseEquipMainUI() {
     EquipmentMainUI::instance()->closeWindow();
+}
+
+void EquipmentMainUI::addMenuButtons() {
+    worldlife::addMenuButton(6, "EquipmentMainUI", [] { EquipmentMainUI::instance()->showEquipMainUI(); });
+    worldlife::addMenuButton(21, "EquipmentMainUI", [] { EquipmentMainUI::instance()->showEquipMainUI(); });
 }

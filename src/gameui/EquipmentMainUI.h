@@ -24,6 +24,8 @@ public:
 
     // Builds the window on first use and again after UnInit (Load while not loaded).
     static EquipmentMainUI* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
 
     // 1 when the window is built or its root already exists, 0 without the layout.
     int Load();

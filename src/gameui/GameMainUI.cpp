@@ -18,7 +18,10 @@
 #include "common/SocialCfg.h"
 #include "common/StaminaCfg.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroMount.h"
+#include "game/Actor/HeroPet.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
@@ -60,6 +63,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PrayUI/PrayUI.h"
+#include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/RealRoom/RealRoom.h"
 #include "gameui/ResolveEquipment.h"
 #include "gameui/ShowUI.h"
@@ -80,6 +84,7 @@
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
 #include "gameui/ZORGift/ZORGift.h"
+#include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
@@ -105,6 +110,67 @@ void onHeroRevivedEvent() {
     CGameMainUI::instance()->onHeroRevived();
 }
 
+// What the screen shows of the hero (subscribed while the screen is loaded).
+void onMenusRefreshed() {
+    gMainUI.findActivatedMenu();
+    // The gameplay menu leaves out the seven-day and open-server entries while they do not
+    // run for the hero; the pushed notice then chooses its event.
+    if (CHero* hero = currentHero()) {
+        mainPlayGuild* menu = mainPlayGuild::instance();
+        if (hero->getshowQiTianLe() == 0) menu->HideIcon(11);
+        if (hero->getshowOpenActive() == 0) menu->HideIcon(14);
+    }
+    CPushActiveUI::Instance();
+}
+
+void onLevelChanged(int) {
+    gMainUI.activatingMenuByPlayerLevel();
+    gMainUI.showMenu(gMainUI.getMainMenuIsShow(), ZORLevelPrompt::shareInstance()->promptLevel());
+}
+
+void onWingButton(float seconds) {
+    gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Wing, seconds > 0.f);
+    gMainUI.setWingMaxTime(seconds);
+}
+
+void onWingTime(float seconds) {
+    gMainUI.setWingMaxTime(seconds);
+}
+
+void onLifeShown(float fraction) {
+    gMainUI.updateHeroHPUI(false, fraction);
+}
+
+void onFirstFill() {
+    gMainUI.OnHerofirstLoadData();
+    gMainUI.checkFunctionOpen();
+}
+
+void onCompanionShown(const PlayerPetData& card) {
+    gMainUI.setPetData(card);
+}
+
+void listenToHero(bool listen) {
+    HeroEvents& e = heroEvents();
+    if (listen) {
+        e.menusRefreshed.subscribe(&onMenusRefreshed);
+        e.levelChanged.subscribe(&onLevelChanged);
+        e.wingButton.subscribe(&onWingButton);
+        e.wingTime.subscribe(&onWingTime);
+        e.lifeShown.subscribe(&onLifeShown);
+        e.firstFill.subscribe(&onFirstFill);
+        e.companionShown.subscribe(&onCompanionShown);
+    } else {
+        e.menusRefreshed.unsubscribe(&onMenusRefreshed);
+        e.levelChanged.unsubscribe(&onLevelChanged);
+        e.wingButton.unsubscribe(&onWingButton);
+        e.wingTime.unsubscribe(&onWingTime);
+        e.lifeShown.unsubscribe(&onLifeShown);
+        e.firstFill.unsubscribe(&onFirstFill);
+        e.companionShown.unsubscribe(&onCompanionShown);
+    }
+}
+
 int currentMapId() {
     ActorManager* actors = ActorManager::current();
     Map* map = actors ? actors->getMap() : nullptr;
@@ -127,6 +193,7 @@ bool CGameMainUI::Load() {
     UIManager* ui = UIManager::Instance();
     m_bLoaded = false;
     modelevents::heroRevived().subscribe(&onHeroRevivedEvent);
+    listenToHero(true);
 
     LoadPetHeadUI();
     mainMenuInit();
@@ -323,6 +390,7 @@ void CGameMainUI::stepFightRoll(float dt) {
 
 void CGameMainUI::UnLoad() {
     modelevents::heroRevived().unsubscribe(&onHeroRevivedEvent);
+    listenToHero(false);
     freeMenuData();
     clearGongNengBtn();
     forgetReviveCountdown();

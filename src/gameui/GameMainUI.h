@@ -23,6 +23,8 @@ enum enMSG : int;
 class CGameMainUI {
 public:
     static CGameMainUI* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
 
     CGameMainUI();
     // Not virtual: the object lives until the process ends.

@@ -278,3 +278,11 @@ void CGameMainUI::OnBtnMenuButton(int buttonID) {
 void CGameMainUI::OnBtnMainUIMenuButton(UI* button, void*) {
     if (button) gMainUI.OnBtnMenuButton(button->getTag());
 }
+
+void CGameMainUI::addMenuButtons() {
+    worldlife::addMenuButton(16, "CGameMainUI", [] {
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo,
+                                   &OnQuitGameBtnUP, nullptr, nullptr, 34);
+    });
+    worldlife::addMenuButton(17, "CGameMainUI", [] { CGameMainUI::instance()->disapperSheJiao(); });
+}

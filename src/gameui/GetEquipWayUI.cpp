@@ -193,13 +193,18 @@ bool CEquipGetWayDataUI::setData(const ItemData* row, int mapId, showType type, 
 
 // ---- the panel ----
 
-CGetEquipWayUI* CGetEquipWayUI::existing() {
+CGetEquipWayUI& CGetEquipWayUI::object() {
     static CGetEquipWayUI panel;
-    return &panel;
+    return panel;
+}
+
+CGetEquipWayUI* CGetEquipWayUI::existing() {
+    CGetEquipWayUI& panel = object();
+    return panel.m_initialised ? &panel : nullptr;
 }
 
 CGetEquipWayUI* CGetEquipWayUI::Instance() {
-    CGetEquipWayUI* panel = existing();
+    CGetEquipWayUI* panel = &object();
     if (!panel->m_initialised) panel->Init();
     return panel;
 }

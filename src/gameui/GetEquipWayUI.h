@@ -56,6 +56,8 @@ public:
     static CGetEquipWayUI* Instance();
     // The panel without building it (for the tear-down).
     static CGetEquipWayUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGetEquipWayUI& object();
     ~CGetEquipWayUI();
     virtual showType getcurrectShowType() const { return m_showType; }
     virtual void setcurrectShowType(showType type) { m_showType = type; }

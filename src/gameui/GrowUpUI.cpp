@@ -202,13 +202,18 @@ void CGrowUpConvertItem::setData(const GrowUpCovertItem* entry) {
 
 // ---- window ----
 
-CGrowUpUI* CGrowUpUI::existing() {
+CGrowUpUI& CGrowUpUI::object() {
     static CGrowUpUI window;
-    return &window;
+    return window;
+}
+
+CGrowUpUI* CGrowUpUI::existing() {
+    CGrowUpUI& window = object();
+    return window.m_initialised ? &window : nullptr;
 }
 
 CGrowUpUI* CGrowUpUI::instance() {
-    CGrowUpUI* window = existing();
+    CGrowUpUI* window = &object();
     if (!window->m_initialised) window->init();
     return window;
 }

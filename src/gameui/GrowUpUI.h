@@ -57,6 +57,8 @@ public:
     static CGrowUpUI* instance();
     // The window without building it (for the tear-down and the per-frame steps).
     static CGrowUpUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGrowUpUI& object();
     virtual const std::string& getbackImage() const { return m_backImage; }
     virtual void setbackImage(const std::string& image) { m_backImage = image; }
     virtual bool getshowAnimTag() const { return m_showAnimTag; }

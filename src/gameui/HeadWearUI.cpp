@@ -10,6 +10,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/TalismanCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -19,6 +20,7 @@
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -89,20 +91,35 @@ void CHeadWearItem::setData(int position, int index, int level) {
 
 // ---- the panel -------------------------------------------------------------------------
 
-CHeadWearUI* CHeadWearUI::existing() {
+CHeadWearUI& CHeadWearUI::object() {
     static CHeadWearUI panel;
-    return &panel;
+    return panel;
+}
+
+CHeadWearUI* CHeadWearUI::existing() {
+    CHeadWearUI& panel = object();
+    return panel.m_inited ? &panel : nullptr;
 }
 
 CHeadWearUI* CHeadWearUI::instance() {
-    CHeadWearUI* panel = existing();
+    CHeadWearUI* panel = &object();
     if (!panel->m_inited) panel->init();
     return panel;
 }
 
+namespace {
+
+// The owned amounts changed: the shown head-wear follows (heard while the panel is built).
+void onHeadWearItemsChanged() {
+    if (CHeadWearUI* panel = CHeadWearUI::existing()) panel->updateUI();
+}
+
+}  // namespace
+
 void CHeadWearUI::init() {
     m_root = UIManager::Instance()->loadUI("shizhuang.ui", true, 0);
     if (!m_root) return;
+    modelevents::itemsChanged().subscribe(&onHeadWearItemsChanged);
     m_root->setVisible(false);
     if (UI* b = m_root->findUI("BtnClose")) b->setEvent(TEventType_TouchEnded, &onCloseHeadWear, nullptr);
     if (UI* b = m_root->findUI("huanzhuang")) b->setEvent(TEventType_TouchEnded, &onChangeWear, nullptr);
@@ -120,6 +137,7 @@ void CHeadWearUI::init() {
 }
 
 void CHeadWearUI::uninit() {
+    modelevents::itemsChanged().unsubscribe(&onHeadWearItemsChanged);
     for (CHeadWearItem* row : m_rows) delete row;
     m_rows.clear();
     if (m_list) m_list->removeAllChildrenWithCleanup(true);
@@ -379,4 +397,8 @@ void pk::OnBroadCast_Clothes(pk::BroadCast_Clothes* msg) {
     if (!msg || !reg) return;
     if (auto* player = dynamic_cast<CPlayer*>(reg->FindActor(msg->playerId)))
         dressHead(player, msg->kind, msg->level);
+}
+
+void CHeadWearUI::addMenuButtons() {
+    worldlife::addMenuButton(31, "CHeadWearUI", [] { CHeadWearUI::instance()->show(true); });
 }

@@ -32,8 +32,12 @@ private:
 class CHeadWearUI {
 public:
     static CHeadWearUI* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     // The panel without building it (the bag's refresh, teardown).
     static CHeadWearUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CHeadWearUI& object();
 
     void init();
     void uninit();

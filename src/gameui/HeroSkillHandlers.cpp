@@ -85,7 +85,7 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
         if ((static_cast<uint32_t>(msg->giftFlags) & ~previousGifts) >> type & 1u)
             Log::GetInstance()->info_out("recharge gift %d claimed", type);
     // The VIP window follows the record whether it is shown or not.
-    VIPZORUI* vip = VIPZORUI::existing();
+    VIPZORUI* vip = &VIPZORUI::object();
     const int level = msg->vipLevel;
     vip->IsLookWelfaresBtnSlectedEffectShow(VIPPanel_Welfare);
     vip->UpdateWelfaresUI(level);

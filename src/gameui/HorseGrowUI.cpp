@@ -28,6 +28,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/MountSkill/MountSkill.h"
 #include "gameui/SpecialBuffList.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "protocol/player.h"
@@ -531,4 +532,8 @@ void CHorseGrowUI::Update(float dt) {
         m_successDuration = m_successElapsed = 0.f;
         cell->setVisible(false);
     }
+}
+
+void CHorseGrowUI::addMenuButtons() {
+    worldlife::addMenuButton(4, "CHorseGrowUI", [] { CHorseGrowUI::instance()->Show(true); });
 }

@@ -53,6 +53,8 @@ public:
 
     // Builds the window on every call until its layout has loaded.
     static CHorseGrowUI* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     // The object, without building the window (per-frame callers).
     static CHorseGrowUI* existing();
     ~CHorseGrowUI();

@@ -71,13 +71,18 @@ bool CItemGetWayPanel::hidesBuyTab(int itemDataId) {
     return itemDataId == 5034 || itemDataId == 5035 || itemDataId == 5120 || itemDataId == 4141;
 }
 
-CItemGetWayPanel* CItemGetWayPanel::existing() {
+CItemGetWayPanel& CItemGetWayPanel::object() {
     static CItemGetWayPanel panel;
-    return &panel;
+    return panel;
+}
+
+CItemGetWayPanel* CItemGetWayPanel::existing() {
+    CItemGetWayPanel& panel = object();
+    return panel.m_initialised ? &panel : nullptr;
 }
 
 CItemGetWayPanel* CItemGetWayPanel::Instace() {
-    CItemGetWayPanel* panel = existing();
+    CItemGetWayPanel* panel = &object();
     if (!panel->m_initialised) panel->init();
     return panel;
 }

@@ -24,6 +24,8 @@ public:
 
     static CItemGetWayPanel* Instace();
     static CItemGetWayPanel* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CItemGetWayPanel& object();
     ~CItemGetWayPanel();
     void init();
     void uninit();

@@ -131,7 +131,7 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     if (msg->index >= 12 && msg->index <= 14) {
         CNewZORZP::instance()->OnActVariantData(msg);
         // The lucky wheel's resets, spins used and claim flags.
-        CZORGift::existing()->OnActVariantData(msg);
+        CZORGift::object().OnActVariantData(msg);
     }
     if (msg->index == 19 || msg->index == 20) CZORShop::Instace()->updateShopInfo();
     // The battlefield window's claim buttons read variable 19.

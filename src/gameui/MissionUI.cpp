@@ -13,6 +13,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 CMissionUI gMissionUI;
 
@@ -365,4 +366,8 @@ void missionWalkToTask(int taskId) {
     // deliver NPC or the current aim.
     const TaskHooks& h = taskhooks::hooks();
     if (h.dealTaskAutoRun) h.dealTaskAutoRun(taskId);
+}
+
+void CMissionUI::addMenuButtons() {
+    worldlife::addMenuButton(12, "CMissionUI", [] { CMissionUI::Instance()->Load(); });
 }

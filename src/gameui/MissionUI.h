@@ -29,6 +29,10 @@ public:
 
     static CMissionUI* Instance();
 
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
+
     virtual int getTaskPanelType() const { return m_taskPanelType; }
     virtual void setTaskPanelType(int type) { m_taskPanelType = type; }
     virtual int getDstMapID() const { return m_dstMapID; }

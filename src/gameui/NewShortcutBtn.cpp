@@ -631,7 +631,7 @@ void CNewShortcutBtn::ShowSkillRestrainTypeAnim(int) {
     if (!hero || !m_pIcon) return;
     if (hero->getLevel() <= 25) {
         // Until the hero has passed map 889 the bubble keeps a long life; after it, none.
-        const bool passed = CLRCharacter::existing()->isShowTong(kPromptMap);
+        const bool passed = CLRCharacter::object().isShowTong(kPromptMap);
         CGuideSelfSetting::instance()->Show(kPromptGuide, m_pWidget, GuideShowMode_Left, kPromptText, false,
                                             !passed, 100000.f);
     }

@@ -206,7 +206,7 @@ void CNewShortcutPage::createTalismanSkillIcon(int talismanId) {
     b->setGroup(row->SkillGroup);
     // The skill keeps the cool-down the talisman panel counted.
     if (CHero* hero = theHero())
-        hero->addHeroSkill(row->SkillID, static_cast<int>(CTalismanBaseUI::existing()->getLastSkillCD()));
+        hero->addHeroSkill(row->SkillID, static_cast<int>(CTalismanBaseUI::object().getLastSkillCD()));
     b->UpdateSetting();
 }
 

@@ -21,6 +21,7 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/WingUI/WingUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -318,4 +319,11 @@ void pk::OnGS2U_KillValueChange(pk::GS2U_KillValueChange* msg) {
     hero->setPK_Kill_Value(msg->killValue);
     if (msg->killValue >= kKillWarnValue && hero->getCurMap() != kKillForgivingMap)
         MessageTips::instance()->showMessageTips(CText::GetText(kKillWarnText));
+}
+
+void CPlayerEquipAtrUI::addMenuButtons() {
+    worldlife::addMenuButton(2, "CPlayerEquipAtrUI", [] {
+        CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+        ItemBag::instance()->getBagPage()->show(true);
+    });
 }

@@ -34,6 +34,8 @@ class CPlayerEquipAtrUI {
 public:
     static constexpr int kSlotCount = 11;
     static CPlayerEquipAtrUI* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
 
     // --- Panel (PlayerEquipAtrUI.cpp) ---
     // Builds the window (the main screen's load); the argument is not used.

@@ -10,6 +10,7 @@
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/PlayerSkill.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/YuanShenUI/YuanShenUI.h"
 
 namespace {
@@ -110,4 +111,8 @@ void CSkillPanel::SkillPanelBtnFun(UI* button, void*) {
         instance()->ShowSkillPanel(false);
     else if (tag >= 0 && tag < kCloseTag)
         instance()->SwichPage(static_cast<SkillPanelPage>(tag));
+}
+
+void CSkillPanel::addMenuButtons() {
+    worldlife::addMenuButton(5, "CSkillPanel", [] { CSkillPanel::instance()->ShowSkillPanel(true); });
 }

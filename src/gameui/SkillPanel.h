@@ -16,6 +16,8 @@ class CSkillPanel {
 public:
     // Runs Init on every call while the window is not built.
     static CSkillPanel* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
 
     void Init();
     // Tears the pages down and forgets the window; builds nothing.

@@ -240,7 +240,7 @@ void pk::OnGS2U_SpecItemInfo(pk::GS2U_SpecItemInfo* msg) {
     for (const pk::GS2U_PlayerSpeItemInfo& info : msg->buffList) {
         if (info.buffType == CSpecialBuffList::kVipBuffType) {
             // The VIP window counts its buff down from these seconds.
-            VIPZORUI::existing()->setBuffTime(info.value);
+            VIPZORUI::object().setBuffTime(info.value);
             if (msg->buffList.size() == 1) return;
             continue;
         }
@@ -253,7 +253,7 @@ void pk::OnGS2U_SpecItemInfo(pk::GS2U_SpecItemInfo* msg) {
 void pk::OnGS2U_PlayerSpeItemInfo(pk::GS2U_PlayerSpeItemInfo* msg) {
     if (!msg) return;
     if (msg->buffType == CSpecialBuffList::kVipBuffType) {
-        VIPZORUI::existing()->setBuffTime(msg->value);
+        VIPZORUI::object().setBuffTime(msg->value);
         return;
     }
     CSpecialBuffList* list = CSpecialBuffList::Instance();

@@ -25,6 +25,7 @@
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/GrowGuideItem.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/HorseGrowUI.h"
@@ -35,6 +36,7 @@
 #include "gameui/SkillPanel.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WingUI/WingUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/Animation.h"
 
@@ -443,4 +445,9 @@ void OnCloseStrengthUI(UI*, void*) {
 
 void onGrowUpTab(UI*, void* data) {
     StrengthGrowUp::Instance()->selectPage(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+}
+
+void StrengthGrowUp::addMenuButtons() {
+    worldlife::addMenuButton(CGameMainUI::kMenuStrength, "StrengthGrowUp",
+                             [] { StrengthGrowUp::Instance()->IsShowMainUI(true); });
 }

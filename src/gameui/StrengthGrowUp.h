@@ -42,6 +42,10 @@ public:
 
     static StrengthGrowUp* Instance();
 
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
+
     void init();
     // The in-game state ends: the model, jump buttons, fight points and guide rows go. Builds
     // nothing itself.

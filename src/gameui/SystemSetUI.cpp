@@ -20,6 +20,7 @@
 #include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -594,4 +595,14 @@ void pk::OnGSWithU_GameSetMenu(pk::GSWithU_GameSetMenu* msg) {
 
 void pk::OnGSWithU_GameSetMenu_3(pk::GSWithU_GameSetMenu_3* msg) {
     CSystemSetUI::instance()->onRecvSetting(msg);
+}
+
+void CSystemSetUI::addMenuButtons() {
+    worldlife::addMenuButton(7, "CSystemSetUI", [] {
+        CSystemSetUI* settings = CSystemSetUI::instance();
+        settings->show(true);
+        settings->setCurPanelType(SetPanel_HangUp);
+        settings->updateBasePanel(SetPanel_HangUp);
+    });
+    worldlife::addMenuButton(15, "CSystemSetUI", [] { CSystemSetUI::instance()->show(true); });
 }

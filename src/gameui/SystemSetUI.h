@@ -56,6 +56,8 @@ class CSystemSetUI : public Singleton<CSystemSetUI, Tag_Singleton_Auto>, public 
     friend class Singleton<CSystemSetUI, Tag_Singleton_Auto>;
 
 public:
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     static constexpr const char* kPanelFile = "OptionUIBase.ui";
 
     // ---- the settings array ----

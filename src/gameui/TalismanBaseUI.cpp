@@ -21,6 +21,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/CreateItem.h"
 #include "gameui/CultureTalismanUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
@@ -28,6 +29,7 @@
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/TalismanFollowSystem.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -60,13 +62,18 @@ UIAnimation* replaceAnimation(UI* cell, const char* name) {
 
 }  // namespace
 
-CTalismanBaseUI* CTalismanBaseUI::existing() {
+CTalismanBaseUI& CTalismanBaseUI::object() {
     static CTalismanBaseUI panel;
-    return &panel;
+    return panel;
+}
+
+CTalismanBaseUI* CTalismanBaseUI::existing() {
+    CTalismanBaseUI& panel = object();
+    return panel.m_inited ? &panel : nullptr;
 }
 
 CTalismanBaseUI* CTalismanBaseUI::Instance() {
-    CTalismanBaseUI* panel = existing();
+    CTalismanBaseUI* panel = &object();
     if (!panel->m_inited) panel->Init();
     return panel;
 }
@@ -118,7 +125,7 @@ void CTalismanBaseUI::UnInit() {
     m_dtTimer = 0.f;
     m_timerUIIndex = 0;
     m_fristTag = false;
-    CCultureTalismanUI::existing()->UnInit();
+    if (CCultureTalismanUI* built = CCultureTalismanUI::existing()) built->UnInit();
     CCreateItem::existing()->UnInit();
 }
 
@@ -380,4 +387,9 @@ void pk::OnGS2U_ResponesPullOut(pk::GS2U_ResponesPullOut* msg) {
 
 void pk::OnGS2U_TalismanExp(pk::GS2U_TalismanExp* msg) {
     if (msg) CTalismanBaseUI::Instance()->updateTalismanExp(msg->exp);
+}
+
+void CTalismanBaseUI::addMenuButtons() {
+    worldlife::addMenuButton(CGameMainUI::kMenuTalisman, "CTalismanBaseUI",
+                             [] { CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true); });
 }

@@ -19,8 +19,14 @@ public:
     static constexpr int kSlots = 3;
 
     static CTalismanBaseUI* Instance();
+
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
     // The panel without building it (frame step, teardown).
     static CTalismanBaseUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CTalismanBaseUI& object();
     CTalismanBaseUI() = default;
     virtual ~CTalismanBaseUI() { m_talismans.clear(); }
 

@@ -39,6 +39,7 @@
 #include "gameui/MapLineUI.h"
 #include "gameui/Target.h"
 #include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "protocol/player.h"
 
@@ -1021,4 +1022,9 @@ void CWorldMiniMap::drawPathLine(UI*) {
     if (points.size() < 2) return;
     UIBatchRenderer::instance()->flush();
     eng::DrawPrimitives::drawLineStrip(points.data(), points.size(), eng::Color4F(1.f, 0.85f, 0.2f, 1.f));
+}
+
+void CWorldMiniMap::addMenuButtons() {
+    worldlife::addMenuButton(CGameMainUI::kMenuWorldMap, "CWorldMiniMap",
+                             [] { CWorldMiniMap::instance()->show(true); });
 }

@@ -70,6 +70,10 @@ public:
 
     static CWorldMiniMap* instance();
 
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
+
     virtual int getMiniMapPanelType() const { return m_panelType; }
     virtual void setMiniMapPanelType(int t) { m_panelType = t; }
     virtual int getSelectType() const { return m_selectType; }

@@ -18,6 +18,8 @@
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/GameMainUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZhouHuanRenWuCfg.h"
 #include "gameui/ZhouHuanRenWuEnd.h"
 #include "gameui/ZhouHuanRenWuRefresh.h"
@@ -420,4 +422,8 @@ void ZhouHuanRenWuItem::UpdateInfo() {
                                           {m_refreshCount, CZhouHuanRenWuUI::kRefreshItem}};
     for (const auto& [label, item] : labels)
         if (label) label->setText("X" + std::to_string(CZhouHuanRenWuUI::bagCount(item)));
+}
+
+void CZhouHuanRenWuUI::addMenuButtons() {
+    worldlife::addMenuButton(CGameMainUI::kMenuWeekly, "CZhouHuanRenWuUI", [] { CZhouHuanRenWuUI::open(); });
 }

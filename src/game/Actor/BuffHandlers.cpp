@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/Player.h"
 #include "protocol/player.h"
@@ -51,7 +52,7 @@ void showWing(CPlayer* p, float seconds) {
     p->addMaxWing(true);
     if (p != world::hero()) return;
     // The hero's wing short button counts the buff's duration down.
-    if (hero::hooks().wingButton) hero::hooks().wingButton(seconds);
+    heroEvents().wingButton.emit(seconds);
     if (hero::hooks().wingTrial) hero::hooks().wingTrial();
 }
 
@@ -76,7 +77,7 @@ void pk::OnDelBuff(pk::DelBuff* msg) {
     if (!p) return;
     if (msg->buffDataId == kWingBuff) {
         p->addMaxWing(false);
-        if (p == world::hero() && hero::hooks().wingButton) hero::hooks().wingButton(0.f);
+        if (p == world::hero()) heroEvents().wingButton.emit(0.f);
     }
     if (isMountLook(msg->buffDataId) && p->IsInMount()) remount(p);
 }
@@ -86,8 +87,7 @@ void pk::OnUpdateBuff(pk::UpdateBuff* msg) {
     if (!c) return;
     c->UpdateBuff(makeBuff(msg->buffDataId, 0, msg->buffValue));
     // The hero's wing countdown stops on an update of buff 1.
-    if (msg->buffDataId == kWingBuff && c == world::hero() && hero::hooks().wingTime)
-        hero::hooks().wingTime(0.f);
+    if (msg->buffDataId == kWingBuff && c == world::hero()) heroEvents().wingTime.emit(0.f);
 }
 
 void pk::OnHeroBuffList(pk::HeroBuffList* msg) {

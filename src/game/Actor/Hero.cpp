@@ -31,6 +31,7 @@
 #include "game/Actor/ActorView.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/HeroAnimaHost.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Map/Map.h"
@@ -212,7 +213,7 @@ void CHero::setVisible(bool) {
 
 void CHero::setperlife(float fraction, int seq) {
     CPlayer::setperlife(fraction, seq);
-    if (const auto& shown = hero::hooks().lifeShown) shown(getperlife());
+    heroEvents().lifeShown.emit(getperlife());
 }
 
 void CHero::onRevive(int life, int lifeMax) {
@@ -345,8 +346,8 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     }
     const GlobalData* settings = GlobalSetup::instance()->geGlobalSetupData();
     if (settings) setMaxBodyValue(settings->basePhysicalPower);
-    if (hero::hooks().refreshMenus) hero::hooks().refreshMenus();
-    if (hero::hooks().firstFill) hero::hooks().firstFill();
+    heroEvents().menusRefreshed.emit();
+    heroEvents().firstFill.emit();
     if (hero::hooks().crafting) hero::hooks().crafting();
     if (r.talismanId > 0 && actorViewMakers().talismanFollower) actorViewMakers().talismanFollower(this);
     if (hero::hooks().mentorReminder)

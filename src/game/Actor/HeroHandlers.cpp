@@ -13,6 +13,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Task/TaskMgr.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
@@ -71,10 +72,9 @@ void changeLevel(CHero* hero, int level) {
     // The presentation runs for every level entry, also when the level did not rise.
     levelUpEffect(hero, 14, 1.5f, 1.5f);
     levelUpEffect(hero, 15, 2.f, 5.f);
-    if (hero::hooks().levelMenus) hero::hooks().levelMenus();
-    if (hero::hooks().levelUpChatLine) hero::hooks().levelUpChatLine(level);
+    heroEvents().levelChanged.emit(level);
     if (level == 26 && hero::hooks().ratingPrompts) hero::hooks().ratingPrompts();
-    if (hero::hooks().updateNoticeReminder) hero::hooks().updateNoticeReminder();
+    heroEvents().updateNoticeLevel.emit();
     if (level == 30 && hero::hooks().mentorReminder)
         hero::hooks().mentorReminder(level, !hero->getStudentIdList().empty(), false);
     GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);
@@ -174,18 +174,18 @@ void applyProperty(CHero* h, int id, int v) {
             break;
         case 32:
             h->setFightTianLaoCount(v);
-            if (hero::hooks().prisonBossCallsChanged) hero::hooks().prisonBossCallsChanged();
+            heroEvents().prisonBossCallsChanged.emit();
             break;
         case 33:
             h->setluoyangCamp(v);
             break;
         case 34:
             h->setBuyMonthCard(v == 1);
-            if (hero::hooks().rechargeCardsChanged) hero::hooks().rechargeCardsChanged();
+            heroEvents().rechargeCardsChanged.emit();
             break;
         case 35:
             h->setBuyZhiZunCard(v == 1);
-            if (hero::hooks().rechargeCardsChanged) hero::hooks().rechargeCardsChanged();
+            heroEvents().rechargeCardsChanged.emit();
             break;
         case 36:
             h->setCrossToken(v);
@@ -231,9 +231,9 @@ void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
     for (const pk::PlayerPropertyChangeValue& c : msg->changes) applyProperty(h, c.kind, c.value);
     const bool stage = std::any_of(msg->changes.begin(), msg->changes.end(),
                                    [](const pk::PlayerPropertyChangeValue& c) { return c.kind == 28; });
-    if (stage && hero::hooks().levelGiftStage) hero::hooks().levelGiftStage();
+    if (stage) heroEvents().levelGiftStage.emit();
     modelevents::moneyShown().emit();
-    if (hero::hooks().shopGold) hero::hooks().shopGold();
+    heroEvents().currenciesChanged.emit();
 }
 
 void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
@@ -269,7 +269,7 @@ void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
             break;
     }
     modelevents::moneyShown().emit();
-    if (hero::hooks().shopGold) hero::hooks().shopGold();
+    heroEvents().currenciesChanged.emit();
 }
 
 void pk::OnPlayerEXPChanged(pk::PlayerEXPChanged* msg) {
@@ -282,8 +282,7 @@ void pk::OnPlayerEXPChanged(pk::PlayerEXPChanged* msg) {
     gain(577, static_cast<int>(std::clamp<long long>(amount, INT32_MIN, INT32_MAX)), 577);
     h->setexp(msg->exp);
     g_levelsGained = 0;
-    if (hero::hooks().hangUpExpGained)
-        hero::hooks().hangUpExpGained(static_cast<int>(std::clamp<long long>(amount, INT32_MIN, INT32_MAX)));
+    heroEvents().expGained.emit(static_cast<int>(std::clamp<long long>(amount, INT32_MIN, INT32_MAX)));
 }
 
 void pk::OnPlayerAllShortcut(pk::PlayerAllShortcut*) {}
@@ -299,28 +298,22 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             if (d.index == kServerTimeVariable) Session::get().setServerTimeStamp(d.value);
             // Activity quests follow their variable.
             if (d.index == kActivityVariable) CTaskMgr::instance()->updateActivityTask(d.value);
-            if (d.index == kMagicExpMaxVariable && hero::hooks().trumpExpMaxChanged)
-                hero::hooks().trumpExpMaxChanged();
+            if (d.index == kMagicExpMaxVariable) heroEvents().trumpExpMaxChanged.emit();
             // The feature reactions (first recharge, shops, prison boss, month card) join with
             // their panels.
-            if (d.index == 1 && hero::hooks().dailyRechargeFlags) hero::hooks().dailyRechargeFlags();
-            if (d.index == kActivityPointsVariable && previous != d.value &&
-                hero::hooks().activityPointsChanged)
-                hero::hooks().activityPointsChanged();
-            if (d.index == kRestDoneVariable && hero::hooks().restDoneChanged)
-                hero::hooks().restDoneChanged();
-            if ((d.index == 47 || d.index == 48) && hero::hooks().prisonBossCountsChanged)
-                hero::hooks().prisonBossCountsChanged();
+            if (d.index == 1) heroEvents().dailyRechargeFlags.emit();
+            if (d.index == kActivityPointsVariable && previous != d.value)
+                heroEvents().activityPointsChanged.emit();
+            if (d.index == kRestDoneVariable) heroEvents().restDoneChanged.emit();
+            if (d.index == 47 || d.index == 48) heroEvents().prisonBossCountsChanged.emit();
         }
         if (CHero* h = currentHero()) copyVariablesToHero(h);
-        if (hero::hooks().shopGold) hero::hooks().shopGold();
-        if (v->getPlayerVariant(4) == 2 && v->getPlayerVariant(5) == 2 && hero::hooks().convoyDailyReset)
-            hero::hooks().convoyDailyReset();
+        heroEvents().currenciesChanged.emit();
+        if (v->getPlayerVariant(4) == 2 && v->getPlayerVariant(5) == 2) heroEvents().convoyDailyReset.emit();
     } else if (msg->kind == 2) {
         for (const pk::VariantData& d : msg->variants) {
             v->setWorldVariant(d.index, d.value);
-            if ((d.index == 1 || d.index == 10) && hero::hooks().saleEventWorldVariable)
-                hero::hooks().saleEventWorldVariable(d.index);
+            if (d.index == 1 || d.index == 10) heroEvents().saleEventWorldVariable.emit(d.index);
             if (d.index == 1 && hero::hooks().crossServerSwitch) hero::hooks().crossServerSwitch();
             if (d.index == 1 && hero::hooks().contestOpen)
                 hero::hooks().contestOpen(v->getWorldVariantFlag(1, 11) != 0);

@@ -21,6 +21,7 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/Pet.h"
 #include "graphics/AnimSFX.h"
@@ -167,14 +168,14 @@ PlayerPetData CHeroPet::cardFrom(const pk::AssistantPetInfo& info) {
 void CHeroPet::refreshWindow() {
     const PlayerPetData* card = fightCard();
     if (!card) return;
-    if (const auto& shown = hero::hooks().companionShown) shown(*card);
+    heroEvents().companionShown.emit(*card);
 }
 
 void CHeroPet::buildTeams() {
     std::vector<std::vector<int>> teams(3);
     for (const PlayerPetData& c : m_cards)
         if (c.team >= 1 && c.team <= 3) teams[c.team - 1].push_back(c.dataId);
-    if (const auto& set = hero::hooks().companionTeams) set(teams);
+    heroEvents().companionTeams.emit(teams);
 }
 
 void CHeroPet::onPlayerAllPetInfo(const pk::PetProperty& msg) {
@@ -188,10 +189,9 @@ void CHeroPet::onPlayerAllPetInfo(const pk::PetProperty& msg) {
     buildTeams();
     SendToActiveSkill();
     refreshWindow();
-    const HeroHooks& h = hero::hooks();
-    if (h.cardLevelUpInfo) h.cardLevelUpInfo();
-    if (h.companionChangePage) h.companionChangePage();
-    if (h.companionsChanged) h.companionsChanged();
+    heroEvents().cardLevelUpInfo.emit();
+    heroEvents().companionChangePage.emit();
+    heroEvents().companionsChanged.emit();
 }
 
 void CHeroPet::onPlayerPetInfo(const pk::UpdatePetProerty& msg) {
@@ -266,7 +266,7 @@ void CHeroPet::OnPetLoveChanged(const pk::PetLoveChanged& msg) {
     PlayerPetData* fighting = fightCard();
     if (!fighting) return;
     fighting->love = msg.love;
-    if (const auto& shown = hero::hooks().companionShown) shown(*fighting);
+    heroEvents().companionShown.emit(*fighting);
 }
 
 void CHeroPet::onPetLevelChange(long long id, int, int newLevel) {
@@ -294,7 +294,7 @@ void CHeroPet::onPetOutFight_Result(int code, long long petId) {
     setOutFightPetId(petId);
     m_lastFighting = petId;
     if (!onNoTipMap()) tip(307);
-    if (const auto& page = hero::hooks().companionPage) page();
+    heroEvents().companionPage.emit();
     CHero* hero = currentHero();
     const PlayerPetData* card = FindPlayerPetData(petId);
     if (hero && card && hero->getLevel() > 10 && std::rand() % 5 < 2) {
@@ -314,7 +314,7 @@ void CHeroPet::onPetTakeRest_Result(int code) {
     }
     setOutFightPetId(0);
     if (!onNoTipMap()) tip(304);
-    if (const auto& page = hero::hooks().companionPage) page();
+    heroEvents().companionPage.emit();
 }
 
 void CHeroPet::OnPetComeBackByHandResult() {
@@ -325,7 +325,7 @@ void CHeroPet::onPetLearnSkill_Result(const pk::PetLearnSkill_Result& msg) {
     closeWaiting();
     const int code = msg.result;
     // The companion window's learn-all mode goes on after an answer and stops on a refusal.
-    if (const auto& answer = hero::hooks().skillLearnAnswer) answer(code == 1 || code == 2);
+    heroEvents().skillLearnAnswer.emit(code == 1 || code == 2);
     if (code == 1 || code == 2) {
         PlayerPetData* card = findCard(msg.petId);
         const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(msg.skillId);
@@ -356,10 +356,9 @@ void CHeroPet::onPetLearnSkill_Result(const pk::PetLearnSkill_Result& msg) {
                 card->skills.push_back(s);
             }
         }
-        const HeroHooks& h = hero::hooks();
-        if (h.companionPage) h.companionPage();
-        if (h.cardLevelUpInfo) h.cardLevelUpInfo();
-        if (h.skillTipRefresh) h.skillTipRefresh(msg.skillId);
+        heroEvents().companionPage.emit();
+        heroEvents().cardLevelUpInfo.emit();
+        heroEvents().skillLearned.emit(msg.skillId);
         tip(code == 1 ? 341 : 342);
         return;
     }
@@ -380,7 +379,7 @@ void CHeroPet::onPetDelSkill_Result(const pk::PetDelSkill_Result& msg) {
             card->skills.erase(it);
             break;
         }
-        if (const auto& page = hero::hooks().companionPage) page();
+        heroEvents().companionPage.emit();
         tip(352);
         return;
     }
@@ -393,7 +392,7 @@ void CHeroPet::onPetChangeName_Result(int code, const std::string& name) {
         tip(1571);
         for (PlayerPetData& c : m_cards) c.name = name;
         refreshWindow();
-        if (const auto& close = hero::hooks().renameClosed) close();
+        heroEvents().renamed.emit();
         return;
     }
     static const int kTexts[] = {1572, 1573, 1574, 1575, 1581};
@@ -455,9 +454,8 @@ void CHeroPet::equipCard(int dataId, PetFightLocation_Type location) {
     ask.petId = card->petId;
     ask.location = static_cast<int8_t>(location);
     ask.Send();
-    const HeroHooks& h = hero::hooks();
-    if (location == PetFightLocation_Fight && h.changeCoolTime) h.changeCoolTime(60.f);
-    if (h.cardListAgain) h.cardListAgain();
+    if (location == PetFightLocation_Fight) heroEvents().changeCoolTime.emit(60.f);
+    if (const auto& again = hero::hooks().cardListAgain) again();
 }
 
 void CHeroPet::SendToActiveSkill() {

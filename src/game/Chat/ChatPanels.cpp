@@ -11,6 +11,7 @@
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "engine/Director.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Chat/Chat.h"
 
 namespace {
@@ -138,7 +139,17 @@ void CChat::dropStalePanels() {
     forgetWidgets();
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onChatLevelChanged(int level) {
+    CChat::instance()->addSystemLine(CText::GetText(246) + std::to_string(level) + CText::GetText(247));
+}
+
+}  // namespace
+
 void CChat::init() {
+    heroEvents().levelChanged.subscribe(&onChatLevelChanged);
     dropStalePanels();
     UIManager* ui = UIManager::Instance();
     const eng::Size win = eng::Director::getInstance()->getWinSize();
@@ -305,6 +316,7 @@ void CChat::init() {
 }
 
 void CChat::unInit() {
+    heroEvents().levelChanged.unsubscribe(&onChatLevelChanged);
     // The records go; their widgets stay with their views.
     forgetWidgets();
     clearHistory();

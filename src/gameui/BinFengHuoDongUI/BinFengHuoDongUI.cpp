@@ -7,7 +7,11 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/Variant.h"
 #include "common/base/SafeFormat.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
+#include "gameui/GameMainUI.h"
 
 pk::ColorfulInfo gColorfulInfoData{};
 
@@ -127,7 +131,24 @@ CBinFengHuoDongUI::~CBinFengHuoDongUI() {
     for (BinFengHuoDongUIPage* p : m_pages) delete p;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onSaleEventWorldVariable(int index) {
+    if (index == 10) {
+        CBinFengHuoDongUI::instance()->UpdateInfo();
+        return;
+    }
+    CBinFengHuoDongUI::instance()->ShowUI(false);
+    const CHero* h = currentHero();
+    const bool shown = Variant::instance()->getWorldVariantFlag(1, 19) == 0 && h && h->getLevel() > 29;
+    CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, shown);
+}
+
+}  // namespace
+
 void CBinFengHuoDongUI::Init() {
+    heroEvents().saleEventWorldVariable.subscribe(&onSaleEventWorldVariable);
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);
     if (!m_root) m_root = ui->loadUIOrNull(kLayout, true, 0);
@@ -255,6 +276,7 @@ void CBinFengHuoDongUI::SwithPage(int kind) {
 }
 
 void CBinFengHuoDongUI::UnInit() {
+    heroEvents().saleEventWorldVariable.unsubscribe(&onSaleEventWorldVariable);
     for (BinFengHuoDongUIPage* p : m_pages) {
         p->UnInit();
         delete p;

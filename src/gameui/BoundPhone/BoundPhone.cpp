@@ -40,13 +40,18 @@ std::string fieldText(UI* root, const char* name) {
 
 }  // namespace
 
-CBoundPhone* CBoundPhone::existing() {
+CBoundPhone& CBoundPhone::object() {
     static CBoundPhone window;
-    return &window;
+    return window;
+}
+
+CBoundPhone* CBoundPhone::existing() {
+    CBoundPhone& window = object();
+    return window.m_initialised ? &window : nullptr;
 }
 
 CBoundPhone* CBoundPhone::instance() {
-    CBoundPhone* window = existing();
+    CBoundPhone* window = &object();
     if (!window->m_initialised) window->init();
     return window;
 }

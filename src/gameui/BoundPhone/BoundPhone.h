@@ -15,6 +15,8 @@ public:
     static CBoundPhone* instance();
     // The window without building it (for the tear-down and the per-frame steps).
     static CBoundPhone* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CBoundPhone& object();
 
     void init();
     void unInit();

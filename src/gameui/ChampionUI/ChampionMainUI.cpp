@@ -18,7 +18,9 @@
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/ChampionUI/KillRank.h"
 #include "gameui/ChampionUI/LYBattleUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -71,13 +73,18 @@ bool heroBelowButtons() {
 
 }  // namespace
 
-CChampionMainUI* CChampionMainUI::existing() {
+CChampionMainUI& CChampionMainUI::object() {
     static CChampionMainUI hub;
-    return &hub;
+    return hub;
+}
+
+CChampionMainUI* CChampionMainUI::existing() {
+    CChampionMainUI& hub = object();
+    return hub.m_loaded ? &hub : nullptr;
 }
 
 CChampionMainUI* CChampionMainUI::Instance() {
-    CChampionMainUI* hub = existing();
+    CChampionMainUI* hub = &object();
     if (!hub->m_loaded) hub->LoadUI();
     return hub;
 }
@@ -284,4 +291,12 @@ void OnBtnShowSitution(UI* widget, void* data) {
 
 void OnBtnCloseChampion(UI*, void*) {
     CChampionMainUI::Instance()->Close();
+}
+
+void CChampionMainUI::addMenuButtons() {
+    worldlife::addMenuButton(CGameMainUI::kMenuArena, "CChampionMainUI", [] {
+        CChampionMainUI* hub = CChampionMainUI::Instance();
+        hub->ShowMainUI();
+        hub->SwithPage(2);
+    });
 }

@@ -8,8 +8,12 @@ class UI;
 class CChampionMainUI {
 public:
     static CChampionMainUI* Instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     // The hub as it stands, without building the window (the teardown's access).
     static CChampionMainUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CChampionMainUI& object();
     void LoadUI();
     void ShowMainUI();
     void SwithPage(int page);

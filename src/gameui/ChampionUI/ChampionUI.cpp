@@ -59,13 +59,18 @@ UI* loadHidden(const char* name, bool top, int z) {
 
 }  // namespace
 
-ChampionUI* ChampionUI::existing() {
+ChampionUI& ChampionUI::object() {
     static ChampionUI page;
-    return &page;
+    return page;
+}
+
+ChampionUI* ChampionUI::existing() {
+    ChampionUI& page = object();
+    return page.m_inited ? &page : nullptr;
 }
 
 ChampionUI* ChampionUI::Instance() {
-    ChampionUI* page = existing();
+    ChampionUI* page = &object();
     if (!page->m_inited) page->init();
     return page;
 }

@@ -19,6 +19,8 @@ public:
     static ChampionUI* Instance();
     // The singleton without building the page.
     static ChampionUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static ChampionUI& object();
     virtual ~ChampionUI() = default;
     // The contest page's layout, loaded by the hub into its root.
     void SetUI(UI* page);

@@ -26,7 +26,7 @@ bool ChampionUI::isInWuLinMap() {
 }
 
 bool ChampionUI::isJoinWuLin() {
-    return existing()->m_open && isInWuLinMap();
+    return object().m_open && isInWuLinMap();
 }
 
 bool ChampionUI::canCollectKey() {

@@ -39,13 +39,18 @@ void CKillRankItem::setData(int index, const pk::kungFuMasterKillInfo* record) {
     contest::setText(m_widget, "killPlayer", SafeFormat("%d", record->killCount));
 }
 
-CKillRank* CKillRank::existing() {
+CKillRank& CKillRank::object() {
     static CKillRank rank;
-    return &rank;
+    return rank;
+}
+
+CKillRank* CKillRank::existing() {
+    CKillRank& rank = object();
+    return rank.m_inited ? &rank : nullptr;
 }
 
 CKillRank* CKillRank::Instace() {
-    CKillRank* rank = existing();
+    CKillRank* rank = &object();
     if (!rank->m_inited) rank->init();
     return rank;
 }
@@ -75,7 +80,7 @@ void CKillRank::Show(bool show, int kind) {
 }
 
 bool CKillRank::isShow() {
-    UI* root = existing()->m_root;
+    UI* root = object().m_root;
     return root && root->isVisible();
 }
 

@@ -24,6 +24,8 @@ public:
     static CKillRank* Instace();
     // The singleton without building the panel.
     static CKillRank* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CKillRank& object();
     virtual ~CKillRank();
     void init();
     // Shows or hides the ranking; `kind` -1 keeps the current list.

@@ -21,6 +21,7 @@
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace consales {
@@ -420,4 +421,8 @@ void CConSalesBank::onCategory(UITreeItem* item) {
     const auto* data = ev ? static_cast<const BankTypeData*>(ev->data) : nullptr;
     if (data) m_category = *data;
     setArrows(item);
+}
+
+void CConSalesBank::addMenuButtons() {
+    worldlife::addMenuButton(8, "CConSalesBank", [] { CConSalesBank::instance()->Open(); });
 }

@@ -87,6 +87,8 @@ int64_t serverNow();
 class CConSalesBank {
 public:
     static CConSalesBank* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     // The market while it is built, else null (builds nothing).
     static CConSalesBank* existing();
     virtual ~CConSalesBank();

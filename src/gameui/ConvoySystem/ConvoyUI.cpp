@@ -14,6 +14,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
@@ -84,7 +85,17 @@ bool ConvoyUI::isShown() const {
     return m_main && m_main->isVisible();
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onConvoyDailyReset() {
+    if (ConvoyUI* panel = ConvoyUI::existing()) panel->resetConvoyInfo();
+}
+
+}  // namespace
+
 void ConvoyUI::initUI() {
+    heroEvents().convoyDailyReset.subscribe(&onConvoyDailyReset);
     unInitUI();
     UI* root = UIManager::Instance()->loadUIOrNull(kPanelLayout, true, 0);
     if (!root) return;
@@ -134,6 +145,7 @@ void ConvoyUI::initUI() {
 }
 
 void ConvoyUI::unInitUI() {
+    heroEvents().convoyDailyReset.unsubscribe(&onConvoyDailyReset);
     m_main = nullptr;
     m_prompt = nullptr;
     m_costImage = nullptr;

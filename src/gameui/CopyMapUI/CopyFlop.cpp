@@ -38,19 +38,24 @@ int heroMapId() {
 }
 }  // namespace
 
-CCopyFlop* CCopyFlop::instance() {
+CCopyFlop& CCopyFlop::object() {
     static CCopyFlop panel;
+    return panel;
+}
+
+CCopyFlop* CCopyFlop::instance() {
+    CCopyFlop& panel = object();
     if (!panel.m_initialised) panel.Init();
     return &panel;
 }
 
 CCopyFlop* CCopyFlop::existing() {
-    CCopyFlop* p = instance();
-    return p;
+    CCopyFlop& panel = object();
+    return panel.m_initialised ? &panel : nullptr;
 }
 
 void CCopyFlop::UnInitIfBuilt() {
-    instance()->UnInit();
+    if (CCopyFlop* panel = existing()) panel->UnInit();
 }
 
 UI* CCopyFlop::getRoot() const {

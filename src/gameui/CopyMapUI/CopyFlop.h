@@ -92,6 +92,8 @@ public:
     static constexpr float kShowDelay = 3.f;
     static CCopyFlop* instance();
     static CCopyFlop* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CCopyFlop& object();
     static void releaseIfBuilt() { UnInitIfBuilt(); }
     static void UnInitIfBuilt();
     void Init();

@@ -121,15 +121,21 @@ int heroMapId() {
 }
 }  // namespace
 
-CopyMapUI* CopyMapUI::instance() {
+CopyMapUI& CopyMapUI::object() {
     static CopyMapUI panel;
+    return panel;
+}
+
+CopyMapUI* CopyMapUI::instance() {
+    // The panel holds counts only; its widgets are looked up by name each time.
+    CopyMapUI& panel = object();
     panel.m_initialised = true;
     return &panel;
 }
 
 CopyMapUI* CopyMapUI::existing() {
-    // The panel holds counts only; its widgets are looked up by name each time.
-    return instance();
+    CopyMapUI& panel = object();
+    return panel.m_initialised ? &panel : nullptr;
 }
 
 void CopyMapUI::releaseIfBuilt() {

@@ -28,6 +28,8 @@ class CopyMapUI {
 public:
     static CopyMapUI* instance();
     static CopyMapUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CopyMapUI& object();
     static void releaseIfBuilt();
     virtual ~CopyMapUI() = default;
 

@@ -503,7 +503,7 @@ void CDailyUI::setSelect(UI* hitArea) {
         const int mapId = m_selectedItem->mapData ? m_selectedItem->mapData->id : 0;
         CRaidCopyMap* raid = CRaidCopyMap::existing();
         const bool raiding = raid && raid->isInRaid();
-        CLRCharacter* passed = CLRCharacter::existing();
+        CLRCharacter* passed = &CLRCharacter::object();
         setShown(r, "INFly", true);
         setShown(r, "fubensaodang", !raiding && passed && passed->isShowTong(mapId));
         setShown(r, "tingzhisaodang", raiding);

@@ -315,7 +315,7 @@ void CDailyUI::UpdateShouTong(int mapId) {
         SetQualityAnim(image, nullptr, item, 1, 1.f, 1.f);
     }
     if (UI* mark = r->findUI("title_lingqu1")) {
-        CLRCharacter* passed = CLRCharacter::existing();
+        CLRCharacter* passed = &CLRCharacter::object();
         mark->setVisible(passed && passed->isShowTong(mapId));
         mark->setIgnoreTouch(true);
     }

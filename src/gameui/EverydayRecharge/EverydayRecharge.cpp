@@ -6,6 +6,7 @@
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemCell.h"
@@ -23,7 +24,17 @@ CEverydayRecharge* CEverydayRecharge::Instance() {
     return &ui;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onDailyRechargeFlags() {
+    CEverydayRecharge::Instance()->setButtonState();
+}
+
+}  // namespace
+
 void CEverydayRecharge::Init() {
+    heroEvents().dailyRechargeFlags.subscribe(&onDailyRechargeFlags);
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);
     if (m_root) {
@@ -119,6 +130,7 @@ void CEverydayRecharge::setButtonState() {
 }
 
 void CEverydayRecharge::UnInit() {
+    heroEvents().dailyRechargeFlags.unsubscribe(&onDailyRechargeFlags);
     m_initialised = 0;
     m_isGetAwared = false;
     m_amount = 0;

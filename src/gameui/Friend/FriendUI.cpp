@@ -30,6 +30,7 @@
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/friend.h"
 #include "protocol/player.h"
 
@@ -665,4 +666,8 @@ void CFriendUI::ClearMenuUI() {
     m_lastId = 0;
     if (m_menu) handle()->CloseUI(m_menu);
     if (m_blackMenu) handle()->CloseUI(m_blackMenu);
+}
+
+void CFriendUI::addMenuButtons() {
+    worldlife::addMenuButton(9, "CFriendUI", [] { CFriendUI::instance()->load(); });
 }

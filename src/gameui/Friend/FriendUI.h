@@ -20,6 +20,10 @@ public:
 
     static CFriendUI* instance();
 
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
+
     void init();
     void load();
     void show(bool on);

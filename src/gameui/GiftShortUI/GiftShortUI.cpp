@@ -54,13 +54,18 @@ bool updateNoticeOff() {
 
 }  // namespace
 
-CGiftShortUI* CGiftShortUI::existing() {
+CGiftShortUI& CGiftShortUI::object() {
     static CGiftShortUI ui;
-    return &ui;
+    return ui;
+}
+
+CGiftShortUI* CGiftShortUI::existing() {
+    CGiftShortUI& ui = object();
+    return ui.m_initialised ? &ui : nullptr;
 }
 
 CGiftShortUI* CGiftShortUI::instance() {
-    CGiftShortUI* ui = existing();
+    CGiftShortUI* ui = &object();
     if (!ui->m_initialised) ui->init();
     return ui;
 }

@@ -22,6 +22,8 @@ public:
     static CGiftShortUI* instance();
     // The strip without building it.
     static CGiftShortUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGiftShortUI& object();
     virtual ~CGiftShortUI() = default;
     void init();
     void unInit();

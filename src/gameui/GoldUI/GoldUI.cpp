@@ -47,13 +47,18 @@ void playCoins(int goldType, const eng::Point& centre) {
 
 }  // namespace
 
-GoldUI* GoldUI::existing() {
+GoldUI& GoldUI::object() {
     static GoldUI window;
-    return &window;
+    return window;
+}
+
+GoldUI* GoldUI::existing() {
+    GoldUI& window = object();
+    return window.m_bReady ? &window : nullptr;
 }
 
 GoldUI* GoldUI::Instance() {
-    GoldUI* window = existing();
+    GoldUI* window = &object();
     if (!window->m_bReady) window->initGoldUI();
     return window;
 }

@@ -13,6 +13,8 @@ public:
     static GoldUI* Instance();
     // The window without building it (for the tear-down and the per-frame steps).
     static GoldUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static GoldUI& object();
     virtual ~GoldUI() = default;
 
     // The beacon panel's entry: asks the server (whose reset message opens the window), or

@@ -76,13 +76,18 @@ void OpenGuildBossActive(enMSG answer, void*, void*) {
 
 // ---- event window ----
 
-CGuildBossRankUI* CGuildBossRankUI::existing() {
+CGuildBossRankUI& CGuildBossRankUI::object() {
     static CGuildBossRankUI s_ui;
-    return &s_ui;
+    return s_ui;
+}
+
+CGuildBossRankUI* CGuildBossRankUI::existing() {
+    CGuildBossRankUI& s_ui = object();
+    return s_ui.loaded ? &s_ui : nullptr;
 }
 
 CGuildBossRankUI* CGuildBossRankUI::Instance() {
-    CGuildBossRankUI* ui = existing();
+    CGuildBossRankUI* ui = &object();
     if (!ui->loaded) ui->Init();
     return ui;
 }
@@ -105,7 +110,7 @@ void CGuildBossRankUI::UnInit() {
     rankButton = startButton = root = nullptr;
     loaded = false;
     CGuildBossRankInfoUI::existing()->UnInit();
-    CGuildBossTimeUI::existing()->UnInit();
+    CGuildBossTimeUI::object().UnInit();
     CNowGuildBossRankList::existing()->UnInit();
 }
 
@@ -274,13 +279,18 @@ void CGuildBossRankInfoUI::UpdateRankListByType(GuildBossRankType type) {
 
 // ---- in-map timer ----
 
-CGuildBossTimeUI* CGuildBossTimeUI::existing() {
+CGuildBossTimeUI& CGuildBossTimeUI::object() {
     static CGuildBossTimeUI s_ui;
-    return &s_ui;
+    return s_ui;
+}
+
+CGuildBossTimeUI* CGuildBossTimeUI::existing() {
+    CGuildBossTimeUI& s_ui = object();
+    return s_ui.loaded ? &s_ui : nullptr;
 }
 
 CGuildBossTimeUI* CGuildBossTimeUI::Instance() {
-    CGuildBossTimeUI* ui = existing();
+    CGuildBossTimeUI* ui = &object();
     if (!ui->loaded) ui->Init();
     return ui;
 }

@@ -24,6 +24,8 @@ public:
     static CGuildBossRankUI* Instance();
     // The object without building its window.
     static CGuildBossRankUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGuildBossRankUI& object();
     void Init();
     // Forgets the widgets, then resets the other three panels.
     void UnInit();
@@ -95,6 +97,8 @@ public:
     static CGuildBossTimeUI* Instance();
     // The object without building its window.
     static CGuildBossTimeUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGuildBossTimeUI& object();
     virtual ~CGuildBossTimeUI() = default;
     virtual bool getisTime() const { return isTime; }
     virtual void setisTime(bool on) { isTime = on; }

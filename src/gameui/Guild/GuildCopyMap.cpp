@@ -61,13 +61,18 @@ void BuyGuildCopyMapCout(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CGuildCopyMap* CGuildCopyMap::existing() {
+CGuildCopyMap& CGuildCopyMap::object() {
     static CGuildCopyMap s_page;
-    return &s_page;
+    return s_page;
+}
+
+CGuildCopyMap* CGuildCopyMap::existing() {
+    CGuildCopyMap& s_page = object();
+    return s_page.loaded ? &s_page : nullptr;
 }
 
 CGuildCopyMap* CGuildCopyMap::Instance() {
-    CGuildCopyMap* page = existing();
+    CGuildCopyMap* page = &object();
     if (!page->loaded) page->Init();
     return page;
 }

@@ -20,6 +20,8 @@ public:
     static CGuildCopyMap* Instance();
     // The object without building the page.
     static CGuildCopyMap* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGuildCopyMap& object();
 
     virtual ~CGuildCopyMap() = default;
     virtual int getBuyFBCount() const { return buyFBCount; }

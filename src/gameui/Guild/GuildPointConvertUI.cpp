@@ -86,13 +86,18 @@ void CGuildConvertItemListUI::setData(const pk::GuildShopItem* item) {
 
 // ---- window ----
 
-CGuildPointConvertUI* CGuildPointConvertUI::existing() {
+CGuildPointConvertUI& CGuildPointConvertUI::object() {
     static CGuildPointConvertUI s_ui;
-    return &s_ui;
+    return s_ui;
+}
+
+CGuildPointConvertUI* CGuildPointConvertUI::existing() {
+    CGuildPointConvertUI& s_ui = object();
+    return s_ui.loaded ? &s_ui : nullptr;
 }
 
 CGuildPointConvertUI* CGuildPointConvertUI::Instance() {
-    CGuildPointConvertUI* ui = existing();
+    CGuildPointConvertUI* ui = &object();
     if (!ui->loaded) ui->Init();
     return ui;
 }
@@ -147,7 +152,7 @@ void CGuildPointConvertUI::RelaseActsList() {
 
 void CGuildPointConvertUI::UpdateList(const pk::GS2U_GuildExchangeShop* msg) {
     if (!msg || !root) return;
-    if (pointsText) pointsText->setText(std::to_string(CGuildCopyMap::existing()->getConvertPoint()));
+    if (pointsText) pointsText->setText(std::to_string(CGuildCopyMap::object().getConvertPoint()));
     CMainUIOpenCloseHandle::instance()->OpenUI(root);
     list = dynamic_cast<UIScrollView*>(root->findUI("null1"));
     if (list) {
@@ -179,7 +184,7 @@ void CGuildPointConvertUI::UpdateList(const pk::GS2U_GuildExchangeShop* msg) {
 void CGuildPointConvertUI::UpdatePoints(int points) {
     if (points < 0) return;
     if (pointsText) pointsText->setText(std::to_string(points));
-    CGuildCopyMap::existing()->setConvertPoint(points);
+    CGuildCopyMap::object().setConvertPoint(points);
 }
 
 void OnBtnToConvertGuildItem(UI* widget, void*) {

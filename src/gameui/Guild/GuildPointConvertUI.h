@@ -34,6 +34,8 @@ public:
 
     static CGuildPointConvertUI* Instance();
     static CGuildPointConvertUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGuildPointConvertUI& object();
 
     void Init();
     void UnInit();

@@ -12,6 +12,7 @@
 #include "gameui/Guild/GuildCopyMap.h"
 #include "gameui/Guild/GuildFormation.h"
 #include "gameui/Guild/GuildUIPages.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 
@@ -232,7 +233,7 @@ void CGuildUI::updateBasePanel() {
         default:
             return;
     }
-    CGuildCopyMap::existing()->ShowMainUI(false);
+    CGuildCopyMap::object().ShowMainUI(false);
     CGuildBuff::intstance()->show(false);
 }
 
@@ -247,4 +248,8 @@ void CGuildUI::selectPanelType(UI* widget, void*) {
     if (type == ui->m_curPanelType) return;
     ui->m_curPanelType = type;
     ui->updatePage();
+}
+
+void CGuildUI::addMenuButtons() {
+    worldlife::addMenuButton(10, "CGuildUI", [] { CGuildUI::instance()->show(true); });
 }

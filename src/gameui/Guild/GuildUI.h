@@ -40,6 +40,8 @@ public:
 
     // Builds the window while it is not loaded.
     static CGuildUI* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     // The object without building anything (null before the first instance()).
     static CGuildUI* existing();
     // The in-game state's end: forgets every widget; the next instance() builds again.

@@ -18,13 +18,18 @@ bool mapHasSettings() {
 
 }  // namespace
 
-CHolidayBoss* CHolidayBoss::existing() {
+CHolidayBoss& CHolidayBoss::object() {
     static CHolidayBoss notice;
-    return &notice;
+    return notice;
+}
+
+CHolidayBoss* CHolidayBoss::existing() {
+    CHolidayBoss& notice = object();
+    return notice.m_initialised ? &notice : nullptr;
 }
 
 CHolidayBoss* CHolidayBoss::Instace() {
-    CHolidayBoss* n = existing();
+    CHolidayBoss* n = &object();
     if (!n->m_initialised) n->init();
     return n;
 }

@@ -12,6 +12,8 @@ public:
     static CHolidayBoss* Instace();
     // The singleton as it is, without building it (per-frame, map change, teardown).
     static CHolidayBoss* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CHolidayBoss& object();
 
     void init();
     void unInit();

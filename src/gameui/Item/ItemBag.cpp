@@ -12,10 +12,8 @@
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "game/Task/TaskMgr.h"
-#include "gameui/CultureTalismanUI.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/EquipmentTipsShowZOR.h"
-#include "gameui/HeadWearUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/Item/ItemMgr.h"
@@ -24,6 +22,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/SmallBag.h"
 #include "gameui/WingUI/WingUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
@@ -225,8 +224,6 @@ void ItemBag::onGetedItem(ClientItem* item) {
     }
     questProgress(*item, 0);
     refreshOwnedAmounts();
-    CCultureTalismanUI::updateUI();
-    CHeadWearUI::existing()->updateUI();
 }
 
 void ItemBag::onItemAmountChanged(ClientItem* item, int oldAmount, int) {
@@ -244,8 +241,6 @@ void ItemBag::onItemAmountChanged(ClientItem* item, int oldAmount, int) {
         ItemTipsUI::instance()->update();
     questProgress(*item, oldAmount > s.amount ? oldAmount - s.amount : 0);
     refreshOwnedAmounts();
-    CCultureTalismanUI::updateUI();
-    CHeadWearUI::existing()->updateUI();
 }
 
 void ItemBag::doneDestroyItem(ClientItem* item, int) {
@@ -519,4 +514,8 @@ void ItemBag::onStoragePassWordChanged(const pk::PlayerStorageBagPassWordChanged
 
 void ItemBag::onUnlockTimesChanged(const pk::PlayerUnlockTimesChanged& msg) {
     getStoragePage()->setUnlocktimer(msg.seconds);  // the count of minutes left
+}
+
+void ItemBag::addMenuButtons() {
+    worldlife::addMenuButton(1, "ItemBag", [] { ItemBag::instance()->getBagPage()->show(true); });
 }

@@ -33,6 +33,8 @@ public:
 
     // Builds the pages whenever the bag is not initialised (again after release()).
     static ItemBag* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     // The bag if it was ever built, without building it.
     static ItemBag* existing();
     ~ItemBag();

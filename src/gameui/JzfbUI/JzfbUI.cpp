@@ -13,6 +13,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "protocol/player.h"
 
 namespace {
@@ -47,7 +48,17 @@ CJzfbUI* CJzfbUI::existing() {
     return s_object;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onRestDoneChanged() {
+    if (CJzfbUI* panel = CJzfbUI::existing()) panel->JzfbState();
+}
+
+}  // namespace
+
 void CJzfbUI::init() {
+    heroEvents().restDoneChanged.subscribe(&onRestDoneChanged);
     m_pRoot = UIManager::Instance()->loadUIOrNull(kLayout, false, 0);
     if (!m_pRoot) return;
     if (UI* b = child(m_pRoot, "btnDaJian1")) b->setEvent(TEventType_TouchEnded, &OnBtnDajian1, nullptr);
@@ -58,6 +69,7 @@ void CJzfbUI::init() {
 }
 
 void CJzfbUI::unInit() {
+    heroEvents().restDoneChanged.unsubscribe(&onRestDoneChanged);
     m_bInit = false;
     m_bShow = false;
     // The UI manager drops the panel with the in-game state.

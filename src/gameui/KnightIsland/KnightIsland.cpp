@@ -11,6 +11,7 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "protocol/player.h"
@@ -240,7 +241,18 @@ UI* ShowKnigtIslandInfo::getRoot() {
     return panelroot::held(m_root, kLayout);
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onHangUpExpGained(int gain) {
+    if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing(); info && info->IsMainUIShow())
+        info->SetExp(gain);
+}
+
+}  // namespace
+
 bool ShowKnigtIslandInfo::Init() {
+    heroEvents().expGained.subscribe(&onHangUpExpGained);
     if (!UIManager::uiLayer()) return false;
     UI* root = loadRoot(m_root, kLayout, false);
     if (!root) return false;
@@ -262,6 +274,7 @@ bool ShowKnigtIslandInfo::Init() {
 }
 
 void ShowKnigtIslandInfo::UnInit() {
+    heroEvents().expGained.unsubscribe(&onHangUpExpGained);
     resetAllData();
     m_root = nullptr;
     m_initialised = false;

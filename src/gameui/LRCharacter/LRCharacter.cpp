@@ -100,13 +100,18 @@ bool lrAxisTest(int a1, int a2, int r1, int r2) {
 
 // ---- the page ----
 
-CLRCharacter* CLRCharacter::existing() {
+CLRCharacter& CLRCharacter::object() {
     static CLRCharacter s_page;
-    return &s_page;
+    return s_page;
+}
+
+CLRCharacter* CLRCharacter::existing() {
+    CLRCharacter& s_page = object();
+    return s_page.m_loaded ? &s_page : nullptr;
 }
 
 CLRCharacter* CLRCharacter::instance() {
-    CLRCharacter* page = existing();
+    CLRCharacter* page = &object();
     if (!page->m_loaded) page->Init();
     return page;
 }
@@ -367,7 +372,7 @@ void CFBInfo::UpdateCount() {
 
 // A group with a trial open or passed opens its window; otherwise the tip tells how trials open.
 void gLRCharacterFBShow(UI* button, void*) {
-    CLRCharacter* page = CLRCharacter::existing();
+    CLRCharacter* page = &CLRCharacter::object();
     const int group = button ? button->getTag() : 0;
     auto it = page->dungeonGroups().find(group);
     bool reachable = false;

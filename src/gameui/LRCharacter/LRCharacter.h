@@ -123,6 +123,8 @@ public:
     static CLRCharacter* instance();
     // The page object without building it (null before the first instance()).
     static CLRCharacter* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CLRCharacter& object();
     void Init();
     void UnInit();
     void ShowLRCharacterUI(bool show);
@@ -205,6 +207,8 @@ public:
     static CLRCharacterFB* instance();
     // The window object without building it.
     static CLRCharacterFB* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CLRCharacterFB& object();
     void Init();
     void UnInit();
     void ShowMainUI(bool show, int group);
@@ -227,6 +231,8 @@ public:
     static CBuffTips* instance();
     // The tooltip object without building it.
     static CBuffTips* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CBuffTips& object();
     void Init();
     void UnInit();
     void Show(bool show, const BuffData* buff, UI* anchor);

@@ -38,13 +38,18 @@ std::string conditionText(int requirement, bool closed, int textIfNotPositive, i
 
 // ---- dungeon window ----
 
-CLRCharacterFB* CLRCharacterFB::existing() {
+CLRCharacterFB& CLRCharacterFB::object() {
     static CLRCharacterFB s_window;
-    return &s_window;
+    return s_window;
+}
+
+CLRCharacterFB* CLRCharacterFB::existing() {
+    CLRCharacterFB& s_window = object();
+    return s_window.m_initialised ? &s_window : nullptr;
 }
 
 CLRCharacterFB* CLRCharacterFB::instance() {
-    CLRCharacterFB* window = existing();
+    CLRCharacterFB* window = &object();
     if (!window->m_initialised) window->Init();
     return window;
 }
@@ -145,13 +150,18 @@ void gLRCharacterFBClose(UI*, void*) {
 
 // ---- buff tooltip ----
 
-CBuffTips* CBuffTips::existing() {
+CBuffTips& CBuffTips::object() {
     static CBuffTips s_tips;
-    return &s_tips;
+    return s_tips;
+}
+
+CBuffTips* CBuffTips::existing() {
+    CBuffTips& s_tips = object();
+    return s_tips.m_loaded ? &s_tips : nullptr;
 }
 
 CBuffTips* CBuffTips::instance() {
-    CBuffTips* tips = existing();
+    CBuffTips* tips = &object();
     if (!tips->m_loaded) tips->Init();
     return tips;
 }

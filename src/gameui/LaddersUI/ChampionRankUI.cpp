@@ -211,8 +211,8 @@ void CChampionRankUI::ChallengeRankPlayerInfo::LoadAnimation() {
         }
         int headId = m_info.headwearId, headLevel = m_info.headwearLevel;
         if (own) {
-            headId = CHeadWearUI::existing()->getEquipHead();
-            const pk::Clothes* worn = CHeadWearUI::existing()->getHeadServerData(headId);
+            headId = CHeadWearUI::object().getEquipHead();
+            const pk::Clothes* worn = CHeadWearUI::object().getHeadServerData(headId);
             headLevel = worn ? worn->level : -1;
         }
         const HeadWearData* head =

@@ -15,6 +15,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemRow/ItemRow.h"
@@ -42,18 +43,33 @@ int idOf(const UI* w) {
 
 }  // namespace
 
-CLevelGiftUI* CLevelGiftUI::existing() {
+CLevelGiftUI& CLevelGiftUI::object() {
     static CLevelGiftUI ui;
-    return &ui;
+    return ui;
+}
+
+CLevelGiftUI* CLevelGiftUI::existing() {
+    CLevelGiftUI& ui = object();
+    return ui.m_initialised ? &ui : nullptr;
 }
 
 CLevelGiftUI* CLevelGiftUI::instance() {
-    CLevelGiftUI* ui = existing();
+    CLevelGiftUI* ui = &object();
     if (!ui->m_initialised) ui->init();
     return ui;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onLevelGiftStage() {
+    CLevelGiftUI::instance()->updateUI();
+}
+
+}  // namespace
+
 void CLevelGiftUI::init() {
+    heroEvents().levelGiftStage.subscribe(&onLevelGiftStage);
     ImageCenter::instance()->LoadResource(kPack);
     m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!m_root) return;
@@ -84,6 +100,7 @@ void CLevelGiftUI::init() {
 }
 
 void CLevelGiftUI::unInit() {
+    heroEvents().levelGiftStage.unsubscribe(&onLevelGiftStage);
     if (m_initialised) ImageCenter::instance()->UnLoadResource(kPack);
     m_initialised = false;
     // The layout's widgets go with the UI manager's roots; none is kept past this point.

@@ -8,6 +8,8 @@ public:
     static CLevelGiftUI* instance();
     // The window without building it.
     static CLevelGiftUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CLevelGiftUI& object();
     virtual ~CLevelGiftUI() = default;
     void init();
     void unInit();

@@ -83,7 +83,7 @@ void CMagicBaseInfoUI::init() {
 }
 
 void CMagicBaseInfoUI::updateUI(float) {
-    CMagicSystemUI* window = CMagicSystemUI::existing();
+    CMagicSystemUI* window = &CMagicSystemUI::object();
     const pk::GS2U_TrumpDetail* info = window->getMagicInfo();
     const CMagicWeaponData* row = window->getCurMagicWeaponData();
     if (!m_root || !info || !row) return;
@@ -160,7 +160,7 @@ void CMagicBaseInfoUI::uninit() {
 void CMagicBaseInfoUI::onPassiveSkillClick(UI* widget, void*) {
     if (!widget) return;
     const int id = widget->getTag();
-    const CMagicWeaponData* row = CMagicSystemUI::existing()->getCurMagicWeaponData();
+    const CMagicWeaponData* row = CMagicSystemUI::object().getCurMagicWeaponData();
     if (id < 1 || !row) return;
     const SkillCfg* skills = SkillCfg::instance();
     const SkillInfo* skill = skills->getSkillCfgData(id);

@@ -7,11 +7,13 @@
 #include "UI/UI/UIManager.h"
 #include "common/GlobalSetup.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/MagicSystem/MagicBaseInfoUI.h"
 #include "gameui/MagicSystem/MagicCardPages.h"
 #include "gameui/MagicSystem/MagicConfig.h"
 #include "gameui/MagicSystem/MagicTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -31,18 +33,33 @@ CMagicSystemUI::CMagicSystemUI() {
 
 CMagicSystemUI::~CMagicSystemUI() = default;
 
-CMagicSystemUI* CMagicSystemUI::existing() {
+CMagicSystemUI& CMagicSystemUI::object() {
     static CMagicSystemUI s;
-    return &s;
+    return s;
+}
+
+CMagicSystemUI* CMagicSystemUI::existing() {
+    CMagicSystemUI& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CMagicSystemUI* CMagicSystemUI::instance() {
-    CMagicSystemUI* s = existing();
+    CMagicSystemUI* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onTrumpExpMaxChanged() {
+    CMagicSystemUI::object().playerVariant_Trump_Exp_MaxChanged();
+}
+
+}  // namespace
+
 void CMagicSystemUI::init() {
+    heroEvents().trumpExpMaxChanged.subscribe(&onTrumpExpMaxChanged);
     m_inited = true;
     if (m_root) return;
     m_open = false;
@@ -68,6 +85,7 @@ void CMagicSystemUI::init() {
 }
 
 void CMagicSystemUI::unInit() {
+    heroEvents().trumpExpMaxChanged.unsubscribe(&onTrumpExpMaxChanged);
     m_inited = false;
     m_root = nullptr;
     m_open = false;
@@ -239,9 +257,13 @@ UI* getUIByName(const char* name) {
 }
 
 void pk::OnGS2U_TrumpDetail(pk::GS2U_TrumpDetail* msg) {
-    CMagicSystemUI::existing()->onRecv_MagicInfo(msg);
+    CMagicSystemUI::object().onRecv_MagicInfo(msg);
 }
 
 void pk::OnGS2U_TrumpNewExp(pk::GS2U_TrumpNewExp* msg) {
-    CMagicSystemUI::existing()->onRecv_TrumpNewExp(msg);
+    CMagicSystemUI::object().onRecv_TrumpNewExp(msg);
+}
+
+void CMagicSystemUI::addMenuButtons() {
+    worldlife::addMenuButton(20, "CMagicSystemUI", [] { CMagicSystemUI::instance()->open(-1); });
 }

@@ -17,8 +17,14 @@ public:
     };
 
     static CMagicSystemUI* instance();
+
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
     // The singleton without building the window (messages may come before the game is entered).
     static CMagicSystemUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CMagicSystemUI& object();
     void init();
     void unInit();
     void open(int page);

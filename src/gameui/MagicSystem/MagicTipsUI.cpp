@@ -89,7 +89,7 @@ void CMagicTipsUI::open(const SkillInfo* skill, const SkillInfo* next) {
     setLine(m_root, "ItemDesc", note);
     std::string nextLine;
     if (next) {
-        const pk::GS2U_TrumpDetail* info = CMagicSystemUI::existing()->getMagicInfo();
+        const pk::GS2U_TrumpDetail* info = CMagicSystemUI::object().getMagicInfo();
         const int n = info ? info->level + 1 : 1;
         if (n > kTopLevel)
             nextLine = "<C=255,0,0>" + CText::GetText(1087) + "</C>";
@@ -108,13 +108,13 @@ void CMagicTipsUI::open(CMagicCardData* card, bool golden) {
     m_skill = m_next = nullptr;
     m_card = card;
     if (!card || !m_root) return;
-    const int p = golden ? card->go_up : CMagicSystemUI::existing()->getProgress(card->ID);
+    const int p = golden ? card->go_up : CMagicSystemUI::object().getProgress(card->ID);
     const bool gold = p >= card->go_up;
     setIcon(m_root, SafeFormat("Icon/ItemIcon/i%d.png", card->icon));
     setLine(m_root, "ItemName",
             gold ? "<C=255,140,20>" + card->name + "(" + CText::GetText(1256) + ")</C>" : card->name);
     setLine(m_root, "ItemDesc", gold ? card->describe_gold : card->describe);
-    const pk::GS2U_TrumpDetail* info = CMagicSystemUI::existing()->getMagicInfo();
+    const pk::GS2U_TrumpDetail* info = CMagicSystemUI::object().getMagicInfo();
     const bool tooLow = info && info->level < card->level;
     setLine(m_root, "ItemDescEx",
             SafeFormat(tooLow ? "<C=255,0,0>%s %d</C>" : "<C=0,255,0>%s %d</C>", CText::GetText(1083),

@@ -14,6 +14,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
 #include "common/Session/Session.h"
 #include "common/base/Log.h"
@@ -24,6 +25,7 @@
 #include "gameui/Mail/MailLovePicture.h"
 #include "gameui/Mail/MailReceiveUI.h"
 #include "gameui/Mail/MailWriteUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -414,4 +416,25 @@ void onBtnToGetLove(UI* button, void*) {
     req.openId = gift->donorId;
     req.Send();
     ui->setcurMail(key);
+}
+
+namespace {
+
+// The mail button asks for the list once; with the list at hand it opens the mail window.
+void openMailFromMenu() {
+    CHero* hero = currentHero();
+    if (hero && !hero->getMailListFlag()) {
+        CWaitingUI::instance()->Open();
+        pk::RequestMailList req{};
+        req.playerId = hero->getActorID();
+        req.Send();
+    } else if (hero) {
+        CMailUI::Instance()->Show(true, 0);
+    }
+}
+
+}  // namespace
+
+void CMailUI::addMenuButtons() {
+    worldlife::addMenuButton(11, "CMailUI", &openMailFromMenu);
 }

@@ -26,6 +26,8 @@ public:
 
     // Made on first use; loads the layouts whenever they are not loaded.
     static CMailUI* Instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     virtual ~CMailUI() = default;
 
     virtual long long getDeleteMailID() { return deleteMailID; }

@@ -25,6 +25,7 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/Marriage/WedingSystem.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -337,4 +338,9 @@ void OnBtnToWedingNPC(UI*, void*) {
         nav->AddTask(task);
     }
     CRingSyestemUI::Instance()->ShowRingUI(false);
+}
+
+void CRingSyestemUI::addMenuButtons() {
+    // the wedding ring
+    worldlife::addMenuButton(26, "CRingSyestemUI", [] { CRingSyestemUI::Instance()->ShowRingUI(true); });
 }

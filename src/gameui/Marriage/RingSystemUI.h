@@ -19,6 +19,8 @@ public:
 
     // Builds the window whenever it is not built.
     static CRingSyestemUI* Instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     // Forgets the widgets: the next Instance() builds the window again.
     static void UnInit();
 

@@ -12,6 +12,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Mentor/ShiTuTurboUI.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -130,4 +131,9 @@ void SocialContactUI::OnClickCloseMainUIDown(UI*, void*) {
     SocialContactUI* self = instance();
     self->CloseLastUI();
     self->show(false);
+}
+
+void SocialContactUI::addMenuButtons() {
+    // the contacts window, among the social buttons
+    worldlife::addMenuButton(46, "SocialContactUI", [] { SocialContactUI::instance()->show(true); });
 }

@@ -21,6 +21,10 @@ public:
     };
 
     static SocialContactUI* instance();
+
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
     // Builds the window and its pages (each HUD load).
     void initUI();
     void initTabUIList();

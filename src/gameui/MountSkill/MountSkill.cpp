@@ -53,13 +53,18 @@ void setCellIcon(UI* cell, const std::string& path) {
 
 }  // namespace
 
-CMountSkill* CMountSkill::existing() {
+CMountSkill& CMountSkill::object() {
     static CMountSkill page;
-    return &page;
+    return page;
+}
+
+CMountSkill* CMountSkill::existing() {
+    CMountSkill& page = object();
+    return page.m_inited ? &page : nullptr;
 }
 
 CMountSkill* CMountSkill::instance() {
-    CMountSkill* page = existing();
+    CMountSkill* page = &object();
     if (!page->m_inited) page->init();
     return page;
 }
@@ -217,7 +222,7 @@ void playMountSprite(Animation* a, int modelId) {
 }
 
 void CMountSkill::onSkillUp(UI*, void*) {
-    CMountSkill* page = existing();
+    CMountSkill* page = &object();
     const int group = page->m_selectGroup;
     if (!group) {
         MessageTips::instance()->showMessageTips(CText::GetText(3331));
@@ -231,7 +236,7 @@ void CMountSkill::onSkillUp(UI*, void*) {
 
 void CMountSkill::onSelectMountSkill(UI* cell, void* data) {
     const int group = static_cast<int>(reinterpret_cast<intptr_t>(data));
-    CMountSkill* page = existing();
+    CMountSkill* page = &object();
     if (!page->m_pRoot || !cell) return;
     if (UI* frame = page->m_pRoot->findUI("ItemSelect01")) {
         frame->setPosition(cell->getPosition(), false);

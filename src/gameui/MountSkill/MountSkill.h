@@ -17,6 +17,8 @@ public:
     static CMountSkill* instance();
     // The page without trying to find its widgets.
     static CMountSkill* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CMountSkill& object();
     void init();
     void unInit();
     void Show(bool show);

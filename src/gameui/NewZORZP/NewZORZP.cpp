@@ -719,7 +719,7 @@ constexpr int kHankyTexts[5] = {2130, 2128, 2129, 0, 0};
 
 void pk::OnGS2U_wheelInfo(pk::GS2U_wheelInfo* msg) {
     if (!msg) return;
-    CZORGift::existing()->OnGS2U_wheelInfo(msg);
+    CZORGift::object().OnGS2U_wheelInfo(msg);
     CNewZORZP* w = CNewZORZP::instance();
     w->SetHeroJiFen(msg->points);
     w->SetData(msg);
@@ -728,7 +728,7 @@ void pk::OnGS2U_wheelInfo(pk::GS2U_wheelInfo* msg) {
 void pk::OnU2GS_wheelResult(pk::U2GS_wheelResult* msg) {
     if (!msg) return;
     // The spin was started at the lucky wheel: the result is its own.
-    if (CZORGift::existing()->awaitsResult()) return CZORGift::existing()->OnU2GS_wheelResult(msg);
+    if (CZORGift::object().awaitsResult()) return CZORGift::object().OnU2GS_wheelResult(msg);
     CNewZORZP* w = CNewZORZP::instance();
     if (msg->result == 0) return w->SetStartChouJiang(msg->slotIndex, msg->value);
     w->clearBusy();

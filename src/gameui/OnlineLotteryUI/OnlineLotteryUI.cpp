@@ -59,13 +59,18 @@ void close(UI* root) {
 
 }  // namespace
 
-OnlineLotteryUI* OnlineLotteryUI::existing() {
+OnlineLotteryUI& OnlineLotteryUI::object() {
     static OnlineLotteryUI s_panel;
-    return &s_panel;
+    return s_panel;
+}
+
+OnlineLotteryUI* OnlineLotteryUI::existing() {
+    OnlineLotteryUI& s_panel = object();
+    return s_panel.m_initialised ? &s_panel : nullptr;
 }
 
 OnlineLotteryUI* OnlineLotteryUI::shareInstance() {
-    OnlineLotteryUI* p = existing();
+    OnlineLotteryUI* p = &object();
     if (!p->m_initialised) p->init();
     return p;
 }

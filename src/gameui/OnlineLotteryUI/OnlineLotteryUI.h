@@ -23,6 +23,8 @@ class OnlineLotteryUI {
 public:
     static OnlineLotteryUI* shareInstance();
     static OnlineLotteryUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static OnlineLotteryUI& object();
     void init();
     void unInit();
     void show(LotteryUITpye page);

@@ -48,13 +48,18 @@ int OnlineSurveyUI::shortcutNeedLevel(int level, int survey) {
     return 0;
 }
 
-OnlineSurveyUI* OnlineSurveyUI::existing() {
+OnlineSurveyUI& OnlineSurveyUI::object() {
     static OnlineSurveyUI window;
-    return &window;
+    return window;
+}
+
+OnlineSurveyUI* OnlineSurveyUI::existing() {
+    OnlineSurveyUI& window = object();
+    return window.m_initialised ? &window : nullptr;
 }
 
 OnlineSurveyUI* OnlineSurveyUI::instance() {
-    OnlineSurveyUI* window = existing();
+    OnlineSurveyUI* window = &object();
     if (!window->m_initialised) window->init();
     return window;
 }

@@ -30,6 +30,8 @@ public:
     static OnlineSurveyUI* instance();
     // The window without building it (for the tear-down and the per-frame steps).
     static OnlineSurveyUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static OnlineSurveyUI& object();
     void init();
     void show();
     void close();

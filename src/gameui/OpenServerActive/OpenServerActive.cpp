@@ -50,13 +50,18 @@ COpenServerActive::~COpenServerActive() {
     RechargeRankListRelease();
 }
 
-COpenServerActive* COpenServerActive::existing() {
+COpenServerActive& COpenServerActive::object() {
     static COpenServerActive window;
-    return &window;
+    return window;
+}
+
+COpenServerActive* COpenServerActive::existing() {
+    COpenServerActive& window = object();
+    return window.m_initialised ? &window : nullptr;
 }
 
 COpenServerActive* COpenServerActive::instance() {
-    COpenServerActive* w = existing();
+    COpenServerActive* w = &object();
     if (!w->m_initialised) w->init();
     return w;
 }
@@ -387,6 +392,7 @@ void COpenServerActive::UpdateRechargeRank() {
 void OnBtnSwitchTable(UI* button, void*) {
     if (!button) return;
     COpenServerActive* w = COpenServerActive::existing();
+    if (!w) return;
     w->realeseBackImage();
     w->realeseMainImage();
     w->setselectTag(true);
@@ -397,6 +403,7 @@ void OnBtnSwitchTable(UI* button, void*) {
 void OnBtnSmallTagClick1(UI* tab, void* data) {
     if (!tab) return;
     COpenServerActive* w = COpenServerActive::existing();
+    if (!w) return;
     w->setisBeginUpdate(true);
     w->setSelectTagUI(dataInt(tab->getUserData()));
     w->realeseMainImage();
@@ -406,6 +413,7 @@ void OnBtnSmallTagClick1(UI* tab, void* data) {
 
 void OnBtnCloseServerActiveUI(UI*, void*) {
     COpenServerActive* w = COpenServerActive::existing();
+    if (!w) return;
     w->setisBeginUpdate(false);
     w->isShowMainUI(false);
     w->setCurrectPanel(1);

@@ -40,6 +40,8 @@ public:
     static COpenServerActive* instance();
     // The singleton as it is, without building it (teardown, replies after teardown).
     static COpenServerActive* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static COpenServerActive& object();
 
     virtual ~COpenServerActive();
 

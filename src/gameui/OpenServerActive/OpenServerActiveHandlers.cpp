@@ -50,7 +50,7 @@ void pk::OnGS2U_ReturnKFHDAward(pk::GS2U_ReturnKFHDAward* msg) {
 }
 
 void pk::OnGS2U_ReturnChongBangData(pk::GS2U_ReturnChongBangData* msg) {
-    COpenServerActive::existing()->setTopThreeVec(msg);
+    COpenServerActive::object().setTopThreeVec(msg);
 }
 
 void pk::OnGS2U_getRechargeRankAwardResult(pk::GS2U_getRechargeRankAwardResult* msg) {

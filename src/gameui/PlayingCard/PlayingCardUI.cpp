@@ -19,6 +19,7 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 
@@ -95,7 +96,17 @@ UI* CPlayingCardUI::back(int i) const {
     return m_root ? m_root->findUI(SafeFormat("Card_Image%d", i)) : nullptr;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onActivityPointsChanged() {
+    CPlayingCardUI::instance()->request_state();
+}
+
+}  // namespace
+
 void CPlayingCardUI::init() {
+    heroEvents().activityPointsChanged.subscribe(&onActivityPointsChanged);
     if (m_root) return;
     m_open = false;
     m_root = panelroot::handledPanel(kLayout, false, true);
@@ -133,6 +144,7 @@ void CPlayingCardUI::close() {
 }
 
 void CPlayingCardUI::unInit() {
+    heroEvents().activityPointsChanged.unsubscribe(&onActivityPointsChanged);
     m_root = nullptr;
     m_open = false;
     m_picked = 0;

@@ -66,13 +66,18 @@ const CPray* CPrayConfig::getData(int id) const {
 
 // ---- panel ----
 
-CPrayUI* CPrayUI::existing() {
+CPrayUI& CPrayUI::object() {
     static CPrayUI s_panel;
-    return &s_panel;
+    return s_panel;
+}
+
+CPrayUI* CPrayUI::existing() {
+    CPrayUI& s_panel = object();
+    return s_panel.m_initialised ? &s_panel : nullptr;
 }
 
 CPrayUI* CPrayUI::instance() {
-    CPrayUI* p = existing();
+    CPrayUI* p = &object();
     if (!p->m_initialised) {
         p->m_initialised = true;
         p->init();

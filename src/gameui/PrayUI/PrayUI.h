@@ -39,6 +39,8 @@ public:
 
     static CPrayUI* instance();
     static CPrayUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CPrayUI& object();
     void init();
     void uninit();
     void show(bool show);

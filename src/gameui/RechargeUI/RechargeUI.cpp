@@ -15,6 +15,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
 
 namespace {
@@ -127,7 +128,17 @@ CRechargeUI::~CRechargeUI() {
     for (CRechargeUIList* e : m_entries) delete e;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onRechargeCardsChanged() {
+    CRechargeUI::instance()->UpdateInfo();
+}
+
+}  // namespace
+
 void CRechargeUI::Init() {
+    heroEvents().rechargeCardsChanged.subscribe(&onRechargeCardsChanged);
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);
     if (!m_root) m_root = ui->loadUIOrNull(kLayout, true, 0);
@@ -316,6 +327,7 @@ int CRechargeUI::GetIndex() const {
 }
 
 void CRechargeUI::UnInit() {
+    heroEvents().rechargeCardsChanged.unsubscribe(&onRechargeCardsChanged);
     for (CRechargeUIList* e : m_entries) delete e;
     m_entries.clear();
     m_selected = nullptr;

@@ -43,13 +43,18 @@ void setShown(UI* w, bool on) {
 
 }  // namespace
 
-CSevenDaysGift* CSevenDaysGift::existing() {
+CSevenDaysGift& CSevenDaysGift::object() {
     static CSevenDaysGift window;
-    return &window;
+    return window;
+}
+
+CSevenDaysGift* CSevenDaysGift::existing() {
+    CSevenDaysGift& window = object();
+    return window.m_initialised ? &window : nullptr;
 }
 
 CSevenDaysGift* CSevenDaysGift::instance() {
-    CSevenDaysGift* window = existing();
+    CSevenDaysGift* window = &object();
     if (!window->m_initialised) window->init();
     return window;
 }

@@ -14,6 +14,8 @@ public:
     static CSevenDaysGift* instance();
     // The window without building it (for the tear-down and the per-frame steps).
     static CSevenDaysGift* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CSevenDaysGift& object();
     virtual int getTotalDays() { return m_totalDays; }
     virtual void setTotalDays(int days) { m_totalDays = days; }
     virtual int getSpecifyDay() { return m_shownDay; }

@@ -26,13 +26,18 @@ constexpr Reward kRewards[] = {{"TeamHead5", 9106}, {"TeamHead4", 9107}, {"TeamH
 
 }  // namespace
 
-ZORShareWeiboUI* ZORShareWeiboUI::existing() {
+ZORShareWeiboUI& ZORShareWeiboUI::object() {
     static ZORShareWeiboUI ui;
-    return &ui;
+    return ui;
+}
+
+ZORShareWeiboUI* ZORShareWeiboUI::existing() {
+    ZORShareWeiboUI& ui = object();
+    return ui.m_initialised ? &ui : nullptr;
 }
 
 ZORShareWeiboUI* ZORShareWeiboUI::shareInstance() {
-    ZORShareWeiboUI* ui = existing();
+    ZORShareWeiboUI* ui = &object();
     if (!ui->m_initialised) ui->init();
     return ui;
 }

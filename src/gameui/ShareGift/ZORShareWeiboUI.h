@@ -10,6 +10,8 @@ public:
     static ZORShareWeiboUI* shareInstance();
     // The window without building it.
     static ZORShareWeiboUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static ZORShareWeiboUI& object();
     void init();
     void generateGiftUI(UI* frame);
     void show(bool open);

@@ -10,6 +10,7 @@
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/Guild/GuildUI.h"
 
 namespace {
@@ -34,7 +35,18 @@ UI* CShenMiTianLaoGaoShouZhuZhen::getList() {
     return getRoot() ? m_list : nullptr;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onPrisonBossCallsChanged() {
+    if (CShenMiTianLaoGaoShouZhuZhen* aces = CShenMiTianLaoGaoShouZhuZhen::existing())
+        aces->UpdateInviteTimes();
+}
+
+}  // namespace
+
 void CShenMiTianLaoGaoShouZhuZhen::Init() {
+    heroEvents().prisonBossCallsChanged.subscribe(&onPrisonBossCallsChanged);
     if (!UIManager::uiLayer()) return;
     UIManager* manager = UIManager::Instance();
     manager->dropRemovedRoot(kLayout);
@@ -51,6 +63,7 @@ void CShenMiTianLaoGaoShouZhuZhen::Init() {
 }
 
 void CShenMiTianLaoGaoShouZhuZhen::UnInit() {
+    heroEvents().prisonBossCallsChanged.unsubscribe(&onPrisonBossCallsChanged);
     m_initialised = false;
     m_root = m_list = m_frame = m_count = nullptr;
     m_selected = 0;

@@ -21,6 +21,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
@@ -146,7 +147,17 @@ int CShenMiTianLaoUI::challengesLeft() {
     return std::max(0, 5 + v->getPlayerVariant(kBoughtVariant) - v->getPlayerVariant(kUsedVariant));
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onPrisonBossCountsChanged() {
+    if (CShenMiTianLaoUI* panel = CShenMiTianLaoUI::existing()) panel->UpdateCount();
+}
+
+}  // namespace
+
 void CShenMiTianLaoUI::Init() {
+    heroEvents().prisonBossCountsChanged.subscribe(&onPrisonBossCountsChanged);
     m_initialised = true;
     LoadMapID();
     if (!UIManager::uiLayer()) return;
@@ -185,6 +196,7 @@ void CShenMiTianLaoUI::Init() {
 }
 
 void CShenMiTianLaoUI::UnInit() {
+    heroEvents().prisonBossCountsChanged.unsubscribe(&onPrisonBossCountsChanged);
     m_groups.clear();
     m_root = m_anim = m_cards = m_describe = m_frame = nullptr;
     for (UI*& p : m_pages) p = nullptr;

@@ -17,6 +17,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemCell.h"
@@ -24,6 +25,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -110,7 +112,17 @@ UI* CShop::find(const char* name) const {
     return panelroot::child(m_root, name);
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onCurrenciesChanged() {
+    if (CShop* shop = CShop::existing()) shop->UpdataGold();
+}
+
+}  // namespace
+
 void CShop::Init() {
+    heroEvents().currenciesChanged.subscribe(&onCurrenciesChanged);
     m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     m_currentTab = -1;
     if (!m_root) return;
@@ -289,6 +301,7 @@ void CShop::onUpdateGold() {
 }
 
 void CShop::UnInit() {
+    heroEvents().currenciesChanged.unsubscribe(&onCurrenciesChanged);
     CShopBuyItem::object()->UnInit();
     for (ShopTagPage*& page : m_pages) {
         delete page;
@@ -502,4 +515,8 @@ void BazzarRechargeBtnUP(UI*, void*) {
 
 void onBtnUpdateGold(UI*, void*) {
     CShop::instance()->onUpdateGold();
+}
+
+void CShop::addMenuButtons() {
+    worldlife::addMenuButton(14, "CShop", [] { CShop::instance()->ShowShopUI(true); });
 }

@@ -90,6 +90,10 @@ public:
     };
 
     static CShop* instance();
+
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
     // The shop when it was built, else null (does not build it).
     static CShop* existing();
     virtual ~CShop();

@@ -56,6 +56,8 @@ public:
     static constexpr int kSlots = 4;
     static CSkillAnQiWash* instance();
     static CSkillAnQiWash* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CSkillAnQiWash& object();
     void init();
     void uninit();
     void show(bool visible);
@@ -96,6 +98,8 @@ class CSkillAnQiTips {
 public:
     static CSkillAnQiTips* instance();
     static CSkillAnQiTips* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CSkillAnQiTips& object();
     void init();
     void uninit();
     void show(bool visible, int skillId);
@@ -116,6 +120,8 @@ public:
     static constexpr int kDungeonMap = 554;
     static CAnQiCopyMapUI* instance();
     static CAnQiCopyMapUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CAnQiCopyMapUI& object();
     void init();
     void uninit();
     void show(bool visible);

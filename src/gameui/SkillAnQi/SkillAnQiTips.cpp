@@ -29,13 +29,18 @@ UI* loadHidden(const char* file) {
 
 }  // namespace
 
-CSkillAnQiTips* CSkillAnQiTips::existing() {
+CSkillAnQiTips& CSkillAnQiTips::object() {
     static CSkillAnQiTips tips;
-    return &tips;
+    return tips;
+}
+
+CSkillAnQiTips* CSkillAnQiTips::existing() {
+    CSkillAnQiTips& tips = object();
+    return tips.m_inited ? &tips : nullptr;
 }
 
 CSkillAnQiTips* CSkillAnQiTips::instance() {
-    CSkillAnQiTips* tips = existing();
+    CSkillAnQiTips* tips = &object();
     if (!tips->m_inited) tips->init();
     return tips;
 }
@@ -91,16 +96,21 @@ void CSkillAnQiTips::updateUI() {
 }
 
 void CSkillAnQiTips::onCloseAnQiTips(UI*, void*) {
-    existing()->show(false, 0);
+    object().show(false, 0);
+}
+
+CAnQiCopyMapUI& CAnQiCopyMapUI::object() {
+    static CAnQiCopyMapUI overlay;
+    return overlay;
 }
 
 CAnQiCopyMapUI* CAnQiCopyMapUI::existing() {
-    static CAnQiCopyMapUI overlay;
-    return &overlay;
+    CAnQiCopyMapUI& overlay = object();
+    return overlay.m_inited ? &overlay : nullptr;
 }
 
 CAnQiCopyMapUI* CAnQiCopyMapUI::instance() {
-    CAnQiCopyMapUI* overlay = existing();
+    CAnQiCopyMapUI* overlay = &object();
     if (!overlay->m_inited) overlay->init();
     return overlay;
 }

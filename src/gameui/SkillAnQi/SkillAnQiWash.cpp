@@ -32,13 +32,18 @@ using panelroot::bindTouch;
 
 }  // namespace
 
-CSkillAnQiWash* CSkillAnQiWash::existing() {
+CSkillAnQiWash& CSkillAnQiWash::object() {
     static CSkillAnQiWash window;
-    return &window;
+    return window;
+}
+
+CSkillAnQiWash* CSkillAnQiWash::existing() {
+    CSkillAnQiWash& window = object();
+    return window.m_inited ? &window : nullptr;
 }
 
 CSkillAnQiWash* CSkillAnQiWash::instance() {
-    CSkillAnQiWash* window = existing();
+    CSkillAnQiWash* window = &object();
     if (!window->m_inited) window->init();
     return window;
 }
@@ -168,15 +173,15 @@ void CSkillAnQiWash::updateWashInfo() {
 }
 
 void CSkillAnQiWash::onCloseAnQiWash(UI*, void*) {
-    existing()->show(false);
+    object().show(false);
 }
 
 void CSkillAnQiWash::onYuanBaoWash(UI*, void*) {
-    existing()->washSkill(0);
+    object().washSkill(0);
 }
 
 void CSkillAnQiWash::onTongBiWash(UI*, void*) {
-    existing()->washSkill(1);
+    object().washSkill(1);
 }
 
 void CSkillAnQiWash::onWashKeep(UI*, void*) {
@@ -189,20 +194,20 @@ void CSkillAnQiWash::onWashKeep(UI*, void*) {
 }
 
 void CSkillAnQiWash::onLockSkill(UI*, void* slot) {
-    existing()->setLockSkill(dataInt(slot), true);
+    object().setLockSkill(dataInt(slot), true);
 }
 
 void CSkillAnQiWash::onUnLockSkill(UI*, void* slot) {
-    existing()->setLockSkill(dataInt(slot), false);
+    object().setLockSkill(dataInt(slot), false);
 }
 
 void CSkillAnQiWash::onSelectQuality(UI*, void* quality) {
-    existing()->selectQuality(dataInt(quality));
+    object().selectQuality(dataInt(quality));
 }
 
 void CSkillAnQiWash::MsgEnterWash(enMSG answer, void* kind, void*) {
     // The locks as they are when the player answers.
-    if (answer == enMSG_Yes) existing()->sendWash(dataInt(kind));
+    if (answer == enMSG_Yes) object().sendWash(dataInt(kind));
 }
 
 void CSkillAnQiWash::MsgReplayWash(enMSG answer, void*, void*) {

@@ -26,6 +26,7 @@
 #include "gameui/Friend/Friend.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 #include "protocol/team.h"
 
@@ -639,4 +640,8 @@ void OnBtnMutipCopyMapDown(UI*, void*) {
 
 void OnBtnCloseCopyMapDown(UI*, void*) {
     TeamUI::Instance()->onCloseNotifyNoMemUI();
+}
+
+void TeamUI::addMenuButtons() {
+    worldlife::addMenuButton(13, "TeamUI", [] { TeamUI::Instance()->show(true); });
 }

@@ -39,6 +39,8 @@ public:
 
     // Loads the layouts whenever they are not loaded.
     static TeamUI* Instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     void load();
     // Forgets the widgets (the UI layer is emptied after it): the next Instance() loads again.
     void unInit();

@@ -8,7 +8,9 @@
 #include "UI/UI/WaitingUI.h"
 #include "common/base/Log.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/ShowUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -361,4 +363,8 @@ void onBtnCloseRuleUI(UI*, void*) {
 }
 void onBtnToShow(UI*, void*) {
     CShowUI::Instance()->ShowMainUI(true);
+}
+
+void CTopUi::addMenuButtons() {
+    worldlife::addMenuButton(CGameMainUI::kMenuRanking, "CTopUi", [] { CTopUi::instance()->show(true); });
 }

@@ -40,6 +40,8 @@ public:
     // Builds the window on the first call and again after uninit or once the UI manager has
     // dropped its root.
     static CTopUi* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     // The window once built, else null; never builds it.
     static CTopUi* existing();
     // The in-game teardown: uninit when built.

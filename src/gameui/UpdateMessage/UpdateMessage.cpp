@@ -17,6 +17,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemCell.h"
@@ -124,7 +125,17 @@ std::string UpdateMessage::sizeText(int kilobytes) {
     return kilobytes > 1023 ? SafeFormat("%dM", kilobytes / 1024) : SafeFormat("%dK", kilobytes);
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onUpdateNoticeLevel() {
+    UpdateMessage::instance()->remindOnLevelUp();
+}
+
+}  // namespace
+
 void UpdateMessage::load() {
+    heroEvents().updateNoticeLevel.subscribe(&onUpdateNoticeLevel);
     ImageCenter::instance()->LoadResource(kPack);
     UIManager* manager = UIManager::Instance();
     UI* ui = manager->findUI(kLayout);

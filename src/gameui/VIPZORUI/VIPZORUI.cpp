@@ -47,13 +47,18 @@ void VIPZORUI::setClock(Clock clock) {
     g_clock = clock ? clock : &systemClock;
 }
 
-VIPZORUI* VIPZORUI::existing() {
+VIPZORUI& VIPZORUI::object() {
     static VIPZORUI window;
-    return &window;
+    return window;
+}
+
+VIPZORUI* VIPZORUI::existing() {
+    VIPZORUI& window = object();
+    return window.m_initialised ? &window : nullptr;
 }
 
 VIPZORUI* VIPZORUI::Instance() {
-    VIPZORUI* w = existing();
+    VIPZORUI* w = &object();
     if (!w->m_initialised) w->LoadUI();
     return w;
 }
@@ -288,7 +293,7 @@ void VIPZORUI::setBuffTime(int seconds) {
 }
 
 void VIPZORUI::update(float) {
-    existing()->tickBuff();
+    object().tickBuff();
 }
 
 void VIPZORUI::tickBuff() {
@@ -318,7 +323,7 @@ void VIPZORUI::tickBuff() {
 // ---- callbacks ----
 
 void OnBtnLookVIPWelfsres(UI* widget, void*) {
-    VIPZORUI* w = VIPZORUI::existing();
+    VIPZORUI* w = &VIPZORUI::object();
     if (!widget || !w->getRoot()) return;
     const int level = widget->getTag();
     w->SetLevelCkeckBtnsShowEffectByTag(level - 1);
@@ -332,7 +337,7 @@ void OnBtnLookVIPWelfsres(UI* widget, void*) {
 }
 
 void OnBtnSelcetTag(UI* widget, void*) {
-    VIPZORUI* w = VIPZORUI::existing();
+    VIPZORUI* w = &VIPZORUI::object();
     if (!widget || !w->getRoot()) return;
     const int panel = widget->getTag();
     const int level = w->getcurrenctSmallPanel();
@@ -356,7 +361,7 @@ void OnBtnSelcetTag(UI* widget, void*) {
 }
 
 void OnBtnCloseVIPUI(UI*, void*) {
-    VIPZORUI* w = VIPZORUI::existing();
+    VIPZORUI* w = &VIPZORUI::object();
     w->IsShowUI(false, 0);
     w->setcurrenctPanel(0);
 }

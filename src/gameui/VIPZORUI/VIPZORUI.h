@@ -22,6 +22,8 @@ public:
     static VIPZORUI* Instance();
     // The window without building it (null before the first Instance()).
     static VIPZORUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static VIPZORUI& object();
     virtual ~VIPZORUI() = default;
 
     void LoadUI();

@@ -173,7 +173,7 @@ void OnBtnSlelectItem(UI* widget, void*) {
 }
 
 void OnBtnSendReciveItems(UI*, void*) {
-    const int n = VIPZORUI::existing()->getNowLookingWelfaresLevle();
+    const int n = VIPZORUI::object().getNowLookingWelfaresLevle();
     if (n == 0) return;
     pk::U2GS_RequestRechargeGift ask;
     ask.giftType = static_cast<int8_t>(n);
@@ -182,7 +182,7 @@ void OnBtnSendReciveItems(UI*, void*) {
 }
 
 void pk::OnU2GS_RequestRechargeGift_Ret(pk::U2GS_RequestRechargeGift_Ret* msg) {
-    VIPZORUI* w = VIPZORUI::existing();
+    VIPZORUI* w = &VIPZORUI::object();
     w->SetBtnForReviceWlefaresByLevel(w->getNowLookingWelfaresLevle());
     CFirstRechargeGiftUI::setButtonState();
     Log::GetInstance()->info_out("recharge gift claim answered: %d", msg ? static_cast<int>(msg->result) : 0);

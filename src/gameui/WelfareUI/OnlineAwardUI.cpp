@@ -27,13 +27,18 @@ UI* claimButton(UI* root) {
 
 }  // namespace
 
-COnlineAwardUI* COnlineAwardUI::existing() {
+COnlineAwardUI& COnlineAwardUI::object() {
     static COnlineAwardUI ui;
-    return &ui;
+    return ui;
+}
+
+COnlineAwardUI* COnlineAwardUI::existing() {
+    COnlineAwardUI& ui = object();
+    return ui.m_bInit ? &ui : nullptr;
 }
 
 COnlineAwardUI* COnlineAwardUI::instance() {
-    COnlineAwardUI* ui = existing();
+    COnlineAwardUI* ui = &object();
     if (!ui->m_bInit) ui->init();
     return ui;
 }

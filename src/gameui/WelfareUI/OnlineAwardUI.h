@@ -16,6 +16,8 @@ public:
     static COnlineAwardUI* instance();
     // The object as it stands, building nothing.
     static COnlineAwardUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static COnlineAwardUI& object();
 
     virtual bool getOnlineUIIsOpenTag() { return m_bOnlineUIIsOpen; }
     virtual void setOnlineUIIsOpenTag(bool on) { m_bOnlineUIIsOpen = on; }

@@ -33,13 +33,18 @@ void openRecharge() {
 
 }  // namespace
 
-CRechargeMonthCard* CRechargeMonthCard::existing() {
+CRechargeMonthCard& CRechargeMonthCard::object() {
     static CRechargeMonthCard page;
-    return &page;
+    return page;
+}
+
+CRechargeMonthCard* CRechargeMonthCard::existing() {
+    CRechargeMonthCard& page = object();
+    return page.m_bReady ? &page : nullptr;
 }
 
 CRechargeMonthCard* CRechargeMonthCard::instance() {
-    CRechargeMonthCard* page = existing();
+    CRechargeMonthCard* page = &object();
     if (!page->m_bReady) page->Init();
     return page;
 }

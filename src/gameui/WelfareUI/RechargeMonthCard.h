@@ -15,6 +15,8 @@ public:
     static CRechargeMonthCard* instance();
     // The page as it stands, building nothing.
     static CRechargeMonthCard* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CRechargeMonthCard& object();
     // true asks the server for the month-card state and shows the page; false hides it.
     void ShowMainUI(bool show);
     void UnInit();

@@ -22,11 +22,13 @@
 #include "engine/GLView.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "gameui/WelfareUI/DailySignUI.h"
 #include "gameui/WelfareUI/Exppool.h"
 #include "gameui/WelfareUI/RechargeGiftUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -338,4 +340,9 @@ void onBtn_CustomerServiceCenter_Click(UI*, void*) {
 
 void gKeFuZhongXinAdvice(UI*, void*) {
     tip(kNoticeTip);
+}
+
+void CWelfareUI::addMenuButtons() {
+    worldlife::addMenuButton(CGameMainUI::kMenuWelfare, "CWelfareUI",
+                             [] { CWelfareUI::instance()->open(WelfarePage_Sign); });
 }

@@ -25,6 +25,8 @@ public:
 
     // The centre, its tree built on the first call.
     static CWelfareUI* instance();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     // The centre as it stands, building nothing (teardown and per-frame callers).
     static CWelfareUI* existing();
 

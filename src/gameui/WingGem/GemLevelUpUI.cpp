@@ -29,13 +29,18 @@ using panelroot::bindTouch;
 
 }  // namespace
 
-CGemLevelUpUI* CGemLevelUpUI::existing() {
+CGemLevelUpUI& CGemLevelUpUI::object() {
     static CGemLevelUpUI s;
-    return &s;
+    return s;
+}
+
+CGemLevelUpUI* CGemLevelUpUI::existing() {
+    CGemLevelUpUI& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CGemLevelUpUI* CGemLevelUpUI::Instace() {
-    CGemLevelUpUI* s = existing();
+    CGemLevelUpUI* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }
@@ -44,7 +49,7 @@ namespace {
 
 // The bag's amounts changed: the wing-gem window follows the bag, shown or not (subscribed while built).
 void onGemItemsChanged() {
-    if (CGemLevelUpUI* gems = CGemLevelUpUI::existing(); gems->isInited()) gems->updateUI();
+    if (CGemLevelUpUI* gems = &CGemLevelUpUI::object(); gems->isInited()) gems->updateUI();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ public:
     static CGemLevelUpUI* Instace();
     // The singleton as it stands, not built (teardown and the bag's redraws).
     static CGemLevelUpUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGemLevelUpUI& object();
     void init();
     void unInit();
     void Show(bool show, int wingId);

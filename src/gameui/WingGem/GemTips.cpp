@@ -57,13 +57,18 @@ void fillGemSuit(UI* root, int wingId, bool first) {
 
 // ---- the gem tips ----------------------------------------------------------------------
 
-CGemTips* CGemTips::existing() {
+CGemTips& CGemTips::object() {
     static CGemTips s;
-    return &s;
+    return s;
+}
+
+CGemTips* CGemTips::existing() {
+    CGemTips& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CGemTips* CGemTips::Instace() {
-    CGemTips* s = existing();
+    CGemTips* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }
@@ -140,13 +145,18 @@ void CGemTips::showGemUI() {
 
 // ---- the gem-suit tips -----------------------------------------------------------------
 
-CGemSuitTips* CGemSuitTips::existing() {
+CGemSuitTips& CGemSuitTips::object() {
     static CGemSuitTips s;
-    return &s;
+    return s;
+}
+
+CGemSuitTips* CGemSuitTips::existing() {
+    CGemSuitTips& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CGemSuitTips* CGemSuitTips::Instace() {
-    CGemSuitTips* s = existing();
+    CGemSuitTips* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }

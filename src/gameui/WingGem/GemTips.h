@@ -6,6 +6,8 @@ class CGemTips {
 public:
     static CGemTips* Instace();
     static CGemTips* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGemTips& object();
     void init();
     void unInit();
     void Show(bool show, bool own, int wingId, int slot, int gemValue);
@@ -30,6 +32,8 @@ class CGemSuitTips {
 public:
     static CGemSuitTips* Instace();
     static CGemSuitTips* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGemSuitTips& object();
     void init();
     void unInit();
     void Show(bool show, int wingId, int suit);

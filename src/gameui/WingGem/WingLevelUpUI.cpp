@@ -83,13 +83,18 @@ const GemTipsArg* CWingLevelUpUI::gemTipsArg(int slot) const {
     return slot >= 0 && slot < 10 ? &m_gemArgs[slot] : nullptr;
 }
 
-CWingLevelUpUI* CWingLevelUpUI::existing() {
+CWingLevelUpUI& CWingLevelUpUI::object() {
     static CWingLevelUpUI s;
-    return &s;
+    return s;
+}
+
+CWingLevelUpUI* CWingLevelUpUI::existing() {
+    CWingLevelUpUI& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CWingLevelUpUI* CWingLevelUpUI::Instace() {
-    CWingLevelUpUI* s = existing();
+    CWingLevelUpUI* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }
@@ -98,7 +103,7 @@ namespace {
 
 // The bag's amounts changed: the wing level-up window follows the bag, shown or not (subscribed while built).
 void onWingLevelItemsChanged() {
-    if (CWingLevelUpUI* levelUp = CWingLevelUpUI::existing(); levelUp->isInited()) levelUp->updateItem();
+    if (CWingLevelUpUI* levelUp = &CWingLevelUpUI::object(); levelUp->isInited()) levelUp->updateItem();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ public:
     static CWingLevelUpUI* Instace();
     // The singleton as it stands, not built (teardown and the bag's redraws).
     static CWingLevelUpUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CWingLevelUpUI& object();
     void init();
     void unInit();
     void Show(bool show, int wingId);

@@ -27,13 +27,18 @@ using panelroot::childAs;
 
 // ---- the new-wing popup ----------------------------------------------------------------
 
-CWingGetUI* CWingGetUI::existing() {
+CWingGetUI& CWingGetUI::object() {
     static CWingGetUI s;
-    return &s;
+    return s;
+}
+
+CWingGetUI* CWingGetUI::existing() {
+    CWingGetUI& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CWingGetUI* CWingGetUI::Instace() {
-    CWingGetUI* s = existing();
+    CWingGetUI* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }
@@ -95,13 +100,18 @@ void onCloseGetWingUI(UI*, void*) {
 
 // ---- the trial-wing window ---------------------------------------------------------------
 
-CWingTrial* CWingTrial::existing() {
+CWingTrial& CWingTrial::object() {
     static CWingTrial s;
-    return &s;
+    return s;
+}
+
+CWingTrial* CWingTrial::existing() {
+    CWingTrial& s = object();
+    return s.m_inited ? &s : nullptr;
 }
 
 CWingTrial* CWingTrial::Instace() {
-    CWingTrial* s = existing();
+    CWingTrial* s = &object();
     if (!s->m_inited) s->init();
     return s;
 }

@@ -6,6 +6,8 @@ class CWingGetUI {
 public:
     static CWingGetUI* Instace();
     static CWingGetUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CWingGetUI& object();
     void init();
     void unInit();
     void show(bool open, int wingId);
@@ -24,6 +26,8 @@ public:
     static constexpr int kTrialWing = 125;
     static CWingTrial* Instace();
     static CWingTrial* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CWingTrial& object();
     void init();
     void unInit();
     void show(bool open);

@@ -22,6 +22,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroAnimaHost.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
@@ -30,6 +31,7 @@
 #include "gameui/WingGem/GemTips.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUIParts.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 
@@ -229,7 +231,17 @@ void onWingItemsChanged() {
 
 }  // namespace
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onWingFirstFill() {
+    if (CWingUI* wings = CWingUI::existing()) wings->applyPendingWingsInfo();
+}
+
+}  // namespace
+
 void CWingUI::init() {
+    heroEvents().firstFill.subscribe(&onWingFirstFill);
     modelevents::itemsChanged().subscribe(&onWingItemsChanged);
     // Set first: a window whose layout is missing still keeps the owned list and is not
     // loaded again on every access.
@@ -310,6 +322,7 @@ void CWingUI::bindWidgets() {
 }
 
 void CWingUI::unInit() {
+    heroEvents().firstFill.unsubscribe(&onWingFirstFill);
     modelevents::itemsChanged().unsubscribe(&onWingItemsChanged);
     m_wingCells.clear();
     if (m_wingListView) m_wingListView->removeAllChildrenWithCleanup(true);
@@ -659,4 +672,8 @@ void onHideWingMod(UI*, void*) {
 
 void onSelectWing(UI*, void* data) {
     CWingUI::Instace()->selectWing(wingui::dataInt(data));
+}
+
+void CWingUI::addMenuButtons() {
+    worldlife::addMenuButton(18, "CWingUI", [] { CWingUI::Instace()->Show(true, WingPanelType_All); });
 }

@@ -70,6 +70,8 @@ constexpr int kArtifactLookLevel = 800;
 class CWingUI {
 public:
     static CWingUI* Instace();
+    // Adds its main-menu buttons (the world's life table runs this once).
+    static void addMenuButtons();
     // The window when it was built, null otherwise (no widgets are loaded by asking).
     static CWingUI* existing();
     // The registry without building the window's widgets.

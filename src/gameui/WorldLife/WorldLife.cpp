@@ -1,5 +1,7 @@
 #include "gameui/WorldLife/WorldLife.h"
 
+#include <vector>
+
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Guide/GuideModule.h"
@@ -246,6 +248,14 @@
 
 namespace {
 
+void (*s_observer)(const WorldStep&, float) = nullptr;
+
+// The main menu's buttons as the panels added them.
+std::vector<MenuButton>& menuButtons() {
+    static std::vector<MenuButton> buttons;
+    return buttons;
+}
+
 Map* currentMap() {
     ActorManager* actors = ActorManager::current();
     return actors ? actors->getMap() : nullptr;
@@ -400,60 +410,64 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Enter, "ConvoyUI", [](float) { ConvoyUI::Instance(); }},
     // The waterway's entry panel, and with it the award list.
     {WorldPhase::Enter, "CLuoYangShuiDao", [](float) { CLuoYangShuiDao::instance(); }},
-    // ---- Each frame of the world with no loading screen up (after the map, the actors, the
-    // hero's navigation and the combat module).
-    // The main screen ticks the panels that hang off it.
+    // ---- Each frame of the world with no loading screen up, in the world's order: the main
+    // screen first (it ticks its own panels), then the map and the actor registry on the
+    // slow-motion time, then the hero's navigation, the combat module and the features.
     {WorldPhase::Frame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->update(dt); }},
-    {WorldPhase::Frame, "EquipChangeUIZOR", [](float dt) { EquipChangeUIZOR* refine = EquipChangeUIZOR::instance(); refine->Update(dt); refine->OneKeyRefineUpdate(dt); refine->OneKeySendRefineToServer(dt); }},
-    {WorldPhase::Frame, "CItemCD", [](float dt) { CItemCD::instance()->updateCD(dt); }},
-    {WorldPhase::Frame, "CDailyUI", [](float dt) { CDailyUI::instance()->check_notify(dt); }},
-    {WorldPhase::Frame, "CGrowUpUI", [](float dt) { CGrowUpUI::existing()->UpdateAnim(dt); }},
-    {WorldPhase::Frame, "CBoundPhone", [](float dt) { CBoundPhone::existing()->updateGetCodeTime(dt); }},
-    {WorldPhase::Frame, "ItemBagNotifyUI", [](float dt) { ItemBagNotifyUI::instance()->Update(dt); }},
-    // Set-up is tried again each frame until the table and the hero are there.
-    {WorldPhase::Frame, "ZORLevelPrompt", [](float dt) { ZORLevelPrompt::shareInstance()->update(dt); }},
+    {WorldPhase::Frame, "Map", [](float dt) { if (Map* map = currentMap()) map->update(dt); }, WorldClock::SlowMotion},
+    {WorldPhase::Frame, "ActorManager", [](float dt) { if (ActorManager* actors = ActorManager::current()) actors->update(dt); }, WorldClock::SlowMotion},
+    {WorldPhase::Frame, "NavigationModule", [](float dt) { if (NavigationModule* nav = NavigationModule::current()) nav->Update(dt); }},
+    {WorldPhase::Frame, "CombatModule", [](float dt) { CombatModule::instance()->Update(dt); }},
     {WorldPhase::Frame, "ScenarioModule", [](float dt) { ScenarioModule::instance()->Update(dt); }},
     {WorldPhase::Frame, "CNPCMissionUI", [](float dt) { CNPCMissionUI::Instance()->update(dt); }},
-    {WorldPhase::Frame, "CGameHangUp", [](float dt) { CGameHangUp::GetInstance()->update(dt); }},
-    {WorldPhase::Frame, "EquipmentPropup", [](float dt) { EquipmentPropup::instance()->Update(dt); }},
-    {WorldPhase::Frame, "CPlayerEquipAtrUI", [](float dt) { CPlayerEquipAtrUI::instance()->Update(dt); }},
-    {WorldPhase::Frame, "VIPZORUI", [](float dt) { VIPZORUI::update(dt); }},
-    {WorldPhase::Frame, "CAlchemy", [](float dt) { CAlchemy::existing()->Update(dt); }},
-    {WorldPhase::Frame, "CTalismanBaseUI", [](float dt) { CTalismanBaseUI::existing()->UpdateTimer(dt); }},
-    // Builds the skill-book page on the first frame, then plays its point animation.
-    {WorldPhase::Frame, "CCheatsUI", [](float dt) { CCheatsUI::Instance()->Update(dt); }},
-    {WorldPhase::Frame, "CCultureTalismanUI", [](float dt) { CCultureTalismanUI::existing()->Update(dt); }},
+    {WorldPhase::Frame, "GuideModule", [](float dt) { GuideModule::instance()->Update(dt); }},
+    {WorldPhase::Frame, "OpenFunctionUi", [](float dt) { OpenFunctionUi::instance()->update(dt); }},
+    {WorldPhase::Frame, "CItemCD", [](float dt) { CItemCD::instance()->updateCD(dt); }},
+    {WorldPhase::Frame, "CDailyUI", [](float dt) { CDailyUI::instance()->check_notify(dt); }},
     // The loudspeaker banner, then the channel voice countdown.
     {WorldPhase::Frame, "CChat", [](float dt) { CChat::instance()->onTrumpetUpdate(dt); }},
-    // The guild boss countdown and the wedding procession.
-    {WorldPhase::Frame, "CGuildBossTimeUI", [](float dt) { CGuildBossTimeUI::existing()->Update(dt); }},
-    {WorldPhase::Frame, "WedingSystem", [](float dt) { WedingSystem::Instance()->update(dt); }},
-    {WorldPhase::Frame, "ZORUI", [](float dt) { if (ZORUI* companions = ZORUI::existing()) companions->UpdatePutOn(dt); }},
-    {WorldPhase::Frame, "CHorseGrowUI", [](float dt) { CHorseGrowUI::existing()->updatePutOn(dt); }},
-    {WorldPhase::Frame, "OpenFunctionUi", [](float dt) { OpenFunctionUi::instance()->update(dt); }},
-    {WorldPhase::Frame, "GuideModule", [](float dt) { GuideModule::instance()->Update(dt); }},
-    {WorldPhase::Frame, "COnlineAwardUI", [](float dt) { COnlineAwardUI::existing()->update(dt); }},
-    // The arena hub, shown or not: the ladder's timers hang on it.
-    {WorldPhase::Frame, "CChampionMainUI", [](float dt) { CChampionMainUI::existing()->OnUpdate(dt); }},
-    {WorldPhase::Frame, "COpenServerActive", [](float dt) { COpenServerActive::existing()->update(dt); }},
-    {WorldPhase::Frame, "CHolidayBoss", [](float dt) { CHolidayBoss::existing()->update(dt); }},
-    // The pushed notice follows the map once the hero's base info has built it.
-    {WorldPhase::Frame, "CPushActiveUI", [](float dt) { if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->Update(dt); }},
-    // The hang-up map's minutes count down while its panel shows.
-    {WorldPhase::Frame, "ShowKnigtIslandInfo", [](float dt) { ShowKnigtIslandInfo::Instance()->Update(dt); }},
     // The quiz's phases run on the client's clock, open or not.
     {WorldPhase::Frame, "CQuestionAndAnswerUI", [](float dt) { CQuestionAndAnswerUI::instance()->update(dt); }},
-    // ---- Each frame of the main screen (after the companion head), CGameMainUI::update.
+    {WorldPhase::Frame, "OnlineLotteryUI", [](float dt) { if (OnlineLotteryUI* lottery = OnlineLotteryUI::existing()) lottery->update(dt); }},
+    {WorldPhase::Frame, "CPrayUI", [](float dt) { if (CPrayUI* pray = CPrayUI::existing()) pray->update(dt); }},
+    // The arena hub, shown or not: the ladder's timers hang on it.
+    {WorldPhase::Frame, "CChampionMainUI", [](float dt) { if (CChampionMainUI* built = CChampionMainUI::existing()) built->OnUpdate(dt); }},
+    {WorldPhase::Frame, "CGameHangUp", [](float dt) { CGameHangUp::GetInstance()->update(dt); }},
+    // Set-up is tried again each frame until the table and the hero are there.
+    {WorldPhase::Frame, "ZORLevelPrompt", [](float dt) { ZORLevelPrompt::shareInstance()->update(dt); }},
+    {WorldPhase::Frame, "EquipmentPropup", [](float dt) { EquipmentPropup::instance()->Update(dt); }},
+    {WorldPhase::Frame, "CPlayerEquipAtrUI", [](float dt) { CPlayerEquipAtrUI* equip = CPlayerEquipAtrUI::instance(); equip->Update(dt); equip->updateSpeed(dt); }},
+    // The hang-up map's minutes count down while its panel shows.
+    {WorldPhase::Frame, "ShowKnigtIslandInfo", [](float dt) { ShowKnigtIslandInfo::Instance()->Update(dt); }},
+    {WorldPhase::Frame, "ZORUI", [](float dt) { if (ZORUI* companions = ZORUI::existing()) companions->UpdatePutOn(dt); }},
+    {WorldPhase::Frame, "CHorseGrowUI", [](float dt) { CHorseGrowUI::existing()->updatePutOn(dt); }},
+    {WorldPhase::Frame, "COnlineAwardUI", [](float dt) { if (COnlineAwardUI* built = COnlineAwardUI::existing()) built->update(dt); }},
+    {WorldPhase::Frame, "COpenServerActive", [](float dt) { if (COpenServerActive* built = COpenServerActive::existing()) built->update(dt); }},
+    {WorldPhase::Frame, "EquipChangeUIZOR", [](float dt) { EquipChangeUIZOR* refine = EquipChangeUIZOR::instance(); refine->Update(dt); refine->OneKeyRefineUpdate(dt); refine->OneKeySendRefineToServer(dt); }},
+    {WorldPhase::Frame, "ItemBagNotifyUI", [](float dt) { ItemBagNotifyUI::instance()->Update(dt); }},
+    {WorldPhase::Frame, "CGrowUpUI", [](float dt) { if (CGrowUpUI* built = CGrowUpUI::existing()) built->UpdateAnim(dt); }},
+    // The pushed notice follows the map once the hero's base info has built it.
+    {WorldPhase::Frame, "CPushActiveUI", [](float dt) { if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->Update(dt); }},
+    {WorldPhase::Frame, "WedingSystem", [](float dt) { WedingSystem::Instance()->update(dt); }},
+    {WorldPhase::Frame, "VIPZORUI", [](float dt) { VIPZORUI::update(dt); }},
+    {WorldPhase::Frame, "CGuildBossTimeUI", [](float dt) { if (CGuildBossTimeUI* built = CGuildBossTimeUI::existing()) built->Update(dt); }},
+    // Builds the skill-book page on the first frame, then plays its point animation.
+    {WorldPhase::Frame, "CCheatsUI", [](float dt) { CCheatsUI::Instance()->Update(dt); }},
+    // The first call builds the alchemy panel, so it exists from the first frame of the world.
+    {WorldPhase::Frame, "CAlchemy", [](float dt) { CAlchemy::Instance()->Update(dt); }},
+    {WorldPhase::Frame, "CTalismanBaseUI", [](float dt) { CTalismanBaseUI::Instance()->UpdateTimer(dt); }},
+    {WorldPhase::Frame, "CCultureTalismanUI", [](float dt) { CCultureTalismanUI::Instance()->Update(dt); }},
+    // The phone-binding code countdown runs on the plain frame time, after the features (the
+    // hero's own update runs on the slow-motion time).
+    {WorldPhase::Frame, "CBoundPhone", [](float dt) { if (CBoundPhone* built = CBoundPhone::existing()) built->updateGetCodeTime(dt); }},
+    // ---- Each frame of the main screen (after the companion head), CGameMainUI::update, in
+    // the main screen's order.
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->UpdateZORTSWWUI(dt); }},
-    // The companion-card windows tick here (steps 3, 6 and 31 of the frame); the level-up
-    // window runs its animation once a frame.
+    // The card level-up window runs its animation once a frame (not a second time later on).
     {WorldPhase::ScreenFrame, "CZORCardLevelUpUI", [](float dt) { CZORCardLevelUpUI::instance()->Update(dt); }},
-    {WorldPhase::ScreenFrame, "CZORCardLevelNumMaxUI", [](float dt) { CZORCardLevelNumMaxUI::instance()->Update(dt); }},
-    {WorldPhase::ScreenFrame, "CZORCardGetUI", [](float dt) { CZORCardGetUI::Instace()->update(dt); }},
-    // The new-wing popup hides its finished effects.
-    {WorldPhase::ScreenFrame, "CWingGetUI", [](float dt) { CWingGetUI::existing()->update(dt); }},
     {WorldPhase::ScreenFrame, "Target", [](float) { if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP(); }},
     {WorldPhase::ScreenFrame, "CSystemMessageUI", [](float dt) { CSystemMessageUI::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORCardLevelNumMaxUI", [](float dt) { CZORCardLevelNumMaxUI::instance()->Update(dt); }},
     {WorldPhase::ScreenFrame, "CItemGetUI", [](float dt) { if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit()) gains->update(dt); }},
     {WorldPhase::ScreenFrame, "CSpecialSkillUI", [](float dt) { CSpecialSkillUI::instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "UICombo", [](float dt) { UICombo::getInstance().update(dt); }},
@@ -461,47 +475,34 @@ constexpr WorldStep kSteps[] = {
     // The coolie window: its rows and the fight's leave countdown.
     {WorldPhase::ScreenFrame, "CSlaveSystemMainUI", [](float dt) { if (CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing()) coolie->Update(dt); }},
     {WorldPhase::ScreenFrame, "CHpAnim", [](float dt) { CHpAnim::instance()->Update(dt); }},
-    // The camp battlefield's countdowns, the guild-war, melee and boss clocks and the melee
-    // prize's firework run whether or not their panels are shown.
-    {WorldPhase::ScreenFrame, "CBattleUI", [](float dt) { if (CBattleUI* battle = CBattleUI::existing()) battle->Update(dt); }},
-    {WorldPhase::ScreenFrame, "RealRoom", [](float dt) { if (RealRoom* dice = RealRoom::existing()) dice->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCrossGuildScore", [](float dt) { if (CCrossGuildScore* guildWar = CCrossGuildScore::existing()) guildWar->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCrossMeleeScore", [](float dt) { if (CCrossMeleeScore* melee = CCrossMeleeScore::existing()) melee->update(dt); }},
-    {WorldPhase::ScreenFrame, "CMeleeAwardResult", [](float dt) { if (CMeleeAwardResult* prize = CMeleeAwardResult::existing()) prize->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCrossBossTime", [](float dt) { if (CCrossBossTime* boss = CCrossBossTime::existing()) boss->update(dt); }},
     // The window is built at world entry; its countdowns run from then on.
     {WorldPhase::ScreenFrame, "ZORUI", [](float dt) { if (ZORUI* companions = ZORUI::existing()) companions->Update(dt); }},
     {WorldPhase::ScreenFrame, "ItemTipsUI", [](float dt) { ItemTipsUI::instance()->updatefloat(dt); }},
     {WorldPhase::ScreenFrame, "EquipmentMainUI", [](float dt) { EquipmentMainUI::instance()->Update(dt); }},
     // The territory war and master contest pages.
-    {WorldPhase::ScreenFrame, "ChampionUI", [](float dt) { ChampionUI::Instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CChampionSituation", [](float dt) { CChampionSituation::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "ChampionUI", [](float dt) { ChampionUI::Instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CActiveSkillUI", [](float dt) { CActiveSkillUI::tick(dt); }},
     // The bath's clock and cooldowns run whether or not its panels show.
     {WorldPhase::ScreenFrame, "CBath", [](float dt) { if (CBath* bath = CBath::existing()) bath->update(dt); }},
     // The heart-talk clock runs whether or not the companion window is open.
     {WorldPhase::ScreenFrame, "CLRCharacter", [](float dt) { CLRCharacter::instance()->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORGift", [](float dt) { if (CZORGift* built = CZORGift::existing()) built->Update(dt); }},
+    // The card turning's clock runs beside the lucky wheel.
+    {WorldPhase::ScreenFrame, "CPlayingCardUI", [](float dt) { CPlayingCardUI::instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CGetItemAnim", [](float dt) { CGetItemAnim::instance()->Update(dt); }},
     // The flash sale's countdown runs whether or not its window is open.
     {WorldPhase::ScreenFrame, "CTodayPanicBuying", [](float dt) { if (CTodayPanicBuying* sale = CTodayPanicBuying::existing()) sale->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCopyFlop", [](float dt) { CCopyFlop::instance()->Update(dt); }},
     {WorldPhase::ScreenFrame, "CZORExpedition", [](float dt) { CZORExpedition::existing()->update(dt); }},
     {WorldPhase::ScreenFrame, "CNewShortcutPage", [](float dt) { if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->update(dt); }},
     {WorldPhase::ScreenFrame, "CGuildUI", [](float dt) { if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt); }},
     {WorldPhase::ScreenFrame, "CSpecialBuffList", [](float dt) { CSpecialBuffList::Instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CHorseGrowUI", [](float dt) { CHorseGrowUI::existing()->Update(dt); }},
     {WorldPhase::ScreenFrame, "CHeroMount", [](float dt) { CHeroMount::instance()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CAnQiCopyMapUI", [](float dt) { CAnQiCopyMapUI::existing()->update(dt); }},
-    // The companion lottery, the lucky-draw panel and its result window tick shown or not.
     {WorldPhase::ScreenFrame, "CNewZORZP", [](float dt) { CNewZORZP::instance()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CZORGift", [](float dt) { CZORGift::existing()->Update(dt); }},
-    {WorldPhase::ScreenFrame, "CPrayUI", [](float dt) { CPrayUI::existing()->update(dt); }},
-    {WorldPhase::ScreenFrame, "OnlineLotteryUI", [](float dt) { OnlineLotteryUI::existing()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CPlayingCardUI", [](float dt) { CPlayingCardUI::instance()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CZORShop", [](float dt) { CZORShop::Instace()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CShopItemGetUI", [](float dt) { CShopItemGetUI::Instace()->update(dt); }},
-    // The dungeon sweep's countdown, the clearance panel's phases and the tower's pass effect.
+    // The dungeon sweep's countdown, then the tower's pass effect.
     {WorldPhase::ScreenFrame, "CRaidCopyMap", [](float dt) { CRaidCopyMap::Instace()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCopyFlop", [](float dt) { CCopyFlop::instance()->Update(dt); }},
     {WorldPhase::ScreenFrame, "CZhuXianTaUI", [](float dt) { if (CZhuXianTaUI* tower = CZhuXianTaUI::existing()) tower->update(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateGongNengBtn(dt); }},
     // The gameplay menu's hints and badges once it is built; the activity hub builds hidden.
@@ -512,17 +513,63 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateShortBtnPos(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateSheJiaoPos(dt); }},
     {WorldPhase::ScreenFrame, "CShowUI", [](float dt) { CShowUI::Instance()->TakePhotoUpate(dt); }},
-    // The new card, new wing, holiday boss, lucky draw and exchange shop popups, the dice room
-    // and the hidden-weapon countdown wait for their panels here.
-    // The cross-server battlefield's window, score, result and kill banner run their clocks on
+    {WorldPhase::ScreenFrame, "CZORCardGetUI", [](float dt) { CZORCardGetUI::Instace()->update(dt); }},
+    // The new-wing popup hides its finished effects.
+    {WorldPhase::ScreenFrame, "CWingGetUI", [](float dt) { if (CWingGetUI* built = CWingGetUI::existing()) built->update(dt); }},
+    {WorldPhase::ScreenFrame, "CHolidayBoss", [](float dt) { if (CHolidayBoss* boss = CHolidayBoss::existing()) boss->update(dt); }},
+    {WorldPhase::ScreenFrame, "CShopItemGetUI", [](float dt) { CShopItemGetUI::Instace()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORShop", [](float dt) { CZORShop::Instace()->update(dt); }},
+    // The cross-server battlefield's kill banner, score, window and result run their clocks on
     // any map once they are built.
-    {WorldPhase::ScreenFrame, "CCrossServerBattleUI", [](float dt) { if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing()) battle->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCrossServerScore", [](float dt) { if (CCrossServerScore* score = CCrossServerScore::existing()) score->update(dt); }},
-    {WorldPhase::ScreenFrame, "CCrossServerResult", [](float dt) { if (CCrossServerResult* result = CCrossServerResult::existing()) result->update(dt); }},
     {WorldPhase::ScreenFrame, "CCrossServerKill", [](float dt) { if (CCrossServerKill* kill = CCrossServerKill::existing()) kill->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossServerScore", [](float dt) { if (CCrossServerScore* score = CCrossServerScore::existing()) score->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossServerBattleUI", [](float dt) { if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing()) battle->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossServerResult", [](float dt) { if (CCrossServerResult* result = CCrossServerResult::existing()) result->update(dt); }},
+    {WorldPhase::ScreenFrame, "RealRoom", [](float dt) { if (RealRoom* dice = RealRoom::existing()) dice->update(dt); }},
     {WorldPhase::ScreenFrame, "CWelfareUI", [](float dt) { CWelfareUI::existing()->update(dt); }},
+    // The guild-war, boss and melee clocks and the melee prize's firework, shown or not; the
+    // camp battlefield's countdowns beside them.
+    {WorldPhase::ScreenFrame, "CCrossGuildScore", [](float dt) { if (CCrossGuildScore* guildWar = CCrossGuildScore::existing()) guildWar->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossBossTime", [](float dt) { if (CCrossBossTime* boss = CCrossBossTime::existing()) boss->update(dt); }},
+    {WorldPhase::ScreenFrame, "CCrossMeleeScore", [](float dt) { if (CCrossMeleeScore* melee = CCrossMeleeScore::existing()) melee->update(dt); }},
+    {WorldPhase::ScreenFrame, "CMeleeAwardResult", [](float dt) { if (CMeleeAwardResult* prize = CMeleeAwardResult::existing()) prize->update(dt); }},
+    {WorldPhase::ScreenFrame, "CBattleUI", [](float dt) { if (CBattleUI* battle = CBattleUI::existing()) battle->Update(dt); }},
+    {WorldPhase::ScreenFrame, "CAnQiCopyMapUI", [](float dt) { if (CAnQiCopyMapUI* built = CAnQiCopyMapUI::existing()) built->update(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateRecharge(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateMenuAnim(dt); }},
+    // ---- The main menu's buttons: each panel adds its own (its id in the menu table's
+    // "buttonID" and what a tap opens), before the first look-up.
+    {WorldPhase::MenuButtons, "CShop", [](float) { CShop::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CConSalesBank", [](float) { CConSalesBank::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CHorseGrowUI", [](float) { CHorseGrowUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CWingUI", [](float) { CWingUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "ZORUI", [](float) { ZORUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CGuildUI", [](float) { CGuildUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "ItemBag", [](float) { ItemBag::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CPlayerEquipAtrUI", [](float) { CPlayerEquipAtrUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CMailUI", [](float) { CMailUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CSkillPanel", [](float) { CSkillPanel::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CSystemSetUI", [](float) { CSystemSetUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CFriendUI", [](float) { CFriendUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CMissionUI", [](float) { CMissionUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "TeamUI", [](float) { TeamUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CGameMainUI", [](float) { CGameMainUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CWorldMiniMap", [](float) { CWorldMiniMap::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CZhouHuanRenWuUI", [](float) { CZhouHuanRenWuUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CompoundUI", [](float) { CompoundUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "EquipmentMainUI", [](float) { EquipmentMainUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "StrengthGrowUp", [](float) { StrengthGrowUp::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CAlchemy", [](float) { CAlchemy::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CTopUi", [](float) { CTopUi::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CChampionMainUI", [](float) { CChampionMainUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CAcupointUI", [](float) { CAcupointUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CMagicSystemUI", [](float) { CMagicSystemUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CTalismanBaseUI", [](float) { CTalismanBaseUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CWelfareUI", [](float) { CWelfareUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CHeadWearUI", [](float) { CHeadWearUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CBeaconMainUI", [](float) { CBeaconMainUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "CRingSyestemUI", [](float) { CRingSyestemUI::addMenuButtons(); }},
+    {WorldPhase::MenuButtons, "SocialContactUI", [](float) { SocialContactUI::addMenuButtons(); }},
     // ---- Leaving the world (before the UI layer is emptied).
     {WorldPhase::Leave, "CWorldMiniMap", [](float) { CWorldMiniMap::instance()->Uninitialize(); }},
     {WorldPhase::Leave, "CRouting", [](float) { CRouting::instance()->ClearMapPath(); }},
@@ -569,13 +616,13 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "SmallBag", [](float) { SmallBag::instance()->release(); }},
     {WorldPhase::Leave, "CPlayerEquipAtrUI", [](float) { CPlayerEquipAtrUI::instance()->clear(); }},
     {WorldPhase::Leave, "CHorseGrowUI", [](float) { CHorseGrowUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CLRCharacter", [](float) { CLRCharacter::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CLRCharacterFB", [](float) { CLRCharacterFB::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CBuffTips", [](float) { CBuffTips::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CLRCharacter", [](float) { CLRCharacter::object().UnInit(); }},
+    {WorldPhase::Leave, "CLRCharacterFB", [](float) { CLRCharacterFB::object().UnInit(); }},
+    {WorldPhase::Leave, "CBuffTips", [](float) { CBuffTips::object().UnInit(); }},
     {WorldPhase::Leave, "CZORChengJiuUI", [](float) { CZORChengJiuUI::existing()->UnInit(); }},
     {WorldPhase::Leave, "CPetCartCombinationUI", [](float) { CPetCartCombinationUI::existing()->UnInit(); }},
     {WorldPhase::Leave, "PetCombInfoGSDataYuLan", [](float) { PetCombInfoGSDataYuLan::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CZORDiscovery", [](float) { CZORDiscovery::existing()->unInit(); }},
+    {WorldPhase::Leave, "CZORDiscovery", [](float) { CZORDiscovery::object().unInit(); }},
     {WorldPhase::Leave, "CChooseZORTeam", [](float) { CChooseZORTeam::existing()->unInit(); }},
     {WorldPhase::Leave, "CDiscoveryResult", [](float) { CDiscoveryResult::existing()->unInit(); }},
     {WorldPhase::Leave, "CZORTeam", [](float) { CZORTeam::existing()->unInit(); }},
@@ -583,22 +630,22 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CZORCardLevelFangRuCaiLiaoUI", [](float) { CZORCardLevelFangRuCaiLiaoUI::instance()->UnInit(); }},
     {WorldPhase::Leave, "CZORCardLevelNumMaxUI", [](float) { CZORCardLevelNumMaxUI::instance()->UnInit(); }},
     {WorldPhase::Leave, "CZORExpedition", [](float) { CZORExpedition::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CWingLevelUpUI", [](float) { CWingLevelUpUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CGemLevelUpUI", [](float) { CGemLevelUpUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CGemTips", [](float) { CGemTips::existing()->unInit(); }},
-    {WorldPhase::Leave, "CGemSuitTips", [](float) { CGemSuitTips::existing()->unInit(); }},
-    {WorldPhase::Leave, "CWingGetUI", [](float) { CWingGetUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CWingTrial", [](float) { CWingTrial::existing()->unInit(); }},
+    {WorldPhase::Leave, "CWingLevelUpUI", [](float) { CWingLevelUpUI::object().unInit(); }},
+    {WorldPhase::Leave, "CGemLevelUpUI", [](float) { CGemLevelUpUI::object().unInit(); }},
+    {WorldPhase::Leave, "CGemTips", [](float) { CGemTips::object().unInit(); }},
+    {WorldPhase::Leave, "CGemSuitTips", [](float) { CGemSuitTips::object().unInit(); }},
+    {WorldPhase::Leave, "CWingGetUI", [](float) { CWingGetUI::object().unInit(); }},
+    {WorldPhase::Leave, "CWingTrial", [](float) { CWingTrial::object().unInit(); }},
     {WorldPhase::Leave, "ZORUI", [](float) { if (ZORUI* companions = ZORUI::existing()) companions->unInit(); }},
     {WorldPhase::Leave, "CWingUI", [](float) { if (CWingUI* wings = CWingUI::existing()) wings->unInit(); }},
-    {WorldPhase::Leave, "VIPZORUI", [](float) { VIPZORUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "ZORShareWeiboUI", [](float) { ZORShareWeiboUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CLevelGiftUI", [](float) { CLevelGiftUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CGiftShortUI", [](float) { CGiftShortUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "VIPZORUI", [](float) { VIPZORUI::object().unInit(); }},
+    {WorldPhase::Leave, "ZORShareWeiboUI", [](float) { ZORShareWeiboUI::object().unInit(); }},
+    {WorldPhase::Leave, "CLevelGiftUI", [](float) { CLevelGiftUI::object().unInit(); }},
+    {WorldPhase::Leave, "CGiftShortUI", [](float) { CGiftShortUI::object().unInit(); }},
     {WorldPhase::Leave, "CFirstRechargeGiftUI", [](float) { CFirstRechargeGiftUI::instance()->uninit(); }},
-    {WorldPhase::Leave, "ChampionUI", [](float) { ChampionUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "ChampionUI", [](float) { ChampionUI::object().unInit(); }},
     {WorldPhase::Leave, "CChampionSituation", [](float) { CChampionSituation::instance()->unInit(); }},
-    {WorldPhase::Leave, "CKillRank", [](float) { CKillRank::existing()->unInit(); }},
+    {WorldPhase::Leave, "CKillRank", [](float) { CKillRank::object().unInit(); }},
     {WorldPhase::Leave, "LYBattleUI", [](float) { LYBattleUI::instance()->uninit(); }},
     {WorldPhase::Leave, "CRechargeGiftPerUI", [](float) { CRechargeGiftPerUI::instance()->uninit(); }},
     {WorldPhase::Leave, "CShop", [](float) { if (CShop* shop = CShop::existing()) shop->UnInit(); }},
@@ -615,7 +662,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CDailyUI", [](float) { CDailyUI::releaseIfBuilt(); }},
     {WorldPhase::Leave, "releaseCrossServerPanels", [](float) { releaseCrossServerPanels(); }},
     {WorldPhase::Leave, "CCrossServerSystem", [](float) { CCrossServerSystem::Instace()->forgetHidden(); }},
-    {WorldPhase::Leave, "CGrowUpUI", [](float) { CGrowUpUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CGrowUpUI", [](float) { if (CGrowUpUI* built = CGrowUpUI::existing()) built->unInit(); }},
     {WorldPhase::Leave, "CBattleUI", [](float) { if (CBattleUI* battle = CBattleUI::existing()) battle->unInit(); }},
     {WorldPhase::Leave, "CCrossGuildUI", [](float) { if (CCrossGuildUI* guildWar = CCrossGuildUI::existing()) guildWar->unInit(); }},
     {WorldPhase::Leave, "CCrossGuildScore", [](float) { if (CCrossGuildScore* p = CCrossGuildScore::existing()) p->unInit(); }},
@@ -627,11 +674,11 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CCrossMeleeAward", [](float) { if (CCrossMeleeAward* p = CCrossMeleeAward::existing()) p->unInit(); }},
     {WorldPhase::Leave, "CMeleeAwardResult", [](float) { if (CMeleeAwardResult* p = CMeleeAwardResult::existing()) p->unInit(); }},
     {WorldPhase::Leave, "CCrossBossTime", [](float) { if (CCrossBossTime* p = CCrossBossTime::existing()) p->unInit(); }},
-    {WorldPhase::Leave, "OnlineSurveyUI", [](float) { OnlineSurveyUI::existing()->uninit(); }},
-    {WorldPhase::Leave, "CBoundPhone", [](float) { CBoundPhone::existing()->unInit(); }},
-    {WorldPhase::Leave, "CSevenDaysGift", [](float) { CSevenDaysGift::existing()->uninit(); }},
-    {WorldPhase::Leave, "COpenServerActive", [](float) { COpenServerActive::existing()->uninit(); }},
-    {WorldPhase::Leave, "CHolidayBoss", [](float) { CHolidayBoss::existing()->unInit(); }},
+    {WorldPhase::Leave, "OnlineSurveyUI", [](float) { OnlineSurveyUI::object().uninit(); }},
+    {WorldPhase::Leave, "CBoundPhone", [](float) { if (CBoundPhone* built = CBoundPhone::existing()) built->unInit(); }},
+    {WorldPhase::Leave, "CSevenDaysGift", [](float) { CSevenDaysGift::object().uninit(); }},
+    {WorldPhase::Leave, "COpenServerActive", [](float) { if (COpenServerActive* built = COpenServerActive::existing()) built->uninit(); }},
+    {WorldPhase::Leave, "CHolidayBoss", [](float) { if (CHolidayBoss* built = CHolidayBoss::existing()) built->unInit(); }},
     {WorldPhase::Leave, "shouHuUI", [](float) { if (shouHuUI* guard = shouHuUI::existing()) guard->unInit(); }},
     {WorldPhase::Leave, "FieldBossUi", [](float) { FieldBossUi::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CMutipMine", [](float) { CMutipMine::getInstance()->uninit(); }},
@@ -640,8 +687,8 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CExpActivity", [](float) { CExpActivity::instance()->uninitMaze(); }},
     {WorldPhase::Leave, "CShenMiTianLaoGaoShouZhuZhen", [](float) { CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt(); }},
     {WorldPhase::Leave, "ShowKnigtIslandInfo", [](float) { if (ShowKnigtIslandInfo* info = ShowKnigtIslandInfo::existing()) info->UnInit(); }},
-    {WorldPhase::Leave, "GoldUI", [](float) { GoldUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CChampionMainUI", [](float) { CChampionMainUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "GoldUI", [](float) { GoldUI::object().unInit(); }},
+    {WorldPhase::Leave, "CChampionMainUI", [](float) { if (CChampionMainUI* built = CChampionMainUI::existing()) built->UnInit(); }},
     {WorldPhase::Leave, "CChampionRankUI", [](float) { if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->UnInit(); }},
     {WorldPhase::Leave, "CPlayerRankUI", [](float) { CPlayerRankUI::existing()->UnInit(); }},
     {WorldPhase::Leave, "CChampionRankGift", [](float) { CChampionRankGift::existing()->UnInit(); }},
@@ -683,15 +730,15 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "Guild", [](float) { Guild::instance().Uninitialize(); }},
     {WorldPhase::Leave, "CGuildUI", [](float) { CGuildUI::Uninitialize(); }},
     {WorldPhase::Leave, "CNewZORZP", [](float) { CNewZORZP::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CZORGift", [](float) { CZORGift::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CPrayUI", [](float) { CPrayUI::existing()->uninit(); }},
-    {WorldPhase::Leave, "OnlineLotteryUI", [](float) { OnlineLotteryUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CZORGift", [](float) { CZORGift::object().UnInit(); }},
+    {WorldPhase::Leave, "CPrayUI", [](float) { if (CPrayUI* built = CPrayUI::existing()) built->uninit(); }},
+    {WorldPhase::Leave, "OnlineLotteryUI", [](float) { if (OnlineLotteryUI* built = OnlineLotteryUI::existing()) built->unInit(); }},
     {WorldPhase::Leave, "CPlayingCardUI", [](float) { CPlayingCardUI::instance()->unInit(); }},
     {WorldPhase::Leave, "CZORGiftPack", [](float) { CZORGiftPack::existing()->UnInit(); }},
     {WorldPhase::Leave, "CZORShopView", [](float) { CZORShopView::existing()->unInit(); }},
     {WorldPhase::Leave, "CZORShop", [](float) { CZORShop::existing()->unInit(); }},
     {WorldPhase::Leave, "CShopItemGetUI", [](float) { CShopItemGetUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CPetGiftUI", [](float) { CPetGiftUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CPetGiftUI", [](float) { CPetGiftUI::object().unInit(); }},
     {WorldPhase::Leave, "CPlayerSkillTip", [](float) { CPlayerSkillTip::UnInit(); }},
     {WorldPhase::Leave, "CPlayerSkillCheatsTips", [](float) { CPlayerSkillCheatsTips::UnInit(); }},
     // The upgrade tips keep no widget past the UI layer that holds it.
@@ -709,15 +756,15 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CFlowersUI", [](float) { CFlowersUI::instance()->unInit(); }},
     {WorldPhase::Leave, "CSitDown", [](float) { CSitDown::instance()->unInit(); }},
     {WorldPhase::Leave, "EquipmentPropup", [](float) { EquipmentPropup::instance()->unInit(); }},
-    {WorldPhase::Leave, "CGetEquipWayUI", [](float) { CGetEquipWayUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CItemGetWayPanel", [](float) { CItemGetWayPanel::existing()->uninit(); }},
-    {WorldPhase::Leave, "EquipItemGetUI", [](float) { EquipItemGetUI::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CAlchemy", [](float) { CAlchemy::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CGetEquipWayUI", [](float) { CGetEquipWayUI::object().unInit(); }},
+    {WorldPhase::Leave, "CItemGetWayPanel", [](float) { CItemGetWayPanel::object().uninit(); }},
+    {WorldPhase::Leave, "EquipItemGetUI", [](float) { EquipItemGetUI::object().UnInit(); }},
+    {WorldPhase::Leave, "CAlchemy", [](float) { if (CAlchemy* alchemy = CAlchemy::existing()) alchemy->UnInit(); }},
     {WorldPhase::Leave, "CCheatsUI", [](float) { CCheatsUI::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CAcupointUI", [](float) { CAcupointUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CHeadWearUI", [](float) { CHeadWearUI::existing()->uninit(); }},
-    {WorldPhase::Leave, "CTalismanBaseUI", [](float) { CTalismanBaseUI::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CMagicSystemUI", [](float) { CMagicSystemUI::existing()->unInit(); }},
+    {WorldPhase::Leave, "CAcupointUI", [](float) { CAcupointUI::object().unInit(); }},
+    {WorldPhase::Leave, "CHeadWearUI", [](float) { CHeadWearUI::object().uninit(); }},
+    {WorldPhase::Leave, "CTalismanBaseUI", [](float) { if (CTalismanBaseUI* built = CTalismanBaseUI::existing()) built->UnInit(); }},
+    {WorldPhase::Leave, "CMagicSystemUI", [](float) { CMagicSystemUI::object().unInit(); }},
     // The mentor window, the prison dialog and the social window keep no widget past the layer.
     {WorldPhase::Leave, "CshituUI", [](float) { CshituUI::instance()->unInit(); }},
     {WorldPhase::Leave, "SocialContactUI", [](float) { SocialContactUI::instance()->unInit(); }},
@@ -731,9 +778,9 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "OpenFunctionUi", [](float) { OpenFunctionUi::instance()->unLoad(); }},
     // The welfare centre and its pages, the month card and the online reward.
     {WorldPhase::Leave, "CWelfareUI", [](float) { CWelfareUI::existing()->unInit(); }},
-    {WorldPhase::Leave, "CRechargeMonthCard", [](float) { CRechargeMonthCard::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CRechargeMonthCard", [](float) { CRechargeMonthCard::object().UnInit(); }},
     {WorldPhase::Leave, "CExppool", [](float) { CExppool::Instance()->UnInit(); }},
-    {WorldPhase::Leave, "COnlineAwardUI", [](float) { COnlineAwardUI::existing()->uninit(); }},
+    {WorldPhase::Leave, "COnlineAwardUI", [](float) { if (COnlineAwardUI* built = COnlineAwardUI::existing()) built->uninit(); }},
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     {WorldPhase::Leave, "ItemTipsUI", [](float) { ItemTipsUI::instance()->unInit(); }},
     {WorldPhase::Leave, "GuideModule", [](float) { GuideModule::instance()->UnInitialize(); }},
@@ -745,19 +792,19 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CGuildApplicantUI", [](float) { CGuildApplicantUI::instance()->unInit(); }},
     // The marriage windows and the guild boss, dungeon and exchange panels.
     {WorldPhase::Leave, "WedingSystem", [](float) { WedingSystem::Instance()->UniInit(); }},
-    {WorldPhase::Leave, "CGuildBossRankUI", [](float) { CGuildBossRankUI::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CGuildCopyMap", [](float) { CGuildCopyMap::existing()->UnInit(); }},
-    {WorldPhase::Leave, "CGuildPointConvertUI", [](float) { CGuildPointConvertUI::existing()->UnInit(); }},
+    {WorldPhase::Leave, "CGuildBossRankUI", [](float) { CGuildBossRankUI::object().UnInit(); }},
+    {WorldPhase::Leave, "CGuildCopyMap", [](float) { CGuildCopyMap::object().UnInit(); }},
+    {WorldPhase::Leave, "CGuildPointConvertUI", [](float) { CGuildPointConvertUI::object().UnInit(); }},
     // The companion-card panels.
     {WorldPhase::Leave, "CZORListUI", [](float) { CZORListUI::existing()->unInit(); }},
     {WorldPhase::Leave, "CZORCardTips", [](float) { CZORCardTips::existing()->unInit(); }},
     {WorldPhase::Leave, "CZORCardGetUI", [](float) { CZORCardGetUI::existing()->unInit(); }},
     {WorldPhase::Leave, "CPetSkillTips", [](float) { CPetSkillTips::existing()->UnInit(); }},
     // The hidden-weapon windows and the mount skill record.
-    {WorldPhase::Leave, "CMountSkill", [](float) { CMountSkill::existing()->unInit(); }},
-    {WorldPhase::Leave, "CSkillAnQiWash", [](float) { CSkillAnQiWash::existing()->uninit(); }},
-    {WorldPhase::Leave, "CSkillAnQiTips", [](float) { CSkillAnQiTips::existing()->uninit(); }},
-    {WorldPhase::Leave, "CAnQiCopyMapUI", [](float) { CAnQiCopyMapUI::existing()->uninit(); }},
+    {WorldPhase::Leave, "CMountSkill", [](float) { CMountSkill::object().unInit(); }},
+    {WorldPhase::Leave, "CSkillAnQiWash", [](float) { CSkillAnQiWash::object().uninit(); }},
+    {WorldPhase::Leave, "CSkillAnQiTips", [](float) { CSkillAnQiTips::object().uninit(); }},
+    {WorldPhase::Leave, "CAnQiCopyMapUI", [](float) { CAnQiCopyMapUI::object().uninit(); }},
     // The recharge windows.
     {WorldPhase::Leave, "CRechargeUI", [](float) { CRechargeUI::instance()->UnInit(); }},
     {WorldPhase::Leave, "CYueKaZhiZunKaBack", [](float) { CYueKaZhiZunKaBack::instance()->UnInit(); }},
@@ -783,87 +830,6 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CActivePromptUI", [](float) { CActivePromptUI::releaseIfBuilt(); }},
 };
 
-// The mail button asks for the list once; with the list at hand it opens the mail window.
-void openMail() {
-    CHero* hero = currentHero();
-    if (hero && !hero->getMailListFlag()) {
-        CWaitingUI::instance()->Open();
-        pk::RequestMailList req{};
-        req.playerId = hero->getActorID();
-        req.Send();
-    } else if (hero) {
-        CMailUI::Instance()->Show(true, 0);
-    }
-}
-
-// The main menu's buttons: each panel's button id (the menu table's "buttonID") and what a tap
-// on it opens. A button without a line here does nothing.
-constexpr MenuButton kMenuButtons[] = {
-    {14, "CShop", [] { CShop::instance()->ShowShopUI(true); }},
-    {8, "CConSalesBank", [] { CConSalesBank::instance()->Open(); }},
-    {4, "CHorseGrowUI", [] { CHorseGrowUI::instance()->Show(true); }},
-    {18, "CWingUI", [] { CWingUI::Instace()->Show(true, WingPanelType_All); }},
-    {3, "ZORUI",
-     [] {
-         ZORUI* companions = ZORUI::instance();
-         companions->open();
-         companions->switchPage(ZOR_PAGE_QUANLAN);
-     }},
-    {10, "CGuildUI", [] { CGuildUI::instance()->show(true); }},
-    {1, "ItemBag", [] { ItemBag::instance()->getBagPage()->show(true); }},
-    {2, "CPlayerEquipAtrUI",
-     [] {
-         CPlayerEquipAtrUI::instance()->ShowMainUI(0);
-         ItemBag::instance()->getBagPage()->show(true);
-     }},
-    {11, "CMailUI", [] { openMail(); }},
-    {5, "CSkillPanel", [] { CSkillPanel::instance()->ShowSkillPanel(true); }},
-    {7, "CSystemSetUI",
-     [] {
-         CSystemSetUI* settings = CSystemSetUI::instance();
-         settings->show(true);
-         settings->setCurPanelType(SetPanel_HangUp);
-         settings->updateBasePanel(SetPanel_HangUp);
-     }},
-    {9, "CFriendUI", [] { CFriendUI::instance()->load(); }},
-    {12, "CMissionUI", [] { CMissionUI::Instance()->Load(); }},
-    {13, "TeamUI", [] { TeamUI::Instance()->show(true); }},
-    {15, "CSystemSetUI", [] { CSystemSetUI::instance()->show(true); }},
-    {16, "CGameMainUI",
-     [] {
-         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo,
-                                    &OnQuitGameBtnUP, nullptr, nullptr, 34);
-     }},
-    {17, "CGameMainUI", [] { CGameMainUI::instance()->disapperSheJiao(); }},
-    {CGameMainUI::kMenuWorldMap, "CWorldMiniMap", [] { CWorldMiniMap::instance()->show(true); }},
-    {CGameMainUI::kMenuWeekly, "CZhouHuanRenWuUI", [] { CZhouHuanRenWuUI::open(); }},
-    {CGameMainUI::kMenuCompound, "CompoundUI", [] { CompoundUI::Instance()->Open(true); }},
-    {6, "EquipmentMainUI", [] { EquipmentMainUI::instance()->showEquipMainUI(); }},
-    {21, "EquipmentMainUI", [] { EquipmentMainUI::instance()->showEquipMainUI(); }},
-    {CGameMainUI::kMenuStrength, "StrengthGrowUp", [] { StrengthGrowUp::Instance()->IsShowMainUI(true); }},
-    {19, "CAlchemy", [] { CAlchemy::Instance()->ShowMainUI(true); }},
-    {CGameMainUI::kMenuRanking, "CTopUi", [] { CTopUi::instance()->show(true); }},
-    {CGameMainUI::kMenuArena, "CChampionMainUI",
-     [] {
-         CChampionMainUI* hub = CChampionMainUI::Instance();
-         hub->ShowMainUI();
-         hub->SwithPage(2);
-     }},
-    // the acupoint gems
-    {27, "CAcupointUI", [] { CAcupointUI::instance()->Open(); }},
-    {20, "CMagicSystemUI", [] { CMagicSystemUI::instance()->open(-1); }},
-    {CGameMainUI::kMenuTalisman, "CTalismanBaseUI",
-     [] { CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true); }},
-    {CGameMainUI::kMenuWelfare, "CWelfareUI", [] { CWelfareUI::instance()->open(WelfarePage_Sign); }},
-    {31, "CHeadWearUI", [] { CHeadWearUI::instance()->show(true); }},
-    // the recommendation guide
-    {45, "CBeaconMainUI", [] { CBeaconMainUI::instance()->open(); }},
-    // the wedding ring
-    {26, "CRingSyestemUI", [] { CRingSyestemUI::Instance()->ShowRingUI(true); }},
-    // the contacts window, among the social buttons
-    {46, "SocialContactUI", [] { SocialContactUI::instance()->show(true); }},
-};
-
 }  // namespace
 
 namespace worldlife {
@@ -873,13 +839,36 @@ const WorldStep* steps(std::size_t* count) {
     return kSteps;
 }
 
-void run(WorldPhase phase, float dt) {
-    for (const WorldStep& s : kSteps)
-        if (s.phase == phase) s.run(dt);
+void run(WorldPhase phase, float dt, float slowDt) {
+    for (const WorldStep& s : kSteps) {
+        if (s.phase != phase) continue;
+        const float t = s.clock == WorldClock::SlowMotion ? slowDt : dt;
+        if (s_observer) s_observer(s, t);
+        s.run(t);
+    }
+}
+
+void setStepObserver(void (*observer)(const WorldStep& step, float dt)) {
+    s_observer = observer;
+}
+
+void addMenuButton(int buttonId, const char* module, void (*open)()) {
+    for (MenuButton& b : menuButtons()) {
+        if (b.buttonId != buttonId) continue;
+        b = {buttonId, module, open};
+        return;
+    }
+    menuButtons().push_back({buttonId, module, open});
 }
 
 const MenuButton* menuButton(int buttonId) {
-    for (const MenuButton& b : kMenuButtons)
+    // The panels add their buttons on the first look-up.
+    static bool added = false;
+    if (!added) {
+        added = true;
+        run(WorldPhase::MenuButtons);
+    }
+    for (const MenuButton& b : menuButtons())
         if (b.buttonId == buttonId) return &b;
     return nullptr;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The life of the world's panels and modules, as one ordered table of steps (WorldLife.cpp):
 // what each does when the world is entered, on each frame of the world, on each frame of the
-// main screen, and when the world is left; and, beside it, the panels' main-menu buttons. The
-// in-game state and the main screen walk it, and
-// tests and benchmarks that build the world's panels leave it the same way. A new panel adds its
-// lines to the table, in the place the order of the world gives it.
+// main screen and when the world is left, and the line by which each panel adds its main-menu
+// buttons. The in-game state and the main screen walk it, and tests and benchmarks that build the
+// world's panels leave it the same way. A new panel adds its lines to the table, in the place the
+// order of the world gives it.
 
 #include <cstddef>
 
@@ -13,12 +13,18 @@ enum class WorldPhase {
     Frame,        // each frame of the world while no loading screen is up
     ScreenFrame,  // each frame of the main screen (CGameMainUI::update)
     Leave,        // the in-game state's end, before the UI layer is emptied
+    MenuButtons,  // once, before the main menu's first look-up: the panels add their buttons
 };
+
+// Which frame time a step gets: the plain one, or the slow-motion one (the scene's slow
+// scenes scale it) that the map and the actors run on.
+enum class WorldClock { Plain, SlowMotion };
 
 struct WorldStep {
     WorldPhase phase;
     const char* module;  // the class or module the step belongs to
     void (*run)(float dt);
+    WorldClock clock = WorldClock::Plain;
 };
 
 // A main-menu button of a panel: its id (the menu table's "buttonID") and what a tap opens.
@@ -32,8 +38,16 @@ namespace worldlife {
 
 // The table, in its order.
 const WorldStep* steps(std::size_t* count);
-// Runs every step of one phase, in table order (dt is 0 outside the frames).
-void run(WorldPhase phase, float dt = 0.f);
+// Runs every step of one phase, in table order (dt is 0 outside the frames); a slow-motion step
+// gets slowDt, every other step dt.
+void run(WorldPhase phase, float dt, float slowDt);
+inline void run(WorldPhase phase, float dt = 0.f) {
+    run(phase, dt, dt);
+}
+// Called before each step that runs, with the time it gets (tests record the order); null for none.
+void setStepObserver(void (*observer)(const WorldStep& step, float dt));
+// A panel's main-menu button (a second one with the same id replaces the first).
+void addMenuButton(int buttonId, const char* module, void (*open)());
 // The main-menu button with this id, or null.
 const MenuButton* menuButton(int buttonId);
 

@@ -16,6 +16,7 @@
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
 #include "protocol/player.h"
 
@@ -64,7 +65,17 @@ CPetSkillTips* CPetSkillTips::instance() {
     return tips;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onSkillLearned(int skillId) {
+    CPetSkillTips::instance()->UpdateSkillInfo(skillId);
+}
+
+}  // namespace
+
 void CPetSkillTips::Init() {
+    heroEvents().skillLearned.subscribe(&onSkillLearned);
     UI* held = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!held) {
         failed = true;
@@ -104,6 +115,7 @@ void CPetSkillTips::Init() {
 }
 
 void CPetSkillTips::UnInit() {
+    heroEvents().skillLearned.unsubscribe(&onSkillLearned);
     loaded = false;
     failed = false;
     skill = nullptr;

@@ -14,6 +14,7 @@
 #include "common/PetCfg.h"
 #include "common/SkillCfg.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
@@ -191,7 +192,17 @@ CZORCardLevelUpUI* CZORCardLevelUpUI::instance() {
     return &ui;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onCardLevelUpInfo() {
+    CZORCardLevelUpUI::instance()->UpdateInfo();
+}
+
+}  // namespace
+
 bool CZORCardLevelUpUI::Init() {
+    heroEvents().cardLevelUpInfo.subscribe(&onCardLevelUpInfo);
     if (const auto* tiers = PetQualityObtCfg::instance()->getPetCfgTable()) {
         for (const auto& [quality, tier] : *tiers) {
             if (!tier.Pet_Quality_back.empty())
@@ -233,6 +244,7 @@ bool CZORCardLevelUpUI::Init() {
 }
 
 void CZORCardLevelUpUI::UnInit() {
+    heroEvents().cardLevelUpInfo.unsubscribe(&onCardLevelUpInfo);
     UIManager* manager = UIManager::Instance();
     if (m_root && manager->findUI(kLayout) == m_root) {
         // At once: the next instance() must build a fresh root, not take this one back.

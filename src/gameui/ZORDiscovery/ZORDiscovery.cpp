@@ -165,13 +165,18 @@ zorhunt::SlotState zorhunt::slotState(const pk::GS2U_TreasureInfoList* record, l
 
 // ---- page ----
 
-CZORDiscovery* CZORDiscovery::existing() {
+CZORDiscovery& CZORDiscovery::object() {
     static CZORDiscovery s;
-    return &s;
+    return s;
+}
+
+CZORDiscovery* CZORDiscovery::existing() {
+    CZORDiscovery& s = object();
+    return s.m_loaded ? &s : nullptr;
 }
 
 CZORDiscovery* CZORDiscovery::Instace() {
-    CZORDiscovery* s = existing();
+    CZORDiscovery* s = &object();
     if (!s->m_loaded) s->init();
     return s;
 }

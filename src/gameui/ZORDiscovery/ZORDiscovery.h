@@ -30,6 +30,8 @@ public:
     static constexpr int kSlots = 8;
     // The object without building it (teardown).
     static CZORDiscovery* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORDiscovery& object();
     static CZORDiscovery* Instace();
     virtual ~CZORDiscovery() = default;
     virtual int getSelectDiscoveryID() const { return m_selected; }

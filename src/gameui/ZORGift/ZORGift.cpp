@@ -105,7 +105,7 @@ void bindButton(UI* root, const char* name, int tag) {
 using panelroot::setText;
 
 void onResetAnswer(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) CZORGift::existing()->Reset();
+    if (answer == enMSG_Yes) CZORGift::object().Reset();
 }
 
 void onVipAnswer(enMSG answer, void*, void*) {
@@ -122,13 +122,18 @@ bool gSortHistoyItem(pk::wheel a, pk::wheel b) {
     return a.extra3 < b.extra3;
 }
 
-CZORGift* CZORGift::existing() {
+CZORGift& CZORGift::object() {
     static CZORGift s_panel;
-    return &s_panel;
+    return s_panel;
+}
+
+CZORGift* CZORGift::existing() {
+    CZORGift& s_panel = object();
+    return s_panel.m_initialised ? &s_panel : nullptr;
 }
 
 CZORGift* CZORGift::instance() {
-    CZORGift* p = existing();
+    CZORGift* p = &object();
     if (!p->m_initialised) p->Init();
     return p;
 }
@@ -297,7 +302,7 @@ void CZORGift::UpdateZhuanPanShenYuCiShu() {
 
 void CZORGift::ZORGiftBtnFun(UI* widget, void*) {
     if (!widget) return;
-    CZORGift* p = existing();
+    CZORGift* p = &object();
     if (p->isBusy()) return showTextTip(2136);
     switch (widget->getTag()) {
         case ZORGiftBtn_Start:

@@ -43,6 +43,8 @@ public:
     static CZORGift* instance();
     // The panel without building it (the per-frame tick and the message forwarders).
     static CZORGift* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORGift& object();
 
     void Init();
     void UnInit();

@@ -87,7 +87,7 @@ void CZORGiftPack::ZORGiftPackBtn(UI* widget, void*) {
             break;
         case ZORGiftBtn_ShowWheel:
             p->CloseSelectCell();
-            CZORGift::existing()->SwichPage(ZORGiftBtn_ShowWheel);
+            CZORGift::object().SwichPage(ZORGiftBtn_ShowWheel);
             break;
         default:
             break;

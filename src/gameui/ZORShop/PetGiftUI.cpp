@@ -67,13 +67,18 @@ void CPetGiftItem::setData(int, const GiftItemData* d) {
 
 // ---- page ----
 
-CPetGiftUI* CPetGiftUI::existing() {
+CPetGiftUI& CPetGiftUI::object() {
     static CPetGiftUI s_page;
-    return &s_page;
+    return s_page;
+}
+
+CPetGiftUI* CPetGiftUI::existing() {
+    CPetGiftUI& s_page = object();
+    return s_page.loaded ? &s_page : nullptr;
 }
 
 CPetGiftUI* CPetGiftUI::Instace() {
-    CPetGiftUI* v = existing();
+    CPetGiftUI* v = &object();
     if (!v->loaded) v->init();
     return v;
 }

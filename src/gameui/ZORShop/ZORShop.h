@@ -162,6 +162,8 @@ public:
     static CPetGiftUI* Instace();
     // The singleton without building it (for the release at the end of the game state).
     static CPetGiftUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CPetGiftUI& object();
     virtual ~CPetGiftUI();
     virtual int getSelectPetID() const { return selectPetId; }
     virtual void setSelectPetID(int id) { selectPetId = id; }

@@ -17,6 +17,7 @@
 #include "common/PetCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ZORAchieve/ZORAchieve.h"
@@ -175,7 +176,24 @@ CZORTeam::~CZORTeam() {
     clearPetCells();
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onCompanionTeams(const std::vector<std::vector<int>>& teams) {
+    std::vector<PetTeamItem> items;
+    for (size_t i = 0; i < teams.size(); ++i) {
+        PetTeamItem item;
+        item.team = static_cast<int>(i) + 1;
+        item.members = teams[i];
+        items.push_back(std::move(item));
+    }
+    CZORTeam::Instace()->setPetTeamInfo(items);
+}
+
+}  // namespace
+
 void CZORTeam::init() {
+    heroEvents().companionTeams.subscribe(&onCompanionTeams);
     UI* root = panelroot::heldOrLoaded(kLayout);
     if (!root) {
         m_failed = true;
@@ -214,6 +232,7 @@ void CZORTeam::init() {
 }
 
 void CZORTeam::unInit() {
+    heroEvents().companionTeams.unsubscribe(&onCompanionTeams);
     m_teams.clear();
     m_teamData.clear();
     m_freePets.clear();

@@ -24,11 +24,13 @@
 #include "common/base/Util.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/Marriage/WedingSystem.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORAchieve/ZORAchieve.h"
 #include "gameui/ZORCard/PetSkillTips.h"
 #include "gameui/ZORCard/ZORCardItem.h"
@@ -132,7 +134,50 @@ int ZORUI::getZORLevel() const {
     return pet ? pet->level : -1;
 }
 
+namespace {
+
+// What the hero tells this panel (subscribed while it is built).
+void onCompanionShown(const PlayerPetData& card) {
+    ZORUI::instance()->UpdateData(card);
+}
+
+void onCompanionPage() {
+    ZORUI::instance()->UpdatePage();
+}
+
+void onCompanionChangePage() {
+    ZORUI::instance()->Update_Change_Page();
+}
+
+void onChangeCoolTime(float s) {
+    ZORUI::instance()->setChangeCoolTime(s);
+}
+
+void onCompanionsChanged() {
+    ZORUI::instance()->UpdatePage();
+}
+
+void onSkillLearnAnswer(bool answered) {
+    if (answered)
+        ZORUI::instance()->setLearnReturn(true);
+    else
+        ZORUI::instance()->setIsLearningAll(false);
+}
+
+void onRenamed() {
+    ZORUI::instance()->closeChangeName();
+}
+
+}  // namespace
+
 void ZORUI::init() {
+    heroEvents().companionShown.subscribe(&onCompanionShown);
+    heroEvents().companionPage.subscribe(&onCompanionPage);
+    heroEvents().companionChangePage.subscribe(&onCompanionChangePage);
+    heroEvents().changeCoolTime.subscribe(&onChangeCoolTime);
+    heroEvents().companionsChanged.subscribe(&onCompanionsChanged);
+    heroEvents().skillLearnAnswer.subscribe(&onSkillLearnAnswer);
+    heroEvents().renamed.subscribe(&onRenamed);
     // Set before anything loads: a window whose layout is missing is not read again on every
     // access (the per-frame update asks for the window 40 times a second).
     m_loaded = true;
@@ -364,6 +409,13 @@ void ZORUI::close() {
 }
 
 void ZORUI::unInit() {
+    heroEvents().companionShown.unsubscribe(&onCompanionShown);
+    heroEvents().companionPage.unsubscribe(&onCompanionPage);
+    heroEvents().companionChangePage.unsubscribe(&onCompanionChangePage);
+    heroEvents().changeCoolTime.unsubscribe(&onChangeCoolTime);
+    heroEvents().companionsChanged.unsubscribe(&onCompanionsChanged);
+    heroEvents().skillLearnAnswer.unsubscribe(&onSkillLearnAnswer);
+    heroEvents().renamed.unsubscribe(&onRenamed);
     m_root = nullptr;
     for (UI*& p : m_pages) p = nullptr;
     for (UI*& t : m_tabs) t = nullptr;
@@ -708,4 +760,12 @@ void onBuyAllItem(UI*, void*) {
 
 void onShowAllShopItem(UI*, void*) {
     CZORShopView::Instace()->show(true);
+}
+
+void ZORUI::addMenuButtons() {
+    worldlife::addMenuButton(3, "ZORUI", [] {
+        ZORUI* companions = ZORUI::instance();
+        companions->open();
+        companions->switchPage(ZOR_PAGE_QUANLAN);
+    });
 }

@@ -45,6 +45,10 @@ public:
     static constexpr float kShopTimeStart = 86400.f;
 
     static ZORUI* instance();
+
+    // Adds its main-menu buttons (the world's life table runs this once).
+
+    static void addMenuButtons();
     // The window without building it (null before the first instance()).
     static ZORUI* existing();
 

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "GameHarness.h"
 #include "PlatformInterface/MemoryMonitor.h"
@@ -24,6 +26,8 @@
 #include "engine/Director.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginState.h"
+#include "gameui/Alchemy.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 using gametest::frames;
 using gametest::startGame;
@@ -162,6 +166,98 @@ TEST(Heartbeat, SendTimeIsStoredInTheWorldAndRoundTripsSurviveA32BitClock) {
     CGameState::onHeartBeatAck();
     EXPECT_EQ(game->getShownNetValue(), 100);
     eng::Clock::setSource(nullptr);
+}
+
+namespace {
+struct Tick {
+    WorldPhase phase;
+    std::string module;
+    float dt;
+};
+std::vector<Tick>& ticks() {
+    static std::vector<Tick> recorded;
+    return recorded;
+}
+void recordTick(const WorldStep& step, float dt) {
+    ticks().push_back({step.phase, step.module, dt});
+}
+}  // namespace
+
+TEST(InGame, AFrameTicksTheMainScreenThenTheMapAndActorsOnSlowMotionThenTheFeatures) {
+    GameScene* scene = startGame();
+    CGameState* game = enterWorld(scene);
+    game->OnDraw();
+    frames(1);
+    ASSERT_EQ(game->getLoadingCount(), 0);
+    // The alchemy panel is built by the world's first frame, not before.
+    EXPECT_EQ(CAlchemy::existing(), nullptr);
+    frames(1);  // the loading's end gave this frame no time
+    EXPECT_NE(CAlchemy::existing(), nullptr);
+    scene->EnterSlowScene(SLOW_SCENE_HALF, 10.f);
+    ticks().clear();
+    worldlife::setStepObserver(&recordTick);
+    frames(1);
+    worldlife::setStepObserver(nullptr);
+    scene->ExitSlowScene();
+
+    std::vector<std::string> world;
+    for (const Tick& t : ticks())
+        if (t.phase == WorldPhase::Frame) world.push_back(t.module);
+    const std::vector<std::string> expected = {"CGameMainUI",
+                                               "Map",
+                                               "ActorManager",
+                                               "NavigationModule",
+                                               "CombatModule",
+                                               "ScenarioModule",
+                                               "CNPCMissionUI",
+                                               "GuideModule",
+                                               "OpenFunctionUi",
+                                               "CItemCD",
+                                               "CDailyUI",
+                                               "CChat",
+                                               "CQuestionAndAnswerUI",
+                                               "OnlineLotteryUI",
+                                               "CPrayUI",
+                                               "CChampionMainUI",
+                                               "CGameHangUp",
+                                               "ZORLevelPrompt",
+                                               "EquipmentPropup",
+                                               "CPlayerEquipAtrUI",
+                                               "ShowKnigtIslandInfo",
+                                               "ZORUI",
+                                               "CHorseGrowUI",
+                                               "COnlineAwardUI",
+                                               "COpenServerActive",
+                                               "EquipChangeUIZOR",
+                                               "ItemBagNotifyUI",
+                                               "CGrowUpUI",
+                                               "CPushActiveUI",
+                                               "WedingSystem",
+                                               "VIPZORUI",
+                                               "CGuildBossTimeUI",
+                                               "CCheatsUI",
+                                               "CAlchemy",
+                                               "CTalismanBaseUI",
+                                               "CCultureTalismanUI",
+                                               "CBoundPhone"};
+    EXPECT_EQ(world, expected);
+
+    // The main screen's own steps run inside its tick, before the map; only the map and the
+    // actors run on the slow-motion time.
+    std::size_t map = 0;
+    while (map < ticks().size() && ticks()[map].module != "Map") ++map;
+    ASSERT_LT(map, ticks().size());
+    std::size_t screenSteps = 0;
+    for (std::size_t i = 0; i < ticks().size(); ++i) {
+        const Tick& t = ticks()[i];
+        if (t.phase == WorldPhase::ScreenFrame) {
+            ++screenSteps;
+            EXPECT_LT(i, map) << t.module;
+        }
+        const bool slow = t.module == "Map" || t.module == "ActorManager";
+        EXPECT_FLOAT_EQ(t.dt, slow ? 0.0125f : 0.025f) << t.module;
+    }
+    EXPECT_GT(screenSteps, 40u);
 }
 
 TEST(InGame, KickOutAsksThenReturnsToLoginForKnownAndUnknownReasons) {

@@ -147,9 +147,6 @@ TEST(GameWiring, TheRechargeWindowsHearTheScenesPlatformAndTheBridgesPayList) {
     EXPECT_EQ(getRechargePlatformID(), scene->getOperationPlatformID());
     EXPECT_EQ(Session::get().serverTime(), scene->getServerTimeStamp());
     EXPECT_NE(CPlatformInterface::hooks().payListChanged, nullptr);
-    EXPECT_NE(hero::hooks().rechargeCardsChanged, nullptr);
-    EXPECT_NE(hero::hooks().dailyRechargeFlags, nullptr);
-    EXPECT_NE(hero::hooks().saleEventWorldVariable, nullptr);
 }
 
 TEST(GameWiring, PlayerVariable22SetsTheServerClock) {

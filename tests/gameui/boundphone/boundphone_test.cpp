@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(window->getmRegUI(), nullptr);
     }
     void TearDown() override {
-        CBoundPhone::existing()->unInit();
+        if (CBoundPhone* built = CBoundPhone::existing()) built->unInit();
         Session::get().setLoginServerId(0);
         Session::get().setGameServerId(0);
         *GlobalSetup::instance()->geGlobalSetupData() = GlobalData{};

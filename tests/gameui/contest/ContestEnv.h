@@ -89,9 +89,9 @@ protected:
         MessageTips::instance()->unInit();
     }
     void TearDown() override {
-        ChampionUI::existing()->unInit();
+        ChampionUI::object().unInit();
         CChampionSituation::instance()->unInit();
-        CKillRank::existing()->unInit();
+        CKillRank::object().unInit();
         LYBattleUI::instance()->uninit();
         registry.onGameStateLeave();
         Actor::setHooks(ActorHooks{});
@@ -105,7 +105,7 @@ protected:
         return page;
     }
     ChampionUI* contestPage() {
-        ChampionUI* c = ChampionUI::existing();
+        ChampionUI* c = &ChampionUI::object();
         c->SetUI(loadPage("wulindashi_mengzhu.ui"));
         return ChampionUI::Instance();
     }

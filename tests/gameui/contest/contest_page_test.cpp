@@ -184,18 +184,18 @@ TEST_F(ContestPageTest, StatuesKeepTheirKindsAndIgnoreOthers) {
     other.name = "Other";
     msg.statues = {champion, master, other};
     pk::OnGS2U_StatueResult(&msg);
-    EXPECT_EQ(ChampionUI::existing()->getChampionState().name, "Champ");
-    EXPECT_EQ(ChampionUI::existing()->getWuLingState().name, "Master");
+    EXPECT_EQ(ChampionUI::object().getChampionState().name, "Champ");
+    EXPECT_EQ(ChampionUI::object().getWuLingState().name, "Master");
     // The statue NPCs ask by kind; a later record of a kind replaces the earlier one.
     pk::Statue newer = champion;
     newer.name = "Newer";
     msg.statues = {champion, newer};
     pk::OnGS2U_StatueResult(&msg);
-    ASSERT_NE(ChampionUI::existing()->statueOf(1), nullptr);
-    EXPECT_EQ(ChampionUI::existing()->statueOf(1)->name, "Newer");
-    ASSERT_NE(ChampionUI::existing()->statueOf(2), nullptr);
-    EXPECT_EQ(ChampionUI::existing()->statueOf(2)->name, "Master");
-    for (int kind : {0, 3, -1}) EXPECT_EQ(ChampionUI::existing()->statueOf(kind), nullptr) << kind;
+    ASSERT_NE(ChampionUI::object().statueOf(1), nullptr);
+    EXPECT_EQ(ChampionUI::object().statueOf(1)->name, "Newer");
+    ASSERT_NE(ChampionUI::object().statueOf(2), nullptr);
+    EXPECT_EQ(ChampionUI::object().statueOf(2)->name, "Master");
+    for (int kind : {0, 3, -1}) EXPECT_EQ(ChampionUI::object().statueOf(kind), nullptr) << kind;
 }
 
 }  // namespace

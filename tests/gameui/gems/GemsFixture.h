@@ -217,7 +217,7 @@ protected:
     void TearDown() override {
         MessageBoxUI::deleteAllBox();
         ItemUseUI::Close();
-        CAcupointUI::existing()->unInit();
+        CAcupointUI::object().unInit();
         CAlchemy::Instance()->UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();

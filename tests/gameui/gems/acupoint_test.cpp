@@ -31,7 +31,7 @@ protected:
 TEST_F(Acupoint, PointIdsFollowTheHeroCampWhenBuilt) {
     const struct { int camp, first; } cases[] = {{0, 1}, {1, 14}, {2, 27}, {3, 40}, {7, 1}};
     for (const auto& c : cases) {
-        CAcupointUI::existing()->unInit();
+        CAcupointUI::object().unInit();
         UIManager::Instance()->clear();
         makeHero(c.camp);
         CAcupointUI* p = CAcupointUI::instance();

@@ -98,10 +98,10 @@ protected:
     }
     void TearDown() override {
         EquipmentPropup::instance()->unInit();
-        CGetEquipWayUI::existing()->close();
-        CGetEquipWayUI::existing()->unInit();
-        CItemGetWayPanel::existing()->uninit();
-        EquipItemGetUI::existing()->UnInit();
+        CGetEquipWayUI::object().close();
+        CGetEquipWayUI::object().unInit();
+        CItemGetWayPanel::object().uninit();
+        EquipItemGetUI::object().UnInit();
         CPlayerEquipAtrUI::instance()->clear();
         ZORUI::instance()->clear();
         CHorseGrowUI::instance()->clear();

@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(window->getGoldMainWindow(), nullptr);
     }
     void TearDown() override {
-        GoldUI::existing()->unInit();
+        GoldUI::object().unInit();
         GuideTest::TearDown();
     }
     static void state(int used, int level, int exp) {
@@ -144,10 +144,10 @@ TEST_F(GoldUITest, TheLineInfoRedrawsWithoutOpening) {
 
 TEST_F(GoldUITest, TheTearDownForgetsTheWidgetsAndTheNextMessageBuildsAgain) {
     UI* old = window->getGoldMainWindow();
-    GoldUI::existing()->unInit();
-    EXPECT_EQ(GoldUI::existing()->getGoldMainWindow(), nullptr);
-    EXPECT_EQ(GoldUI::existing()->getEffectWindow(), nullptr);
-    EXPECT_FALSE(GoldUI::existing()->isReady());
+    GoldUI::object().unInit();
+    EXPECT_EQ(GoldUI::object().getGoldMainWindow(), nullptr);
+    EXPECT_EQ(GoldUI::object().getEffectWindow(), nullptr);
+    EXPECT_FALSE(GoldUI::object().isReady());
     old->retain();  // kept only to compare with; the manager lets go of it
     UIManager::Instance()->clear();
     pk::U2GS_GoldLineInfo info{};
@@ -155,7 +155,7 @@ TEST_F(GoldUITest, TheTearDownForgetsTheWidgetsAndTheNextMessageBuildsAgain) {
     info.exp = 30;
     info.level = 1;
     pk::OnU2GS_GoldLineInfo(&info);
-    GoldUI* again = GoldUI::existing();
+    GoldUI* again = &GoldUI::object();
     ASSERT_NE(again->getGoldMainWindow(), nullptr);
     EXPECT_NE(again->getGoldMainWindow(), old);
     EXPECT_EQ(text(again->getGoldMainWindow(), "GoldScrollInfo"), "30/100");

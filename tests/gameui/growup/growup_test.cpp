@@ -43,7 +43,7 @@ protected:
         addHero(30);
     }
     void TearDown() override {
-        CGrowUpUI::existing()->unInit();
+        if (CGrowUpUI* built = CGrowUpUI::existing()) built->unInit();
         GuideTest::TearDown();
     }
     CGrowUpUI* start() {
@@ -214,8 +214,8 @@ TEST_F(GrowUpTest, TheTearDownLetsGoOfTheRowsBeforeTheRootsGo) {
     EXPECT_EQ(w->queuedBanners(), 0u);
     UIManager::Instance()->clear();
     // The per-frame step after the tear-down touches nothing.
-    CGrowUpUI::existing()->UpdateAnim(0.025f);
-    EXPECT_FALSE(CGrowUpUI::existing()->isInitialised());
+    if (CGrowUpUI* built = CGrowUpUI::existing()) built->UpdateAnim(0.025f);
+    EXPECT_EQ(CGrowUpUI::existing(), nullptr);
 }
 
 }  // namespace

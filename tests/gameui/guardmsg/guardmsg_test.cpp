@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         if (shouHuUI* g = shouHuUI::existing()) g->unInit();
-        CHolidayBoss::existing()->unInit();
+        if (CHolidayBoss* built = CHolidayBoss::existing()) built->unInit();
         registry.onGameStateLeave();
         registry.setMap(nullptr);
         map->release();

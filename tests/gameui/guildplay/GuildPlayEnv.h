@@ -62,9 +62,9 @@ protected:
         connect();
     }
     void TearDown() override {
-        CGuildBossRankUI::existing()->UnInit();
-        CGuildCopyMap::existing()->UnInit();
-        CGuildPointConvertUI::existing()->UnInit();
+        CGuildBossRankUI::object().UnInit();
+        CGuildCopyMap::object().UnInit();
+        CGuildPointConvertUI::object().UnInit();
         registry.onGameStateLeave();
         if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
         CText::Instance()->Uninit();

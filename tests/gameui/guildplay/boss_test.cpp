@@ -212,8 +212,9 @@ TEST_F(BossTest, ReleasingForgetsEveryPanelAndTheNextAccessBuildsItAgain) {
     pointUI(4, 1, 1);
     ranking();
     CGuildBossRankUI::Instance()->UnInit();
-    EXPECT_FALSE(CGuildBossTimeUI::existing()->getisTime());
-    EXPECT_EQ(CGuildBossTimeUI::existing()->getleftTime(), 0);
+    EXPECT_EQ(CGuildBossTimeUI::existing(), nullptr);
+    EXPECT_FALSE(CGuildBossTimeUI::object().getisTime());
+    EXPECT_EQ(CGuildBossTimeUI::object().getleftTime(), 0);
     EXPECT_EQ(CGuildBossRankInfoUI::existing()->getRoot(), nullptr);
     EXPECT_TRUE(CGuildBossRankInfoUI::existing()->getRows().empty());
     EXPECT_EQ(CGuildBossRankInfoUI::existing()->getcurrenType(), GuildBossRank_None);

@@ -90,13 +90,13 @@ TEST_F(ConvertTest, PointsAreKeptWithTheDungeonPageAndANegativeValueIsIgnored) {
     p.points = 40;
     pk::OnGS2U_UpdateGuildCopyPoints(&p);
     EXPECT_EQ(find("null3")->getText(), "40");
-    EXPECT_EQ(CGuildCopyMap::existing()->getConvertPoint(), 40);
+    EXPECT_EQ(CGuildCopyMap::object().getConvertPoint(), 40);
     p.points = -1;
     pk::OnGS2U_UpdateGuildCopyPoints(&p);
     EXPECT_EQ(find("null3")->getText(), "40");
-    EXPECT_EQ(CGuildCopyMap::existing()->getConvertPoint(), 40);
+    EXPECT_EQ(CGuildCopyMap::object().getConvertPoint(), 40);
     // A list arriving shows the kept points.
-    CGuildCopyMap::existing()->setConvertPoint(75);
+    CGuildCopyMap::object().setConvertPoint(75);
     shop({good(6001, 5)});
     EXPECT_EQ(find("null3")->getText(), "75");
 }

@@ -73,8 +73,8 @@ protected:
         EXPECT_NE(p->getRoot(), nullptr);
         return p;
     }
-    static UI* find(const char* name) { return CGuildCopyMap::existing()->getRoot()->findUI(name); }
-    static UI* pop(const char* name) { return CGuildCopyMap::existing()->getPopup()->findUI(name); }
+    static UI* find(const char* name) { return CGuildCopyMap::object().getRoot()->findUI(name); }
+    static UI* pop(const char* name) { return CGuildCopyMap::object().getPopup()->findUI(name); }
 };
 
 TEST_F(CopyMapTest, ThePageWaitsForTheGuildWindowAndShowsOnTheReply) {

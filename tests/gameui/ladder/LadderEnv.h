@@ -79,7 +79,7 @@ protected:
         CPlayerRankUI::existing()->UnInit();
         CChampionRankGift::existing()->UnInit();
         if (CChampionRankUI* l = CChampionRankUI::existing()) l->UnInit();
-        CChampionMainUI::existing()->UnInit();
+        if (CChampionMainUI* built = CChampionMainUI::existing()) built->UnInit();
         gameuitest::leaveTestMap(registry, map);
         Variant::instance()->Uninitialize();
         CText::Instance()->Uninit();

@@ -55,13 +55,13 @@ protected:
         useTextPool(1200, poolText);
         MessageTips::instance()->unInit();
         connect();
-        OnlineLotteryUI::existing()->unInit();
+        if (OnlineLotteryUI* built = OnlineLotteryUI::existing()) built->unInit();
         lottery = OnlineLotteryUI::shareInstance();
         ASSERT_NE(lottery->getMainRoot(), nullptr);
         ASSERT_NE(lottery->getChooseRoot(), nullptr);
     }
     void TearDown() override {
-        OnlineLotteryUI::existing()->unInit();
+        if (OnlineLotteryUI* built = OnlineLotteryUI::existing()) built->unInit();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }

@@ -132,13 +132,13 @@ public:
 
 protected:
     static void resetPage() {
-        CLRCharacter* page = CLRCharacter::existing();
+        CLRCharacter* page = &CLRCharacter::object();
         page->UnInit();
         pk::GS2U_PlayerAcrossMapIds none;
         page->SetFBData(&none);
         page->setAxes(0, 0);
-        CLRCharacterFB::existing()->UnInit();
-        CBuffTips::existing()->UnInit();
+        CLRCharacterFB::object().UnInit();
+        CBuffTips::object().UnInit();
     }
     static void givePet(int love) {
         pk::PetProperty roster;

@@ -37,7 +37,7 @@ TEST_F(LRPageTest, ThePageWaitsForTheCompanionWindowAndAMissingLayoutIsReadOnce)
     companionWindow();
     UIDataGroup::resetFileReads();
     for (int i = 0; i < 40; ++i) CLRCharacter::instance()->Update(0.025f);
-    EXPECT_FALSE(CLRCharacter::existing()->isLoaded());
+    EXPECT_FALSE(CLRCharacter::object().isLoaded());
     const auto& reads = UIDataGroup::fileReads();
     auto it = reads.find("ZOR_LRHD1.ui");
     ASSERT_NE(it, reads.end());
@@ -368,7 +368,7 @@ TEST_F(LRPageTest, AMissingTooltipLayoutIsReadOnce) {
     UIDataGroup::resetFileReads();
     for (int i = 0; i < 40; ++i)
         CBuffTips::instance()->Show(true, BuffCfg::instance()->getBuffCfgData(1), nullptr);
-    EXPECT_FALSE(CBuffTips::existing()->isLoaded());
+    EXPECT_FALSE(CBuffTips::object().isLoaded());
     EXPECT_EQ(UIDataGroup::fileReads().at("bufftips.ui"), 1);
 }
 

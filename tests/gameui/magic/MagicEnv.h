@@ -107,7 +107,7 @@ protected:
         window = CMagicSystemUI::instance();
     }
     void TearDown() override {
-        CMagicSystemUI::existing()->unInit();
+        CMagicSystemUI::object().unInit();
         Variant::instance()->setPlayerVariant(32, 0);
         Variant::instance()->setPlayerVariant(33, 0);
         ItemMgr::instance()->Uninitialize();

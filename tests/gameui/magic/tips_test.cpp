@@ -25,7 +25,7 @@ TEST_F(MagicTips, TheNextLevelLineFollowsTheWeaponLevel) {
                  {10, "<C=255,0,0>T1087</C>"},
                  {11, "<C=255,0,0>T1087</C>"}};
     for (const Case& c : cases) {
-        CMagicSystemUI::existing()->unInit();
+        CMagicSystemUI::object().unInit();
         if (c.level >= 0) detail(c.level, 0);
         tipsUI->open(skill(11), skill(12));
         ASSERT_NE(tipsRoot(), nullptr);

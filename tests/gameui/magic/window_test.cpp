@@ -167,17 +167,14 @@ TEST_F(MagicWindow, MessagesBeforeTheWindowIsBuiltAreKept) {
     window->unInit();
     detail(3, 90, {card(301, 2)});
     // The message did not build the window; the state waits for it.
-    EXPECT_EQ(CMagicSystemUI::existing()->getRoot(), nullptr);
-    EXPECT_EQ(CMagicSystemUI::existing()->getProgress(301), 1);
+    EXPECT_EQ(CMagicSystemUI::object().getRoot(), nullptr);
+    EXPECT_EQ(CMagicSystemUI::object().getProgress(301), 1);
     CMagicSystemUI::instance()->open(-1);
     EXPECT_EQ(text(infoPage(), "exp_cost"), "90/400");
 }
 
 TEST_F(MagicWindow, TheLimitVariableRedrawsTheBaseInfoPage) {
-    HeroHooks saved = hero::hooks();
-    HeroHooks h = saved;
-    h.trumpExpMaxChanged = [] { CMagicSystemUI::existing()->playerVariant_Trump_Exp_MaxChanged(); };
-    hero::setHooks(h);
+    // The built window hears the hero's variable event.
     detail(2, 40);
     window->open(-1);
     pk::GS2U_VariantDataSet set;
@@ -189,7 +186,6 @@ TEST_F(MagicWindow, TheLimitVariableRedrawsTheBaseInfoPage) {
     set.variants = {pk::VariantData{33, 500}};
     pk::OnGS2U_VariantDataSet(&set);
     EXPECT_EQ(text(infoPage(), "magic_exp"), "15/500");
-    hero::setHooks(saved);
 }
 
 TEST_F(MagicWindow, WireMessagesReachTheWindow) {

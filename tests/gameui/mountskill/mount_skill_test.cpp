@@ -45,7 +45,7 @@ TEST_F(MountSkill, TheLoginListFeedsTheMountAndHiddenWeaponRecords) {
         msg.skills.push_back(d);
     }
     pk::OnPlayerSkillInitInfo(&msg);
-    CMountSkill* page = CMountSkill::existing();
+    CMountSkill* page = &CMountSkill::object();
     EXPECT_EQ(page->getSkillIDByGroup(8301), 8301);
     EXPECT_EQ(page->getSkillIDByGroup(8101), 8102);
     EXPECT_EQ(CSkillAnQi::existing()->getAnQiSkill(), 9502);
@@ -165,12 +165,12 @@ TEST_F(MountSkill, AStudyResultRecordsTheMountSkill) {
     msg.skillId = 8201;
     msg.result = 0;
     pk::OnGS2U_StudySkillResult(&msg);
-    EXPECT_EQ(CMountSkill::existing()->getSkillIDByGroup(8201), 8201);
+    EXPECT_EQ(CMountSkill::object().getSkillIDByGroup(8201), 8201);
     // A failed study records nothing.
     msg.skillId = 8102;
     msg.result = -1;
     pk::OnGS2U_StudySkillResult(&msg);
-    EXPECT_EQ(CMountSkill::existing()->getSkillIDByGroup(8101), 0);
+    EXPECT_EQ(CMountSkill::object().getSkillIDByGroup(8101), 0);
 }
 
 }  // namespace

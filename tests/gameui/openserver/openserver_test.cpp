@@ -102,7 +102,7 @@ protected:
         ASSERT_NE(window->getRoot(), nullptr);
     }
     void TearDown() override {
-        COpenServerActive::existing()->uninit();
+        if (COpenServerActive* built = COpenServerActive::existing()) built->uninit();
         Variant::instance()->Uninitialize();
         GuideTest::TearDown();
     }

@@ -37,12 +37,12 @@ protected:
         Variant::instance()->setPlayerVariant(26, 0);
         MessageTips::instance()->unInit();
         connect();
-        CPrayUI::existing()->uninit();
+        if (CPrayUI* built = CPrayUI::existing()) built->uninit();
         pray = CPrayUI::instance();
         ASSERT_NE(pray->getRoot(), nullptr);
     }
     void TearDown() override {
-        CPrayUI::existing()->uninit();
+        if (CPrayUI* built = CPrayUI::existing()) built->uninit();
         Variant::instance()->setPlayerVariant(26, 0);
         registry.onGameStateLeave();
         CText::Instance()->Uninit();

@@ -41,7 +41,7 @@ protected:
         ASSERT_NE(window->getRoot(), nullptr);
     }
     void TearDown() override {
-        CSevenDaysGift::existing()->uninit();
+        CSevenDaysGift::object().uninit();
         GuideTest::TearDown();
     }
     void data(int total, std::vector<pk::QiTianLeData> days) {

@@ -133,17 +133,12 @@ TEST_F(ShopWindowTest, CurrencyLabelsFollowTheHeroOnlyWhileTheShopIsShown) {
     EXPECT_EQ(text(root, "NumGold"), "300");
     EXPECT_EQ(text(root, "lijin"), "40");
 
-    // The money message reaches the labels through the hero's hook.
-    HeroHooks h = ::hero::hooks();
-    h.shopGold = [] { CShop::instance()->UpdataGold(); };
-    ::hero::setHooks(h);
+    // The money message reaches the labels through the hero's event the built shop hears.
     pk::PlayerMoneyChanged m;
     m.moneyType = 2;
     m.value = 777;
     pk::OnPlayerMoneyChanged(&m);
     EXPECT_EQ(text(root, "NumGold"), "777");
-    h.shopGold = nullptr;
-    ::hero::setHooks(h);
 }
 
 TEST_F(ShopWindowTest, FirstTapSelectsSecondTapOnTheSameCellKeepsTheFrame) {

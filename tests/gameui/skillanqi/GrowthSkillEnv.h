@@ -161,15 +161,15 @@ protected:
     }
     // Every page and window forgets its widgets and state.
     static void forget() {
-        CMountSkill* mount = CMountSkill::existing();
+        CMountSkill* mount = &CMountSkill::object();
         mount->unInit();
         CSkillAnQi* page = CSkillAnQi::existing();
         page->uninit();
         page->setAnQiSkill(0);
-        CSkillAnQiWash::existing()->uninit();
-        CSkillAnQiTips::existing()->uninit();
-        CSkillAnQiTips::existing()->show(false, 0);
-        CAnQiCopyMapUI::existing()->uninit();
+        CSkillAnQiWash::object().uninit();
+        CSkillAnQiTips::object().uninit();
+        CSkillAnQiTips::object().show(false, 0);
+        CAnQiCopyMapUI::object().uninit();
     }
     void bag(int dataId, int amount) {
         gameuitest::loadBag({gameuitest::bagItem(500 + dataId, dataId, amount)});

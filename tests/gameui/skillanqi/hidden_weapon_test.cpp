@@ -50,9 +50,9 @@ TEST_F(HiddenWeapon, LevelColumnsShowTheCurrentAndTheNextLevel) {
     EXPECT_NE(root->findUI("GridBase")->findUI("icon"), nullptr);
     // The two icons open the tips of their level.
     press(root->findUI("skill2"));
-    EXPECT_EQ(CSkillAnQiTips::existing()->getSkillId(), 9502);
+    EXPECT_EQ(CSkillAnQiTips::object().getSkillId(), 9502);
     press(root->findUI("skill1"));
-    EXPECT_EQ(CSkillAnQiTips::existing()->getSkillId(), 9501);
+    EXPECT_EQ(CSkillAnQiTips::object().getSkillId(), 9501);
     // The highest level repeats itself in the next column and hides the level-up.
     CSkillAnQi::instance()->setAnQiSkill(9503);
     EXPECT_EQ(text(root, "skilllevel1"), "3");

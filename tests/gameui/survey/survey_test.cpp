@@ -27,7 +27,7 @@ protected:
         Variant::instance()->setPlayerVariant(30, 0);
     }
     void TearDown() override {
-        OnlineSurveyUI::existing()->uninit();
+        OnlineSurveyUI::object().uninit();
         Variant::instance()->setPlayerVariant(30, 0);
         GuideTest::TearDown();
     }

@@ -118,12 +118,12 @@ protected:
         MessageTips::instance()->unInit();
     }
     void TearDown() override {
-        CTalismanBaseUI* panel = CTalismanBaseUI::existing();
+        CTalismanBaseUI* panel = &CTalismanBaseUI::object();
         panel->UnInit();
         panel->setLastSkillCD(0.f);
         pk::GS2U_TalisManInfo none;
         panel->UpdateTalismanMainUI(&none);
-        CHeadWearUI* head = CHeadWearUI::existing();
+        CHeadWearUI* head = &CHeadWearUI::object();
         head->uninit();
         pk::GS2U_ClothesList empty;
         head->updatePlayerHeadList(&empty);

@@ -80,7 +80,7 @@ TEST_F(Panel, FightAndRestSwitchBehindAFiveSecondCoolDown) {
     EXPECT_EQ(CTalismanBaseUI::Instance()->getTalismanInfoById(1011)->state, TalismanState_Fight);
     EXPECT_TRUE(shown(root(), "xiuxi1"));
     EXPECT_TRUE(shown(root(), "biaoqian1"));
-    CTalismanBaseUI::existing()->UpdateTimer(0.1f);
+    CTalismanBaseUI::Instance()->UpdateTimer(0.1f);
     EXPECT_FALSE(shown(root(), "cdtime1"));
     EXPECT_TRUE(shown(root(), "cdtime2"));
     EXPECT_TRUE(shown(root(), "cdtime3"));
@@ -94,7 +94,7 @@ TEST_F(Panel, FightAndRestSwitchBehindAFiveSecondCoolDown) {
 
     // The countdown runs out while the panel is closed too.
     CTalismanBaseUI::Instance()->ShowTalismanBaseUI(false);
-    for (int i = 0; i < 50; ++i) CTalismanBaseUI::existing()->UpdateTimer(0.1f);
+    for (int i = 0; i < 50; ++i) CTalismanBaseUI::Instance()->UpdateTimer(0.1f);
     EXPECT_FALSE(shown(root(), "cdtime2"));
     EXPECT_FALSE(shown(root(), "cdtime3"));
     press(child("xiuxi1"));
@@ -136,14 +136,14 @@ TEST_F(Panel, AFullExperiencePoolOffersCreationAndRemindsOnce) {
     EXPECT_EQ(text("expvalue"), "9999/9999");
     EXPECT_FLOAT_EQ(child("exp")->getClip()->size.width, static_cast<float>(child("exp")->getWidth()));
     EXPECT_EQ(icons(), 1);
-    EXPECT_TRUE(CTalismanBaseUI::existing()->getFristTag());
+    EXPECT_TRUE(CTalismanBaseUI::object().getFristTag());
 
     // Any creation result clears the reminder flag.
     pk::GS2U_CreationResult created;
     created.result = -1;
     pk::OnGS2U_CreationResult(&created);
     EXPECT_EQ(tips().back(), "T3434");
-    EXPECT_FALSE(CTalismanBaseUI::existing()->getFristTag());
+    EXPECT_FALSE(CTalismanBaseUI::object().getFristTag());
 
     m_hero->setLevel(2);  // need 30000: 25000 shows as 2.5w
     exp.exp = 25000;

@@ -93,11 +93,11 @@ TEST_F(WarWiringTest, WorldVariableBitElevenOpensAndClosesTheContest) {
     set.kind = 2;
     set.variants = {{1, 1 << 11}};
     pk::OnGS2U_VariantDataSet(&set);
-    EXPECT_TRUE(ChampionUI::existing()->isWuLinOpen());
+    EXPECT_TRUE(ChampionUI::object().isWuLinOpen());
     EXPECT_TRUE(ChampionUI::isJoinWuLin());
     set.variants = {{1, 1}};
     pk::OnGS2U_VariantDataSet(&set);
-    EXPECT_FALSE(ChampionUI::existing()->isWuLinOpen());
+    EXPECT_FALSE(ChampionUI::object().isWuLinOpen());
 }
 
 TEST_F(WarWiringTest, ReviveInPlaceDuringTheWarAsksAndRevivesInTown) {

@@ -112,7 +112,7 @@ protected:
         s_now = 100000;
     }
     void TearDown() override {
-        VIPZORUI::existing()->unInit();
+        VIPZORUI::object().unInit();
         VIPZORUI::setClock(nullptr);
         Variant::instance()->Uninitialize();
         registry.onGameStateLeave();

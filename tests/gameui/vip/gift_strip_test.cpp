@@ -22,7 +22,7 @@ protected:
         ASSERT_NE(strip->getRoot(), nullptr);
     }
     void TearDown() override {
-        CGiftShortUI::existing()->unInit();
+        CGiftShortUI::object().unInit();
         VipTest::TearDown();
     }
     GiftShortData& at(int group, int index) { return *strip->shortcut(group, index); }

@@ -43,7 +43,7 @@ protected:
         ASSERT_NE(window->getRoot(), nullptr);
     }
     void TearDown() override {
-        CLevelGiftUI::existing()->unInit();
+        CLevelGiftUI::object().unInit();
         writeGroup(R"({"group": "levelGift", "tables": []})");
         LevelGiftCfg::instance()->init("levelGift");
         VipTest::TearDown();
@@ -250,7 +250,7 @@ protected:
         ASSERT_NE(window->getRoot(), nullptr);
     }
     void TearDown() override {
-        ZORShareWeiboUI::existing()->unInit();
+        ZORShareWeiboUI::object().unInit();
         VipTest::TearDown();
     }
     ZORShareWeiboUI* window = nullptr;

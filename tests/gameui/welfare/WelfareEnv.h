@@ -92,8 +92,8 @@ protected:
     }
     void TearDown() override {
         CWelfareUI::existing()->unInit();
-        CRechargeMonthCard::existing()->UnInit();
-        COnlineAwardUI::existing()->uninit();
+        CRechargeMonthCard::object().UnInit();
+        if (COnlineAwardUI* built = COnlineAwardUI::existing()) built->uninit();
         CSignCfg::instance()->UnInit();
         CSignCfg::setConfigRequest(nullptr);
         registry.onGameStateLeave();

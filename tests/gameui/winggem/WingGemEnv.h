@@ -140,12 +140,12 @@ protected:
         winggem::useOwnedWings(&owned);
     }
     void TearDown() override {
-        CWingLevelUpUI::existing()->unInit();
-        CGemLevelUpUI::existing()->unInit();
-        CGemTips::existing()->unInit();
-        CGemSuitTips::existing()->unInit();
-        CWingGetUI::existing()->unInit();
-        CWingTrial::existing()->unInit();
+        CWingLevelUpUI::object().unInit();
+        CGemLevelUpUI::object().unInit();
+        CGemTips::object().unInit();
+        CGemSuitTips::object().unInit();
+        CWingGetUI::object().unInit();
+        CWingTrial::object().unInit();
         winggem::useOwnedWings(nullptr);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();

@@ -14,7 +14,6 @@ protected:
         WingGemTest::SetUp();
         saved = hero::hooks();
         HeroHooks h = saved;
-        h.wingButton = nullptr;
         h.wingTrial = [this] { ++trialOpened; };
         hero::setHooks(h);
     }

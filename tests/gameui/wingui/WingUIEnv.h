@@ -147,8 +147,8 @@ protected:
     void TearDown() override {
         if (CWingUI* w = CWingUI::existing()) w->unInit();
         // As leaving the world does: the tips' layouts go with the emptied tree.
-        CGemTips::existing()->unInit();
-        CGemSuitTips::existing()->unInit();
+        CGemTips::object().unInit();
+        CGemSuitTips::object().unInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         Session::get().setServerTime(0);

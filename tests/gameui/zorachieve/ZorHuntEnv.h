@@ -174,7 +174,7 @@ protected:
         CZORTeam::existing()->unInit();
         CChooseZORTeam::existing()->unInit();
         CDiscoveryResult::existing()->unInit();
-        CZORDiscovery::existing()->unInit();
+        CZORDiscovery::object().unInit();
         CHeroPet::instance()->unInit();
         zorhunt::setServerClock({});
         if (m_window) UIManager::Instance()->removeUI(m_window);

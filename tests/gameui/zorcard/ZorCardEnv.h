@@ -19,6 +19,7 @@
 #include "common/SkillCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/ZORCard/PetSkillTips.h"
@@ -153,8 +154,9 @@ protected:
         registry.SetHero(hero);
         // The roster's placement request reaches the change cool-down and the list through the
         // hooks the game installs.
+        heardCoolTime() = 0.f;
+        heroEvents().changeCoolTime.subscribe(&onCoolTime);
         HeroHooks h;
-        h.changeCoolTime = [this](float s) { coolTime = s; };
         h.cardListAgain = [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); };
         hero::setHooks(h);
         roster({card(5001, 101, 305, 1, {1001}), card(5003, 103, 100, 0), card(5004, 104, 100, 3)}, 12);
@@ -167,11 +169,17 @@ protected:
         CPetSkillTips::existing()->UnInit();
         CHeroPet::instance()->unInit();
         hero::setHooks(HeroHooks{});
+        heroEvents().changeCoolTime.unsubscribe(&onCoolTime);
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
-    float coolTime = 0.f;
+    static float& heardCoolTime() {
+        static float seconds = 0.f;
+        return seconds;
+    }
+    static void onCoolTime(float s) { heardCoolTime() = s; }
+    float& coolTime = heardCoolTime();
     void roster(std::vector<pk::AssistantPetInfo> cards, int level) {
         pk::PetProperty p;
         p.level = level;

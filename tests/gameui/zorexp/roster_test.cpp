@@ -7,6 +7,7 @@
 #include "common/GlobalSetup.h"
 #include "common/ShopCfg.h"
 #include "common/SkillCfg.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/Pet.h"
 #include "gameui/PetMessageHandlers.h"
 
@@ -14,27 +15,77 @@ namespace {
 
 using zorexptest::card;
 
-class RosterTest : public zorexptest::ZorExpTest {
-protected:
-    void SetUp() override {
-        ZorExpTest::SetUp();
-        HeroHooks h;
-        h.companionTeams = [this](const std::vector<std::vector<int>>& t) { teams = t; };
-        h.newCard = [this](int dataId, int rank) { newCards.push_back({dataId, rank}); };
-        h.changeCoolTime = [this](float s) { coolTime = s; };
-        h.companionShown = [this](const PlayerPetData& c) { shownLove = c.love; };
-        h.skillTipRefresh = [this](int skillId) { skillTips.push_back(skillId); };
-        h.skillLearnAnswer = [this](bool answered) { learnAnswers.push_back(answered); };
-        h.renameClosed = [this] { ++renameCloses; };
-        hero::setHooks(h);
-    }
+// What the roster told the panels above it, heard as its events.
+struct Heard {
     std::vector<std::vector<int>> teams;
-    std::vector<std::pair<int, int>> newCards;
     float coolTime = 0.f;
     int shownLove = -1;
     std::vector<int> skillTips;      // skill ids the skill tooltip was refreshed with
     std::vector<bool> learnAnswers;  // what the learn-all run was told, answer by answer
     int renameCloses = 0;
+};
+Heard& heard() {
+    static Heard h;
+    return h;
+}
+void onTeams(const std::vector<std::vector<int>>& t) {
+    heard().teams = t;
+}
+void onCoolTime(float s) {
+    heard().coolTime = s;
+}
+void onShown(const PlayerPetData& c) {
+    heard().shownLove = c.love;
+}
+void onSkillLearned(int skillId) {
+    heard().skillTips.push_back(skillId);
+}
+void onLearnAnswer(bool answered) {
+    heard().learnAnswers.push_back(answered);
+}
+void onRenamed() {
+    ++heard().renameCloses;
+}
+
+class RosterTest : public zorexptest::ZorExpTest {
+protected:
+    void SetUp() override {
+        ZorExpTest::SetUp();
+        heard() = Heard{};
+        HeroHooks h;
+        h.newCard = [this](int dataId, int rank) { newCards.push_back({dataId, rank}); };
+        hero::setHooks(h);
+        listen(true);
+    }
+    void TearDown() override {
+        listen(false);
+        ZorExpTest::TearDown();
+    }
+    static void listen(bool on) {
+        HeroEvents& e = heroEvents();
+        if (on) {
+            e.companionTeams.subscribe(&onTeams);
+            e.changeCoolTime.subscribe(&onCoolTime);
+            e.companionShown.subscribe(&onShown);
+            e.skillLearned.subscribe(&onSkillLearned);
+            e.skillLearnAnswer.subscribe(&onLearnAnswer);
+            e.renamed.subscribe(&onRenamed);
+        } else {
+            e.companionTeams.unsubscribe(&onTeams);
+            e.changeCoolTime.unsubscribe(&onCoolTime);
+            e.companionShown.unsubscribe(&onShown);
+            e.skillLearned.unsubscribe(&onSkillLearned);
+            e.skillLearnAnswer.unsubscribe(&onLearnAnswer);
+            e.renamed.unsubscribe(&onRenamed);
+        }
+    }
+    std::vector<std::vector<int>>& teams = heard().teams;
+    std::vector<std::pair<int, int>> newCards;
+    float& coolTime = heard().coolTime;
+    int& shownLove = heard().shownLove;
+    std::vector<int>& skillTips = heard().skillTips;
+    std::vector<bool>& learnAnswers = heard().learnAnswers;
+    int& renameCloses = heard().renameCloses;
 };
 
 TEST_F(RosterTest, RosterBuildsThreeTeamsInCardOrder) {

@@ -56,7 +56,7 @@ protected:
         connect();
         CZORGiftPack::existing()->UnInit();
         CZORGiftPack::existing()->setSelectedCell(-1);
-        CZORGift::existing()->UnInit();
+        CZORGift::object().UnInit();
         pack = CZORGiftPack::instance();
         wheel = CZORGift::instance();
         ASSERT_TRUE(wheel->isInit());
@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override {
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
-        CZORGift::existing()->UnInit();
+        CZORGift::object().UnInit();
         CZORGiftPack::existing()->UnInit();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();

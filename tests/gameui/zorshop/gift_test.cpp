@@ -85,10 +85,10 @@ protected:
         window = UIManager::Instance()->loadUI("ZORStore2.ui", false, 0);
         ASSERT_NE(window, nullptr);
         ASSERT_NE(window->loadChild("ZOR_ZLMain.ui"), nullptr);
-        CPetGiftUI::existing()->unInit();
+        CPetGiftUI::object().unInit();
     }
     void TearDown() override {
-        CPetGiftUI::existing()->unInit();
+        CPetGiftUI::object().unInit();
         CHeroPet::instance()->unInit();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
@@ -245,7 +245,7 @@ TEST_F(GiftTest, WithoutTheWindowThePageWaits) {
     UIManager::Instance()->removeUI(window);
     UIManager::Instance()->dropRemovedRoot("ZORStore2.ui");
     UIManager::Instance()->removeItemFromChildMap("ZOR_ZLMain.ui");
-    CPetGiftUI::existing()->unInit();
+    CPetGiftUI::object().unInit();
     CPetGiftUI* page = CPetGiftUI::Instace();
     EXPECT_FALSE(page->isInit());
     page->setPet(301);
