@@ -162,7 +162,8 @@ std::string sceneTitle(int mapId) {
     if (map && map->getMapID() == mapId) {
         std::string text = map->getMapName();
         if (CMapLineUI::currentLine() > 0)
-            text += SafeFormat(CText::GetText(CMapLineUI::kLineFormatText).c_str(), CMapLineUI::currentLine());
+            text +=
+                SafeFormat(CText::GetText(CMapLineUI::kLineFormatText).c_str(), CMapLineUI::currentLine());
         return text;
     }
     const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
