@@ -225,8 +225,9 @@ int cmdSprite(const Args& a) {
             if (w < 4 || h < 4 || w > 512 || h > 512 || anims < 1 || anims > 200 || frames < 1 ||
                 frames > 8 || time < 1 || time > 100 || variants < 1 || variants > 8 ||
                 w * frames * variants > 4096 || first < 0 || first >= anims) {
-                src.fail(j, "sizes 4 to 512, 1 to 200 anims, 1 to 8 frames, time 1 to 100, 1 to 8 variants, "
-                            "first below anims");
+                src.fail(j,
+                         "sizes 4 to 512, 1 to 200 anims, 1 to 8 frames, time 1 to 100, 1 to 8 variants, "
+                         "first below anims");
                 return 1;
             }
             // Variants after the first take the colours of a fixed palette; animation k plays
