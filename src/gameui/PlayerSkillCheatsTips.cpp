@@ -85,6 +85,10 @@ void CPlayerSkillCheatsTips::Init() {
     m_bInit = true;
 }
 
+void CPlayerSkillCheatsTips::Close() {
+    object()->ShowTips(false);
+}
+
 void CPlayerSkillCheatsTips::ShowTips(bool show) {
     if (m_pRoot) m_pRoot->setVisible(show);
 }

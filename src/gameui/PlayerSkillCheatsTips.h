@@ -15,6 +15,8 @@ public:
     void Init();
     // Forgets the layout; builds nothing.
     static void UnInit();
+    // Hides the tip if it was ever built; builds nothing.
+    static void Close();
     void ShowTips(bool show);
     // The anchor does not move the tip; an id without a row keeps the previous content.
     void ShowSkillTips(UI* anchor, int id);

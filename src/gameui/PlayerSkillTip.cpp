@@ -282,6 +282,10 @@ void CPlayerSkillTip::ShowSkillTips(UI* anchor, int id) {
     UpdateInfo(row);
 }
 
+void CPlayerSkillTip::Close() {
+    object()->ShowTips(false);
+}
+
 void CPlayerSkillTip::ShowTips(bool show) {
     if (m_pRoot) m_pRoot->setVisible(show);
 }

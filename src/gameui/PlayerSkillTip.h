@@ -29,6 +29,8 @@ public:
     void Init();
     // Forgets the layout; builds nothing.
     static void UnInit();
+    // Hides the tip if it was ever built; builds nothing.
+    static void Close();
     void ShowSkillTips(UI* anchor, const SkillInfo* row);
     void ShowSkillTips(UI* anchor, int id);
     void ShowTips(bool show);

@@ -9,6 +9,8 @@
 #include "engine/FileUtils.h"
 #include "gameui/CheatsUI/CheatsUI.h"
 #include "gameui/PlayerSkill.h"
+#include "gameui/PlayerSkillCheatsTips.h"
+#include "gameui/PlayerSkillTip.h"
 #include "gameui/SkillAnQi/SkillAnQi.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "gameui/YuanShenUI/YuanShenUI.h"
@@ -83,8 +85,10 @@ void CSkillPanel::ShowSkillPanel(bool show) {
     }
     CMainUIOpenCloseHandle::instance()->CloseUI(m_pRoot);
     CPlayerSkill::instance()->ClearText();
-    // The meridian-point tip closes with the window.
+    // The meridian-point, skill and skill-book tips close with the window.
     OnBtnToCloseJMSeatUI(nullptr, nullptr);
+    CPlayerSkillTip::Close();
+    CPlayerSkillCheatsTips::Close();
 }
 
 void CSkillPanel::SwichPage(SkillPanelPage page) {

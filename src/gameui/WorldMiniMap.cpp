@@ -157,6 +157,20 @@ int currentMapId() {
     return map ? map->getMapID() : 0;
 }
 
+// The hero's own map with its line, another map by its table name.
+std::string sceneTitle(int mapId) {
+    Map* map = currentMap();
+    if (map && map->getMapID() == mapId) {
+        std::string text = map->getMapName();
+        if (CMapLineUI::currentLine() > 0)
+            text +=
+                SafeFormat(CText::GetText(CMapLineUI::kLineFormatText).c_str(), CMapLineUI::currentLine());
+        return text;
+    }
+    const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
+    return row ? row->name : std::string();
+}
+
 const char* markImage(int kind) {
     switch (kind) {
         case ACTORTYPE_MONSTER:
@@ -737,14 +751,6 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
         placeAtHalf(m_scenePanel, base);
         if (UI* back = m_scenePanel->findUI("ReturnWorldMap"))
             back->setEvent(TEventType_TouchEnded, &onReturnWorldMap, nullptr);
-        if (UI* title = m_scenePanel->findUI("null2")) {
-            Map* map = currentMap();
-            std::string text = map ? map->getMapName() : std::string();
-            if (CMapLineUI::currentLine() > 0)
-                text += SafeFormat(CText::GetText(CMapLineUI::kLineFormatText).c_str(),
-                                   CMapLineUI::currentLine());
-            title->setText(text);
-        }
         if (UI* lines = m_scenePanel->findUI("button31"))
             lines->setEvent(TEventType_TouchEnded, &onOpenMapLines, nullptr);
         const std::pair<const char*, UIEventFun> buttons[] = {{"Map_Teleporter1", &OnBtnMapTeleporter},
@@ -760,6 +766,8 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
             }
     }
     setSelectedMapID(mapId);
+    // The title names the map shown, which a world-map spot may have chosen.
+    if (UI* title = m_scenePanel->findUI("null2")) title->setText(sceneTitle(mapId));
     updateObjectList(m_selectType, mapId, true);
     updateMiniScene(m_selectType, mapId);
     updateTeamMemberScenePos();

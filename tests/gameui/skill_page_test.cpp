@@ -384,6 +384,22 @@ TEST_F(SkillPage, TabsSwitchPagesAndCloseEmptiesTheCosts) {
     EXPECT_FALSE(page->getChoice()->isVisible());
 }
 
+TEST_F(SkillPage, ClosingTheWindowClosesTheSkillAndBookTips) {
+    makeHero({1002, 2001});
+    buildPage();
+    CSkillPanel* panel = CSkillPanel::instance();
+    panel->ShowSkillPanel(true);
+    CPlayerSkillTip* tip = CPlayerSkillTip::instance();
+    CPlayerSkillCheatsTips* book = CPlayerSkillCheatsTips::instance();
+    ASSERT_NE(tip->getRoot(), nullptr);
+    ASSERT_NE(book->getRoot(), nullptr);
+    tip->ShowTips(true);
+    book->ShowTips(true);
+    press(panel->getRoot()->findUI("CloseBtn"));
+    EXPECT_FALSE(tip->getRoot()->isVisible());
+    EXPECT_FALSE(book->getRoot()->isVisible());
+}
+
 TEST_F(SkillPage, TheNextSkillToLearnIsTheUnlearnedOneOfTheLowestLevel) {
     makeHero({1002, 2001});
     CPlayerSkill* page = buildPage();

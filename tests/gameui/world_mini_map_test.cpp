@@ -231,9 +231,16 @@ TEST_F(MapWindow, TheWorldMapFlagsTheHerosMapAndItsSpotsRespectTheEntryLevels) {
     EXPECT_FALSE(world->isVisible());
     EXPECT_TRUE(window->getWorldScenceUI()->isVisible());
     EXPECT_EQ(window->getSelectedMapID(), 2);
+    // The title names the map shown, not the one the hero stands on.
+    UI* title = window->getWorldScenceUI()->findUI("null2");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getText(), "Riverside");
     // Another map: no hero mark; the picture, the path layer and the team marks only.
     EXPECT_EQ(scenePanel()->findUI("miniMapHeroIcon"), nullptr);
     EXPECT_EQ(scenePanel()->getChildren().size(), 2u + CWorldMiniMap::kTeamMarks);
+    // Back on the hero's map by the scene tab, the title follows.
+    window->updateBasePanel(0, 1);
+    EXPECT_EQ(title->getText(), "Greenvale");
 }
 
 // The tabs' captions follow the panel: the selected caption on its own tab, the plain one on the

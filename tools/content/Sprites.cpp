@@ -196,14 +196,14 @@ int cmdSprite(const Args& a) {
         std::set<std::string> names;
         for (const auto& j : list) {
             std::string name, shape, anchor = "foot";
-            int w = 48, h = 80, anims = 40, frames = 2, time = 3, variants = 1;
+            int w = 48, h = 80, anims = 40, frames = 2, time = 3, variants = 1, first = 0;
             uint32_t color = 0, accent = 0xFFFFFFFF;
             if (!src.getString(j, "name", name) || !src.getString(j, "shape", shape) ||
                 !src.getColor(j, "color", color) || !src.getColor(j, "accent", accent, false) ||
                 !src.getInt(j, "width", w, false) || !src.getInt(j, "height", h, false) ||
                 !src.getInt(j, "anims", anims, false) || !src.getInt(j, "frames", frames, false) ||
                 !src.getInt(j, "time", time, false) || !src.getString(j, "anchor", anchor, false) ||
-                !src.getInt(j, "variants", variants, false))
+                !src.getInt(j, "variants", variants, false) || !src.getInt(j, "first", first, false))
                 return 1;
             if (anchor != "foot" && anchor != "centre" && anchor != "corner") {
                 src.fail(j["anchor"],
@@ -224,8 +224,10 @@ int cmdSprite(const Args& a) {
             }
             if (w < 4 || h < 4 || w > 512 || h > 512 || anims < 1 || anims > 200 || frames < 1 ||
                 frames > 8 || time < 1 || time > 100 || variants < 1 || variants > 8 ||
-                w * frames * variants > 4096) {
-                src.fail(j, "sizes 4 to 512, 1 to 200 anims, 1 to 8 frames, time 1 to 100, 1 to 8 variants");
+                w * frames * variants > 4096 || first < 0 || first >= anims) {
+                src.fail(j,
+                         "sizes 4 to 512, 1 to 200 anims, 1 to 8 frames, time 1 to 100, 1 to 8 variants, "
+                         "first below anims");
                 return 1;
             }
             // Variants after the first take the colours of a fixed palette; animation k plays
@@ -273,10 +275,22 @@ int cmdSprite(const Args& a) {
                 d.modules.resize(2);
                 addMarks();
             }
+            // Animations below `first` show an empty frame: a shared effect sprite draws only
+            // the animations its content is for.
+            const int blank = static_cast<int>(d.frames.size());
+            if (first > 0) {
+                testsupport::BFrame empty;
+                empty.box = {0, 0, 0, 0};
+                d.frames.push_back(empty);
+            }
             for (int k = 0; k < anims; ++k) {
                 testsupport::BAnim anim;
-                const int first = (k % variants) * frames;
-                for (int f = 0; f < frames; ++f) anim.aframes.push_back({first + f, time, 0, 0, 0});
+                if (k < first) {
+                    anim.aframes.push_back({blank, time, 0, 0, 0});
+                } else {
+                    const int start = (k % variants) * frames;
+                    for (int f = 0; f < frames; ++f) anim.aframes.push_back({start + f, time, 0, 0, 0});
+                }
                 d.anims.push_back(anim);
             }
             if (!outputs.write(name + ".bsprite", testsupport::writeBSprite(d)) ||

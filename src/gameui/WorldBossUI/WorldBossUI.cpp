@@ -27,6 +27,8 @@ constexpr const char* kRankLayout = "Rank_Boss.ui";
 constexpr const char* kBannerLayout = "MassageBOSS.ui";
 constexpr int kEarlySeconds = 600;
 constexpr int kIconLevel = 10;
+// The least space between two texts of a ranking row.
+constexpr int kColumnGap = 10;
 constexpr float kRetrySeconds = 5.f;
 
 std::tm serverClock() {
@@ -252,9 +254,15 @@ void ActiveWorldBossRank::Show(bool show) {
     UI* list = child(panel, "List");
     if (!list) return;
     list->removeAllChildrenWithCleanup(true);
-    auto cell = [list](const std::string& text, int width, int x, int y) {
+    // `room` is the width up to the next column: a name or class too wide for it is drawn
+    // smaller, so that it never runs into the damage figure.
+    auto cell = [list](const std::string& text, int width, int x, int y, int room) {
         UIText* t =
             UIText::initUITextWithString(text, 20.f, eng::Size(static_cast<float>(width), 25.f), 1, false);
+        if (const float w = t->getTextWidth(text); w > static_cast<float>(room)) {
+            t->setTextScale(t->getTextScale() * static_cast<float>(room) / w);
+            t->parseText(text);
+        }
         t->setSize(width, 25);
         t->setIgnoreTouch(true);
         t->setVisible(true);
@@ -265,10 +273,10 @@ void ActiveWorldBossRank::Show(bool show) {
         const pk::bossRank& r = m_rankList[i];
         const int n = static_cast<int>(i) + 1;
         const int dy = (n - 1) * 25;
-        cell(SafeFormat("%d", n), 45, 18, 277 - dy);
-        cell(r.playerName, 150, 90, 280 - dy);
-        cell(CText::GetText(r.camp + 169), 100, 250, 280 - dy);
-        cell(SafeFormat("%d", r.value), 200, 330, 280 - dy);
+        cell(SafeFormat("%d", n), 45, 18, 277 - dy, 45);
+        cell(r.playerName, 150, 90, 280 - dy, 250 - 90 - kColumnGap);
+        cell(CText::GetText(r.camp + 169), 100, 250, 280 - dy, 330 - 250 - kColumnGap);
+        cell(SafeFormat("%d", r.value), 200, 330, 280 - dy, 200);
     }
 }
 

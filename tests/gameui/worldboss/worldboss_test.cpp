@@ -9,12 +9,15 @@
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
 #include "WidgetActions.h"
+#include "engine/BMFontConfiguration.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/WorldBossUI/WorldBossUI.h"
 #include "protocol/player.h"
+#include "support/FontWriter.h"
 #include "support/SessionClock.h"
 #include "support/TestHero.h"
 
@@ -28,6 +31,8 @@ std::string poolText(int n) {
             return "T678 %d [%s]";
         case 694:
             return "T694 [%s]";
+        case 171:
+            return "Grand Swordmaster";
         default:
             return "T" + std::to_string(n);
     }
@@ -202,6 +207,39 @@ TEST_F(WorldBossTest, TheRankingListsEveryEntryAndItsCloseKeepsTheIconWhileTheEv
     g_now = at(28, kEnd + 1);
     rank->OnClose();
     EXPECT_FALSE(icon());
+}
+
+TEST_F(WorldBossTest, ARankingRowKeepsItsClassClearOfTheDamageFigure) {
+    std::string chars;
+    for (char c = ' '; c <= '~'; ++c) chars += c;
+    testsupport::FontSpec font = testsupport::gridFont(chars, 8, 12, 10, 20);
+    font.atlasFile = "ms_font.png";
+    ASSERT_TRUE(testsupport::writeFont(m_dir.file("Font/ms_font.fnt"), font));
+    pk::GS2U_RankList_New ranks;
+    for (int camp : {1, 2}) {  // "T170" fits its column, text 171 does not
+        pk::bossRank r;
+        r.playerName = "Wren";
+        r.camp = camp;
+        r.value = 30;
+        ranks.ranks.push_back(r);
+    }
+    pk::OnGS2U_RankList_New(&ranks);
+    UI* list = ActiveWorldBossRank::instance()->root()->findUI("List");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildrenCount(), 8u);
+    auto cell = [&](int i) { return dynamic_cast<UIText*>(UI::asUI(list->getChildren().at(i))); };
+    for (int row : {0, 1}) {
+        UIText* cls = cell(row * 4 + 2);
+        UIText* value = cell(row * 4 + 3);
+        ASSERT_NE(cls, nullptr);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->getText(), "30");
+        const float end = cls->getPositionX() + cls->getTextWidth(cls->getText());
+        EXPECT_LT(end, value->getPositionX()) << cls->getText() << " runs into the figure";
+    }
+    EXPECT_FLOAT_EQ(cell(2)->getTextScale(), UIText::kDefaultTextScale) << "a class that fits keeps its size";
+    EXPECT_LT(cell(6)->getTextScale(), UIText::kDefaultTextScale);
+    eng::FNTConfigRemoveCache();
 }
 
 TEST_F(WorldBossTest, TheBannerCountsKilledSmallMonstersAndGoesAtZeroOrOffTheMap) {
