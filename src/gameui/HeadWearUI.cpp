@@ -90,6 +90,10 @@ void CHeadWearItem::setData(int position, int index, int level) {
 
 // ---- the panel -------------------------------------------------------------------------
 
+CHeadWearUI::~CHeadWearUI() {
+    for (CHeadWearItem* row : m_rows) delete row;
+}
+
 CHeadWearUI* CHeadWearUI::existing() {
     static CHeadWearUI panel;
     return &panel;
