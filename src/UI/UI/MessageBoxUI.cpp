@@ -7,6 +7,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
+#include "engine/Director.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 
@@ -125,8 +126,23 @@ UI* MessageBoxUI::UIMessageBox(std::string title, std::string text, int type, MS
     setCaption(no, noCaption);
     box->m_pTitleText = putText(root->findUI("Title"), title, kCentred);
     box->m_pContentText = putText(root->findUI("textBox"), text, align);
+    if (!yes && !box->m_pContentText) {
+        box->plainFallback(title, text, type, userData2);
+        return root;
+    }
     box->wireButtons(yes, no, type, userData2, true);
     return root;
+}
+
+void MessageBoxUI::plainFallback(const std::string& title, const std::string& text, int type, void* userData2) {
+    UI* root = m_pRoot;
+    if (!root) return;
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    root->setSize(static_cast<int>(window.width), static_cast<int>(window.height));
+    root->setPosition(0, 0);
+    root->setText(title.empty() ? text : title + "\n" + text, kTextSize, boxOf(root), kCentred, true);
+    m_pContentText = root;
+    if (type == kYesOnly || type == kYesNo) root->setEvent(TEventType_TouchEnded, &OnBtnYes, userData2);
 }
 
 UI* MessageBoxUI::UIMessageBoxForBag(std::string title, std::string text, int type, MSGFun callback,
