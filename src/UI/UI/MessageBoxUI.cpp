@@ -34,6 +34,18 @@ UI* putText(UI* holder, const std::string& text, int align) {
     return holder;
 }
 
+// Without its layout (the file could not be read) a box is its text on a bare root the size of
+// the window, and a tap anywhere answers yes: a box is never silent. Returns the text's holder.
+UI* plainFallback(UI* root, const std::string& title, const std::string& text, int type, void* userData2) {
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    root->setSize(static_cast<int>(window.width), static_cast<int>(window.height));
+    root->setPosition(0, 0);
+    root->setText(title.empty() ? text : title + "\n" + text, kTextSize, boxOf(root), kCentred, true);
+    if (type == MessageBoxUI::kYesOnly || type == MessageBoxUI::kYesNo)
+        root->setEvent(TEventType_TouchEnded, &OnBtnYes, userData2);
+    return root;
+}
+
 void setCaption(UI* button, const std::string& caption) {
     if (button) button->setText(caption);
 }
@@ -127,23 +139,13 @@ UI* MessageBoxUI::UIMessageBox(std::string title, std::string text, int type, MS
     box->m_pTitleText = putText(root->findUI("Title"), title, kCentred);
     box->m_pContentText = putText(root->findUI("textBox"), text, align);
     if (!yes && !box->m_pContentText) {
-        box->plainFallback(title, text, type, userData2);
+        box->m_pContentText = plainFallback(root, title, text, type, userData2);
         return root;
     }
     box->wireButtons(yes, no, type, userData2, true);
     return root;
 }
 
-void MessageBoxUI::plainFallback(const std::string& title, const std::string& text, int type, void* userData2) {
-    UI* root = m_pRoot;
-    if (!root) return;
-    const eng::Size window = eng::Director::getInstance()->getWinSize();
-    root->setSize(static_cast<int>(window.width), static_cast<int>(window.height));
-    root->setPosition(0, 0);
-    root->setText(title.empty() ? text : title + "\n" + text, kTextSize, boxOf(root), kCentred, true);
-    m_pContentText = root;
-    if (type == kYesOnly || type == kYesNo) root->setEvent(TEventType_TouchEnded, &OnBtnYes, userData2);
-}
 
 UI* MessageBoxUI::UIMessageBoxForBag(std::string title, std::string text, int type, MSGFun callback,
                                      void* userData1, void* userData2) {

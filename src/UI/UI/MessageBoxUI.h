@@ -89,9 +89,6 @@ private:
     UI* openRoot(const char* file, int z, bool modal);
     // Wires OnBtnYes / OnBtnNo for the type; `place` moves the buttons to the standard spots.
     void wireButtons(UI* yes, UI* no, int type, void* userData2, bool place);
-    // Without its layout (the file could not be read) the box is its text on a bare root the
-    // size of the window, and a tap anywhere answers yes: a box is never silent.
-    void plainFallback(const std::string& title, const std::string& text, int type, void* userData2);
     // Marks the box's root for removal by the file it came from; the root is reached by key only,
     // so a root the UI layer has already destroyed is never touched.
     void removeRoot();
