@@ -7,9 +7,9 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
-#include "engine/Director.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "engine/Director.h"
 
 int MessageBoxUI::m_iCounter = 1;
 std::list<MessageBoxUI*> MessageBoxUI::m_Boxs;
@@ -145,7 +145,6 @@ UI* MessageBoxUI::UIMessageBox(std::string title, std::string text, int type, MS
     box->wireButtons(yes, no, type, userData2, true);
     return root;
 }
-
 
 UI* MessageBoxUI::UIMessageBoxForBag(std::string title, std::string text, int type, MSGFun callback,
                                      void* userData1, void* userData2) {

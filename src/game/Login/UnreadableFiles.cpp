@@ -29,9 +29,9 @@ void ReportUnreadable(const std::string& what, bool& shown) {
     if (shown) return;
     shown = true;
     Log::GetInstance()->error_out("screen: %s could not be read", what.c_str());
-    MessageBoxUI::UIMessageBox(poolText(36, "Notice"), UnreadableText(what), MessageBoxUI::kYesOnly, &onRepair,
-                               poolText(MessageBoxUI::kYesText, "OK"), std::string(), nullptr, nullptr,
-                               kBoxAlign);
+    MessageBoxUI::UIMessageBox(poolText(36, "Notice"), UnreadableText(what), MessageBoxUI::kYesOnly,
+                               &onRepair, poolText(MessageBoxUI::kYesText, "OK"), std::string(), nullptr,
+                               nullptr, kBoxAlign);
 }
 
 }  // namespace login

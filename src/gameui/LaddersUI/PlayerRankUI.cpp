@@ -127,7 +127,8 @@ void CPlayerRankUI::SendToFreShPanel() {
 }
 
 void CPlayerRankUI::LoadData(const pk::GS2U_LaddersTopTen* msg) {
-    if (!msg || !serverCountFits("ladder top ten rows", static_cast<long long>(msg->rows.size()), kRows)) return;
+    if (!msg || !serverCountFits("ladder top ten rows", static_cast<long long>(msg->rows.size()), kRows))
+        return;
     // The rows point into the list: they go before it is replaced.
     clearRows();
     m_records = msg->rows;

@@ -326,7 +326,8 @@ void CLuoYangShuiDaoQueryUI::UnInit() {
 }
 
 void CLuoYangShuiDaoQueryUI::SetData(const pk::GS2U_ResponseWaterWayRank* msg) {
-    if (!msg || !serverCountFits("waterway ranking rows", static_cast<long long>(msg->ranking.size()), kRankRows))
+    if (!msg ||
+        !serverCountFits("waterway ranking rows", static_cast<long long>(msg->ranking.size()), kRankRows))
         return;
     m_ranking = copyRanking(msg->ranking);
     ShowUI(true);

@@ -166,7 +166,8 @@ void pk::OnGS2U_GuildACEList(pk::GS2U_GuildACEList* msg) {
     CHero* hero = currentHero();
     if (!msg || !hero) return;
     // Only members of the hero's guild can be called: no list is longer than the member page.
-    if (!serverCountFits("guild aces", static_cast<long long>(msg->aces.size()), CGuildUI::kMemberRows)) return;
+    if (!serverCountFits("guild aces", static_cast<long long>(msg->aces.size()), CGuildUI::kMemberRows))
+        return;
     if (hero->getGuildID() > 0) {
         CShenMiTianLaoGaoShouZhuZhen* panel = CShenMiTianLaoGaoShouZhuZhen::instance();
         panel->SetGuidData(msg);

@@ -2,8 +2,8 @@
 // tab marked as loaded.
 #include <type_traits>
 
-#include "common/base/Log.h"
 #include "common/ServerCount.h"
+#include "common/base/Log.h"
 #include "gameui/TopUi/TopUi.h"
 #include "protocol/toplist.h"
 

@@ -243,7 +243,8 @@ void ActiveWorldBossRank::Load() {
 }
 
 void ActiveWorldBossRank::SetRankData(const pk::GS2U_RankList_New& msg) {
-    if (!serverCountFits("world boss ranking rows", static_cast<long long>(msg.ranks.size()), kRankRows)) return;
+    if (!serverCountFits("world boss ranking rows", static_cast<long long>(msg.ranks.size()), kRankRows))
+        return;
     m_rankList.assign(msg.ranks.begin(), msg.ranks.end());
 }
 

@@ -1,5 +1,3 @@
-#include "common/ServerCount.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ServerCount.h"
 #include "common/base/Log.h"
 #include "support/TempDir.h"
 #include "update/updateGlobal.h"
@@ -30,15 +29,15 @@ TEST(ServerCount, ACountPastItsWindowIsRefusedWithOneLogLine) {
         long long count, most;
         bool fits;
     } cases[] = {
-        {0, 10, true},        {10, 10, true},          {11, 10, false},         {-1, 10, false},
-        {32767, 50, false},   {LLONG_MAX, 12, false},  {LLONG_MIN, 12, false},  {0, 0, true},
+        {0, 10, true},      {10, 10, true},         {11, 10, false},        {-1, 10, false},
+        {32767, 50, false}, {LLONG_MAX, 12, false}, {LLONG_MIN, 12, false}, {0, 0, true},
     };
     std::vector<std::string> want;
     for (const Case& c : cases) {
         EXPECT_EQ(serverCountFits("rows", c.count, c.most), c.fits) << c.count << " of " << c.most;
         if (!c.fits)
-            want.push_back("rows: " + std::to_string(c.count) + " refused (at most " + std::to_string(c.most) +
-                           ")");
+            want.push_back("rows: " + std::to_string(c.count) + " refused (at most " +
+                           std::to_string(c.most) + ")");
     }
     log->flushLog();
     EXPECT_EQ(errorLines(testsupport::readFile(log->path())), want);

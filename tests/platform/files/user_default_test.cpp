@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -236,7 +235,8 @@ TEST_F(UserDefaultTest, TwoWritersOfOneStorageNeverShareATemporaryFile) {
     EXPECT_EQ(filesIn(tmp.path()), 2u);  // the store and the foreign file, nothing of ours
     const std::string who = restart()->getStringForKey("writer");
     EXPECT_TRUE(who == "child" || who == "parent") << who;
-    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("filler").size(), static_cast<size_t>(2000 + kFlushes - 1));
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("filler").size(),
+              static_cast<size_t>(2000 + kFlushes - 1));
 }
 
 }  // namespace
