@@ -6,6 +6,7 @@
 #   ./run.sh --window        the same in a window, then the game is left to mouse and keyboard
 #   ./run.sh --no-servers    the client alone, as the app starts without a network
 # Other options go to the host: --frames N, --screenshot FILE, --size WxH, --input FILE, ...
+# One run at a time uses a run folder (build/run, or RUN_DIR): a second is refused with a message.
 set -euo pipefail
 cd "$(dirname "$0")"
 servers=1
@@ -16,6 +17,14 @@ for a in "$@"; do
   [ "$a" = "--input" ] && script_given=1
 done
 scripts/install-deps.sh
+# A second run in this checkout is refused before it builds (devworld.sh holds the run folder's
+# lock for the whole run); RUN_DIR gives a run a folder of its own.
+run_dir=${RUN_DIR:-build/run}
+if [ $servers -eq 1 ] && [ -e "$run_dir/.lock" ] && ! flock -n "$run_dir/.lock" true; then
+  echo "run.sh: $run_dir is in use by another run; wait for it to end, or start this one with" \
+    "RUN_DIR=<folder> ./run.sh" >&2
+  exit 3
+fi
 # The same flags as ./test.sh, so that one tree serves both.
 scripts/configure.sh build
 if [ $servers -eq 0 ]; then
@@ -27,4 +36,4 @@ cmake --build build -j"$(nproc)" --target tolvane tolvane_host tolvane_content t
 if [ $script_given -eq 0 ]; then
   args=(--input content/scripts/road.input --input content/scripts/world.input "${args[@]}")
 fi
-exec scripts/devworld.sh "${args[@]}"
+exec scripts/devworld.sh --run "$run_dir" "${args[@]}"

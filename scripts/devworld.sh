@@ -48,6 +48,16 @@ mkdir -p "$run/sdcard"
 [ ${#second_inputs[@]} -eq 0 ] || mkdir -p "$run/sdcard2"
 run=$(cd "$run" && pwd)
 
+# One run per run folder: the servers' database, ports file and log, the package and the
+# client's storage are all its own. The lock is held by this script and what it starts, and
+# goes with the last of them.
+exec 9>"$run/.lock"
+if ! flock -n 9; then
+  echo "devworld: $run is in use by another run; wait for it to end, or give this one a" \
+    "folder of its own with --run DIR" >&2
+  exit 3
+fi
+
 server_log=$run/devserver.log
 "$build/tools/devserver/tolvane-devserver" --content "$build/content" --data "$run" \
   --replies "$root/content/server/replies.json" --maps "$root/content/maps" \

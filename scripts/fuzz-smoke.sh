@@ -38,7 +38,9 @@ run_one() {
   [ -f "$root/fuzz/corpus/$name.options" ] && read -r -a flags <"$root/fuzz/corpus/$name.options"
   # A target's own sanitizer options (fuzz/corpus/<name>.asan), after the defaults.
   [ -f "$root/fuzz/corpus/$name.asan" ] && asan="$asan:$(head -n1 "$root/fuzz/corpus/$name.asan")"
-  if ASAN_OPTIONS=$asan "$exe" -max_total_time="$seconds" -timeout=25 \
+  # The fuzz tree's UndefinedBehaviorSanitizer recovers (its compile flags are shared with the
+  # cache); here its first report ends the run, with the stack that led to it.
+  if ASAN_OPTIONS=$asan UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$exe" -max_total_time="$seconds" -timeout=25 \
       -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "${flags[@]}" \
       "${dirs[@]}" >"$work/$name.log" 2>&1; then
     echo "fuzz-smoke: $name passed ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name.log" | grep -o '[0-9]*$') runs)"

@@ -80,9 +80,11 @@ void refuse(const std::string& path, const char* why) {
     logErrorOnce(path, "BMFontConfiguration: font %s refused: %s", path.c_str(), why);
 }
 
+// Never destroyed: labels keep their configuration to the very end of the run, and a map torn
+// down by the exit handlers would leave the retained configurations behind unowned.
 std::map<std::string, BMFontConfiguration*>& cache() {
-    static std::map<std::string, BMFontConfiguration*> c;
-    return c;
+    static auto* c = new std::map<std::string, BMFontConfiguration*>();
+    return *c;
 }
 
 std::string g_globalFontName;

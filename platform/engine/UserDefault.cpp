@@ -14,6 +14,7 @@
 
 #include "android/log.h"
 #include "engine/FileUtils.h"
+#include "support/TempName.h"
 
 namespace eng {
 
@@ -40,8 +41,9 @@ bool writeAll(int fd, const char* p, std::size_t n) {
 
 // Writes next to the target and renames over it, so a crash mid-write leaves the old file.
 bool writeFileAtomically(const std::string& path, const char* data, std::size_t size) {
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own: another client on the same storage may be writing its copy now.
+    const std::string tmp = support::uniqueTempPath(path);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;

@@ -11,6 +11,7 @@
 
 #include "android/log.h"
 #include "engine/FileUtils.h"
+#include "support/TempName.h"
 
 namespace support {
 
@@ -81,8 +82,7 @@ bool readSmallFile(const std::string& path, Bytes& out) {
 // Temporary file (0600) in the same folder, synced, then renamed over the target.
 bool writePrivateFileAtomically(const std::string& dir, const std::string& path, const uint8_t* data,
                                 std::size_t size) {
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    ::unlink(tmp.c_str());
+    const std::string tmp = support::uniqueTempPath(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     bool ok = ::fchmod(fd, 0600) == 0;

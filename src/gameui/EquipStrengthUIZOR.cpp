@@ -58,10 +58,15 @@ bool tickPage(UI*, float dt) {
 
 }  // namespace
 
-EquipStrengthUIZOR* EquipStrengthUIZOR::instance() {
+EquipStrengthUIZOR* EquipStrengthUIZOR::existing() {
     static EquipStrengthUIZOR page;
-    if (!page.m_built) page.loadUI();
     return &page;
+}
+
+EquipStrengthUIZOR* EquipStrengthUIZOR::instance() {
+    EquipStrengthUIZOR* page = existing();
+    if (!page->m_built) page->loadUI();
+    return page;
 }
 
 // ---- store and computations ----

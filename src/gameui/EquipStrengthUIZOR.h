@@ -28,6 +28,8 @@ public:
 
     // The page, built on first use while the equipment window's root is there.
     static EquipStrengthUIZOR* instance();
+    // The page as it stands, without building it (the window's teardown).
+    static EquipStrengthUIZOR* existing();
 
     // ---- store and computations ----
     // The record of a slot type, or null. Valid until the store is cleared.

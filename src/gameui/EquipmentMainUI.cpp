@@ -146,7 +146,9 @@ void EquipmentMainUI::UnInit() {
     m_animTime = 0.f;
     m_animElapsed = 0.f;
     m_page = EquipPage_Resolve;
-    EquipStrengthUIZOR::instance()->Uninit();
+    // Not instance(): that would build the page, and the window under it, during the teardown,
+    // leaving this window loaded on a root that the teardown then destroys.
+    EquipStrengthUIZOR::existing()->Uninit();
     EquipChangeUIZOR::instance()->Uninit();
     EquipQualityUpUIZOR::instance()->Uninit();
     CResolveEquipment::Instance()->Uninit();

@@ -91,6 +91,10 @@ void CHeadWearItem::setData(int position, int index, int level) {
 
 // ---- the panel -------------------------------------------------------------------------
 
+CHeadWearUI::~CHeadWearUI() {
+    for (CHeadWearItem* row : m_rows) delete row;
+}
+
 CHeadWearUI& CHeadWearUI::object() {
     static CHeadWearUI panel;
     return panel;

@@ -9,6 +9,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/ActiVariant.h"
 #include "common/CText.h"
+#include "common/ServerCount.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
@@ -62,10 +63,7 @@ void CMapLineUI::requestLines() {
 
 void CMapLineUI::showLines(int mapId, int count) {
     if (count == 1) return;
-    if (count < 0 || count > kMaxLines) {
-        Log::GetInstance()->error_out("showLines: %d lines for map %d refused", count, mapId);
-        return;
-    }
+    if (!serverCountFits("map lines", count, kMaxLines)) return;
     UIManager* ui = UIManager::Instance();
     UI* panel = ui->findUI(kPanel);
     if (!panel) panel = ui->loadUI(kPanel, true, 0);

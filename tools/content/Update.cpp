@@ -1,5 +1,7 @@
 // The shipped version files, the update service's folder (version file and patch packages)
 // and the app package.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -262,7 +264,8 @@ int cmdPackage(const Args& a) {
     const fs::path out(a.out);
     if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
     // Written beside the target and renamed over it, so a running client never sees half a package.
-    const std::string partial = a.out + ".part";
+    // The process id keeps two packagers of one run folder apart.
+    const std::string partial = a.out + ".part." + std::to_string(static_cast<long>(::getpid()));
     if (!testsupport::writeZip(partial, members)) {
         std::fprintf(stderr, "tolvane-content: cannot write %s\n", partial.c_str());
         return 1;

@@ -481,7 +481,7 @@ bool DevServer::start() {
     setUpGame();
 
     if (!m_options.portsFile.empty()) {
-        const std::string tmp = m_options.portsFile + ".tmp";
+        const std::string tmp = m_options.portsFile + ".tmp." + std::to_string(static_cast<long>(::getpid()));
         {
             std::ofstream out(tmp, std::ios::trunc);
             out << "{\"http\":" << m_ports.http << ",\"login\":" << m_ports.login

@@ -9,6 +9,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "engine/Director.h"
 
 int MessageBoxUI::m_iCounter = 1;
 std::list<MessageBoxUI*> MessageBoxUI::m_Boxs;
@@ -31,6 +32,18 @@ UI* putText(UI* holder, const std::string& text, int align) {
     if (!holder) return nullptr;
     holder->setText(text, kTextSize, boxOf(holder), align, true);
     return holder;
+}
+
+// Without its layout (the file could not be read) a box is its text on a bare root the size of
+// the window, and a tap anywhere answers yes: a box is never silent. Returns the text's holder.
+UI* plainFallback(UI* root, const std::string& title, const std::string& text, int type, void* userData2) {
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    root->setSize(static_cast<int>(window.width), static_cast<int>(window.height));
+    root->setPosition(0, 0);
+    root->setText(title.empty() ? text : title + "\n" + text, kTextSize, boxOf(root), kCentred, true);
+    if (type == MessageBoxUI::kYesOnly || type == MessageBoxUI::kYesNo)
+        root->setEvent(TEventType_TouchEnded, &OnBtnYes, userData2);
+    return root;
 }
 
 void setCaption(UI* button, const std::string& caption) {
@@ -125,6 +138,10 @@ UI* MessageBoxUI::UIMessageBox(std::string title, std::string text, int type, MS
     setCaption(no, noCaption);
     box->m_pTitleText = putText(root->findUI("Title"), title, kCentred);
     box->m_pContentText = putText(root->findUI("textBox"), text, align);
+    if (!yes && !box->m_pContentText) {
+        box->m_pContentText = plainFallback(root, title, text, type, userData2);
+        return root;
+    }
     box->wireButtons(yes, no, type, userData2, true);
     return root;
 }

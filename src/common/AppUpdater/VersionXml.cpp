@@ -9,6 +9,7 @@
 
 #include "android/log.h"
 #include "common/base/Misc.h"
+#include "support/TempName.h"
 
 using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
@@ -200,7 +201,7 @@ bool updateToXML(const char* path, const std::map<std::string, std::string>& val
     if (!path || !*path || values.empty()) return false;
     const std::string file = path;
     const std::string backup = file + ".back";
-    const std::string temp = file + ".tmp";
+    const std::string temp = support::uniqueTempPath(file);
     if (!Misc::copyFile(path, backup.c_str(), true)) {
         trace("updateToXml[%s]: create backup failed", path);
         return false;

@@ -20,6 +20,7 @@
 #include "common/base/Util.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginUtil.h"
+#include "game/Login/UnreadableFiles.h"
 #include "protocol/player.h"
 
 int CheckName(const char* name) {
@@ -235,11 +236,15 @@ void CCreatePlayer::forEachNode(F f) const {
 
 void CCreatePlayer::Init() {
     ImageCenter::instance()->LoadResource("Origin/wen/ZORback1.wen");
-    m_pMain = login::loadRoot("ZOR_JLMain.ui", false, 0);
-    if (!m_pMain) return;
+    m_pMain = login::loadRootOrNull("ZOR_JLMain.ui", false, 0);
+    if (!m_pMain) {
+        login::ReportUnreadable("ZOR_JLMain.ui", m_bUnreadableShown);
+        return;
+    }
     m_pArea = m_pMain->findUI("slotKuangKuang");
     if (!m_pArea) {
         Log::GetInstance()->error_out("CCreatePlayer::Init: ZOR_JLMain.ui has no slotKuangKuang");
+        login::ReportUnreadable("ZOR_JLMain.ui", m_bUnreadableShown);
         return;
     }
     m_pArea->SetClip(eng::Rect(0.f, 0.f, static_cast<float>(m_pArea->getWidth()),
@@ -294,7 +299,11 @@ void CCreatePlayer::Init() {
         }
         last = node;
     }
-    if (!m_pHead) return;
+    if (!m_pHead) {
+        // A cut class table leaves no card to choose, and Create could never send.
+        login::ReportUnreadable("playjianli", m_bUnreadableShown);
+        return;
+    }
     last->m_pNext = m_pHead;
     m_pHead->m_pPrev = last;
 

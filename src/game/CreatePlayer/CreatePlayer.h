@@ -110,7 +110,10 @@ public:
     // Adds itself to the UI manager's touch hub for state 7: its carousel hears every touch.
     CCreatePlayer();
     ~CCreatePlayer() override;
-    void EnterState() override { Init(); }
+    void EnterState() override {
+        m_bUnreadableShown = false;
+        Init();
+    }
     void OnUpdate(float dt) override;
     void OnDraw() override {}
     void OnDestroy() override { UnInit(); }
@@ -160,6 +163,7 @@ private:
     bool m_bTouchInArea = false;
     bool m_bReleased = false;
     bool m_bTapAllowed = true;
+    bool m_bUnreadableShown = false;  // a layout or the class table could not be read, and that was said
     eng::Point m_LastTouch;
     UI* m_pMain = nullptr;
     UI* m_pArea = nullptr;

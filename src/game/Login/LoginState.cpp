@@ -24,6 +24,7 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginUtil.h"
 #include "game/Login/ServerNotice.h"
+#include "game/Login/UnreadableFiles.h"
 #include "graphics/AspriteManager.h"
 #include "protocol/LS2User.h"
 #include "update/updateGlobal.h"
@@ -60,7 +61,7 @@ void connectToLoginServer(bool closeFirst, Net::ConnectDone done) {
 }
 
 UI* loginLayout(bool top) {
-    return login::loadRoot(LoginInStartStr, top, 0);
+    return login::loadRootOrNull(LoginInStartStr, top, 0);
 }
 
 void requestServerList() {
@@ -131,6 +132,7 @@ void CLoginState::EnterState() {
     ImageCenter::instance()->LoadResource("ImageCenter/Loading.bui");
     ImageCenter::instance()->LoadResource("Origin/GameName.bui");
     LoginBack::instance()->Show(true);
+    m_bUnreadableShown = false;
     InitUI();
     if (scene) scene->setIsOpenBaiHuo(false);
 }
@@ -150,7 +152,10 @@ void CLoginState::InitUI() {
     }
     ImageCenter::instance()->LoadResource(LogoStr.c_str());
     UI* root = loginLayout(false);
-    if (!root) return;
+    if (!root) {
+        login::ReportUnreadable(LoginInStartStr, m_bUnreadableShown);
+        return;
+    }
     GameScene* scene = GameScene::GetScene();
     const int platform = scene ? scene->getPlatformID() : 0;
 

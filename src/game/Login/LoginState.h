@@ -37,6 +37,7 @@ public:
 private:
     bool m_bFirstFrame = true;
     bool m_bConnectedOnce = false;
+    bool m_bUnreadableShown = false;  // the screen's layout could not be read, and that was said
 };
 
 // Reads the big tables now instead of on first use in the world.

@@ -41,6 +41,12 @@ inline UI* loadRoot(const std::string& name, bool top, int z) {
     UIManager::Instance()->dropRemovedRoot(name);
     return UIManager::Instance()->loadUI(name, top, z);
 }
+// The same, but null for a layout that could not be read (the manager would give an empty root),
+// so that a screen can say it has no layout.
+inline UI* loadRootOrNull(const std::string& name, bool top, int z) {
+    UIManager::Instance()->dropRemovedRoot(name);
+    return UIManager::Instance()->loadUIOrNull(name, top, z);
+}
 
 // Alignment of the login flow's boxes.
 constexpr int kBoxAlign = 34;

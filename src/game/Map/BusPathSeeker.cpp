@@ -1,6 +1,7 @@
 #include "game/Map/BusPathSeeker.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 CBusPathSeeker* CBusPathSeeker::instance() {
@@ -20,16 +21,21 @@ int CBusPathSeeker::CostForPassFun(void* user, long x, long y) {
     return self->m_delegate->getCost(static_cast<int>(x), static_cast<int>(y));
 }
 
+// Worked out wide and held at the type's top: a map file's station far out or a huge tile never
+// overflows, it is only very far.
 int CBusPathSeeker::distanceSqrt(TileCoord a, TileCoord b, int tw, int th) {
-    const float dx = static_cast<float>(a.x - b.x) * static_cast<float>(tw);
-    const float dy = static_cast<float>(a.y - b.y) * static_cast<float>(th);
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+    const double dx = (static_cast<double>(a.x) - b.x) * tw;
+    const double dy = (static_cast<double>(a.y) - b.y) * th;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    return d < static_cast<double>(INT_MAX) ? static_cast<int>(d) : INT_MAX;
 }
 
 long long CBusPathSeeker::distance(TileCoord a, TileCoord b, int tw, int th) {
-    const long long dx = static_cast<long long>(a.x - b.x) * tw;
-    const long long dy = static_cast<long long>(a.y - b.y) * th;
-    return dx * dx + dy * dy;
+    const double dx = (static_cast<double>(a.x) - b.x) * tw;
+    const double dy = (static_cast<double>(a.y) - b.y) * th;
+    const double d = dx * dx + dy * dy;
+    // Exact for any real map (below 2^53); past the long long range it is only "farthest".
+    return d < 9.2e18 ? static_cast<long long>(d) : LLONG_MAX;
 }
 
 void CBusPathSeeker::tileSize(int& tw, int& th) const {
@@ -41,8 +47,14 @@ bool CBusPathSeeker::canNonstopStation(TileCoord a, TileCoord b) {
     int tw = 0, th = 0;
     tileSize(tw, th);
     if (tw <= 0 || th <= 0 || !m_delegate) return false;
-    const float ax = static_cast<float>(a.x * tw + tw / 2), ay = static_cast<float>(a.y * th + th / 2);
-    const float bx = static_cast<float>(b.x * tw + tw / 2), by = static_cast<float>(b.y * th + th / 2);
+    // Tile centres in pixels; a tile whose pixels leave the int range is on no map.
+    const double centres[4] = {static_cast<double>(a.x) * tw + tw / 2, static_cast<double>(a.y) * th + th / 2,
+                               static_cast<double>(b.x) * tw + tw / 2,
+                               static_cast<double>(b.y) * th + th / 2};
+    for (double v : centres)
+        if (v < 0 || v > static_cast<double>(INT_MAX)) return false;
+    const float ax = static_cast<float>(centres[0]), ay = static_cast<float>(centres[1]);
+    const float bx = static_cast<float>(centres[2]), by = static_cast<float>(centres[3]);
     const float dx = bx - ax, dy = by - ay;
     const float len2 = dx * dx + dy * dy;
     const float len = std::sqrt(len2);

@@ -145,6 +145,10 @@ void CGuildPointConvertUI::ShowMainUI(bool show) {
     }
 }
 
+CGuildPointConvertUI::~CGuildPointConvertUI() {
+    RelaseActsList();
+}
+
 void CGuildPointConvertUI::RelaseActsList() {
     for (CGuildConvertItemListUI* row : rows) delete row;
     rows.clear();

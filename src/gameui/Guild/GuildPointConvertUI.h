@@ -32,6 +32,8 @@ class CGuildPointConvertUI {
 public:
     static constexpr int kRowGap = 10;
 
+    // The rows go with the window at exit; their widgets stay with the UI tree.
+    ~CGuildPointConvertUI();
     static CGuildPointConvertUI* Instance();
     static CGuildPointConvertUI* existing();
     // The object, built or not: the store of the accessor and of existing().

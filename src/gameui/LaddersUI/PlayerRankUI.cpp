@@ -5,6 +5,7 @@
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "common/ServerCount.h"
 #include "common/TitleCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -17,6 +18,8 @@ namespace {
 // Player ids up to this are the server's stand-ins, not players one can talk to.
 constexpr long long kLastRobotId = 2000;
 constexpr float kRowHeight = 43.f;
+// The ladder shows its ten best; a longer list is refused.
+constexpr long long kRows = 10;
 
 int titleOfRank(int rank) {
     return rank >= 1 && rank <= 3 ? 100 + rank : 104;
@@ -72,6 +75,10 @@ void CPlayerRankUI::PlayerRankInfo::UnInit() {
     m_title = nullptr;
 }
 
+CPlayerRankUI::~CPlayerRankUI() {
+    for (PlayerRankInfo* r : m_rows) delete r;
+}
+
 CPlayerRankUI* CPlayerRankUI::existing() {
     static CPlayerRankUI window;
     return &window;
@@ -120,7 +127,8 @@ void CPlayerRankUI::SendToFreShPanel() {
 }
 
 void CPlayerRankUI::LoadData(const pk::GS2U_LaddersTopTen* msg) {
-    if (!msg) return;
+    if (!msg || !serverCountFits("ladder top ten rows", static_cast<long long>(msg->rows.size()), kRows))
+        return;
     // The rows point into the list: they go before it is replaced.
     clearRows();
     m_records = msg->rows;

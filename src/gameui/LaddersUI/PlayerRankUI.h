@@ -33,6 +33,8 @@ public:
         UIAnimation* m_title = nullptr;
     };
 
+    // The rows go with the window at exit; their widgets stay with the UI tree.
+    ~CPlayerRankUI();
     static CPlayerRankUI* Instance();
     // The window as it stands, without building it.
     static CPlayerRankUI* existing();

@@ -15,6 +15,7 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
+#include "common/ServerCount.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
@@ -29,6 +30,8 @@ constexpr const char* kPack = "Origin/wen/pvptu.wen";
 constexpr const char* kMain = "LYSD_Main.ui";
 constexpr const char* kMainRow = "LYSD_MainList.ui";
 constexpr const char* kBanner = "LYSD_Massge.ui";
+// A ranking window lists its first fifty places; a longer list is refused.
+constexpr long long kRankRows = 50;
 constexpr const char* kRank = "LYSD_Jifen.ui";
 constexpr const char* kRankRow = "LYSD_JifenList.ui";
 constexpr const char* kEnd = "LYSD_Jiesuan.ui";
@@ -321,7 +324,9 @@ void CLuoYangShuiDaoQueryUI::UnInit() {
 }
 
 void CLuoYangShuiDaoQueryUI::SetData(const pk::GS2U_ResponseWaterWayRank* msg) {
-    if (!msg) return;
+    if (!msg ||
+        !serverCountFits("waterway ranking rows", static_cast<long long>(msg->ranking.size()), kRankRows))
+        return;
     m_ranking = copyRanking(msg->ranking);
     ShowUI(true);
 }

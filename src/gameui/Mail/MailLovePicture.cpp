@@ -12,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/ResourceThread.h"
+#include "support/TempName.h"
 
 namespace lovepicture {
 
@@ -104,7 +105,7 @@ Result fetch(const std::string& url, const std::string& file, size_t maxBytes) {
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(file).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    const std::string part = file + ".part";
+    const std::string part = support::uniqueTempPath(file);
     FILE* out = std::fopen(part.c_str(), "wb");
     if (!out) return Result::WriteFailed;
     const bool written = std::fwrite(sink.body.data(), 1, sink.body.size(), out) == sink.body.size();

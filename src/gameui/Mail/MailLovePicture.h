@@ -1,6 +1,6 @@
 #pragma once
 // Donor pictures of the love-mail page. An address is fetched only over http or https with a
-// host, at most kMaxBytes, into "<file>.part", and renamed into place only when it decodes as
+// host, at most kMaxBytes, into a temporary file of its own, and renamed into place only when it decodes as
 // a picture; otherwise the old file is removed, so that the page shows no picture for it.
 
 #include <string>

@@ -26,6 +26,7 @@
 #include "engine/Director.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginState.h"
+#include "game/Login/UnreadableFiles.h"
 #include "gameui/Alchemy.h"
 #include "gameui/WorldLife/WorldLife.h"
 
@@ -36,6 +37,16 @@ namespace {
 CGameState* enterWorld(GameScene* scene) {
     scene->ChangeState(GAME_STATE_GAME);
     return dynamic_cast<CGameState*>(scene->GetState());
+}
+
+// The boxes open, but for the login screen's own notice that its layout is missing (this
+// harness has no layouts).
+size_t boxesBesidesTheLoginNotice() {
+    const std::string notice = login::UnreadableText("LoginInSTART.ui");
+    size_t n = 0;
+    for (MessageBoxUI* box : MessageBoxUI::getBoxs())
+        if (!box->getContentText() || box->getContentText()->getText().find(notice) == std::string::npos) ++n;
+    return n;
 }
 }  // namespace
 
@@ -277,7 +288,7 @@ TEST(InGame, KickOutAsksThenReturnsToLoginForKnownAndUnknownReasons) {
         yes->setUserData(box);
         OnBtnYes(yes, nullptr);
         EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN) << reason;
-        EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        EXPECT_EQ(boxesBesidesTheLoginNotice(), 0u) << reason;
         frames(1);
         MessageBoxUI::deleteAllBox();  // the login screen's box: no login server here
     }
@@ -304,7 +315,7 @@ TEST(InGame, EnterGameResultLeadsToLoadingOrLogin) {
         scene->ChangeState(GAME_STATE_LOBBY);
         CGameState::onSelPlayerResult(c.result);
         EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN) << c.result;
-        EXPECT_EQ(MessageBoxUI::getBoxs().size(), c.box ? 1u : 0u) << c.result;
+        EXPECT_EQ(boxesBesidesTheLoginNotice(), c.box ? 1u : 0u) << c.result;
     }
     MessageBoxUI::deleteAllBox();
 }

@@ -62,6 +62,7 @@ TEST(LostConnection, EveryStateWithAConnectionShowsTheBoxAndLeadsBack) {
         MessageBoxUI::deleteAllBox();
         scene->ChangeState(c.state);
         ASSERT_EQ(scene->GetCurState(), c.state);
+        MessageBoxUI::deleteAllBox();  // a screen's notice that this harness has none of its layouts
         // What the login road leaves behind once a character is chosen.
         g_lastUserID = c.characterChosen ? 5 : 0;
         g_lastRandIdentity = c.characterChosen ? "id" : "";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -151,6 +152,21 @@ TEST(BusPathSeeker, NoStationInSightFallsBackToAStar) {
     ASSERT_TRUE(b.seeker.SeekPath({3, 9}, {95, 9}, &path, nullptr, nullptr, false, nullptr));
     EXPECT_EQ(path.front(), (TileCoord{3, 9}));
     EXPECT_EQ(path.back(), (TileCoord{95, 9}));
+}
+
+// A map file may put a station at any int: the far ones are only far, never an overflow, and
+// the nearest station in sight is still chosen.
+TEST(BusPathSeeker, StationsAtTheIntLimitsAreOnlyFar) {
+    const int h = 12;
+    Spec spec;
+    spec.rows = openRows(40, h);
+    spec.stations = {station(1, 20, 5, h, {2}), station(2, 2147483600, 5, h, {1}),
+                     station(3, -2147483600, -2147483600, h, {1})};
+    Bus b(spec);
+    EXPECT_EQ(b.seeker.getMinDisAndNonstopStation(b.map.data.stations, {3, 5}), 1);
+    EXPECT_EQ(CBusPathSeeker::distance({2147483647, 0}, {-2147483647 - 1, 0}, 64, 64), LLONG_MAX);
+    EXPECT_EQ(CBusPathSeeker::distanceSqrt({2147483647, 0}, {-2147483647 - 1, 0}, 64, 64), INT_MAX);
+    EXPECT_EQ(CBusPathSeeker::distance({3, 4}, {0, 0}, 2, 2), 100);
 }
 
 TEST(BusPathSeeker, StraightLineTest) {

@@ -52,15 +52,15 @@ TEST_F(ConSalesTest, FeeFollowsDurationAndCurrencyInSinglePrecision) {
 TEST_F(ConSalesTest, ResultPageShowsRowsAndAFailedPageChangesNothing) {
     consalestest::serverClock() = 20000;
     std::vector<pk::ConSalesItem> orders;
-    for (int i = 0; i < 12; ++i) orders.push_back(order(100 + i, 500, 10 + i, 20000, 2));
+    for (int i = 0; i < 11; ++i) orders.push_back(order(100 + i, 500, 10 + i, 20000, 2));
     orders.push_back(order(200, 999, 5, 20000, 0));  // an item the table lacks still lists
     page(13, 1, orders);
     UI* root = bank->GetMainUI();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(text(root, "PageInfo"), "1/2");
-    ASSERT_EQ(bank->foundOrders().size(), 13u);
+    ASSERT_EQ(bank->foundOrders().size(), 12u);
     EXPECT_EQ(bank->foundOrders().front()->itemName, "Feather");
-    ASSERT_EQ(bank->resultTree()->getAllItemList().size(), 13u);
+    ASSERT_EQ(bank->resultTree()->getAllItemList().size(), 12u);
     UITreeItem* first = bank->resultTree()->getAllItemList().front();
     EXPECT_EQ(text(first, "ItemNumber"), "24T115");
     EXPECT_EQ(text(first, "SellerName"), "Seller");
@@ -71,7 +71,13 @@ TEST_F(ConSalesTest, ResultPageShowsRowsAndAFailedPageChangesNothing) {
     EXPECT_EQ(tips(), std::vector<std::string>{"T645"});
     page(0, 0, {}, 3);
     EXPECT_EQ(text(root, "PageInfo"), "1/2");
-    EXPECT_EQ(bank->foundOrders().size(), 13u);
+    EXPECT_EQ(bank->foundOrders().size(), 12u);
+    // A page holds twelve orders: a longer one is refused and builds no rows.
+    orders.push_back(order(300, 500, 1, 20000, 2));
+    page(40, 2, orders);
+    EXPECT_EQ(text(root, "PageInfo"), "1/2");
+    EXPECT_EQ(bank->foundOrders().size(), 12u);
+    EXPECT_EQ(bank->resultTree()->getAllItemList().size(), 12u);
 }
 
 TEST_F(ConSalesTest, FindWithinFourSecondsIsHeldBackAndFiltersGoOnTheWire) {

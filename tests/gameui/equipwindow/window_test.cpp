@@ -62,6 +62,16 @@ TEST_F(Window, LoadFindsTheTabsCloseButtonAndAnimationWidgets) {
     EXPECT_EQ(m_window->getEquipMainUI(), root);
 }
 
+// Leaving the world must not build the strengthen page, and the window under it, on the way
+// out: the window would stay loaded on a root the teardown destroys, for the next entry to use.
+TEST_F(Window, LeavingTheWorldLeavesTheWindowUnbuilt) {
+    EquipStrengthUIZOR::existing()->Uninit();
+    m_window->UnInit();
+    EXPECT_EQ(m_window->getEquipMainUI(), nullptr);
+    EXPECT_EQ(m_window->Load(), 1);  // the next use builds it afresh
+    EXPECT_NE(m_window->getEquipMainUI(), nullptr);
+}
+
 TEST_F(Window, OpeningAlwaysShowsTheResolvePageWhateverWasCurrent) {
     m_window->showEquipMainUI();
     press(tab(EquipPage_Unbind));

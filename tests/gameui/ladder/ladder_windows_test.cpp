@@ -144,6 +144,12 @@ TEST_F(LadderWindowsTest, TopTenRowsFollowEachListAndSelectOnlyRealOtherPlayers)
     EXPECT_FALSE(top->rows()[0]->lock()->isVisible());
     EXPECT_FALSE(top->rows()[1]->lock()->isVisible());
     EXPECT_TRUE(top->rows()[2]->lock()->isVisible());
+    // A "top ten" of more than ten builds nothing and keeps the list shown.
+    for (int n : {11, 32767}) {
+        auto many = list(n);
+        pk::OnGS2U_LaddersTopTen(&many);
+        EXPECT_EQ(top->rows().size(), 3u) << n;
+    }
 }
 
 }  // namespace

@@ -145,13 +145,21 @@ protected:
     testsupport::TempDir dir;
     std::string file = dir.file("Icon/Mail0");
     testsupport::HttpTestServer server;
+    // What the picture's folder holds: no temporary file may stay behind.
+    size_t filesBeside() const {
+        size_t n = 0;
+        for ([[maybe_unused]] const auto& e :
+             std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
+            ++n;
+        return n;
+    }
 };
 
 TEST_F(MailLovePictureFetch, APictureIsWrittenWholeUnderItsName) {
     EXPECT_EQ(lovepicture::fetch(server.url("/good40"), file), lovepicture::Result::Saved);
     ASSERT_TRUE(exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), png.size());
-    EXPECT_FALSE(exists(file + ".part"));
+    EXPECT_EQ(filesBeside(), 1u);
 }
 
 TEST_F(MailLovePictureFetch, AFailedFetchLeavesNoPictureBehind) {
@@ -168,7 +176,7 @@ TEST_F(MailLovePictureFetch, AFailedFetchLeavesNoPictureBehind) {
         writeOld();
         EXPECT_EQ(lovepicture::fetch(c.url, file, 2048), c.result);
         EXPECT_FALSE(exists(file));
-        EXPECT_FALSE(exists(file + ".part"));
+        EXPECT_EQ(filesBeside(), 0u);
     }
 }
 

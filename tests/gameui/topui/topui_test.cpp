@@ -111,7 +111,7 @@ TEST_F(TopUiTest, AReplyKeepsItsFirstThreeEntriesApartFromTheRest) {
     struct Case {
         int entries;
         size_t three, rest;
-    } cases[] = {{0, 0, 0}, {2, 2, 0}, {3, 3, 0}, {5, 3, 2}, {54, 3, 51}};
+    } cases[] = {{0, 0, 0}, {2, 2, 0}, {3, 3, 0}, {5, 3, 2}, {53, 3, 50}};
     for (const Case& c : cases) {
         level(c.entries);
         EXPECT_EQ(top->levelTopThree.size(), c.three) << c.entries;
@@ -130,6 +130,21 @@ TEST_F(TopUiTest, AReplyKeepsItsFirstThreeEntriesApartFromTheRest) {
     EXPECT_EQ(top->levelList[0].playerId, 903);
     top->OnGS2U_LoadTopPlayerLevelList(nullptr);
     EXPECT_EQ(top->levelList.size(), 1u);
+}
+
+// The list has fifty rows under the three places: a longer ranking of any tab is refused whole
+// and draws nothing, however long the server makes it.
+TEST_F(TopUiTest, ARankingLongerThanItsRowsIsRefused) {
+    level(6);
+    for (int n : {54, 32767}) {
+        level(n);
+        EXPECT_EQ(top->levelList.size(), 3u) << n;
+        EXPECT_EQ(rowNames(top->getList(CTopUi::type_Level)).size(), 3u) << n;
+        pk::GS2U_LoadTopMountList mounts;
+        mounts.entries.resize(static_cast<size_t>(n));
+        pk::OnGS2U_LoadTopMountList(&mounts);
+        EXPECT_TRUE(top->mountList.empty()) << n;
+    }
 }
 
 TEST_F(TopUiTest, TowerEntriesWithoutAStoreyLeaveAGapAmongTheThreePlaces) {

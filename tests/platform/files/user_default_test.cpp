@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -15,6 +17,12 @@ using eng::UserDefault;
 using testsupport::TempDir;
 
 namespace {
+
+size_t filesIn(const std::string& dir) {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++n;
+    return n;
+}
 
 class UserDefaultTest : public ::testing::Test {
 protected:
@@ -193,9 +201,42 @@ TEST_F(UserDefaultTest, FailedFlushesKeepTheStoredSettingsAndAreSaidOnce) {
         ::chmod(tmp.path().c_str(), 0700);
         EXPECT_EQ(result, 0) << c.name;
         EXPECT_EQ(testsupport::readFile(UserDefault::getXMLFilePath()), stored) << c.name;
-        EXPECT_EQ(::access((UserDefault::getXMLFilePath() + ".tmp").c_str(), F_OK), -1) << c.name;
+        EXPECT_EQ(filesIn(tmp.path()), 1u) << c.name;  // no temporary file stays behind
     }
     EXPECT_EQ(restart()->getStringForKey("OldUser"), "ayla");
+}
+
+// Two clients on one storage flush at the same moment: each writes a temporary file of its own,
+// so every flush succeeds, the file is always one whole store, and a temporary file of the old
+// fixed name that someone else is writing is left alone.
+TEST_F(UserDefaultTest, TwoWritersOfOneStorageNeverShareATemporaryFile) {
+    const std::string foreign = UserDefault::getXMLFilePath() + ".tmp";
+    ASSERT_TRUE(testsupport::writeFile(foreign, "someone else's"));
+    constexpr int kFlushes = 300;
+    auto writer = [](const char* who) {
+        UserDefault* ud = UserDefault::getInstance();
+        int failed = 0;
+        for (int i = 0; i < kFlushes; ++i) {
+            ud->setStringForKey("writer", who);
+            ud->setStringForKey("filler", std::string(static_cast<size_t>(2000 + i), 'x'));
+            if (!ud->flush()) ++failed;
+        }
+        return failed;
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(writer("child") == 0 ? 0 : 1);
+    const int parentFailures = writer("parent");
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(parentFailures, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second writer's flushes failed";
+    EXPECT_EQ(testsupport::readFile(foreign), "someone else's");
+    EXPECT_EQ(filesIn(tmp.path()), 2u);  // the store and the foreign file, nothing of ours
+    const std::string who = restart()->getStringForKey("writer");
+    EXPECT_TRUE(who == "child" || who == "parent") << who;
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("filler").size(),
+              static_cast<size_t>(2000 + kFlushes - 1));
 }
 
 }  // namespace
