@@ -226,7 +226,8 @@ void NetTestServer::dropClient() {
 }
 
 bool NetTestServer::settle(int timeoutMs) const {
-    if (!g_Net.IsConnected() || g_Net.currentPort() != m_port || g_Net.currentHost() != "127.0.0.1") return false;
+    if (!g_Net.IsConnected() || g_Net.currentPort() != m_port || g_Net.currentHost() != "127.0.0.1")
+        return false;
     long index;
     {
         std::lock_guard<std::mutex> sendLock(g_Net.sendLock());
@@ -243,7 +244,8 @@ bool NetTestServer::settle(int timeoutMs) const {
         g_Net.sendData(frame.data(), static_cast<int>(frame.size()));
     }
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_markerRead >= index; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_markerRead >= index; });
 }
 
 bool NetTestServer::waitForFrames(size_t count, int timeoutMs) {

@@ -86,7 +86,8 @@ public:
         std::vector<R> out;
         // Without a client of ours to mark the stream, a short look has to do.
         if (expected == 0 && !settle()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(expected == 0 ? 0 : 5000);
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(expected == 0 ? 0 : 5000);
         do {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             out.clear();
