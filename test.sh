@@ -52,5 +52,6 @@ fi
 if [ $kind = fuzz ]; then
   exec scripts/fuzz-smoke.sh "$dir" "${FUZZ_SECONDS:-20}"
 fi
-# A test that fails under the load of the whole suite gets one more run.
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --repeat until-pass:2 "${args[@]}"
+# No test is run again: one that fails under the load of the whole suite waits on a fixed time
+# somewhere and is mended there.
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${args[@]}"

@@ -241,7 +241,7 @@ Server::~Server() {
 
 std::vector<testsupport::SentFrame> Server::frames(size_t expected) {
     if (expected == 0) {
-        server.waitForFrames(1, 200);
+        if (!server.settle()) server.waitForFrames(1, 200);
     } else {
         EXPECT_TRUE(server.waitForFrames(expected)) << "frames expected: " << expected;
     }

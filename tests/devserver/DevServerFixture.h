@@ -102,6 +102,9 @@ inline std::string mapSource(int id, int cells, const std::vector<PlacedObject>&
 // One connection to the login or game server, as the client makes it.
 class FrameClient {
 public:
+    // How long an expected answer may take: long, since a loaded machine can hold the server
+    // back for seconds, and a test that gets its answer never waits it out.
+    static constexpr int kAnswerMs = 10000;
     explicit FrameClient(int port, std::string key = {}) : m_fd(connectTo(port)), m_key(std::move(key)) {
         m_reader.setKey(m_key);
     }
@@ -124,7 +127,7 @@ public:
 
     // The next frame of this id, skipping others; false when none comes in time.
     template <class R>
-    bool receive(R& record, int timeoutMs = 3000) {
+    bool receive(R& record, int timeoutMs = kAnswerMs) {
         std::string body;
         if (!receiveId(R::kId, body, timeoutMs)) return false;
         pk::Reader rd(body.data(), static_cast<int>(body.size()));
@@ -132,7 +135,7 @@ public:
         return read(rd, record);
     }
     // The id of the next frame, -1 when none comes in time.
-    int nextId(std::string* body = nullptr, int timeoutMs = 3000) {
+    int nextId(std::string* body = nullptr, int timeoutMs = kAnswerMs) {
         pk::srv::ClientFrame f;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
@@ -147,7 +150,7 @@ public:
             if (left.count() <= 0 || !fill(static_cast<int>(left.count()))) return -1;
         }
     }
-    bool receiveId(int id, std::string& body, int timeoutMs = 3000) {
+    bool receiveId(int id, std::string& body, int timeoutMs = kAnswerMs) {
         if (auto it = m_kept.find(id); it != m_kept.end() && !it->second.empty()) {
             body = std::move(it->second.front());
             it->second.pop_front();
@@ -168,7 +171,7 @@ public:
         if (auto it = m_kept.find(id); it != m_kept.end()) it->second.push_back(body);
     }
     // True when the server closed the connection within the time.
-    bool closedByServer(int timeoutMs = 3000) {
+    bool closedByServer(int timeoutMs = kAnswerMs) {
         char buf[4096];
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < deadline) {

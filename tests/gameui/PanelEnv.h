@@ -69,10 +69,10 @@ protected:
         ASSERT_TRUE(g_Net.connect("127.0.0.1", m_server->port()));
         ASSERT_TRUE(m_server->waitForClient());
     }
-    // The frames received so far (waits for `expected`; with 0 waits 200 ms for none).
+    // The frames received so far (waits for `expected`; with 0 until all sent so far are in).
     std::vector<testsupport::SentFrame> frames(size_t expected) {
         if (expected == 0) {
-            m_server->waitForFrames(1, 200);
+            if (!m_server->settle()) m_server->waitForFrames(1, 200);
         } else {
             EXPECT_TRUE(m_server->waitForFrames(expected)) << "frames expected: " << expected;
         }

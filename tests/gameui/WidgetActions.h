@@ -150,17 +150,18 @@ inline void loadBag(std::vector<pk::ItemInfo> items) {
     pk::OnPlayerBagInit(&m);
 }
 
-// The frames of one id the server has, after a short wait for one more to come.
+// The frames of one id that the client has sent so far: a marker sent after them proves that
+// every earlier frame is in (a short wait stands in when the client is not connected there).
 inline std::vector<testsupport::SentFrame> framesWithId(testsupport::NetTestServer& server, int id) {
-    server.waitForFrames(server.frames().size() + 1, 150);
+    if (!server.settle()) server.waitForFrames(server.frames().size() + 1, 150);
     std::vector<testsupport::SentFrame> out;
     for (const auto& f : server.frames())
         if (f.id == id) out.push_back(f);
     return out;
 }
 
-// The frames of one message id once `expected` of them have arrived (5 s at most): a loaded
-// machine can hold the last request of a burst back longer than the short wait above.
+// The frames of one message id once `expected` of them have arrived (5 s at most), for requests
+// the client sends as it is pumped.
 inline std::vector<testsupport::SentFrame> framesWithId(testsupport::NetTestServer& server, int id,
                                                         size_t expected) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);

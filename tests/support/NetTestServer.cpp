@@ -120,6 +120,12 @@ void NetTestServer::serveClient(int fd) {
             std::vector<std::string> replies;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
+                const auto marker = std::find(m_markers.begin(), m_markers.end(), f.raw);
+                if (marker != m_markers.end()) {
+                    m_markerRead = marker - m_markers.begin();
+                    m_changed.notify_all();
+                    continue;
+                }
                 f.connection = m_connections;
                 auto range = m_replies.equal_range(f.id);
                 for (auto it = range.first; it != range.second; ++it) replies.push_back(it->second);
@@ -217,6 +223,29 @@ void NetTestServer::dropClient() {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_client != -1) ::shutdown(m_client, SHUT_RDWR);
     m_client = -1;
+}
+
+bool NetTestServer::settle(int timeoutMs) const {
+    if (!g_Net.IsConnected() || g_Net.currentPort() != m_port || g_Net.currentHost() != "127.0.0.1")
+        return false;
+    long index;
+    {
+        std::lock_guard<std::mutex> sendLock(g_Net.sendLock());
+        // A heartbeat's command word: the client's send counter stays as it was.
+        std::string frame;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            index = static_cast<long>(m_markers.size());
+            frame = pk::srv::buildFrame(Net::kHeartBeatId, "test marker " + std::to_string(index));
+            std::string wire = frame;
+            g_Net.DataEncrypt(frame.data(), static_cast<int>(frame.size()), wire.data());
+            m_markers.push_back(std::move(wire));
+        }
+        g_Net.sendData(frame.data(), static_cast<int>(frame.size()));
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_markerRead >= index; });
 }
 
 bool NetTestServer::waitForFrames(size_t count, int timeoutMs) {

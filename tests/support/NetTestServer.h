@@ -74,13 +74,20 @@ public:
     bool waitForClient(int timeoutMs = 5000);
     bool waitForFrames(size_t count, int timeoutMs = 5000);
     std::vector<SentFrame> frames() const;
+    // Sends a marker frame through g_Net and waits (timeoutMs at most) until this server has
+    // read it. The connection keeps its order, so every frame the client sent before the call
+    // is then among frames(): one that is missing was never sent. Markers are not recorded.
+    // False when g_Net is not connected here or the marker did not come in time.
+    bool settle(int timeoutMs = 5000) const;
     // The records of one kind received so far: waits until `expected` of them are there (5 s at
-    // most), or 200 ms when none is expected.
+    // most); when none is expected, until every frame sent before the call is in (settle).
     template <class R>
     std::vector<R> received(size_t expected) const {
         std::vector<R> out;
+        // Without a client of ours to mark the stream, a short look has to do.
+        if (expected == 0 && !settle()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const auto until =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(expected == 0 ? 200 : 5000);
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(expected == 0 ? 0 : 5000);
         do {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             out.clear();
@@ -126,12 +133,16 @@ private:
     int m_port = 0;
     std::thread m_thread;
     mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
+    mutable std::condition_variable m_changed;
     bool m_stop = false;
     int m_client = -1;
     int m_connections = 0;
     std::string m_key;
     std::vector<SentFrame> m_frames;
+    // Markers as they go over the wire (settle), and the latest one that came in (they come
+    // in order).
+    mutable std::vector<std::string> m_markers;
+    long m_markerRead = -1;
     std::multimap<int, std::string> m_replies;
     std::mutex m_writeMutex;
     std::thread m_writer;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,12 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+    // TOLVANE_KEEP_FAILED=1 keeps a failed test's folder for a look at what it left.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (std::getenv("TOLVANE_KEEP_FAILED") && info && info->result()->Failed()) {
+        std::fprintf(stderr, "kept %s\n", m_path.c_str());
+        return;
+    }
     std::error_code ec;
     fs::remove_all(m_path, ec);
 }

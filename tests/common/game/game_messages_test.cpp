@@ -40,7 +40,7 @@ TEST(GameMessages, HeartBeatGoesOutWithoutSequenceNumber) {
     ClientToGSOnHeart();  // within 10 s: nothing more
     eng::Clock::setSource(nullptr);
     ASSERT_TRUE(server.waitForFrames(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    server.settle();
     auto sent = server.frames();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, pk::U2GS_HeartBeat::kId);

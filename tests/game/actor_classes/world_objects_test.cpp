@@ -101,7 +101,7 @@ TEST_F(WorldObjects, BuffObjectsAreAskedForOncePerVisit) {
     sent += requests.update(registry, eng::Point(590.5f, 200));  // gone
     EXPECT_EQ(sent, 3);
     ASSERT_TRUE(server.waitForFrames(3));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.settle();
     const auto frames = server.frames();
     ASSERT_EQ(frames.size(), 3u);
     const long long want[] = {31, 31, 32};

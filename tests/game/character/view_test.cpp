@@ -140,7 +140,7 @@ TEST_F(View, TheHerosWalkIsReportedInPiecesUnderTheRateLimit) {
     hero->GetRoutingModule()->AddTargetPath(eng::Point(300, 0));
     hero->update(0.01f);
     ASSERT_TRUE(server.waitForFrames(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.settle();
     const auto frames = server.frames();
     ASSERT_EQ(frames.size(), 2u);
     pk::PlayerMoveTo first, second;

@@ -203,7 +203,7 @@ TEST_F(HeroRecord, BloodPoolsAreAskedForOnceInTheirCoolDownAndBuffObjectsOncePer
     hero->setPosition(eng::Point(100, 100));          // and steps on it again
     for (int i = 0; i < 60; ++i) hero->update(0.1f);  // past the 10 s cool-down
     ASSERT_TRUE(server.waitForFrames(4));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.settle();
     const std::vector<int> want = {pk::U2GS_BloodPoolAddLife::kId, pk::U2GS_GetObjBuff::kId,
                                    pk::U2GS_GetObjBuff::kId, pk::U2GS_BloodPoolAddLife::kId};
     std::vector<int> got = idsOf(server);
@@ -236,7 +236,7 @@ TEST_F(HeroRecord, NoSuppliesOnExcludedMapsInLadderFightsOrForOtherPreferences) 
         hero->setperlife(c.hp, hero->GetGuidHp());
         hero->update(0.1f);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    server.settle();
     for (int id : idsOf(server)) EXPECT_NE(id, pk::U2GS_BloodPoolAddLife::kId);
     g_Net.closeSocket();
 }

@@ -61,7 +61,7 @@ TEST_F(MountPet, TwoTapsWithinASecondSendOneMountUp) {
     hero->setInMount(true);
     EXPECT_TRUE(mount->MountDownRequest());
     ASSERT_TRUE(server.waitForFrames(3));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.settle();
     int ups = 0, downs = 0;
     for (const auto& f : server.frames()) {
         ups += f.id == pk::U2GS_MountUpRequest::kId;

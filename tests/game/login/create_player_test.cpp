@@ -33,7 +33,7 @@ TEST_F(LoginTest, CreationChecksTheNameThenSendsTheRequest) {
     create->SendToCreatePlayer();
     EXPECT_EQ(g_strLastCreatePlayerName, "Newcomer");
     ASSERT_TRUE(gs.waitForFrames(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    gs.settle();
     pk::U2GS_RequestCreatePlayer expected;
     expected.name = "Newcomer";
     expected.camp = 2;

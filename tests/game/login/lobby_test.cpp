@@ -39,7 +39,7 @@ protected:
     }
     CCharLobbyState* lobby() { return dynamic_cast<CCharLobbyState*>(m_scene->GetState()); }
     std::vector<int> sentIds() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        m_gs.settle();
         std::vector<int> ids;
         for (const auto& f : m_gs.frames())
             if (f.id != 988) ids.push_back(f.id);

@@ -118,7 +118,7 @@ TEST_F(LoginTest, RenameSendsTheTypedName) {
     input->setText("NewName");
     onPlayerChangeNameBtnUP(nullptr, nullptr);
     ASSERT_TRUE(gs.waitForFrames(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    gs.settle();
     pk::U2GS_ChangePlayerName expected;
     expected.playerId = 77;
     expected.name = "NewName";

@@ -92,7 +92,7 @@ TEST_F(UseAllNotice, OnlyYesSendsTheUseAllKind) {
     UseItemReq(enMSG_Yes, nullptr, reinterpret_cast<void*>(intptr_t{2}));
     UseItemReq(enMSG_Yes, nullptr, reinterpret_cast<void*>(intptr_t{1}));
     ASSERT_TRUE(server->waitForFrames(2));
-    server->waitForFrames(3, 200);
+    server->settle();
     const auto frames = server->frames();
     ASSERT_EQ(frames.size(), 2u);
     for (size_t i = 0; i < frames.size(); ++i) {

@@ -133,7 +133,7 @@ TEST_F(MagicInfoPage, UpLimitUsesExactlyOneHeldItem) {
     detail(2, 0);
     window->open(-1);
     tap(infoPage()->findUI("Button11"));
-    m_server->waitForFrames(1, 500);
+    m_server->waitForFrames(1);
     int uses = 0;
     for (const auto& f : frames(0))
         if (f.id == pk::PlayerRequestUseItem::kId) ++uses;
