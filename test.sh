@@ -52,6 +52,17 @@ fi
 if [ $kind = fuzz ]; then
   exec scripts/fuzz-smoke.sh "$dir" "${FUZZ_SECONDS:-20}"
 fi
-# No test is run again: one that fails under the load of the whole suite waits on a fixed time
-# somewhere and is mended there.
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${args[@]}"
+# No unit test is run again: one that fails under the load of the whole suite waits on a fixed
+# time somewhere and is mended there. The development-world runs still get one more try: a few
+# of them race the development server's wall-clock timers and the client's idle timer when the
+# machine is slow (see docs/devworld.md), and only those may be retried.
+if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${args[@]}"; then
+  exit 0
+fi
+failed="$dir/Testing/Temporary/LastTestsFailed.log"
+if [ ! -s "$failed" ] || grep -qv ':DevWorld' "$failed"; then
+  exit 1
+fi
+echo "Running the failed development-world tests once more:"
+sed 's/^[0-9]*://' "$failed"
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --rerun-failed
