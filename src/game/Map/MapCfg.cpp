@@ -1,6 +1,9 @@
 #include "game/Map/MapCfg.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
@@ -81,6 +84,18 @@ uint8_t MapData::cellAt(int x, int y) const {
     return grid[static_cast<size_t>(x) + static_cast<size_t>(widthInCell) * (heightInCell - 1 - y)];
 }
 
+namespace {
+
+// A scene file counts y from the bottom; the game from the top. Worked out wide and held within
+// an int, so a position far outside the map stays far outside instead of overflowing.
+int flipY(int top, int fileY) {
+    const int64_t y = static_cast<int64_t>(top) - fileY;
+    return static_cast<int>(
+        std::clamp<int64_t>(y, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 bool MapData::parse(const unsigned char* data, size_t size) {
     SceneReader r(data, size);
     int nameLen = 0, w = 0, h = 0;
@@ -120,7 +135,7 @@ bool MapData::parse(const unsigned char* data, size_t size) {
                 Log::GetInstance()->error_out("map %d: scene file object %d cut short", mapId, i);
                 return false;
             }
-            o.y = height - fileY;
+            o.y = flipY(height, fileY);
             o.params.resize(static_cast<size_t>(params));
             for (int& p : o.params) r.readInt(p);
             if (o.kind == MapObject_Transport) transports.emplace_back(o);
@@ -142,7 +157,7 @@ bool MapData::parse(const unsigned char* data, size_t size) {
             Log::GetInstance()->error_out("map %d: scene file station %d cut short", mapId, i);
             return false;
         }
-        s.y = h - fileY;
+        s.y = flipY(h, fileY);
         for (int k = 0; k < reach; ++k) {
             int id = 0;
             r.readInt(id);

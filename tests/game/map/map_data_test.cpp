@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -75,6 +76,19 @@ TEST(MapData, ReadsGridObjectsAndStations) {
     EXPECT_EQ(d.stations[3].y, 4);  // H - y, not H - 1 - y
     ASSERT_EQ(d.stations[4].reach.size(), 1u);
     EXPECT_EQ(d.stations[4].reach[0].stationId, 3);
+}
+
+TEST(MapData, PositionsFarOutsideTheMapAreHeldWithinAnInt) {
+    SceneSpec s = sampleSpec();
+    constexpr int kLowest = std::numeric_limits<int>::min() + 2;
+    s.objects = {{2, 501, 40, kLowest, {}}, {2, 502, 40, std::numeric_limits<int>::max(), {}}};
+    s.stations = {{3, 1, kLowest, {4}}, {4, 2, 1, {3}}};
+    MapData d = parsed(testsupport::writeSceneFile(s));
+    ASSERT_EQ(d.objects.size(), 2u);
+    EXPECT_EQ(d.objects[0].y, std::numeric_limits<int>::max());
+    EXPECT_EQ(d.objects[1].y, 128 - std::numeric_limits<int>::max());
+    ASSERT_EQ(d.stations.count(3), 1u);
+    EXPECT_EQ(d.stations[3].y, std::numeric_limits<int>::max());
 }
 
 TEST(MapData, FileEndingAfterTheGridHasNoObjects) {
