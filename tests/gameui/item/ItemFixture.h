@@ -9,6 +9,7 @@
 #include "TableWriter.h"
 #include "common/ItemCfg.h"
 #include "engine/FileUtils.h"
+#include "engine/ResourceThread.h"
 #include "game/task/TaskFixture.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/Item/ItemBag.h"
@@ -38,6 +39,10 @@ class ItemFixture : public tasktest::TaskFixture {
 protected:
     void SetUp() override {
         TaskFixture::SetUp();
+        // The table's first use queues its own load on the resource thread: let that load end
+        // before the test writes its rows, or it may publish an earlier table over them.
+        ItemCfg::instance();
+        eng::ResourceThread::getInstance()->waitCallbackIdle();
         files = eng::FileUtils::getInstance();
         savedRoot = files->getResourceRoot();
         files->setResourceRoot(dir.path());
