@@ -51,10 +51,14 @@ void ItemCfg::postLoad() {
 }
 
 void ItemCfg::Load(const char*) {
-    init("item");
+    load("item", m_items.load(std::memory_order_acquire));
 }
 
 bool ItemCfg::init(const char* group) {
+    return load(group, nullptr);
+}
+
+bool ItemCfg::load(const char* group, const ItemMap* over) {
     Log* log = Log::GetInstance();
     if (!group) {
         log->error_out("ItemCfg::init false pszItemCfgName=NULL");
@@ -168,7 +172,10 @@ bool ItemCfg::init(const char* group) {
         std::lock_guard<std::mutex> lock(m_keepMutex);
         m_keep.push_back(std::move(items));
     }
-    m_items.store(published, std::memory_order_release);
+    if (!over)
+        m_items.store(published, std::memory_order_release);
+    else
+        m_items.compare_exchange_strong(over, published, std::memory_order_acq_rel);
     return true;
 }
 

@@ -120,6 +120,9 @@ public:
 
 private:
     bool allows(int id, int bit) const;
+    // With `over`, publishes only while the lookups still show `over`: the background load
+    // never covers rows published while it read.
+    bool load(const char* group, const ItemMap* over);
 
     std::atomic<const ItemMap*> m_items;
     // Every map ever published stays alive with the table, so a row pointer never dangles.

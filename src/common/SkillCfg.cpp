@@ -269,7 +269,7 @@ void SkillCfg::postLoad() {
 }
 
 void SkillCfg::Load(const char*) {
-    init("skill", "skill_effect");
+    load("skill", "skill_effect", m_data.load(std::memory_order_acquire));
 }
 
 bool SkillCfg::isRepeatSkillNote(NoteMap& notes, int group, const std::string& text, int skillId) {
@@ -286,12 +286,16 @@ bool SkillCfg::isRepeatSkillNote(NoteMap& notes, int group, const std::string& t
 }
 
 bool SkillCfg::init(const char* skillGroup, const char* effectGroup) {
+    return load(skillGroup, effectGroup, nullptr);
+}
+
+bool SkillCfg::load(const char* skillGroup, const char* effectGroup, Tables* over) {
     if (!skillGroup || !effectGroup) return false;
     auto tables = std::make_unique<Tables>();
     const bool found =
         withTable(skillGroup, "skill", [&](const TTable& t) { readSkills(t, effectGroup, *tables); });
     // Without the table the published one is empty, as a cleared one.
-    publish(std::move(tables));
+    publish(std::move(tables), over);
     return found;
 }
 
@@ -386,13 +390,16 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
     }
 }
 
-void SkillCfg::publish(std::unique_ptr<Tables> tables) {
+void SkillCfg::publish(std::unique_ptr<Tables> tables, Tables* over) {
     Tables* published = tables.get();
     {
         std::lock_guard<std::mutex> lock(m_keepMutex);
         m_keep.push_back(std::move(tables));
     }
-    m_data.store(published, std::memory_order_release);
+    if (!over)
+        m_data.store(published, std::memory_order_release);
+    else
+        m_data.compare_exchange_strong(over, published, std::memory_order_acq_rel);
 }
 
 const SkillInfo* SkillCfg::getSkillCfgData(int skillId) const {

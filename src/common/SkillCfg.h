@@ -193,8 +193,10 @@ private:
     const Tables& data() const { return *m_data.load(std::memory_order_acquire); }
     const SkillNoteInfo* noteFor(const SkillInfo* skill) const;
     void readSkills(const TTable& table, const char* effectGroup, Tables& tables);
-    // Hands the finished tables to the lookups (kept alive with the object).
-    void publish(std::unique_ptr<Tables> tables);
+    // Hands the finished tables to the lookups (kept alive with the object). With `over`, only
+    // when the lookups still show `over`: a load never covers tables published while it read.
+    void publish(std::unique_ptr<Tables> tables, Tables* over = nullptr);
+    bool load(const char* skillGroup, const char* effectGroup, Tables* over);
 
     std::atomic<Tables*> m_data;
     std::mutex m_keepMutex;
