@@ -60,7 +60,8 @@ public:
     static CCrossGuildUI* Instace();
     // The panel once built, else null; never builds it.
     static CCrossGuildUI* existing();
-    virtual ~CCrossGuildUI() = default;
+    // Frees the rows it built; the panel store destroys it at exit.
+    virtual ~CCrossGuildUI();
     void show(bool show);
     void selectPage(int page);
     void unInit();

@@ -165,6 +165,10 @@ void CCrossGuildUI::init() {
     selectPage(0);
 }
 
+CCrossGuildUI::~CCrossGuildUI() {
+    clearRows();
+}
+
 void CCrossGuildUI::clearRows() {
     deleteRows(m_awardItems);
     deleteRows(m_agendaItems);
