@@ -217,7 +217,8 @@ TEST_F(ContentCheck, ATextTheCodeWritesTooWideForItsWidgetFails) {
               "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"null2\", \"type\": \"text\", \"w\": " +
                   std::to_string(c.rewardWidth) + "}]}\n");
         write("content/data/tables/daily.json",
-              "{\"group\": \"daily\", \"tables\": [{\"name\": \"daily\", \"columns\": [\"id\", \"briefDesc\"],\n"
+              "{\"group\": \"daily\", \"tables\": [{\"name\": \"daily\", \"columns\": [\"id\", "
+              "\"briefDesc\"],\n"
               " \"rows\": [[1, \"" +
                   std::string(c.description) + "\"]]}]}\n");
         write("content/data/tables/playmenu.json",
