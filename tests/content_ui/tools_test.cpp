@@ -181,6 +181,13 @@ TEST_F(ContentCheck, ALabelTooNarrowForItsTextFails) {
         << errors;
     layout("\"text\": \"@long\", \"w\": 180", "panel.png");
     EXPECT_EQ(check(errors), 0) << errors;
+    // A button as tall as three lines still draws its caption on one line.
+    write(
+        "content/ui/layouts/P.json",
+        "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"ok\", \"type\": \"button\", \"w\": 170, \"h\": 80, "
+        "\"image\": \"panel.png\", \"text\": \"@long\"}]}\n");
+    EXPECT_NE(check(errors), 0);
+    EXPECT_NE(errors.find("ok \"A long caption\" breaks inside its box"), std::string::npos) << errors;
 }
 
 // Texts the code writes into a widget are held to the same rule: a reward name in the daily

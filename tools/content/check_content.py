@@ -9,7 +9,7 @@
    entry of content/ui/strings/UI_utf8str.json (the uiwriter enforces that as it writes).
 2. files: every picture a layout names, every file a table cell names ("x.png", "a/b.spd") and
    every file the code names literally ("Music/x.spd", "Icon/.../y.png") is produced.
-3. widths: every one-line label, tab or button of a layout holds its text on one line in the
+3. widths: every one-line label or tab and every button of a layout holds its text on one line in the
    game's font: the measure before its last letter (one text size plus the advances) stays
    below the box's width, so the rich text's line break never falls inside it.
 4. code texts: the same for the texts the code writes into a widget (the table _CODE_TEXTS): text
@@ -297,7 +297,9 @@ def check_widths(root, assets, layouts, strings, faults, counts):
             if text.startswith("@"):
                 text = strings.get(text[1:], "")
             text = visible(text)
-            if not text or "\n" in text or w.get("h", 0) >= 2 * height + 3:
+            # A label two lines high may wrap on purpose; a button's caption is one line however tall
+            # the button is (its picture takes the height).
+            if not text or "\n" in text or (t != 2 and w.get("h", 0) >= 2 * height + 3):
                 continue
             # A "text" widget is a rich text of its own: it draws its text at the default scale and
             # never reads the record's.
