@@ -181,6 +181,66 @@ TEST_F(ContentCheck, ALabelTooNarrowForItsTextFails) {
         << errors;
     layout("\"text\": \"@long\", \"w\": 180", "panel.png");
     EXPECT_EQ(check(errors), 0) << errors;
+    // A button as tall as three lines still draws its caption on one line.
+    write(
+        "content/ui/layouts/P.json",
+        "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"ok\", \"type\": \"button\", \"w\": 170, \"h\": 80, "
+        "\"image\": \"panel.png\", \"text\": \"@long\"}]}\n");
+    EXPECT_NE(check(errors), 0);
+    EXPECT_NE(errors.find("ok \"A long caption\" breaks inside its box"), std::string::npos) << errors;
+}
+
+// Texts the code writes into a widget are held to the same rule: a reward name in the daily
+// window's line, each of the two lines of an activity's description (the code turns its first
+// "\n") and a locked entry's level text in the cell the code makes.
+TEST_F(ContentCheck, ATextTheCodeWritesTooWideForItsWidgetFails) {
+    write("content/data/texts/ui_texts.json",
+          "{\"texts\": {\"36\": \"Notice\", \"4\": \"Experience\", \"2449\": \"Lv.%d\"}}\n");
+    write("content/ui/layouts/Daily_Base.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Info\", \"type\": \"scroll\", \"w\": 188}]}\n");
+    struct Case {
+        const char* what;
+        int rewardWidth;
+        const char* description;
+        int level;
+        const char* expected;  // empty: passes
+    };
+    // At 10 a letter (12 at the text scale) and text size 20: "Experience" needs 128, each
+    // description line 20 + 12 * (letters - 1) below 180 (the box less its inset of 8), "Lv.60"
+    // 68 and "Lv.100" 80 below the cell's 70.
+    const Case cases[] = {
+        {"all fit", 130, "Find the well\\\\nnear the mill.", 60, ""},
+        {"reward name", 120, "Find the well\\\\nnear the mill.", 60,
+         "\"Experience\" breaks inside Daily_list2.json null2 (the daily window's reward line"},
+        {"second line", 130, "Find the well\\\\nnear the mill by the river.", 60,
+         "daily.json:2: \"near the mill by the river.\" breaks inside Daily_Base.json Info"},
+        {"no break", 130, "Find the well near the mill.", 60,
+         "\"Find the well near the mill.\" breaks inside Daily_Base.json Info"},
+        {"lock level", 130, "Find the well\\\\nnear the mill.", 100,
+         "\"Lv.100\" breaks inside its box (a locked gameplay-menu entry"},
+    };
+    for (const Case& c : cases) {
+        write("content/ui/layouts/Daily_list2.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"null2\", \"type\": \"text\", \"w\": " +
+                  std::to_string(c.rewardWidth) + "}]}\n");
+        write("content/data/tables/daily.json",
+              "{\"group\": \"daily\", \"tables\": [{\"name\": \"daily\", \"columns\": [\"id\", "
+              "\"briefDesc\"],\n"
+              " \"rows\": [[1, \"" +
+                  std::string(c.description) + "\"]]}]}\n");
+        write("content/data/tables/playmenu.json",
+              "{\"group\": \"playmenu\", \"tables\": [{\"name\": \"playmenu\", \"columns\": [\"buttonID\", "
+              "\"Level\"],\n \"rows\": [[1, 1], [2, " +
+                  std::to_string(c.level) + "]]}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(status, 0) << c.what << ": " << errors;
+        } else {
+            EXPECT_NE(status, 0) << c.what;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << c.what << ": " << errors;
+        }
+    }
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
    entry of content/ui/strings/UI_utf8str.json (the uiwriter enforces that as it writes).
 2. files: every picture a layout names, every file a table cell names ("x.png", "a/b.spd") and
    every file the code names literally ("Music/x.spd", "Icon/.../y.png") is produced.
-3. widths: every one-line label, tab or button of a layout holds its text on one line in the
+3. widths: every one-line label or tab and every button of a layout holds its text on one line in the
    game's font: the measure before its last letter (one text size plus the advances) stays
    below the box's width, so the rich text's line break never falls inside it.
+4. code texts: the same for the texts the code writes into a widget (the table _CODE_TEXTS): text
+   numbers, a table column's cells or a text with a level of a table, in a layout's widget or a
+   box the code makes; a box that takes a break ("\\n" in a cell, the first one only) holds each
+   of its two lines.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -293,7 +297,9 @@ def check_widths(root, assets, layouts, strings, faults, counts):
             if text.startswith("@"):
                 text = strings.get(text[1:], "")
             text = visible(text)
-            if not text or "\n" in text or w.get("h", 0) >= 2 * height + 3:
+            # A label two lines high may wrap on purpose; a button's caption is one line however tall
+            # the button is (its picture takes the height).
+            if not text or "\n" in text or (t != 2 and w.get("h", 0) >= 2 * height + 3):
                 continue
             # A "text" widget is a rich text of its own: it draws its text at the default scale and
             # never reads the record's.
@@ -308,6 +314,85 @@ def check_widths(root, assets, layouts, strings, faults, counts):
                           % (os.path.relpath(path, root), lines.get(w.get("name"), 1), subst(w["name"], n),
                              text, int(measure), height, w.get("w", 0)))
     counts["labels too narrow"] = narrow
+
+
+# ---------------------------------------------------------------- 4. texts the code writes
+
+# Texts that the code writes into a widget, where it sets them: the box is a layout's widget
+# (less an inset) or one the code makes; "size" is the text size the code asks for (20 is the
+# default text); "breaks" says whether the code turns the first "\n" of a cell into a line break.
+_CODE_TEXTS = [
+    {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "the daily window's reward line",
+     "layout": "Daily_list2.json", "widget": "null2", "ids": [4, 1606, 5, 2310]},
+    {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "an activity's description",
+     "layout": "Daily_Base.json", "widget": "Info", "inset": 8, "size": 20,
+     "table": ("daily", "briefDesc"), "breaks": True},
+    {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "a dungeon's description",
+     "layout": "Daily_Base.json", "widget": "Info", "inset": 8, "size": 20,
+     "table": ("mapsetting", "descript")},
+    {"where": "src/gameui/MainPlayGuild/MainPlayGuild.cpp", "what": "a locked gameplay-menu entry",
+     "width": 70, "ids": [2449], "levels": ("playmenu", "Level")},
+    {"where": "src/gameui/GameMainUIButtons.cpp", "what": "a locked main-menu entry",
+     "width": 84, "ids": [1189], "levels": ("menu", "Level")},
+]
+
+
+def table_cells(root, name, column):
+    """[(file, line, cell)] of a column of the table called name in content/data/tables/."""
+    cells = []
+    for path in sorted(glob.glob(os.path.join(root, "content/data/tables/*.json"))):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for t in json.loads(text).get("tables", []):
+            if t.get("name") != name or column not in t.get("columns", []):
+                continue
+            i = t["columns"].index(column)
+            for row in t.get("rows", []):
+                cell = row[i] if i < len(row) else None
+                if isinstance(cell, (str, int)) and not isinstance(cell, bool):
+                    pos = text.find(json.dumps(cell, ensure_ascii=False)) if isinstance(cell, str) else -1
+                    cells.append((path, line_of(text, pos) if pos >= 0 else 1, cell))
+    return cells
+
+
+def check_code_texts(root, layouts, measure, faults, counts):
+    boxes = {}
+    for path, desc in layouts:
+        for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
+            boxes[(os.path.basename(path), subst(w.get("name", ""), n))] = w.get("w", 0)
+    texts = load_json(os.path.join(root, "content/data/texts/ui_texts.json"))["texts"]
+    narrow = 0
+    for c in _CODE_TEXTS:
+        if "layout" in c:
+            if (c["layout"], c["widget"]) not in boxes:
+                continue
+            width = boxes[(c["layout"], c["widget"])] - c.get("inset", 0)
+            box = "%s %s" % (c["layout"], c["widget"])
+        else:
+            width, box = c["width"], "its box"
+        samples = []  # (file, line, text)
+        if "table" in c:
+            samples = [(p, n, v) for p, n, v in table_cells(root, *c["table"]) if isinstance(v, str)]
+        for i in c.get("ids", []):
+            words = texts.get(str(i))
+            if words is None:
+                continue
+            where = os.path.join(root, "content/data/texts/ui_texts.json")
+            levels = [v for _, _, v in table_cells(root, *c["levels"]) if isinstance(v, int)] if "levels" in c else []
+            samples += [(where, 1, words.replace("%d", str(v))) for v in sorted(set(levels))] or [(where, 1, words)]
+        for path, line, text in samples:
+            text = visible(text)
+            if not text or text == "0":
+                continue
+            lines = text.split("\\n", 1) if c.get("breaks") else [text]
+            for part in lines:
+                need = measure(part, c.get("size", 20))
+                if part and need >= width:
+                    narrow += 1
+                    faults.append("%s:%d: \"%s\" breaks inside %s (%s, set by %s): it needs a width above %d, "
+                                  "the box is %d" % (os.path.relpath(path, root), line, part, box, c["what"],
+                                                     c["where"], int(need), width))
+    counts["code texts too wide"] = narrow
 
 
 # ---------------------------------------------------------------- main
@@ -328,6 +413,12 @@ def main(argv):
     check_texts(root, files, faults, counts)
     check_files(root, files, a.assets, layouts, faults, counts)
     check_widths(root, a.assets, layouts, strings, faults, counts)
+    height, advances = read_font(os.path.join(a.assets, "Font/ms_font.fnt"))
+    fallback = advances.get(ord("?"), height // 2)
+    # At text size 20 (the default) a letter advances its font advance times the text scale.
+    measure = lambda t, size: size + sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE * size / 20.0
+                                         for ch in t[:-1])
+    check_code_texts(root, layouts, measure, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():
