@@ -59,12 +59,12 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
     const std::string corin = clientLogIn(run, "sdcard");
     const std::string dessa = clientLogIn(run, "sdcard2");
     EXPECT_TRUE(devworld::inOrder(
-        corin, {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
-                "team window: open, 2 members", "mail: mail to Dessa sent", "mail: send result 0",
-                "CCheckPlayerUI: showing Dessa", "guild: create request Briar", "guild: created guild ",
-                "guild: applicant dialog shows 1 applicants", "guild: applicant ", "guild: notice sent",
-                "guild: shout text sent", "guild: shout on", "marriage window opened",
-                "marriage info: spouse "}))
+        corin,
+        {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
+         "team window: open, 2 members", "mail: mail to Dessa sent", "mail: send result 0",
+         "CCheckPlayerUI: showing Dessa", "guild: create request Briar", "guild: created guild ",
+         "guild: applicant dialog shows 1 applicants", "guild: applicant ", "guild: notice sent",
+         "guild: shout text sent", "guild: shout on", "marriage window opened", "marriage info: spouse "}))
         << corin;
     EXPECT_TRUE(devworld::inOrder(
         dessa, {"CFriend: friend request from ", "CFriend: contact ", "team: 2 members, leader Corin",

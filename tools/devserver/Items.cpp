@@ -367,7 +367,8 @@ std::vector<BagChange> ItemBook::wear(int64_t playerId, int64_t id, bool on, int
         out.push_back({BagChange::Kind::moved, *s});
         // A swap sent as take-off then put-on: the piece taken off moves into the freed cell,
         // after the new piece left it, so that no cell shows a piece twice.
-        Stack* off = last.location == worn && last.slot == r->detailedType ? find(playerId, last.id) : nullptr;
+        Stack* off =
+            last.location == worn && last.slot == r->detailedType ? find(playerId, last.id) : nullptr;
         if (off && off->id != id && off->location == 0 && off->cell == last.cell) {
             off->cell = freed;
             save(playerId, *off);
