@@ -150,7 +150,7 @@ void CCommentUI::setItem(int n, int itemId, int count) {
         cell->addChild(icon, 0);
         icon->setPosition((cell->getWidth() - icon->getWidth()) / 2,
                           (cell->getHeight() - icon->getHeight()) / 2);
-        icon->setImage("Icon/ItemIcon/" + item->iconFile, false);
+        icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
     }
     cell->setTag(itemId);
     cell->setPlayEffect(true);

@@ -200,7 +200,7 @@ void CompoundUI::updateItemByLockStatus(int madeItemId) {
         const ItemData* row = itemRow(ids[k]);
         if (!row) continue;
         if (UI* icon = m_icons[k + 1]) {
-            icon->setImage("Icon/ItemIcon/" + row->iconFile, false);
+            icon->setImageByFullPath("Icon/ItemIcon/" + row->iconFile, false);
             icon->setVisible(true);
             m_needIds[k] = ids[k];
         }
@@ -243,7 +243,7 @@ void CompoundUI::updateItemByLockStatus(int madeItemId) {
 
     if (const ItemData* product = itemRow(madeItemId)) {
         if (m_icons[0]) {
-            m_icons[0]->setImage("Icon/ItemIcon/" + product->iconFile, false);
+            m_icons[0]->setImageByFullPath("Icon/ItemIcon/" + product->iconFile, false);
             m_icons[0]->setVisible(true);
         }
         if (m_itemName) m_itemName->setText(product->name, 16, 33);

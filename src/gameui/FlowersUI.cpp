@@ -103,7 +103,7 @@ bool CFlowersUI::init() {
         cell->setEvent(TEventType_TouchEnded, &OnFlowersItemSelect,
                        reinterpret_cast<void*>(asData(f.ItemID)));
         if (const ItemData* item = ItemCfg::instance()->findItemDataByID(f.ItemID)) {
-            icon->setImage("Icon/ItemIcon/" + item->iconFile, false);
+            icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
             SetQualityAnim(cell, nullptr, item, 1, 1.f, 1.f);
             if (item->maxAmount != 0) icon->setText(std::to_string(item->maxAmount), 0, 68);
         }

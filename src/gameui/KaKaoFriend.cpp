@@ -259,7 +259,7 @@ void CKaKaoFriend::UpdateAwardPage() {
             cell->removeAllChildrenWithCleanup(true);
             cell->setTag(0);
             if (const ItemData* item = ItemCfg::instance()->findItemDataByID(row.item)) {
-                cell->setImage("Icon/ItemIcon/" + item->iconFile, false);
+                cell->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
                 cell->setTag(row.item);
                 cell->setText(format("%lld", row.itemnum), 0, 68);
             }

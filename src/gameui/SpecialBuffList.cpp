@@ -122,7 +122,7 @@ void CSpecialBuffList::setBuffIcon() {
         record.type = 2;
         UI* icon = record.createUI();
         if (!icon) continue;
-        icon->setImage("Icon/ItemIcon/" + item->iconFile, false);
+        icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
         icon->setSize(kIconSize, kIconSize);
         icon->setTag(type);
         icon->setEvent(TEventType_TouchEnded, &CSpecialBuffList::OnBtnToLookBuffInfo, nullptr);

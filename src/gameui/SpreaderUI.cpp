@@ -82,7 +82,7 @@ void fillCell(UI* cell, int itemId, int count) {
         icon->setPosition(3, 3);
         icon->setIgnoreTouch(true);
         cell->addChild(icon, 0);
-        icon->setImage("Icon/ItemIcon/" + item->iconFile, false);
+        icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
     }
     char text[16];
     std::snprintf(text, sizeof text, "%d", count);

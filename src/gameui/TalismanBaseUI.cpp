@@ -341,7 +341,7 @@ UI* CreateGirdIconChild(UI* cell, int size) {
 bool ShowTalismanItemCell(UI* cell, int itemId) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (!cell || !item) return false;
-    if (UI* icon = cell->findUI("item")) icon->setImage("Icon/ItemIcon/" + item->iconFile, false);
+    if (UI* icon = cell->findUI("item")) icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
     cell->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(itemId)));
     SetQualityAnim(cell, nullptr, item, 1, 1.f, 1.f);
     return true;

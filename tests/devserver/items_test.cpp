@@ -160,6 +160,58 @@ TEST_F(ItemsTest, UsingWearingSellingAndDestroyingAnswerAsTheRowsSay) {
     EXPECT_EQ(gone.id, find(3001)->id);
 }
 
+TEST_F(ItemsTest, ASwapSentAsTakeOffThenPutOnLeavesTheTakenOffPieceInTheFreedCell) {
+    ASSERT_TRUE(startWithTables());
+    FrameClient gs(ports().game);
+    enterWorld(gs, "swapper");
+    // The sword goes on from cell 0; four pelts make a second weapon, which lands in cell 0.
+    gs.send(pk::RequestPlayerEquipPutOnNew{find(2001)->id, 1});
+    pk::PlayerItemLocationCellChanged moved;
+    ASSERT_TRUE(gs.receive(moved));
+    gs.send(pk::StartCompound{2005, 0, 0});
+    pk::PlayerGetItem made;
+    ASSERT_TRUE(gs.receive(made));
+    ASSERT_EQ(made.info.cell, 0);
+    const int64_t sword = find(2001)->id, blade = made.info.id, vest = find(2101)->id;
+
+    // The client swaps as take-off, then put-on: the sword first lands in the first free cell
+    // (the one the used pelts left), then moves into the cell the blade leaves, after the blade.
+    gs.send(pk::RequestPlayerEquipPutOnNew{sword, 0});
+    ASSERT_TRUE(gs.receive(moved));
+    EXPECT_EQ(moved.id, sword);
+    EXPECT_EQ(moved.location, 0);
+    const int landed = moved.cell;
+    EXPECT_NE(landed, 0);
+    gs.send(pk::RequestPlayerEquipPutOnNew{blade, 1});
+    struct Want {
+        int64_t id;
+        int location, cell;
+    };
+    for (const Want& w : {Want{blade, 6, 0}, Want{sword, 0, 0}}) {
+        ASSERT_TRUE(gs.receive(moved)) << w.id;
+        EXPECT_EQ(moved.id, w.id);
+        EXPECT_EQ(moved.location, w.location) << w.id;
+        EXPECT_EQ(moved.cell, w.cell) << w.id;
+    }
+
+    // A take-off followed by a put-on of another slot leaves the taken-off piece where it landed:
+    // the vest's move is the only one, and the next entry finds the blade in the first free cell.
+    gs.send(pk::RequestPlayerEquipPutOnNew{blade, 0});
+    ASSERT_TRUE(gs.receive(moved));
+    EXPECT_EQ(moved.id, blade);
+    EXPECT_EQ(moved.cell, landed);
+    gs.send(pk::RequestPlayerEquipPutOnNew{vest, 1});
+    ASSERT_TRUE(gs.receive(moved));
+    EXPECT_EQ(moved.id, vest);
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    readEntry(gs);
+    ASSERT_NE(find(2005), nullptr);
+    EXPECT_EQ(find(2005)->cell, landed);
+    ASSERT_NE(find(2001), nullptr);
+    EXPECT_EQ(find(2001)->cell, 0);
+    ASSERT_NE(find(2101, 6), nullptr);
+}
+
 TEST_F(ItemsTest, SortingMergesStacksAndStorageWaitsForItsPassword) {
     ASSERT_TRUE(startWithTables());
     FrameClient gs(ports().game);

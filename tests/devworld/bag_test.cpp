@@ -1,7 +1,7 @@
 // The bag in the development world: the hero, struck twice by the wolf east of the square, opens
 // the bag from its portrait on the new hero's kit, drinks a potion (the server heals it and the
-// stack shrinks), puts the training sword on from its equipment tooltip, sees the fang blade's
-// tooltip beside the worn sword and the wolfhide vest's suit tooltip.
+// stack shrinks), puts the training sword on from its equipment tooltip, sees the fang blade in
+// the cell the sword left, its tooltip beside the worn sword, and the wolfhide vest's suit tooltip.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,13 @@ TEST(DevWorldBag, APotionFromTheBagHealsAndAnEquipmentTooltipPutsTheSwordOn) {
     const size_t used = server.find("uses 1 of cell 0/5 (item 1001): 0, life 120", struck);
     EXPECT_NE(used, std::string::npos) << server;
     // The equip button of the sword's tooltip put the first stack (the class weapon) on.
-    EXPECT_NE(server.find("puts on 5000000000: 0"), std::string::npos) << server;
+    // It went as the client swaps, take-off then put-on, and the fang blade taken off ended in
+    // the cell the sword left, not after the last stack.
+    const size_t off = server.find("takes off 5000000010: 0");
+    ASSERT_NE(off, std::string::npos) << server;
+    const size_t on = server.find("puts on 5000000000: 0", off);
+    ASSERT_NE(on, std::string::npos) << server;
+    EXPECT_NE(server.find("has 5000000010 in bag cell 0", on), std::string::npos) << server;
     // The bag opened over the world; the potion's count and the bar changed with the use; the
     // sword's tooltip gave way to the blade's beside the worn sword.
     EXPECT_GT(changed(run + "/bag-potion.png", run + "/bag-used.png"), 0.0);

@@ -1,8 +1,9 @@
 // Two clients in the development world going the social path: Corin (the first client) adds
 // Dessa (the second) as a friend, invites her to a team, mails her a potion and each inspects
 // the other; then Corin founds a guild, Dessa applies from the list, Corin approves her, makes
-// her an elder, posts a notice and switches the recruiting shout on. The game server keeps the
-// lists, the team, the mail and the guild and logs every step.
+// her an elder, posts a notice and switches the recruiting shout on; last Corin proposes at the
+// wedding matron and Dessa says yes. The game server keeps the lists, the team, the mail, the
+// guild and the marriage and logs every step.
 
 #include <string>
 
@@ -51,22 +52,25 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
                  "\"Dessa\" joins guild \"Briar\" (2 members)", "rank 1 in guild \"Briar\": done",
                  "\"Corin\" changes the notice of guild \"Briar\": Wolf hunt at dusk",
                  "\"Corin\" guild \"Briar\" shout on: \"Briar recruits hunters!\"",
-                 "\"Corin\" on world: \"Briar recruits hunters!\" to 2 player(s)"}))
+                 "\"Corin\" on world: \"Briar recruits hunters!\" to 2 player(s)", "\"Corin\" proposes to ",
+                 "\"Dessa\" marries \"Corin\""}))
         << server;
     EXPECT_EQ(server.find("refuses the team"), std::string::npos) << server;
     const std::string corin = clientLogIn(run, "sdcard");
     const std::string dessa = clientLogIn(run, "sdcard2");
     EXPECT_TRUE(devworld::inOrder(
-        corin, {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
-                "team window: open, 2 members", "mail: mail to Dessa sent", "mail: send result 0",
-                "CCheckPlayerUI: showing Dessa", "guild: create request Briar", "guild: created guild ",
-                "guild: applicant dialog shows 1 applicants", "guild: applicant ", "guild: notice sent",
-                "guild: shout text sent", "guild: shout on"}))
+        corin,
+        {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
+         "team window: open, 2 members", "mail: mail to Dessa sent", "mail: send result 0",
+         "CCheckPlayerUI: showing Dessa", "guild: create request Briar", "guild: created guild ",
+         "guild: applicant dialog shows 1 applicants", "guild: applicant ", "guild: notice sent",
+         "guild: shout text sent", "guild: shout on", "marriage window opened", "marriage info: spouse "}))
         << corin;
     EXPECT_TRUE(devworld::inOrder(
         dessa, {"CFriend: friend request from ", "CFriend: contact ", "team: 2 members, leader Corin",
                 "mail: new mail", "mail: 1 mails listed", "mail: attachment of mail ",
-                "CCheckPlayerUI: showing Corin", "guild: asked to join guild ", "guild: joined guild "}))
+                "CCheckPlayerUI: showing Corin", "guild: asked to join guild ", "guild: joined guild ",
+                "marriage proposal from ", "marriage info: spouse "}))
         << dessa;
     devworld::expectScreens(run,
                             {"social-a-friends.png",
@@ -88,6 +92,10 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
                              "social-a-guildinfo.png",
                              "social-b-guildlist.png",
                              "social-b-guildinfo.png",
+                             "social-a-matron.png",
+                             "social-a-married.png",
+                             "social-b-proposal.png",
+                             "social-b-married.png",
                              "last.png",
                              "last2.png"},
                             r.output);
@@ -105,6 +113,10 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
     EXPECT_GT(devworld::changed(run + "/social-a-members.png", run + "/social-a-applicants.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/social-a-guild.png", run + "/social-a-guildinfo.png"), 0.005);
     EXPECT_GT(devworld::changed(run + "/social-b-guildlist.png", run + "/social-b-guildinfo.png"), 0.02);
+    // The marriage window at the matron, and the proposal's answer window over Dessa's world.
+    EXPECT_GT(devworld::changed(run + "/social-a-guildinfo.png", run + "/social-a-matron.png"), 0.05);
+    EXPECT_GT(devworld::changed(run + "/social-b-end.png", run + "/social-b-proposal.png"), 0.02);
+    EXPECT_GT(devworld::changed(run + "/social-b-proposal.png", run + "/social-b-married.png"), 0.02);
 }
 
 }  // namespace

@@ -120,6 +120,10 @@ void DevServer::setUpItems() {
         const std::vector<BagChange> changes = m_items.wear(c.playerId, id, on, result);
         log("game: client %d: \"%s\" %s %lld: %d", c.serial, c.name.c_str(), on ? "puts on" : "takes off",
             static_cast<long long>(id), result);
+        for (const BagChange& b : changes)
+            if (b.kind == BagChange::Kind::moved && b.stack.location == 0)
+                log("game: client %d: \"%s\" has %lld in bag cell %d", c.serial, c.name.c_str(),
+                    static_cast<long long>(b.stack.id), b.stack.cell);
         m_refused = result != 0;
         sendBagChanges(c, changes);
     };

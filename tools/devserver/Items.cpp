@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "DevLog.h"
 #include "JsonSource.h"
@@ -347,6 +348,8 @@ std::vector<BagChange> ItemBook::wear(int64_t playerId, int64_t id, bool on, int
     result = -1;
     if (!s || worn < 0) return {};
     std::vector<BagChange> out;
+    State::TakenOff& taken = of(playerId).takenOff;
+    const State::TakenOff last = std::exchange(taken, State::TakenOff{});
     if (on) {
         if (s->location != 0) return {};
         const int freed = s->cell;
@@ -360,12 +363,25 @@ std::vector<BagChange> ItemBook::wear(int64_t playerId, int64_t id, bool on, int
         s->location = worn;
         s->cell = r->detailedType;
         s->bound = true;
-    } else {
-        const int cell = firstFreeCell(playerId, 0);
-        if (s->location != worn || cell < 0) return {};
-        s->location = 0;
-        s->cell = cell;
+        save(playerId, *s);
+        out.push_back({BagChange::Kind::moved, *s});
+        // A swap sent as take-off then put-on: the piece taken off moves into the freed cell,
+        // after the new piece left it, so that no cell shows a piece twice.
+        Stack* off =
+            last.location == worn && last.slot == r->detailedType ? find(playerId, last.id) : nullptr;
+        if (off && off->id != id && off->location == 0 && off->cell == last.cell) {
+            off->cell = freed;
+            save(playerId, *off);
+            out.push_back({BagChange::Kind::moved, *off});
+        }
+        result = 0;
+        return out;
     }
+    const int cell = firstFreeCell(playerId, 0);
+    if (s->location != worn || cell < 0) return {};
+    taken = State::TakenOff{s->id, worn, s->cell, cell};
+    s->location = 0;
+    s->cell = cell;
     save(playerId, *s);
     out.push_back({BagChange::Kind::moved, *s});
     result = 0;

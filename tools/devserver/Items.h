@@ -113,6 +113,12 @@ public:
         bool fresh = false;        // first seen in this run: no kept state
         int compoundExp = 0;
         int compoundLevel = 1;
+        // The piece the last take-off put into the bag: the client swaps a worn piece as a
+        // take-off followed by a put-on of the same slot.
+        struct TakenOff {
+            int64_t id = 0;
+            int location = -1, slot = -1, cell = -1;
+        } takenOff;
     };
     State& of(int64_t playerId);
     // The money of a character first seen from now on.
@@ -135,8 +141,9 @@ public:
     // Requests; each returns the changes to send, and a result (0 success, below 0 refused).
     std::vector<BagChange> destroy(int64_t playerId, int64_t id, int& result);
     std::vector<BagChange> sell(int64_t playerId, int64_t id, int& result);
-    // Puts a piece of equipment on (its slot's worn piece goes to the bag cell it leaves) or
-    // takes it off into the first free bag cell.
+    // Puts a piece of equipment on (its slot's worn piece goes to the bag cell it leaves, and so
+    // does the piece the previous take-off moved out of that slot when it still lies where it
+    // landed) or takes it off into the first free bag cell.
     std::vector<BagChange> wear(int64_t playerId, int64_t id, bool on, int& result);
     // Moves a bag or storage cell's stack (count pieces; all when count is 0 or more) to the
     // other container.

@@ -44,7 +44,7 @@ UI* putIcon(UI* cell, const ItemData& item) {
     rec.height = 58;
     UI* icon = rec.createUI();
     if (!icon) return nullptr;
-    icon->setImage(SafeFormat("Icon/ItemIcon/%s", item.iconFile), false);
+    icon->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", item.iconFile), false);
     icon->setPosition(5, 5);
     cell->addChild(icon);
     SetQualityAnim(cell, nullptr, &item, 1, 1.f, 1.f);

@@ -136,7 +136,7 @@ void addEffectToUI(UI* cell, const std::string& icon, int quality, int itemId) {
     item->setUserData(contest::intData(itemId));
     item->setEvent(TEventType_TouchEnded, OnBtnSlelectItem, nullptr);
     cell->addChild(item);
-    item->setImage(SafeFormat("Icon/ItemIcon/%s", icon), false);
+    item->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", icon), false);
     _drawQualityEffect(item, quality);
 }
 

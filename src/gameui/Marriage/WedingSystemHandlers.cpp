@@ -272,6 +272,8 @@ void pk::OnGS2U_UpdateMarryInfo(pk::GS2U_UpdateMarryInfo* msg) {
     const long long affectedId = msg->spouseId != 0 ? msg->spouseId : hero->getComponionId();
     hero->setComponionId(msg->spouseId);
     hero->setRingId(msg->ringId);
+    Log::GetInstance()->info_out("marriage info: spouse %lld, ring %d", static_cast<long long>(msg->spouseId),
+                                 msg->ringId);
     ActorManager* actors = ActorManager::current();
     if (auto* player =
             actors && affectedId != 0 ? dynamic_cast<CPlayer*>(actors->FindActor(affectedId)) : nullptr) {

@@ -351,7 +351,7 @@ void CVitalityConvert::setConvertItemInfo() {
                 item->setText("");
                 continue;
             }
-            item->setImage(SafeFormat("Icon/ItemIcon/%s", data->iconFile.c_str()), false);
+            item->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", data->iconFile.c_str()), false);
             cell->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(data->id)));
             SetQualityAnim(item, nullptr, data, 1, 1.f, 1.f);
             item->setText(SafeFormat("%d", reward.count), 0, 68);

@@ -5,7 +5,11 @@
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITree.h"
+#include "engine/Texture2D.h"
 #include "gameui/GameMainUI.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
+#include "support/PackWriter.h"
 
 namespace {
 
@@ -153,6 +157,28 @@ TEST_F(Compound, AmountsShowNeededBeforeOwnedAndBoundStockLocksEverything) {
     for (int i = 1; i <= 4; ++i)
         EXPECT_FALSE(widget("CompoundFrameBaseLock" + std::to_string(i))->isVisible()) << i;
     EXPECT_FALSE(m_window->getMakeItemBindedFlags());
+}
+
+TEST_F(Compound, TheProductAndMaterialIconsAreTheItemIconFiles) {
+    // Only the item icon folder holds the pictures (told apart by their width): no pack frame and
+    // no copy elsewhere.
+    testsupport::GLTestContext gl{uitest::kWinW, uitest::kWinH};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    const std::string root = eng::FileUtils::getInstance()->getResourceRoot();
+    for (const auto& [file, w] : {std::pair<const char*, int>{"i1001", 12}, {"i3001", 20}})
+        ASSERT_TRUE(
+            testsupport::writeFile(root + "/Icon/ItemIcon/" + file + ".pvr.ccz",
+                                   testsupport::encodePvrCcz(w, w, testsupport::solidRgba(w, w, 9, 9, 9))));
+    select(crafttest::kPotion);
+    for (const auto& [name, w] :
+         {std::pair<const char*, int>{"CompoundFrameBase1Image", 12}, {"CompoundFrameBase2Image", 20}}) {
+        UI* icon = widget(name);
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_TRUE(icon->isVisible()) << name;
+        const eng::Texture2D* picture = icon->getIconTex();
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(static_cast<int>(picture->getContentSize().width), w) << name;
+    }
 }
 
 TEST_F(Compound, AMaterialNotOwnedAtAllIsLockedUnlessOnlyUnboundCounts) {
