@@ -72,6 +72,8 @@ struct CampState {
     int state = 0;  // 0 none, 1 enrolled, 2 may enter, 3 fighting, 4 end
     int step = 0;   // scores sent in the fight
     EventClock::time_point next;
+    bool looked = false;  // the result list was asked for in this fight
+    EventClock::time_point lookedAt;
     int returnMap = 0, returnX = 0, returnY = 0;
     int kills = 0;
 };
