@@ -19,7 +19,9 @@ struct EventSettings {
     // Each question's time: the client's quiz window reads for 9 s and answers for 10 s before
     // it sends the answer, so a question lasts longer than that.
     int quizStepMs = 26000;
-    int quizCountDownMs = 3000;  // before the first question (never longer than a question)
+    // Before the first question (never longer than a question): long enough for a slow client
+    // to fold its chat, where the quiz was started, and open the quiz window from its icon.
+    int quizCountDownMs = 15000;
     int ladderFightMs = 3000;    // from the duel's start to its result
     int campStepMs = 3000;       // between two camp battlefield states or scores
     int bossMap = 46;            // the world boss's map
