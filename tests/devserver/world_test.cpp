@@ -352,14 +352,14 @@ TEST(WalkedTo, APointOnThePathAtThePaceOrItsEnd) {
         int pace;
         std::pair<int, int> at;
     } cases[] = {
-        {path, ms(0), 200, {0, 0}},         // just set off
-        {path, ms(250), 200, {50, 0}},      // half the first leg
-        {path, ms(500), 200, {100, 0}},     // at the turn
-        {path, ms(1000), 200, {100, 100}},  // along the second leg
-        {path, ms(1500), 200, {100, 200}},  // the end, exactly
-        {path, ms(90000), 200, {100, 200}}, // long since there: it stays at the end
-        {{}, ms(1000), 200, {0, 0}},        // no walk: where it was
-        {path, ms(1000), 0, {0, 0}},        // no pace: nowhere
+        {path, ms(0), 200, {0, 0}},                      // just set off
+        {path, ms(250), 200, {50, 0}},                   // half the first leg
+        {path, ms(500), 200, {100, 0}},                  // at the turn
+        {path, ms(1000), 200, {100, 100}},               // along the second leg
+        {path, ms(1500), 200, {100, 200}},               // the end, exactly
+        {path, ms(90000), 200, {100, 200}},              // long since there: it stays at the end
+        {{}, ms(1000), 200, {0, 0}},                     // no walk: where it was
+        {path, ms(1000), 0, {0, 0}},                     // no pace: nowhere
         {{{0, 0}, {30, -40}}, ms(100), 250, {15, -20}},  // a repeated point, then a slant leg
     };
     for (const auto& c : cases) {

@@ -546,7 +546,8 @@ void DevServer::setUpEvents() {
     m_game.on<srv::U2GS_RequestBattleResultList>([this, inWorld](srv::U2GS_RequestBattleResultList&) {
         Client* c = inWorld("battlefield result list");
         if (!c) return;
-        if (auto own = m_events.camp.find(c->playerId); own != m_events.camp.end() && own->second.state == 3) {
+        if (auto own = m_events.camp.find(c->playerId);
+            own != m_events.camp.end() && own->second.state == 3) {
             own->second.looked = true;
             own->second.lookedAt = EventClock::now();
         }

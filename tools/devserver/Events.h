@@ -22,13 +22,13 @@ struct EventSettings {
     // Before the first question (never longer than a question): long enough for a slow client
     // to fold its chat, where the quiz was started, and open the quiz window from its icon.
     int quizCountDownMs = 15000;
-    int ladderFightMs = 3000;    // from the duel's start to its result
-    int campStepMs = 3000;       // between two camp battlefield states or scores
-    int bossMap = 46;            // the world boss's map
-    int bossMonster = 9;         // the boss's monster data id; the map's other monsters are its guards
-    int duelMap = 44;            // where ladder duels are fought
-    int campMap = 45;            // the camp battlefield
-    int wheelSeed = 7;           // where the lucky wheel's first spin stops (0..17); later ones follow
+    int ladderFightMs = 3000;  // from the duel's start to its result
+    int campStepMs = 3000;     // between two camp battlefield states or scores
+    int bossMap = 46;          // the world boss's map
+    int bossMonster = 9;       // the boss's monster data id; the map's other monsters are its guards
+    int duelMap = 44;          // where ladder duels are fought
+    int campMap = 45;          // the camp battlefield
+    int wheelSeed = 7;         // where the lucky wheel's first spin stops (0..17); later ones follow
 };
 
 // The lucky wheel of one player: the lamps won since its last reset, in the order won.
