@@ -55,8 +55,8 @@ fi
 # Tests wait on events or log lines with deadlines, so a test that fails under the load of the
 # whole suite has a fixed wait or a race somewhere to mend. A failed test gets one more try only
 # so that such a find does not hold back the rest, and the list of what needed it is printed
-# first. Some development-world runs still race the development server's wall-clock timers and
-# the client's idle sit-down on a slow machine (see docs/devworld.md).
+# first. A few development-world runs can still fail on a heavily loaded machine (see
+# docs/devworld.md, "Runs on a slow machine").
 if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${args[@]}"; then
   exit 0
 fi

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -545,9 +546,14 @@ TEST_F(EventsTest, TheCampBattlefieldRunsItsStatesAndScores) {
     gs->send(pk::U2GS_EnRollCampusBattle{0, 0});
     ASSERT_TRUE(gs->receive(enrolled));
     EXPECT_EQ(enrolled.result, -1) << "enrolled already";
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    const Clock::time_point enrolledAt = Clock::now();
     pk::GS2U_NowCanEnterBattle open;
     ASSERT_TRUE(gs->receive(open));
     EXPECT_EQ(open.mapDataId, 45);
+    // Never looked at, the enrolment opens ten steps on.
+    EXPECT_GE(Clock::now() - enrolledAt, milliseconds(10 * 200 - 100));
     gs->send(pk::U2GS_SureEnterBattle{0});
     ASSERT_TRUE(gs->receive(entered));
     EXPECT_EQ(entered.result, 0);
@@ -564,8 +570,11 @@ TEST_F(EventsTest, TheCampBattlefieldRunsItsStatesAndScores) {
         EXPECT_EQ(score.firstScore, e[0]);
         EXPECT_EQ(score.secondScore, e[1]);
     }
+    const Clock::time_point lastScoreAt = Clock::now();
     pk::GS2U_BattleEnd end;
     ASSERT_TRUE(gs->receive(end));
+    // Without a look at the result list the fight ends ten steps after its last score.
+    EXPECT_GE(Clock::now() - lastScoreAt, milliseconds(9 * 200));
     pk::BattleResultList results;
     ASSERT_TRUE(gs->receive(results));
     ASSERT_EQ(results.results.size(), 2u);
@@ -580,6 +589,57 @@ TEST_F(EventsTest, TheCampBattlefieldRunsItsStatesAndScores) {
     gs->send(pk::U2GS_HeartBeat{});
     const Frames f = framesUntil(*gs, pk::GS2U_HeartBeatAck::kId);
     EXPECT_FALSE(has(f, pk::ChangeMap::kId));
+}
+
+// A slow client sees each step in turn: the battlefield opens two steps after the player's look
+// at the enrolment and the fight ends two steps after its look at the result list, far sooner
+// than for a player who never looks.
+TEST_F(EventsTest, TheCampBattlefieldWaitsForThePlayersLooks) {
+    devserver::Options o = eventOptions();
+    o.events.campStepMs = 500;
+    ASSERT_TRUE(startServer(o));
+    std::unique_ptr<FrameClient> gs;
+    enterPreset(gs, "ladder1");
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    gs->send(command("@camp"));
+    pk::GS2U_BattleEnrollResult enrolled;
+    ASSERT_TRUE(gs->receive(enrolled));
+    ASSERT_EQ(enrolled.result, 1);
+    gs->send(pk::U2GS_requestEnrollInfo{0});
+    pk::GS2U_sendEnrollInfo info;
+    ASSERT_TRUE(gs->receive(info));
+    const Clock::time_point lookedAt = Clock::now();
+    pk::GS2U_NowCanEnterBattle open;
+    ASSERT_TRUE(gs->receive(open));
+    EXPECT_GE(Clock::now() - lookedAt, milliseconds(2 * 500 - 100));
+    EXPECT_LT(Clock::now() - lookedAt, milliseconds(9 * 500));
+    gs->send(pk::U2GS_SureEnterBattle{0});
+    pk::GS2U_EnterBattleResult entered;
+    ASSERT_TRUE(gs->receive(entered));
+    ASSERT_EQ(entered.result, 0);
+    const Clock::time_point enteredAt = Clock::now();
+    pk::ChangeMap map;
+    ASSERT_TRUE(gs->receive(map));
+    pk::GS2U_LeftOpenTime opens;
+    ASSERT_TRUE(gs->receive(opens));
+    EXPECT_EQ(opens.seconds, 1);
+    pk::GS2U_BattleScore score;
+    ASSERT_TRUE(gs->receive(score));
+    // The map is loaded before the first score.
+    EXPECT_GE(Clock::now() - enteredAt, milliseconds(2 * 500 - 100));
+    ASSERT_TRUE(gs->receive(score));
+    ASSERT_TRUE(gs->receive(score));
+    ASSERT_EQ(score.secondScore, 9);
+    gs->send(pk::U2GS_RequestBattleResultList{0});
+    pk::BattleResultList results;
+    ASSERT_TRUE(gs->receive(results));
+    const Clock::time_point listedAt = Clock::now();
+    pk::GS2U_BattleEnd end;
+    ASSERT_TRUE(gs->receive(end));
+    EXPECT_GE(Clock::now() - listedAt, milliseconds(2 * 500 - 100));
+    EXPECT_LT(Clock::now() - listedAt, milliseconds(9 * 500));
+    ASSERT_TRUE(gs->receive(results));
 }
 
 }  // namespace

@@ -288,5 +288,85 @@ TEST_F(WorldTest, SkillRequestsHitMonstersInReachWhichDieAtZeroAndStandUpAgain) 
     EXPECT_EQ(gs.nextId(), pk::GS2U_HeartBeatAck::kId);
 }
 
+// The client reports a walk's start and points but not its natural end: a blow struck where
+// the walk ends counts from where the walk has got by then, never from its start.
+TEST_F(WorldTest, ABlowAtTheEndOfAWalkCountsFromWhereTheWalkHasGot) {
+    writeMaps();
+    devserver::Options o = options();
+    o.maps = m_dir.file("maps");
+    // So fast that the walk is over by the time a round trip has been made.
+    o.walkPixelsPerSecond = 1'000'000'000;
+    ASSERT_TRUE(startServer(o));
+    std::string key;
+    const auto chosen = loginRoad("walker", key);
+    FrameClient gs(ports().game, key);
+    gameLogin(gs, chosen);
+    pk::ChangeMap map;
+    ASSERT_NE(enter(gs, "Walker", map), 0);
+    pk::LookInfoMonsterList monsters;
+    ASSERT_TRUE(gs.receive(monsters));
+    const int64_t wolf = monsters.monsters.at(0).monsterId;
+    auto blow = [&](int combatId) {
+        pk::U2GS_UseSkillRequest use;
+        use.skillId = 101;
+        use.targetIds = {wolf};
+        use.combatId = combatId;
+        use.direction = 1;
+        gs.send(use);
+    };
+    // Far from the wolf (more than its reach on both axes), then a walk there with a turn.
+    const int16_t farX = static_cast<int16_t>(px(30)), farY = static_cast<int16_t>(pyFromTop(5));
+    gs.send(pk::PlayerStopMove{farX, farY});
+    pk::PlayerStopMove_S2C stopped;
+    ASSERT_TRUE(gs.receive(stopped));
+    pk::PlayerMoveTo walk;
+    walk.x = farX;
+    walk.y = farY;
+    walk.points = {pk::PosInfo{static_cast<int16_t>(px(3) + 40), farY},
+                   pk::PosInfo{static_cast<int16_t>(px(3) + 40), static_cast<int16_t>(pyFromTop(36))}};
+    gs.send(walk);
+    gs.send(pk::U2GS_HeartBeat{});
+    ASSERT_EQ(gs.nextId(), pk::GS2U_HeartBeatAck::kId);
+    blow(31);
+    pk::GS2U_UseSkillToObject use;
+    ASSERT_TRUE(gs.receive(use));
+    EXPECT_EQ(use.combatId, 31);
+    EXPECT_EQ(std::vector<int64_t>(use.targetIds.begin(), use.targetIds.end()), std::vector<int64_t>{wolf});
+    pk::GS2U_AttackDamage damage;
+    ASSERT_TRUE(gs.receive(damage));
+    EXPECT_EQ(damage.life, 60);
+    // A stop far away puts the hero there again: the same blow is out of reach.
+    gs.send(pk::PlayerStopMove{farX, farY});
+    ASSERT_TRUE(gs.receive(stopped));
+    blow(32);
+    gs.send(pk::U2GS_HeartBeat{});
+    EXPECT_EQ(gs.nextId(), pk::GS2U_HeartBeatAck::kId);
+}
+
+TEST(WalkedTo, APointOnThePathAtThePaceOrItsEnd) {
+    using ms = std::chrono::milliseconds;
+    const std::vector<std::pair<int, int>> path = {{100, 0}, {100, 200}};
+    const struct {
+        std::vector<std::pair<int, int>> path;
+        ms elapsed;
+        int pace;
+        std::pair<int, int> at;
+    } cases[] = {
+        {path, ms(0), 200, {0, 0}},                      // just set off
+        {path, ms(250), 200, {50, 0}},                   // half the first leg
+        {path, ms(500), 200, {100, 0}},                  // at the turn
+        {path, ms(1000), 200, {100, 100}},               // along the second leg
+        {path, ms(1500), 200, {100, 200}},               // the end, exactly
+        {path, ms(90000), 200, {100, 200}},              // long since there: it stays at the end
+        {{}, ms(1000), 200, {0, 0}},                     // no walk: where it was
+        {path, ms(1000), 0, {0, 0}},                     // no pace: nowhere
+        {{{0, 0}, {30, -40}}, ms(100), 250, {15, -20}},  // a repeated point, then a slant leg
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(devserver::walkedTo(0, 0, c.path, c.elapsed, c.pace), c.at)
+            << c.elapsed.count() << " ms at " << c.pace;
+    }
+}
+
 }  // namespace
 }  // namespace devtest

@@ -65,6 +65,8 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"\twait\t3", "wait 3"},
         {"wait-state 6|7 20", "wait-state 6|7 20"},
         {"if-state 7|9\nback\nend", "if-state 7|9\nback\nend"},
+        {"if-shown shitu_notify.ui/Close\nif-state 8\nback\nend\nend",
+         "if-shown shitu_notify.ui/Close\nif-state 8\nback\nend\nend"},
         {"wait-file build/run/b-ready.png", "wait-file build/run/b-ready.png 30"},
         {"wait-file b.png 90", "wait-file b.png 90"},
         {"wait-line run/devserver.log \"stands up\"", "wait-line run/devserver.log \"stands up\" 30"},
@@ -123,8 +125,13 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
         {"\"back\"", "a step starts with its name, not with a text"},
         {"wait-state 6|", "expected a game state, not \"\""},
         {"if-state", "if-state takes: if-state N (steps up to the matching end)"},
-        {"end", "end without an if-state before it"},
+        {"end", "end without an if-state or if-shown before it"},
         {"if-state 7", "if-state is not closed with end"},
+        {"if-shown", "if-shown takes: if-shown NAME (steps up to the matching end)"},
+        {"if-shown Box.ui/Close 5", "if-shown takes: if-shown NAME (steps up to the matching end)"},
+        {"if-shown Box.ui//Close", "if-shown needs a widget name or a path A/B, not \"Box.ui//Close\""},
+        {"if-state 8\nif-shown Box.ui/Close\nend", "if-state is not closed with end"},
+        {"if-shown Box.ui/Close\nif-state 8\nend", "if-shown is not closed with end"},
         {"end now", "end takes: end"},
     };
     for (const auto& b : bad) {

@@ -264,6 +264,39 @@ TEST(HostLauncher, AFirstRunCopiesTheAppPackagesResourcesAndTheUpdateGoesOnFromT
     EXPECT_NE(kept.find("<has_copy_res>yes</has_copy_res>"), std::string::npos) << kept;
 }
 
+// A box that comes up only on a slow run is closed where it shows: a block runs only while its
+// widget is shown.
+TEST(HostLauncher, AnIfShownBlockRunsOnlyWhileItsWidgetIsShown) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    ASSERT_TRUE(FirstRunPackage().write(tmp.file("game.apk")));
+    const std::string skipped = tmp.file("skipped.png"), taken = tmp.file("taken.png");
+    ASSERT_TRUE(write(tmp.file("road.txt"),
+                      "wait-state 1 20\n"
+                      "wait-log \"CUpdateState::EnterState end\" 10\n"
+                      "tap-widget Update.ui/Quit 20\n"
+                      "if-shown Update.ui/NoSuchButton\n"
+                      "screenshot " +
+                          skipped +
+                          "\n"
+                          "end\n"
+                          "if-shown Update.ui/Quit\n"
+                          "screenshot " +
+                          taken +
+                          "\n"
+                          "if-shown NoSuchWindow.ui\n"
+                          "screenshot " +
+                          skipped +
+                          "\n"
+                          "end\n"
+                          "end\n"));
+    HostRun r = runHost("--size 320x180 --storage " + tmp.file("sdcard") + " --app-package " +
+                        tmp.file("game.apk") + " --input " + tmp.file("road.txt"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(taken)) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(skipped)) << r.output;
+}
+
 // The update screen's title music, on a machine without a sound device: the host says what
 // started, and the loopback output the engine falls back to renders it.
 TEST(HostLauncher, TheTitleMusicStartsAndIsRenderedOnTheLoopbackOutput) {

@@ -1,6 +1,7 @@
 #include "Combat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace devserver {
@@ -8,6 +9,25 @@ namespace devserver {
 int Combat::life(int64_t monsterId) const {
     auto it = m_life.find(monsterId);
     return it == m_life.end() ? kMonsterLife : it->second;
+}
+
+std::pair<int, int> walkedTo(int x, int y, const std::vector<std::pair<int, int>>& path,
+                             std::chrono::nanoseconds elapsed, int pixelsPerSecond) {
+    double left = std::chrono::duration<double>(elapsed).count() * std::max(0, pixelsPerSecond);
+    double atX = x, atY = y;
+    for (const auto& [px, py] : path) {
+        const double dx = px - atX, dy = py - atY;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        if (length > left) {
+            atX += dx * left / length;
+            atY += dy * left / length;
+            return {static_cast<int>(std::lround(atX)), static_cast<int>(std::lround(atY))};
+        }
+        left -= length;
+        atX = px;
+        atY = py;
+    }
+    return {static_cast<int>(atX), static_cast<int>(atY)};
 }
 
 std::vector<Combat::Hit> Combat::attack(const World& world, int mapId, int x, int y,

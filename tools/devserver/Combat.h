@@ -7,11 +7,19 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "World.h"
 
 namespace devserver {
+
+// Where a character that set off from x, y along `path` `elapsed` ago, at `pixelsPerSecond`,
+// has got to: a point on the path, or its end once the time covers it. The client reports the
+// start of a walk and its points, but not its natural end, so this is the server's view of
+// where a walker stands now.
+std::pair<int, int> walkedTo(int x, int y, const std::vector<std::pair<int, int>>& path,
+                             std::chrono::nanoseconds elapsed, int pixelsPerSecond);
 
 class Combat {
 public:

@@ -19,7 +19,11 @@ void DevServer::useSkill(Client& c, int skillId, const std::vector<int64_t>& ask
         return log("game: client %d: \"%s\" is dead: skill ignored", c.serial, c.name.c_str());
     }
     std::vector<int64_t> refused;
-    const auto hits = m_combat.attack(m_maps, c.mapDataId, c.x, c.y, asked, Combat::Clock::now(), &refused);
+    // The reach counts from where the hero stands now: the client reports no natural end of a
+    // walk, so a blow at its end comes with the walk's start as the last position reported.
+    const auto now = Combat::Clock::now();
+    const auto [x, y] = walkedTo(c.x, c.y, c.path, now - c.walkStart, m_options.walkPixelsPerSecond);
+    const auto hits = m_combat.attack(m_maps, c.mapDataId, x, y, asked, now, &refused);
     for (int64_t id : refused)
         log("game: client %d: \"%s\" cannot hit %lld", c.serial, c.name.c_str(), static_cast<long long>(id));
     if (hits.empty()) {

@@ -904,6 +904,7 @@ void DevServer::setUpGame() {
         if (!movedTo(m.x, m.y)) return;
         m_current->path.clear();
         for (const srv::PosInfo& p : m.points) m_current->path.emplace_back(p.x, p.y);
+        m_current->walkStart = std::chrono::steady_clock::now();
         log("game: client %d: \"%s\" walks from %d,%d along %zu points", m_current->serial,
             m_current->name.c_str(), m.x, m.y, m.points.size());
         srv::PlayerMoveInfo info;

@@ -56,9 +56,13 @@ struct Options {
     int httpPort = -1;      // -1: from the ports file, else a free port
     int loginPort = -1;
     int gamePort = -1;
-    int maxRequest = 65536;                    // larger client frames are dropped
-    bool check = false;                        // only read the config and the replies, report mistakes, exit
-    int respawnMs = 5000;                      // a killed monster stands up again after this long
+    int maxRequest = 65536;  // larger client frames are dropped
+    bool check = false;      // only read the config and the replies, report mistakes, exit
+    int respawnMs = 5000;    // a killed monster stands up again after this long
+    // How fast the server takes a walk to go when it places a walker for a blow: at least the
+    // hero's own pace (147 pixels a second on foot), so that a slow clock on either side never
+    // leaves the hero behind where the client has it.
+    int walkPixelsPerSecond = 200;
     int petCoolDownMs = PetBook::kCoolDownMs;  // between two changes of the fighting companion
     int petHuntSeconds = 10;                   // one exploration of a treasure hunt
     EventSettings events;                      // the quiz, ladder and battlefield clocks, the boss
@@ -180,8 +184,9 @@ private:
         int mapDataId = 0;
         int x = 0;  // the last position the client reported
         int y = 0;
-        std::vector<std::pair<int, int>> path;  // the points of its last walk
-        int life = 0;                           // the character's life in the scripted fight; 0 while dead
+        std::vector<std::pair<int, int>> path;            // the points of its last walk
+        std::chrono::steady_clock::time_point walkStart;  // when that walk was reported
+        int life = 0;  // the character's life in the scripted fight; 0 while dead
         int lifeMax = 0;
         explicit Client(int maxFrame) : reader(maxFrame) {}
     };

@@ -24,6 +24,13 @@ constexpr int16_t kCampScores[][2] = {{1, 0}, {3, 2}, {5, 9}};
 constexpr int kCampSteps = static_cast<int>(sizeof kCampScores / sizeof kCampScores[0]);
 // Where the battlefield puts a newcomer (cell 16, 16 of a 32-pixel grid).
 constexpr int kCampX = 16 * 32 + 16, kCampY = 16 * 32 + 16;
+// The battlefield's steps follow what the player did, so that a slow client sees each in turn:
+// it opens two steps after the player last looked at the enrolment, the fight starts scoring
+// two steps after the entry (the map is loaded meanwhile), and it ends two steps after the
+// player's look at the result list in the fight. A player who never looks sees the opening or
+// the end this many steps on.
+constexpr int kCampLookSteps = 2;
+constexpr int kCampUnlookedSteps = 10;
 
 // The lucky wheel's eighteen lamps: item and count.
 constexpr std::pair<int, int> kLuckyLamps[18] = {
@@ -295,6 +302,10 @@ void DevServer::tickEvents() {
             log("game: camp battle score %d:%d for \"%s\"", a, b, c->name.c_str());
             send(*c, srv::GS2U_BattleScore{a, b});
         } else if (s.state == 3) {
+            const int step = m_options.events.campStepMs;
+            if (s.looked ? now < s.lookedAt + std::chrono::milliseconds(kCampLookSteps * step)
+                         : now < s.next + std::chrono::milliseconds((kCampUnlookedSteps - 1) * step))
+                continue;
             s.state = 4;
             log("game: camp battle state 4: the battle is over for \"%s\"", c->name.c_str());
             send(*c, srv::GS2U_BattleEnd{0});
@@ -483,7 +494,7 @@ void DevServer::setUpEvents() {
         }
         s = CampState{};
         s.state = 1;
-        s.next = after(m_options.events.campStepMs);
+        s.next = after(kCampUnlookedSteps * m_options.events.campStepMs);
         log("game: camp battle state 1: \"%s\" enrolled for map %d", c->name.c_str(),
             m_options.events.campMap);
         send(*c, srv::GS2U_BattleEnrollResult{1, static_cast<int16_t>(m_options.events.campMap)});
@@ -493,11 +504,11 @@ void DevServer::setUpEvents() {
         if (!c) return;
         int enrolled = 0;
         for (const auto& [id, s] : m_events.camp) enrolled += s.state == 1 || s.state == 2;
-        // The battlefield opens a step after the player last looked at the enrolment, so the
-        // entry question never comes up over the enrolment dialog, however slow the client runs.
+        // The battlefield opens two steps after the player last looked at the enrolment, so the
+        // entry question does not come up over the enrolment dialog.
         auto own = m_events.camp.find(c->playerId);
         if (own != m_events.camp.end() && own->second.state == 1)
-            own->second.next = after(m_options.events.campStepMs);
+            own->second.next = after(kCampLookSteps * m_options.events.campStepMs);
         send(*c, srv::GS2U_sendEnrollInfo{static_cast<int16_t>(enrolled), 20});
     });
     m_game.on<srv::U2GS_leaveCampusBattle>([this, inWorld](srv::U2GS_leaveCampusBattle&) {
@@ -526,14 +537,21 @@ void DevServer::setUpEvents() {
         s.returnMap = c->mapDataId;
         s.returnX = c->x;
         s.returnY = c->y;
-        s.next = after(m_options.events.campStepMs);
+        s.next = after(kCampLookSteps * m_options.events.campStepMs);
         log("game: camp battle state 3: \"%s\" enters map %d", c->name.c_str(), m_options.events.campMap);
         send(*c, srv::GS2U_EnterBattleResult{0});
         moveTo(*c, m_options.events.campMap, kCampX, kCampY);
-        send(*c, srv::GS2U_LeftOpenTime{std::max(1, m_options.events.campStepMs / 1000)});
+        send(*c, srv::GS2U_LeftOpenTime{std::max(1, kCampLookSteps * m_options.events.campStepMs / 1000)});
     });
     m_game.on<srv::U2GS_RequestBattleResultList>([this, inWorld](srv::U2GS_RequestBattleResultList&) {
-        if (Client* c = inWorld("battlefield result list")) sendCampResults(*c);
+        Client* c = inWorld("battlefield result list");
+        if (!c) return;
+        if (auto own = m_events.camp.find(c->playerId);
+            own != m_events.camp.end() && own->second.state == 3) {
+            own->second.looked = true;
+            own->second.lookedAt = EventClock::now();
+        }
+        sendCampResults(*c);
     });
     m_game.on<srv::U2GS_LeaveBattleScene>([this, inWorld](srv::U2GS_LeaveBattleScene&) {
         Client* c = inWorld("battlefield leave");

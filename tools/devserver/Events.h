@@ -19,14 +19,16 @@ struct EventSettings {
     // Each question's time: the client's quiz window reads for 9 s and answers for 10 s before
     // it sends the answer, so a question lasts longer than that.
     int quizStepMs = 26000;
-    int quizCountDownMs = 3000;  // before the first question (never longer than a question)
-    int ladderFightMs = 3000;    // from the duel's start to its result
-    int campStepMs = 3000;       // between two camp battlefield states or scores
-    int bossMap = 46;            // the world boss's map
-    int bossMonster = 9;         // the boss's monster data id; the map's other monsters are its guards
-    int duelMap = 44;            // where ladder duels are fought
-    int campMap = 45;            // the camp battlefield
-    int wheelSeed = 7;           // where the lucky wheel's first spin stops (0..17); later ones follow
+    // Before the first question (never longer than a question): long enough for a slow client
+    // to fold its chat, where the quiz was started, and open the quiz window from its icon.
+    int quizCountDownMs = 15000;
+    int ladderFightMs = 3000;  // from the duel's start to its result
+    int campStepMs = 3000;     // between two camp battlefield states or scores
+    int bossMap = 46;          // the world boss's map
+    int bossMonster = 9;       // the boss's monster data id; the map's other monsters are its guards
+    int duelMap = 44;          // where ladder duels are fought
+    int campMap = 45;          // the camp battlefield
+    int wheelSeed = 7;         // where the lucky wheel's first spin stops (0..17); later ones follow
 };
 
 // The lucky wheel of one player: the lamps won since its last reset, in the order won.
@@ -72,6 +74,8 @@ struct CampState {
     int state = 0;  // 0 none, 1 enrolled, 2 may enter, 3 fighting, 4 end
     int step = 0;   // scores sent in the fight
     EventClock::time_point next;
+    bool looked = false;  // the result list was asked for in this fight
+    EventClock::time_point lookedAt;
     int returnMap = 0, returnX = 0, returnY = 0;
     int kills = 0;
 };

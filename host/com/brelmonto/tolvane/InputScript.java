@@ -14,6 +14,8 @@ import java.util.List;
  * <pre>
  * wait-state N [timeout-s]      until the game state is N (default 30 s); N|M: either of them
  * if-state N ... end            the steps up to the matching end run only in state N (or N|M)
+ * if-shown NAME ... end         the steps up to the matching end run only while the widget is
+ *                               shown: a box or reminder that comes up on a slow run is closed
  * wait-log "text" [timeout-s]   until a log line after the last one matched contains text (30 s)
  * wait-file FILE [timeout-s]    until the file exists (30 s): another client's screenshot, so
  *                               that two clients of one world take turns
@@ -38,7 +40,7 @@ import java.util.List;
  */
 public final class InputScript {
     public enum Kind {
-        WAIT_STATE, IF_STATE, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, TAP, TAP_WIDGET, PRESS, RELEASE, PRESS_WIDGET,
+        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, TAP, TAP_WIDGET, PRESS, RELEASE, PRESS_WIDGET,
         RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT
     }
 
@@ -60,11 +62,11 @@ public final class InputScript {
         public final int line;
         /** wait-state, if-state: the first state; tap, press, release: x; hold: the key code; wait: frames. */
         public final int a;
-        /** tap, press, release: y; hold: frames; if-state: the index of its end step. */
+        /** tap, press, release: y; hold: frames; if-state, if-shown: the index of its end step. */
         public final int b;
         /** wait-state, if-state: every state that counts. */
         public final int[] states;
-        /** wait-log, wait-line, type: the text; tap-widget, press-widget, release-widget: the name; wait-file, screenshot: the file. */
+        /** wait-log, wait-line, type: the text; tap-widget, press-widget, release-widget, if-shown: the name; wait-file, screenshot: the file. */
         public final String text;
         /** wait-line: the file. */
         public final String file;
@@ -94,6 +96,7 @@ public final class InputScript {
             switch (kind) {
                 case WAIT_STATE: return "wait-state " + stateList() + " " + seconds();
                 case IF_STATE: return "if-state " + stateList();
+                case IF_SHOWN: return "if-shown " + text;
                 case END: return "end";
                 case WAIT_LOG: return "wait-log " + quote(text) + " " + seconds();
                 case WAIT_FILE: return "wait-file " + text + " " + seconds();
@@ -162,18 +165,20 @@ public final class InputScript {
 
     public static InputScript parse(String name, String text) throws ScriptError {
         List<Step> steps = new ArrayList<>();
-        List<Integer> open = new ArrayList<>(); // indexes of the if-state steps not yet ended
+        List<Integer> open = new ArrayList<>(); // indexes of the if-state and if-shown steps not yet ended
         String[] lines = text.split("\r?\n", -1);
         for (int i = 0; i < lines.length; ++i) {
             try {
                 Step s = parseLine(lines[i], i + 1);
                 if (s == null) continue;
                 if (s.kind == Kind.END) {
-                    if (open.isEmpty()) throw new IllegalArgumentException("end without an if-state before it");
+                    if (open.isEmpty()) {
+                        throw new IllegalArgumentException("end without an if-state or if-shown before it");
+                    }
                     int at = open.remove(open.size() - 1);
                     Step f = steps.get(at);
-                    steps.set(at, new Step(Kind.IF_STATE, f.line, f.a, steps.size(), null, 0, f.states));
-                } else if (s.kind == Kind.IF_STATE) {
+                    steps.set(at, new Step(f.kind, f.line, f.a, steps.size(), f.text, 0, f.states));
+                } else if (s.kind == Kind.IF_STATE || s.kind == Kind.IF_SHOWN) {
                     open.add(steps.size());
                 }
                 steps.add(s);
@@ -182,8 +187,9 @@ public final class InputScript {
             }
         }
         if (!open.isEmpty()) {
-            throw new ScriptError(name + ":" + steps.get(open.get(open.size() - 1)).line
-                    + ": if-state is not closed with end");
+            Step f = steps.get(open.get(open.size() - 1));
+            throw new ScriptError(name + ":" + f.line + ": " + (f.kind == Kind.IF_SHOWN ? "if-shown" : "if-state")
+                    + " is not closed with end");
         }
         return new InputScript(name, steps);
     }
@@ -220,6 +226,10 @@ public final class InputScript {
                 arity(op, n, 1, 1, "if-state N (steps up to the matching end)");
                 int[] states = states(words.get(1));
                 return new Step(Kind.IF_STATE, number, states[0], -1, null, 0, states);
+            }
+            case "if-shown": {
+                Step w = widget(Kind.IF_SHOWN, op, words, n, number, 1, "if-shown NAME (steps up to the matching end)");
+                return new Step(Kind.IF_SHOWN, number, 0, -1, w.text, 0);
             }
             case "end":
                 arity(op, n, 0, 0, "end");
@@ -301,7 +311,11 @@ public final class InputScript {
 
     /** tap-widget, press-widget, release-widget: a widget name or path and a timeout. */
     private static Step widget(Kind kind, String op, List<String> words, int n, int number) {
-        arity(op, n, 1, 2, op + " NAME [timeout-s]");
+        return widget(kind, op, words, n, number, 2, op + " NAME [timeout-s]");
+    }
+
+    private static Step widget(Kind kind, String op, List<String> words, int n, int number, int most, String usage) {
+        arity(op, n, 1, most, usage);
         String w = words.get(1);
         if (w.isEmpty() || w.startsWith("/") || w.endsWith("/") || w.contains("//")) {
             throw new IllegalArgumentException(op + " needs a widget name or a path A/B, not \"" + w + "\"");

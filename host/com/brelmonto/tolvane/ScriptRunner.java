@@ -122,6 +122,11 @@ final class ScriptRunner {
             case IF_STATE:
                 if (!s.matches(game.gameState())) index = s.b; // past its end once next() moves on
                 return true;
+            case IF_SHOWN: {
+                int[] r = game.widgetRect(s.text);
+                if (r == null || r.length < 4) index = s.b;
+                return true;
+            }
             case END:
                 return true;
             case WAIT_LOG:
