@@ -371,7 +371,7 @@ void CAlchemy::UnInit() {
     m_effectDuration = m_secondTime = m_elapsed = 0.f;
     m_level = m_bless = 0;
     m_dingId = 0;
-    CreateMedicineUI::existing()->UnInit();
+    if (CreateMedicineUI* built = CreateMedicineUI::existing()) built->UnInit();
 }
 
 void OnBtnToSwicth(UI* ui, void*) {

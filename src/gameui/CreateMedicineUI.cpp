@@ -39,13 +39,18 @@ void centreOn(UI* frame, UI* cell) {
 
 }  // namespace
 
-CreateMedicineUI* CreateMedicineUI::existing() {
+CreateMedicineUI& CreateMedicineUI::object() {
     static CreateMedicineUI panel;
-    return &panel;
+    return panel;
+}
+
+CreateMedicineUI* CreateMedicineUI::existing() {
+    CreateMedicineUI& o = object();
+    return o.m_initialised ? &o : nullptr;
 }
 
 CreateMedicineUI* CreateMedicineUI::instance() {
-    CreateMedicineUI* panel = existing();
+    CreateMedicineUI* panel = &object();
     if (!panel->m_initialised) panel->Init();
     return panel;
 }

@@ -58,13 +58,18 @@ bool tickPage(UI*, float dt) {
 
 }  // namespace
 
-EquipStrengthUIZOR* EquipStrengthUIZOR::existing() {
+EquipStrengthUIZOR& EquipStrengthUIZOR::object() {
     static EquipStrengthUIZOR page;
-    return &page;
+    return page;
+}
+
+EquipStrengthUIZOR* EquipStrengthUIZOR::existing() {
+    EquipStrengthUIZOR& o = object();
+    return o.m_built ? &o : nullptr;
 }
 
 EquipStrengthUIZOR* EquipStrengthUIZOR::instance() {
-    EquipStrengthUIZOR* page = existing();
+    EquipStrengthUIZOR* page = &object();
     if (!page->m_built) page->loadUI();
     return page;
 }

@@ -216,7 +216,7 @@ void showCompanionPreview(UI* listPage, UIAnimation* show) {
 
 void showMountPreview(UI* listPage, UIAnimation* show) {
     UI* anchor = listPage ? listPage->findUI("null11") : nullptr;
-    const MountData* row = MountCfg::instance()->getMountCfgData(CHorseGrowUI::existing()->getHorseLevel());
+    const MountData* row = MountCfg::instance()->getMountCfgData(CHorseGrowUI::object().getHorseLevel());
     if (!anchor || !show || !row) return;
     centreOnAnchor(anchor, show, 0);
     Animation* anim = show->getAnimation();

@@ -26,7 +26,7 @@ void showLayout(const char* name, bool show) {
 }
 
 void showShortcutBar(bool show) {
-    if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->show(show);
+    if (CNewShortcutPage* bar = CNewShortcutPage::existing()) bar->show(show);
 }
 
 bool scenarioShown() {

@@ -177,7 +177,7 @@ void CGameMainUI::activatingMenuByPlayerLevel() {
     ZORLevelPrompt::shareInstance()->playerLevel();
     // Each level can open the next survey.
     OnlineSurveyUI::instance()->newSurvey();
-    if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->ActiveSkill();
+    if (CNewShortcutPage* bar = CNewShortcutPage::existing()) bar->ActiveSkill();
 }
 
 void CGameMainUI::activatingMenuByQuestID(int questId) {

@@ -270,7 +270,7 @@ void CGetEquipWayUI::unInit() {
     m_name = m_icon = m_class = m_slotLine = m_level = m_line3 = nullptr;
     m_label = m_hidden = m_fightPoint = m_price = m_name2 = nullptr;
     destroyRows();
-    CEquipQualityUPDataUI::existing()->UnInit();
+    if (CEquipQualityUPDataUI* built = CEquipQualityUPDataUI::existing()) built->UnInit();
 }
 
 UI* CGetEquipWayUI::getMainUI() const {
@@ -627,13 +627,18 @@ void OnBtnToMap(UI* widget, void*) {
 
 // ---- the quality-up preview ----
 
-CEquipQualityUPDataUI* CEquipQualityUPDataUI::existing() {
+CEquipQualityUPDataUI& CEquipQualityUPDataUI::object() {
     static CEquipQualityUPDataUI preview;
-    return &preview;
+    return preview;
+}
+
+CEquipQualityUPDataUI* CEquipQualityUPDataUI::existing() {
+    CEquipQualityUPDataUI& o = object();
+    return o.m_initialised ? &o : nullptr;
 }
 
 CEquipQualityUPDataUI* CEquipQualityUPDataUI::Instance() {
-    CEquipQualityUPDataUI* preview = existing();
+    CEquipQualityUPDataUI* preview = &object();
     if (!preview->m_initialised) preview->Init();
     return preview;
 }

@@ -139,7 +139,7 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     // Today's recharged amount.
     if (msg->index == 17) CEverydayRecharge::Instance()->setAmount(msg->value);
     // Variant 27 counts the expedition's matched-fight challenges: the open page follows.
-    if (msg->index == 27) CZORExpedition::existing()->UpdateCurPage();
+    if (msg->index == 27) CZORExpedition::object().UpdateCurPage();
     if (CBath* bath = CBath::existing()) bath->updateBathCount(msg->index, msg->value);
     // The kind tips follow the open activities (15) from level 10 on.
     if (msg->index == 15) {

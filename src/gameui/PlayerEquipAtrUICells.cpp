@@ -370,7 +370,7 @@ void OnBtnEquipShowTips(UI* cell, void* data) {
     const int slot = static_cast<int>(reinterpret_cast<intptr_t>(data)) - 2;
     if (slot != panel->GetSlelectType()) {
         panel->SetSelectType(slot);
-        CHorseGrowUI::existing()->SetSelectEquipType(-1);
+        CHorseGrowUI::object().SetSelectEquipType(-1);
     }
     panel->onChangeEquipedSel(slot, cell);
 }

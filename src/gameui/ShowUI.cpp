@@ -175,7 +175,7 @@ void CShowUI::CreateMount() {
     if (!a) return;
     if (UI* place = m_root->findUI("null3"))
         a->setPosition(eng::Point(static_cast<float>(place->getWidth() / 2 + 10), 30.f));
-    const MountData* row = MountCfg::instance()->getMountCfgData(CHorseGrowUI::existing()->getHorseLevel());
+    const MountData* row = MountCfg::instance()->getMountCfgData(CHorseGrowUI::object().getHorseLevel());
     if (!row) return;
     SpriteInfo info;
     info.type = ACTORTYPE_MOUNT;

@@ -87,7 +87,8 @@ CCheatsUI* CCheatsUI::Instance() {
 }
 
 CCheatsUI* CCheatsUI::existing() {
-    return object();
+    CCheatsUI* o = object();
+    return o->m_inited ? o : nullptr;
 }
 
 void CCheatsUI::Init() {

@@ -188,7 +188,7 @@ void CCheatsUI::onShowJM(int tag) {
 }
 
 void CJMOperateUI::CreateUI(const char* file, int firstId) {
-    CCheatsUI* page = CCheatsUI::existing();
+    CCheatsUI* page = CCheatsUI::object();
     ImageCenter::instance()->LoadResource(kPointPack);
     page->m_packLoaded = true;
     m_root = nullptr;
@@ -220,11 +220,11 @@ void CJMOperateUI::drawLine(int seat) {
     line->setScale(0.2f);
     line->setColor(LINECOLOR_YELLOW);
     line->drawLine(m_root);
-    CCheatsUI::existing()->AddLine(line);
+    CCheatsUI::object()->AddLine(line);
 }
 
 void CJMOperateUI::setData(int id) {
-    CCheatsUI* page = CCheatsUI::existing();
+    CCheatsUI* page = CCheatsUI::object();
     const CJMCfg* points = CJMCfg::Instance();
     const int open = page->getNowCheatsTypeOpenJMId(page->getNowSelectCheatsType());
     const JMInfo* shown = points->getJMInfoById(id);
@@ -264,7 +264,7 @@ void CJMOperateUI::playeAnimation(int seat) {
     point->addChild(anim, 0, kAnimTag);
     anim->setAnimationInfo(1, ACTORTYPE_OTHER_SFX1, kOpenAnim, 1.f, -1, 0, 1);
     Animation* player = anim->getAnimation();
-    CCheatsUI::existing()->setAnimationTime(player ? player->getAnimTime(kOpenAnim) : 0.f);
+    CCheatsUI::object()->setAnimationTime(player ? player->getAnimTime(kOpenAnim) : 0.f);
     m_animSeat = seat;
 }
 

@@ -121,7 +121,7 @@ void CCopyFlop::ShowUI(bool show, const pk::GS2U_CopyMapSAData* record, float de
     m_rating.stamp = nullptr;
     if (pages) pages->removeAllChildrenWithCleanup(true);
     if (UI* banner = UIManager::Instance()->findUI(kBannerFile)) banner->setVisible(false);
-    if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar && bar->isInit()) {
+    if (CNewShortcutPage* bar = CNewShortcutPage::existing()) {
         bar->CleanSkillRestrainTypeAnim();
         bar->CleanQTE2RestrainTypeAnim();
     }

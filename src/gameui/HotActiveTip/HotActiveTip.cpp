@@ -423,7 +423,7 @@ void CHotActiveTip::setBlessData(int itemId, int kind) {
     const int n = page ? page->getItemCount(itemId) : 0;
     if (kind == 1) {
         // The mount window's record holds the hero's mount, whose row gives the blessing need.
-        const int mount = CHorseGrowUI::existing()->getHorseLevel();
+        const int mount = CHorseGrowUI::object().getHorseLevel();
         const MountData* row = MountCfg::instance()->getMountCfgData(mount);
         if (!row) return;
         m_tips[kMountBlessTip] = n > row->mountzhufu_total && mount <= 118;

@@ -94,7 +94,7 @@ void ItemPage::onSelectedChange(ItemCell* cell) {
         m_selectedIndex = cell->getCell();
         SmallBag::instance()->setSelectedIndex(m_selectedIndex);
         // The wheel bag window takes the chosen cell of its page.
-        if (m_location == ItemLocation_ZORBag) CZORGiftPack::existing()->setSelectedCell(m_selectedIndex);
+        if (m_location == ItemLocation_ZORBag) CZORGiftPack::object().setSelectedCell(m_selectedIndex);
         ClientItem* item = cell->getClientItem();
         const ItemData* row = item ? item->getItemData() : nullptr;
         ItemPage* storage = pageAt(ItemLocation_Storage);

@@ -136,7 +136,7 @@ bool CMountSkill::requirementMet(int playerLevel, int mountLevel) const {
     CHero* hero = currentHero();
     if (!hero) return false;
     // Reading the mount level must not build the window (this page may be drawn while it is built).
-    return hero->getLevel() >= playerLevel && CHorseGrowUI::existing()->getHorseLevel() >= mountLevel;
+    return hero->getLevel() >= playerLevel && CHorseGrowUI::object().getHorseLevel() >= mountLevel;
 }
 
 void CMountSkill::updateSkillInfo() {

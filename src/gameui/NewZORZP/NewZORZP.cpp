@@ -147,7 +147,7 @@ void NewZORZPExchange::Send() {
 
 void NewZORZPExchange::NewZORZPExchangeBtn(UI*, void* p) {
     auto* slot = static_cast<NewZORZPExchange*>(p);
-    if (CNewZORZP::existing()->isBusy()) return tipText(2919);
+    if (CNewZORZP::object().isBusy()) return tipText(2919);
     const ItemData* data = slot ? ItemCfg::instance()->findItemDataByID(slot->item) : nullptr;
     if (!data) return;
     std::string name = data->name;
@@ -181,13 +181,18 @@ void NewZORGiftCircle::UpdateInfo() {
 
 // ---- window ----
 
-CNewZORZP* CNewZORZP::existing() {
+CNewZORZP& CNewZORZP::object() {
     static CNewZORZP s_wheel;
-    return &s_wheel;
+    return s_wheel;
+}
+
+CNewZORZP* CNewZORZP::existing() {
+    CNewZORZP& o = object();
+    return o.initialised ? &o : nullptr;
 }
 
 CNewZORZP* CNewZORZP::instance() {
-    CNewZORZP* w = existing();
+    CNewZORZP* w = &object();
     if (!w->initialised && !w->initFailed) w->Init();
     return w;
 }
@@ -655,7 +660,7 @@ void CNewZORZP::OnActVariantData(pk::ActVariantData* msg) {
 // ---- buttons ----
 
 void CNewZORZPBtnFun(UI* widget, void*) {
-    CNewZORZP* w = CNewZORZP::existing();
+    CNewZORZP* w = &CNewZORZP::object();
     if (!widget) return;
     if (w->isBusy()) return tipText(2919);
     switch (widget->getTag()) {
@@ -702,11 +707,11 @@ void OnBtnCompanionWheel(UI*, void*) {
 }
 
 void SendToReciveZZ(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) CNewZORZP::existing()->SendToRecive();
+    if (answer == enMSG_Yes) CNewZORZP::object().SendToRecive();
 }
 
 void SendTo10ReciveZZ(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) CNewZORZP::existing()->SendTo10Recive();
+    if (answer == enMSG_Yes) CNewZORZP::object().SendTo10Recive();
 }
 
 // ---- messages ----

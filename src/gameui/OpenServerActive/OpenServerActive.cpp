@@ -128,8 +128,8 @@ void COpenServerActive::uninit() {
     for (UI*& b : m_groupButtons) b = nullptr;
     m_initialised = false;
     // The count dialogs hold widgets of the same teardown.
-    CBuyItemUI::existing()->uninit();
-    CExchangeItemUI::existing()->uninit();
+    CBuyItemUI::object().uninit();
+    CExchangeItemUI::object().uninit();
 }
 
 void COpenServerActive::isShowMainUI(bool show) {

@@ -90,7 +90,8 @@ CYuanShenUI* CYuanShenUI::instance() {
 }
 
 CYuanShenUI* CYuanShenUI::existing() {
-    return object();
+    CYuanShenUI* o = object();
+    return o->m_inited ? o : nullptr;
 }
 
 void CYuanShenUI::Init() {
@@ -329,23 +330,23 @@ void CYuanShenUI::YuanShenUIItemBtnFun(UI* widget, void*) {
     if (!widget) return;
     const YuanShenData* row = CYuanShenCfg::instance()->GetYuanShenData(widget->getTag());
     if (!row) return;
-    CYuanShenUI* page = existing();
+    CYuanShenUI* page = object();
     page->m_selectKind = widget->getTag() / 10000;
     page->UpdateSelect(row);
 }
 
 void CYuanShenUI::YuanShenPeiYangBtnFun(UI* widget, void* data) {
     if (!widget || !data) return;
-    existing()->SendToPeiYangYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
+    object()->SendToPeiYangYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
 }
 
 void CYuanShenUI::YuanShenTuPoBtnFun(UI* widget, void* data) {
     if (!widget || !data) return;
-    existing()->SendToTuPoYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
+    object()->SendToTuPoYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
 }
 
 void pk::OnGS2U_PlayerSpirits(pk::GS2U_PlayerSpirits* msg) {
-    CYuanShenUI::existing()->SetData(msg);
+    CYuanShenUI::object()->SetData(msg);
 }
 
 void pk::OnGS2U_UpAndBreakResponse(pk::GS2U_UpAndBreakResponse* msg) {

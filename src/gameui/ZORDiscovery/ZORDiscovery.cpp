@@ -286,13 +286,18 @@ void CZORDiscovery::updateMap(int slot) {
 
 // ---- choose a team ----
 
-CChooseZORTeam* CChooseZORTeam::existing() {
+CChooseZORTeam& CChooseZORTeam::object() {
     static CChooseZORTeam s;
-    return &s;
+    return s;
+}
+
+CChooseZORTeam* CChooseZORTeam::existing() {
+    CChooseZORTeam& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 CChooseZORTeam* CChooseZORTeam::Instace() {
-    CChooseZORTeam* s = existing();
+    CChooseZORTeam* s = &object();
     if (!s->m_loaded && !s->m_failed) s->init();
     return s;
 }

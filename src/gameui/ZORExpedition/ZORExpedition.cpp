@@ -152,13 +152,18 @@ std::string CZORExpedition::operResultText(int result) {
     return SafeFormat("MessageError:%d", result);
 }
 
-CZORExpedition* CZORExpedition::existing() {
+CZORExpedition& CZORExpedition::object() {
     static CZORExpedition s_expedition;
-    return &s_expedition;
+    return s_expedition;
+}
+
+CZORExpedition* CZORExpedition::existing() {
+    CZORExpedition& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 CZORExpedition* CZORExpedition::instance() {
-    CZORExpedition* e = existing();
+    CZORExpedition* e = &object();
     if (!e->m_loaded && !e->m_failed) e->Init();
     return e;
 }
@@ -409,12 +414,12 @@ void CZORExpedition::SendToReset() {
 }
 
 void CZORExpedition::OnResetTimes(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) existing()->SendToReset();
+    if (answer == enMSG_Yes) object().SendToReset();
 }
 
 void CZORExpedition::ZORExpeditionBtn(UI* widget, void*) {
     if (!widget) return;
-    CZORExpedition* e = existing();
+    CZORExpedition* e = &object();
     switch (widget->getTag()) {
         case Tag_Page1:
             e->SwichPage(ZORExpedition_PVE);

@@ -29,13 +29,18 @@ void bind(UI* root, const char* name, int tag) {
 
 }  // namespace
 
-CZORGiftPack* CZORGiftPack::existing() {
+CZORGiftPack& CZORGiftPack::object() {
     static CZORGiftPack s_pack;
-    return &s_pack;
+    return s_pack;
+}
+
+CZORGiftPack* CZORGiftPack::existing() {
+    CZORGiftPack& o = object();
+    return o.m_initialised != 0 ? &o : nullptr;
 }
 
 CZORGiftPack* CZORGiftPack::instance() {
-    CZORGiftPack* p = existing();
+    CZORGiftPack* p = &object();
     if (p->m_initialised != 1) p->Init();
     return p;
 }
@@ -75,7 +80,7 @@ void CZORGiftPack::Show(bool show) {
 
 void CZORGiftPack::ZORGiftPackBtn(UI* widget, void*) {
     if (!widget) return;
-    CZORGiftPack* p = existing();
+    CZORGiftPack* p = &object();
     switch (widget->getTag()) {
         case ZORGiftBtn_TakeOne:
             if (!mainBagHasRoom()) return showTextTip(2505);

@@ -155,13 +155,18 @@ void MsgBuyItem(enMSG answer, void*, void* data) {
 
 // ---- all-items view ----
 
-CZORShopView* CZORShopView::existing() {
+CZORShopView& CZORShopView::object() {
     static CZORShopView s_view;
-    return &s_view;
+    return s_view;
+}
+
+CZORShopView* CZORShopView::existing() {
+    CZORShopView& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CZORShopView* CZORShopView::Instace() {
-    CZORShopView* v = existing();
+    CZORShopView* v = &object();
     if (!v->loaded && !v->failed) v->init();
     return v;
 }
@@ -230,13 +235,18 @@ void CZORShopView::unInit() {
 
 // ---- lucky-draw panel ----
 
-CZORShop* CZORShop::existing() {
+CZORShop& CZORShop::object() {
     static CZORShop s_shop;
-    return &s_shop;
+    return s_shop;
+}
+
+CZORShop* CZORShop::existing() {
+    CZORShop& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CZORShop* CZORShop::Instace() {
-    CZORShop* v = existing();
+    CZORShop* v = &object();
     if (!v->loaded && !v->failed) v->init();
     return v;
 }

@@ -160,13 +160,18 @@ void CPetIconItem::setInTeam(bool inTeam) {
 
 // ---- window ----
 
-CZORTeam* CZORTeam::existing() {
+CZORTeam& CZORTeam::object() {
     static CZORTeam s;
-    return &s;
+    return s;
+}
+
+CZORTeam* CZORTeam::existing() {
+    CZORTeam& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 CZORTeam* CZORTeam::Instace() {
-    CZORTeam* s = existing();
+    CZORTeam* s = &object();
     if (!s->m_loaded && !s->m_failed) s->init();
     return s;
 }

@@ -434,9 +434,9 @@ void ZORUI::unInit() {
     clearCardList();
     for (CZORShopItem* cell : m_shopCells) delete cell;
     m_shopCells.clear();
-    CZORChengJiuUI::existing()->UnInit();
+    CZORChengJiuUI::object().UnInit();
     CZORPosLevel::instance()->UnInit();
-    CPetCartCombinationUI::existing()->UnInit();
+    CPetCartCombinationUI::object().UnInit();
 }
 
 void ZORUI::switchPage(int page) {
