@@ -251,7 +251,7 @@ void CAlchemy::UpdateStarAndAbityInfo(int level) {
         lv->setText(SafeFormat("%d%s%d%s", level / 10, CText::GetText(1537), star, CText::GetText(1538)));
     setAbiText(m_dingPage->findUI("null3"), row->ding_factor);
 
-    UI* icon = m_material ? m_material->findUI("item") : nullptr;
+    UI* icon = child(m_material, "item");
     if (!icon) return;
     const AlchemyInfo* cost = cfg->getNextDingInfo(level / 10, level);
     if (!cost) cost = row;

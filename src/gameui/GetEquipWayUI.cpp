@@ -4,6 +4,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -312,7 +313,7 @@ void CGetEquipWayUI::place(UI* list, CEquipGetWayDataUI* row) {
 
 void CGetEquipWayUI::clearListInfo() {
     destroyRows();
-    if (UI* list = m_root ? m_root->findUI("null111") : nullptr) {
+    if (UI* list = panelroot::child(m_root, "null111")) {
         list->removeAllChildrenWithCleanup(true);
         list->setVisible(false);
     }
@@ -321,7 +322,7 @@ void CGetEquipWayUI::clearListInfo() {
 void CGetEquipWayUI::showGetWay(const ItemData* row, showType type) {
     if (!row || !hasGetWay(*row)) return;
     ControlShowTips(false);
-    UI* list = m_root ? m_root->findUI("null111") : nullptr;
+    UI* list = panelroot::child(m_root, "null111");
     switch (type) {
         case ShowType_LowerQuality: {
             if (!list) break;
@@ -409,7 +410,7 @@ bool CGetEquipWayUI::IssaveClicekEquip(int itemId, showType type, bool pinned) {
 }
 
 void CGetEquipWayUI::setCellData() {
-    UI* strip = m_root ? m_root->findUI("null8") : nullptr;
+    UI* strip = panelroot::child(m_root, "null8");
     if (m_trail.empty() || !strip) return;
     strip->removeAllChildrenWithCleanup(true);
     if (auto* scroll = dynamic_cast<UIScrollView*>(strip)) {

@@ -159,7 +159,7 @@ void ItemTipsUI::show(bool visible) {
 }
 
 UI* ItemTipsUI::frame() const {
-    return m_pRoot ? m_pRoot->findUI("pageequipmentz1") : nullptr;
+    return panelroot::child(m_pRoot, "pageequipmentz1");
 }
 
 void ItemTipsUI::setButtonsVisible(bool use, bool showInChat, bool destroy, bool sell) {
@@ -183,7 +183,7 @@ void ItemTipsUI::iconStep(const ItemData& row) {
 }
 
 void ItemTipsUI::qualityTitleStep(const ItemData& row) {
-    UI* holder = m_pRoot ? m_pRoot->findUI("null2") : nullptr;
+    UI* holder = panelroot::child(m_pRoot, "null2");
     if (!holder) return;
     holder->removeChildByTag(kQualityTitleTag, true);
     UIData rec;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -81,7 +82,7 @@ void CMapLineUI::showLines(int mapId, int count) {
     const float listH = list->getContentSize().height;
     for (int i = 1; i <= count; ++i) {
         UI* row = list->loadChild(kRow);
-        UI* title = row ? row->findUI("title1") : nullptr;
+        UI* title = panelroot::child(row, "title1");
         if (!title) {
             if (row) list->removeChild(row, true);
             continue;

@@ -87,8 +87,8 @@ CPlayerSkill* CPlayerSkill::instance() {
 
 UI* CPlayerSkill::findPage() {
     UI* window = UIManager::Instance()->findUI("PlayerSkillMainPanel.ui");
-    UI* back = window ? window->findUI("null1") : nullptr;
-    return back ? back->findUI(kPageFile) : nullptr;
+    UI* back = panelroot::child(window, "null1");
+    return panelroot::child(back, kPageFile);
 }
 
 bool CPlayerSkill::IsOpen() const {

@@ -186,7 +186,7 @@ void CPlayerSkillSlot::ShowTips() {
 
 bool CPlayerSkillSlot::HidePlace(UI* page, SkillKind kind, int index) {
     const SlotNames& n = namesOf(kind);
-    UI* button = page ? page->findUI(SafeFormat(n.button, index)) : nullptr;
+    UI* button = panelroot::child(page, SafeFormat(n.button, index));
     if (!button) return false;
     button->setVisible(false);
     for (const char* format : {n.icon, n.tupo, n.shengji, n.level, n.frame})

@@ -145,7 +145,7 @@ void CShowUI::ShowMainUI(bool open) {
 
 void CShowUI::CreateHero() {
     CHero* hero = currentHero();
-    UI* place = m_root ? m_root->findUI("null5") : nullptr;
+    UI* place = panelroot::child(m_root, "null5");
     Animation* a = m_heroModel ? m_heroModel->getAnimation() : nullptr;
     if (!hero || !place || !a) return;
     const int camp = hero->getCamp(), sex = hero->getSex();

@@ -4,6 +4,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -76,7 +77,7 @@ UIEditNew* findInputBox(UI* root, const char* name) {
 }
 
 void setupPrivateMarker(UI* root) {
-    UI* marker = root ? root->findUI("privateChat") : nullptr;
+    UI* marker = panelroot::child(root, "privateChat");
     if (!marker) return;
     if (UI* parent = UI::asUI(marker->getParent())) {
         marker->retain();

@@ -353,7 +353,7 @@ void CActivePushZOR::UpdateAvtiveDetailInfo(const pk::GS2U_ActiveRealData* msg) 
 
 void CActivePushZOR::setNowPointInfo(int points) {
     if (!m_pointsKnown) return;
-    if (UI* text = m_root ? m_root->findUI("null7") : nullptr) text->setText(SafeFormat("%d", points));
+    panelroot::setText(m_root, "null7", SafeFormat("%d", points));
     m_nowPoint = points;
     for (int k = 0; k < kSlots; ++k) show(m_reachedMarks[k], m_slotFilled[k] && m_pointsNeeded[k] <= points);
 }

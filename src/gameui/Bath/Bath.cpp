@@ -111,7 +111,7 @@ void CBath::init() {
         button->addChild(bar);
         bar->setPosition((button->getWidth() - bar->getWidth()) / 2,
                          (button->getHeight() - bar->getHeight()) / 2);
-        if (UI* count = child(m_pButtonUI, kCounts[i])) count->setText(std::string());
+        panelroot::setText(m_pButtonUI, kCounts[i], std::string());
     }
     if (m_pInfoUI) {
         m_pInfoUI->setIgnoreTouch(true);

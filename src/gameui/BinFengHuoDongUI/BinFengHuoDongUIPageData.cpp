@@ -90,7 +90,7 @@ void BinFengHuoDongUIPageData::drawCondition(int type, int threshold, int levelT
     }
     std::string level = SafeFormat(CText::GetText(levelText).c_str(), hi, lo);
     level = (isCondition(type, threshold) ? "<C=0,255,0>" : "<C=255,0,0>") + level;
-    if (UI* w = child(widget, "null1")) w->setText(level);
+    panelroot::setText(widget, "null1", level);
     if (UI* w = child(widget, "null2"))
         w->setText(type >= 1 && type <= 6 ? SafeFormat(CText::GetText(2994).c_str(), name.c_str())
                                           : std::string());
@@ -160,7 +160,7 @@ void BinFengHuoDongUIPageData::UpdateInfo() {
                 w->setText(
                     SafeFormat(CText::GetText(2200).c_str(), Variant::instance()->getWorldVariant(10)));
             const int own = info.groupBuyCount;
-            if (UI* w = child(widget, "null3")) w->setText(SafeFormat(CText::GetText(2200).c_str(), own));
+            panelroot::setText(widget, "null3", SafeFormat(CText::GetText(2200).c_str(), own));
             show(child(widget, "null3"), own != 0);
             show(child(widget, "null5"), own != 0);
             show(child(widget, "null8"), own == 0);

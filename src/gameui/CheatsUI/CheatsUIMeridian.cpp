@@ -28,13 +28,8 @@ constexpr const char* kPointPack = "Origin/wen/skill1.wen";
 constexpr const char* kTipsFile = "PlayerSkillMJ_tips.ui";
 constexpr int kOpenAnim = 7;
 
-void setShown(UI* root, const char* name, bool shown) {
-    if (UI* w = child(root, name)) w->setVisible(shown);
-}
-
-void setLabel(UI* root, const char* name, const std::string& text) {
-    if (UI* w = child(root, name)) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 void textStyle(UI* w, float scale) {
     if (!w) return;
@@ -113,8 +108,8 @@ void CCheatsUI::UpdateJMInfo(CheatsType kind, int id) {
         setShown(m_root, "button_33", false);
         setShown(m_root, "button_34", false);
         setShown(m_root, "null2", true);
-        setLabel(m_root, "exercise", "");
-        setLabel(m_root, "null13", "");
+        setText(m_root, "exercise", "");
+        setText(m_root, "null13", "");
         setShown(m_root, "null12", false);
         setShown(m_root, "null3", false);
     }

@@ -125,7 +125,7 @@ void CCopyFlop::ShowUI(bool show, const pk::GS2U_CopyMapSAData* record, float de
         bar->CleanSkillRestrainTypeAnim();
         bar->CleanQTE2RestrainTypeAnim();
     }
-    if (UI* through = child(root, "Through1")) through->setVisible(true);
+    panelroot::setShown(root, "Through1", true);
     m_rating.record = *record;
     if (withRating) {
         m_rating.Load(pages);

@@ -167,7 +167,7 @@ void CMapItem::updateData(int mapId, int enterCount, bool passed, bool endPanel)
     updateItem(mapId);
     CDailyItemMap* page = CDailyItemMap::Instace();
     UI* hand = child(m_root, "null5");
-    if (UI* old = hand ? hand->findUI("guideAnimation") : nullptr) hand->removeChild(old, true);
+    if (UI* old = child(hand, "guideAnimation")) hand->removeChild(old, true);
     const bool open = passed || row->qianzhi == 0 || page->isMapPassed(row->qianzhi);
     const char* tone = open ? "255,255,255" : "192,192,192";
     setText(m_root, "null1", SafeFormat("<C=%s>%s</C>", tone, map->name));

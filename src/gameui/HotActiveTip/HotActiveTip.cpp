@@ -189,7 +189,7 @@ void openTip(int id) {
             CPlayerEquipAtrUI::instance()->ShowMainUI(0);
             const int pos = CHotActiveTip::instance()->getEquipPos();
             UI* page = CPlayerEquipAtrUI::equipPage();
-            UI* slot = page ? page->findUI(SafeFormat("skillgrid%d", pos + 1)) : nullptr;
+            UI* slot = panelroot::child(page, SafeFormat("skillgrid%d", pos + 1));
             OnBtnEquipShowTips(slot, reinterpret_cast<void*>(static_cast<intptr_t>(pos + 2)));
             break;
         }
@@ -335,7 +335,7 @@ std::vector<int> CHotActiveTip::countedTips() {
 void CHotActiveTip::updateActiveCount() {
     if (CCrossServerSystem::Instace()->isInCross()) return;
     const int count = static_cast<int>(countedTips().size());
-    UI* extra = m_badgeRoot ? m_badgeRoot->findUI("ts21") : nullptr;
+    UI* extra = panelroot::child(m_badgeRoot, "ts21");
     if (count == 0) {
         shown(m_mainButton, false);
         shown(m_countLabel, false);

@@ -149,7 +149,7 @@ void CKnightIsland::SetGuaJiMapInitInfo(pk::GS2U_OnHookMapInfo* msg) {
     // Time types 1 to 3; another leaves the buttons as they are.
     if (m_serverType >= 1 && m_serverType <= 3)
         SetSelectTimeTypeBtnShow(static_cast<KnightIslandTimeType>(m_serverType - 1));
-    if (UI* w = child(getRoot(), "null22")) w->setText(SafeFormat("%d", m_remaining));
+    panelroot::setText(getRoot(), "null22", SafeFormat("%d", m_remaining));
 }
 
 void CKnightIsland::SetSelectTimeTypeBtnShow(KnightIslandTimeType index) {

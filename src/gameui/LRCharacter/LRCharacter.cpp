@@ -9,6 +9,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "BaseModule/Scenario/ScenarioModule.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -618,7 +619,7 @@ void CLRItemAndBuff::UpdateBuff() {
 void CLRItemAndBuff::UpdateItemOdds() {
     // Affection 250 fills the bar.
     const float p = static_cast<float>(m_page->getAffection()) * 0.4f / 100.f;
-    clipBar(m_root ? m_root->findUI("Main_PlayerVit03") : nullptr, 0.f, p);
+    clipBar(panelroot::child(m_root, "Main_PlayerVit03"), 0.f, p);
 }
 
 void CLRItemAndBuff::UpdateBuffOdds() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -71,7 +72,7 @@ CMountSkill* CMountSkill::instance() {
 
 void CMountSkill::init() {
     UI* window = UIManager::Instance()->findUI(kWindowFile);
-    UI* root = window ? window->findUI(kPageFile) : nullptr;
+    UI* root = panelroot::child(window, kPageFile);
     if (!root) return;
     m_pRoot = root;
     for (int n = 1; n <= kCells; ++n)

@@ -536,7 +536,7 @@ void CNewZORZP::updateItem(float dt) {
                                  getLitCell(), turns);
     if (!pendingWheel.empty()) {
         auto* fly = new CFlyItemDestSFX();
-        fly->Initialize(prize.item, screenPos(prize.cell), screenPos(root ? root->findUI("ZPBG1") : nullptr));
+        fly->Initialize(prize.item, screenPos(prize.cell), screenPos(panelroot::child(root, "ZPBG1")));
         pk::wheelItem won;
         won.itemId = prizeItem > 0 ? prizeItem : prize.item;
         won.count = static_cast<int16_t>(prize.count);
@@ -551,7 +551,7 @@ void CNewZORZP::update10TimesItem(float dt) {
     if (!tenDraw) return;
     elapsed += dt;
     if (!tenResults.empty()) {
-        UI* dest = root ? root->findUI("ZPBG1") : nullptr;
+        UI* dest = panelroot::child(root, "ZPBG1");
         for (size_t i = 0; i < tenResults.size(); ++i) {
             UI* via = i < static_cast<size_t>(kCells) ? cells[i].cell : nullptr;
             auto* fly = new CFlyItemDestSFX();

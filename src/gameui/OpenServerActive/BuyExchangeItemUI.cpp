@@ -69,7 +69,7 @@ void sendAward(int taskId, int action, int count) {
 }
 
 void setLabel(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text, 20, 33);
+    if (UI* w = panelroot::child(root, name)) w->setText(text, 20, 33);
 }
 
 // The item picture, its coloured name and the slider; false when nothing may be shown.

@@ -308,7 +308,7 @@ void CShenMiTianLaoUI::LoadBossHead(ShenMiTianLaoBossType tab) {
             w->setText(SafeFormat("<C=84,255,0>%d", row->battleshow));
             w->setVisible(unlocked);
         }
-        if (UI* w = child(card, "null5")) w->setText(SafeFormat("%d", row->need_energy));
+        panelroot::setText(card, "null5", SafeFormat("%d", row->need_energy));
         show(child(card, "null8"), unlocked);
         if (id == c) {
             const int d = cards->getWidth() - x;

@@ -5,6 +5,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -64,7 +65,7 @@ VIPZORUI* VIPZORUI::Instance() {
 }
 
 UI* VIPZORUI::widget(const char* name) const {
-    return m_root ? m_root->findUI(name) : nullptr;
+    return panelroot::child(m_root, name);
 }
 
 bool VIPZORUI::isShown() const {

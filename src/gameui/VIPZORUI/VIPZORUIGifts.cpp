@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -73,7 +74,7 @@ void VIPZORUI::UpdateWelfaresUI(int n) {
         if (UI* title = widget("null15")) title->setText(CText::GetText(m_levelTitleTexts[n - 1]));
     for (int k = 0; k < kGifts; ++k) {
         UI* frame = m_giftFrames[k];
-        UI* cell = frame ? frame->findUI("item") : nullptr;
+        UI* cell = panelroot::child(frame, "item");
         if (!cell) continue;
         const VIPItemData entry = k < static_cast<int>(row->items.size()) ? row->items[k] : VIPItemData{};
         const ItemData* data = giftui::campRow(ItemCfg::instance()->findItemDataByID(entry.item));

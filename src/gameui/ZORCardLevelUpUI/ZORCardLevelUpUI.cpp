@@ -7,6 +7,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -264,7 +265,7 @@ void CZORCardLevelUpUI::UnInit() {
 }
 
 UI* CZORCardLevelUpUI::widget(const char* name) const {
-    return m_root ? m_root->findUI(name) : nullptr;
+    return panelroot::child(m_root, name);
 }
 
 const PlayerPetData* CZORCardLevelUpUI::getCard() const {

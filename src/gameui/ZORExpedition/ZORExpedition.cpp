@@ -396,7 +396,7 @@ void CZORExpedition::UpdatePVE() {
         label->setText(SafeFormat(CText::GetText(kStageLabelText).c_str(),
                                   static_cast<int>((static_cast<long long>(S) - kFirstStageMap) / 5 + 1),
                                   S % 5 + 1));
-    if (UI* points = child(page, "null2")) points->setText(teamPoints(m_stageTeam));
+    if (UI* points = panelroot::child(page, "null2")) points->setText(teamPoints(m_stageTeam));
 }
 
 void CZORExpedition::SendToEnterMap() {

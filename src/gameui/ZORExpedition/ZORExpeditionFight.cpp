@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -155,7 +156,7 @@ void CZORExpedition::UpdateSelectHead() {
             button->setTag(card.dataId);
             button->setEvent(TEventType_TouchEnded, &ZORSelectBtn, nullptr);
         }
-        if (UI* points = child(cell, "null2")) points->setText(SafeFormat("%d", petPoints(card.dataId)));
+        panelroot::setText(cell, "null2", SafeFormat("%d", petPoints(card.dataId)));
     }
 }
 
@@ -245,9 +246,10 @@ void CZORExpedition::UpdatePVP() {
     UI* page = m_matchPage;
     if (!page) return;
     CActiVariant& vars = CActiVariant::instance();
-    if (UI* left = child(page, "null")) left->setText(kMatchChallenges - vars.getActVariant(kUsedVariant));
+    if (UI* left = panelroot::child(page, "null"))
+        left->setText(kMatchChallenges - vars.getActVariant(kUsedVariant));
     for (int i = 1; i <= kSlots; ++i) drawSlot(page, i, m_matchTeam[i], false, "AAAA");
-    if (UI* points = child(page, "null2")) points->setText(teamPoints(m_matchTeam));
+    if (UI* points = panelroot::child(page, "null2")) points->setText(teamPoints(m_matchTeam));
     const size_t rows = m_matchData.opponents.size() < static_cast<size_t>(kOpponentRows)
                             ? m_matchData.opponents.size()
                             : static_cast<size_t>(kOpponentRows);

@@ -119,5 +119,5 @@ void CZORGiftPack::CloseSelectCell() {
     m_selectedCell = -1;
     if (!m_list) return;
     UI* tree = m_list->findUI("ZOR_ZPBG2.ui");
-    if (UI* selected = tree ? tree->findUI("Selected") : nullptr) selected->setVisible(false);
+    panelroot::setShown(tree, "Selected", false);
 }

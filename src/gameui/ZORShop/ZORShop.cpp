@@ -58,7 +58,7 @@ using panelroot::setShown;
 using panelroot::setText;
 
 void setImage(UI* root, const char* name, const char* path) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setImageByFullPath(path, false);
+    if (UI* w = panelroot::child(root, name)) w->setImageByFullPath(path, false);
 }
 
 // A root that failed to come from its layout is dropped again.
@@ -376,7 +376,7 @@ void CZORShop::update(float) {
     }
     if (root->findUI("money2") && root->findUI("time2")) {
         setText(root, "money2", price(7));
-        setText(root, "time2", "");
+        if (UI* label = panelroot::child(root, "time2")) label->setText("");
     }
     GlobalData* g = globals();
     if (!g) return;

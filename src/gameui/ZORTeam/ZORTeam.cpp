@@ -274,7 +274,7 @@ void CZORTeam::show(bool visible) {
 }
 
 bool CZORTeam::isEditing() const {
-    UI* ok = m_root ? m_root->findUI("button4") : nullptr;
+    UI* ok = panelroot::child(m_root, "button4");
     return ok && ok->isVisible();
 }
 
