@@ -33,9 +33,7 @@ constexpr int kCountLineItem = 10000;
 // Text of the type line by item type 0 to 14.
 constexpr int kTypeTexts[] = {27, 15, 16, 17, 18, 19, 20, 21, 26, 23, 22, 25, 24, 827, 1093};
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 UI* iconRecord() {
     UIData rec;

@@ -52,9 +52,7 @@ std::string coloured(bool red, int value) {
     return SafeFormat("%s%d", red ? kRed : kGreen, value);
 }
 
-void setShown(UI* w, bool shown) {
-    if (w) w->setVisible(shown);
-}
+using panelroot::setShown;
 
 bool s_building = false;
 

@@ -48,9 +48,7 @@ ImageCenter* images() {
     return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
 }
 
-void setShown(UI* w, bool shown) {
-    if (w) w->setVisible(shown);
-}
+using panelroot::setShown;
 
 }  // namespace
 

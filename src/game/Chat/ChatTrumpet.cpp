@@ -42,9 +42,7 @@ UI* banner(UI* panel) {
     return panelroot::child(panel, "LabaBack");
 }
 
-void setShown(UI* w, bool show) {
-    if (w) w->setVisible(show);
-}
+using panelroot::setShown;
 
 void takeOut(UITextEx* line) {
     if (!line) return;

@@ -74,10 +74,6 @@ const ActiveInfo* rowOf(int id) {
     return CHotActiveTipCfg::Instance()->getTaskNameById(id);
 }
 
-void shown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 void openArena(int page) {
     CChampionMainUI::Instance()->ShowMainUI();
     CChampionMainUI::Instance()->SwithPage(page);
@@ -337,21 +333,21 @@ void CHotActiveTip::updateActiveCount() {
     const int count = static_cast<int>(countedTips().size());
     UI* extra = panelroot::child(m_badgeRoot, "ts21");
     if (count == 0) {
-        shown(m_mainButton, false);
-        shown(m_countLabel, false);
-        shown(extra, false);
+        panelroot::setShown(m_mainButton, false);
+        panelroot::setShown(m_countLabel, false);
+        panelroot::setShown(extra, false);
     } else if (m_hasNew) {
         if (!m_mainButton || !m_countLabel) return;
-        shown(m_badgeRoot, true);
-        shown(m_mainButton, true);
-        shown(m_countLabel, true);
-        shown(extra, true);
+        panelroot::setShown(m_badgeRoot, true);
+        panelroot::setShown(m_mainButton, true);
+        panelroot::setShown(m_countLabel, true);
+        panelroot::setShown(extra, true);
         m_countLabel->setText(SafeFormat("%d", count));
     } else {
-        shown(m_badgeRoot, false);
-        shown(m_mainButton, false);
-        shown(m_countLabel, false);
-        shown(extra, false);
+        panelroot::setShown(m_badgeRoot, false);
+        panelroot::setShown(m_mainButton, false);
+        panelroot::setShown(m_countLabel, false);
+        panelroot::setShown(extra, false);
     }
 }
 

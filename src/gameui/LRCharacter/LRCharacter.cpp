@@ -58,10 +58,6 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-void show(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 std::string format1(const char* format, int a) {
     char text[64];
     std::snprintf(text, sizeof text, format, a);
@@ -424,11 +420,11 @@ void CLRHeartTalk::UpdateInfo() {
     UI* glow = UI::asUI(m_button->getChildByTag(kGlowTag));
     if (disabled) {
         m_button->setImage("button4.png", false);
-        show(glow, false);
+        panelroot::setShown(glow, false);
         if (UI* time = m_page->timeLabel()) time->setText("");
     } else {
         m_button->setImage("button3.png", false);
-        show(glow, true);
+        panelroot::setShown(glow, true);
     }
 }
 
@@ -529,17 +525,17 @@ void CLRPersonalityTendency::GetCharacterPosition(eng::Point& out) const {
 void CLRPersonalityTendency::drawAxis(int value, UI* positive, UI* positiveNumber, UI* negative,
                                       UI* negativeNumber) {
     if (value == 0) {
-        show(positive, false);
-        show(negative, false);
+        panelroot::setShown(positive, false);
+        panelroot::setShown(negative, false);
         if (positiveNumber) positiveNumber->setText(0);
         if (negativeNumber) negativeNumber->setText(0);
         return;
     }
     const float f = std::clamp(static_cast<float>(std::abs(value)) / kAxisFull, 0.f, 1.f);
     UI* bar = value > 0 ? positive : negative;
-    show(value > 0 ? negative : positive, false);
+    panelroot::setShown(value > 0 ? negative : positive, false);
     if (UI* other = value > 0 ? negativeNumber : positiveNumber) other->setText(0);
-    show(bar, true);
+    panelroot::setShown(bar, true);
     if (UI* number = value > 0 ? positiveNumber : negativeNumber) number->setText(std::abs(value));
     if (value > 0) {
         clipBar(bar, 0.f, f);

@@ -28,9 +28,7 @@ constexpr const char* kWindowFile = "ZOR_MountBack.ui";
 constexpr const char* kPageFile = "ZOR_MountList5.ui";
 constexpr int kCells = 4;
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 std::string indexed(const char* prefix, int n) {
     return prefix + std::to_string(n);

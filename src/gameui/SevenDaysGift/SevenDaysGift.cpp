@@ -37,9 +37,7 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 }  // namespace
 

@@ -26,9 +26,7 @@ constexpr const char* kPageFile = "skill_anqi.ui";
 constexpr int kHelpText = 3563;
 constexpr int kStudyItem = 5034;
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 void setNumber(UI* root, const char* name, int value) {
     if (UI* w = root->findUI(name)) w->setText(SafeFormat("%d", value));

@@ -20,9 +20,7 @@ using panelroot::intData;
 
 constexpr const char* kFile = "skill_anqi2.ui";
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 std::string indexed(const char* prefix, int n) {
     return prefix + std::to_string(n);

@@ -24,10 +24,6 @@ namespace {
 constexpr int kQualityTag = 1;
 constexpr int kTextLastLevelNext = 1547;
 
-void setVisible(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 void* idData(int id) {
     return reinterpret_cast<void*>(static_cast<intptr_t>(id));
 }
@@ -118,10 +114,10 @@ void VIPZORUI::SetBtnForReviceWlefaresByLevel(int n) {
         state = Claimable;
     else if (level >= n && claimed)
         state = Claimed;
-    setVisible(m_claimButton, state == Claimable);
-    setVisible(m_claimDisabledButton, state != Claimable);
-    setVisible(m_claimedMark, state == Claimed);
-    setVisible(m_notReachedMark, state == Locked);
+    panelroot::setShown(m_claimButton, state == Claimable);
+    panelroot::setShown(m_claimDisabledButton, state != Claimable);
+    panelroot::setShown(m_claimedMark, state == Claimed);
+    panelroot::setShown(m_notReachedMark, state == Locked);
 }
 
 void VIPZORUI::UpdateAddDesc(int n) {
