@@ -421,7 +421,7 @@ namespace {
 
 // The hero's worn equipment in the ten-cell view: cell n carries tag 60 + n, filled or not.
 void fillWornCells(EquipChoseBag* picker) {
-    UI* layout = picker->getEquipedCellUI() ? picker->getEquipedCellUI()->findUI(kTenLayout) : nullptr;
+    UI* layout = panelroot::child(picker->getEquipedCellUI(), kTenLayout);
     if (!layout) return;
     std::map<int, ClientItem> worn;
     CPlayerEquipAtrUI::instance()->GetPlayerEquipments(worn);

@@ -204,7 +204,7 @@ void CPlayerEquipAtrUI::setEquipCellData(const ItemData* row) {
     if (!row || !m_equipPage) return;
     const int s = row->detailedType;
     showMarker(m_equipPage->findUI(SafeFormat("equiplocka%d", s + 1)));
-    UI* item = getEquipCell(s) ? getEquipCell(s)->findUI("item") : nullptr;
+    UI* item = panelroot::child(getEquipCell(s), "item");
     if (!item) return;
     item->setVisible(true);
     item->setImageByFullPath("Icon/EquipmentIcon/" + row->iconFile, false);

@@ -297,7 +297,7 @@ void CNpcItemStore::CloseSelected() {
 
 void CNpcItemStore::updataUseItemNumber() {
     for (const auto& cell : m_cells)
-        if (UI* held = cell->root ? cell->root->findUI("null1") : nullptr)
+        if (UI* held = panelroot::child(cell->root, "null1"))
             held->setText(SafeFormat("%d", countInBag(cell->payItemId)));
 }
 

@@ -342,7 +342,7 @@ UI* NpcStore::chooseFrame(int page) const {
 }
 
 void NpcStore::placeFrame(UI* frame, const NpcStoreItemCell& cell) {
-    UI* touch = cell.root ? cell.root->findUI("pitch_on") : nullptr;
+    UI* touch = panelroot::child(cell.root, "pitch_on");
     if (!frame || !touch) return;
     frame->setVisible(true);
     frame->Top();
