@@ -75,7 +75,7 @@ struct CardListBench : benchsupport::PanelBench {
         return true;
     }
     ~CardListBench() {
-        CZORListUI::existing()->unInit();
+        CZORListUI::object().unInit();
         CHeroPet::instance()->unInit();
     }
 };

@@ -1044,7 +1044,7 @@ void installShopWiring() {
 void installCharacterPanelHooks() {
     HeroHooks h = hero::hooks();
     h.equipFightPoint = [] { return CPlayerEquipAtrUI::instance()->CaculatePlayerEquipFightPoint(); };
-    h.mountFightPoint = [] { return CHorseGrowUI::existing()->CaculateMountPoint(); };
+    h.mountFightPoint = [] { return CHorseGrowUI::object().CaculateMountPoint(); };
     hero::setHooks(h);
 }
 

@@ -40,7 +40,7 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeI
         if (scene && scene->GetCurState() == GAME_STATE_GAME) {
             if (CPlayerSkill::peek()->IsOpen()) CPlayerSkill::peek()->UpdateSkill();
             CNewShortcutPage* bar = CNewShortcutPage::existing();
-            if (bar->isInit() && bar->isOpenUI()) bar->UpdateSetting();
+            if (bar && bar->isOpenUI()) bar->UpdateSetting();
         }
         return;
     }

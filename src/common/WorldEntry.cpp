@@ -245,7 +245,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     const int last = g_lastMap;
     if (g_hooks.setHeroMaps) g_hooks.setHeroMaps(M, last);
     // Leaving an expedition map, by a close button or by the server, restores the screen.
-    CZORExpedition::existing()->onMapChanged(last);
+    CZORExpedition::object().onMapChanged(last);
     // A hero brought back to town after a death may be offered the limited sale, once.
     if (CHero* h = currentHero(); h && M == 7 && h->getGangGangDead()) {
         h->setGangGangDead(false);

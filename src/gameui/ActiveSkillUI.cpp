@@ -101,7 +101,7 @@ void CActiveSkillUI::update(float dt) {
     if (m_fCountdown > 0.f) return;
     m_fCountdown = 0.f;
     m_bShowing = false;
-    CActiveSkillUIBtn(m_pRoot ? m_pRoot->findUI("null1") : nullptr, nullptr);
+    CActiveSkillUIBtn(panelroot::child(m_pRoot, "null1"), nullptr);
 }
 
 void CActiveSkillUI::CloseSkillUI() {

@@ -8,6 +8,8 @@ class UI;
 
 class CActiveSkillUI {
 public:
+    // The panel once built, else null; never builds it.
+    static CActiveSkillUI* existing() { return object()->m_bInit ? object() : nullptr; }
     // Runs Init on every call while the layout is not loaded.
     static CActiveSkillUI* instance();
 

@@ -251,7 +251,7 @@ void CAlchemy::UpdateStarAndAbityInfo(int level) {
         lv->setText(SafeFormat("%d%s%d%s", level / 10, CText::GetText(1537), star, CText::GetText(1538)));
     setAbiText(m_dingPage->findUI("null3"), row->ding_factor);
 
-    UI* icon = m_material ? m_material->findUI("item") : nullptr;
+    UI* icon = child(m_material, "item");
     if (!icon) return;
     const AlchemyInfo* cost = cfg->getNextDingInfo(level / 10, level);
     if (!cost) cost = row;
@@ -371,7 +371,7 @@ void CAlchemy::UnInit() {
     m_effectDuration = m_secondTime = m_elapsed = 0.f;
     m_level = m_bless = 0;
     m_dingId = 0;
-    CreateMedicineUI::existing()->UnInit();
+    if (CreateMedicineUI* built = CreateMedicineUI::existing()) built->UnInit();
 }
 
 void OnBtnToSwicth(UI* ui, void*) {

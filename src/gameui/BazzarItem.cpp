@@ -1,5 +1,6 @@
 #include "gameui/BazzarItem.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -132,8 +133,7 @@ void CBazzarItem::Open(pk::U2GS_RequestBazzarItemPrice_Result* result) {
     setLabel(m_countLabel, std::to_string(m_count));
     setLabel(m_total, std::to_string(m_count * m_entry.price));
     if (m_icon) m_icon->setImageByFullPath("Icon/ItemIcon/" + row->iconFile, true);
-    if (UI* frame = m_root ? m_root->findUI("TeamHead1") : nullptr)
-        SetQualityAnim(frame, nullptr, row, 2, 1.0f, 1.0f);
+    if (UI* frame = panelroot::child(m_root, "TeamHead1")) SetQualityAnim(frame, nullptr, row, 2, 1.0f, 1.0f);
     const bool hasWays = row->getway >= 1;
     if (m_wayButton) m_wayButton->setVisible(hasWays);
     if (!hasWays && m_wayButton && m_bazaarButton) m_bazaarButton->setPosition(m_wayButton->getPosition());
@@ -252,7 +252,7 @@ void CBazzarItem::setBazzarDefault(bool on) {
         if (UI* tick = root->findUI("dot21")) tick->setVisible(on);
     UI* way = UIManager::Instance()->findUI(kWayLayout);
     if (!way) way = UIManager::Instance()->loadUIOrNull(kWayLayout, true, 0);
-    if (UI* tick = way ? way->findUI("dot21") : nullptr) tick->setVisible(on);
+    panelroot::setShown(way, "dot21", on);
     g_buyWithoutAsking = on;
 }
 
@@ -284,6 +284,6 @@ void OnBtnShowGetWay(UI*, void*) {
 
 void OnSelectDeafultBazzar(UI*, void*) {
     UI* root = UIManager::Instance()->findUI(kLayout);
-    UI* tick = root ? root->findUI("dot21") : nullptr;
+    UI* tick = panelroot::child(root, "dot21");
     CBazzarItem::setBazzarDefault(!(tick && tick->isVisible()));
 }

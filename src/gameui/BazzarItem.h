@@ -9,6 +9,8 @@ class UIScroll;
 
 class CBazzarItem {
 public:
+    // The panel once built, else null; never builds it.
+    static CBazzarItem* existing() { return object()->m_initialised ? object() : nullptr; }
     static CBazzarItem* instance();
     // The prompt without loading its layout (for the teardown).
     static CBazzarItem* object();

@@ -68,7 +68,7 @@ UI* loadPanel(const char* file) {
 using panelroot::bindTouch;
 
 void label(UI* root, const char* child, const std::string& text, int align) {
-    if (UI* w = root ? root->findUI(child) : nullptr) w->setText(text, kTextSize, align);
+    if (UI* w = panelroot::child(root, child)) w->setText(text, kTextSize, align);
 }
 
 const SBeaconItem* entryOf(void* data) {

@@ -187,6 +187,6 @@ void onBuffListBuffIconUP(UI*, void* data) {
 
 bool onBuffListUIUpdate(UI* ui, float dt) {
     BuffListUI* list = BuffListUI::existing();
-    if (list->getRoot() == ui) list->update(dt);
+    if (list && list->getRoot() == ui) list->update(dt);
     return false;
 }

@@ -14,7 +14,7 @@ public:
 
     static BuffListUI* instance();
     static void release();
-    static BuffListUI* existing() { return &object(); }
+    static BuffListUI* existing() { return object().m_bInit ? &object() : nullptr; }
 
     void init();
     void unInit();

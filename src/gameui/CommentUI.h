@@ -10,6 +10,8 @@ class UI;
 
 class CCommentUI {
 public:
+    // The panel once built, else null; never builds it.
+    static CCommentUI* existing() { return object()->m_initialised ? object() : nullptr; }
     static constexpr int kEntries = 4;
 
     // Runs init on every call until the panel has been built.

@@ -11,13 +11,18 @@
 #include "gameui/TalismanBaseUI.h"
 #include "protocol/player.h"
 
-CCreateItem* CCreateItem::existing() {
+CCreateItem& CCreateItem::object() {
     static CCreateItem page;
-    return &page;
+    return page;
+}
+
+CCreateItem* CCreateItem::existing() {
+    CCreateItem& o = object();
+    return o.m_inited ? &o : nullptr;
 }
 
 CCreateItem* CCreateItem::Instance() {
-    CCreateItem* page = existing();
+    CCreateItem* page = &object();
     if (!page->m_inited) page->Init();
     return page;
 }

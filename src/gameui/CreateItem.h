@@ -7,8 +7,10 @@ class UI;
 class CCreateItem {
 public:
     static CCreateItem* Instance();
-    // The page without building it.
+    // The panel once built, else null; never builds it.
     static CCreateItem* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CCreateItem& object();
     CCreateItem() = default;
     ~CCreateItem() { m_inited = false; }
 

@@ -6,6 +6,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -39,13 +40,18 @@ void centreOn(UI* frame, UI* cell) {
 
 }  // namespace
 
-CreateMedicineUI* CreateMedicineUI::existing() {
+CreateMedicineUI& CreateMedicineUI::object() {
     static CreateMedicineUI panel;
-    return &panel;
+    return panel;
+}
+
+CreateMedicineUI* CreateMedicineUI::existing() {
+    CreateMedicineUI& o = object();
+    return o.m_initialised ? &o : nullptr;
 }
 
 CreateMedicineUI* CreateMedicineUI::instance() {
-    CreateMedicineUI* panel = existing();
+    CreateMedicineUI* panel = &object();
     if (!panel->m_initialised) panel->Init();
     return panel;
 }
@@ -68,7 +74,7 @@ void CreateMedicineUI::setSelectItem(const ClientItem* item) {
 }
 
 UI* CreateMedicineUI::bagCell(int n) const {
-    return m_grid ? m_grid->findUI(SafeFormat("GridBase%d", n)) : nullptr;
+    return panelroot::child(m_grid, SafeFormat("GridBase%d", n));
 }
 
 void CreateMedicineUI::Init() {
@@ -196,7 +202,7 @@ void CreateMedicineUI::ShowMainUI(bool show) {
 void CreateMedicineUI::ClearBagData() {
     for (size_t k = 0; k < m_materials.size(); ++k) {
         UI* cell = bagCell(static_cast<int>(k) + 1);
-        UI* icon = cell ? cell->findUI("item") : nullptr;
+        UI* icon = panelroot::child(cell, "item");
         if (!icon) break;
         cell->setTag(0);
         cell->setUserData(nullptr);
@@ -215,7 +221,7 @@ void CreateMedicineUI::LoadBagData() {
     for (const auto& [id, item] : m_materials) {
         if (k >= kBagCells) break;
         UI* cell = bagCell(k + 1);
-        UI* icon = cell ? cell->findUI("item") : nullptr;
+        UI* icon = panelroot::child(cell, "item");
         if (!icon) break;
         // Listed cells carry their list index as tag: 0 is the first one, so the index is
         // kept one up to tell a listed cell from an emptied one.
@@ -235,7 +241,7 @@ void CreateMedicineUI::LoadBagData() {
 void CreateMedicineUI::OnShwoSelectTag(int tag, bool) {
     // Tags of listed cells are list index + 1; 0 marks an empty cell.
     if (tag <= 0) return;
-    UI* cover = m_grid ? m_grid->findUI("GuideCover11") : nullptr;
+    UI* cover = panelroot::child(m_grid, "GuideCover11");
     UI* cell = nullptr;
     for (int n = 1; n <= kBagCells && !cell; ++n) {
         UI* c = bagCell(n);
@@ -256,8 +262,8 @@ void CreateMedicineUI::OnShwoSelectTag(int tag, bool) {
 }
 
 void CreateMedicineUI::UpdateRateAndSelectUI() {
-    UI* rate = m_root ? m_root->findUI("null21") : nullptr;
-    UI* icon = m_material ? m_material->findUI("item") : nullptr;
+    UI* rate = panelroot::child(m_root, "null21");
+    UI* icon = panelroot::child(m_material, "item");
     const ItemData* row = m_selected ? m_selected->getItemData() : nullptr;
     if (!row) {
         if (rate) rate->setText(std::string());
@@ -342,8 +348,8 @@ void CreateMedicineUI::ClearAllUIData() {
         m_material->setUserData(nullptr);
     }
     if (m_lockButton) m_lockButton->setVisible(false);
-    if (UI* rate = m_root ? m_root->findUI("null21") : nullptr) rate->setText(std::string());
-    if (UI* cover = m_grid ? m_grid->findUI("GuideCover11") : nullptr) cover->setVisible(false);
+    panelroot::setText(m_root, "null21", std::string());
+    panelroot::setShown(m_grid, "GuideCover11", false);
 }
 
 void CreateMedicineUI::LockMedicineTagShow() {

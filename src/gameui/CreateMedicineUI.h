@@ -20,8 +20,10 @@ public:
     static constexpr int kBagCells = 60;
 
     static CreateMedicineUI* instance();
-    // The singleton without building it (release).
+    // The panel once built, else null; never builds it.
     static CreateMedicineUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CreateMedicineUI& object();
     virtual ~CreateMedicineUI() = default;
 
     virtual int getselectCount() const { return m_selectCount; }

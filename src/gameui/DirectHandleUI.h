@@ -26,6 +26,8 @@ using PushHeroDirectionFn = void (*)(eDirection direction);
 
 class CDirectHandleUI : public UITouchHubDelegate {
 public:
+    // The panel once built, else null; never builds it.
+    static CDirectHandleUI* existing() { return object()->m_bInit ? object() : nullptr; }
     static constexpr const char* kFile = "Main_Control_Move.ui";
     static constexpr float kSquareMin = 90.f;
     static constexpr float kSquareMax = 190.f;

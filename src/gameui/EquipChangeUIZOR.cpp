@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
@@ -222,7 +223,7 @@ void EquipChangeUIZOR::ClearAllUIData() {
             if (UI* w = m_mainUI->findUI(name)) w->setVisible(false);
     }
     for (UI* cell : m_materialCell)
-        if (UI* icon = cell ? cell->findUI("item") : nullptr) icon->removeAllChildrenWithCleanup(true);
+        if (UI* icon = panelroot::child(cell, "item")) icon->removeAllChildrenWithCleanup(true);
     ClearSelectedData();
     m_curPage = ChangePage_None;
 }

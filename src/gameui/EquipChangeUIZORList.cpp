@@ -1,5 +1,6 @@
 // The refine page's four equipment lists: the hero's, the companion's and the mount's worn
 // equipment and the refinable equipment in the bag.
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "common/ItemCfg.h"
@@ -17,7 +18,7 @@ bool refinable(const ItemData* row) {
 }
 
 UIAnimation* preview(UI* listPage) {
-    UI* anchor = listPage ? listPage->findUI("null11") : nullptr;
+    UI* anchor = panelroot::child(listPage, "null11");
     return anchor ? dynamic_cast<UIAnimation*>(anchor->findUI("PlayerEquipmentShow")) : nullptr;
 }
 
@@ -28,15 +29,15 @@ UI* EquipChangeUIZOR::listPage(int page) const {
     const std::string name = SafeFormat("player_equipjyList%d.ui", page + 1);
     if (page == 3) {
         UI* scroll = m_mainUI->findUI("null333");
-        return scroll ? scroll->findUI(name) : nullptr;
+        return panelroot::child(scroll, name);
     }
     UI* container = m_mainUI->findUI("null3");
-    return container ? container->findUI(name) : nullptr;
+    return panelroot::child(container, name);
 }
 
 UI* EquipChangeUIZOR::listCell(int kind, int n) const {
     UI* page = listPage(kind);
-    return page ? page->findUI(equiplists::wornCellName(kind, n)) : nullptr;
+    return panelroot::child(page, equiplists::wornCellName(kind, n));
 }
 
 void EquipChangeUIZOR::SwicthPageShow(int page) {
@@ -65,13 +66,13 @@ void EquipChangeUIZOR::SwicthPageShow(int page) {
 }
 
 void EquipChangeUIZOR::updateWornList(int kind) {
-    if (UI* container = m_mainUI ? m_mainUI->findUI("null3") : nullptr) container->setVisible(true);
-    if (UI* scroll = m_mainUI ? m_mainUI->findUI("null333") : nullptr) scroll->setVisible(false);
+    panelroot::setShown(m_mainUI, "null3", true);
+    panelroot::setShown(m_mainUI, "null333", false);
     const int count = equiplists::wornCellCount(kind);
     bool chosen = false;
     for (int i = 0; i < count; ++i) {
         UI* cell = listCell(kind, i + 1);
-        UI* icon = cell ? cell->findUI("item") : nullptr;
+        UI* icon = panelroot::child(cell, "item");
         if (icon) icon->setVisible(false);
         ClientItem* item = equiplists::wornItem(kind, i);
         const ItemData* row = item ? item->getItemData() : nullptr;
@@ -102,8 +103,8 @@ void EquipChangeUIZOR::UpdateMountEquip() {
 }
 
 void EquipChangeUIZOR::UpdateBagEquip() {
-    if (UI* container = m_mainUI ? m_mainUI->findUI("null3") : nullptr) container->setVisible(false);
-    if (UI* scroll = m_mainUI ? m_mainUI->findUI("null333") : nullptr) scroll->setVisible(true);
+    panelroot::setShown(m_mainUI, "null3", false);
+    panelroot::setShown(m_mainUI, "null333", true);
     m_bagItems.clear();
     ItemPage* bag = ItemBag::instance()->getItemPage(ItemLocation_Bag);
     if (bag)

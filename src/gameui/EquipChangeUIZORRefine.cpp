@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -182,7 +183,7 @@ void EquipChangeUIZOR::UpdateUI(ClientItem* item) {
         }
     }
     if (listed == 6 && full == 6) {
-        if (UI* icon = m_cellUI ? m_cellUI->findUI("item") : nullptr) icon->setVisible(false);
+        panelroot::setShown(m_cellUI, "item", false);
         return;
     }
     SetScrollViewInfo(dynamic_cast<UIScrollView*>(m_mainUI->findUI("null8")), names, values);
@@ -191,7 +192,7 @@ void EquipChangeUIZOR::UpdateUI(ClientItem* item) {
 void EquipChangeUIZOR::SetIconForRedinUI(ClientItem* item) {
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) return;
-    if (UI* icon = m_cellUI ? m_cellUI->findUI("item") : nullptr) {
+    if (UI* icon = panelroot::child(m_cellUI, "item")) {
         icon->setImageByFullPath("Icon/EquipmentIcon/" + row->iconFile, false);
         icon->setVisible(true);
         SetQualityAnim(icon, nullptr, row, 1, 1.f, 1.f);
@@ -202,24 +203,24 @@ void EquipChangeUIZOR::SetIconForRedinUI(ClientItem* item) {
     switch (m_curPage) {
         case ChangePage_Hero:
             page = m_listPage[0];
-            cell = page ? page->findUI(SafeFormat("equipitemw%d", slot)) : nullptr;
+            cell = panelroot::child(page, SafeFormat("equipitemw%d", slot));
             break;
         case ChangePage_ZOR:
             page = m_listPage[1];
-            cell = page ? page->findUI(SafeFormat("GridBase%d", slot)) : nullptr;
+            cell = panelroot::child(page, SafeFormat("GridBase%d", slot));
             break;
         case ChangePage_Mount:
             page = m_listPage[2];
-            cell = page ? page->findUI(SafeFormat("mount_title%d1", slot)) : nullptr;
+            cell = panelroot::child(page, SafeFormat("mount_title%d1", slot));
             break;
         case ChangePage_Bag:
             page = m_listPage[3];
-            cell = page ? page->findUI(SafeFormat("GridBase%d", m_selectedCell)) : nullptr;
+            cell = panelroot::child(page, SafeFormat("GridBase%d", m_selectedCell));
             break;
         default:
             break;
     }
-    UI* frame = page ? page->findUI("ItemSelect21") : nullptr;
+    UI* frame = panelroot::child(page, "ItemSelect21");
     if (!frame || !cell) return;
     const eng::Point& at = cell->getPosition();
     frame->setPosition(at.x - (frame->getWidth() - cell->getWidth()) / 2.f,
@@ -229,7 +230,7 @@ void EquipChangeUIZOR::SetIconForRedinUI(ClientItem* item) {
 
 void EquipChangeUIZOR::UpdateUIAfterReq(ClientItem* item) {
     if (!item || !item->getItemData()) return;
-    if (UI* icon = m_cellUI ? m_cellUI->findUI("item") : nullptr) {
+    if (UI* icon = panelroot::child(m_cellUI, "item")) {
         icon->setImageByFullPath(std::string(), false);
         if (icon->getChildByTag(1)) icon->setVisible(false);
     }
@@ -244,7 +245,7 @@ void EquipChangeUIZOR::UpdateUIAfterReq(ClientItem* item) {
 void EquipChangeUIZOR::setMaterailInfo(const SEquipmentRefineZOR* row) {
     if (!row) {
         for (UI* cell : m_materialCell)
-            if (UI* icon = cell ? cell->findUI("item") : nullptr) icon->removeChildByTag(20, true);
+            if (UI* icon = panelroot::child(cell, "item")) icon->removeChildByTag(20, true);
         return;
     }
     bool matched[4] = {};
@@ -252,7 +253,7 @@ void EquipChangeUIZOR::setMaterailInfo(const SEquipmentRefineZOR* row) {
         (void)key;
         for (int j = 0; j < 4; ++j) {
             UI* cell = m_materialCell[j];
-            UI* icon = cell ? cell->findUI("item") : nullptr;
+            UI* icon = panelroot::child(cell, "item");
             if (!icon) continue;
             icon->setVisible(true);
             icon->setIgnoreTouch(true);
@@ -425,8 +426,8 @@ void OnSelectBtnShow1(UI* button, void*) {
     if (!button) return;
     EquipmentBagForRefine* picker = EquipmentBagForRefine::instance();
     UI* root = picker->getMainBagUI();
-    UI* worn = root ? root->findUI("PageButton1") : nullptr;
-    UI* bag = root ? root->findUI("PageButton2") : nullptr;
+    UI* worn = panelroot::child(root, "PageButton1");
+    UI* bag = panelroot::child(root, "PageButton2");
     UIScrollView* tenView = picker->getEquipedCellUI();
     UIScrollView* bagView = picker->getEquipInBagCellUI();
     if (button->getTag() == 0) {

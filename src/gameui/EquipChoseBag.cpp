@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -39,7 +40,7 @@ UI* gridCell(UI* layout, int n) {
 }
 
 UI* cellIcon(UI* cell) {
-    return cell ? cell->findUI("item") : nullptr;
+    return panelroot::child(cell, "item");
 }
 
 UI* plainWidget(const char* name) {
@@ -113,9 +114,8 @@ void EquipChoseBag::LoadBagUI() {
 }
 
 UI* EquipChoseBag::viewLayout(int view) const {
-    if (view == BagCell_Equiped) return m_equipedCellUI ? m_equipedCellUI->findUI(kTenLayout) : nullptr;
-    if (view == BagCell_EquipInBag)
-        return m_equipInBagCellUI ? m_equipInBagCellUI->findUI(kBagLayout) : nullptr;
+    if (view == BagCell_Equiped) return panelroot::child(m_equipedCellUI, kTenLayout);
+    if (view == BagCell_EquipInBag) return panelroot::child(m_equipInBagCellUI, kBagLayout);
     return nullptr;
 }
 
@@ -421,7 +421,7 @@ namespace {
 
 // The hero's worn equipment in the ten-cell view: cell n carries tag 60 + n, filled or not.
 void fillWornCells(EquipChoseBag* picker) {
-    UI* layout = picker->getEquipedCellUI() ? picker->getEquipedCellUI()->findUI(kTenLayout) : nullptr;
+    UI* layout = panelroot::child(picker->getEquipedCellUI(), kTenLayout);
     if (!layout) return;
     std::map<int, ClientItem> worn;
     CPlayerEquipAtrUI::instance()->GetPlayerEquipments(worn);

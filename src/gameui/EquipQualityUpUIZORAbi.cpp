@@ -181,7 +181,7 @@ void EquipQualityUpUIZOR::SetIconForQualityUpUI(ClientItem* item) {
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) return;
     UI* cell = m_useCell >= 0 && m_useCell < kSlots ? m_slotCell[m_useCell] : nullptr;
-    if (UI* icon = cell ? cell->findUI("item") : nullptr) {
+    if (UI* icon = child(cell, "item")) {
         if (eng::Node* old = icon->getChildByTag(1)) old->setVisible(false);
         icon->setImageByFullPath("Icon/EquipmentIcon/" + row->iconFile, false);
         icon->setVisible(true);

@@ -142,7 +142,7 @@ void EquipQualityUpUIZOR::setSeniorItemData() {
 }
 
 void EquipQualityUpUIZOR::setRefineNeedLevel(int level, bool met) {
-    UI* line = m_mainUI ? m_mainUI->findUI("null20") : nullptr;
+    UI* line = panelroot::child(m_mainUI, "null20");
     if (!line) return;
     static const int stageTexts[] = {1980, 1979, 1978, 1977, 1981};
     // A stage outside 0 to 4 has no name: the line shows the number.
@@ -155,7 +155,7 @@ void EquipQualityUpUIZOR::setRefineNeedLevel(int level, bool met) {
 
 void EquipQualityUpUIZOR::UpdateAfterQualityUpUI() {
     for (UI* cell : m_slotCell) {
-        UI* icon = cell ? cell->findUI("item") : nullptr;
+        UI* icon = panelroot::child(cell, "item");
         if (icon && icon->getChildByTag(1)) icon->setVisible(false);
     }
     m_useCell = 0;
@@ -177,7 +177,7 @@ void EquipQualityUpUIZOR::ClearAllUIData() {
             if (icon->getChildByTag(1)) icon->setVisible(false);
         }
     }
-    if (UI* icon = m_seniorCell ? m_seniorCell->findUI("item") : nullptr) {
+    if (UI* icon = panelroot::child(m_seniorCell, "item")) {
         icon->setImage(std::string(), false);
         icon->setVisible(false);
         m_seniorCell->setVisible(false);
@@ -300,8 +300,8 @@ void OnSelectBtnShow2(UI* button, void*) {
     EquipQualityUpUIZOR* page = EquipQualityUpUIZOR::instance();
     EquipmentBagForQualityUp* picker = EquipmentBagForQualityUp::instance();
     UI* root = picker->getMainBagUI();
-    UI* first = root ? root->findUI("PageButton1") : nullptr;
-    UI* second = root ? root->findUI("PageButton2") : nullptr;
+    UI* first = panelroot::child(root, "PageButton1");
+    UI* second = panelroot::child(root, "PageButton2");
     const int tag = button->getTag();
     if (tag != 0 && tag != 1) return;
     if (first) first->setPressed(tag == 0);

@@ -2,6 +2,7 @@
 // equipment and the raisable equipment in the bag.
 #include <map>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/ItemCfg.h"
@@ -38,7 +39,7 @@ void EquipQualityUpUIZOR::SwicthPageShow(int page, bool keepChoice) {
 }
 
 void EquipQualityUpUIZOR::updateWornList(int kind, bool autoSelect) {
-    if (UI* container = m_mainUI ? m_mainUI->findUI("null3") : nullptr) container->setVisible(true);
+    panelroot::setShown(m_mainUI, "null3", true);
     if (m_bagScroll) m_bagScroll->setVisible(false);
     UI** cells = kind == 0 ? m_heroCell : kind == 1 ? m_zorCell : m_mountCell;
     const int count = equiplists::wornCellCount(kind);
@@ -75,7 +76,7 @@ void EquipQualityUpUIZOR::UpdateMountEquip(bool autoSelect) {
 }
 
 void EquipQualityUpUIZOR::UpdateBagEquip(bool autoSelect) {
-    if (UI* container = m_mainUI ? m_mainUI->findUI("null3") : nullptr) container->setVisible(false);
+    panelroot::setShown(m_mainUI, "null3", false);
     if (m_bagScroll) m_bagScroll->setVisible(true);
     m_bagItems.clear();
     if (ItemPage* bag = ItemBag::instance()->getItemPage(ItemLocation_Bag))

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -58,13 +59,18 @@ bool tickPage(UI*, float dt) {
 
 }  // namespace
 
-EquipStrengthUIZOR* EquipStrengthUIZOR::existing() {
+EquipStrengthUIZOR& EquipStrengthUIZOR::object() {
     static EquipStrengthUIZOR page;
-    return &page;
+    return page;
+}
+
+EquipStrengthUIZOR* EquipStrengthUIZOR::existing() {
+    EquipStrengthUIZOR& o = object();
+    return o.m_built ? &o : nullptr;
 }
 
 EquipStrengthUIZOR* EquipStrengthUIZOR::instance() {
-    EquipStrengthUIZOR* page = existing();
+    EquipStrengthUIZOR* page = &object();
     if (!page->m_built) page->loadUI();
     return page;
 }
@@ -191,11 +197,11 @@ UI* EquipStrengthUIZOR::GetEquipCellByType(int slotType) {
 }
 
 UI* EquipStrengthUIZOR::MaterailUI() {
-    return m_root ? m_root->findUI("null14") : nullptr;
+    return panelroot::child(m_root, "null14");
 }
 
 UI* EquipStrengthUIZOR::NotEnoughUI() {
-    return m_root ? m_root->findUI("null114") : nullptr;
+    return panelroot::child(m_root, "null114");
 }
 
 void EquipStrengthUIZOR::setEquipCellEnable(bool on) {
@@ -269,7 +275,7 @@ void EquipStrengthUIZOR::UpdatePlayerEquip() {
 }
 
 void EquipStrengthUIZOR::OnCreateHero() {
-    UI* frame = m_root ? m_root->findUI("PanelBase41") : nullptr;
+    UI* frame = panelroot::child(m_root, "PanelBase41");
     CHero* hero = currentHero();
     if (!frame || !hero || !m_model || !m_model->getAnimation()) return;
     Animation* anim = m_model->getAnimation();
@@ -310,7 +316,7 @@ void EquipStrengthUIZOR::OnShowEquipmentTips() {
     if (!item) return;
     EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();
     if (data && data->suitid != 0) {
-        UI* button = m_root ? m_root->findUI("button_13") : nullptr;
+        UI* button = panelroot::child(m_root, "button_13");
         tips->ShowTipsForCommon(item, button, EquipInBag_View, nullptr, Tips_Suit,
                                 CPlayerEquipAtrUI::instance()->getEquipSuitCount(data->suitid));
     } else {

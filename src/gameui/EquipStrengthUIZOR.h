@@ -28,8 +28,10 @@ public:
 
     // The page, built on first use while the equipment window's root is there.
     static EquipStrengthUIZOR* instance();
-    // The page as it stands, without building it (the window's teardown).
+    // The panel once built, else null; never builds it.
     static EquipStrengthUIZOR* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static EquipStrengthUIZOR& object();
 
     // ---- store and computations ----
     // The record of a slot type, or null. Valid until the store is cleared.

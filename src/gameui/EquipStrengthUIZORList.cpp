@@ -89,7 +89,7 @@ void EquipStrengthUIZOR::fillList(const std::string& left, const std::string& ri
 void EquipStrengthUIZOR::SetScrollViewInfo(pk::PlayerEquipEnhanceInfo* record) {
     if (!m_root) return;
     UI* big = m_root->findUI("equipitemw11");
-    UI* icon = big ? big->findUI("EquipQualityIcon") : nullptr;
+    UI* icon = panelroot::child(big, "EquipQualityIcon");
     if (big) big->setVisible(true);
     if (icon) icon->setVisible(false);
     const int level = record ? record->level : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -79,7 +80,7 @@ void placeCentre(UI* root, bool beside) {
 }
 
 void showChild(UI* root, const char* name, bool show) {
-    UI* w = root ? root->findUI(name) : nullptr;
+    UI* w = panelroot::child(root, name);
     if (!w) return;
     if (show)
         showFront(w);

@@ -1,5 +1,6 @@
 #include "gameui/EquipUpgradeLists.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -152,7 +153,7 @@ void cleanUpBagCells(UI* listPage) {
     if (UI* frame = listPage->findUI("ItemSelect21")) frame->setVisible(false);
     for (int n = 1; n <= kBagCells; ++n) {
         UI* cell = listPage->findUI(SafeFormat("GridBase%d", n));
-        UI* icon = cell ? cell->findUI("item") : nullptr;
+        UI* icon = panelroot::child(cell, "item");
         if (!icon) return;
         icon->setImage(std::string(), false);
         icon->setSubImage(1, std::string());
@@ -164,7 +165,7 @@ void cleanUpBagCells(UI* listPage) {
 
 bool drawBagCell(UI* listPage, int index, const ItemData& row) {
     UI* cell = listPage->findUI(SafeFormat("GridBase%d", index + 1));
-    UI* icon = cell ? cell->findUI("item") : nullptr;
+    UI* icon = panelroot::child(cell, "item");
     if (!icon) return false;
     icon->setImageByFullPath("Icon/EquipmentIcon/" + row.iconFile, true);
     icon->setVisible(true);
@@ -174,7 +175,7 @@ bool drawBagCell(UI* listPage, int index, const ItemData& row) {
 }
 
 UIAnimation* addPreview(UI* listPage) {
-    UI* anchor = listPage ? listPage->findUI("null11") : nullptr;
+    UI* anchor = panelroot::child(listPage, "null11");
     if (!anchor) return nullptr;
     UIData record;
     record.name = "PlayerEquipmentShow";
@@ -187,7 +188,7 @@ UIAnimation* addPreview(UI* listPage) {
 }
 
 void showHeroPreview(UI* listPage, UIAnimation* show) {
-    UI* anchor = listPage ? listPage->findUI("null11") : nullptr;
+    UI* anchor = panelroot::child(listPage, "null11");
     CHero* h = currentHero();
     if (!anchor || !h || !show || !show->getAnimation()) return;
     Animation* anim = show->getAnimation();
@@ -206,7 +207,7 @@ void showHeroPreview(UI* listPage, UIAnimation* show) {
 }
 
 void showCompanionPreview(UI* listPage, UIAnimation* show) {
-    UI* anchor = listPage ? listPage->findUI("null11") : nullptr;
+    UI* anchor = panelroot::child(listPage, "null11");
     const PlayerPetData* pet = CHeroPet::instance()->FindPetDataByLocation(1);
     if (!anchor || !pet || !show) return;
     if (const petInitialData* row = PetInitialCfg::instance()->getPetCfgData(pet->dataId))
@@ -215,8 +216,8 @@ void showCompanionPreview(UI* listPage, UIAnimation* show) {
 }
 
 void showMountPreview(UI* listPage, UIAnimation* show) {
-    UI* anchor = listPage ? listPage->findUI("null11") : nullptr;
-    const MountData* row = MountCfg::instance()->getMountCfgData(CHorseGrowUI::existing()->getHorseLevel());
+    UI* anchor = panelroot::child(listPage, "null11");
+    const MountData* row = MountCfg::instance()->getMountCfgData(CHorseGrowUI::object().getHorseLevel());
     if (!anchor || !show || !row) return;
     centreOnAnchor(anchor, show, 0);
     Animation* anim = show->getAnimation();

@@ -148,7 +148,7 @@ void EquipmentMainUI::UnInit() {
     m_page = EquipPage_Resolve;
     // Not instance(): that would build the page, and the window under it, during the teardown,
     // leaving this window loaded on a root that the teardown then destroys.
-    EquipStrengthUIZOR::existing()->Uninit();
+    EquipStrengthUIZOR::object().Uninit();
     EquipChangeUIZOR::instance()->Uninit();
     EquipQualityUpUIZOR::instance()->Uninit();
     CResolveEquipment::Instance()->Uninit();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -207,7 +208,7 @@ void EquipmentPropup::setPropupProper(ClientItem* item) {
         SetQualityAnim(m_icon, nullptr, row, 1, 1.f, 1.f);
         if (slot) slot->setTag(item->getIdentifier());
     }
-    if (UI* inSlot = slot ? slot->findUI("item") : nullptr) {
+    if (UI* inSlot = panelroot::child(slot, "item")) {
         inSlot->setImageByFullPath(path, false);
         SetQualityAnim(inSlot, nullptr, row, 1, 1.f, 1.f);
     }
@@ -306,7 +307,7 @@ void EquipmentPropup::openFunction() {
 
 void EquipmentPropup::setTargetRealPos() {
     UI* head = UIManager::Instance()->findUI("PlayerHead.ui");
-    UI* icon = head ? head->findUI("HeroIcon") : nullptr;
+    UI* icon = panelroot::child(head, "HeroIcon");
     if (!icon) return;
     // The portrait's centre.
     m_target = icon->getRealPos();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -197,8 +198,7 @@ void CEquipmentSuitTips::IsCloseShowEquipmentSuitTips() {
 }
 
 void CEquipmentSuitTips::ClearSuitTipsUIData() {
-    if (UI* area = m_w.tipsUI ? m_w.tipsUI->findUI("EquipInfoL1") : nullptr)
-        area->removeAllChildrenWithCleanup(true);
+    if (UI* area = panelroot::child(m_w.tipsUI, "EquipInfoL1")) area->removeAllChildrenWithCleanup(true);
 }
 
 int CEquipmentSuitTips::CaculateFightPoint(const ClientItem* item) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -208,6 +209,5 @@ void EquipmentTipsZOR::SetEquipItemTipsPosition() {
 }
 
 void EquipmentTipsZOR::ClearTipsUIData() {
-    if (UI* area = m_w.tipsUI ? m_w.tipsUI->findUI("EquipInfoL1") : nullptr)
-        area->removeAllChildrenWithCleanup(true);
+    if (UI* area = panelroot::child(m_w.tipsUI, "EquipInfoL1")) area->removeAllChildrenWithCleanup(true);
 }

@@ -6,6 +6,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -54,7 +55,7 @@ UI* loadUI(const std::string& name) {
 }
 
 UI* findUI(UI* parent, const std::string& name, int tag) {
-    UI* w = parent ? parent->findUI(name) : nullptr;
+    UI* w = panelroot::child(parent, name);
     if (w) w->setTag(tag);
     return w;
 }
@@ -71,7 +72,7 @@ std::string heroName() {
 void setPrivateMarkers(bool shown) {
     for (const char* layout : {"Chat_MainUISmall.ui", "Chat_MainUI.ui"}) {
         UI* root = UIManager::Instance()->findUI(layout);
-        if (UI* marker = root ? root->findUI("privateChat") : nullptr) marker->setVisible(shown);
+        panelroot::setShown(root, "privateChat", shown);
     }
 }
 
@@ -253,10 +254,9 @@ void FriendAudioTalkUI::show(bool visible) {
         chat->resetChannelsAfterPrivate();
         UIManager* ui = UIManager::Instance();
         UI* middle = ui->findUI("Chat_MainUI.ui");
-        if (UI* b = middle ? middle->findUI("Chat_MainUI_Channel_Button1") : nullptr)
-            b->setText(CText::GetText(97));
+        panelroot::setText(middle, "Chat_MainUI_Channel_Button1", CText::GetText(97));
         UI* large = ui->findUI("ChatUI.ui");
-        if (UI* b = large ? large->findUI("ChatUI_Button1") : nullptr) b->setText(CText::GetText(97));
+        panelroot::setText(large, "ChatUI_Button1", CText::GetText(97));
         if (m_pMsgList) m_pMsgList->removeAllChildrenWithCleanup(true);
         std::list<ChatNode> none;
         chat->setRealChat(&none);
@@ -308,7 +308,7 @@ std::string FriendAudioTalkUI::getInputBoxText() const {
 void FriendAudioTalkUI::setCurrentTarget(std::string name, long long id, signed char sex, signed char camp,
                                          signed char level) {
     static const std::string kColour = "<C=255,100,0>";
-    UI* label = m_pRoot ? m_pRoot->findUI("null2") : nullptr;
+    UI* label = panelroot::child(m_pRoot, "null2");
     if (name == m_strTarget && label) {
         const std::string& shown = label->getText();
         if (!shown.empty() && shown.size() >= kColour.size() && shown.substr(kColour.size()) != "</C>")
@@ -344,7 +344,7 @@ void FriendAudioTalkUI::setTalkNode(std::string name, TalkMsg& message) {
         if (name != m_strTarget && m_pNameList) {
             for (eng::Node* child : m_pNameList->getChildren()) {
                 UI* box = dynamic_cast<UI*>(child);
-                UI* label = box ? box->findUI("null11") : nullptr;
+                UI* label = panelroot::child(box, "null11");
                 if (!label || label->getText() != name) continue;
                 if (UI* mark = box->findUI("chat")) mark->setVisible(true);
                 break;
@@ -600,11 +600,11 @@ void onInsertAddressUp(UI*, void*) {
 void onClickTalkNameBox(UI* box, void* data) {
     if (!box) return;
     UI* parent = dynamic_cast<UI*>(box->getParent());
-    UI* label = parent ? parent->findUI("null11") : nullptr;
+    UI* label = panelroot::child(parent, "null11");
     const std::string name = label ? label->getText() : std::string();
     const NameBoxInfo info = data ? *static_cast<NameBoxInfo*>(data) : NameBoxInfo{};
     FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
     window->clickTalkNameBox(name, box->getParam64(), info.sex, info.camp, info.level);
     window->refreshSelectedNameBox(name);
-    if (UI* mark = parent ? parent->findUI("chat") : nullptr) mark->setVisible(false);
+    panelroot::setShown(parent, "chat", false);
 }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -277,7 +278,7 @@ void FriendAudioTalkUI::onGS2U_AudioSuccessResult(pk::GS2U_superChatMsg* msg) {
     if (!hero || msg->senderName != hero->GetName()) {
         for (const char* layout : {"Chat_MainUISmall.ui", "Chat_MainUI.ui"}) {
             UI* root = UIManager::Instance()->findUI(layout);
-            if (UI* marker = root ? root->findUI("privateChat") : nullptr) marker->setVisible(true);
+            panelroot::setShown(root, "privateChat", true);
         }
     }
     const int number = ++m_nVoiceCount;

@@ -97,7 +97,7 @@ void onButton(UI* ui, void* data) {
 }
 
 void bind(UI* page, const char* name, Group group, int tag) {
-    UI* button = page ? page->findUI(name) : nullptr;
+    UI* button = panelroot::child(page, name);
     if (!button) return;
     button->setTag(tag);
     button->setEvent(TEventType_TouchBegan, &onButton, reinterpret_cast<void*>(static_cast<intptr_t>(group)));
@@ -143,7 +143,7 @@ int CGameHangUp::thresholdOf(int choice) {
 
 void CGameHangUp::Init() {
     UI* window = UIManager::Instance()->findUI(kSettingsWindow);
-    UI* holder = window ? window->findUI("SetPanel") : nullptr;
+    UI* holder = panelroot::child(window, "SetPanel");
     if (!holder) return;
     // A rebuild replaces the pages of the last build and keeps what was shown.
     bool shown[2] = {false, false};
@@ -470,8 +470,7 @@ void CGameHangUp::refreshChoice(const char* prefix, int choice, int count) {
 }
 
 void CGameHangUp::refreshToggle(const char* name, bool on) {
-    for (UI* page : {m_potionPage, m_hangUpPage})
-        if (UI* mark = page ? page->findUI(name) : nullptr) mark->setVisible(on);
+    for (UI* page : {m_potionPage, m_hangUpPage}) panelroot::setShown(page, name, on);
 }
 
 void CGameHangUp::refreshBloodPools() {

@@ -52,7 +52,7 @@ using panelroot::bindTouch;
 // The fast, normal and slow icons; false unless all three exist.
 bool netStateIcons(UI* corner, UI* (&out)[3]) {
     static const char* const kNames[3] = {"NetWork_Fast1", "NetWork_Normal1", "NetWork_Slow1"};
-    for (int i = 0; i < 3; ++i) out[i] = corner ? corner->findUI(kNames[i]) : nullptr;
+    for (int i = 0; i < 3; ++i) out[i] = panelroot::child(corner, kNames[i]);
     return out[0] && out[1] && out[2];
 }
 
@@ -114,8 +114,8 @@ void CGameMainUI::mainUITop() {
         if ((m_pTowerBtn = corner->findUI("zhuxiantabutton1")))
             m_pTowerBtn->setEvent(TEventType_TouchEnded, &OnMainZhuXianTaBtnUP, nullptr);
         UI* autoPlay = ui->loadUI("main_gj.ui", false, 0);
-        UI* start = autoPlay ? autoPlay->findUI("BtnHangUp") : nullptr;
-        UI* running = autoPlay ? autoPlay->findUI("HangUping1") : nullptr;
+        UI* start = panelroot::child(autoPlay, "BtnHangUp");
+        UI* running = panelroot::child(autoPlay, "HangUping1");
         UI* daily = corner->findUI("BtnDaily");
         if (start && running && daily) {
             start->setEvent(TEventType_TouchEnded, &OnBtnHangUpStart, nullptr);
@@ -245,7 +245,7 @@ float CGameMainUI::expClipWidth(int exp, int need, float width) {
 
 void CGameMainUI::setMainUIExp() {
     UI* layout = findLayout("Main_Exp.ui");
-    UI* bar = layout ? layout->findUI("MainUIExp") : nullptr;
+    UI* bar = panelroot::child(layout, "MainUIExp");
     CHero* hero = currentHero();
     if (!bar || !hero) return;
     const int need = PlayerLevelEXPCfg::instance()->getPlayerLevelEXP(hero->getLevel());

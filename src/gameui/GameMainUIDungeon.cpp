@@ -1,6 +1,7 @@
 // The dungeon buttons of the map corner, the short buttons dungeons hide, the leave box and
 // the monster HP bar.
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -25,7 +26,7 @@ constexpr int kBodyAlign = 34;
 
 UI* cornerWidget(const char* name) {
     UI* corner = UIManager::Instance()->findUI(kMapCorner);
-    return corner ? corner->findUI(name) : nullptr;
+    return panelroot::child(corner, name);
 }
 
 void askLeave(int body) {

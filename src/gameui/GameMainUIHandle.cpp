@@ -21,8 +21,7 @@ void CGameMainUI::ChangeHandleMode(int mode) {
         if (UI* chat = ui->findUI(name)) chat->setPosition(chatX, 0.f, false);
     }
     CDirectHandleUI::instance()->ChangeHandleState(static_cast<int8_t>(mode));
-    if (CItemGetUI* gains = CItemGetUI::existing(); gains->isInit())
-        gains->ChangeHandleState(static_cast<int8_t>(mode));
+    if (CItemGetUI* gains = CItemGetUI::existing()) gains->ChangeHandleState(static_cast<int8_t>(mode));
     if (UI* exp = ui->findUI("Main_Exp.ui"))
         exp->setPosition(mode == HandleMode_Pad ? w / 2 : w / 2 - 105, exp->getPositionY(), false);
 }

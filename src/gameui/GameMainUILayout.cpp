@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/Variant.h"
@@ -26,7 +27,7 @@ void showLayout(const char* name, bool show) {
 }
 
 void showShortcutBar(bool show) {
-    if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->show(show);
+    if (CNewShortcutPage* bar = CNewShortcutPage::existing()) bar->show(show);
 }
 
 bool scenarioShown() {
@@ -143,7 +144,7 @@ void CGameMainUI::ShowJRHDIcon(bool show) {
 
 void CGameMainUI::setHDIcon(int pictureId) {
     UI* layout = UIManager::Instance()->findUI("huodong2.ui");
-    UI* button = layout ? layout->findUI("Jrhd1") : nullptr;
+    UI* button = panelroot::child(layout, "Jrhd1");
     if (!button) return;
     m_iHaveToShowPicture = pictureId;
     const std::string path = pictureOf(pictureId);

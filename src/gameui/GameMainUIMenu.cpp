@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -162,7 +163,7 @@ void CGameMainUI::activatingMenuByPlayerLevel() {
     CHero* hero = currentHero();
     if (!hero) return;
     const int level = hero->getLevel();
-    if (UI* label = m_pPlayerHead ? m_pPlayerHead->findUI("PlayerLevel") : nullptr) {
+    if (UI* label = panelroot::child(m_pPlayerHead, "PlayerLevel")) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", level);
         label->setText(text, 0, 34);
@@ -177,7 +178,7 @@ void CGameMainUI::activatingMenuByPlayerLevel() {
     ZORLevelPrompt::shareInstance()->playerLevel();
     // Each level can open the next survey.
     OnlineSurveyUI::instance()->newSurvey();
-    if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar->isInit()) bar->ActiveSkill();
+    if (CNewShortcutPage* bar = CNewShortcutPage::existing()) bar->ActiveSkill();
 }
 
 void CGameMainUI::activatingMenuByQuestID(int questId) {

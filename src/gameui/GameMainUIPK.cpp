@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -102,7 +103,7 @@ void CGameMainUI::showPlayerFighting(int rise) {
     for (int k = 0; k < 7; ++k) {
         char name[16];
         std::snprintf(name, sizeof name, "changeFight%d", k + 1);
-        m_pFightDigits[k] = layout ? layout->findUI(name) : nullptr;
+        m_pFightDigits[k] = panelroot::child(layout, name);
         if (m_pFightDigits[k]) m_pFightDigits[k]->setIgnoreTouch(true);
         roll.rolling[k] = false;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PlatformInterface/PlatformInterface.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -22,7 +23,7 @@ constexpr int kTextAllianceRequest = 1687;
 
 UI* widgetOf(const char* layout, const char* name) {
     UI* root = UIManager::Instance()->findUI(layout);
-    return root ? root->findUI(name) : nullptr;
+    return panelroot::child(root, name);
 }
 
 }  // namespace

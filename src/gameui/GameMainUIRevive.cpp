@@ -150,7 +150,7 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
 
     const MapSettingData* current = mapRow();
     if (current && current->type == kMapTypeNoRevive) {
-        setText(m_pRevive, "text3", "");
+        if (UI* label = panelroot::child(m_pRevive, "text3")) label->setText("");
         m_fReviveCountdown = kCountdownShort;
     } else {
         setText(m_pRevive, "text3", CText::GetText(751));

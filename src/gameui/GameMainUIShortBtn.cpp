@@ -2,6 +2,7 @@
 // corner and the social buttons that fold out beside the social menu entry.
 #include <cstdint>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -203,7 +204,7 @@ void CGameMainUI::isShowMainShortBtn_1(bool show) {
 
 void CGameMainUI::isShowLRZP(bool show) {
     UI* root = mapCorner();
-    if (UI* w = root ? root->findUI("lrzp1") : nullptr) w->setVisible(show);
+    panelroot::setShown(root, "lrzp1", show);
     initMainShortBtn_1();
 }
 
@@ -321,7 +322,7 @@ void toggleCorner(UI* toggle) {
 void setCornerExpanded(bool expanded) {
     if (gMainUI.getMainShortBtnShowState() == expanded) return;
     UI* root = mapCorner();
-    toggleCorner(root ? root->findUI("buttonHide") : nullptr);
+    toggleCorner(panelroot::child(root, "buttonHide"));
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -415,7 +416,7 @@ void CGameMainUI::showTaskAnima(bool show) {
     if (!list) return;
     for (UI* slot : slotsOf(list)) {
         UI* button = slot->findUI("taskShortCut");
-        if (UI* guide = button ? button->findUI(kGuide) : nullptr) guide->setVisible(show);
+        panelroot::setShown(button, kGuide, show);
     }
 }
 

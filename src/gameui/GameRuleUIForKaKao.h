@@ -13,6 +13,8 @@ enum URLType { URLType_GameRule = 0, URLType_PlayerRule = 1 };
 
 class CGameRuleUIForKaKao : public eng::Node {
 public:
+    // The panel once built, else null; never builds it.
+    static CGameRuleUIForKaKao* existing() { return object()->m_init ? object() : nullptr; }
     // Runs Init on every call until the layout has been found or loaded.
     static CGameRuleUIForKaKao* Instance();
     void Init();

@@ -4,6 +4,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -80,14 +81,6 @@ UI* buildTree(const char* layout) {
     return group.createUIBase();
 }
 
-void show(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
-void showChild(UI* root, const char* name, bool on) {
-    if (root) show(root->findUI(name), on);
-}
-
 void closeEquipmentPages() {
     CEquipQualityUPDataUI::Instance()->IsShowUI(false, nullptr);
     CGetEquipWayUI::Instance()->close();
@@ -140,7 +133,7 @@ void CEquipGetWayDataUI::Init() {
 bool CEquipGetWayDataUI::setData(const ItemData* row, int mapId, showType type, showType mode) {
     if (!row || !m_ui) return false;
     if (row->id == row->Group_ID && mapId == -1) {
-        show(m_slot, false);
+        panelroot::setShown(m_slot, false);
         return false;
     }
     if (!m_slot || !putIcon(m_slot, *row, 1.f)) return false;
@@ -270,7 +263,7 @@ void CGetEquipWayUI::unInit() {
     m_name = m_icon = m_class = m_slotLine = m_level = m_line3 = nullptr;
     m_label = m_hidden = m_fightPoint = m_price = m_name2 = nullptr;
     destroyRows();
-    CEquipQualityUPDataUI::existing()->UnInit();
+    if (CEquipQualityUPDataUI* built = CEquipQualityUPDataUI::existing()) built->UnInit();
 }
 
 UI* CGetEquipWayUI::getMainUI() const {
@@ -286,11 +279,11 @@ void CGetEquipWayUI::ControlShowTips(bool show) {
     if (m_root) m_root->setVisible(m_initialised);
     for (UI* w : {m_icon, m_class, m_slotLine, m_level, m_line3, m_label, m_hidden, m_fightPoint, m_price,
                   m_name2, m_name})
-        ::show(w, show);
+        panelroot::setShown(w, show);
     for (const char* name : {"PanelType11", "EquipInfoL1", "EquipInfoL2", "null7", "null5", "null11",
                              "null14", "itemcopper1", "GridBase1", "nuuse1", "arrowup1", "arrowdown1",
                              "slot_grow11", "slot_grow01", "arrowdown2", "arrowup2", "equiplocka1"})
-        showChild(m_root, name, show);
+        panelroot::setShown(m_root, name, show);
 }
 
 void CGetEquipWayUI::prepareList(UI* list) {
@@ -312,7 +305,7 @@ void CGetEquipWayUI::place(UI* list, CEquipGetWayDataUI* row) {
 
 void CGetEquipWayUI::clearListInfo() {
     destroyRows();
-    if (UI* list = m_root ? m_root->findUI("null111") : nullptr) {
+    if (UI* list = panelroot::child(m_root, "null111")) {
         list->removeAllChildrenWithCleanup(true);
         list->setVisible(false);
     }
@@ -321,7 +314,7 @@ void CGetEquipWayUI::clearListInfo() {
 void CGetEquipWayUI::showGetWay(const ItemData* row, showType type) {
     if (!row || !hasGetWay(*row)) return;
     ControlShowTips(false);
-    UI* list = m_root ? m_root->findUI("null111") : nullptr;
+    UI* list = panelroot::child(m_root, "null111");
     switch (type) {
         case ShowType_LowerQuality: {
             if (!list) break;
@@ -409,7 +402,7 @@ bool CGetEquipWayUI::IssaveClicekEquip(int itemId, showType type, bool pinned) {
 }
 
 void CGetEquipWayUI::setCellData() {
-    UI* strip = m_root ? m_root->findUI("null8") : nullptr;
+    UI* strip = panelroot::child(m_root, "null8");
     if (m_trail.empty() || !strip) return;
     strip->removeAllChildrenWithCleanup(true);
     if (auto* scroll = dynamic_cast<UIScrollView*>(strip)) {
@@ -501,15 +494,16 @@ void CGetEquipWayUI::showEquipData1(const ItemData* row) {
         return;
     }
     if (row->itemType != ItemType_HeroEquip || !m_root) return;
-    for (const char* name : {"slot_grow11", "slot_grow01", "null6", "null5"}) showChild(m_root, name, false);
+    for (const char* name : {"slot_grow11", "slot_grow01", "null6", "null5"})
+        panelroot::setShown(m_root, name, false);
     m_root->setVisible(true);
     m_root->Top();
     if (m_icon) {
         m_icon->setImageByFullPath("Icon/EquipmentIcon/" + row->iconFile, false);
         SetQualityAnim(m_icon, nullptr, row, 1, 1.f, 1.f);
     }
-    showChild(m_root, "equiplocka1", false);
-    show(m_line3, false);
+    panelroot::setShown(m_root, "equiplocka1", false);
+    panelroot::setShown(m_line3, false);
     const ColorData* color = ColorCfg::instance()->getQualityColorCfgData(row->quality);
     const std::string name = SafeFormat("<C=%d,%d,%d>%s</C>", color ? color->red : 255,
                                         color ? color->green : 255, color ? color->blue : 255, row->name);
@@ -526,11 +520,11 @@ void CGetEquipWayUI::showEquipData1(const ItemData* row) {
             SafeFormat(heroLevel() < row->level ? "<C=255,0,0>%s:%d</C>" : "<C=0,255,0>%s:%d</C>",
                        CText::GetText(1504), row->level));
     if (m_label) m_label->setText(SafeFormat("<C=255,255,0>%s</C>", CText::GetText(1500)));
-    show(m_hidden, false);
+    panelroot::setShown(m_hidden, false);
     if (m_price) m_price->setText(std::to_string(row->price));
     if (m_fightPoint) m_fightPoint->setText(std::to_string(row->Base_point));
     for (const char* n : {"arrowdown1", "arrowup1", "arrowdown2", "arrowup2", "nuuse1"})
-        showChild(m_root, n, false);
+        panelroot::setShown(m_root, n, false);
     if (UI* title = m_root->findUI("null7")) {
         title->setImageByFullPath("", false);
         if (row->quality != 0) {
@@ -627,13 +621,18 @@ void OnBtnToMap(UI* widget, void*) {
 
 // ---- the quality-up preview ----
 
-CEquipQualityUPDataUI* CEquipQualityUPDataUI::existing() {
+CEquipQualityUPDataUI& CEquipQualityUPDataUI::object() {
     static CEquipQualityUPDataUI preview;
-    return &preview;
+    return preview;
+}
+
+CEquipQualityUPDataUI* CEquipQualityUPDataUI::existing() {
+    CEquipQualityUPDataUI& o = object();
+    return o.m_initialised ? &o : nullptr;
 }
 
 CEquipQualityUPDataUI* CEquipQualityUPDataUI::Instance() {
-    CEquipQualityUPDataUI* preview = existing();
+    CEquipQualityUPDataUI* preview = &object();
     if (!preview->m_initialised) preview->Init();
     return preview;
 }
@@ -726,7 +725,7 @@ void CEquipQualityUPDataUI::setData(const ItemData* row) {
         const bool enough = have >= need;
         m_materialCount->setText(
             SafeFormat(enough ? "<C=0,255,0>%d/%d</C>" : "<C=255,0,0>%d/%d</C>", have, need));
-        show(m_highlight, enough);
+        panelroot::setShown(m_highlight, enough);
     }
 }
 

@@ -106,7 +106,10 @@ private:
 class CEquipQualityUPDataUI {
 public:
     static CEquipQualityUPDataUI* Instance();
+    // The panel once built, else null; never builds it.
     static CEquipQualityUPDataUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CEquipQualityUPDataUI& object();
     virtual ~CEquipQualityUPDataUI() = default;
     virtual int getneedEquipId() const { return m_needEquipId; }
     virtual void setneedEquipId(int id) { m_needEquipId = id; }

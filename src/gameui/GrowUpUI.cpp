@@ -3,6 +3,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -291,7 +292,7 @@ void CGrowUpUI::Close() {
 }
 
 UI* CGrowUpUI::list() {
-    return m_root ? m_root->findUI("null1") : nullptr;
+    return panelroot::child(m_root, "null1");
 }
 
 void CGrowUpUI::clearRows() {

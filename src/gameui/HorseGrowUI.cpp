@@ -151,13 +151,18 @@ void showMountModel(UI* cell, const MountData* row) {
 
 }  // namespace horsegrow
 
-CHorseGrowUI* CHorseGrowUI::existing() {
+CHorseGrowUI& CHorseGrowUI::object() {
     static CHorseGrowUI window;
-    return &window;
+    return window;
+}
+
+CHorseGrowUI* CHorseGrowUI::existing() {
+    CHorseGrowUI& o = object();
+    return o.m_inited ? &o : nullptr;
 }
 
 CHorseGrowUI* CHorseGrowUI::instance() {
-    CHorseGrowUI* window = existing();
+    CHorseGrowUI* window = &object();
     // A UI torn down without unInit (a new UI manager) took the root with it: build again.
     if (window->m_inited && UIManager::Instance()->findUI(kBackLayout) != window->m_root)
         window->forgetWidgets();

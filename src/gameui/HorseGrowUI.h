@@ -55,8 +55,10 @@ public:
     static CHorseGrowUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The object, without building the window (per-frame callers).
+    // The panel once built, else null; never builds it.
     static CHorseGrowUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CHorseGrowUI& object();
     ~CHorseGrowUI();
 
     void init();

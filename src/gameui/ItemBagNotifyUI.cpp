@@ -4,6 +4,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -22,8 +23,8 @@ constexpr int kTextTitle = 36, kTextQuestion = 2517, kTextCoinBags = 2515, kText
 constexpr int kAskAlign = 34;
 
 UI* noticeIcon(UI* root) {
-    UI* base = root ? root->findUI("GridBase1") : nullptr;
-    return base ? base->findUI("notifyui") : nullptr;
+    UI* base = panelroot::child(root, "GridBase1");
+    return panelroot::child(base, "notifyui");
 }
 
 bool inCrossServer() {
@@ -41,7 +42,7 @@ ItemBagNotifyUI* ItemBagNotifyUI::instance() {
 void ItemBagNotifyUI::init() {
     if (!m_root) {
         m_root = UIManager::Instance()->loadUI(kFile, false, -1);
-        if (UI* base = m_root ? m_root->findUI("GridBase1") : nullptr) {
+        if (UI* base = panelroot::child(m_root, "GridBase1")) {
             base->removeAllChildrenWithCleanup(true);
             UIData record;
             record.name = "notifyui";

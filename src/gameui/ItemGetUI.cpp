@@ -124,7 +124,7 @@ void CItemGetUI::ChangeHandleState(int8_t state) {
 }
 
 UI* CItemGetUI::newNotice() {
-    UI* column = m_pRoot ? m_pRoot->findUI("null1") : nullptr;
+    UI* column = panelroot::child(m_pRoot, "null1");
     if (!column) return nullptr;
     if (!panelroot::layoutExists(kNoticeFile)) return nullptr;
     return column->loadChild(kNoticeFile);

@@ -38,8 +38,8 @@ public:
 
     // Runs init while the column is not built.
     static CItemGetUI* instance();
-    // The panel without building it.
-    static CItemGetUI* existing() { return object(); }
+    // The panel once built, else null; never builds it.
+    static CItemGetUI* existing() { return object()->m_bInit ? object() : nullptr; }
     // The in-game state's teardown: unInit without building anything first.
     static void release() { object()->unInit(); }
     virtual ~CItemGetUI() = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -171,7 +172,7 @@ void OnBtnCloseItemGetWay(UI*, void*) {
 
 void OnSelectShowUI(UI*, void*) {
     UI* root = UIManager::Instance()->findUI(kLayout);
-    UI* tick = root ? root->findUI("dot21") : nullptr;
+    UI* tick = panelroot::child(root, "dot21");
     CBazzarItem::setBazzarDefault(!(tick && tick->isVisible()));
 }
 

@@ -33,9 +33,7 @@ constexpr int kCountLineItem = 10000;
 // Text of the type line by item type 0 to 14.
 constexpr int kTypeTexts[] = {27, 15, 16, 17, 18, 19, 20, 21, 26, 23, 22, 25, 24, 827, 1093};
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 UI* iconRecord() {
     UIData rec;
@@ -159,7 +157,7 @@ void ItemTipsUI::show(bool visible) {
 }
 
 UI* ItemTipsUI::frame() const {
-    return m_pRoot ? m_pRoot->findUI("pageequipmentz1") : nullptr;
+    return panelroot::child(m_pRoot, "pageequipmentz1");
 }
 
 void ItemTipsUI::setButtonsVisible(bool use, bool showInChat, bool destroy, bool sell) {
@@ -183,7 +181,7 @@ void ItemTipsUI::iconStep(const ItemData& row) {
 }
 
 void ItemTipsUI::qualityTitleStep(const ItemData& row) {
-    UI* holder = m_pRoot ? m_pRoot->findUI("null2") : nullptr;
+    UI* holder = panelroot::child(m_pRoot, "null2");
     if (!holder) return;
     holder->removeChildByTag(kQualityTitleTag, true);
     UIData rec;

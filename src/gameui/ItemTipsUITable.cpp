@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -27,9 +28,7 @@ namespace {
 constexpr int kUseTypePet = 5;
 constexpr int kUseTypeMount = 7;
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 void closeEquipmentTips(bool compareToo) {
     EquipmentTipsShowZOR* equip = EquipmentTipsShowZOR::Instance();

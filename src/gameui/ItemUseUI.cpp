@@ -31,7 +31,7 @@ bool isEquipment(int itemType) {
 
 UI* countField() {
     UI* root = UIManager::Instance()->findUI(kLayout);
-    return root ? root->findUI("pagetittlea1") : nullptr;
+    return panelroot::child(root, "pagetittlea1");
 }
 
 void showCount(UI* field) {

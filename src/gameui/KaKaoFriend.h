@@ -23,6 +23,8 @@ enum KaKaoFriendPage {
 
 class CKaKaoFriend {
 public:
+    // The panel once built, else null; never builds it.
+    static CKaKaoFriend* existing() { return object()->m_isInit ? object() : nullptr; }
     // Runs Init on every call until the layout has been loaded.
     static CKaKaoFriend* Instance();
     void Init();

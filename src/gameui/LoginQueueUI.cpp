@@ -1,6 +1,7 @@
 #include "gameui/LoginQueueUI.h"
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
@@ -56,8 +57,8 @@ void ZORLoginQueue::init() {
     }
     // A panel still loaded from an earlier entry gives its labels again too.
     m_pRoot = root;
-    m_pPlaceLabel = root ? root->findUI("null1") : nullptr;
-    m_pWaitLabel = root ? root->findUI("null2") : nullptr;
+    m_pPlaceLabel = panelroot::child(root, "null1");
+    m_pWaitLabel = panelroot::child(root, "null2");
     m_bInit = true;
     m_bShow = false;
 }

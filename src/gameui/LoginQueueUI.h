@@ -19,6 +19,8 @@ struct LoginQueueHooks {
 
 class ZORLoginQueue {
 public:
+    // The panel once built, else null; never builds it.
+    static ZORLoginQueue* existing() { return object()->m_bInit ? object() : nullptr; }
     // Estimated seconds of waiting per place.
     static constexpr int kSecondsPerPlace = 10;
 

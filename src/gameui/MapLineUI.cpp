@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -81,7 +82,7 @@ void CMapLineUI::showLines(int mapId, int count) {
     const float listH = list->getContentSize().height;
     for (int i = 1; i <= count; ++i) {
         UI* row = list->loadChild(kRow);
-        UI* title = row ? row->findUI("title1") : nullptr;
+        UI* title = panelroot::child(row, "title1");
         if (!title) {
             if (row) list->removeChild(row, true);
             continue;
@@ -139,7 +140,7 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     // Today's recharged amount.
     if (msg->index == 17) CEverydayRecharge::Instance()->setAmount(msg->value);
     // Variant 27 counts the expedition's matched-fight challenges: the open page follows.
-    if (msg->index == 27) CZORExpedition::existing()->UpdateCurPage();
+    if (msg->index == 27) CZORExpedition::object().UpdateCurPage();
     if (CBath* bath = CBath::existing()) bath->updateBathCount(msg->index, msg->value);
     // The kind tips follow the open activities (15) from level 10 on.
     if (msg->index == 15) {

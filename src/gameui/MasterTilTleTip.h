@@ -11,6 +11,8 @@ struct TitleData;
 
 class CMasterTilTleTip {
 public:
+    // The panel once built, else null; never builds it.
+    static CMasterTilTleTip* existing() { return object()->m_bInit ? object() : nullptr; }
     // Runs Init on every call until the layout has been loaded.
     static CMasterTilTleTip* instance();
 

@@ -55,10 +55,6 @@ UIScrollView* scrollOf(eng::Node* node) {
     return dynamic_cast<UIScrollView*>(UI::asUI(node));
 }
 
-void setVisible(UI* ui, bool on) {
-    if (ui) ui->setVisible(on);
-}
-
 void bindClick(UI* ui, UIEventFun fn, UIMusicEffect_Type sound) {
     ui->setEvent(TEventType_TouchEnded, fn, nullptr);
     ui->setPlayEffect(true);
@@ -225,8 +221,8 @@ void CMissionUI::rebuildList(int page, int taskId) {
         UI* base = header->findUI("BtnTaskTypeBase");
         UI* closed = header->findUI("IconTaskTypeClose");
         UI* open = header->findUI("IconTaskTypeOpen");
-        setVisible(closed, true);
-        setVisible(open, false);
+        panelroot::setShown(closed, true);
+        panelroot::setShown(open, false);
         if (closed) closed->setIgnoreTouch(true);
         if (open) open->setIgnoreTouch(true);
         const int bw = base ? base->getWidth() : 0;
@@ -238,8 +234,8 @@ void CMissionUI::rebuildList(int page, int taskId) {
             base->setText(CText::GetText(g.caption));
         }
         if (!(getTaskListType() & g.bit)) continue;
-        setVisible(closed, false);
-        setVisible(open, true);
+        panelroot::setShown(closed, false);
+        panelroot::setShown(open, true);
         for (int id : ids) {
             CTask* task = mgr->findTask(id);
             if (!task || task->kind != g.kind || hiddenQuest(id)) continue;

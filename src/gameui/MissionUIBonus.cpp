@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -32,7 +33,7 @@ std::string cellName(int n) {
 }
 
 UI* cell(UI* strip, int n) {
-    return strip ? strip->findUI(cellName(n)) : nullptr;
+    return panelroot::child(strip, cellName(n));
 }
 
 eng::Size boxOf(const UI* ui) {
@@ -234,8 +235,8 @@ void CMissionUI::UIReSetBonus(CTask* task) {
 void CMissionUI::UISetItemBonus(CTask* task, int, bool show) {
     if (!task || !m_pBonusStrip || !show) return;
     UI* r = root();
-    UI* left = r ? r->findUI("arrowleft11") : nullptr;
-    UI* right = r ? r->findUI("arrowright11") : nullptr;
+    UI* left = panelroot::child(r, "arrowleft11");
+    UI* right = panelroot::child(r, "arrowright11");
     const bool many = task->rewards.size() > 5;
     if (left) left->setVisible(many);
     if (right) right->setVisible(many);

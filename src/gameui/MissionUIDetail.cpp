@@ -2,6 +2,7 @@
 #include <list>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -194,7 +195,7 @@ void CMissionUI::fillPanel(int page, int taskId) {
 void CMissionUI::updateTaskCondition(int taskId) {
     UI* r = root();
     CTask* task = CTaskMgr::GetTask(taskId);
-    UI* complete = r ? r->findUI("completeDesc") : nullptr;
+    UI* complete = panelroot::child(r, "completeDesc");
     if (!task || !complete) return;
     complete->setText("");
     complete->setText(conditionText(*task));

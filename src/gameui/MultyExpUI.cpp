@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -133,7 +134,7 @@ void MultyExpUI::update(float) {
 
 void MultyExpUI::writeRate() {
     UI* bar = UIManager::Instance()->findUI(kBarFile);
-    UI* label = bar ? bar->findUI("ExpAdd") : nullptr;
+    UI* label = panelroot::child(bar, "ExpAdd");
     if (!label) return;
     std::string text = rateText(m_total);
     // The label keeps its text between frames; only a change is written.

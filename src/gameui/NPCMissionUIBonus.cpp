@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -30,11 +31,11 @@ constexpr int kTextSize = 11;
 constexpr int kTextAlign = 68;
 
 UI* cell(UI* panel, int n) {
-    return panel ? panel->findUI("GridBase" + std::to_string(n)) : nullptr;
+    return panelroot::child(panel, "GridBase" + std::to_string(n));
 }
 
 UI* picture(UI* c) {
-    return c ? c->findUI("item") : nullptr;
+    return panelroot::child(c, "item");
 }
 
 eng::Size boxOf(const UI* c) {
@@ -191,8 +192,8 @@ void CNPCMissionUI::UISetItemBonus(CTask* task, int, bool draw) {
     forgetGoneWidgets();
     if (!task || !m_rewardPanel || !draw) return;
     UI* root = dialogRoot();
-    UI* left = root ? root->findUI("arrowleft11") : nullptr;
-    UI* right = root ? root->findUI("arrowright11") : nullptr;
+    UI* left = panelroot::child(root, "arrowleft11");
+    UI* right = panelroot::child(root, "arrowright11");
     const bool many = task->rewards.size() > 5;
     if (left) left->setVisible(many);
     if (right) right->setVisible(many);

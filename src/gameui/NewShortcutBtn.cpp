@@ -9,6 +9,7 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -141,7 +142,7 @@ void CNewShortcutBtn::Init(int number, int kind) {
     m_kind = kind;
     m_widgetName = widgetName(number, kind);
     UI* root = UIManager::Instance()->findUI(kLayout);
-    m_pWidget = root ? root->findUI(m_widgetName) : nullptr;
+    m_pWidget = panelroot::child(root, m_widgetName);
     if (kind != ShortcutKind_Attack) m_pSetting = new NewShortData();
     if (!m_pWidget) return;
     if (kind == ShortcutKind_Ring || kind == ShortcutKind_Talisman || kind == ShortcutKind_HiddenWeapon)

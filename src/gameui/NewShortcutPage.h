@@ -34,8 +34,8 @@ public:
     static CNewShortcutPage* Instance();
     // The in-game state's teardown, without building anything first.
     static void release();
-    // The page as it is, without building it.
-    static CNewShortcutPage* existing() { return &object(); }
+    // The panel once built, else null; never builds it.
+    static CNewShortcutPage* existing() { return object().m_bInit ? &object() : nullptr; }
     virtual ~CNewShortcutPage();
 
     void Init();

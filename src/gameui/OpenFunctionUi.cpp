@@ -341,7 +341,7 @@ void OpenFunctionUi::getTargetRealPos(int position) {
         return;
     }
     UI* panel = panelNamed(r->UiName);
-    UI* widget = panel ? panel->findUI(r->UiBitBten) : nullptr;
+    UI* widget = panelroot::child(panel, r->UiBitBten);
     if (!widget) return;
     const eng::Point p = widget->getRealPos();
     const eng::Point shift = getPosShift(widget->getAlign(), widget->getWidth(), widget->getHeight());
@@ -427,7 +427,7 @@ void OpenFunctionUi::openFunctionMount() {
     const OpenFunctionItemData* r = row(m_current);
     if (r && !r->RootUIName.empty() && !r->ChildName.empty()) {
         UI* panel = panelNamed(r->RootUIName);
-        UI* button = panel ? panel->findUI(r->ChildName) : nullptr;
+        UI* button = panelroot::child(panel, r->ChildName);
         if (button) {
             if (r->ChildName == "RideButton") {
                 panel->setVisible(true);

@@ -159,13 +159,12 @@ void CPlayerEquipAtrUI::UpdateBasePanel(int page) {
         if (m_attrPage) m_attrPage->setVisible(false);
     }
     for (int n = 0; n < 6; ++n)
-        if (UI* slot = child(m_equipPage, SafeFormat("chehao%d", n).c_str())) slot->setVisible(!attributes);
+        panelroot::setShown(m_equipPage, SafeFormat("chehao%d", n).c_str(), !attributes);
     if (!equipTab || !detailTab) return;
     // The visible tab is the one that leads to the other page.
     detailTab->setVisible(attributes);
     equipTab->setVisible(!attributes);
-    for (const char* name : {"null1", "null2"})
-        if (UI* w = child(m_equipPage, name)) w->setVisible(!attributes);
+    for (const char* name : {"null1", "null2"}) panelroot::setShown(m_equipPage, name, !attributes);
     if (stand && m_attrPage) {
         if (m_model) m_model->setVisible(!attributes);
         m_attrPage->setVisible(attributes);
@@ -253,7 +252,7 @@ void CPlayerEquipAtrUI::Update(float dt) {
     m_sfxDuration = 0.f;
     m_sfxElapsed = 0.f;
     auto drop = [](UI* cell) {
-        if (UI* fx = cell ? cell->findUI("item1") : nullptr) cell->removeChildren(fx);
+        if (UI* fx = child(cell, "item1")) cell->removeChildren(fx);
     };
     drop(m_sfxCell);
     for (UI* cell : m_cells) drop(cell);

@@ -204,7 +204,7 @@ void CPlayerEquipAtrUI::setEquipCellData(const ItemData* row) {
     if (!row || !m_equipPage) return;
     const int s = row->detailedType;
     showMarker(m_equipPage->findUI(SafeFormat("equiplocka%d", s + 1)));
-    UI* item = getEquipCell(s) ? getEquipCell(s)->findUI("item") : nullptr;
+    UI* item = panelroot::child(getEquipCell(s), "item");
     if (!item) return;
     item->setVisible(true);
     item->setImageByFullPath("Icon/EquipmentIcon/" + row->iconFile, false);
@@ -224,7 +224,7 @@ void CPlayerEquipAtrUI::UpdatePlayerEquipUI() {
             item->setVisible(false);
             item->setImage(std::string(), false);
         }
-        if (UI* frame = m_equipPage ? m_equipPage->findUI(SafeFormat("equiplocka%d", j + 1)) : nullptr)
+        if (UI* frame = panelroot::child(m_equipPage, SafeFormat("equiplocka%d", j + 1)))
             frame->setVisible(false);
         if (m_cells[j]) m_cells[j]->setTag(Hint_None);
         for (UI* m : {m_noEquip[j], m_canEquip[j], m_canChange[j], m_canImprove[j], m_canRaise[j]}) {
@@ -239,7 +239,7 @@ void CPlayerEquipAtrUI::UpdatePlayerEquipUI() {
     const CHero* hero = currentHero();
     std::vector<ClientItem> candidates;
     for (int j = 0; j < kCells && hero; ++j) {
-        UI* frame = m_equipPage ? m_equipPage->findUI(SafeFormat("equiplocka%d", j + 1)) : nullptr;
+        UI* frame = panelroot::child(m_equipPage, SafeFormat("equiplocka%d", j + 1));
         showMarker(frame);
         candidates.clear();
         IsHaveValuableEquipInBag(j, &candidates);
@@ -247,7 +247,7 @@ void CPlayerEquipAtrUI::UpdatePlayerEquipUI() {
         const ClientItem* worn = GetPlayerEquipInfoByType(j);
         int hint = Hint_None;
         if (!worn) {
-            if (UI* item = cell ? cell->findUI("item") : nullptr) item->setVisible(false);
+            panelroot::setShown(cell, "item", false);
             if (frame) frame->setVisible(false);
             hint = candidates.empty() ? Hint_Nothing : Hint_CanEquip;
         } else {
@@ -319,7 +319,7 @@ void CPlayerEquipAtrUI::onChangeEquipedSel(int slotType, UI* cell) {
     const int suit = item->getItemData()->suitid;
     tips->ShowTipsForCommon(item, m_cells[0], EquipInBag_Worn, nullptr, suit ? Tips_Suit : Tips_Common,
                             suit ? getEquipSuitCount(suit) : 0);
-    if (UI* frame = m_equipPage ? m_equipPage->findUI("ItemSelect1") : nullptr) {
+    if (UI* frame = panelroot::child(m_equipPage, "ItemSelect1")) {
         frame->setIgnoreTouch(true);
         const float x = cell->getPositionX() - (frame->getWidth() - cell->getWidth()) / 2.f;
         const float y = cell->getPositionY() - (frame->getHeight() - cell->getHeight()) / 2.f;
@@ -370,7 +370,7 @@ void OnBtnEquipShowTips(UI* cell, void* data) {
     const int slot = static_cast<int>(reinterpret_cast<intptr_t>(data)) - 2;
     if (slot != panel->GetSlelectType()) {
         panel->SetSelectType(slot);
-        CHorseGrowUI::existing()->SetSelectEquipType(-1);
+        CHorseGrowUI::object().SetSelectEquipType(-1);
     }
     panel->onChangeEquipedSel(slot, cell);
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -37,12 +38,12 @@ int wholeSetAnim(int lowestQuality) {
 }  // namespace
 
 void CPlayerEquipAtrUI::onHeroCreated() {
-    if (UI* suit = m_equipPage ? m_equipPage->findUI("taozhuang") : nullptr) {
+    if (UI* suit = panelroot::child(m_equipPage, "taozhuang")) {
         std::map<int, EquipSuitInfo> suits;
         getEquipSuitInfo(suits);
         suit->setVisible(!suits.empty());
     }
-    if (UI* strengthen = m_equipPage ? m_equipPage->findUI("qianghua") : nullptr) {
+    if (UI* strengthen = panelroot::child(m_equipPage, "qianghua")) {
         int lowest = INT_MAX;
         for (int slot = 0; slot < kCells; ++slot)
             if (const pk::PlayerEquipEnhanceInfo* r =
@@ -50,7 +51,7 @@ void CPlayerEquipAtrUI::onHeroCreated() {
                 lowest = std::min(lowest, static_cast<int>(r->level));
         strengthen->setVisible(lowest != INT_MAX && lowest > kStrengthenTipLevel);
     }
-    UI* stand = m_equipPage ? m_equipPage->findUI("Player") : nullptr;
+    UI* stand = panelroot::child(m_equipPage, "Player");
     CHero* hero = currentHero();
     if (!stand || !hero) return;
     auto* model = dynamic_cast<UIAnimation*>(m_model);

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "gameui/EquipSuitAbiUI.h"
@@ -7,7 +8,7 @@
 
 UI* CPlayerEquipAtrUI::equipPage() {
     UI* root = UIManager::Instance()->findUI("EquipUI.ui");
-    return root ? root->findUI("EquipUI_list.ui") : nullptr;
+    return panelroot::child(root, "EquipUI_list.ui");
 }
 
 EquipSuitAbiUI* CPlayerEquipAtrUI::getSuitUI(int kind) const {

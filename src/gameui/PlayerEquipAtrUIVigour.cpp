@@ -2,6 +2,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
@@ -44,7 +45,7 @@ void MSGBoxOnRecharge(enMSG answer, void*, void*) {
 void CPlayerEquipAtrUI::OnUpdatePhyPower(int value) {
     CHero* hero = currentHero();
     UI* page = equipPage();
-    UI* text = page ? page->findUI("Vigour") : nullptr;
+    UI* text = panelroot::child(page, "Vigour");
     if (!hero || !text) return;
     const GlobalVControlData* row = CGlobalVControlData::instance()->getData(hero->getLevel());
     if (!row) return;

@@ -8,6 +8,7 @@
 #include "BaseModule/Navigation/FixPlantTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -77,7 +78,7 @@ CPlayerItem::CPlayerItem(UIDataGroup& layout) {
     m_pRoot = layout.createUIBase();
     if (m_pRoot) m_pSelect = m_pRoot->findUI("ItemSelect01");
     if (m_pSelect) m_pSelect->setVisible(false);
-    if (UI* area = m_pRoot ? m_pRoot->findUI("PanelBase31") : nullptr)
+    if (UI* area = panelroot::child(m_pRoot, "PanelBase31"))
         m_pRoot->setSize(area->getWidth(), area->getHeight());
 }
 

@@ -52,9 +52,7 @@ std::string coloured(bool red, int value) {
     return SafeFormat("%s%d", red ? kRed : kGreen, value);
 }
 
-void setShown(UI* w, bool shown) {
-    if (w) w->setVisible(shown);
-}
+using panelroot::setShown;
 
 bool s_building = false;
 
@@ -87,8 +85,8 @@ CPlayerSkill* CPlayerSkill::instance() {
 
 UI* CPlayerSkill::findPage() {
     UI* window = UIManager::Instance()->findUI("PlayerSkillMainPanel.ui");
-    UI* back = window ? window->findUI("null1") : nullptr;
-    return back ? back->findUI(kPageFile) : nullptr;
+    UI* back = panelroot::child(window, "null1");
+    return panelroot::child(back, kPageFile);
 }
 
 bool CPlayerSkill::IsOpen() const {

@@ -9,6 +9,8 @@ struct SkillInfo;
 
 class CPlayerSkillCheatsTips {
 public:
+    // The panel once built, else null; never builds it.
+    static CPlayerSkillCheatsTips* existing() { return object()->m_bInit ? object() : nullptr; }
     // Runs Init on every call while the layout is not loaded.
     static CPlayerSkillCheatsTips* instance();
 

@@ -48,9 +48,7 @@ ImageCenter* images() {
     return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
 }
 
-void setShown(UI* w, bool shown) {
-    if (w) w->setVisible(shown);
-}
+using panelroot::setShown;
 
 }  // namespace
 
@@ -186,7 +184,7 @@ void CPlayerSkillSlot::ShowTips() {
 
 bool CPlayerSkillSlot::HidePlace(UI* page, SkillKind kind, int index) {
     const SlotNames& n = namesOf(kind);
-    UI* button = page ? page->findUI(SafeFormat(n.button, index)) : nullptr;
+    UI* button = panelroot::child(page, SafeFormat(n.button, index));
     if (!button) return false;
     button->setVisible(false);
     for (const char* format : {n.icon, n.tupo, n.shengji, n.level, n.frame})

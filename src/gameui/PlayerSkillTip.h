@@ -23,6 +23,8 @@ void gSendSkillStudy(int id);
 
 class CPlayerSkillTip {
 public:
+    // The panel once built, else null; never builds it.
+    static CPlayerSkillTip* existing() { return object()->m_bInit ? object() : nullptr; }
     // Runs Init on every call while the layout is not loaded.
     static CPlayerSkillTip* instance();
 

@@ -39,10 +39,6 @@ ImageCenter* images() {
     return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
 }
 
-void show(UI* ui, bool on) {
-    if (ui) ui->setVisible(on);
-}
-
 constexpr int kHeroAnim = 21;
 constexpr int kPetAnim = 6;
 constexpr int kMountAnim = 1;
@@ -113,7 +109,7 @@ void CShowUI::Show() {
         m_share[i]->setTag(i);
     }
     m_cover = m_root->findUI("NPCCover11");
-    show(m_cover, false);
+    panelroot::setShown(m_cover, false);
     m_heroModel = modelIn(m_root, "null5", "PlayerShow");
     m_petModel = modelIn(m_root, "null4", "ZOREquipmentShow");
     m_mountModel = modelIn(m_root, "null3", "MountShow");
@@ -127,7 +123,7 @@ void CShowUI::ShowMainUI(bool open) {
         Show();
         if (!m_root) return;
         m_root->setVisible(true);
-        show(m_close, false);
+        panelroot::setShown(m_close, false);
         CreateHero();
         CreateMount();
         CreatePet();
@@ -137,15 +133,15 @@ void CShowUI::ShowMainUI(bool open) {
     }
     if (!m_root) return;
     m_root->setVisible(false);
-    show(m_share[0], false);
-    show(m_share[1], false);
-    show(m_cover, false);
+    panelroot::setShown(m_share[0], false);
+    panelroot::setShown(m_share[1], false);
+    panelroot::setShown(m_cover, false);
     images()->UnLoadResource(kPack);
 }
 
 void CShowUI::CreateHero() {
     CHero* hero = currentHero();
-    UI* place = m_root ? m_root->findUI("null5") : nullptr;
+    UI* place = panelroot::child(m_root, "null5");
     Animation* a = m_heroModel ? m_heroModel->getAnimation() : nullptr;
     if (!hero || !place || !a) return;
     const int camp = hero->getCamp(), sex = hero->getSex();
@@ -175,7 +171,7 @@ void CShowUI::CreateMount() {
     if (!a) return;
     if (UI* place = m_root->findUI("null3"))
         a->setPosition(eng::Point(static_cast<float>(place->getWidth() / 2 + 10), 30.f));
-    const MountData* row = MountCfg::instance()->getMountCfgData(CHorseGrowUI::existing()->getHorseLevel());
+    const MountData* row = MountCfg::instance()->getMountCfgData(CHorseGrowUI::object().getHorseLevel());
     if (!row) return;
     SpriteInfo info;
     info.type = ACTORTYPE_MOUNT;
@@ -228,10 +224,10 @@ void CShowUI::TakePhotoUpate(float dt) {
             if (m_timer >= kButtonsAfter) m_photoState = Photo_Restore;
             return;
         case Photo_Restore:
-            show(m_close, true);
-            show(m_share[0], true);
-            show(m_share[1], true);
-            show(m_cover, true);
+            panelroot::setShown(m_close, true);
+            panelroot::setShown(m_share[0], true);
+            panelroot::setShown(m_share[1], true);
+            panelroot::setShown(m_cover, true);
             m_timer = 0.f;
             m_photoState = Photo_Idle;
             return;

@@ -13,6 +13,8 @@ class UIAnimation;
 
 class CShowUI {
 public:
+    // The panel once built, else null; never builds it.
+    static CShowUI* existing() { return object()->m_initialised ? object() : nullptr; }
     static CShowUI* Instance();
     void ShowMainUI(bool show);
     // Loads the image pack and builds the widgets when needed.

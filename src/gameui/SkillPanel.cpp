@@ -68,8 +68,8 @@ void CSkillPanel::Init() {
 
 void CSkillPanel::UnInit() {
     CPlayerSkill::peek()->UnInit();
-    CYuanShenUI::existing()->UnInit();
-    CSkillAnQi::existing()->uninit();
+    if (CYuanShenUI* built = CYuanShenUI::existing()) built->UnInit();
+    CSkillAnQi::object().uninit();
     CSkillPanel* panel = object();
     panel->m_pRoot = nullptr;
     panel->m_pMainBack = nullptr;

@@ -14,6 +14,8 @@ enum SkillPanelPage {
 
 class CSkillPanel {
 public:
+    // The panel once built, else null; never builds it.
+    static CSkillPanel* existing() { return object()->m_bInit ? object() : nullptr; }
     // Runs Init on every call while the window is not built.
     static CSkillPanel* instance();
     // Adds its main-menu buttons (the world's life table runs this once).

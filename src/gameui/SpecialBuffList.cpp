@@ -3,6 +3,7 @@
 #include <array>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -216,7 +217,7 @@ void CSpecialBuffList::update(float) {
 
 void CSpecialBuffList::showItemBuffIcon(bool show) {
     UI* head = UIManager::Instance()->findUIByName("PlayerHead.ui");
-    if (UI* button = head ? head->findUI("PlayerBufGrid0") : nullptr) button->setVisible(show);
+    panelroot::setShown(head, "PlayerBufGrid0", show);
 }
 
 void CSpecialBuffList::OnBtnToLookBuffInfo(UI* widget, void*) {

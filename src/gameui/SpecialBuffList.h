@@ -26,6 +26,8 @@ struct playerSpeItemData {
 
 class CSpecialBuffList {
 public:
+    // The panel once built, else null; never builds it.
+    static CSpecialBuffList* existing() { return object()->m_bInit ? object() : nullptr; }
     // The VIP buff: its seconds feed the VIP window, it is not listed here.
     static constexpr int kVipBuffType = 52;
     static constexpr int kIconSize = 48;

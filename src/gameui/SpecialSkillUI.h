@@ -10,6 +10,8 @@ struct SkillInfo;
 
 class CSpecialSkillUI {
 public:
+    // The panel once built, else null; never builds it.
+    static CSpecialSkillUI* existing() { return object()->m_initialised ? object() : nullptr; }
     static constexpr const char* kFile = "SpecialSkillUI.ui";
     static constexpr int kSlots = 4;
     static constexpr int kNoUsesText = 765;

@@ -63,10 +63,6 @@ std::string replaceFirst(std::string t, const char* token, const std::string& wi
     return at == std::string::npos ? t : t.replace(at, 2, with);
 }
 
-void show(UI* ui, bool on) {
-    if (ui) ui->setVisible(on);
-}
-
 void tip(int textId) {
     MessageTips::instance()->showMessageTips(CText::GetText(textId));
 }
@@ -221,21 +217,21 @@ void spreaderUI::Open() {
     pk::U2GS_SpreaderOpenInviteList ask;
     ask.Send();
     SwitchPage(eSpeader_Invite);
-    show(m_root, true);
+    panelroot::setShown(m_root, true);
 }
 
 void spreaderUI::Close() {
     CloseFriendUI();
-    show(m_root, false);
+    panelroot::setShown(m_root, false);
 }
 
 void spreaderUI::CloseFriendUI() {
-    show(m_share, false);
+    panelroot::setShown(m_share, false);
 }
 
 void spreaderUI::SwitchPage(int page) {
     for (int i = 0; i < 2; ++i) {
-        show(this->page(i), i == page);
+        panelroot::setShown(this->page(i), i == page);
         if (m_pageBtn[i]) m_pageBtn[i]->setDown(i == page);
     }
     m_page = page;
@@ -253,8 +249,8 @@ void spreaderUI::UpdateUI() {
     const int level = spreaderHooks().heroLevel ? spreaderHooks().heroLevel() : 0;
     const int claimed = Variant::instance()->getPlayerVariant(52);
     auto claimState = [](UI* entry, bool claimable, bool taken) {
-        show(entry->findUI("button32"), claimable);
-        show(entry->findUI("button42"), !claimable);
+        panelroot::setShown(entry->findUI("button32"), claimable);
+        panelroot::setShown(entry->findUI("button42"), !claimable);
         if (UI* title = entry->findUI("title_lingqu1")) {
             // Re-added as the last child so that it draws over the buttons.
             title->retain();
@@ -272,12 +268,12 @@ void spreaderUI::UpdateUI() {
         UI* code = m_page0->findUI("null15");
         if (level < 30) {
             if (code) code->setText(CText::GetText(2978));
-            show(m_page0->findUI("button31"), false);
-            show(m_page0->findUI("button41"), true);
+            panelroot::setShown(m_page0->findUI("button31"), false);
+            panelroot::setShown(m_page0->findUI("button41"), true);
         } else {
             if (code) code->setText(text);
-            show(m_page0->findUI("button31"), true);
-            show(m_page0->findUI("button41"), false);
+            panelroot::setShown(m_page0->findUI("button31"), true);
+            panelroot::setShown(m_page0->findUI("button41"), false);
         }
         for (UI* entry : m_inviterEntries) {
             const spreaderCfgData* row = spreaderCfg::Instance()->getSpreaderCfgOfID(entry->getTag());
@@ -292,9 +288,9 @@ void spreaderUI::UpdateUI() {
     } else if (m_page == eSpeader_Invited && m_page1) {
         const bool hasInviter = !m_info.inviterName.empty();
         for (const char* name : {"button31", "null3", "InputBox1", "null4"})
-            show(m_page1->findUI(name), !hasInviter);
-        show(m_page1->findUI("null1"), hasInviter);
-        show(m_page1->findUI("button32"), hasInviter);
+            panelroot::setShown(m_page1->findUI(name), !hasInviter);
+        panelroot::setShown(m_page1->findUI("null1"), hasInviter);
+        panelroot::setShown(m_page1->findUI("button32"), hasInviter);
         if (hasInviter) {
             if (UI* line = m_page1->findUI("null1"))
                 line->setText(replaceFirst(formatText(2598, m_info.inviterNumber), "%s", m_info.inviterName));
@@ -328,7 +324,7 @@ void spreaderUI::OpenFriendUI() {
         line->setAlign(17);
         line->setText(text);
     }
-    for (int i = 0; i < 7; ++i) show(m_share->findUI(kShareButtons[i]), i < 3);
+    for (int i = 0; i < 7; ++i) panelroot::setShown(m_share->findUI(kShareButtons[i]), i < 3);
 }
 
 void spreaderUI::OnAgreeYQ() {

@@ -19,6 +19,8 @@ struct SpreaderUIHooks;
 
 class spreaderUI {
 public:
+    // The panel once built, else null; never builds it.
+    static spreaderUI* existing() { return m_bIsInit ? object() : nullptr; }
     static spreaderUI* Instance();
     static void unInit();
     virtual ~spreaderUI() = default;

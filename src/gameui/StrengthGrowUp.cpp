@@ -289,7 +289,7 @@ void StrengthGrowUp::UpdateInfo() {
         format = "<C=0,255,255>%.0f</C>";
     else if (score > 100.f)
         score = 100.f;
-    if (UI* text = child(m_pPage, "null2")) text->setText(SafeFormat(format, static_cast<double>(score)));
+    panelroot::setText(m_pPage, "null2", SafeFormat(format, static_cast<double>(score)));
 }
 
 void StrengthGrowUp::SetInfoDetail(float value, std::string barFormat, std::string textName) {

@@ -35,6 +35,8 @@ struct DetailType {
 
 class StrengthGrowUp {
 public:
+    // The panel once built, else null; never builds it.
+    static StrengthGrowUp* existing() { return object()->m_bInit ? object() : nullptr; }
     static constexpr int kJumpButtons = 10;
     static constexpr int kTabs = 7;
     static constexpr int kValueTexts = 16;

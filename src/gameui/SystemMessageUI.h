@@ -11,6 +11,8 @@ class UI;
 
 class CSystemMessageUI {
 public:
+    // The panel once built, else null; never builds it.
+    static CSystemMessageUI* existing() { return object()->m_bInit ? object() : nullptr; }
     static constexpr const char* kFile = "SystemMassage.ui";
     static constexpr float kSpeed = 50.f;
     // Lines come from the server: past this many waiting, the oldest is dropped.

@@ -395,7 +395,7 @@ UI* CSystemSetUI::buildPage(int page, UI* holder) {
 
 void CSystemSetUI::updateBasePanel(int page) {
     UI* root = UIManager::Instance()->findUI(kPanelFile);
-    UI* holder = root ? root->findUI("SetPanel") : nullptr;
+    UI* holder = panelroot::child(root, "SetPanel");
     if (root && holder && page >= SetPanel_Function && page <= SetPanel_WeiBo) {
         if (!getPage(page)) buildPage(page, holder);
         if (page == SetPanel_Function) {

@@ -126,7 +126,7 @@ void CTalismanBaseUI::UnInit() {
     m_timerUIIndex = 0;
     m_fristTag = false;
     if (CCultureTalismanUI* built = CCultureTalismanUI::existing()) built->UnInit();
-    CCreateItem::existing()->UnInit();
+    if (CCreateItem* built = CCreateItem::existing()) built->UnInit();
 }
 
 void CTalismanBaseUI::ShowTalismanBaseUI(bool show) {

@@ -281,6 +281,6 @@ void onHeadMenuClose(UI*, void*) {
 
 bool HeadMenuUpdate(UI* ui, float dt) {
     CTargetHeadMenu* menu = CTargetHeadMenu::existing();
-    if (menu->isInit() && menu->getRoot() == ui) menu->update(dt);
+    if (menu && menu->getRoot() == ui) menu->update(dt);
     return false;
 }

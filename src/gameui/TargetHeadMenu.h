@@ -35,7 +35,7 @@ public:
 
     static CTargetHeadMenu* instance();
     static void release();
-    static CTargetHeadMenu* existing() { return &object(); }
+    static CTargetHeadMenu* existing() { return object().m_bInit ? &object() : nullptr; }
 
     bool init();
     void unInit();

@@ -7,6 +7,8 @@ class UI;
 
 class CTaskTeamTabUI {
 public:
+    // The panel once built, else null; never builds it.
+    static CTaskTeamTabUI* existing() { return object()->m_initialised ? object() : nullptr; }
     static constexpr const char* kFile = "main_questteam1.ui";
     static constexpr int kShowQuests = 1;
     static constexpr int kShowTeam = 2;

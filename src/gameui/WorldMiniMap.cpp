@@ -13,6 +13,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -250,7 +251,7 @@ void onSelectPanelType(UI* tab, void*) {
 
 UI* basePanel() {
     UI* root = UIManager::Instance()->findUI(CWorldMiniMap::kBaseLayout);
-    return root ? root->findUI("MiniMapBasePanel") : nullptr;
+    return panelroot::child(root, "MiniMapBasePanel");
 }
 
 void placeAtHalf(UI* child, UI* base) {
@@ -296,7 +297,7 @@ UI* spotOf(UI* panel, int mapId) {
 
 void showWorldImage(UI* panel, const std::string& image) {
     ImageCenter::instance()->LoadResource(image.c_str());
-    if (UI* land = panel ? panel->findUI("LandScenePanel") : nullptr) land->setImageByFullPath(image, false);
+    if (UI* land = panelroot::child(panel, "LandScenePanel")) land->setImageByFullPath(image, false);
 }
 
 }  // namespace
@@ -600,7 +601,7 @@ void CWorldMiniMap::chooseObject(const MapObject& placement, int tag) {
 }
 
 UI* CWorldMiniMap::scrollView() const {
-    return m_scenePanel ? m_scenePanel->findUI("ScenePanel") : nullptr;
+    return panelroot::child(m_scenePanel, "ScenePanel");
 }
 
 bool CWorldMiniMap::isShow() const {
@@ -882,7 +883,7 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
 
 void CWorldMiniMap::updateHeroScenePos() {
     UI* view = scrollView();
-    UI* mark = view ? view->findUI(kHeroMark) : nullptr;
+    UI* mark = panelroot::child(view, kHeroMark);
     if (!mark) return;
     const int cur = currentMapId();
     if (m_selectedMap != cur) {

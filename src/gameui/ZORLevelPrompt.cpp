@@ -3,6 +3,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -138,8 +139,8 @@ bool ZORLevelPrompt::initWithUI() {
     }
     // A panel still loaded from an earlier entry gives its widgets again.
     m_pPanel = panel;
-    m_pIconSlot = panel ? panel->findUI("SkillGridNull1") : nullptr;
-    m_pNameLabel = panel ? panel->findUI("null1") : nullptr;
+    m_pIconSlot = panelroot::child(panel, "SkillGridNull1");
+    m_pNameLabel = panelroot::child(panel, "null1");
     m_StartPoint = screenPos(m_pIconSlot);
     m_pFlyingIcon = nullptr;
     if (m_pIconSlot) {
@@ -421,7 +422,7 @@ void ZORLevelPrompt::updateUI() {
     }
     if (m_pNameLabel) {
         m_pNameLabel->setText(SafeFormat("<C=255,255,0>%s</C>", m_Data.name));
-        if (UI* note = m_pPanel ? m_pPanel->findUI("null2") : nullptr) note->setText(CText::GetText(1683));
+        panelroot::setText(m_pPanel, "null2", CText::GetText(1683));
     }
 }
 

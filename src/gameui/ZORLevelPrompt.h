@@ -29,6 +29,8 @@ struct PromptAnimationInfo {
 
 class ZORLevelPrompt {
 public:
+    // The panel once built, else null; never builds it.
+    static ZORLevelPrompt* existing() { return object()->m_bInit ? object() : nullptr; }
     enum Mold {
         Mold_Menu = 1,
         Mold_HudFunction = 2,

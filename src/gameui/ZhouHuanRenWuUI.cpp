@@ -42,10 +42,6 @@ UI* child(UI* root, const char* format, int a, int b = -1) {
     return root->findUI(name);
 }
 
-void show(UI* ui, bool visible) {
-    if (ui) ui->setVisible(visible);
-}
-
 UI* panelRoot() {
     return UIManager::Instance()->findUIByName(kFile);
 }
@@ -186,7 +182,7 @@ void CZhouHuanRenWuUI::SetData(const pk::GS2U_WeekTaskInfo* report) {
 void CZhouHuanRenWuUI::UpdateInfo() {
     if (!m_root || !m_root->isVisible()) return;
     for (auto& e : m_entries) e->UpdateInfo();
-    show(m_root->findUI("InputBox2"), m_ringCount > kMaxRings - 1);
+    panelroot::setShown(m_root->findUI("InputBox2"), m_ringCount > kMaxRings - 1);
     if (m_item) m_item->UpdateInfo();
     for (auto& m : m_milestones) m->UpdateInfo();
     if (UI* rings = m_root->findUI("null51")) {
@@ -325,7 +321,7 @@ void CZhouHuanRenWuData::UpdateInfo() {
         m_finished = true;
         return;
     }
-    for (int b = 1; b <= 4; ++b) show(part("button%d%d", b, m_slot), false);
+    for (int b = 1; b <= 4; ++b) panelroot::setShown(part("button%d%d", b, m_slot), false);
     int button = 0;
     if (task->state == TASKSTATE_DONE || m_serverFinished) {
         m_finished = true;
@@ -340,10 +336,11 @@ void CZhouHuanRenWuData::UpdateInfo() {
         m_finished = false;
         button = 2;
     }
-    show(part("button%d%d", button, m_slot), true);
-    show(part("title_button%d", m_slot), m_finished);
-    show(part("panel_chat%d", m_slot), m_finished);
-    show(part("Map_Monster%d", m_slot), task->state == TASKSTATE_CAN_ACCEPT && m_stars <= kMaxRefreshStars);
+    panelroot::setShown(part("button%d%d", button, m_slot), true);
+    panelroot::setShown(part("title_button%d", m_slot), m_finished);
+    panelroot::setShown(part("panel_chat%d", m_slot), m_finished);
+    panelroot::setShown(part("Map_Monster%d", m_slot),
+                        task->state == TASKSTATE_CAN_ACCEPT && m_stars <= kMaxRefreshStars);
     if (UI* ring = part("null%d1", m_slot))
         ring->setText(SafeFormat(CText::GetText(2865).c_str(), m_ringNumber));
     // Tasks without an icon of their own keep the frame empty rather than ask for the folder.
@@ -357,7 +354,8 @@ void CZhouHuanRenWuData::UpdateInfo() {
     }
     if (UI* name = part("renwuming%d", m_slot)) name->setText(task->name);
     if (UI* aim = part("null%d3", m_slot)) aim->setText(aimText(*task));
-    for (int s = 1; s <= 5; ++s) show(part("Tittle_star%d%d", m_slot, s), s <= std::min(m_stars, 5));
+    for (int s = 1; s <= 5; ++s)
+        panelroot::setShown(part("Tittle_star%d%d", m_slot, s), s <= std::min(m_stars, 5));
     // The experience of the ring: "star<n>_exp" of the hero's level in the convoy's ring table.
     const CHero* hero = currentHero();
     const ZhouHuanRenWuExpData* ring =
@@ -403,7 +401,7 @@ void ZhouHuanRenWuListData::UpdateInfo() {
         }
         m_filled = true;
     }
-    show(m_reached, rings >= m_threshold);
+    panelroot::setShown(m_reached, rings >= m_threshold);
 }
 
 // ---- the stock items ----

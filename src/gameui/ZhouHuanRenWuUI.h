@@ -95,6 +95,8 @@ private:
 
 class CZhouHuanRenWuUI {
 public:
+    // The panel once built, else null; never builds it.
+    static CZhouHuanRenWuUI* existing() { return object()->m_initialised ? object() : nullptr; }
     static constexpr int kRefreshItem = 5127;
     static constexpr int kCompleteItem = 5128;
     static constexpr int kMaxRings = 300;

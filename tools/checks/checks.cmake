@@ -23,6 +23,14 @@ add_test(NAME check_hook_owners_self_test COMMAND ${Python3_EXECUTABLE}
                                                   ${CMAKE_SOURCE_DIR}/tools/checks/hook_owners.py --self-test)
 set_tests_properties(check_hook_owners check_hook_owners_self_test PROPERTIES LABELS checks)
 
+# Panel singletons share one accessor contract: each offers existing() (the object once built,
+# else null), and none hands out its object unconditionally under that name.
+add_test(NAME check_panel_existing COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/panel_existing.py
+                                           --root ${CMAKE_SOURCE_DIR})
+add_test(NAME check_panel_existing_self_test COMMAND ${Python3_EXECUTABLE}
+                                                     ${CMAKE_SOURCE_DIR}/tools/checks/panel_existing.py --self-test)
+set_tests_properties(check_panel_existing check_panel_existing_self_test PROPERTIES LABELS checks)
+
 # Every C++ source is as clang-format 14 makes it with the root's .clang-format.
 find_program(TOLVANE_CLANG_FORMAT NAMES clang-format-14 clang-format)
 if(TOLVANE_CLANG_FORMAT)

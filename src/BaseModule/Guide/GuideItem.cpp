@@ -8,6 +8,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTarget.h"
 #include "BaseModule/Navigation/NavigationTask.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "common/CText.h"
@@ -39,7 +40,7 @@ void ignoreTouch(UI* ui) {
 }
 
 UI* child(UI* parent, const char* name) {
-    return parent ? parent->findUI(name) : nullptr;
+    return panelroot::child(parent, name);
 }
 
 }  // namespace

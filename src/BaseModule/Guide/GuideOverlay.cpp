@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "BaseModule/Guide/GuideModule.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -29,7 +30,7 @@ void show(UI* ui, bool on) {
 // An arrow panel of its window: the window, the label and the panel start hidden.
 UI* loadArrowPanel(const char* file, const char* panelName) {
     UI* window = UIManager::Instance()->loadUI(file, false, 0);
-    UI* panel = window ? window->findUI(panelName) : nullptr;
+    UI* panel = panelroot::child(window, panelName);
     if (!panel) return nullptr;
     window->setVisible(false);
     show(GuideModule::ArrowLabel(panel), false);
@@ -51,7 +52,7 @@ UIAnimation* makeAnimation(const char* name) {
 
 UI* GuideModule::ArrowLabel(UI* panel) {
     UI* window = panel ? UI::asUI(panel->getParent()) : nullptr;
-    return window ? window->findUI(kArrowLabel) : nullptr;
+    return panelroot::child(window, kArrowLabel);
 }
 
 void GuideModule::forgetOverlay() {

@@ -5,6 +5,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -75,8 +76,8 @@ bool CChat::isShowChannel(int channel) const {
 }
 
 void CChat::setEditChannel(ChatChannel channel) {
-    UI* middleButton = m_pMiddleUI ? m_pMiddleUI->findUI("Chat_MainUI_Channel_Button1") : nullptr;
-    UI* largeButton = m_pLargeUI ? m_pLargeUI->findUI("ChatUI_Button1") : nullptr;
+    UI* middleButton = panelroot::child(m_pMiddleUI, "Chat_MainUI_Channel_Button1");
+    UI* largeButton = panelroot::child(m_pLargeUI, "ChatUI_Button1");
     int label = 0;
     ChatChannel chosen = channel;
     switch (channel) {
@@ -215,8 +216,8 @@ void onSwitchChannelPageDown(UI* widget, void* page) {
 
 void LockChatUI(UI*, void*) {
     UI* panel = CChat::instance()->getLargeUI();
-    UI* lock = panel ? panel->findUI("Button23") : nullptr;
-    UI* unlock = panel ? panel->findUI("Button24") : nullptr;
+    UI* lock = panelroot::child(panel, "Button23");
+    UI* unlock = panelroot::child(panel, "Button24");
     if (!lock || !unlock) return;
     lock->setVisible(false);
     unlock->setVisible(true);
@@ -225,8 +226,8 @@ void LockChatUI(UI*, void*) {
 
 void UnLockChatUI(UI*, void*) {
     UI* panel = CChat::instance()->getLargeUI();
-    UI* lock = panel ? panel->findUI("Button23") : nullptr;
-    UI* unlock = panel ? panel->findUI("Button24") : nullptr;
+    UI* lock = panelroot::child(panel, "Button23");
+    UI* unlock = panelroot::child(panel, "Button24");
     if (!lock || !unlock) return;
     lock->setVisible(true);
     unlock->setVisible(false);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UITextEx.h"
 #include "common/CText.h"
@@ -33,7 +34,7 @@ UITextEx* makeLine(const std::string& markup, UI* view, int id) {
 }
 
 UI* historyScroll(UI* panel) {
-    return panel ? panel->findUI("textScroll") : nullptr;
+    return panelroot::child(panel, "textScroll");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -104,7 +105,7 @@ void CChat::initInsertUI() {
     UIManager* manager = UIManager::Instance();
     UI* panel = manager->loadUI("ChatUI_InsertUI.ui", false, 0);
     // Built already for this panel: its own item list holds the cell sheet.
-    UI* items = panel ? panel->findUI("ItemList") : nullptr;
+    UI* items = panelroot::child(panel, "ItemList");
     if (panel == m_pInsertUI && items && items == m_pItemList && items->findUI("ChatUI_InsertUI_ItemCell.ui"))
         return;
     m_pInsertUI = panel;

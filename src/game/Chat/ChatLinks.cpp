@@ -4,6 +4,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -60,10 +61,6 @@ UI* nameMenuIfLoaded() {
 
 void hideNameMenu() {
     if (UI* menu = nameMenuIfLoaded()) menu->setVisible(false);
-}
-
-void setChild(UI* root, const char* name, bool visible) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setVisible(visible);
 }
 
 // The item tooltip of an item link whose rectangle starts at `at`.
@@ -137,7 +134,7 @@ UI* CChat::getNameMenu() {
 
 std::string CChat::getPlayerNameByNameMenu() const {
     UI* menu = nameMenuIfLoaded();
-    UI* label = menu ? menu->findUI("PlayerName") : nullptr;
+    UI* label = panelroot::child(menu, "PlayerName");
     return label ? label->getText() : std::string();
 }
 
@@ -148,7 +145,7 @@ long long CChat::getPlayerIdByNameMenu() const {
 
 void CChat::setPlayerNameByNameMenu(std::string name) {
     UI* menu = getNameMenu();
-    if (UI* label = menu ? menu->findUI("PlayerName") : nullptr) label->setText(name);
+    panelroot::setText(menu, "PlayerName", name);
 }
 
 void CChat::openNameMenu(long long playerId, long long guildId, const std::string& name) {
@@ -161,8 +158,8 @@ void CChat::openNameMenu(long long playerId, long long guildId, const std::strin
     if (UI* guild = menu->findUI("Button111"))
         guild->setText(CText::GetText(h && h->getGuildID() > 0 ? 2180 : 2179));
     for (const char* shown : {"FrameList1", "PanelType21", "Button111", "Check1b2"})
-        setChild(menu, shown, true);
-    for (const char* hidden : {"FrameList2", "PanelType22"}) setChild(menu, hidden, false);
+        panelroot::setShown(menu, shown, true);
+    for (const char* hidden : {"FrameList2", "PanelType22"}) panelroot::setShown(menu, hidden, false);
     menu->setVisible(true);
     menu->Top();
 }

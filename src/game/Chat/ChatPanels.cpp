@@ -4,6 +4,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -39,10 +40,6 @@ void hide(UI* w) {
     if (w) w->setVisible(false);
 }
 
-void show(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 UIScrollView* listView(UI* root) {
     UIScrollView* view = root ? dynamic_cast<UIScrollView*>(root->findUI("scroll")) : nullptr;
     if (view) view->SetScrollType(kScrollVertical);
@@ -76,7 +73,7 @@ UIEditNew* findInputBox(UI* root, const char* name) {
 }
 
 void setupPrivateMarker(UI* root) {
-    UI* marker = root ? root->findUI("privateChat") : nullptr;
+    UI* marker = panelroot::child(root, "privateChat");
     if (!marker) return;
     if (UI* parent = UI::asUI(marker->getParent())) {
         marker->retain();
@@ -113,7 +110,7 @@ struct PickerButton {
 
 void CChat::showPrivateMarkers(bool on) {
     for (UI* root : {m_pSmallUI, m_pMiddleUI}) {
-        if (root) show(root->findUI("privateChat"), on);
+        if (root) panelroot::setShown(root->findUI("privateChat"), on);
     }
 }
 
@@ -337,7 +334,7 @@ void CChat::switchChatUI(ChatUIType type) {
             m_eChatUIType = type;
             copyText(m_pEditMiddle, m_pEditLarge);
             hide(m_pSmallUI);
-            show(m_pMiddleUI, true);
+            panelroot::setShown(m_pMiddleUI, true);
             if (insert) panels->CloseUI(insert);
             if (m_pLargeUI) panels->CloseUI(m_pLargeUI);
             UIManager::Instance()->setOnlyMessage(nullptr);
@@ -365,7 +362,7 @@ void CChat::switchChatUI(ChatUIType type) {
         case ChatUIType_Small:
             m_eChatUIType = type;
             copyText(m_pEditLarge, m_pEditMiddle);
-            show(m_pSmallUI, true);
+            panelroot::setShown(m_pSmallUI, true);
             hide(m_pMiddleUI);
             if (m_pLargeUI) panels->CloseUI(m_pLargeUI);
             if (insert) panels->CloseUI(insert);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -38,12 +39,10 @@ UI* root(const char* name) {
 }
 
 UI* banner(UI* panel) {
-    return panel ? panel->findUI("LabaBack") : nullptr;
+    return panelroot::child(panel, "LabaBack");
 }
 
-void setShown(UI* w, bool show) {
-    if (w) w->setVisible(show);
-}
+using panelroot::setShown;
 
 void takeOut(UITextEx* line) {
     if (!line) return;

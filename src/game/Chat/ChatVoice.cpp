@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -28,9 +29,7 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-void setShown(UI* widget, bool shown) {
-    if (widget) widget->setVisible(shown);
-}
+using panelroot::setShown;
 
 // The decimal text of a voice id as the file name it is stored under; false for anything else
 // (a voice id comes from a chat link and must not name another path).

@@ -8,6 +8,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -41,9 +42,7 @@ namespace {
 const eng::Color4B kWhite(255, 255, 255, 255);
 const eng::Color4B kGrey(160, 160, 160, 255);
 
-void setShown(UI* w, bool shown) {
-    if (w) w->setVisible(shown);
-}
+using panelroot::setShown;
 
 }  // namespace
 

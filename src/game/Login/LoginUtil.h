@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -19,9 +20,7 @@ std::string TextF(int n, const Args&... args) {
 }
 
 // A direct child of the root by name; null when the root is missing or has no such child.
-inline UI* child(UI* root, const char* name) {
-    return root ? root->findUI(name) : nullptr;
-}
+using panelroot::child;
 
 inline void show(UI* ui, bool visible) {
     if (ui) ui->setVisible(visible);

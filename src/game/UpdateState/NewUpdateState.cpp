@@ -6,6 +6,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEvent.h"
 #include "UI/UI/UIManager.h"
@@ -41,7 +42,7 @@ UI* root() {
 
 UI* slideImage() {
     UI* r = root();
-    return r ? r->findUI("showimage") : nullptr;
+    return panelroot::child(r, "showimage");
 }
 
 void onQuitButton(UI*, void* screen) {

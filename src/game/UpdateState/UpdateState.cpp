@@ -10,6 +10,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEvent.h"
 #include "UI/UI/UIManager.h"
@@ -58,7 +59,7 @@ UI* updateRoot() {
 
 UI* showImage() {
     UI* root = updateRoot();
-    return root ? root->findUI("showimage") : nullptr;
+    return panelroot::child(root, "showimage");
 }
 
 float winWidth() {

@@ -81,10 +81,6 @@ void showItem(UI* cell, int itemId, int count) {
     cell->setUserData(idData(itemId));
 }
 
-void show(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 CActivePushZOR& onePanel() {
     static CActivePushZOR panel;
     return panel;
@@ -161,13 +157,13 @@ void CActivePushList::SetData(const activeOneInfo& info) {
     if (info.target < 1 || info.progress < 0) return;
     const bool reached = info.progress >= info.target;
     if (info.claimed != 0) {
-        show(m_claimButton, false);
-        show(m_jumpButton, false);
-        show(m_claimed, true);
+        panelroot::setShown(m_claimButton, false);
+        panelroot::setShown(m_jumpButton, false);
+        panelroot::setShown(m_claimed, true);
     } else {
-        show(m_claimButton, reached);
-        show(m_jumpButton, !reached);
-        show(m_claimed, false);
+        panelroot::setShown(m_claimButton, reached);
+        panelroot::setShown(m_jumpButton, !reached);
+        panelroot::setShown(m_claimed, false);
     }
     if (UI* count = m_root->findUI("null4")) {
         const int divisor = type == kTenthsType ? 10 : 1;
@@ -320,13 +316,13 @@ void CActivePushZOR::setAwaredInfo(const std::vector<pk::activeOnePonitUi>& awar
             m_pointsNeeded[k - 1] = 0;
             m_slotFilled[k - 1] = false;
             if (mark) mark->setTag(0);
-            show(text, false);
-            show(m_cells[k - 1], false);
+            panelroot::setShown(text, false);
+            panelroot::setShown(m_cells[k - 1], false);
             continue;
         }
         const pk::activeOnePonitUi& a = awards[at];
         if (mark) mark->setTag(a.awardId);
-        show(m_cells[k - 1], true);
+        panelroot::setShown(m_cells[k - 1], true);
         showItem(m_cells[k - 1], a.itemId, a.itemCount);
         if (text) {
             text->setText(SafeFormat("%d", a.pointsNeeded));
@@ -353,13 +349,14 @@ void CActivePushZOR::UpdateAvtiveDetailInfo(const pk::GS2U_ActiveRealData* msg) 
 
 void CActivePushZOR::setNowPointInfo(int points) {
     if (!m_pointsKnown) return;
-    if (UI* text = m_root ? m_root->findUI("null7") : nullptr) text->setText(SafeFormat("%d", points));
+    panelroot::setText(m_root, "null7", SafeFormat("%d", points));
     m_nowPoint = points;
-    for (int k = 0; k < kSlots; ++k) show(m_reachedMarks[k], m_slotFilled[k] && m_pointsNeeded[k] <= points);
+    for (int k = 0; k < kSlots; ++k)
+        panelroot::setShown(m_reachedMarks[k], m_slotFilled[k] && m_pointsNeeded[k] <= points);
 }
 
 void CActivePushZOR::setAwaredTagInfo(const std::vector<int>& taken) {
-    for (UI* mark : m_takenMarks) show(mark, false);
+    for (UI* mark : m_takenMarks) panelroot::setShown(mark, false);
     if (taken.empty()) return;
     for (UI* mark : m_takenMarks) {
         if (!mark) continue;

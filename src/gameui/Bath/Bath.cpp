@@ -111,7 +111,7 @@ void CBath::init() {
         button->addChild(bar);
         bar->setPosition((button->getWidth() - bar->getWidth()) / 2,
                          (button->getHeight() - bar->getHeight()) / 2);
-        if (UI* count = child(m_pButtonUI, kCounts[i])) count->setText(std::string());
+        panelroot::setText(m_pButtonUI, kCounts[i], std::string());
     }
     if (m_pInfoUI) {
         m_pInfoUI->setIgnoreTouch(true);
@@ -154,7 +154,7 @@ void CBath::enterBathMap(int mapId) {
         hud->ShowRideUI(false);
         showLoaded("main_dazuo3.ui", false);
         hud->showHangUpBtn(false);
-        CNewShortcutPage::existing()->show(false);
+        if (CNewShortcutPage* bar = CNewShortcutPage::existing()) bar->show(false);
         m_bInBath = true;
         Log::GetInstance()->info_out("bath entered");
         return;
@@ -188,7 +188,7 @@ void CBath::restoreLook(int mapId) {
         hud->ShowRideUI(CHeroMount::instance()->isEquipMount());
         showLoaded("main_dazuo3.ui", true);
         hud->showHangUpBtn(true);
-        CNewShortcutPage::existing()->show(true);
+        if (CNewShortcutPage* bar = CNewShortcutPage::existing()) bar->show(true);
     }
     if (hero) hero->ShowEquipAnim(true);
 }

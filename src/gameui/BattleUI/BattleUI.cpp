@@ -174,7 +174,7 @@ void CBattleUI::OnBattleBtnCheck() {
 
 void CBattleUI::ShowBattleMainBtn(bool show) {
     UI* main = UIManager::Instance()->findUI(kMainMapFile);
-    if (UI* button = main ? main->findUI("Battle1") : nullptr) button->setVisible(show);
+    panelroot::setShown(main, "Battle1", show);
 }
 
 void CBattleUI::ShowScoreUI(bool show) {
@@ -197,7 +197,7 @@ void CBattleUI::UpdateScoreUI() {
 
 void CBattleUI::OpenEnrollUI(int second, int first) {
     UI* dialog = enrollRoot();
-    UI* box = dialog ? dialog->findUI("textBox") : nullptr;
+    UI* box = panelroot::child(dialog, "textBox");
     if (!box || !battleRow()) return;
     box->setText(SafeFormat(CText::GetText(880).c_str(), battleName(), first, second));
     CMainUIOpenCloseHandle::instance()->OpenUI(dialog);
@@ -265,13 +265,13 @@ void CBattleUI::OnGS2U_LeftOpenTime(int seconds) {
 
 void CBattleUI::setLeaveText(const std::string& text) {
     UI* result = resultRoot();
-    if (UI* label = result ? result->findUI("leaveText") : nullptr) label->setText(text);
+    panelroot::setText(result, "leaveText", text);
 }
 
 void CBattleUI::Update(float dt) {
     if (m_state == BATTLE_STATE_FIGHTING && m_startSeconds > 0.f) {
         UI* start = startRoot();
-        UI* number = start ? start->findUI("number") : nullptr;
+        UI* number = panelroot::child(start, "number");
         if (!number) {
             m_startSeconds -= dt;
             if (start) start->setVisible(m_startSeconds > 0.f);

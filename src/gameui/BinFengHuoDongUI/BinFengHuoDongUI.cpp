@@ -2,6 +2,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -42,7 +43,7 @@ const KindLayout kKinds[BinFengHuoDongType_Count] = {
 
 void BinFengHuoDongUIPage::Init() {
     UI* root = UIManager::Instance()->findUI(kLayout);
-    UI* host = root ? root->findUI("null1") : nullptr;
+    UI* host = panelroot::child(root, "null1");
     if (!host) return;
     pageUI = host->loadChild(kKinds[kind].page);
     if (!pageUI) return;
@@ -57,7 +58,7 @@ void BinFengHuoDongUIPage::UnInit() {
 
 void BinFengHuoDongUIPage::ShowUI(bool shown) {
     if (pageUI) pageUI->setVisible(shown);
-    if (UI* mark = tab ? tab->findUI("TargetLock1") : nullptr) {
+    if (UI* mark = panelroot::child(tab, "TargetLock1")) {
         mark->setIgnoreTouch(true);
         mark->setVisible(shown);
     }

@@ -40,10 +40,6 @@ const BinFengHuoDongUIPageData* rowOf(void* key) {
     return CBinFengHuoDongUI::instance()->findRow(static_cast<int>(v / 256), static_cast<int>(v % 256));
 }
 
-void show(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 void iconTapped(UI* icon, void* data) {
     const int item = static_cast<int>(reinterpret_cast<intptr_t>(data));
     const int64_t seconds = icon ? icon->getParam64() : 0;
@@ -90,7 +86,7 @@ void BinFengHuoDongUIPageData::drawCondition(int type, int threshold, int levelT
     }
     std::string level = SafeFormat(CText::GetText(levelText).c_str(), hi, lo);
     level = (isCondition(type, threshold) ? "<C=0,255,0>" : "<C=255,0,0>") + level;
-    if (UI* w = child(widget, "null1")) w->setText(level);
+    panelroot::setText(widget, "null1", level);
     if (UI* w = child(widget, "null2"))
         w->setText(type >= 1 && type <= 6 ? SafeFormat(CText::GetText(2994).c_str(), name.c_str())
                                           : std::string());
@@ -108,9 +104,9 @@ void BinFengHuoDongUIPageData::UpdateInfo() {
             drawCondition(free.needKind, free.needValue, 2995);
             const bool met = isCondition(free.needKind, free.needValue);
             const bool claimed = CActiVariant::instance().getActVariantFlag(19, 11) != 0;
-            show(child(widget, "botton2"), !met);
-            show(child(widget, "botton1"), met && !claimed);
-            show(child(widget, "botton3"), met && claimed);
+            panelroot::setShown(child(widget, "botton2"), !met);
+            panelroot::setShown(child(widget, "botton1"), met && !claimed);
+            panelroot::setShown(child(widget, "botton3"), met && claimed);
             break;
         }
         case BinFengHuoDongType_Buy: {
@@ -123,9 +119,9 @@ void BinFengHuoDongUIPageData::UpdateInfo() {
             drawCondition(buy.needKind, buy.needValue, 2993);
             const bool met = isCondition(buy.needKind, buy.needValue);
             const bool bought = CActiVariant::instance().getActVariantFlag(19, 12) != 0;
-            show(child(widget, "button_21"), !met);
-            show(child(widget, "button_11"), met && !bought);
-            show(child(widget, "button_31"), met && bought);
+            panelroot::setShown(child(widget, "button_21"), !met);
+            panelroot::setShown(child(widget, "button_11"), met && !bought);
+            panelroot::setShown(child(widget, "button_31"), met && bought);
             break;
         }
         case BinFengHuoDongType_Exchange: {
@@ -139,14 +135,14 @@ void BinFengHuoDongUIPageData::UpdateInfo() {
             }
             UI* gold = child(widget, "null2");
             if (gold) gold->setText(static_cast<int>(exchange.gold));
-            show(gold, exchange.gold != 0);
-            show(child(widget, "GameGold11"), exchange.gold != 0);
+            panelroot::setShown(gold, exchange.gold != 0);
+            panelroot::setShown(child(widget, "GameGold11"), exchange.gold != 0);
             if (position <= 2) {
                 const int left = position == 0   ? info.exchangeLeft1
                                  : position == 1 ? info.exchangeLeft2
                                                  : info.exchangeLeft3;
-                show(child(widget, "button1"), left != 0);
-                show(child(widget, "button2"), left == 0);
+                panelroot::setShown(child(widget, "button1"), left != 0);
+                panelroot::setShown(child(widget, "button2"), left == 0);
                 if (UI* w = child(widget, "null3")) w->setText(left);
             }
             break;
@@ -160,12 +156,12 @@ void BinFengHuoDongUIPageData::UpdateInfo() {
                 w->setText(
                     SafeFormat(CText::GetText(2200).c_str(), Variant::instance()->getWorldVariant(10)));
             const int own = info.groupBuyCount;
-            if (UI* w = child(widget, "null3")) w->setText(SafeFormat(CText::GetText(2200).c_str(), own));
-            show(child(widget, "null3"), own != 0);
-            show(child(widget, "null5"), own != 0);
-            show(child(widget, "null8"), own == 0);
-            show(child(widget, "button_311"), info.groupBuyState > 0);
-            show(child(widget, "button_11"), info.groupBuyState <= 0);
+            panelroot::setText(widget, "null3", SafeFormat(CText::GetText(2200).c_str(), own));
+            panelroot::setShown(child(widget, "null3"), own != 0);
+            panelroot::setShown(child(widget, "null5"), own != 0);
+            panelroot::setShown(child(widget, "null8"), own == 0);
+            panelroot::setShown(child(widget, "button_311"), info.groupBuyState > 0);
+            panelroot::setShown(child(widget, "button_11"), info.groupBuyState <= 0);
             const std::string name = GetItemName(groupBuy.itemId);
             if (!name.empty())
                 if (UI* w = child(widget, "null2"))
@@ -182,8 +178,8 @@ void BinFengHuoDongUIPageData::UpdateInfo() {
                 cell->setParam64(0);
                 UpdateItemIcon(cell, give.secondItemId, give.secondCount);
             }
-            show(child(widget, "button2"), info.giveState > 0);
-            show(child(widget, "button1"), info.giveState <= 0);
+            panelroot::setShown(child(widget, "button2"), info.giveState > 0);
+            panelroot::setShown(child(widget, "button1"), info.giveState <= 0);
             if (UI* w = child(widget, "null4")) w->setText(static_cast<int>(give.number));
             const std::string name = GetItemName(give.secondItemId);
             if (!name.empty())

@@ -32,7 +32,7 @@ void tip(int text) {
 }
 
 std::string fieldText(UI* root, const char* name) {
-    UI* w = root ? root->findUI(name) : nullptr;
+    UI* w = panelroot::child(root, name);
     if (!w) return {};
     if (auto* edit = dynamic_cast<UIEditNew*>(w)) return edit->getText();
     return w->getText();
@@ -245,7 +245,7 @@ void CBoundPhone::onBoundCodeResult(int result) {
         case 5:
         case 6:
             tip(result == 5 ? 1025 : 1026);
-            if (UI* code = m_regUI ? m_regUI->findUI("InputBox2") : nullptr) code->setText("");
+            if (UI* code = panelroot::child(m_regUI, "InputBox2")) code->setText("");
             break;
         default:
             break;

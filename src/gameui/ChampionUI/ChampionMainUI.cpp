@@ -60,7 +60,7 @@ UI* centredPicture(UI* panel, const char* name, const char* image, const char* h
 }
 
 void attentionAnim(UI* root) {
-    auto* anim = dynamic_cast<UIAnimation*>(root ? root->findUI("animation") : nullptr);
+    auto* anim = dynamic_cast<UIAnimation*>(panelroot::child(root, "animation"));
     if (!anim) return;
     anim->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 8, 1.0f, -1, 0, 1);
     anim->setIgnoreTouch(true);
@@ -125,20 +125,19 @@ void CChampionMainUI::LoadUI() {
     m_rankHolder = root->findUI("PanelBase31");
     UI* territory = pageLayout(root, "wulindashi_zhengduo.ui");
     m_contestBtn = mgr->loadUIOrNull("wuLing_Btn.ui", false, 0);
-    if (UI* b = m_contestBtn ? m_contestBtn->findUI("lingdi") : nullptr) {
+    if (UI* b = panelroot::child(m_contestBtn, "lingdi")) {
         b->setTag(0);
         b->setEvent(TEventType_TouchEnded, &OnBtnShowWuLin, nullptr);
     }
     attentionAnim(m_contestBtn);
     UI* contest = pageLayout(root, "wulindashi_mengzhu.ui");
     ChampionUI::Instance()->SetUI(contest);
-    centredPicture(territory ? territory->findUI("PanelBase21") : nullptr, "lintuzhengduo", "lintuzhengduo",
+    centredPicture(panelroot::child(territory, "PanelBase21"), "lintuzhengduo", "lintuzhengduo",
                    "lintuzhengduo");
-    centredPicture(contest ? contest->findUI("panel_11") : nullptr, "wulinmengzu", "wulinmengzu",
-                   "wulinmengzu");
+    centredPicture(panelroot::child(contest, "panel_11"), "wulinmengzu", "wulinmengzu", "wulinmengzu");
     loadPacks(false);
     m_territoryBtn = mgr->loadUIOrNull("Lingdi_lingdi.ui", false, 0);
-    if (UI* b = m_territoryBtn ? m_territoryBtn->findUI("lingdi") : nullptr) {
+    if (UI* b = panelroot::child(m_territoryBtn, "lingdi")) {
         b->setTag(1);
         b->setEvent(TEventType_TouchEnded, &OnBtnShowSitution, nullptr);
     }
@@ -217,12 +216,11 @@ void CChampionMainUI::showTerriorBtn(bool show) {
 }
 
 void CChampionMainUI::showWuLinBtnAnim() {
-    if (UI* anim = m_contestBtn ? m_contestBtn->findUI("animation") : nullptr)
-        anim->setVisible(!ChampionUI::isJoinWuLin());
+    panelroot::setShown(m_contestBtn, "animation", !ChampionUI::isJoinWuLin());
 }
 
 void CChampionMainUI::showTerriorAnim() {
-    if (UI* anim = m_territoryBtn ? m_territoryBtn->findUI("animation") : nullptr)
+    if (UI* anim = panelroot::child(m_territoryBtn, "animation"))
         anim->setVisible(!CChampionSituation::isInTerriorWarState());
 }
 

@@ -2,6 +2,7 @@
 // war time, entering a war map and taking its award.
 #include "gameui/ChampionUI/ChampionSituation.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -131,7 +132,7 @@ void CChampionSituation::SetSituationMapInfo() {
         contest::setText(m_page, slotName("level", slot).c_str(), SafeFormat("%d", row.level));
         contest::setText(m_page, slotName("guildName", slot).c_str(), CText::GetText(1705));
         const ItemData* item = ItemCfg::instance()->findItemDataByID(row.awardItem);
-        UI* cell = m_page ? m_page->findUI(slotName("GridBase", slot)) : nullptr;
+        UI* cell = panelroot::child(m_page, slotName("GridBase", slot));
         if (item && cell) {
             cell->removeAllChildrenWithCleanup(true);
             putIcon(cell, *item);
@@ -167,7 +168,7 @@ void CChampionSituation::SetSelectMapInfo(int mapId) {
         contest::setShown(m_page, "button33", false);
     }
     contest::setText(m_page, "null30", map->descript);
-    UI* cell = m_page ? m_page->findUI("GridBase6") : nullptr;
+    UI* cell = panelroot::child(m_page, "GridBase6");
     if (!cell) return;
     cell->removeAllChildrenWithCleanup(true);
     if (const ItemData* item = ItemCfg::instance()->findItemDataByID(row->awardItem)) {

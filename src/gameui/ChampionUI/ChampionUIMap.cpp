@@ -1,5 +1,6 @@
 // The contest on its maps: the open flag, the key carrier's banner and countdown, the arrow
 // from the hero to the carrier, the friend and foe names and the key pick-up rule.
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
@@ -89,7 +90,7 @@ void ChampionUI::setArrowWay(const pk::GS2U_KungFuMasterFlagPos* msg) {
     const float angle =
         contest::arrowAngle(static_cast<float>(msg->x) - at.x, static_cast<float>(msg->y) - at.y);
     hideArrow(1);
-    if (UI* arrow = m_arrows ? m_arrows->findUI("arrow1") : nullptr) arrow->SetRaid(angle);
+    if (UI* arrow = panelroot::child(m_arrows, "arrow1")) arrow->SetRaid(angle);
 }
 
 void ChampionUI::hideArrow(int n) {

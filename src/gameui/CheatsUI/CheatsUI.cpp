@@ -48,13 +48,8 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-void setShown(UI* root, const char* name, bool shown) {
-    if (UI* w = child(root, name)) w->setVisible(shown);
-}
-
-void setLabel(UI* root, const char* name, const std::string& text) {
-    if (UI* w = child(root, name)) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 void noLineBreaks(UI* w) {
     if (!w) return;
@@ -87,7 +82,8 @@ CCheatsUI* CCheatsUI::Instance() {
 }
 
 CCheatsUI* CCheatsUI::existing() {
-    return object();
+    CCheatsUI* o = object();
+    return o->m_inited ? o : nullptr;
 }
 
 void CCheatsUI::Init() {
@@ -317,10 +313,10 @@ void CCheatsUI::UpdateCheatsInfo(CheatsType kind) {
     const CheatsGroup* group = books->getCheatsGroup(row->type);
     const int top = group && !group->rows.empty() ? group->rows.back().level : 0;
     if (row->ID_last != 0 || learned)
-        setLabel(m_root, "skillnumber", SafeFormat("%d/%d", row->level, top));
+        setText(m_root, "skillnumber", SafeFormat("%d/%d", row->level, top));
     else
-        setLabel(m_root, "skillnumber", SafeFormat("0/%d", top));
-    setLabel(m_root, "skillname", row->name);
+        setText(m_root, "skillnumber", SafeFormat("0/%d", top));
+    setText(m_root, "skillname", row->name);
     setShown(m_root, "button_32", !learned);
     const bool more = row->ID_next != 0;
     if (more)
@@ -417,8 +413,8 @@ void CCheatsUI::SetDetailAbiAndFightPoint() {
     for (const char* name : names)
         if (!child(m_root, name)) return;
     const long long values[] = {hp, atk, mAtk, def, mDef, crit, tenacity};
-    for (int i = 0; i < 7; ++i) setLabel(m_root, names[i], std::to_string(values[i]));
-    setLabel(m_root, "zhandouli", std::to_string(m_fightPointShow));
+    for (int i = 0; i < 7; ++i) setText(m_root, names[i], std::to_string(values[i]));
+    setText(m_root, "zhandouli", std::to_string(m_fightPointShow));
 }
 
 void CCheatsUI::Update(float dt) {

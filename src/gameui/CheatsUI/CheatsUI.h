@@ -57,8 +57,10 @@ public:
 
     // Built on first use; initialised again on every access until that succeeds.
     static CCheatsUI* Instance();
-    // The object without building its page (null before the first access).
+    // The panel once built, else null; never builds it.
     static CCheatsUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CCheatsUI* object();
 
     virtual ~CCheatsUI();
     virtual int getNowSelectCheatsId() const { return m_nowSelectCheatsId; }
@@ -116,7 +118,6 @@ public:
 
 private:
     CCheatsUI();
-    static CCheatsUI* object();
     void showCostMaterials(const CheatsItemInfo& cost);
     void showDescription(const CheatsItemInfo& row);
 

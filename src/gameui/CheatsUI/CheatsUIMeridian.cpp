@@ -28,13 +28,8 @@ constexpr const char* kPointPack = "Origin/wen/skill1.wen";
 constexpr const char* kTipsFile = "PlayerSkillMJ_tips.ui";
 constexpr int kOpenAnim = 7;
 
-void setShown(UI* root, const char* name, bool shown) {
-    if (UI* w = child(root, name)) w->setVisible(shown);
-}
-
-void setLabel(UI* root, const char* name, const std::string& text) {
-    if (UI* w = child(root, name)) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 void textStyle(UI* w, float scale) {
     if (!w) return;
@@ -113,8 +108,8 @@ void CCheatsUI::UpdateJMInfo(CheatsType kind, int id) {
         setShown(m_root, "button_33", false);
         setShown(m_root, "button_34", false);
         setShown(m_root, "null2", true);
-        setLabel(m_root, "exercise", "");
-        setLabel(m_root, "null13", "");
+        setText(m_root, "exercise", "");
+        setText(m_root, "null13", "");
         setShown(m_root, "null12", false);
         setShown(m_root, "null3", false);
     }
@@ -188,7 +183,7 @@ void CCheatsUI::onShowJM(int tag) {
 }
 
 void CJMOperateUI::CreateUI(const char* file, int firstId) {
-    CCheatsUI* page = CCheatsUI::existing();
+    CCheatsUI* page = CCheatsUI::object();
     ImageCenter::instance()->LoadResource(kPointPack);
     page->m_packLoaded = true;
     m_root = nullptr;
@@ -220,11 +215,11 @@ void CJMOperateUI::drawLine(int seat) {
     line->setScale(0.2f);
     line->setColor(LINECOLOR_YELLOW);
     line->drawLine(m_root);
-    CCheatsUI::existing()->AddLine(line);
+    CCheatsUI::object()->AddLine(line);
 }
 
 void CJMOperateUI::setData(int id) {
-    CCheatsUI* page = CCheatsUI::existing();
+    CCheatsUI* page = CCheatsUI::object();
     const CJMCfg* points = CJMCfg::Instance();
     const int open = page->getNowCheatsTypeOpenJMId(page->getNowSelectCheatsType());
     const JMInfo* shown = points->getJMInfoById(id);
@@ -264,7 +259,7 @@ void CJMOperateUI::playeAnimation(int seat) {
     point->addChild(anim, 0, kAnimTag);
     anim->setAnimationInfo(1, ACTORTYPE_OTHER_SFX1, kOpenAnim, 1.f, -1, 0, 1);
     Animation* player = anim->getAnimation();
-    CCheatsUI::existing()->setAnimationTime(player ? player->getAnimTime(kOpenAnim) : 0.f);
+    CCheatsUI::object()->setAnimationTime(player ? player->getAnimTime(kOpenAnim) : 0.f);
     m_animSeat = seat;
 }
 

@@ -263,8 +263,8 @@ void CCheckPlayerUI::updatePetInfo() {
 
 void CCheckPlayerUI::showPetDataUI(bool on) {
     if (m_petSheet) m_petSheet->setVisible(on);
-    if (UI* b = child(m_petPage, "button_shuxing1")) b->setVisible(!on);
-    if (UI* b = child(m_petPage, "button_waiguan1")) b->setVisible(on);
+    panelroot::setShown(m_petPage, "button_shuxing1", !on);
+    panelroot::setShown(m_petPage, "button_waiguan1", on);
 }
 
 // ---- page 2: the mount ----

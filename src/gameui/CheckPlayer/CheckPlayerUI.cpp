@@ -179,7 +179,7 @@ void CCheckPlayerUI::init() {
     m_suitHolder = child(m_playerPage, "Player2");
     for (int n = 0; n < 10; ++n) {
         m_equipCells[n] = child(m_playerPage, SafeFormat("GridBase%d", n + 1));
-        if (UI* lock = child(m_playerPage, SafeFormat("equiplocka%d", n + 1))) lock->setVisible(false);
+        panelroot::setShown(m_playerPage, SafeFormat("equiplocka%d", n + 1), false);
         if (m_equipCells[n]) prepareCell(m_equipCells[n], n, 0);
     }
     for (int n = 0; n < 5; ++n) m_petCells[n] = child(m_petPage, kPetCells[n]);
@@ -191,7 +191,7 @@ void CCheckPlayerUI::init() {
         if (m_petCells[n]) prepareCell(m_petCells[n], n, 1);
     for (int n = 0; n < 4; ++n) {
         m_mountCells[n] = child(m_mountPage, SafeFormat("mount_title%d1", n + 1));
-        if (UI* lock = child(m_mountPage, SafeFormat("lock%d1", n + 1))) lock->setVisible(false);
+        panelroot::setShown(m_mountPage, SafeFormat("lock%d1", n + 1), false);
         if (m_mountCells[n]) prepareCell(m_mountCells[n], n, 2);
     }
     if (UI* b = child(m_wingPage, "button_shuxing1"))

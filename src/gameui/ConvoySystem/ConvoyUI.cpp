@@ -4,6 +4,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -48,7 +49,7 @@ int vipExtra(int function) {
 }
 
 bool tickShown(UI* root, const char* name) {
-    UI* tick = root ? root->findUI(name) : nullptr;
+    UI* tick = panelroot::child(root, name);
     return tick && tick->isVisible();
 }
 
@@ -60,7 +61,7 @@ void toggle(const char* tickName, void (ConvoySystem::*store)(int)) {
         return;
     }
     UI* root = ConvoyUI::Instance()->getConvoyMainWindow();
-    UI* tick = root ? root->findUI(tickName) : nullptr;
+    UI* tick = panelroot::child(root, tickName);
     if (!tick) return;
     tick->setVisible(!tick->isVisible());
     (state->*store)(tick->isVisible() ? 1 : 0);
@@ -78,7 +79,7 @@ ConvoyUI* ConvoyUI::existing() {
 }
 
 UI* ConvoyUI::child(const char* name) const {
-    return m_main ? m_main->findUI(name) : nullptr;
+    return panelroot::child(m_main, name);
 }
 
 bool ConvoyUI::isShown() const {
@@ -309,7 +310,7 @@ void ConvoyUI::createConvoyPrompt() {
     UIManager* ui = UIManager::Instance();
     UI* root = ui->findUI(kPromptLayout);
     if (!root) root = ui->loadUIOrNull(kPromptLayout, false, 0);
-    m_prompt = root ? root->findUI("ConvoyText") : nullptr;
+    m_prompt = panelroot::child(root, "ConvoyText");
     if (!m_prompt) return;
     m_prompt->setVisible(true);
     m_prompt->setIgnoreTouch(true);

@@ -121,11 +121,11 @@ void CCopyFlop::ShowUI(bool show, const pk::GS2U_CopyMapSAData* record, float de
     m_rating.stamp = nullptr;
     if (pages) pages->removeAllChildrenWithCleanup(true);
     if (UI* banner = UIManager::Instance()->findUI(kBannerFile)) banner->setVisible(false);
-    if (CNewShortcutPage* bar = CNewShortcutPage::existing(); bar && bar->isInit()) {
+    if (CNewShortcutPage* bar = CNewShortcutPage::existing()) {
         bar->CleanSkillRestrainTypeAnim();
         bar->CleanQTE2RestrainTypeAnim();
     }
-    if (UI* through = child(root, "Through1")) through->setVisible(true);
+    panelroot::setShown(root, "Through1", true);
     m_rating.record = *record;
     if (withRating) {
         m_rating.Load(pages);

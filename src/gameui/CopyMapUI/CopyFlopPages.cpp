@@ -91,7 +91,7 @@ bool CopyFlopSettlement::stepTowards(int& value, int target) {
 }
 
 void CopyFlopSettlement::write(const char* name, const std::string& text) {
-    if (UI* w = child(root, name)) w->setText(text);
+    panelroot::setText(root, name, text);
 }
 
 void CopyFlopSettlement::Load(UI* holder) {
@@ -104,8 +104,7 @@ void CopyFlopSettlement::Load(UI* holder) {
             b->setEvent(TEventType_TouchEnded, &CCopyFlopBtnFun, nullptr);
             b->setTag(2);
         }
-        for (const char* s : kStamps)
-            if (UI* w = child(root, s)) w->setVisible(false);
+        for (const char* s : kStamps) panelroot::setShown(root, s, false);
         for (const char* n : {"null1", "null2"})
             if (UI* w = child(root, n)) {
                 w->setVisible(false);
@@ -136,8 +135,7 @@ void CopyFlopSettlement::UpdateShouTong() {
 }
 
 void CopyFlopSettlement::ShowBtn(bool show) {
-    for (const char* n : {"itembutton_f1", "null1", "null2"})
-        if (UI* w = child(root, n)) w->setVisible(show);
+    for (const char* n : {"itembutton_f1", "null1", "null2"}) panelroot::setShown(root, n, show);
 }
 
 void CopyFlopSettlement::Update(float dt) {
@@ -254,7 +252,7 @@ void CopyFlopTreasureChest::Load(UI* holder) {
     root->setMonopolizeTouch(true);
     CHero* hero = currentHero();
     allowed = hero && static_cast<signed char>(hero->getVIPInfo()->level) > 0 ? 3 : 2;
-    if (UI* n = child(root, "null10")) n->setText(SafeFormat("%d/%d", allowed, allowed));
+    panelroot::setText(root, "null10", SafeFormat("%d/%d", allowed, allowed));
     for (int i = 1; i <= kChests; ++i) {
         if (UI* fx = child(root, SafeFormat("null1%d", i))) {
             if (UI* old = fx->findUI("feifeifei")) fx->removeChild(old, true);
@@ -277,7 +275,7 @@ void CopyFlopTreasureChest::Load(UI* holder) {
             g->setIgnoreTouch(true);
             g->setTag(20);
         }
-        if (UI* m = child(root, SafeFormat("title_lingqu%d", i))) m->setVisible(false);
+        panelroot::setShown(root, SafeFormat("title_lingqu%d", i), false);
     }
     // Leaving shows once the picks are used up (or the server refuses one).
     if (UI* b = child(root, "itembutton_f1")) {
@@ -285,7 +283,7 @@ void CopyFlopTreasureChest::Load(UI* holder) {
         b->setEvent(TEventType_TouchEnded, &CCopyFlopBtnFun, nullptr);
         b->setVisible(false);
     }
-    if (UI* t = child(root, "null8")) t->setText(CText::GetText(2074));
+    panelroot::setText(root, "null8", CText::GetText(2074));
     if (UI* b = child(root, "button_31")) {
         b->setTag(kOneKeyTag);
         b->setEvent(TEventType_TouchEnded, &CopyFlopTreasureChestBtn, this);
@@ -361,7 +359,7 @@ void CopyFlopTreasureChest::Open(const pk::GS2U_SettleAccountsResult* result) {
 }
 
 void CopyFlopTreasureChest::UpdateCount() {
-    if (UI* n = child(root, "null10")) n->setText(SafeFormat("%d/%d", allowed - usedPicks(), allowed));
+    panelroot::setText(root, "null10", SafeFormat("%d/%d", allowed - usedPicks(), allowed));
 }
 
 void CopyFlopTreasureChest::UpdateSettleAccountsList(const pk::GS2U_SettleAccountsList* msg) {
@@ -411,7 +409,7 @@ void CopyFlopTreasureChest::step(CopyFlopTreasureChestData& r, float dt) {
                 growing.push_back({icon, 0.f});
             }
             if (usedPicks() >= allowed) {
-                if (UI* b = child(root, "itembutton_f1")) b->setVisible(true);
+                panelroot::setShown(root, "itembutton_f1", true);
                 if (currentHero())
                     if (UI* next = child(root, "next1"))
                         next->setVisible(!CCopyFlop::instance()->withRating() &&

@@ -208,7 +208,7 @@ void CWipeoutUI::wipeOutUIInit() {
     m_root = root;
     panelroot::bindTouch(root, "CloseButton2", &OnCloseQuit);
     panelroot::bindTouch(root, "Button12", &OnBeginWipeOut);
-    if (UI* b = child(root, "Button12")) b->setVisible(true);
+    panelroot::setShown(root, "Button12", true);
     bindChoice(root, "ChooseUI1", 1);
     bindChoice(root, "ChooseUI2", 2);
     m_mark1 = child(root, "ChooseUI11");
@@ -217,7 +217,7 @@ void CWipeoutUI::wipeOutUIInit() {
         if (m) m->setIgnoreTouch(true);
     if (m_mark1) m_mark1->setVisible(true);
     if (m_mark2) m_mark2->setVisible(false);
-    if (UI* dis = child(root, "DIS1")) dis->setVisible(false);
+    panelroot::setShown(root, "DIS1", false);
 }
 
 void CWipeoutUI::setRemainWipeOutCount(int mapId) {
@@ -378,7 +378,7 @@ void CRaidCopyMap::showCount(int n) {
     if (UI* w = child(root, "number")) w->setText(n);
     if (const MapSettingData* row = mapRow(m_mapId))
         if (UI* w = child(root, "jinglizhinunmber")) w->setText(row->need_energy * n);
-    if (UI* w = child(root, "time")) w->setText(panelroot::minutesText(2477, n * kSecondsPerSweep));
+    panelroot::setText(root, "time", panelroot::minutesText(2477, n * kSecondsPerSweep));
 }
 
 void CRaidCopyMap::Show(bool open, int mapId) {
@@ -391,10 +391,10 @@ void CRaidCopyMap::Show(bool open, int mapId) {
         if (UI* w = child(root, "saodangnumber")) w->setText(remainingEntries());
         if (const MapSettingData* row = mapRow(mapId)) {
             if (UI* w = child(root, "jinglizhinunmber")) w->setText(row->need_energy);
-            if (UI* w = child(root, "null2")) w->setText(row->name);
+            panelroot::setText(root, "null2", row->name);
         }
         if (UI* w = child(root, "number")) w->setText("1");
-        if (UI* w = child(root, "time")) w->setText(SafeFormat(CText::GetText(2477).c_str(), 3, 0));
+        panelroot::setText(root, "time", SafeFormat(CText::GetText(2477).c_str(), 3, 0));
         updatePhyPower();
     }
     if (open) updateFreeCount();
@@ -460,7 +460,7 @@ void CRaidCopyMap::setRaidInfo(const pk::GS2U_MopUpTime* msg) {
     if (msg->copyMapId > 0) m_mapId = msg->copyMapId;
     m_sweeping = m_secondsLeft > 0.f;
     if (UI* root = getRoot()) {
-        if (UI* w = child(root, "time")) w->setText(panelroot::minutesText(2477, msg->remainingSeconds));
+        panelroot::setText(root, "time", panelroot::minutesText(2477, msg->remainingSeconds));
         if (UI* w = child(root, "number")) w->setText(count);
         if (const MapSettingData* row = mapRow(m_mapId))
             if (UI* w = child(root, "jinglizhinunmber")) w->setText(row->need_energy * count);
@@ -477,7 +477,7 @@ void CRaidCopyMap::update(float dt) {
         // The texts change once a second; rewriting them every frame would lay them out again.
         UI* root = getRoot();
         if (root && m_shown.due(root, whole)) {
-            if (UI* w = child(root, "time")) w->setText(panelroot::minutesText(2477, whole));
+            panelroot::setText(root, "time", panelroot::minutesText(2477, whole));
             const int c = whole / kSecondsPerSweep + 1;
             if (UI* w = child(root, "number")) w->setText(c);
             if (const MapSettingData* row = mapRow(m_mapId))

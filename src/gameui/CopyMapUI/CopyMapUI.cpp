@@ -209,7 +209,7 @@ void CopyMapUI::show(bool open, int mapId) {
         query.reserved = 0;
         query.Send();
         if (const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(mapId))
-            if (UI* b = child(root, "Button11")) b->setVisible(row->daliy != 0);
+            panelroot::setShown(root, "Button11", row->daliy != 0);
         updateShowTong(mapId);
         return;
     }
@@ -252,7 +252,7 @@ void CopyMapUI::showMap(int mapId, int remaining) {
     const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(mapId);
     UI* root = getRoot();
     if (!row || !root) return;
-    if (UI* w = child(root, "InstanceName")) w->setText(SafeFormat("<O=13>%s</O>", row->name.c_str()));
+    panelroot::setText(root, "InstanceName", SafeFormat("<O=13>%s</O>", row->name.c_str()));
     if (UI* w = child(root, "InstanceLevel"))
         w->setText(SafeFormat("Lv%d-Lv%d", row->PlayerEnter_MinLevel, row->PlayerEnter_MaxLevel));
     CHero* hero = currentHero();
@@ -271,9 +271,8 @@ void CopyMapUI::showMap(int mapId, int remaining) {
             w->setText(5 + v->getPlayerVariant(48) - v->getPlayerVariant(47));
         }
     }
-    if (remaining < 1)
-        if (UI* b = child(root, "Button11")) b->setVisible(false);
-    if (UI* w = child(root, "InstanceInfo")) w->setText(row->descript);
+    if (remaining < 1) panelroot::setShown(root, "Button11", false);
+    panelroot::setText(root, "InstanceInfo", row->descript);
     const int drops[kDropCells] = {row->DropItem1, row->DropItem2, row->DropItem3, row->DropItem4,
                                    row->DropItem5, row->DropItem6, row->DropItem7, row->DropItem8};
     for (int n = 1; n <= kDropCells; ++n) setMapDropItem(n, drops[n - 1]);

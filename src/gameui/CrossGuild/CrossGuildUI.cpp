@@ -35,7 +35,7 @@ UI* rowOf(UI* list, const char* file) {
 }
 
 int heightOf(UI* row, const char* child) {
-    UI* c = row ? row->findUI(child) : nullptr;
+    UI* c = panelroot::child(row, child);
     return c ? c->getHeight() : 0;
 }
 

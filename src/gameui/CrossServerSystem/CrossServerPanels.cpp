@@ -389,8 +389,8 @@ void CCrossServerResult::updateResult(pk::GS2U_CrossWarInfo* msg) {
         if (UI* head = child(m_root, "TX%d", key))
             head->setImageByFullPath(crossHeadPicture(p.job, p.sex), false);
     }
-    if (UI* w = child(m_root, "Kfzc_Jssl1")) w->setVisible(sum1 != sum2);
-    if (UI* w = child(m_root, "Kfzc_Jssb2")) w->setVisible(sum1 == sum2);
+    panelroot::setShown(m_root, "Kfzc_Jssl1", sum1 != sum2);
+    panelroot::setShown(m_root, "Kfzc_Jssb2", sum1 == sum2);
     m_time = kLeaveSeconds;
     m_shownSeconds = -1;
     Log::GetInstance()->info_out("Cross server battle result winner=%d points=%lld:%lld", winner, sum1, sum2);

@@ -42,10 +42,6 @@ using panelroot::child;
 
 using panelroot::setText;
 
-void show(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 // Rows updated in place, or built in ascending map id from the item-map table.
 void fillRows(std::vector<CMapItem*>& rows, UIScrollView* list, const ItemMapProgress& info, bool endPanel) {
     if (!rows.empty()) {
@@ -167,13 +163,13 @@ void CMapItem::updateData(int mapId, int enterCount, bool passed, bool endPanel)
     updateItem(mapId);
     CDailyItemMap* page = CDailyItemMap::Instace();
     UI* hand = child(m_root, "null5");
-    if (UI* old = hand ? hand->findUI("guideAnimation") : nullptr) hand->removeChild(old, true);
+    if (UI* old = child(hand, "guideAnimation")) hand->removeChild(old, true);
     const bool open = passed || row->qianzhi == 0 || page->isMapPassed(row->qianzhi);
     const char* tone = open ? "255,255,255" : "192,192,192";
     setText(m_root, "null1", SafeFormat("<C=%s>%s</C>", tone, map->name));
     setText(m_root, "null2", SafeFormat("<C=%s>LV%d</C>", tone, boss->level));
-    show(child(m_root, "button_31"), open);
-    show(child(m_root, "button_32"), !open);
+    panelroot::setShown(child(m_root, "button_31"), open);
+    panelroot::setShown(child(m_root, "button_32"), !open);
     const int text = open ? (enterCount > 0 ? 2935 : 2934) : 2952;
     setText(m_root, "null3", SafeFormat(CText::GetText(text).c_str(), enterCount, map->PlayerEnter_Times));
     if (endPanel && hand && !passed && row->qianzhi != 0 && page->isMapPassed(row->qianzhi)) {

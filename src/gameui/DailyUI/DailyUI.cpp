@@ -61,10 +61,6 @@ bool dungeonPanel(int panel) {
     return panel == 5 || panel == 6;
 }
 
-UIScrollView* scrollList(UI* root, const char* name) {
-    return dynamic_cast<UIScrollView*>(child(root, name));
-}
-
 void clearList(UIScrollView* list) {
     list->removeAllChildrenWithCleanup(true);
     list->SetScrollType(ScrollViewType_Vertical);
@@ -307,7 +303,7 @@ void CDailyUI::updateDailyList(int panel) {
         updateDisp();
         return;
     }
-    UIScrollView* list = scrollList(r, "ActivityList_act");
+    UIScrollView* list = panelroot::childAs<UIScrollView>(r, "ActivityList_act");
     if (!list) return;
     clearList(list);
     releaseDailyAct();
@@ -353,7 +349,7 @@ void CDailyUI::updateCopyMapList() {
             m_copyMapPanel->setVisible(dungeonPanel(m_curPanel));
         }
     }
-    UIScrollView* list = scrollList(r, "ActivityList_copy");
+    UIScrollView* list = panelroot::childAs<UIScrollView>(r, "ActivityList_copy");
     if (!list) return;
     clearList(list);
     releaseDailyCopy();
@@ -395,7 +391,7 @@ void CDailyUI::updateBattaleList() {
         return;
     }
     m_battleListBuilt = true;
-    UIScrollView* list = scrollList(r, "ActivityList_battle");
+    UIScrollView* list = panelroot::childAs<UIScrollView>(r, "ActivityList_battle");
     if (!list) return;
     clearList(list);
     releaseDailyBattle();
@@ -519,7 +515,7 @@ void CDailyUI::setSelect(UI* hitArea) {
     if (dungeonPanel(m_curPanel)) {
         for (const char* name : {"INFly", "Team"}) {
             UI* button = child(r, name);
-            if (UI* old = button ? button->findUI("guideAnimation") : nullptr) button->removeChild(old, true);
+            if (UI* old = child(button, "guideAnimation")) button->removeChild(old, true);
         }
         UI* target = child(r, m_curPanel == 5 ? "INFly" : "Team");
         if (!m_isOpenNormal && target) {

@@ -307,7 +307,7 @@ void CDailyUI::UpdateShouTong(int mapId) {
     if (!row || !r) return;
     UI* slot = r->findUI("aaabbb");
     const ItemData* item = ItemCfg::instance()->findItemDataByID(row->first_itemId[0]);
-    UI* image = slot ? slot->findUI("item") : nullptr;
+    UI* image = child(slot, "item");
     if (item && image) {
         image->setImageByFullPath(itemrow::iconPathByFile(*item), false);
         image->setIgnoreTouch(false);

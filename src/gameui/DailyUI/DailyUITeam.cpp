@@ -92,7 +92,7 @@ void CDailyUI::cancelQuickTeamResult(const pk::GS2U_cancelFastTeamResult* msg) {
 
 void CDailyUI::updateQuickTeam(float dt) {
     UI* root = base();
-    UI* line = root ? root->findUI("null1") : nullptr;
+    UI* line = panelroot::child(root, "null1");
     if (m_quickTeamCountdown > 0.f && m_isInQuickTeam) {
         m_quickTeamCountdown -= dt;
         const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(m_quickTeamMap);

@@ -1,6 +1,7 @@
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/ItemCfg.h"
@@ -91,8 +92,8 @@ void CEverydayRecharge::setItemInfo(int cell, int item, int count) {
 }
 
 void CEverydayRecharge::setRechargeAmout(int target) {
-    UI* bar = m_root ? m_root->findUI("slot_grow11") : nullptr;
-    UI* text = m_root ? m_root->findUI("null3") : nullptr;
+    UI* bar = panelroot::child(m_root, "slot_grow11");
+    UI* text = panelroot::child(m_root, "null3");
     if (!bar || !text) return;
     // The server sends a positive target; a zero one shows a full bar instead of dividing by it.
     double ratio = target > 0 ? static_cast<double>(m_amount) / target : 1.0;
@@ -117,8 +118,8 @@ void CEverydayRecharge::InitItemInfo(const pk::GS2U_RechargeEverDayGift* gift) {
 }
 
 void CEverydayRecharge::setButtonState() {
-    UI* recharge = m_root ? m_root->findUI("SC_AN1") : nullptr;
-    UI* claim = m_root ? m_root->findUI("SC_AN21") : nullptr;
+    UI* recharge = panelroot::child(m_root, "SC_AN1");
+    UI* claim = panelroot::child(m_root, "SC_AN21");
     if (!recharge || !claim) return;
     const Variant* v = Variant::instance();
     const bool reached = v->getPlayerVariantFlag(1, 28) != 0;

@@ -161,7 +161,7 @@ void CExpActivity::initMaze() {
                 rows->setPosition(180, 280);
                 for (int m = 1; m <= 7 && m <= static_cast<int>(m_overview.size()); ++m) {
                     const AwardData& a = m_overview[m - 1];
-                    if (UI* w = child(rows, SafeFormat("null%d", m))) w->setText(SafeFormat("x%d", a.count));
+                    panelroot::setText(rows, SafeFormat("null%d", m), SafeFormat("x%d", a.count));
                     addImageToUI(child(rows, SafeFormat("GridBase%d", m)), a.item, "");
                 }
             }
@@ -190,7 +190,7 @@ void CExpActivity::ShowNpcUI(bool on) {
     if (!maze().built) initMaze();
     UI* npc = root(4);
     if (!npc) return;
-    if (UI* draw = child(npc, "mb_cj21")) draw->setVisible(currentMapId() != 3010);
+    panelroot::setShown(npc, "mb_cj21", currentMapId() != 3010);
     npc->setVisible(on);
 }
 
@@ -204,8 +204,8 @@ void CExpActivity::showEnterMapUI(bool on) {
     Variant* v = Variant::instance();
     for (int i = 1; i <= 4; ++i) {
         const bool done = v->getPlayerVariantFlag(3, 23 + i) != 0;
-        if (UI* w = child(enter, SafeFormat("title_ywc%d", i))) w->setVisible(done);
-        if (UI* w = child(enter, SafeFormat("title_wwc%d", i))) w->setVisible(!done);
+        panelroot::setShown(enter, SafeFormat("title_ywc%d", i), done);
+        panelroot::setShown(enter, SafeFormat("title_wwc%d", i), !done);
     }
     for (int i = 2; i <= 4; ++i)
         if (UI* w = child(enter, SafeFormat("null%d", i))) w->setText(level ? level->bagua_exp : 0);
@@ -225,7 +225,7 @@ void CExpActivity::setCurPoint(int points) {
     UI* banner = root(0);
     ActorManager* actors = ActorManager::current();
     if (!banner || !actors || !actors->getMap()) return;
-    if (UI* w = child(banner, "null21")) w->setText(actors->getMap()->getMapName());
+    panelroot::setText(banner, "null21", actors->getMap()->getMapName());
     if (UI* w = child(banner, "null24")) w->setText(points);
 }
 
@@ -264,9 +264,8 @@ void CExpActivity::flushRankListUI() {
             UI* row = list->loadChild(kRankRow);
             if (!row) break;
             row->setPosition(0, 260 - 70 * i);
-            if (UI* w = child(row, "PlayerRank")) w->setText(twoDigits(i + 1));
-            for (const char* name : {"PlayerName", "Fighting", "Jfen"})
-                if (UI* w = child(row, name)) w->setText("-");
+            panelroot::setText(row, "PlayerRank", twoDigits(i + 1));
+            for (const char* name : {"PlayerName", "Fighting", "Jfen"}) panelroot::setText(row, name, "-");
             const AwardData* award = findRankPointItem(i + 1);
             addImageToUI(child(row, "GridBase1"), award ? award->item : 0, "");
             if (UI* w = child(row, "null1"))
@@ -277,13 +276,13 @@ void CExpActivity::flushRankListUI() {
         for (size_t i = 0; i < ranking.size() && i < rows.size(); ++i) {
             const MazeRankPoint& e = ranking[i];
             UI* row = rows[i];
-            if (UI* w = child(row, "PlayerRank")) w->setText(twoDigits(e.rank));
-            if (UI* w = child(row, "PlayerName")) w->setText(e.name);
+            panelroot::setText(row, "PlayerRank", twoDigits(e.rank));
+            panelroot::setText(row, "PlayerName", e.name);
             if (UI* w = child(row, "Fighting")) w->setText(e.fightPower);
             if (UI* w = child(row, "Jfen")) w->setText(e.points);
             if (const AwardData* award = lastHolding(m_rankList, e.rank)) {
                 addImageToUI(child(row, "GridBase1"), award->item, "");
-                if (UI* w = child(row, "null1")) w->setText(SafeFormat("x%d", award->count));
+                panelroot::setText(row, "null1", SafeFormat("x%d", award->count));
             }
         }
     }
@@ -300,12 +299,12 @@ void CExpActivity::setCurRewardPanel(int rank, bool own) {
     if (!reward) return;
     for (const char* name :
          {"Npc_ChatText1", "null9", "GridBase4", "Item4", "Txt1", "null8", "null1", "null2", "null13"})
-        if (UI* w = child(reward, name)) w->setVisible(own);
+        panelroot::setShown(reward, name, own);
     if (own) {
         const AwardData* award = ownAward(rank);
         if (UI* w = child(reward, "Txt1")) w->setText(rank);
         addImageToUI(child(reward, "GridBase4"), award ? award->item : 0, "");
-        if (UI* w = child(reward, "Item4")) w->setText(SafeFormat("x%d", award ? award->count : 0));
+        panelroot::setText(reward, "Item4", SafeFormat("x%d", award ? award->count : 0));
     }
     reward->setVisible(true);
 }

@@ -53,10 +53,6 @@ bool heroRecharged() {
     return level > 0 && level != VIPZORUI::kNoVip;
 }
 
-void setVisible(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 using panelroot::child;
 
 }  // namespace
@@ -202,19 +198,19 @@ void CFirstRechargeGiftUI::setButtonState() {
     UI* notYet = child(root, "SC_AN31");
     UI* claimed = child(root, "SC_AN32");
     if (heroRecharged()) {
-        for (UI* w : {recharge, claim, notYet, claimed}) setVisible(w, false);
+        for (UI* w : {recharge, claim, notYet, claimed}) panelroot::setShown(w, false);
         for (UI* w : {notYet, claimed})
             if (w) w->setEnable(false);
         const TGiftType type = self->m_curGiftType;
         if (isClaimed(type))
-            setVisible(claimed, true);
+            panelroot::setShown(claimed, true);
         else if (isAvailable(type))
-            setVisible(claim, true);
+            panelroot::setShown(claim, true);
         else
-            setVisible(notYet, true);
+            panelroot::setShown(notYet, true);
     } else {
-        setVisible(recharge, true);
-        for (UI* w : {claim, notYet, claimed}) setVisible(w, false);
+        panelroot::setShown(recharge, true);
+        for (UI* w : {claim, notYet, claimed}) panelroot::setShown(w, false);
     }
     const GiftFlags* current = flagsOf(self->m_curGiftType);
     if (!current) return;

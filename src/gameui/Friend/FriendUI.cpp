@@ -522,8 +522,8 @@ void CFriendUI::OnListBtnClick() {
             if (!del) del = m_menu->findUI("Button16");
             if (del) del->setText(CText::GetText(m_page == EFriend_Temp ? 421 : 422));
             const bool wedding = WedingSystem::isInWedding();
-            if (UI* invite = child(m_menuList, "Button21")) invite->setVisible(wedding);
-            if (UI* team = child(m_menuList, "Button13")) team->setVisible(!wedding);
+            panelroot::setShown(m_menuList, "Button21", wedding);
+            panelroot::setShown(m_menuList, "Button13", !wedding);
             handle()->OpenUI(m_menu);
         }
     } else {

@@ -232,7 +232,7 @@ void CGaoShouTopUi::updateSchool(int school, bool reset) {
     if (UI* title = child(m_page, "JingYingBang"))
         title->setText(SafeFormat("<O=12>%s%s</O>", schoolText, CText::GetText(1299)));
     if (m_page) m_page->setVisible(true);
-    if (UI* mark = child(m_root, "TargetLock1")) mark->setVisible(false);
+    panelroot::setShown(m_root, "TargetLock1", false);
     if (UI* t = child(m_root, "Text"))
         t->setText(SafeFormat("<O=1>%s%s</O>", schoolText, CText::GetText(1300)));
     removeFigure();

@@ -112,9 +112,9 @@ void CGuildBossRankUI::Init() {
 void CGuildBossRankUI::UnInit() {
     rankButton = startButton = root = nullptr;
     loaded = false;
-    CGuildBossRankInfoUI::existing()->UnInit();
+    CGuildBossRankInfoUI::object().UnInit();
     CGuildBossTimeUI::object().UnInit();
-    CNowGuildBossRankList::existing()->UnInit();
+    CNowGuildBossRankList::object().UnInit();
 }
 
 void CGuildBossRankUI::ShowMainUI(bool show) {
@@ -163,13 +163,18 @@ void CGuildRankList::SetData(const pk::guildPoint& entry, int rank) {
     grid->setText(number(award->count), kRowTextSize, kRowTextAlign);
 }
 
-CGuildBossRankInfoUI* CGuildBossRankInfoUI::existing() {
+CGuildBossRankInfoUI& CGuildBossRankInfoUI::object() {
     static CGuildBossRankInfoUI s_ui;
-    return &s_ui;
+    return s_ui;
+}
+
+CGuildBossRankInfoUI* CGuildBossRankInfoUI::existing() {
+    CGuildBossRankInfoUI& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CGuildBossRankInfoUI* CGuildBossRankInfoUI::Instance() {
-    CGuildBossRankInfoUI* ui = existing();
+    CGuildBossRankInfoUI* ui = &object();
     if (!ui->loaded) ui->Init();
     return ui;
 }
@@ -348,13 +353,18 @@ void CGuildBossTimeUI::Update(float dt) {
 
 // ---- live ranking ----
 
-CNowGuildBossRankList* CNowGuildBossRankList::existing() {
+CNowGuildBossRankList& CNowGuildBossRankList::object() {
     static CNowGuildBossRankList s_ui;
-    return &s_ui;
+    return s_ui;
+}
+
+CNowGuildBossRankList* CNowGuildBossRankList::existing() {
+    CNowGuildBossRankList& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CNowGuildBossRankList* CNowGuildBossRankList::Instance() {
-    CNowGuildBossRankList* ui = existing();
+    CNowGuildBossRankList* ui = &object();
     if (!ui->loaded) ui->Init();
     return ui;
 }

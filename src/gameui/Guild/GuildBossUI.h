@@ -55,8 +55,10 @@ private:
 class CGuildBossRankInfoUI {
 public:
     static CGuildBossRankInfoUI* Instance();
-    // The object without building its window.
+    // The panel once built, else null; never builds it.
     static CGuildBossRankInfoUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGuildBossRankInfoUI& object();
     virtual ~CGuildBossRankInfoUI();
     virtual GuildBossRankType getcurrenType() const { return currenType; }
     virtual void setcurrenType(GuildBossRankType t) { currenType = t; }
@@ -128,8 +130,10 @@ private:
 class CNowGuildBossRankList {
 public:
     static CNowGuildBossRankList* Instance();
-    // The object without building its window.
+    // The panel once built, else null; never builds it.
     static CNowGuildBossRankList* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CNowGuildBossRankList& object();
     virtual ~CNowGuildBossRankList();
     virtual int getmyPoint() const { return myPoint; }
     virtual void setmyPoint(int p) { myPoint = p; }

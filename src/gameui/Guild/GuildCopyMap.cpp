@@ -8,6 +8,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -94,7 +95,7 @@ void CGuildCopyMap::UnInit() {
 void CGuildCopyMap::Init() {
     UIManager* manager = UIManager::Instance();
     UI* base = manager->findUI(kBaseLayout);
-    UI* panel = base ? base->findUI("GuildBasePanel") : nullptr;
+    UI* panel = panelroot::child(base, "GuildBasePanel");
     if (!panel) return;
     ImageCenter::instance()->LoadResource(kImages);
     root = panel->loadChild(kPageLayout);
@@ -203,7 +204,7 @@ void CGuildCopyMap::UpdateCopyMapInfo(const pk::GS2U_GuildCopyMapInfo* msg) {
 
 void CGuildCopyMap::UpdateEnterCount() {
     setBuyFBCount(getBuyFBCount() + 1);
-    if (UI* title = root ? root->findUI("title1") : nullptr)
+    if (UI* title = panelroot::child(root, "title1"))
         title->setText(entryLine(getChangeNum(), getBuyFBCount()));
 }
 

@@ -6,6 +6,7 @@
 
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
@@ -374,7 +375,7 @@ void Guild::onGS2U_ChangeGuildName(pk::GS2U_ChangeGuildNameResult* msg) {
 void Guild::onGS2U_RefreshGuildName(pk::GS2U_GuildNameChanged* msg) {
     CGuildUI* ui = CGuildUI::existing();
     UI* page = ui ? ui->getInfoPage() : nullptr;
-    UI* name = page ? page->findUI("GuildName") : nullptr;
+    UI* name = panelroot::child(page, "GuildName");
     if (!name) return;
     name->setText(StringUtil::escapeRichText(msg->guildName));
     if (CHero* hero = currentHero())

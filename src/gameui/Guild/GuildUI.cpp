@@ -4,6 +4,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
@@ -98,7 +99,7 @@ void CGuildUI::Uninitialize() {
 
 UI* CGuildUI::container() {
     UI* root = UIManager::Instance()->findUI(kRootFile);
-    return root ? root->findUI(kContainer) : nullptr;
+    return panelroot::child(root, kContainer);
 }
 
 void CGuildUI::load() {

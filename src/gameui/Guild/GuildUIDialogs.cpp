@@ -91,16 +91,16 @@ void CGuildUI::SetWorldText(std::string text, bool fromServer) {
 }
 
 std::string CGuildUI::getGuildWorld() const {
-    return CGuildWorld::existing()->getGuildWorld();
+    return CGuildWorld::object().getGuildWorld();
 }
 
 bool CGuildUI::isShoutOn() const {
-    return CGuildWorld::existing()->isShoutOn();
+    return CGuildWorld::object().isShoutOn();
 }
 
 void CGuildUI::Update(float dt) {
     // Per frame: must not try to load the editor again and again when its layout is missing.
-    if (CGuildWorld* world = CGuildWorld::existing()) world->Update(dt);
+    if (CGuildWorld* world = &CGuildWorld::object()) world->Update(dt);
 }
 
 void CGuildUI::updateGuildGongZi() {

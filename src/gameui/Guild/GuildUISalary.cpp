@@ -2,6 +2,7 @@
 // land, and the land's picture.
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "common/CText.h"
@@ -15,8 +16,8 @@
 namespace guildui {
 
 void refreshLandPicture(UI* salaryPage) {
-    UI* holder = salaryPage ? salaryPage->findUI("bpzd1") : nullptr;
-    UI* picture = holder ? holder->findUI("bpzd") : nullptr;
+    UI* holder = panelroot::child(salaryPage, "bpzd1");
+    UI* picture = panelroot::child(holder, "bpzd");
     // Looked up again each time: the pack is unloaded while the window is closed.
     if (picture) picture->setImage("bpzd.png", false);
 }

@@ -54,8 +54,13 @@ CGuildWorld* CGuildWorld::instance() {
     return &world;
 }
 
+CGuildWorld& CGuildWorld::object() {
+    return theWorld();
+}
+
 CGuildWorld* CGuildWorld::existing() {
-    return &theWorld();
+    CGuildWorld& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 const std::string& CGuildWorld::getGuildWorld() const {

@@ -17,8 +17,10 @@ public:
 
     // Loads the editor whenever it is not loaded.
     static CGuildWorld* instance();
-    // The object without loading anything (the per-frame tick uses it).
+    // The panel once built, else null; never builds it.
     static CGuildWorld* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CGuildWorld& object();
     ~CGuildWorld();
     void Init();
     void UnInit();

@@ -1,5 +1,6 @@
 #include "gameui/HolidayBoss/HolidayBoss.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/MapSettingCfg.h"
@@ -68,7 +69,7 @@ void CHolidayBoss::update(float dt) {
     if (m_timeLeft > 0.f) {
         m_timeLeft -= dt;
         const int whole = m_timeLeft > 0.f ? static_cast<int>(m_timeLeft) : 0;
-        if (UI* label = m_root ? m_root->findUI("null3") : nullptr)
+        if (UI* label = panelroot::child(m_root, "null3"))
             label->setText(SafeFormat("%02d:%02d", whole / 60, whole % 60));
         return;
     }

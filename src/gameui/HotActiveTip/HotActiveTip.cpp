@@ -74,10 +74,6 @@ const ActiveInfo* rowOf(int id) {
     return CHotActiveTipCfg::Instance()->getTaskNameById(id);
 }
 
-void shown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 void openArena(int page) {
     CChampionMainUI::Instance()->ShowMainUI();
     CChampionMainUI::Instance()->SwithPage(page);
@@ -189,7 +185,7 @@ void openTip(int id) {
             CPlayerEquipAtrUI::instance()->ShowMainUI(0);
             const int pos = CHotActiveTip::instance()->getEquipPos();
             UI* page = CPlayerEquipAtrUI::equipPage();
-            UI* slot = page ? page->findUI(SafeFormat("skillgrid%d", pos + 1)) : nullptr;
+            UI* slot = panelroot::child(page, SafeFormat("skillgrid%d", pos + 1));
             OnBtnEquipShowTips(slot, reinterpret_cast<void*>(static_cast<intptr_t>(pos + 2)));
             break;
         }
@@ -335,23 +331,23 @@ std::vector<int> CHotActiveTip::countedTips() {
 void CHotActiveTip::updateActiveCount() {
     if (CCrossServerSystem::Instace()->isInCross()) return;
     const int count = static_cast<int>(countedTips().size());
-    UI* extra = m_badgeRoot ? m_badgeRoot->findUI("ts21") : nullptr;
+    UI* extra = panelroot::child(m_badgeRoot, "ts21");
     if (count == 0) {
-        shown(m_mainButton, false);
-        shown(m_countLabel, false);
-        shown(extra, false);
+        panelroot::setShown(m_mainButton, false);
+        panelroot::setShown(m_countLabel, false);
+        panelroot::setShown(extra, false);
     } else if (m_hasNew) {
         if (!m_mainButton || !m_countLabel) return;
-        shown(m_badgeRoot, true);
-        shown(m_mainButton, true);
-        shown(m_countLabel, true);
-        shown(extra, true);
+        panelroot::setShown(m_badgeRoot, true);
+        panelroot::setShown(m_mainButton, true);
+        panelroot::setShown(m_countLabel, true);
+        panelroot::setShown(extra, true);
         m_countLabel->setText(SafeFormat("%d", count));
     } else {
-        shown(m_badgeRoot, false);
-        shown(m_mainButton, false);
-        shown(m_countLabel, false);
-        shown(extra, false);
+        panelroot::setShown(m_badgeRoot, false);
+        panelroot::setShown(m_mainButton, false);
+        panelroot::setShown(m_countLabel, false);
+        panelroot::setShown(extra, false);
     }
 }
 
@@ -423,7 +419,7 @@ void CHotActiveTip::setBlessData(int itemId, int kind) {
     const int n = page ? page->getItemCount(itemId) : 0;
     if (kind == 1) {
         // The mount window's record holds the hero's mount, whose row gives the blessing need.
-        const int mount = CHorseGrowUI::existing()->getHorseLevel();
+        const int mount = CHorseGrowUI::object().getHorseLevel();
         const MountData* row = MountCfg::instance()->getMountCfgData(mount);
         if (!row) return;
         m_tips[kMountBlessTip] = n > row->mountzhufu_total && mount <= 118;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UI/UI/CProgressBar.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -53,10 +54,6 @@ bool hasReached(int remainTime) {
     return remainTime != 0 && remainTime <= Session::get().serverTime();
 }
 
-void show(UI* w, bool visible) {
-    if (w) w->setVisible(visible);
-}
-
 }  // namespace
 
 bool ItemClassFitsCamp(int usePlayerClass, int camp, bool forUse) {
@@ -79,8 +76,8 @@ void ItemCell::reset(int location, int cell) {
     m_cell = cell;
     m_page = location;
     m_selected = false;
-    show(m_icon, false);
-    show(m_lockMark, false);
+    panelroot::setShown(m_icon, false);
+    panelroot::setShown(m_lockMark, false);
     updateUI();
 }
 
@@ -96,7 +93,7 @@ void ItemCell::setEnable(bool enable) {
 
 void ItemCell::setLockID(int id) {
     m_lockID = id;
-    show(m_lockMark, id != 0);
+    panelroot::setShown(m_lockMark, id != 0);
 }
 
 void ItemCell::bindWidgets(UI* back) {
@@ -134,7 +131,7 @@ void ItemCell::updateUI() {
             m_icon->setImage("Bagclock1.png", false);
             m_icon->setVisible(true);
         }
-        show(m_bindMark, false);
+        panelroot::setShown(m_bindMark, false);
         return;
     }
     if (!m_icon) return;
@@ -142,12 +139,12 @@ void ItemCell::updateUI() {
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) {
         m_icon->setVisible(false);
-        show(m_bindMark, false);
+        panelroot::setShown(m_bindMark, false);
         return;
     }
     const ClientItem::ServerItem& s = item->getServerItem();
-    show(m_arrow, false);
-    show(m_limitBadge, false);
+    panelroot::setShown(m_arrow, false);
+    panelroot::setShown(m_limitBadge, false);
     if (s.remain_time != 0 && m_limitBadge) {
         m_limitBadge->setImageByFullPath("UI/LRes/xian.png", false);
         m_limitBadge->setPosition(0, 0);
@@ -187,7 +184,7 @@ void ItemCell::updateUI() {
         if (row->quality != 0 && row->quality != m_animQuality) playQuality(m_qualityAnim, row->quality);
         if (row->quality != 0) m_animQuality = row->quality;
     }
-    show(m_bindMark, s.binded);
+    panelroot::setShown(m_bindMark, s.binded);
     std::string count;
     if (!equipment) count = std::to_string(s.amount) + (s.amount <= 999 ? " " : "");
     const eng::Size box(static_cast<float>(m_icon->getWidth() + 8), static_cast<float>(m_icon->getHeight()));

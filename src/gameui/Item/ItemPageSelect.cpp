@@ -4,6 +4,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
@@ -94,7 +95,7 @@ void ItemPage::onSelectedChange(ItemCell* cell) {
         m_selectedIndex = cell->getCell();
         SmallBag::instance()->setSelectedIndex(m_selectedIndex);
         // The wheel bag window takes the chosen cell of its page.
-        if (m_location == ItemLocation_ZORBag) CZORGiftPack::existing()->setSelectedCell(m_selectedIndex);
+        if (m_location == ItemLocation_ZORBag) CZORGiftPack::object().setSelectedCell(m_selectedIndex);
         ClientItem* item = cell->getClientItem();
         const ItemData* row = item ? item->getItemData() : nullptr;
         ItemPage* storage = pageAt(ItemLocation_Storage);
@@ -179,7 +180,7 @@ void ItemPage::showSelUI(ItemCell* cell) {
     if (!m_cellScrollView) return;
     const char* containerName = gridContainerName(m_location);
     UI* container = containerName ? m_cellScrollView->findUI(containerName) : nullptr;
-    UI* frame = container ? container->findUI("Selected") : nullptr;
+    UI* frame = panelroot::child(container, "Selected");
     if (!frame) return;
     frame->setPenetrateTouch(true);
     UI* back = cell ? cell->getUIBack() : nullptr;
@@ -196,7 +197,7 @@ void ItemPage::showSelUI(ItemCell* cell) {
 }
 
 void ItemPage::updateItemShortInfoUI() {
-    UI* line = m_rootUI ? m_rootUI->findUI("ItemName") : nullptr;
+    UI* line = panelroot::child(m_rootUI, "ItemName");
     if (!line) return;
     const ItemCell* cell = getCell(m_selectedIndex);
     if (!cell) {

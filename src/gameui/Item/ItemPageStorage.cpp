@@ -153,7 +153,7 @@ void ItemPage::loadPasswordDialogs() {
 }
 
 void ItemPage::updateFreeCellLabel() {
-    if (UI* label = m_rootUI ? m_rootUI->findUI("Num1") : nullptr)
+    if (UI* label = panelroot::child(m_rootUI, "Num1"))
         label->setText(SafeFormat("%d/%d", getBagSurplusCells(), getBagEnableCells()), 24, 34);
 }
 
@@ -175,7 +175,7 @@ void ItemPage::closePasswordDialogs() {
 void ItemPage::CloseStorageSelected() {
     if (!m_cellScrollView) return;
     UI* tree = m_cellScrollView->findUI("StorageCellUI.ui");
-    UI* frame = tree ? tree->findUI("Selected") : nullptr;
+    UI* frame = panelroot::child(tree, "Selected");
     if (!frame) return;
     frame->setVisible(false);
     m_selectedIndex = -1;

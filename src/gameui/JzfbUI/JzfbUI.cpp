@@ -110,7 +110,7 @@ void CJzfbUI::Update() {
         m_bIsGold2 = have >= row->Buy_Price_Two;
     }
     if (!m_pRoot) return;
-    if (UI* w = child(m_pRoot, "curTime")) w->setText(SafeFormat("%02d:%02d", clock.tm_hour, clock.tm_min));
+    panelroot::setText(m_pRoot, "curTime", SafeFormat("%02d:%02d", clock.tm_hour, clock.tm_min));
     if (UI* w = child(m_pRoot, "time1"))
         w->setText(window(row->start_time_one, row->over_time_one, m_nTimeState == 1));
     if (UI* w = child(m_pRoot, "time2"))

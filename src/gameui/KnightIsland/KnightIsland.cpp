@@ -22,10 +22,6 @@ constexpr auto tip = &showTextTip;
 
 using panelroot::child;
 
-void show(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 UI* loadRoot(UI*& kept, const char* file, bool top) {
     if (panelroot::held(kept, file)) return kept;
     UIManager* manager = UIManager::Instance();
@@ -110,7 +106,7 @@ bool CKnightIsland::Init() {
             b->setTag(i);
             b->setEvent(TEventType_TouchBegan, OnBtnShowSelectedTag, nullptr);
         }
-        show(child(root, SafeFormat("dot2%d", 3 - i)), false);
+        panelroot::setShown(child(root, SafeFormat("dot2%d", 3 - i)), false);
     }
     if (UI* b = child(root, "button31")) b->setEvent(TEventType_TouchBegan, OnBtnFlyToMap, nullptr);
     if (UI* b = child(root, "button32")) b->setEvent(TEventType_TouchBegan, OnBtnCloseUI, nullptr);
@@ -138,7 +134,7 @@ void CKnightIsland::resetData() {
 }
 
 void CKnightIsland::IsShowMainUI(bool on) {
-    show(getRoot(), on);
+    panelroot::setShown(getRoot(), on);
 }
 
 void CKnightIsland::SetGuaJiMapInitInfo(pk::GS2U_OnHookMapInfo* msg) {
@@ -149,7 +145,7 @@ void CKnightIsland::SetGuaJiMapInitInfo(pk::GS2U_OnHookMapInfo* msg) {
     // Time types 1 to 3; another leaves the buttons as they are.
     if (m_serverType >= 1 && m_serverType <= 3)
         SetSelectTimeTypeBtnShow(static_cast<KnightIslandTimeType>(m_serverType - 1));
-    if (UI* w = child(getRoot(), "null22")) w->setText(SafeFormat("%d", m_remaining));
+    panelroot::setText(getRoot(), "null22", SafeFormat("%d", m_remaining));
 }
 
 void CKnightIsland::SetSelectTimeTypeBtnShow(KnightIslandTimeType index) {
@@ -157,8 +153,8 @@ void CKnightIsland::SetSelectTimeTypeBtnShow(KnightIslandTimeType index) {
     const int i = static_cast<int>(index);
     for (int k = 0; k < 3; ++k) {
         UI* button = child(root, SafeFormat("dot1%d", 3 - k));
-        show(button, m_locked ? k == i : true);
-        show(child(root, SafeFormat("dot2%d", 3 - k)), k == i);
+        panelroot::setShown(button, m_locked ? k == i : true);
+        panelroot::setShown(child(root, SafeFormat("dot2%d", 3 - k)), k == i);
     }
     m_selectedType = i + 1;
 }
@@ -257,7 +253,8 @@ bool ShowKnigtIslandInfo::Init() {
     UI* root = loadRoot(m_root, kLayout, false);
     if (!root) return false;
     root->setVisible(false);
-    for (const char* name : {"null21", "null23", "null24", "null22"}) show(child(root, name), false);
+    for (const char* name : {"null21", "null23", "null24", "null22"})
+        panelroot::setShown(child(root, name), false);
     if (UI* b = child(root, "closebtn")) b->setEvent(TEventType_TouchBegan, OnBtnLeve, nullptr);
     CKnightIslandCfg* cfg = CKnightIslandCfg::instance();
     for (int k = 1; k <= 3; ++k) {
@@ -343,7 +340,7 @@ void ShowKnigtIslandInfo::Update(float dt) {
 }
 
 void ShowKnigtIslandInfo::IsShowMainUI(bool on) {
-    show(getRoot(), on);
+    panelroot::setShown(getRoot(), on);
     m_shown = on;
 }
 

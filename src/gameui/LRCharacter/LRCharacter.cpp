@@ -9,6 +9,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "BaseModule/Scenario/ScenarioModule.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -55,10 +56,6 @@ CHero* theHero() {
 
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
-}
-
-void show(UI* w, bool on) {
-    if (w) w->setVisible(on);
 }
 
 std::string format1(const char* format, int a) {
@@ -423,11 +420,11 @@ void CLRHeartTalk::UpdateInfo() {
     UI* glow = UI::asUI(m_button->getChildByTag(kGlowTag));
     if (disabled) {
         m_button->setImage("button4.png", false);
-        show(glow, false);
+        panelroot::setShown(glow, false);
         if (UI* time = m_page->timeLabel()) time->setText("");
     } else {
         m_button->setImage("button3.png", false);
-        show(glow, true);
+        panelroot::setShown(glow, true);
     }
 }
 
@@ -528,17 +525,17 @@ void CLRPersonalityTendency::GetCharacterPosition(eng::Point& out) const {
 void CLRPersonalityTendency::drawAxis(int value, UI* positive, UI* positiveNumber, UI* negative,
                                       UI* negativeNumber) {
     if (value == 0) {
-        show(positive, false);
-        show(negative, false);
+        panelroot::setShown(positive, false);
+        panelroot::setShown(negative, false);
         if (positiveNumber) positiveNumber->setText(0);
         if (negativeNumber) negativeNumber->setText(0);
         return;
     }
     const float f = std::clamp(static_cast<float>(std::abs(value)) / kAxisFull, 0.f, 1.f);
     UI* bar = value > 0 ? positive : negative;
-    show(value > 0 ? negative : positive, false);
+    panelroot::setShown(value > 0 ? negative : positive, false);
     if (UI* other = value > 0 ? negativeNumber : positiveNumber) other->setText(0);
-    show(bar, true);
+    panelroot::setShown(bar, true);
     if (UI* number = value > 0 ? positiveNumber : negativeNumber) number->setText(std::abs(value));
     if (value > 0) {
         clipBar(bar, 0.f, f);
@@ -618,7 +615,7 @@ void CLRItemAndBuff::UpdateBuff() {
 void CLRItemAndBuff::UpdateItemOdds() {
     // Affection 250 fills the bar.
     const float p = static_cast<float>(m_page->getAffection()) * 0.4f / 100.f;
-    clipBar(m_root ? m_root->findUI("Main_PlayerVit03") : nullptr, 0.f, p);
+    clipBar(panelroot::child(m_root, "Main_PlayerVit03"), 0.f, p);
 }
 
 void CLRItemAndBuff::UpdateBuffOdds() {

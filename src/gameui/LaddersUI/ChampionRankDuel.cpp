@@ -9,6 +9,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -438,7 +439,7 @@ void CChampionRankUI::ShowFightEndUI(const pk::GS2U_LaddersChallengeResult* msg,
         }
     }
     m_endPanel = ui()->loadUIOrNull(file, true, 0);
-    m_rankChange = m_endPanel ? m_endPanel->findUI("paimingchange") : nullptr;
+    m_rankChange = panelroot::child(m_endPanel, "paimingchange");
     if (!m_endPanel) return;
     m_endPanel->setMonopolizeTouch(true);
     if (UI* close = m_endPanel->findUI("button31"))

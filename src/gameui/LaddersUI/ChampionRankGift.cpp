@@ -24,13 +24,18 @@ UI* plain(int w, int h) {
 
 }  // namespace
 
-CChampionRankGift* CChampionRankGift::existing() {
+CChampionRankGift& CChampionRankGift::object() {
     static CChampionRankGift window;
-    return &window;
+    return window;
+}
+
+CChampionRankGift* CChampionRankGift::existing() {
+    CChampionRankGift& o = object();
+    return o.m_init != 0 ? &o : nullptr;
 }
 
 CChampionRankGift* CChampionRankGift::Instance() {
-    CChampionRankGift& window = *existing();
+    CChampionRankGift& window = object();
     if (!window.m_init) {
         window.InitFile("tiantipaihangGift");
         window.Init();

@@ -18,8 +18,10 @@ public:
     };
 
     static CChampionRankGift* Instance();
-    // The window as it stands, without building it.
+    // The panel once built, else null; never builds it.
     static CChampionRankGift* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CChampionRankGift& object();
     bool InitFile(const char* group);
     void Init();
     void LoadGift();

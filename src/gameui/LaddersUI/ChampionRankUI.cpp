@@ -270,7 +270,7 @@ CChampionRankUI::ChallengeRankPlayerInfo* CChampionRankUI::row(int index) const 
 
 void CChampionRankUI::Init() {
     UI* hub = UIManager::Instance()->findUI("wulindashi_base.ui");
-    UI* holder = hub ? hub->findUI("PanelBase31") : nullptr;
+    UI* holder = child(hub, "PanelBase31");
     if (!holder) return;
     holder->setIgnoreTouch(false);
     UI* root = holder->loadChild("wulindashi_rank2.ui");

@@ -79,13 +79,18 @@ CPlayerRankUI::~CPlayerRankUI() {
     for (PlayerRankInfo* r : m_rows) delete r;
 }
 
-CPlayerRankUI* CPlayerRankUI::existing() {
+CPlayerRankUI& CPlayerRankUI::object() {
     static CPlayerRankUI window;
-    return &window;
+    return window;
+}
+
+CPlayerRankUI* CPlayerRankUI::existing() {
+    CPlayerRankUI& o = object();
+    return o.m_init ? &o : nullptr;
 }
 
 CPlayerRankUI* CPlayerRankUI::Instance() {
-    CPlayerRankUI& window = *existing();
+    CPlayerRankUI& window = object();
     if (!window.m_init) window.Init();
     return &window;
 }

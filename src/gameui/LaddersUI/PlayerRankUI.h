@@ -36,8 +36,10 @@ public:
     // The rows go with the window at exit; their widgets stay with the UI tree.
     ~CPlayerRankUI();
     static CPlayerRankUI* Instance();
-    // The window as it stands, without building it.
+    // The panel once built, else null; never builds it.
     static CPlayerRankUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CPlayerRankUI& object();
     void Init();
     void ShowPlayerRankUI(bool show);
     void ClosePlayerRankUI();

@@ -12,13 +12,18 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 
-RankHistoryUI* RankHistoryUI::existing() {
+RankHistoryUI& RankHistoryUI::object() {
     static RankHistoryUI window;
-    return &window;
+    return window;
+}
+
+RankHistoryUI* RankHistoryUI::existing() {
+    RankHistoryUI& o = object();
+    return o.m_init ? &o : nullptr;
 }
 
 RankHistoryUI* RankHistoryUI::Instance() {
-    RankHistoryUI& window = *existing();
+    RankHistoryUI& window = object();
     if (!window.m_init) window.Init();
     return &window;
 }

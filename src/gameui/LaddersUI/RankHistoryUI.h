@@ -11,8 +11,10 @@ class UIScrollView;
 class RankHistoryUI {
 public:
     static RankHistoryUI* Instance();
-    // The window as it stands, without building it.
+    // The panel once built, else null; never builds it.
     static RankHistoryUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static RankHistoryUI& object();
     void Init();
     void ShowRankHistoryUI(bool show, const pk::GS2U_LaddersHistoryResult* msg);
     void UpdateUI(const pk::GS2U_LaddersHistoryResult* msg);

@@ -124,7 +124,7 @@ void CMagicCardEquipUI::init() {
         if (UI* w = child(m_root, "Button22"))
             w->setEvent(TEventType_TouchEnded, &onBtnClick_upgrade, nullptr);
         for (const char* name : {"life_desc", "atk_desc", "def_desc", "gold_card_num_desc", "gold_card_num"})
-            if (UI* w = child(m_root, name)) w->setVisible(false);
+            panelroot::setShown(m_root, name, false);
         m_tabs = m_root->loadChild("Artifact_CardEquip_Page.ui");
         if (m_tabs) {
             for (int n = 1; n <= kTabs; ++n) {
@@ -281,8 +281,7 @@ void CMagicCardEquipUI::onSelect_Slot(UI* slot, void* data) {
 void CMagicCardEquipUI::updateInfo() {
     const MagicCardSource& src = magicCardSource();
     if (!m_root || !src.levelRow()) return;
-    for (const char* name : {"life", "attack", "defense"})
-        if (UI* w = child(m_root, name)) w->setVisible(false);
+    for (const char* name : {"life", "attack", "defense"}) panelroot::setShown(m_root, name, false);
     pk::GS2U_TrumpDetail* info = src.magicInfo();
     if (!info) return;
     for (const pk::cardDetail& entry : info->cards) {

@@ -5,6 +5,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
@@ -135,7 +136,7 @@ void CMagicCardRecastUI::init() {
         if (UI* w = child(m_root, "ChooseUI1")) w->setIgnoreTouch(true);
         if (UI* bar = child(m_root, "progress"))
             bar->SetClip(eng::Rect(0, 0, 0, static_cast<float>(bar->getHeight())));
-        if (UI* w = child(m_root, "ItemSelect1")) w->setVisible(false);
+        panelroot::setShown(m_root, "ItemSelect1", false);
     }
     updateUI();
 }
@@ -387,7 +388,7 @@ void CMagicCardRecastUI::requestRecast(bool batch) {
 void CMagicCardRecastUI::toggleAutoBuy() {
     getUI();
     m_autoBuy = !m_autoBuy;
-    if (UI* w = child(m_root, "ChooseUI11")) w->setVisible(m_autoBuy);
+    panelroot::setShown(m_root, "ChooseUI11", m_autoBuy);
 }
 
 void CMagicCardRecastUI::requestTransform() {

@@ -5,6 +5,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/NumberInputBox.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
@@ -152,7 +153,7 @@ void CMailItemUI::onSelect(UI* cell, const ClientItem* item) {
     highlight->setPosition(cell->getPosition().x - 5, cell->getPosition().y - 5);
     const ItemData* data = item->getItemData();
     UI* view = root->findUI("MailItemDesc");
-    UI* text = view ? view->findUI("ItemShortInfoBack_Text") : nullptr;
+    UI* text = panelroot::child(view, "ItemShortInfoBack_Text");
     if (text && data) {
         char line[1024];
         std::snprintf(line, sizeof line, "%s    %s%d    %s    %s", data->name.c_str(),

@@ -20,6 +20,8 @@ class UI;
 
 class CMailUI {
 public:
+    // The panel once built, else null; never builds it.
+    static CMailUI* existing() { return object()->loaded ? object() : nullptr; }
     static constexpr int kMaxRows = 50;
     static constexpr int kRowStep = 83;
     static constexpr int kFirstRowGap = 88;

@@ -128,8 +128,7 @@ void CMailWriteUI::Show(bool show) {
 
 void CMailWriteUI::updateItemGrid() {
     UI* root = getRoot();
-    UI* slots[2] = {root ? root->findUI("MailWriteItem1") : nullptr,
-                    root ? root->findUI("MailWriteItem2") : nullptr};
+    UI* slots[2] = {panelroot::child(root, "MailWriteItem1"), panelroot::child(root, "MailWriteItem2")};
     if (!slots[0] || !slots[1]) return;
     const long long shown[2] = {shownItemId1, shownItemId2};
     const int counts[2] = {itemCount1, itemCount2};

@@ -291,7 +291,7 @@ void mainPlayGuild::unInit() {
 
 void mainPlayGuild::setCurPanel(int n) {
     m_curPanel = n == 1 ? s_panel1 : s_panel2;
-    m_container = m_curPanel ? m_curPanel->findUI("null11") : nullptr;
+    m_container = panelroot::child(m_curPanel, "null11");
 }
 
 int mainPlayGuild::getCurPanelType() const {

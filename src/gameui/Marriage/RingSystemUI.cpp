@@ -292,9 +292,9 @@ void CRingSyestemUI::OnCreateAnim() {
     wifeAnim->setAnimationInfo(kFigureSprite, ACTORTYPE_PLAYER, kFigureAnim, kFigureScale, -1,
                                own == 0 ? 1 : 0, 1);
     husbandAnim->setAnimationInfo(kFigureSprite, ACTORTYPE_PLAYER, kFigureAnim, kFigureScale, -1, own, 1);
-    if (UI* place = ringUI ? ringUI->findUI("null3") : nullptr)
+    if (UI* place = panelroot::child(ringUI, "null3"))
         wifeAnim->setPosition(place->getWidth() / 2, place->getHeight() / 8);
-    if (UI* place = ringUI ? ringUI->findUI("null1") : nullptr)
+    if (UI* place = panelroot::child(ringUI, "null1"))
         husbandAnim->setPosition(place->getWidth() / 2, place->getHeight() / 8);
 }
 
@@ -317,7 +317,7 @@ void OnBtnToOpenRingHelp(UI*, void*) {
         return;
     }
     UI* root = manager->loadUI(kHelpLayout, true, 0);
-    if (UI* close = root ? root->findUI("CloseButton1") : nullptr)
+    if (UI* close = panelroot::child(root, "CloseButton1"))
         close->setEvent(TEventType_TouchEnded, &OnBtnToCloseHelpUI, nullptr);
 }
 

@@ -11,6 +11,8 @@ class UIAnimation;
 
 class CRingSyestemUI {
 public:
+    // The panel once built, else null; never builds it.
+    static CRingSyestemUI* existing() { return object().loaded ? &object() : nullptr; }
     static constexpr int kRingItems[3] = {5132, 5133, 5134};
     static constexpr int kMaterialItem = 5129;
     static constexpr int kBlessMax = 500;

@@ -411,7 +411,7 @@ void WedingSystem::showInviteUI(bool show) {
 }
 
 void WedingSystem::HideInviteUI() {
-    if (UI* invite = inviteUI ? inviteUI->findUI("yao1") : nullptr) invite->setVisible(false);
+    panelroot::setShown(inviteUI, "yao1", false);
 }
 
 void WedingSystem::setBtnSelect(int n) {

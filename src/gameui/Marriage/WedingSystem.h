@@ -24,6 +24,8 @@ struct RoutData {
 
 class WedingSystem {
 public:
+    // The panel once built, else null; never builds it.
+    static WedingSystem* existing() { return object().loaded ? &object() : nullptr; }
     static constexpr int kMainButtons = 7;
     static constexpr int kTypeButtons = 3;
     // The hero stands at a route point when closer than this horizontally.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
@@ -49,7 +50,7 @@ void SocialContactUI::initTabUIList() {
     m_pages.fill(nullptr);
     ShiTuTurboUI::instance()->init();
     // The friends page is built once and kept as a child of the frame.
-    UI* friends = m_root ? m_root->findUI(kFriendPage) : nullptr;
+    UI* friends = panelroot::child(m_root, kFriendPage);
     if (!friends && m_root) {
         friends = getUI(kFriendPage);
         if (friends) {

@@ -5,6 +5,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -125,7 +126,7 @@ void CshituUI::loadUI() {
     };
     for (const PageButton& p : pages) {
         UI* page = ui->loadUI(kPageFiles[p.page], true, 0);
-        UI* button = page ? page->findUI("button_31") : nullptr;
+        UI* button = panelroot::child(page, "button_31");
         if (!button) continue;
         page->setVisible(false);
         button->setEvent(p.event, p.fn, nullptr);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -46,10 +47,6 @@ int intOf(void* data) {
 
 bool onPage(int panel, int prizeId) {
     return panel == CshituUI::kPageMasterPrize ? prizeId <= 99 : prizeId > 100;
-}
-
-void show(UI* ui, bool on) {
-    if (ui) ui->setVisible(on);
 }
 
 }  // namespace
@@ -148,20 +145,20 @@ void CshituUI::drawItem(UI* list, int prizeId, int itemId, int row, int category
         progress->setText(text);
     }
     if (vFind(m_drawnPrizes, prizeId) == m_drawnPrizes.end()) {
-        show(drawn, false);
+        panelroot::setShown(drawn, false);
         if (finished) {
-            show(unfinished, false);
-            show(claim, true);
+            panelroot::setShown(unfinished, false);
+            panelroot::setShown(claim, true);
             if (claim) claim->setEvent(TEventType_TouchEnded, &OnClickGetPrizeButton, dataOf(prizeId));
         } else {
-            show(unfinished, true);
-            show(claim, false);
+            panelroot::setShown(unfinished, true);
+            panelroot::setShown(claim, false);
             if (unfinished) unfinished->setEvent(TEventType_TouchEnded, &OnClickUnfinishButton, nullptr);
         }
     } else {
-        show(drawn, true);
-        show(claim, false);
-        show(unfinished, false);
+        panelroot::setShown(drawn, true);
+        panelroot::setShown(claim, false);
+        panelroot::setShown(unfinished, false);
     }
     if (const ItemData* data = ItemCfg::instance()->findItemDataByID(itemId)) {
         UIData record;
@@ -207,9 +204,9 @@ void CshituUI::drawQualityEffect(UI* icon, int quality) {
 void CshituUI::afterPrizeGiving() {
     if (vFind(m_drawnPrizes, m_clickedPrize) == m_drawnPrizes.end()) m_drawnPrizes.push_back(m_clickedPrize);
     if (UI* row = prizeRow(m_clickedPrize)) {
-        show(row->findUI("button32"), false);
-        show(row->findUI("button31"), false);
-        show(row->findUI("button41"), true);
+        panelroot::setShown(row->findUI("button32"), false);
+        panelroot::setShown(row->findUI("button31"), false);
+        panelroot::setShown(row->findUI("button41"), true);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -27,9 +28,7 @@ constexpr const char* kWindowFile = "ZOR_MountBack.ui";
 constexpr const char* kPageFile = "ZOR_MountList5.ui";
 constexpr int kCells = 4;
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 std::string indexed(const char* prefix, int n) {
     return prefix + std::to_string(n);
@@ -71,7 +70,7 @@ CMountSkill* CMountSkill::instance() {
 
 void CMountSkill::init() {
     UI* window = UIManager::Instance()->findUI(kWindowFile);
-    UI* root = window ? window->findUI(kPageFile) : nullptr;
+    UI* root = panelroot::child(window, kPageFile);
     if (!root) return;
     m_pRoot = root;
     for (int n = 1; n <= kCells; ++n)
@@ -136,7 +135,7 @@ bool CMountSkill::requirementMet(int playerLevel, int mountLevel) const {
     CHero* hero = currentHero();
     if (!hero) return false;
     // Reading the mount level must not build the window (this page may be drawn while it is built).
-    return hero->getLevel() >= playerLevel && CHorseGrowUI::existing()->getHorseLevel() >= mountLevel;
+    return hero->getLevel() >= playerLevel && CHorseGrowUI::object().getHorseLevel() >= mountLevel;
 }
 
 void CMountSkill::updateSkillInfo() {

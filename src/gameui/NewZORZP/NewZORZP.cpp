@@ -147,7 +147,7 @@ void NewZORZPExchange::Send() {
 
 void NewZORZPExchange::NewZORZPExchangeBtn(UI*, void* p) {
     auto* slot = static_cast<NewZORZPExchange*>(p);
-    if (CNewZORZP::existing()->isBusy()) return tipText(2919);
+    if (CNewZORZP::object().isBusy()) return tipText(2919);
     const ItemData* data = slot ? ItemCfg::instance()->findItemDataByID(slot->item) : nullptr;
     if (!data) return;
     std::string name = data->name;
@@ -181,13 +181,18 @@ void NewZORGiftCircle::UpdateInfo() {
 
 // ---- window ----
 
-CNewZORZP* CNewZORZP::existing() {
+CNewZORZP& CNewZORZP::object() {
     static CNewZORZP s_wheel;
-    return &s_wheel;
+    return s_wheel;
+}
+
+CNewZORZP* CNewZORZP::existing() {
+    CNewZORZP& o = object();
+    return o.initialised ? &o : nullptr;
 }
 
 CNewZORZP* CNewZORZP::instance() {
-    CNewZORZP* w = existing();
+    CNewZORZP* w = &object();
     if (!w->initialised && !w->initFailed) w->Init();
     return w;
 }
@@ -531,7 +536,7 @@ void CNewZORZP::updateItem(float dt) {
                                  getLitCell(), turns);
     if (!pendingWheel.empty()) {
         auto* fly = new CFlyItemDestSFX();
-        fly->Initialize(prize.item, screenPos(prize.cell), screenPos(root ? root->findUI("ZPBG1") : nullptr));
+        fly->Initialize(prize.item, screenPos(prize.cell), screenPos(panelroot::child(root, "ZPBG1")));
         pk::wheelItem won;
         won.itemId = prizeItem > 0 ? prizeItem : prize.item;
         won.count = static_cast<int16_t>(prize.count);
@@ -546,7 +551,7 @@ void CNewZORZP::update10TimesItem(float dt) {
     if (!tenDraw) return;
     elapsed += dt;
     if (!tenResults.empty()) {
-        UI* dest = root ? root->findUI("ZPBG1") : nullptr;
+        UI* dest = panelroot::child(root, "ZPBG1");
         for (size_t i = 0; i < tenResults.size(); ++i) {
             UI* via = i < static_cast<size_t>(kCells) ? cells[i].cell : nullptr;
             auto* fly = new CFlyItemDestSFX();
@@ -655,7 +660,7 @@ void CNewZORZP::OnActVariantData(pk::ActVariantData* msg) {
 // ---- buttons ----
 
 void CNewZORZPBtnFun(UI* widget, void*) {
-    CNewZORZP* w = CNewZORZP::existing();
+    CNewZORZP* w = &CNewZORZP::object();
     if (!widget) return;
     if (w->isBusy()) return tipText(2919);
     switch (widget->getTag()) {
@@ -702,11 +707,11 @@ void OnBtnCompanionWheel(UI*, void*) {
 }
 
 void SendToReciveZZ(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) CNewZORZP::existing()->SendToRecive();
+    if (answer == enMSG_Yes) CNewZORZP::object().SendToRecive();
 }
 
 void SendTo10ReciveZZ(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) CNewZORZP::existing()->SendTo10Recive();
+    if (answer == enMSG_Yes) CNewZORZP::object().SendTo10Recive();
 }
 
 // ---- messages ----

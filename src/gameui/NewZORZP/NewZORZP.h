@@ -58,8 +58,10 @@ public:
     static constexpr float kRefreshTimeout = 7.f;
 
     static CNewZORZP* instance();
-    // The window without building it.
+    // The panel once built, else null; never builds it.
     static CNewZORZP* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CNewZORZP& object();
     void Init();
     void UnInit();
     void ShowUI(bool show);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -184,7 +185,7 @@ void CNpcItemStore::GetNPCItemStoreItemList(const pk::GetNPCItemStoreItemListAck
         page.entries.push_back({e.costItemDataId, e.itemDataId, e.price, e.flag});
     }
     for (int i = 0; i < kPages; ++i) {
-        UI* tab = m_root ? m_root->findUI(SafeFormat("ChatUI_InsertUI_PageButton%d", i + 1)) : nullptr;
+        UI* tab = panelroot::child(m_root, SafeFormat("ChatUI_InsertUI_PageButton%d", i + 1));
         if (!tab) continue;
         if (m_pages[i].key != 0) {
             tab->setVisible(true);
@@ -296,7 +297,7 @@ void CNpcItemStore::CloseSelected() {
 
 void CNpcItemStore::updataUseItemNumber() {
     for (const auto& cell : m_cells)
-        if (UI* held = cell->root ? cell->root->findUI("null1") : nullptr)
+        if (UI* held = panelroot::child(cell->root, "null1"))
             held->setText(SafeFormat("%d", countInBag(cell->payItemId)));
 }
 

@@ -91,8 +91,8 @@ std::string describe(const ItemData& row) {
 
 UI* itemLine() {
     UI* root = SmallBag::instance()->getRootUI();
-    UI* info = root ? root->findUI("ItemInfo1") : nullptr;
-    return info ? info->findUI("ItemShortInfoBack_Text") : nullptr;
+    UI* info = panelroot::child(root, "ItemInfo1");
+    return panelroot::child(info, "ItemShortInfoBack_Text");
 }
 
 void copyStoreId(int storeId) {
@@ -337,12 +337,12 @@ void NpcStore::onStoreList(const pk::GetNpcStoreItemListAck& msg) {
 }
 
 UI* NpcStore::chooseFrame(int page) const {
-    UI* grid = m_root ? m_root->findUI(page == 0 ? "ItemCellsBack1" : "ItemCellsBack2") : nullptr;
-    return grid ? grid->findUI(page == 0 ? "NpcTrade_Choose1" : "NpcTrade_Choose2") : nullptr;
+    UI* grid = panelroot::child(m_root, page == 0 ? "ItemCellsBack1" : "ItemCellsBack2");
+    return panelroot::child(grid, page == 0 ? "NpcTrade_Choose1" : "NpcTrade_Choose2");
 }
 
 void NpcStore::placeFrame(UI* frame, const NpcStoreItemCell& cell) {
-    UI* touch = cell.root ? cell.root->findUI("pitch_on") : nullptr;
+    UI* touch = panelroot::child(cell.root, "pitch_on");
     if (!frame || !touch) return;
     frame->setVisible(true);
     frame->Top();

@@ -4,6 +4,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/NumberInputBox.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
@@ -26,7 +27,7 @@ float g_tick = 0.f;
 
 // A page label: its text in size 20, centred.
 UI* label(UI* root, const char* name, int text = -1) {
-    UI* w = root ? root->findUI(name) : nullptr;
+    UI* w = panelroot::child(root, name);
     if (!w) return nullptr;
     if (text >= 0) w->setText(CText::GetText(text));
     w->setAlign(34);
@@ -171,7 +172,7 @@ void OnlineLotteryUI::chooseNum(int number) {
     m_chosenNumber = number;
     // The pool text takes the amount and the number; a text with other fields shows them empty.
     const std::string text = SafeFormat(CText::GetText(1080).c_str(), m_entryAmount, number);
-    if (UI* box = m_chooseRoot ? m_chooseRoot->findUI("textBox") : nullptr) box->setText(text);
+    panelroot::setText(m_chooseRoot, "textBox", text);
     show(LOTTERY_UI_CHOOSE);
 }
 

@@ -34,10 +34,6 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-void shown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 }  // namespace
 
 int OnlineSurveyUI::shortcutNeedLevel(int level, int survey) {
@@ -226,7 +222,7 @@ void OnlineSurveyUI::close() {
 }
 
 void OnlineSurveyUI::setButtonVisible(int option) {
-    for (int i = 0; i < 4; ++i) shown(m_options[i].chosen, i == option);
+    for (int i = 0; i < 4; ++i) panelroot::setShown(m_options[i].chosen, i == option);
 }
 
 void OnlineSurveyUI::selectButton(int option) {
@@ -277,12 +273,12 @@ void OnlineSurveyUI::clearButton(bool hide) {
     if (!m_root) return;
     for (UI* w : {m_nextButton, m_surveyText, m_prizeFrame[0], m_prizeFrame[1], m_root->findUI("null2"),
                   m_root->findUI("null3")})
-        shown(w, !hide);
+        panelroot::setShown(w, !hide);
     for (Option& o : m_options) {
-        shown(o.button, !hide);
-        shown(o.frame, !hide);
-        shown(o.text, !hide);
-        shown(o.disabled, false);
+        panelroot::setShown(o.button, !hide);
+        panelroot::setShown(o.frame, !hide);
+        panelroot::setShown(o.text, !hide);
+        panelroot::setShown(o.disabled, false);
     }
 }
 
@@ -305,12 +301,12 @@ void OnlineSurveyUI::showPrize(int k, int itemId, int amount) {
 void OnlineSurveyUI::updateUI() {
     if (!m_root) return;
     UI* panel = m_root->findUI("panel_11");
-    shown(panel, true);
+    panelroot::setShown(panel, true);
     if (m_questionCount < m_questionNumber) {
         clearButton(true);
         setButtonVisible(-1);
         if (m_topicText) m_topicText->setText(CText::GetText(963), 20, 34);
-        shown(panel, false);
+        panelroot::setShown(panel, false);
         return;
     }
     clearButton(false);

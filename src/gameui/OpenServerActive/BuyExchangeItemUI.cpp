@@ -69,7 +69,7 @@ void sendAward(int taskId, int action, int count) {
 }
 
 void setLabel(UI* root, const char* name, const std::string& text) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setText(text, 20, 33);
+    if (UI* w = panelroot::child(root, name)) w->setText(text, 20, 33);
 }
 
 // The item picture, its coloured name and the slider; false when nothing may be shown.
@@ -134,14 +134,19 @@ int firstRewardItem(const OpenServerActiveData& row) {
 // ---- purchase ----
 
 CBuyItemUI* CBuyItemUI::instance() {
-    CBuyItemUI* d = existing();
+    CBuyItemUI* d = &object();
     if (!d->m_initialised) d->init();
     return d;
 }
 
-CBuyItemUI* CBuyItemUI::existing() {
+CBuyItemUI& CBuyItemUI::object() {
     static CBuyItemUI dialog;
-    return &dialog;
+    return dialog;
+}
+
+CBuyItemUI* CBuyItemUI::existing() {
+    CBuyItemUI& o = object();
+    return o.m_initialised ? &o : nullptr;
 }
 
 void CBuyItemUI::init() {
@@ -170,14 +175,19 @@ void CBuyItemUI::changeNumberOfBuy() {
 // ---- exchange ----
 
 CExchangeItemUI* CExchangeItemUI::instance() {
-    CExchangeItemUI* d = existing();
+    CExchangeItemUI* d = &object();
     if (!d->m_initialised) d->init();
     return d;
 }
 
-CExchangeItemUI* CExchangeItemUI::existing() {
+CExchangeItemUI& CExchangeItemUI::object() {
     static CExchangeItemUI dialog;
-    return &dialog;
+    return dialog;
+}
+
+CExchangeItemUI* CExchangeItemUI::existing() {
+    CExchangeItemUI& o = object();
+    return o.m_initialised ? &o : nullptr;
 }
 
 void CExchangeItemUI::init() {
@@ -234,31 +244,31 @@ void OnBtnToOpenExhangeUI(UI* button, void*) {
 }
 
 void OnBtnBuyUI(UI* button, void*) {
-    CBuyItemUI* d = CBuyItemUI::existing();
+    CBuyItemUI* d = &CBuyItemUI::object();
     sendAward(button ? button->getTag() : d->gettaskID(), kActionBuy, d->getbuyItemCount());
     if (d->getRoot()) d->getRoot()->setVisible(false);
 }
 
 void OnBtnExchangeUI(UI* button, void*) {
-    CExchangeItemUI* d = CExchangeItemUI::existing();
+    CExchangeItemUI* d = &CExchangeItemUI::object();
     sendAward(button ? button->getTag() : d->getexchangeTaskID(), kActionExchange, d->getechangeItemCount());
     if (d->getRoot()) d->getRoot()->setVisible(false);
 }
 
 void OnbBitCloseM_buyUI(UI*, void*) {
-    if (UI* root = CBuyItemUI::existing()->getRoot()) root->setVisible(false);
+    if (UI* root = CBuyItemUI::object().getRoot()) root->setVisible(false);
 }
 
 void OnbBitCloseM_exchangeUI(UI*, void*) {
-    if (UI* root = CExchangeItemUI::existing()->getRoot()) root->setVisible(false);
+    if (UI* root = CExchangeItemUI::object().getRoot()) root->setVisible(false);
 }
 
 bool OnBtnBuyUIScrollDrag(UI*, float) {
-    CBuyItemUI::existing()->changeNumberOfBuy();
+    CBuyItemUI::object().changeNumberOfBuy();
     return false;
 }
 
 bool OnBtnExchangeUIScrollDrag(UI*, float) {
-    CExchangeItemUI::existing()->changeNumberOfExchange();
+    CExchangeItemUI::object().changeNumberOfExchange();
     return false;
 }

@@ -11,7 +11,10 @@ class CBuyItemUI {
 public:
     static constexpr const char* kLayout = "NpcTradeNum.ui";
     static CBuyItemUI* instance();
+    // The panel once built, else null; never builds it.
     static CBuyItemUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CBuyItemUI& object();
     virtual ~CBuyItemUI() = default;
 
     void init();
@@ -48,7 +51,10 @@ class CExchangeItemUI {
 public:
     static constexpr const char* kLayout = "KFHD_DHMessage.ui";
     static CExchangeItemUI* instance();
+    // The panel once built, else null; never builds it.
     static CExchangeItemUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CExchangeItemUI& object();
     virtual ~CExchangeItemUI() = default;
 
     void init();

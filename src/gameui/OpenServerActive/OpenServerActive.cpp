@@ -128,8 +128,8 @@ void COpenServerActive::uninit() {
     for (UI*& b : m_groupButtons) b = nullptr;
     m_initialised = false;
     // The count dialogs hold widgets of the same teardown.
-    CBuyItemUI::existing()->uninit();
-    CExchangeItemUI::existing()->uninit();
+    CBuyItemUI::object().uninit();
+    CExchangeItemUI::object().uninit();
 }
 
 void COpenServerActive::isShowMainUI(bool show) {
@@ -211,7 +211,7 @@ void COpenServerActive::updatePanleByType(int group) {
         updateActiveList(first.smallLabel, first.pageKind);
     else
         updateActiveList(m_smallTab, m_pageKind);
-    if (UI* back = m_root ? m_root->findUI("null22") : nullptr) {
+    if (UI* back = panelroot::child(m_root, "null22")) {
         m_backImage = first.backImage;
         if (!m_backImage.empty()) back->setImageByFullPath(SafeFormat("Origin/%s.wen", m_backImage), false);
     }

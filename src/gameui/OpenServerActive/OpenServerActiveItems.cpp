@@ -24,9 +24,7 @@ namespace {
 using panelroot::dataInt;
 using panelroot::intData;
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 void emptyText(UI* w) {
     if (w) w->setText(std::string());

@@ -89,11 +89,11 @@ CPlayingCardUI* CPlayingCardUI::instance() {
 }
 
 UI* CPlayingCardUI::card(int i) const {
-    return m_root ? m_root->findUI(SafeFormat("Card%d", i)) : nullptr;
+    return panelroot::child(m_root, SafeFormat("Card%d", i));
 }
 
 UI* CPlayingCardUI::back(int i) const {
-    return m_root ? m_root->findUI(SafeFormat("Card_Image%d", i)) : nullptr;
+    return panelroot::child(m_root, SafeFormat("Card_Image%d", i));
 }
 
 namespace {

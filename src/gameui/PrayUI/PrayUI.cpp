@@ -4,6 +4,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -153,7 +154,7 @@ void CPrayUI::deal_pray_click() {
             Log::GetInstance()->info_out("pray: request sent");
         }
     }
-    UI* button = m_root ? m_root->findUI("MxButton") : nullptr;
+    UI* button = panelroot::child(m_root, "MxButton");
     if (!button) return;
     UI* effect = UI::asUI(button->getChildByTag(kEffectTag));
     if (!effect) {

@@ -2,6 +2,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -81,7 +82,7 @@ void CYueKaZhiZunKaBack::SwichPage(int page) {
 }
 
 void CYueKaZhiZunKaBack::isOpenZhunXiang(bool open) {
-    if (UI* tab = m_root ? m_root->findUI("button_kedianji2") : nullptr) tab->setVisible(open);
+    panelroot::setShown(m_root, "button_kedianji2", open);
 }
 
 void CYueKaZhiZunKaBack::UnInit() {

@@ -37,9 +37,7 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 }  // namespace
 
@@ -150,7 +148,7 @@ void CSevenDaysGift::SetSevenDaysInfo(const std::vector<pk::QiTianLeData>& days)
     if (days.empty()) return;
     m_records = days;
     for (int n = 0; n < 7; ++n) setShown(m_dots[n], n < m_totalDays);
-    if (UI* count = m_root ? m_root->findUI("null1") : nullptr) {
+    if (UI* count = panelroot::child(m_root, "null1")) {
         const std::string format = SafeFormat("<C=0,255,0>%s</C>", CText::GetText(2008));
         count->setText(SafeFormat(format.c_str(), m_totalDays));
     }
@@ -189,7 +187,7 @@ void CSevenDaysGift::UpdateSpecifyDay(int day, bool force) {
     CHero* hero = currentHero();
     for (int n = 0; n < 4; ++n) {
         UI* cell = m_cells[n];
-        UI* icon = cell ? cell->findUI("item") : nullptr;
+        UI* icon = panelroot::child(cell, "item");
         if (!icon) continue;
         const SevenDaysItem reward =
             n < static_cast<int>(row->items.size()) ? row->items[n] : SevenDaysItem{};

@@ -116,10 +116,10 @@ void CShenMiTianLaoGaoShouZhuZhen::LoadList() {
         const pk::GuildACE& ace = m_aces[i];
         UI* row = list->loadChild(kRowLayout);
         if (!row) return;
-        if (UI* w = child(row, "null1")) w->setText(ace.name);
-        if (UI* w = child(row, "null2")) w->setText(SafeFormat("%d", ace.rowValue1));
-        if (UI* w = child(row, "null3")) w->setText(SafeFormat("%d", ace.rowValue2));
-        if (UI* w = child(row, "null4")) w->setText(SafeFormat("%d", 10 - ace.helpsUsed));
+        panelroot::setText(row, "null1", ace.name);
+        panelroot::setText(row, "null2", SafeFormat("%d", ace.rowValue1));
+        panelroot::setText(row, "null3", SafeFormat("%d", ace.rowValue2));
+        panelroot::setText(row, "null4", SafeFormat("%d", 10 - ace.helpsUsed));
         if (UI* select = child(row, "null5")) {
             select->setTag(static_cast<int>(i));
             // The ace's id rides on the button, not a pointer into the list a new reply replaces.

@@ -43,10 +43,6 @@ constexpr auto tip = &showTextTip;
 
 using panelroot::child;
 
-void show(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 int titleTab(int mapId) {
     const TitleData* title = CTitleCfg::instance()->getTitleDataByMapId(mapId);
     return title ? title->sequence - 1 : -1;
@@ -268,7 +264,7 @@ void CShenMiTianLaoUI::LoadBossHead(ShenMiTianLaoBossType tab) {
     };
     for (int i = 0; i < 8; ++i) {
         m_pageLooks[i].clear();
-        show(m_pages[i], false);
+        panelroot::setShown(m_pages[i], false);
     }
     for (int i = 0; i <= n && i < 8; ++i) {
         look(i, "PageButton.png");
@@ -296,8 +292,8 @@ void CShenMiTianLaoUI::LoadBossHead(ShenMiTianLaoBossType tab) {
             w->setPositionX(w->getPositionX() + 10, false);
             m_heads.push_back(head);
         }
-        show(child(card, "AbiPanel11"), unlocked);
-        show(child(card, "title_tiaozhan1"), id < c);
+        panelroot::setShown(child(card, "AbiPanel11"), unlocked);
+        panelroot::setShown(child(card, "title_tiaozhan1"), id < c);
         UI* select = child(card, "null7");
         if (select) {
             select->setTag(index);
@@ -308,8 +304,8 @@ void CShenMiTianLaoUI::LoadBossHead(ShenMiTianLaoBossType tab) {
             w->setText(SafeFormat("<C=84,255,0>%d", row->battleshow));
             w->setVisible(unlocked);
         }
-        if (UI* w = child(card, "null5")) w->setText(SafeFormat("%d", row->need_energy));
-        show(child(card, "null8"), unlocked);
+        panelroot::setText(card, "null5", SafeFormat("%d", row->need_energy));
+        panelroot::setShown(child(card, "null8"), unlocked);
         if (id == c) {
             const int d = cards->getWidth() - x;
             if (d < 0) cards->setNoncePosX(d);
@@ -370,7 +366,8 @@ void CShenMiTianLaoUI::UpdateItem() {
 }
 
 void CShenMiTianLaoUI::UpdateShouTong() {
-    show(child(getRoot(), "title_lingqu1"), CLRCharacter::instance()->isShowTong(m_selectedMap));
+    panelroot::setShown(child(getRoot(), "title_lingqu1"),
+                        CLRCharacter::instance()->isShowTong(m_selectedMap));
 }
 
 void CShenMiTianLaoUI::UpdateCount() {

@@ -38,9 +38,8 @@ constexpr int kColumns = 3;
 constexpr int kCellDx = 270, kCellDy = 135, kCellX = 30, kCellTop = 272;
 constexpr float kRefreshCoolDown = 60.f;
 
-void setShown(UI* w, bool shown) {
-    if (w) w->setVisible(shown);
-}
+using panelroot::setShown;
+
 void bind(UI* w, TEventType type, UIEventFun fn, void* data) {
     if (w) w->setEvent(type, fn, data);
 }

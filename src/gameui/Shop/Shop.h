@@ -181,6 +181,8 @@ private:
 class UIScroll;
 class CShopBuyItem {
 public:
+    // The panel once built, else null; never builds it.
+    static CShopBuyItem* existing() { return object()->m_initialised ? object() : nullptr; }
     static CShopBuyItem* instance();
     // The dialog without building it.
     static CShopBuyItem* object();

@@ -2,6 +2,7 @@
 // shared by the shop and the quick-buy prompt.
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -26,9 +27,8 @@ constexpr const char* kLayout = "ShopBuy1.ui";
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
-void setShown(UI* w, bool shown) {
-    if (w) w->setVisible(shown);
-}
+using panelroot::setShown;
+
 void setLabel(UI* w, const std::string& text) {
     if (w) w->setText(text);
 }

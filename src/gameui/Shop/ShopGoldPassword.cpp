@@ -5,6 +5,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -217,7 +218,7 @@ void OnBtnSetGoldPassword(UI*, void*) {
 
 void UnlockingGlodPassWord(UI*, void*) {
     UI* manage = CShop::instance()->GetGoldPassWordManageUI();
-    if (UI* time = manage ? manage->findUI("Time") : nullptr)
+    if (UI* time = panelroot::child(manage, "Time"))
         time->setText(SafeFormat("%s71%s", CText::GetText(242), CText::GetText(115)));
     close(manage);
     box(95, 3, &MSGBoxOnUNLOCKINGGoldPASSWORD);

@@ -26,9 +26,7 @@ constexpr const char* kPageFile = "skill_anqi.ui";
 constexpr int kHelpText = 3563;
 constexpr int kStudyItem = 5034;
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 void setNumber(UI* root, const char* name, int value) {
     if (UI* w = root->findUI(name)) w->setText(SafeFormat("%d", value));
@@ -90,13 +88,18 @@ bool drawArmLine(UI* icon, UI* text, const pk::Arm& arm) {
     return true;
 }
 
-CSkillAnQi* CSkillAnQi::existing() {
+CSkillAnQi& CSkillAnQi::object() {
     static CSkillAnQi page;
-    return &page;
+    return page;
+}
+
+CSkillAnQi* CSkillAnQi::existing() {
+    CSkillAnQi& o = object();
+    return o.m_inited ? &o : nullptr;
 }
 
 CSkillAnQi* CSkillAnQi::instance() {
-    CSkillAnQi* page = existing();
+    CSkillAnQi* page = &object();
     if (!page->m_inited) page->init();
     return page;
 }
@@ -105,7 +108,7 @@ namespace {
 
 // The bag's amounts changed: the hidden-weapon page redraws its material counts (subscribed while built).
 void onHiddenWeaponItemsChanged() {
-    CSkillAnQi::existing()->updateSkillData();
+    CSkillAnQi::object().updateSkillData();
 }
 
 }  // namespace
@@ -252,7 +255,7 @@ void CSkillAnQi::onOpenWash(UI*, void*) {
 
 void CSkillAnQi::onAnQiUp(UI*, void*) {
     pk::U2GS_StudySkill msg;
-    msg.skillId = existing()->m_skillId + 1;
+    msg.skillId = object().m_skillId + 1;
     msg.Send();
 }
 

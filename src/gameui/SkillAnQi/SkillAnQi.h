@@ -21,8 +21,10 @@ std::string armLineText(const pk::Arm& arm);
 class CSkillAnQi {
 public:
     static CSkillAnQi* instance();
-    // The page without trying to build it.
+    // The panel once built, else null; never builds it.
     static CSkillAnQi* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CSkillAnQi& object();
     void init();
     void uninit();
     void show(bool visible);

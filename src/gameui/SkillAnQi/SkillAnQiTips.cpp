@@ -74,7 +74,7 @@ void CSkillAnQiTips::updateUI() {
     const SkillInfo* skill = skills->getSkillCfgData(m_skillId);
     if (!CAnQiSkillCfg::instance()->getAnQiSkillData(m_skillId) || !skill) return;
     // A level the hero has not reached yet reads red.
-    const bool ahead = CSkillAnQi::existing()->getAnQiSkill() < m_skillId;
+    const bool ahead = CSkillAnQi::object().getAnQiSkill() < m_skillId;
     const char* colour = ahead ? "<C=255,0,0>" : "<C=0,255,0>";
     if (UI* icon = m_pRoot->findUI("null1")) icon->setImageByFullPath(skill->getSkillIcon(), true);
     if (UI* name = m_pRoot->findUI("null2")) name->setText(skills->getName(skill));

@@ -20,9 +20,7 @@ using panelroot::intData;
 
 constexpr const char* kFile = "skill_anqi2.ui";
 
-void setShown(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
+using panelroot::setShown;
 
 std::string indexed(const char* prefix, int n) {
     return prefix + std::to_string(n);
@@ -94,7 +92,7 @@ bool CSkillAnQiWash::getIsLocked(int index) const {
 void CSkillAnQiWash::setLockSkill(int slot, bool lock) {
     if (slot < 1 || slot > kSlots) return;
     // An empty slot has nothing to keep.
-    if (CSkillAnQi::existing()->getArmInfo().size() < static_cast<size_t>(slot)) return;
+    if (CSkillAnQi::object().getArmInfo().size() < static_cast<size_t>(slot)) return;
     if (m_pRoot) {
         setShown(m_pRoot->findUI(indexed("PlayerTrade_Lock", slot)), lock);
         setShown(m_pRoot->findUI(indexed("PlayerTrade_UnLock", slot)), !lock);
@@ -127,7 +125,7 @@ void CSkillAnQiWash::sendWash(int kind) const {
 }
 
 void CSkillAnQiWash::washSkill(int kind) {
-    const std::vector<pk::Arm> pending = CSkillAnQi::existing()->getWaskInfo();
+    const std::vector<pk::Arm> pending = CSkillAnQi::object().getWaskInfo();
     for (size_t a = 0; a < pending.size(); ++a) {
         // A good unlocked trait would be lost: ask first.
         if (pending[a].quality >= m_quality && !getIsLocked(static_cast<int>(a))) {
@@ -142,7 +140,7 @@ void CSkillAnQiWash::washSkill(int kind) {
 void CSkillAnQiWash::updateSkillLevelData() {
     if (!m_pRoot) return;
     const AnQiSkillData* row =
-        CAnQiSkillCfg::instance()->getAnQiSkillData(CSkillAnQi::existing()->getAnQiSkill());
+        CAnQiSkillCfg::instance()->getAnQiSkillData(CSkillAnQi::object().getAnQiSkill());
     if (!row) return;
     for (int n = 1; n <= kSlots; ++n) {
         setShown(m_pRoot->findUI(indexed("NPCCover1", n)), row->result < n);
@@ -165,11 +163,11 @@ void CSkillAnQiWash::drawColumn(const std::vector<pk::Arm>& arms, int firstSlot)
 }
 
 void CSkillAnQiWash::updateSkillInfo() {
-    drawColumn(CSkillAnQi::existing()->getArmInfo(), 1);
+    drawColumn(CSkillAnQi::object().getArmInfo(), 1);
 }
 
 void CSkillAnQiWash::updateWashInfo() {
-    drawColumn(CSkillAnQi::existing()->getWaskInfo(), 5);
+    drawColumn(CSkillAnQi::object().getWaskInfo(), 5);
 }
 
 void CSkillAnQiWash::onCloseAnQiWash(UI*, void*) {
@@ -185,7 +183,7 @@ void CSkillAnQiWash::onTongBiWash(UI*, void*) {
 }
 
 void CSkillAnQiWash::onWashKeep(UI*, void*) {
-    if (CSkillAnQi::existing()->getWaskInfo().empty()) {
+    if (CSkillAnQi::object().getWaskInfo().empty()) {
         MessageTips::instance()->showMessageTips(CText::GetText(3551));
         return;
     }

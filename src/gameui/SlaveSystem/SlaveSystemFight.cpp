@@ -47,7 +47,7 @@ Actor* actor(long long id) {
 // The health bar of a head that is still loaded, else null.
 UI* barOf(const char* head) {
     UI* root = ui()->findUI(head);
-    return root ? root->findUI("PlayerHP") : nullptr;
+    return panelroot::child(root, "PlayerHP");
 }
 
 UI* loadHead(const char* file, int camp, int sex, int level) {
@@ -219,7 +219,7 @@ void CSlaveSystemMainUI::showResult(UI*& panel, bool show, int reason, bool won)
     Log::GetInstance()->info_out("coolie: fight %s, reason %d", won ? "won" : "lost", reason);
     m_bLeaveCountdown = true;
     m_fLeaveTime = 0;
-    m_pCountdown = panel ? panel->findUI("paimingchange") : nullptr;
+    m_pCountdown = panelroot::child(panel, "paimingchange");
     if (!panel) return;
     panel->setVisible(true);
     const int text = resultText(reason, won);

@@ -44,10 +44,6 @@ bool catchForbiddenHere(Map* map) {
 
 using panelroot::child;
 
-void setTextOf(UI* root, const char* name, const std::string& text) {
-    if (UI* w = child(root, name)) w->setText(text);
-}
-
 void bindButton(UI* root, const char* name, int tag, TEventType when, UIEventFun fn, void* data) {
     UI* button = child(root, name);
     if (!button) return;
@@ -150,8 +146,8 @@ UI* CUIMoveAnim::loadPanel(const char* file, UI* list) {
 void CUIMoveAnim::fillPlayer(const pk::SlaveSystemCharacterData& record) {
     m_llTargetId = record.playerId;
     m_strName = record.name;
-    setTextOf(m_pMainUI, "name", StringUtil::escapeRichText(record.name));
-    setTextOf(m_pMainUI, "level", SafeFormat("%d", static_cast<int>(record.level)));
+    panelroot::setText(m_pMainUI, "name", StringUtil::escapeRichText(record.name));
+    panelroot::setText(m_pMainUI, "level", SafeFormat("%d", static_cast<int>(record.level)));
     UI* frame = child(m_pMainUI, "GridBase1");
     if (!frame) return;
     const std::string path = SafeFormat("Icon/PlayerIcon/ph%d.png", record.camp * 2 + record.sex + 1);
@@ -187,7 +183,7 @@ void CCatchSlaveUI::Init(pk::SlaveSystemCharacterData& record, UI* list) {
     showStatus(m_pMainUI, "null3", record.standing);
     bindButton(m_pMainUI, "zhuabu", SlaveSystemInfo_Catch, TEventType_TouchBegan, &CCatchSlaveUIBtn, this);
     fillPlayer(record);
-    setTextOf(m_pMainUI, "guid", StringUtil::escapeRichText(record.guildName));
+    panelroot::setText(m_pMainUI, "guid", StringUtil::escapeRichText(record.guildName));
     m_cStatus = record.standing;
     m_bIsInit = true;
 }
@@ -254,7 +250,7 @@ void CCHelpSlave::Init(pk::SlaveSystemCharacterData& record, UI* list) {
     if (!loadPanel("kg_qiujiu.ui", list)) return;
     bindButton(m_pMainUI, "qiujiu", SlaveSystemInfo_AskHelp, TEventType_TouchBegan, &CCSaveSlaveBtnFun, this);
     fillPlayer(record);
-    setTextOf(m_pMainUI, "null3", SafeFormat("%d", static_cast<int>(record.rowNumber)));
+    panelroot::setText(m_pMainUI, "null3", SafeFormat("%d", static_cast<int>(record.rowNumber)));
     m_cKind = record.standing;
     m_bIsInit = true;
 }
@@ -322,9 +318,9 @@ void CZhuaBuZhouWeiPlayer::Init(pk::SlaveSystemCharacterData& record, UI* list) 
     bindButton(m_pMainUI, "zhuabu", 0, TEventType_TouchBegan, &CCZhuaBuZhouWeiPlayerBtn, this);
     fillPlayer(record);
     if (record.guildName.empty()) {
-        if (UI* w = child(m_pMainUI, "null1")) w->setVisible(false);
+        panelroot::setShown(m_pMainUI, "null1", false);
     } else {
-        setTextOf(m_pMainUI, "guid", StringUtil::escapeRichText(record.guildName));
+        panelroot::setText(m_pMainUI, "guid", StringUtil::escapeRichText(record.guildName));
     }
     m_bIsInit = true;
 }

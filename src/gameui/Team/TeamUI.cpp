@@ -445,10 +445,10 @@ void TeamUI::OpenTeamMenu(int64_t playerID) {
     const bool leads = team->isHeroTeamLeader();
     if (m_menuRemove) m_menuRemove->setVisible(leads);
     if (m_menuLeader) m_menuLeader->setVisible(leads);
-    if (UI* w = child(m_menu, "FrameList13")) w->setVisible(!leads);
-    if (UI* w = child(m_menu, "PanelType23")) w->setVisible(!leads);
-    if (UI* w = child(m_menu, "FrameList1")) w->setVisible(leads);
-    if (UI* w = child(m_menu, "PanelType22")) w->setVisible(leads);
+    panelroot::setShown(m_menu, "FrameList13", !leads);
+    panelroot::setShown(m_menu, "PanelType23", !leads);
+    panelroot::setShown(m_menu, "FrameList1", leads);
+    panelroot::setShown(m_menu, "PanelType22", leads);
     setLabel(m_menu, "PlayerName", StringUtil::escapeRichText(m->name));
     m_menuId = m->playerID;
     m_menuName = m->name;

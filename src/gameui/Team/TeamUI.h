@@ -29,6 +29,8 @@ enum TeamPageInfoTyep : int {
 
 class TeamUI {
 public:
+    // The panel once built, else null; never builds it.
+    static TeamUI* existing() { return object().m_loaded ? &object() : nullptr; }
     static constexpr const char* kMainFile = "TeamMain.ui";
     static constexpr const char* kMenuFile = "TeamMassage.ui";
     static constexpr const char* kPromptFile = "FB_ts.ui";

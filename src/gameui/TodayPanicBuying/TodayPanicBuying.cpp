@@ -6,6 +6,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -159,7 +160,7 @@ void CTodayPanicBuying::Init() {
 
 void CTodayPanicBuying::writeGold() {
     const CHero* hero = currentHero();
-    if (UI* money = m_root ? m_root->findUI("money") : nullptr)
+    if (UI* money = panelroot::child(m_root, "money"))
         money->setText(SafeFormat("%d", hero ? hero->getgold() : 0));
 }
 
@@ -212,7 +213,7 @@ void CTodayPanicBuying::SetData(const pk::GS2U_LimitedSaleListResult* list) {
 void CTodayPanicBuying::UpdateInfo() {
     for (TodayPanicBuyingData* r : m_rows)
         if (r) r->UpdateInfo();
-    if (UI* total = m_root ? m_root->findUI("zmoney") : nullptr)
+    if (UI* total = panelroot::child(m_root, "zmoney"))
         total->setText(SafeFormat("%d", static_cast<int>(m_list.totalPrice)));
 }
 
@@ -227,7 +228,7 @@ void CTodayPanicBuying::update(float) {
 }
 
 void CTodayPanicBuying::updateTime() {
-    UI* label = m_root ? m_root->findUI("time") : nullptr;
+    UI* label = panelroot::child(m_root, "time");
     if (!label) return;
     const std::time_t seconds = static_cast<std::time_t>(static_cast<long long>(Session::get().serverTime()));
     std::tm t{};

@@ -42,10 +42,6 @@ int spritePart(int itemId) {
 }
 
 // A rich-text child of a row; null when missing or of another kind.
-UI* richText(UI* row, const char* name) {
-    return dynamic_cast<UIText*>(child(row, name));
-}
-
 }  // namespace
 
 std::string CTopUi::getCampName(int camp) {
@@ -114,11 +110,13 @@ void CTopUi::SetpSelectUIData(type tab) {
 void CTopUi::SetScrollViewListInfo(UI* row, SetScrollViewInfoType kind, int rank, int a, int b, int c,
                                    const std::string& name, const std::string& text) {
     if (!row) return;
-    UI* rankText = richText(row, "PlayerRank");
-    UI* nameText = richText(row, "PlayerName");
-    UI* levelText = richText(row, "PlayerLevel");
-    UI* typeText = richText(row, kind == SetScrollViewInfoType_ZXT ? "ZXTPoint" : "PlayerTouch1");
-    UI* valueText = kind == SetScrollViewInfoType_ZXT ? nullptr : richText(row, "PanelBase35");
+    UI* rankText = panelroot::childAs<UIText>(row, "PlayerRank");
+    UI* nameText = panelroot::childAs<UIText>(row, "PlayerName");
+    UI* levelText = panelroot::childAs<UIText>(row, "PlayerLevel");
+    UI* typeText =
+        panelroot::childAs<UIText>(row, kind == SetScrollViewInfoType_ZXT ? "ZXTPoint" : "PlayerTouch1");
+    UI* valueText =
+        kind == SetScrollViewInfoType_ZXT ? nullptr : panelroot::childAs<UIText>(row, "PanelBase35");
     if (!rankText || !nameText || !levelText || !typeText ||
         (kind != SetScrollViewInfoType_ZXT && !valueText))
         return;

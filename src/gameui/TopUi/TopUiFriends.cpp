@@ -64,10 +64,10 @@ void CTopUi::UpdateFriendListUI() {
         row->setPosition(300 - (touch ? touch->getWidth() : 0) / 2 + 130, top - 80 * i - 10);
         if (UI* t = child(row, "PlayerName"))
             t->setText(SafeFormat("<C=0,255,255>%s</C>", StringUtil::escapeRichText(f.text2)));
-        if (UI* t = child(row, "PlayerLevel")) t->setText(SafeFormat("<C=0,255,0>%d</C>", f.flag2));
+        panelroot::setText(row, "PlayerLevel", SafeFormat("<C=0,255,0>%d</C>", f.flag2));
         if (UI* t = child(row, "PlayerTouch1"))
             t->setText(SafeFormat("<C=0,255,0>%s</C>", getCampName(f.flag1)));
-        if (UI* t = child(row, "PanelBase35")) t->setText(SafeFormat("<C=255,0,0>%d</C>", f.rankValue));
+        panelroot::setText(row, "PanelBase35", SafeFormat("<C=255,0,0>%d</C>", f.rankValue));
         if (UI* head = child(row, "Playertx")) {
             head->setImageByFullPath("Icon/PlayerIcon/ph7.png", false);
             head->setImageName("Icon/PlayerIcon/ph7.png");

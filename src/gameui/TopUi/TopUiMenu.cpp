@@ -100,17 +100,14 @@ void CTopUi::openMenuOn(int index, bool three) {
 
 bool CTopUi::isSelectOrNot(int tag) {
     if (tag < 0 || tag > 3) return false;
-    UI* mark = rootUI ? rootUI->findUI("TargetLock" + std::to_string(tag)) : nullptr;
+    UI* mark = panelroot::child(rootUI, "TargetLock" + std::to_string(tag));
     if (mark && mark->isVisible()) return true;
-    for (int n = 1; n <= 3; ++n)
-        if (UI* m = rootUI ? rootUI->findUI("TargetLock" + std::to_string(n)) : nullptr)
-            m->setVisible(n == tag);
+    for (int n = 1; n <= 3; ++n) panelroot::setShown(rootUI, "TargetLock" + std::to_string(n), n == tag);
     return false;
 }
 
 void CTopUi::showselectTopThreeOff() {
-    for (int n = 1; n <= 3; ++n)
-        if (UI* m = rootUI ? rootUI->findUI("TargetLock" + std::to_string(n)) : nullptr) m->setVisible(false);
+    for (int n = 1; n <= 3; ++n) panelroot::setShown(rootUI, "TargetLock" + std::to_string(n), false);
 }
 
 void CTopUi::pressTopThree(int tag) {

@@ -147,15 +147,15 @@ void UpdateMessage::load() {
         ui->setMonopolizeTouch(true);
         if (UI* b = child(ui, "button_32")) b->setEvent(TEventType_TouchEnded, &OnBtnGoToDownload, nullptr);
         if (UI* b = child(ui, "CloseButton1")) b->setEvent(TEventType_TouchEnded, &OnBtnNoThks, nullptr);
-        if (UI* v = child(ui, "null3")) v->setText(localVersion());
+        panelroot::setText(ui, "null3", localVersion());
         if (UI* b = child(ui, "button_31")) b->setEvent(TEventType_TouchEnded, &onGetReward, nullptr);
         CUpdateGiftCfg* cfg = CUpdateGiftCfg::instance();
         for (int n = 1; n <= 3; ++n) {
             const UpdateGiftData* row = cfg->getUpdateGiftData(n);
             if (!row) continue;
-            if (UI* w = child(ui, SafeFormat("BB%d", n))) w->setText(row->build);
-            if (UI* w = child(ui, SafeFormat("DX%d", n))) w->setText(sizeText(row->size));
-            if (UI* w = child(ui, SafeFormat("NR%d", n))) w->setText(row->content);
+            panelroot::setText(ui, SafeFormat("BB%d", n), row->build);
+            panelroot::setText(ui, SafeFormat("DX%d", n), sizeText(row->size));
+            panelroot::setText(ui, SafeFormat("NR%d", n), row->content);
             AddIconToUI(child(ui, SafeFormat("skillgrid%d1", n)), row->gift1, row->amount1);
             AddIconToUI(child(ui, SafeFormat("skillgrid%d2", n)), row->gift2, row->amount2);
         }
@@ -177,7 +177,7 @@ void UpdateMessage::show(bool on) {
     CMainUIOpenCloseHandle::instance()->OpenUI(ui);
     const std::string local = localVersion();
     if (const UpdateGiftData* newest = CUpdateGiftCfg::instance()->getUpdateGiftData(3)) {
-        if (UI* b = child(ui, "button_32")) b->setVisible(local != newest->build);
+        panelroot::setShown(ui, "button_32", local != newest->build);
         pk::U2GS_RequestUpdateAwardInfo ask;
         ask.Send();
     }
@@ -206,11 +206,11 @@ void UpdateMessage::updateReward(pk::GS2U_ResponseUpdateAwardInfo* msg) {
     const int stage = currentStage(0);
     const int claimed = msg->claimedCount;
     for (int j = 1; j <= 3; ++j) {
-        if (UI* mark = child(ui, SafeFormat("title_lingqu%d", j))) mark->setVisible(claimed >= j);
-        if (UI* mark = child(ui, SafeFormat("title_kelingqu%d", j))) mark->setVisible(false);
+        panelroot::setShown(ui, SafeFormat("title_lingqu%d", j), claimed >= j);
+        panelroot::setShown(ui, SafeFormat("title_kelingqu%d", j), false);
     }
     for (int k = claimed < 0 ? 0 : claimed; k < stage && k < 3; ++k)
-        if (UI* mark = child(ui, SafeFormat("title_kelingqu%d", k + 1))) mark->setVisible(true);
+        panelroot::setShown(ui, SafeFormat("title_kelingqu%d", k + 1), true);
 }
 
 void UpdateMessage::rewardResult(pk::GS2U_ResponseUpdateAward* msg) {

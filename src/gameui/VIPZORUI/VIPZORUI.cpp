@@ -5,6 +5,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -31,10 +32,6 @@ long systemClock() {
     return static_cast<long>(std::time(nullptr));
 }
 VIPZORUI::Clock g_clock = &systemClock;
-
-void setVisible(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
 
 // The hero's shown VIP level: the no-VIP value counts as 0.
 int shownLevel(int level) {
@@ -64,7 +61,7 @@ VIPZORUI* VIPZORUI::Instance() {
 }
 
 UI* VIPZORUI::widget(const char* name) const {
-    return m_root ? m_root->findUI(name) : nullptr;
+    return panelroot::child(m_root, name);
 }
 
 bool VIPZORUI::isShown() const {
@@ -148,22 +145,22 @@ void VIPZORUI::LoadUI() {
         m_claimDisabledButton->setEnable(false);
     }
     m_claimedMark = widget("title_button11");
-    setVisible(m_claimedMark, false);
+    panelroot::setShown(m_claimedMark, false);
     m_notReachedMark = widget("title_button21");
-    setVisible(m_notReachedMark, false);
+    panelroot::setShown(m_notReachedMark, false);
     m_titleCurrent = widget("NameGrid12");
     m_titleNext = widget("NameGrid11");
     m_arrow = widget("arrow161");
     m_lock1 = widget("TargetLock1");
     m_lock2 = widget("TargetLock2");
-    for (UI* w : {m_titleCurrent, m_titleNext, m_arrow, m_lock1, m_lock2}) setVisible(w, false);
+    for (UI* w : {m_titleCurrent, m_titleNext, m_arrow, m_lock1, m_lock2}) panelroot::setShown(w, false);
     unloadImages();
     m_buffText = widget("null22");
     if (m_buffText) {
         m_buffText->setVisible(false);
         if (UIText* text = m_buffText->getUIText()) text->setTextAlignType(1);
     }
-    setVisible(widget("null14"), false);
+    panelroot::setShown(widget("null14"), false);
 }
 
 void VIPZORUI::unloadImages() {
@@ -216,25 +213,26 @@ void VIPZORUI::IsLookWelfaresBtnSlectedEffectShow(int panel) {
         if (tabs[p]) tabs[p]->setPressed(p == panel);
     if (panel == VIPPanel_BlueDiamond) {
         IsShowWelfaresUI(false);
-        setVisible(m_blueDiamondPage, true);
-        for (int i = 4; i <= 13; ++i) setVisible(widget(SafeFormat("null%d", i).c_str()), false);
-        for (UI* w : {m_titleCurrent, m_titleNext, m_arrow, m_lock1, m_lock2}) setVisible(w, false);
-        setVisible(m_claimDisabledButton, false);
+        panelroot::setShown(m_blueDiamondPage, true);
+        for (int i = 4; i <= 13; ++i) panelroot::setShown(widget(SafeFormat("null%d", i).c_str()), false);
+        for (UI* w : {m_titleCurrent, m_titleNext, m_arrow, m_lock1, m_lock2}) panelroot::setShown(w, false);
+        panelroot::setShown(m_claimDisabledButton, false);
         return;
     }
     IsShowWelfaresUI(panel == VIPPanel_Welfare);
-    setVisible(m_blueDiamondPage, false);
+    panelroot::setShown(m_blueDiamondPage, false);
     // The last three tabs keep what the layout shows.
-    for (int i = 0; i < 12; ++i) setVisible(m_levelTabs[i], true);
+    for (int i = 0; i < 12; ++i) panelroot::setShown(m_levelTabs[i], true);
 }
 
 void VIPZORUI::IsShowWelfaresUI(bool show) {
     if (!m_root) return;
-    for (UI* f : m_giftFrames) setVisible(f, show);
+    for (UI* f : m_giftFrames) panelroot::setShown(f, show);
     for (const char* name : {"null1", "null2", "null3", "null15", "null16", "tittle_line1"})
-        setVisible(widget(name), show);
-    for (UI* w : {m_claimButton, m_claimDisabledButton, m_claimedMark, m_notReachedMark}) setVisible(w, show);
-    for (UI* w : {m_titleCurrent, m_titleNext, m_arrow, m_lock1, m_lock2}) setVisible(w, !show);
+        panelroot::setShown(widget(name), show);
+    for (UI* w : {m_claimButton, m_claimDisabledButton, m_claimedMark, m_notReachedMark})
+        panelroot::setShown(w, show);
+    for (UI* w : {m_titleCurrent, m_titleNext, m_arrow, m_lock1, m_lock2}) panelroot::setShown(w, !show);
     for (const char* name : {"null20", "null200"}) {
         if (UI* list = widget(name)) {
             list->removeAllChildrenWithCleanup(true);
@@ -258,8 +256,8 @@ void VIPZORUI::SetPlayerVIPInfoOnToPUI() {
         image->setImageByFullPath(SafeFormat("UI/LRes/vip_level%d.png", shown), false);
     }
     for (int i = 0; i < 10; ++i) {
-        setVisible(widget(SafeFormat("Tittle_star%d", i + 1).c_str()), i < shown);
-        setVisible(widget(SafeFormat("zor_lv-1%d", i + 1).c_str()), i >= shown);
+        panelroot::setShown(widget(SafeFormat("Tittle_star%d", i + 1).c_str()), i < shown);
+        panelroot::setShown(widget(SafeFormat("zor_lv-1%d", i + 1).c_str()), i >= shown);
     }
     UI* bar = widget("Slot_abi1");
     if (!bar) return;
@@ -303,10 +301,10 @@ void VIPZORUI::tickBuff() {
     if (remaining <= 0) {
         m_buffText->setVisible(false);
         m_updateTimeTag = false;
-        setVisible(frame, false);
+        panelroot::setShown(frame, false);
         return;
     }
-    setVisible(frame, true);
+    panelroot::setShown(frame, true);
     m_buffText->setVisible(true);
     std::string text;
     if (remaining > 3600)

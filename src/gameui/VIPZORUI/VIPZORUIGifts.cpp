@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -22,10 +23,6 @@ namespace {
 
 constexpr int kQualityTag = 1;
 constexpr int kTextLastLevelNext = 1547;
-
-void setVisible(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
 
 void* idData(int id) {
     return reinterpret_cast<void*>(static_cast<intptr_t>(id));
@@ -73,7 +70,7 @@ void VIPZORUI::UpdateWelfaresUI(int n) {
         if (UI* title = widget("null15")) title->setText(CText::GetText(m_levelTitleTexts[n - 1]));
     for (int k = 0; k < kGifts; ++k) {
         UI* frame = m_giftFrames[k];
-        UI* cell = frame ? frame->findUI("item") : nullptr;
+        UI* cell = panelroot::child(frame, "item");
         if (!cell) continue;
         const VIPItemData entry = k < static_cast<int>(row->items.size()) ? row->items[k] : VIPItemData{};
         const ItemData* data = giftui::campRow(ItemCfg::instance()->findItemDataByID(entry.item));
@@ -117,10 +114,10 @@ void VIPZORUI::SetBtnForReviceWlefaresByLevel(int n) {
         state = Claimable;
     else if (level >= n && claimed)
         state = Claimed;
-    setVisible(m_claimButton, state == Claimable);
-    setVisible(m_claimDisabledButton, state != Claimable);
-    setVisible(m_claimedMark, state == Claimed);
-    setVisible(m_notReachedMark, state == Locked);
+    panelroot::setShown(m_claimButton, state == Claimable);
+    panelroot::setShown(m_claimDisabledButton, state != Claimable);
+    panelroot::setShown(m_claimedMark, state == Claimed);
+    panelroot::setShown(m_notReachedMark, state == Locked);
 }
 
 void VIPZORUI::UpdateAddDesc(int n) {

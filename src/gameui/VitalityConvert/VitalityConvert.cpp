@@ -289,13 +289,13 @@ void CVitalityConvert::init() {
         if (!r) return;
         r->setVisible(false);
         for (int n = 1; n <= kBoxes; ++n) {
-            if (UI* label = child(r, SafeFormat("title_lingqu%d", n))) label->setVisible(false);
+            panelroot::setShown(r, SafeFormat("title_lingqu%d", n), false);
             if (UI* b = child(r, SafeFormat("button_3%d", n))) {
                 b->setVisible(false);
                 b->setTag(n);
                 b->setEvent(TEventType_TouchBegan, &OnBntnRewaredToServer, nullptr);
             }
-            if (UI* look = child(r, SafeFormat("HY%d", n))) look->setVisible(true);
+            panelroot::setShown(r, SafeFormat("HY%d", n), true);
         }
         for (int n = 1; n <= kCells; ++n) {
             UI* cell = child(r, SafeFormat("skillgrid%d", n));
@@ -408,8 +408,8 @@ void CVitalityConvert::updateActiveValueAndAwardedInfo(const pk::GS2U_LivenessIn
     if (points >= 0 && points <= max && max > 0) {
         if (UI* bar = child(r, "slot_grow11"))
             bar->SetClip(eng::Rect(0, 0, bar->getWidth() * points / max, bar->getHeight()));
-        if (UI* t = child(r, "null11")) t->setText(SafeFormat("<C=0,255,0>%d</C>", points));
-        if (UI* t = child(r, "null112")) t->setText(SafeFormat("%d/%d", points, max));
+        panelroot::setText(r, "null11", SafeFormat("<C=0,255,0>%d</C>", points));
+        panelroot::setText(r, "null112", SafeFormat("%d/%d", points, max));
     }
     std::vector<int> taken(info->takenLevels.begin(), info->takenLevels.end());
     for (int k = 0; k < kBoxes && k < thresholds; ++k)

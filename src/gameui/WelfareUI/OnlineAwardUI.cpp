@@ -5,6 +5,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kFile = "zaixian.ui";
 
 UI* claimButton(UI* root) {
-    return root ? root->findUI("button31") : nullptr;
+    return panelroot::child(root, "button31");
 }
 
 }  // namespace

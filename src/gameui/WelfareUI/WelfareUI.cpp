@@ -71,13 +71,18 @@ void closeWebView() {
 
 }  // namespace
 
-CWelfareUI* CWelfareUI::existing() {
+CWelfareUI& CWelfareUI::object() {
     static CWelfareUI* s_ui = new CWelfareUI();
-    return s_ui;
+    return *s_ui;
+}
+
+CWelfareUI* CWelfareUI::existing() {
+    CWelfareUI& o = object();
+    return o.m_pRoot ? &o : nullptr;
 }
 
 CWelfareUI* CWelfareUI::instance() {
-    CWelfareUI* ui = existing();
+    CWelfareUI* ui = &object();
     if (!ui->m_bConstructed) {
         ui->m_bConstructed = true;
         ui->unInit();

@@ -27,8 +27,10 @@ public:
     static CWelfareUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The centre as it stands, building nothing (teardown and per-frame callers).
+    // The panel once built, else null; never builds it.
     static CWelfareUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CWelfareUI& object();
 
     void init();
     void unInit();

@@ -103,8 +103,8 @@ void CGemLevelUpUI::Show(bool show, int wingId) {
 
 void CGemLevelUpUI::selectGem(int slot) {
     m_gemIndex = slot;
-    UI* cell = m_rootUI ? m_rootUI->findUI("bs" + std::to_string(slot + 1)) : nullptr;
-    UI* frame = m_rootUI ? m_rootUI->findUI("ItemSelect21") : nullptr;
+    UI* cell = panelroot::child(m_rootUI, "bs" + std::to_string(slot + 1));
+    UI* frame = panelroot::child(m_rootUI, "ItemSelect21");
     if (cell && frame)
         frame->setPosition(cell->getPositionX() - (frame->getWidth() - cell->getWidth()) / 2,
                            cell->getPositionY() - (frame->getHeight() - cell->getHeight()) / 2);

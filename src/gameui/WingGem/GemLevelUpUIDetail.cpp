@@ -36,7 +36,7 @@ void CGemLevelUpUI::updateGemData(int slot) {
 
 void CGemLevelUpUI::drawSlotHead(UI* panel, int slot, int gemId, int value, const GemData* gem) {
     setText(panel, "null1", winggem::slotTitle(gemId, value));
-    winggem::putCellPicture(panel ? panel->findUI("GridBase1") : nullptr, "icon", 8, gem->gem_icon);
+    winggem::putCellPicture(panelroot::child(panel, "GridBase1"), "icon", 8, gem->gem_icon);
     setText(panel, "null2", CText::GetText(slot <= 4 ? 2820 : 2821));
 }
 

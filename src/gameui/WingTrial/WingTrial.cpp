@@ -18,7 +18,7 @@ constexpr const char* kPlayerBackPack = "Origin/wen/PlayerBack.wen";
 const char* const kEffects[] = {"null3", "null4", "null5"};
 
 void clearHolder(UI* root, const char* name) {
-    if (UI* holder = root ? root->findUI(name) : nullptr) holder->removeAllChildrenWithCleanup(true);
+    if (UI* holder = panelroot::child(root, name)) holder->removeAllChildrenWithCleanup(true);
 }
 
 using panelroot::childAs;

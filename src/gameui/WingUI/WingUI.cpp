@@ -301,7 +301,7 @@ void CWingUI::bindWidgets() {
         m_combineListView->SetScrollType(4);
         m_combineList = m_combineListView->loadChild("ZOR_LYHCList.ui");
         // The list's first row starts at the view's top edge (positions count from the bottom).
-        UI* first = m_combineList ? m_combineList->findUI("GridBase1") : nullptr;
+        UI* first = panelroot::child(m_combineList, "GridBase1");
         if (first)
             m_combineList->setPosition(0.f,
                                        static_cast<float>(m_combineListView->getHeight()) -
@@ -316,7 +316,7 @@ void CWingUI::bindWidgets() {
     bindTouch(art, "button_43", &onShenQiGemUp, nullptr);
     bindTouch(art, "button_33", &onActiveShenQi, nullptr);
     for (int s = 0; s < 10; ++s) {
-        if (UI* mark = art ? art->findUI(SafeFormat("Bs%d", 21 + s)) : nullptr) mark->setIgnoreTouch(true);
+        if (UI* mark = panelroot::child(art, SafeFormat("Bs%d", 21 + s))) mark->setIgnoreTouch(true);
         bindTouch(art, SafeFormat("GridBase%d", 21 + s).c_str(), &onSelectShenQiGem, wingui::intData(s));
     }
 }
@@ -366,7 +366,7 @@ void CWingUI::changePage(int page) {
     if (m_root && !m_root->isVisible()) m_root->setVisible(true);
     m_currentPage = page;
     for (int p = 0; p < 4; ++p) {
-        if (UI* tab = m_root ? m_root->findUI(kTabs[p]) : nullptr) tab->setPressed(p == page);
+        if (UI* tab = panelroot::child(m_root, kTabs[p])) tab->setPressed(p == page);
         if (m_pages[p]) m_pages[p]->setVisible(p == page);
     }
     updatePage();

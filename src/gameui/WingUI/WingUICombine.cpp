@@ -2,6 +2,7 @@
 // slots with the recipe they fit, the product and the held count, and the compound request.
 #include <algorithm>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/ItemCfg.h"
 #include "common/WingCfg.h"
@@ -61,7 +62,7 @@ void CWingUI::itemToCombine(int slot, int itemId) {
     if (slot < 0 || slot > 4) return;
     m_combineSlots[slot] = itemId;
     UI* page = m_pages[WingPanelType_Combine];
-    if (UI* cell = page ? page->findUI(SafeFormat("GridBase%d", slot + 1)) : nullptr) {
+    if (UI* cell = panelroot::child(page, SafeFormat("GridBase%d", slot + 1))) {
         wingui::removeNamed(cell, "icon");
         wingui::removeNamed(cell, "qualityIcon");
         if (const ItemData* row = ItemCfg::instance()->findItemDataByID(itemId)) {

@@ -1,5 +1,6 @@
 // The wing window's level-up page: the strip of open wings, the chosen wing's values, gems,
 // stage and preview, its get-way when not owned, and the gem attribute text of a wing gem.
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
@@ -55,7 +56,7 @@ void CWingUI::selectWing(int wingId) {
     for (const auto& [id, cell] : m_wingCells) wingui::setShown(cell, "ItemSelect21", id == wingId);
     updateWingData(wingId);
     UI* page = m_pages[WingPanelType_LevelUp];
-    updateAnimationUI(page ? page->findUI("yulan") : nullptr, m_selectedWingID, false);
+    updateAnimationUI(panelroot::child(page, "yulan"), m_selectedWingID, false);
 }
 
 const GemTipsArg* CWingUI::getGemTipsArg(int slot) const {

@@ -2,6 +2,7 @@
 // stage and stars, activation, level-up material, and the selected gem's detail.
 #include <algorithm>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -142,8 +143,8 @@ void CWingUI::updateShenQiPage() {
 void CWingUI::selectShenQiGem(int slot) {
     m_selectShenQiGem = slot;
     UI* page = m_pages[WingPanelType_ShenQi];
-    UI* mark = page ? page->findUI(SafeFormat("Bs%d", 21 + slot)) : nullptr;
-    UI* frame = page ? page->findUI("ItemSelect21") : nullptr;
+    UI* mark = panelroot::child(page, SafeFormat("Bs%d", 21 + slot));
+    UI* frame = panelroot::child(page, "ItemSelect21");
     if (mark && frame) {
         const eng::Point at = mark->getPosition();
         frame->setPosition(at.x - static_cast<float>((frame->getWidth() - mark->getWidth()) / 2),

@@ -184,7 +184,7 @@ void ActiveWorldBossJoinUI::updateUI() {
                          ? SafeFormat(CText::GetText(694).c_str(), name)
                          : SafeFormat(CText::GetText(678).c_str(), (row->starttime - now) / 60, name));
     }
-    if (UI* title = child(panel, "Title")) title->setText(SafeFormat(CText::GetText(679).c_str()));
+    panelroot::setText(panel, "Title", SafeFormat(CText::GetText(679).c_str()));
 }
 
 void ActiveWorldBossJoinUI::TraceTo() {

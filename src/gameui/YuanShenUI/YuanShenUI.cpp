@@ -36,13 +36,8 @@ void tip(const std::string& text) {
     MessageTips::instance()->showMessageTips(text);
 }
 
-void setShown(UI* root, const char* name, bool shown) {
-    if (UI* w = child(root, name)) w->setVisible(shown);
-}
-
-void setLabel(UI* root, const char* name, const std::string& text) {
-    if (UI* w = child(root, name)) w->setText(text);
-}
+using panelroot::setShown;
+using panelroot::setText;
 
 std::string numbered(const char* format, int n) {
     char name[32];
@@ -90,7 +85,8 @@ CYuanShenUI* CYuanShenUI::instance() {
 }
 
 CYuanShenUI* CYuanShenUI::existing() {
-    return object();
+    CYuanShenUI* o = object();
+    return o->m_inited ? o : nullptr;
 }
 
 void CYuanShenUI::Init() {
@@ -161,7 +157,7 @@ void CYuanShenUI::UpdateInfo() {
     }
     UpdateDes();
     for (UI* cell : m_cells) {
-        UI* anim = cell ? cell->findUI("anim") : nullptr;
+        UI* anim = child(cell, "anim");
         if (!anim) continue;
         if (m_selectKind == 0 || anim->getTag() / 10000 == m_selectKind) {
             YuanShenUIItemBtnFun(anim, nullptr);
@@ -183,12 +179,12 @@ void CYuanShenUI::UpdateDes() {
         mAtk += row->mAtk;
         points += row->pointFactor;
     }
-    setLabel(m_root, "HP", std::to_string(hp));
-    setLabel(m_root, "Adef", std::to_string(def));
-    setLabel(m_root, "Atk1", std::to_string(atk));
-    setLabel(m_root, "PDef", std::to_string(mDef));
-    setLabel(m_root, "En2", std::to_string(mAtk));
-    setLabel(m_root, "null11", std::to_string(points));
+    setText(m_root, "HP", std::to_string(hp));
+    setText(m_root, "Adef", std::to_string(def));
+    setText(m_root, "Atk1", std::to_string(atk));
+    setText(m_root, "PDef", std::to_string(mDef));
+    setText(m_root, "En2", std::to_string(mAtk));
+    setText(m_root, "null11", std::to_string(points));
 }
 
 int64_t CYuanShenUI::spiritExp(const YuanShenData* row) const {
@@ -202,10 +198,10 @@ int64_t CYuanShenUI::spiritExp(const YuanShenData* row) const {
 void CYuanShenUI::UpdateSelect(const YuanShenData* row) {
     if (!row) return;
     playModel(child(m_root, "PanelBase41"), row->soul_model);
-    setLabel(m_root, "yuanshenname", row->soul_name);
-    setLabel(m_root, "level", std::to_string(row->level));
-    setLabel(m_root, "yyexp", bigNumberToSimple64(heroExp()));
-    setLabel(m_root, "needexp", bigNumberToSimple64(row->put_exp));
+    setText(m_root, "yuanshenname", row->soul_name);
+    setText(m_root, "level", std::to_string(row->level));
+    setText(m_root, "yyexp", bigNumberToSimple64(heroExp()));
+    setText(m_root, "needexp", bigNumberToSimple64(row->put_exp));
     const int kind = row->soul_id / 10000;
     for (int n = 1; n <= kSpirits; ++n) {
         if (UI* mark = child(m_root, numbered("wuhun%d", n).c_str())) {
@@ -231,12 +227,12 @@ void CYuanShenUI::UpdateSelect(const YuanShenData* row) {
                 break;
             }
         // A next row without any announced gain leaves the line empty.
-        setLabel(m_root, "null1", text);
+        setText(m_root, "null1", text);
     } else {
-        setLabel(m_root, "null1", CText::GetText(kTextNoNext));
+        setText(m_root, "null1", CText::GetText(kTextNoNext));
     }
     // The poured experience may pass 2^31: shown whole.
-    setLabel(m_root, "null2", bigNumberToSimple64(exp) + "/" + bigNumberToSimple64(row->need_exp));
+    setText(m_root, "null2", bigNumberToSimple64(exp) + "/" + bigNumberToSimple64(row->need_exp));
     const double progress = row->need_exp != 0 ? static_cast<double>(exp) / row->need_exp : 0.0;
     UI* bar = child(m_root, "shangtiao31");
     if (next) {
@@ -329,23 +325,23 @@ void CYuanShenUI::YuanShenUIItemBtnFun(UI* widget, void*) {
     if (!widget) return;
     const YuanShenData* row = CYuanShenCfg::instance()->GetYuanShenData(widget->getTag());
     if (!row) return;
-    CYuanShenUI* page = existing();
+    CYuanShenUI* page = object();
     page->m_selectKind = widget->getTag() / 10000;
     page->UpdateSelect(row);
 }
 
 void CYuanShenUI::YuanShenPeiYangBtnFun(UI* widget, void* data) {
     if (!widget || !data) return;
-    existing()->SendToPeiYangYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
+    object()->SendToPeiYangYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
 }
 
 void CYuanShenUI::YuanShenTuPoBtnFun(UI* widget, void* data) {
     if (!widget || !data) return;
-    existing()->SendToTuPoYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
+    object()->SendToTuPoYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
 }
 
 void pk::OnGS2U_PlayerSpirits(pk::GS2U_PlayerSpirits* msg) {
-    CYuanShenUI::existing()->SetData(msg);
+    CYuanShenUI::object()->SetData(msg);
 }
 
 void pk::OnGS2U_UpAndBreakResponse(pk::GS2U_UpAndBreakResponse* msg) {

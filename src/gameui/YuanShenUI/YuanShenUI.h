@@ -25,8 +25,10 @@ public:
     };
 
     static CYuanShenUI* instance();
-    // The object without building its page.
+    // The panel once built, else null; never builds it.
     static CYuanShenUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CYuanShenUI* object();
 
     void Init();
     // The next access builds the page again.
@@ -58,7 +60,6 @@ public:
 
 private:
     CYuanShenUI() = default;
-    static CYuanShenUI* object();
 
     UI* m_root = nullptr;
     Spirit m_spirits[kSpirits];

@@ -177,13 +177,18 @@ void CZORChengJiuUIList::UpdateInfo() {
 
 // ---- page ----
 
-CZORChengJiuUI* CZORChengJiuUI::existing() {
+CZORChengJiuUI& CZORChengJiuUI::object() {
     static CZORChengJiuUI s;
-    return &s;
+    return s;
+}
+
+CZORChengJiuUI* CZORChengJiuUI::existing() {
+    CZORChengJiuUI& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 CZORChengJiuUI* CZORChengJiuUI::instance() {
-    CZORChengJiuUI* s = existing();
+    CZORChengJiuUI* s = &object();
     if (!s->m_loaded && !s->m_failed) s->Init();
     return s;
 }

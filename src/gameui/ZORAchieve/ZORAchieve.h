@@ -56,8 +56,10 @@ public:
 
 class CZORChengJiuUI {
 public:
-    // The object without building it (teardown).
+    // The panel once built, else null; never builds it.
     static CZORChengJiuUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORChengJiuUI& object();
     static CZORChengJiuUI* instance();
     void Init();
     void UnInit();
@@ -130,8 +132,10 @@ private:
 
 class CPetCartCombinationUI {
 public:
-    // The object without building it (teardown).
+    // The panel once built, else null; never builds it.
     static CPetCartCombinationUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CPetCartCombinationUI& object();
     static CPetCartCombinationUI* instance();
     void Init();
     void UnInit();
@@ -151,8 +155,10 @@ private:
 
 class PetCombInfoGSDataYuLan {
 public:
-    // The object without building it (teardown).
+    // The panel once built, else null; never builds it.
     static PetCombInfoGSDataYuLan* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static PetCombInfoGSDataYuLan& object();
     static PetCombInfoGSDataYuLan* instance();
     void Init();
     void UnInit();

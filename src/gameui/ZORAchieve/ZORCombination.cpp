@@ -123,13 +123,18 @@ bool PetCombInfoGSData::isHave(int id) const {
 
 // ---- page ----
 
-CPetCartCombinationUI* CPetCartCombinationUI::existing() {
+CPetCartCombinationUI& CPetCartCombinationUI::object() {
     static CPetCartCombinationUI s;
-    return &s;
+    return s;
+}
+
+CPetCartCombinationUI* CPetCartCombinationUI::existing() {
+    CPetCartCombinationUI& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 CPetCartCombinationUI* CPetCartCombinationUI::instance() {
-    CPetCartCombinationUI* s = existing();
+    CPetCartCombinationUI* s = &object();
     if (!s->m_loaded && !s->m_failed) s->Init();
     return s;
 }
@@ -242,13 +247,18 @@ void pk::OnGS2U_PetCombInfo(pk::GS2U_PetCombInfo* msg) {
 
 // ---- preview ----
 
-PetCombInfoGSDataYuLan* PetCombInfoGSDataYuLan::existing() {
+PetCombInfoGSDataYuLan& PetCombInfoGSDataYuLan::object() {
     static PetCombInfoGSDataYuLan s;
-    return &s;
+    return s;
+}
+
+PetCombInfoGSDataYuLan* PetCombInfoGSDataYuLan::existing() {
+    PetCombInfoGSDataYuLan& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 PetCombInfoGSDataYuLan* PetCombInfoGSDataYuLan::instance() {
-    PetCombInfoGSDataYuLan* s = existing();
+    PetCombInfoGSDataYuLan* s = &object();
     if (!s->m_loaded && !s->m_failed) s->Init();
     return s;
 }

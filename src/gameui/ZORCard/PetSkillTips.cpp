@@ -54,13 +54,18 @@ int baseSlotOf(const petInitialData* pet, int group) {
 
 }  // namespace
 
-CPetSkillTips* CPetSkillTips::existing() {
+CPetSkillTips& CPetSkillTips::object() {
     static CPetSkillTips tips;
-    return &tips;
+    return tips;
+}
+
+CPetSkillTips* CPetSkillTips::existing() {
+    CPetSkillTips& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CPetSkillTips* CPetSkillTips::instance() {
-    CPetSkillTips* tips = existing();
+    CPetSkillTips* tips = &object();
     if (!tips->loaded && !tips->failed) tips->Init();
     return tips;
 }

@@ -15,7 +15,10 @@ public:
     static constexpr const char* kLayout = "ZOR_BSSkill.ui";
 
     static CPetSkillTips* instance();
+    // The panel once built, else null; never builds it.
     static CPetSkillTips* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CPetSkillTips& object();
     void Init();
     void UnInit();
     void Show(bool show);

@@ -17,13 +17,18 @@ constexpr const char* kEffects[] = {"null3", "null4", "null5"};
 
 }  // namespace
 
-CZORCardGetUI* CZORCardGetUI::existing() {
+CZORCardGetUI& CZORCardGetUI::object() {
     static CZORCardGetUI window;
-    return &window;
+    return window;
+}
+
+CZORCardGetUI* CZORCardGetUI::existing() {
+    CZORCardGetUI& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CZORCardGetUI* CZORCardGetUI::Instace() {
-    CZORCardGetUI* window = existing();
+    CZORCardGetUI* window = &object();
     if (!window->loaded && !window->failed) window->init();
     return window;
 }

@@ -13,7 +13,10 @@ public:
     static constexpr int kEffectAnimation = 29;
 
     static CZORCardGetUI* Instace();
+    // The panel once built, else null; never builds it.
     static CZORCardGetUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORCardGetUI& object();
     void init();
     void unInit();
     void clearRes();

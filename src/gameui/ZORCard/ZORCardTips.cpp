@@ -114,13 +114,18 @@ void CZORSkillItem::setData(int, const PetCardSkillData* record) {
 
 // ---- window ----
 
-CZORCardTips* CZORCardTips::existing() {
+CZORCardTips& CZORCardTips::object() {
     static CZORCardTips tips;
-    return &tips;
+    return tips;
+}
+
+CZORCardTips* CZORCardTips::existing() {
+    CZORCardTips& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CZORCardTips* CZORCardTips::Instace() {
-    CZORCardTips* tips = existing();
+    CZORCardTips* tips = &object();
     if (!tips->loaded && !tips->failed) tips->init();
     return tips;
 }

@@ -43,7 +43,10 @@ public:
     static constexpr int kRowGap = 10;
 
     static CZORCardTips* Instace();
+    // The panel once built, else null; never builds it.
     static CZORCardTips* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORCardTips& object();
     virtual ~CZORCardTips();
     void init();
     void unInit();

@@ -25,13 +25,18 @@ void* idData(int dataId) {
 
 }  // namespace
 
-CZORListUI* CZORListUI::existing() {
+CZORListUI& CZORListUI::object() {
     static CZORListUI list;
-    return &list;
+    return list;
+}
+
+CZORListUI* CZORListUI::existing() {
+    CZORListUI& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CZORListUI* CZORListUI::Instace() {
-    CZORListUI* list = existing();
+    CZORListUI* list = &object();
     if (!list->loaded && !list->failed) list->init();
     return list;
 }

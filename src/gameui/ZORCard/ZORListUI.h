@@ -20,8 +20,10 @@ public:
     enum ShowType { SHOW_EQUIP_OR_BROWSE = 0, SHOW_GIFT_CHOICE = 1 };
 
     static CZORListUI* Instace();
-    // The singleton without building it.
+    // The panel once built, else null; never builds it.
     static CZORListUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORListUI& object();
     virtual ~CZORListUI();
 
     void init();

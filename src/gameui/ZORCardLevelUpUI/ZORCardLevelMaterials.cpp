@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -68,7 +69,7 @@ bool CZORCardLevelFangRuCaiLiaoUI::Init() {
         close->setTag(-2);
         close->setEvent(TEventType_TouchEnded, &CZORCardLevelFangRuCaiLiaoUIBtn, nullptr);
     }
-    m_select = m_content ? m_content->findUI("ItemSelect1") : nullptr;
+    m_select = panelroot::child(m_content, "ItemSelect1");
     // What the frame is to mark is not settled: it stays hidden.
     if (m_select) m_select->setVisible(false);
     m_loaded = true;
@@ -88,7 +89,7 @@ void CZORCardLevelFangRuCaiLiaoUI::UnInit() {
 }
 
 UI* CZORCardLevelFangRuCaiLiaoUI::cell(int n) const {
-    return m_content ? m_content->findUI("GridBase" + std::to_string(n)) : nullptr;
+    return panelroot::child(m_content, "GridBase" + std::to_string(n));
 }
 
 void CZORCardLevelFangRuCaiLiaoUI::ShowUI(bool show) {

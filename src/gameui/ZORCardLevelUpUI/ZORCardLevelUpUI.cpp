@@ -7,6 +7,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -36,10 +37,6 @@ const char* const kNeedArea[] = {"null1",   "shangtiao31", "S_jy1",  "ditiao11",
                                  "CLnaem2", "CLnum2",      "null4",  "null5"};
 const char* const kNow[] = {"LR1", "WG1", "NG1", "WF1", "NF1", "BJ1", "RX1"};
 const char* const kNext[] = {"LR2", "WG2", "NG2", "WF2", "NF2", "BJ2", "RX2"};
-
-void showWidget(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
 
 std::string starName(const char* stem, int k) {
     return std::string(stem) + std::to_string(k);
@@ -264,7 +261,7 @@ void CZORCardLevelUpUI::UnInit() {
 }
 
 UI* CZORCardLevelUpUI::widget(const char* name) const {
-    return m_root ? m_root->findUI(name) : nullptr;
+    return panelroot::child(m_root, name);
 }
 
 const PlayerPetData* CZORCardLevelUpUI::getCard() const {
@@ -342,14 +339,14 @@ void CZORCardLevelUpUI::CleanData() {
         slot->removeAllChildrenWithCleanup(true);
         slot->setParam64(kSlotEmpty);
     }
-    showWidget(widget("Z_ksj1"), true);
+    panelroot::setShown(widget("Z_ksj1"), true);
     m_request.itemCount = 0;
     for (const char* name : {"GridBase3", "CLnaem2", "CLnum2", "CLnaem1", "CLnum1"})
-        showWidget(widget(name), false);
+        panelroot::setShown(widget(name), false);
 }
 
 void CZORCardLevelUpUI::showNeedUI(bool visible) {
-    for (const char* name : kNeedArea) showWidget(widget(name), visible);
+    for (const char* name : kNeedArea) panelroot::setShown(widget(name), visible);
 }
 
 void CZORCardLevelUpUI::SetText(UI* label, int value) {
@@ -428,13 +425,13 @@ void CZORCardLevelUpUI::setStars(const PetAmbitData* row, int now, bool pulseNew
             star->setVisible(false);
             star->setZoomLoop(false, -1);
         }
-        showWidget(widget(starName("zor_lv", k).c_str()), false);
+        panelroot::setShown(widget(starName("zor_lv", k).c_str()), false);
     }
     if (!row) return;
     const int slots = std::min(kStars, row->star_Num - 1);
     const int lit = row->ambit_Level % 100;
     for (int k = 1; k <= slots; ++k) {
-        showWidget(widget(starName("zor_lv", k).c_str()), true);
+        panelroot::setShown(widget(starName("zor_lv", k).c_str()), true);
         if (k > lit) continue;
         UI* star = widget(starName("Tittle_star", k).c_str());
         if (!star) continue;
@@ -518,7 +515,7 @@ void CZORCardLevelUpUI::placeMaterial(const ItemData* item, int count) {
     UI* slot = widget("GridBase2");
     if (!slot || !item) return;
     slot->setParam64(kSlotMaterial);
-    showWidget(widget("Z_ksj1"), false);
+    panelroot::setShown(widget("Z_ksj1"), false);
     UI* icon = iconChild(slot, "Item");
     icon->setImageByFullPath(itemIconPath(*item), true);
     icon->setIgnoreTouch(true);
@@ -537,7 +534,7 @@ void CZORCardLevelUpUI::placeMaterial(const ItemData* item, int count) {
         money->setVisible(true);
         money->setImageByFullPath("Icon/ItemIcon/i573.png", true);
     }
-    showWidget(widget("CLnum2"), true);
+    panelroot::setShown(widget("CLnum2"), true);
 }
 
 void CZORCardLevelUpUI::showCost(int cost) {
@@ -651,7 +648,7 @@ void CZORCardLevelUpUI::UpdateNowExp(int experience) {
     const char* const parts[] = {"shangtiao31", "null1", "S_jy1", "null11", "ditiao11"};
     UI* message = widget("null3");
     if (row->breakItemID != 0) {
-        for (const char* name : parts) showWidget(widget(name), false);
+        for (const char* name : parts) panelroot::setShown(widget(name), false);
         if (message) {
             message->setText(CText::GetText(2457));
             message->setVisible(true);
@@ -661,8 +658,8 @@ void CZORCardLevelUpUI::UpdateNowExp(int experience) {
     float r =
         row->need_ItemExp != 0 ? static_cast<float>(experience) / static_cast<float>(row->need_ItemExp) : 0.f;
     r = std::clamp(r, 0.f, 1.f);
-    for (const char* name : parts) showWidget(widget(name), true);
-    showWidget(message, false);
+    for (const char* name : parts) panelroot::setShown(widget(name), true);
+    panelroot::setShown(message, false);
     for (UI* b : {bar, preview})
         b->SetClip(
             eng::Rect(0, 0, static_cast<float>(b->getWidth()) * r, static_cast<float>(b->getHeight())));

@@ -56,6 +56,8 @@ private:
 
 class CZORConvertShopUI {
 public:
+    // The panel once built, else null; never builds it.
+    static CZORConvertShopUI* existing() { return object().m_initialised ? &object() : nullptr; }
     static CZORConvertShopUI* Instance();
     // The in-game state's end: un-initialises a built window without building one.
     static void releaseIfBuilt();

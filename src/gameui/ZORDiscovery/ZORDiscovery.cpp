@@ -183,7 +183,7 @@ CZORDiscovery* CZORDiscovery::Instace() {
 
 void CZORDiscovery::init() {
     UI* window = UIManager::Instance()->findUI(kWindowRoot);
-    UI* page = window ? window->findUI(kPage) : nullptr;
+    UI* page = child(window, kPage);
     if (!page) return;
     m_page = page;
     ImageCenter::instance()->LoadResource(kPageImage);
@@ -286,13 +286,18 @@ void CZORDiscovery::updateMap(int slot) {
 
 // ---- choose a team ----
 
-CChooseZORTeam* CChooseZORTeam::existing() {
+CChooseZORTeam& CChooseZORTeam::object() {
     static CChooseZORTeam s;
-    return &s;
+    return s;
+}
+
+CChooseZORTeam* CChooseZORTeam::existing() {
+    CChooseZORTeam& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 CChooseZORTeam* CChooseZORTeam::Instace() {
-    CChooseZORTeam* s = existing();
+    CChooseZORTeam* s = &object();
     if (!s->m_loaded && !s->m_failed) s->init();
     return s;
 }
@@ -313,7 +318,7 @@ void CChooseZORTeam::init() {
     bindTouch(m_root, "Add", &onCountAdd);
     bindTouch(m_root, "addpower", &CHeroPet::OnBtnBuyPetPower);
     m_count = 1;
-    setText(m_root, "times1", "1");
+    if (UI* label = child(m_root, "times1")) label->setText("1");
     for (int n = 1; n <= 3; ++n) {
         if (UI* w = child(m_root, "null%d", n))
             w->setEvent(TEventType_TouchEnded, &onSelectTeam, intData(n - 1));

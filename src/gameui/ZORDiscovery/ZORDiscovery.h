@@ -52,8 +52,10 @@ private:
 
 class CChooseZORTeam {
 public:
-    // The object without building it (teardown).
+    // The panel once built, else null; never builds it.
     static CChooseZORTeam* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CChooseZORTeam& object();
     static CChooseZORTeam* Instace();
     virtual ~CChooseZORTeam() = default;
     virtual int getDiscoveryID() const { return m_discovery; }
@@ -107,8 +109,10 @@ private:
 
 class CDiscoveryResult {
 public:
-    // The object without building it (teardown).
+    // The panel once built, else null; never builds it.
     static CDiscoveryResult* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CDiscoveryResult& object();
     static CDiscoveryResult* Instace();
     virtual ~CDiscoveryResult();
     virtual int getMapID() const { return m_mapId; }

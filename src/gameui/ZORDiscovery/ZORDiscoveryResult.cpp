@@ -128,13 +128,18 @@ void CDiscoveryResultItem::setData(int, const pk::GS2U_TreasureInfoList* record)
 
 // ---- store and window ----
 
-CDiscoveryResult* CDiscoveryResult::existing() {
+CDiscoveryResult& CDiscoveryResult::object() {
     static CDiscoveryResult s;
-    return &s;
+    return s;
+}
+
+CDiscoveryResult* CDiscoveryResult::existing() {
+    CDiscoveryResult& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 CDiscoveryResult* CDiscoveryResult::Instace() {
-    CDiscoveryResult* s = existing();
+    CDiscoveryResult* s = &object();
     if (!s->m_loaded && !s->m_failed) s->init();
     return s;
 }

@@ -71,10 +71,6 @@ void removeNamed(UI* parent, const std::string& name) {
     for (eng::Node* n : doomed) parent->removeChild(n, true);
 }
 
-void show(UI* w, bool on) {
-    if (w) w->setVisible(on);
-}
-
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
@@ -152,13 +148,18 @@ std::string CZORExpedition::operResultText(int result) {
     return SafeFormat("MessageError:%d", result);
 }
 
-CZORExpedition* CZORExpedition::existing() {
+CZORExpedition& CZORExpedition::object() {
     static CZORExpedition s_expedition;
-    return &s_expedition;
+    return s_expedition;
+}
+
+CZORExpedition* CZORExpedition::existing() {
+    CZORExpedition& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 CZORExpedition* CZORExpedition::instance() {
-    CZORExpedition* e = existing();
+    CZORExpedition* e = &object();
     if (!e->m_loaded && !e->m_failed) e->Init();
     return e;
 }
@@ -192,7 +193,7 @@ void CZORExpedition::Init() {
     bindTagged(m_failUI, "button31", &ZORCloseFailBtn, 0);
     bindTagged(m_winUI, "button31", &ZORCloseWinBtn, 0);
     m_hpPanel = loadHidden(kHpLayout);
-    show(child(m_matchPage, "button_7"), false);
+    panelroot::setShown(child(m_matchPage, "button_7"), false);
     InitSelectZORUI();
     m_loaded = true;
 }
@@ -253,8 +254,8 @@ void CZORExpedition::ShowUI(bool on) {
 
 void CZORExpedition::SwichPage(ZORExpeditionType page) {
     m_page = page;
-    show(m_matchPage, page == ZORExpedition_PVP);
-    show(m_stagePage, page == ZORExpedition_PVE);
+    panelroot::setShown(m_matchPage, page == ZORExpedition_PVP);
+    panelroot::setShown(m_stagePage, page == ZORExpedition_PVE);
     if (UI* b = child(m_window, "PageButton1")) b->setPressed(page == ZORExpedition_PVE);
     if (UI* b = child(m_window, "PageButton2")) b->setPressed(page == ZORExpedition_PVP);
     if (page == ZORExpedition_PVP) {
@@ -337,18 +338,18 @@ void CZORExpedition::drawSlot(UI* page, int slot, int petID, bool withHp, const 
         grid->setEvent(TEventType_TouchEnded, &ZORSelectUIShowBtn, nullptr);
     }
     if (petID == 0) {
-        show(img, false);
-        show(hp, false);
-        show(emptyHp, false);
+        panelroot::setShown(img, false);
+        panelroot::setShown(hp, false);
+        panelroot::setShown(emptyHp, false);
         return;
     }
     showPetIcon(img, petID);
     if (withHp) {
         const float fraction = getPetHpPrecent(petID);
-        show(hp, true);
-        show(emptyHp, true);
+        panelroot::setShown(hp, true);
+        panelroot::setShown(emptyHp, true);
         clipBar(hp, fraction);
-        if (fraction <= 0.f) show(cover, true);
+        if (fraction <= 0.f) panelroot::setShown(cover, true);
     }
     if (CHeroPet::instance()->isHavePet(petID)) drawQuality(img, petID);
 }
@@ -359,8 +360,8 @@ void CZORExpedition::UpdatePVE() {
     const int S = m_stageData.stageId;
     const int first = S - S % 5;
     const bool resetDone = CActiVariant::instance().getActVariantFlag(kResetVariant, kResetBit) != 0;
-    show(child(page, "Button2"), !resetDone);
-    show(child(page, "button_311"), resetDone);
+    panelroot::setShown(child(page, "Button2"), !resetDone);
+    panelroot::setShown(child(page, "button_311"), resetDone);
     MapSettingCfg* maps = MapSettingCfg::instance();
     for (int i = 1; i <= kSlots; ++i) {
         // Worked out wide: a group past the int range has no rows.
@@ -372,7 +373,7 @@ void CZORExpedition::UpdatePVE() {
             ImageCenter::instance()->LoadResource(("Icon/UIIcon/" + row->picture).c_str());
             if (UI* pic = child(page, "picture%d", i)) pic->setImage(row->picture, false);
         }
-        show(child(page, "smtbxz%d", i), false);
+        panelroot::setShown(child(page, "smtbxz%d", i), false);
         drawSlot(page, i, m_stageTeam[i], true, "AAAA");
     }
     const MapSettingData* stage = maps->getMapSettingCfgData(S);
@@ -386,12 +387,12 @@ void CZORExpedition::UpdatePVE() {
                                   : stage->DropItem3;
         if (item != 0) showItem(cell, item);
     }
-    show(child(page, "smtbxz%d", S % 5 + 1), true);
+    panelroot::setShown(child(page, "smtbxz%d", S % 5 + 1), true);
     if (UI* label = child(page, "nul3"))
         label->setText(SafeFormat(CText::GetText(kStageLabelText).c_str(),
                                   static_cast<int>((static_cast<long long>(S) - kFirstStageMap) / 5 + 1),
                                   S % 5 + 1));
-    if (UI* points = child(page, "null2")) points->setText(teamPoints(m_stageTeam));
+    if (UI* points = panelroot::child(page, "null2")) points->setText(teamPoints(m_stageTeam));
 }
 
 void CZORExpedition::SendToEnterMap() {
@@ -409,12 +410,12 @@ void CZORExpedition::SendToReset() {
 }
 
 void CZORExpedition::OnResetTimes(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) existing()->SendToReset();
+    if (answer == enMSG_Yes) object().SendToReset();
 }
 
 void CZORExpedition::ZORExpeditionBtn(UI* widget, void*) {
     if (!widget) return;
-    CZORExpedition* e = existing();
+    CZORExpedition* e = &object();
     switch (widget->getTag()) {
         case Tag_Page1:
             e->SwichPage(ZORExpedition_PVE);

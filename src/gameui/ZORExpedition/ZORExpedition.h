@@ -39,8 +39,10 @@ public:
     // Loads the layouts on first use and after UnInit; a layout that failed to load is not
     // read again until UnInit.
     static CZORExpedition* instance();
-    // The object without loading anything.
+    // The panel once built, else null; never builds it.
     static CZORExpedition* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORExpedition& object();
     void Init();
     void UnInit();
     bool isLoaded() const { return m_loaded; }

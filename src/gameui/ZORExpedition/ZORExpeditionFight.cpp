@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -141,10 +142,10 @@ void CZORExpedition::UpdateSelectHead() {
             drawQuality(icon, card.dataId);
         }
         UI* cover = child(cell, "PanelBase41");
-        show(cover, false);
-        show(child(cell, "hp1"), false);
-        show(child(cell, "nullhp1"), false);
-        if (fraction <= 0.f) show(cover, true);
+        panelroot::setShown(cover, false);
+        panelroot::setShown(child(cell, "hp1"), false);
+        panelroot::setShown(child(cell, "nullhp1"), false);
+        if (fraction <= 0.f) panelroot::setShown(cover, true);
         if (m_stageMode) {
             if (UI* hp = child(cell, "hp")) {
                 hp->setText("<C=255,0,0>" + SafeFormat("%d%%", static_cast<int>(fraction * 100.f)));
@@ -155,7 +156,7 @@ void CZORExpedition::UpdateSelectHead() {
             button->setTag(card.dataId);
             button->setEvent(TEventType_TouchEnded, &ZORSelectBtn, nullptr);
         }
-        if (UI* points = child(cell, "null2")) points->setText(SafeFormat("%d", petPoints(card.dataId)));
+        panelroot::setText(cell, "null2", SafeFormat("%d", petPoints(card.dataId)));
     }
 }
 
@@ -205,8 +206,8 @@ void CZORExpedition::SendToRefresh(bool startCooldown) {
     ask.team = teamList(false);
     ask.Send();
     if (!startCooldown) return;
-    show(child(m_matchPage, "button_7"), true);
-    show(child(m_matchPage, "Button7"), false);
+    panelroot::setShown(child(m_matchPage, "button_7"), true);
+    panelroot::setShown(child(m_matchPage, "Button7"), false);
     m_refreshCooldown = kRefreshCooldown;
 }
 
@@ -245,9 +246,10 @@ void CZORExpedition::UpdatePVP() {
     UI* page = m_matchPage;
     if (!page) return;
     CActiVariant& vars = CActiVariant::instance();
-    if (UI* left = child(page, "null")) left->setText(kMatchChallenges - vars.getActVariant(kUsedVariant));
+    if (UI* left = panelroot::child(page, "null"))
+        left->setText(kMatchChallenges - vars.getActVariant(kUsedVariant));
     for (int i = 1; i <= kSlots; ++i) drawSlot(page, i, m_matchTeam[i], false, "AAAA");
-    if (UI* points = child(page, "null2")) points->setText(teamPoints(m_matchTeam));
+    if (UI* points = panelroot::child(page, "null2")) points->setText(teamPoints(m_matchTeam));
     const size_t rows = m_matchData.opponents.size() < static_cast<size_t>(kOpponentRows)
                             ? m_matchData.opponents.size()
                             : static_cast<size_t>(kOpponentRows);
@@ -318,7 +320,7 @@ void CZORExpedition::PingBi(bool on) {
             if (UI* quit = child(bar, "QuitInstance21"))
                 quit->setEvent(TEventType_TouchEnded, &ZORSendToLiveMap, nullptr);
             m_countdownImage = child(bar, "null2");
-            show(m_countdownImage, true);
+            panelroot::setShown(m_countdownImage, true);
         }
         m_startCountdown = kStartCountdown;
         m_countdownRunning = true;
@@ -340,7 +342,7 @@ void CZORExpedition::PingBi(bool on) {
     hud->SetControlPet(true);
     if (UI* head = ui->loadUI(kPetHeadLayout, false, 0)) head->setVisible(true);
     if (UI* bar = barWindow(false)) bar->setVisible(false);
-    show(m_hpPanel, false);
+    panelroot::setShown(m_hpPanel, false);
     m_inFight = false;
     SendToOpen(true);
 }
@@ -373,8 +375,8 @@ void CZORExpedition::update(float dt) {
     if (m_refreshCooldown > 0.f) {
         m_refreshCooldown -= dt;
         if (m_refreshCooldown <= 0.f) {
-            show(child(m_matchPage, "button_7"), false);
-            show(child(m_matchPage, "Button7"), true);
+            panelroot::setShown(child(m_matchPage, "button_7"), false);
+            panelroot::setShown(child(m_matchPage, "Button7"), true);
         } else if (UI* label = child(m_matchPage, "button_7")) {
             label->setText(SafeFormat("00:00:%02d", static_cast<int>(m_refreshCooldown)));
         }
@@ -410,12 +412,12 @@ void CZORExpedition::updateFightHp() {
 }
 
 void CZORExpedition::ShowFailUI() {
-    show(m_failUI, true);
+    panelroot::setShown(m_failUI, true);
     Log::GetInstance()->info_out("expedition fight lost");
 }
 
 void CZORExpedition::ShowWinUI(const std::vector<pk::itemInfo>& awards) {
-    show(m_winUI, true);
+    panelroot::setShown(m_winUI, true);
     m_inFight = true;
     for (size_t i = 0; i < awards.size() && i < 4; ++i)
         showItem(child(m_winUI, "GridBase%d", static_cast<int>(i) + 1), awards[i].itemDataId);
@@ -424,7 +426,7 @@ void CZORExpedition::ShowWinUI(const std::vector<pk::itemInfo>& awards) {
 
 void CZORExpedition::ZORCloseFailBtn(UI*, void*) {
     CZORExpedition* e = existing();
-    show(e->m_failUI, false);
+    panelroot::setShown(e->m_failUI, false);
     CHero* hero = currentHero();
     if (!hero || !isExpeditionMap(hero->getCurMap())) return;
     e->PingBi(false);
@@ -434,7 +436,7 @@ void CZORExpedition::ZORCloseFailBtn(UI*, void*) {
 
 void CZORExpedition::ZORCloseWinBtn(UI*, void*) {
     CZORExpedition* e = existing();
-    show(e->m_winUI, false);
+    panelroot::setShown(e->m_winUI, false);
     e->PingBi(false);
     e->m_inFight = false;
     sendLeave();

@@ -10,7 +10,6 @@ class UI;
 namespace zorexp {
 using panelroot::child;
 void removeNamed(UI* parent, const std::string& name);
-void show(UI* w, bool on);
 void tip(int text);
 void tipText(const std::string& text);
 // The quality effect of one of the hero's companions on its picture.

@@ -358,8 +358,7 @@ void CZORGift::SwichPage(ZORGiftBtn value) {
     if (!currentHero()) return;
     CZORGiftPack::instance()->Show(value == ZORGiftBtn_ShowPack);
     const bool wheel = value != ZORGiftBtn_ShowPack;
-    for (const char* name : {"AbiPanel1", "null11", "null12"})
-        if (UI* w = m_root ? m_root->findUI(name) : nullptr) w->setVisible(wheel);
+    for (const char* name : {"AbiPanel1", "null11", "null12"}) panelroot::setShown(m_root, name, wheel);
     if (m_page) m_page->setVisible(value == ZORGiftBtn_ShowWheel);
 }
 

@@ -29,13 +29,18 @@ void bind(UI* root, const char* name, int tag) {
 
 }  // namespace
 
-CZORGiftPack* CZORGiftPack::existing() {
+CZORGiftPack& CZORGiftPack::object() {
     static CZORGiftPack s_pack;
-    return &s_pack;
+    return s_pack;
+}
+
+CZORGiftPack* CZORGiftPack::existing() {
+    CZORGiftPack& o = object();
+    return o.m_initialised != 0 ? &o : nullptr;
 }
 
 CZORGiftPack* CZORGiftPack::instance() {
-    CZORGiftPack* p = existing();
+    CZORGiftPack* p = &object();
     if (p->m_initialised != 1) p->Init();
     return p;
 }
@@ -75,7 +80,7 @@ void CZORGiftPack::Show(bool show) {
 
 void CZORGiftPack::ZORGiftPackBtn(UI* widget, void*) {
     if (!widget) return;
-    CZORGiftPack* p = existing();
+    CZORGiftPack* p = &object();
     switch (widget->getTag()) {
         case ZORGiftBtn_TakeOne:
             if (!mainBagHasRoom()) return showTextTip(2505);
@@ -114,5 +119,5 @@ void CZORGiftPack::CloseSelectCell() {
     m_selectedCell = -1;
     if (!m_list) return;
     UI* tree = m_list->findUI("ZOR_ZPBG2.ui");
-    if (UI* selected = tree ? tree->findUI("Selected") : nullptr) selected->setVisible(false);
+    panelroot::setShown(tree, "Selected", false);
 }

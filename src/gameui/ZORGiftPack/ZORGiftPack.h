@@ -13,7 +13,10 @@ public:
 
     // Builds the window until it is built.
     static CZORGiftPack* instance();
+    // The panel once built, else null; never builds it.
     static CZORGiftPack* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORGiftPack& object();
     void Init();
     void UnInit();
     void Show(bool show);

@@ -150,7 +150,7 @@ void CPetGiftUI::updatePetData() {
             fill->setSize(static_cast<int>(frame->getWidth() * static_cast<float>(exp) / cur->level_exp),
                           fill->getHeight());
     } else {
-        setText(page, "exp", "");
+        if (UI* label = panelroot::child(page, "exp")) label->setText("");
         if (frame && fill) fill->setSize(frame->getWidth(), fill->getHeight());
     }
     std::string nextText;

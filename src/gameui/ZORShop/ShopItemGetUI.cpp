@@ -33,13 +33,18 @@ UI* cellOf(UI* root, int n) {
 
 }  // namespace
 
-CShopItemGetUI* CShopItemGetUI::existing() {
+CShopItemGetUI& CShopItemGetUI::object() {
     static CShopItemGetUI s_ui;
-    return &s_ui;
+    return s_ui;
+}
+
+CShopItemGetUI* CShopItemGetUI::existing() {
+    CShopItemGetUI& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CShopItemGetUI* CShopItemGetUI::Instace() {
-    CShopItemGetUI* v = existing();
+    CShopItemGetUI* v = &object();
     if (!v->loaded && !v->failed) v->init();
     return v;
 }

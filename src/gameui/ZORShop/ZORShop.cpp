@@ -58,7 +58,7 @@ using panelroot::setShown;
 using panelroot::setText;
 
 void setImage(UI* root, const char* name, const char* path) {
-    if (UI* w = root ? root->findUI(name) : nullptr) w->setImageByFullPath(path, false);
+    if (UI* w = panelroot::child(root, name)) w->setImageByFullPath(path, false);
 }
 
 // A root that failed to come from its layout is dropped again.
@@ -155,13 +155,18 @@ void MsgBuyItem(enMSG answer, void*, void* data) {
 
 // ---- all-items view ----
 
-CZORShopView* CZORShopView::existing() {
+CZORShopView& CZORShopView::object() {
     static CZORShopView s_view;
-    return &s_view;
+    return s_view;
+}
+
+CZORShopView* CZORShopView::existing() {
+    CZORShopView& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CZORShopView* CZORShopView::Instace() {
-    CZORShopView* v = existing();
+    CZORShopView* v = &object();
     if (!v->loaded && !v->failed) v->init();
     return v;
 }
@@ -230,13 +235,18 @@ void CZORShopView::unInit() {
 
 // ---- lucky-draw panel ----
 
-CZORShop* CZORShop::existing() {
+CZORShop& CZORShop::object() {
     static CZORShop s_shop;
-    return &s_shop;
+    return s_shop;
+}
+
+CZORShop* CZORShop::existing() {
+    CZORShop& o = object();
+    return o.loaded ? &o : nullptr;
 }
 
 CZORShop* CZORShop::Instace() {
-    CZORShop* v = existing();
+    CZORShop* v = &object();
     if (!v->loaded && !v->failed) v->init();
     return v;
 }
@@ -366,7 +376,7 @@ void CZORShop::update(float) {
     }
     if (root->findUI("money2") && root->findUI("time2")) {
         setText(root, "money2", price(7));
-        setText(root, "time2", "");
+        if (UI* label = panelroot::child(root, "time2")) label->setText("");
     }
     GlobalData* g = globals();
     if (!g) return;

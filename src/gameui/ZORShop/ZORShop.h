@@ -40,8 +40,10 @@ public:
     static constexpr int kPerRow = 6;
 
     static CZORShopView* Instace();
-    // The singleton without building it (for the release at the end of the game state).
+    // The panel once built, else null; never builds it.
     static CZORShopView* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORShopView& object();
     void unInit();
     void show(bool show);
     void loadItem();
@@ -61,8 +63,10 @@ private:
 class CZORShop {
 public:
     static CZORShop* Instace();
-    // The singleton without building it (for the release at the end of the game state).
+    // The panel once built, else null; never builds it.
     static CZORShop* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORShop& object();
     void unInit();
     void show(bool show, int shopType);
     void updateShopInfo();
@@ -104,8 +108,10 @@ public:
     };
 
     static CShopItemGetUI* Instace();
-    // The singleton without building it (for the release at the end of the game state).
+    // The panel once built, else null; never builds it.
     static CShopItemGetUI* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CShopItemGetUI& object();
     void unInit();
     void updateItemInfo(pk::GS2U_LuckyDrawGift* msg);
     void update(float dt);

@@ -160,13 +160,18 @@ void CPetIconItem::setInTeam(bool inTeam) {
 
 // ---- window ----
 
-CZORTeam* CZORTeam::existing() {
+CZORTeam& CZORTeam::object() {
     static CZORTeam s;
-    return &s;
+    return s;
+}
+
+CZORTeam* CZORTeam::existing() {
+    CZORTeam& o = object();
+    return o.m_loaded ? &o : nullptr;
 }
 
 CZORTeam* CZORTeam::Instace() {
-    CZORTeam* s = existing();
+    CZORTeam* s = &object();
     if (!s->m_loaded && !s->m_failed) s->init();
     return s;
 }
@@ -269,7 +274,7 @@ void CZORTeam::show(bool visible) {
 }
 
 bool CZORTeam::isEditing() const {
-    UI* ok = m_root ? m_root->findUI("button4") : nullptr;
+    UI* ok = panelroot::child(m_root, "button4");
     return ok && ok->isVisible();
 }
 

@@ -57,8 +57,10 @@ public:
     static constexpr int kSlots = 5;
     static constexpr int kTeams = 3;
 
-    // The object without building it (teardown).
+    // The panel once built, else null; never builds it.
     static CZORTeam* existing();
+    // The object, built or not: the store of the accessor and of existing().
+    static CZORTeam& object();
     static CZORTeam* Instace();
     virtual ~CZORTeam();
     virtual int getSelectTeamID() const { return m_selected; }

@@ -4,6 +4,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -45,7 +46,7 @@ std::string numbered(const char* prefix, int n) {
 }
 
 void showPicture(UI* parent, const char* name, const std::string& file) {
-    UI* w = parent ? parent->findUI(name) : nullptr;
+    UI* w = panelroot::child(parent, name);
     if (!w || !zorui::namesFile(file)) return;
     ImageCenter::instance()->LoadResource(file.c_str());
     w->setImageByFullPath(file, false);
@@ -185,7 +186,7 @@ void CZORPosLevelPosList::UpdateInfo(UI* page) {
         zorui::setText(page, numbered("knull1", n).c_str(), qualifies ? std::string() : required);
         zorui::setText(page, numbered("quan", n).c_str(), qualifies ? all : std::string());
         zorui::setShown(m_frame, false);
-        if (UI* back = m_frame ? m_frame->findUI("ZOR_BJ") : nullptr)
+        if (UI* back = panelroot::child(m_frame, "ZOR_BJ"))
             back->setImageByFullPath("UI/LRes/ZOR_BJ3.png", false);
         return;
     }
@@ -230,7 +231,7 @@ void CZORPosLevelPosInfo::Init(UI* page) {
     m_materialItem = 0;
     // The top-level mark shares its place with the level-up button: shown only at the last level.
     zorui::setShown(page, "null1", false);
-    if (UI* button = page ? page->findUI("button_31") : nullptr)
+    if (UI* button = panelroot::child(page, "button_31"))
         button->setEvent(TEventType_TouchEnded, &SendToLevelUp, nullptr);
 }
 

@@ -434,9 +434,9 @@ void ZORUI::unInit() {
     clearCardList();
     for (CZORShopItem* cell : m_shopCells) delete cell;
     m_shopCells.clear();
-    CZORChengJiuUI::existing()->UnInit();
+    CZORChengJiuUI::object().UnInit();
     CZORPosLevel::instance()->UnInit();
-    CPetCartCombinationUI::existing()->UnInit();
+    CPetCartCombinationUI::object().UnInit();
 }
 
 void ZORUI::switchPage(int page) {
@@ -528,7 +528,7 @@ void ZORUI::UpdatePage() {
 
 void ZORUI::Update(float dt) {
     UI* change = m_pages[ZOR_PAGE_CHANGE];
-    UI* time = change ? change->findUI("time") : nullptr;
+    UI* time = panelroot::child(change, "time");
     if (m_changeCoolTime > 0.f) {
         m_changeCoolTime -= dt;
         if (m_changeCoolTime < 0.f) m_changeCoolTime = 0.f;

@@ -1,6 +1,7 @@
 // The companion window's equipment-card page (the seven card positions and the bonuses of
 // positions 2 to 7) and the companion's worn equipment with its put-on effect.
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -153,7 +154,7 @@ void ZORUI::Update_EquipCard_Page() {
 void ZORUI::SetSFXPutOnEquip(int slot) {
     if (slot < 0 || slot > 5) return;
     UI* page = m_pages[ZOR_PAGE_QUANLAN];
-    UI* cell = page ? page->findUI("GridBase" + std::to_string(slot + 1)) : nullptr;
+    UI* cell = panelroot::child(page, "GridBase" + std::to_string(slot + 1));
     if (!cell) return;
     cell->Top();
     auto* anim = dynamic_cast<UIAnimation*>(zorui::plainWidget(kPutOnAnim, 63, 63, UIType_Animation));
@@ -184,6 +185,6 @@ void ZORUI::UpdatePutOn(float dt) {
     UI* page = m_pages[ZOR_PAGE_QUANLAN];
     for (int k = 1; k <= 6 && page; ++k) {
         UI* cell = page->findUI("GridBase" + std::to_string(k));
-        if (UI* anim = cell ? cell->findUI(kPutOnAnim) : nullptr) cell->removeChild(anim, true);
+        if (UI* anim = panelroot::child(cell, kPutOnAnim)) cell->removeChild(anim, true);
     }
 }

@@ -163,8 +163,7 @@ void CZhuXianTaUI::init() {
     panelroot::bindTouch(root, "Close", &OnZXTClostBtnUP);
     panelroot::bindTouch(root, "Button13", &OnZXTAwardAboutBtnUP);
     panelroot::bindTouch(root, "Button14", &OnShowZXTRankBtnUP);
-    for (int i = 1; i <= ZXTCfg::kFloors; ++i)
-        if (UI* m = child(root, SafeFormat("zhuxiango%d", i))) m->setVisible(false);
+    for (int i = 1; i <= ZXTCfg::kFloors; ++i) panelroot::setShown(root, SafeFormat("zhuxiango%d", i), false);
     for (int i = 1; i <= kSlots; ++i) {
         UI* slot = child(root, SafeFormat("ItemIocn%d", i));
         if (!slot) continue;
@@ -202,7 +201,7 @@ void CZhuXianTaUI::init() {
     }
     panelroot::bindTouch(root, "nextpassselect", &OnChangeAutoNextSelect);
     m_autoNext = false;
-    if (UI* mark = child(root, "ChooseUI11")) mark->setVisible(false);
+    panelroot::setShown(root, "ChooseUI11", false);
     m_initialised = true;
 }
 
@@ -292,7 +291,7 @@ void CZhuXianTaUI::OnGS2U_RequestZXTDataResult(const pk::GS2U_RequestZXTDataResu
         enter->setVisible(msg->finished == 0);
     }
     for (int i = 1; i <= ZXTCfg::kFloors; ++i)
-        if (UI* m = child(root, SafeFormat("zhuxiango%d", i))) m->setVisible(i == msg->tower);
+        panelroot::setShown(root, SafeFormat("zhuxiango%d", i), i == msg->tower);
     Log::GetInstance()->info_out("tower: floor %d of tower %d passed %d", msg->storey, msg->tower,
                                  msg->passed);
     if (msg->passed != 0)
@@ -340,7 +339,7 @@ void CZhuXianTaUI::OnGS2U_RequestResetZXTResult(const pk::GS2U_RequestResetZXTRe
 
 void CZhuXianTaUI::changeAutoNextState() {
     m_autoNext = !m_autoNext;
-    if (UI* mark = child(getRoot(), "ChooseUI11")) mark->setVisible(m_autoNext);
+    panelroot::setShown(getRoot(), "ChooseUI11", m_autoNext);
 }
 
 void OnZXTItemChick(UI* cell, void*) {

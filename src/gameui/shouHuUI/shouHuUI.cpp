@@ -90,7 +90,7 @@ void shouHuUI::init() {
 }
 
 void shouHuUI::setDisplayText() {
-    UI* desc = m_window ? m_window->findUI("Desc") : nullptr;
+    UI* desc = panelroot::child(m_window, "Desc");
     if (!desc) return;
     desc->setText(CText::GetText(m_kind ? 1376 : 1196), 20, 17);
     if (auto* list = dynamic_cast<UIScrollView*>(desc)) {
@@ -146,7 +146,7 @@ void shouHuUI::showGuardWindowInfo(int count, int level) {
 }
 
 void shouHuUI::setMapItem(int index, int itemId) {
-    UI* icon = m_window ? m_window->findUI(SafeFormat("Image%d", index)) : nullptr;
+    UI* icon = panelroot::child(m_window, SafeFormat("Image%d", index));
     if (!icon) return;
     icon->setParam64(itemId);
     if (const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId)) {
@@ -160,7 +160,7 @@ void shouHuUI::setMapItem(int index, int itemId) {
 
 void shouHuUI::clearImage() {
     for (int i = 1; i <= 5; ++i) {
-        if (UI* icon = m_window ? m_window->findUI(SafeFormat("Image%d", i)) : nullptr) {
+        if (UI* icon = panelroot::child(m_window, SafeFormat("Image%d", i))) {
             icon->setImage("", false);
             icon->setParam64(0);
         }

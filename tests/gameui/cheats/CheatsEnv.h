@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(page->isInit());
     }
     void TearDown() override {
-        CCheatsUI::existing()->UnInit();
+        CCheatsUI::object()->UnInit();
         CSkillPanel::UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();

@@ -65,7 +65,7 @@ TEST_F(Window, LoadFindsTheTabsCloseButtonAndAnimationWidgets) {
 // Leaving the world must not build the strengthen page, and the window under it, on the way
 // out: the window would stay loaded on a root the teardown destroys, for the next entry to use.
 TEST_F(Window, LeavingTheWorldLeavesTheWindowUnbuilt) {
-    EquipStrengthUIZOR::existing()->Uninit();
+    EquipStrengthUIZOR::object().Uninit();
     m_window->UnInit();
     EXPECT_EQ(m_window->getEquipMainUI(), nullptr);
     EXPECT_EQ(m_window->Load(), 1);  // the next use builds it afresh

@@ -196,7 +196,7 @@ TEST_F(Alchemy, ReleasedPanelsAreBuiltAgainOnFreshLayouts) {
     CreateMedicineUI::instance()->ShowMainUI(true);
     // The in-game teardown: release, then the UI manager drops every root.
     CAlchemy::Instance()->UnInit();
-    EXPECT_FALSE(CreateMedicineUI::existing()->isInitialised());
+    EXPECT_FALSE(CreateMedicineUI::object().isInitialised());
     EXPECT_EQ(CAlchemy::Instance()->getDingLevel(), 0);
     UIManager::Instance()->clear();
     report(2, 21, 0);

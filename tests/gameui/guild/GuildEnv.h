@@ -109,9 +109,9 @@ protected:
             ui->setCurrentParnterContrlType(ParnterContrl_Add);
         }
         // The shout, the formations and the dialogs outlive the window: each test starts them anew.
-        CGuildWorld::existing()->UnInit();
-        CGuildWorld::existing()->SetStart(false, false);
-        CGuildWorld::existing()->resetCountdown();
+        CGuildWorld::object().UnInit();
+        CGuildWorld::object().SetStart(false, false);
+        CGuildWorld::object().resetCountdown();
         CGuildBuff::intstance()->unInit();
         CGuildApplicantUI::instance()->unInit();
         GuildSettingUI::intstance()->UnInit();

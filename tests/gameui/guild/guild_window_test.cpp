@@ -462,7 +462,7 @@ TEST_F(GuildWindowTest, TheLeadersShoutGoesToTheWorldChannelEveryFiveMinutes) {
     Guild::instance().SetWorldHH("Join us");
     ui->Update(400.f);  // switched off: the countdown rests
     EXPECT_TRUE(sentOf(pk::msgid::Chat2Server, 0).empty());
-    EXPECT_EQ(CGuildWorld::existing()->getCountdown(), CGuildWorld::kShoutInterval);
+    EXPECT_EQ(CGuildWorld::object().getCountdown(), CGuildWorld::kShoutInterval);
     ui->SetStart(true, false);
     EXPECT_TRUE(ui->isShoutOn());
     ui->Update(299.f);
@@ -476,7 +476,7 @@ TEST_F(GuildWindowTest, TheLeadersShoutGoesToTheWorldChannelEveryFiveMinutes) {
     EXPECT_EQ(guildtest::readLE<int64_t>(shouts[0].body, 9), kGuild);
     EXPECT_EQ(guildtest::readLE<int8_t>(shouts[0].body, 17), 1);
     EXPECT_NE(shouts[0].body.find("Join us"), std::string::npos);
-    EXPECT_EQ(CGuildWorld::existing()->getCountdown(), CGuildWorld::kShoutInterval);
+    EXPECT_EQ(CGuildWorld::object().getCountdown(), CGuildWorld::kShoutInterval);
     // A member who is not the leader never shouts.
     Guild::instance().getGuildBaseInfo().leaderId = 2;
     ui->Update(301.f);

@@ -215,9 +215,9 @@ TEST_F(BossTest, ReleasingForgetsEveryPanelAndTheNextAccessBuildsItAgain) {
     EXPECT_EQ(CGuildBossTimeUI::existing(), nullptr);
     EXPECT_FALSE(CGuildBossTimeUI::object().getisTime());
     EXPECT_EQ(CGuildBossTimeUI::object().getleftTime(), 0);
-    EXPECT_EQ(CGuildBossRankInfoUI::existing()->getRoot(), nullptr);
-    EXPECT_TRUE(CGuildBossRankInfoUI::existing()->getRows().empty());
-    EXPECT_EQ(CGuildBossRankInfoUI::existing()->getcurrenType(), GuildBossRank_None);
+    EXPECT_EQ(CGuildBossRankInfoUI::object().getRoot(), nullptr);
+    EXPECT_TRUE(CGuildBossRankInfoUI::object().getRows().empty());
+    EXPECT_EQ(CGuildBossRankInfoUI::object().getcurrenType(), GuildBossRank_None);
     EXPECT_NE(CGuildBossRankInfoUI::Instance()->getRoot(), nullptr);
 }
 

@@ -62,8 +62,8 @@ protected:
     void TearDown() override {
         if (m_effect) m_effect->release();
         m_effect = nullptr;
-        CHorseGrowUI::existing()->unInit();
-        CHorseGrowUI::existing()->setBlessValue(0);
+        CHorseGrowUI::object().unInit();
+        CHorseGrowUI::object().setBlessValue(0);
         MessageBoxUI::deleteAllBox();
         MessageTips::instance()->unInit();
         ItemMgr::instance()->Uninitialize();

@@ -75,9 +75,9 @@ protected:
     }
     void TearDown() override {
         MessageBoxUI::deleteAllBox();
-        RankHistoryUI::existing()->UnInit();
-        CPlayerRankUI::existing()->UnInit();
-        CChampionRankGift::existing()->UnInit();
+        RankHistoryUI::object().UnInit();
+        CPlayerRankUI::object().UnInit();
+        CChampionRankGift::object().UnInit();
         if (CChampionRankUI* l = CChampionRankUI::existing()) l->UnInit();
         if (CChampionMainUI* built = CChampionMainUI::existing()) built->UnInit();
         gameuitest::leaveTestMap(registry, map);

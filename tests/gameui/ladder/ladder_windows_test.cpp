@@ -58,7 +58,7 @@ TEST_F(LadderWindowsTest, RankBandsAreTheFirstByTypeWhoseLimitReachesTheRank) {
         "[2, 3, 0, 0, 0, 0,0,0,0, 0,0,0,0, 0,0,0,0, 0,0,0,0],"
         "[3, 10, 0, 0, 0, 0,0,0,0, 0,0,0,0, 0,0,0,0, 0,0,0,0],"
         "[3, 10, 5, 0, 0, 0,0,0,0, 0,0,0,0, 0,0,0,0, 0,0,0,0]");
-    CChampionRankGift* window = CChampionRankGift::existing();
+    CChampionRankGift* window = &CChampionRankGift::object();
     ASSERT_TRUE(window->InitFile("tiantipaihangGift"));
     const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {10, 3}, {11, 0}};
     for (const auto& [rank, type] : cases) {

@@ -48,7 +48,7 @@ TEST_F(MountSkill, TheLoginListFeedsTheMountAndHiddenWeaponRecords) {
     CMountSkill* page = &CMountSkill::object();
     EXPECT_EQ(page->getSkillIDByGroup(8301), 8301);
     EXPECT_EQ(page->getSkillIDByGroup(8101), 8102);
-    EXPECT_EQ(CSkillAnQi::existing()->getAnQiSkill(), 9502);
+    EXPECT_EQ(CSkillAnQi::object().getAnQiSkill(), 9502);
     // Mount skills are not skills the hero fights with.
     EXPECT_FALSE(hero->isLearnedSkill(8101));
     EXPECT_TRUE(hero->isLearnedSkill(9501));

@@ -275,7 +275,7 @@ TEST_F(OpenServerTest, ThePurchaseSliderOffersWhatIsLeftAndWhatGoldPays) {
         ASSERT_EQ(rows().size(), 1u);
         MessageBoxUI::deleteAllBox();
         press(rows()[0]->findUI("button_31"));
-        CBuyItemUI* dialog = CBuyItemUI::existing();
+        CBuyItemUI* dialog = &CBuyItemUI::object();
         ASSERT_NE(dialog->getRoot(), nullptr);
         auto* slider = dynamic_cast<UIScroll*>(dialog->getRoot()->findUI("NpcTrade_NumSlider1"));
         if (c.top == 0) {
@@ -294,7 +294,7 @@ TEST_F(OpenServerTest, ThePurchaseSliderOffersWhatIsLeftAndWhatGoldPays) {
     states({state(21, 0, 0, 1, 0)});
     window->updateActiveList(2, 1);
     press(rows()[0]->findUI("button_31"));
-    CBuyItemUI* dialog = CBuyItemUI::existing();
+    CBuyItemUI* dialog = &CBuyItemUI::object();
     auto* slider = dynamic_cast<UIScroll*>(dialog->getRoot()->findUI("NpcTrade_NumSlider1"));
     slider->setCurrentNum(2);
     run(1);
@@ -322,11 +322,11 @@ TEST_F(OpenServerTest, AFreeExchangeIsSentAtOnceAndASoldOutRowHidesItsButton) {
     EXPECT_EQ(gameuitest::readLE<int32_t>(asks[0].body, 0), 42);
     EXPECT_EQ(gameuitest::readLE<int8_t>(asks[0].body, 4), 2);
     EXPECT_EQ(gameuitest::readLE<int32_t>(asks[0].body, 5), 1);
-    EXPECT_FALSE(CExchangeItemUI::existing()->getRoot()->isVisible());
+    EXPECT_FALSE(CExchangeItemUI::object().getRoot()->isVisible());
     // The priced exchange opens its dialog with what is left (5 - 1 done).
     press(rows()[0]->findUI("button31"));
-    EXPECT_TRUE(CExchangeItemUI::existing()->getRoot()->isVisible());
-    EXPECT_EQ(CExchangeItemUI::existing()->getmaxCount(), 4);
+    EXPECT_TRUE(CExchangeItemUI::object().getRoot()->isVisible());
+    EXPECT_EQ(CExchangeItemUI::object().getmaxCount(), 4);
     // A sold-out purchase shows the mark instead of its button.
     states({state(21, 1, 0, 1)});
     window->setCurrectPanel(1);
@@ -404,22 +404,22 @@ TEST_F(OpenServerTest, TheTearDownReleasesTheDialogsWithTheWindow) {
     openAll();
     press(window->getRoot()->findUI("Button2"));
     press(rows()[0]->findUI("button31"));
-    ASSERT_NE(CExchangeItemUI::existing()->getRoot(), nullptr);
+    ASSERT_NE(CExchangeItemUI::object().getRoot(), nullptr);
     window->uninit();
     UIManager::Instance()->clear();
     EXPECT_EQ(window->getRoot(), nullptr);
     EXPECT_EQ(window->rowCount(), 0u);
-    EXPECT_EQ(CExchangeItemUI::existing()->getRoot(), nullptr);
-    EXPECT_FALSE(CExchangeItemUI::existing()->isInitialised());
-    EXPECT_EQ(CBuyItemUI::existing()->getRoot(), nullptr);
+    EXPECT_EQ(CExchangeItemUI::object().getRoot(), nullptr);
+    EXPECT_FALSE(CExchangeItemUI::object().isInitialised());
+    EXPECT_EQ(CBuyItemUI::object().getRoot(), nullptr);
     // The next use builds everything again on fresh widgets.
     window = COpenServerActive::instance();
     ASSERT_NE(window->getRoot(), nullptr);
     openAll();
     press(window->getRoot()->findUI("Button2"));
     press(rows()[0]->findUI("button31"));
-    ASSERT_NE(CExchangeItemUI::existing()->getRoot(), nullptr);
-    EXPECT_TRUE(CExchangeItemUI::existing()->getRoot()->isVisible());
+    ASSERT_NE(CExchangeItemUI::object().getRoot(), nullptr);
+    EXPECT_TRUE(CExchangeItemUI::object().getRoot()->isVisible());
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ protected:
     static void forget() {
         CMountSkill* mount = &CMountSkill::object();
         mount->unInit();
-        CSkillAnQi* page = CSkillAnQi::existing();
+        CSkillAnQi* page = &CSkillAnQi::object();
         page->uninit();
         page->setAnQiSkill(0);
         CSkillAnQiWash::object().uninit();

@@ -91,7 +91,7 @@ protected:
         welfare->init();
     }
     void TearDown() override {
-        CWelfareUI::existing()->unInit();
+        CWelfareUI::object().unInit();
         CRechargeMonthCard::object().UnInit();
         if (COnlineAwardUI* built = COnlineAwardUI::existing()) built->uninit();
         CSignCfg::instance()->UnInit();

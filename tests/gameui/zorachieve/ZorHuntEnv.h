@@ -167,13 +167,13 @@ protected:
         roster({{11, 1, 0}, {12, 2, 0}, {13, 0, 0}, {14, 0, 0}});
     }
     void TearDown() override {
-        CZORChengJiuUI::existing()->UnInit();
-        CPetCartCombinationUI::existing()->UnInit();
-        PetCombInfoGSDataYuLan::existing()->UnInit();
+        CZORChengJiuUI::object().UnInit();
+        CPetCartCombinationUI::object().UnInit();
+        PetCombInfoGSDataYuLan::object().UnInit();
         PetCombInfoGSData::instance()->set({});
-        CZORTeam::existing()->unInit();
-        CChooseZORTeam::existing()->unInit();
-        CDiscoveryResult::existing()->unInit();
+        CZORTeam::object().unInit();
+        CChooseZORTeam::object().unInit();
+        CDiscoveryResult::object().unInit();
         CZORDiscovery::object().unInit();
         CHeroPet::instance()->unInit();
         zorhunt::setServerClock({});

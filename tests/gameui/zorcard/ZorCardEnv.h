@@ -163,10 +163,10 @@ protected:
         MessageTips::instance()->unInit();
     }
     void TearDown() override {
-        CZORListUI::existing()->unInit();
-        CZORCardTips::existing()->unInit();
-        CZORCardGetUI::existing()->unInit();
-        CPetSkillTips::existing()->UnInit();
+        CZORListUI::object().unInit();
+        CZORCardTips::object().unInit();
+        CZORCardGetUI::object().unInit();
+        CPetSkillTips::object().UnInit();
         CHeroPet::instance()->unInit();
         hero::setHooks(HeroHooks{});
         heroEvents().changeCoolTime.unsubscribe(&onCoolTime);
@@ -197,7 +197,7 @@ protected:
     // The data ids of the list's cells in order.
     static std::vector<int> listed() {
         std::vector<int> ids;
-        for (const CZORCardItem* c : CZORListUI::existing()->getCells()) ids.push_back(c->getDataId());
+        for (const CZORCardItem* c : CZORListUI::object().getCells()) ids.push_back(c->getDataId());
         return ids;
     }
     ActorManager registry;

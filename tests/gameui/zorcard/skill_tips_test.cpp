@@ -19,7 +19,7 @@ protected:
         return a;
     }
     static std::string text(const char* name) {
-        UI* w = CPetSkillTips::existing()->getRoot()->findUI(name);
+        UI* w = CPetSkillTips::object().getRoot()->findUI(name);
         return w ? w->getText() : "<none>";
     }
 };
@@ -151,7 +151,7 @@ TEST_F(SkillTipsTest, ALevelUpIconOpensTheTooltipForItsCompanion) {
     icon->setParam64(5001);
     ZORCardLevelData::ZORCardLevelDataSelect(
         icon, const_cast<SkillInfo*>(SkillCfg::instance()->getSkillCfgData(2001)));
-    CPetSkillTips* tips = CPetSkillTips::existing();
+    CPetSkillTips* tips = &CPetSkillTips::object();
     EXPECT_TRUE(tips->isShow());
     EXPECT_EQ(tips->getPetId(), 5001);
     EXPECT_EQ(tips->getSkill()->SkillID, 2001);

@@ -123,11 +123,11 @@ protected:
         registry.SetHero(hero);
         CActiVariant::instance().Uninitialize();
         CHeroPet::instance()->unInit();
-        CZORExpedition::existing()->UnInit();
+        CZORExpedition::object().UnInit();
         MessageTips::instance()->unInit();
     }
     void TearDown() override {
-        CZORExpedition::existing()->UnInit();
+        CZORExpedition::object().UnInit();
         CHeroPet::instance()->unInit();
         CActiVariant::instance().Uninitialize();
         hero::setHooks(HeroHooks{});

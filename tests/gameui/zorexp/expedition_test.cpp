@@ -299,7 +299,7 @@ TEST_F(MissingLayoutTest, IsNotReadAgainUntilTheStateEnds) {
     EXPECT_FALSE(CZORExpedition::instance()->isLoaded());
     EXPECT_EQ(CZORExpedition::instance()->getWindow(), nullptr);
     // The next game state, once the empty root of the failed load is gone, reads it again.
-    CZORExpedition::existing()->UnInit();
+    CZORExpedition::object().UnInit();
     UIManager::Instance()->dropRemovedRoot("ZOR_yuanzheng.ui");
     EXPECT_TRUE(CZORExpedition::instance()->isLoaded());
 }

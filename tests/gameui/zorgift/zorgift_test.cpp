@@ -54,8 +54,8 @@ protected:
         hero = testsupport::enterTestHero(registry, 40);
         MessageTips::instance()->unInit();
         connect();
-        CZORGiftPack::existing()->UnInit();
-        CZORGiftPack::existing()->setSelectedCell(-1);
+        CZORGiftPack::object().UnInit();
+        CZORGiftPack::object().setSelectedCell(-1);
         CZORGift::object().UnInit();
         pack = CZORGiftPack::instance();
         wheel = CZORGift::instance();
@@ -65,7 +65,7 @@ protected:
     void TearDown() override {
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
         CZORGift::object().UnInit();
-        CZORGiftPack::existing()->UnInit();
+        CZORGiftPack::object().UnInit();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

@@ -142,7 +142,7 @@ TEST_F(ZorHuntTest, GivingUpAsksFirstAndSendsTheSelectedMap) {
 TEST_F(ZorHuntTest, ChoosingATeamStepsTheCountAndStartsTheHunt) {
     connect();
     // No teams known yet: no power to show.
-    CZORTeam::existing()->unInit();
+    CZORTeam::object().unInit();
     CChooseZORTeam* w = CChooseZORTeam::Instace();
     ASSERT_TRUE(w->isLoaded());
     w->show(true, 1);

@@ -42,7 +42,7 @@ TEST_F(ZorHuntTest, TeamPowerAddsAmbitPointsAndCompleteCombinations) {
 
 TEST_F(ZorHuntTest, AnEmptyRosterListKeepsTheTeamsAndAnEmptyTeamStillHasData) {
     // Start with no teams (the fixture's roster handed three empty ones).
-    CZORTeam::existing()->unInit();
+    CZORTeam::object().unInit();
     CZORTeam* team = CZORTeam::Instace();
     team->setPetTeamInfo({{1, {11}}, {2, {}}});
     team->setPetTeamInfo(std::vector<PetTeamItem>{});

@@ -100,9 +100,9 @@ protected:
     }
     void TearDown() override {
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
-        CZORShopView::existing()->unInit();
-        CZORShop::existing()->unInit();
-        CShopItemGetUI::existing()->unInit();
+        CZORShopView::object().unInit();
+        CZORShop::object().unInit();
+        CShopItemGetUI::object().unInit();
         CActiVariant::instance().Uninitialize();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
@@ -239,7 +239,7 @@ TEST_F(ShopTest, MilestoneLabelsAndBarFollowVariantTwenty) {
     EXPECT_FALSE(m->isVisible());
     // Built again on the same root (a new stay in the game), the panel keeps one milestone child.
     const size_t children = shop->getRoot()->getChildrenCount();
-    CZORShop::existing()->unInit();
+    CZORShop::object().unInit();
     EXPECT_EQ(CZORShop::Instace()->getMilestones(), m);
     EXPECT_EQ(CZORShop::Instace()->getRoot()->getChildrenCount(), children);
 }

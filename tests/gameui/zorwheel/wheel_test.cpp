@@ -97,13 +97,13 @@ protected:
         registry.SetHero(hero);
         MessageTips::instance()->unInit();
         connect();
-        CNewZORZP::existing()->UnInit();
+        CNewZORZP::object().UnInit();
         wheel = CNewZORZP::instance();
         ASSERT_TRUE(wheel->isInit());
     }
     void TearDown() override {
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
-        CNewZORZP::existing()->UnInit();
+        CNewZORZP::object().UnInit();
         CActiVariant::instance().Uninitialize();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
@@ -366,7 +366,7 @@ TEST_F(WheelTest, ClosedWorldSwitchKeepsTheWheelAsItIs) {
 }
 
 TEST_F(WheelTest, AMissingLayoutIsNotReadAgainUntilTheGameStateEnds) {
-    CNewZORZP::existing()->UnInit();
+    CNewZORZP::object().UnInit();
     UIManager::Instance()->removeUI("ZOR_ZP2.ui");
     UIManager::Instance()->dropRemovedRoot("ZOR_ZP2.ui");
     const std::string file = m_dir.file("UI/ZOR_ZP2.ui");
@@ -378,7 +378,7 @@ TEST_F(WheelTest, AMissingLayoutIsNotReadAgainUntilTheGameStateEnds) {
     CNewZORZP::instance()->update(kFrame);
     EXPECT_FALSE(CNewZORZP::instance()->isInit());
     EXPECT_EQ(CNewZORZP::instance()->getRoot(), nullptr);
-    CNewZORZP::existing()->UnInit();
+    CNewZORZP::object().UnInit();
     EXPECT_TRUE(CNewZORZP::instance()->isInit());
 }
 
