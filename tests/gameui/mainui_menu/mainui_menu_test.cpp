@@ -7,8 +7,8 @@
 
 #include "PanelEnv.h"
 #include "UI/UI/MessageBoxUI.h"
-#include "common/AppDelegate.h"
 #include "UI/UI/UI.h"
+#include "common/AppDelegate.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/MenuCfg.h"
@@ -524,10 +524,11 @@ TEST_F(MainMenu, TheContentsLowerRowFitsA1280PixelScreenAtEveryLevel) {
         }
         widest = std::max(widest, row->getChildrenCount());
         // Every built button is registered, so none waits in a second row.
-        EXPECT_EQ(static_cast<unsigned>(gMainUI.gongNengDownCount()), row->getChildrenCount()) << "level " << level;
+        EXPECT_EQ(static_cast<unsigned>(gMainUI.gongNengDownCount()), row->getChildrenCount())
+            << "level " << level;
         EXPECT_LE(right, design.width) << "level " << level << ":" << names;
     }
-    // The row is full once every entry is open: the check measures a real row.
+    // A table that opened nothing would pass the loop: the check has measured a real row.
     EXPECT_GE(widest, 10u);
 }
 
