@@ -1,12 +1,14 @@
 // The main menu of the main screen: entries from the menu table, their activation by level,
 // quest and VIP level, the two function-button groups and their slide, the unlock marks, the
 // short and social buttons, the control scheme and the stamina bar.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "PanelEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "common/AppDelegate.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/MenuCfg.h"
@@ -17,6 +19,7 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/ItemGetUI.h"
+#include "support/TempDir.h"
 #include "support/TestHero.h"
 
 struct GameMainUITestAccess {
@@ -487,6 +490,46 @@ TEST_F(MainMenu, ALevelChangeWritesTheHeadLevel) {
     hero(17);
     gMainUI.activatingMenuByPlayerLevel();
     EXPECT_EQ(manager().findUI("PlayerHead.ui")->findUI("PlayerLevel")->getText(), "17");
+}
+
+// The sample content's menu through the client's own pass: at every level a hero can have, the
+// lower row, slid in, ends inside a 1280 x 720 screen (in the units the client draws it in), so
+// that every entry in it can be tapped.
+TEST_F(MainMenu, TheContentsLowerRowFitsA1280PixelScreenAtEveryLevel) {
+    const eng::Size design = chooseDesignResolution(1280, 720);
+    setWindow(design.width, design.height);
+    manager().removeUI("MenuUI3.ui");
+    ASSERT_NE(manager().loadUI("MenuUI3.ui", false, 0), nullptr);
+    const std::string table =
+        testsupport::readFile(std::string(TOLVANE_SOURCE_DIR) + "/content/data/tables/Menu.json");
+    ASSERT_FALSE(table.empty());
+    writeGroup(table);
+    gMainUI.mainMenuInit();
+    gMainUI.mainMenuUI();
+    gMainUI.onFunctionRowHidden();
+    unsigned widest = 0;
+    for (int level = 1; level <= 100; ++level) {
+        hero(level, 0);
+        gMainUI.findActivatedMenu();
+        gMainUI.GonengNengOrigin_show();
+        UI* row = container("MenuUI3.ui");
+        ASSERT_NE(row, nullptr);
+        std::string names;
+        float right = 0.f;
+        for (eng::Node* c : row->getChildren()) {
+            UI* button = dynamic_cast<UI*>(c);
+            ASSERT_NE(button, nullptr);
+            names += " " + button->getName();
+            right = std::max(right, button->convertToWorldSpace(eng::Point(button->getWidth(), 0)).x);
+        }
+        widest = std::max(widest, row->getChildrenCount());
+        // Every built button is registered, so none waits in a second row.
+        EXPECT_EQ(static_cast<unsigned>(gMainUI.gongNengDownCount()), row->getChildrenCount())
+            << "level " << level;
+        EXPECT_LE(right, design.width) << "level " << level << ":" << names;
+    }
+    // A table that opened nothing would pass the loop: the check has measured a real row.
+    EXPECT_GE(widest, 10u);
 }
 
 }  // namespace
