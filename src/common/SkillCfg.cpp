@@ -320,25 +320,17 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
     const int cInfo = t.GetFiledIndex("SkillInfo");
 
     SkillMap& skills = tables.skills;
+    const int rows = t.m_recordCount;
+    skills.reserve(static_cast<size_t>(rows));
     NoteStep notes(tables.notes);
     SkillGroup* lastGroup = nullptr;
     size_t effectAt = 0;
     // While the ids rise strictly (the usual case) the groups are built as the rows are read;
     // otherwise they come from the finished map.
-    bool rising = true;
-    const int rows = t.m_recordCount;
     fillEachRow<SkillInfo>(
         t, {kSkillInts, kSkillStrings},
-        [&](const TableRow& at) -> SkillInfo& {
-            // Filled in place in its map node; a later row of an id replaces the earlier one.
-            const int id = at.field(cId);
-            if (skills.empty() || skills.rbegin()->first < id)
-                return skills.try_emplace(skills.end(), id)->second;
-            rising = false;
-            auto [it, added] = skills.try_emplace(id);
-            if (!added) it->second = SkillInfo{};
-            return it->second;
-        },
+        // Filled in place; a later row of an id replaces the earlier one when the map is finished.
+        [&](const TableRow& at) -> SkillInfo& { return skills.append(at.field(cId)); },
         [&](SkillInfo& row, const TableRow& at) {
             const int id = row.SkillID;
             const int act = at.field(cAct) - 1;
@@ -360,8 +352,8 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
             notes.repeat(row.SkillGroup, at.text(cName), at.text(cInfo), id);
 
             // The copies are taken before the effects are attached: they carry none.
-            if (row.SkillClass == 403) tables.specials[id] = row;
-            if (!rising) return;
+            if (row.SkillClass == 403) tables.specials.append(id) = row;
+            if (!skills.rising()) return;
             if (!lastGroup || lastGroup->groupId != row.SkillGroup) {
                 lastGroup = &groupOf(tables.groups, row.SkillGroup);
                 // A group's levels follow each other: its list is sized once for the whole run.
@@ -373,9 +365,11 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
             lastGroup->count = static_cast<int>(lastGroup->skills.size());
             effects.attach(id, row.effects, effectAt);
         });
-    if (!rising) {
+    tables.specials.finish();
+    if (!skills.rising()) {
         // Ids out of order or repeated: the groups and the effects come from the finished map,
         // in id order.
+        skills.finish();
         tables.groups.clear();
         lastGroup = nullptr;
         effectAt = 0;

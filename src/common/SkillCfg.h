@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/RowMap.h"
 #include "common/TableArena.h"
 #include "engine/Ref.h"
 
@@ -138,8 +139,9 @@ struct SkillNoteData {
 
 class SkillCfg : public eng::Ref {
 public:
-    // Ordered maps whose nodes a loaded table keeps in its arena.
-    using SkillMap = std::pmr::map<int, SkillInfo>;
+    // The rows by skill id, in one sorted array; the group and note maps keep their nodes in the
+    // loaded table's arena.
+    using SkillMap = RowMap<SkillInfo>;
     using GroupMap = std::pmr::map<int, SkillGroup>;
     using NoteMap = std::pmr::map<int, SkillNoteData>;
 
@@ -179,8 +181,8 @@ public:
     struct Tables {
         TableArena arena;                 // first: it outlives the maps
         std::vector<EffectData> effects;  // every row's effects, by skill id
-        SkillMap skills{&arena};
-        SkillMap specials{&arena};
+        SkillMap skills;
+        SkillMap specials;
         GroupMap groups{&arena};
         NoteMap notes{&arena};
     };
