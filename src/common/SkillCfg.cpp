@@ -325,8 +325,17 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
     NoteStep notes(tables.notes);
     SkillGroup* lastGroup = nullptr;
     size_t effectAt = 0;
-    // While the ids rise strictly (the usual case) the groups are built as the rows are read;
-    // otherwise they come from the finished map.
+    // Each group's rows side by side in id order (the usual case): its copies are then taken
+    // in id order. While the ids rise strictly the rows are counted into their groups as they
+    // are read; otherwise that comes from the finished map.
+    bool runs = true;
+    const auto count = [&](const SkillInfo& row) {
+        if (!lastGroup || lastGroup->groupId != row.SkillGroup) {
+            lastGroup = &groupOf(tables.groups, row.SkillGroup);
+            runs = runs && lastGroup->count == 0;
+        }
+        ++lastGroup->count;
+    };
     fillEachRow<SkillInfo>(
         t, {kSkillInts, kSkillStrings},
         // Filled in place; a later row of an id replaces the earlier one when the map is finished.
@@ -351,18 +360,10 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
 
             notes.repeat(row.SkillGroup, at.text(cName), at.text(cInfo), id);
 
-            // The copies are taken before the effects are attached: they carry none.
+            // The copy is taken before the effects are attached: it carries none.
             if (row.SkillClass == 403) tables.specials.append(id) = row;
             if (!skills.rising()) return;
-            if (!lastGroup || lastGroup->groupId != row.SkillGroup) {
-                lastGroup = &groupOf(tables.groups, row.SkillGroup);
-                // A group's levels follow each other: its list is sized once for the whole run.
-                int run = 1;
-                while (at.index + run <= rows && t.GetField(at.index + run, cGroup) == row.SkillGroup) ++run;
-                lastGroup->skills.reserve(lastGroup->skills.size() + static_cast<size_t>(run));
-            }
-            lastGroup->skills.push_back(row);
-            lastGroup->count = static_cast<int>(lastGroup->skills.size());
+            count(row);
             effects.attach(id, row.effects, effectAt);
         });
     tables.specials.finish();
@@ -372,15 +373,43 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
         skills.finish();
         tables.groups.clear();
         lastGroup = nullptr;
+        runs = true;
         effectAt = 0;
         for (auto& [id, row] : skills) {
             row.effects = {};
-            if (!lastGroup || lastGroup->groupId != row.SkillGroup)
-                lastGroup = &groupOf(tables.groups, row.SkillGroup);
-            lastGroup->skills.push_back(row);
-            lastGroup->count = static_cast<int>(lastGroup->skills.size());
+            count(row);
             effects.attach(id, row.effects, effectAt);
         }
+    }
+    buildGroupLists(tables, runs);
+}
+
+void SkillCfg::buildGroupLists(Tables& tables, bool runs) {
+    // The copies of all groups in one array, each group's side by side in id order; reserved
+    // whole, so that the lists taken of it stay where they are.
+    const size_t n = tables.skills.size();
+    std::vector<uint32_t> order;
+    if (!runs) {
+        // A group's rows split by other groups' rows: the rows by group, each group's by id.
+        order.resize(n);
+        for (size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(i);
+        const auto rows = tables.skills.begin();
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            return rows[a].second.SkillGroup < rows[b].second.SkillGroup;
+        });
+    }
+    std::vector<SkillInfo>& copies = tables.groupRows;
+    copies.reserve(n);
+    SkillGroup* group = nullptr;
+    size_t start = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const SkillInfo& row = tables.skills.begin()[runs ? k : order[k]].second;
+        if (!group || group->groupId != row.SkillGroup) {
+            group = &tables.groups.find(row.SkillGroup)->second;
+            start = copies.size();
+        }
+        copies.emplace_back(row).effects = {};
+        group->skills = std::span<const SkillInfo>(copies.data() + start, copies.size() - start);
     }
 }
 

@@ -124,7 +124,9 @@ struct SkillInfo {
 struct SkillGroup {
     int groupId = 0;
     int count = 0;
-    std::vector<SkillInfo> skills;  // ascending by skill id
+    // The copies, ascending by skill id: a view into the table's one array of group copies,
+    // which lives as long as the table.
+    std::span<const SkillInfo> skills;
 };
 
 struct SkillNoteInfo {
@@ -133,8 +135,20 @@ struct SkillNoteInfo {
 };
 
 struct SkillNoteData {
+    // In a loaded table the list's nodes come from the table's arena.
+    using allocator_type = std::pmr::polymorphic_allocator<SkillNoteInfo>;
+    SkillNoteData() = default;
+    explicit SkillNoteData(const allocator_type& a) : notes(a) {}
+    SkillNoteData(const SkillNoteData& o, const allocator_type& a) : skillGroup(o.skillGroup), notes(o.notes, a) {}
+    SkillNoteData(SkillNoteData&& o, const allocator_type& a)
+        : skillGroup(o.skillGroup), notes(std::move(o.notes), a) {}
+    SkillNoteData(const SkillNoteData&) = default;
+    SkillNoteData(SkillNoteData&&) = default;
+    SkillNoteData& operator=(const SkillNoteData&) = default;
+    SkillNoteData& operator=(SkillNoteData&&) = default;
+
     int skillGroup = -1;
-    std::list<SkillNoteInfo> notes;
+    std::pmr::list<SkillNoteInfo> notes;
 };
 
 class SkillCfg : public eng::Ref {
@@ -181,6 +195,7 @@ public:
     struct Tables {
         TableArena arena;                 // first: it outlives the maps
         std::vector<EffectData> effects;  // every row's effects, by skill id
+        std::vector<SkillInfo> groupRows;  // the groups' copies, group by group
         SkillMap skills;
         SkillMap specials;
         GroupMap groups{&arena};
@@ -195,6 +210,9 @@ private:
     const Tables& data() const { return *m_data.load(std::memory_order_acquire); }
     const SkillNoteInfo* noteFor(const SkillInfo* skill) const;
     void readSkills(const TTable& table, const char* effectGroup, Tables& tables);
+    // The groups' lists of copies, once every group has its count; `runs` when each group's rows
+    // follow each other in id order.
+    static void buildGroupLists(Tables& tables, bool runs);
     // Hands the finished tables to the lookups (kept alive with the object). With `over`, only
     // when the lookups still show `over`: a load never covers tables published while it read.
     void publish(std::unique_ptr<Tables> tables, Tables* over = nullptr);
