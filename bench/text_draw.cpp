@@ -147,7 +147,8 @@ void BM_TextFinish(benchmark::State& state) {
 // the text's place, both from the same tree walk (the root's visit), and "text/widget" is the
 // ratio of their main-thread CPU times (at most 3). The time shown is the texts' CPU time per
 // frame. "picture_px" is a
-// picture's mean area. The machine is shared: run with repetitions and read the median,
+// picture's mean area. 400 frames each (the widgets' half is not in the iteration time, so a
+// count keeps the run short). The machine is shared: run with repetitions and read the median,
 //   build/bench/bench_text_draw --benchmark_filter=PerWidget --benchmark_repetitions=9
 double threadSeconds() {
     timespec t{};
@@ -297,8 +298,8 @@ void BM_ChatLineParse(benchmark::State& state) {
 BENCHMARK(BM_ChatLineParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextSubmit)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFinish)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TextPerWidgetSubmit)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TextPerWidgetFinish)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextPerWidgetSubmit)->Arg(50)->Arg(200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextPerWidgetFinish)->Arg(50)->Arg(200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextChanging)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
