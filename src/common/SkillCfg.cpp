@@ -175,17 +175,16 @@ public:
         const size_t size = name.size() + 1 + info.size();
         for (const auto& [seen, note] : m_seen) {
             if (seen != h) continue;
-            const std::string& t = note->text;
+            const std::pmr::string& t = note->text;
             if (t.size() == size && t.compare(0, name.size(), name) == 0 && t[name.size()] == '^' &&
                 t.compare(name.size() + 1, info.size(), info) == 0) {
                 note->skillId = skillId;
                 return true;
             }
         }
-        std::string text;
+        std::pmr::string& text = m_data->notes.emplace_back(skillId, std::string_view()).text;
         text.reserve(size);
         text.append(name).append(1, '^').append(info);
-        m_data->notes.push_back({skillId, std::move(text)});
         m_seen.emplace_back(h, &m_data->notes.back());
         return false;
     }
@@ -276,12 +275,12 @@ bool SkillCfg::isRepeatSkillNote(NoteMap& notes, int group, const std::string& t
     SkillNoteData& data = notes[group];
     data.skillGroup = group;
     for (SkillNoteInfo& note : data.notes) {
-        if (note.text == text) {
+        if (std::string_view(note.text) == text) {
             note.skillId = skillId;
             return true;
         }
     }
-    data.notes.push_back({skillId, text});
+    data.notes.emplace_back(skillId, text);
     return false;
 }
 
@@ -497,12 +496,12 @@ std::string SkillCfg::getName(const SkillInfo* skill) const {
     const SkillNoteInfo* note = noteFor(skill);
     if (!note) return std::string();
     size_t caret = note->text.find('^');
-    return caret == std::string::npos ? std::string() : note->text.substr(0, caret);
+    return caret == std::string::npos ? std::string() : std::string(std::string_view(note->text).substr(0, caret));
 }
 
 std::string SkillCfg::getSkillNode(const SkillInfo* skill) const {
     const SkillNoteInfo* note = noteFor(skill);
     if (!note) return std::string();
     size_t caret = note->text.find('^');
-    return caret == std::string::npos ? std::string() : note->text.substr(caret + 1);
+    return caret == std::string::npos ? std::string() : std::string(std::string_view(note->text).substr(caret + 1));
 }

@@ -130,8 +130,19 @@ struct SkillGroup {
 };
 
 struct SkillNoteInfo {
-    int skillId = 0;   // highest "SkillID" of the rows carrying the text
-    std::string text;  // "SkillName" + "^" + "SkillInfo"
+    // In a loaded table the text comes from the table's arena, as the list's nodes do.
+    using allocator_type = std::pmr::polymorphic_allocator<char>;
+    SkillNoteInfo() = default;
+    SkillNoteInfo(int id, std::string_view t, const allocator_type& a = {}) : skillId(id), text(t, a) {}
+    SkillNoteInfo(const SkillNoteInfo& o, const allocator_type& a) : skillId(o.skillId), text(o.text, a) {}
+    SkillNoteInfo(SkillNoteInfo&& o, const allocator_type& a) : skillId(o.skillId), text(std::move(o.text), a) {}
+    SkillNoteInfo(const SkillNoteInfo&) = default;
+    SkillNoteInfo(SkillNoteInfo&&) = default;
+    SkillNoteInfo& operator=(const SkillNoteInfo&) = default;
+    SkillNoteInfo& operator=(SkillNoteInfo&&) = default;
+
+    int skillId = 0;        // highest "SkillID" of the rows carrying the text
+    std::pmr::string text;  // "SkillName" + "^" + "SkillInfo"
 };
 
 struct SkillNoteData {
