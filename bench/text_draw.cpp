@@ -298,8 +298,18 @@ void BM_ChatLineParse(benchmark::State& state) {
 BENCHMARK(BM_ChatLineParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextSubmit)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFinish)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TextPerWidgetSubmit)->Arg(50)->Arg(200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TextPerWidgetFinish)->Arg(50)->Arg(200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextPerWidgetSubmit)
+    ->Arg(50)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextPerWidgetFinish)
+    ->Arg(50)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextChanging)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

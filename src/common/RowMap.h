@@ -46,7 +46,8 @@ public:
     void reserve(size_t n) { m_rows.reserve(n); }
     V& append(int key) {
         m_sorted = m_sorted && (m_rows.empty() || m_rows.back().first < key);
-        return m_rows.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
+        return m_rows
+            .emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
             .second;
     }
     // True while every key appended was above the one before.

@@ -496,12 +496,14 @@ std::string SkillCfg::getName(const SkillInfo* skill) const {
     const SkillNoteInfo* note = noteFor(skill);
     if (!note) return std::string();
     size_t caret = note->text.find('^');
-    return caret == std::string::npos ? std::string() : std::string(std::string_view(note->text).substr(0, caret));
+    return caret == std::string::npos ? std::string()
+                                      : std::string(std::string_view(note->text).substr(0, caret));
 }
 
 std::string SkillCfg::getSkillNode(const SkillInfo* skill) const {
     const SkillNoteInfo* note = noteFor(skill);
     if (!note) return std::string();
     size_t caret = note->text.find('^');
-    return caret == std::string::npos ? std::string() : std::string(std::string_view(note->text).substr(caret + 1));
+    return caret == std::string::npos ? std::string()
+                                      : std::string(std::string_view(note->text).substr(caret + 1));
 }

@@ -135,7 +135,8 @@ struct SkillNoteInfo {
     SkillNoteInfo() = default;
     SkillNoteInfo(int id, std::string_view t, const allocator_type& a = {}) : skillId(id), text(t, a) {}
     SkillNoteInfo(const SkillNoteInfo& o, const allocator_type& a) : skillId(o.skillId), text(o.text, a) {}
-    SkillNoteInfo(SkillNoteInfo&& o, const allocator_type& a) : skillId(o.skillId), text(std::move(o.text), a) {}
+    SkillNoteInfo(SkillNoteInfo&& o, const allocator_type& a)
+        : skillId(o.skillId), text(std::move(o.text), a) {}
     SkillNoteInfo(const SkillNoteInfo&) = default;
     SkillNoteInfo(SkillNoteInfo&&) = default;
     SkillNoteInfo& operator=(const SkillNoteInfo&) = default;
@@ -150,7 +151,8 @@ struct SkillNoteData {
     using allocator_type = std::pmr::polymorphic_allocator<SkillNoteInfo>;
     SkillNoteData() = default;
     explicit SkillNoteData(const allocator_type& a) : notes(a) {}
-    SkillNoteData(const SkillNoteData& o, const allocator_type& a) : skillGroup(o.skillGroup), notes(o.notes, a) {}
+    SkillNoteData(const SkillNoteData& o, const allocator_type& a)
+        : skillGroup(o.skillGroup), notes(o.notes, a) {}
     SkillNoteData(SkillNoteData&& o, const allocator_type& a)
         : skillGroup(o.skillGroup), notes(std::move(o.notes), a) {}
     SkillNoteData(const SkillNoteData&) = default;
@@ -204,8 +206,8 @@ public:
     void Load(const char* unused);
 
     struct Tables {
-        TableArena arena;                 // first: it outlives the maps
-        std::vector<EffectData> effects;  // every row's effects, by skill id
+        TableArena arena;                  // first: it outlives the maps
+        std::vector<EffectData> effects;   // every row's effects, by skill id
         std::vector<SkillInfo> groupRows;  // the groups' copies, group by group
         SkillMap skills;
         SkillMap specials;

@@ -385,7 +385,7 @@ TEST_F(ItemSkillTest, NotesOfAGroupSplitByAnother) {
 // its surviving rows by id, its count is the list's length, and the copies carry no effects.
 TEST_F(ItemSkillTest, GroupListsOfSplitGroups) {
     struct Case {
-        std::vector<std::vector<tw::Cell>> skills;  // SkillID, SkillGroup, Ranger
+        std::vector<std::vector<tw::Cell>> skills;             // SkillID, SkillGroup, Ranger
         std::vector<std::pair<int, std::vector<int>>> groups;  // group, its ids
     } cases[] = {
         {{{1, 5, 10}, {2, 6, 20}, {3, 5, 30}, {4, 7, 40}, {5, 5, 50}, {6, 6, 60}},
