@@ -1,7 +1,8 @@
 #pragma once
 // The world the actor benchmarks play in: the tables of the actor classes, one body sprite and
 // the captions' font under a fresh resource root (World), a map of the sample map's size
-// (SampleMap) and long walking routes.
+// (SampleMap), long walking routes, and the main thread's world frame as the game runs it
+// (frameStep).
 
 #include <map>
 #include <string>
@@ -16,8 +17,12 @@
 #include "common/PetCfg.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FramePacer.h"
 #include "engine/GLView.h"
+#include "engine/ResourceThread.h"
+#include "engine/VertexSubmit.h"
 #include "game/Actor/ActorClasses.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorView.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
@@ -26,6 +31,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "graphics/ASprite.h"
+#include "graphics/SimpleRender.h"
 #include "support/FontWriter.h"
 #include "support/ImageWriter.h"
 #include "support/SceneFileWriter.h"
@@ -151,6 +157,32 @@ inline void walk(Charactor* c, float x, float y) {
     c->GetGameCMDSystem()->PushGameCMD(new RoutingCMD(c->getActorID()));
     for (int i = 0; i < 400; ++i)
         c->GetRoutingModule()->AddTargetPath(eng::Point(x + (i % 2 ? 600.f : 0.f), y));
+}
+
+// What ends a frame's drawing: the batchers flushed to GL, and the pacer's fence.
+inline void finishFrame() {
+    SimpleRender::GetInstance()->DrawAll();
+    eng::VertexSubmit::flush();
+    eng::FramePacer::frameSubmitted();
+}
+
+// One main-thread world frame: the registry's frame pass, the map's step and its drawing (tiles,
+// then the actor layer: bodies, then captions), with each sprite frame drawn as it ends, as in
+// the game (ASprite::immediatelyDrawFrame left on).
+inline void frameStep(ActorManager& registry, Map& map) {
+    registry.update(0.025f);
+    map.update(0.025f);
+    map.visit();
+    finishFrame();
+}
+
+// Before the first frame: the tiles' pictures decode on the resource thread and become textures
+// on this one; then `frames` frames settle labels and routes.
+inline void settle(ActorManager& registry, Map& map, int frames) {
+    map.update(0.025f);
+    eng::ResourceThread::getInstance()->waitLoadsIdle();
+    eng::ResourceThread::getInstance()->update(0.025f);
+    for (int i = 0; i < frames; ++i) frameStep(registry, map);
 }
 
 }  // namespace benchworld

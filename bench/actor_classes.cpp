@@ -3,7 +3,8 @@
 //   written as pictures) with 200 actors of mixed classes made from look records: 50 monsters,
 //   40 players and 30 companions walking long routes, 30 NPCs, 30 objects and 20 plants in the
 //   window around the camera. The registry's frame pass, the map's step and its drawing (tiles,
-//   then the actor layer: bodies, then captions) into the batchers, flushed to GL. "draws"
+//   then the actor layer: bodies, then captions) into the batchers, flushed to GL, each sprite
+//   frame drawn as it ends as in the game. "draws"
 //   counts GL draw calls per frame (at most 25). "allocs"
 //   counts heap allocations per frame in steady state.
 // - look_info: a list of 200 monster look records decoded from its wire body and turned
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "DrawCounters.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "RecordBuilder.h"
 #include "WorldBench.h"
@@ -115,43 +117,21 @@ void frame(benchmark::State& state) {
         if (i < 120) walk(static_cast<Charactor*>(made), made->getPositionX(), made->getPositionY());
     }
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
-    ASprite::immediatelyDrawFrame = false;
-    SimpleRender* r = SimpleRender::GetInstance();
-    auto step = [&] {
-        registry.update(0.025f);
-        sample.map->update(0.025f);
-        sample.map->visit();
-        r->DrawAll();
-        eng::VertexSubmit::flush();
-    };
-    // The tiles' pictures decode on the resource thread and become textures on this one.
-    sample.map->update(0.025f);
-    eng::ResourceThread::getInstance()->waitLoadsIdle();
-    eng::ResourceThread::getInstance()->update(0.025f);
-    for (int i = 0; i < 200; ++i) step();  // labels laid out, routes under way
+    benchworld::settle(registry, *sample.map, 200);  // labels laid out, routes under way
     if (sample.map->liveTileCount() == 0) {
         state.SkipWithError("no tile of the map was made");
         return;
     }
     long frames = 0;
     const long before = g_allocs.load();
-    const unsigned drawsBefore = eng::VertexSubmit::submittedDraws();
-    const unsigned mergedBefore = eng::VertexSubmit::mergedSubmissions();
+    const benchdraws::Start drawsBefore;
     for (auto _ : state) {
-        step();
+        benchworld::frameStep(registry, *sample.map);
         ++frames;
     }
-    state.counters["draws"] =
-        frames ? static_cast<double>(eng::VertexSubmit::submittedDraws() - drawsBefore) / frames : 0.0;
-    // Submissions: the draws there would be without merging.
-    state.counters["submissions"] =
-        frames ? static_cast<double>(eng::VertexSubmit::submittedDraws() - drawsBefore +
-                                     eng::VertexSubmit::mergedSubmissions() - mergedBefore) /
-                     frames
-               : 0.0;
+    benchdraws::report(state, drawsBefore);
     state.counters["allocs"] = frames ? static_cast<double>(g_allocs.load() - before) / frames : 0.0;
     state.counters["actors"] = static_cast<double>(registry.GetMapActors().size());
-    ASprite::immediatelyDrawFrame = true;
     actorViewMakers().player = nullptr;
     registry.onGameStateLeave();
     eng::PoolManager::getInstance()->getCurrentPool()->clear();

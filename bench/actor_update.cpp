@@ -1,6 +1,7 @@
 // One game frame of 200 actors: each updates (labels, children, animation with marker and
 // wing-anchor events, effects, afterimage trail) and draws (back effects, figure, front
-// effects, afterimages) into the quad batcher. "allocs" counts heap allocations per frame:
+// effects, afterimages) into the quad batcher, each sprite frame drawn as it ends as in the
+// game, and the frame ends as the world's does. "allocs" counts heap allocations per frame:
 // the actors and their animations make none; the few counted come with the batcher's flushes
 // (about one per 256 quads).
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "WorldBench.h"
 #include "android/MemoryStatus.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Actor.h"
@@ -75,8 +77,6 @@ void frame(benchmark::State& state) {
         if (i % 4 == 0) a->EnableTail(true);
         actors.push_back(a);
     }
-    ASprite::immediatelyDrawFrame = false;
-    SimpleRender* r = SimpleRender::GetInstance();
     long frames = 0;
     const long before = g_allocs.load();
     for (auto _ : state) {
@@ -84,11 +84,10 @@ void frame(benchmark::State& state) {
             a->update(0.025f);
             a->visit();
         }
-        r->DrawAll();
+        benchworld::finishFrame();
         ++frames;
     }
     state.counters["allocs"] = frames ? static_cast<double>(g_allocs.load() - before) / frames : 0.0;
-    ASprite::immediatelyDrawFrame = true;
     for (Actor* a : actors) a->release();
     body->release();
     Actor::setHooks(ActorHooks{});

@@ -15,11 +15,7 @@
 
 #include "DrawCounters.h"
 #include "WorldBench.h"
-#include "engine/FramePacer.h"
 #include "engine/Ref.h"
-#include "engine/ResourceThread.h"
-#include "engine/VertexSubmit.h"
-#include "game/Actor/ActorManager.h"
 #include "game/Actor/Monster.h"
 #include "graphics/SimpleRender.h"
 #include "support/GLTestContext.h"
@@ -66,22 +62,10 @@ void BM_CrowdFrame(benchmark::State& state) {
             benchworld::walk(static_cast<Charactor*>(made), made->getPositionX(), made->getPositionY());
     }
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
-    SimpleRender* r = SimpleRender::GetInstance();
-    auto step = [&] {
-        registry.update(0.025f);
-        sample.map->update(0.025f);
-        sample.map->visit();
-        r->DrawAll();
-        eng::VertexSubmit::flush();
-        eng::FramePacer::frameSubmitted();
-    };
-    sample.map->update(0.025f);
-    eng::ResourceThread::getInstance()->waitLoadsIdle();
-    eng::ResourceThread::getInstance()->update(0.025f);
-    for (int i = 0; i < 50; ++i) step();
+    benchworld::settle(registry, *sample.map, 50);
     const benchdraws::Start drawsBefore;
     const double rssBefore = residentMegabytes();
-    for (auto _ : state) step();
+    for (auto _ : state) benchworld::frameStep(registry, *sample.map);
     state.counters["rss_growth_mb"] = residentMegabytes() - rssBefore;
     benchdraws::report(state, drawsBefore);
     state.counters["actors"] = static_cast<double>(registry.GetMapActors().size());

@@ -10,8 +10,12 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <vector>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "DrawCounters.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIText.h"
@@ -21,8 +25,10 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Ref.h"
+#include "engine/Texture2D.h"
 #include "engine/VertexSubmit.h"
 #include "graphics/BitmapFont.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "support/FontWriter.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
@@ -62,16 +68,8 @@ struct TextWorld {
     }
 };
 
-void drawTexts(benchmark::State& state, bool finish, bool changing = false) {
-    TextWorld world;
-    if (!world.ready) {
-        state.SkipWithError("no GL context or font");
-        return;
-    }
-    UI* root = UI::node();
-    root->retain();
-    root->setLevel(0);
-    const int count = static_cast<int>(state.range(0));
+// `count` text widgets under the root, spread over the window.
+std::vector<UIText*> makeTexts(UI* root, int count) {
     std::vector<UIText*> texts;
     for (int i = 0; i < count; ++i) {
         UIText* t =
@@ -81,17 +79,35 @@ void drawTexts(benchmark::State& state, bool finish, bool changing = false) {
         texts.push_back(t);
     }
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    return texts;
+}
+
+// A panel's first frames: the texts draw their glyphs, then go into the text atlas once. The
+// frames timed are the ones that follow, while the texts stay as they are. The pictures drawn.
+double warmUp(const std::vector<UIText*>& texts) {
     BitmapFont* font = BitmapFont::GetInstance();
-    // A panel's first frames: the texts draw their glyphs, then go into the text atlas once.
-    // The frames timed are the ones that follow, while the texts stay as they are.
-    const unsigned rendersBeforeWarmUp = font->GetCachedTextRenders();
+    const unsigned before = font->GetCachedTextRenders();
     for (int warm = 0; warm < 2; ++warm) {
         for (UIText* t : texts) t->draw();
         font->DrawAll(0);
         eng::VertexSubmit::flush();
     }
-    state.counters["warm_up_renders"] =
-        static_cast<double>(font->GetCachedTextRenders() - rendersBeforeWarmUp);
+    return static_cast<double>(font->GetCachedTextRenders() - before);
+}
+
+void drawTexts(benchmark::State& state, bool finish, bool changing = false) {
+    TextWorld world;
+    if (!world.ready) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    UI* root = UI::node();
+    root->retain();
+    root->setLevel(0);
+    const std::vector<UIText*> texts = makeTexts(root, static_cast<int>(state.range(0)));
+    const int count = static_cast<int>(texts.size());
+    BitmapFont* font = BitmapFont::GetInstance();
+    state.counters["warm_up_renders"] = warmUp(texts);
     const benchdraws::Start drawsBefore;
     const unsigned rendersBefore = font->GetCachedTextRenders();
     for (auto _ : state) {
@@ -124,6 +140,126 @@ void BM_TextSubmit(benchmark::State& state) {
 }
 void BM_TextFinish(benchmark::State& state) {
     drawTexts(state, true);
+}
+
+// The bound itself, on even terms: each iteration draws a frame of the texts and then a frame
+// of as many UI widgets, each widget the size of one text's picture (the same pixels to fill) at
+// the text's place, both from the same tree walk (the root's visit), and "text/widget" is the
+// ratio of their main-thread CPU times (at most 3). The time shown is the texts' CPU time per
+// frame. "picture_px" is a
+// picture's mean area. 400 frames each (the widgets' half is not in the iteration time, so a
+// count keeps the run short). The machine is shared: run with repetitions and read the median,
+//   build/bench/bench_text_draw --benchmark_filter=PerWidget --benchmark_repetitions=9
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void textPerWidget(benchmark::State& state, bool finish) {
+    TextWorld world;
+    if (!world.ready) {
+        state.SkipWithError("no GL context or font");
+        return;
+    }
+    UIBatchRenderer* batch = UIBatchRenderer::instance();
+    batch->initilize();
+    UI* texts = UI::node();
+    texts->retain();
+    texts->setLevel(0);
+    const std::vector<UIText*> list = makeTexts(texts, static_cast<int>(state.range(0)));
+    const int count = static_cast<int>(list.size());
+    warmUp(list);
+    BitmapFont* font = BitmapFont::GetInstance();
+    // The pictures' boxes, from the quads a frame queues.
+    for (UIText* t : list) t->draw();
+    const int queued = font->GetLayerQuadCount(0);
+    std::vector<eng::Size> boxes;
+    int maxW = 1, maxH = 1;
+    double area = 0;
+    for (int i = 0; i < queued; ++i) {
+        const eng::V3F_C4B_T2F_Quad& q = font->GetLayerQuads(0)[i];
+        const eng::Size box(q.br.vertices.x - q.bl.vertices.x, q.tl.vertices.y - q.bl.vertices.y);
+        boxes.push_back(box);
+        maxW = std::max(maxW, static_cast<int>(box.width));
+        maxH = std::max(maxH, static_cast<int>(box.height));
+        area += static_cast<double>(box.width * box.height);
+    }
+    font->DrawAll(0);
+    eng::VertexSubmit::flush();
+    if (queued != count) {
+        state.SkipWithError("a text is not one picture of the atlas");
+        texts->release();
+        batch->unintilize();
+        return;
+    }
+    int side = 64;
+    while (side < maxW || side < maxH) side *= 2;
+    std::vector<unsigned char> px(static_cast<size_t>(side) * side * 4, 200);
+    auto* texture = new eng::Texture2D();
+    texture->initWithData(px.data(), px.size(), eng::Texture2D::PixelFormat::RGBA8888, side, side);
+    std::vector<RenderBatchData> frames(static_cast<size_t>(count));
+    UI* widgets = UI::node();
+    widgets->retain();
+    for (int i = 0; i < count; ++i) {
+        RenderBatchData& f = frames[static_cast<size_t>(i)];
+        f.mName = "frame";
+        f.shareTexture(texture);
+        f.mWidth = f.mFullWidth = static_cast<int16_t>(boxes[static_cast<size_t>(i)].width);
+        f.mHeight = f.mFullHeight = static_cast<int16_t>(boxes[static_cast<size_t>(i)].height);
+        UI* w = UI::node();
+        w->setSize(f.mWidth, f.mHeight);
+        w->setPosition(list[static_cast<size_t>(i)]->getPosition());
+        w->setRenderBatch(&f);
+        widgets->addChild(w);
+    }
+    eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    // The main thread's CPU time, as a frame's budget counts it (Mesa's rasteriser threads are
+    // not in it); "wall" ratios the elapsed times, waits for the rasteriser included.
+    using Clock = std::chrono::steady_clock;
+    double textCpu = 0, widgetCpu = 0, textWall = 0, widgetWall = 0;
+    for (auto _ : state) {
+        const double ca = threadSeconds();
+        const Clock::time_point a = Clock::now();
+        glClear(GL_COLOR_BUFFER_BIT);
+        texts->visit();
+        font->DrawAll(0);
+        eng::VertexSubmit::flush();
+        if (finish) glFinish();
+        const double cb = threadSeconds();
+        const Clock::time_point b = Clock::now();
+        glClear(GL_COLOR_BUFFER_BIT);
+        widgets->visit();
+        batch->flush();
+        eng::VertexSubmit::flush();
+        if (finish) glFinish();
+        const double cc = threadSeconds();
+        const Clock::time_point c = Clock::now();
+        textCpu += cb - ca;
+        widgetCpu += cc - cb;
+        textWall += std::chrono::duration<double>(b - a).count();
+        widgetWall += std::chrono::duration<double>(c - b).count();
+        state.SetIterationTime(cb - ca);
+    }
+    const double drawn = static_cast<double>(state.iterations()) * count;
+    state.counters["text_us"] = drawn > 0 ? textCpu * 1e6 / drawn : 0;
+    state.counters["widget_us"] = drawn > 0 ? widgetCpu * 1e6 / drawn : 0;
+    state.counters["text/widget"] = widgetCpu > 0 ? textCpu / widgetCpu : 0;
+    state.counters["wall"] = widgetWall > 0 ? textWall / widgetWall : 0;
+    state.counters["picture_px"] = area / count;
+    texts->release();
+    widgets->release();
+    for (RenderBatchData& f : frames) f.releaseTexture();
+    texture->release();
+    batch->setTexture(nullptr);
+    batch->unintilize();
+}
+
+void BM_TextPerWidgetSubmit(benchmark::State& state) {
+    textPerWidget(state, false);
+}
+void BM_TextPerWidgetFinish(benchmark::State& state) {
+    textPerWidget(state, true);
 }
 
 void BM_TextParse(benchmark::State& state) {
@@ -162,6 +298,18 @@ void BM_ChatLineParse(benchmark::State& state) {
 BENCHMARK(BM_ChatLineParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextSubmit)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFinish)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextPerWidgetSubmit)
+    ->Arg(50)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextPerWidgetFinish)
+    ->Arg(50)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextChanging)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

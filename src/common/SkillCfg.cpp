@@ -175,17 +175,16 @@ public:
         const size_t size = name.size() + 1 + info.size();
         for (const auto& [seen, note] : m_seen) {
             if (seen != h) continue;
-            const std::string& t = note->text;
+            const std::pmr::string& t = note->text;
             if (t.size() == size && t.compare(0, name.size(), name) == 0 && t[name.size()] == '^' &&
                 t.compare(name.size() + 1, info.size(), info) == 0) {
                 note->skillId = skillId;
                 return true;
             }
         }
-        std::string text;
+        std::pmr::string& text = m_data->notes.emplace_back(skillId, std::string_view()).text;
         text.reserve(size);
         text.append(name).append(1, '^').append(info);
-        m_data->notes.push_back({skillId, std::move(text)});
         m_seen.emplace_back(h, &m_data->notes.back());
         return false;
     }
@@ -276,12 +275,12 @@ bool SkillCfg::isRepeatSkillNote(NoteMap& notes, int group, const std::string& t
     SkillNoteData& data = notes[group];
     data.skillGroup = group;
     for (SkillNoteInfo& note : data.notes) {
-        if (note.text == text) {
+        if (std::string_view(note.text) == text) {
             note.skillId = skillId;
             return true;
         }
     }
-    data.notes.push_back({skillId, text});
+    data.notes.emplace_back(skillId, text);
     return false;
 }
 
@@ -320,25 +319,26 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
     const int cInfo = t.GetFiledIndex("SkillInfo");
 
     SkillMap& skills = tables.skills;
+    const int rows = t.m_recordCount;
+    skills.reserve(static_cast<size_t>(rows));
     NoteStep notes(tables.notes);
     SkillGroup* lastGroup = nullptr;
     size_t effectAt = 0;
-    // While the ids rise strictly (the usual case) the groups are built as the rows are read;
-    // otherwise they come from the finished map.
-    bool rising = true;
-    const int rows = t.m_recordCount;
+    // Each group's rows side by side in id order (the usual case): its copies are then taken
+    // in id order. While the ids rise strictly the rows are counted into their groups as they
+    // are read; otherwise that comes from the finished map.
+    bool runs = true;
+    const auto count = [&](const SkillInfo& row) {
+        if (!lastGroup || lastGroup->groupId != row.SkillGroup) {
+            lastGroup = &groupOf(tables.groups, row.SkillGroup);
+            runs = runs && lastGroup->count == 0;
+        }
+        ++lastGroup->count;
+    };
     fillEachRow<SkillInfo>(
         t, {kSkillInts, kSkillStrings},
-        [&](const TableRow& at) -> SkillInfo& {
-            // Filled in place in its map node; a later row of an id replaces the earlier one.
-            const int id = at.field(cId);
-            if (skills.empty() || skills.rbegin()->first < id)
-                return skills.try_emplace(skills.end(), id)->second;
-            rising = false;
-            auto [it, added] = skills.try_emplace(id);
-            if (!added) it->second = SkillInfo{};
-            return it->second;
-        },
+        // Filled in place; a later row of an id replaces the earlier one when the map is finished.
+        [&](const TableRow& at) -> SkillInfo& { return skills.append(at.field(cId)); },
         [&](SkillInfo& row, const TableRow& at) {
             const int id = row.SkillID;
             const int act = at.field(cAct) - 1;
@@ -359,34 +359,56 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
 
             notes.repeat(row.SkillGroup, at.text(cName), at.text(cInfo), id);
 
-            // The copies are taken before the effects are attached: they carry none.
-            if (row.SkillClass == 403) tables.specials[id] = row;
-            if (!rising) return;
-            if (!lastGroup || lastGroup->groupId != row.SkillGroup) {
-                lastGroup = &groupOf(tables.groups, row.SkillGroup);
-                // A group's levels follow each other: its list is sized once for the whole run.
-                int run = 1;
-                while (at.index + run <= rows && t.GetField(at.index + run, cGroup) == row.SkillGroup) ++run;
-                lastGroup->skills.reserve(lastGroup->skills.size() + static_cast<size_t>(run));
-            }
-            lastGroup->skills.push_back(row);
-            lastGroup->count = static_cast<int>(lastGroup->skills.size());
+            // The copy is taken before the effects are attached: it carries none.
+            if (row.SkillClass == 403) tables.specials.append(id) = row;
+            if (!skills.rising()) return;
+            count(row);
             effects.attach(id, row.effects, effectAt);
         });
-    if (!rising) {
+    tables.specials.finish();
+    if (!skills.rising()) {
         // Ids out of order or repeated: the groups and the effects come from the finished map,
         // in id order.
+        skills.finish();
         tables.groups.clear();
         lastGroup = nullptr;
+        runs = true;
         effectAt = 0;
         for (auto& [id, row] : skills) {
             row.effects = {};
-            if (!lastGroup || lastGroup->groupId != row.SkillGroup)
-                lastGroup = &groupOf(tables.groups, row.SkillGroup);
-            lastGroup->skills.push_back(row);
-            lastGroup->count = static_cast<int>(lastGroup->skills.size());
+            count(row);
             effects.attach(id, row.effects, effectAt);
         }
+    }
+    buildGroupLists(tables, runs);
+}
+
+void SkillCfg::buildGroupLists(Tables& tables, bool runs) {
+    // The copies of all groups in one array, each group's side by side in id order; reserved
+    // whole, so that the lists taken of it stay where they are.
+    const size_t n = tables.skills.size();
+    std::vector<uint32_t> order;
+    if (!runs) {
+        // A group's rows split by other groups' rows: the rows by group, each group's by id.
+        order.resize(n);
+        for (size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(i);
+        const auto rows = tables.skills.begin();
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            return rows[a].second.SkillGroup < rows[b].second.SkillGroup;
+        });
+    }
+    std::vector<SkillInfo>& copies = tables.groupRows;
+    copies.reserve(n);
+    SkillGroup* group = nullptr;
+    size_t start = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const SkillInfo& row = tables.skills.begin()[runs ? k : order[k]].second;
+        if (!group || group->groupId != row.SkillGroup) {
+            group = &tables.groups.find(row.SkillGroup)->second;
+            start = copies.size();
+        }
+        copies.emplace_back(row).effects = {};
+        group->skills = std::span<const SkillInfo>(copies.data() + start, copies.size() - start);
     }
 }
 
@@ -474,12 +496,14 @@ std::string SkillCfg::getName(const SkillInfo* skill) const {
     const SkillNoteInfo* note = noteFor(skill);
     if (!note) return std::string();
     size_t caret = note->text.find('^');
-    return caret == std::string::npos ? std::string() : note->text.substr(0, caret);
+    return caret == std::string::npos ? std::string()
+                                      : std::string(std::string_view(note->text).substr(0, caret));
 }
 
 std::string SkillCfg::getSkillNode(const SkillInfo* skill) const {
     const SkillNoteInfo* note = noteFor(skill);
     if (!note) return std::string();
     size_t caret = note->text.find('^');
-    return caret == std::string::npos ? std::string() : note->text.substr(caret + 1);
+    return caret == std::string::npos ? std::string()
+                                      : std::string(std::string_view(note->text).substr(caret + 1));
 }

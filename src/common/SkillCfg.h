@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/RowMap.h"
 #include "common/TableArena.h"
 #include "engine/Ref.h"
 
@@ -123,23 +124,51 @@ struct SkillInfo {
 struct SkillGroup {
     int groupId = 0;
     int count = 0;
-    std::vector<SkillInfo> skills;  // ascending by skill id
+    // The copies, ascending by skill id: a view into the table's one array of group copies,
+    // which lives as long as the table.
+    std::span<const SkillInfo> skills;
 };
 
 struct SkillNoteInfo {
-    int skillId = 0;   // highest "SkillID" of the rows carrying the text
-    std::string text;  // "SkillName" + "^" + "SkillInfo"
+    // In a loaded table the text comes from the table's arena, as the list's nodes do.
+    using allocator_type = std::pmr::polymorphic_allocator<char>;
+    SkillNoteInfo() = default;
+    SkillNoteInfo(int id, std::string_view t, const allocator_type& a = {}) : skillId(id), text(t, a) {}
+    SkillNoteInfo(const SkillNoteInfo& o, const allocator_type& a) : skillId(o.skillId), text(o.text, a) {}
+    SkillNoteInfo(SkillNoteInfo&& o, const allocator_type& a)
+        : skillId(o.skillId), text(std::move(o.text), a) {}
+    SkillNoteInfo(const SkillNoteInfo&) = default;
+    SkillNoteInfo(SkillNoteInfo&&) = default;
+    SkillNoteInfo& operator=(const SkillNoteInfo&) = default;
+    SkillNoteInfo& operator=(SkillNoteInfo&&) = default;
+
+    int skillId = 0;        // highest "SkillID" of the rows carrying the text
+    std::pmr::string text;  // "SkillName" + "^" + "SkillInfo"
 };
 
 struct SkillNoteData {
+    // In a loaded table the list's nodes come from the table's arena.
+    using allocator_type = std::pmr::polymorphic_allocator<SkillNoteInfo>;
+    SkillNoteData() = default;
+    explicit SkillNoteData(const allocator_type& a) : notes(a) {}
+    SkillNoteData(const SkillNoteData& o, const allocator_type& a)
+        : skillGroup(o.skillGroup), notes(o.notes, a) {}
+    SkillNoteData(SkillNoteData&& o, const allocator_type& a)
+        : skillGroup(o.skillGroup), notes(std::move(o.notes), a) {}
+    SkillNoteData(const SkillNoteData&) = default;
+    SkillNoteData(SkillNoteData&&) = default;
+    SkillNoteData& operator=(const SkillNoteData&) = default;
+    SkillNoteData& operator=(SkillNoteData&&) = default;
+
     int skillGroup = -1;
-    std::list<SkillNoteInfo> notes;
+    std::pmr::list<SkillNoteInfo> notes;
 };
 
 class SkillCfg : public eng::Ref {
 public:
-    // Ordered maps whose nodes a loaded table keeps in its arena.
-    using SkillMap = std::pmr::map<int, SkillInfo>;
+    // The rows by skill id, in one sorted array; the group and note maps keep their nodes in the
+    // loaded table's arena.
+    using SkillMap = RowMap<SkillInfo>;
     using GroupMap = std::pmr::map<int, SkillGroup>;
     using NoteMap = std::pmr::map<int, SkillNoteData>;
 
@@ -177,10 +206,11 @@ public:
     void Load(const char* unused);
 
     struct Tables {
-        TableArena arena;                 // first: it outlives the maps
-        std::vector<EffectData> effects;  // every row's effects, by skill id
-        SkillMap skills{&arena};
-        SkillMap specials{&arena};
+        TableArena arena;                  // first: it outlives the maps
+        std::vector<EffectData> effects;   // every row's effects, by skill id
+        std::vector<SkillInfo> groupRows;  // the groups' copies, group by group
+        SkillMap skills;
+        SkillMap specials;
         GroupMap groups{&arena};
         NoteMap notes{&arena};
     };
@@ -193,6 +223,9 @@ private:
     const Tables& data() const { return *m_data.load(std::memory_order_acquire); }
     const SkillNoteInfo* noteFor(const SkillInfo* skill) const;
     void readSkills(const TTable& table, const char* effectGroup, Tables& tables);
+    // The groups' lists of copies, once every group has its count; `runs` when each group's rows
+    // follow each other in id order.
+    static void buildGroupLists(Tables& tables, bool runs);
     // Hands the finished tables to the lookups (kept alive with the object). With `over`, only
     // when the lookups still show `over`: a load never covers tables published while it read.
     void publish(std::unique_ptr<Tables> tables, Tables* over = nullptr);

@@ -381,4 +381,39 @@ TEST_F(ItemSkillTest, NotesOfAGroupSplitByAnother) {
     EXPECT_EQ(skills.getName(skills.getSkillCfgData(3)), "C");
 }
 
+// Groups whose rows are split by other groups' rows, with ids rising or not: each group lists
+// its surviving rows by id, its count is the list's length, and the copies carry no effects.
+TEST_F(ItemSkillTest, GroupListsOfSplitGroups) {
+    struct Case {
+        std::vector<std::vector<tw::Cell>> skills;             // SkillID, SkillGroup, Ranger
+        std::vector<std::pair<int, std::vector<int>>> groups;  // group, its ids
+    } cases[] = {
+        {{{1, 5, 10}, {2, 6, 20}, {3, 5, 30}, {4, 7, 40}, {5, 5, 50}, {6, 6, 60}},
+         {{5, {1, 3, 5}}, {6, {2, 6}}, {7, {4}}}},
+        {{{6, 6, 60}, {1, 5, 10}, {4, 7, 40}, {3, 5, 30}, {2, 6, 20}, {3, 5, 31}},
+         {{5, {1, 3}}, {6, {2, 6}}, {7, {4}}}},
+        {{{1, 9, 10}, {2, 9, 20}, {3, 8, 30}, {4, 8, 40}}, {{8, {3, 4}}, {9, {1, 2}}}},
+    };
+    for (const Case& c : cases) {
+        writeTable("skill", {"SkillID", "SkillGroup", "Ranger"}, c.skills);
+        writeTable("skill_effect", {"skill_id", "effect_typea", "param1"}, {{1, 5, 1}, {3, 5, 3}, {6, 5, 6}});
+        SkillCfg skills;
+        ASSERT_TRUE(skills.init("skill", "skill_effect"));
+        std::vector<std::pair<int, std::vector<int>>> got;
+        for (const auto& [id, group] : skills.getSkillGroupTable()) {
+            std::vector<int> ids;
+            for (const SkillInfo& s : group.skills) {
+                ids.push_back(s.SkillID);
+                EXPECT_EQ(s.Ranger, skills.getSkillCfgData(s.SkillID)->Ranger) << s.SkillID;
+                EXPECT_TRUE(s.effects.empty()) << s.SkillID;
+            }
+            EXPECT_EQ(group.count, static_cast<int>(ids.size())) << id;
+            EXPECT_EQ(group.groupId, id);
+            got.emplace_back(id, ids);
+        }
+        EXPECT_EQ(got, c.groups) << c.skills.size();
+        EXPECT_EQ(skills.getSkillCfgData(3)->effects.size(), 1u);
+    }
+}
+
 }  // namespace
