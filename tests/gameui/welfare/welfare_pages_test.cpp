@@ -5,6 +5,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIManager.h"
 #include "WelfareEnv.h"
+#include "support/ExitRelease.h"
 
 using namespace welfaretest;
 using gameuitest::answer;
@@ -87,6 +88,20 @@ TEST_F(ExpPoolTest, OnlyKindsWithLostExperienceGetARow) {
     EXPECT_EQ(textOf(rows[1]->root(), "name"), "T2626");
     values(pools(1, 0));
     EXPECT_TRUE(CExppool::Instance()->rows().empty());
+}
+
+TEST_F(ExpPoolTest, RowsGoWithThePageAtExit) {
+    testsupport::useFreshChild();
+    EXPECT_EXIT(
+        {
+            welfare->open(WelfarePage_ExpPool);
+            pk::GS2U_ExpPoolValue v = pools(1, 0);
+            v.sourceCount3 = 12;
+            values(v);
+            const auto& rows = CExppool::Instance()->rows();
+            testsupport::exitAndWatch(rows.empty() ? nullptr : rows[0]->root());
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ExpPoolTest, AWayNeedsItsPoolAndIsConfirmedBeforeItIsSent) {
