@@ -1,6 +1,7 @@
 // The experience recovery, the online-time reward and the month card: what the server's values
 // draw, and what the buttons send.
 #include <filesystem>
+#include <limits>
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIManager.h"
@@ -73,6 +74,17 @@ TEST_F(ExpPoolTest, ValuesShowThePageAndColourPricesByTheHerosMoney) {
     values(w);
     EXPECT_EQ(textOf(page(), "money"), "<C=0,255,0>150</C>");
     EXPECT_EQ(CExppool::Instance()->price(ExppoolType_Money1), 150);
+}
+
+TEST_F(ExpPoolTest, TheLargestAmountsOfBothKindsStillCoverAPrice) {
+    hero->setmoney(std::numeric_limits<int>::max());
+    hero->setmoneyBinded(std::numeric_limits<int>::max());
+    hero->setgold(std::numeric_limits<int>::max());
+    hero->setgoldBinded(std::numeric_limits<int>::max());
+    welfare->open(WelfarePage_ExpPool);
+    values(pools(500, 0));
+    EXPECT_EQ(textOf(page(), "money"), "<C=0,255,0>150</C>");
+    EXPECT_EQ(textOf(page(), "gold"), "<C=0,255,0>15</C>");
 }
 
 TEST_F(ExpPoolTest, OnlyKindsWithLostExperienceGetARow) {
