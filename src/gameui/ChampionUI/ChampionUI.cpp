@@ -2,8 +2,6 @@
 // models, worship and entry, the reward choice, the registration and the statues.
 #include "gameui/ChampionUI/ChampionUI.h"
 
-#include <limits>
-
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
@@ -51,14 +49,6 @@ void playTitle(UI* widget, int titleId) {
 int itemSprite(int itemId) {
     const ItemData* row = ItemCfg::instance()->findItemDataByID(itemId);
     return row ? row->UseSpriteID : 1;
-}
-
-// The wing row a high divine-weapon level shows for a class (101 on); the class comes from the
-// server, so the key is worked out wide and one past an int has no row.
-const WingBaseData* classWing(int camp) {
-    const long long key = static_cast<long long>(camp) + 101;
-    if (key > std::numeric_limits<int>::max()) return nullptr;
-    return CChibangCfg::instance()->getWingBaseCfgData(static_cast<int>(key));
 }
 
 UI* loadHidden(const char* name, bool top, int z) {
@@ -202,7 +192,7 @@ void ChampionUI::dressSeat(int position, const pk::kungFuMasterPlayerInfo& rec) 
             if (rec.shenQiLevel <= 799) {
                 anim->LoadASprite(rec.camp, ACTORTYPE_WEAPON, rec.sex, itemSprite(rec.weaponId), true,
                                   nullptr, -1);
-            } else if (const WingBaseData* row = classWing(rec.camp)) {
+            } else if (const WingBaseData* row = CChibangCfg::instance()->getArtifactWingData(rec.camp)) {
                 anim->LoadASprite(rec.camp, ACTORTYPE_WEAPON, rec.sex, row->chibang_waiguan, true, nullptr,
                                   -1);
             }
