@@ -359,7 +359,8 @@ void CPlayerSkill::UpdateConsume(const SkillInfo* row) {
     CHero* hero = currentHero();
     if (!hero || !row || !m_pPage) return;
     const int exp = hero->getExperience();
-    const long long money = static_cast<long long>(hero->getmoney()) + hero->getmoneyBinded();  // both from the server
+    const long long money =
+        static_cast<long long>(hero->getmoney()) + hero->getmoneyBinded();  // both from the server
     gSetAlignedText(m_pPage->findUI("null6"), coloured(exp == 0, exp), 33);
     gSetAlignedText(m_pPage->findUI("null8"), coloured(money == 0, money), 33);
     const SkillInfo* next = SkillCfg::instance()->getSkillCfgNextData(row->SkillID);

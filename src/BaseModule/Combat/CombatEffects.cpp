@@ -84,7 +84,8 @@ void CombatModule::PlayAttackSFX(Actor* attacker, int direction, const SkillInfo
     Animation* a = fx->GetAnimation();
     // The class comes from the server: one past an int names no sprite.
     const int camp = c->getCamp();
-    if (camp < std::numeric_limits<int>::max()) a->LoadASprite(camp + 1, ACTORTYPE_WEAPON_SFX, 0, 1, false, nullptr, -1);
+    if (camp < std::numeric_limits<int>::max())
+        a->LoadASprite(camp + 1, ACTORTYPE_WEAPON_SFX, 0, 1, false, nullptr, -1);
     a->setAnim(anim, 0, 1, 0);
     if (skill->atkeffectscale > 0.f) fx->setScale(skill->atkeffectscale);
     if (direction & eDirection_Left) fx->setScaleX(-fx->getScaleX());

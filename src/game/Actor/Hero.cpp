@@ -254,7 +254,8 @@ void CHero::setPK_Kill_RemainTime(int seconds) {
     m_pkKillRemain = seconds;
     // Worked out wide and held within an int: the remaining time comes from the server.
     const long long end = std::time(nullptr) % 86400 + static_cast<long long>(seconds);
-    m_pkKillEnd = seconds >= 1 ? static_cast<int>(std::min<long long>(end, std::numeric_limits<int>::max())) : 0;
+    m_pkKillEnd =
+        seconds >= 1 ? static_cast<int>(std::min<long long>(end, std::numeric_limits<int>::max())) : 0;
 }
 
 // ---- base info ---------------------------------------------------------------------------

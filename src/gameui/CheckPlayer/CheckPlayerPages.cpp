@@ -144,8 +144,7 @@ void CCheckPlayerUI::loadPlayerAniamtion() {
                 const ItemData* weapon = rowOf(getClientItemData(0, 0));
                 anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, weapon ? weapon->UseSpriteID : 1, true, nullptr,
                                   -1);
-            } else if (const WingBaseData* art =
-                           CChibangCfg::instance()->getArtifactWingData(cls)) {
+            } else if (const WingBaseData* art = CChibangCfg::instance()->getArtifactWingData(cls)) {
                 anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, art->chibang_waiguan, true, nullptr, -1);
             }
             if (const WingBaseData* wing = CChibangCfg::instance()->getWingBaseCfgData(m_base.wingType)) {
@@ -423,8 +422,7 @@ void CCheckPlayerUI::updateWingAnimation(int wingId, int level, int gemGrade) {
     if (m_base.shenQiLevel < kArtifactLevel) {
         const ItemData* weapon = rowOf(getClientItemData(0, 0));
         anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, weapon ? weapon->UseSpriteID : 1, true, nullptr, -1);
-    } else if (const WingBaseData* art =
-                   CChibangCfg::instance()->getArtifactWingData(cls)) {
+    } else if (const WingBaseData* art = CChibangCfg::instance()->getArtifactWingData(cls)) {
         anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, art->chibang_waiguan, true, nullptr, -1);
     }
     const WingBaseData* wing = CChibangCfg::instance()->getWingBaseCfgData(wingId);

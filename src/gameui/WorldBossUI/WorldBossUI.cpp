@@ -283,7 +283,8 @@ void ActiveWorldBossRank::Show(bool show) {
         cell(r.playerName, 150, 90, 280 - dy, 250 - 90 - kColumnGap);
         // The class's name follows text 169; a class from the server past every text has none.
         const bool named = r.camp <= std::numeric_limits<int>::max() - 169;
-        cell(named ? CText::GetText(r.camp + 169) : std::string(), 100, 250, 280 - dy, 330 - 250 - kColumnGap);
+        cell(named ? CText::GetText(r.camp + 169) : std::string(), 100, 250, 280 - dy,
+             330 - 250 - kColumnGap);
         cell(SafeFormat("%d", r.value), 200, 330, 280 - dy, 200);
     }
 }

@@ -56,8 +56,12 @@ TEST_F(AcupointWingTest, LevelsNeedThePointTable) {
 TEST_F(AcupointWingTest, AClassArtifactWingIdIsOneHundredAndOneOnAndNoneWhenItWouldNotFit) {
     const struct {
         int camp, id;
-    } cases[] = {{0, 101}, {3, 104}, {-101, 0}, {std::numeric_limits<int>::max() - 101, std::numeric_limits<int>::max()},
-                 {std::numeric_limits<int>::max() - 100, -1}, {std::numeric_limits<int>::max(), -1}};
+    } cases[] = {{0, 101},
+                 {3, 104},
+                 {-101, 0},
+                 {std::numeric_limits<int>::max() - 101, std::numeric_limits<int>::max()},
+                 {std::numeric_limits<int>::max() - 100, -1},
+                 {std::numeric_limits<int>::max(), -1}};
     for (const auto& c : cases) EXPECT_EQ(CChibangCfg::artifactWingId(c.camp), c.id) << c.camp;
     CChibangCfg wings;
     EXPECT_EQ(wings.getArtifactWingData(std::numeric_limits<int>::max()), nullptr);
