@@ -1,5 +1,7 @@
 #include "common/WingCfg.h"
 
+#include <limits>
+
 #include "common/FeatureTable.h"
 
 void splitGetWayIds(std::string_view text, int out[4]) {
@@ -67,6 +69,16 @@ int CChibangCfg::init(const char* group) {
 
 const WingBaseData* CChibangCfg::getWingBaseCfgData(int wingId) const {
     return ftab::find(m_wings, wingId);
+}
+
+int CChibangCfg::artifactWingId(int camp) {
+    const long long id = static_cast<long long>(camp) + 101;
+    return id > std::numeric_limits<int>::max() ? -1 : static_cast<int>(id);
+}
+
+const WingBaseData* CChibangCfg::getArtifactWingData(int camp) const {
+    const int id = artifactWingId(camp);
+    return id < 0 ? nullptr : getWingBaseCfgData(id);
 }
 
 CChibangLevelCfg* CChibangLevelCfg::instance() {

@@ -34,6 +34,11 @@ public:
     CChibangCfg();  // loads "chibang"
     int init(const char* group);
     const WingBaseData* getWingBaseCfgData(int wingId) const;
+    // The wing id a class's divine weapon takes its look from (101 on); -1 for a class whose id
+    // would not fit an int, as the class comes from the server.
+    static int artifactWingId(int camp);
+    // That wing's row, when the table has one.
+    const WingBaseData* getArtifactWingData(int camp) const;
     const std::map<int, WingBaseData>* getWingCfgTable() const { return &m_wings; }
 
 private:

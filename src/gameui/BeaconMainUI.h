@@ -50,6 +50,8 @@ private:
 class CBeaconSubUI {
 public:
     static CBeaconSubUI* instance();
+    // The cells go with the page at exit; their widgets stay with the UI tree.
+    ~CBeaconSubUI() { clear_list(); }
     void init();
     void open(int category, const std::string& title);
     void open();

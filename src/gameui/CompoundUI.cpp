@@ -5,6 +5,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -48,6 +49,9 @@ void showIconTips(UI* ui, int itemId) {
 
 CompoundUI* CompoundUI::Instance() {
     static CompoundUI window;
+    // Once the UI manager has let the layout go (the world was left), every widget pointer is
+    // stale while messages still arrive: they are forgotten until the next build.
+    if (window.m_root && !panelroot::held(window.m_root, "Compound.ui")) window.release();
     return &window;
 }
 

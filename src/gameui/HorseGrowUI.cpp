@@ -58,9 +58,10 @@ void playSound(const char* file) {
     eng::AudioEngine::getInstance()->playEffect(file);
 }
 
-int heroMoney() {
+long long heroMoney() {
     CHero* hero = currentHero();
-    return hero ? hero->getmoney() + hero->getmoneyBinded() : 0;
+    // Worked out wide: both amounts come from the server.
+    return hero ? static_cast<long long>(hero->getmoney()) + hero->getmoneyBinded() : 0;
 }
 
 bool freeGrowth() {

@@ -48,8 +48,8 @@ ImageCenter* images() {
     return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
 }
 
-std::string coloured(bool red, int value) {
-    return SafeFormat("%s%d", red ? kRed : kGreen, value);
+std::string coloured(bool red, long long value) {
+    return SafeFormat("%s%lld", red ? kRed : kGreen, value);
 }
 
 using panelroot::setShown;
@@ -357,7 +357,8 @@ void CPlayerSkill::UpdateConsume(const SkillInfo* row) {
     CHero* hero = currentHero();
     if (!hero || !row || !m_pPage) return;
     const int exp = hero->getExperience();
-    const int money = hero->getmoney() + hero->getmoneyBinded();
+    const long long money =
+        static_cast<long long>(hero->getmoney()) + hero->getmoneyBinded();  // both from the server
     gSetAlignedText(m_pPage->findUI("null6"), coloured(exp == 0, exp), 33);
     gSetAlignedText(m_pPage->findUI("null8"), coloured(money == 0, money), 33);
     const SkillInfo* next = SkillCfg::instance()->getSkillCfgNextData(row->SkillID);

@@ -123,8 +123,9 @@ std::string AspriteManager::GetSpriteName(SpriteInfo& info, ResNameType which) c
         case ACTORTYPE_HERO:
         case ACTORTYPE_WEAPON:
         case ACTORTYPE_HEADWEAR:
-            std::snprintf(name, sizeof name, "%s%d_%d_%c", base.c_str(), n + 1, info.part,
-                          info.female ? 'f' : 'm');
+            // Worked out wide: the class comes from the server and may be any int.
+            std::snprintf(name, sizeof name, "%s%lld_%d_%c", base.c_str(), static_cast<long long>(n) + 1,
+                          info.part, info.female ? 'f' : 'm');
             break;
         case ACTORTYPE_SKILL_SFX:
             std::snprintf(name, sizeof name, "%s%s%d", n <= 4 ? "Sprite/playerSFX/" : "Sprite/monsterSFX/",

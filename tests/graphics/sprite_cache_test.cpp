@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ TEST(SpriteNames, ByKind) {
         {info(ACTORTYPE_HERO, 3, 1, 0, 2), "p4_2_m", "p2_2_m"},
         {info(ACTORTYPE_WEAPON, 2, -1, 0, 5), "w3_5_m", "w3_5_m"},
         {info(ACTORTYPE_HEADWEAR, 1, -1, 1, 7), "t2_7_f", "t2_7_f"},
+        // A class from the server past any real one names a sprite that no file has.
+        {info(ACTORTYPE_PLAYER, INT_MAX, -1, 0, 1), "p2147483648_1_m", "p2147483648_1_m"},
         {info(ACTORTYPE_SKILL_SFX, 3), "Sprite/playerSFX/e3", "Sprite/playerSFX/e3"},
         {info(ACTORTYPE_SKILL_SFX, 7), "Sprite/monsterSFX/e7", "Sprite/monsterSFX/e7"},
         {info(ACTORTYPE_SKILL_SFX, 4, 9), "Sprite/playerSFX/e4", "Sprite/monsterSFX/e9"},

@@ -1,6 +1,7 @@
 // The look of a fight: weapon swings, cast and hit effects, projectiles and floating numbers.
 
 #include <cstring>
+#include <limits>
 
 #include "BaseModule/Combat/CombatFreezeModule.h"
 #include "BaseModule/Combat/CombatModule.h"
@@ -81,7 +82,10 @@ void CombatModule::PlayAttackSFX(Actor* attacker, int direction, const SkillInfo
     auto* fx = new AnimSFX();
     fx->Initialize();
     Animation* a = fx->GetAnimation();
-    a->LoadASprite(c->getCamp() + 1, ACTORTYPE_WEAPON_SFX, 0, 1, false, nullptr, -1);
+    // The class comes from the server: one past an int names no sprite.
+    const int camp = c->getCamp();
+    if (camp < std::numeric_limits<int>::max())
+        a->LoadASprite(camp + 1, ACTORTYPE_WEAPON_SFX, 0, 1, false, nullptr, -1);
     a->setAnim(anim, 0, 1, 0);
     if (skill->atkeffectscale > 0.f) fx->setScale(skill->atkeffectscale);
     if (direction & eDirection_Left) fx->setScaleX(-fx->getScaleX());

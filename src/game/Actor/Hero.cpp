@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
@@ -251,7 +252,10 @@ bool CHero::canUseBindedMoney(int amount) const {
 
 void CHero::setPK_Kill_RemainTime(int seconds) {
     m_pkKillRemain = seconds;
-    m_pkKillEnd = seconds >= 1 ? static_cast<int>(std::time(nullptr) % 86400) + seconds : 0;
+    // Worked out wide and held within an int: the remaining time comes from the server.
+    const long long end = std::time(nullptr) % 86400 + static_cast<long long>(seconds);
+    m_pkKillEnd =
+        seconds >= 1 ? static_cast<int>(std::min<long long>(end, std::numeric_limits<int>::max())) : 0;
 }
 
 // ---- base info ---------------------------------------------------------------------------

@@ -305,7 +305,7 @@ void CPlayer::setPlayerAnimInfo(int weddingLook, int coatItemId, int weaponItemI
     addAnimationSprite(getCamp(), ACTORTYPE_PLAYER, getSex(), coat, false, -1);
     if (getShenQiLevel() <= 799) {
         addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), weapon, false, -1);
-    } else if (const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(getCamp() + 101)) {
+    } else if (const WingBaseData* row = CChibangCfg::instance()->getArtifactWingData(getCamp())) {
         addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), row->chibang_waiguan, false, -1);
     }
     ShowEquipAnim(true);

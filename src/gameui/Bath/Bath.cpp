@@ -176,8 +176,8 @@ void CBath::restoreLook(int mapId) {
         const int camp = hero->getCamp();
         const int sex = hero->getSex();
         hero->addAnimationSprite(camp, ACTORTYPE_HERO, sex, wornLook(2), true, -1);
-        const WingServerData* artifact = CWingUI::registry()->findWingData(camp + kArtifactWingBase);
-        const WingBaseData* look = CChibangCfg::instance()->getWingBaseCfgData(camp + kArtifactWingBase);
+        const WingServerData* artifact = CWingUI::registry()->findWingData(CChibangCfg::artifactWingId(camp));
+        const WingBaseData* look = CChibangCfg::instance()->getArtifactWingData(camp);
         if (artifact && artifact->level > kArtifactLookLevel - 1 && look)
             hero->addAnimationSprite(camp, ACTORTYPE_WEAPON, sex, look->chibang_waiguan, false, -1);
         else

@@ -192,8 +192,7 @@ void ChampionUI::dressSeat(int position, const pk::kungFuMasterPlayerInfo& rec) 
             if (rec.shenQiLevel <= 799) {
                 anim->LoadASprite(rec.camp, ACTORTYPE_WEAPON, rec.sex, itemSprite(rec.weaponId), true,
                                   nullptr, -1);
-            } else if (const WingBaseData* row =
-                           CChibangCfg::instance()->getWingBaseCfgData(rec.camp + 101)) {
+            } else if (const WingBaseData* row = CChibangCfg::instance()->getArtifactWingData(rec.camp)) {
                 anim->LoadASprite(rec.camp, ACTORTYPE_WEAPON, rec.sex, row->chibang_waiguan, true, nullptr,
                                   -1);
             }

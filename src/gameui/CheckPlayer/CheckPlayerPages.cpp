@@ -1,6 +1,7 @@
 // The inspection window's pages: the player with equipment, titles and look; the companion;
 // the mount; the owned wings with their gems.
 #include <algorithm>
+#include <limits>
 
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
@@ -117,7 +118,11 @@ void CCheckPlayerUI::updatePlayerInfo() {
     for (const auto& v : values) setValue(page, v.name, getPropertyValueByType(0, v.id));
     if (auto* vip = dynamic_cast<UIAnimation*>(page->findUI("Vip"))) {
         vip->setVisible(m_base.vipLevel > 0);
-        vip->setAnimationInfo(8, ACTORTYPE_OBJECT, m_base.vipLevel + 59, 1.f, -1, 0, 1);
+        // The level's frame follows frame 59; a level from the server past every frame shows none.
+        if (m_base.vipLevel <= std::numeric_limits<int>::max() - 59)
+            vip->setAnimationInfo(8, ACTORTYPE_OBJECT, m_base.vipLevel + 59, 1.f, -1, 0, 1);
+        else
+            vip->setVisible(false);
     }
     loadPlayerAniamtion();
 }
@@ -139,8 +144,7 @@ void CCheckPlayerUI::loadPlayerAniamtion() {
                 const ItemData* weapon = rowOf(getClientItemData(0, 0));
                 anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, weapon ? weapon->UseSpriteID : 1, true, nullptr,
                                   -1);
-            } else if (const WingBaseData* art =
-                           CChibangCfg::instance()->getWingBaseCfgData(cls + kArtifactWingBase)) {
+            } else if (const WingBaseData* art = CChibangCfg::instance()->getArtifactWingData(cls)) {
                 anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, art->chibang_waiguan, true, nullptr, -1);
             }
             if (const WingBaseData* wing = CChibangCfg::instance()->getWingBaseCfgData(m_base.wingType)) {
@@ -418,12 +422,11 @@ void CCheckPlayerUI::updateWingAnimation(int wingId, int level, int gemGrade) {
     if (m_base.shenQiLevel < kArtifactLevel) {
         const ItemData* weapon = rowOf(getClientItemData(0, 0));
         anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, weapon ? weapon->UseSpriteID : 1, true, nullptr, -1);
-    } else if (const WingBaseData* art =
-                   CChibangCfg::instance()->getWingBaseCfgData(cls + kArtifactWingBase)) {
+    } else if (const WingBaseData* art = CChibangCfg::instance()->getArtifactWingData(cls)) {
         anim->LoadASprite(cls, ACTORTYPE_WEAPON, sex, art->chibang_waiguan, true, nullptr, -1);
     }
     const WingBaseData* wing = CChibangCfg::instance()->getWingBaseCfgData(wingId);
-    if (wing && wingId != cls + kArtifactWingBase) {
+    if (wing && wingId != CChibangCfg::artifactWingId(cls)) {
         anim->LoadASprite(wingLook(*wing, gemGrade, level), ACTORTYPE_WING, sex, 1, true, nullptr, -1);
         anim->setWingScale(wingScale(wingId, level));
     } else {

@@ -175,10 +175,10 @@ void CChampionRankUI::ChallengeRankPlayerInfo::LoadAnimation() {
         const int look = Actor::hooks().heroEquipLook ? Actor::hooks().heroEquipLook(slot) : -1;
         return look > 0 ? look : 1;
     };
-    const WingBaseData* artifact = CChibangCfg::instance()->getWingBaseCfgData(camp + kArtifactWingBase);
+    const WingBaseData* artifact = CChibangCfg::instance()->getArtifactWingData(camp);
     bool artifactLook = false;
     if (own) {
-        const WingServerData* owned = CWingUI::registry()->findWingData(camp + kArtifactWingBase);
+        const WingServerData* owned = CWingUI::registry()->findWingData(CChibangCfg::artifactWingId(camp));
         artifactLook = owned && owned->level >= kArtifactLookLevel;
     } else {
         artifactLook = m_info.shenQiLevel >= kArtifactLookLevel;

@@ -1,6 +1,7 @@
 // The marriage windows, the route table, the procession and the ceremony.
 #include "gameui/Marriage/WedingSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -305,7 +306,7 @@ void WedingSystem::update(float dt) {
             }
             if (isEndDes()) {
                 int& own = ownSlot();
-                const int next = (own < -1 ? -1 : own) + 1;
+                const int next = nextRouteIndex(own);
                 // No route point to walk to: stay where the hero is and tell nothing.
                 if (next < static_cast<int>(routes.size())) {
                     own = next;
@@ -353,11 +354,17 @@ void WedingSystem::setWeddingPlayerAnim(int slot, long long id) {
     if (validSlot(slot)) ceremonyActorId[slot] = id;
 }
 
+int WedingSystem::nextRouteIndex(int index) const {
+    // The index comes from the server: held within the road, so that one past its end (where
+    // nothing is walked to) is as far as it goes.
+    return std::clamp(index, -1, static_cast<int>(routes.size())) + 1;
+}
+
 void WedingSystem::reSatrtWedding() {
     if (!currentHero()) return;
     int& own = ownSlot();
     if (own > otherIndex()) return;
-    const int next = (own < -1 ? -1 : own) + 1;
+    const int next = nextRouteIndex(own);
     own = next;
     stopHeroWalk();
     if (next >= 0 && next < static_cast<int>(routes.size())) walkTo(next, false);

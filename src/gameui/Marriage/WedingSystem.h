@@ -95,6 +95,8 @@ public:
     UI* getMainButton(int i) const { return i >= 0 && i < kMainButtons ? mainButtons[i] : nullptr; }
 
 private:
+    // The route index after `index`, no further than one past the road's end.
+    int nextRouteIndex(int index) const;
     WedingSystem() = default;
     WedingSystem(const WedingSystem&) = delete;
     WedingSystem& operator=(const WedingSystem&) = delete;

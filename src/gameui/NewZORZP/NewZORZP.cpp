@@ -317,7 +317,8 @@ void CNewZORZP::UpdateInfo() {
             w->setText(SafeFormat(CText::GetText(2927).c_str(), kTicketDraws - ticketDrawsUsed));
     }
     if (CHero* hero = currentHero(); hero && goldLabel)
-        goldLabel->setText(SafeFormat("%d", hero->getgold() + hero->getgoldBinded()));
+        goldLabel->setText(
+            SafeFormat("%lld", static_cast<long long>(hero->getgold()) + hero->getgoldBinded()));
     for (auto& o : offers) o.UpdateInfo();
     if (root)
         if (UI* first = root->findUI("firstuse"))

@@ -163,6 +163,11 @@ void CSlaveSystemMainUI::Init() {
     m_bInit = true;
 }
 
+CSlaveSystemMainUI::~CSlaveSystemMainUI() {
+    for (CUIMoveAnim* row : m_vecRows) delete row;
+    built() = nullptr;
+}
+
 void CSlaveSystemMainUI::UnInit() {
     // With the main panel gone the list area freed the rows' panels: the rows are dropped
     // without touching them.

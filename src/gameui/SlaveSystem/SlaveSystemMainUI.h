@@ -112,6 +112,8 @@ public:
 
 private:
     CSlaveSystemMainUI() = default;
+    // The rows go with the window at exit, their widgets left to the UI tree.
+    ~CSlaveSystemMainUI();
     bool InitTaoHaoUI();
     bool InitAnFuUI();
     void removeActionPanels();

@@ -218,7 +218,7 @@ void CTopUi::OnCreateHero(int n, int armourItem, int weaponItem, int camp, int s
         anim->LoadASprite(camp, ACTORTYPE_PLAYER, sex, spritePart(armourItem), true, nullptr, -1);
         if (weaponLook <= 799) {
             anim->LoadASprite(camp, ACTORTYPE_WEAPON, sex, spritePart(weaponItem), true, nullptr, -1);
-        } else if (const WingBaseData* w = CChibangCfg::instance()->getWingBaseCfgData(camp + 101)) {
+        } else if (const WingBaseData* w = CChibangCfg::instance()->getArtifactWingData(camp)) {
             anim->LoadASprite(camp, ACTORTYPE_WEAPON, sex, w->chibang_waiguan, true, nullptr, -1);
         }
         anim->SetCampAndSex(camp, sex);

@@ -145,8 +145,9 @@ void CExppool::UpdateExpUI(const pk::GS2U_ExpPoolValue* v) {
     if (m_pExp) m_pExp->setText(durationText(v->poolSeconds));
     if (m_pPool2 && v->secondPool != 0) m_pPool2->setText(SafeFormat("%d", v->secondPool));
     CHero* hero = currentHero();
-    const int money = hero ? hero->getmoney() + hero->getmoneyBinded() : 0;
-    const int gold = hero ? hero->getgold() + hero->getgoldBinded() : 0;
+    // Worked out wide: both amounts of each come from the server.
+    const long long money = hero ? static_cast<long long>(hero->getmoney()) + hero->getmoneyBinded() : 0;
+    const long long gold = hero ? static_cast<long long>(hero->getgold()) + hero->getgoldBinded() : 0;
     const struct {
         const char* priceName;
         const char* amountName;
@@ -162,7 +163,7 @@ void CExppool::UpdateExpUI(const pk::GS2U_ExpPoolValue* v) {
         UI* amount = m_pRoot->findUI(ways[w].amountName);
         if (!price || !amount || ways[w].amount < 0) continue;
         m_price[w] = ways[w].price;
-        const int have = ways[w].gold ? gold : money;
+        const long long have = ways[w].gold ? gold : money;
         price->setText(
             SafeFormat(have < ways[w].price ? "<C=255,0,0>%d</C>" : "<C=0,255,0>%d</C>", ways[w].price));
         amount->setText(SafeFormat("%d", ways[w].amount));

@@ -59,6 +59,8 @@ public:
 
 private:
     CExppool() = default;
+    // The rows go with the page at exit; their widgets stay with the UI tree.
+    ~CExppool() { ReleaseList(); }
 
     bool m_bInit = false;
     int m_pool1 = 0;

@@ -193,9 +193,17 @@ void CRechargeGiftUI::init() {
     onTotalRechargeChanged();
 }
 
-void CRechargeGiftUI::uninit() {
+CRechargeGiftUI::~CRechargeGiftUI() {
+    releaseRows();
+}
+
+void CRechargeGiftUI::releaseRows() {
     for (CRechargeGiftItem* row : m_rows) delete row;
     m_rows.clear();
+}
+
+void CRechargeGiftUI::uninit() {
+    releaseRows();
     if (m_pRoot) {
         if (m_pRoot->getParent()) m_pRoot->removeFromParentAndCleanup(true);
         m_pRoot->release();

@@ -54,6 +54,9 @@ public:
 
 private:
     CRechargeGiftUI() = default;
+    // The rows go with the page at exit; their widgets stay with the UI tree.
+    ~CRechargeGiftUI();
+    void releaseRows();
 
     UI* m_pRoot = nullptr;
     UI* m_pTotal = nullptr;

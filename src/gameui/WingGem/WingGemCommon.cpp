@@ -25,7 +25,6 @@ namespace {
 
 const std::vector<WingServerData>* g_owned = nullptr;
 
-constexpr int kArtifactWingBase = 101;
 constexpr int kArtifactWeaponLevel = 799;
 
 int wornLook(int slotType) {
@@ -133,7 +132,7 @@ void heroPreview(UI* holder, int wingSprite, float wingScale, bool artifactWeapo
         a->LoadASprite(camp, ACTORTYPE_PLAYER, sex, wornLook(2), true, nullptr, -1);
         int weapon = wornLook(0);
         if (artifactWeapon) {
-            const int artifact = camp + kArtifactWingBase;
+            const int artifact = CChibangCfg::artifactWingId(camp);
             const WingServerData* owned = ownedWing(artifact);
             const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(artifact);
             if (owned && row && owned->level > kArtifactWeaponLevel) weapon = row->chibang_waiguan;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kArtifactWingBase = 101;
 constexpr const char* kPlayerBackPack = "Origin/wen/PlayerBack.wen";
 const char* const kEffects[] = {"null3", "null4", "null5"};
 
@@ -74,7 +73,7 @@ void CWingGetUI::loadWingInfo(int wingId) {
     CHero* hero = currentHero();
     const WingBaseData* wing = CChibangCfg::instance()->getWingBaseCfgData(wingId);
     // The artifact wing of the hero's camp is not greeted.
-    if (!hero || !m_rootUI || !wing || wingId == hero->getCamp() + kArtifactWingBase) return;
+    if (!hero || !m_rootUI || !wing || wingId == CChibangCfg::artifactWingId(hero->getCamp())) return;
     winggem::heroPreview(m_rootUI->findUI("ZOR_pz1"), wing->chibang_waiguan, -1.f, false);
     for (const char* name : kEffects) {
         if (UIAnimation* fx = childAs<UIAnimation>(m_rootUI, name)) {

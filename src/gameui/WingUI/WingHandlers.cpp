@@ -76,7 +76,7 @@ void pk::OnBroadCast_Wings(pk::BroadCast_Wings* msg) {
     const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(wingId);
     if (!row) return;
     const int camp = player->getCamp(), sex = player->getSex();
-    if (wingId == camp + kArtifactWingBase) {
+    if (wingId == CChibangCfg::artifactWingId(camp)) {
         if (msg->level >= kArtifactLookLevel)
             player->addAnimationSprite(camp, ACTORTYPE_WEAPON, sex, row->chibang_waiguan, false, -1);
         return;

@@ -144,7 +144,7 @@ CHero* hero() {
 
 int artifactWingId() {
     CHero* h = hero();
-    return h ? h->getCamp() + kArtifactWingBase : -1;
+    return h ? CChibangCfg::artifactWingId(h->getCamp()) : -1;
 }
 
 }  // namespace wingui
@@ -419,7 +419,7 @@ void CWingUI::applyPendingWingsInfo() {
 void CWingUI::applyWings(int64_t wornId, const std::vector<WingServerData>& wings) {
     CHero* h = hero();
     if (!h) return;
-    const int artifact = h->getCamp() + kArtifactWingBase;
+    const int artifact = CChibangCfg::artifactWingId(h->getCamp());
     m_wingList.clear();
     m_lastEquipID = wornId;
     m_equipWingID = -1;
@@ -445,7 +445,7 @@ void CWingUI::updateWing(const pk::Wings* msg) {
     CHero* h = hero();
     if (!msg || !h) return;
     const WingServerData d = fromRecord(*msg);
-    const int artifact = h->getCamp() + kArtifactWingBase;
+    const int artifact = CChibangCfg::artifactWingId(h->getCamp());
     if (WingServerData* rec = findWingData(d.wingID)) {
         *rec = d;
     } else {
@@ -504,9 +504,9 @@ float CWingUI::calculateGemAtk(GemType type, float value) {
 }
 
 int CWingUI::getArtifactLook(int camp) {
-    const WingServerData* art = findWingData(camp + kArtifactWingBase);
+    const WingServerData* art = findWingData(CChibangCfg::artifactWingId(camp));
     if (!art || art->level < kArtifactLookLevel) return 0;
-    const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(camp + kArtifactWingBase);
+    const WingBaseData* row = CChibangCfg::instance()->getArtifactWingData(camp);
     return row ? row->chibang_waiguan : 0;
 }
 
@@ -532,9 +532,9 @@ void CWingUI::addWingAnimation() {
         h->setWingModID(look);
         h->setWingScale(scale);
     }
-    const WingServerData* art = findWingData(camp + kArtifactWingBase);
+    const WingServerData* art = findWingData(CChibangCfg::artifactWingId(camp));
     if (art && art->level >= kArtifactLookLevel)
-        if (const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(camp + kArtifactWingBase))
+        if (const WingBaseData* row = CChibangCfg::instance()->getArtifactWingData(camp))
             h->addAnimationSprite(camp, ACTORTYPE_WEAPON, sex, row->chibang_waiguan, false, -1);
 }
 
@@ -559,7 +559,7 @@ void CWingUI::updateAnimationUI(UI* holder, int wingId, bool artifact) {
         return row ? row->UseSpriteID : 1;
     };
     anim->LoadASprite(camp, ACTORTYPE_PLAYER, sex, worn(2), true, nullptr, -1);
-    const int artifactId = camp + kArtifactWingBase;
+    const int artifactId = CChibangCfg::artifactWingId(camp);
     const WingServerData* art = findWingData(artifactId);
     const WingBaseData* artRow = CChibangCfg::instance()->getWingBaseCfgData(artifactId);
     if ((artifact || (art && art->level >= kArtifactLookLevel)) && artRow)

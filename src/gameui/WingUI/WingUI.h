@@ -63,8 +63,8 @@ struct WingSums {
 void addWingSums(const WingServerData& wing, WingSums& sums);
 WingSums sumOwnedWings(const std::vector<WingServerData>& wings);
 
-// The artifact wing of a camp: camp + 101. At level 800 it changes the weapon look.
-constexpr int kArtifactWingBase = 101;
+// The artifact wing of a camp is CChibangCfg::artifactWingId(camp). At level 800 it changes the
+// weapon look.
 constexpr int kArtifactLookLevel = 800;
 
 class CWingUI {

@@ -35,7 +35,7 @@ void CWingUI::updateShenQiPage() {
     UI* page = m_pages[WingPanelType_ShenQi];
     CHero* h = wingui::hero();
     if (!page || !h) return;
-    const int wingId = h->getCamp() + kArtifactWingBase;
+    const int wingId = CChibangCfg::artifactWingId(h->getCamp());
     const WingBaseData* base = CChibangCfg::instance()->getWingBaseCfgData(wingId);
     if (!base) return;
     const WingServerData* owned = findWingData(wingId);
@@ -157,7 +157,7 @@ void CWingUI::updateShenQiGemData(int slot) {
     UI* page = m_pages[WingPanelType_ShenQi];
     CHero* h = wingui::hero();
     if (!page || !h || slot < 0 || slot > 9) return;
-    const int wingId = h->getCamp() + kArtifactWingBase;
+    const int wingId = CChibangCfg::artifactWingId(h->getCamp());
     const WingBaseData* base = CChibangCfg::instance()->getWingBaseCfgData(wingId);
     if (!base) return;
     const WingServerData* owned = findWingData(wingId);
@@ -205,7 +205,7 @@ void onShenQiUp(UI*, void*) {
     CHero* h = wingui::hero();
     if (!h) return;
     CWingUI* w = CWingUI::Instace();
-    const int wingId = h->getCamp() + kArtifactWingBase;
+    const int wingId = CChibangCfg::artifactWingId(h->getCamp());
     pk::U2GS_WingsUpLevel ask;
     ask.wingId = w->getWingServerID(wingId);
     ask.Send();
@@ -217,7 +217,7 @@ void onShenQiUp(UI*, void*) {
 void onShenQiGemUp(UI*, void*) {
     CHero* h = wingui::hero();
     if (!h) return;
-    const int wingId = h->getCamp() + kArtifactWingBase;
+    const int wingId = CChibangCfg::artifactWingId(h->getCamp());
     const WingBaseData* base = CChibangCfg::instance()->getWingBaseCfgData(wingId);
     if (!base) return;
     CWingUI* w = CWingUI::Instace();
@@ -245,6 +245,6 @@ void onActiveShenQi(UI*, void*) {
     CHero* h = wingui::hero();
     if (!h) return;
     pk::U2GS_ActiveWing ask;
-    ask.wingDataId = static_cast<int8_t>(h->getCamp() + kArtifactWingBase);
+    ask.wingDataId = static_cast<int8_t>(CChibangCfg::artifactWingId(h->getCamp()));
     ask.Send();
 }

@@ -1,6 +1,7 @@
 #include "gameui/WorldBossUI/WorldBossUI.h"
 
 #include <ctime>
+#include <limits>
 
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
@@ -280,7 +281,10 @@ void ActiveWorldBossRank::Show(bool show) {
         const int dy = (n - 1) * 25;
         cell(SafeFormat("%d", n), 45, 18, 277 - dy, 45);
         cell(r.playerName, 150, 90, 280 - dy, 250 - 90 - kColumnGap);
-        cell(CText::GetText(r.camp + 169), 100, 250, 280 - dy, 330 - 250 - kColumnGap);
+        // The class's name follows text 169; a class from the server past every text has none.
+        const bool named = r.camp <= std::numeric_limits<int>::max() - 169;
+        cell(named ? CText::GetText(r.camp + 169) : std::string(), 100, 250, 280 - dy,
+             330 - 250 - kColumnGap);
         cell(SafeFormat("%d", r.value), 200, 330, 280 - dy, 200);
     }
 }

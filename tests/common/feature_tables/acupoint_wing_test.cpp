@@ -1,3 +1,4 @@
+#include <limits>
 #include <vector>
 
 #include "FeatureFixture.h"
@@ -50,6 +51,20 @@ TEST_F(AcupointWingTest, LevelsNeedThePointTable) {
     CAcupointCfg points;
     EXPECT_EQ(points.getAcupointData(1), nullptr);
     EXPECT_EQ(points.getAcupointLevelDataByLevel(1, 1), nullptr);
+}
+
+TEST_F(AcupointWingTest, AClassArtifactWingIdIsOneHundredAndOneOnAndNoneWhenItWouldNotFit) {
+    const struct {
+        int camp, id;
+    } cases[] = {{0, 101},
+                 {3, 104},
+                 {-101, 0},
+                 {std::numeric_limits<int>::max() - 101, std::numeric_limits<int>::max()},
+                 {std::numeric_limits<int>::max() - 100, -1},
+                 {std::numeric_limits<int>::max(), -1}};
+    for (const auto& c : cases) EXPECT_EQ(CChibangCfg::artifactWingId(c.camp), c.id) << c.camp;
+    CChibangCfg wings;
+    EXPECT_EQ(wings.getArtifactWingData(std::numeric_limits<int>::max()), nullptr);
 }
 
 TEST_F(AcupointWingTest, WingsGemsAndCombinations) {

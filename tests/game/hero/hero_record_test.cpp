@@ -3,6 +3,7 @@
 // supplies itself (blood pools, buff objects).
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "HeroFixture.h"
@@ -58,6 +59,22 @@ TEST_F(HeroRecord, TheHeroStaysThroughAMapChange) {
     registry.onChangeMap();
     EXPECT_EQ(registry.GetHero(), hero);
     EXPECT_EQ(registry.FindActor(1), hero);
+}
+
+TEST_F(HeroRecord, TheKillTimersEndIsHeldWithinAnIntForTheLargestRemainder) {
+    CHero* hero = CHero::node();
+    const struct {
+        int remain;
+        bool ends;
+    } cases[] = {{0, false}, {-5, false}, {60, true}, {std::numeric_limits<int>::max(), true}};
+    for (const auto& c : cases) {
+        hero->setPK_Kill_RemainTime(c.remain);
+        EXPECT_EQ(hero->getPK_Kill_RemainTime(), c.remain);
+        if (c.ends)
+            EXPECT_GE(hero->getPK_Kill_EndTime(), c.remain) << c.remain;
+        else
+            EXPECT_EQ(hero->getPK_Kill_EndTime(), 0) << c.remain;
+    }
 }
 
 TEST_F(HeroRecord, BaseInfoKeepsOnlyWhetherThePasswordsAreSet) {

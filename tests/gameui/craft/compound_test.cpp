@@ -262,6 +262,20 @@ TEST_F(Compound, AnswersShowTheirTextsAndRedrawTheLevelLine) {
     }
 }
 
+TEST_F(Compound, AWindowWhoseLayoutWentForgetsItsWidgetsBeforeABaseRecord) {
+    // Leaving the world empties the UI manager while the server's messages still come in.
+    UIManager::Instance()->clear();
+    ASSERT_EQ(CompoundUI::Instance()->getRoot(), nullptr);
+    EXPECT_EQ(CompoundUI::Instance()->getCompoundInputWindow(), nullptr);
+    pk::CompoundBaseInfo m;
+    m.exp = 30;
+    m.level = 2;
+    m.makeItemId = crafttest::kPotion;
+    pk::OnCompoundBaseInfo(&m);
+    EXPECT_EQ(CompoundSystem::Instance()->getLevel(), 2);
+    EXPECT_EQ(tips(), std::vector<std::string>{"T843"});
+}
+
 TEST_F(Compound, SearchListsRecipesWhoseProductNameHoldsTheText) {
     auto* input = dynamic_cast<UIEditNew*>(m_window->getCompoundInputWindow());
     ASSERT_NE(input, nullptr);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MarriageEnv.h"
 #include "protocol/player.h"
 
@@ -82,6 +84,16 @@ TEST_F(ProcessionTest, AHeroAheadOfTheSpouseWaitsUntilTheSpouseCatchesUp) {
     pk::OnGS2U_CompanionPos(&spouse);
     w->update(0.1f);
     EXPECT_EQ(indexes(sent(kMyWeddingPos, 1)), std::vector<int>{4});
+}
+
+TEST_F(ProcessionTest, AnIndexFromTheServerPastTheRoadStaysOnePastItsEnd) {
+    writeRoutes({{1, 100, 0, 0, 0}, {1, 300, 0, 0, 0}});
+    WedingSystem* w = start();
+    for (int index : {2, 40, std::numeric_limits<int>::max()}) {
+        w->ResetRouteIndex(index, index);
+        w->reSatrtWedding();
+        EXPECT_EQ(w->ownIndex(), 3) << index;
+    }
 }
 
 TEST_F(ProcessionTest, TheEndOfTheRoadIsToldOnceAndAgainOnlyAfterTheTimeOut) {

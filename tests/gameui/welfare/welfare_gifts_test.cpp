@@ -5,6 +5,7 @@
 #include "common/Variant.h"
 #include "game/Actor/HeroHandlers.h"
 #include "gameui/WelfareUI/RechargeGiftUI.h"
+#include "support/ExitRelease.h"
 
 using namespace welfaretest;
 using gameuitest::textOf;
@@ -61,6 +62,11 @@ TEST_F(GiftsTest, ClaimTextsFollowTheTotalAndTheClaimedBit) {
     Variant::instance()->setPlayerVariant(1, 1 << 2);
     page->updateUI();
     EXPECT_EQ(row(0)->claimButton()->getText(), "T681");
+}
+
+TEST_F(GiftsTest, RowsGoWithThePageAtExit) {
+    testsupport::useFreshChild();
+    EXPECT_EXIT(testsupport::exitAndWatch(row(1)->root()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GiftsTest, OnlyAReachedUnclaimedGiftIsAskedFor) {

@@ -1,10 +1,12 @@
 // The experience recovery, the online-time reward and the month card: what the server's values
 // draw, and what the buttons send.
 #include <filesystem>
+#include <limits>
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIManager.h"
 #include "WelfareEnv.h"
+#include "support/ExitRelease.h"
 
 using namespace welfaretest;
 using gameuitest::answer;
@@ -74,6 +76,17 @@ TEST_F(ExpPoolTest, ValuesShowThePageAndColourPricesByTheHerosMoney) {
     EXPECT_EQ(CExppool::Instance()->price(ExppoolType_Money1), 150);
 }
 
+TEST_F(ExpPoolTest, TheLargestAmountsOfBothKindsStillCoverAPrice) {
+    hero->setmoney(std::numeric_limits<int>::max());
+    hero->setmoneyBinded(std::numeric_limits<int>::max());
+    hero->setgold(std::numeric_limits<int>::max());
+    hero->setgoldBinded(std::numeric_limits<int>::max());
+    welfare->open(WelfarePage_ExpPool);
+    values(pools(500, 0));
+    EXPECT_EQ(textOf(page(), "money"), "<C=0,255,0>150</C>");
+    EXPECT_EQ(textOf(page(), "gold"), "<C=0,255,0>15</C>");
+}
+
 TEST_F(ExpPoolTest, OnlyKindsWithLostExperienceGetARow) {
     welfare->open(WelfarePage_ExpPool);
     pk::GS2U_ExpPoolValue v = pools(1, 0);
@@ -87,6 +100,20 @@ TEST_F(ExpPoolTest, OnlyKindsWithLostExperienceGetARow) {
     EXPECT_EQ(textOf(rows[1]->root(), "name"), "T2626");
     values(pools(1, 0));
     EXPECT_TRUE(CExppool::Instance()->rows().empty());
+}
+
+TEST_F(ExpPoolTest, RowsGoWithThePageAtExit) {
+    testsupport::useFreshChild();
+    EXPECT_EXIT(
+        {
+            welfare->open(WelfarePage_ExpPool);
+            pk::GS2U_ExpPoolValue v = pools(1, 0);
+            v.sourceCount3 = 12;
+            values(v);
+            const auto& rows = CExppool::Instance()->rows();
+            testsupport::exitAndWatch(rows.empty() ? nullptr : rows[0]->root());
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ExpPoolTest, AWayNeedsItsPoolAndIsConfirmedBeforeItIsSent) {
