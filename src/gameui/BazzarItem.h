@@ -9,6 +9,8 @@ class UIScroll;
 
 class CBazzarItem {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static CBazzarItem* instance();
     // The prompt without loading its layout (for the teardown).
     static CBazzarItem* object();

@@ -11,6 +11,8 @@ class UIAnimation;
 
 class CRingSyestemUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr int kRingItems[3] = {5132, 5133, 5134};
     static constexpr int kMaterialItem = 5129;
     static constexpr int kBlessMax = 500;

@@ -520,3 +520,13 @@ void onBtnUpdateGold(UI*, void*) {
 void CShop::addMenuButtons() {
     worldlife::addMenuButton(14, "CShop", [] { CShop::instance()->ShowShopUI(true); });
 }
+
+void CShop::listenToModels() {
+    // The refresh cool-down and the gold-password unlock wait run in the hero's frame.
+    worldlife::listening().add(heroEvents().frame, [](float dt) {
+        if (CShop* shop = CShop::existing()) {
+            shop->updateBtnEnableTime(dt);
+            shop->updateUnlockingTime(dt);
+        }
+    });
+}
