@@ -9,7 +9,6 @@
 #include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/PFCThirdStatistics.h"
 #include "PlatformInterface/PlatformInterface.h"
-#include "Statistics/Statistics.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
@@ -58,7 +57,6 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
-#include "game/UpdateState/UpdateState.h"
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BoundPhone/BoundPhone.h"
@@ -297,7 +295,7 @@ void installTextHooks() {
 }
 
 void installLoginHooks() {
-    // The login states reach the platform bridge, the analytics and the statistics.
+    // The login states reach the platform bridge and the analytics.
     LoginHooks h = login::hooks();
     h.openLoginUI = [] { CMoneyManager::GetInstance()->OpenLoginUI(); };
     h.gameToPlatformLogout = [] { CPlatformInterface::instance()->GameToPlatformLogout(); };
@@ -314,13 +312,7 @@ void installLoginHooks() {
     h.dealRoleCreated = [](const std::string& name) {
         CPlatformInterface::instance()->DealMessage(PLATFORM_DEAL_ROLE_CREATED, name);
     };
-    h.statisticsBegin = [](int main, int sub) { CStatistics::instance()->begin(main, sub); };
-    h.statisticsEnd = [](int main, int sub) { CStatistics::instance()->end(main, sub); };
     login::setHooks(h);
-
-    CUpdateStateHooks update = CUpdateState::hooks();
-    update.statisticsBegin = [](int main, int sub) { CStatistics::instance()->begin(main, sub); };
-    CUpdateState::setHooks(update);
 }
 
 void installUIHooks() {
@@ -963,7 +955,10 @@ void installItemModelWiring() {
 void installCharacterPanelHooks() {
     HeroHooks h = hero::hooks();
     h.equipFightPoint = [] { return CPlayerEquipAtrUI::instance()->CaculatePlayerEquipFightPoint(); };
-    h.mountFightPoint = [] { return CHorseGrowUI::existing()->CaculateMountPoint(); };
+    h.mountFightPoint = [] {
+        CHorseGrowUI* mount = CHorseGrowUI::existing();
+        return mount ? mount->CaculateMountPoint() : 0;
+    };
     hero::setHooks(h);
 }
 

@@ -200,10 +200,12 @@ void onMountItemsChanged() {
     CHorseGrowUI::instance()->UpdateItem();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CHorseGrowUI::init() {
-    modelevents::itemsChanged().subscribe(&onMountItemsChanged);
+    g_listening.add(modelevents::itemsChanged(), &onMountItemsChanged);
     m_root = UIManager::Instance()->loadUIOrNull(kBackLayout, true, 0);
     if (!m_root) return;
     bindTouch(m_root, "CloseButton1", OnBtnHorseGrowUIClose);
@@ -225,7 +227,7 @@ void CHorseGrowUI::init() {
 }
 
 void CHorseGrowUI::unInit() {
-    modelevents::itemsChanged().unsubscribe(&onMountItemsChanged);
+    g_listening.clear();
     if (m_root) CMainUIOpenCloseHandle::instance()->DelHandleUI(m_root);
     if (m_root) {
         // Gone now: the next instance() loads a fresh root under the same name.

@@ -1,7 +1,8 @@
 #pragma once
 // The hero's general message handlers (property, money and experience changes, server-kept
 // variables, hatred, skill cool-downs, other players' looks) and what they ask of the modules
-// above the actors: the gain notices, the chosen game server and the system chat.
+// above the actors; the gain notices and the panels' other calls are the hero's events
+// (HeroEvents.h).
 
 #include <functional>
 #include <string>

@@ -107,11 +107,13 @@ void onMoneyShown() {
     if (ItemBag* bag = ItemBag::existing(); bag && bag->isInitialized()) bag->getBagPage()->updateMoneyUI();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 bool ItemBag::init() {
     m_initialized = true;
-    modelevents::moneyShown().subscribe(&onMoneyShown);
+    g_listening.add(modelevents::moneyShown(), &onMoneyShown);
     const std::pair<int, int> grids[] = {{ItemLocation_Bag, kBagCells},
                                          {ItemLocation_Storage, kStorageCells},
                                          {ItemLocation_TempBag, kTempBagCells},
@@ -127,7 +129,7 @@ bool ItemBag::init() {
 
 void ItemBag::release() {
     m_initialized = false;
-    modelevents::moneyShown().unsubscribe(&onMoneyShown);
+    g_listening.clear();
     for (auto& page : m_pages) {
         page->release();
         page->forgetItems();

@@ -119,10 +119,12 @@ void onCurrenciesChanged() {
     if (CShop* shop = CShop::existing()) shop->UpdataGold();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CShop::Init() {
-    heroEvents().currenciesChanged.subscribe(&onCurrenciesChanged);
+    g_listening.add(heroEvents().currenciesChanged, &onCurrenciesChanged);
     m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     m_currentTab = -1;
     if (!m_root) return;
@@ -301,7 +303,7 @@ void CShop::onUpdateGold() {
 }
 
 void CShop::UnInit() {
-    heroEvents().currenciesChanged.unsubscribe(&onCurrenciesChanged);
+    g_listening.clear();
     CShopBuyItem::object()->UnInit();
     for (ShopTagPage*& page : m_pages) {
         delete page;
