@@ -7,8 +7,8 @@
 #include "game/Actor/HeroEvents.h"
 #include "gameui/Item/ItemEvents.h"
 #include "gameui/ItemGetUI.h"
-#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/SystemMessageUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -211,13 +211,15 @@ TEST_F(NoticeTest, TextsByKindAndNothingForLossesOrUnknownItems) {
 // however often the wiring runs (a second scene), and no more after they leave; the bag's gains
 // reach it for the whole run.
 TEST_F(NoticeTest, TheHerosGainsReachTheColumnOnceWhileItListens) {
+    worldlife::listening().clear();  // as before the wiring
     heroEvents().gainNotice.emit(577, 250, 577);
-    EXPECT_TRUE(notices->notices().empty());  // nothing joined yet
+    EXPECT_TRUE(notices->notices().empty());
     worldlife::listen();
     worldlife::listen();
     heroEvents().gainNotice.emit(577, 250, 577);
     ASSERT_EQ(notices->notices().size(), 1u);
-    EXPECT_NE(notices->notices().back().m_pUI->findUI("null2")->getText().find("+250</O>"), std::string::npos);
+    EXPECT_NE(notices->notices().back().m_pUI->findUI("null2")->getText().find("+250</O>"),
+              std::string::npos);
     heroEvents().gainNotice.emit(573, 9, 0);
     EXPECT_EQ(notices->notices().size(), 2u);
     worldlife::listening().clear();
