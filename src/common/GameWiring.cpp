@@ -9,7 +9,6 @@
 #include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/PFCThirdStatistics.h"
 #include "PlatformInterface/PlatformInterface.h"
-#include "Statistics/Statistics.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
@@ -58,9 +57,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
-#include "game/UpdateState/UpdateState.h"
 #include "gameui/BattleUI/BattleUI.h"
-#include "gameui/BazzarItem.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/BuffListUI.h"
@@ -72,29 +69,23 @@
 #include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/ConvoySystem/ConvoyUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
-#include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/ExpActivity/ExpActivity.h"
-#include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/Guild/GuildZone.h"
 #include "gameui/HorseGrowUI.h"
-#include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/Item/ItemUseHooks.h"
-#include "gameui/ItemGetUI.h"
-#include "gameui/ItemGetWayPanel.h"
 #include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/KnightIsland/KnightIsland.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
@@ -103,11 +94,8 @@
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
-#include "gameui/Marriage/RingSystemUI.h"
 #include "gameui/Marriage/WedingSystem.h"
-#include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
-#include "gameui/MultyExpUI.h"
 #include "gameui/MutipMine/MutipMine.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -119,7 +107,6 @@
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
-#include "gameui/Shop/Shop.h"
 #include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
@@ -133,14 +120,10 @@
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelcomeUI.h"
-#include "gameui/WelfareUI/RechargeGiftUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
-#include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUI.h"
-#include "gameui/WorldBossUI/WorldBossUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORCard/PetSkillTips.h"
-#include "gameui/ZORCard/ZORCardGetUI.h"
-#include "gameui/ZORCard/ZORListUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORConvertShopUI/ZORConvertShopUI.h"
 #include "gameui/ZORLevelPrompt.h"
@@ -312,7 +295,7 @@ void installTextHooks() {
 }
 
 void installLoginHooks() {
-    // The login states reach the platform bridge, the analytics and the statistics.
+    // The login states reach the platform bridge and the analytics.
     LoginHooks h = login::hooks();
     h.openLoginUI = [] { CMoneyManager::GetInstance()->OpenLoginUI(); };
     h.gameToPlatformLogout = [] { CPlatformInterface::instance()->GameToPlatformLogout(); };
@@ -329,13 +312,7 @@ void installLoginHooks() {
     h.dealRoleCreated = [](const std::string& name) {
         CPlatformInterface::instance()->DealMessage(PLATFORM_DEAL_ROLE_CREATED, name);
     };
-    h.statisticsBegin = [](int main, int sub) { CStatistics::instance()->begin(main, sub); };
-    h.statisticsEnd = [](int main, int sub) { CStatistics::instance()->end(main, sub); };
     login::setHooks(h);
-
-    CUpdateStateHooks update = CUpdateState::hooks();
-    update.statisticsBegin = [](int main, int sub) { CStatistics::instance()->begin(main, sub); };
-    CUpdateState::setHooks(update);
 }
 
 void installUIHooks() {
@@ -540,21 +517,6 @@ void installHeroHooks() {
     CShakeHooks shake = CShake::hooks();
     shake.heroPresent = [] { return currentHero() != nullptr; };
     CShake::setHooks(shake);
-
-    HeroHooks h = hero::hooks();
-    h.gainNotice = [](int icon, int amount, int kind) {
-        CItemGetUI::instance()->addExpAndMoney(icon, amount, kind);
-    };
-    h.rechargeTotalShown = [] { CRechargeGiftUI::instance()->updateUI(); };
-    // The companion roster's panels.
-    h.newCard = [](int dataId, int rank) { CZORCardGetUI::Instace()->show(dataId, rank, 1); };
-    h.cardListAgain = [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); };
-    h.quickBuy = [](int itemId) {
-        CBazzarItem::instance()->setIsUpdataUI(true);
-        CBazzarItem::instance()->Open(itemId, 0);
-    };
-    h.itemGetWay = [](int itemId) { CItemGetWayPanel::Instace()->show(itemId, true); };
-    hero::setHooks(h);
 }
 
 // The hero's team as the actors below the panels see it.
@@ -667,16 +629,6 @@ void installCombatPanelHooks() {
         target->update();
     };
     ActorManager::setHooks(registry);
-    HeroHooks h = hero::hooks();
-    h.barButtons = [](int ringId, int talismanId) {
-        CNewShortcutPage* bar = CNewShortcutPage::Instance();
-        bar->createNewRingIcon(ringId);
-        bar->createTalismanSkillIcon(talismanId);
-        // The attack button takes the class's picture and the skill buttons hide until the
-        // skill list fills them.
-        bar->UpdateSetting();
-    };
-    hero::setHooks(h);
     // A newly learned skill's flying icon lands on its bar button and refreshes the bar.
     EffectHooks fx = effect::hooks();
     fx.querySkillPosition = [](int group, eng::Point* out) {
@@ -905,11 +857,7 @@ void installMainScreenHangUpHooks() {
 }
 
 void installMainMenuHooks() {
-    // The main menu follows the hero's level, quests and base info; the trial wing shows on its
-    // short button; the quit entry returns to the login state.
-    HeroHooks h = hero::hooks();
-    h.wingTrial = [] { CWingTrial::Instace()->show(true); };
-    hero::setHooks(h);
+    // The main menu follows the hero's quests; the quit entry returns to the login state.
     TaskHooks tasks = taskhooks::hooks();
     tasks.refreshMenus = [] { gMainUI.findActivatedMenu(); };
     tasks.menusAfterQuest = [](int taskId) {
@@ -927,12 +875,9 @@ void installMainMenuHooks() {
     CGameMainUI::setMenuHooks(menu);
 }
 
-// The experience bonus ticks with the hero, the welcome window follows the completed quests and
-// the quest and team tab follows the dungeons.
+// The welcome window follows the completed quests and the quest and team tab follows the
+// dungeons.
 void installSmallPanelHooks() {
-    HeroHooks h = hero::hooks();
-    h.expBonusTick = [](float dt) { MultyExpUI::instance()->update(dt); };
-    hero::setHooks(h);
     TaskHooks tasks = taskhooks::hooks();
     tasks.completedListArrived = [] { CWelcomeUI::openIfQuestReady(); };
     taskhooks::setHooks(tasks);
@@ -968,20 +913,8 @@ void installMainScreenBarsWiring() {
 // hero stands, after the main screen's first fill.
 void installWingWiring() {}
 
-// Crafting: the window is built when the hero's base info arrives, and the recipe checks count
-// the bag's unexpired stacks.
+// Crafting: the recipe checks count the bag's unexpired stacks.
 void installCraftHooks() {
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.crafting = [] {
-        CompoundUI* window = CompoundUI::Instance();
-        window->initCompoundUI();
-        CompoundSystem* state = CompoundSystem::Instance();
-        state->setExp(Variant::instance()->getPlayerVariant(12));
-        const int level = Variant::instance()->getPlayerVariant(13);
-        state->setLevel(level == 0 ? 1 : level);
-        window->updateCompoundLevelAndExpInfo();
-    };
-    hero::setHooks(heroHooks);
     CompoundSystemHooks compound = CompoundSystem::hooks();
     compound.hero = [](CompoundHeroView& view) {
         CHero* hero = currentHero();
@@ -1017,28 +950,6 @@ void installItemModelWiring() {
     supplies.freeBagCells = [] { return ItemBag::instance()->getBagPage()->getBagSurplusCells(); };
     supplies.bagItemCount = [](int itemId) { return ItemBag::instance()->getItemCountInBag(itemId); };
     heroSupplies::setHooks(supplies);
-}
-
-// The storage's forced-unlock countdown runs in the hero's frame.
-void installStorageWiring() {
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.storageUnlockTick = [](float dt) {
-        if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->updateUnlockingTime(dt);
-    };
-    hero::setHooks(heroHooks);
-}
-
-// The bazaar shop follows the hero's currencies; its cool-down and unlock wait run in the
-// hero's frame.
-void installShopWiring() {
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.shopTick = [](float dt) {
-        if (CShop* shop = CShop::existing()) {
-            shop->updateBtnEnableTime(dt);
-            shop->updateUnlockingTime(dt);
-        }
-    };
-    hero::setHooks(heroHooks);
 }
 
 void installCharacterPanelHooks() {
@@ -1118,30 +1029,6 @@ void installScenarioWiring() {
     ScenarioModule::setHooks(h);
 }
 
-void installGiftWindowHooks() {
-    // The level-gift window follows the stage; at level 26 the editions with rating and like
-    // prompts add their reminders.
-    HeroHooks h = hero::hooks();
-    h.ratingPrompts = [] {
-        CIconRemindPage* icons = CIconRemindPage::instance();
-        if (CGiftShortUI::IsCanGetCommentGift()) icons->addIcon(Icon_Comment, nullptr);
-        if (CGiftShortUI::IsCanFBAgree()) icons->addIcon(Icon_Like, nullptr);
-    };
-    // The first-recharge window follows the available and claimed bits; the first value of
-    // variant 1 is the baseline, and a later change of its bit 31 (the first recharge done) takes
-    // the first-recharge shortcut away.
-    h.rechargeVariant = [](int index, int previous, int value) {
-        CFirstRechargeGiftUI::setButtonState();
-        if (index != 1) return;
-        if (!CFirstRechargeGiftUI::getIsSet()) {
-            CFirstRechargeGiftUI::setIsSet(true);
-            return;
-        }
-        if ((static_cast<uint32_t>(previous ^ value) >> 31) != 0)
-            gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_FirstCharge, false);
-    };
-    hero::setHooks(h);
-}
 }  // namespace
 
 void installGuideWiring() {
@@ -1217,30 +1104,13 @@ void installMarriageWiring() {
     HeroMountHooks mount = CHeroMount::hooks();
     mount.isInWedding = [] { return WedingSystem::isInWedding(); };
     CHeroMount::setHooks(mount);
-    // The hero's base data at login lights the worn ring's mark.
-    HeroHooks h = hero::hooks();
-    h.barButtons = [bar = h.barButtons](int ringId, int talismanId) {
-        if (bar) bar(ringId, talismanId);
-        CRingSyestemUI::Instance()->SetRingInfo();
-    };
-    hero::setHooks(h);
 }
 }  // namespace
-// The hero's login and level-up show the mentor reminder.
 // The mount window follows every mount record the hero's mount data takes.
 void installMountWindowHooks() {
     HeroMountHooks mount = CHeroMount::hooks();
     mount.mountUpdated = [](const pk::mountInfo& record) { CHorseGrowUI::instance()->Update(record); };
     CHeroMount::setHooks(mount);
-}
-
-void installMentorWiring() {
-    HeroHooks h = hero::hooks();
-    h.mentorReminder = [](int level, bool hasApprentice, bool atLogin) {
-        if (!atLogin || CshituUI::isReminderLevel(level, hasApprentice))
-            CshituUI::instance()->show_shituReminder();
-    };
-    hero::setHooks(h);
 }
 
 // The update notice's download leaves the world for the update state.
@@ -1274,16 +1144,6 @@ static void installCampBattleWiring() {
     NavigationModule::setHooks(nav);
 }
 
-// The world boss follows the hero's frames; the daily rest's marks follow player variable 39.
-void installTimedEventWiring() {
-    HeroHooks h = hero::hooks();
-    h.worldBossTick = [](float dt) {
-        ActiveWorldBossJoinUI::instance()->update(dt);
-        woldBossMonsterKill::instance()->update(dt);
-    };
-    hero::setHooks(h);
-}
-
 // Actors, item use and the login flow ask the cross-server state; the login server's list
 // gives the server names.
 void installCrossServerHooks() {
@@ -1301,9 +1161,6 @@ void installCrossServerHooks() {
         CCrossServerSystem::Instace()->updateServerList(servers);
     };
     login::setHooks(login);
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.crossServerSwitch = [] { CCrossServerBattleUI::followOpenSwitch(); };
-    hero::setHooks(heroHooks);
 }
 
 // The master contest and the territory war: the guild-fight name colours, the war flag and
@@ -1329,9 +1186,6 @@ void installContestWiring() {
     nav.sendPlantCollect = [] { CWaterPlantUI::Instance()->sendCollectToServer(); };
     nav.canMine = [] { return CMutipMine::getInstance()->canMine(); };
     NavigationModule::setHooks(nav);
-    HeroHooks heroHooks = hero::hooks();
-    heroHooks.contestOpen = [](bool open) { ChampionUI::Instance()->setWuLinOpen(open); };
-    hero::setHooks(heroHooks);
     ActorClassHooks classes = actorclass::hooks();
     classes.statue = [](int kind) { return ChampionUI::object().statueOf(kind); };
     actorclass::setHooks(classes);
@@ -1381,8 +1235,6 @@ void installGameWiring() {
     installCraftHooks();
     installItemCellWiring();
     installItemModelWiring();
-    installStorageWiring();
-    installShopWiring();
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();
@@ -1401,15 +1253,14 @@ void installGameWiring() {
     installBackKeyWiring();
     installGuildDialogHooks();
     installMarriageWiring();
-    installMentorWiring();
     installMountWindowHooks();
     installContactListHooks();
     installCrossServerHooks();
-    installGiftWindowHooks();
     installRechargeWiring();
     installWelfareWindowWiring();
     installCampBattleWiring();
-    installTimedEventWiring();
     installContestWiring();
     installConvoyWiring();
+    // The panels that act on the models' events whether or not they are built join them.
+    worldlife::listen();
 }

@@ -10,6 +10,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
@@ -17,6 +18,7 @@
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/Shop/Shop.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -286,4 +288,11 @@ void OnSelectDeafultBazzar(UI*, void*) {
     UI* root = UIManager::Instance()->findUI(kLayout);
     UI* tick = panelroot::child(root, "dot21");
     CBazzarItem::setBazzarDefault(!(tick && tick->isVisible()));
+}
+
+void CBazzarItem::listenToModels() {
+    worldlife::listening().add(heroEvents().quickBuy, [](int itemId) {
+        CBazzarItem::instance()->setIsUpdataUI(true);
+        CBazzarItem::instance()->Open(itemId, 0);
+    });
 }

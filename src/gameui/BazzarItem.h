@@ -11,6 +11,8 @@ class CBazzarItem {
 public:
     // The panel once built, else null; never builds it.
     static CBazzarItem* existing() { return object()->m_initialised ? object() : nullptr; }
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static CBazzarItem* instance();
     // The prompt without loading its layout (for the teardown).
     static CBazzarItem* object();

@@ -11,8 +11,10 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -447,4 +449,17 @@ void OnBtnCompoundFrameBase4(UI* ui, void*) {
 void CompoundUI::addMenuButtons() {
     worldlife::addMenuButton(CGameMainUI::kMenuCompound, "CompoundUI",
                              [] { CompoundUI::Instance()->Open(true); });
+}
+
+void CompoundUI::listenToModels() {
+    // The base info is in: the window is built with the hero's crafting state.
+    worldlife::listening().add(heroEvents().crafting, [] {
+        CompoundUI* window = CompoundUI::Instance();
+        window->initCompoundUI();
+        CompoundSystem* state = CompoundSystem::Instance();
+        state->setExp(Variant::instance()->getPlayerVariant(12));
+        const int level = Variant::instance()->getPlayerVariant(13);
+        state->setLevel(level == 0 ? 1 : level);
+        window->updateCompoundLevelAndExpInfo();
+    });
 }

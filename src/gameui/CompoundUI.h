@@ -28,6 +28,8 @@ struct CompoundPointAndID {
 
 class CompoundUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static CompoundUI* Instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();

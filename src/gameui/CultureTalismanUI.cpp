@@ -107,6 +107,8 @@ void onCultureItemsChanged() {
     CCultureTalismanUI::updateUI();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CCultureTalismanUI::Init() {
@@ -114,7 +116,7 @@ void CCultureTalismanUI::Init() {
     m_root = ui->findUI("fabao_peiyang.ui");
     if (!m_root) m_root = ui->loadUI("fabao_peiyang.ui", true, 0);
     if (!m_root) return;
-    modelevents::itemsChanged().subscribe(&onCultureItemsChanged);
+    g_listening.add(modelevents::itemsChanged(), &onCultureItemsChanged);
     m_root->setMonopolizeTouch(true);
     m_root->setVisible(false);
     for (int n = 1; n <= kRows; ++n) {
@@ -152,7 +154,7 @@ void CCultureTalismanUI::Init() {
 }
 
 void CCultureTalismanUI::UnInit() {
-    modelevents::itemsChanged().unsubscribe(&onCultureItemsChanged);
+    g_listening.clear();
     m_inited = false;
     m_root = m_effect = m_trainCell = m_refineCell = nullptr;
     for (TalismanAbiInfoUI& r : m_rows) r = TalismanAbiInfoUI{};

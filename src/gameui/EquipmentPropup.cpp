@@ -14,6 +14,7 @@
 #include "game/Actor/HeroMount.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/HorseGrowUI.h"
+#include "gameui/Item/ItemEvents.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -361,3 +362,13 @@ void OnClickEquipIcon(UI* slot, void*) {
     tips->ShowEquipmentCompareTips(worn, slot, EquipInBag_Compare,
                                    wornRow && wornRow->suitid != 0 ? Tips_Suit : Tips_Common);
 }
+
+namespace {
+
+// The popup judges every new piece and follows every wear, built or not.
+const ModelListener kPropupNewPiece(itemEvents().newPiece,
+                                    [](ClientItem* item) { EquipmentPropup::instance()->processItem(item); });
+const ModelListener kPropupMoved(itemEvents().moved,
+                                 [](ClientItem* item) { EquipmentPropup::instance()->wearResponse(item); });
+
+}  // namespace

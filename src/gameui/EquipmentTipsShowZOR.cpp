@@ -22,6 +22,7 @@
 #include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/Item/ItemEvents.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -292,3 +293,11 @@ bool ShowEquipmentRowWithWorn(const ItemData* row, UI* anchor) {
     }
     return true;
 }
+
+namespace {
+
+// An item moved or went: the open tips close.
+const ModelListener kTipsClosedOnMoves(itemEvents().placesChanged,
+                                       [] { OnEquipTipsCloseUp(nullptr, nullptr); });
+
+}  // namespace

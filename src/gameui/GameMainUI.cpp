@@ -150,25 +150,20 @@ void onCompanionShown(const PlayerPetData& card) {
     gMainUI.setPetData(card);
 }
 
-void listenToHero(bool listen) {
+// What the main screen hears while it is loaded.
+ModelSubscriptions g_listening;
+
+void listenToModels() {
+    g_listening.clear();
     HeroEvents& e = heroEvents();
-    if (listen) {
-        e.menusRefreshed.subscribe(&onMenusRefreshed);
-        e.levelChanged.subscribe(&onLevelChanged);
-        e.wingButton.subscribe(&onWingButton);
-        e.wingTime.subscribe(&onWingTime);
-        e.lifeShown.subscribe(&onLifeShown);
-        e.firstFill.subscribe(&onFirstFill);
-        e.companionShown.subscribe(&onCompanionShown);
-    } else {
-        e.menusRefreshed.unsubscribe(&onMenusRefreshed);
-        e.levelChanged.unsubscribe(&onLevelChanged);
-        e.wingButton.unsubscribe(&onWingButton);
-        e.wingTime.unsubscribe(&onWingTime);
-        e.lifeShown.unsubscribe(&onLifeShown);
-        e.firstFill.unsubscribe(&onFirstFill);
-        e.companionShown.unsubscribe(&onCompanionShown);
-    }
+    g_listening.add(modelevents::heroRevived(), &onHeroRevivedEvent);
+    g_listening.add(e.menusRefreshed, &onMenusRefreshed);
+    g_listening.add(e.levelChanged, &onLevelChanged);
+    g_listening.add(e.wingButton, &onWingButton);
+    g_listening.add(e.wingTime, &onWingTime);
+    g_listening.add(e.lifeShown, &onLifeShown);
+    g_listening.add(e.firstFill, &onFirstFill);
+    g_listening.add(e.companionShown, &onCompanionShown);
 }
 
 int currentMapId() {
@@ -192,8 +187,7 @@ CGameMainUI::~CGameMainUI() {
 bool CGameMainUI::Load() {
     UIManager* ui = UIManager::Instance();
     m_bLoaded = false;
-    modelevents::heroRevived().subscribe(&onHeroRevivedEvent);
-    listenToHero(true);
+    listenToModels();
 
     LoadPetHeadUI();
     mainMenuInit();
@@ -389,8 +383,7 @@ void CGameMainUI::stepFightRoll(float dt) {
 }
 
 void CGameMainUI::UnLoad() {
-    modelevents::heroRevived().unsubscribe(&onHeroRevivedEvent);
-    listenToHero(false);
+    g_listening.clear();
     freeMenuData();
     clearGongNengBtn();
     forgetReviveCountdown();

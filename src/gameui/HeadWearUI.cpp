@@ -118,12 +118,14 @@ void onHeadWearItemsChanged() {
     if (CHeadWearUI* panel = CHeadWearUI::existing()) panel->updateUI();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CHeadWearUI::init() {
     m_root = UIManager::Instance()->loadUI("shizhuang.ui", true, 0);
     if (!m_root) return;
-    modelevents::itemsChanged().subscribe(&onHeadWearItemsChanged);
+    g_listening.add(modelevents::itemsChanged(), &onHeadWearItemsChanged);
     m_root->setVisible(false);
     if (UI* b = m_root->findUI("BtnClose")) b->setEvent(TEventType_TouchEnded, &onCloseHeadWear, nullptr);
     if (UI* b = m_root->findUI("huanzhuang")) b->setEvent(TEventType_TouchEnded, &onChangeWear, nullptr);
@@ -141,7 +143,7 @@ void CHeadWearUI::init() {
 }
 
 void CHeadWearUI::uninit() {
-    modelevents::itemsChanged().unsubscribe(&onHeadWearItemsChanged);
+    g_listening.clear();
     for (CHeadWearItem* row : m_rows) delete row;
     m_rows.clear();
     if (m_list) m_list->removeAllChildrenWithCleanup(true);

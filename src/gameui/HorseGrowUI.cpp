@@ -23,6 +23,7 @@
 #include "gameui/HelpDesc.h"
 #include "gameui/HorseGrowUIParts.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemEvents.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/ItemTipsUI.h"
@@ -205,10 +206,12 @@ void onMountItemsChanged() {
     CHorseGrowUI::instance()->UpdateItem();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CHorseGrowUI::init() {
-    modelevents::itemsChanged().subscribe(&onMountItemsChanged);
+    g_listening.add(modelevents::itemsChanged(), &onMountItemsChanged);
     m_root = UIManager::Instance()->loadUIOrNull(kBackLayout, true, 0);
     if (!m_root) return;
     bindTouch(m_root, "CloseButton1", OnBtnHorseGrowUIClose);
@@ -230,7 +233,7 @@ void CHorseGrowUI::init() {
 }
 
 void CHorseGrowUI::unInit() {
-    modelevents::itemsChanged().unsubscribe(&onMountItemsChanged);
+    g_listening.clear();
     if (m_root) CMainUIOpenCloseHandle::instance()->DelHandleUI(m_root);
     if (m_root) {
         // Gone now: the next instance() loads a fresh root under the same name.
@@ -543,3 +546,28 @@ void CHorseGrowUI::Update(float dt) {
 void CHorseGrowUI::addMenuButtons() {
     worldlife::addMenuButton(4, "CHorseGrowUI", [] { CHorseGrowUI::instance()->Show(true); });
 }
+
+namespace {
+
+// The bag hands the mount's worn equipment over whether or not this window is built.
+constexpr int kMountWindowOpensBelow = 50;  // a piece put on below this level opens the window
+
+const ModelListener kWornMountEquip(itemEvents().worn, [](int type, const ClientItem* item) {
+    if (type == ItemType_MountEquip) CHorseGrowUI::instance()->SetHorseEquipments(item);
+});
+const ModelListener kTakenOffMountEquip(itemEvents().takenOff, [](int type, int slot, const ClientItem*) {
+    if (type == ItemType_MountEquip) CHorseGrowUI::instance()->DeleteMountEquipByType(slot);
+});
+const ModelListener kTakenOffMountEquipShown(itemEvents().takenOffShown, [](int type) {
+    if (type == ItemType_MountEquip) CHorseGrowUI::instance()->UpdateMountEquipUI();
+});
+const ModelListener kPutOnMountEquip(itemEvents().putOn, [](int type, int slot, int level) {
+    if (type != ItemType_MountEquip) return;
+    if (level >= kMountWindowOpensBelow)
+        CHorseGrowUI::instance()->UpdateMountEquipUI();
+    else
+        CHorseGrowUI::instance()->Show(true);
+    CHorseGrowUI::instance()->SetSFXPutOnEquip(slot);
+});
+
+}  // namespace

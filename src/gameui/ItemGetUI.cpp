@@ -13,7 +13,10 @@
 #include "common/ItemCfg.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/GetItemAnim.h"
+#include "gameui/Item/ItemEvents.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -241,4 +244,18 @@ void CItemGetUI::update(float dt) {
             break;
         }
     }
+}
+
+namespace {
+
+const ModelListener kItemGainNotice(itemEvents().gained, [](int itemDataId, int count) {
+    CItemGetUI::instance()->addItem(itemDataId, count);
+});
+
+}  // namespace
+
+void CItemGetUI::listenToModels() {
+    worldlife::listening().add(heroEvents().gainNotice, [](int icon, int amount, int kind) {
+        CItemGetUI::instance()->addExpAndMoney(icon, amount, kind);
+    });
 }

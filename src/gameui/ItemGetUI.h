@@ -32,6 +32,8 @@ struct ItemMoveData {
 
 class CItemGetUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr const char* kFile = "ItemGetMain.ui";
     static constexpr const char* kNoticeFile = "ItemGetUI.ui";
     static constexpr size_t kMaxNotices = 120;

@@ -10,9 +10,11 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -196,4 +198,9 @@ void openDaily(UI*, void* dailyId) {
     if (asInt(dailyId) <= 0) return;
     // The daily window opens on its activity list with the activity selected.
     CDailyUI::instance()->openSelectActivity(2, asInt(dailyId));
+}
+
+void CItemGetWayPanel::listenToModels() {
+    worldlife::listening().add(heroEvents().itemGetWay,
+                               [](int itemId) { CItemGetWayPanel::Instace()->show(itemId, true); });
 }

@@ -19,6 +19,8 @@ private:
 
 class CItemGetWayPanel {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     // Items whose quick-buy tab never shows (bound money and the like).
     static bool hidesBuyTab(int itemDataId);
 

@@ -17,7 +17,9 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Chat/Chat.h"
+#include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemEvents.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/SmallBag.h"
@@ -366,3 +368,13 @@ void OnBtnShowItem(UI*, void*) {
     chat->switchChatUI(ChatUIType_Middle);
     chat->insertItem(cell->getItemData());
 }
+
+namespace {
+
+// The tooltip on a stack whose amount changed follows it.
+const ModelListener kTipsAmountShown(itemEvents().amountShown, [](const ClientItem& item) {
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    if (tips->getSelectedItemIdentifier() == item.getIdentifier()) tips->update();
+});
+
+}  // namespace

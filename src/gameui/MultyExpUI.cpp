@@ -12,7 +12,9 @@
 #include "common/GuildCfg.h"
 #include "common/Variant.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/Guild/Guild.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -157,4 +159,9 @@ void MultyExpUI::Show(bool show) {
 
 void MultyExpUI::OnBtnExpUIClose(UI*, void*) {
     instance()->OnClose();
+}
+
+void MultyExpUI::listenToModels() {
+    // The bonus sums its sources and writes the rate in the hero's frame.
+    worldlife::listening().add(heroEvents().frame, [](float dt) { MultyExpUI::instance()->update(dt); });
 }

@@ -21,6 +21,8 @@ class MultyExpUI : public Singleton<MultyExpUI, Tag_Singleton_Auto> {
     friend class Singleton<MultyExpUI, Tag_Singleton_Auto>;
 
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr const char* kTipsFile = "ExpAddTips.ui";
     static constexpr const char* kBarFile = "Main_Exp.ui";
     static constexpr int kGuildName = 859;

@@ -12,8 +12,10 @@
 #include "common/TalismanCfg.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/NewShortcutBtn.h"
 #include "gameui/TalismanBaseUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
 
@@ -255,4 +257,15 @@ void CNewShortcutPage::CleanSkillRestrainTypeAnim() {
 void CNewShortcutPage::CleanQTE2RestrainTypeAnim() {
     for (int i = 0; i < kSkillButtons; ++i)
         if (m_buttons[i]) m_buttons[i]->CleanQTE2RestrainTypeAnim();
+}
+
+void CNewShortcutPage::listenToModels() {
+    worldlife::listening().add(heroEvents().barButtons, [](int ringId, int talismanId) {
+        CNewShortcutPage* bar = CNewShortcutPage::Instance();
+        bar->createNewRingIcon(ringId);
+        bar->createTalismanSkillIcon(talismanId);
+        // The attack button takes the class's picture and the skill buttons hide until the
+        // skill list fills them.
+        bar->UpdateSetting();
+    });
 }

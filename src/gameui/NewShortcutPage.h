@@ -17,6 +17,8 @@ enum SkillRestrainType { SkillRestrainType_None = 0 };
 
 class CNewShortcutPage {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr const char* kFile = "Skill_Map.ui";
     static constexpr int kSkillButtons = 4;
     enum Slot {

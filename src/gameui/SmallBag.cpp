@@ -21,6 +21,7 @@
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/Item/ItemEvents.h"
 #include "gameui/Item/ItemGridBuild.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
@@ -499,3 +500,9 @@ void MSGBoxOnSellItem(enMSG answer, void* item, void*) {
     if (UI* line = child(child(SmallBag::instance()->getRootUI(), "ItemInfo1"), kItemLine))
         line->setText(std::string());
 }
+
+namespace {
+
+const ModelListener kSmallBagLaidOut(itemEvents().laidOut, [] { SmallBag::instance()->updateBagItemInfo(); });
+
+}  // namespace

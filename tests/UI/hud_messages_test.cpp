@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "UITestEnv.h"
+#include "game/Actor/HeroEvents.h"
+#include "gameui/Item/ItemEvents.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/SystemMessageUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -202,6 +205,27 @@ TEST_F(NoticeTest, TextsByKindAndNothingForLossesOrUnknownItems) {
     size_t before = notices->notices().size();
     notices->addItem(-12345, 1);
     EXPECT_EQ(notices->notices().size(), before);
+}
+
+// The column hears the hero's gains once the game's wiring has the panels join their events, once
+// however often the wiring runs (a second scene), and no more after they leave; the bag's gains
+// reach it for the whole run.
+TEST_F(NoticeTest, TheHerosGainsReachTheColumnOnceWhileItListens) {
+    worldlife::listening().clear();  // as before the wiring
+    heroEvents().gainNotice.emit(577, 250, 577);
+    EXPECT_TRUE(notices->notices().empty());
+    worldlife::listen();
+    worldlife::listen();
+    heroEvents().gainNotice.emit(577, 250, 577);
+    ASSERT_EQ(notices->notices().size(), 1u);
+    EXPECT_NE(notices->notices().back().m_pUI->findUI("null2")->getText().find("+250</O>"),
+              std::string::npos);
+    heroEvents().gainNotice.emit(573, 9, 0);
+    EXPECT_EQ(notices->notices().size(), 2u);
+    worldlife::listening().clear();
+    heroEvents().gainNotice.emit(577, 250, 577);
+    EXPECT_EQ(notices->notices().size(), 2u);
+    EXPECT_EQ(itemEvents().gained.listeners(), 1u);  // the bag's notices stay connected
 }
 
 TEST_F(NoticeTest, FullColumnDropsTheNewestWaitingNotice) {

@@ -35,6 +35,56 @@ private:
     std::vector<Listener> m_listeners;
 };
 
+// The listeners one panel or module holds: each add() subscribes, and clear() (or the end of the
+// holder) unsubscribes them all, last first. A panel keeps one holder and clears it when it is
+// released, so what it subscribes is written once. The events it names must outlive it (the
+// models' events are never destroyed).
+class ModelSubscriptions {
+public:
+    ModelSubscriptions() = default;
+    ModelSubscriptions(const ModelSubscriptions&) = delete;
+    ModelSubscriptions& operator=(const ModelSubscriptions&) = delete;
+    ~ModelSubscriptions() { clear(); }
+
+    template <class... Args>
+    void add(ModelEvent<Args...>& event, typename ModelEvent<Args...>::Listener listener) {
+        if (!listener) return;
+        event.subscribe(listener);
+        m_held.push_back({&event, reinterpret_cast<Erased>(listener), [](void* e, Erased l) {
+                              static_cast<ModelEvent<Args...>*>(e)->unsubscribe(
+                                  reinterpret_cast<typename ModelEvent<Args...>::Listener>(l));
+                          }});
+    }
+    void clear() {
+        while (!m_held.empty()) {
+            const Held held = m_held.back();
+            m_held.pop_back();
+            held.leave(held.event, held.listener);
+        }
+    }
+    std::size_t size() const { return m_held.size(); }
+
+private:
+    using Erased = void (*)();
+    struct Held {
+        void* event;
+        Erased listener;
+        void (*leave)(void* event, Erased listener);
+    };
+    std::vector<Held> m_held;
+};
+
+// A listener for the whole run, connected at start-up from the listening module's own file, for
+// what a panel keeps or shows even when it is not built (its model state, a popup):
+//   const ModelListener kGain(heroEvents().gained, [](int icon, int gain, int kind) { ... });
+// Such a listener is never left, so it may only call what lives as long as the process.
+struct ModelListener {
+    template <class... Args>
+    ModelListener(ModelEvent<Args...>& event, typename ModelEvent<Args...>::Listener listener) {
+        event.subscribe(listener);
+    }
+};
+
 namespace modelevents {
 
 // The amounts of items the hero owns changed (a gain, a use, a move between pages).

@@ -53,7 +53,7 @@ void showWing(CPlayer* p, float seconds) {
     if (p != world::hero()) return;
     // The hero's wing short button counts the buff's duration down.
     heroEvents().wingButton.emit(seconds);
-    if (hero::hooks().wingTrial) hero::hooks().wingTrial();
+    heroEvents().wingTrial.emit();
 }
 
 }  // namespace

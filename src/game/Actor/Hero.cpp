@@ -333,7 +333,7 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     setTalismanId(r.talismanId);
     setComponionId(r.companionId);
     setStudentIdList(std::vector<long long>(r.studentIds.begin(), r.studentIds.end()));
-    if (hero::hooks().barButtons) hero::hooks().barButtons(r.ringId, r.talismanId);
+    heroEvents().barButtons.emit(r.ringId, r.talismanId);
     setshowQiTianLe(r.hideQiTianLe == 0 ? 1 : 0);
     setshowOpenActive(r.showOpenActive);
     // Default looks: the character panel puts on the worn pieces' looks as they arrive.
@@ -352,10 +352,9 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     if (settings) setMaxBodyValue(settings->basePhysicalPower);
     heroEvents().menusRefreshed.emit();
     heroEvents().firstFill.emit();
-    if (hero::hooks().crafting) hero::hooks().crafting();
+    heroEvents().crafting.emit();
     if (r.talismanId > 0 && actorViewMakers().talismanFollower) actorViewMakers().talismanFollower(this);
-    if (hero::hooks().mentorReminder)
-        hero::hooks().mentorReminder(getLevel(), !getStudentIdList().empty(), true);
+    heroEvents().mentorReminder.emit(getLevel(), !getStudentIdList().empty(), true);
     // The cross-server switch joins with its panel.
 }
 
@@ -1052,8 +1051,6 @@ void CHero::updateBuffObject() {
 
 void CHero::update(float dt) {
     CPlayer::update(dt);
-    if (const auto& tick = hero::hooks().storageUnlockTick) tick(dt);
-    if (const auto& tick = hero::hooks().shopTick) tick(dt);
     // The phone-binding code countdown ticks with the in-game state's panels, once a frame.
     for (Skill* s : m_skills) {
         if (s->serverCD > 0.f) s->serverCD -= dt;
@@ -1063,8 +1060,7 @@ void CHero::update(float dt) {
         if (RoutingModule* r = GetRoutingModule()) r->CheckTargetPosition();
     stepSupplies();
     countDown(dt);
-    if (const auto& tick = hero::hooks().expBonusTick) tick(dt);
-    if (const auto& tick = hero::hooks().worldBossTick) tick(dt);
+    heroEvents().frame.emit(dt);
     showChangeFight(dt);
     updateBuffObject();
 }

@@ -68,6 +68,39 @@ struct HeroEvents {
     ModelEvent<bool> skillLearnAnswer;
     // A rename went through.
     ModelEvent<> renamed;
+
+    // ---- What panels do whether or not they are built: their modules connect for the whole run
+    // (the life-cycle table's Listen steps, worldlife::listening()).
+    // A rising gain notice: icon number, gain (above 0), kind.
+    ModelEvent<int, int, int> gainNotice;
+    // The server announced a new total recharge (the recharge gifts page).
+    ModelEvent<> rechargeTotalShown;
+    // The base info brings the worn ring and talisman: the combat bar, then the ring window.
+    ModelEvent<int, int> barButtons;
+    // The hero holds the trial wing: its window opens.
+    ModelEvent<> wingTrial;
+    // The hero's frame, on its own time: the panels' countdowns (storage unlock, shop cool-down,
+    // experience bonus, world boss).
+    ModelEvent<float> frame;
+    // World variable 1 changed: the cross-server battlefield's switch, and bit 11, whether the
+    // master contest is open.
+    ModelEvent<> crossServerSwitch;
+    ModelEvent<bool> contestOpen;
+    // The hero's level became exactly 26: the rating and like reminders.
+    ModelEvent<> ratingPrompts;
+    // Player variant 1 (claimed recharge gifts) or 3 (available ones): index, previous, value.
+    ModelEvent<int, int, int> rechargeVariant;
+    // The base info is in: the crafting window takes the hero's crafting state.
+    ModelEvent<> crafting;
+    // A card gained (data id, rank): the new-card popup. The card list after a position change.
+    ModelEvent<int, int> newCard;
+    ModelEvent<> cardListAgain;
+    // The quick-buy prompt, and the where-to-get panel, of an item.
+    ModelEvent<int> quickBuy;
+    ModelEvent<int> itemGetWay;
+    // The mentor reminder: level, whether the hero has apprentices, whether at login (with the
+    // base info; the hero may not be the current one yet) rather than on reaching level 30.
+    ModelEvent<int, bool, bool> mentorReminder;
 };
 
 // The one set of events; never destroyed, since statics that unsubscribe run at exit.

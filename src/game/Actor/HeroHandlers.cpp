@@ -36,7 +36,7 @@ constexpr int kRestDoneVariable = 39;
 constexpr int kMagicExpMaxVariable = 33;
 
 void gain(int icon, int amount, int kind) {
-    if (amount > 0 && heroHooks().gainNotice) heroHooks().gainNotice(icon, amount, kind);
+    if (amount > 0) heroEvents().gainNotice.emit(icon, amount, kind);
 }
 
 // The new level reaches the platform SDK with the area and the role.
@@ -73,10 +73,9 @@ void changeLevel(CHero* hero, int level) {
     levelUpEffect(hero, 14, 1.5f, 1.5f);
     levelUpEffect(hero, 15, 2.f, 5.f);
     heroEvents().levelChanged.emit(level);
-    if (level == 26 && hero::hooks().ratingPrompts) hero::hooks().ratingPrompts();
+    if (level == 26) heroEvents().ratingPrompts.emit();
     heroEvents().updateNoticeLevel.emit();
-    if (level == 30 && hero::hooks().mentorReminder)
-        hero::hooks().mentorReminder(level, !hero->getStudentIdList().empty(), false);
+    if (level == 30) heroEvents().mentorReminder.emit(level, !hero->getStudentIdList().empty(), false);
     GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);
     // The level-up sounds join with the audio of the level's effects.
 }
@@ -260,7 +259,7 @@ void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
         case 4:
             // The recharge box (text 2870 with the gain) joins with the message box panel.
             h->setRechargeAmmount(v);
-            if (hero::hooks().rechargeTotalShown) hero::hooks().rechargeTotalShown();
+            heroEvents().rechargeTotalShown.emit();
             break;
         case 5:
             h->setRechargeAmmount(v);
@@ -293,8 +292,7 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
         for (const pk::VariantData& d : msg->variants) {
             const int previous = v->getPlayerVariant(d.index);
             v->setPlayerVariant(d.index, d.value);
-            if ((d.index == 1 || d.index == 3) && hero::hooks().rechargeVariant)
-                hero::hooks().rechargeVariant(d.index, previous, d.value);
+            if (d.index == 1 || d.index == 3) heroEvents().rechargeVariant.emit(d.index, previous, d.value);
             if (d.index == kServerTimeVariable) Session::get().setServerTimeStamp(d.value);
             // Activity quests follow their variable.
             if (d.index == kActivityVariable) CTaskMgr::instance()->updateActivityTask(d.value);
@@ -314,9 +312,10 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
         for (const pk::VariantData& d : msg->variants) {
             v->setWorldVariant(d.index, d.value);
             if (d.index == 1 || d.index == 10) heroEvents().saleEventWorldVariable.emit(d.index);
-            if (d.index == 1 && hero::hooks().crossServerSwitch) hero::hooks().crossServerSwitch();
-            if (d.index == 1 && hero::hooks().contestOpen)
-                hero::hooks().contestOpen(v->getWorldVariantFlag(1, 11) != 0);
+            if (d.index == 1) {
+                heroEvents().crossServerSwitch.emit();
+                heroEvents().contestOpen.emit(v->getWorldVariantFlag(1, 11) != 0);
+            }
         }
         // The world switches (contest tab, sale event, cross-server, holiday icon) join with
         // their panels.

@@ -238,7 +238,7 @@ void CHeroPet::onAssistantPetInfo(const pk::AssistantPetInfo& info) {
         c.love = shared.love;
         c.sharedE = shared.sharedE;
         m_cards.push_back(std::move(c));
-        if (const auto& popup = hero::hooks().newCard) popup(info.petDataId, info.ambit);
+        heroEvents().newCard.emit(info.petDataId, info.ambit);
     }
     SendToActiveSkill();
     refreshWindow();
@@ -364,8 +364,7 @@ void CHeroPet::onPetLearnSkill_Result(const pk::PetLearnSkill_Result& msg) {
     }
     static const int kTexts[] = {343, 344, 345, 346, 347, 348, 349, 350, 351, 640, 642};
     tip(failureText(code, kTexts));
-    if (code == -5)
-        if (const auto& way = hero::hooks().itemGetWay) way(kSkillBook);
+    if (code == -5) heroEvents().itemGetWay.emit(kSkillBook);
 }
 
 void CHeroPet::onPetDelSkill_Result(const pk::PetDelSkill_Result& msg) {
@@ -397,8 +396,7 @@ void CHeroPet::onPetChangeName_Result(int code, const std::string& name) {
     }
     static const int kTexts[] = {1572, 1573, 1574, 1575, 1581};
     tip(failureText(code, kTexts));
-    if (code == -4)
-        if (const auto& buy = hero::hooks().quickBuy) buy(kRenameCard);
+    if (code == -4) heroEvents().quickBuy.emit(kRenameCard);
 }
 
 void CHeroPet::OnRefreshPetTaskQuality_result(int code) {
@@ -455,7 +453,7 @@ void CHeroPet::equipCard(int dataId, PetFightLocation_Type location) {
     ask.location = static_cast<int8_t>(location);
     ask.Send();
     if (location == PetFightLocation_Fight) heroEvents().changeCoolTime.emit(60.f);
-    if (const auto& again = hero::hooks().cardListAgain) again();
+    heroEvents().cardListAgain.emit();
 }
 
 void CHeroPet::SendToActiveSkill() {

@@ -143,10 +143,12 @@ void onChatLevelChanged(int level) {
     CChat::instance()->addSystemLine(CText::GetText(246) + std::to_string(level) + CText::GetText(247));
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CChat::init() {
-    heroEvents().levelChanged.subscribe(&onChatLevelChanged);
+    g_listening.add(heroEvents().levelChanged, &onChatLevelChanged);
     dropStalePanels();
     UIManager* ui = UIManager::Instance();
     const eng::Size win = eng::Director::getInstance()->getWinSize();
@@ -313,7 +315,7 @@ void CChat::init() {
 }
 
 void CChat::unInit() {
-    heroEvents().levelChanged.unsubscribe(&onChatLevelChanged);
+    g_listening.clear();
     // The records go; their widgets stay with their views.
     forgetWidgets();
     clearHistory();

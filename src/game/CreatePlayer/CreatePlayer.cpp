@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "Statistics/Statistics.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIData.h"
@@ -574,7 +575,7 @@ void CCreatePlayer::SendToCreatePlayer() {
 }
 
 void CCreatePlayer::GoBackLogin() {
-    if (login::hooks().statisticsBegin) login::hooks().statisticsBegin(9, 94);
+    CStatistics::instance()->begin(9, 94);
     if (m_pInput) m_pInput->setText("");
     CWaitingUI::instance()->Open();
     if (GameScene* scene = GameScene::GetScene()) scene->addMainCallBack(MainCallBack_GoBackToLobbyState, 0);

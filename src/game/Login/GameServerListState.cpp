@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "Statistics/Statistics.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UIData.h"
@@ -31,10 +32,10 @@ namespace {
 constexpr int kGroupSize = 10;
 
 void statBegin(int a, int b) {
-    if (login::hooks().statisticsBegin) login::hooks().statisticsBegin(a, b);
+    CStatistics::instance()->begin(a, b);
 }
 void statEnd(int a, int b) {
-    if (login::hooks().statisticsEnd) login::hooks().statisticsEnd(a, b);
+    CStatistics::instance()->end(a, b);
 }
 
 CGameServerListState* currentListState() {

@@ -19,8 +19,8 @@ inline std::string g_strLastCreatePlayerName;
 // Automatic fighting to restore after a reconnect; the reconnect clears it when it gives up.
 inline bool g_lastIsAutoFight = false;
 
-// Calls into the platform bridge, which sits above the login states; the wiring installs
-// them. Each may be empty: the login flow then skips that step.
+// Calls into the platform bridge and the cross-server panel that the wiring installs, so that
+// tests stand in for the device's SDK. Each may be empty: the login flow then skips that step.
 struct LoginHooks {
     // Opens the maker SDK's login; on success the bridge sends the channel's login message.
     std::function<void()> openLoginUI;  // owner: src/MoneyManager
@@ -36,9 +36,6 @@ struct LoginHooks {
     // DealMessage(PLATFORM_DEAL_LEVEL, level) and DealMessage(PLATFORM_DEAL_ROLE_CREATED, name).
     std::function<void(const std::string& level)> dealLevel;       // owner: src/PlatformInterface
     std::function<void(const std::string& name)> dealRoleCreated;  // owner: src/PlatformInterface
-    // Statistics time points (main type, sub type).
-    std::function<void(int, int)> statisticsBegin;  // owner: src/Statistics
-    std::function<void(int, int)> statisticsEnd;    // owner: src/Statistics
     // The game-server list as the login server sent it (names of players from other servers).
     std::function<void(const std::vector<pk::GameServerInfo>&)>
         gameServerList;  // owner: src/gameui/CrossServerSystem

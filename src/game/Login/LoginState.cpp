@@ -4,6 +4,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "Statistics/Statistics.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/AppDelegate.h"
@@ -37,10 +38,10 @@ namespace {
 constexpr const char* kThirdPartSdk = "com/brelmonto/tolvane/ThirdPartSdk";
 
 void statBegin(int a, int b) {
-    if (login::hooks().statisticsBegin) login::hooks().statisticsBegin(a, b);
+    CStatistics::instance()->begin(a, b);
 }
 void statEnd(int a, int b) {
-    if (login::hooks().statisticsEnd) login::hooks().statisticsEnd(a, b);
+    CStatistics::instance()->end(a, b);
 }
 
 // One failure box per connect attempt, though the screen and its button both wait for it.

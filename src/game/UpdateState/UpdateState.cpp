@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "Statistics/Statistics.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
@@ -37,10 +38,8 @@ bool beginInstall = false;
 int updateImageIndex = 0;
 
 namespace {
-CUpdateStateHooks g_updateHooks;
-
 void statBegin(int main, int sub) {
-    if (g_updateHooks.statisticsBegin) g_updateHooks.statisticsBegin(main, sub);
+    CStatistics::instance()->begin(main, sub);
 }
 
 float s_startPause = 1.f;
@@ -232,13 +231,6 @@ void CUpdateState::startWorker() {
     std::lock_guard<std::mutex> lock(g_workerOwnersMutex);
     auto& owners = workerOwners();
     if (std::find(owners.begin(), owners.end(), this) == owners.end()) owners.push_back(this);
-}
-
-void CUpdateState::setHooks(const CUpdateStateHooks& hooks) {
-    g_updateHooks = hooks;
-}
-const CUpdateStateHooks& CUpdateState::hooks() {
-    return g_updateHooks;
 }
 
 int CUpdateState::updateThreadFun(void* arg) {

@@ -30,17 +30,8 @@ enum UPDATE_IMAGE_STATE : char {
     IMAGE_SLIDE_OUT = 2,
 };
 
-// What the update screen reports above it. Called on the update worker too.
-struct CUpdateStateHooks {
-    // A statistics time point (main type, sub type) begins.
-    std::function<void(int main, int sub)> statisticsBegin;  // owner: src/Statistics
-};
-
 class CUpdateState : public CRunState {
 public:
-    static void setHooks(const CUpdateStateHooks& hooks);
-    static const CUpdateStateHooks& hooks();
-
     CUpdateState();
     ~CUpdateState() override;
 

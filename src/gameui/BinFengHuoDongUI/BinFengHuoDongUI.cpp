@@ -146,10 +146,12 @@ void onSaleEventWorldVariable(int index) {
     CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, shown);
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CBinFengHuoDongUI::Init() {
-    heroEvents().saleEventWorldVariable.subscribe(&onSaleEventWorldVariable);
+    g_listening.add(heroEvents().saleEventWorldVariable, &onSaleEventWorldVariable);
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);
     if (!m_root) m_root = ui->loadUIOrNull(kLayout, true, 0);
@@ -277,7 +279,7 @@ void CBinFengHuoDongUI::SwithPage(int kind) {
 }
 
 void CBinFengHuoDongUI::UnInit() {
-    heroEvents().saleEventWorldVariable.unsubscribe(&onSaleEventWorldVariable);
+    g_listening.clear();
     for (BinFengHuoDongUIPage* p : m_pages) {
         p->UnInit();
         delete p;

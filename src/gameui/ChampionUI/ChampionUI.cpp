@@ -15,10 +15,12 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/ChampionUI/ContestParts.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "graphics/Animation.h"
 
 namespace {
@@ -362,4 +364,9 @@ void onCloseApply(UI*, void*) {
 
 void onWuLinApply(UI*, void*) {
     ChampionUI::Instance()->applyWuLin();
+}
+
+void ChampionUI::listenToModels() {
+    worldlife::listening().add(heroEvents().contestOpen,
+                               [](bool open) { ChampionUI::Instance()->setWuLinOpen(open); });
 }

@@ -12,6 +12,8 @@ class UI;
 
 class ChampionUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr int kSeats = 5;
     static constexpr int kFirstTitle = 1101;
     static constexpr int kRegistrationNpc = 113;

@@ -93,10 +93,12 @@ void onConvoyDailyReset() {
     if (ConvoyUI* panel = ConvoyUI::existing()) panel->resetConvoyInfo();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void ConvoyUI::initUI() {
-    heroEvents().convoyDailyReset.subscribe(&onConvoyDailyReset);
+    g_listening.add(heroEvents().convoyDailyReset, &onConvoyDailyReset);
     unInitUI();
     UI* root = UIManager::Instance()->loadUIOrNull(kPanelLayout, true, 0);
     if (!root) return;
@@ -146,7 +148,7 @@ void ConvoyUI::initUI() {
 }
 
 void ConvoyUI::unInitUI() {
-    heroEvents().convoyDailyReset.unsubscribe(&onConvoyDailyReset);
+    g_listening.clear();
     m_main = nullptr;
     m_prompt = nullptr;
     m_costImage = nullptr;

@@ -17,10 +17,12 @@
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Shop/Shop.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -351,4 +353,9 @@ void CCrossServerBattleUI::showDanAward(int grade) {
         }
     }
     for (int n = 1; n <= 5; ++n) setShown(m_root, SafeFormat("Kfzc_Dwxz%d", n).c_str(), n == grade);
+}
+
+void CCrossServerBattleUI::listenToModels() {
+    worldlife::listening().add(heroEvents().crossServerSwitch,
+                               [] { CCrossServerBattleUI::followOpenSwitch(); });
 }

@@ -31,6 +31,8 @@ private:
 
 class CCrossServerBattleUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr int kTopTitle = 3001;
     static CCrossServerBattleUI* Instace();
     // unInit when built; nothing otherwise (the in-game teardown).

@@ -217,10 +217,12 @@ void onItemMapItemsChanged() {
     if (CDailyItemMap* itemMap = CDailyItemMap::existing()) itemMap->updateItemCount();
 }
 
+ModelSubscriptions g_mapListening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CDailyItemMap::init() {
-    modelevents::itemsChanged().subscribe(&onItemMapItemsChanged);
+    g_mapListening.add(modelevents::itemsChanged(), &onItemMapItemsChanged);
     m_initialised = true;
     m_lastMapId = 0;
     releaseItemMap();
@@ -244,7 +246,7 @@ void CDailyItemMap::init() {
 }
 
 void CDailyItemMap::unInit() {
-    modelevents::itemsChanged().unsubscribe(&onItemMapItemsChanged);
+    g_mapListening.clear();
     releaseItemMap();
     m_root = nullptr;
     m_list = nullptr;
@@ -322,10 +324,12 @@ void onItemMapEndItemsChanged() {
     if (CItemMapEnd* itemMapEnd = CItemMapEnd::existing()) itemMapEnd->updateItemCount();
 }
 
+ModelSubscriptions g_endListening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CItemMapEnd::init() {
-    modelevents::itemsChanged().subscribe(&onItemMapEndItemsChanged);
+    g_endListening.add(modelevents::itemsChanged(), &onItemMapEndItemsChanged);
     m_initialised = true;
     releaseItemMap();
     m_root = UIManager::Instance()->loadUIOrNull(kEndLayout, true, 0);
@@ -343,7 +347,7 @@ void CItemMapEnd::init() {
 }
 
 void CItemMapEnd::unInit() {
-    modelevents::itemsChanged().unsubscribe(&onItemMapEndItemsChanged);
+    g_endListening.clear();
     releaseItemMap();
     m_root = nullptr;
     m_list = nullptr;

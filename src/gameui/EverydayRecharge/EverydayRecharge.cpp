@@ -32,10 +32,12 @@ void onDailyRechargeFlags() {
     CEverydayRecharge::Instance()->setButtonState();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CEverydayRecharge::Init() {
-    heroEvents().dailyRechargeFlags.subscribe(&onDailyRechargeFlags);
+    g_listening.add(heroEvents().dailyRechargeFlags, &onDailyRechargeFlags);
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);
     if (m_root) {
@@ -131,7 +133,7 @@ void CEverydayRecharge::setButtonState() {
 }
 
 void CEverydayRecharge::UnInit() {
-    heroEvents().dailyRechargeFlags.unsubscribe(&onDailyRechargeFlags);
+    g_listening.clear();
     m_initialised = 0;
     m_isGetAwared = false;
     m_amount = 0;

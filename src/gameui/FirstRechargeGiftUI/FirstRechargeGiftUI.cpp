@@ -15,12 +15,15 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/VIPZORUI/GiftTips.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -288,4 +291,20 @@ void onBtn_ItemClick(UI* frame, void* data) {
     }
     ItemTipsUI::instance()->showItemTips(row, frame);
     OnEquipTipsCloseUp(nullptr, nullptr);
+}
+
+void CFirstRechargeGiftUI::listenToModels() {
+    // The window follows the available and claimed bits; the first value of variant 1 is the
+    // baseline, and a later change of its bit 31 (the first recharge done) takes the
+    // first-recharge shortcut away.
+    worldlife::listening().add(heroEvents().rechargeVariant, [](int index, int previous, int value) {
+        CFirstRechargeGiftUI::setButtonState();
+        if (index != 1) return;
+        if (!CFirstRechargeGiftUI::getIsSet()) {
+            CFirstRechargeGiftUI::setIsSet(true);
+            return;
+        }
+        if ((static_cast<uint32_t>(previous ^ value) >> 31) != 0)
+            CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_FirstCharge, false);
+    });
 }

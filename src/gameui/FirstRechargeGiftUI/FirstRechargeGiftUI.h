@@ -7,6 +7,8 @@ class UI;
 
 class CFirstRechargeGiftUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static CFirstRechargeGiftUI* instance();
     void init();
     // Selects the first unclaimed gift kind, redraws and opens the window.

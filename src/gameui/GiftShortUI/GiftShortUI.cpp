@@ -13,6 +13,7 @@
 #include "common/base/Language.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/BoundPhone/BoundPhone.h"
 #include "gameui/GrowUpUI.h"
 #include "gameui/IconRemindPage.h"
@@ -23,6 +24,7 @@
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "update/updateGlobal.h"
 
 namespace {
@@ -272,4 +274,13 @@ void OnGiftShortBtnUP(UI* widget, void* data) {
 
 void OnGiftShortBtnCloseBtnUP(UI*, void*) {
     CGiftShortUI::instance()->show(false);
+}
+
+void CGiftShortUI::listenToModels() {
+    // At level 26 the editions with rating and like prompts add their reminders.
+    worldlife::listening().add(heroEvents().ratingPrompts, [] {
+        CIconRemindPage* icons = CIconRemindPage::instance();
+        if (CGiftShortUI::IsCanGetCommentGift()) icons->addIcon(Icon_Comment, nullptr);
+        if (CGiftShortUI::IsCanFBAgree()) icons->addIcon(Icon_Like, nullptr);
+    });
 }

@@ -17,6 +17,8 @@ struct GiftShortData {
 
 class CGiftShortUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr int kGroup0 = 9;
     static constexpr int kGroup1 = 2;
     static CGiftShortUI* instance();

@@ -10,6 +10,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/EquipmentZORCfg.h"
+#include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MountCfg.h"
 #include "common/PromptCfg.h"
@@ -31,7 +32,9 @@
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/HorseGrowUI.h"
+#include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemEvents.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -476,3 +479,16 @@ void OnBtnToActiveUI(UI* row, void*) {
     }
     t->updateActiveCount();
 }
+
+namespace {
+
+// The bless stones of the equipment (4008) and the mount (4007) feed the kind tips, when one
+// arrives and when a stack of them changes.
+void blessCheck(const ClientItem& item) {
+    const ItemData* data = item.getItemData();
+    if (data && (data->id == 4007 || data->id == 4008)) CHotActiveTip::instance()->checkForBless(data->id);
+}
+const ModelListener kBlessArrived(itemEvents().arrived, &blessCheck);
+const ModelListener kBlessAmountChanged(itemEvents().amountChanged, &blessCheck);
+
+}  // namespace

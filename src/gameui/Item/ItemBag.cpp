@@ -10,30 +10,16 @@
 #include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Map/Map.h"
 #include "game/Task/TaskMgr.h"
-#include "gameui/EquipmentPropup.h"
-#include "gameui/EquipmentTipsShowZOR.h"
-#include "gameui/HorseGrowUI.h"
-#include "gameui/HotActiveTip/HotActiveTip.h"
+#include "gameui/Item/ItemEvents.h"
 #include "gameui/Item/ItemMgr.h"
-#include "gameui/ItemGetUI.h"
-#include "gameui/ItemTipsUI.h"
-#include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/SmallBag.h"
-#include "gameui/WingUI/WingUI.h"
 #include "gameui/WorldLife/WorldLife.h"
-#include "gameui/ZORUI/ZORUI.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
 
 namespace {
-
-// The bless stones of the equipment (4008) and the mount (4007) feed the kind tips.
-void blessCheck(const ClientItem* item) {
-    const ItemData* data = item ? item->getItemData() : nullptr;
-    if (data && (data->id == 4007 || data->id == 4008)) CHotActiveTip::instance()->checkForBless(data->id);
-}
 
 // Bound to the object that instance() keeps; null until it is first built.
 ItemBag* g_bag = nullptr;
@@ -65,7 +51,6 @@ int slotType(const ClientItem& item) {
 // The hero's weapon and body looks are kept on this map whatever is worn.
 constexpr int kFixedLookMap = 600;
 constexpr int kSlotWeapon = 0, kSlotBody = 2;
-constexpr int kCompanionWindowLevel = 49;
 
 int currentMapId() {
     ActorManager* actors = ActorManager::current();
@@ -79,7 +64,8 @@ void resetHeroLook(int slot) {
     if (!hero || currentMapId() == kFixedLookMap) return;
     if (slot == kSlotWeapon) {
         // A wing above level 799 of the hero's camp gives the weapon layer its look instead.
-        const int artifact = CWingUI::existing() ? CWingUI::existing()->getArtifactLook(hero->getCamp()) : 0;
+        int artifact = 0;
+        itemEvents().weaponLook.emit(hero->getCamp(), artifact);
         hero->addAnimationSprite(hero->getCamp(), ACTORTYPE_WEAPON, hero->getSex(), artifact ? artifact : 1,
                                  true, -1);
     } else if (slot == kSlotBody) {
@@ -88,7 +74,7 @@ void resetHeroLook(int slot) {
 }
 
 void gainNotice(int itemDataId, int count) {
-    CItemGetUI::instance()->addItem(itemDataId, count);
+    itemEvents().gained.emit(itemDataId, count);
 }
 
 }  // namespace
@@ -121,11 +107,13 @@ void onMoneyShown() {
     if (ItemBag* bag = ItemBag::existing(); bag && bag->isInitialized()) bag->getBagPage()->updateMoneyUI();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 bool ItemBag::init() {
     m_initialized = true;
-    modelevents::moneyShown().subscribe(&onMoneyShown);
+    g_listening.add(modelevents::moneyShown(), &onMoneyShown);
     const std::pair<int, int> grids[] = {{ItemLocation_Bag, kBagCells},
                                          {ItemLocation_Storage, kStorageCells},
                                          {ItemLocation_TempBag, kTempBagCells},
@@ -141,7 +129,7 @@ bool ItemBag::init() {
 
 void ItemBag::release() {
     m_initialized = false;
-    modelevents::moneyShown().unsubscribe(&onMoneyShown);
+    g_listening.clear();
     for (auto& page : m_pages) {
         page->release();
         page->forgetItems();
@@ -164,15 +152,11 @@ int ItemBag::getItemCountInBag(int itemDataId) {
 void ItemBag::handOverWorn(ClientItem& item) {
     ClientItem::ServerItem& s = item.getServerItem();
     const int type = rowType(item);
-    if (type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) {
+    if ((type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) ||
+        (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) ||
+        (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip)) {
         s.binded = true;
-        CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(&item);
-    } else if (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) {
-        s.binded = true;
-        CHorseGrowUI::instance()->SetHorseEquipments(&item);
-    } else if (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) {
-        s.binded = true;
-        ZORUI::instance()->setEquip(&item);
+        itemEvents().worn.emit(type, &item);
     }
 }
 
@@ -237,8 +221,7 @@ void ItemBag::onItemAmountChanged(ClientItem* item, int oldAmount, int) {
     // The item's cell redraws its count, and an open tooltip on it follows.
     if (ItemCell* cell = page->getCell(s.cell)) cell->updateUI();
     if (page->getCurrentBagTab() != 0) page->onShowEquip();
-    if (ItemTipsUI::instance()->getSelectedItemIdentifier() == item->getIdentifier())
-        ItemTipsUI::instance()->update();
+    itemEvents().amountShown.emit(*item);
     questProgress(*item, oldAmount > s.amount ? oldAmount - s.amount : 0);
     refreshOwnedAmounts();
 }
@@ -318,11 +301,9 @@ void ItemBag::onGetItem(const pk::PlayerGetItem& msg) {
         if (page->getCurrentBagTab() != 0) page->onShowEquip();
         onGetedItem(item);
         if (item->getServerItem().location == ItemLocation_ZORBag) return;
-        // The better-equipment popup judges the new piece.
-        EquipmentPropup::instance()->processItem(item);
+        itemEvents().newPiece.emit(item);
     }
-    // The bless reminder checks the gained item.
-    if (item) blessCheck(item);
+    if (item) itemEvents().arrived.emit(*item);
 }
 
 void ItemBag::onDestroyItem(const pk::PlayerDestroyItem& msg) {
@@ -337,7 +318,7 @@ void ItemBag::onDestroyItem(const pk::PlayerDestroyItem& msg) {
         if (item->getServerItem().item_data_id == id)
             MessageTips::instance()->showMessageTips(CText::GetText(kTextNotice));
     doneDestroyItem(item);
-    OnEquipTipsCloseUp(nullptr, nullptr);
+    itemEvents().placesChanged.emit();
 }
 
 void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg) {
@@ -371,16 +352,16 @@ void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg
         if (type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) {
             resetHeroLook(slot);
             bag->setChangedCellPosition(s.cell);
-            CPlayerEquipAtrUI::instance()->DeletePlayerEquipmentByType(slot);
+            itemEvents().takenOff.emit(ItemType_HeroEquip, slot, item);
             if (ItemCell* cell = to->getCell(s.cell)) cell->updateUI();
             bag->updateSelectedEquipStateInBag(ItemType_HeroEquip);
             tookOff = ItemType_HeroEquip;
         } else if (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) {
-            CHorseGrowUI::instance()->DeleteMountEquipByType(slot);
+            itemEvents().takenOff.emit(ItemType_MountEquip, slot, item);
             bag->updateSelectedEquipStateInBag(ItemType_MountEquip);
             tookOff = ItemType_MountEquip;
         } else if (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) {
-            ZORUI::instance()->delEquip(item);
+            itemEvents().takenOff.emit(ItemType_PetEquip, slot, item);
             bag->updateSelectedEquipStateInBag(ItemType_PetEquip);
             tookOff = ItemType_PetEquip;
         }
@@ -389,16 +370,14 @@ void ItemBag::onLocationCellChanged(const pk::PlayerItemLocationCellChanged& msg
     s.cell = msg.cell;
     if (to->setClientItem(item) && msg.location == ItemLocation_Bag) to->addClientCell(item);
     handOverWorn(*item);
-    SmallBag::instance()->updateBagItemInfo();
-    if (tookOff == ItemType_HeroEquip) CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
-    if (tookOff == ItemType_MountEquip) CHorseGrowUI::instance()->UpdateMountEquipUI();
-    if (tookOff == ItemType_PetEquip) ZORUI::instance()->UpdatePage();
+    itemEvents().laidOut.emit();
+    if (tookOff) itemEvents().takenOffShown.emit(tookOff);
     if (to->getCurrentBagTab() != 0) to->onShowEquip();
     hideEmptyTempBag(from);
     putOn(*item);
-    OnEquipTipsCloseUp(nullptr, nullptr);
+    itemEvents().placesChanged.emit();
     if (equipTab) bag->onShowEquip();
-    EquipmentPropup::instance()->wearResponse(item);
+    itemEvents().moved.emit(item);
 }
 
 void ItemBag::putOn(const ClientItem& item) {
@@ -407,23 +386,10 @@ void ItemBag::putOn(const ClientItem& item) {
     const int slot = slotType(item);
     const CHero* hero = currentHero();
     const int level = hero ? hero->getLevel() : 0;
-    if (type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) {
-        CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
-        CPlayerEquipAtrUI::instance()->SetSFXPutOnEquip(slot);
-    } else if (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) {
-        // Low-level heroes see the companion window open on its first page.
-        if (level <= kCompanionWindowLevel) {
-            ZORUI::instance()->open();
-            ZORUI::instance()->setCurrentPage(0);
-            ZORUI::instance()->switchPage(0);
-        }
-        ZORUI::instance()->SetSFXPutOnEquip(slot);
-    } else if (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip) {
-        if (level > kCompanionWindowLevel)
-            CHorseGrowUI::instance()->UpdateMountEquipUI();
-        else
-            CHorseGrowUI::instance()->Show(true);
-        CHorseGrowUI::instance()->SetSFXPutOnEquip(slot);
+    if ((type == ItemType_HeroEquip && s.location == ItemLocation_HeroEquip) ||
+        (type == ItemType_PetEquip && s.location == ItemLocation_PetEquip) ||
+        (type == ItemType_MountEquip && s.location == ItemLocation_MountEquip)) {
+        itemEvents().putOn.emit(type, slot, level);
     } else {
         return;
     }
@@ -447,9 +413,7 @@ void ItemBag::onAmountChanged(const pk::PlayerItemAmountChanged& msg) {
     item->getServerItem().amount = msg.amount;
     onItemAmountChanged(item, old, msg.param);
     if (getBagPage()->getCurrentBagTab() != 0) getBagPage()->onShowEquip();
-    ZORUI::instance()->UpdatePage();
-    // The bless reminder checks the item.
-    blessCheck(item);
+    itemEvents().amountChanged.emit(*item);
 }
 
 void ItemBag::onParamChanged(const pk::PlayerItemParamChanged& msg) {
@@ -479,7 +443,7 @@ void ItemBag::onOrderResult(const pk::PlayerBagOrderResult& msg) {
         MessageBoxUI::UIMessageBox(CText::GetText(kTextOrderTitle), CText::GetText(kTextOrderFailed), 1);
     else
         MessageTips::instance()->showMessageTips(CText::GetText(kTextOrdered));
-    SmallBag::instance()->updateBagItemInfo();
+    itemEvents().laidOut.emit();
 }
 
 void ItemBag::onCellOpenResult(const pk::PlayerBagCellOpenResult& msg) {
@@ -505,7 +469,7 @@ void ItemBag::onCellSet(const pk::ItemBagCellSet& msg) {
         if (page->setClientItem(item) && e.location == ItemLocation_Bag) page->addClientCell(item);
         handOverWorn(*item);
     }
-    SmallBag::instance()->updateBagItemInfo();
+    itemEvents().laidOut.emit();
 }
 
 void ItemBag::onStoragePassWordChanged(const pk::PlayerStorageBagPassWordChanged& msg) {
@@ -518,4 +482,11 @@ void ItemBag::onUnlockTimesChanged(const pk::PlayerUnlockTimesChanged& msg) {
 
 void ItemBag::addMenuButtons() {
     worldlife::addMenuButton(1, "ItemBag", [] { ItemBag::instance()->getBagPage()->show(true); });
+}
+
+void ItemBag::listenToModels() {
+    // The storage page's forced-unlock countdown runs in the hero's frame.
+    worldlife::listening().add(heroEvents().frame, [](float dt) {
+        if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->updateUnlockingTime(dt);
+    });
 }

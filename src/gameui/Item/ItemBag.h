@@ -25,6 +25,8 @@ struct PlayerUnlockTimesChanged;
 
 class ItemBag {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr int kPageCount = 10;
     static constexpr int kBagCells = 140;
     static constexpr int kStorageCells = 110;

@@ -55,10 +55,12 @@ void onRestDoneChanged() {
     if (CJzfbUI* panel = CJzfbUI::existing()) panel->JzfbState();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CJzfbUI::init() {
-    heroEvents().restDoneChanged.subscribe(&onRestDoneChanged);
+    g_listening.add(heroEvents().restDoneChanged, &onRestDoneChanged);
     m_pRoot = UIManager::Instance()->loadUIOrNull(kLayout, false, 0);
     if (!m_pRoot) return;
     if (UI* b = child(m_pRoot, "btnDaJian1")) b->setEvent(TEventType_TouchEnded, &OnBtnDajian1, nullptr);
@@ -69,7 +71,7 @@ void CJzfbUI::init() {
 }
 
 void CJzfbUI::unInit() {
-    heroEvents().restDoneChanged.unsubscribe(&onRestDoneChanged);
+    g_listening.clear();
     m_bInit = false;
     m_bShow = false;
     // The UI manager drops the panel with the in-game state.

@@ -245,10 +245,12 @@ void onHangUpExpGained(int gain) {
         info->SetExp(gain);
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 bool ShowKnigtIslandInfo::Init() {
-    heroEvents().expGained.subscribe(&onHangUpExpGained);
+    g_listening.add(heroEvents().expGained, &onHangUpExpGained);
     if (!UIManager::uiLayer()) return false;
     UI* root = loadRoot(m_root, kLayout, false);
     if (!root) return false;
@@ -271,7 +273,7 @@ bool ShowKnigtIslandInfo::Init() {
 }
 
 void ShowKnigtIslandInfo::UnInit() {
-    heroEvents().expGained.unsubscribe(&onHangUpExpGained);
+    g_listening.clear();
     resetAllData();
     m_root = nullptr;
     m_initialised = false;

@@ -66,10 +66,12 @@ void onLevelGiftStage() {
     CLevelGiftUI::instance()->updateUI();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CLevelGiftUI::init() {
-    heroEvents().levelGiftStage.subscribe(&onLevelGiftStage);
+    g_listening.add(heroEvents().levelGiftStage, &onLevelGiftStage);
     ImageCenter::instance()->LoadResource(kPack);
     m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!m_root) return;
@@ -100,7 +102,7 @@ void CLevelGiftUI::init() {
 }
 
 void CLevelGiftUI::unInit() {
-    heroEvents().levelGiftStage.unsubscribe(&onLevelGiftStage);
+    g_listening.clear();
     if (m_initialised) ImageCenter::instance()->UnLoadResource(kPack);
     m_initialised = false;
     // The layout's widgets go with the UI manager's roots; none is kept past this point.

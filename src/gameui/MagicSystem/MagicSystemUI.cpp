@@ -56,10 +56,12 @@ void onTrumpExpMaxChanged() {
     CMagicSystemUI::object().playerVariant_Trump_Exp_MaxChanged();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CMagicSystemUI::init() {
-    heroEvents().trumpExpMaxChanged.subscribe(&onTrumpExpMaxChanged);
+    g_listening.add(heroEvents().trumpExpMaxChanged, &onTrumpExpMaxChanged);
     m_inited = true;
     if (m_root) return;
     m_open = false;
@@ -85,7 +87,7 @@ void CMagicSystemUI::init() {
 }
 
 void CMagicSystemUI::unInit() {
-    heroEvents().trumpExpMaxChanged.unsubscribe(&onTrumpExpMaxChanged);
+    g_listening.clear();
     m_inited = false;
     m_root = nullptr;
     m_open = false;

@@ -19,6 +19,7 @@
 #include "common/base/Log.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Map/MapCfg.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
@@ -343,4 +344,10 @@ void OnBtnToWedingNPC(UI*, void*) {
 void CRingSyestemUI::addMenuButtons() {
     // the wedding ring
     worldlife::addMenuButton(26, "CRingSyestemUI", [] { CRingSyestemUI::Instance()->ShowRingUI(true); });
+}
+
+void CRingSyestemUI::listenToModels() {
+    // After the combat bar's ring icon: the worn ring's mark lights.
+    worldlife::listening().add(heroEvents().barButtons,
+                               [](int, int) { CRingSyestemUI::Instance()->SetRingInfo(); });
 }

@@ -13,6 +13,8 @@ class CRingSyestemUI {
 public:
     // The panel once built, else null; never builds it.
     static CRingSyestemUI* existing() { return object().loaded ? &object() : nullptr; }
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr int kRingItems[3] = {5132, 5133, 5134};
     static constexpr int kMaterialItem = 5129;
     static constexpr int kBlessMax = 500;

@@ -15,8 +15,10 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -434,4 +436,11 @@ void pk::OnGS2U_ReplyTeacherExp(pk::GS2U_ReplyTeacherExp* msg) {
     CshituUI* self = CshituUI::instance();
     self->setMasterExp(msg->masterExp);
     self->updateCurSDinfo();
+}
+
+void CshituUI::listenToModels() {
+    worldlife::listening().add(heroEvents().mentorReminder, [](int level, bool hasApprentice, bool atLogin) {
+        if (!atLogin || CshituUI::isReminderLevel(level, hasApprentice))
+            CshituUI::instance()->show_shituReminder();
+    });
 }

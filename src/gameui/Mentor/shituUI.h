@@ -19,6 +19,8 @@ struct TeamMemberData;
 
 class CshituUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     // Pages of the main window; the number is also the index of its tab button.
     enum Page {
         kPageMake = 0,

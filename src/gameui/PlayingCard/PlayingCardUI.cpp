@@ -103,10 +103,12 @@ void onActivityPointsChanged() {
     CPlayingCardUI::instance()->request_state();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CPlayingCardUI::init() {
-    heroEvents().activityPointsChanged.subscribe(&onActivityPointsChanged);
+    g_listening.add(heroEvents().activityPointsChanged, &onActivityPointsChanged);
     if (m_root) return;
     m_open = false;
     m_root = panelroot::handledPanel(kLayout, false, true);
@@ -144,7 +146,7 @@ void CPlayingCardUI::close() {
 }
 
 void CPlayingCardUI::unInit() {
-    heroEvents().activityPointsChanged.unsubscribe(&onActivityPointsChanged);
+    g_listening.clear();
     m_root = nullptr;
     m_open = false;
     m_picked = 0;

@@ -135,10 +135,12 @@ void onRechargeCardsChanged() {
     CRechargeUI::instance()->UpdateInfo();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CRechargeUI::Init() {
-    heroEvents().rechargeCardsChanged.subscribe(&onRechargeCardsChanged);
+    g_listening.add(heroEvents().rechargeCardsChanged, &onRechargeCardsChanged);
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);
     if (!m_root) m_root = ui->loadUIOrNull(kLayout, true, 0);
@@ -327,7 +329,7 @@ int CRechargeUI::GetIndex() const {
 }
 
 void CRechargeUI::UnInit() {
-    heroEvents().rechargeCardsChanged.unsubscribe(&onRechargeCardsChanged);
+    g_listening.clear();
     for (CRechargeUIList* e : m_entries) delete e;
     m_entries.clear();
     m_selected = nullptr;

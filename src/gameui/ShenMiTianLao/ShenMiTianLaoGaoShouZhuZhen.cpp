@@ -44,10 +44,12 @@ void onPrisonBossCallsChanged() {
         aces->UpdateInviteTimes();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CShenMiTianLaoGaoShouZhuZhen::Init() {
-    heroEvents().prisonBossCallsChanged.subscribe(&onPrisonBossCallsChanged);
+    g_listening.add(heroEvents().prisonBossCallsChanged, &onPrisonBossCallsChanged);
     if (!UIManager::uiLayer()) return;
     UIManager* manager = UIManager::Instance();
     manager->dropRemovedRoot(kLayout);
@@ -64,7 +66,7 @@ void CShenMiTianLaoGaoShouZhuZhen::Init() {
 }
 
 void CShenMiTianLaoGaoShouZhuZhen::UnInit() {
-    heroEvents().prisonBossCallsChanged.unsubscribe(&onPrisonBossCallsChanged);
+    g_listening.clear();
     m_initialised = false;
     m_root = m_list = m_frame = m_count = nullptr;
     m_selected = 0;

@@ -150,10 +150,12 @@ void onPrisonBossCountsChanged() {
     if (CShenMiTianLaoUI* panel = CShenMiTianLaoUI::existing()) panel->UpdateCount();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CShenMiTianLaoUI::Init() {
-    heroEvents().prisonBossCountsChanged.subscribe(&onPrisonBossCountsChanged);
+    g_listening.add(heroEvents().prisonBossCountsChanged, &onPrisonBossCountsChanged);
     m_initialised = true;
     LoadMapID();
     if (!UIManager::uiLayer()) return;
@@ -192,7 +194,7 @@ void CShenMiTianLaoUI::Init() {
 }
 
 void CShenMiTianLaoUI::UnInit() {
-    heroEvents().prisonBossCountsChanged.unsubscribe(&onPrisonBossCountsChanged);
+    g_listening.clear();
     m_groups.clear();
     m_root = m_anim = m_cards = m_describe = m_frame = nullptr;
     for (UI*& p : m_pages) p = nullptr;

@@ -118,10 +118,12 @@ void onCurrenciesChanged() {
     if (CShop* shop = CShop::existing()) shop->UpdataGold();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CShop::Init() {
-    heroEvents().currenciesChanged.subscribe(&onCurrenciesChanged);
+    g_listening.add(heroEvents().currenciesChanged, &onCurrenciesChanged);
     m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     m_currentTab = -1;
     if (!m_root) return;
@@ -300,7 +302,7 @@ void CShop::onUpdateGold() {
 }
 
 void CShop::UnInit() {
-    heroEvents().currenciesChanged.unsubscribe(&onCurrenciesChanged);
+    g_listening.clear();
     CShopBuyItem::object()->UnInit();
     for (ShopTagPage*& page : m_pages) {
         delete page;
@@ -518,4 +520,14 @@ void onBtnUpdateGold(UI*, void*) {
 
 void CShop::addMenuButtons() {
     worldlife::addMenuButton(14, "CShop", [] { CShop::instance()->ShowShopUI(true); });
+}
+
+void CShop::listenToModels() {
+    // The refresh cool-down and the gold-password unlock wait run in the hero's frame.
+    worldlife::listening().add(heroEvents().frame, [](float dt) {
+        if (CShop* shop = CShop::existing()) {
+            shop->updateBtnEnableTime(dt);
+            shop->updateUnlockingTime(dt);
+        }
+    });
 }

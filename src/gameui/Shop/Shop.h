@@ -34,6 +34,8 @@ enum GoldPassWordOp { GoldPassWordOp_Change = 1, GoldPassWordOp_UnlockDone = 2, 
 
 class CShop {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     // One cell of a page's grid ("ShopList2.ui").
     class ShopItemList {
     public:

@@ -111,10 +111,12 @@ void onHiddenWeaponItemsChanged() {
     CSkillAnQi::object().updateSkillData();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CSkillAnQi::init() {
-    modelevents::itemsChanged().subscribe(&onHiddenWeaponItemsChanged);
+    g_listening.add(modelevents::itemsChanged(), &onHiddenWeaponItemsChanged);
     UI* back = CSkillPanel::instance()->getMainBackUI();
     if (!back) return;
     UI* root = back->findUI(kPageFile);
@@ -135,7 +137,7 @@ void CSkillAnQi::init() {
 }
 
 void CSkillAnQi::uninit() {
-    modelevents::itemsChanged().unsubscribe(&onHiddenWeaponItemsChanged);
+    g_listening.clear();
     m_pRoot = nullptr;
     m_arms.clear();
     m_washed.clear();

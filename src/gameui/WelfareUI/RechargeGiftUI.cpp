@@ -11,10 +11,12 @@
 #include "common/base/SafeFormat.h"
 #include "engine/Geometry.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -230,4 +232,9 @@ void CRechargeGiftUI::onRecvGetGiftResponse(const pk::U2GS_RequestRechargeGift_R
 
 void CRechargeGiftUI::onBtnRechargeClick(UI*, void*) {
     CRechargeUI::instance()->ShowUI(true);
+}
+
+void CRechargeGiftUI::listenToModels() {
+    worldlife::listening().add(heroEvents().rechargeTotalShown,
+                               [] { CRechargeGiftUI::instance()->updateUI(); });
 }

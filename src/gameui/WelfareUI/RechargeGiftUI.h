@@ -40,6 +40,8 @@ private:
 
 class CRechargeGiftUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static CRechargeGiftUI* instance();
 
     UI* getUI();

@@ -52,10 +52,12 @@ void onGemItemsChanged() {
     if (CGemLevelUpUI* gems = &CGemLevelUpUI::object(); gems->isInited()) gems->updateUI();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CGemLevelUpUI::init() {
-    modelevents::itemsChanged().subscribe(&onGemItemsChanged);
+    g_listening.add(modelevents::itemsChanged(), &onGemItemsChanged);
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYBSMain.ui", true, 0);
     m_detailUI = m_lockedUI = m_suitUI = nullptr;
     if (m_rootUI) {
@@ -82,7 +84,7 @@ void CGemLevelUpUI::init() {
 }
 
 void CGemLevelUpUI::unInit() {
-    modelevents::itemsChanged().unsubscribe(&onGemItemsChanged);
+    g_listening.clear();
     // The selected slot outlives the window: the next opening returns to it.
     m_inited = false;
 }

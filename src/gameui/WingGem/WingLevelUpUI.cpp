@@ -106,10 +106,12 @@ void onWingLevelItemsChanged() {
     if (CWingLevelUpUI* levelUp = &CWingLevelUpUI::object(); levelUp->isInited()) levelUp->updateItem();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CWingLevelUpUI::init() {
-    modelevents::itemsChanged().subscribe(&onWingLevelItemsChanged);
+    g_listening.add(modelevents::itemsChanged(), &onWingLevelItemsChanged);
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYSJMain2.ui", true, 0);
     if (m_rootUI) {
         if (UI* b = m_rootUI->findUI("CloseButton1"))
@@ -126,7 +128,7 @@ void CWingLevelUpUI::init() {
 }
 
 void CWingLevelUpUI::unInit() {
-    modelevents::itemsChanged().unsubscribe(&onWingLevelItemsChanged);
+    g_listening.clear();
     m_inited = false;
 }
 

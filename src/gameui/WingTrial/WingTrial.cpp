@@ -8,8 +8,10 @@
 #include "UI/UI/UIManager.h"
 #include "common/WingCfg.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/WingGem/WingGemCommon.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -163,4 +165,8 @@ void onShowVip(UI*, void*) {
     vip->UpdateWelfaresUI(2);
     vip->SetBtnForReviceWlefaresByLevel(2);
     vip->setcurrenctSmallPanel(2);
+}
+
+void CWingTrial::listenToModels() {
+    worldlife::listening().add(heroEvents().wingTrial, [] { CWingTrial::Instace()->show(true); });
 }

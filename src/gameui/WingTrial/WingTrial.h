@@ -23,6 +23,8 @@ private:
 
 class CWingTrial {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr int kTrialWing = 125;
     static CWingTrial* Instace();
     static CWingTrial* existing();

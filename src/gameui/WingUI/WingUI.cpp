@@ -25,6 +25,7 @@
 #include "game/Actor/HeroEvents.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/Item/ItemEvents.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -238,11 +239,14 @@ void onWingFirstFill() {
     if (CWingUI* wings = CWingUI::existing()) wings->applyPendingWingsInfo();
 }
 
+ModelSubscriptions g_listening;
+
 }  // namespace
 
 void CWingUI::init() {
-    heroEvents().firstFill.subscribe(&onWingFirstFill);
-    modelevents::itemsChanged().subscribe(&onWingItemsChanged);
+    g_listening.clear();
+    g_listening.add(heroEvents().firstFill, &onWingFirstFill);
+    g_listening.add(modelevents::itemsChanged(), &onWingItemsChanged);
     // Set first: a window whose layout is missing still keeps the owned list and is not
     // loaded again on every access.
     m_inited = true;
@@ -322,8 +326,7 @@ void CWingUI::bindWidgets() {
 }
 
 void CWingUI::unInit() {
-    heroEvents().firstFill.unsubscribe(&onWingFirstFill);
-    modelevents::itemsChanged().unsubscribe(&onWingItemsChanged);
+    g_listening.clear();
     m_wingCells.clear();
     if (m_wingListView) m_wingListView->removeAllChildrenWithCleanup(true);
     m_wingList.clear();
@@ -677,3 +680,12 @@ void onSelectWing(UI*, void* data) {
 void CWingUI::addMenuButtons() {
     worldlife::addMenuButton(18, "CWingUI", [] { CWingUI::Instace()->Show(true, WingPanelType_All); });
 }
+
+namespace {
+
+// A wing above level 799 of the hero's camp gives the hero's weapon layer its look.
+const ModelListener kWingWeaponLook(itemEvents().weaponLook, [](int camp, int& look) {
+    if (CWingUI* wings = CWingUI::existing()) look = wings->getArtifactLook(camp);
+});
+
+}  // namespace

@@ -17,8 +17,10 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Map/Routing.h"
 #include "gameui/IconRemindPage.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -366,3 +368,11 @@ void OnGS2U_LeftSmallMonsterNumber(GS2U_LeftSmallMonsterNumber* msg) {
 }
 
 }  // namespace pk
+
+void ActiveWorldBossJoinUI::listenToModels() {
+    // The reminder icon and the small-monster banner follow the hero's frame.
+    worldlife::listening().add(heroEvents().frame, [](float dt) {
+        ActiveWorldBossJoinUI::instance()->update(dt);
+        woldBossMonsterKill::instance()->update(dt);
+    });
+}

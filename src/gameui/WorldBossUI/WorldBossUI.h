@@ -19,6 +19,8 @@ struct bossActiveCfg {
 
 class ActiveWorldBossJoinUI : public Singleton<ActiveWorldBossJoinUI, Tag_Singleton_Auto> {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     virtual ~ActiveWorldBossJoinUI() = default;
 
     int getConfigIDToday() const;

@@ -153,6 +153,7 @@
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/MissionUI.h"
 #include "gameui/MountSkill/MountSkill.h"
+#include "gameui/MultyExpUI.h"
 #include "gameui/MutipMine/MutipMine.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -214,6 +215,7 @@
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelfareUI/Exppool.h"
 #include "gameui/WelfareUI/OnlineAwardUI.h"
+#include "gameui/WelfareUI/RechargeGiftUI.h"
 #include "gameui/WelfareUI/RechargeMonthCard.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
@@ -221,6 +223,7 @@
 #include "gameui/WingGem/WingLevelUpUI.h"
 #include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUI.h"
+#include "gameui/WorldBossUI/WorldBossUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORAchieve/ZORAchieve.h"
 #include "gameui/ZORCard/PetSkillTips.h"
@@ -558,6 +561,29 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::MenuButtons, "CZhouHuanRenWuUI", [](float) { CZhouHuanRenWuUI::addMenuButtons(); }},
     {WorldPhase::MenuButtons, "CompoundUI", [](float) { CompoundUI::addMenuButtons(); }},
     {WorldPhase::MenuButtons, "EquipmentMainUI", [](float) { EquipmentMainUI::addMenuButtons(); }},
+    // ---- The panels that act on the hero's events whether or not they are built join them for
+    // the run. Within one event the order here is the order they hear it: the combat bar's ring
+    // icon before the ring window's mark; the storage, shop, experience-bonus and world-boss
+    // countdowns in that order in the hero's frame.
+    {WorldPhase::Listen, "CItemGetUI", [](float) { CItemGetUI::listenToModels(); }},
+    {WorldPhase::Listen, "CRechargeGiftUI", [](float) { CRechargeGiftUI::listenToModels(); }},
+    {WorldPhase::Listen, "CNewShortcutPage", [](float) { CNewShortcutPage::listenToModels(); }},
+    {WorldPhase::Listen, "CRingSyestemUI", [](float) { CRingSyestemUI::listenToModels(); }},
+    {WorldPhase::Listen, "CWingTrial", [](float) { CWingTrial::listenToModels(); }},
+    {WorldPhase::Listen, "ItemBag", [](float) { ItemBag::listenToModels(); }},
+    {WorldPhase::Listen, "CShop", [](float) { CShop::listenToModels(); }},
+    {WorldPhase::Listen, "MultyExpUI", [](float) { MultyExpUI::listenToModels(); }},
+    {WorldPhase::Listen, "ActiveWorldBossJoinUI", [](float) { ActiveWorldBossJoinUI::listenToModels(); }},
+    {WorldPhase::Listen, "CCrossServerBattleUI", [](float) { CCrossServerBattleUI::listenToModels(); }},
+    {WorldPhase::Listen, "ChampionUI", [](float) { ChampionUI::listenToModels(); }},
+    {WorldPhase::Listen, "CGiftShortUI", [](float) { CGiftShortUI::listenToModels(); }},
+    {WorldPhase::Listen, "CFirstRechargeGiftUI", [](float) { CFirstRechargeGiftUI::listenToModels(); }},
+    {WorldPhase::Listen, "CompoundUI", [](float) { CompoundUI::listenToModels(); }},
+    {WorldPhase::Listen, "CZORCardGetUI", [](float) { CZORCardGetUI::listenToModels(); }},
+    {WorldPhase::Listen, "CZORListUI", [](float) { CZORListUI::listenToModels(); }},
+    {WorldPhase::Listen, "CBazzarItem", [](float) { CBazzarItem::listenToModels(); }},
+    {WorldPhase::Listen, "CItemGetWayPanel", [](float) { CItemGetWayPanel::listenToModels(); }},
+    {WorldPhase::Listen, "CshituUI", [](float) { CshituUI::listenToModels(); }},
     {WorldPhase::MenuButtons, "StrengthGrowUp", [](float) { StrengthGrowUp::addMenuButtons(); }},
     {WorldPhase::MenuButtons, "CAlchemy", [](float) { CAlchemy::addMenuButtons(); }},
     {WorldPhase::MenuButtons, "CTopUi", [](float) { CTopUi::addMenuButtons(); }},
@@ -846,6 +872,17 @@ void run(WorldPhase phase, float dt, float slowDt) {
         if (s_observer) s_observer(s, t);
         s.run(t);
     }
+}
+
+ModelSubscriptions& listening() {
+    // Never destroyed: the events it leaves outlive every static.
+    static ModelSubscriptions* const s_listening = new ModelSubscriptions();
+    return *s_listening;
+}
+
+void listen() {
+    listening().clear();
+    run(WorldPhase::Listen);
 }
 
 void setStepObserver(void (*observer)(const WorldStep& step, float dt)) {

@@ -8,12 +8,15 @@
 
 #include <cstddef>
 
+#include "common/Events/ModelEvents.h"
+
 enum class WorldPhase {
     Enter,        // the in-game state's entry (after the scene-wide effects and the actor registry)
     Frame,        // each frame of the world while no loading screen is up
     ScreenFrame,  // each frame of the main screen (CGameMainUI::update)
     Leave,        // the in-game state's end, before the UI layer is emptied
     MenuButtons,  // once, before the main menu's first look-up: the panels add their buttons
+    Listen,       // once, with the game's wiring: modules join the models' events for the run
 };
 
 // Which frame time a step gets: the plain one, or the slow-motion one (the scene's slow
@@ -50,5 +53,11 @@ void setStepObserver(void (*observer)(const WorldStep& step, float dt));
 void addMenuButton(int buttonId, const char* module, void (*open)());
 // The main-menu button with this id, or null.
 const MenuButton* menuButton(int buttonId);
+// What the Listen steps subscribe: the listeners of the panels that act on the models' events
+// whether or not they are built (a popup, a reminder, a countdown).
+ModelSubscriptions& listening();
+// Leaves what the Listen steps joined and runs them again, in table order (the game's wiring
+// calls it once; a second call changes nothing).
+void listen();
 
 }  // namespace worldlife

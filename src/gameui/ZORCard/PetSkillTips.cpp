@@ -77,10 +77,12 @@ void onSkillLearned(int skillId) {
     CPetSkillTips::instance()->UpdateSkillInfo(skillId);
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CPetSkillTips::Init() {
-    heroEvents().skillLearned.subscribe(&onSkillLearned);
+    g_listening.add(heroEvents().skillLearned, &onSkillLearned);
     UI* held = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!held) {
         failed = true;
@@ -120,7 +122,7 @@ void CPetSkillTips::Init() {
 }
 
 void CPetSkillTips::UnInit() {
-    heroEvents().skillLearned.unsubscribe(&onSkillLearned);
+    g_listening.clear();
     loaded = false;
     failed = false;
     skill = nullptr;

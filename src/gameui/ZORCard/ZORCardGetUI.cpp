@@ -8,6 +8,8 @@
 #include "common/PetCfg.h"
 #include "common/base/Log.h"
 #include "engine/AudioEngine.h"
+#include "game/Actor/HeroEvents.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORCard/ZORCardItem.h"
 #include "graphics/Animation.h"
 
@@ -112,4 +114,9 @@ void CZORCardGetUI::update(float) {
 
 void onCloseGetUI(UI*, void*) {
     CZORCardGetUI::Instace()->show(false, 0, 0);
+}
+
+void CZORCardGetUI::listenToModels() {
+    worldlife::listening().add(heroEvents().newCard,
+                               [](int dataId, int rank) { CZORCardGetUI::Instace()->show(dataId, rank, 1); });
 }

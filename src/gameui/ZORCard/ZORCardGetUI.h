@@ -8,6 +8,8 @@ class UI;
 
 class CZORCardGetUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr const char* kLayout = "ZOR_BSGet.ui";
     static constexpr const char* kSound = "Music/ui_21.spd";
     static constexpr int kEffectAnimation = 29;

@@ -10,6 +10,8 @@
 #include "common/CText.h"
 #include "common/PetCfg.h"
 #include "common/base/Log.h"
+#include "game/Actor/HeroEvents.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORCard/ZORCardItem.h"
 #include "gameui/ZORCard/ZORCardTips.h"
 #include "gameui/ZORShop/ZORShop.h"
@@ -213,4 +215,9 @@ void onSetSelect(UI*, void* dataId) {
 
 void onCloseZORCardList(UI*, void*) {
     CZORListUI::Instace()->Show(false, PetFightLocation_None, 0);
+}
+
+void CZORListUI::listenToModels() {
+    worldlife::listening().add(heroEvents().cardListAgain,
+                               [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); });
 }

@@ -14,6 +14,8 @@ class UIScrollView;
 
 class CZORListUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr const char* kLayout = "ZOR_BSQL.ui";
     static constexpr int kColumns = 5;
     static constexpr int kGap = 10;

@@ -196,10 +196,12 @@ void onCardLevelUpInfo() {
     CZORCardLevelUpUI::instance()->UpdateInfo();
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 bool CZORCardLevelUpUI::Init() {
-    heroEvents().cardLevelUpInfo.subscribe(&onCardLevelUpInfo);
+    g_listening.add(heroEvents().cardLevelUpInfo, &onCardLevelUpInfo);
     if (const auto* tiers = PetQualityObtCfg::instance()->getPetCfgTable()) {
         for (const auto& [quality, tier] : *tiers) {
             if (!tier.Pet_Quality_back.empty())
@@ -241,7 +243,7 @@ bool CZORCardLevelUpUI::Init() {
 }
 
 void CZORCardLevelUpUI::UnInit() {
-    heroEvents().cardLevelUpInfo.unsubscribe(&onCardLevelUpInfo);
+    g_listening.clear();
     UIManager* manager = UIManager::Instance();
     if (m_root && manager->findUI(kLayout) == m_root) {
         // At once: the next instance() must build a fresh root, not take this one back.

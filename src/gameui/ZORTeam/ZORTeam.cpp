@@ -195,10 +195,12 @@ void onCompanionTeams(const std::vector<std::vector<int>>& teams) {
     CZORTeam::Instace()->setPetTeamInfo(items);
 }
 
+ModelSubscriptions g_listening;  // what this panel hears while it is built
+
 }  // namespace
 
 void CZORTeam::init() {
-    heroEvents().companionTeams.subscribe(&onCompanionTeams);
+    g_listening.add(heroEvents().companionTeams, &onCompanionTeams);
     UI* root = panelroot::heldOrLoaded(kLayout);
     if (!root) {
         m_failed = true;
@@ -237,7 +239,7 @@ void CZORTeam::init() {
 }
 
 void CZORTeam::unInit() {
-    heroEvents().companionTeams.unsubscribe(&onCompanionTeams);
+    g_listening.clear();
     m_teams.clear();
     m_teamData.clear();
     m_freePets.clear();

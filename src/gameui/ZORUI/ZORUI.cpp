@@ -27,6 +27,8 @@
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/HelpDesc.h"
+#include "gameui/Item/ItemEvents.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -168,16 +170,20 @@ void onRenamed() {
     ZORUI::instance()->closeChangeName();
 }
 
+ModelSubscriptions g_listening;
+
 }  // namespace
 
 void ZORUI::init() {
-    heroEvents().companionShown.subscribe(&onCompanionShown);
-    heroEvents().companionPage.subscribe(&onCompanionPage);
-    heroEvents().companionChangePage.subscribe(&onCompanionChangePage);
-    heroEvents().changeCoolTime.subscribe(&onChangeCoolTime);
-    heroEvents().companionsChanged.subscribe(&onCompanionsChanged);
-    heroEvents().skillLearnAnswer.subscribe(&onSkillLearnAnswer);
-    heroEvents().renamed.subscribe(&onRenamed);
+    g_listening.clear();
+    HeroEvents& e = heroEvents();
+    g_listening.add(e.companionShown, &onCompanionShown);
+    g_listening.add(e.companionPage, &onCompanionPage);
+    g_listening.add(e.companionChangePage, &onCompanionChangePage);
+    g_listening.add(e.changeCoolTime, &onChangeCoolTime);
+    g_listening.add(e.companionsChanged, &onCompanionsChanged);
+    g_listening.add(e.skillLearnAnswer, &onSkillLearnAnswer);
+    g_listening.add(e.renamed, &onRenamed);
     // Set before anything loads: a window whose layout is missing is not read again on every
     // access (the per-frame update asks for the window 40 times a second).
     m_loaded = true;
@@ -409,13 +415,7 @@ void ZORUI::close() {
 }
 
 void ZORUI::unInit() {
-    heroEvents().companionShown.unsubscribe(&onCompanionShown);
-    heroEvents().companionPage.unsubscribe(&onCompanionPage);
-    heroEvents().companionChangePage.unsubscribe(&onCompanionChangePage);
-    heroEvents().changeCoolTime.unsubscribe(&onChangeCoolTime);
-    heroEvents().companionsChanged.unsubscribe(&onCompanionsChanged);
-    heroEvents().skillLearnAnswer.unsubscribe(&onSkillLearnAnswer);
-    heroEvents().renamed.unsubscribe(&onRenamed);
+    g_listening.clear();
     m_root = nullptr;
     for (UI*& p : m_pages) p = nullptr;
     for (UI*& t : m_tabs) t = nullptr;
@@ -769,3 +769,33 @@ void ZORUI::addMenuButtons() {
         companions->switchPage(ZOR_PAGE_QUANLAN);
     });
 }
+
+namespace {
+
+// The bag hands the companions' worn equipment over whether or not this window is built.
+constexpr int kCompanionWindowOpensBelow = 50;  // a piece put on below this level opens the window
+
+const ModelListener kWornPetEquip(itemEvents().worn, [](int type, const ClientItem* item) {
+    if (type == ItemType_PetEquip) ZORUI::instance()->setEquip(item);
+});
+const ModelListener kTakenOffPetEquip(itemEvents().takenOff, [](int type, int, const ClientItem* item) {
+    if (type == ItemType_PetEquip) ZORUI::instance()->delEquip(item);
+});
+const ModelListener kTakenOffPetEquipShown(itemEvents().takenOffShown, [](int type) {
+    if (type == ItemType_PetEquip) ZORUI::instance()->UpdatePage();
+});
+// Low-level heroes see the window open on its first page.
+const ModelListener kPutOnPetEquip(itemEvents().putOn, [](int type, int slot, int level) {
+    if (type != ItemType_PetEquip) return;
+    ZORUI* window = ZORUI::instance();
+    if (level < kCompanionWindowOpensBelow) {
+        window->open();
+        window->setCurrentPage(0);
+        window->switchPage(0);
+    }
+    window->SetSFXPutOnEquip(slot);
+});
+const ModelListener kPetPageAfterAmounts(itemEvents().amountChanged,
+                                         [](const ClientItem&) { ZORUI::instance()->UpdatePage(); });
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
@@ -102,8 +103,12 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"sprite cache heroLook", AspriteManager::hooks().heroLook != nullptr},
         {"delayed sprites", DelayASpriteLoadManager::hooks().actorSpriteLoaded != nullptr},
         {"login openLoginUI", login.openLoginUI != nullptr},
-        {"login statisticsBegin", login.statisticsBegin != nullptr},
-        {"update statisticsBegin", CUpdateState::hooks().statisticsBegin != nullptr},
+        // The panels that act on the hero's events whether or not they are built have joined.
+        {"hero gainNotice", heroEvents().gainNotice.listeners() == 1},
+        {"hero barButtons (bar, ring)", heroEvents().barButtons.listeners() == 2},
+        {"hero frame (storage, shop, bonus, boss)", heroEvents().frame.listeners() == 4},
+        {"hero newCard", heroEvents().newCard.listeners() == 1},
+        {"hero mentorReminder", heroEvents().mentorReminder.listeners() == 1},
     };
     for (const auto& c : cases) EXPECT_TRUE(c.installed) << c.entry;
 }

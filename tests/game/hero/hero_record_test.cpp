@@ -10,6 +10,7 @@
 #include "common/Net/Net.h"
 #include "common/PlayerClassCfg.h"
 #include "common/Variant.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
 #include "graphics/SFXModule.h"
 #include "protocol/guild.h"
@@ -23,12 +24,14 @@ class HeroRecord : public HeroFixture {
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
-        HeroHooks h;
-        h.gainNotice = [this](int icon, int amount, int kind) { gains.push_back({icon, amount, kind}); };
-        hero::setHooks(h);
+        s_current = this;
+        listening.add(heroEvents().gainNotice, [](int icon, int amount, int kind) {
+            s_current->gains.push_back({icon, amount, kind});
+        });
     }
     void TearDown() override {
-        hero::setHooks(HeroHooks{});
+        listening.clear();
+        s_current = nullptr;
         Variant::instance()->Uninitialize();
         HeroFixture::TearDown();
     }
@@ -39,6 +42,8 @@ protected:
         }
     };
     std::vector<Gain> gains;
+    ModelSubscriptions listening;
+    static inline HeroRecord* s_current = nullptr;
 };
 
 // Message ids of the frames a server received, in order.

@@ -13,6 +13,7 @@
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/Npc.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ protected:
         releaseGameWiring();
         NavigationModule::setHooks(NavigationHooks{});
         hero::setHooks(HeroHooks{});
+        worldlife::listening().clear();
         ContestTest::TearDown();
     }
     void warState(int state, long long holder) {

@@ -3,8 +3,8 @@
 #include "WelfareEnv.h"
 #include "common/RechargeGiftCfg.h"
 #include "common/Variant.h"
-#include "game/Actor/HeroHandlers.h"
 #include "gameui/WelfareUI/RechargeGiftUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "support/ExitRelease.h"
 
 using namespace welfaretest;
@@ -96,10 +96,8 @@ TEST_F(GiftsTest, EmptySlotsKeepTheirCountAndABoundItemItsLock) {
 }
 
 TEST_F(GiftsTest, AnAnnouncedTotalRewritesThePageAndAQuietOneOnlyStoresIt) {
-    const HeroHooks saved = hero::hooks();
-    HeroHooks h = saved;
-    h.rechargeTotalShown = [] { CRechargeGiftUI::instance()->updateUI(); };
-    hero::setHooks(h);
+    // The gifts page joins the hero's events as the game's wiring has it join them.
+    CRechargeGiftUI::listenToModels();
     page->updateUI();
     pk::PlayerMoneyChanged m{};
     m.moneyType = 5;
@@ -111,5 +109,5 @@ TEST_F(GiftsTest, AnAnnouncedTotalRewritesThePageAndAQuietOneOnlyStoresIt) {
     pk::OnPlayerMoneyChanged(&m);
     EXPECT_EQ(row(1)->claimButton()->getText(), "T680");
     EXPECT_EQ(textOf(page->getUI(), "NumGridBase1"), "600");
-    hero::setHooks(saved);
+    worldlife::listening().clear();
 }

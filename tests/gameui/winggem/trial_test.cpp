@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WingGemEnv.h"
-#include "game/Actor/HeroHandlers.h"
+#include "game/Actor/HeroEvents.h"
 
 using namespace winggemtest;
 
@@ -12,18 +12,17 @@ class WingTrialTest : public WingGemTest {
 protected:
     void SetUp() override {
         WingGemTest::SetUp();
-        saved = hero::hooks();
-        HeroHooks h = saved;
-        h.wingTrial = [this] { ++trialOpened; };
-        hero::setHooks(h);
+        s_trialOpened = 0;
+        listening.add(heroEvents().wingTrial, [] { ++s_trialOpened; });
     }
     void TearDown() override {
-        hero::setHooks(saved);
+        listening.clear();
         WingGemTest::TearDown();
     }
     static UI* preview(UI* holder) { return holder ? holder->findUI("playerAnimation") : nullptr; }
-    HeroHooks saved;
-    int trialOpened = 0;
+    ModelSubscriptions listening;
+    static inline int s_trialOpened = 0;
+    int& trialOpened = s_trialOpened;
 };
 
 TEST_F(WingTrialTest, ANewWingIsGreetedWithItsNameAndTheHeroWearingIt) {

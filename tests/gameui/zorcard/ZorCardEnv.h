@@ -20,8 +20,8 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
-#include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroPet.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORCard/PetSkillTips.h"
 #include "gameui/ZORCard/ZORCardGetUI.h"
 #include "gameui/ZORCard/ZORCardItem.h"
@@ -153,12 +153,10 @@ protected:
         registry.AddActor(hero);
         registry.SetHero(hero);
         // The roster's placement request reaches the change cool-down and the list through the
-        // hooks the game installs.
+        // hero's events, joined as the game joins them.
         heardCoolTime() = 0.f;
         heroEvents().changeCoolTime.subscribe(&onCoolTime);
-        HeroHooks h;
-        h.cardListAgain = [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); };
-        hero::setHooks(h);
+        CZORListUI::listenToModels();
         roster({card(5001, 101, 305, 1, {1001}), card(5003, 103, 100, 0), card(5004, 104, 100, 3)}, 12);
         MessageTips::instance()->unInit();
     }
@@ -168,7 +166,7 @@ protected:
         CZORCardGetUI::object().unInit();
         CPetSkillTips::object().UnInit();
         CHeroPet::instance()->unInit();
-        hero::setHooks(HeroHooks{});
+        worldlife::listening().clear();
         heroEvents().changeCoolTime.unsubscribe(&onCoolTime);
         registry.onGameStateLeave();
         CText::Instance()->Uninit();

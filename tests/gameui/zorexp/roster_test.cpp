@@ -23,6 +23,8 @@ struct Heard {
     std::vector<int> skillTips;      // skill ids the skill tooltip was refreshed with
     std::vector<bool> learnAnswers;  // what the learn-all run was told, answer by answer
     int renameCloses = 0;
+    std::vector<std::pair<int, int>> newCards;  // data id and rank of each new-card popup
+    std::vector<int> offered;                   // items offered for quick buy
 };
 Heard& heard() {
     static Heard h;
@@ -46,41 +48,35 @@ void onLearnAnswer(bool answered) {
 void onRenamed() {
     ++heard().renameCloses;
 }
+void onNewCard(int dataId, int rank) {
+    heard().newCards.push_back({dataId, rank});
+}
+void onQuickBuy(int item) {
+    heard().offered.push_back(item);
+}
 
 class RosterTest : public zorexptest::ZorExpTest {
 protected:
     void SetUp() override {
         ZorExpTest::SetUp();
         heard() = Heard{};
-        HeroHooks h;
-        h.newCard = [this](int dataId, int rank) { newCards.push_back({dataId, rank}); };
-        hero::setHooks(h);
-        listen(true);
+        HeroEvents& e = heroEvents();
+        listening.add(e.companionTeams, &onTeams);
+        listening.add(e.changeCoolTime, &onCoolTime);
+        listening.add(e.companionShown, &onShown);
+        listening.add(e.skillLearned, &onSkillLearned);
+        listening.add(e.skillLearnAnswer, &onLearnAnswer);
+        listening.add(e.renamed, &onRenamed);
+        listening.add(e.newCard, &onNewCard);
+        listening.add(e.quickBuy, &onQuickBuy);
     }
     void TearDown() override {
-        listen(false);
+        listening.clear();
         ZorExpTest::TearDown();
     }
-    static void listen(bool on) {
-        HeroEvents& e = heroEvents();
-        if (on) {
-            e.companionTeams.subscribe(&onTeams);
-            e.changeCoolTime.subscribe(&onCoolTime);
-            e.companionShown.subscribe(&onShown);
-            e.skillLearned.subscribe(&onSkillLearned);
-            e.skillLearnAnswer.subscribe(&onLearnAnswer);
-            e.renamed.subscribe(&onRenamed);
-        } else {
-            e.companionTeams.unsubscribe(&onTeams);
-            e.changeCoolTime.unsubscribe(&onCoolTime);
-            e.companionShown.unsubscribe(&onShown);
-            e.skillLearned.unsubscribe(&onSkillLearned);
-            e.skillLearnAnswer.unsubscribe(&onLearnAnswer);
-            e.renamed.unsubscribe(&onRenamed);
-        }
-    }
+    ModelSubscriptions listening;
     std::vector<std::vector<int>>& teams = heard().teams;
-    std::vector<std::pair<int, int>> newCards;
+    std::vector<std::pair<int, int>>& newCards = heard().newCards;
     float& coolTime = heard().coolTime;
     int& shownLove = heard().shownLove;
     std::vector<int>& skillTips = heard().skillTips;
@@ -191,10 +187,7 @@ TEST_F(RosterTest, RecallRemovesTheActorAndClearsOnlyTheFightingId) {
 }
 
 TEST_F(RosterTest, RenameResultRenamesEveryCardOrOffersTheRenameCard) {
-    std::vector<int> offered;
-    HeroHooks h = hero::hooks();
-    h.quickBuy = [&offered](int item) { offered.push_back(item); };
-    hero::setHooks(h);
+    const std::vector<int>& offered = heard().offered;
     roster({card(7, 101, 100), card(8, 102, 100)});
     pk::PetChangeName_Result r;
     r.result = -4;

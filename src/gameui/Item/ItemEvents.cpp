@@ -1,0 +1,6 @@
+#include "gameui/Item/ItemEvents.h"
+
+ItemEvents& itemEvents() {
+    static ItemEvents* const s_events = new ItemEvents();
+    return *s_events;
+}
