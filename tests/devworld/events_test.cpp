@@ -72,6 +72,7 @@ TEST(DevWorldEvents, QuizWheelAndWorldBossThroughTheirWindows) {
                                   "events-quiz-result.png",
                                   "events-quiz-end.png",
                                   "events-quiz-closed.png",
+                                  "events-mentor.png",
                                   "events-wheel.png",
                                   "events-wheel1.png",
                                   "events-wheel2.png",
@@ -91,6 +92,8 @@ TEST(DevWorldEvents, QuizWheelAndWorldBossThroughTheirWindows) {
         double least;
     } pairs[] = {{"events-quiz-icon", "events-quiz-open", 0.2},
                  {"events-quiz-end", "events-quiz-closed", 0.2},
+                 {"events-quiz-closed", "events-mentor", 0.1},
+                 {"events-mentor", "events-wheel", 0.3},
                  {"events-quiz-closed", "events-wheel", 0.3},
                  {"events-wheel", "events-wheel1", 0.002},
                  {"events-wheel2", "events-wheelbag", 0.1},
