@@ -17,8 +17,6 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "common/AppDelegate.h"
-#include "gameui/GameMainUI.h"
-#include "gameui/IconRemindPage.h"
 #include "common/GameScene.h"
 #include "common/LibraryEntry.h"
 #include "common/base/StringUtil.h"
@@ -30,6 +28,8 @@
 #include "engine/Touch.h"
 #include "game/Login/LoginUtil.h"
 #include "game/Login/ServerNotice.h"
+#include "gameui/GameMainUI.h"
+#include "gameui/IconRemindPage.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
 
@@ -364,11 +364,11 @@ bool overlap(const eng::Rect& a, const eng::Rect& b) {
 TEST_F(ContentDrawing, RestingReminderIconsCoverNoButtonOfTheMainScreen) {
     using content_ui_strip::collectButtons;
     using content_ui_strip::overlap;
-    const char* layouts[] = {"Main_Map.ui",  "main_gj.ui",     "PlayerHead.ui",       "Pet_Head.ui",
-                             "Main_Exp.ui",  "Main_Gn.ui",     "Chat_MainUISmall.ui", "Chat_MainUI.ui",
+    const char* layouts[] = {"Main_Map.ui",    "main_gj.ui",      "PlayerHead.ui",       "Pet_Head.ui",
+                             "Main_Exp.ui",    "Main_Gn.ui",      "Chat_MainUISmall.ui", "Chat_MainUI.ui",
                              "main_battle.ui", "ShortcutsUI1.ui", "main_superskill.ui"};
-    const Icon_Type types[] = {Icon_WorldBoss, Icon_ShiTu,   Icon_UpdateMessage, Icon_GuildApply,
-                               Icon_EverydayRecharge, Icon_Holiday, Icon_DarkTemple, Icon_Dice};
+    const Icon_Type types[] = {Icon_WorldBoss,        Icon_ShiTu,   Icon_UpdateMessage, Icon_GuildApply,
+                               Icon_EverydayRecharge, Icon_Holiday, Icon_DarkTemple,    Icon_Dice};
     eng::GLView* view = eng::GLView::sharedOpenGLView();
     struct Screen {
         float w, h;
@@ -384,32 +384,32 @@ TEST_F(ContentDrawing, RestingReminderIconsCoverNoButtonOfTheMainScreen) {
         for (const char* l : layouts) ASSERT_NE(manager->loadUI(l, false, 0), nullptr) << l;
         // The chat stands at the right edge for touches, nearer the middle with a pad.
         for (int mode : {CGameMainUI::HandleMode_Touch, CGameMainUI::HandleMode_Pad}) {
-        SCOPED_TRACE(mode);
-        CGameMainUI::instance()->ChangeHandleMode(mode);
-        std::vector<std::pair<std::string, eng::Rect>> buttons;
-        for (const char* l : layouts) collectButtons(manager->findUI(l), l, buttons);
-        auto fold = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) {
-            return b.first == "Chat_MainUI.ui/Chat_MainUI_ScalingY1";
-        });
-        ASSERT_NE(fold, buttons.end());
-        CIconRemindPage::instance()->unInit();
-        CIconRemindPage* page = CIconRemindPage::instance();
-        for (Icon_Type type : types) {
-            page->addIcon(type, nullptr);
-            SCOPED_TRACE(page->icons().size());
-            for (const IconData* icon : page->icons()) {
-                ASSERT_NE(icon->widget, nullptr);
-                icon->widget->setPosition(icon->target);
-                const eng::Rect at = icon->widget->getGlobalRect();
-                EXPECT_GE(at.size.width, 40.f);
-                for (const auto& [name, box] : buttons)
-                    EXPECT_FALSE(overlap(at, box))
-                        << icon->picture << " at " << at.origin.x << "," << at.origin.y << " over " << name
-                        << " at " << box.origin.x << "," << box.origin.y << " " << box.size.width << "x"
-                        << box.size.height;
+            SCOPED_TRACE(mode);
+            CGameMainUI::instance()->ChangeHandleMode(mode);
+            std::vector<std::pair<std::string, eng::Rect>> buttons;
+            for (const char* l : layouts) collectButtons(manager->findUI(l), l, buttons);
+            auto fold = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) {
+                return b.first == "Chat_MainUI.ui/Chat_MainUI_ScalingY1";
+            });
+            ASSERT_NE(fold, buttons.end());
+            CIconRemindPage::instance()->unInit();
+            CIconRemindPage* page = CIconRemindPage::instance();
+            for (Icon_Type type : types) {
+                page->addIcon(type, nullptr);
+                SCOPED_TRACE(page->icons().size());
+                for (const IconData* icon : page->icons()) {
+                    ASSERT_NE(icon->widget, nullptr);
+                    icon->widget->setPosition(icon->target);
+                    const eng::Rect at = icon->widget->getGlobalRect();
+                    EXPECT_GE(at.size.width, 40.f);
+                    for (const auto& [name, box] : buttons)
+                        EXPECT_FALSE(overlap(at, box))
+                            << icon->picture << " at " << at.origin.x << "," << at.origin.y << " over "
+                            << name << " at " << box.origin.x << "," << box.origin.y << " " << box.size.width
+                            << "x" << box.size.height;
+                }
             }
-        }
-        CIconRemindPage::instance()->unInit();
+            CIconRemindPage::instance()->unInit();
         }
     }
     view->setFrameSize(kW, kH);
