@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -27,6 +28,8 @@
 #include "engine/Touch.h"
 #include "game/Login/LoginUtil.h"
 #include "game/Login/ServerNotice.h"
+#include "gameui/GameMainUI.h"
+#include "gameui/IconRemindPage.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
 
@@ -334,3 +337,84 @@ TEST_F(ContentDrawing, TheNoticePanelDrawsItsLines) {
 }
 
 }  // namespace
+
+namespace content_ui_strip {
+
+// Every button of a root (nested layouts included) with its rectangle on the window.
+void collectButtons(UI* w, const std::string& path, std::vector<std::pair<std::string, eng::Rect>>& out) {
+    for (eng::Node* child : w->getChildren()) {
+        UI* c = dynamic_cast<UI*>(child);
+        if (!c || !c->isVisible()) continue;
+        const std::string name = path + "/" + c->getName();
+        if (c->getType() == 2) out.emplace_back(name, c->getGlobalRect());
+        collectButtons(c, name, out);
+    }
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+}  // namespace content_ui_strip
+
+// The reminder icons come to rest in a row of the main screen: however many there are, none
+// of them lies over a button of the main screen's panels (the open chat's fold button above
+// all), on a wide and on a 4:3 screen.
+TEST_F(ContentDrawing, RestingReminderIconsCoverNoButtonOfTheMainScreen) {
+    using content_ui_strip::collectButtons;
+    using content_ui_strip::overlap;
+    const char* layouts[] = {"Main_Map.ui",    "main_gj.ui",      "PlayerHead.ui",       "Pet_Head.ui",
+                             "Main_Exp.ui",    "Main_Gn.ui",      "Chat_MainUISmall.ui", "Chat_MainUI.ui",
+                             "main_battle.ui", "ShortcutsUI1.ui", "main_superskill.ui"};
+    const Icon_Type types[] = {Icon_WorldBoss,        Icon_ShiTu,   Icon_UpdateMessage, Icon_GuildApply,
+                               Icon_EverydayRecharge, Icon_Holiday, Icon_DarkTemple,    Icon_Dice};
+    eng::GLView* view = eng::GLView::sharedOpenGLView();
+    struct Screen {
+        float w, h;
+    };
+    for (const Screen s : {Screen{1280, 720}, Screen{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(int(s.w)) + "x" + std::to_string(int(s.h)));
+        view->setFrameSize(s.w, s.h);
+        const eng::Size design = chooseDesignResolution(s.w, s.h);
+        view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
+        UIManager* manager = UIManager::Instance();
+        manager->clear();
+        GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+        for (const char* l : layouts) ASSERT_NE(manager->loadUI(l, false, 0), nullptr) << l;
+        // The chat stands at the right edge for touches, nearer the middle with a pad.
+        for (int mode : {CGameMainUI::HandleMode_Touch, CGameMainUI::HandleMode_Pad}) {
+            SCOPED_TRACE(mode);
+            CGameMainUI::instance()->ChangeHandleMode(mode);
+            std::vector<std::pair<std::string, eng::Rect>> buttons;
+            for (const char* l : layouts) collectButtons(manager->findUI(l), l, buttons);
+            auto fold = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) {
+                return b.first == "Chat_MainUI.ui/Chat_MainUI_ScalingY1";
+            });
+            ASSERT_NE(fold, buttons.end());
+            CIconRemindPage::instance()->unInit();
+            CIconRemindPage* page = CIconRemindPage::instance();
+            for (Icon_Type type : types) {
+                page->addIcon(type, nullptr);
+                SCOPED_TRACE(page->icons().size());
+                for (const IconData* icon : page->icons()) {
+                    ASSERT_NE(icon->widget, nullptr);
+                    icon->widget->setPosition(icon->target);
+                    const eng::Rect at = icon->widget->getGlobalRect();
+                    EXPECT_GE(at.size.width, 40.f);
+                    for (const auto& [name, box] : buttons)
+                        EXPECT_FALSE(overlap(at, box))
+                            << icon->picture << " at " << at.origin.x << "," << at.origin.y << " over "
+                            << name << " at " << box.origin.x << "," << box.origin.y << " " << box.size.width
+                            << "x" << box.size.height;
+                }
+            }
+            CIconRemindPage::instance()->unInit();
+        }
+    }
+    view->setFrameSize(kW, kH);
+    const eng::Size design = chooseDesignResolution(kW, kH);
+    view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
+    UIManager::Instance()->clear();
+    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+}
