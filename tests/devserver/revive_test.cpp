@@ -126,7 +126,8 @@ TEST_F(DevServerRevive, AFierceMonsterStrikesBackUntilTheCharacterDies) {
         if (struck[i].id == pk::GS2U_UseSkillToObject::kId &&
             struck[i].as<pk::GS2U_UseSkillToObject>().attackerId == fierce)
             biteAt = i;
-        if (struck[i].id == pk::GS2U_AttackDamage::kId && struck[i].as<pk::GS2U_AttackDamage>().targetId == hero)
+        if (struck[i].id == pk::GS2U_AttackDamage::kId &&
+            struck[i].as<pk::GS2U_AttackDamage>().targetId == hero)
             backAt = i;
     }
     EXPECT_LT(biteAt, backAt);

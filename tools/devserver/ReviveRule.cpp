@@ -34,8 +34,8 @@ void DevServer::strikeBack(Client& c, const std::vector<Combat::Hit>& hits) {
         // character's id the client takes the character for the attacker, and an idle hero
         // then turns from the monster to fight itself.
         const int combatId = m_monsterCombatId;
-        m_monsterCombatId = m_monsterCombatId >= kMonsterCombatBase + 999999 ? kMonsterCombatBase
-                                                                              : m_monsterCombatId + 1;
+        m_monsterCombatId =
+            m_monsterCombatId >= kMonsterCombatBase + 999999 ? kMonsterCombatBase : m_monsterCombatId + 1;
         srv::GS2U_UseSkillToObject use;
         use.attackerId = h.targetId;
         if (const WorldActor* monster = m_maps.actor(c.mapDataId, h.targetId)) {
