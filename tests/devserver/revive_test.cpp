@@ -52,6 +52,7 @@ protected:
         ASSERT_EQ(monsters.monsters.size(), 2u);
         meek = monsters.monsters[0].monsterId;
         fierce = monsters.monsters[1].monsterId;
+        fierceX = monsters.monsters[1].x;
         moveTo(px(3) + 40, pyFromTop(36));
     }
     void moveTo(int x, int y) {
@@ -88,6 +89,7 @@ protected:
 
     std::unique_ptr<FrameClient> gs;
     int64_t hero = 0, meek = 0, fierce = 0;
+    int fierceX = 0;
 };
 
 TEST_F(DevServerRevive, AFierceMonsterStrikesBackUntilTheCharacterDies) {
@@ -99,14 +101,36 @@ TEST_F(DevServerRevive, AFierceMonsterStrikesBackUntilTheCharacterDies) {
 
     // 120 life, 60 a blow back: the second blow the fierce one survives kills.
     hit(2, fierce);
-    d = only(answers(), pk::GS2U_AttackDamage::kId);
+    const auto struck = answers();
+    d = only(struck, pk::GS2U_AttackDamage::kId);
     ASSERT_EQ(d.size(), 2u);
     const auto back = d[1].as<pk::GS2U_AttackDamage>();
     EXPECT_EQ(back.targetId, hero);
     EXPECT_EQ(back.damage, 60);
     EXPECT_EQ(back.life, 60);
     EXPECT_EQ(back.lifeMax, 120);
-    EXPECT_EQ(back.combatId, 2);
+    // The blow back is the monster's own attack under an id of its own, announced before its
+    // damage: under the character's id the client would take the character for the attacker.
+    const auto uses = only(struck, pk::GS2U_UseSkillToObject::kId);
+    ASSERT_EQ(uses.size(), 2u);
+    EXPECT_EQ(uses[0].as<pk::GS2U_UseSkillToObject>().attackerId, hero);
+    const auto bite = uses[1].as<pk::GS2U_UseSkillToObject>();
+    EXPECT_EQ(bite.attackerId, fierce);
+    EXPECT_EQ(bite.targetIds, std::vector<int64_t>{hero});
+    EXPECT_EQ(bite.skillId, 9001);
+    EXPECT_EQ(bite.x, fierceX);
+    EXPECT_EQ(bite.combatId, back.combatId);
+    EXPECT_NE(back.combatId, 2);
+    size_t biteAt = struck.size(), backAt = struck.size();
+    for (size_t i = 0; i < struck.size(); ++i) {
+        if (struck[i].id == pk::GS2U_UseSkillToObject::kId &&
+            struck[i].as<pk::GS2U_UseSkillToObject>().attackerId == fierce)
+            biteAt = i;
+        if (struck[i].id == pk::GS2U_AttackDamage::kId &&
+            struck[i].as<pk::GS2U_AttackDamage>().targetId == hero)
+            backAt = i;
+    }
+    EXPECT_LT(biteAt, backAt);
 
     hit(3, fierce);
     const auto frames = answers();

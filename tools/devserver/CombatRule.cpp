@@ -61,7 +61,7 @@ void DevServer::useSkill(Client& c, int skillId, const std::vector<int64_t>& ask
         questKill(c, h.targetId);
         hangUpLoot(c);
     }
-    strikeBack(c, hits, combatId);
+    strikeBack(c, hits);
 }
 
 void DevServer::respawnMonsters() {

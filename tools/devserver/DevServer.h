@@ -151,6 +151,11 @@ bool checkFiles(const Options& o, std::vector<std::string>& errors);
 
 class DevServer {
 public:
+    // The combat ids of the monsters' blows back start here, and their skill is the bite of the
+    // skill table.
+    static constexpr int kMonsterCombatBase = 1000000;
+    static constexpr int kMonsterSkill = 9001;
+
     explicit DevServer(Options options);
     ~DevServer();
     DevServer(const DevServer&) = delete;
@@ -234,7 +239,7 @@ private:
     void respawnMonsters();
     // The monsters that strike back and the revive request (ReviveRule.cpp).
     void setUpRevive();
-    void strikeBack(Client& c, const std::vector<Combat::Hit>& hits, int combatId);
+    void strikeBack(Client& c, const std::vector<Combat::Hit>& hits);
     void revive(Client& c, int mode);
     // The quest rules (QuestRule.cpp): requests, the lists and the bag on entering, kill counts.
     void setUpQuests();
@@ -483,6 +488,8 @@ private:
     Replies m_replies;
     World m_maps;
     Combat m_combat;
+    // The monsters' own attacks: ids far above the window the characters' attacks count in.
+    int m_monsterCombatId = kMonsterCombatBase;
     ItemBook m_items;
     UpgradeBook m_upgrade;
     QuestBook m_quests;

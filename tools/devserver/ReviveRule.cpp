@@ -24,12 +24,27 @@ void DevServer::setUpRevive() {
     });
 }
 
-void DevServer::strikeBack(Client& c, const std::vector<Combat::Hit>& hits, int combatId) {
+void DevServer::strikeBack(Client& c, const std::vector<Combat::Hit>& hits) {
     std::vector<Client*> watchers = neighbours(c);
     watchers.push_back(&c);
     for (const Combat::Hit& h : hits) {
         if (h.strike <= 0 || c.life <= 0) continue;
         c.life = std::max(0, c.life - h.strike);
+        // The blow is the monster's own attack, under a combat id of its own: under the
+        // character's id the client takes the character for the attacker, and an idle hero
+        // then turns from the monster to fight itself.
+        const int combatId = m_monsterCombatId;
+        m_monsterCombatId =
+            m_monsterCombatId >= kMonsterCombatBase + 999999 ? kMonsterCombatBase : m_monsterCombatId + 1;
+        srv::GS2U_UseSkillToObject use;
+        use.attackerId = h.targetId;
+        if (const WorldActor* monster = m_maps.actor(c.mapDataId, h.targetId)) {
+            use.x = static_cast<int16_t>(monster->x);
+            use.y = static_cast<int16_t>(monster->y);
+        }
+        use.skillId = kMonsterSkill;
+        use.targetIds = {c.playerId};
+        use.combatId = combatId;
         srv::GS2U_AttackDamage damage;
         damage.targetId = c.playerId;
         damage.combatId = combatId;
@@ -38,7 +53,10 @@ void DevServer::strikeBack(Client& c, const std::vector<Combat::Hit>& hits, int 
         damage.life = c.life;
         log("game: monster %lld strikes \"%s\" for %d, life %d", static_cast<long long>(h.targetId),
             c.name.c_str(), h.strike, c.life);
-        for (Client* o : watchers) send(*o, damage);
+        for (Client* o : watchers) {
+            send(*o, use);
+            send(*o, damage);
+        }
         if (c.life > 0) continue;
         log("game: \"%s\" dies", c.name.c_str());
         const srv::GS2U_CharactorDead dead{c.playerId, h.targetId, combatId};

@@ -204,7 +204,9 @@ void CombatModule::HandleHitResult(int sequence, int combatId, Actor* attacker, 
 
 void CombatModule::heroHitReactions(Actor* attacker, Actor* target) {
     auto* hero = dynamic_cast<CHero*>(world::hero());
-    if (!hero || target != hero || !attacker) return;
+    // A hit the hero took from its own attack (a server may report one under the hero's combat
+    // id) is no attacker to turn to: fighting back at itself would drop the fight it is in.
+    if (!hero || target != hero || !attacker || attacker == hero) return;
     const NavigationHooks& h = NavigationModule::hooks();
     const bool running = h.hangUpRunning && h.hangUpRunning();
     const bool fanJi = h.fanJi && h.fanJi();

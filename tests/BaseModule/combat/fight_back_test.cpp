@@ -119,3 +119,24 @@ TEST_F(FightBack, TheHeroAnswersAHitByItsStateAndAutomaticPlay) {
     EXPECT_TRUE(g_state.added.empty());
     EXPECT_TRUE(nav.TaskListEmpty());
 }
+
+TEST_F(FightBack, AHitUnderTheHerosOwnAttackLeavesItsFightAlone) {
+    // The hero fights the monster and stands idle between blows; a hit on the hero that comes
+    // under the hero's own combat id names the hero as its attacker.
+    CHero* hero = makeHero();
+    makeMonster(2001, eng::Point(150, 100));
+    auto* fight = new NavigationActorTask(NavigationTaskType_FixFight, &nav);
+    fight->SetTargetID(2001);
+    nav.AddTask(fight);
+    nav.Update(0.f);
+    hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
+    for (bool fanJi : {false, true}) {
+        SCOPED_TRACE(fanJi);
+        g_state.fanJi = fanJi;
+        combat().heroHitReactions(hero, hero);
+        EXPECT_TRUE(g_state.added.empty());
+        EXPECT_EQ(g_state.cleared, 0);
+        ASSERT_EQ(nav.GetCurTask(), fight);
+        EXPECT_EQ(fight->GetGoalTargetID(), 2001);
+    }
+}
