@@ -168,9 +168,12 @@ bool poolText() {
 // The messages to the client, as the record samples fill them: for fuzz_net one per file in
 // its dispatch mode, and for fuzz_world runs of up to 64 [u16 id][u16 length][body], once with
 // the samples' values, once with every field at its type's minimum and once with every field
-// at its maximum and every list three long.
+// at its maximum and every list three long. The largest runs leave out the character list and
+// the choice's result: each sends the client back to the lobby, and entering the world again
+// takes longer than the rest of the run (the other two fills play them).
 bool messages() {
     enum class Fill { Samples, Minimum, Maximum };
+    const auto leavesTheWorld = [](int id) { return id == 856 || id == 858; };
     bool ok = true;
     const auto& all = samples::allRecords();
     for (const Fill fill : {Fill::Samples, Fill::Minimum, Fill::Maximum}) {
@@ -179,6 +182,7 @@ bool messages() {
         const std::string stem = fill == Fill::Minimum ? "min-run-" : fill == Fill::Maximum ? "max-run-" : "run-";
         for (const auto& r : all) {
             if (!r.id || r.direction == samples::Direction::ToServer) continue;
+            if (fill == Fill::Maximum && leavesTheWorld(r.id)) continue;
             const std::string body = fill == Fill::Minimum   ? r.minimum()
                                      : fill == Fill::Maximum ? r.maximum()
                                                              : r.run().bytes;
