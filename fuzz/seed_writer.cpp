@@ -179,7 +179,9 @@ bool messages() {
     for (const Fill fill : {Fill::Samples, Fill::Minimum, Fill::Maximum}) {
         std::string run;
         int inRun = 0, runs = 0, single = 0;
-        const std::string stem = fill == Fill::Minimum ? "min-run-" : fill == Fill::Maximum ? "max-run-" : "run-";
+        const std::string stem = fill == Fill::Minimum   ? "min-run-"
+                                 : fill == Fill::Maximum ? "max-run-"
+                                                         : "run-";
         for (const auto& r : all) {
             if (!r.id || r.direction == samples::Direction::ToServer) continue;
             if (fill == Fill::Maximum && leavesTheWorld(r.id)) continue;
