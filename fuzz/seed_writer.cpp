@@ -167,23 +167,33 @@ bool poolText() {
 
 // The messages to the client, as the record samples fill them: for fuzz_net one per file in
 // its dispatch mode, and for fuzz_world runs of up to 64 [u16 id][u16 length][body], once with
-// the samples' values and once with every field at its type's minimum.
+// the samples' values, once with every field at its type's minimum and once with every field
+// at its maximum and every list three long. The largest runs leave out the character list and
+// the choice's result: each sends the client back to the lobby, and entering the world again
+// takes longer than the rest of the run (the other two fills play them).
 bool messages() {
+    enum class Fill { Samples, Minimum, Maximum };
+    const auto leavesTheWorld = [](int id) { return id == 856 || id == 858; };
     bool ok = true;
     const auto& all = samples::allRecords();
-    for (const bool minimum : {false, true}) {
+    for (const Fill fill : {Fill::Samples, Fill::Minimum, Fill::Maximum}) {
         std::string run;
         int inRun = 0, runs = 0, single = 0;
-        const std::string stem = minimum ? "min-run-" : "run-";
+        const std::string stem = fill == Fill::Minimum   ? "min-run-"
+                                 : fill == Fill::Maximum ? "max-run-"
+                                                         : "run-";
         for (const auto& r : all) {
             if (!r.id || r.direction == samples::Direction::ToServer) continue;
-            const std::string body = minimum ? r.minimum() : r.run().bytes;
+            if (fill == Fill::Maximum && leavesTheWorld(r.id)) continue;
+            const std::string body = fill == Fill::Minimum   ? r.minimum()
+                                     : fill == Fill::Maximum ? r.maximum()
+                                                             : r.run().bytes;
             if (body.size() > 0xFFFF) continue;
             const char id[2] = {static_cast<char>(r.id & 0xFF), static_cast<char>(r.id >> 8)};
             const char length[2] = {static_cast<char>(body.size() & 0xFF),
                                     static_cast<char>(body.size() >> 8)};
             // fuzz_net: one message in every tenth file is enough to start every dispatcher from.
-            if (!minimum && single++ % 10 == 0)
+            if (fill == Fill::Samples && single++ % 10 == 0)
                 ok = put("net", "msg-" + std::to_string(r.id), with(1, std::string(id, 2) + body)) && ok;
             run += std::string(id, 2) + std::string(length, 2) + body;
             if (++inRun == 64) {

@@ -70,6 +70,25 @@ TEST(Records, DamagedBodiesAreRefusedOrDecodeToWhatTheySay) {
     }
 }
 
+TEST(Records, RecordsAtTheirTypesExtremesDecodeToTheirOwnBytes) {
+    // What the fuzz corpus sends: every integer at its type's minimum, or at its maximum with
+    // lists three long. Each body decodes whole, on a buffer of its exact size, and encodes back
+    // to the same bytes.
+    const struct {
+        const char* what;
+        std::string (*samples::RecordCase::*fill)();
+    } extremes[] = {{"minimum", &samples::RecordCase::minimum}, {"maximum", &samples::RecordCase::maximum}};
+    for (const auto& e : extremes)
+        for (const samples::RecordCase& c : samples::allRecords()) {
+            SCOPED_TRACE(std::string(e.what) + " " + c.name);
+            ASSERT_NE(c.*e.fill, nullptr);
+            const std::string bytes = (c.*e.fill)();
+            ASSERT_NE(bytes, "<did not fit>");
+            const std::vector<char> exact(bytes.begin(), bytes.end());
+            EXPECT_EQ(c.decode(exact.data(), static_cast<int>(exact.size())), static_cast<int>(bytes.size()));
+        }
+}
+
 TEST(Records, ModulesHoldTheirMessages) {
     std::map<std::string, int> messages;
     std::map<int, std::string> byId;

@@ -24,12 +24,20 @@ public:
     // Every integer at its type's minimum and every text empty instead, as a hostile server
     // might send them.
     bool minimum = false;
+    // Every integer at its type's maximum and every list three long instead: sums, products
+    // and differences of server numbers overflow here.
+    bool maximum = false;
 
     template <class T>
     requires std::is_integral_v<T>
     void value(T& v) {
         if (minimum) {
             v = std::numeric_limits<T>::min();
+            ++m_k;
+            return;
+        }
+        if (maximum) {
+            v = std::numeric_limits<T>::max();
             ++m_k;
             return;
         }
@@ -41,7 +49,7 @@ public:
     void value(std::string& s) { s = minimum ? std::string() : "s" + std::to_string(m_k++); }
     template <class T>
     void value(std::vector<T>& v) {
-        v.resize(2);
+        v.resize(maximum ? 3 : 2);
         for (T& e : v) value(e);
     }
     void bytes(int32_t& count, const char*& data) {
@@ -106,6 +114,16 @@ std::string minimumBytes() {
     return encodeRecord(a);
 }
 
+// The record filled at its fields' maximum, encoded.
+template <class R>
+std::string maximumBytes() {
+    Filler f;
+    f.maximum = true;
+    R a{};
+    fill(f, a);
+    return encodeRecord(a);
+}
+
 template <class R>
 Result check() {
     Result s;
@@ -143,6 +161,7 @@ struct RecordCase {
     Result (*run)();
     int (*decode)(const char* data, int size);  // decodeAny of this record
     std::string (*minimum)() = nullptr;         // minimumBytes of this record
+    std::string (*maximum)() = nullptr;         // maximumBytes of this record
 };
 
 const std::vector<RecordCase>& allRecords();

@@ -85,9 +85,10 @@ def main(argv):
         for m, r in part:
             direction = {"to-client": "Direction::ToClient", "to-server": "Direction::ToServer",
                          "both": "Direction::Both"}.get(r.direction, "Direction::Nested")
-            c.append('    all.push_back({"%s", "%s", %d, %s, %s, &check<pk::%s>, &decodeAny<pk::%s>, &minimumBytes<pk::%s>});\n'
+            c.append('    all.push_back({"%s", "%s", %d, %s, %s, &check<pk::%s>, &decodeAny<pk::%s>, &minimumBytes<pk::%s>,\n'
+                     '                   &maximumBytes<pk::%s>});\n'
                      % (r.name, m.name, r.id if (r.kind == "message") else 0, direction,
-                        "true" if contains_bytes(r, records) else "false", r.name, r.name, r.name))
+                        "true" if contains_bytes(r, records) else "false", r.name, r.name, r.name, r.name))
         c.append("}\n\n}  // namespace samples\n")
         protogen.write_if_changed("%s_%d.cpp" % (stem, k), "".join(c))
     c = [head]

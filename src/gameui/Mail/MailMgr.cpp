@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -207,7 +208,9 @@ void OnRequestAcceptMailItemAck(RequestAcceptMailItemAck* msg) {
 void OnInformNewMail(InformNewMail*) {
     if (CHero* hero = currentHero()) {
         hero->setMailListFlag(false);
-        hero->setUnReadCount(hero->getUnReadCount() + 1);
+        // The count comes from the server and may already be the largest int.
+        const int count = hero->getUnReadCount();
+        hero->setUnReadCount(count < std::numeric_limits<int>::max() ? count + 1 : count);
     }
     showMailButton(true);
     Log::GetInstance()->info_out("mail: new mail");

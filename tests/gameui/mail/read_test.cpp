@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MailEnv.h"
 #include "UI/UI/UIEditNew.h"
 #include "gameui/Mail/MailReceiveUI.h"
@@ -45,6 +47,21 @@ TEST_F(MailReadTest, OpeningAnUnreadMailSendsOneNoticeAndLowersTheCountOnce) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(decode(notices[0], &pk::ReadMailReadNotice).mailId, 4);
     EXPECT_EQ(frames(0).size(), 1u);
+}
+
+TEST_F(MailReadTest, ANewMailAddsOneToTheServersUnreadCountAndStopsAtTheLargest) {
+    const struct {
+        int fromServer, afterNewMail;
+    } cases[] = {{0, 1}, {5, 6}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fromServer);
+        pk::RequestUnReadMailAck ack;
+        ack.count = c.fromServer;
+        pk::OnRequestUnReadMailAck(&ack);
+        pk::InformNewMail inform;
+        pk::OnInformNewMail(&inform);
+        EXPECT_EQ(hero->getUnReadCount(), c.afterNewMail);
+    }
 }
 
 TEST_F(MailReadTest, AMailsTextsFromTheServerAreShownAsPlainText) {
