@@ -13,9 +13,10 @@
    game's font: the measure before its last letter (one text size plus the advances) stays
    below the box's width, so the rich text's line break never falls inside it.
 4. code texts: the same for the texts the code writes into a widget (the table _CODE_TEXTS): text
-   numbers, a table column's cells or a text with a level of a table, in a layout's widget or a
-   box the code makes; a box that takes a break ("\\n" in a cell, the first one only) holds each
-   of its two lines.
+   numbers, a table column's cells (with the text the code appends), a text with a level of a
+   table or a character's name, the weekly quests' aims, in a layout's widget or a box the code
+   makes; a box that takes a break ("\\n" in a cell, the first one only; every line break of a
+   text) holds each of its lines.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -278,6 +279,11 @@ def read_font(path):
     return height, advances
 
 
+def record_scale(w):
+    """The text scale a layout record carries: the writer stores it in tenths."""
+    return int(round(w.get("scale", 1.0) * 10)) / 10.0
+
+
 def visible(text):
     return re.sub(r"<[^>]*>", "", text)
 
@@ -303,7 +309,7 @@ def check_widths(root, assets, layouts, strings, faults, counts):
                 continue
             # A "text" widget is a rich text of its own: it draws its text at the default scale and
             # never reads the record's.
-            scale = _DEFAULT_TEXT_SCALE * (1.0 if t == 1 else w.get("scale", 1.0))
+            scale = _DEFAULT_TEXT_SCALE * (1.0 if t == 1 else record_scale(w))
             # The line breaks before a letter once the measure so far (one text size plus the
             # advances before it) reaches the box: the last letter's own advance does not count.
             measure = height + sum(advances.get(ord(c), fallback) * scale for c in text[:-1])
