@@ -134,7 +134,8 @@ void playMountModel(UI* widget, const MountData* row) {
     info.type = ACTORTYPE_MOUNT;
     info.id = row->MountModelID;
     info.part = 1;
-    a->AddASprite(spriteCache()->LoadSprite(info, true, false, false), ACTORTYPE_MOUNT);
+    // The model is the animation's body: an animation without a body draws none of its layers.
+    a->AddASprite(spriteCache()->LoadSprite(info, true, false, false), ACTORTYPE_PLAYER);
     a->setAnim(1, 0, -1, 0);
     a->setScale(1.2f);
     a->setPositionY(100.f);

@@ -126,6 +126,11 @@ protected:
     // The effect sheet (sprite kind 22): 30 animations of two frames, two ticks each, held in
     // the sprite cache as the resident effects are.
     void effectSprite() {
+        m_effect = writeSprite(ACTORTYPE_OTHER_SFX1, 4);
+        ASSERT_NE(m_effect, nullptr);
+    }
+    // A sheet of 30 animations of two frames as sprite id of the kind, written and loaded.
+    ASprite* writeSprite(ACTORTYPE type, int id) {
         testsupport::BSpriteDesc d;
         d.modules = {{0, 0, 0, 16, 16}, {0, 16, 0, 16, 16}};
         for (int f = 0; f < 2; ++f) {
@@ -137,15 +142,14 @@ protected:
         std::vector<uint8_t> px(32 * 16 * 4, 255);
         AspriteManager* cache = spriteCache();
         SpriteInfo info;
-        info.type = ACTORTYPE_OTHER_SFX1;
-        info.id = 4;
+        info.type = type;
+        info.id = id;
         info.part = 1;
         const std::string rel = cache->GetSpritePath(info.type) + cache->GetSpriteName(info, ResName_Data);
-        ASSERT_TRUE(testsupport::writeFile(m_dir.file(rel + ".bsprite"), testsupport::writeBSprite(d)));
-        ASSERT_TRUE(
+        EXPECT_TRUE(testsupport::writeFile(m_dir.file(rel + ".bsprite"), testsupport::writeBSprite(d)));
+        EXPECT_TRUE(
             testsupport::writeFile(m_dir.file(rel + "_TEXTURE.tex"), testsupport::encodeTex(32, 16, px)));
-        m_effect = cache->LoadSprite(info, true, true, true);
-        ASSERT_NE(m_effect, nullptr);
+        return cache->LoadSprite(info, true, true, true);
     }
     static pk::mountInfo record(int level, int bless = 0, std::vector<pk::mountExModel> models = {}) {
         pk::mountInfo m;

@@ -1,9 +1,11 @@
 // The mount window's frame and growth page: a mount record drawn, the money and material
 // checks before a growth request, the results' tips, the close warning and a rebuild.
 #include "HorseGrowEnv.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/WaitingUI.h"
 #include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/SpecialBuffList.h"
+#include "graphics/Animation.h"
 
 namespace horsegrowtest {
 namespace {
@@ -197,6 +199,21 @@ TEST_F(HorseGrowthTest, ResultCodesShowTheirTips) {
             EXPECT_TRUE(tips().empty()) << code;
         }
     }
+}
+
+// The growth page shows the mount's model as its animation's body, the part an animation draws
+// first and without which it draws nothing.
+TEST_F(HorseGrowthTest, TheMountsModelIsTheBodyOfItsAnimation) {
+    ASSERT_NE(writeSprite(ACTORTYPE_MOUNT, 1), nullptr);
+    window->Update(record(35));
+    auto* model =
+        dynamic_cast<UIAnimation*>(page(HorseGrowPanel_Grow)->findUI("Animation1")->findUI("mountAnimation"));
+    ASSERT_NE(model, nullptr);
+    Animation* a = model->getAnimation();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->GetSprite(AnimPart_Body), nullptr);
+    EXPECT_TRUE(a->GetSprite(AnimPart_Body)->IsDataLoaded());
+    EXPECT_EQ(a->GetSprite(AnimPart_Mount), nullptr);
 }
 
 TEST_F(HorseGrowthTest, SuccessEffectRunsItsCourseAndEnds) {
