@@ -181,6 +181,13 @@ TEST_F(ContentCheck, ALabelTooNarrowForItsTextFails) {
         << errors;
     layout("\"text\": \"@long\", \"w\": 180", "panel.png");
     EXPECT_EQ(check(errors), 0) << errors;
+    // The layout file keeps a text scale in tenths: 0.86 is drawn at 0.9 (23 + 130 * 1.08 = 163.4
+    // against 160), 0.84 at 0.8 (147.8).
+    layout("\"text\": \"@long\", \"w\": 160, \"scale\": 0.86", "panel.png");
+    EXPECT_NE(check(errors), 0);
+    EXPECT_NE(errors.find("ok \"A long caption\" breaks inside its box"), std::string::npos) << errors;
+    layout("\"text\": \"@long\", \"w\": 160, \"scale\": 0.84", "panel.png");
+    EXPECT_EQ(check(errors), 0) << errors;
     // A button as tall as three lines still draws its caption on one line.
     write(
         "content/ui/layouts/P.json",
@@ -195,7 +202,7 @@ TEST_F(ContentCheck, ALabelTooNarrowForItsTextFails) {
 // "\n") and a locked entry's level text in the cell the code makes.
 TEST_F(ContentCheck, ATextTheCodeWritesTooWideForItsWidgetFails) {
     write("content/data/texts/ui_texts.json",
-          "{\"texts\": {\"36\": \"Notice\", \"4\": \"Experience\", \"2449\": \"Lv.%d\"}}\n");
+          "{\"texts\": {\"36\": \"Notice\", \"4\": \"Experience\", \"2449\": \"Lv%d\"}}\n");
     write("content/ui/layouts/Daily_Base.json",
           "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Info\", \"type\": \"scroll\", \"w\": 188}]}\n");
     struct Case {
@@ -205,19 +212,20 @@ TEST_F(ContentCheck, ATextTheCodeWritesTooWideForItsWidgetFails) {
         int level;
         const char* expected;  // empty: passes
     };
-    // At 10 a letter (12 at the text scale) and text size 20: "Experience" needs 128, each
-    // description line 20 + 12 * (letters - 1) below 180 (the box less its inset of 8), "Lv.60"
-    // 68 and "Lv.100" 80 below the cell's 70.
+    // At 10 a letter (12 at the text scale) a line measures from the font's line height of 23,
+    // whatever text size the code asks for: "Experience" needs 131, each description line
+    // 23 + 12 * (letters - 1) below 180 (the box less its inset of 8), "Lv60" 59 and "Lv100" 71
+    // against the cell's 70.
     const Case cases[] = {
-        {"all fit", 130, "Find the well\\\\nnear the mill.", 60, ""},
-        {"reward name", 120, "Find the well\\\\nnear the mill.", 60,
+        {"all fit", 135, "Find the well\\\\nnear the mill.", 60, ""},
+        {"reward name", 130, "Find the well\\\\nnear the mill.", 60,
          "\"Experience\" breaks inside Daily_list2.json null2 (the daily window's reward line"},
-        {"second line", 130, "Find the well\\\\nnear the mill by the river.", 60,
+        {"second line", 135, "Find the well\\\\nnear the mill by the river.", 60,
          "daily.json:2: \"near the mill by the river.\" breaks inside Daily_Base.json Info"},
-        {"no break", 130, "Find the well near the mill.", 60,
+        {"no break", 135, "Find the well near the mill.", 60,
          "\"Find the well near the mill.\" breaks inside Daily_Base.json Info"},
-        {"lock level", 130, "Find the well\\\\nnear the mill.", 100,
-         "\"Lv.100\" breaks inside its box (a locked gameplay-menu entry"},
+        {"lock level", 135, "Find the well\\\\nnear the mill.", 100,
+         "\"Lv100\" breaks inside its box (a locked gameplay-menu entry"},
     };
     for (const Case& c : cases) {
         write("content/ui/layouts/Daily_list2.json",
@@ -232,6 +240,73 @@ TEST_F(ContentCheck, ATextTheCodeWritesTooWideForItsWidgetFails) {
               "{\"group\": \"playmenu\", \"tables\": [{\"name\": \"playmenu\", \"columns\": [\"buttonID\", "
               "\"Level\"],\n \"rows\": [[1, 1], [2, " +
                   std::to_string(c.level) + "]]}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(status, 0) << c.what << ": " << errors;
+        } else {
+            EXPECT_NE(status, 0) << c.what;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << c.what << ": " << errors;
+        }
+    }
+}
+
+// The names and aims the code writes: a map's name with its line in the corner's title, the
+// widest character name in the proposal (whose line-break tag breaks it), a weekly quest's aim
+// at its label's text scale and an NPC's name in the target frame.
+TEST_F(ContentCheck, NamesTitlesAndAimsTheCodeWritesAreMeasured) {
+    write("content/data/texts/ui_texts.json",
+          "{\"texts\": {\"36\": \"Notice\", \"829\": \" (line %d)\", \"2735\": \"%s asks.<L>Yes?\", "
+          "\"65\": \"Talk to \", \"66\": \".\"}}\n");
+    write("content/server/devserver.json",
+          "{\"presetCharacters\": [{\"account\": \"a\", \"name\": \"Bram\"}, {\"account\": \"b\", "
+          "\"name\": \"Brannoc\"}]}\n");
+    write("content/data/tables/mapsetting.json",
+          "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", "
+          "\"name\"],\n \"rows\": [[1, \"Hollow\"]]}]}\n");
+    write("content/data/tables/npc.json",
+          "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\"],\n"
+          " \"rows\": [[1, \"Matron Wenna\"], [152, \"Ilsa\"]]}]}\n");
+    write("content/data/tables/object.json",
+          "{\"group\": \"object\", \"tables\": [{\"name\": \"object\", \"columns\": [\"id\", \"name\"],\n"
+          " \"rows\": [[1, \"Crystal\"]]}]}\n");
+    write("content/data/quests/task.json",
+          "{\"tasks\": [\n{\"id\": 4020, \"acceptNpc\": 152, \"deliverNpc\": 152, \"aims\": [{\"type\": 3, "
+          "\"target\": 9, \"count\": 2, \"source\": 1}]}]}\n");
+    struct Case {
+        const char* what;
+        int mapWidth, proposalWidth;
+        const char* aimScale;
+        int targetWidth;
+        const char* expected;  // empty: passes
+    };
+    // "Hollow (line 10)" needs 23 + 15 * 12 = 203; "Brannoc asks." 167 (the whole text on one
+    // line would need 215); "Crystal (2/2)" 23 + 12 * 12 * scale (167 at 1.0, 152.6 at 0.9);
+    // "Matron Wenna" 155.
+    const Case cases[] = {
+        {"all fit", 210, 170, "0.9", 160, ""},
+        {"map title", 200, 170, "0.9", 160,
+         "mapsetting.json:2: \"Hollow (line 10)\" breaks inside Main_Map.json MapNameText"},
+        {"proposal", 210, 160, "0.9", 160, "\"Brannoc asks.\" breaks inside jiehun_ts.json null1"},
+        {"aim", 210, 170, "1.0", 160,
+         "task.json:2: \"Crystal (2/2)\" breaks inside ZhouHuanMain.json null13"},
+        {"target", 210, 170, "0.9", 150,
+         "npc.json:2: \"Matron Wenna\" breaks inside TargetUI.json TargetName"},
+    };
+    auto panel = [&](const char* file, const char* widget, const std::string& rest) {
+        write(std::string("content/ui/layouts/") + file,
+              std::string("{\"kind\": \"panel\", \"widgets\": [{\"name\": \"") + widget + "\", " + rest +
+                  "}]}\n");
+    };
+    for (const Case& c : cases) {
+        panel("Main_Map.json", "MapNameText",
+              "\"type\": \"text\", \"h\": 24, \"w\": " + std::to_string(c.mapWidth));
+        panel("jiehun_ts.json", "null1",
+              "\"type\": \"plain\", \"h\": 100, \"w\": " + std::to_string(c.proposalWidth));
+        panel("ZhouHuanMain.json", "null13",
+              std::string("\"type\": \"plain\", \"h\": 80, \"w\": 160, \"scale\": ") + c.aimScale);
+        panel("TargetUI.json", "TargetName",
+              "\"type\": \"plain\", \"h\": 24, \"w\": " + std::to_string(c.targetWidth));
         std::string errors;
         const int status = check(errors);
         if (*c.expected == '\0') {

@@ -285,7 +285,8 @@ def record_scale(w):
 
 
 def visible(text):
-    return re.sub(r"<[^>]*>", "", text)
+    """The letters a text shows: markup dropped, its line-break tag a line break."""
+    return re.sub(r"<[^>]*>", "", text.replace("<L>", "\n"))
 
 
 def check_widths(root, assets, layouts, strings, faults, counts):
@@ -325,22 +326,36 @@ def check_widths(root, assets, layouts, strings, faults, counts):
 # ---------------------------------------------------------------- 4. texts the code writes
 
 # Texts that the code writes into a widget, where it sets them: the box is a layout's widget
-# (less an inset) or one the code makes; "size" is the text size the code asks for (20 is the
-# default text); "breaks" says whether the code turns the first "\n" of a cell into a line break.
+# (less an inset) or one the code makes. The samples are text numbers ("ids": "%d" filled with
+# each level of "levels", "%s" with each character name when "names" is set), the cells of table
+# columns ("tables", each followed by the text "append" gives, filled with its number) or the
+# aims of the weekly quests ("aims"); "breaks" says whether the code turns the first "\\n" of a
+# cell into a line break (a text's own line breaks always break).
 _CODE_TEXTS = [
     {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "the daily window's reward line",
      "layout": "Daily_list2.json", "widget": "null2", "ids": [4, 1606, 5, 2310]},
     {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "an activity's description",
-     "layout": "Daily_Base.json", "widget": "Info", "inset": 8, "size": 20,
-     "table": ("daily", "briefDesc"), "breaks": True},
+     "layout": "Daily_Base.json", "widget": "Info", "inset": 8, "tables": [("daily", "briefDesc")],
+     "breaks": True},
     {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "a dungeon's description",
-     "layout": "Daily_Base.json", "widget": "Info", "inset": 8, "size": 20,
-     "table": ("mapsetting", "descript")},
+     "layout": "Daily_Base.json", "widget": "Info", "inset": 8, "tables": [("mapsetting", "descript")]},
     {"where": "src/gameui/MainPlayGuild/MainPlayGuild.cpp", "what": "a locked gameplay-menu entry",
      "width": 70, "ids": [2449], "levels": ("playmenu", "Level")},
     {"where": "src/gameui/GameMainUIButtons.cpp", "what": "a locked main-menu entry",
      "width": 84, "ids": [1189], "levels": ("menu", "Level")},
-]
+    {"where": "src/gameui/Target.cpp", "what": "the target frame's name", "layout": "TargetUI.json",
+     "widget": "TargetName", "tables": [("npc", "name"), ("monster", "name")]},
+    # The map's name and its line; a two-digit line number leaves room for more lines.
+    {"where": "src/gameui/GameMainUIBars.cpp", "what": "the corner map's title", "layout": "Main_Map.json",
+     "widget": "MapNameText", "tables": [("mapsetting", "name")], "append": (829, 10)},
+    {"where": "src/gameui/WorldMiniMap.cpp", "what": "the map window's title", "layout": "Map_Sence.json",
+     "widget": "null2", "tables": [("mapsetting", "name")], "append": (829, 10)},
+    {"where": "src/gameui/Marriage/WedingSystem.cpp", "what": "the proposal's question",
+     "layout": "jiehun_ts.json", "widget": "null1", "ids": [2735], "names": True},
+    {"where": "src/gameui/Marriage/WedingSystem.cpp", "what": "the divorce question",
+     "layout": "jiehun_ts1.json", "widget": "null1", "ids": [2730]},
+] + [{"where": "src/gameui/ZhouHuanRenWuUI.cpp", "what": "a weekly quest's aim", "layout": "ZhouHuanMain.json",
+      "widget": "null%d3" % slot, "aims": 152} for slot in (1, 2, 3)]
 
 
 def table_cells(root, name, column):
@@ -361,38 +376,104 @@ def table_cells(root, name, column):
     return cells
 
 
+def character_names(root):
+    """The names a sample character may have: the development server's preset characters and
+    the random names the creation window offers (a first part with a boy's or a girl's ending)."""
+    names = set()
+    server = os.path.join(root, "content/server/devserver.json")
+    if os.path.exists(server):
+        names |= {c["name"] for c in load_json(server).get("presetCharacters", []) if c.get("name")}
+    firsts = [v for _, _, v in table_cells(root, "Sheet1", "firstname") if isinstance(v, str)]
+    ends = [v for col in ("boyname", "girlname") for _, _, v in table_cells(root, "Sheet1", col)
+            if isinstance(v, str)]
+    names |= {f + e for f in firsts for e in ends}
+    return sorted(names)
+
+
+def weekly_aims(root, npc, texts):
+    """[(file, line, text)] of the aim lines the weekly window writes for the quests NPC npc
+    gives, each with its count reached (the widest the line gets)."""
+    path = os.path.join(root, "content/data/quests/task.json")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        source = f.read()
+    names = {}
+    for table in ("npc", "monster", "object", "item"):
+        names[table] = {r: v for r, v in zip([v for _, _, v in table_cells(root, table, "id")],
+                                              [v for _, _, v in table_cells(root, table, "name")])}
+    samples = []
+    for q in json.loads(source).get("tasks", []):
+        if q.get("acceptNpc") != npc:
+            continue
+        line = line_of(source, source.find('"id": %d,' % q.get("id", -1)))
+        for aim in q.get("aims", []):
+            kind, n = aim.get("type"), aim.get("count", 0)
+            count = "(%d/%d)" % (n, n)
+            if kind == 1:
+                text = texts.get("65", "") + names["npc"].get(q.get("deliverNpc"), "") + texts.get("66", "")
+            elif kind == 2:
+                text = "%s  %s" % (names["monster"].get(aim.get("target"), ""), count)
+            elif kind == 3:
+                text = "%s %s" % (names["object"].get(aim.get("source"), ""), count)
+            elif kind == 4:
+                text = texts.get("2864", "").replace("%s", names["item"].get(aim.get("target"), "")) + "  " + count
+            elif kind == 5:
+                text = texts.get("37", "") + names["item"].get(aim.get("target"), "") + "  " + count
+            else:
+                continue
+            samples.append((path, line, text))
+    return samples
+
+
 def check_code_texts(root, layouts, measure, faults, counts):
     boxes = {}
     for path, desc in layouts:
         for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
-            boxes[(os.path.basename(path), subst(w.get("name", ""), n))] = w.get("w", 0)
+            t = w.get("type", "plain")
+            # A "text" widget draws at the default scale; the others at their record's.
+            scale = 1.0 if t in ("text", 1) else record_scale(w)
+            boxes[(os.path.basename(path), subst(w.get("name", ""), n))] = (w.get("w", 0), scale)
     texts = load_json(os.path.join(root, "content/data/texts/ui_texts.json"))["texts"]
+    text_file = os.path.join(root, "content/data/texts/ui_texts.json")
+    names = character_names(root)
     narrow = 0
     for c in _CODE_TEXTS:
+        scale = 1.0
         if "layout" in c:
             if (c["layout"], c["widget"]) not in boxes:
                 continue
-            width = boxes[(c["layout"], c["widget"])] - c.get("inset", 0)
+            width, scale = boxes[(c["layout"], c["widget"])]
+            width -= c.get("inset", 0)
             box = "%s %s" % (c["layout"], c["widget"])
         else:
             width, box = c["width"], "its box"
-        samples = []  # (file, line, text)
-        if "table" in c:
-            samples = [(p, n, v) for p, n, v in table_cells(root, *c["table"]) if isinstance(v, str)]
+        samples = []  # (file, line, text, cell): a cell breaks at its first "\\n" when "breaks" says so
+        tail = ""
+        if "append" in c:
+            tail = texts.get(str(c["append"][0]), "").replace("%d", str(c["append"][1]))
+        for table in c.get("tables", []):
+            samples += [(p, n, v + tail, True) for p, n, v in table_cells(root, *table) if isinstance(v, str)]
         for i in c.get("ids", []):
             words = texts.get(str(i))
             if words is None:
                 continue
-            where = os.path.join(root, "content/data/texts/ui_texts.json")
             levels = [v for _, _, v in table_cells(root, *c["levels"]) if isinstance(v, int)] if "levels" in c else []
-            samples += [(where, 1, words.replace("%d", str(v))) for v in sorted(set(levels))] or [(where, 1, words)]
-        for path, line, text in samples:
+            filled = [words.replace("%d", str(v)) for v in sorted(set(levels))] or [words]
+            if c.get("names"):
+                # The widest name stands for them all.
+                filled = [max((f.replace("%s", name) for name in names), key=lambda t: measure(t, scale))
+                          for f in filled] if names else filled
+            samples += [(text_file, 1, f, False) for f in filled]
+        if "aims" in c:
+            samples += [(p, n, t, False) for p, n, t in weekly_aims(root, c["aims"], texts)]
+        for path, line, text, cell in samples:
             text = visible(text)
             if not text or text == "0":
                 continue
-            lines = text.split("\\n", 1) if c.get("breaks") else [text]
-            for part in lines:
-                need = measure(part, c.get("size", 20))
+            lines = text.split("\\n", 1) if cell and c.get("breaks") else [text]
+            for part in (p for piece in lines for p in piece.split("\n")):
+                need = measure(part, scale)
                 if part and need >= width:
                     narrow += 1
                     faults.append("%s:%d: \"%s\" breaks inside %s (%s, set by %s): it needs a width above %d, "
@@ -421,9 +502,10 @@ def main(argv):
     check_widths(root, a.assets, layouts, strings, faults, counts)
     height, advances = read_font(os.path.join(a.assets, "Font/ms_font.fnt"))
     fallback = advances.get(ord("?"), height // 2)
-    # At text size 20 (the default) a letter advances its font advance times the text scale.
-    measure = lambda t, size: size + sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE * size / 20.0
-                                         for ch in t[:-1])
+    # Whatever text size the code asks for, the rich text measures a line from the font's line
+    # height and adds each letter's advance times its text scale.
+    measure = lambda t, scale: height + sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE * scale
+                                            for ch in t[:-1])
     check_code_texts(root, layouts, measure, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
