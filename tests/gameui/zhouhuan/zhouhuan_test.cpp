@@ -92,7 +92,7 @@ protected:
             weekly(4030, {{1, 1, 1}}, 1),
             weekly(12001, {{2, 1, 5}}),
         });
-        CTaskMgr::instance()->unLoad();
+        CTaskMgr::instance()->Uninit();
         ASSERT_EQ(CTaskMgr::instance()->LoadFromData(reinterpret_cast<const unsigned char*>(tasks.data()),
                                                      tasks.size()),
                   4);
@@ -106,6 +106,7 @@ protected:
         CZhouHuanRenWuUI::UnInit();
         taskhooks::setHooks(TaskHooks{});
         CTaskMgr::instance()->unLoad();
+        CTaskMgr::instance()->Uninit();
         m_registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
