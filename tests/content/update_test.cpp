@@ -180,5 +180,6 @@ TEST_F(SampleUpdate, AStorageKeptFromOtherContentCopiesTheNewPackageAgain) {
     EXPECT_EQ(updater().getHasCopyRes(), "yes");
     EXPECT_EQ(updater().get_local_res_version(), "1.0.1");
     EXPECT_EQ(requestsFor("/patch_1.0.0_1.0.1.pkg"), 2u);
-    EXPECT_NE(testsupport::readFile(kept).find("<content_version>" + contentVersion() + "<"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(kept).find("<content_version>" + contentVersion() + "<"),
+              std::string::npos);
 }

@@ -91,8 +91,8 @@ TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {
     // pedestal's edge leaves no pixel of it above the middle).
     const LobbyPedestal pedestal = lobbyPedestalOf(run + "/lobby.png");
     ASSERT_GE(pedestal.top, 0) << "no pedestal in lobby.png";
-    EXPECT_GT(pedestal.figureAbove, 1000u) << "pedestal " << pedestal.left << ".." << pedestal.right
-                                           << " at y " << pedestal.top;
+    EXPECT_GT(pedestal.figureAbove, 1000u)
+        << "pedestal " << pedestal.left << ".." << pedestal.right << " at y " << pedestal.top;
 }
 
 TEST(DevWorldRoad, TheHeroEntersTheSampleMapWalksAndTakesTheTransport) {

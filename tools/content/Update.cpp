@@ -255,9 +255,10 @@ bool forgetOtherContent(const std::string& storage, const std::string& version) 
                          ec.message().c_str());
             return false;
         }
-        std::printf("tolvane-content: %s kept the resources of other content; the client copies this "
-                    "package's again\n",
-                    it->path().c_str());
+        std::printf(
+            "tolvane-content: %s kept the resources of other content; the client copies this "
+            "package's again\n",
+            it->path().c_str());
     }
     if (ec) {
         std::fprintf(stderr, "tolvane-content: cannot list %s: %s\n", storage.c_str(), ec.message().c_str());
@@ -321,7 +322,8 @@ int cmdPackage(const Args& a) {
                              a.assets.c_str());
                 return 1;
             }
-            m.data.insert(end, std::string("<") + kContentVersion + ">" + version + "</" + kContentVersion + ">");
+            m.data.insert(end,
+                          std::string("<") + kContentVersion + ">" + version + "</" + kContentVersion + ">");
         }
         // Pictures are compressed already; storing them keeps packaging quick.
         const bool packed = endsWith(rel, ".wen") || endsWith(rel, ".png") || endsWith(rel, ".jpg") ||
