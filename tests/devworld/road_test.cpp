@@ -19,8 +19,8 @@ using namespace devworld;
 
 // Where the lobby's pedestal stands (found by its gold rim: the rows of the right half, between a
 // third and four fifths of the height, with 100 or more gold pixels) and how many pixels of a
-// figure (saturated or bright, unlike the dark backdrop and its grey glow) lie in the band above
-// the rim's middle half.
+// figure lie in the band above the rim's middle half: saturated, or brighter than the dark
+// backdrop and its grey glow ever are there (at most 136).
 struct LobbyPedestal {
     int left = -1, right = -1, top = -1;
     size_t figureAbove = 0;
@@ -54,7 +54,7 @@ LobbyPedestal lobbyPedestalOf(const std::string& png) {
         for (int x = mid - quarter; x < mid + quarter; ++x) {
             const unsigned char* c = at(x, y);
             const int hiC = std::max({c[0], c[1], c[2]}), loC = std::min({c[0], c[1], c[2]});
-            if (hiC - loC > 70 || hiC > 200) ++p.figureAbove;
+            if (hiC - loC > 70 || hiC > 160) ++p.figureAbove;
         }
     return p;
 }
