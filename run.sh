@@ -7,6 +7,8 @@
 #   ./run.sh --no-servers    the client alone, as the app starts without a network
 # Other options go to the host: --frames N, --screenshot FILE, --size WxH, --input FILE, ...
 # One run at a time uses a run folder (build/run, or RUN_DIR): a second is refused with a message.
+# The run folder's client copies the content again after a content change (the package names the
+# version of its content), keeping the account and its characters.
 set -euo pipefail
 cd "$(dirname "$0")"
 servers=1

@@ -87,8 +87,11 @@ login=$(port login)
 game=$(port game)
 echo "devworld: servers on 127.0.0.1 (update http $http, login $login, game $game), log $server_log"
 
+# The package carries a version of its content; a client storage that copied the resources of
+# other content forgets them, so the client copies this content's on its next start.
 "$build/tools/content/tolvane-content" package --assets "$build/content/app/assets" \
-  --http-port "$http" --login-port "$login" --game-port "$game" --out "$run/tolvane.apk"
+  --http-port "$http" --login-port "$login" --game-port "$game" --out "$run/tolvane.apk" \
+  --storage "$run/sdcard" --storage "$run/sdcard2"
 
 # The client keeps the update address of its first run in its resource folder; when the
 # servers had to move to other ports, point the kept copy at the new ones.

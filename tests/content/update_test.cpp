@@ -3,6 +3,7 @@
 // checks and applies the one patch, the second run finds nothing to do.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "ContentTool.h"
@@ -39,6 +40,32 @@ protected:
             "--out",   apkFile};
         args.insert(args.end(), extra.begin(), extra.end());
         return contenttest::tool(args);
+    }
+    // What the development server serves: the version file with its placeholders filled, and
+    // the patch it names.
+    void serveUpdate() {
+        std::string version =
+            testsupport::readFile(content.path() + "/update/tolvane_android_ResourceVersion.xml");
+        fill(version, "@HOST@", "127.0.0.1");
+        fill(version, "@HTTP_PORT@", std::to_string(server.port()));
+        fill(version, "@LOGIN_PORT@", "7100");
+        server.route("/tolvane_android_ResourceVersion.xml", testsupport::HttpTestServer::file(version));
+        const std::string patch = testsupport::readFile(content.path() + "/update/patch_1.0.0_1.0.1.pkg");
+        ASSERT_FALSE(patch.empty());
+        EXPECT_NE(version.find("<PatchFileMD5>" + testsupport::md5Hex(patch) + "<"), std::string::npos);
+        EXPECT_NE(version.find("<FileSize>" + std::to_string(patch.size()) + "<"), std::string::npos);
+        server.route("/patch_1.0.0_1.0.1.pkg", testsupport::HttpTestServer::file(patch));
+    }
+    void usePackage() {
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        ASSERT_TRUE(files->setAppPackage(apkFile));
+        files->setReadFromApp(true);
+    }
+    std::string contentVersion() {
+        const std::string local = member(apkFile, "assets/localVersion.xml");
+        const size_t at = local.find("<content_version>"), end = local.find("</content_version>");
+        if (at == std::string::npos || end == std::string::npos) return "";
+        return local.substr(at + 17, end - at - 17);
     }
     size_t requestsFor(const std::string& path) {
         size_t n = 0;
@@ -86,22 +113,8 @@ TEST_F(SampleUpdate, PackageHoldsTheAssetsWithThePlaceholdersFilled) {
 
 TEST_F(SampleUpdate, FirstRunAppliesThePatchSecondRunNothing) {
     ASSERT_EQ(package({"--login-port", "7100"}).status, 0);
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    ASSERT_TRUE(files->setAppPackage(apkFile));
-    files->setReadFromApp(true);
-
-    // What the development server serves: the version file with its placeholders filled.
-    std::string version =
-        testsupport::readFile(content.path() + "/update/tolvane_android_ResourceVersion.xml");
-    fill(version, "@HOST@", "127.0.0.1");
-    fill(version, "@HTTP_PORT@", std::to_string(server.port()));
-    fill(version, "@LOGIN_PORT@", "7100");
-    server.route("/tolvane_android_ResourceVersion.xml", testsupport::HttpTestServer::file(version));
-    const std::string patch = testsupport::readFile(content.path() + "/update/patch_1.0.0_1.0.1.pkg");
-    ASSERT_FALSE(patch.empty());
-    EXPECT_NE(version.find("<PatchFileMD5>" + testsupport::md5Hex(patch) + "<"), std::string::npos);
-    EXPECT_NE(version.find("<FileSize>" + std::to_string(patch.size()) + "<"), std::string::npos);
-    server.route("/patch_1.0.0_1.0.1.pkg", testsupport::HttpTestServer::file(patch));
+    usePackage();
+    serveUpdate();
 
     CupdateProcess::setInsatllPercentage(500);  // the Java side's copy of the shipped resources
     ASSERT_EQ(updater().repairProgress(), 0) << log();
@@ -122,4 +135,51 @@ TEST_F(SampleUpdate, FirstRunAppliesThePatchSecondRunNothing) {
     EXPECT_EQ(updater().get_local_res_version(), "1.0.1");
     EXPECT_EQ(requestsFor("/patch_1.0.0_1.0.1.pkg"), 1u);
     EXPECT_EQ(requestsFor("/tolvane_android_ResourceVersion.xml"), 2u);
+}
+
+// The package names the version of its content (the same on other ports); a client storage whose
+// kept resources came from other content forgets them when the package is made, so the next
+// start copies the new package's resources and updates them again. Unchanged content keeps them.
+TEST_F(SampleUpdate, AStorageKeptFromOtherContentCopiesTheNewPackageAgain) {
+    ASSERT_EQ(package({"--login-port", "7101"}).status, 0);
+    const std::string first = contentVersion();
+    EXPECT_EQ(first.size(), 32u) << member(apkFile, "assets/localVersion.xml");
+    ASSERT_EQ(package({"--login-port", "7100", "--storage", sdcard}).status, 0);  // nothing kept yet
+    EXPECT_EQ(contentVersion(), first);
+    usePackage();
+    serveUpdate();
+    CupdateProcess::setInsatllPercentage(500);
+    ASSERT_EQ(updater().repairProgress(), 0) << log();
+    EXPECT_EQ(requestsFor("/patch_1.0.0_1.0.1.pkg"), 1u);
+    const std::string kept = root() + "localVersion.xml", patched = root() + "res/Data/Config/gameUTF8.text";
+    EXPECT_NE(testsupport::readFile(kept).find("<content_version>" + first + "<"), std::string::npos);
+    ASSERT_FALSE(testsupport::readFile(patched).empty());
+
+    // The same content: the kept resources stay.
+    contenttest::Run r = package({"--login-port", "7100", "--storage", sdcard});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("copies this package's again"), std::string::npos) << r.output;
+    EXPECT_FALSE(testsupport::readFile(kept).empty());
+    EXPECT_FALSE(testsupport::readFile(patched).empty());
+
+    // A changed picture is another content: the storage forgets its copy.
+    const std::string picture = content.path() + "/assets/Map/map1/0_0.wen";
+    testsupport::writeFile(picture, testsupport::readFile(picture) + "changed");
+    r = package({"--login-port", "7100", "--storage", sdcard});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("copies this package's again"), std::string::npos) << r.output;
+    EXPECT_NE(contentVersion(), first);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(root() + "res"));
+
+    // The next start copies the shipped resources again and takes the patch once more.
+    up.reset();
+    usePackage();
+    CupdateProcess::setInsatllPercentage(500);
+    ASSERT_EQ(updater().repairProgress(), 0) << log();
+    EXPECT_EQ(updater().getHasCopyRes(), "yes");
+    EXPECT_EQ(updater().get_local_res_version(), "1.0.1");
+    EXPECT_EQ(requestsFor("/patch_1.0.0_1.0.1.pkg"), 2u);
+    EXPECT_NE(testsupport::readFile(kept).find("<content_version>" + contentVersion() + "<"),
+              std::string::npos);
 }

@@ -5,15 +5,59 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "DevWorldRun.h"
+#include "engine/Image.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using namespace devworld;
+
+// Where the lobby's pedestal stands (found by its gold rim: the rows of the right half, between a
+// third and four fifths of the height, with 100 or more gold pixels) and how many pixels of a
+// figure lie in the band above the rim's middle half: saturated, or brighter than the dark
+// backdrop and its grey glow ever are there (at most 136).
+struct LobbyPedestal {
+    int left = -1, right = -1, top = -1;
+    size_t figureAbove = 0;
+};
+
+LobbyPedestal lobbyPedestalOf(const std::string& png) {
+    LobbyPedestal p;
+    eng::Image image;
+    if (!image.initWithImageFile(png)) return p;
+    const int w = image.getWidth(), h = image.getHeight();
+    const unsigned char* px = image.getData();
+    auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * w + x) * 4; };
+    for (int y = h / 3; y < h * 4 / 5; ++y) {
+        int n = 0, lo = w, hi = -1;
+        for (int x = w / 2; x < w; ++x) {
+            const unsigned char* c = at(x, y);
+            if (c[0] > 150 && c[1] > 110 && c[2] < 110 && c[1] - c[2] > 50 && c[0] - c[1] < 80) {
+                ++n;
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+        }
+        if (n < 100) continue;
+        if (p.top < 0) p.top = y;
+        p.left = p.left < 0 ? lo : std::min(p.left, lo);
+        p.right = std::max(p.right, hi);
+    }
+    if (p.top < 0) return p;
+    const int mid = (p.left + p.right) / 2, quarter = (p.right - p.left) / 4;
+    for (int y = std::max(0, p.top - 150); y < p.top; ++y)
+        for (int x = mid - quarter; x < mid + quarter; ++x) {
+            const unsigned char* c = at(x, y);
+            const int hiC = std::max({c[0], c[1], c[2]}), loC = std::min({c[0], c[1], c[2]});
+            if (hiC - loC > 70 || hiC > 160) ++p.figureAbove;
+        }
+    return p;
+}
 
 TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {
     testsupport::TempDir tmp;
@@ -43,6 +87,12 @@ TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {
     EXPECT_TRUE(contains(again, 9)) << second.output;
     EXPECT_EQ(devserverLog(run).find("patch_1.0.0_1.0.1.pkg"), std::string::npos) << devserverLog(run);
     expectScreens(run, {"lobby.png", "last.png"}, second.output);
+    // The chosen figure has run in and stands on the pedestal, not beside it (a figure at the
+    // pedestal's edge leaves no pixel of it above the middle).
+    const LobbyPedestal pedestal = lobbyPedestalOf(run + "/lobby.png");
+    ASSERT_GE(pedestal.top, 0) << "no pedestal in lobby.png";
+    EXPECT_GT(pedestal.figureAbove, 1000u)
+        << "pedestal " << pedestal.left << ".." << pedestal.right << " at y " << pedestal.top;
 }
 
 TEST(DevWorldRoad, TheHeroEntersTheSampleMapWalksAndTakesTheTransport) {

@@ -16,6 +16,7 @@ struct Args {
     // package
     std::string assets, host = "127.0.0.1";
     int httpPort = 0, loginPort = 0, gamePort = 0;
+    std::vector<std::string> storages;  // client storages whose kept resources follow the package
     // update
     std::string updateOut;
 };

@@ -218,6 +218,55 @@ bool endsWith(const std::string& s, const char* tail) {
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
+// The text of the first <name> element of an XML text ("" when there is none).
+std::string elementText(const std::string& xml, const std::string& name) {
+    const std::string open = "<" + name + ">", close = "</" + name + ">";
+    const size_t at = xml.find(open);
+    if (at == std::string::npos) return "";
+    const size_t from = at + open.size(), to = xml.find(close, from);
+    return to == std::string::npos ? "" : xml.substr(from, to - from);
+}
+
+const char* const kContentVersion = "content_version";
+
+// A client storage keeps the resources it copied from the first package it saw, and copies
+// again only without its localVersion.xml. Each resource root under the storage whose kept
+// content version is not this package's loses that file and its resource folder, so the next
+// start copies this package's resources (and updates from them) as on a new install.
+bool forgetOtherContent(const std::string& storage, const std::string& version) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(storage, ec)) return true;  // nothing kept yet
+    for (fs::directory_iterator it(storage, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path kept = it->path() / "localVersion.xml";
+        if (!it->is_directory(ec) || !fs::is_regular_file(kept, ec)) continue;
+        bool ok = false;
+        const std::string xml = readWholeFile(kept.string(), &ok);
+        if (!ok) {
+            std::fprintf(stderr, "tolvane-content: cannot read %s\n", kept.c_str());
+            return false;
+        }
+        if (elementText(xml, kContentVersion) == version) continue;
+        const std::string resPath = elementText(xml, "local_res_path");
+        fs::remove(kept, ec);
+        if (!ec && safeName(resPath)) fs::remove_all(it->path() / resPath, ec);
+        if (ec) {
+            std::fprintf(stderr, "tolvane-content: cannot clear %s: %s\n", it->path().c_str(),
+                         ec.message().c_str());
+            return false;
+        }
+        std::printf(
+            "tolvane-content: %s kept the resources of other content; the client copies this "
+            "package's again\n",
+            it->path().c_str());
+    }
+    if (ec) {
+        std::fprintf(stderr, "tolvane-content: cannot list %s: %s\n", storage.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int cmdPackage(const Args& a) {
@@ -225,7 +274,7 @@ int cmdPackage(const Args& a) {
     if (a.assets.empty() || a.out.empty() || a.httpPort <= 0) {
         std::fprintf(stderr,
                      "tolvane-content package --assets DIR --http-port N [--login-port N] [--game-port N] "
-                     "[--host ADDRESS] --out FILE\n");
+                     "[--host ADDRESS] [--storage DIR]... --out FILE\n");
         return 2;
     }
     std::error_code ec;
@@ -247,12 +296,7 @@ int cmdPackage(const Args& a) {
             std::fprintf(stderr, "tolvane-content: cannot read %s\n", it->path().c_str());
             return 1;
         }
-        if (endsWith(rel, ".xml"))
-            for (const auto& [from, to] : values) replaceAll(data, from, to);
-        // Pictures are compressed already; storing them keeps packaging quick.
-        const bool packed = endsWith(rel, ".wen") || endsWith(rel, ".png") || endsWith(rel, ".jpg") ||
-                            endsWith(rel, ".ccz") || endsWith(rel, ".gz") || endsWith(rel, ".tex");
-        members.push_back({"assets/" + rel, std::move(data), !packed});
+        members.push_back({"assets/" + rel, std::move(data), true});
     }
     if (ec) {
         std::fprintf(stderr, "tolvane-content: cannot list %s: %s\n", a.assets.c_str(), ec.message().c_str());
@@ -261,6 +305,31 @@ int cmdPackage(const Args& a) {
     std::sort(
         members.begin(), members.end(),
         [](const testsupport::ZipMember& x, const testsupport::ZipMember& y) { return x.name < y.name; });
+    // The content version: a digest of every member as the content build wrote it (before the
+    // ports are filled in, so that servers on other ports do not make it another content).
+    std::string digests;
+    for (const testsupport::ZipMember& m : members)
+        digests += m.name + '\0' + testsupport::md5Hex(m.data) + '\n';
+    const std::string version = testsupport::md5Hex(digests);
+    for (testsupport::ZipMember& m : members) {
+        const std::string rel = m.name.substr(std::strlen("assets/"));
+        if (endsWith(rel, ".xml"))
+            for (const auto& [from, to] : values) replaceAll(m.data, from, to);
+        if (rel == "localVersion.xml") {
+            const size_t end = m.data.rfind("</localVersion>");
+            if (end == std::string::npos) {
+                std::fprintf(stderr, "tolvane-content: %s/localVersion.xml has no <localVersion> root\n",
+                             a.assets.c_str());
+                return 1;
+            }
+            m.data.insert(end,
+                          std::string("<") + kContentVersion + ">" + version + "</" + kContentVersion + ">");
+        }
+        // Pictures are compressed already; storing them keeps packaging quick.
+        const bool packed = endsWith(rel, ".wen") || endsWith(rel, ".png") || endsWith(rel, ".jpg") ||
+                            endsWith(rel, ".ccz") || endsWith(rel, ".gz") || endsWith(rel, ".tex");
+        m.compress = !packed;
+    }
     const fs::path out(a.out);
     if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
     // Written beside the target and renamed over it, so a running client never sees half a package.
@@ -276,6 +345,8 @@ int cmdPackage(const Args& a) {
                      ec.message().c_str());
         return 1;
     }
+    for (const std::string& storage : a.storages)
+        if (!forgetOtherContent(storage, version)) return 1;
     return 0;
 }
 

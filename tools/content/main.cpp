@@ -3,7 +3,7 @@
 //   tolvane-content table|texts|datastrings|tasks|map|sprite|settings|sound --out ROOT [--stamp FILE]
 //   SOURCE... tolvane-content update --out ASSETS --update-out DIR [--stamp FILE] SOURCE tolvane-content
 //   package --assets DIR --http-port N [--login-port N] [--game-port N]
-//                           [--host ADDRESS] --out FILE
+//                           [--host ADDRESS] [--storage DIR]... --out FILE
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +20,7 @@ int usage() {
                  "SOURCE...\n"
                  "       tolvane-content update --out ASSETS --update-out DIR [--stamp FILE] SOURCE\n"
                  "       tolvane-content package --assets DIR --http-port N [--login-port N] [--game-port N] "
-                 "[--host ADDRESS] --out FILE\n");
+                 "[--host ADDRESS] [--storage DIR]... --out FILE\n");
     return 2;
 }
 
@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
             ok = text(a.assets);
         } else if (!std::strcmp(arg, "--host")) {
             ok = text(a.host);
+        } else if (!std::strcmp(arg, "--storage")) {
+            std::string storage;
+            ok = text(storage);
+            a.storages.push_back(storage);
         } else if (!std::strcmp(arg, "--http-port")) {
             ok = number(a.httpPort);
         } else if (!std::strcmp(arg, "--login-port")) {
