@@ -33,10 +33,10 @@ TEST(DevWorldGrowth, GrynRidesGrowsAndFeedsTheMountWearsAndRaisesWingsAndFeedsAC
     EXPECT_EQ(client.find("missing layout"), std::string::npos) << client;
     devworld::expectScreens(
         run,
-        {"growth-world.png", "growth-stronger.png", "growth-mount.png", "growth-mount-star.png", "growth-mount-feed.png",
-         "growth-mount-skill.png", "growth-riding.png", "growth-wings.png", "growth-wing-new.png",
-         "growth-wing-worn.png", "growth-wing-levelup.png", "growth-wing-gem.png", "growth-riding-wings.png",
-         "growth-magic.png", "growth-magic-card.png"},
+        {"growth-world.png", "growth-stronger.png", "growth-mount.png", "growth-mount-star.png",
+         "growth-mount-feed.png", "growth-mount-skill.png", "growth-riding.png", "growth-wings.png",
+         "growth-wing-new.png", "growth-wing-worn.png", "growth-wing-levelup.png", "growth-wing-gem.png",
+         "growth-riding-wings.png", "growth-magic.png", "growth-magic-card.png"},
         r.output);
     // Riding changes the hero's look; the wings change it again.
     EXPECT_GT(devworld::changed(run + "/growth-world.png", run + "/growth-riding.png"), 0.0);
