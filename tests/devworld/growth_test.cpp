@@ -1,8 +1,9 @@
-// The growth run in the development world: Gryn (account devgrow1) grows the mount to a star,
-// feeds it, learns a mount skill and rides (the hero's look changes); awakens, wears, raises and
-// socket a gem into the Dawn Wings (the rider shows them, and the fight points change); and
-// feeds a magic card. The game server and the client log every step; the screenshots show the
-// mount and wing windows and the hero riding with wings.
+// The growth run in the development world: Gryn (account devgrow1) opens the mount window from
+// the become-stronger window, grows the mount to a star, feeds it, learns a mount skill and
+// rides (the hero's look changes); awakens, wears, raises and socket a gem into the Dawn Wings
+// (the rider shows them, and the fight points change); and feeds a magic card. The game server
+// and the client log every step; the screenshots show the mount and wing windows and the hero
+// riding with wings.
 
 #include <string>
 
@@ -32,10 +33,10 @@ TEST(DevWorldGrowth, GrynRidesGrowsAndFeedsTheMountWearsAndRaisesWingsAndFeedsAC
     EXPECT_EQ(client.find("missing layout"), std::string::npos) << client;
     devworld::expectScreens(
         run,
-        {"growth-world.png", "growth-mount.png", "growth-mount-star.png", "growth-mount-feed.png",
-         "growth-mount-skill.png", "growth-riding.png", "growth-wings.png", "growth-wing-new.png",
-         "growth-wing-worn.png", "growth-wing-levelup.png", "growth-wing-gem.png", "growth-riding-wings.png",
-         "growth-magic.png", "growth-magic-card.png"},
+        {"growth-world.png", "growth-stronger.png", "growth-mount.png", "growth-mount-star.png",
+         "growth-mount-feed.png", "growth-mount-skill.png", "growth-riding.png", "growth-wings.png",
+         "growth-wing-new.png", "growth-wing-worn.png", "growth-wing-levelup.png", "growth-wing-gem.png",
+         "growth-riding-wings.png", "growth-magic.png", "growth-magic-card.png"},
         r.output);
     // Riding changes the hero's look; the wings change it again.
     EXPECT_GT(devworld::changed(run + "/growth-world.png", run + "/growth-riding.png"), 0.0);

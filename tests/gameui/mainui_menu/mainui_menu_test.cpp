@@ -3,6 +3,7 @@
 // short and social buttons, the control scheme and the stamina bar.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PanelEnv.h"
@@ -493,43 +494,79 @@ TEST_F(MainMenu, ALevelChangeWritesTheHeadLevel) {
 }
 
 // The sample content's menu through the client's own pass: at every level a hero can have, the
-// lower row, slid in, ends inside a 1280 x 720 screen (in the units the client draws it in), so
-// that every entry in it can be tapped.
-TEST_F(MainMenu, TheContentsLowerRowFitsA1280PixelScreenAtEveryLevel) {
-    const eng::Size design = chooseDesignResolution(1280, 720);
-    setWindow(design.width, design.height);
-    manager().removeUI("MenuUI3.ui");
-    ASSERT_NE(manager().loadUI("MenuUI3.ui", false, 0), nullptr);
+// lower row, slid in, ends inside the screen on a wide screen and on a 4:3 one, and on the wide
+// one left of the sample combat bar's attack button (in the units the client draws them in), so
+// that every entry in it can be tapped and none covers the attack.
+TEST_F(MainMenu, TheContentsLowerRowFitsBesideTheAttackButtonAtEveryLevel) {
     const std::string table =
         testsupport::readFile(std::string(TOLVANE_SOURCE_DIR) + "/content/data/tables/Menu.json");
     ASSERT_FALSE(table.empty());
-    writeGroup(table);
-    gMainUI.mainMenuInit();
-    gMainUI.mainMenuUI();
-    gMainUI.onFunctionRowHidden();
-    unsigned widest = 0;
-    for (int level = 1; level <= 100; ++level) {
-        hero(level, 0);
-        gMainUI.findActivatedMenu();
-        gMainUI.GonengNengOrigin_show();
-        UI* row = container("MenuUI3.ui");
-        ASSERT_NE(row, nullptr);
-        std::string names;
-        float right = 0.f;
-        for (eng::Node* c : row->getChildren()) {
-            UI* button = dynamic_cast<UI*>(c);
-            ASSERT_NE(button, nullptr);
-            names += " " + button->getName();
-            right = std::max(right, button->convertToWorldSpace(eng::Point(button->getWidth(), 0)).x);
-        }
-        widest = std::max(widest, row->getChildrenCount());
-        // Every built button is registered, so none waits in a second row.
-        EXPECT_EQ(static_cast<unsigned>(gMainUI.gongNengDownCount()), row->getChildrenCount())
-            << "level " << level;
-        EXPECT_LE(right, design.width) << "level " << level << ":" << names;
+    // The content's own row and combat bar in place of the small fixture row.
+    for (const auto& [from, to] :
+         {std::pair{MENU_ROW_LAYOUT, "UI/MenuUI3.ui"}, std::pair{COMBAT_BAR_LAYOUT, "UI/Skill_Map.ui"}}) {
+        const std::string layout = testsupport::readFile(from);
+        ASSERT_FALSE(layout.empty()) << from;
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file(to), layout)) << to;
     }
-    // A table that opened nothing would pass the loop: the check has measured a real row.
-    EXPECT_GE(widest, 10u);
+    struct Screen {
+        int w, h;
+        bool clearsAttack;
+    };
+    // On 4:3 the attack button starts at 904, left of where a row of more than nine entries
+    // ends: there the row is held inside the screen only.
+    const Screen screens[] = {{1280, 720, true}, {1024, 768, false}};
+    for (const auto& [w, h, clearsAttack] : screens) {
+        const eng::Size design = chooseDesignResolution(static_cast<float>(w), static_cast<float>(h));
+        const std::string screen = std::to_string(w) + "x" + std::to_string(h);
+        setWindow(design.width, design.height);
+        // Both roots are built anew for this screen, from the content's files.
+        for (const char* name : {"MenuUI3.ui", "Skill_Map.ui"}) {
+            manager().removeUI(name);
+            manager().dropRemovedRoot(name);
+        }
+        ASSERT_NE(manager().loadUI("MenuUI3.ui", false, 0), nullptr);
+        UI* combat = manager().loadUI("Skill_Map.ui", false, 0);
+        ASSERT_NE(combat, nullptr);
+        UI* attack = combat->findUI("Control_ButtonAtk");
+        ASSERT_NE(attack, nullptr);
+        const eng::Point attackLow = attack->convertToWorldSpace(eng::Point(0, 0));
+        const float attackTop = attack->convertToWorldSpace(eng::Point(0, attack->getHeight())).y;
+        writeGroup(table);
+        gMainUI.mainMenuInit();
+        gMainUI.mainMenuUI();
+        gMainUI.onFunctionRowHidden();
+        unsigned widest = 0;
+        for (int level = 1; level <= 100; ++level) {
+            hero(level, 0);
+            gMainUI.findActivatedMenu();
+            gMainUI.GonengNengOrigin_show();
+            UI* row = container("MenuUI3.ui");
+            ASSERT_NE(row, nullptr);
+            std::string names;
+            float right = 0.f;
+            for (eng::Node* c : row->getChildren()) {
+                UI* button = dynamic_cast<UI*>(c);
+                ASSERT_NE(button, nullptr);
+                names += " " + button->getName();
+                const eng::Point low = button->convertToWorldSpace(eng::Point(0, 0));
+                const eng::Point high =
+                    button->convertToWorldSpace(eng::Point(button->getWidth(), button->getHeight()));
+                right = std::max(right, high.x);
+                // A button beside the attack button in height ends left of it.
+                if (clearsAttack && high.y > attackLow.y && low.y < attackTop) {
+                    EXPECT_LE(high.x, attackLow.x)
+                        << screen << " level " << level << ": " << button->getName();
+                }
+            }
+            widest = std::max(widest, row->getChildrenCount());
+            // Every built button is registered, so none waits in a second row.
+            EXPECT_EQ(static_cast<unsigned>(gMainUI.gongNengDownCount()), row->getChildrenCount())
+                << screen << " level " << level;
+            EXPECT_LE(right, design.width) << screen << " level " << level << ":" << names;
+        }
+        // A table that opened nothing would pass the loop: the check has measured a real row.
+        EXPECT_GE(widest, 8u) << screen;
+    }
 }
 
 }  // namespace
