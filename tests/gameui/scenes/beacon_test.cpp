@@ -2,7 +2,6 @@
 // columns, the selection, the detail page and its buttons, and the reset on leaving the game.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
