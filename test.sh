@@ -52,16 +52,6 @@ fi
 if [ $kind = fuzz ]; then
   exec scripts/fuzz-smoke.sh "$dir" "${FUZZ_SECONDS:-20}"
 fi
-# Tests wait on events or log lines with deadlines, so a test that fails under the load of the
-# whole suite has a fixed wait or a race somewhere to mend. A failed test gets one more try only
-# so that such a find does not hold back the rest, and the list of what needed it is printed
-# first. A few development-world runs can still fail on a heavily loaded machine (see
-# docs/devworld.md, "Runs on a slow machine").
-if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${args[@]}"; then
-  exit 0
-fi
-failed="$dir/Testing/Temporary/LastTestsFailed.log"
-[ -s "$failed" ] || exit 1
-echo "Tests that failed once, tried again alone (each one is a fault to find):"
-sed 's/^[0-9]*:/  /' "$failed"
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --rerun-failed
+# Each test runs once: tests wait on events or log lines with deadlines, so a test that fails
+# under the load of the whole suite has a fixed wait or a race somewhere to mend.
+exec ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${args[@]}"

@@ -2,6 +2,7 @@
 // columns, the selection, the detail page and its buttons, and the reset on leaving the game.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include "common/BeaconCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "gameui/BeaconMainUI.h"
+#include "support/ExitRelease.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -202,4 +204,18 @@ TEST_F(BeaconTest, AMissingLayoutOpensNothingAndIsTriedAgain) {
     openCategory("Button3");
     EXPECT_TRUE(page()->isOpen());
     EXPECT_TRUE(page()->getItems().empty());
+}
+
+// The page lives in a function-local static: its cells hold no widget of their own, so only
+// the leak checker sees whether they go with it at exit.
+TEST_F(BeaconTest, CellsGoWithThePageAtExit) {
+    if (!testsupport::leakCheckAtExit()) GTEST_SKIP() << testsupport::kNoLeakCheck;
+    testsupport::useFreshChild();
+    EXPECT_EXIT(
+        {
+            openCategory("Button2");
+            if (page()->getItems().size() != 5) _exit(2);
+            testsupport::exitAndCheckLeaks();
+        },
+        testing::ExitedWithCode(0), "");
 }

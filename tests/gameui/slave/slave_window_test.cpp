@@ -3,9 +3,11 @@
 // coolie rows' boxes that outlive a refresh.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "SlaveEnv.h"
 #include "game/Actor/Player.h"
+#include "support/ExitRelease.h"
 
 namespace {
 
@@ -209,6 +211,21 @@ TEST_F(SlaveWindowTest, RowsWaitInTurnThenSlideInToRest) {
     run(0.05f);
     EXPECT_EQ(window->rows().size(), 3u);
     EXPECT_EQ(kinds(), (std::vector<std::string>{"coolie", "free", "free"}));
+}
+
+// The window lives in a function-local static and its rows hold no widget reference, so only
+// the leak checker sees whether they go with it at exit.
+TEST_F(SlaveWindowTest, RowsGoWithTheWindowAtExit) {
+    if (!testsupport::leakCheckAtExit()) GTEST_SKIP() << testsupport::kNoLeakCheck;
+    testsupport::useFreshChild();
+    EXPECT_EXIT(
+        {
+            heroRecord(SlaveSystemHeroStatus_Master);
+            slaves(SlaveSystemInfo_MyCoolies, players(2));
+            if (window->rows().size() != 3) _exit(2);
+            testsupport::exitAndCheckLeaks();
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SlaveWindowTest, CoolieRowBoxesFindTheirRowAgainOrSendNothing) {
