@@ -14,14 +14,12 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "UI/UI/UITextEx.h"
-#include "common/CText.h"
 #include "common/ClientSetup.h"
 #include "common/CommentCfg.h"
 #include "common/CompoundCfg.h"
 #include "common/DailyCfg.h"
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
-#include "common/LocaledDataStr.h"
 #include "common/Net/Net.h"
 #include "common/RebateCfg.h"
 #include "common/RechargeGiftCfg.h"
@@ -44,7 +42,6 @@
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/PartyMonster.h"
-#include "game/Actor/Pet.h"
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "game/Chat/Expression.h"
@@ -150,14 +147,10 @@ void installEngineHooks() {
 }
 
 void installLanguageHooks() {
-    // The four localized pools answer for their own files and reloads.
+    // The UI strings and the quest table answer for their own files and reloads.
     LanguageHooks pools;
     pools.uiStringsAvailable = &_IsLanguageEnable_LocaledUI;
     pools.uiStringsReload = &_ReloadLocaledUI;
-    pools.dataStringsAvailable = &_IsLanguageEnable_LocaledDataStr;
-    pools.dataStringsReload = &_ReloadLocaledDataStr;
-    pools.uiTextsAvailable = &_IsLanguageEnable_LocaledText;
-    pools.uiTextsReload = &_ReloadLocaledText;
     pools.taskAvailable = &_IsLanguageEnable_LocaledTask;
     pools.taskReload = &_ReloadLocaledTask;
     language::setHooks(pools);
@@ -179,11 +172,6 @@ void installActorHooks() {
     };
     // The display settings of the shield page.
     world.hidePlayerHeads = [] { return settings()->isSet(ShieldSet_PlayerHead); };
-    world.petMaster = [](const Actor* a, long long* master) {
-        const auto* pet = dynamic_cast<const CPet*>(a);
-        if (pet && master) *master = pet->getMasterID();
-        return pet != nullptr;
-    };
     Actor::setHooks(world);
 
     // The actor classes: their look-info makers, the display settings and the quest aims.
@@ -355,9 +343,6 @@ void installHeroHooks() {
         const ItemData* row = item ? ItemCfg::instance()->findItemDataByID(item) : nullptr;
         return row ? row->UseSpriteID : -1;
     };
-    world.updateMeleeScore = [](Actor* a, bool inMelee, int score) {
-        if (auto* p = dynamic_cast<CPlayer*>(a)) p->updateMeleeScore(inMelee, score);
-    };
     // The ladder duel's own side and its health bars.
     world.ladderOwnSideId = [] {
         CChampionRankUI* ladder = CChampionRankUI::existing();
@@ -382,18 +367,6 @@ void installHeroHooks() {
     registry.canAttackTarget = [](Actor* target) {
         CHero* hero = currentHero();
         return hero && hero->canAttackTarget(target);
-    };
-    registry.convoyActorId = [](Actor* a) {
-        auto* p = dynamic_cast<CPlayer*>(a);
-        return p ? p->getConvoyActorID() : 0LL;
-    };
-    registry.guildName = [](Actor* a) -> const char* {
-        auto* p = dynamic_cast<CPlayer*>(a);
-        return p ? p->GetGuildName() : "";
-    };
-    registry.heroLastMapId = [] {
-        CHero* hero = currentHero();
-        return hero ? hero->getLastMapID() : 0;
     };
     ActorManager::setHooks(registry);
 
@@ -506,9 +479,6 @@ void installWorldHooks() {
     };
     Map::setHooks(map);
     RoutingHooks routing = CRouting::hooks();
-    routing.setHeroRouting = [](bool on) {
-        if (CHero* hero = currentHero()) hero->setIsRouting(on);
-    };
     routing.mountUpRequest = [] { CHeroMount::instance()->MountUpRequest(); };
     CRouting::setHooks(routing);
 }
@@ -524,9 +494,6 @@ void installCombatWiring() {
     fly.hit = [](int combatId, Actor* target) {
         CombatModule* combat = CombatModule::instance();
         combat->HandleEachHitSuccess(combatId, combat->GetCombatData(combatId), target);
-    };
-    fly.hideEffect = [](Actor* caster, const SkillInfo* skill) {
-        return CombatModule::instance()->isIgnoreEffect(caster, skill, false);
     };
     FlySkillEffect::setHooks(fly);
 

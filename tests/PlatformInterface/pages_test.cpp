@@ -103,16 +103,15 @@ TEST(SdkReports, TheNewCharacterReachesTheSdkWithTheListAfterItsCreation) {
     g_strLastCreatePlayerName = "Fresh";
     Server server;
     clearCalls();
+    auto character = [](long long id, const char* name, int level) {
+        pk::UserPlayerData p;
+        p.playerId = id;
+        p.name = name;
+        p.level = level;
+        return p;
+    };
     pk::GS2U_UserPlayerList msg;
-    pk::UserPlayerData old;
-    old.playerId = 1;
-    old.name = "Old";
-    old.level = 40;
-    pk::UserPlayerData fresh;
-    fresh.playerId = 99;
-    fresh.name = "Fresh";
-    fresh.level = 1;
-    msg.players = {old, fresh};
+    msg.players = {character(1, "Old", 40), character(99, "Fresh", 1)};
     pk::OnGS2U_UserPlayerList(&msg);
     EXPECT_EQ(callsStartingWith("PlatformInterface."), (std::vector<std::string>{
                                                            "PlatformInterface.SetAreaInfo(1005,Blue Dragon)",

@@ -92,8 +92,6 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"engine preDraw", engine.preDraw != nullptr},
         {"engine errorSink", engine.errorSink != nullptr},
         {"language uiStringsReload", pools.uiStringsReload != nullptr},
-        {"language dataStringsReload", pools.dataStringsReload != nullptr},
-        {"language uiTextsReload", pools.uiTextsReload != nullptr},
         {"language taskReload", pools.taskReload != nullptr},
         {"effect anim.create", fx.anim.create != nullptr},
         {"effect findActor", fx.findActor != nullptr},
@@ -192,7 +190,6 @@ TEST(GameWiring, TheHerosEntriesAnswerFromTheScenesHeroWithNamesEscaped) {
     EXPECT_EQ(UIText::hooks().heroSex(), 1);
     EXPECT_TRUE(effect::hooks().hasHero());
     EXPECT_EQ(effect::hooks().nextGuidNumber(), 1);
-    EXPECT_EQ(ActorManager::hooks().guildName(hero), std::string("a\nb"));
     registry->SetHero(nullptr);
     registry->DelActor(77);
     EXPECT_FALSE(effect::hooks().hasHero());
