@@ -7,7 +7,6 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "InputSystem/InputSystem.h"
 #include "MoneyManager/android/MoneyManager.h"
-#include "PlatformInterface/PFCThirdStatistics.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
@@ -15,19 +14,16 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "UI/UI/UITextEx.h"
-#include "common/CText.h"
 #include "common/ClientSetup.h"
 #include "common/CommentCfg.h"
 #include "common/CompoundCfg.h"
 #include "common/DailyCfg.h"
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
-#include "common/LocaledDataStr.h"
 #include "common/Net/Net.h"
 #include "common/RebateCfg.h"
 #include "common/RechargeGiftCfg.h"
 #include "common/Variant.h"
-#include "common/WorldEntry.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "common/base/StringUtil.h"
@@ -46,7 +42,6 @@
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/PartyMonster.h"
-#include "game/Actor/Pet.h"
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "game/Chat/Expression.h"
@@ -85,7 +80,6 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/Item/ItemUseHooks.h"
 #include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/KnightIsland/KnightIsland.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
@@ -107,14 +101,11 @@
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
-#include "gameui/ShowUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
-#include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/TalismanFollowSystem.h"
 #include "gameui/Target.h"
-#include "gameui/TaskTeamTabUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UICombo.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
@@ -134,7 +125,6 @@
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
 #include "graphics/EffectWorld.h"
-#include "graphics/SceneInstance.h"
 #include "graphics/ScreenShake.h"
 #include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "protocol/player.h"
@@ -157,14 +147,10 @@ void installEngineHooks() {
 }
 
 void installLanguageHooks() {
-    // The four localized pools answer for their own files and reloads.
+    // The UI strings and the quest table answer for their own files and reloads.
     LanguageHooks pools;
     pools.uiStringsAvailable = &_IsLanguageEnable_LocaledUI;
     pools.uiStringsReload = &_ReloadLocaledUI;
-    pools.dataStringsAvailable = &_IsLanguageEnable_LocaledDataStr;
-    pools.dataStringsReload = &_ReloadLocaledDataStr;
-    pools.uiTextsAvailable = &_IsLanguageEnable_LocaledText;
-    pools.uiTextsReload = &_ReloadLocaledText;
     pools.taskAvailable = &_IsLanguageEnable_LocaledTask;
     pools.taskReload = &_ReloadLocaledTask;
     language::setHooks(pools);
@@ -186,22 +172,12 @@ void installActorHooks() {
     };
     // The display settings of the shield page.
     world.hidePlayerHeads = [] { return settings()->isSet(ShieldSet_PlayerHead); };
-    world.petMaster = [](const Actor* a, long long* master) {
-        const auto* pet = dynamic_cast<const CPet*>(a);
-        if (pet && master) *master = pet->getMasterID();
-        return pet != nullptr;
-    };
     Actor::setHooks(world);
 
     // The actor classes: their look-info makers, the display settings and the quest aims.
     installActorClassMakers();
     ActorClassHooks classes = actorclass::hooks();
     classes.hideOtherPets = [] { return settings()->isSet(ShieldSet_Pet); };
-    classes.heroGuildName = [] {
-        CHero* hero = currentHero();
-        return hero ? std::string(hero->GetGuildName()) : std::string();
-    };
-    classes.outFightPetId = [] { return CHeroPet::instance()->getOutFightPetId(); };
     actorclass::setHooks(classes);
 
     ActorManagerHooks registry = ActorManager::hooks();
@@ -295,31 +271,14 @@ void installTextHooks() {
 }
 
 void installLoginHooks() {
-    // The login states reach the platform bridge and the analytics.
+    // The login screen opens the maker SDK's login through the money manager.
     LoginHooks h = login::hooks();
     h.openLoginUI = [] { CMoneyManager::GetInstance()->OpenLoginUI(); };
-    h.gameToPlatformLogout = [] { CPlatformInterface::instance()->GameToPlatformLogout(); };
-    h.setAnalyticsAccount = [](const std::string& account) { CPFCThirdStatistics::tdgaSetAccount(account); };
-    h.setAreaInfo = [](const std::string& id, const std::string& name) {
-        CPlatformInterface::instance()->SetAreaInfo(id, name);
-    };
-    h.setRoleInfo = [](const std::string& name, const std::string& id) {
-        CPlatformInterface::instance()->SetRoleInfo(name, id);
-    };
-    h.dealLevel = [](const std::string& level) {
-        CPlatformInterface::instance()->DealMessage(PLATFORM_DEAL_LEVEL, level);
-    };
-    h.dealRoleCreated = [](const std::string& name) {
-        CPlatformInterface::instance()->DealMessage(PLATFORM_DEAL_ROLE_CREATED, name);
-    };
     login::setHooks(h);
 }
 
 void installUIHooks() {
-    // The UI framework asks for the scene's effect list (its layer and game state are the
-    // session's).
     UIManagerHooks hooks;
-    hooks.sceneEffects = [] { return SceneInstance::instance()->getSFXModule(); };
     // The pinch and the settings' zoom presets reach the world camera.
     hooks.setWorldZoom = [](float scale) {
         Map* map = GameScene::GetCurMap();
@@ -384,9 +343,6 @@ void installHeroHooks() {
         const ItemData* row = item ? ItemCfg::instance()->findItemDataByID(item) : nullptr;
         return row ? row->UseSpriteID : -1;
     };
-    world.updateMeleeScore = [](Actor* a, bool inMelee, int score) {
-        if (auto* p = dynamic_cast<CPlayer*>(a)) p->updateMeleeScore(inMelee, score);
-    };
     // The ladder duel's own side and its health bars.
     world.ladderOwnSideId = [] {
         CChampionRankUI* ladder = CChampionRankUI::existing();
@@ -411,18 +367,6 @@ void installHeroHooks() {
     registry.canAttackTarget = [](Actor* target) {
         CHero* hero = currentHero();
         return hero && hero->canAttackTarget(target);
-    };
-    registry.convoyActorId = [](Actor* a) {
-        auto* p = dynamic_cast<CPlayer*>(a);
-        return p ? p->getConvoyActorID() : 0LL;
-    };
-    registry.guildName = [](Actor* a) -> const char* {
-        auto* p = dynamic_cast<CPlayer*>(a);
-        return p ? p->GetGuildName() : "";
-    };
-    registry.heroLastMapId = [] {
-        CHero* hero = currentHero();
-        return hero ? hero->getLastMapID() : 0;
     };
     ActorManager::setHooks(registry);
 
@@ -481,24 +425,6 @@ void installHeroHooks() {
         return hero != nullptr;
     };
     CRechargeGift::setHooks(recharge);
-    CShowUIHooks show = CShowUI::hooks();
-    show.hero = [] {
-        CShowUI::HeroInfo info;
-        if (CHero* hero = currentHero()) {
-            info.present = true;
-            info.name = hero->GetName();
-            info.level = hero->getLevel();
-            info.fightPoints = hero->gettotalFightPoint();
-        }
-        return info;
-    };
-    CShowUI::setHooks(show);
-    SpreaderUIHooks spreader = spreaderUI::hooks();
-    spreader.heroLevel = [] {
-        CHero* hero = currentHero();
-        return hero ? hero->getLevel() : 0;
-    };
-    spreaderUI::setHooks(spreader);
 
     EffectHooks fx = effect::hooks();
     fx.attachPoint = [](const Actor* a) {
@@ -553,29 +479,8 @@ void installWorldHooks() {
     };
     Map::setHooks(map);
     RoutingHooks routing = CRouting::hooks();
-    routing.setHeroRouting = [](bool on) {
-        if (CHero* hero = currentHero()) hero->setIsRouting(on);
-    };
     routing.mountUpRequest = [] { CHeroMount::instance()->MountUpRequest(); };
     CRouting::setHooks(routing);
-
-    // The map change builds the hero from its base info and tells it where it stands.
-    WorldEntryHooks entry = worldentry::hooks();
-    entry.createHero = [](const pk::PlayerBaseInfo& record) -> Charactor* {
-        CHero* hero = CHero::node();
-        hero->onPlayerBaseInfo(record);
-        return hero;
-    };
-    entry.setHeroMaps = [](int cur, int last) {
-        if (CHero* hero = currentHero()) {
-            hero->setCurMap(cur);
-            hero->setLastMapID(last);
-        }
-    };
-    entry.setHeroTitleVisible = [](bool visible) {
-        if (CHero* hero = currentHero()) hero->SetIsVisibleTitle(visible);
-    };
-    worldentry::setHooks(entry);
 }
 
 // Combat: the hero's attack commands, the projectiles' arrival and what combat asks above it.
@@ -589,9 +494,6 @@ void installCombatWiring() {
     fly.hit = [](int combatId, Actor* target) {
         CombatModule* combat = CombatModule::instance();
         combat->HandleEachHitSuccess(combatId, combat->GetCombatData(combatId), target);
-    };
-    fly.hideEffect = [](Actor* caster, const SkillInfo* skill) {
-        return CombatModule::instance()->isIgnoreEffect(caster, skill, false);
     };
     FlySkillEffect::setHooks(fly);
 
@@ -804,12 +706,6 @@ void installBagUseHooks() {
 }
 
 void installGuildWindowHooks() {
-    ItemUseHooks use = itemusehooks::hooks();
-    use.inGuild = [] {
-        CHero* hero = currentHero();
-        return hero && hero->getGuildID() > 0;
-    };
-    itemusehooks::setHooks(use);
     TaskHooks tasks = taskhooks::hooks();
     tasks.openGuildWindow = [] {
         if (!CGuildUI::instance()->isShow()) CGuildUI::instance()->show(true);
@@ -875,19 +771,11 @@ void installMainMenuHooks() {
     CGameMainUI::setMenuHooks(menu);
 }
 
-// The welcome window follows the completed quests and the quest and team tab follows the
-// dungeons.
+// The welcome window follows the completed quests.
 void installSmallPanelHooks() {
     TaskHooks tasks = taskhooks::hooks();
     tasks.completedListArrived = [] { CWelcomeUI::openIfQuestReady(); };
     taskhooks::setHooks(tasks);
-    // A dungeon collapses the quest and team tab; the next other map opens it on the quests.
-    WorldEntryHooks world = worldentry::hooks();
-    world.hideTracker = [](int mapId) {
-        CTaskTeamTabUI::OnBtnHideUI(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(mapId)));
-    };
-    world.showTracker = [] { CTaskTeamTabUI::OnBtnShowUI(nullptr, nullptr); };
-    worldentry::setHooks(world);
 }
 
 // The main screen's heads and revive box follow the hero, its companion and its death.
@@ -1153,14 +1041,6 @@ void installCrossServerHooks() {
     world.inCross = [] { return CCrossServerSystem::Instace()->isInCross(); };
     world.crossServerName = [](int id) { return CCrossServerSystem::Instace()->getServerName(id); };
     Actor::setHooks(world);
-    ItemUseHooks use = itemusehooks::hooks();
-    use.inCrossServer = [] { return CCrossServerSystem::Instace()->isInCross(); };
-    itemusehooks::setHooks(use);
-    LoginHooks login = login::hooks();
-    login.gameServerList = [](const std::vector<pk::GameServerInfo>& servers) {
-        CCrossServerSystem::Instace()->updateServerList(servers);
-    };
-    login::setHooks(login);
 }
 
 // The master contest and the territory war: the guild-fight name colours, the war flag and

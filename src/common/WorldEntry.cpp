@@ -1,5 +1,6 @@
 #include "common/WorldEntry.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -66,7 +67,6 @@
 
 namespace {
 
-WorldEntryHooks g_hooks;
 int g_curMap = 0;
 int g_lastMap = 0;
 // Entering a dungeon hid the tracker and must clear the cross-map route on leaving it.
@@ -121,12 +121,6 @@ void OnGS2U_TeamCopyMapQuery_OK(enMSG answer, void*, void*) {
 
 }  // namespace
 
-void worldentry::setHooks(const WorldEntryHooks& hooks) {
-    g_hooks = hooks;
-}
-const WorldEntryHooks& worldentry::hooks() {
-    return g_hooks;
-}
 int worldentry::curMapId() {
     return g_curMap;
 }
@@ -182,18 +176,15 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     if (msg->playerId <= 0) return;
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
-    if (!g_hooks.createHero) {
-        // Without the hero's class the world cannot be entered: the loading screen stays.
-        Log::GetInstance()->error_out("OnPlayerBaseInfo: the hero cannot be made yet");
-        return;
-    }
     scene->ChangeState(GAME_STATE_GAME);
-    Charactor* hero = g_hooks.createHero(*msg);
+    // The hero fills itself from the record and joins the actor registry.
+    CHero* hero = CHero::node();
     if (!hero) {
         Log::GetInstance()->error_out("OnPlayerBaseInfo: no hero made for %lld",
                                       static_cast<long long>(msg->playerId));
         return;
     }
+    hero->onPlayerBaseInfo(*msg);
     CRouting::instance()->init(hero);
     ItemBag::instance()->onHeroCreated();
     // The server keeps whether team requests are accepted at once (bit 1 of player variant 8).
@@ -243,7 +234,10 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     g_lastMap = g_curMap;
     g_curMap = M;
     const int last = g_lastMap;
-    if (g_hooks.setHeroMaps) g_hooks.setHeroMaps(M, last);
+    if (CHero* h = currentHero()) {
+        h->setCurMap(M);
+        h->setLastMapID(last);
+    }
     // Leaving an expedition map, by a close button or by the server, restores the screen.
     CZORExpedition::object().onMapChanged(last);
     // A hero brought back to town after a death may be offered the limited sale, once.
@@ -262,12 +256,13 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (!row) return;
     CRouting* routing = CRouting::instance();
     if (row->type == MAP_TYPE_COPY) {
-        if (g_hooks.hideTracker) g_hooks.hideTracker(M);
+        // Entering a dungeon folds the quest and team tab.
+        CTaskTeamTabUI::OnBtnHideUI(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(M)));
         isShowMainTask2Team = true;
         isClearPath = true;
     } else {
         if (isShowMainTask2Team) {
-            if (g_hooks.showTracker) g_hooks.showTracker();
+            CTaskTeamTabUI::OnBtnShowUI(nullptr, nullptr);
             isShowMainTask2Team = false;
         }
         if (isClearPath) {
@@ -279,10 +274,10 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     const MapSettingData* lastRow = last ? rowOf(last) : nullptr;
     if (lastRow && lastRow->type == MAP_TYPE_COPY) routing->ClearMapPath();
 
-    if (isTitleHiddenMap(M)) {
-        if (g_hooks.setHeroTitleVisible) g_hooks.setHeroTitleVisible(false);
-    } else if (isTitleHiddenMap(last)) {
-        if (g_hooks.setHeroTitleVisible) g_hooks.setHeroTitleVisible(true);
+    if (CHero* h = currentHero(); h && isTitleHiddenMap(M)) {
+        h->SetIsVisibleTitle(false);
+    } else if (h && isTitleHiddenMap(last)) {
+        h->SetIsVisibleTitle(true);
     }
     if (inRange(last, 201, 499)) {
         pk::U2GS_GetBOSSChallenge boss;

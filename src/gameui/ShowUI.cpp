@@ -30,11 +30,6 @@ constexpr const char* kPack = "Origin/wen/XY.wen";
 constexpr float kCaptureAfter = 1.5f;
 constexpr float kButtonsAfter = 2.0f;
 
-CShowUIHooks& showHooks() {
-    static CShowUIHooks hooks;
-    return hooks;
-}
-
 ImageCenter* images() {
     return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
 }
@@ -66,13 +61,6 @@ int wornLook(int slot) {
 }
 
 }  // namespace
-
-void CShowUI::setHooks(const CShowUIHooks& hooks) {
-    showHooks() = hooks;
-}
-const CShowUIHooks& CShowUI::hooks() {
-    return showHooks();
-}
 
 CShowUI* CShowUI::object() {
     static CShowUI* card = new CShowUI();
@@ -186,19 +174,19 @@ void CShowUI::CreateMount() {
 
 void CShowUI::SetPlayerInfo() {
     if (!m_root) return;
-    const HeroInfo hero = showHooks().hero ? showHooks().hero() : HeroInfo{};
-    if (hero.present) {
+    // Without a hero the hero texts stay as they are.
+    if (const CHero* hero = currentHero()) {
         char text[32];
         if (UI* fight = m_root->findUI("null2")) {
-            std::snprintf(text, sizeof text, "%d", hero.fightPoints);
+            std::snprintf(text, sizeof text, "%d", hero->gettotalFightPoint());
             fight->setText(
                 text, 24,
                 eng::Size(static_cast<float>(fight->getWidth()), static_cast<float>(fight->getHeight())), 20,
                 "Font/1.fnt", false);
         }
-        if (UI* name = m_root->findUI("null11")) name->setText(hero.name);
+        if (UI* name = m_root->findUI("null11")) name->setText(hero->GetName());
         if (UI* level = m_root->findUI("null12")) {
-            std::snprintf(text, sizeof text, "LV.%d", hero.level);
+            std::snprintf(text, sizeof text, "LV.%d", hero->getLevel());
             level->setText(text);
         }
     }

@@ -3,12 +3,9 @@
 // level, fight points and game server. A moment after it opens the Java side captures the
 // screen; once the capture is taken the share buttons appear and share the picture.
 
-#include <functional>
 #include <string>
 
 class UI;
-
-struct CShowUIHooks;
 class UIAnimation;
 
 class CShowUI {
@@ -29,16 +26,6 @@ public:
     static void Uninit();
 
     enum PhotoState { Photo_Wait = 0, Photo_Taken = 1, Photo_Restore = 2, Photo_Idle = 3 };
-
-    // What the card shows of the hero; empty without a hero.
-    struct HeroInfo {
-        bool present = false;
-        std::string name;
-        int level = 0;
-        int fightPoints = 0;
-    };
-    static void setHooks(const CShowUIHooks& hooks);
-    static const CShowUIHooks& hooks();
 
     bool isInitialised() const { return m_initialised; }
     UI* root() const { return m_root; }
@@ -64,9 +51,4 @@ private:
     UIAnimation* m_mountModel = nullptr;
     float m_timer = 0.f;
     int m_photoState = Photo_Idle;
-};
-
-// What the card asks of the hero (the server's name is the session's).
-struct CShowUIHooks {
-    std::function<CShowUI::HeroInfo()> hero;  // owner: src/game/Actor/Hero
 };

@@ -17,6 +17,7 @@
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
 #include "engine/FileUtils.h"
+#include "game/Actor/Hero.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
@@ -31,11 +32,6 @@ constexpr int kEntryStep = 85;
 constexpr int kShareMax = 511;
 constexpr const char* kShareButtons[7] = {"SinaWeiBo1",  "QQWeiBo1",    "QQZone1", "FaceBook1",
                                           "chongzhigg1", "chongzhijj1", "hanguo"};
-
-SpreaderUIHooks& spreaderHooks() {
-    static SpreaderUIHooks hooks;
-    return hooks;
-}
 
 std::string& shareBuffer() {
     static std::string text;
@@ -89,12 +85,6 @@ void fillCell(UI* cell, int itemId, int count) {
 
 }  // namespace
 
-void spreaderUI::setHooks(const SpreaderUIHooks& hooks) {
-    spreaderHooks() = hooks;
-}
-const SpreaderUIHooks& spreaderUI::hooks() {
-    return spreaderHooks();
-}
 const std::string& spreaderUI::shareText() {
     return shareBuffer();
 }
@@ -246,7 +236,8 @@ int spreaderUI::GetInviteLevelCount(int level) const {
 }
 
 void spreaderUI::UpdateUI() {
-    const int level = spreaderHooks().heroLevel ? spreaderHooks().heroLevel() : 0;
+    const CHero* hero = currentHero();
+    const int level = hero ? hero->getLevel() : 0;
     const int claimed = Variant::instance()->getPlayerVariant(52);
     auto claimState = [](UI* entry, bool claimable, bool taken) {
         panelroot::setShown(entry->findUI("button32"), claimable);

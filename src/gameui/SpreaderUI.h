@@ -4,7 +4,6 @@
 // and the share window ("YQM_Massage.ui") that hands a text with the code to the platform.
 // Claimed rewards are bits of player variable 52: 0 to 5 inviter rows 1 to 6, 6 to 11 invitee.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,6 @@ class UI;
 class UIEditNew;
 
 enum eSpeader_PageType { eSpeader_Invite = 0, eSpeader_Invited = 1 };
-
-struct SpreaderUIHooks;
 
 class spreaderUI {
 public:
@@ -43,9 +40,6 @@ public:
     void OnGS2U_SpreaderInviteList(const pk::GS2U_SpreaderInviteList& msg);
     void OnGS2U_SpreaderInviteGetAward(const pk::GS2U_SpreaderInviteGetAward& msg);
     void OnGS2U_SpreaderInviteedGetAward(const pk::GS2U_SpreaderInviteedGetAward& msg);
-
-    static void setHooks(const SpreaderUIHooks& hooks);
-    static const SpreaderUIHooks& hooks();
 
     static bool m_bIsInit;
     static const std::string& shareText();
@@ -90,8 +84,3 @@ void OnSpreaderCanNotGetBeiYaoQingBtnUP(UI* ui, void* data);
 void OnSpreaderItemClick(UI* ui, void* data);
 void OnSpreaderFriendCloseBtnUP(UI* ui, void* data);
 void OnShareToUrlBtnUp(UI* ui, void* data);
-
-// The hero's level (0 while the entry is empty); the server's name is the session's.
-struct SpreaderUIHooks {
-    std::function<int()> heroLevel;  // owner: src/game/Actor/Hero
-};

@@ -11,6 +11,7 @@
 #include "engine/TextureCache.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
+#include "support/LanguagePools.h"
 #include "support/PackWriter.h"
 #include "support/TempDir.h"
 
@@ -20,16 +21,9 @@ using testsupport::GLTestContext;
 
 namespace {
 
-bool allPoolsPresent(Language) {
-    return true;
-}
-
 // Makes `language` current without any pool files.
 void useLanguage(Language language) {
-    LanguageHooks pools;
-    pools.uiStringsAvailable = pools.dataStringsAvailable = pools.uiTextsAvailable = pools.taskAvailable =
-        &allPoolsPresent;
-    language::setHooks(pools);
+    testsupport::answerPoolsPresent(language);
     ASSERT_TRUE(ChangeLanguage(language, false));
 }
 

@@ -11,6 +11,8 @@
 #include "PlatformInterface/PlatformInterface.h"
 #include "VideoPlayer/VideoPlayer.h"
 #include "engine/Node.h"
+#include "game/Login/LoginGlobals.h"
+#include "protocol/player.h"
 
 using namespace bridgetest;
 
@@ -88,6 +90,38 @@ TEST(SdkReports, ReportsReachTheSdkAndAGuildlessHeroReportsASpace) {
     EXPECT_EQ(sdk->getAccessToken(), "");
     hostSet("sdk.eveData", "eve");
     EXPECT_EQ(sdk->getEveData(), "eve");
+}
+
+// The list that follows a character's creation: the new character's server, role, level and
+// name reach the SDK before it enters the game.
+TEST(SdkReports, TheNewCharacterReachesTheSdkWithTheListAfterItsCreation) {
+    ASSERT_NE(env(), nullptr);
+    GameScene* scene = sceneIn(GAME_STATE_CREATEPLAYER);
+    ASSERT_NE(scene, nullptr);
+    scene->setGameServerID(1005);
+    scene->setGameServerName("Blue Dragon");
+    g_strLastCreatePlayerName = "Fresh";
+    Server server;
+    clearCalls();
+    auto character = [](long long id, const char* name, int level) {
+        pk::UserPlayerData p;
+        p.playerId = id;
+        p.name = name;
+        p.level = level;
+        return p;
+    };
+    pk::GS2U_UserPlayerList msg;
+    msg.players = {character(1, "Old", 40), character(99, "Fresh", 1)};
+    pk::OnGS2U_UserPlayerList(&msg);
+    EXPECT_EQ(callsStartingWith("PlatformInterface."), (std::vector<std::string>{
+                                                           "PlatformInterface.SetAreaInfo(1005,Blue Dragon)",
+                                                           "PlatformInterface.SetRoleInfo(Fresh,99)",
+                                                           "PlatformInterface.DealMessage(7,1)",
+                                                           "PlatformInterface.DealMessage(5,Fresh)",
+                                                       }));
+    EXPECT_EQ(server.frames(1).size(), 1u);  // the entry request
+    g_strLastCreatePlayerName.clear();
+    sceneIn(GAME_STATE_LOGIN);
 }
 
 // Runs before the stop below: a stop is for good.

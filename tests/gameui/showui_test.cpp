@@ -12,6 +12,7 @@
 #include "common/Session/Session.h"
 #include "gameui/SpreaderUI.h"
 #include "support/Jvm.h"
+#include "support/TestHero.h"
 
 TOLVANE_JVM_SANITIZER_DEFAULTS()
 
@@ -53,9 +54,6 @@ std::vector<std::string> recorded() {
     return out;
 }
 
-CShowUI::HeroInfo hero() {
-    return {true, "Mira", 42, 123456};
-}
 std::string server() {
     return "Blue Dragon";
 }
@@ -66,17 +64,19 @@ protected:
         DialogTest::SetUp();
         ASSERT_NE(java(), nullptr);
         recorded();
-        CShowUIHooks hooks;
-        hooks.hero = &hero;
-        CShowUI::setHooks(hooks);
+        m_hero = testsupport::enterTestHero(m_registry, 42);
+        m_hero->SetName("Mira");
+        m_hero->settotalFightPoint(123456);
         Session::get().setGameServerName(server());
     }
     void TearDown() override {
         CShowUI::Uninit();
-        CShowUI::setHooks(CShowUIHooks{});
+        m_registry.onGameStateLeave();
         DialogTest::TearDown();
     }
     static CShowUI& card() { return *CShowUI::Instance(); }
+    ActorManager m_registry;
+    CHero* m_hero = nullptr;
     static UI* part(const char* name) { return card().root()->findUI(name); }
     static void run(float seconds, float dt = 0.1f) {
         for (float t = 0.f; t < seconds - 1e-4f; t += dt) card().TakePhotoUpate(dt);
@@ -150,9 +150,7 @@ TEST_F(ShowCard, ClosingHidesTheCardAndAReopenReusesTheLayout) {
     EXPECT_EQ(card().root(), root);  // found again
     EXPECT_FALSE(part("CloseButton1")->isVisible());
     // No hero: the hero texts stay as they were, the server name is set.
-    CShowUIHooks noHero = CShowUI::hooks();
-    noHero.hero = nullptr;
-    CShowUI::setHooks(noHero);
+    m_registry.onGameStateLeave();
     part("null11")->setText("old");
     card().SetPlayerInfo();
     EXPECT_EQ(part("null11")->getText(), "old");

@@ -15,15 +15,12 @@
 #include "protocol/Codec.h"
 #include "protocol/friend.h"
 #include "protocol/player.h"
+#include "support/TestHero.h"
 
 using namespace paneltest;
 
 namespace {
 
-int g_level = 0;
-int level() {
-    return g_level;
-}
 std::string server() {
     return "Blue Dragon";
 }
@@ -56,19 +53,18 @@ protected:
         spreaderCfg::Instance()->init();
         Variant::instance()->Uninitialize();
         MessageTips::instance()->unInit();
-        g_level = 0;
-        SpreaderUIHooks hooks;
-        hooks.heroLevel = &level;
-        spreaderUI::setHooks(hooks);
+        m_hero = testsupport::enterTestHero(m_registry, 0);
         Session::get().setGameServerName(server());
     }
     void TearDown() override {
         spreaderUI::unInit();
-        spreaderUI::setHooks(SpreaderUIHooks{});
+        m_registry.onGameStateLeave();
         CText::Instance()->Uninit();
         Variant::instance()->Uninitialize();
         PanelTest::TearDown();
     }
+    ActorManager m_registry;
+    CHero* m_hero = nullptr;
     static std::vector<std::string> tips() {
         const auto& p = MessageTips::instance()->getPendingTexts();
         return std::vector<std::string>(p.begin(), p.end());
@@ -126,7 +122,7 @@ TEST_F(SpreaderPanel, TheCodeShowsFromLevel30AndInviterRewardsCountInvitedLevels
         bool invite;
     } levels[] = {{29, "T2978", false}, {30, "4711", true}, {0, "T2978", false}};
     for (const Case& c : levels) {
-        g_level = c.level;
+        m_hero->setLevel(c.level);
         info(4711, 3, "");
         EXPECT_EQ(p->page(0)->findUI("null15")->getText(), c.code) << c.level;
         EXPECT_EQ(p->page(0)->findUI("button31")->isVisible(), c.invite);
@@ -175,7 +171,7 @@ TEST_F(SpreaderPanel, InviteeRewardsNeedAnInviterAndTheLevel) {
                  {"Mira", 60, 1 << 6, {false, true, false}},  // row 7 shares bit 6
                  {"Mira", 60, 1 << 7, {true, false, true}}};
     for (const Case& c : cases) {
-        g_level = c.level;
+        m_hero->setLevel(c.level);
         Variant::instance()->setPlayerVariant(52, c.v52);
         info(1, 12, c.inviter);
         const bool has = *c.inviter != 0;

@@ -27,8 +27,7 @@ bool isHeroPet(Actor* a) {
     if (!a || a->getActorType() != ACTORTYPE_PET) return false;
     long long master = 0;
     Actor* hero = world::hero();
-    return hero && Actor::hooks().petMaster && Actor::hooks().petMaster(a, &master) &&
-           master == hero->getActorID();
+    return hero && a && a->companionMaster(&master) && master == hero->getActorID();
 }
 
 bool bannerMap() {

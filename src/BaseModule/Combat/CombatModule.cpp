@@ -142,7 +142,7 @@ bool CombatModule::isIgnoreEffect(Actor* actor, const SkillInfo* skill, bool for
     if (!actor || actor->getActorType() == ACTORTYPE_HERO) return false;
     if (actor->getActorType() == ACTORTYPE_PET) {
         long long master = 0;
-        if (Actor::hooks().petMaster && Actor::hooks().petMaster(actor, &master)) {
+        if (actor && actor->companionMaster(&master)) {
             Actor* hero = world::hero();
             if (hero && hero->getActorID() == master) return false;
         }
@@ -311,7 +311,7 @@ void CombatModule::HandleSeverCombat(long long attackerId, int skillId, const en
         const long long ladder = Actor::hooks().ladderOwnSideId ? Actor::hooks().ladderOwnSideId() : 0;
         const long long coolie = Actor::hooks().coolieOwnSideId ? Actor::hooks().coolieOwnSideId() : 0;
         long long master = 0;
-        const bool pet = Actor::hooks().petMaster && Actor::hooks().petMaster(attacker, &master);
+        const bool pet = attacker && attacker->companionMaster(&master);
         auto ownSide = [&](long long id) { return id != 0 && (id == ladder || id == coolie); };
         if (ownSide(attackerId) || (pet && ownSide(master))) {
             auto* banner = new CPlayerSkillSFX();

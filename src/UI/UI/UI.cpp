@@ -28,6 +28,7 @@
 #include "graphics/Animation.h"
 #include "graphics/BitmapFont.h"
 #include "graphics/SFXModule.h"
+#include "graphics/SceneInstance.h"
 #include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "graphics/UIBatchRenderer/UIDrawImage.h"
 
@@ -799,8 +800,7 @@ void UI::scaletransformPos() {
 
 void PlayClickUIDownEffect(eng::Touch* touch) {
     if (!touch || !g_ClientSetup.getUseUIdownEffect()) return;
-    const UIManagerHooks& hooks = UIManager::hooks();
-    SFXModule* effects = hooks.sceneEffects ? hooks.sceneEffects() : nullptr;
+    SFXModule* effects = SceneInstance::instance()->getSFXModule();
     if (!effects) return;
     auto* sfx = new AnimSFX();
     sfx->Initialize();

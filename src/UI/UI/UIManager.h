@@ -19,7 +19,6 @@
 
 class UI;
 class UIDataGroup;
-class SFXModule;
 namespace eng {
 class Node;
 }
@@ -27,8 +26,6 @@ class Node;
 // What the UI framework asks of the scene above it. The scene's start-up installs it; a null
 // entry answers "nothing" (no layer, no state, no effect list).
 struct UIManagerHooks {
-    // The scene-wide effect list, where the touch effect goes.
-    std::function<SFXModule*()> sceneEffects;  // owner: src/graphics/SceneInstance
     // The tutorial hears every touch the hub delegates leave (phase 0 began, 1 moved, 2 ended;
     // the location with the origin at the bottom left); it never takes one.
     std::function<void(int phase, const eng::Point& location)> guideTouch;  // owner: src/BaseModule/Guide

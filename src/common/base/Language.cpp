@@ -5,7 +5,9 @@
 #include <atomic>
 #include <mutex>
 
+#include "common/CText.h"
 #include "common/ClientSetup.h"
+#include "common/LocaledDataStr.h"
 #include "common/base/Log.h"
 #include "engine/FileUtils.h"
 
@@ -42,9 +44,9 @@ PoolAnswers hooksFor(LocaledPool pool) {
         case LP_UI_STRINGS:
             return {g_hooks.uiStringsAvailable, g_hooks.uiStringsReload};
         case LP_DATA_STRINGS:
-            return {g_hooks.dataStringsAvailable, g_hooks.dataStringsReload};
+            return {&_IsLanguageEnable_LocaledDataStr, &_ReloadLocaledDataStr};
         case LP_UI_TEXTS:
-            return {g_hooks.uiTextsAvailable, g_hooks.uiTextsReload};
+            return {&_IsLanguageEnable_LocaledText, &_ReloadLocaledText};
         case LP_TASK:
             return {g_hooks.taskAvailable, g_hooks.taskReload};
         default:

@@ -34,18 +34,16 @@ enum LocaledPool {
 // The pool's file name for the language (relative to the resources).
 std::string GetLocaledPoolFile(LocaledPool pool, int language);
 
-// The pools' owners answer availability and reload through these hooks, which the root's
-// wiring installs. An empty availability test is the existence of the pool file (through the
-// engine's file utility); an empty reload has nothing to refresh and succeeds.
+// The two pools of the layers above (the UI strings, the quest table) answer availability and
+// reload through these hooks, which the root's wiring installs; the data strings and the UI
+// texts are of this layer and answer directly. An empty availability test is the existence of
+// the pool file (through the engine's file utility); an empty reload has nothing to refresh and
+// succeeds.
 struct LanguageHooks {
-    std::function<bool(Language)> uiStringsAvailable;    // owner: src/UI/UI
-    std::function<bool()> uiStringsReload;               // owner: src/UI/UI
-    std::function<bool(Language)> dataStringsAvailable;  // owner: src/common/LocaledDataStr
-    std::function<bool()> dataStringsReload;             // owner: src/common/LocaledDataStr
-    std::function<bool(Language)> uiTextsAvailable;      // owner: src/common/CText
-    std::function<bool()> uiTextsReload;                 // owner: src/common/CText
-    std::function<bool(Language)> taskAvailable;         // owner: src/game/Task
-    std::function<bool()> taskReload;                    // owner: src/game/Task
+    std::function<bool(Language)> uiStringsAvailable;  // owner: src/UI/UI
+    std::function<bool()> uiStringsReload;             // owner: src/UI/UI
+    std::function<bool(Language)> taskAvailable;       // owner: src/game/Task
+    std::function<bool()> taskReload;                  // owner: src/game/Task
 };
 namespace language {
 // Safe against the resource thread's readers.

@@ -344,7 +344,7 @@ AnimHostLook Actor::animationLook() const {
         look.petHidden = pet && pet->isSheild();
     }
     long long masterId = 0;
-    if (g_hooks.petMaster && g_hooks.petMaster(this, &masterId))
+    if (companionMaster(&masterId))
         look.hasPlayerMaster = world::playerLook(world::findActor(masterId), &look.master);
     return look;
 }

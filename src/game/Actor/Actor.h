@@ -118,6 +118,16 @@ public:
     // Subclasses' init: effect list owner and the shadow for the kinds that have one.
     virtual void onLookInfoSceneObject();
     virtual int getType() { return ActorClass_None; }
+    // A companion gives its master's id; any other actor answers false.
+    virtual bool companionMaster(long long* masterId) const {
+        (void)masterId;
+        return false;
+    }
+    // A player keeps its cross-server melee score for its name; other actors ignore it.
+    virtual void updateMeleeScore(bool inMelee, int score) {
+        (void)inMelee;
+        (void)score;
+    }
     virtual int GetZOrder();
     void ProcessAnimaEvent(AnimaEvent*) override {}
     void SetAnimPartGray(GrayPart part, bool on) override { setGray(part, on); }

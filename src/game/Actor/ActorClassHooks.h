@@ -20,10 +20,6 @@ struct ActorClassHooks {
     std::function<void()> refreshTarget;  // owner: src/gameui/Target
     // A party monster offers its item to use on it.
     std::function<void(Actor* monster)> offerUseItem;  // owner: src/gameui/Target
-    // The hero's guild name (war flags of the own guild read green).
-    std::function<std::string()> heroGuildName;  // owner: src/game/Actor/Hero
-    // The id of the hero's companion fighting now, 0 for none.
-    std::function<long long()> outFightPetId;  // owner: src/game/Actor/HeroPet
     // The life fraction of the hero's fighting companion for the main screen's bar.
     std::function<void(float fraction)> petHeadHp;  // owner: src/gameui/GameMainUI
     // Display setting: other players' companions hidden.

@@ -255,9 +255,9 @@ void Actor::SetSkillPlayerNum(int count) {
     } else if (!(w.inCrossServerMap && w.inCrossServerMap())) {
         m_overheadPlaced = true;
     }
-    if (m_actorType == ACTORTYPE_PLAYER && w.updateMeleeScore) {
+    if (m_actorType == ACTORTYPE_PLAYER) {
         const bool melee = w.inCrossMeleeMap && w.inCrossMeleeMap();
-        w.updateMeleeScore(this, melee, melee ? count : 0);
+        updateMeleeScore(melee, melee ? count : 0);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/Hero.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/Npc.h"
 #include "game/Actor/Pet.h"
@@ -138,7 +139,8 @@ void ActorManager::DelActor(long long id) {
         if (actor == m_pick) m_pick = nullptr;
         if (actor == m_aoe) m_aoe = nullptr;
         if (actor->getActorType() == ACTORTYPE_PLAYER) {
-            const long long convoy = g_hooks.convoyActorId ? g_hooks.convoyActorId(actor) : 0;
+            const auto* player = dynamic_cast<const CPlayer*>(actor);
+            const long long convoy = player ? player->getConvoyActorID() : 0;
             const auto* ch = dynamic_cast<Charactor*>(actor);
             const int talisman = ch ? ch->getTalismanId() : 0;
             if (convoy != 0 && convoy != id) DelActor(convoy);
@@ -184,13 +186,17 @@ void ActorManager::update(float dt) {
     const bool optB = g_hooks.displayOption && g_hooks.displayOption(1);
     const bool limit = !isShowAllMap(mapId) && g_hooks.limitDisplayPlayers && g_hooks.limitDisplayPlayers();
     const int limitN = g_hooks.playerLimit ? g_hooks.playerLimit() : 0;
-    const bool guilds = (optA || optB) && g_hooks.guildName && m_hero;
-    const std::string heroGuild = guilds ? g_hooks.guildName(m_hero) : std::string();
+    const auto guildOf = [](const Actor* a) -> const char* {
+        const auto* player = dynamic_cast<const CPlayer*>(a);
+        return player ? player->GetGuildName() : "";
+    };
+    const bool guilds = (optA || optB) && m_hero;
+    const std::string heroGuild = guilds ? guildOf(m_hero) : std::string();
     for (auto& [id, actor] : m_actors) {
         if (actor->getActorType() == ACTORTYPE_PLAYER) {
             actor->setIsSheild(false);
             if (guilds) {
-                const bool same = heroGuild == g_hooks.guildName(actor);
+                const bool same = heroGuild == guildOf(actor);
                 if ((optA && !same) || (optB && same)) actor->setIsSheild(true);
             }
             if (limit && !actor->isSheild()) {
@@ -201,7 +207,8 @@ void ActorManager::update(float dt) {
             // The two-line guild name is built by the player class.
         } else if (m_hero) {
             if (isShowAllMap(mapId)) m_hero->setIsSheild(true);
-            if (g_hooks.heroLastMapId && isShowAllMap(g_hooks.heroLastMapId())) m_hero->setIsSheild(false);
+            const auto* hero = dynamic_cast<const CHero*>(m_hero);
+            if (hero && isShowAllMap(hero->getLastMapID())) m_hero->setIsSheild(false);
         }
         actor->update(dt);
     }

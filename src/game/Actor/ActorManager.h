@@ -26,8 +26,6 @@ class Pick;
 struct ActorManagerHooks {
     // The hero may attack this actor (PK rules).
     std::function<bool(Actor* target)> canAttackTarget;  // owner: src/game/Actor/Hero
-    // A player's convoy carriage id, 0 for none.
-    std::function<long long(Actor* player)> convoyActorId;  // owner: src/game/Actor/Player
     // A tap chose this actor as the current target.
     std::function<void(long long id)> setCurTarget;  // owner: src/gameui/Target
     // Display settings: option n on (0 hide other guilds, 1 hide the own guild), the player
@@ -37,10 +35,6 @@ struct ActorManagerHooks {
     std::function<int()> playerLimit;           // owner: src/gameui/SystemSetUI
     // The camp-name setting handed to every other player as it is registered.
     std::function<bool()> campNameFlag;  // owner: src/gameui/SystemSetUI
-    // A player's guild name (the hero's too); empty without the player class.
-    std::function<const char*(Actor* player)> guildName;  // owner: src/game/Actor/Player
-    // The map the hero was on before the current one.
-    std::function<int()> heroLastMapId;  // owner: src/game/Actor/Hero
 };
 
 class ActorManager {

@@ -18,14 +18,9 @@ class Map;
 struct ActorHooks {
     // True when the actor is a player (the player class); fills the look.
     std::function<bool(const Actor* actor, PlayerAnimLook* out)> playerLook;  // owner: src/game/Actor/Player
-    // True when the actor is a companion; gives its master's id.
-    std::function<bool(const Actor* actor, long long* masterId)> petMaster;  // owner: src/game/Actor/Pet
     // The UseSpriteID of what the hero wears in an equipment slot (2 clothes, 0 weapon), -1
     // for an empty slot.
     std::function<int(int slot)> heroEquipLook;  // owner: src/game/Actor/Hero
-    // The player's melee score and name rebuild.
-    std::function<void(Actor* player, bool inMelee, int score)>
-        updateMeleeScore;  // owner: src/game/Actor/Player
 
     // The scene's current map: whether there is one, its id, the transparency of a 32-pixel
     // cell (x from the left, y from the bottom) and the camera's target.

@@ -741,7 +741,7 @@ bool CHero::canAttackTarget(Actor* target) {
         }
         case ACTORTYPE_PET: {
             long long masterId = 0;
-            if (Actor::hooks().petMaster && Actor::hooks().petMaster(target, &masterId))
+            if (target && target->companionMaster(&masterId))
                 if (Actor* master = world::findActor(masterId)) return canAttackTarget(master);
             return isActorInHatred(target->getActorID());
         }
@@ -762,7 +762,7 @@ bool CHero::canAttackTargetForNameColor(Charactor* c) {
         case ACTORTYPE_PET: {
             if (isActorInHatred(c->getActorID())) return true;
             long long masterId = 0;
-            if (Actor::hooks().petMaster && Actor::hooks().petMaster(c, &masterId))
+            if (c && c->companionMaster(&masterId))
                 if (Actor* master = world::findActor(masterId)) return canAttackTarget(master);
             return false;
         }
@@ -792,7 +792,7 @@ void CHero::setKiller(Actor* killer) {
         name = killer->GetName();
     } else if (killer && killer->getActorType() == ACTORTYPE_PET) {
         long long masterId = 0;
-        if (Actor::hooks().petMaster && Actor::hooks().petMaster(killer, &masterId))
+        if (killer && killer->companionMaster(&masterId))
             if (Actor* master = world::findActor(masterId)) name = master->GetName();
     }
     m_killer = name.empty() ? CText::GetText(754) : StringUtil::cutUtf8(name, kMaxKillerName);

@@ -73,13 +73,13 @@ struct SupplyItem {
 // "nothing": no items, no free cell, no running cool-down, every setting off.
 struct HeroSupplyHooks {
     // The hero's items in ascending server-id order.
-    std::function<void(std::vector<SupplyItem>& out)> items;  // owner: src/BaseModule/Item
+    std::function<void(std::vector<SupplyItem>& out)> items;  // owner: src/gameui/Item
     // Seconds left of the item cool-down of a cool-down type; 0 when none runs.
-    std::function<float(int cdType)> itemCDLeft;  // owner: src/BaseModule/Item
+    std::function<float(int cdType)> itemCDLeft;  // owner: src/gameui/Item
     // Uses one of that item from the bag page.
-    std::function<void(long long serverId)> useItem;  // owner: src/BaseModule/Item
-    std::function<int()> freeBagCells;                // owner: src/BaseModule/Item
-    std::function<int(int itemId)> bagItemCount;      // owner: src/BaseModule/Item
+    std::function<void(long long serverId)> useItem;  // owner: src/gameui/Item
+    std::function<int()> freeBagCells;                // owner: src/gameui/Item
+    std::function<int(int itemId)> bagItemCount;      // owner: src/gameui/Item
     // Automatic play: buy potions, go back to the city, running, already sent home.
     std::function<bool()> autoBuy;               // owner: src/gameui/GameHangUp
     std::function<bool()> backCity;              // owner: src/gameui/GameHangUp

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BaseModule/Combat/CombatModule.h"
 #include "common/SkillCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -195,7 +196,8 @@ void FlySkillEffect::update(float dt) {
 }
 
 void FlySkillEffect::draw() {
-    if (g_flyHooks.hideEffect && g_flyHooks.hideEffect(world::findActor(m_casterId), m_skill)) return;
+    // The combat module's display rules may hide the caster's effects.
+    if (CombatModule::instance()->isIgnoreEffect(world::findActor(m_casterId), m_skill, false)) return;
     eng::Node::draw();
     handAnimationLook();
     GetAnimation()->visit();

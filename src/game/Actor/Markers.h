@@ -62,12 +62,9 @@ inline const eng::Point kMarkerParking(-1000.f, -1000.f);
 struct SkillInfo;
 class Actor;
 
-// What the combat presentation does with an arrived projectile (target null when gone) and
-// whether it hides this caster's effects.
+// What the combat presentation does with an arrived projectile (target null when gone).
 struct FlySkillEffectHooks {
     std::function<void(int kind, Actor* target)> hit;  // owner: src/BaseModule/Combat/CombatModule
-    std::function<bool(Actor* caster, const SkillInfo* skill)>
-        hideEffect;  // owner: src/BaseModule/Combat/CombatModule
 };
 
 // A skill's projectile: launched at its start point on the first update, it flies towards

@@ -11,6 +11,7 @@
 #include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/HeroPet.h"
 #include "game/Actor/Player.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
@@ -28,8 +29,7 @@ bool isArenaMap(int map) {
     return map >= 3500 && map <= 3700;
 }
 long long outFightPet() {
-    const auto& h = actorclass::hooks();
-    return h.outFightPetId ? h.outFightPetId() : 0;
+    return CHeroPet::instance()->getOutFightPetId();
 }
 }  // namespace
 

@@ -31,6 +31,10 @@ public:
     void showPetRing(bool show);
     void setFaceToHero();
     long long getMasterID() const { return m_masterId; }
+    bool companionMaster(long long* masterId) const override {
+        if (masterId) *masterId = m_masterId;
+        return true;
+    }
     void setMasterID(long long id) { m_masterId = id; }
     void setQuality(int q) { m_quality = q; }
     int getQuality() const { return m_quality; }

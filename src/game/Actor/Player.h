@@ -177,7 +177,9 @@ public:
     // ---- name label ----
     void updateName() { setNameColor(m_nameStyle); }
     int getNameStyle() const { return m_nameStyle; }
-    void updateMeleeScore(bool inMelee, int score);
+    void updateMeleeScore(bool inMelee, int score) override;
+    bool inMelee() const { return m_inMelee; }
+    int meleeScore() const { return m_meleeScore; }
     void showFactionName(bool on);
     bool getShowFactionName() const { return m_showFactionName; }
     const char* GetGuildName() const { return m_guildName.c_str(); }

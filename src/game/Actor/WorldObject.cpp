@@ -12,6 +12,7 @@
 #include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
@@ -84,8 +85,8 @@ bool CObject::onLookInfoObject(const pk::LookInfoObject* r) {
     } else if (row->type == ACTORTYPE_WAR_FLAG) {
         SetName(row->name);
         if (!r->belongName.empty()) {
-            const std::string hero =
-                actorclass::hooks().heroGuildName ? actorclass::hooks().heroGuildName() : "";
+            const CHero* self = currentHero();
+            const std::string hero = self ? self->GetGuildName() : "";
             const char* fmt =
                 r->belongName == hero ? "<C=0,201,87>%s\n(%s)</C>" : "<C=255,255,0>%s\n(%s)</C>";
             SetShowName(SafeFormat(fmt, StringUtil::escapeRichText(r->belongName), row->name));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UIAnimation.h"
@@ -481,7 +482,7 @@ void MainCallBack_ChangeToLoginState(int) {
     if (!scene || scene->GetCurState() != GAME_STATE_LOBBY) return;
     if (scene->getPlatformID() == 12) {
         CWaitingUI::instance()->Close();
-        if (login::hooks().gameToPlatformLogout) login::hooks().gameToPlatformLogout();
+        CPlatformInterface::instance()->GameToPlatformLogout();
         return;
     }
     scene->ChangeState(GAME_STATE_LOGIN);
@@ -530,20 +531,16 @@ void pk::OnGS2U_UserPlayerList(pk::GS2U_UserPlayerList* msg) {
     if (state == GAME_STATE_CREATEPLAYER && !g_strLastCreatePlayerName.empty()) {
         for (const pk::UserPlayerData& p : msg->players) {
             if (p.name != g_strLastCreatePlayerName) continue;
-            const LoginHooks& hooks = login::hooks();
+            CPlatformInterface* sdk = CPlatformInterface::instance();
             char text[32];
-            if (hooks.setAreaInfo) {
-                std::snprintf(text, sizeof text, "%d", scene->getGameServerID());
-                hooks.setAreaInfo(text, scene->getGameServerName());
-            }
-            if (hooks.setRoleInfo) {
-                std::snprintf(text, sizeof text, "%lld", static_cast<long long>(p.playerId));
-                hooks.setRoleInfo(p.name, text);
-            }
+            std::snprintf(text, sizeof text, "%d", scene->getGameServerID());
+            sdk->SetAreaInfo(text, scene->getGameServerName());
+            std::snprintf(text, sizeof text, "%lld", static_cast<long long>(p.playerId));
+            sdk->SetRoleInfo(p.name, text);
             // Gold 0 and the guild name " " go to the platform with the role.
             std::snprintf(text, sizeof text, "%d", p.level);
-            if (hooks.dealLevel) hooks.dealLevel(text);
-            if (hooks.dealRoleCreated) hooks.dealRoleCreated(g_strLastCreatePlayerName);
+            sdk->DealMessage(PLATFORM_DEAL_LEVEL, text);
+            sdk->DealMessage(PLATFORM_DEAL_ROLE_CREATED, g_strLastCreatePlayerName);
             CWaitingUI::instance()->Open();
             SendEnterGame(p.playerId);
             return;

@@ -22,6 +22,7 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginUtil.h"
 #include "game/Login/ServerNotice.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 
@@ -445,7 +446,7 @@ void pk::OnLS2U_GameServerList(pk::LS2U_GameServerList* msg) {
     if (auto* state = dynamic_cast<CGameServerListState*>(scene->GetState()))
         state->onRecvGameServerInfo(msg->servers);
     // The cross-server module keeps its copy of the list.
-    if (login::hooks().gameServerList) login::hooks().gameServerList(msg->servers);
+    CCrossServerSystem::Instace()->updateServerList(msg->servers);
 }
 
 void pk::OnLS2U_SelGameServerResult(pk::LS2U_SelGameServerResult* msg) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "PlatformInterface/PFCThirdStatistics.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "Statistics/Statistics.h"
 #include "UI/UI/UIManager.h"
@@ -298,8 +299,8 @@ void onAndroid_CancelCountBtnUP(UI*, void*) {
     login::show(login::child(login::findRoot(LoginInStartStr), "ToStart1"), true);
     GameScene* scene = GameScene::GetScene();
     const int platform = scene ? scene->getPlatformID() : 0;
-    if ((platform == 12 || platform == 110 || platform == 400) && login::hooks().gameToPlatformLogout)
-        login::hooks().gameToPlatformLogout();
+    if (platform == 12 || platform == 110 || platform == 400)
+        CPlatformInterface::instance()->GameToPlatformLogout();
     onAndroid_LoginBtnUP(nullptr, nullptr);
 }
 
@@ -381,7 +382,7 @@ void pk::OnLS2U_LoginResult(pk::LS2U_LoginResult* msg) {
         if (msg->reportAccount == 1) {
             char account[32];
             std::snprintf(account, sizeof account, "%lld", static_cast<long long>(msg->userId));
-            if (login::hooks().setAnalyticsAccount) login::hooks().setAnalyticsAccount(account);
+            CPFCThirdStatistics::tdgaSetAccount(account);
             Log::PrintAndroidErrorLog((std::string("=====TALKINGDATA,account_id=") + account).c_str());
         }
         requestServerList();

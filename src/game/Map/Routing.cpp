@@ -9,11 +9,18 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "protocol/player.h"
 
 namespace {
+
+// The hero's routing flag (shown by the scene map's path line).
+void setHeroRouting(bool on) {
+    if (CHero* hero = currentHero()) hero->setIsRouting(on);
+}
+
 RoutingHooks g_hooks;
 
 Map* currentMap() {
@@ -83,7 +90,7 @@ bool CRouting::navigate(int mapId, const eng::Point& p, bool wedding) {
     if (mapId == 0 || mapId == cur) {
         module->SetTargetPos(p);
         m_destPos = eng::Point(0, 0);
-        if (g_hooks.setHeroRouting) g_hooks.setHeroRouting(true);
+        setHeroRouting(true);
         const eng::Point h = m_hero->getPosition();
         if (std::fabs(h.x - p.x) >= kMountDistance || std::fabs(h.y - p.y) >= kMountDistance)
             askToMount(wedding);
@@ -132,7 +139,7 @@ void CRouting::moveToDestMap() {
     for (const TransportData& t : map->getMapData()->transports) {
         if (t.getDestMapId() != m_chain.front()) continue;
         module->SetTargetPos(eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)));
-        if (g_hooks.setHeroRouting) g_hooks.setHeroRouting(true);
+        setHeroRouting(true);
         m_chain.erase(m_chain.begin());
         return;
     }
@@ -140,7 +147,7 @@ void CRouting::moveToDestMap() {
 
 void CRouting::onArriveNextPos() {
     if (!m_chain.empty() || m_destPos.x != 0 || m_destPos.y != 0) return;
-    if (g_hooks.setHeroRouting) g_hooks.setHeroRouting(false);
+    setHeroRouting(false);
     // The route is done: forgetting its map keeps the next map change from handing (0, 0) to
     // the hero as a walking target.
     m_destMap = 0;

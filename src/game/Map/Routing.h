@@ -16,8 +16,6 @@ class Charactor;
 // What the router asks of the modules around it; an empty entry answers "no" and does
 // nothing.
 struct RoutingHooks {
-    // The hero's routing flag (shown by the scene map's path line).
-    std::function<void(bool on)> setHeroRouting;  // owner: src/game/Actor/Hero
     // Far walks ask to mount first.
     std::function<void()> mountUpRequest;  // owner: src/game/Actor/HeroMount
     // No walk or teleport while a wedding procession runs.

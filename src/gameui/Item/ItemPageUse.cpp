@@ -16,6 +16,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Map/Map.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/FindServerPerson/FindServerPerson.h"
 #include "gameui/GameMainUI.h"
@@ -24,7 +25,6 @@
 #include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/Item/ItemUseHooks.h"
 #include "gameui/Item/ItemUseResult.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
@@ -68,13 +68,14 @@ void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
 
-ItemUseHooks& hookTable() {
-    static ItemUseHooks h;
-    return h;
+bool inCrossServer() {
+    return CCrossServerSystem::Instace()->isInCross();
 }
 
-bool ask(const std::function<bool()>& f) {
-    return f ? f() : false;
+// Guild items need a guild.
+bool inGuild() {
+    CHero* hero = currentHero();
+    return hero && hero->getGuildID() > 0;
 }
 
 int currentMapId() {
@@ -206,15 +207,6 @@ void openFunctionPanel(FunctionItem::Opens opens, int itemDataId) {
 
 }  // namespace
 
-namespace itemusehooks {
-void setHooks(const ItemUseHooks& hooks) {
-    hookTable() = hooks;
-}
-const ItemUseHooks& hooks() {
-    return hookTable();
-}
-}  // namespace itemusehooks
-
 void OnBtnPlayerBagUseItem(UI*, void*) {
     ItemPage* page = bagPage();
     ItemCell* cell = page ? page->getSelectedCell() : nullptr;
@@ -234,7 +226,7 @@ void ItemPage::Openpage(ClientItem* item, ItemCell* cell) {
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) return;
     const int id = row->id;
-    if (row->itemType == kGuildItemType && !ask(hookTable().inGuild)) return tip(2156);
+    if (row->itemType == kGuildItemType && !inGuild()) return tip(2156);
     if (row->itemType == kConfirmType) return ItemTipsUI::instance()->ShowSecUI(cell);
     for (const FunctionGate& g : kOpenGates)
         if (id >= g.firstId && id <= g.lastId && !isCanOpenPage(g.function)) return tip(g.text);
@@ -295,7 +287,7 @@ int UseItem(const ClientItem* item, int count, void* data) {
 void ItemPage::useItem(const ClientItem* item, int count, bool shortcut) {
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) return;
-    if (ask(hookTable().inCrossServer)) return tip(3314);
+    if (inCrossServer()) return tip(3314);
     if (row->itemType == kGuildPrizeType) {
         // The guild-zone prize box: its YES sends the hero to the guild zone.
         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2468), MessageBoxUI::kYesNo,
@@ -344,7 +336,7 @@ void ItemPage::useItem(int itemDataId, int count) {
 
 void ItemPage::AutouseItem(const ClientItem* item, int count, bool shortcut) {
     const ItemData* row = item ? item->getItemData() : nullptr;
-    if (!row || row->id == kNoAutoUseItem || ask(hookTable().inCrossServer)) return;
+    if (!row || row->id == kNoAutoUseItem || inCrossServer()) return;
     if (row->id == kCompanionWheelItem) {
         // The companion wheel opens, whatever the function table says.
         CNewZORZP::instance()->ShowUI(true);

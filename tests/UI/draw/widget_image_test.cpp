@@ -12,6 +12,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "support/ImageWriter.h"
+#include "support/LanguagePools.h"
 #include "support/PackWriter.h"
 #include "support/TempDir.h"
 
@@ -27,14 +28,9 @@ ImageCenter* center() {
     return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
 }
 
-bool allPoolsPresent(Language) {
-    return true;
-}
+// Makes `language` current without any pool files.
 void useLanguage(Language language) {
-    LanguageHooks pools;
-    pools.uiStringsAvailable = pools.dataStringsAvailable = pools.uiTextsAvailable = pools.taskAvailable =
-        &allPoolsPresent;
-    language::setHooks(pools);
+    testsupport::answerPoolsPresent(language);
     ASSERT_TRUE(ChangeLanguage(language, false));
 }
 

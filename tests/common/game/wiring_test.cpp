@@ -24,8 +24,6 @@
 #include "game/Map/Map.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/RechargeUI/RechargeUI.h"
-#include "gameui/ShowUI.h"
-#include "gameui/SpreaderUI.h"
 #include "gameui/SystemSetUI.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
@@ -94,8 +92,6 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"engine preDraw", engine.preDraw != nullptr},
         {"engine errorSink", engine.errorSink != nullptr},
         {"language uiStringsReload", pools.uiStringsReload != nullptr},
-        {"language dataStringsReload", pools.dataStringsReload != nullptr},
-        {"language uiTextsReload", pools.uiTextsReload != nullptr},
         {"language taskReload", pools.taskReload != nullptr},
         {"effect anim.create", fx.anim.create != nullptr},
         {"effect findActor", fx.findActor != nullptr},
@@ -192,11 +188,8 @@ TEST(GameWiring, TheHerosEntriesAnswerFromTheScenesHeroWithNamesEscaped) {
     EXPECT_EQ(UIText::hooks().heroName(), StringUtil::escapeRichText("<C=255,0,0>Red"));
     EXPECT_EQ(UIText::hooks().guildName(), "a b");
     EXPECT_EQ(UIText::hooks().heroSex(), 1);
-    EXPECT_EQ(spreaderUI::hooks().heroLevel(), 31);
-    EXPECT_TRUE(CShowUI::hooks().hero().present);
     EXPECT_TRUE(effect::hooks().hasHero());
     EXPECT_EQ(effect::hooks().nextGuidNumber(), 1);
-    EXPECT_EQ(ActorManager::hooks().guildName(hero), std::string("a\nb"));
     registry->SetHero(nullptr);
     registry->DelActor(77);
     EXPECT_FALSE(effect::hooks().hasHero());

@@ -6,27 +6,44 @@
 #include <vector>
 
 #include "LogLines.h"
+#include "common/CText.h"
 #include "common/ClientSetup.h"
+#include "common/LocaledDataStr.h"
 #include "engine/FileUtils.h"
 #include "support/TempDir.h"
 
 namespace {
 
 std::vector<std::string> g_reloads;
-bool reloadData() {
-    return g_reloads.push_back("data"), true;
-}
 bool reloadUI() {
     return g_reloads.push_back("ui"), true;
-}
-bool reloadText() {
-    return g_reloads.push_back("text"), true;
 }
 bool reloadTask() {
     return g_reloads.push_back("task"), true;
 }
 bool reloadUIFails() {
     return g_reloads.push_back("ui"), false;
+}
+
+// What the data strings and the UI texts of a language hold: one text naming the language.
+std::string poolText(Language lang) {
+    return std::string("pool-") + GetLanguageTypeString(lang);
+}
+
+// The four pool files of a language (the first `pools` of them): the data strings (lengths of
+// four bytes, least significant first) and the UI texts (ended by '^') with poolText, the
+// others a placeholder byte, as only the hooks read them here.
+bool writePools(testsupport::TempDir& dir, Language lang, int pools) {
+    const std::string text = poolText(lang);
+    std::string data(4, '\0');
+    data[0] = static_cast<char>(text.size());
+    data += text;
+    for (int p = 0; p < pools; ++p) {
+        const auto pool = static_cast<LocaledPool>(p);
+        const std::string bytes = pool == LP_DATA_STRINGS ? data : pool == LP_UI_TEXTS ? text + "^" : "x";
+        if (!testsupport::writeFile(dir.file(GetLocaledPoolFile(pool, lang)), bytes)) return false;
+    }
+    return true;
 }
 
 // A resource root holding the pool files of the given languages.
@@ -37,22 +54,17 @@ protected:
         g_reloads.clear();
         eng::FileUtils::getInstance()->setResourceRoot(dir.path());
         LanguageHooks pools;
-        pools.dataStringsReload = reloadData;
         pools.uiStringsReload = reloadUI;
-        pools.uiTextsReload = reloadText;
         pools.taskReload = reloadTask;
         language::setHooks(pools);
     }
     void TearDown() override {
         language::setHooks(LanguageHooks());
         ResetLanguage();
+        CText::Instance()->Uninit();
         eng::FileUtils::destroyInstance();
     }
-    void addPools(Language lang, int pools = LP_POOL_MAX) {
-        for (int p = 0; p < pools; ++p)
-            ASSERT_TRUE(
-                testsupport::writeFile(dir.file(GetLocaledPoolFile(static_cast<LocaledPool>(p), lang)), "x"));
-    }
+    void addPools(Language lang, int pools = LP_POOL_MAX) { ASSERT_TRUE(writePools(dir, lang, pools)); }
 
     testsupport::TempDir dir;
 };
@@ -110,18 +122,20 @@ TEST_F(LanguageTest, StartUpChoice) {
     for (const auto& c : cases) {
         testsupport::TempDir build;
         eng::FileUtils::getInstance()->setResourceRoot(build.path());
-        for (Language l : c.built) {
-            for (int p = 0; p < LP_POOL_MAX; ++p)
-                testsupport::writeFile(build.file(GetLocaledPoolFile(static_cast<LocaledPool>(p), l)), "x");
-        }
+        for (Language l : c.built) ASSERT_TRUE(writePools(build, l, LP_POOL_MAX));
         ResetLanguage();
         g_reloads.clear();
         SetupLanguage(-1);
         ChooseStartupLanguage(c.defaultLanguage);
         EXPECT_EQ(GetCurrentLanguage(), c.expected) << c.what;
         std::vector<std::string> expectedReloads;
-        if (c.reloaded) expectedReloads = {"data", "ui", "text"};  // the task table waits for LoadTask
+        if (c.reloaded) expectedReloads = {"ui"};  // the task table waits for LoadTask
         EXPECT_EQ(g_reloads, expectedReloads) << c.what;
+        // A reload brings the language's own data strings and texts.
+        if (c.reloaded) {
+            EXPECT_EQ(CText::GetText(0), poolText(c.expected)) << c.what;
+            EXPECT_EQ(*_GetLocaledDataStr(), std::vector<std::string>{poolText(c.expected)}) << c.what;
+        }
     }
 }
 
@@ -157,18 +171,31 @@ std::vector<int> g_tested;
 bool uiMissing(Language) {
     return g_tested.push_back(LP_UI_STRINGS), false;
 }
-bool dataPresent(Language) {
-    return g_tested.push_back(LP_DATA_STRINGS), true;
+bool uiPresent(Language) {
+    return g_tested.push_back(LP_UI_STRINGS), true;
+}
+bool taskPresent(Language) {
+    return g_tested.push_back(LP_TASK), true;
 }
 
 TEST_F(LanguageTest, AvailabilityStopsAtTheFirstMissingPool) {
     LanguageHooks pools = language::hooks();
-    pools.dataStringsAvailable = dataPresent;
     pools.uiStringsAvailable = uiMissing;
+    pools.taskAvailable = taskPresent;
     language::setHooks(pools);
     g_tested.clear();
     EXPECT_FALSE(IsLanguageEnable(LT_CHS));
     EXPECT_EQ(g_tested, (std::vector<int>{LP_UI_STRINGS}));  // UI strings come first
+    // No data strings file: the quest table, the last pool, is never asked.
+    pools.uiStringsAvailable = uiPresent;
+    language::setHooks(pools);
+    g_tested.clear();
+    EXPECT_FALSE(IsLanguageEnable(LT_CHS));
+    EXPECT_EQ(g_tested, (std::vector<int>{LP_UI_STRINGS}));
+    addPools(LT_CHS);
+    g_tested.clear();
+    EXPECT_TRUE(IsLanguageEnable(LT_CHS));
+    EXPECT_EQ(g_tested, (std::vector<int>{LP_UI_STRINGS, LP_TASK}));
 }
 
 TEST_F(LanguageTest, SetupOnceAndPreferred) {
@@ -210,16 +237,21 @@ TEST_F(LanguageTest, ChangeWithReload) {
     EXPECT_TRUE(ChangeLanguage(LT_CHT, false));
     EXPECT_TRUE(g_reloads.empty());
     EXPECT_TRUE(ChangeLanguage(LT_CHS, true));
-    EXPECT_EQ(g_reloads, (std::vector<std::string>{"data", "ui", "text"}));
+    EXPECT_EQ(g_reloads, (std::vector<std::string>{"ui"}));
+    EXPECT_EQ(*_GetLocaledDataStr(), std::vector<std::string>{poolText(LT_CHS)});
+    EXPECT_EQ(CText::GetText(0), poolText(LT_CHS));
 
-    // A failing reload stops the rest; the language is switched all the same.
+    // A failing reload stops the rest: the data strings (first) are the new language's, the UI
+    // texts (after the UI strings) still the old one's; the language is switched all the same.
     g_reloads.clear();
     LanguageHooks pools = language::hooks();
     pools.uiStringsReload = reloadUIFails;
     language::setHooks(pools);
     EXPECT_FALSE(ChangeLanguage(LT_CHT, true));
     EXPECT_EQ(GetCurrentLanguage(), LT_CHT);
-    EXPECT_EQ(g_reloads, (std::vector<std::string>{"data", "ui"}));
+    EXPECT_EQ(g_reloads, (std::vector<std::string>{"ui"}));
+    EXPECT_EQ(*_GetLocaledDataStr(), std::vector<std::string>{poolText(LT_CHT)});
+    EXPECT_EQ(CText::GetText(0), poolText(LT_CHS));
 }
 
 TEST_F(LanguageTest, TaskTableLoadsOncePerRun) {

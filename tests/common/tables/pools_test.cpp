@@ -138,13 +138,8 @@ TEST_F(PoolTest, ChangingLanguageReloadsThePoolsButNotCachedGroups) {
     writeRaw("names", tw::encodeStrFile({"0", "1", "2", "3"}, true), bin);
     writeRaw("names2", tw::encodeStrFile({"0", "1", "2", "3"}, true), bin);
 
-    // The two pools of this module answer for themselves, as the game's wiring has them.
-    LanguageHooks pools;
-    pools.dataStringsAvailable = &_IsLanguageEnable_LocaledDataStr;
-    pools.dataStringsReload = &_ReloadLocaledDataStr;
-    pools.uiTextsAvailable = &_IsLanguageEnable_LocaledText;
-    pools.uiTextsReload = &_ReloadLocaledText;
-    language::setHooks(pools);
+    // The two pools of this module answer for themselves; the others are the files written here.
+    language::setHooks(LanguageHooks());
     ASSERT_TRUE(ChangeLanguage(LT_CHS, true));
     TTableGroup* before = BinTable::GetTalbeGroup("names");
     EXPECT_EQ(before->GetTable("names")->GetFieldString(1, "name"), "Sword");

@@ -48,12 +48,6 @@ struct World {
     std::vector<eng::Point> camera;
     long long ladderId = 0, coolieId = 0;
     bool hideHeads = false, cross = false, melee = false;
-    struct Score {
-        Actor* who;
-        bool melee;
-        int score;
-    };
-    std::vector<Score> scores;
 };
 inline World g_world;
 
@@ -72,7 +66,6 @@ protected:
         w.hidePlayerHeads = [] { return g_world.hideHeads; };
         w.inCrossServerMap = [] { return g_world.cross; };
         w.inCrossMeleeMap = [] { return g_world.melee; };
-        w.updateMeleeScore = [](Actor* a, bool m, int s) { g_world.scores.push_back({a, m, s}); };
         Actor::setHooks(w);
         gl.clear(0.f, 0.f, 0.f, 1.f);
     }

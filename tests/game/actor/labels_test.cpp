@@ -8,6 +8,7 @@
 
 #include "ActorFixture.h"
 #include "UI/UI/UI.h"
+#include "game/Actor/Player.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
@@ -252,15 +253,17 @@ TEST_F(Labels, KillDigitsOnTheWaterwayMap) {
             EXPECT_EQ(animOf(a->getTensDigit()), c.tens);
         }
     }
-    // Another player's melee score goes to the player class.
-    ASSERT_FALSE(g_world.scores.empty());
-    EXPECT_EQ(g_world.scores.back().who, a);
-    EXPECT_FALSE(g_world.scores.back().melee);
-    EXPECT_EQ(g_world.scores.back().score, 0);
+    // Another player keeps its melee score (0 off the melee map) for its name.
+    CPlayer* player = CPlayer::node();
+    player->retain();
+    player->SetSkillPlayerNum(7);
+    EXPECT_FALSE(player->inMelee());
+    EXPECT_EQ(player->meleeScore(), 0);
     g_world.melee = true;
-    a->SetSkillPlayerNum(3);
-    EXPECT_TRUE(g_world.scores.back().melee);
-    EXPECT_EQ(g_world.scores.back().score, 3);
+    player->SetSkillPlayerNum(3);
+    EXPECT_TRUE(player->inMelee());
+    EXPECT_EQ(player->meleeScore(), 3);
+    player->release();
 
     // Camp flag and digits are placed over the selection box once.
     a->setluoyangCamp(1);

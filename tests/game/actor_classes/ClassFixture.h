@@ -120,7 +120,6 @@ protected:
         Actor::setHooks(w);
         ActorClassHooks c;
         c.targetId = [] { return g_target; };
-        c.heroGuildName = [] { return std::string("Oak"); };
         actorclass::setHooks(c);
     }
     void TearDown() override {

@@ -134,6 +134,7 @@ TEST_F(WorldObjects, LabelsOfObjectsByKindAndMap) {
         {"unowned flag", 1, 12, 0, "", "Banner"},
         {"buff object", 1, 13, 0, "", "Shrine"},
     };
+    testsupport::enterTestHero(registry)->setguildName("Oak");
     long long id = 40;
     for (const Case& c : cases) {
         g_mapId = c.map;

@@ -7,6 +7,7 @@
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "CharFixture.h"
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "support/TestHero.h"
 
 using namespace chartest;
 
@@ -217,15 +218,13 @@ TEST_F(Registry, ADuplicateIdReplacesTheOldActor) {
 }
 
 TEST_F(Registry, RemovingAPlayerRemovesItsTalismanFollowerAndConvoy) {
-    TestChar* p = add(12, ACTORTYPE_PLAYER);
+    CPlayer* p = testsupport::addTestPlayer(registry, 12, 0);
     p->setTalismanId(3);
+    p->setConvoyActorID(500);
     const long long follower = registry.talismanFollowerID(12, 3);
     add(follower, ACTORTYPE_MONSTER);
     add(500, ACTORTYPE_CONVOY);
     add(501, ACTORTYPE_MONSTER);
-    ActorManagerHooks h;
-    h.convoyActorId = [](Actor* a) { return a->getActorID() == 12 ? 500LL : 0LL; };
-    ActorManager::setHooks(h);
     registry.DelActor(12);
     EXPECT_EQ(registry.FindActor(follower), nullptr);
     EXPECT_EQ(registry.FindActor(500), nullptr);
@@ -315,15 +314,14 @@ TEST_F(Registry, TheFramePassHidesPlayersByLimitGuildAndMap) {
          true,
          {false, false, true, true, true, true, true}},
     };
-    TestChar* hero = add(1, ACTORTYPE_HERO);
-    registry.SetHero(hero);
-    for (long long id = 10; id <= 16; ++id) add(id, ACTORTYPE_PLAYER);
+    testsupport::enterTestHero(registry)->setguildName("Oak");
+    for (long long id = 10; id <= 16; ++id)
+        testsupport::addTestPlayer(registry, id, 0)->setguildName(id <= 11 ? "Oak" : "Elm");
     static const Case* current = nullptr;
     ActorManagerHooks h;
     h.displayOption = [](int n) { return n == 0 && current->hideOtherGuilds; };
     h.limitDisplayPlayers = [] { return current->limit; };
     h.playerLimit = [] { return 5; };
-    h.guildName = [](Actor* a) { return a->getActorID() <= 11 ? "Oak" : "Elm"; };
     ActorManager::setHooks(h);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -190,15 +190,11 @@ TEST_F(LobbyTest, RefusedGameServerLoginAsksAndReturnsToLogin) {
 TEST_F(LobbyTest, ListDuringCreationEntersWithTheNewCharacter) {
     m_scene->ChangeState(GAME_STATE_CREATEPLAYER);
     g_strLastCreatePlayerName = "Fresh";
-    std::string role;
-    setLoginHook(&LoginHooks::setRoleInfo,
-                 [&](const std::string& name, const std::string& id) { role = name + "/" + id; });
     pk::GS2U_UserPlayerList msg;
     msg.players = {player(1, "Old", 40), player(99, "Fresh", 1)};
     pk::OnGS2U_UserPlayerList(&msg);
     EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_CREATEPLAYER);
     EXPECT_EQ(g_lastPlayerID, 99);
-    EXPECT_EQ(role, "Fresh/99");
     ASSERT_TRUE(m_gs.waitForFrames(1));
     EXPECT_EQ(sentIds(), std::vector<int>{pk::U2GS_SelPlayerEnterGame::kId});
 }

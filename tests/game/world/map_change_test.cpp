@@ -18,11 +18,13 @@
 #include "engine/FileUtils.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/Hero.h"
 #include "game/Login/LoadingState.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/TaskTeamTabUI.h"
 #include "protocol/player.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
@@ -41,8 +43,6 @@ public:
     }
 };
 
-std::vector<std::string> g_calls;
-
 class MapChange : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,7 +50,6 @@ protected:
         files = eng::FileUtils::getInstance();
         savedRoot = files->getResourceRoot();
         files->setResourceRoot(dir.path());
-        g_calls.clear();
         // Field maps 1 and 2 joined by transports, dungeon 30 and map 56 (titles hidden).
         addMap(1, 1, {{2, 400, 400}});
         addMap(2, 1, {{1, 100, 100}});
@@ -69,29 +68,13 @@ protected:
         ASSERT_TRUE(MapSettingCfg::instance()->init("worldmaps"));
         MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
 
-        WorldEntryHooks hooks;
-        hooks.createHero = [](const pk::PlayerBaseInfo& r) -> Charactor* {
-            g_calls.push_back("hero " + r.name);
-            auto* hero = new Walker(r.playerId, ACTORTYPE_HERO);
-            hero->SetName(r.name);
-            hero->setCleanFlag(false);
-            hero->setSpeed(400);
-            GameScene::GetActorManager()->AddActor(hero);
-            hero->release();
-            GameScene::GetActorManager()->SetHero(hero);
-            return hero;
-        };
-        hooks.hideTracker = [](int m) { g_calls.push_back("hide tracker " + std::to_string(m)); };
-        hooks.showTracker = [] { g_calls.push_back("show tracker"); };
-        hooks.setHeroTitleVisible = [](bool on) { g_calls.push_back(on ? "titles on" : "titles off"); };
-        worldentry::setHooks(hooks);
+        CTaskTeamTabUI::instance()->setShowType(CTaskTeamTabUI::kShowQuests);
     }
     void TearDown() override {
         scene->ChangeState(GAME_STATE_LOGIN);
         gametest::frames(1);  // the in-game state object goes with this frame
         // No login server runs here: the login screen's connection-failure box goes.
         MessageBoxUI::deleteAllBox();
-        worldentry::setHooks(WorldEntryHooks{});
         BinTable::Clear();
         files->setResourceRoot(savedRoot);
     }
@@ -109,14 +92,18 @@ protected:
                                testsupport::writeSceneFile(s));
         types[id] = type;
     }
-    Walker* enterWorld() {
+    CHero* enterWorld() {
         pk::PlayerBaseInfo info;
         info.playerId = 77;
         info.name = "Aster";
+        info.level = 30;
         CLoadingState::setLoadType(0);  // as the enter-game answer leaves it
         pk::OnPlayerBaseInfo(&info);
-        return dynamic_cast<Walker*>(GameScene::GetActorManager()->GetHero());
+        CHero* hero = dynamic_cast<CHero*>(GameScene::GetActorManager()->GetHero());
+        if (hero) hero->setSpeed(400);
+        return hero;
     }
+    static int tabShowType() { return CTaskTeamTabUI::instance()->getShowType(); }
     static void changeMap(int m, long long server, int x, int y) {
         pk::ChangeMap msg;
         msg.mapDataId = m;
@@ -141,12 +128,14 @@ TEST_F(MapChange, TheBaseInfoEntersTheWorldOnlyForARealId) {
     none.playerId = 0;
     pk::OnPlayerBaseInfo(&none);
     EXPECT_NE(scene->GetCurState(), GAME_STATE_GAME);
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(GameScene::GetActorManager()->GetHero(), nullptr);
 
-    Walker* hero = enterWorld();
+    CHero* hero = enterWorld();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_GAME);
-    EXPECT_EQ(g_calls, std::vector<std::string>{"hero Aster"});
+    EXPECT_EQ(hero->GetName(), "Aster");
+    EXPECT_EQ(hero->getActorID(), 77);
+    EXPECT_EQ(GameScene::GetActorManager()->FindActor(77), hero);
     EXPECT_EQ(CRouting::instance()->getHero(), hero);
 }
 
@@ -154,7 +143,7 @@ TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingS
     changeMap(1, 5001, 200, 200);  // no hero yet: nothing
     EXPECT_EQ(GameScene::GetCurMap()->getMapData(), nullptr);
 
-    Walker* hero = enterWorld();
+    CHero* hero = enterWorld();
     ASSERT_NE(hero, nullptr);
     game()->OnDraw();
     gametest::frames(2);  // the first loading ends
@@ -171,6 +160,7 @@ TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingS
     EXPECT_EQ(hero->getPosition(), eng::Point(200, 300));
     EXPECT_TRUE(hero->isVisible());
     EXPECT_EQ(worldentry::curMapId(), 1);
+    EXPECT_EQ(hero->getCurMap(), 1);
     EXPECT_EQ(CLoadingState::getLoadType(), 1);
     EXPECT_FALSE(game()->isLoading());  // the first map came with the loading state's screen
     EXPECT_EQ(GameScene::GetActorManager()->FindActor(500), nullptr);  // the old map's actors left
@@ -179,6 +169,8 @@ TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingS
     changeMap(2, 5002, 150, 150);
     EXPECT_EQ(map->getMapID(), 2);
     EXPECT_EQ(worldentry::lastMapId(), 1);
+    EXPECT_EQ(hero->getCurMap(), 2);
+    EXPECT_EQ(hero->getLastMapID(), 1);
     EXPECT_TRUE(game()->isLoading());  // a later map change raises the in-game loading
 
     changeMap(999, 5003, 10, 10);  // no settings row: the old map stays
@@ -187,7 +179,7 @@ TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingS
 }
 
 TEST_F(MapChange, ACrossMapWalkGoesOnAfterTheMapChangeAndEndsThere) {
-    Walker* hero = enterWorld();
+    CHero* hero = enterWorld();
     ASSERT_NE(hero, nullptr);
     changeMap(1, 1, 100, 100);
     CRouting* router = CRouting::instance();
@@ -217,24 +209,26 @@ TEST_F(MapChange, ACrossMapWalkGoesOnAfterTheMapChangeAndEndsThere) {
 }
 
 TEST_F(MapChange, ADungeonHidesTheTrackerAndLeavingItShowsItAndClearsTheRouteOnce) {
-    Walker* hero = enterWorld();
+    CHero* hero = enterWorld();
     ASSERT_NE(hero, nullptr);
     changeMap(1, 1, 100, 100);
+    EXPECT_EQ(tabShowType(), CTaskTeamTabUI::kShowQuests);
     changeMap(30, 3, 100, 100);
+    EXPECT_EQ(tabShowType(), CTaskTeamTabUI::kCollapsed);
     EXPECT_TRUE(worldentry::trackerHidden());
     EXPECT_TRUE(worldentry::clearPathPending());
     ASSERT_TRUE(CRouting::instance()->runNavigation(0, eng::Point(500, 500)));
     EXPECT_NE(CRouting::instance()->getHero(), nullptr);
-    g_calls.clear();
     changeMap(1, 1, 100, 100);
-    EXPECT_EQ(g_calls, std::vector<std::string>{"show tracker"});
+    EXPECT_EQ(tabShowType(), CTaskTeamTabUI::kShowQuests);
     EXPECT_FALSE(worldentry::trackerHidden());
     EXPECT_FALSE(worldentry::clearPathPending());
     hero->GetRoutingModule()->CheckTargetPosition();
     EXPECT_TRUE(static_cast<HeroRoutingModule*>(hero->GetRoutingModule())->GetPathList()->empty());
-    g_calls.clear();
+    // Only the first other map opens the tab again: a team page chosen meanwhile stays.
+    CTaskTeamTabUI::instance()->setShowType(CTaskTeamTabUI::kShowTeam);
     changeMap(2, 2, 100, 100);
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(tabShowType(), CTaskTeamTabUI::kShowTeam);
 }
 
 TEST_F(MapChange, DungeonsThatStartAutomaticPlayHoldTheQuestAutoRun) {
@@ -250,11 +244,14 @@ TEST_F(MapChange, DungeonsThatStartAutomaticPlayHoldTheQuestAutoRun) {
 }
 
 TEST_F(MapChange, TitlesHideOnTheArenaMapsAndComeBackAfterThem) {
-    ASSERT_NE(enterWorld(), nullptr);
+    CHero* hero = enterWorld();
+    ASSERT_NE(hero, nullptr);
     changeMap(1, 1, 100, 100);
+    EXPECT_TRUE(hero->isTitleVisible());
     changeMap(56, 56, 100, 100);
+    EXPECT_FALSE(hero->isTitleVisible());
     changeMap(1, 1, 100, 100);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"hero Aster", "titles off", "titles on"}));
+    EXPECT_TRUE(hero->isTitleVisible());
 }
 
 TEST_F(MapChange, RefusedEntriesPickTheirTip) {

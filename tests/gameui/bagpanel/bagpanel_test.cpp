@@ -25,7 +25,6 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/Item/ItemUseHooks.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -121,8 +120,6 @@ protected:
         m_map->setMapID(1);
         m_registry.setMap(m_map);
         Session::get().setServerTime(1000.0);
-        ItemUseHooks use;
-        itemusehooks::setHooks(use);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         m_bag = ItemBag::instance();
@@ -140,7 +137,6 @@ protected:
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         Session::get().setServerTime(0);
-        itemusehooks::setHooks(ItemUseHooks{});
         OpenFunctionConfig::instance()->init("");
         m_registry.onGameStateLeave();
         m_registry.setMap(nullptr);

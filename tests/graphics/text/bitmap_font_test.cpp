@@ -8,6 +8,7 @@
 #include "engine/GLProgram.h"
 #include "engine/ShaderCache.h"
 #include "engine/Sprite.h"
+#include "support/LanguagePools.h"
 
 using namespace texttest;
 using testsupport::RGBA;
@@ -264,10 +265,7 @@ TEST_F(TextTest, SwitchingFontsFlushesTheLayerWithTheProgramOfTheFirst) {
 }
 
 TEST_F(TextTest, TheNormalFontIsTheOneInTheLanguageFolder) {
-    LanguageHooks pools;
-    pools.uiStringsAvailable = pools.dataStringsAvailable = pools.uiTextsAvailable =
-        pools.taskAvailable = [](Language) { return true; };
-    language::setHooks(pools);
+    testsupport::answerPoolsPresent(LT_KOR);
     ResetLanguage();
     SetupLanguage(LT_KOR);
     ASSERT_EQ(GetCurrentLanguage(), LT_KOR);
