@@ -67,7 +67,7 @@ struct CardListBench : benchsupport::PanelBench {
         }
         CHeroPet::instance()->onPlayerAllPetInfo(roster);
         makeLayer();
-        CZORListUI* list = CZORListUI::Instace();
+        CZORListUI* list = CZORListUI::instance();
         if (!list->getRoot() || !list->getGrid()) {
             state.SkipWithError("the card list did not load");
             return false;
@@ -84,7 +84,7 @@ void sortAndLayOut300(benchmark::State& state) {
     testsupport::GLTestContext gl(1280, 720);
     CardListBench bench;
     if (!bench.start(state, gl)) return;
-    CZORListUI* list = CZORListUI::Instace();
+    CZORListUI* list = CZORListUI::instance();
     list->Show(true, PetFightLocation_None, 0);
     if (list->getCells().size() != static_cast<size_t>(kCards)) {
         state.SkipWithError("not every card was listed");

@@ -57,11 +57,11 @@ void inMapPanels(benchmark::State& state) {
         servers.push_back(info);
     }
     CCrossServerSystem::Instace()->updateServerList(servers);
-    CCrossServerRankUI* ranking = CCrossServerRankUI::Instace();
-    CCrossServerScore* score = CCrossServerScore::Instace();
-    CCrossServerTeam* team = CCrossServerTeam::Instace();
-    CCrossServerKill* kill = CCrossServerKill::Instace();
-    CCrossServerResult* result = CCrossServerResult::Instace();
+    CCrossServerRankUI* ranking = CCrossServerRankUI::instance();
+    CCrossServerScore* score = CCrossServerScore::instance();
+    CCrossServerTeam* team = CCrossServerTeam::instance();
+    CCrossServerKill* kill = CCrossServerKill::instance();
+    CCrossServerResult* result = CCrossServerResult::instance();
     if (!ranking->getRoot() || !score->getRoot() || !team->getRoot()) {
         state.SkipWithError("the battlefield panels did not load");
         return;

@@ -43,7 +43,7 @@ struct MailBench : benchsupport::PanelBench {
         if (!useContent(state, gl, CONTENT_ASSETS, true)) return false;
         makeHero(30);
         makeLayer();
-        return CMailUI::Instance()->getLovePage() != nullptr;
+        return CMailUI::instance()->getLovePage() != nullptr;
     }
     ~MailBench() {
         CMAILMgr::Uninitialize();
@@ -75,7 +75,7 @@ void redraw(benchmark::State& state) {
     long rounds = 0, allocs = 0;
     for (auto _ : state) {
         const long before = g_allocs.load();
-        CMailUI::Instance()->UpdateMailList();
+        CMailUI::instance()->UpdateMailList();
         allocs += g_allocs.load() - before;
         ++rounds;
     }

@@ -51,7 +51,7 @@ void CPlatformInterface::sendLinkGameMessageCallBack(int status, const char* res
     Log::GetInstance()->debug_out("=====KaKao sendLinkGameMessageCallBack kakaoStatus=%d,result=%s", status,
                                   result ? result : "");
     if (showStatus(status, true)) return;
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     const pk::platRankInfo* row = panel->GetPlatRankInfoByPlayerId(keyOfRecord(panel->recordId()));
     if (!row) return;
     const pk::U2GS_sendKakaoGift gift{row->kakaoUserId, row->playerId, row->playerName, row->playerSex,
@@ -65,6 +65,6 @@ void CPlatformInterface::sendInviteLinkGameMessageCallBack(int status, const cha
                                   status, result ? result : "");
     if (showStatus(status, false)) return;
     pk::U2GS_kakaoInvit invite;
-    invite.kakaoUserId = keyOfRecord(CKaKaoFriend::Instance()->recordId());
+    invite.kakaoUserId = keyOfRecord(CKaKaoFriend::instance()->recordId());
     invite.Send();
 }

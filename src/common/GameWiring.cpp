@@ -563,13 +563,13 @@ namespace {
 
 void installNavigationWiring() {
     NavigationHooks nav = NavigationModule::hooks();
-    nav.addTarget = [](long long id) { Target::existing()->addTarget(id); };
-    nav.addCurrentTarget = [](long long id) { Target::existing()->addCurrentTarget(id); };
+    nav.addTarget = [](long long id) { Target::object().addTarget(id); };
+    nav.addCurrentTarget = [](long long id) { Target::object().addCurrentTarget(id); };
     nav.setCurTargetID = [](long long id) { Target::instance()->SetCurTargetID(id); };
-    nav.attackTarget = [] { return Target::existing()->getTarget(); };
-    nav.currentTargetId = [] { return Target::existing()->getTargetID(); };
-    nav.targetEmpty = [] { return Target::existing()->isTargetEmpty(); };
-    nav.clearTarget = [] { Target::existing()->clearTarget(); };
+    nav.attackTarget = [] { return Target::object().getTarget(); };
+    nav.currentTargetId = [] { return Target::object().getTargetID(); };
+    nav.targetEmpty = [] { return Target::object().isTargetEmpty(); };
+    nav.clearTarget = [] { Target::object().clearTarget(); };
     NavigationModule::setHooks(nav);
 }
 
@@ -984,7 +984,7 @@ void installMarriageWiring() {
     CRouting::setHooks(routing);
     TaskHooks task = taskhooks::hooks();
     task.openMarriageWindow = [] { WedingSystem::Instance()->ShowWedingMainUI(true); };
-    task.openGuildBossWindow = [] { CGuildBossRankUI::Instance()->ShowMainUI(true); };
+    task.openGuildBossWindow = [] { CGuildBossRankUI::instance()->ShowMainUI(true); };
     task.openExchangeShop = [] { CZORConvertShopUI::Instance()->ShowMainUI(true); };
     task.openMazeNpc = [] { CExpActivity::instance()->ShowNpcUI(true); };
     task.openSeedPanel = [] { CGetSeedUI::Instance()->ShowMainUI(true); };
@@ -1027,7 +1027,7 @@ static void installCampBattleWiring() {
         ActorManager* actors = ActorManager::current();
         Map* map = actors ? actors->getMap() : nullptr;
         if (!map || map->getMapID() != CCrossServerSystem::kGuildWarMap) return true;
-        return CCrossGuildResourse::Instace()->canCollect(objectId);
+        return CCrossGuildResourse::instance()->canCollect(objectId);
     };
     NavigationModule::setHooks(nav);
 }
@@ -1054,7 +1054,7 @@ void installContestWiring() {
     Actor::setHooks(world);
     NavigationHooks nav = NavigationModule::hooks();
     nav.canCollectWarFlag = [] { return CChampionSituation::instance()->canCollectFlag(); };
-    nav.canCollectContestKey = [] { return ChampionUI::Instance()->canCollectKey(); };
+    nav.canCollectContestKey = [] { return ChampionUI::instance()->canCollectKey(); };
     nav.openWaterPanel = [](long long plantId, bool inviteVisible) {
         CWaterPlantUI* panel = CWaterPlantUI::Instance();
         panel->setSelectPlantId(plantId);

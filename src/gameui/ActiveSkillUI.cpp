@@ -30,36 +30,25 @@ constexpr float kShowSeconds = 3.f;
 
 }  // namespace
 
-CActiveSkillUI* CActiveSkillUI::object() {
-    static CActiveSkillUI* popup = new CActiveSkillUI();
-    return popup;
-}
-
-CActiveSkillUI* CActiveSkillUI::instance() {
-    CActiveSkillUI* popup = object();
-    if (!popup->m_bInit) popup->Init();
-    return popup;
-}
-
-void CActiveSkillUI::Init() {
+void CActiveSkillUI::init() {
     if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!root) return;
     m_pRoot = root;
     root->setVisible(false);
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CActiveSkillUI::UnInit() {
-    CActiveSkillUI* popup = object();
+    CActiveSkillUI* popup = &object();
     popup->m_pRoot = nullptr;
-    popup->m_bInit = false;
+    popup->m_initialised = false;
     popup->m_bShowing = false;
     popup->m_fCountdown = 0.f;
 }
 
 void CActiveSkillUI::tick(float dt) {
-    object()->update(dt);
+    object().update(dt);
 }
 
 void CActiveSkillUI::ShowSkillUI(int skillId) {

@@ -4,16 +4,16 @@
 // seconds. Then an active skill's icon flies to its shortcut button, and any other skill is
 // added at once and the skill window opens on it. Built on first use and again after UnInit.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CActiveSkillUI {
-public:
-    // The panel once built, else null; never builds it.
-    static CActiveSkillUI* existing() { return object()->m_bInit ? object() : nullptr; }
-    // Runs Init on every call while the layout is not loaded.
-    static CActiveSkillUI* instance();
+class CActiveSkillUI
+    : public panelroot::Life<CActiveSkillUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
 
-    void Init();
+public:
+    void init();
     // Forgets the layout (the in-game state's teardown); builds nothing.
     static void UnInit();
     // The countdown, once a frame; builds nothing.
@@ -25,17 +25,15 @@ public:
 
     static void CActiveSkillUIBtn(UI* icon, void* data);
 
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     bool isShowing() const { return m_bShowing; }
     float getCountdown() const { return m_fCountdown; }
     UI* getRoot() const { return m_pRoot; }
 
 private:
     CActiveSkillUI() = default;
-    static CActiveSkillUI* object();
 
     UI* m_pRoot = nullptr;
-    bool m_bInit = false;
     float m_fCountdown = 0.f;
     bool m_bShowing = false;
 };

@@ -119,22 +119,6 @@ std::string CAcupointUI::gemPictureName(int index, int level) {
     return SafeFormat(gemPicture(index), level);
 }
 
-CAcupointUI& CAcupointUI::object() {
-    static CAcupointUI panel;
-    return panel;
-}
-
-CAcupointUI* CAcupointUI::existing() {
-    CAcupointUI& panel = object();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CAcupointUI* CAcupointUI::instance() {
-    CAcupointUI* panel = &object();
-    if (!panel->m_initialised) panel->init();
-    return panel;
-}
-
 int CAcupointUI::getPointId(int index) const {
     return index >= 0 && index < kPoints ? static_cast<int>(carried(m_points[index])) : 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -33,22 +34,18 @@ struct JewelCompose {
     int8_t bound = 0;
 };
 
-class CAcupointUI {
+class CAcupointUI : public panelroot::Life<CAcupointUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kPoints = 13;
     static constexpr int kGemFrames = 20;
     static constexpr int kComposeCells = 60;
     static constexpr int kSlots = 4;
 
-    static CAcupointUI* instance();
-
     // Adds its main-menu buttons (the world's life table runs this once).
 
     static void addMenuButtons();
-    // The singleton without building it (teardown).
-    static CAcupointUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CAcupointUI& object();
     virtual ~CAcupointUI() = default;
 
     void init();
@@ -135,7 +132,6 @@ private:
     void showGemName(ClientItem* item);
     void playSuccessEffect(float dx, float dy);
 
-    bool m_initialised = false;
     bool m_packLoaded = false;
     UI* m_root = nullptr;
     UI* m_tabs[2] = {};

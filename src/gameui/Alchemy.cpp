@@ -85,23 +85,7 @@ void OnAlchemyItemTip(UI* ui, void*) {
         eng::Rect(p.x, p.y, static_cast<float>(ui->getWidth()), static_cast<float>(ui->getHeight())), 0);
 }
 
-CAlchemy& CAlchemy::object() {
-    static CAlchemy panel;
-    return panel;
-}
-
-CAlchemy* CAlchemy::existing() {
-    CAlchemy& panel = object();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CAlchemy* CAlchemy::Instance() {
-    CAlchemy* panel = &object();
-    if (!panel->m_initialised) panel->Init();
-    return panel;
-}
-
-void CAlchemy::Init() {
+void CAlchemy::init() {
     UIManager* mgr = UIManager::Instance();
     if (mgr->findUI("liandan_base.ui")) return;
     // The pack's frames must be there before the layout is built.
@@ -375,14 +359,14 @@ void CAlchemy::UnInit() {
 }
 
 void OnBtnToSwicth(UI* ui, void*) {
-    if (ui) CAlchemy::Instance()->SwitchshowMainUI(static_cast<AlchemyPage>(ui->getTag()));
+    if (ui) CAlchemy::instance()->SwitchshowMainUI(static_cast<AlchemyPage>(ui->getTag()));
 }
 
 void OnBtnToLevelUpMedicineDing(UI* ui, void*) {
     if (!ui) return;
     if (ui->getTag() == 0) {
         pk::U2GS_DrugDingLevelUp req;
-        req.cauldronId = CAlchemy::Instance()->getMedicineDingId();
+        req.cauldronId = CAlchemy::instance()->getMedicineDingId();
         req.confirmed = 0;
         req.Send();
         return;
@@ -394,13 +378,13 @@ void OnBtnToLevelUpMedicineDing(UI* ui, void*) {
 void MsgLevelUpMedicineDing(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
     pk::U2GS_DrugDingLevelUp req;
-    req.cauldronId = CAlchemy::Instance()->getMedicineDingId();
+    req.cauldronId = CAlchemy::instance()->getMedicineDingId();
     req.confirmed = 1;
     req.Send();
 }
 
 void OnBtnToCloseAlchemyUI(UI*, void*) {
-    CAlchemy::Instance()->ShowMainUI(false);
+    CAlchemy::instance()->ShowMainUI(false);
 }
 
 void OnBtnToShowCreateMedicineUI(UI*, void*) {
@@ -423,7 +407,7 @@ void OnBtnToCloseAlchemyHelp(UI*, void*) {
 
 void pk::OnGS2U_DrugInfo(pk::GS2U_DrugInfo* msg) {
     if (!msg) return;
-    CAlchemy* a = CAlchemy::Instance();
+    CAlchemy* a = CAlchemy::instance();
     a->UpdateDingPicture(msg->level);
     a->UpdateStarAndAbityInfo(msg->level);
     a->UpdateBelssSlot(msg->level, static_cast<float>(msg->blessing));
@@ -434,7 +418,7 @@ void pk::OnGS2U_DrugInfo(pk::GS2U_DrugInfo* msg) {
 
 void pk::OnGS2U_DrugDingOpResult(pk::GS2U_DrugDingOpResult* msg) {
     if (!msg) return;
-    CAlchemy* a = CAlchemy::Instance();
+    CAlchemy* a = CAlchemy::instance();
     const int r = msg->result;
     const int textId = r > 0 ? codeTextId(3151, r) : codeTextId(3153, -static_cast<long long>(r));
     if (textId >= 0) MessageTips::instance()->showMessageTips(CText::GetText(textId));
@@ -444,16 +428,16 @@ void pk::OnGS2U_DrugDingOpResult(pk::GS2U_DrugDingOpResult* msg) {
 
 void pk::OnGS2U_DrugOverInfo(pk::GS2U_DrugOverInfo* msg) {
     if (!msg) return;
-    CAlchemy* a = CAlchemy::Instance();
+    CAlchemy* a = CAlchemy::instance();
     a->SetMedicineUseVec(msg);
     a->UpdateMedicineUseState();
 }
 
 void pk::OnDrugInfo(pk::DrugInfo* msg) {
     if (!msg) return;
-    CAlchemy::Instance()->UpdateOneMedicineUseInfo(msg);
+    CAlchemy::instance()->UpdateOneMedicineUseInfo(msg);
 }
 
 void CAlchemy::addMenuButtons() {
-    worldlife::addMenuButton(19, "CAlchemy", [] { CAlchemy::Instance()->ShowMainUI(true); });
+    worldlife::addMenuButton(19, "CAlchemy", [] { CAlchemy::instance()->ShowMainUI(true); });
 }

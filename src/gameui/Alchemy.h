@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -22,17 +23,15 @@ struct AlchemyDrug {
     int32_t usedCount = 0;
 };
 
-class CAlchemy {
+class CAlchemy : public panelroot::Life<CAlchemy> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kRows = 15;
-
-    static CAlchemy* Instance();
 
     // Adds its main-menu buttons (the world's life table runs this once).
 
     static void addMenuButtons();
-    // The panel once built, else null; never builds it.
-    static CAlchemy* existing();
     virtual ~CAlchemy() = default;
 
     virtual int64_t getMedicineDingId() const { return m_dingId; }
@@ -44,7 +43,7 @@ public:
     virtual float getsetdt() const { return m_elapsed; }
     virtual void setsetdt(float t) { m_elapsed = t; }
 
-    void Init();
+    void init();
     void ShowMainUI(bool show);
     void SwitchshowMainUI(AlchemyPage page);
     void UpdateDingPicture(int level);
@@ -76,9 +75,7 @@ private:
     int32_t m_level = 0;
     int32_t m_bless = 0;
     float m_elapsed = 0.f;
-    static CAlchemy& object();
 
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_dingPage = nullptr;
     UI* m_current = nullptr;

@@ -48,17 +48,6 @@ bool stillAttached(UI* w) {
 
 }  // namespace
 
-CBazzarItem* CBazzarItem::object() {
-    static CBazzarItem prompt;
-    return &prompt;
-}
-
-CBazzarItem* CBazzarItem::instance() {
-    CBazzarItem* prompt = object();
-    if (!prompt->m_initialised) prompt->init();
-    return prompt;
-}
-
 CBazzarItem::~CBazzarItem() = default;
 
 void CBazzarItem::init() {
@@ -142,7 +131,7 @@ void CBazzarItem::Open(pk::U2GS_RequestBazzarItemPrice_Result* result) {
     if (g_buyWithoutAsking || !hasWays)
         show();
     else
-        CItemGetWayPanel::Instace()->show(m_entry.itemDataId, true);
+        CItemGetWayPanel::instance()->show(m_entry.itemDataId, true);
 }
 
 void CBazzarItem::show() {
@@ -269,7 +258,7 @@ void onBazzarItemCancelBtnUP(UI*, void*) {
 bool BazzarItemUIScrollUpdate(UI*, float) {
     // A frame may still run an old root's callback after unInit: it must not build the prompt
     // again onto a layer about to be emptied.
-    CBazzarItem::object()->updateScroll();
+    CBazzarItem::object().updateScroll();
     return false;
 }
 
@@ -280,7 +269,7 @@ void BazzarItemShowItemTips(UI*, void*) {
 void OnBtnShowGetWay(UI*, void*) {
     CBazzarItem* prompt = CBazzarItem::instance();
     if (ItemCfg::instance()->findItemDataByID(prompt->getItemID()))
-        CItemGetWayPanel::Instace()->show(prompt->getItemID(), true);
+        CItemGetWayPanel::instance()->show(prompt->getItemID(), true);
     prompt->Close();
 }
 

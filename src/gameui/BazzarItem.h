@@ -2,20 +2,18 @@
 // The quick-buy prompt for a lacking material ("MassageChongZhi.ui"): asks the bazaar for the
 // item's price, offers it with a count picker (or the item's where-to-get panel first), buys
 // it through the bazaar and then rewrites the asking panel's held/needed label.
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
 class UIScroll;
 
-class CBazzarItem {
+class CBazzarItem : public panelroot::Life<CBazzarItem> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CBazzarItem* existing() { return object()->m_initialised ? object() : nullptr; }
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
-    static CBazzarItem* instance();
-    // The prompt without loading its layout (for the teardown).
-    static CBazzarItem* object();
     virtual ~CBazzarItem();
 
     // Asks the server for the item's bazaar price; the reply opens the prompt. Open mode 1
@@ -58,7 +56,6 @@ private:
     void init();
     void releaseCaller();
 
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UIScroll* m_picker = nullptr;
     UI* m_title = nullptr;

@@ -379,7 +379,7 @@ void on_btn_go(UI* widget, void* data) {
             break;
         }
         case 7:
-            GoldUI::Instance()->OnOpenGoldUI();
+            GoldUI::instance()->OnOpenGoldUI();
             break;
         case 8:
             CConSalesBank::instance()->Open();

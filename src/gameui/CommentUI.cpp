@@ -74,19 +74,8 @@ int CCommentUI::shareType(int id) {
     }
 }
 
-CCommentUI* CCommentUI::object() {
-    static CCommentUI* panel = new CCommentUI();
-    return panel;
-}
-
-CCommentUI* CCommentUI::Instace() {
-    CCommentUI* panel = object();
-    if (!panel->m_initialised) panel->init();
-    return panel;
-}
-
 void CCommentUI::unInit() {
-    CCommentUI* panel = object();
+    CCommentUI* panel = &object();
     panel->m_initialised = false;
     panel->m_root = nullptr;
     panel->m_isShowInfo = false;
@@ -189,7 +178,7 @@ void CCommentUI::updateAward() {
 }
 
 void CCommentUI::onClose(UI*, void*) {
-    Instace()->show(false);
+    instance()->show(false);
 }
 
 void CCommentUI::onComment(UI* ui, void* data) {
@@ -197,7 +186,7 @@ void CCommentUI::onComment(UI* ui, void* data) {
     const CommentData* row = CCommentCfg::instance()->getCommentData(id);
     if (!row) return;
     const std::string web = row->web;
-    CCommentUI* panel = Instace();
+    CCommentUI* panel = instance();
     panel->setIsClick(id - 1, true);
     panel->updateAward();
     if (ui) ui->setVisible(false);
@@ -211,7 +200,7 @@ void CCommentUI::onAward(UI*, void* data) {
 
 void CCommentUI::onShowTips(UI* ui, void*) {
     if (!ui) return;
-    CCommentUI* panel = Instace();
+    CCommentUI* panel = instance();
     panel->setIsShowInfo(ui->getTag() > 0);
     // The item and equipment tips are shown for the cell's item (and hidden for an empty cell)
     // once the tips panels exist.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+
+#include "UI/UI/PanelLife.h"
 // The rating panel ("pingjia.ui"): up to four entries of the rating table, each with an icon,
 // a description, one reward cell and a link button. A link tells the server which entry was
 // used, then opens the entry's page in the system browser; the entry shows as done once the
@@ -8,14 +10,12 @@
 
 class UI;
 
-class CCommentUI {
+class CCommentUI : public panelroot::Life<CCommentUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CCommentUI* existing() { return object()->m_initialised ? object() : nullptr; }
     static constexpr int kEntries = 4;
 
-    // Runs init on every call until the panel has been built.
-    static CCommentUI* Instace();
     void init();
     // The in-game state's teardown: the next Instace() builds the panel again.
     static void unInit();
@@ -52,10 +52,8 @@ public:
 
 private:
     CCommentUI() = default;
-    static CCommentUI* object();
 
     bool m_isShowInfo = false;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     bool m_clicked[kEntries] = {};
 };

@@ -11,23 +11,7 @@
 #include "gameui/TalismanBaseUI.h"
 #include "protocol/player.h"
 
-CCreateItem& CCreateItem::object() {
-    static CCreateItem page;
-    return page;
-}
-
-CCreateItem* CCreateItem::existing() {
-    CCreateItem& o = object();
-    return o.m_inited ? &o : nullptr;
-}
-
-CCreateItem* CCreateItem::Instance() {
-    CCreateItem* page = &object();
-    if (!page->m_inited) page->Init();
-    return page;
-}
-
-void CCreateItem::Init() {
+void CCreateItem::init() {
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI("fabao_yulan.ui");
     if (!m_root) m_root = ui->loadUI("fabao_yulan.ui", true, 0);
@@ -46,7 +30,7 @@ void CCreateItem::Init() {
     }
     if (UI* b = m_root->findUI("button_31"))
         b->setEvent(TEventType_TouchEnded, &OnBtnToCloseCreateUI, nullptr);
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CCreateItem::ShowMainUI(bool show) {
@@ -59,15 +43,15 @@ void OnBtnToCreateItem(UI*, void*) {
 }
 
 void OnBtnToPreviewItem(UI*, void*) {
-    CCreateItem::Instance()->ShowMainUI(true);
+    CCreateItem::instance()->ShowMainUI(true);
 }
 
 void OnBtnToCloseCreateUI(UI*, void*) {
-    CCreateItem::Instance()->ShowMainUI(false);
+    CCreateItem::instance()->ShowMainUI(false);
 }
 
 void pk::OnGS2U_CreationResult(pk::GS2U_CreationResult* msg) {
     if (!msg) return;
     MessageTips::instance()->showMessageTips(CText::GetText(3433 - msg->result));
-    CTalismanBaseUI::Instance()->setFristTag(false);
+    CTalismanBaseUI::instance()->setFristTag(false);
 }

@@ -2,27 +2,25 @@
 // The creation preview ("fabao_yulan.ui"): one cell per item that creating from a full
 // talisman experience pool can give ("GridBase%d", in the table's order).
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CCreateItem {
+class CCreateItem : public panelroot::Life<CCreateItem> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CCreateItem* Instance();
-    // The panel once built, else null; never builds it.
-    static CCreateItem* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CCreateItem& object();
     CCreateItem() = default;
-    ~CCreateItem() { m_inited = false; }
+    ~CCreateItem() { m_initialised = false; }
 
     // Stays uninitialised (and is tried again) while the layout or the item list is missing.
-    void Init();
-    void UnInit() { m_inited = false; }
-    bool isInitialised() const { return m_inited; }
+    void init();
+    void UnInit() { m_initialised = false; }
+    bool isInitialised() const { return m_initialised; }
     UI* root() const { return m_root; }
     void ShowMainUI(bool show);
 
 private:
-    bool m_inited = false;
     UI* m_root = nullptr;
 };
 

@@ -40,24 +40,8 @@ void centreOn(UI* frame, UI* cell) {
 
 }  // namespace
 
-CreateMedicineUI& CreateMedicineUI::object() {
-    static CreateMedicineUI panel;
-    return panel;
-}
-
-CreateMedicineUI* CreateMedicineUI::existing() {
-    CreateMedicineUI& o = object();
-    return o.m_initialised ? &o : nullptr;
-}
-
-CreateMedicineUI* CreateMedicineUI::instance() {
-    CreateMedicineUI* panel = &object();
-    if (!panel->m_initialised) panel->Init();
-    return panel;
-}
-
 int CreateMedicineUI::unlockedGrade() const {
-    return CAlchemy::Instance()->getDingLevel() / 10;
+    return CAlchemy::instance()->getDingLevel() / 10;
 }
 
 int64_t CreateMedicineUI::GetBagItemDBID(int cell) const {
@@ -77,7 +61,7 @@ UI* CreateMedicineUI::bagCell(int n) const {
     return panelroot::child(m_grid, SafeFormat("GridBase%d", n));
 }
 
-void CreateMedicineUI::Init() {
+void CreateMedicineUI::init() {
     UIManager* mgr = UIManager::Instance();
     if (!mgr->findUI("liandan1.ui")) {
         // Widgets of an earlier root went with it.
@@ -148,7 +132,7 @@ void CreateMedicineUI::Init() {
 }
 
 void CreateMedicineUI::LoadCell() {
-    m_bagView = m_root ? dynamic_cast<UIScrollView*>(m_root->findUI("bag")) : nullptr;
+    m_bagView = panelroot::childAs<UIScrollView>(m_root, "bag");
     if (!m_bagView) return;
     m_bagView->SetScrollType(4);
     m_bagView->setUserData(m_bagView);
@@ -195,7 +179,7 @@ void CreateMedicineUI::ShowMainUI(bool show) {
     CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
     ClearAllUIData();
     if (m_lockDialog) m_lockDialog->setVisible(false);
-    CAlchemy* alchemy = CAlchemy::Instance();
+    CAlchemy* alchemy = CAlchemy::instance();
     alchemy->UpdateStarAndAbityInfo(alchemy->getDingLevel());
 }
 

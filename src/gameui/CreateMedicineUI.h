@@ -7,23 +7,21 @@
 #include <map>
 #include <optional>
 
+#include "UI/UI/PanelLife.h"
 #include "gameui/Item/ClientItem.h"
 #include "protocol/player_fwd.h"
 
 class UI;
 class UIScrollView;
 
-class CreateMedicineUI {
+class CreateMedicineUI : public panelroot::Life<CreateMedicineUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kMedicines = 16;
     static constexpr int kFirstMedicine = 7401;
     static constexpr int kBagCells = 60;
 
-    static CreateMedicineUI* instance();
-    // The panel once built, else null; never builds it.
-    static CreateMedicineUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CreateMedicineUI& object();
     virtual ~CreateMedicineUI() = default;
 
     virtual int getselectCount() const { return m_selectCount; }
@@ -33,7 +31,7 @@ public:
     virtual int getSelectMedicine() const { return m_selectedMedicine; }
     virtual void setSelectMedicine(int id) { m_selectedMedicine = id; }
 
-    void Init();
+    void init();
     void UnInit();
     void ShowMainUI(bool show);
     void LoadBagData();
@@ -78,7 +76,6 @@ private:
     int32_t m_selectCount = 0;
     float m_rate = 0.f;
     int32_t m_selectedMedicine = 0;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_cells[kMedicines] = {};
     UI* m_locks[kMedicines] = {};  // 3 .. 16 used

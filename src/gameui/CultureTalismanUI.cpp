@@ -80,22 +80,6 @@ void TalismanAbiInfoUI::setAllShow(bool show) {
         if (w) w->setVisible(show);
 }
 
-CCultureTalismanUI& CCultureTalismanUI::object() {
-    static CCultureTalismanUI page;
-    return page;
-}
-
-CCultureTalismanUI* CCultureTalismanUI::existing() {
-    CCultureTalismanUI& page = object();
-    return page.m_inited ? &page : nullptr;
-}
-
-CCultureTalismanUI* CCultureTalismanUI::Instance() {
-    CCultureTalismanUI* page = &object();
-    if (!page->m_inited) page->Init();
-    return page;
-}
-
 int CCultureTalismanUI::refineLevelOf(int v) {
     return v / 5 + 1 + (v % 5 > 0 ? 1 : 0);
 }
@@ -111,7 +95,7 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 
 }  // namespace
 
-void CCultureTalismanUI::Init() {
+void CCultureTalismanUI::init() {
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI("fabao_peiyang.ui");
     if (!m_root) m_root = ui->loadUI("fabao_peiyang.ui", true, 0);
@@ -150,12 +134,12 @@ void CCultureTalismanUI::Init() {
         cell->setEvent(TEventType_TouchEnded, &OnBtnToShowSkillTips, nullptr);
     }
     m_refineLevel = 1;
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CCultureTalismanUI::UnInit() {
     g_listening.clear();
-    m_inited = false;
+    m_initialised = false;
     m_root = m_effect = m_trainCell = m_refineCell = nullptr;
     for (TalismanAbiInfoUI& r : m_rows) r = TalismanAbiInfoUI{};
     m_animTime = m_animTime1 = m_dtTimer = 0.f;
@@ -164,21 +148,21 @@ void CCultureTalismanUI::UnInit() {
 void CCultureTalismanUI::ShowCultureTalismanMainUI(bool show) {
     if (!m_root) return;
     m_root->setVisible(show);
-    if (show) UpdateCulturetalismanUI(CTalismanBaseUI::Instance()->getNeedCultureId());
-    CTalismanBaseUI::Instance()->ShowTalismanBaseUI(!show);
+    if (show) UpdateCulturetalismanUI(CTalismanBaseUI::instance()->getNeedCultureId());
+    CTalismanBaseUI::instance()->ShowTalismanBaseUI(!show);
 }
 
 void CCultureTalismanUI::updateUI() {
     // A page never built stays unbuilt.
     CCultureTalismanUI* page = &object();
     if (page->m_root && page->m_root->isVisible())
-        page->UpdateCulturetalismanUI(CTalismanBaseUI::Instance()->getNeedCultureId());
+        page->UpdateCulturetalismanUI(CTalismanBaseUI::instance()->getNeedCultureId());
 }
 
 void CCultureTalismanUI::UpdateCulturetalismanUI(int id) {
     const TalismanInfo* row = CTailsmanConfig::Instance()->getTalismanInfoById(id);
     if (!row || !m_root) return;
-    CTalismanBaseUI* panel = CTalismanBaseUI::Instance();
+    CTalismanBaseUI* panel = CTalismanBaseUI::instance();
     panel->CreateAnimation(m_root->findUI("mod1"), m_root->findUI("fabaomod1"), nullptr, id);
     panel->CreateAnimation(m_root->findUI("mod2"), m_root->findUI("fabaomod2"), nullptr, row->nextid);
     if (UI* level = m_root->findUI("level")) level->setText(tierAndStars(id));
@@ -201,7 +185,7 @@ void CCultureTalismanUI::setTalismanAbiShow(int id) {
     const TalismanInfo* cur = CTailsmanConfig::Instance()->getTalismanInfoById(id);
     const TalismanInfo* next = cur ? CTailsmanConfig::Instance()->getTalismanInfoById(cur->nextid) : nullptr;
     if (!next || !m_root) return;
-    const pk::talismanInfo* entry = CTalismanBaseUI::Instance()->getTalismanInfoById(id);
+    const pk::talismanInfo* entry = CTalismanBaseUI::instance()->getTalismanInfoById(id);
     const float refine = entry ? static_cast<float>(entry->refineLevel) / 100.f : 0.f;
     if (UI* ambit = m_root->findUI("null3")) {
         char text[32];
@@ -269,7 +253,7 @@ void CCultureTalismanUI::setSkillInfo(int id) {
 }
 
 void CCultureTalismanUI::UpdateRefineInfo(int id) {
-    const pk::talismanInfo* entry = CTalismanBaseUI::Instance()->getTalismanInfoById(id);
+    const pk::talismanInfo* entry = CTalismanBaseUI::instance()->getTalismanInfoById(id);
     if (!entry || !m_root) return;
     const int v = entry->refineLevel;
     for (const char* w : {"GridBase2", "itemNum2", "button2", "gailv"}) setShown(m_root, w, v < kMaxRefine);
@@ -324,7 +308,7 @@ void CCultureTalismanUI::onTrainingResult(const pk::GS2U_ResponesTrainingReslult
     } else {
         tip(3416 - msg.result);
     }
-    CTalismanBaseUI* panel = CTalismanBaseUI::Instance();
+    CTalismanBaseUI* panel = CTalismanBaseUI::instance();
     const int oldId = panel->getNeedCultureId();
     pk::talismanInfo* entry = panel->getTalismanInfoById(oldId);
     CHero* hero = currentHero();
@@ -354,7 +338,7 @@ void CCultureTalismanUI::onTrainingResult(const pk::GS2U_ResponesTrainingReslult
 }
 
 void CCultureTalismanUI::onRefiningResult(const pk::GS2U_RefiningResult& msg) {
-    CTalismanBaseUI* panel = CTalismanBaseUI::Instance();
+    CTalismanBaseUI* panel = CTalismanBaseUI::instance();
     if (pk::talismanInfo* entry = panel->getTalismanInfoById(panel->getNeedCultureId())) {
         entry->refineLevel = msg.refineLevel;
         entry->refineRate = msg.refineRate;
@@ -370,18 +354,18 @@ void CCultureTalismanUI::onRefiningResult(const pk::GS2U_RefiningResult& msg) {
 
 void OnBtnToCultureTalisman(UI*, void*) {
     pk::U2GS_RequestTrainTalis req;
-    req.talismanId = static_cast<int16_t>(CTalismanBaseUI::Instance()->getNeedCultureId());
+    req.talismanId = static_cast<int16_t>(CTalismanBaseUI::instance()->getNeedCultureId());
     req.Send();
 }
 
 void OnBtnToRefineTalisman(UI*, void*) {
     pk::U2GS_RequestRefining req;
-    req.talismanId = static_cast<int16_t>(CTalismanBaseUI::Instance()->getNeedCultureId());
+    req.talismanId = static_cast<int16_t>(CTalismanBaseUI::instance()->getNeedCultureId());
     req.Send();
 }
 
 void OnBtnToCloseCultureUI(UI*, void*) {
-    CCultureTalismanUI::Instance()->ShowCultureTalismanMainUI(false);
+    CCultureTalismanUI::instance()->ShowCultureTalismanMainUI(false);
 }
 
 void OnBtnToShowSkillTips(UI* cell, void*) {
@@ -394,9 +378,9 @@ void OnBtnToShowSkillTips(UI* cell, void*) {
 }
 
 void pk::OnGS2U_ResponesTrainingReslult(pk::GS2U_ResponesTrainingReslult* msg) {
-    if (msg) CCultureTalismanUI::Instance()->onTrainingResult(*msg);
+    if (msg) CCultureTalismanUI::instance()->onTrainingResult(*msg);
 }
 
 void pk::OnGS2U_RefiningResult(pk::GS2U_RefiningResult* msg) {
-    if (msg) CCultureTalismanUI::Instance()->onRefiningResult(*msg);
+    if (msg) CCultureTalismanUI::instance()->onRefiningResult(*msg);
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -20,16 +21,13 @@ struct TalismanAbiInfoUI {
     void setAllShow(bool show);
 };
 
-class CCultureTalismanUI {
+class CCultureTalismanUI : public panelroot::Life<CCultureTalismanUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kRows = 5;
     static constexpr int kMaxRefine = 500;
 
-    static CCultureTalismanUI* Instance();
-    // The page without building it.
-    static CCultureTalismanUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CCultureTalismanUI& object();
     CCultureTalismanUI() = default;
     virtual ~CCultureTalismanUI() = default;
 
@@ -45,9 +43,9 @@ public:
     // The refining table level of a refine value: v / 5 + 1, one more when v % 5 > 0.
     static int refineLevelOf(int refineValue);
 
-    void Init();
+    void init();
     void UnInit();
-    bool isInitialised() const { return m_inited; }
+    bool isInitialised() const { return m_initialised; }
     UI* root() const { return m_root; }
     void ShowCultureTalismanMainUI(bool show);
     // Redraws for the panel's NeedCultureId (material counts follow the bag).
@@ -68,7 +66,6 @@ private:
     float m_animTime1 = 0.f;
     float m_dtTimer = 0.f;
     int m_refineLevel = 0;
-    bool m_inited = false;
     UI* m_root = nullptr;
     UI* m_effect = nullptr;
     TalismanAbiInfoUI m_rows[kRows];

@@ -26,17 +26,6 @@ eng::Point centredAt(UI* ui, const eng::Point& p) {
 
 }  // namespace
 
-CDirectHandleUI* CDirectHandleUI::object() {
-    static CDirectHandleUI pad;
-    return &pad;
-}
-
-CDirectHandleUI* CDirectHandleUI::instance() {
-    CDirectHandleUI* self = object();
-    if (!self->m_bInit) self->init();
-    return self;
-}
-
 void CDirectHandleUI::init() {
     // A missing layout registers no empty root; the next access tries again.
     if (!panelroot::layoutExists(kFile)) return;
@@ -51,13 +40,13 @@ void CDirectHandleUI::init() {
     m_Centre = eng::Point(at.x + m_pKnob->getWidth() / 2, at.y + m_pKnob->getHeight() / 2);
     m_pBase->setPosition(centredAt(m_pBase, m_Centre));
     m_pKnob->setPosition(centredAt(m_pKnob, m_Centre));
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CDirectHandleUI::unInit() {
     m_iTouchId = -1;
     m_eCurDirection = static_cast<eDirection>(0);
-    m_bInit = false;
+    m_initialised = false;
     m_bTouching = false;
     UIManager::Instance()->removeUI(kFile);
     m_pRoot = m_pBase = m_pKnob = nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "UI/UI/PanelLife.h"
 #include "UI/UI/UIManager.h"
 #include "engine/Geometry.h"
 #include "game/Actor/Actor.h"
@@ -24,19 +25,17 @@ using PushHeroDirectionFn = void (*)(eDirection direction);
 // Whether the wedding walk holds the hero (the pad is then ignored).
 // Stops automatic play when it runs (a drag on the pad takes over).
 
-class CDirectHandleUI : public UITouchHubDelegate {
+class CDirectHandleUI : public UITouchHubDelegate, public panelroot::Life<CDirectHandleUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CDirectHandleUI* existing() { return object()->m_bInit ? object() : nullptr; }
     static constexpr const char* kFile = "Main_Control_Move.ui";
     static constexpr float kSquareMin = 90.f;
     static constexpr float kSquareMax = 190.f;
     static constexpr float kKnobRadius = 73.f;
 
-    // Runs init while the layout has not been loaded.
-    static CDirectHandleUI* instance();
     // The in-game state's teardown: unInit without building anything first.
-    static void release() { object()->unInit(); }
+    static void release() { object().unInit(); }
     virtual ~CDirectHandleUI() = default;
 
     void init();
@@ -51,7 +50,7 @@ public:
     bool onTouchEnd(eng::Touch* touch);
     // The pad as the UI manager's touch hub hears it (the scene adds it for the game state):
     // each touch builds the pad first when its layout has not been loaded yet.
-    static UITouchHubDelegate* touchHub() { return object(); }
+    static UITouchHubDelegate* touchHub() { return &object(); }
     bool hubTouchBegan(eng::Touch* touch) override { return instance()->onTouchBegin(touch); }
     bool hubTouchMoved(eng::Touch* touch) override { return instance()->onTouchMoved(touch); }
     bool hubTouchEnded(eng::Touch* touch) override { return instance()->onTouchEnd(touch); }
@@ -65,7 +64,7 @@ public:
     static eDirection directionOf(const eng::Point& v);
 
     bool isTouching() const { return m_bTouching; }
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     int getTouchId() const { return m_iTouchId; }
     const eng::Point& getCentre() const { return m_Centre; }
     UI* getRoot() const { return m_pRoot; }
@@ -77,12 +76,10 @@ public:
 
 private:
     CDirectHandleUI() = default;
-    static CDirectHandleUI* object();
     bool canCapture(eng::Touch* touch) const;
     static void standUpIfSeated(int sitState);
 
     bool m_bTouching = false;
-    bool m_bInit = false;
     UI* m_pRoot = nullptr;
     UI* m_pBase = nullptr;
     UI* m_pKnob = nullptr;

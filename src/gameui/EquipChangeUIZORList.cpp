@@ -19,7 +19,7 @@ bool refinable(const ItemData* row) {
 
 UIAnimation* preview(UI* listPage) {
     UI* anchor = panelroot::child(listPage, "null11");
-    return anchor ? dynamic_cast<UIAnimation*>(anchor->findUI("PlayerEquipmentShow")) : nullptr;
+    return panelroot::childAs<UIAnimation>(anchor, "PlayerEquipmentShow");
 }
 
 }  // namespace

@@ -312,7 +312,7 @@ void EquipChangeUIZOR::requestRefine() {
     }
     CHero* hero = currentHero();
     if (!hero || !hero->canUseBindedMoney(refine->money)) {
-        CItemGetWayPanel::Instace()->show(5034, true);
+        CItemGetWayPanel::instance()->show(5034, true);
         return fail(1660);
     }
     if (id == -1) return fail(1534);

@@ -10,27 +10,11 @@ namespace {
 constexpr const char* kLayout = "equipitemtips4.ui";
 }
 
-EquipItemGetUI& EquipItemGetUI::object() {
-    static EquipItemGetUI popup;
-    return popup;
-}
-
-EquipItemGetUI* EquipItemGetUI::existing() {
-    EquipItemGetUI& popup = object();
-    return popup.m_initialised ? &popup : nullptr;
-}
-
-EquipItemGetUI* EquipItemGetUI::Instance() {
-    EquipItemGetUI* popup = &object();
-    if (!popup->m_initialised) popup->Init();
-    return popup;
-}
-
 EquipItemGetUI::~EquipItemGetUI() {
     clearRows();
 }
 
-void EquipItemGetUI::Init() {
+void EquipItemGetUI::init() {
     m_root = UIManager::Instance()->findUI(kLayout);
     if (m_root) return;  // already loaded: nothing else is bound
     m_root = UIManager::Instance()->loadUI(kLayout, true, 0);
@@ -100,5 +84,5 @@ void EquipItemGetUI::setData(const ItemData* item) {
 }
 
 void OnBtnCloseItemUI(UI*, void*) {
-    EquipItemGetUI::Instance()->isShowMainUI(false, nullptr);
+    EquipItemGetUI::instance()->isShowMainUI(false, nullptr);
 }

@@ -3,18 +3,18 @@
 // from, one get-way row per producer map and the raise-quality or resolve row.
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class CEquipGetWayDataUI;
 class UI;
 struct ItemData;
 
-class EquipItemGetUI {
+class EquipItemGetUI : public panelroot::Life<EquipItemGetUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static EquipItemGetUI* Instance();
-    static EquipItemGetUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static EquipItemGetUI& object();
     ~EquipItemGetUI();
-    void Init();
+    void init();
     void UnInit();
     void isShowMainUI(bool show, const ItemData* item);
     void setData(const ItemData* item);
@@ -29,7 +29,6 @@ private:
 
     UI* m_root = nullptr;
     UI* m_name = nullptr;
-    bool m_initialised = false;
     bool m_nameShown = false;
     std::vector<CEquipGetWayDataUI*> m_rows;
 };

@@ -249,13 +249,13 @@ void OnSendRequest(UI*, void*) {
     }
     if (countInBag(row->shengpin_NeedItem) < row->shengpin_NeedNum) {
         tip(445);
-        EquipItemGetUI::Instance()->isShowMainUI(
+        EquipItemGetUI::instance()->isShowMainUI(
             true, ItemCfg::instance()->findItemDataByID(row->shengpin_NeedItem));
         return;
     }
     CHero* hero = currentHero();
     if (!hero || !hero->canUseBindedMoney(row->shengpin_money)) {
-        CItemGetWayPanel::Instace()->show(5034, true);
+        CItemGetWayPanel::instance()->show(5034, true);
         tip(149);
         return;
     }

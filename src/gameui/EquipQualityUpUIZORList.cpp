@@ -45,7 +45,7 @@ void EquipQualityUpUIZOR::updateWornList(int kind, bool autoSelect) {
     const int count = equiplists::wornCellCount(kind);
     bool chosen = false;
     for (int i = 0; i < count; ++i) {
-        UI* icon = cells[i] ? cells[i]->findUI("item") : nullptr;
+        UI* icon = panelroot::child(cells[i], "item");
         if (icon) icon->setVisible(false);
         ClientItem* item = equiplists::wornItem(kind, i);
         const ItemData* row = item ? item->getItemData() : nullptr;

@@ -59,22 +59,6 @@ bool tickPage(UI*, float dt) {
 
 }  // namespace
 
-EquipStrengthUIZOR& EquipStrengthUIZOR::object() {
-    static EquipStrengthUIZOR page;
-    return page;
-}
-
-EquipStrengthUIZOR* EquipStrengthUIZOR::existing() {
-    EquipStrengthUIZOR& o = object();
-    return o.m_built ? &o : nullptr;
-}
-
-EquipStrengthUIZOR* EquipStrengthUIZOR::instance() {
-    EquipStrengthUIZOR* page = &object();
-    if (!page->m_built) page->loadUI();
-    return page;
-}
-
 // ---- store and computations ----
 
 pk::PlayerEquipEnhanceInfo* EquipStrengthUIZOR::GetEquipEnhanceInfoByType(int slotType) {
@@ -121,7 +105,7 @@ int EquipStrengthUIZOR::computeTotalLevel() const {
 }
 
 void EquipStrengthUIZOR::Uninit() {
-    m_built = false;
+    m_initialised = false;
     m_records.clear();
     m_shownLevel = m_shownType = m_shownProcess = 0;
     m_totalLevel = 0;
@@ -135,13 +119,13 @@ void EquipStrengthUIZOR::Uninit() {
 
 // ---- page build ----
 
-int EquipStrengthUIZOR::loadUI() {
-    if (m_built) return 1;
+int EquipStrengthUIZOR::init() {
+    if (m_initialised) return 1;
     UI* window = EquipmentMainUI::instance()->getEquipMainUI();
     if (!window) return 0;
     m_root = window->loadChild("player_BWQH.ui");
     if (!m_root) return 0;
-    m_built = true;
+    m_initialised = true;
     m_root->setVisible(true);
     m_root->setUpdateFunc(&tickPage);
     LoadPlayerEquip();
@@ -256,7 +240,7 @@ void EquipStrengthUIZOR::placeLevelMark(UI* icon, int level) {
 
 void EquipStrengthUIZOR::UpdatePlayerEquip() {
     for (int i = 0; i < kShownSlots; ++i) {
-        UI* item = m_cells[i] ? m_cells[i]->findUI("item") : nullptr;
+        UI* item = panelroot::child(m_cells[i], "item");
         if (!item) continue;
         const pk::PlayerEquipEnhanceInfo* record = GetEquipEnhanceInfoByType(i);
         placeLevelMark(item, record ? record->level : 0);

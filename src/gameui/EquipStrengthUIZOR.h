@@ -11,13 +11,16 @@
 #include <map>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
 class UIAnimation;
 enum enMSG : int;
 
-class EquipStrengthUIZOR {
+class EquipStrengthUIZOR : public panelroot::Life<EquipStrengthUIZOR> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kMaxSlotType = 15;
     static constexpr int kShownSlots = 10;  // the page shows slot types 0 to 9
@@ -25,13 +28,6 @@ public:
     static constexpr int kStars = 10;
     // A strengthen request whose reply has not come by then gives the cells back.
     static constexpr float kReplyTimeout = 5.f;
-
-    // The page, built on first use while the equipment window's root is there.
-    static EquipStrengthUIZOR* instance();
-    // The panel once built, else null; never builds it.
-    static EquipStrengthUIZOR* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static EquipStrengthUIZOR& object();
 
     // ---- store and computations ----
     // The record of a slot type, or null. Valid until the store is cleared.
@@ -62,8 +58,8 @@ public:
 
     // ---- page build, cells and selection ----
     // 1 when built (or already built), 0 while the equipment window's root is missing.
-    int loadUI();
-    bool isBuilt() const { return m_built; }
+    int init();
+    bool isBuilt() const { return m_initialised; }
     UI* getRoot() const { return m_root; }
     // Shows (selecting slot 0 or the first stored slot) or hides the page.
     void IsShowStrengthUI(bool show);
@@ -138,7 +134,6 @@ private:
     UI* m_levelsBtn = nullptr;      // button_14
     UI* m_suitPanel = nullptr;      // nulltaozhuang4
     UI* m_strengthPanel = nullptr;  // null4
-    bool m_built = false;
 
     bool m_waiting = false;  // a request is open (cells disabled)
     float m_waited = 0.f;

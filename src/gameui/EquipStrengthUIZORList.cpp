@@ -65,7 +65,7 @@ void EquipStrengthUIZOR::SetScrollInfoForEquipItem(std::string& left, std::strin
 }
 
 void EquipStrengthUIZOR::fillList(const std::string& left, const std::string& right, bool wornItem) {
-    auto* list = m_root ? dynamic_cast<UIScrollView*>(m_root->findUI("null21")) : nullptr;
+    auto* list = panelroot::childAs<UIScrollView>(m_root, "null21");
     if (!list) return;
     list->resetStartPos();
     list->SetScrollType(4);

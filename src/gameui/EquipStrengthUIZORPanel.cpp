@@ -43,7 +43,7 @@ using panelroot::setShown;
 using panelroot::setText;
 
 bool freeStrengthen() {
-    return CSpecialBuffList::Instance()->findBuffById(kFreeStrengthenBuff);
+    return CSpecialBuffList::instance()->findBuffById(kFreeStrengthenBuff);
 }
 
 int ownedInBag(int itemId) {
@@ -166,7 +166,7 @@ bool EquipStrengthUIZOR::SendEnhance(bool oneKey) {
         CEquipmentZORCfg::GetInstance()->GetByLevel(m_shownLevel + 1, m_shownType);
     if (!row) return false;
     if (!hero->canUseBindedMoney(row->EnhanceCost) && !freeStrengthen()) {
-        CItemGetWayPanel::Instace()->show(kMoneyItem, true);
+        CItemGetWayPanel::instance()->show(kMoneyItem, true);
         MessageTips::instance()->showMessageTips(CText::GetText(324));
         return false;
     }

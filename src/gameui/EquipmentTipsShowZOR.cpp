@@ -175,7 +175,7 @@ void OnEquipTipsCloseUp(UI* button, void* userValue) {
                 front->getCompareTips()->IsCloseShowEquipmentTips();
         }
     }
-    CGetEquipWayUI::Instance()->close();
+    CGetEquipWayUI::instance()->close();
 }
 
 void OnActiveBtnUp(UI*, void*) {

@@ -220,7 +220,7 @@ void CGameHangUp::StartAuto(bool fromPlayer) {
     NavigationModule* nav = NavigationModule::current();
     if (nav) nav->CancelNavigation();
     SkillFilterModule::instance().FilterFinish();
-    Target::existing()->clearTarget();
+    Target::object().clearTarget();
     m_fanJi = false;
 
     gMainUI.showHangUping();
@@ -282,7 +282,7 @@ void CGameHangUp::onMapEntered(int mapId) {
     if (m_autoMap && isAutoMap(mapId) && !m_guaji) StartAuto(true);
     if (m_fanJi) {
         m_fanJi = false;
-        Target::existing()->clearTarget();
+        Target::object().clearTarget();
     }
 }
 
@@ -443,7 +443,7 @@ void CGameHangUp::update(float dt) {
     if (!hero) return;
     if (m_set.useSkills && m_guaji && hero->getState() == CharactorState_Attack) chooseSkill(dt);
     if (m_fanJi) {
-        Target* target = Target::existing();
+        Target* target = &Target::object();
         NavigationModule* nav = NavigationModule::current();
         if (target->getTargetID() == 0) {
             target->clearTarget();

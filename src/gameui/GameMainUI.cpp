@@ -125,7 +125,7 @@ void onMenusRefreshed() {
 
 void onLevelChanged(int) {
     gMainUI.activatingMenuByPlayerLevel();
-    gMainUI.showMenu(gMainUI.getMainMenuIsShow(), ZORLevelPrompt::shareInstance()->promptLevel());
+    gMainUI.showMenu(gMainUI.getMainMenuIsShow(), ZORLevelPrompt::instance()->promptLevel());
 }
 
 void onWingButton(float seconds) {
@@ -229,12 +229,12 @@ bool CGameMainUI::Load() {
     }
     // The equipment window, then its strengthen, quality-up and refine pages.
     EquipmentMainUI::instance()->Load();
-    EquipStrengthUIZOR::instance()->loadUI();
+    EquipStrengthUIZOR::instance()->init();
     EquipQualityUpUIZOR::instance()->Load();
     EquipChangeUIZOR::instance()->load();
     EquipmentPropup::instance()->init();
-    CGetEquipWayUI::Instance()->Init();
-    CEquipQualityUPDataUI::Instance()->Init();
+    CGetEquipWayUI::instance()->init();
+    CEquipQualityUPDataUI::instance()->init();
     CResolveEquipCfg::Instance();
     FieldBossConfig::instance();
     VIPZORCfg::Instance();

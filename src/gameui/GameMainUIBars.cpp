@@ -83,7 +83,7 @@ void OnMianBattleBtnUP(UI* button, void* data) {
 }
 
 void OnBtnToStrength(UI*, void*) {
-    StrengthGrowUp::Instance()->IsShowMainUI(true);
+    StrengthGrowUp::instance()->IsShowMainUI(true);
 }
 
 // "hd1" and "hd2" open the gameplay menu's second panel in the second or third place.
@@ -321,7 +321,7 @@ void CGameMainUI::OnMainShowVip(UI*, void*) {
         MessageTips::instance()->showMessageTips(CText::GetText(3298));
         return;
     }
-    VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
+    VIPZORUI::instance()->IsShowUI(true, VIPPanel_Welfare);
 }
 
 void CGameMainUI::OnShowActorList(UI*, void*) {

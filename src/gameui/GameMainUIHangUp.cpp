@@ -58,7 +58,7 @@ void CGameMainUI::showHangUping() {
 }
 
 void CGameMainUI::hideHangUping() {
-    Target::existing()->clearTarget();
+    Target::object().clearTarget();
     if (UI* root = UIManager::Instance()->findUI(kButtons)) {
         if (UI* start = root->findUI("BtnHangUp")) {
             start->setVisible(!inBathMap());

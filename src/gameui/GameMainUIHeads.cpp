@@ -278,7 +278,7 @@ void CGameMainUI::onPetHeadBuffListUP(UI*, void*) {
 }
 
 void CGameMainUI::onPlayerItemBuffList(UI*, void*) {
-    CSpecialBuffList::Instance()->isShowBuffUI(true);
+    CSpecialBuffList::instance()->isShowBuffUI(true);
 }
 
 void CGameMainUI::onHeroHeadClick(UI*, void*) {

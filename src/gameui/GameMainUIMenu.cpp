@@ -175,7 +175,7 @@ void CGameMainUI::activatingMenuByPlayerLevel() {
         if (i < m_ActivatedMenu.size()) m_ActivatedMenu[i] = m;
         break;
     }
-    ZORLevelPrompt::shareInstance()->playerLevel();
+    ZORLevelPrompt::instance()->playerLevel();
     // Each level can open the next survey.
     OnlineSurveyUI::instance()->newSurvey();
     if (CNewShortcutPage* bar = CNewShortcutPage::existing()) bar->ActiveSkill();

@@ -91,7 +91,7 @@ void showCountdown(UI* text, float seconds) {
 
 void CGameMainUI::crate_deathUI(const std::string& killerName) {
     if (!m_bLoaded) return;
-    StrengthGrowUp::Instance()->UpdateInfo();
+    StrengthGrowUp::instance()->UpdateInfo();
     CGameHangUp* hangUp = CGameHangUp::GetInstance();
     hangUp->setFanJi(false);
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
@@ -141,7 +141,7 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
     UI* hints[3] = {m_pRevive->findUI("null1"), m_pRevive->findUI("null2"), m_pRevive->findUI("null3")};
     if (hints[0] && hints[1] && hints[2]) {
         // The three weakest growth areas.
-        const std::vector<DetailType> weak = StrengthGrowUp::Instance()->getDetalInfoVec();
+        const std::vector<DetailType> weak = StrengthGrowUp::instance()->getDetalInfoVec();
         for (size_t i = 0; i < 3; ++i) SetPictureShow(hints[i], i < weak.size() ? weak[i].type : -1);
     }
     setText(m_pRevive, "text1",

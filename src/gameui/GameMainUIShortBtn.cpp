@@ -275,15 +275,15 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
         case eMainShortBtn_Mail:
             // With the mail list at hand the mail window opens instead.
             if (CHero* hero = currentHero(); hero && hero->getMailListFlag())
-                CMailUI::Instance()->Show(true, 0);
+                CMailUI::instance()->Show(true, 0);
             else
                 requestMailList();
             break;
         case eMainShortBtn_Comment:
-            CCommentUI::Instace()->show(true);
+            CCommentUI::instance()->show(true);
             break;
         case eMainShortBtn_Wing:
-            CWingTrial::Instace()->show(true);
+            CWingTrial::instance()->show(true);
             break;
         case eMainShortBtn_Hdbf:
             CBinFengHuoDongUI::instance()->ShowUI(true);

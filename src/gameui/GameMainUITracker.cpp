@@ -143,7 +143,7 @@ bool openAimPanel(const CTask& task) {
             if (aim.targetId == 4) {
                 walkToNpc(120);
             } else if (aim.targetId == 1) {
-                CChampionMainUI* hub = CChampionMainUI::Instance();
+                CChampionMainUI* hub = CChampionMainUI::instance();
                 hub->ShowMainUI();
                 hub->SwithPage(2);
             } else {

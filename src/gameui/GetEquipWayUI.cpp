@@ -82,10 +82,10 @@ UI* buildTree(const char* layout) {
 }
 
 void closeEquipmentPages() {
-    CEquipQualityUPDataUI::Instance()->IsShowUI(false, nullptr);
-    CGetEquipWayUI::Instance()->close();
+    CEquipQualityUPDataUI::instance()->IsShowUI(false, nullptr);
+    CGetEquipWayUI::instance()->close();
     OnEquipTipsCloseUp(nullptr, nullptr);
-    EquipItemGetUI::Instance()->isShowMainUI(false, nullptr);
+    EquipItemGetUI::instance()->isShowMainUI(false, nullptr);
 }
 
 }  // namespace
@@ -186,22 +186,6 @@ bool CEquipGetWayDataUI::setData(const ItemData* row, int mapId, showType type, 
 
 // ---- the panel ----
 
-CGetEquipWayUI& CGetEquipWayUI::object() {
-    static CGetEquipWayUI panel;
-    return panel;
-}
-
-CGetEquipWayUI* CGetEquipWayUI::existing() {
-    CGetEquipWayUI& panel = object();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CGetEquipWayUI* CGetEquipWayUI::Instance() {
-    CGetEquipWayUI* panel = &object();
-    if (!panel->m_initialised) panel->Init();
-    return panel;
-}
-
 CGetEquipWayUI::~CGetEquipWayUI() {
     destroyRows();
 }
@@ -213,7 +197,7 @@ void CGetEquipWayUI::keepRoot(UI* root) {
     m_root = root;
 }
 
-void CGetEquipWayUI::Init() {
+void CGetEquipWayUI::init() {
     UIManager* ui = UIManager::Instance();
     if (UI* loaded = ui->findUI(kLayout)) {
         keepRoot(loaded);
@@ -359,7 +343,7 @@ void CGetEquipWayUI::showGetWay(const ItemData* row, showType type) {
         case ShowType_QualityUp:
             clearListInfo();
             IssaveClicekEquip(row->id, ShowType_QualityUp, false);
-            CEquipQualityUPDataUI::Instance()->IsShowUI(true, row);
+            CEquipQualityUPDataUI::instance()->IsShowUI(true, row);
             break;
         default:
             return;
@@ -433,7 +417,7 @@ void CGetEquipWayUI::close() {
     if (m_root) m_root->setVisible(false);
     destroyRows();
     m_trail.clear();
-    CEquipQualityUPDataUI::Instance()->IsShowUI(false, nullptr);
+    CEquipQualityUPDataUI::instance()->IsShowUI(false, nullptr);
 }
 
 namespace {
@@ -564,16 +548,16 @@ void OnBtnShowEquip(UI* widget, void* value) {
     const ItemData* row = itemRow(asInt(widget->getUserData()));
     if (!row) return;
     const auto type = static_cast<showType>(widget->getTag());
-    CGetEquipWayUI* panel = CGetEquipWayUI::Instance();
+    CGetEquipWayUI* panel = CGetEquipWayUI::instance();
     panel->IssaveClicekEquip(row->id, type, asInt(value) > 0);
     panel->showGetWay(row, type);
     if (row->itemType == ItemType_HeroEquip) panel->showEquipData1(row);
     if (hasGetWay(*row) && type != ShowType_QualityUp)
-        CEquipQualityUPDataUI::Instance()->IsShowUI(false, row);
+        CEquipQualityUPDataUI::instance()->IsShowUI(false, row);
 }
 
 void OnBtnCloseGetEquipWayUI(UI*, void*) {
-    CGetEquipWayUI::Instance()->close();
+    CGetEquipWayUI::instance()->close();
     OnEquipTipsCloseUp(nullptr, nullptr);
 }
 
@@ -586,7 +570,7 @@ void OnBtnToMap(UI* widget, void*) {
     const int value = asInt(widget->getUserData());
     switch (widget->getTag()) {
         case kTagQualityUp:
-            if (const ItemData* row = itemRow(value)) CEquipQualityUPDataUI::Instance()->IsShowUI(true, row);
+            if (const ItemData* row = itemRow(value)) CEquipQualityUPDataUI::instance()->IsShowUI(true, row);
             break;
         case kTagMap: {
             const MapSettingData* map = MapSettingCfg::instance()->getMapSettingCfgData(value);
@@ -605,7 +589,7 @@ void OnBtnToMap(UI* widget, void*) {
             CDailyUI::instance()->show(true, map->maxPlayerCount < 2 ? 5 : 6, false);
             CDailyUI::instance()->setSelectedCopyMap(map->id);
             CDailyUI::instance()->updateCopyMapDetailUI(map->id);
-            EquipItemGetUI::Instance()->isShowMainUI(false, nullptr);
+            EquipItemGetUI::instance()->isShowMainUI(false, nullptr);
             break;
         }
         case kTagResolve:
@@ -621,25 +605,9 @@ void OnBtnToMap(UI* widget, void*) {
 
 // ---- the quality-up preview ----
 
-CEquipQualityUPDataUI& CEquipQualityUPDataUI::object() {
-    static CEquipQualityUPDataUI preview;
-    return preview;
-}
-
-CEquipQualityUPDataUI* CEquipQualityUPDataUI::existing() {
-    CEquipQualityUPDataUI& o = object();
-    return o.m_initialised ? &o : nullptr;
-}
-
-CEquipQualityUPDataUI* CEquipQualityUPDataUI::Instance() {
-    CEquipQualityUPDataUI* preview = &object();
-    if (!preview->m_initialised) preview->Init();
-    return preview;
-}
-
-void CEquipQualityUPDataUI::Init() {
+void CEquipQualityUPDataUI::init() {
     if (m_initialised) return;  // the preview is loaded into the panel once
-    UI* host = CGetEquipWayUI::Instance()->getMainUI();
+    UI* host = CGetEquipWayUI::instance()->getMainUI();
     if (!host) return;
     m_root = host->loadChild(kPreviewLayout);
     if (m_root) {
@@ -687,7 +655,7 @@ void CEquipQualityUPDataUI::IsShowUI(bool show, const ItemData* row) {
     if (show) {
         setData(row);
         m_root->setVisible(true);
-        CGetEquipWayUI::Instance()->clearListInfo();
+        CGetEquipWayUI::instance()->clearListInfo();
     } else {
         m_root->setVisible(false);
     }
@@ -735,7 +703,7 @@ void OnBtnToQualityUpUI(UI*, void*) {
         tip(CText::GetText(2309));
         return;
     }
-    const int need = CEquipQualityUPDataUI::Instance()->getneedEquipId();
+    const int need = CEquipQualityUPDataUI::instance()->getneedEquipId();
     ItemPage* bag = ItemBag::instance()->getBagPage();
     const ClientItem* piece = bag->getClientItemByItemID(need);
     if (!piece) {

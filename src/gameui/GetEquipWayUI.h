@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 struct ItemData;
 enum enMSG : int;
@@ -51,18 +53,15 @@ private:
 void setOverHeroLevelText(std::string& out, const char* text, int maxLevel, int minLevel);
 void setOverHeroLevelText(std::string& out, int number, int maxLevel, int minLevel);
 
-class CGetEquipWayUI {
+class CGetEquipWayUI : public panelroot::Life<CGetEquipWayUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CGetEquipWayUI* Instance();
-    // The panel without building it (for the tear-down).
-    static CGetEquipWayUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGetEquipWayUI& object();
     ~CGetEquipWayUI();
     virtual showType getcurrectShowType() const { return m_showType; }
     virtual void setcurrectShowType(showType type) { m_showType = type; }
 
-    void Init();
+    void init();
     void unInit();
     UI* getMainUI() const;
     void showGetWay(const ItemData* row, showType type);
@@ -96,25 +95,21 @@ private:
     UI* m_fightPoint = nullptr;
     UI* m_price = nullptr;
     UI* m_name2 = nullptr;
-    bool m_initialised = false;
     std::vector<CEquipGetWayDataUI*> m_rows;
     std::map<int, clickItemData> m_trail;
 };
 
 // The quality-up preview: target piece, the piece one quality lower with its count, the
 // material with its count, and the button to the quality-up page.
-class CEquipQualityUPDataUI {
+class CEquipQualityUPDataUI : public panelroot::Life<CEquipQualityUPDataUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CEquipQualityUPDataUI* Instance();
-    // The panel once built, else null; never builds it.
-    static CEquipQualityUPDataUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CEquipQualityUPDataUI& object();
     virtual ~CEquipQualityUPDataUI() = default;
     virtual int getneedEquipId() const { return m_needEquipId; }
     virtual void setneedEquipId(int id) { m_needEquipId = id; }
 
-    void Init();
+    void init();
     void UnInit();
     void IsShowUI(bool show, const ItemData* row);
     void setData(const ItemData* row);
@@ -125,7 +120,6 @@ public:
 
 private:
     int m_needEquipId = 0;
-    bool m_initialised = false;
     UI* m_slots[3] = {};
     UI* m_root = nullptr;
     UI* m_pieceCount = nullptr;

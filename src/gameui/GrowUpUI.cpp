@@ -203,22 +203,6 @@ void CGrowUpConvertItem::setData(const GrowUpCovertItem* entry) {
 
 // ---- window ----
 
-CGrowUpUI& CGrowUpUI::object() {
-    static CGrowUpUI window;
-    return window;
-}
-
-CGrowUpUI* CGrowUpUI::existing() {
-    CGrowUpUI& window = object();
-    return window.m_initialised ? &window : nullptr;
-}
-
-CGrowUpUI* CGrowUpUI::instance() {
-    CGrowUpUI* window = &object();
-    if (!window->m_initialised) window->init();
-    return window;
-}
-
 CGrowUpUI::~CGrowUpUI() {
     clearRows();
     clearExchangeRows();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -52,13 +53,10 @@ private:
     UI* m_cost = nullptr;
 };
 
-class CGrowUpUI {
+class CGrowUpUI : public panelroot::Life<CGrowUpUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CGrowUpUI* instance();
-    // The window without building it (for the tear-down and the per-frame steps).
-    static CGrowUpUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGrowUpUI& object();
     virtual const std::string& getbackImage() const { return m_backImage; }
     virtual void setbackImage(const std::string& image) { m_backImage = image; }
     virtual bool getshowAnimTag() const { return m_showAnimTag; }
@@ -103,7 +101,6 @@ private:
     bool m_isAward = false;
     bool m_isFirstTag = false;
     int m_currentTag = 0;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_tabMarks[7] = {};
     std::vector<CGrowUpListUI*> m_rows;

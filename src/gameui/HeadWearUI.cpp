@@ -95,22 +95,6 @@ CHeadWearUI::~CHeadWearUI() {
     for (CHeadWearItem* row : m_rows) delete row;
 }
 
-CHeadWearUI& CHeadWearUI::object() {
-    static CHeadWearUI panel;
-    return panel;
-}
-
-CHeadWearUI* CHeadWearUI::existing() {
-    CHeadWearUI& panel = object();
-    return panel.m_inited ? &panel : nullptr;
-}
-
-CHeadWearUI* CHeadWearUI::instance() {
-    CHeadWearUI* panel = &object();
-    if (!panel->m_inited) panel->init();
-    return panel;
-}
-
 namespace {
 
 // The owned amounts changed: the shown head-wear follows (heard while the panel is built).
@@ -139,7 +123,7 @@ void CHeadWearUI::init() {
     loadWearList();
     m_selectHead = -1;
     m_equipHead = 0;
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CHeadWearUI::uninit() {
@@ -149,7 +133,7 @@ void CHeadWearUI::uninit() {
     if (m_list) m_list->removeAllChildrenWithCleanup(true);
     m_list = nullptr;
     m_root = nullptr;
-    m_inited = false;
+    m_initialised = false;
 }
 
 void CHeadWearUI::show(bool on) {

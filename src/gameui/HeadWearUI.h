@@ -4,6 +4,7 @@
 // of the worn headwear, from which the hero's head look is drawn.
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -29,23 +30,20 @@ private:
     int m_width = 0;
 };
 
-class CHeadWearUI {
+class CHeadWearUI : public panelroot::Life<CHeadWearUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // The rows go with the panel at exit: each gives back its hold on its widget, which the UI
     // tree (never destroyed) still owns while it is in the list.
     ~CHeadWearUI();
-    static CHeadWearUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The panel without building it (the bag's refresh, teardown).
-    static CHeadWearUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CHeadWearUI& object();
 
     void init();
     void uninit();
     void show(bool on);
-    bool isInitialised() const { return m_inited; }
+    bool isInitialised() const { return m_initialised; }
     UI* root() const { return m_root; }
     const std::vector<CHeadWearItem*>& rows() const { return m_rows; }
     void loadWearList();
@@ -66,7 +64,6 @@ public:
 private:
     void showChosen();
 
-    bool m_inited = false;
     UI* m_root = nullptr;
     std::vector<CHeadWearItem*> m_rows;
     UI* m_list = nullptr;

@@ -72,7 +72,7 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     CGameMainUI* hud = CGameMainUI::instance();
     // The menu's entries follow a new VIP level, with the level prompt's current entry.
     if (msg->vipLevel != previousLevel)
-        hud->showMenu(hud->getMainMenuIsShow(), ZORLevelPrompt::shareInstance()->promptLevel());
+        hud->showMenu(hud->getMainMenuIsShow(), ZORLevelPrompt::instance()->promptLevel());
     hud->updateVIPIcon();
     // Bits 1, 30 and 31 of the claimed gifts: the first recharge is made.
     constexpr uint32_t kFirstRechargeDone = 0xc0000002u;

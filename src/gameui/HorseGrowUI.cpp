@@ -66,7 +66,7 @@ long long heroMoney() {
 }
 
 bool freeGrowth() {
-    return CSpecialBuffList::Instance()->findBuffById(CHorseGrowUI::kFreeGrowBuff);
+    return CSpecialBuffList::instance()->findBuffById(CHorseGrowUI::kFreeGrowBuff);
 }
 
 const MountData* mountRow(int level) {
@@ -510,7 +510,7 @@ void CHorseGrowUI::HorseMessgeTips(int code) {
         UpdateMoney();
         return;
     }
-    if (code == -7) CItemGetWayPanel::Instace()->show(kMoneyWayItem, true);
+    if (code == -7) CItemGetWayPanel::instance()->show(kMoneyWayItem, true);
     for (const Row& r : kTips)
         if (r.code == code) horsegrow::tip(r.text);
     if (code == 1 || code == 4) {

@@ -589,7 +589,7 @@ void CIconRemindPage::touch(IconData& icon) {
             askWalk(CText::GetText(3437), 335, true);
             break;
         case Icon_Talisman:
-            CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
+            CTalismanBaseUI::instance()->ShowTalismanBaseUI(true);
             break;
         case Icon_OpenServer:
             // The events window asks for the rows' state and shows on the answer; the icon
@@ -612,13 +612,13 @@ void CIconRemindPage::touch(IconData& icon) {
             CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
             break;
         case Icon_LuoYangGuard: {
-            CChampionMainUI* hub = CChampionMainUI::Instance();
+            CChampionMainUI* hub = CChampionMainUI::instance();
             hub->ShowMainUI();
             hub->SwithPage(3);
             break;
         }
         case Icon_CrossServerBattle:
-            CCrossServerBattleUI::Instace()->show(true);
+            CCrossServerBattleUI::instance()->show(true);
             break;
         case Icon_InvitePlant:
             CWaterPlantUI::Instance()->onInviteIconTap();

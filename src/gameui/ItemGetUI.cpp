@@ -89,17 +89,6 @@ void ItemMoveData::Update(float dt, bool push) {
     }
 }
 
-CItemGetUI* CItemGetUI::object() {
-    static CItemGetUI notices;
-    return &notices;
-}
-
-CItemGetUI* CItemGetUI::instance() {
-    CItemGetUI* self = object();
-    if (!self->m_bInit) self->init();
-    return self;
-}
-
 void CItemGetUI::init() {
     if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, false, 0);
@@ -109,11 +98,11 @@ void CItemGetUI::init() {
     root->setIgnoreTouch(true);
     if (auto* column = dynamic_cast<UIScrollView*>(root->findUI("null1")))
         column->SetScrollType(ScrollViewType_Vertical);
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CItemGetUI::unInit() {
-    m_bInit = false;
+    m_initialised = false;
     m_Notices.clear();
     m_pRoot = nullptr;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <list>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 // A notice's place in the column.
@@ -30,7 +32,9 @@ struct ItemMoveData {
     void Update(float dt, bool push);
 };
 
-class CItemGetUI {
+class CItemGetUI : public panelroot::Life<CItemGetUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
@@ -38,12 +42,8 @@ public:
     static constexpr const char* kNoticeFile = "ItemGetUI.ui";
     static constexpr size_t kMaxNotices = 120;
 
-    // Runs init while the column is not built.
-    static CItemGetUI* instance();
-    // The panel once built, else null; never builds it.
-    static CItemGetUI* existing() { return object()->m_bInit ? object() : nullptr; }
     // The in-game state's teardown: unInit without building anything first.
-    static void release() { object()->unInit(); }
+    static void release() { object().unInit(); }
     virtual ~CItemGetUI() = default;
 
     void init();
@@ -58,17 +58,15 @@ public:
     // 0: the touch scheme's place, 1: the pad scheme's.
     void ChangeHandleState(int8_t state);
 
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_pRoot; }
     const std::list<ItemMoveData>& notices() const { return m_Notices; }
 
 private:
     CItemGetUI() = default;
-    static CItemGetUI* object();
     UI* newNotice();
     void append(UI* notice);
 
-    bool m_bInit = false;
     std::list<ItemMoveData> m_Notices;
     UI* m_pRoot = nullptr;
     uint32_t m_uLastAddTime = 0;

@@ -74,22 +74,6 @@ bool CItemGetWayPanel::hidesBuyTab(int itemDataId) {
     return itemDataId == 5034 || itemDataId == 5035 || itemDataId == 5120 || itemDataId == 4141;
 }
 
-CItemGetWayPanel& CItemGetWayPanel::object() {
-    static CItemGetWayPanel panel;
-    return panel;
-}
-
-CItemGetWayPanel* CItemGetWayPanel::existing() {
-    CItemGetWayPanel& panel = object();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-CItemGetWayPanel* CItemGetWayPanel::Instace() {
-    CItemGetWayPanel* panel = &object();
-    if (!panel->m_initialised) panel->init();
-    return panel;
-}
-
 CItemGetWayPanel::~CItemGetWayPanel() {
     for (CGetWayItem* row : m_rows) delete row;
 }
@@ -202,5 +186,5 @@ void openDaily(UI*, void* dailyId) {
 
 void CItemGetWayPanel::listenToModels() {
     worldlife::listening().add(heroEvents().itemGetWay,
-                               [](int itemId) { CItemGetWayPanel::Instace()->show(itemId, true); });
+                               [](int itemId) { CItemGetWayPanel::instance()->show(itemId, true); });
 }

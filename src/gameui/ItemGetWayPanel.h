@@ -3,6 +3,8 @@
 // button, and the quick-buy tab.
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIScrollView;
 
@@ -17,17 +19,15 @@ private:
     UI* m_ui = nullptr;
 };
 
-class CItemGetWayPanel {
+class CItemGetWayPanel : public panelroot::Life<CItemGetWayPanel> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
     // Items whose quick-buy tab never shows (bound money and the like).
     static bool hidesBuyTab(int itemDataId);
 
-    static CItemGetWayPanel* Instace();
-    static CItemGetWayPanel* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CItemGetWayPanel& object();
     ~CItemGetWayPanel();
     void init();
     void uninit();
@@ -43,7 +43,6 @@ public:
 private:
     void clearRows();
 
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_wayTab = nullptr;
     UI* m_buyTab = nullptr;

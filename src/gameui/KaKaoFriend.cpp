@@ -61,18 +61,7 @@ void noop() {}
 
 }  // namespace
 
-CKaKaoFriend* CKaKaoFriend::object() {
-    static CKaKaoFriend* panel = new CKaKaoFriend();
-    return panel;
-}
-
-CKaKaoFriend* CKaKaoFriend::Instance() {
-    CKaKaoFriend* panel = object();
-    if (!panel->m_isInit) panel->Init();
-    return panel;
-}
-
-void CKaKaoFriend::Init() {
+void CKaKaoFriend::init() {
     if (!panelroot::layoutExists(kFile)) return;
     m_mainUI = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!m_mainUI) return;
@@ -107,7 +96,7 @@ void CKaKaoFriend::Init() {
     }
     request.Send();
     LoadHeadIcon();
-    m_isInit = true;
+    m_initialised = true;
 }
 
 void CKaKaoFriend::LoadHeadIcon() {
@@ -123,18 +112,18 @@ void CKaKaoFriend::LoadHeadIcon() {
 void CKaKaoFriend::UnInit() {
     m_rankData.clear();
     m_giftData.clear();
-    m_isInit = false;
+    m_initialised = false;
 }
 
 void CKaKaoFriend::release() {
-    CKaKaoFriend* panel = object();
+    CKaKaoFriend* panel = &object();
     panel->UnInit();
     panel->m_mainUI = panel->m_inviteList = panel->m_rankList = panel->m_receiveList = panel->m_awardPage =
         nullptr;
 }
 
 void CKaKaoFriend::Show(bool show) {
-    if (!m_isInit) {
+    if (!m_initialised) {
         tip("Not Init");
         return;
     }
@@ -347,23 +336,23 @@ pk::platRankInfo* CKaKaoFriend::GetPlatRankInfoByPlayerId(const std::string& kak
 // ---- buttons ----
 
 void CKaKaoFriend::KaKaoPageBtn(UI* ui, void*) {
-    if (ui) Instance()->SwitchPage(ui->getTag());
+    if (ui) instance()->SwitchPage(ui->getTag());
 }
 
 void CKaKaoFriend::ClosePanel(UI*, void*) {
-    Instance()->Show(false);
+    instance()->Show(false);
 }
 
 void CKaKaoFriend::SendToInvite(UI* ui, void*) {
     if (!ui) return;
-    Instance()->m_recordId = ui->getName();
+    instance()->m_recordId = ui->getName();
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3467), MessageBoxUI::kYesNo, &gSendToInvite,
                                nullptr, nullptr, 34);
 }
 
 void CKaKaoFriend::SendToFriendGift(UI* ui, void*) {
     if (!ui) return;
-    CKaKaoFriend* panel = Instance();
+    CKaKaoFriend* panel = instance();
     if (const pk::platRankInfo* row =
             panel->GetPlatRankInfoByPlayerId(static_cast<long long>(ui->getParam64()))) {
         auto& map = CKakaoBaseInfo::instance()->GetKakaoBaseList();
@@ -382,7 +371,7 @@ void CKaKaoFriend::SendToGetGift(UI* ui, void*) {
     pk::U2GS_getKakaoGift claim;
     claim.kakaoUserId = ui->getName();
     claim.Send();
-    Instance()->m_recordId = claim.kakaoUserId;
+    instance()->m_recordId = claim.kakaoUserId;
     CWaitingUI::instance()->Open();
 }
 
@@ -396,7 +385,7 @@ void CKaKaoFriend::SendToRewards(UI* ui, void*) {
 
 void gSendToInvite(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     Log::GetInstance()->debug_out("===========Kakao m_recordId %s", panel->recordId().c_str());
     const KakaoBaseData* e = CKakaoBaseInfo::instance()->FindKaKaoInfoById(panel->recordId());
     if (e && !e->m_key.empty() && !e->m_supportedDevice) tip(CText::GetText(3469));
@@ -456,14 +445,14 @@ void OnGS2U_platRank(GS2U_platRank* msg) {
     if (!msg) return;
     Log::GetInstance()->debug_out("=========KaKao OnGS2U_platRank %d ",
                                   static_cast<int>(msg->ranking.size()));
-    CKaKaoFriend::Instance()->SetRandData(&msg->ranking);
+    CKaKaoFriend::instance()->SetRandData(&msg->ranking);
 }
 
 void OnGS2U_kakaoGift(GS2U_kakaoGift* msg) {
     if (!msg) return;
     Log::GetInstance()->debug_out("=========KaKao GS2U_kakaoGift giftList%d  invitedList%d ",
                                   static_cast<int>(msg->gifts.size()), static_cast<int>(msg->invited.size()));
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     panel->SetGitfData(&msg->gifts);
     panel->SetInviteData(&msg->invited);
 }
@@ -479,21 +468,21 @@ void OnGS2U_sendkakaoGiftResult(GS2U_sendkakaoGiftResult* msg) {
     if (msg->result <= 0 && msg->result >= -2)
         Log::GetInstance()->debug_out("=========OnGS2U_sendkakaoGiftResult %d", msg->result);
     tip(kakaoReplyText(KakaoReply::Gift, msg->result));
-    if (msg->result == 0) CKaKaoFriend::Instance()->UpdatePresentData(msg->kakaoUserId);
+    if (msg->result == 0) CKaKaoFriend::instance()->UpdatePresentData(msg->kakaoUserId);
 }
 
 void OnU2GS_getKakaoInviteAwardResult(U2GS_getKakaoInviteAwardResult* msg) {
     if (!msg) return;
     CWaitingUI::instance()->Close();
     tip(kakaoReplyText(KakaoReply::Award, msg->result));
-    if (msg->result == 0) CKaKaoFriend::Instance()->UpdateAwardPage();
+    if (msg->result == 0) CKaKaoFriend::instance()->UpdateAwardPage();
 }
 
 void OnGS2U_getKakaoGiftResult(GS2U_getKakaoGiftResult* msg) {
     if (!msg) return;
     CWaitingUI::instance()->Close();
     tip(kakaoReplyText(KakaoReply::GetGift, msg->result));
-    if (msg->result == 0) CKaKaoFriend::Instance()->UpdateReceiveData();
+    if (msg->result == 0) CKaKaoFriend::instance()->UpdateReceiveData();
 }
 
 }  // namespace pk

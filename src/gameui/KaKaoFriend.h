@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -21,13 +22,12 @@ enum KaKaoFriendPage {
     KaKaoFriendPage_Close = 6,
 };
 
-class CKaKaoFriend {
+class CKaKaoFriend
+    : public panelroot::Life<CKaKaoFriend, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CKaKaoFriend* existing() { return object()->m_isInit ? object() : nullptr; }
-    // Runs Init on every call until the layout has been loaded.
-    static CKaKaoFriend* Instance();
-    void Init();
+    void init();
     // Drops the server lists and makes the next Instance() build again; invited ids stay.
     void UnInit();
     // The in-game state's teardown: forgets the widgets too (the UI layer is emptied next).
@@ -60,7 +60,7 @@ public:
     const std::vector<pk::platRankInfo>& rankData() const { return m_rankData; }
     const std::vector<pk::kakaoGift>& giftData() const { return m_giftData; }
     const std::vector<pk::KakaoUserID>& invitedList() const { return m_invitedList; }
-    bool isInit() const { return m_isInit; }
+    bool isInit() const { return m_initialised; }
     UI* mainUI() const { return m_mainUI; }
     UI* inviteList() const { return m_inviteList; }
     UI* rankList() const { return m_rankList; }
@@ -76,7 +76,6 @@ public:
 
 private:
     CKaKaoFriend() = default;
-    static CKaKaoFriend* object();
     void LoadHeadIcon();
     void drawInviteRows(bool skipPlayers);
 
@@ -89,7 +88,6 @@ private:
     std::vector<pk::kakaoGift> m_giftData;
     std::vector<pk::KakaoUserID> m_invitedList;
     UI* m_mainUI = nullptr;
-    bool m_isInit = false;
 };
 
 void gSendToInvite(enMSG answer, void* data1, void* data2);

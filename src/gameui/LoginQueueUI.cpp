@@ -20,17 +20,6 @@ LoginQueueHooks& hookTable() {
 
 }  // namespace
 
-ZORLoginQueue* ZORLoginQueue::object() {
-    static ZORLoginQueue queue;
-    return &queue;
-}
-
-ZORLoginQueue* ZORLoginQueue::shareInstance() {
-    ZORLoginQueue* queue = object();
-    if (!queue->m_bInit) queue->init();
-    return queue;
-}
-
 void ZORLoginQueue::setHooks(const LoginQueueHooks& hooks) {
     hookTable() = hooks;
 }
@@ -59,7 +48,7 @@ void ZORLoginQueue::init() {
     m_pRoot = root;
     m_pPlaceLabel = panelroot::child(root, "null1");
     m_pWaitLabel = panelroot::child(root, "null2");
-    m_bInit = true;
+    m_initialised = true;
     m_bShow = false;
 }
 
@@ -69,7 +58,7 @@ void ZORLoginQueue::unInit() {
     m_pPlaceLabel = nullptr;
     m_pWaitLabel = nullptr;
     m_iPlace = 0;
-    m_bInit = false;
+    m_initialised = false;
 }
 
 void ZORLoginQueue::show(bool visible) {
@@ -105,11 +94,11 @@ void ZORLoginQueue::updateUI() {
 }
 
 void ZORLoginQueue::onBtnClick_QueueCancel(UI*, void*) {
-    shareInstance()->show(false);
+    instance()->show(false);
     CWaitingUI::instance()->Open();
     if (const auto& toLogin = hooks().returnToLogin) toLogin();
 }
 
 void pk::OnGS2U_LoginQueueResult(pk::GS2U_LoginQueueResult* msg) {
-    ZORLoginQueue::shareInstance()->reseveQueueMessage(msg);
+    ZORLoginQueue::instance()->reseveQueueMessage(msg);
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 namespace pk {
 struct GS2U_LoginQueueResult;
@@ -17,24 +19,22 @@ struct LoginQueueHooks {
     std::function<void()> returnToLogin;  // owner: src/common/GameScene
 };
 
-class ZORLoginQueue {
+class ZORLoginQueue : public panelroot::Life<ZORLoginQueue> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static ZORLoginQueue* existing() { return object()->m_bInit ? object() : nullptr; }
     // Estimated seconds of waiting per place.
     static constexpr int kSecondsPerPlace = 10;
 
-    // Runs init while it has not run since the last unInit.
-    static ZORLoginQueue* shareInstance();
     static void setHooks(const LoginQueueHooks& hooks);
     static const LoginQueueHooks& hooks();
 
     void init();
     void unInit();
     // The in-game state's teardown: unInit without building anything first.
-    static void release() { object()->unInit(); }
+    static void release() { object().unInit(); }
     // Closes the panel if it was built; builds nothing (the kick-out, also outside the world).
-    static void close() { object()->show(false); }
+    static void close() { object().show(false); }
     void show(bool visible);
     void reseveQueueMessage(const pk::GS2U_LoginQueueResult* msg);
     void updateUI();
@@ -49,12 +49,10 @@ public:
 
 private:
     ZORLoginQueue() = default;
-    static ZORLoginQueue* object();
 
     UI* m_pPlaceLabel = nullptr;  // "null1"
     UI* m_pWaitLabel = nullptr;   // "null2"
     UI* m_pRoot = nullptr;
     int m_iPlace = 0;
     bool m_bShow = false;
-    bool m_bInit = false;
 };

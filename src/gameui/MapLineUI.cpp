@@ -125,14 +125,14 @@ void pk::OnGS2U_ReplyMapLineNum(pk::GS2U_ReplyMapLineNum* msg) {
 void pk::OnActVariantData(pk::ActVariantData* msg) {
     CActiVariant::instance().setActVariant(msg->index, msg->value);
     // Bit 1 of activity variant 19: the guild boss ranking award was taken.
-    if (msg->index == 19) CGuildBossRankInfoUI::Instance()->SetAwaredBtn((msg->value & 2) != 0);
+    if (msg->index == 19) CGuildBossRankInfoUI::instance()->SetAwaredBtn((msg->value & 2) != 0);
     // The companion wheel's offers and counters (12 to 14); the lucky-draw flags and milestones.
     if (msg->index >= 12 && msg->index <= 14) {
         CNewZORZP::instance()->OnActVariantData(msg);
         // The lucky wheel's resets, spins used and claim flags.
         CZORGift::object().OnActVariantData(msg);
     }
-    if (msg->index == 19 || msg->index == 20) CZORShop::Instace()->updateShopInfo();
+    if (msg->index == 19 || msg->index == 20) CZORShop::instance()->updateShopInfo();
     // The battlefield window's claim buttons read variable 19.
     if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing();
         battle && (msg->index == 19 || msg->index == 20))

@@ -39,18 +39,7 @@ constexpr int TitleData::*kRate[] = {
 
 }  // namespace
 
-CMasterTilTleTip* CMasterTilTleTip::object() {
-    static CMasterTilTleTip* tip = new CMasterTilTleTip();
-    return tip;
-}
-
-CMasterTilTleTip* CMasterTilTleTip::instance() {
-    CMasterTilTleTip* tip = object();
-    if (!tip->m_bInit) tip->Init();
-    return tip;
-}
-
-void CMasterTilTleTip::Init() {
+void CMasterTilTleTip::init() {
     // Without the layout the tip stays unbuilt (no empty root is registered); the next access
     // tries again.
     if (!panelroot::layoutExists(kFile)) return;
@@ -63,15 +52,15 @@ void CMasterTilTleTip::Init() {
     if (UI* close = root->findUI("CloseButton1"))
         close->setEvent(TEventType_TouchEnded, &gCloseMasterTiTleUI, nullptr);
     m_pName = root->findUI("null1");
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CMasterTilTleTip::UnInit() {
-    CMasterTilTleTip* tip = object();
+    CMasterTilTleTip* tip = &object();
     tip->m_pRoot = tip->m_pName = tip->m_pList = nullptr;
     tip->m_iTitleId = 0;
     tip->m_lines = 0;
-    tip->m_bInit = false;
+    tip->m_initialised = false;
 }
 
 void CMasterTilTleTip::Show(UI* anchor, bool show, int titleId) {

@@ -6,17 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 struct TitleData;
 
-class CMasterTilTleTip {
-public:
-    // The panel once built, else null; never builds it.
-    static CMasterTilTleTip* existing() { return object()->m_bInit ? object() : nullptr; }
-    // Runs Init on every call until the layout has been loaded.
-    static CMasterTilTleTip* instance();
+class CMasterTilTleTip
+    : public panelroot::Life<CMasterTilTleTip, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
 
-    void Init();
+public:
+    void init();
     // Forgets everything, the initialised flag included (the in-game state's teardown). Loads
     // nothing itself.
     static void UnInit();
@@ -32,18 +32,16 @@ public:
     // The bonus lines of a title row: (label, value) in table order, zero values left out.
     static std::vector<std::pair<std::string, std::string>> bonusLines(const TitleData& row);
 
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     int getTitleId() const { return m_iTitleId; }
 
 private:
     CMasterTilTleTip() = default;
-    static CMasterTilTleTip* object();
 
     UI* m_pRoot = nullptr;
     UI* m_pName = nullptr;  // "null1"
     UI* m_pList = nullptr;  // "null2"
     int m_iTitleId = 0;
-    bool m_bInit = false;
     int m_lines = 0;  // bonus lines shown
 };
 

@@ -303,7 +303,7 @@ void toggleGroup(UI* header, int bit) {
 
 UIScrollView* questList() {
     UI* r = CMissionUI::root();
-    return r ? dynamic_cast<UIScrollView*>(r->findUI("taskListPanel")) : nullptr;
+    return panelroot::childAs<UIScrollView>(r, "taskListPanel");
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ Branch branchOf(const CTask& task) {
 
 void CMissionUI::buildBonusStrip() {
     UI* r = root();
-    auto* page = r ? dynamic_cast<UIScrollView*>(r->findUI("pagebaseb1")) : nullptr;
+    auto* page = panelroot::childAs<UIScrollView>(r, "pagebaseb1");
     if (page) {
         page->SetScrollType(ScrollViewType_Horizontal);
         page->resetStartPos();

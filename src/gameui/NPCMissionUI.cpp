@@ -394,7 +394,7 @@ void CloseAllTips() {
     ItemTipsUI::instance()->show(false);
     // The shop's buy box and its gold-password manager.
     if (CShop* shop = CShop::existing()) {
-        if (UI* dialog = CShopBuyItem::object()->getRoot()) dialog->setVisible(false);
+        if (UI* dialog = CShopBuyItem::object().getRoot()) dialog->setVisible(false);
         if (UI* manage = shop->GetGoldPassWordManageUI()) manage->setVisible(false);
     }
     // The recharge box.

@@ -73,7 +73,7 @@ bool worldFlag(int bit) {
 // What every walk to a quest step does first.
 void resetForWalk() {
     CGameHangUp::GetInstance()->setFanJi(false);
-    Target::existing()->clearTarget();
+    Target::object().clearTarget();
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
 }
 
@@ -229,7 +229,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
         case 32:
             // The master contest's registration for the title of the entry's parameter.
             Show(false);
-            ChampionUI::Instance()->showApply(true, param);
+            ChampionUI::instance()->showApply(true, param);
             return;
         case 36:
             CConSalesBank::instance()->Open();
@@ -299,7 +299,7 @@ void CNPCMissionUI::processFunction34(int param) {
         case 9:
         case 10: {
             // The arena hub: the master contest or the ladder.
-            CChampionMainUI* hub = CChampionMainUI::Instance();
+            CChampionMainUI* hub = CChampionMainUI::instance();
             hub->ShowMainUI();
             hub->SwithPage(param == 9 ? 0 : 2);
             Show(false);
@@ -321,7 +321,7 @@ void CNPCMissionUI::processFunction34(int param) {
                 tip(1547);
                 return;
             }
-            CCrossGuildUI::Instace()->show(true);
+            CCrossGuildUI::instance()->show(true);
             Show(false);
             return;
         case 14: {

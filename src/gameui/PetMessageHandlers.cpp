@@ -170,7 +170,7 @@ void pk::OnGS2U_LuckyDrawInfo(pk::GS2U_LuckyDrawInfo* msg) {
 }
 
 void pk::OnGS2U_LuckyDrawGift(pk::GS2U_LuckyDrawGift* msg) {
-    CShopItemGetUI::Instace()->updateItemInfo(msg);
+    CShopItemGetUI::instance()->updateItemInfo(msg);
 }
 
 void pk::OnGS2U_PetPropertyResult(pk::GS2U_PetPropertyResult* msg) {
@@ -180,15 +180,15 @@ void pk::OnGS2U_PetPropertyResult(pk::GS2U_PetPropertyResult* msg) {
 void pk::OnGS2U_TreasureInfo(pk::GS2U_TreasureInfo*) {}
 
 void pk::OnGS2U_TreasureInfoList(pk::GS2U_TreasureInfoList* msg) {
-    CDiscoveryResult::Instace()->updateDiscoveryResult(msg);
+    CDiscoveryResult::instance()->updateDiscoveryResult(msg);
 }
 
 void pk::OnGS2U_teamTreasureList(pk::GS2U_teamTreasureList* msg) {
-    CDiscoveryResult::Instace()->setDiscoveryResult(msg);
+    CDiscoveryResult::instance()->setDiscoveryResult(msg);
 }
 
 void pk::OnGS2U_SetPetTeamResult(pk::GS2U_SetPetTeamResult* msg) {
-    CZORTeam::Instace()->setPetTeamInfo(msg);
+    CZORTeam::instance()->setPetTeamInfo(msg);
 }
 
 void pk::OnU2GS_updateTreasureProcesResult(pk::U2GS_updateTreasureProcesResult*) {}
@@ -217,7 +217,7 @@ void pk::OnGS2U_setPetFightLocationReslut(pk::GS2U_setPetFightLocationReslut* ms
 void pk::OnGS2U_ActivePetReslut(pk::GS2U_ActivePetReslut* msg) {
     static const int kTexts[][2] = {{0, 2670}, {-1, 2671}, {-2, 2672}, {-3, 2673}, {-4, 2674}};
     tipFor(msg->result, kTexts);
-    CZORCardTips* tips = CZORCardTips::Instace();
+    CZORCardTips* tips = CZORCardTips::instance();
     if (tips->isShow()) tips->loadPetInfo(tips->getPetDataID());
 }
 
@@ -237,7 +237,7 @@ void pk::OnGS2U_BroadCastPetAmbit(pk::GS2U_BroadCastPetAmbit* msg) {
 void pk::OnGS2U_LuckyDrawTips(pk::GS2U_LuckyDrawTips* msg) {
     switch (msg->code) {
         case -1:
-            CItemGetWayPanel::Instace()->show(kSkillBook, true);
+            CItemGetWayPanel::instance()->show(kSkillBook, true);
             tip(2169);
             break;
         case -2:
@@ -273,14 +273,14 @@ void pk::OnGS2U_giveupPetTreasureResult(pk::GS2U_giveupPetTreasureResult* msg) {
 
 void pk::OnGS2U_PetVigour(pk::GS2U_PetVigour* msg) {
     CHeroPet::instance()->setPetPower(msg->vigour);
-    CZORDiscovery::Instace()->update();
-    CChooseZORTeam::Instace()->updateTeamInfo();
+    CZORDiscovery::instance()->update();
+    CChooseZORTeam::instance()->updateTeamInfo();
 }
 
 void pk::OnGS2U_sendZORGiftReult(pk::GS2U_sendZORGiftReult* msg) {
     if (msg->result == 0) {
         MessageTips::instance()->showMessageTips(petmsg::giftResultText(msg->count, msg->amount));
-        CPetGiftUI::Instace()->updatePetData();
+        CPetGiftUI::instance()->updatePetData();
         return;
     }
     static const int kTexts[][2] = {{-1, 3206}, {-3, 3207}, {-4, 3208}};

@@ -220,7 +220,7 @@ void CPlayerEquipAtrUI::UpdatePlayerEquipUI() {
     // The main screen's better-equipment tips are rebuilt below.
     CHotActiveTip::instance()->clearEquipActive();
     for (int j = 0; j < kCells; ++j) {
-        if (UI* item = m_cells[j] ? m_cells[j]->findUI("item") : nullptr) {
+        if (UI* item = panelroot::child(m_cells[j], "item")) {
             item->setVisible(false);
             item->setImage(std::string(), false);
         }
@@ -289,7 +289,7 @@ void CPlayerEquipAtrUI::onChangeEquipedSel(int slotType, UI* cell) {
     switch (hint) {
         case Hint_Nothing:
             if (const ItemData* row = recommendedPiece(*hero, slotType))
-                CGetEquipWayUI::Instance()->showGetWay(row, ShowType_LowerQuality);
+                CGetEquipWayUI::instance()->showGetWay(row, ShowType_LowerQuality);
             return;
         case Hint_CanEquip:
             if (!worn) openPicker(1);
@@ -299,13 +299,13 @@ void CPlayerEquipAtrUI::onChangeEquipedSel(int slotType, UI* cell) {
             break;
         case Hint_CanImprove:
             if (const ItemData* row = recommendedPiece(*hero, slotType))
-                CGetEquipWayUI::Instance()->showGetWay(row, ShowType_LowerQuality);
+                CGetEquipWayUI::instance()->showGetWay(row, ShowType_LowerQuality);
             break;
         case Hint_CanRaise:
             if (worn) {
                 const ItemData* next = ItemCfg::instance()->findItemDataByID(worn->getItemData()->id + 1);
                 if (next && next->Group_ID == worn->getItemData()->Group_ID)
-                    CGetEquipWayUI::Instance()->showGetWay(next, ShowType_QualityUp);
+                    CGetEquipWayUI::instance()->showGetWay(next, ShowType_QualityUp);
             }
             break;
         default:

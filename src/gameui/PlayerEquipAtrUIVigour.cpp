@@ -111,7 +111,7 @@ void pk::OnGS2U_AddPhyPowerByMoneyResult(pk::GS2U_AddPhyPowerByMoneyResult* msg)
         case -1:
             tip(vigour ? 1589 : 3251);
             // Too few purchases left at this VIP level: the VIP window opens.
-            VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
+            VIPZORUI::instance()->IsShowUI(true, VIPPanel_Welfare);
             break;
         case 0:
             tip(vigour ? 1590 : 3252);

@@ -524,7 +524,7 @@ void pk::OnGS2U_StudySkillResult(pk::GS2U_StudySkillResult* msg) {
     if (row && row->SkillTriggerType == 8) return;
     if (msg->result == -2) {
         // The where-to-get panel opens for the study item.
-        CItemGetWayPanel::Instace()->show(5034, true);
+        CItemGetWayPanel::instance()->show(5034, true);
     }
     if (msg->result == -4) {
         hero->addHeroSkill(id, 0);

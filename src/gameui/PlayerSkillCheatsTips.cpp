@@ -38,22 +38,11 @@ std::string mountLine(const SkillTipsCheatsData& entry, const SkillInfo* row, co
 
 }  // namespace
 
-CPlayerSkillCheatsTips* CPlayerSkillCheatsTips::object() {
-    static CPlayerSkillCheatsTips* tip = new CPlayerSkillCheatsTips();
-    return tip;
-}
-
-CPlayerSkillCheatsTips* CPlayerSkillCheatsTips::instance() {
-    CPlayerSkillCheatsTips* tip = object();
-    if (!tip->m_bInit) tip->Init();
-    return tip;
-}
-
 void CPlayerSkillCheatsTips::UnInit() {
-    *object() = CPlayerSkillCheatsTips();
+    object() = CPlayerSkillCheatsTips();
 }
 
-void CPlayerSkillCheatsTips::Init() {
+void CPlayerSkillCheatsTips::init() {
     if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!root) return;
@@ -82,11 +71,11 @@ void CPlayerSkillCheatsTips::Init() {
         cover->setSize(370, 547);
     }
     root->setVisible(false);
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CPlayerSkillCheatsTips::Close() {
-    object()->ShowTips(false);
+    object().ShowTips(false);
 }
 
 void CPlayerSkillCheatsTips::ShowTips(bool show) {

@@ -4,17 +4,17 @@
 // traits, green once the hero's skill level reached them; a mount skill describes its current
 // and its next level's effect from its buff. Built on first use and again after UnInit.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 struct SkillInfo;
 
-class CPlayerSkillCheatsTips {
-public:
-    // The panel once built, else null; never builds it.
-    static CPlayerSkillCheatsTips* existing() { return object()->m_bInit ? object() : nullptr; }
-    // Runs Init on every call while the layout is not loaded.
-    static CPlayerSkillCheatsTips* instance();
+class CPlayerSkillCheatsTips
+    : public panelroot::Life<CPlayerSkillCheatsTips, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
 
-    void Init();
+public:
+    void init();
     // Forgets the layout; builds nothing.
     static void UnInit();
     // Hides the tip if it was ever built; builds nothing.
@@ -34,7 +34,6 @@ public:
 
 private:
     CPlayerSkillCheatsTips() = default;
-    static CPlayerSkillCheatsTips* object();
     void setLine(int n, const char* text, int align);
 
     UI* m_pRoot = nullptr;
@@ -46,5 +45,4 @@ private:
     UI* m_pIcon = nullptr;       // "null1"
     UI* m_pNote = nullptr;       // "null14"
     UI* m_pValues = nullptr;     // "null10"
-    bool m_bInit = false;
 };

@@ -202,18 +202,7 @@ void gSendSkillStudy(int id) {
     req.Send();
 }
 
-CPlayerSkillTip* CPlayerSkillTip::object() {
-    static CPlayerSkillTip* tip = new CPlayerSkillTip();
-    return tip;
-}
-
-CPlayerSkillTip* CPlayerSkillTip::instance() {
-    CPlayerSkillTip* tip = object();
-    if (!tip->m_bInit) tip->Init();
-    return tip;
-}
-
-void CPlayerSkillTip::Init() {
+void CPlayerSkillTip::init() {
     if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!root) return;
@@ -251,11 +240,11 @@ void CPlayerSkillTip::Init() {
         cover->setSize(370, 547);
     }
     root->setVisible(false);
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CPlayerSkillTip::UnInit() {
-    *object() = CPlayerSkillTip();
+    object() = CPlayerSkillTip();
 }
 
 void CPlayerSkillTip::placeBeside(UI* anchor, bool widerLeft) {
@@ -283,7 +272,7 @@ void CPlayerSkillTip::ShowSkillTips(UI* anchor, int id) {
 }
 
 void CPlayerSkillTip::Close() {
-    object()->ShowTips(false);
+    object().ShowTips(false);
 }
 
 void CPlayerSkillTip::ShowTips(bool show) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "common/PromptCfg.h"
 
 class UI;
@@ -21,14 +22,12 @@ std::string gSkillValueLines(const SkillInfo* row, bool learned);
 // The study or upgrade request for a skill of the hero or of a companion.
 void gSendSkillStudy(int id);
 
-class CPlayerSkillTip {
-public:
-    // The panel once built, else null; never builds it.
-    static CPlayerSkillTip* existing() { return object()->m_bInit ? object() : nullptr; }
-    // Runs Init on every call while the layout is not loaded.
-    static CPlayerSkillTip* instance();
+class CPlayerSkillTip
+    : public panelroot::Life<CPlayerSkillTip, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
 
-    void Init();
+public:
+    void init();
     // Forgets the layout; builds nothing.
     static void UnInit();
     // Hides the tip if it was ever built; builds nothing.
@@ -50,12 +49,11 @@ public:
 
     static void PlayerSkillTipBtnFun(UI* button, void* data);
 
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_pRoot; }
 
 private:
     CPlayerSkillTip() = default;
-    static CPlayerSkillTip* object();
     void updateFeatures(const SkillInfo* row);
     void placeBeside(UI* anchor, bool widerLeft);
 
@@ -65,7 +63,6 @@ private:
         UI* icon = nullptr;
     };
 
-    bool m_bInit = false;
     UI* m_pRoot = nullptr;
     FeatureRow m_rows[3];
     UI* m_pBack = nullptr;       // "panel_equiptips1"

@@ -135,14 +135,13 @@ void CResolveEquipment::IsShowOnceBtn(bool show) {
 void CResolveEquipment::ClearAllUIData() {
     for (int n = 0; n < kSlots; ++n) {
         m_slotIds[n] = -1;
-        if (UI* item = m_slots[n] ? m_slots[n]->findUI("item") : nullptr) {
+        if (UI* item = panelroot::child(m_slots[n], "item")) {
             item->setImage(std::string(), false);
             item->setVisible(false);
         }
     }
     for (int m = 0; m < kMaterials; ++m) {
-        if (UI* icon = m_materials[m] ? m_materials[m]->findUI("MaterialItem") : nullptr)
-            icon->setSubImage(1, std::string());
+        if (UI* icon = panelroot::child(m_materials[m], "MaterialItem")) icon->setSubImage(1, std::string());
         m_preview[m] = -1;
         if (m_materialTexts[m]) m_materialTexts[m]->setText(std::string());
     }
@@ -164,7 +163,7 @@ void CResolveEquipment::SetSelectEquipInfo(ClientItem* item) {
     int cell = getSelectCellTag();
     if (cell < 0 || cell >= kSlots) cell = 0;
     if (!slotFilled(kSlots - 1)) cell = IsPutItemBySequence(cell);
-    if (UI* icon = m_slots[cell] ? m_slots[cell]->findUI("item") : nullptr) {
+    if (UI* icon = panelroot::child(m_slots[cell], "item")) {
         if (eng::Node* old = icon->getChildByTag(1)) old->setVisible(false);
         icon->setImageByFullPath("Icon/EquipmentIcon/" + row->iconFile, false);
         icon->setVisible(true);
@@ -220,7 +219,7 @@ void CResolveEquipment::SetResolvedMaterialText(ClientItem* item, int cell) {
     for (int m = 0; m < kMaterials; ++m) {
         const int v = m_preview[m];
         if (m_materialTexts[m]) m_materialTexts[m]->setText(previewText(v));
-        UI* icon = m_materials[m] ? m_materials[m]->findUI("MaterialItem") : nullptr;
+        UI* icon = panelroot::child(m_materials[m], "MaterialItem");
         if (v > 0) {
             setResolvedMaterialCount(getResolvedMaterialCount() + 1);
             if (icon) icon->setSubImage(1, std::string());

@@ -34,18 +34,7 @@ constexpr TabButton kButtons[] = {{"Btn0", 0, TEventType_TouchEnded},
 
 }  // namespace
 
-CSkillPanel* CSkillPanel::object() {
-    static CSkillPanel* panel = new CSkillPanel();
-    return panel;
-}
-
-CSkillPanel* CSkillPanel::instance() {
-    CSkillPanel* panel = object();
-    if (!panel->m_bInit) panel->Init();
-    return panel;
-}
-
-void CSkillPanel::Init() {
+void CSkillPanel::init() {
     // Without the layout the window stays unbuilt; the next access tries again.
     if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
@@ -60,7 +49,7 @@ void CSkillPanel::Init() {
             button->setEvent(b.event, &SkillPanelBtnFun, nullptr);
         }
     }
-    m_bInit = true;
+    m_initialised = true;
     CPlayerSkill::instance();
     CYuanShenUI::instance();
     CSkillAnQi::instance();
@@ -70,10 +59,10 @@ void CSkillPanel::UnInit() {
     CPlayerSkill::peek()->UnInit();
     if (CYuanShenUI* built = CYuanShenUI::existing()) built->UnInit();
     CSkillAnQi::object().uninit();
-    CSkillPanel* panel = object();
+    CSkillPanel* panel = &object();
     panel->m_pRoot = nullptr;
     panel->m_pMainBack = nullptr;
-    panel->m_bInit = false;
+    panel->m_initialised = false;
 }
 
 void CSkillPanel::ShowSkillPanel(bool show) {
@@ -95,7 +84,7 @@ void CSkillPanel::SwichPage(SkillPanelPage page) {
     CPlayerSkill::instance()->ShowPlayerMain(page == SkillPanelPage_Player);
     // The skill-book page asks the server for its data each time it is chosen; the spirits
     // and hidden-weapon pages show or hide.
-    CCheatsUI::Instance()->sendMessageToGetCheatsInfo(page == SkillPanelPage_Cheats);
+    CCheatsUI::instance()->sendMessageToGetCheatsInfo(page == SkillPanelPage_Cheats);
     CYuanShenUI::instance()->ShowUI(page == SkillPanelPage_YuanShen);
     CSkillAnQi::instance()->show(page == SkillPanelPage_AnQi);
     if (!m_pRoot || !m_pRoot->findUI("Btn0") || !m_pRoot->findUI("Btn2")) return;

@@ -3,6 +3,8 @@
 // back widget in which the pages build themselves. The window only shows and hides the pages
 // and marks the chosen tab. Built on first use and again after UnInit.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 enum SkillPanelPage {
@@ -12,16 +14,14 @@ enum SkillPanelPage {
     SkillPanelPage_AnQi = 3,
 };
 
-class CSkillPanel {
+class CSkillPanel : public panelroot::Life<CSkillPanel, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CSkillPanel* existing() { return object()->m_bInit ? object() : nullptr; }
-    // Runs Init on every call while the window is not built.
-    static CSkillPanel* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
 
-    void Init();
+    void init();
     // Tears the pages down and forgets the window; builds nothing.
     static void UnInit();
     // Opening always starts on the player skill page.
@@ -30,15 +30,13 @@ public:
     void UpdateBaseData();
     UI* getMainBackUI() const { return m_pMainBack; }
     UI* getRoot() const { return m_pRoot; }
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
 
     static void SkillPanelBtnFun(UI* button, void* data);
 
 private:
     CSkillPanel() = default;
-    static CSkillPanel* object();
 
-    bool m_bInit = false;
     UI* m_pRoot = nullptr;
     UI* m_pMainBack = nullptr;  // "null1"
 };

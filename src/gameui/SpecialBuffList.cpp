@@ -48,17 +48,6 @@ double playerSpeItemData::timeLeft() const {
     return secondsLeft + receivedAt - eng::Clock::now();
 }
 
-CSpecialBuffList* CSpecialBuffList::object() {
-    static CSpecialBuffList list;
-    return &list;
-}
-
-CSpecialBuffList* CSpecialBuffList::Instance() {
-    CSpecialBuffList* list = object();
-    if (!list->m_bInit) list->init();
-    return list;
-}
-
 void CSpecialBuffList::init() {
     UIManager* manager = UIManager::Instance();
     if (UI* loaded = manager->findUIByName(kFile)) {
@@ -70,7 +59,7 @@ void CSpecialBuffList::init() {
     }
     m_pRoot = manager->loadUI(kFile, true, 0);
     // A missing layout is not read again every frame; the buffs are kept all the same.
-    m_bInit = true;
+    m_initialised = true;
     if (!m_pRoot) return;
     m_pRoot->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_pRoot, 2, true);
@@ -81,8 +70,8 @@ void CSpecialBuffList::init() {
 }
 
 void CSpecialBuffList::unInit() {
-    CSpecialBuffList* list = object();
-    list->m_bInit = false;
+    CSpecialBuffList* list = &object();
+    list->m_initialised = false;
     list->m_bOpenBuffList = false;
     list->m_bSelect = false;
     list->m_iSelectType = 0;
@@ -222,7 +211,7 @@ void CSpecialBuffList::showItemBuffIcon(bool show) {
 
 void CSpecialBuffList::OnBtnToLookBuffInfo(UI* widget, void*) {
     if (!widget) return;
-    CSpecialBuffList* list = Instance();
+    CSpecialBuffList* list = instance();
     const int type = widget->getTag();
     const playerSpeItemData* buff = list->getBuffInfoByType(type);
     if (!buff) return;
@@ -232,12 +221,12 @@ void CSpecialBuffList::OnBtnToLookBuffInfo(UI* widget, void*) {
 }
 
 void CSpecialBuffList::onBtnCloseBuffUI(UI*, void*) {
-    Instance()->isShowBuffUI(false);
+    instance()->isShowBuffUI(false);
 }
 
 void pk::OnGS2U_SpecItemInfo(pk::GS2U_SpecItemInfo* msg) {
     if (!msg || msg->buffList.empty()) return;
-    CSpecialBuffList* list = CSpecialBuffList::Instance();
+    CSpecialBuffList* list = CSpecialBuffList::instance();
     for (const pk::GS2U_PlayerSpeItemInfo& info : msg->buffList) {
         if (info.buffType == CSpecialBuffList::kVipBuffType) {
             // The VIP window counts its buff down from these seconds.
@@ -257,7 +246,7 @@ void pk::OnGS2U_PlayerSpeItemInfo(pk::GS2U_PlayerSpeItemInfo* msg) {
         VIPZORUI::object().setBuffTime(msg->value);
         return;
     }
-    CSpecialBuffList* list = CSpecialBuffList::Instance();
+    CSpecialBuffList* list = CSpecialBuffList::instance();
     CSpecialBuffList::showItemBuffIcon(true);
     list->setBuffInfoVec(msg);
     list->setBuffIcon();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIScrollView;
 namespace pk {
@@ -24,16 +26,14 @@ struct playerSpeItemData {
     double timeLeft() const;
 };
 
-class CSpecialBuffList {
+class CSpecialBuffList : public panelroot::Life<CSpecialBuffList> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CSpecialBuffList* existing() { return object()->m_bInit ? object() : nullptr; }
     // The VIP buff: its seconds feed the VIP window, it is not listed here.
     static constexpr int kVipBuffType = 52;
     static constexpr int kIconSize = 48;
 
-    // Runs init while the panel has not been built by it.
-    static CSpecialBuffList* Instance();
     virtual ~CSpecialBuffList() = default;
 
     virtual bool getisOpneBuffList() const { return m_bOpenBuffList; }
@@ -74,7 +74,6 @@ public:
 
 private:
     CSpecialBuffList() = default;
-    static CSpecialBuffList* object();
 
     bool m_bOpenBuffList = false;
     int m_iSelectType = 0;
@@ -85,5 +84,4 @@ private:
     std::vector<UI*> m_Icons;
     std::map<int, playerSpeItemData> m_Buffs;
     std::vector<int> m_Expired;
-    bool m_bInit = false;
 };

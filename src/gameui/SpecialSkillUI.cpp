@@ -60,23 +60,12 @@ bool offeredOn(const std::string& useMap, int mapId) {
 
 }  // namespace
 
-CSpecialSkillUI* CSpecialSkillUI::object() {
-    static CSpecialSkillUI* bar = new CSpecialSkillUI();
-    return bar;
-}
-
-CSpecialSkillUI* CSpecialSkillUI::instance() {
-    CSpecialSkillUI* bar = object();
-    if (!bar->m_initialised) bar->init();
-    return bar;
-}
-
 const SkillInfo* CSpecialSkillUI::rowOf(int skillId) {
     return SkillCfg::instance()->getSkillCfgData(skillId);
 }
 
 void CSpecialSkillUI::unInit() {
-    CSpecialSkillUI* bar = object();
+    CSpecialSkillUI* bar = &object();
     *bar = CSpecialSkillUI();
 }
 
@@ -254,7 +243,7 @@ float CSpecialSkillUI::getCoolDownPercent(int slot) const {
 void CSpecialSkillUI::OnSpecialSkillKeyDown(UI*, void* data) {
     const int slot = static_cast<int>(reinterpret_cast<intptr_t>(data));
     if (!valid(slot)) return;
-    CSpecialSkillUI* bar = object();
+    CSpecialSkillUI* bar = &object();
     const int skillId = bar->m_skillId[slot];
     const SkillInfo* row = rowOf(skillId);
     if (bar->getCoolDownPercent(slot) > kSweepRunning) {

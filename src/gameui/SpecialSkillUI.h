@@ -4,20 +4,21 @@
 // uses left, and casts a skill when its button is touched. A skill's uses come back one per
 // recovery period up to its maximum, or are counted by the server.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class CProgressBar;
 struct SkillInfo;
 
-class CSpecialSkillUI {
+class CSpecialSkillUI
+    : public panelroot::Life<CSpecialSkillUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CSpecialSkillUI* existing() { return object()->m_initialised ? object() : nullptr; }
     static constexpr const char* kFile = "SpecialSkillUI.ui";
     static constexpr int kSlots = 4;
     static constexpr int kNoUsesText = 765;
 
-    // Builds the bar on the first call (and after unInit).
-    static CSpecialSkillUI* instance();
     void init();
     // The in-game state's teardown: forgets the skills, counters and widgets.
     static void unInit();
@@ -56,7 +57,6 @@ public:
 
 private:
     CSpecialSkillUI() = default;
-    static CSpecialSkillUI* object();
     static bool valid(int slot) { return slot >= 0 && slot < kSlots; }
     static const SkillInfo* rowOf(int skillId);
     void setSweep(int slot, float percent);
@@ -71,5 +71,4 @@ private:
     UI* m_icons[kSlots] = {};
     CProgressBar* m_sweeps[kSlots] = {};
     float m_sweepPercent[kSlots] = {};
-    bool m_initialised = false;
 };

@@ -174,7 +174,7 @@ void spreaderUI::Init() {
 }
 
 void spreaderUI::buildEntries(UI* page, bool inviter) {
-    UIScrollView* list = page ? dynamic_cast<UIScrollView*>(page->findUI("PanelBase31")) : nullptr;
+    UIScrollView* list = panelroot::childAs<UIScrollView>(page, "PanelBase31");
     if (!list) return;
     list->SetScrollType(4);
     int y = list->getHeight() - kEntryStep;

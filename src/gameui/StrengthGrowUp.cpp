@@ -75,17 +75,6 @@ float ratedLevel(float level, int recommended) {
 
 }  // namespace
 
-StrengthGrowUp* StrengthGrowUp::object() {
-    static StrengthGrowUp* panel = new StrengthGrowUp();
-    return panel;
-}
-
-StrengthGrowUp* StrengthGrowUp::Instance() {
-    StrengthGrowUp* panel = object();
-    if (!panel->m_bInit) panel->init();
-    return panel;
-}
-
 void StrengthGrowUp::init() {
     UIManager* manager = UIManager::Instance();
     if (!manager->findUI(kRootFile) || !m_pRoot) {
@@ -142,7 +131,7 @@ void StrengthGrowUp::init() {
         help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
         help->setTag(kHelpText);
     }
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void StrengthGrowUp::bindHead() {
@@ -156,11 +145,11 @@ void StrengthGrowUp::bindHead() {
 }
 
 void StrengthGrowUp::UnInit() {
-    StrengthGrowUp* panel = object();
+    StrengthGrowUp* panel = &object();
     panel->m_values[kValueTexts] = nullptr;  // the portrait goes with the in-game state
     panel->m_pModel = nullptr;
     for (UI*& b : panel->m_jump) b = nullptr;
-    panel->m_bInit = false;
+    panel->m_initialised = false;
     panel->m_fightPoints.clear();
     panel->clearGuideRows();
 }
@@ -170,7 +159,7 @@ void StrengthGrowUp::IsShowMainUI(bool show) {
         if (m_pRoot) CMainUIOpenCloseHandle::instance()->CloseUI(m_pRoot);
         return;
     }
-    if (m_pRoot && m_bInit) CMainUIOpenCloseHandle::instance()->OpenUI(m_pRoot);
+    if (m_pRoot && m_initialised) CMainUIOpenCloseHandle::instance()->OpenUI(m_pRoot);
     UpdateInfo();
     OnCreateHero();
     SetFightCapacity();
@@ -393,7 +382,7 @@ void OnBtnOpenBattleUI(UI*, void*) {
         MessageTips::instance()->showMessageTips(CText::GetText(2996));
         return;
     }
-    StrengthGrowUp::Instance()->IsShowMainUI(true);
+    StrengthGrowUp::instance()->IsShowMainUI(true);
 }
 
 void OnSelectBtnToStrength(UI* widget, void*) {
@@ -428,7 +417,7 @@ void OnSelectBtnToStrength(UI* widget, void*) {
             ZORUI::instance()->open();
             break;
         case GrowthRow_VIP:
-            VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
+            VIPZORUI::instance()->IsShowUI(true, VIPPanel_Welfare);
             break;
         case GrowthRow_Wing:
             CWingUI::Instace()->Show(true, WingPanelType_LevelUp);
@@ -436,18 +425,18 @@ void OnSelectBtnToStrength(UI* widget, void*) {
         default:
             break;
     }
-    StrengthGrowUp::Instance()->IsShowMainUI(false);
+    StrengthGrowUp::instance()->IsShowMainUI(false);
 }
 
 void OnCloseStrengthUI(UI*, void*) {
-    StrengthGrowUp::Instance()->IsShowMainUI(false);
+    StrengthGrowUp::instance()->IsShowMainUI(false);
 }
 
 void onGrowUpTab(UI*, void* data) {
-    StrengthGrowUp::Instance()->selectPage(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    StrengthGrowUp::instance()->selectPage(static_cast<int>(reinterpret_cast<intptr_t>(data)));
 }
 
 void StrengthGrowUp::addMenuButtons() {
     worldlife::addMenuButton(CGameMainUI::kMenuStrength, "StrengthGrowUp",
-                             [] { StrengthGrowUp::Instance()->IsShowMainUI(true); });
+                             [] { StrengthGrowUp::instance()->IsShowMainUI(true); });
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIScrollView;
 class CGrowGuideItem;
@@ -33,16 +35,15 @@ struct DetailType {
     ~DetailType() {}
 };
 
-class StrengthGrowUp {
+class StrengthGrowUp
+    : public panelroot::Life<StrengthGrowUp, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static StrengthGrowUp* existing() { return object()->m_bInit ? object() : nullptr; }
     static constexpr int kJumpButtons = 10;
     static constexpr int kTabs = 7;
     static constexpr int kValueTexts = 16;
     static constexpr int kDetailTypes = 19;
-
-    static StrengthGrowUp* Instance();
 
     // Adds its main-menu buttons (the world's life table runs this once).
 
@@ -74,7 +75,7 @@ public:
     bool hasFightPoint(int type) const { return m_fightPoints.count(type) != 0; }
     // Fight points: end.
 
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_pRoot; }
     UI* getPage() const { return m_pPage; }
     UI* getJumpButton(int tag) const { return tag >= 0 && tag < kJumpButtons ? m_jump[tag] : nullptr; }
@@ -85,7 +86,6 @@ public:
 
 private:
     StrengthGrowUp() = default;
-    static StrengthGrowUp* object();
     void clearGuideRows();
     // Finds the portrait's fight score and binds its area, once the portrait is loaded.
     void bindHead();
@@ -94,7 +94,6 @@ private:
     UI* m_pRoot = nullptr;
     UI* m_pPage = nullptr;
     UI* m_jump[kJumpButtons] = {};
-    bool m_bInit = false;
     UI* m_pModel = nullptr;
     UI* m_tabs[kTabs] = {};
     UIScrollView* m_pList = nullptr;

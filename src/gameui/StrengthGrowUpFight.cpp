@@ -92,14 +92,14 @@ void StrengthGrowUp::setTotalFightPointText() {
 
 void pk::OnGS2U_PlayerDetailedPonit(pk::GS2U_PlayerDetailedPonit* msg) {
     if (!msg) return;
-    StrengthGrowUp* panel = StrengthGrowUp::Instance();
+    StrengthGrowUp* panel = StrengthGrowUp::instance();
     panel->updateFightPointMap(msg);
     panel->setTotalFightPointText();
 }
 
 void pk::OnGS2U_UpdateOnePonit(pk::GS2U_UpdateOnePonit* msg) {
     if (!msg) return;
-    StrengthGrowUp* panel = StrengthGrowUp::Instance();
+    StrengthGrowUp* panel = StrengthGrowUp::instance();
     panel->updateDetailFightPoint(msg);
     panel->setTotalFightPointText();
 }

@@ -17,17 +17,6 @@ uint32_t wholeSeconds() {
 
 }  // namespace
 
-CSystemMessageUI* CSystemMessageUI::object() {
-    static CSystemMessageUI strip;
-    return &strip;
-}
-
-CSystemMessageUI* CSystemMessageUI::instance() {
-    CSystemMessageUI* self = object();
-    if (!self->m_bInit) self->init();
-    return self;
-}
-
 void CSystemMessageUI::init() {
     if (!panelroot::layoutExists(kFile)) return;
     UI* root = UIManager::Instance()->loadUI(kFile, false, 100);
@@ -48,11 +37,11 @@ void CSystemMessageUI::init() {
             tips->setPenetrateTouch(true);
         }
     }
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CSystemMessageUI::unInit() {
-    m_bInit = false;
+    m_initialised = false;
     m_pCurLine = nullptr;
     m_pRoot = m_pTextWindow = nullptr;
     m_Queue.clear();

@@ -7,21 +7,21 @@
 #include <list>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CSystemMessageUI {
+class CSystemMessageUI : public panelroot::Life<CSystemMessageUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CSystemMessageUI* existing() { return object()->m_bInit ? object() : nullptr; }
     static constexpr const char* kFile = "SystemMassage.ui";
     static constexpr float kSpeed = 50.f;
     // Lines come from the server: past this many waiting, the oldest is dropped.
     static constexpr size_t kMaxQueued = 64;
 
-    // Runs init while the strip is not built.
-    static CSystemMessageUI* instance();
     // The in-game state's teardown: unInit without building anything first.
-    static void release() { object()->unInit(); }
+    static void release() { object().unInit(); }
     virtual ~CSystemMessageUI() = default;
 
     void init();
@@ -31,7 +31,7 @@ public:
     void addSysMsg(std::string text);
     void update(float dt);
 
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_pRoot; }
     UI* getCurLine() const { return m_pCurLine; }
     size_t queued() const { return m_Queue.size(); }
@@ -39,9 +39,7 @@ public:
 
 private:
     CSystemMessageUI() = default;
-    static CSystemMessageUI* object();
 
-    bool m_bInit = false;
     UI* m_pRoot = nullptr;
     UI* m_pTextWindow = nullptr;  // "Text", clips its line
     UI* m_pCurLine = nullptr;

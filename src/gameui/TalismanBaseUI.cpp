@@ -62,23 +62,7 @@ UIAnimation* replaceAnimation(UI* cell, const char* name) {
 
 }  // namespace
 
-CTalismanBaseUI& CTalismanBaseUI::object() {
-    static CTalismanBaseUI panel;
-    return panel;
-}
-
-CTalismanBaseUI* CTalismanBaseUI::existing() {
-    CTalismanBaseUI& panel = object();
-    return panel.m_inited ? &panel : nullptr;
-}
-
-CTalismanBaseUI* CTalismanBaseUI::Instance() {
-    CTalismanBaseUI* panel = &object();
-    if (!panel->m_inited) panel->Init();
-    return panel;
-}
-
-void CTalismanBaseUI::Init() {
+void CTalismanBaseUI::init() {
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI("fabao_base.ui");
     if (!m_root) m_root = ui->loadUI("fabao_base.ui", true, 0);
@@ -112,11 +96,11 @@ void CTalismanBaseUI::Init() {
     m_createOff = m_root->findUI("zaowu2");
     if (UI* b = m_root->findUI("yulan")) b->setEvent(TEventType_TouchEnded, &OnBtnToPreviewItem, nullptr);
     if (UI* b = m_root->findUI("BtnClose")) b->setEvent(TEventType_TouchEnded, &OnBtnToCloseMainUI, nullptr);
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CTalismanBaseUI::UnInit() {
-    m_inited = false;
+    m_initialised = false;
     m_root = nullptr;
     m_needCultureId = 0;
     m_create = m_createOff = nullptr;
@@ -352,7 +336,7 @@ void setDataInfo(UI* widget, int value) {
 }
 
 void OnBtnToTalismanFingtOrRest(UI* button, void*) {
-    CTalismanBaseUI* panel = CTalismanBaseUI::Instance();
+    CTalismanBaseUI* panel = CTalismanBaseUI::instance();
     if (!button) return;
     if (panel->getDtTimer() > 0.f) {
         tip(CText::GetText(3443));
@@ -366,30 +350,30 @@ void OnBtnToTalismanFingtOrRest(UI* button, void*) {
 
 void OnBtnToOpenCultureUI(UI* button, void*) {
     if (!button) return;
-    CTalismanBaseUI::Instance()->setNeedCultureId(button->getTag());
-    CCultureTalismanUI::Instance()->ShowCultureTalismanMainUI(true);
+    CTalismanBaseUI::instance()->setNeedCultureId(button->getTag());
+    CCultureTalismanUI::instance()->ShowCultureTalismanMainUI(true);
 }
 
 void OnBtnToCloseMainUI(UI*, void*) {
-    CTalismanBaseUI::Instance()->ShowTalismanBaseUI(false);
+    CTalismanBaseUI::instance()->ShowTalismanBaseUI(false);
 }
 
 void pk::OnGS2U_TalisManInfo(pk::GS2U_TalisManInfo* msg) {
     if (!msg) return;
-    CTalismanBaseUI* panel = CTalismanBaseUI::Instance();
+    CTalismanBaseUI* panel = CTalismanBaseUI::instance();
     panel->OpenBaseUI();
     panel->UpdateTalismanMainUI(msg);
 }
 
 void pk::OnGS2U_ResponesPullOut(pk::GS2U_ResponesPullOut* msg) {
-    if (msg) CTalismanBaseUI::Instance()->onPullOut(*msg);
+    if (msg) CTalismanBaseUI::instance()->onPullOut(*msg);
 }
 
 void pk::OnGS2U_TalismanExp(pk::GS2U_TalismanExp* msg) {
-    if (msg) CTalismanBaseUI::Instance()->updateTalismanExp(msg->exp);
+    if (msg) CTalismanBaseUI::instance()->updateTalismanExp(msg->exp);
 }
 
 void CTalismanBaseUI::addMenuButtons() {
     worldlife::addMenuButton(CGameMainUI::kMenuTalisman, "CTalismanBaseUI",
-                             [] { CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true); });
+                             [] { CTalismanBaseUI::instance()->ShowTalismanBaseUI(true); });
 }

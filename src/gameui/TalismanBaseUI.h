@@ -7,26 +7,23 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
 
 enum TalismanState { TalismanState_Fight = 0, TalismanState_Rest = 1 };
 
-class CTalismanBaseUI {
+class CTalismanBaseUI : public panelroot::Life<CTalismanBaseUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr float kSwitchCoolDown = 5.f;
     static constexpr int kSlots = 3;
 
-    static CTalismanBaseUI* Instance();
-
     // Adds its main-menu buttons (the world's life table runs this once).
 
     static void addMenuButtons();
-    // The panel without building it (frame step, teardown).
-    static CTalismanBaseUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CTalismanBaseUI& object();
     CTalismanBaseUI() = default;
     virtual ~CTalismanBaseUI() { m_talismans.clear(); }
 
@@ -43,9 +40,9 @@ public:
     virtual float getLastSkillCD() const { return m_lastSkillCD; }
     virtual void setLastSkillCD(float cd) { m_lastSkillCD = cd; }
 
-    void Init();
+    void init();
     void UnInit();
-    bool isInitialised() const { return m_inited; }
+    bool isInitialised() const { return m_initialised; }
     UI* root() const { return m_root; }
 
     // true asks the server for the list (whose arrival opens the panel); false closes it.
@@ -70,7 +67,6 @@ private:
     float m_dtTimer = 0.f;
     bool m_fristTag = false;
     float m_lastSkillCD = 0.f;
-    bool m_inited = false;
     UI* m_root = nullptr;
     UI* m_fight[kSlots] = {};
     UI* m_rest[kSlots] = {};

@@ -551,7 +551,7 @@ void onTargetClickBossDown(UI*, void*) {
 bool onTargetBuffUIUpdate(UI* ui, float dt) {
     // Only the frame that is built ticks: a root left over from a torn-down frame does nothing.
     Target* t = Target::existing();
-    if (t->isInit() && t->getRoot() == ui) t->updataTargetBuff(dt);
+    if (t && t->getRoot() == ui) t->updataTargetBuff(dt);
     return false;
 }
 

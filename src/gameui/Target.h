@@ -23,8 +23,11 @@ public:
     static Target* instance();
     // The in-game state's teardown, without building anything first.
     static void release();
-    // The object as it is, without building the frame (for the frame's own callbacks).
-    static Target* existing() { return &object(); }
+    // The aim itself, frame built or not: the candidates and the target that fighting and the
+    // hero's navigation read every frame.
+    static Target& object();
+    // The object once its frame is built, else null; never builds.
+    static Target* existing() { return object().m_bInit ? &object() : nullptr; }
 
     bool init();
     void unInit();
@@ -84,7 +87,6 @@ public:
 
 private:
     Target() = default;
-    static Target& object();
 
     bool isBossKind(Actor* actor) const;
     void clipBar(UI* bar, float fraction);

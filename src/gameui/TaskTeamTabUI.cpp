@@ -46,19 +46,8 @@ void tip(int text) {
 
 }  // namespace
 
-CTaskTeamTabUI* CTaskTeamTabUI::object() {
-    static CTaskTeamTabUI* tab = new CTaskTeamTabUI();
-    return tab;
-}
-
-CTaskTeamTabUI* CTaskTeamTabUI::instance() {
-    CTaskTeamTabUI* tab = object();
-    if (!tab->m_initialised) tab->init();
-    return tab;
-}
-
 void CTaskTeamTabUI::unInit() {
-    CTaskTeamTabUI* tab = object();
+    CTaskTeamTabUI* tab = &object();
     tab->m_initialised = false;
     // The widgets go with the UI manager's tree.
     tab->m_root = tab->m_questTab = tab->m_teamTab = tab->m_collapse = tab->m_expand = nullptr;
@@ -103,13 +92,13 @@ void CTaskTeamTabUI::setShowType(int type) {
 
 void CTaskTeamTabUI::followShowType(int mapId) {
     constexpr int kNoTrackerMap = 44;
-    const int type = object()->m_showType;
+    const int type = object().m_showType;
     showTracker(type == kShowQuests && mapId != kNoTrackerMap);
     showTeamShort(type == kShowTeam);
 }
 
 void CTaskTeamTabUI::OnBtnShowTask(UI*, void*) {
-    CTaskTeamTabUI* tab = object();
+    CTaskTeamTabUI* tab = &object();
     tab->ShowTab(true);
     tab->setShowType(kShowQuests);
     showTracker(true);
@@ -122,7 +111,7 @@ void CTaskTeamTabUI::OnBtnShowTeam(UI* ui, void*) {
         tip(kTeamTooLow);
         return;
     }
-    CTaskTeamTabUI* tab = object();
+    CTaskTeamTabUI* tab = &object();
     const bool shownAlready = tab->m_showType == kShowTeam;
     tab->ShowTab(true);
     tab->setShowType(kShowTeam);
@@ -136,7 +125,7 @@ void CTaskTeamTabUI::OnBtnShowTeam(UI* ui, void*) {
 void CTaskTeamTabUI::OnBtnShowUI(UI*, void*) {
     // Nothing while the hero's wedding ceremony runs.
     if (WedingSystem::isInWedding()) return;
-    CTaskTeamTabUI* tab = object();
+    CTaskTeamTabUI* tab = &object();
     tab->ShowTab(true);
     showTracker(true);
     showTeamShort(false);
@@ -154,7 +143,7 @@ void CTaskTeamTabUI::OnBtnHideUI(UI*, void* data) {
         tip(kCollapseTooLow);
         return;
     }
-    CTaskTeamTabUI* tab = object();
+    CTaskTeamTabUI* tab = &object();
     tab->ShowTab(false);
     showTracker(false);
     showTeamShort(false);

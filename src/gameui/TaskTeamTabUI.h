@@ -3,12 +3,15 @@
 // lists: the quest tracker (show type 1), the short team list (2) or nothing (0, collapsed).
 // The map change reads the show type to restore the same view on the next map.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CTaskTeamTabUI {
+class CTaskTeamTabUI
+    : public panelroot::Life<CTaskTeamTabUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CTaskTeamTabUI* existing() { return object()->m_initialised ? object() : nullptr; }
     static constexpr const char* kFile = "main_questteam1.ui";
     static constexpr int kShowQuests = 1;
     static constexpr int kShowTeam = 2;
@@ -16,8 +19,6 @@ public:
     // Below this level the team tab and collapsing (outside dungeons) are refused.
     static constexpr int kTeamLevel = 20;
 
-    // Builds the switch on every call until it is built.
-    static CTaskTeamTabUI* instance();
     // Loads the layout and binds the four buttons; false leaves the switch unbuilt.
     bool init();
     // The in-game state's teardown: the next instance() builds the switch again. The show type
@@ -46,9 +47,7 @@ public:
 
 private:
     CTaskTeamTabUI() = default;
-    static CTaskTeamTabUI* object();
 
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_questTab = nullptr;
     UI* m_teamTab = nullptr;

@@ -53,7 +53,7 @@ void stopHangUpOrNavigation(bool clearTarget) {
         OnBtnStopHangUp(nullptr, nullptr);
         return;
     }
-    if (clearTarget) Target::existing()->clearTarget();
+    if (clearTarget) Target::object().clearTarget();
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
 }
 
@@ -586,8 +586,7 @@ void CWorldMiniMap::chooseObject(const MapObject& placement, int tag) {
     }
     if (auto* hero = dynamic_cast<Charactor*>(world::hero()))
         if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
-    auto* list =
-        m_scenePanel ? dynamic_cast<UIScrollView*>(m_scenePanel->findUI("SceneObjectList")) : nullptr;
+    auto* list = panelroot::childAs<UIScrollView>(m_scenePanel, "SceneObjectList");
     if (list) list->setSelectTag(tag);
     // A talk, hunt or gathering at the placement; without the navigation the hero walks there.
     int firstMap = s;

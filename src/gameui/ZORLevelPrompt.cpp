@@ -66,20 +66,9 @@ void openLevelGift() {
 
 }  // namespace
 
-ZORLevelPrompt* ZORLevelPrompt::object() {
-    static ZORLevelPrompt prompt;
-    return &prompt;
-}
-
-ZORLevelPrompt* ZORLevelPrompt::shareInstance() {
-    ZORLevelPrompt* prompt = object();
-    if (!prompt->m_bInit) prompt->init();
-    return prompt;
-}
-
 bool ZORLevelPrompt::init() {
     if (!initWitData() || !initWithUI()) return false;
-    m_bInit = true;
+    m_initialised = true;
     updateUI();
     return true;
 }
@@ -215,9 +204,9 @@ void ZORLevelPrompt::initHeadAnimtion(UI* target, int position) {
 }
 
 void ZORLevelPrompt::uninit() {
-    if (m_bInit)
+    if (m_initialised)
         for (const char* picture : kIconPictures) ImageCenter::instance()->UnLoadResource(picture);
-    m_bInit = false;
+    m_initialised = false;
     m_bWaiting = false;
     m_bFlying = false;
     m_pPanel = nullptr;
@@ -427,7 +416,7 @@ void ZORLevelPrompt::updateUI() {
 }
 
 void ZORLevelPrompt::onBtnClick_ZORButton(UI*, void*) {
-    ZORLevelPrompt* prompt = shareInstance();
+    ZORLevelPrompt* prompt = instance();
     const PromptData* p = prompt->currentPrompt();
     if (!p) return;
     if (p->mold == Mold_Skill) activateSkill(*p, true);
@@ -436,7 +425,7 @@ void ZORLevelPrompt::onBtnClick_ZORButton(UI*, void*) {
 }
 
 void ZORLevelPrompt::onBtnClick_ZORClose(UI*, void*) {
-    ZORLevelPrompt* prompt = shareInstance();
+    ZORLevelPrompt* prompt = instance();
     const PromptData* p = prompt->currentPrompt();
     const bool skill = p && p->mold == Mold_Skill;
     const PromptData shown = p ? *p : PromptData();
@@ -447,7 +436,7 @@ void ZORLevelPrompt::onBtnClick_ZORClose(UI*, void*) {
 
 void ZORLevelPrompt::onBtnClick_HeroHead(UI* widget, void*) {
     if (!widget) return;
-    ZORLevelPrompt* prompt = shareInstance();
+    ZORLevelPrompt* prompt = instance();
     const int position = widget->getTag();
     if (position == Pos_HeroHead) CGameMainUI::instance()->showMenu(true, prompt->m_Data.level);
     if (position == Pos_Daily) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 class UI;
@@ -27,10 +28,10 @@ struct PromptAnimationInfo {
     float y = 0.f;
 };
 
-class ZORLevelPrompt {
+class ZORLevelPrompt : public panelroot::Life<ZORLevelPrompt> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static ZORLevelPrompt* existing() { return object()->m_bInit ? object() : nullptr; }
     enum Mold {
         Mold_Menu = 1,
         Mold_HudFunction = 2,
@@ -44,16 +45,13 @@ public:
     enum { Pos_HeroHead = 0, Pos_MapCorner = 1, Pos_Daily = 2 };
     static constexpr float kPauseSeconds = 1.f;
 
-    // Runs init while it has not succeeded since the last uninit.
-    static ZORLevelPrompt* shareInstance();
-
     bool init();
     bool initWitData();
     bool initWithUI();
     void initHeadAnimtion(UI* target, int position);
     void uninit();
     // The in-game state's teardown: uninit without building anything first.
-    static void release() { object()->uninit(); }
+    static void release() { object().uninit(); }
 
     // Starts the series of the hero's current level.
     void playerLevel();
@@ -77,7 +75,7 @@ public:
     // The level of the prompt last looked up; 0 before any.
     int promptLevel() const { return m_Data.level; }
     int currentId() const { return m_iCurrentId; }
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     bool isWaiting() const { return m_bWaiting; }
     bool isFlying() const { return m_bFlying; }
     bool isShowPending() const { return m_bShowPending; }
@@ -90,7 +88,6 @@ public:
 
 private:
     ZORLevelPrompt() = default;
-    static ZORLevelPrompt* object();
     PromptAnimationInfo* highlightAt(int position);
 
     UI* m_pPanel = nullptr;       // "LearnTips.ui"
@@ -98,7 +95,6 @@ private:
     UI* m_pFlyingIcon = nullptr;  // child of the "ZORPromptFunction.ui" root
     UI* m_pNameLabel = nullptr;   // "null1"
     std::vector<PromptAnimationInfo> m_Highlights;
-    bool m_bInit = false;
     bool m_bWaiting = false;
     bool m_bFlying = false;
     int m_iCurrentId = 0;

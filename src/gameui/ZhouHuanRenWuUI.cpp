@@ -65,17 +65,6 @@ UI* fillCell(UI* cell, int itemId) {
 
 // ---- the panel ----
 
-CZhouHuanRenWuUI* CZhouHuanRenWuUI::object() {
-    static CZhouHuanRenWuUI panel;
-    return &panel;
-}
-
-CZhouHuanRenWuUI* CZhouHuanRenWuUI::instance() {
-    CZhouHuanRenWuUI* panel = object();
-    if (!panel->m_initialised) panel->Init();
-    return panel;
-}
-
 CZhouHuanRenWuUI::~CZhouHuanRenWuUI() {
     if (m_initialised) ImageCenter::instance()->UnLoadResource(kBarImage);
 }
@@ -87,7 +76,7 @@ bool CZhouHuanRenWuUI::opensForNpc(int npcDataId) {
     return gate && hero && hero->getLevel() >= gate->minLevel;
 }
 
-void CZhouHuanRenWuUI::Init() {
+void CZhouHuanRenWuUI::init() {
     if (!panelroot::layoutExists(kFile)) return;
     ImageCenter::instance()->LoadResource(kBarImage);
     m_root = UIManager::Instance()->loadUI(kFile, true, 0);
@@ -116,7 +105,7 @@ void CZhouHuanRenWuUI::Init() {
 }
 
 void CZhouHuanRenWuUI::UnInit() {
-    CZhouHuanRenWuUI* panel = object();
+    CZhouHuanRenWuUI* panel = &object();
     panel->m_entries.clear();
     panel->m_milestones.clear();
     panel->m_item.reset();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class CTask;
 namespace pk {
@@ -93,10 +95,10 @@ private:
     UI* m_refreshCount = nullptr;
 };
 
-class CZhouHuanRenWuUI {
+class CZhouHuanRenWuUI : public panelroot::Life<CZhouHuanRenWuUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CZhouHuanRenWuUI* existing() { return object()->m_initialised ? object() : nullptr; }
     static constexpr int kRefreshItem = 5127;
     static constexpr int kCompleteItem = 5128;
     static constexpr int kMaxRings = 300;
@@ -106,8 +108,6 @@ public:
     static constexpr int kNpc = 152;
     static constexpr int kLevelTask = 4030;
 
-    // Builds the panel on the first call and after UnInit (retrying while the layout is missing).
-    static CZhouHuanRenWuUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
     // The NPC dialogue asks this on a talk result: true when the NPC opens the weekly panel for
@@ -115,7 +115,7 @@ public:
     static bool opensForNpc(int npcDataId);
     static void open() { instance()->ShowUI(true); }
 
-    void Init();
+    void init();
     void ShowUI(bool visible);
     void UpdateInfo();
     void SetData(const pk::GS2U_WeekTaskInfo* report);
@@ -136,10 +136,8 @@ public:
 
 private:
     CZhouHuanRenWuUI() = default;
-    static CZhouHuanRenWuUI* object();
 
     int m_ringCount = 0;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     std::unique_ptr<ZhouHuanRenWuItem> m_item;
     std::vector<std::unique_ptr<ZhouHuanRenWuListData>> m_milestones;

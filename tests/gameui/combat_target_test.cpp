@@ -120,6 +120,22 @@ TEST_F(CombatPanels, ALegalPlayerIsPreferredAndDeadCandidatesGiveWay) {
     EXPECT_FALSE(t->isInTargetList(999));
 }
 
+TEST_F(CombatPanels, TheAimIsModelStateAndItsFrameExistsOnlyOnceBuilt) {
+    // The hero's navigation aims before the frame is built: the candidates live in the object.
+    EXPECT_EQ(Target::existing(), nullptr);
+    add(20, ACTORTYPE_MONSTER, 10, "Wolf");
+    Target::object().addTarget(20);
+    EXPECT_EQ(Target::object().getPreferredID(), 20);
+    EXPECT_EQ(Target::existing(), nullptr);
+    Target* built = Target::instance();
+    EXPECT_EQ(Target::existing(), built);
+    EXPECT_EQ(built, &Target::object());
+    built->SetCurTargetID(20);
+    Target::release();
+    EXPECT_EQ(Target::existing(), nullptr);
+    EXPECT_EQ(Target::object().getTargetID(), 0);
+}
+
 TEST_F(CombatPanels, OnlyBossKindsBecomeTheCurrentTargetThroughTheAttackChoice) {
     Target* t = Target::instance();
     add(20, ACTORTYPE_MONSTER, 10, "Wolf LV3");

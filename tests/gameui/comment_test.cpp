@@ -68,7 +68,7 @@ protected:
         writeGroup(json + "]}]}");
         ASSERT_TRUE(CCommentCfg::instance()->init(name));
     }
-    static UI* part(const std::string& name) { return CCommentUI::Instace()->getRoot()->findUI(name); }
+    static UI* part(const std::string& name) { return CCommentUI::instance()->getRoot()->findUI(name); }
 };
 
 TEST_F(CommentPanel, TheTableKeepsTheLaterOfTwoRowsAndPrefixesTheIcon) {
@@ -121,7 +121,7 @@ TEST_F(CommentPanel, EntriesFillTheLowestFourPositionsAndHideTheRest) {
         CCommentUI::unInit();
         manager().clear();
         writeRows(c.rows);
-        CCommentUI* panel = CCommentUI::Instace();
+        CCommentUI* panel = CCommentUI::instance();
         ASSERT_TRUE(panel->isInit());
         EXPECT_FALSE(panel->getRoot()->isVisible());
         int n = 0;
@@ -149,7 +149,7 @@ TEST_F(CommentPanel, RewardCellsShowTheItemAndItsCountOrStayEmpty) {
                {2, "b", 701, 1, 52, 1},
                {3, "c", 0, 7, 52, 2},
                {4, "d", 99999, 7, 52, 3}});
-    CCommentUI* panel = CCommentUI::Instace();
+    CCommentUI* panel = CCommentUI::instance();
     struct Case {
         int n, tag;
         bool item;
@@ -187,7 +187,7 @@ TEST_F(CommentPanel, RewardCellsShowTheItemAndItsCountOrStayEmpty) {
 
 TEST_F(CommentPanel, DoneEntriesFollowTheirVariableBitOnShowAndRefresh) {
     writeRows({{1, "a", 0, 0, 52, 0}, {2, "b", 0, 0, 52, 5}, {3, "c", 0, 0, 3, 31}, {4, "d", 0, 0, 200, 1}});
-    CCommentUI* panel = CCommentUI::Instace();
+    CCommentUI* panel = CCommentUI::instance();
     struct Case {
         int v52, v3;
         bool done[4];
@@ -213,7 +213,7 @@ TEST_F(CommentPanel, DoneEntriesFollowTheirVariableBitOnShowAndRefresh) {
 
 TEST_F(CommentPanel, LinksSendTheShareTypeThenOpenThePageAndAwardsOnlySend) {
     writeRows({{1, "a", 0, 0, 52, 0}, {2, "b", 0, 0, 52, 1}, {4, "d", 0, 0, 52, 3}, {7, "g", 0, 0, 52, 7}});
-    CCommentUI* panel = CCommentUI::Instace();
+    CCommentUI* panel = CCommentUI::instance();
     connect();
     struct Case {
         int id, kind;
@@ -248,7 +248,7 @@ TEST_F(CommentPanel, LinksSendTheShareTypeThenOpenThePageAndAwardsOnlySend) {
 
 TEST_F(CommentPanel, ReleaseMakesTheNextAccessBuildAgainAndAMissingLayoutBuildsNothing) {
     writeRows({{1, "a", 0, 0, 52, 0}});
-    CCommentUI* panel = CCommentUI::Instace();
+    CCommentUI* panel = CCommentUI::instance();
     ASSERT_TRUE(panel->isInit());
     CCommentUI::unInit();
     EXPECT_FALSE(panel->isInit());
@@ -257,7 +257,7 @@ TEST_F(CommentPanel, ReleaseMakesTheNextAccessBuildAgainAndAMissingLayoutBuildsN
     panel->setCanAward(1, true);
     manager().clear();
     std::filesystem::remove(m_dir.path() + "/UI/pingjia.ui");
-    EXPECT_FALSE(CCommentUI::Instace()->isInit());
+    EXPECT_FALSE(CCommentUI::instance()->isInit());
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ protected:
 
 TEST_F(KakaoPanel, InitAsksForTheRankingOfFriendsWhoPlayAndOpensOnTheInvitePage) {
     connect();
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     ASSERT_TRUE(panel->isInit());
     EXPECT_FALSE(panel->mainUI()->isVisible());
     EXPECT_TRUE(panel->mainUI()->isMonopolizeTouch());
@@ -141,7 +141,7 @@ TEST_F(KakaoPanel, InitAsksForTheRankingOfFriendsWhoPlayAndOpensOnTheInvitePage)
 }
 
 TEST_F(KakaoPanel, TheRankingIsSortedAndItsGiftButtonsFollowTheRow) {
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     pk::GS2U_platRank msg;
     msg.ranking = {rank("k-ana", "Ana", 11, 30), rank("me", "Me", 10, 50), rank("k-bo", "Bo", 12, 40, 1)};
     pk::OnGS2U_platRank(&msg);
@@ -178,7 +178,7 @@ TEST_F(KakaoPanel, TheRankingIsSortedAndItsGiftButtonsFollowTheRow) {
 }
 
 TEST_F(KakaoPanel, GiftButtonsOfBlockedFriendsShowATipInsteadOfTheQuestion) {
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     std::vector<pk::platRankInfo> list{rank("k-bo", "Bo", 12, 40), rank("k-ana", "Ana", 11, 30)};
     panel->SetRandData(&list);
     panel->SwitchPage(KaKaoFriendPage_Ranking);
@@ -192,7 +192,7 @@ TEST_F(KakaoPanel, GiftButtonsOfBlockedFriendsShowATipInsteadOfTheQuestion) {
 
 TEST_F(KakaoPanel, ReceivedGiftsAreClaimedAndLeaveTheListOnSuccess) {
     connect();
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     pk::GS2U_kakaoGift msg;
     pk::kakaoGift a, b;
     a.kakaoUserId = "k-ana", a.playerName = "Ana", a.playerClass = 2;
@@ -243,7 +243,7 @@ TEST_F(KakaoPanel, TheAwardPageShowsFourRowsAndTheirClaimedBits) {
     EXPECT_EQ(CKaKaoCfg::instance()->GetType(999), 6);
     Variant::instance()->setPlayerVariant(60, 12);
     Variant::instance()->setPlayerVariant(52, (1 << 25) | (1 << 28));
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     panel->SwitchPage(KaKaoFriendPage_Award);
     UI* page = panel->awardPage();
     EXPECT_TRUE(page->isVisible());
@@ -284,7 +284,7 @@ TEST_F(KakaoPanel, TheAwardPageShowsFourRowsAndTheirClaimedBits) {
 }
 
 TEST_F(KakaoPanel, LinkCallbacksShowTheStatusTextOrReportTheMessageToTheServer) {
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     std::vector<pk::platRankInfo> list{rank("k-ana", "Ana", 11, 30, 0, 3, 1)};
     panel->SetRandData(&list);
     connect();
@@ -320,7 +320,7 @@ TEST_F(KakaoPanel, LinkCallbacksShowTheStatusTextOrReportTheMessageToTheServer) 
 }
 
 TEST_F(KakaoPanel, InvitingAFriendOnAnUnsupportedDeviceShowsItsText) {
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     panel->SwitchPage(KaKaoFriendPage_Invite);
     std::vector<UI*> r = rows(panel->inviteList());
     ASSERT_EQ(r.size(), 3u);
@@ -349,7 +349,7 @@ TEST_F(KakaoPanel, InvitingAFriendOnAnUnsupportedDeviceShowsItsText) {
 }
 
 TEST_F(KakaoPanel, BadInputNeverCrashesAndUnknownPagesDrawNothing) {
-    CKaKaoFriend* panel = CKaKaoFriend::Instance();
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
     panel->SwitchPage(5);
     EXPECT_FALSE(panel->inviteList()->isVisible());
     EXPECT_FALSE(panel->rankList()->isVisible());
@@ -381,7 +381,7 @@ TEST_F(KakaoPanel, BadInputNeverCrashesAndUnknownPagesDrawNothing) {
     CKaKaoFriend::release();
     manager().clear();
     std::filesystem::remove(m_dir.path() + "/UI/kakao_main.ui");
-    CKaKaoFriend* again = CKaKaoFriend::Instance();
+    CKaKaoFriend* again = CKaKaoFriend::instance();
     EXPECT_FALSE(again->isInit());
     MessageTips::instance()->unInit();
     again->Show(true);

@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
-"""One accessor contract for panel singletons: every class of src/gameui that keeps its one
-object behind `object()` (or names PanelStore or InitStore a friend) also offers `existing()`,
-and no `existing()` hands out the object unconditionally (a function-local static returned as
-it is, or `object()` itself): it gives the object once built, else null, and never builds.
+"""One accessor contract and one life cycle for panel singletons.
+- Every class of src/gameui that keeps its one object behind `object()` (or derives from
+  `panelroot::Life` / `MapPanel`) offers `existing()`, and no `existing()` hands out the object
+  unconditionally (a function-local static returned as it is, or `object()` itself): it gives
+  the object once built, else null, and never builds.
+- The accessors themselves (`object()`, `existing()`, the builder and the release) are written
+  once, in `panelroot::Life` (src/UI/UI/PanelLife.h): a class that declares its own `existing()`
+  is a fault unless OWN_LIFE lists it with the reason its steps differ, and a class deriving from
+  Life must not declare them again (its own would hide the base's).
 Usage: panel_existing.py --root SOURCE_ROOT | --self-test. Prints one line per fault and exits
 1 when there is one."""
 
@@ -10,19 +15,43 @@ import os
 import re
 import sys
 
-# Classes whose `existing()` still gives the object whatever its state, with the reason; this
-# list only shrinks.
-KEPT = {
-    # The hero's aim is model state first (candidates, the attack target) that the navigation
-    # hooks ask every frame; its frame is built on top of it.
-    "Target",
+# Classes that keep their own accessors because a step differs from Life's on purpose, with the
+# reason; this list only shrinks.
+OWN_LIFE = {
+    # A built panel whose root the UI manager no longer holds under its file (or one of several
+    # roots is gone) is released and built again; the test is its own, not `getRoot()`
+    "BuffListUI", "CNewShortcutPage", "CRingSyestemUI", "WedingSystem", "CTargetHeadMenu",
+    "CHorseGrowUI", "CActivePromptUI", "CPushActiveUI", "CWaterPlantUI", "RealRoom", "mainActivity",
+    "mainPlayGuild", "CSlaveSystemMainUI", "CTopUi", "CVitalityConvert", "CKnightIsland",
+    "ShowKnigtIslandInfo", "ChanllengePanelUi", "CHotActiveTip", "FieldBossUi",
+    # Asking never makes the object: `existing()` reads a pointer the first build sets, so a
+    # teardown step or a frame step before the first build constructs nothing
+    "CBath", "CJzfbUI", "CWipeoutUI", "CRaidCopyMap", "CCopyProgressUI", "CSpecialCopyMap",
+    "CZhuXianTaUI", "shouHuUI", "ItemBag", "CDailyUI", "CQuestionAndAnswerUI", "CTodayPanicBuying",
+    # Made with new on the first build and kept for the run; `existing()` is null until then
+    "CChampionRankUI", "CGuildUI", "CIconRemindPage", "CShop", "CWingUI", "ZORUI",
+    # The build differs: a table file read first and a flag of three states (CChampionRankGift,
+    # CZORGiftPack), marked built before init so that init's own calls find it (CPrayUI), built once
+    # a run with `existing()` meaning a root is up (CWelfareUI), a flag kept outside the object
+    # (spreaderUI), counts only and no layout (CopyMapUI), `existing()` meaning its main widget is
+    # up (ConvoyUI), an accessor that never builds (CShowUI), a second store kept for the guild
+    # messages (CGuildWorld), `existing()` also asking for its root (CDailyItemMap, CItemMapEnd),
+    # kept by a retained pointer (CGameRuleUIForKaKao)
+    "CChampionRankGift", "CZORGiftPack", "CPrayUI", "CWelfareUI", "spreaderUI", "CopyMapUI",
+    "ConvoyUI", "CShowUI", "CGuildWorld", "CDailyItemMap", "CItemMapEnd", "CGameRuleUIForKaKao",
+    # The release differs: it clears state kept while unbuilt whether or not the panel is built
+    # (Target: the aim's ids; TeamUI: the team's state), or runs when a root is left without the
+    # build (CZORConvertShopUI); Target also rebuilds when the UI manager holds another root under
+    # its file
+    "Target", "TeamUI", "CZORConvertShopUI",
 }
 
 CLASS = re.compile(r'^(?:class|struct)\s+(\w+)\b[^;]*$', re.M)
 OBJECT_DECL = re.compile(r'^\s*static\s+(\w+)\s*[&*]\s*object\s*\(\s*\)\s*;', re.M)
-STORE_FRIEND = re.compile(r'^\s*friend\s+(?:struct|class)\s+(?:panelroot::)?(?:PanelStore|InitStore)\s*;', re.M)
+STORE_FRIEND = re.compile(r'^\s*friend\s+(?:struct|class)\s+(?:panelroot::)?LifeAccess\s*;', re.M)
 EXISTING_DECL = re.compile(r'^\s*static\s+(\w+)\s*\*\s*existing\s*\(\s*\)\s*(?:;|\{)', re.M)
-BASE = re.compile(r'public\s+(?:panelroot::)?(?:MapPanel|InitPanel)\s*<')
+BASE = re.compile(r'public\s+(?:panelroot::)?(?:MapPanel|Life)\s*<')
+ACCESSOR_DECL = re.compile(r'^\s*static\s+(\w+)\s*[*&]\s*(object|existing|instance|releaseIfBuilt)\s*\(\s*\)', re.M)
 INLINE_EXISTING = re.compile(r'^\s*static\s+(\w+)\s*\*\s*existing\s*\(\s*\)\s*\{([^}]*)\}', re.M)
 OUT_OF_LINE = re.compile(r'^(\w+)\s*\*\s*(\w+)::existing\s*\(\s*\)\s*\{\n(.*?)^\}', re.M | re.S)
 # The unconditional shapes.
@@ -42,26 +71,44 @@ def unconditional(body):
     return bool(LOCAL_STATIC.match(body) or WHOLE_OBJECT.match(body))
 
 
-def faults_in(files):
-    """files: {relative path: text}. The faults, one line each."""
+def faults_in(files, whole_tree=False):
+    """files: {relative path: text}. The faults, one line each; `whole_tree` also reports
+    OWN_LIFE entries that no longer keep accessors of their own."""
     faults = []
+    own_seen = set()
     for rel, text in sorted(files.items()):
         if rel.endswith('.h'):
             for name, body in class_bodies(text):
                 keeps = any(m.group(1) == name for m in OBJECT_DECL.finditer(body)) or STORE_FRIEND.search(body)
-                offers = any(m.group(1) == name for m in EXISTING_DECL.finditer(body)) or BASE.search(body)
-                if keeps and not offers and name not in KEPT:
+                own = any(m.group(1) == name for m in EXISTING_DECL.finditer(body))
+                based = BASE.search(body)
+                if keeps and not own and not based:
                     faults.append("%s: %s keeps its one object but offers no existing() (the object once "
                                   "built, else null)" % (rel, name))
+                if based:
+                    for m in ACCESSOR_DECL.finditer(body):
+                        if m.group(1) == name:
+                            faults.append("%s: %s derives from panelroot::Life and declares %s() again; "
+                                          "drop its own" % (rel, name, m.group(2)))
+                elif own:
+                    own_seen.add(name)
+                    if name not in OWN_LIFE:
+                        faults.append("%s: %s writes its own object()/existing()/builder; derive from "
+                                      "panelroot::Life<%s> (UI/UI/PanelLife.h) and give init()/unInit()"
+                                      % (rel, name, name))
             for m in INLINE_EXISTING.finditer(text):
-                if unconditional(m.group(2)) and m.group(1) not in KEPT:
+                if unconditional(m.group(2)):
                     faults.append("%s: %s::existing() gives the object whatever its state; give it once "
                                   "built, else null" % (rel, m.group(1)))
         else:
             for m in OUT_OF_LINE.finditer(text):
-                if m.group(1) == m.group(2) and unconditional(m.group(3)) and m.group(2) not in KEPT:
+                if m.group(1) == m.group(2) and unconditional(m.group(3)):
                     faults.append("%s: %s::existing() gives the object whatever its state; give it once "
                                   "built, else null" % (rel, m.group(2)))
+    if whole_tree:
+        for name in sorted(set(OWN_LIFE) - own_seen):
+            faults.append("panel_existing.py: %s is listed in OWN_LIFE but keeps no accessors of its own; "
+                          "drop its entry" % name)
     return faults
 
 
@@ -78,20 +125,26 @@ def read_tree(root):
 
 
 def self_test():
-    good_h = ("class A {\npublic:\n    static A* existing();\n    static A& object();\n};\n"
-              "class B : public panelroot::MapPanel<B> {\n    friend struct panelroot::PanelStore;\n};\n")
-    good_cpp = ("A& A::object() {\n    static A a;\n    return a;\n}\n\n"
-                "A* A::existing() {\n    A& o = object();\n    return o.m_built ? &o : nullptr;\n}\n")
-    bad_h = ("class C {\npublic:\n    static C& object();\n};\n"
+    good_h = ("class A : public panelroot::Life<A> {\n    friend struct panelroot::LifeAccess;\n};\n"
+              "class B : public panelroot::MapPanel<B> {\n    friend struct panelroot::LifeAccess;\n};\n")
+    good_cpp = ("A* A::existing() {\n    A& o = object();\n    return o.m_built ? &o : nullptr;\n}\n")
+    own_h = ("class C {\npublic:\n    static C* existing();\n    static C& object();\n};\n")
+    bad_h = ("class C {\n    friend struct panelroot::LifeAccess;\npublic:\n    static C& object();\n};\n"
              "class D {\n    static D* existing() { return &object(); }\n    static D& object();\n};\n")
     bad_cpp = ("E* E::existing() {\n    static E e;\n    return &e;\n}\n"
                "F* F::existing() {\n    static F* f = new F();\n    return f;\n}\n"
                "G* G::existing() {\n    return object();\n}\n")
+    hiding_h = ("class H : public panelroot::Life<H> {\npublic:\n    static H* instance();\n"
+                "    static H* existing();\n};\n")
     cases = [
         ({'a.h': good_h, 'a.cpp': good_cpp}, 0),
-        ({'c.h': bad_h}, 2),
+        # C keeps its object without existing(); D hands it out whatever its state and, like
+        # any class with its own existing(), writes its own life cycle.
+        ({'c.h': bad_h}, 3),
         ({'e.cpp': bad_cpp}, 3),
-        ({'t.h': "class Target {\n    static Target* existing() { return &object(); }\n    static Target& object();\n};\n"}, 0),
+        # Its own existing() that does test the build is still a copy of Life's.
+        ({'c.h': own_h}, 1),
+        ({'h.h': hiding_h}, 2),
     ]
     failed = 0
     for files, expected in cases:
@@ -108,7 +161,7 @@ def main(argv):
     if len(argv) != 3 or argv[1] != '--root':
         print(__doc__.strip().splitlines()[-2], file=sys.stderr)
         return 2
-    faults = faults_in(read_tree(argv[2]))
+    faults = faults_in(read_tree(argv[2]), whole_tree=True)
     for line in faults:
         print(line)
     return 1 if faults else 0

@@ -1,11 +1,12 @@
 #pragma once
 // What panels share about their layout roots: a kept root that still counts, a root loaded
 // hidden, a panel registered with the main screen's open/close handle, a named button's touch,
-// and the one instance of a panel that builds itself again once its root has gone.
+// and the base of a panel that builds itself again once its root has gone.
 
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "UI/UI/UIEvent.h"
 
 class UI;
@@ -59,84 +60,6 @@ inline int dataInt(void* p) {
     return static_cast<int>(reinterpret_cast<intptr_t>(p));
 }
 
-// The one instance of a panel. The panel names this struct a friend and has `m_initialised`,
-// `init()` and `unInit()` (and `getRoot()` for `built`: a built panel whose root the UI manager
-// no longer holds is built again on its next access).
-struct PanelStore {
-    template <class Panel>
-    static Panel& one() {
-        static Panel panel;
-        return panel;
-    }
-    // The panel once built, else null; never builds it.
-    template <class Panel>
-    static Panel* existing() {
-        Panel& panel = one<Panel>();
-        return panel.m_initialised ? &panel : nullptr;
-    }
-    template <class Panel>
-    static Panel* built() {
-        Panel& panel = one<Panel>();
-        if (panel.m_initialised && !panel.getRoot()) panel.unInit();
-        if (!panel.m_initialised) panel.init();
-        return &panel;
-    }
-    // Built once and kept until unInit, whatever became of its root.
-    template <class Panel>
-    static Panel* once() {
-        Panel& panel = one<Panel>();
-        if (!panel.m_initialised) panel.init();
-        return &panel;
-    }
-    // unInit when built; nothing otherwise (the in-game teardown).
-    template <class Panel>
-    static void releaseIfBuilt() {
-        Panel& panel = one<Panel>();
-        if (panel.m_initialised) panel.unInit();
-    }
-};
-
-// PanelStore's `one`, `once`, `existing` and `releaseIfBuilt` for a panel built by `Init()` and
-// torn down by `UnInit()`; the panel names this struct a friend.
-struct InitStore {
-    template <class Panel>
-    static Panel& one() {
-        static Panel panel;
-        return panel;
-    }
-    template <class Panel>
-    static Panel* once() {
-        Panel& panel = one<Panel>();
-        if (!panel.m_initialised) panel.Init();
-        return &panel;
-    }
-    template <class Panel>
-    static Panel* existing() {
-        Panel& panel = one<Panel>();
-        return panel.m_initialised ? &panel : nullptr;
-    }
-    template <class Panel>
-    static void releaseIfBuilt() {
-        Panel& panel = one<Panel>();
-        if (panel.m_initialised) panel.UnInit();
-    }
-};
-
-// The base of a panel kept in InitStore: `instance` builds it on first access and it is kept
-// until UnInit. The panel defines `Init()` and `UnInit()` and names InitStore a friend.
-template <class Panel>
-class InitPanel {
-public:
-    static Panel* instance() { return InitStore::once<Panel>(); }
-    // The panel once built, else null; never builds it.
-    static Panel* existing() { return InitStore::existing<Panel>(); }
-    // Torn down when built; nothing otherwise.
-    static void releaseIfBuilt() { InitStore::releaseIfBuilt<Panel>(); }
-
-protected:
-    bool m_initialised = false;
-};
-
 // The whole second a countdown last wrote to a root: written again only when the second changes
 // or the root is new, not every frame.
 struct ShownSecond {
@@ -158,19 +81,14 @@ void setShown(UI* root, bool show);
 // The visibility of `root`'s child `name`, when both exist.
 void setShown(UI* root, const std::string& name, bool show);
 
-// The base of a panel kept in PanelStore and built again once its root has gone: its one
-// instance and its root's visibility. The panel defines `init()`, `unInit()` and `getRoot()`
-// and names PanelStore a friend.
+// The base of a panel built again once its root has gone, with its root's visibility. The
+// panel defines `init()`, `unInit()` and `getRoot()` and names its Life a friend.
 template <class Panel>
-class MapPanel {
+class MapPanel : public Life<Panel, Rebuild::WhenRootGone> {
 public:
-    static Panel* Instace() { return PanelStore::built<Panel>(); }
-    // The panel once built, else null; never builds it.
-    static Panel* existing() { return PanelStore::existing<Panel>(); }
     void show(bool show) { setShown(static_cast<Panel*>(this)->getRoot(), show); }
 
 protected:
-    bool m_initialised = false;
     UI* m_root = nullptr;
 };
 

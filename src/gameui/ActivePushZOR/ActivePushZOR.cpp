@@ -400,7 +400,7 @@ void CActivePushZOR::RelaseActsList() {
 
 void CActivePushZOR::UpdateActiveList() {
     ActiveFileter();
-    auto* list = m_root ? dynamic_cast<UIScrollView*>(m_root->findUI("null5")) : nullptr;
+    auto* list = panelroot::childAs<UIScrollView>(m_root, "null5");
     if (list) {
         list->SetScrollType(ScrollViewType_Vertical);
         list->removeAllChildrenWithCleanup(true);
@@ -519,14 +519,14 @@ bool OpenUIByType(int k) {
             CWelfareUI::instance()->open(2);
             break;
         case PushJump::Ladder:
-            CChampionMainUI::Instance()->ShowMainUI();
-            CChampionMainUI::Instance()->SwithPage(2);
+            CChampionMainUI::instance()->ShowMainUI();
+            CChampionMainUI::instance()->SwithPage(2);
             break;
         case PushJump::Daily:
             CDailyUI::instance()->show(true, 2, true);
             break;
         case PushJump::VipWelfare:
-            VIPZORUI::Instance()->IsShowUI(true, 0);
+            VIPZORUI::instance()->IsShowUI(true, 0);
             break;
         case PushJump::Mount:
             CHorseGrowUI::instance()->Show(true);

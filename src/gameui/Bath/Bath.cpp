@@ -204,7 +204,7 @@ void CBath::request(UI* button, int opType) {
         showTextTip(2017);
         return;
     }
-    Actor* target = world::findActor(Target::existing()->getTargetID());
+    Actor* target = world::findActor(Target::object().getTargetID());
     auto* player = dynamic_cast<CPlayer*>(target);
     const bool isPlayer = target && target->getActorType() == ACTORTYPE_PLAYER && player;
     switch (opType) {

@@ -50,14 +50,6 @@ void onLeaveEnrollAsk(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CBattleUI* CBattleUI::existing() {
-    return panelroot::PanelStore::existing<CBattleUI>();
-}
-
-CBattleUI* CBattleUI::instance() {
-    return panelroot::PanelStore::once<CBattleUI>();
-}
-
 UI* CBattleUI::scoreRoot() {
     return panelroot::held(m_scoreRoot, kScoreFile);
 }

@@ -10,10 +10,9 @@
 #include <list>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
-namespace panelroot {
-struct PanelStore;
-}
 struct MapSettingData;
 namespace pk {
 struct BattleResultList;
@@ -41,7 +40,7 @@ bool compare_Kill(const BattleMember& a, const BattleMember& b);
 bool compare_beenKiil(const BattleMember& a, const BattleMember& b);
 bool compare_Damage(const BattleMember& a, const BattleMember& b);
 
-class CBattleUI {
+class CBattleUI : public panelroot::Life<CBattleUI> {
 public:
     enum eBattleState : int {
         BATTLE_STATE_NONE = 0,
@@ -54,9 +53,6 @@ public:
     static constexpr float kLeaveSeconds = 30.f;
     static constexpr int kTournamentMap = 120;
 
-    static CBattleUI* instance();
-    // The battlefield once built, else null; never builds it.
-    static CBattleUI* existing();
     virtual ~CBattleUI() = default;
 
     int getState() const { return m_state; }
@@ -108,7 +104,7 @@ public:
 
 private:
     CBattleUI() = default;
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
     void buildResultList();
     const MapSettingData* battleRow() const;
@@ -119,7 +115,6 @@ private:
     UI* m_highlight = nullptr;
     std::list<BattleMember> members;
     int m_mapId = 0;
-    bool m_initialised = false;
     int m_state = BATTLE_STATE_NONE;
     UI* m_scoreRoot = nullptr;
     int m_firstScore = 0;

@@ -40,22 +40,6 @@ std::string fieldText(UI* root, const char* name) {
 
 }  // namespace
 
-CBoundPhone& CBoundPhone::object() {
-    static CBoundPhone window;
-    return window;
-}
-
-CBoundPhone* CBoundPhone::existing() {
-    CBoundPhone& window = object();
-    return window.m_initialised ? &window : nullptr;
-}
-
-CBoundPhone* CBoundPhone::instance() {
-    CBoundPhone* window = &object();
-    if (!window->m_initialised) window->init();
-    return window;
-}
-
 bool CBoundPhone::check_str(const char* text) {
     if (!text) return false;
     for (const char* c = text; *c; ++c)

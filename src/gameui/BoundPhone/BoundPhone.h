@@ -6,18 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
 
-class CBoundPhone {
-public:
-    static CBoundPhone* instance();
-    // The window without building it (for the tear-down and the per-frame steps).
-    static CBoundPhone* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CBoundPhone& object();
+class CBoundPhone : public panelroot::Life<CBoundPhone> {
+    friend struct panelroot::LifeAccess;
 
+public:
     void init();
     void unInit();
     void show(bool show = true);
@@ -44,7 +41,6 @@ private:
 
     UI* m_regUI = nullptr;
     UI* m_getCodeButton = nullptr;
-    bool m_initialised = false;
     int m_getCodeTime = 0;
     float m_accumulator = 0.f;
     std::string m_phoneNumber;

@@ -73,22 +73,6 @@ bool heroBelowButtons() {
 
 }  // namespace
 
-CChampionMainUI& CChampionMainUI::object() {
-    static CChampionMainUI hub;
-    return hub;
-}
-
-CChampionMainUI* CChampionMainUI::existing() {
-    CChampionMainUI& hub = object();
-    return hub.m_loaded ? &hub : nullptr;
-}
-
-CChampionMainUI* CChampionMainUI::Instance() {
-    CChampionMainUI* hub = &object();
-    if (!hub->m_loaded) hub->LoadUI();
-    return hub;
-}
-
 void CChampionMainUI::loadPacks(bool load) {
     if (load == m_packsHeld) return;
     m_packsHeld = load;
@@ -100,12 +84,12 @@ void CChampionMainUI::loadPacks(bool load) {
     }
 }
 
-void CChampionMainUI::LoadUI() {
+void CChampionMainUI::init() {
     UIManager* mgr = UIManager::Instance();
     UI* root = mgr->loadUIOrNull(kHub, true, 0);
     if (!root) return;
     m_root = root;
-    m_loaded = true;
+    m_initialised = true;
     m_rankPicture = nullptr;
     root->setVisible(false);
     loadPacks(true);
@@ -131,7 +115,7 @@ void CChampionMainUI::LoadUI() {
     }
     attentionAnim(m_contestBtn);
     UI* contest = pageLayout(root, "wulindashi_mengzhu.ui");
-    ChampionUI::Instance()->SetUI(contest);
+    ChampionUI::instance()->SetUI(contest);
     centredPicture(panelroot::child(territory, "PanelBase21"), "lintuzhengduo", "lintuzhengduo",
                    "lintuzhengduo");
     centredPicture(panelroot::child(contest, "panel_11"), "wulinmengzu", "wulinmengzu", "wulinmengzu");
@@ -175,7 +159,7 @@ void CChampionMainUI::SwithPage(int page) {
     UI* tabs[4] = {m_tab1, m_tab2, m_tab3, m_tab4};
     for (int i = 0; i < 4; ++i) setDown(tabs[i], page == i);
     if (page < 0 || page > 3) return;
-    ChampionUI::Instance()->ShowChampionUI(page == 0);
+    ChampionUI::instance()->ShowChampionUI(page == 0);
     CChampionSituation::instance()->ShowSituation(page == 1);
     if (page == 2)
         CChampionRankUI::Instance()->OpenChampionRankUI();
@@ -247,7 +231,7 @@ void CChampionMainUI::Close() {
     setDown(m_tab3, false);
     if (m_rankHolder) m_rankHolder->setVisible(false);
     m_page = -1;
-    ChampionUI::Instance()->ShowChampionUI(false);
+    ChampionUI::instance()->ShowChampionUI(false);
     if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->CloseChampionRankUI();
     CChampionSituation::instance()->ShowSituation(false);
     LYBattleUI::instance()->setvisible(false);
@@ -255,7 +239,7 @@ void CChampionMainUI::Close() {
 }
 
 void CChampionMainUI::UnInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_page = -1;
     // The widgets go with the UI layer; nothing of them is kept for the next build.
     m_root = m_tab1 = m_tab2 = m_tab3 = m_tab4 = nullptr;
@@ -264,36 +248,36 @@ void CChampionMainUI::UnInit() {
 }
 
 void OnBtnShowChampionUI(UI* widget, void*) {
-    CChampionMainUI* hub = CChampionMainUI::Instance();
+    CChampionMainUI* hub = CChampionMainUI::instance();
     hub->ShowMainUI();
     if (widget) hub->SwithPage(widget->getTag());
 }
 
 void OnBtnShowWuLin(UI* widget, void* data) {
     if (ChampionUI::isInWuLinMap()) {
-        CKillRank::Instace()->Show(!CKillRank::isShow(), -1);
+        CKillRank::instance()->Show(!CKillRank::isShow(), -1);
         return;
     }
-    CChampionMainUI::Instance()->ShowMainUI();
+    CChampionMainUI::instance()->ShowMainUI();
     OnBtnShowChampionUI(widget, data);
 }
 
 void OnBtnShowSitution(UI* widget, void* data) {
     if (CChampionSituation::isInTerriorWarState()) {
-        CKillRank::Instace()->Show(!CKillRank::isShow(), -1);
+        CKillRank::instance()->Show(!CKillRank::isShow(), -1);
         return;
     }
-    CChampionMainUI::Instance()->ShowMainUI();
+    CChampionMainUI::instance()->ShowMainUI();
     OnBtnShowChampionUI(widget, data);
 }
 
 void OnBtnCloseChampion(UI*, void*) {
-    CChampionMainUI::Instance()->Close();
+    CChampionMainUI::instance()->Close();
 }
 
 void CChampionMainUI::addMenuButtons() {
     worldlife::addMenuButton(CGameMainUI::kMenuArena, "CChampionMainUI", [] {
-        CChampionMainUI* hub = CChampionMainUI::Instance();
+        CChampionMainUI* hub = CChampionMainUI::instance();
         hub->ShowMainUI();
         hub->SwithPage(2);
     });

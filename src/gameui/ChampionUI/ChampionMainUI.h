@@ -3,18 +3,17 @@
 // ladder, 3 the LuoYang guard), and the floating contest and territory buttons of the main
 // screen.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CChampionMainUI {
+class CChampionMainUI : public panelroot::Life<CChampionMainUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CChampionMainUI* Instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The hub as it stands, without building the window (the teardown's access).
-    static CChampionMainUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CChampionMainUI& object();
-    void LoadUI();
+    void init();
     void ShowMainUI();
     void SwithPage(int page);
     void OnUpdate(float dt);
@@ -28,7 +27,7 @@ public:
     UI* getTagBtn2() const;
     UI* getTagBtn3() const;
     int currentPage() const { return m_page; }
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getTagBtn4() const { return m_tab4; }
     UI* rankHolder() const { return m_rankHolder; }
     UI* territoryButton() const { return m_territoryBtn; }
@@ -52,7 +51,6 @@ private:
     UI* m_rankHolder = nullptr;
     UI* m_territoryBtn = nullptr;
     UI* m_contestBtn = nullptr;
-    bool m_loaded = false;
     bool m_packsHeld = false;
     UI* m_rankPicture = nullptr;
 };

@@ -206,12 +206,12 @@ void CChampionSituation::OpenWarTime(int time) {
 void CChampionSituation::setTerriorWarOpen(bool open) {
     m_warOpen = open;
     contest::setShown(m_page, "itembuttonz1", open);
-    CChampionMainUI::Instance()->showTerriorBtn(open);
+    CChampionMainUI::instance()->showTerriorBtn(open);
 }
 
 void CChampionSituation::setTerriorWarState(bool inWar) {
     m_inWar = inWar;
-    CChampionMainUI::Instance()->showTerriorAnim();
+    CChampionMainUI::instance()->showTerriorAnim();
 }
 
 bool CChampionSituation::isInTerriorWarState() {

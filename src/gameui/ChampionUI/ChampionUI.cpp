@@ -61,22 +61,6 @@ UI* loadHidden(const char* name, bool top, int z) {
 
 }  // namespace
 
-ChampionUI& ChampionUI::object() {
-    static ChampionUI page;
-    return page;
-}
-
-ChampionUI* ChampionUI::existing() {
-    ChampionUI& page = object();
-    return page.m_inited ? &page : nullptr;
-}
-
-ChampionUI* ChampionUI::Instance() {
-    ChampionUI* page = &object();
-    if (!page->m_inited) page->init();
-    return page;
-}
-
 void ChampionUI::SetUI(UI* page) {
     m_page = page;
 }
@@ -126,14 +110,14 @@ void ChampionUI::init() {
     m_arrows = loadHidden("wulindashi_mengzhuJT.ui", false, -1);
     for (int n = 1; n <= 8; ++n)
         if (UI* arrow = child(m_arrows, "arrow%d", n)) arrow->setIgnoreTouch(true);
-    m_inited = true;
+    m_initialised = true;
 }
 
 void ChampionUI::unInit() {
     m_page = nullptr;
     m_reward = m_banner = m_apply = m_arrows = m_rule = nullptr;
     for (UI*& model : m_models) model = nullptr;
-    m_inited = false;
+    m_initialised = false;
 }
 
 void ChampionUI::ShowChampionUI(bool show) {
@@ -315,11 +299,11 @@ const pk::Statue* ChampionUI::statueOf(int kind) const {
 }
 
 void onShowRule(UI*, void*) {
-    ChampionUI::Instance()->showRule(true);
+    ChampionUI::instance()->showRule(true);
 }
 
 void onCloseRule(UI*, void*) {
-    ChampionUI::Instance()->showRule(false);
+    ChampionUI::instance()->showRule(false);
 }
 
 void onGotoApply(UI*, void*) {
@@ -331,7 +315,7 @@ void onGotoApply(UI*, void*) {
 
 void onWorship(UI*, void* data) {
     const pk::kungFuMasterPlayerInfo* rec =
-        ChampionUI::Instance()->getWuLinPlayerData(contest::dataInt(data));
+        ChampionUI::instance()->getWuLinPlayerData(contest::dataInt(data));
     if (!rec) return;
     pk::U2GS_KungFuMasterKneel ask;
     ask.playerId = rec->kneelTargetId;
@@ -347,26 +331,26 @@ void onEnterMap(UI*, void* data) {
 }
 
 void onSelectMoney(UI*, void* data) {
-    ChampionUI::Instance()->setRewardSelect(contest::dataInt(data));
+    ChampionUI::instance()->setRewardSelect(contest::dataInt(data));
 }
 
 void onCloseReward(UI*, void*) {
-    ChampionUI::Instance()->showReward(false, 0);
+    ChampionUI::instance()->showReward(false, 0);
 }
 
 void onWuLinReward(UI*, void*) {
-    ChampionUI::Instance()->wuLinReward();
+    ChampionUI::instance()->wuLinReward();
 }
 
 void onCloseApply(UI*, void*) {
-    ChampionUI::Instance()->showApply(false, 0);
+    ChampionUI::instance()->showApply(false, 0);
 }
 
 void onWuLinApply(UI*, void*) {
-    ChampionUI::Instance()->applyWuLin();
+    ChampionUI::instance()->applyWuLin();
 }
 
 void ChampionUI::listenToModels() {
     worldlife::listening().add(heroEvents().contestOpen,
-                               [](bool open) { ChampionUI::Instance()->setWuLinOpen(open); });
+                               [](bool open) { ChampionUI::instance()->setWuLinOpen(open); });
 }

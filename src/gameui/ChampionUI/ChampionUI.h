@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
 
-class ChampionUI {
+class ChampionUI : public panelroot::Life<ChampionUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
@@ -18,11 +21,6 @@ public:
     static constexpr int kFirstTitle = 1101;
     static constexpr int kRegistrationNpc = 113;
 
-    static ChampionUI* Instance();
-    // The singleton without building the page.
-    static ChampionUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static ChampionUI& object();
     virtual ~ChampionUI() = default;
     // The contest page's layout, loaded by the hub into its root.
     void SetUI(UI* page);
@@ -79,7 +77,6 @@ private:
     ChampionUI() = default;
     void dressSeat(int position, const pk::kungFuMasterPlayerInfo& rec);
 
-    bool m_inited = false;
     UI* m_page = nullptr;
     UI* m_reward = nullptr;
     UI* m_banner = nullptr;

@@ -7,16 +7,16 @@
 #include "protocol/player.h"
 
 void pk::OnGS2U_EnterKungFuMasterResult(pk::GS2U_EnterKungFuMasterResult* msg) {
-    if (msg) ChampionUI::Instance()->enterMapResult(msg->result);
+    if (msg) ChampionUI::instance()->enterMapResult(msg->result);
 }
 
 void pk::OnGS2U_KungFuMasterInfoReslut(pk::GS2U_KungFuMasterInfoReslut* msg) {
-    ChampionUI::Instance()->updateWuLinInfo(msg);
+    ChampionUI::instance()->updateWuLinInfo(msg);
 }
 
 void pk::OnGS2U_KungFuMasterKneelResult(pk::GS2U_KungFuMasterKneelResult* msg) {
     // The reply carries the title first and the result code second.
-    if (msg) ChampionUI::Instance()->worshipResult(msg->titleId, msg->result);
+    if (msg) ChampionUI::instance()->worshipResult(msg->titleId, msg->result);
 }
 
 void pk::OnGS2U_KungFuMasterGetFlag(pk::GS2U_KungFuMasterGetFlag* msg) {
@@ -26,39 +26,39 @@ void pk::OnGS2U_KungFuMasterGetFlag(pk::GS2U_KungFuMasterGetFlag* msg) {
 }
 
 void pk::OnGS2U_KungFuMasterTime(pk::GS2U_KungFuMasterTime* msg) {
-    ChampionUI::Instance()->updateKeyInfo(msg);
+    ChampionUI::instance()->updateKeyInfo(msg);
 }
 
 void pk::OnGS2U_KungFuMasterWinner(pk::GS2U_KungFuMasterWinner* msg) {
-    if (msg) ChampionUI::Instance()->showReward(true, msg->awardId);
+    if (msg) ChampionUI::instance()->showReward(true, msg->awardId);
 }
 
 void pk::OnGS2U_KungFuMasterAwardResult(pk::GS2U_KungFuMasterAwardResult* msg) {
-    ChampionUI::Instance()->rewardRuesut(msg);
+    ChampionUI::instance()->rewardRuesut(msg);
 }
 
 void pk::OnGS2U_KungFuMasterRegisterResult(pk::GS2U_KungFuMasterRegisterResult* msg) {
-    if (msg) ChampionUI::Instance()->applyWuLinResult(msg->result);
+    if (msg) ChampionUI::instance()->applyWuLinResult(msg->result);
 }
 
 void pk::OnGS2U_KungFuMasterRegisterInfo(pk::GS2U_KungFuMasterRegisterInfo* msg) {
-    ChampionUI::Instance()->updateApply(msg);
+    ChampionUI::instance()->updateApply(msg);
 }
 
 void pk::OnGS2U_KungFuMasterKillInfoResult(pk::GS2U_KungFuMasterKillInfoResult* msg) {
-    CKillRank::Instace()->updataKillRank(msg);
+    CKillRank::instance()->updataKillRank(msg);
 }
 
 void pk::OnGS2U_KungFuMasterFlagPos(pk::GS2U_KungFuMasterFlagPos* msg) {
-    ChampionUI::Instance()->setArrowWay(msg);
+    ChampionUI::instance()->setArrowWay(msg);
 }
 
 void pk::OnGS2U_MyKillNum(pk::GS2U_MyKillNum* msg) {
-    CKillRank::Instace()->updateKillNum(msg);
+    CKillRank::instance()->updateKillNum(msg);
 }
 
 void pk::OnGS2U_StatueResult(pk::GS2U_StatueResult* msg) {
-    ChampionUI::Instance()->updateStatueInfo(msg);
+    ChampionUI::instance()->updateStatueInfo(msg);
 }
 
 void pk::OnGS2U_UpdateStatue(pk::GS2U_UpdateStatue*) {}

@@ -39,22 +39,6 @@ void CKillRankItem::setData(int index, const pk::kungFuMasterKillInfo* record) {
     contest::setText(m_widget, "killPlayer", SafeFormat("%d", record->killCount));
 }
 
-CKillRank& CKillRank::object() {
-    static CKillRank rank;
-    return rank;
-}
-
-CKillRank* CKillRank::existing() {
-    CKillRank& rank = object();
-    return rank.m_inited ? &rank : nullptr;
-}
-
-CKillRank* CKillRank::Instace() {
-    CKillRank* rank = &object();
-    if (!rank->m_inited) rank->init();
-    return rank;
-}
-
 void CKillRank::init() {
     m_root = UIManager::Instance()->loadUI("KillRanking.ui", true, 0);
     if (m_root) {
@@ -66,7 +50,7 @@ void CKillRank::init() {
             scroll->SetScrollType(ScrollViewType_Vertical);
         m_root->setVisible(false);
     }
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CKillRank::Show(bool show, int kind) {
@@ -126,17 +110,17 @@ void CKillRank::unInit() {
     clearRows();
     m_root = nullptr;
     m_list = nullptr;
-    m_inited = false;
+    m_initialised = false;
 }
 
 void onCloseKillRank(UI*, void*) {
-    CKillRank::Instace()->Show(false, -1);
+    CKillRank::instance()->Show(false, -1);
 }
 
 void onExitMap(UI*, void*) {
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2005), MessageBoxUI::kYesNo, MsgExitMap,
                                nullptr, nullptr, 34);
-    CKillRank::Instace()->Show(false, -1);
+    CKillRank::instance()->Show(false, -1);
 }
 
 void MsgExitMap(enMSG answer, void*, void*) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -19,13 +20,10 @@ private:
     UI* m_widget = nullptr;
 };
 
-class CKillRank {
+class CKillRank : public panelroot::Life<CKillRank> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CKillRank* Instace();
-    // The singleton without building the panel.
-    static CKillRank* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CKillRank& object();
     virtual ~CKillRank();
     void init();
     // Shows or hides the ranking; `kind` -1 keeps the current list.
@@ -41,7 +39,6 @@ public:
 private:
     CKillRank() = default;
     void clearRows();
-    bool m_inited = false;
     UI* m_root = nullptr;
     UI* m_list = nullptr;
     std::vector<CKillRankItem*> m_rows;

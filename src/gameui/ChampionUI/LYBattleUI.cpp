@@ -45,7 +45,7 @@ void LYBattleUI::init() {
     UIManager* ui = UIManager::Instance();
     m_page = ui->findUI("wulindashi_shouwei.ui");
     if (!m_page) {
-        UI* hub = CChampionMainUI::Instance()->GetMainUI();
+        UI* hub = CChampionMainUI::instance()->GetMainUI();
         m_page = hub ? hub->loadChild("wulindashi_shouwei.ui") : nullptr;
         if (m_page) {
             // The page's pictures come with it (the hub exists only once it has been opened).

@@ -70,23 +70,7 @@ int lookup(const std::map<CheatsType, int>& map, CheatsType kind) {
 CCheatsUI::CCheatsUI() = default;
 CCheatsUI::~CCheatsUI() = default;
 
-CCheatsUI* CCheatsUI::object() {
-    static CCheatsUI* page = new CCheatsUI();
-    return page;
-}
-
-CCheatsUI* CCheatsUI::Instance() {
-    CCheatsUI* page = object();
-    if (!page->m_inited) page->Init();
-    return page;
-}
-
-CCheatsUI* CCheatsUI::existing() {
-    CCheatsUI* o = object();
-    return o->m_inited ? o : nullptr;
-}
-
-void CCheatsUI::Init() {
+void CCheatsUI::init() {
     // The game state ticks this page every frame: a layout known to be missing is not looked for
     // again on each one.
     if (m_layoutMissing) return;
@@ -136,7 +120,7 @@ void CCheatsUI::Init() {
     }
     m_selectFrame = root->findUI("ItemSelect01");
     if (m_selectFrame) m_selectFrame->setIgnoreTouch(true);
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CCheatsUI::UnInit() {
@@ -155,7 +139,7 @@ void CCheatsUI::UnInit() {
     m_animationTime = 0.f;
     m_elapsed = 0.f;
     ClearAllLine();
-    m_inited = false;
+    m_initialised = false;
     if (m_packLoaded) ImageCenter::instance()->UnLoadResource(kPointPack);
     m_packLoaded = false;
 }
@@ -432,14 +416,14 @@ void CCheatsUI::Update(float dt) {
 void OnBtnToUpdateCheatsInfo(UI* button, void*) {
     if (!button) return;
     OnBtnToCloseJMSeatUI(nullptr, nullptr);
-    CCheatsUI* page = CCheatsUI::Instance();
+    CCheatsUI* page = CCheatsUI::instance();
     const CheatsType kind = kindOf(button->getTag());
     page->setNowSelectCheatsType(kind);
     page->UpdateCheatsInfo(kind);
 }
 
 void OnBtnSendCheatsInfoToServer(UI* button, void*) {
-    if (button) CCheatsUI::Instance()->sendUpdateRequest(button->getTag());
+    if (button) CCheatsUI::instance()->sendUpdateRequest(button->getTag());
 }
 
 void OnBtnShowSkillInfo(UI* button, void*) {
@@ -452,11 +436,11 @@ void OnBtnShowSkillInfo(UI* button, void*) {
 
 void pk::OnGS2U_CheatsInfo(pk::GS2U_CheatsInfo* msg) {
     if (!msg) return;
-    CCheatsUI* page = CCheatsUI::Instance();
+    CCheatsUI* page = CCheatsUI::instance();
     page->SetCheatsInfo(msg);
     page->showCheatsMainUI(true);
 }
 
 void pk::OnGS2U_updateCheatsResult(pk::GS2U_updateCheatsResult* msg) {
-    if (msg) CCheatsUI::Instance()->onUpdateResult(*msg);
+    if (msg) CCheatsUI::instance()->onUpdateResult(*msg);
 }

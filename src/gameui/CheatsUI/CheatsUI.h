@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -49,18 +50,13 @@ private:
     int m_animSeat = 0;
 };
 
-class CCheatsUI {
+class CCheatsUI : public panelroot::Life<CCheatsUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kKinds = 4;
     static constexpr int kRequestBook = 1;
     static constexpr int kRequestPoint = 2;
-
-    // Built on first use; initialised again on every access until that succeeds.
-    static CCheatsUI* Instance();
-    // The panel once built, else null; never builds it.
-    static CCheatsUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CCheatsUI* object();
 
     virtual ~CCheatsUI();
     virtual int getNowSelectCheatsId() const { return m_nowSelectCheatsId; }
@@ -76,10 +72,10 @@ public:
     virtual float getAnimationTime() const { return m_animationTime; }
     virtual void setAnimationTime(float v) { m_animationTime = v; }
 
-    void Init();
+    void init();
     // Forgets the page, the state and the lines; the next access builds the page again.
     void UnInit();
-    bool isInit() const { return m_inited; }
+    bool isInit() const { return m_initialised; }
 
     // True asks the server for the state (the page shows when it arrives); false hides it.
     void sendMessageToGetCheatsInfo(bool show);
@@ -127,7 +123,6 @@ private:
     CheatsType m_nowSelectCheatsType = CheatsType_0;
     int m_fightPointShow = 0;
     float m_animationTime = 0.f;
-    bool m_inited = false;
     bool m_layoutMissing = false;
     UI* m_root = nullptr;
     UI* m_actionButtons[kKinds] = {};

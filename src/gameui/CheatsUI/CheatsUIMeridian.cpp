@@ -183,7 +183,7 @@ void CCheatsUI::onShowJM(int tag) {
 }
 
 void CJMOperateUI::CreateUI(const char* file, int firstId) {
-    CCheatsUI* page = CCheatsUI::object();
+    CCheatsUI* page = &CCheatsUI::object();
     ImageCenter::instance()->LoadResource(kPointPack);
     page->m_packLoaded = true;
     m_root = nullptr;
@@ -215,11 +215,11 @@ void CJMOperateUI::drawLine(int seat) {
     line->setScale(0.2f);
     line->setColor(LINECOLOR_YELLOW);
     line->drawLine(m_root);
-    CCheatsUI::object()->AddLine(line);
+    CCheatsUI::object().AddLine(line);
 }
 
 void CJMOperateUI::setData(int id) {
-    CCheatsUI* page = CCheatsUI::object();
+    CCheatsUI* page = &CCheatsUI::object();
     const CJMCfg* points = CJMCfg::Instance();
     const int open = page->getNowCheatsTypeOpenJMId(page->getNowSelectCheatsType());
     const JMInfo* shown = points->getJMInfoById(id);
@@ -259,7 +259,7 @@ void CJMOperateUI::playeAnimation(int seat) {
     point->addChild(anim, 0, kAnimTag);
     anim->setAnimationInfo(1, ACTORTYPE_OTHER_SFX1, kOpenAnim, 1.f, -1, 0, 1);
     Animation* player = anim->getAnimation();
-    CCheatsUI::object()->setAnimationTime(player ? player->getAnimTime(kOpenAnim) : 0.f);
+    CCheatsUI::object().setAnimationTime(player ? player->getAnimTime(kOpenAnim) : 0.f);
     m_animSeat = seat;
 }
 
@@ -273,7 +273,7 @@ void CJMOperateUI::RemoveAnimation() {
 }
 
 void OnBtnToShowJM(UI* button, void*) {
-    if (button) CCheatsUI::Instance()->onShowJM(button->getTag());
+    if (button) CCheatsUI::instance()->onShowJM(button->getTag());
 }
 
 void OnClickJMDesc(UI* widget, void*) {

@@ -167,22 +167,6 @@ void showFloatingTip(int text) {
 
 }  // namespace consales
 
-CConSalesBank& CConSalesBank::object() {
-    static CConSalesBank s_bank;
-    return s_bank;
-}
-
-CConSalesBank* CConSalesBank::instance() {
-    CConSalesBank& bank = object();
-    if (!bank.m_init) bank.init();
-    return &bank;
-}
-
-CConSalesBank* CConSalesBank::existing() {
-    CConSalesBank& bank = object();
-    return bank.m_init ? &bank : nullptr;
-}
-
 CConSalesBank::CConSalesBank() = default;
 
 CConSalesBank::~CConSalesBank() {
@@ -201,7 +185,7 @@ void CConSalesBank::clearOptionData() {
 }
 
 void CConSalesBank::init() {
-    m_init = true;
+    m_initialised = true;
     m_selectedCell = -1;
     buildMainWindow();
     buildSellPage();
@@ -322,7 +306,7 @@ void CConSalesBank::buildCategories() {
 }
 
 void CConSalesBank::unInit() {
-    m_init = false;
+    m_initialised = false;
     m_levels.clear();
     releaseOrder();
     releaseRowPool();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "gameui/Item/ItemCell.h"
 #include "protocol/player_fwd.h"
 
@@ -84,13 +85,12 @@ OrderItem fromRecord(const pk::ConSalesItem& rec);
 int64_t serverNow();
 }  // namespace consales
 
-class CConSalesBank {
+class CConSalesBank : public panelroot::Life<CConSalesBank> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CConSalesBank* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The market while it is built, else null (builds nothing).
-    static CConSalesBank* existing();
     virtual ~CConSalesBank();
 
     void init();
@@ -99,7 +99,7 @@ public:
     void Close();
     void ResetFindData();
     UI* GetMainUI() const { return m_root; }
-    bool isInit() const { return m_init; }
+    bool isInit() const { return m_initialised; }
 
     // Filters.
     void onLevelOption(const BankLevelData* option);
@@ -180,7 +180,6 @@ public:
 
 private:
     CConSalesBank();
-    static CConSalesBank& object();
     void buildMainWindow();
     void buildMenu(int group, int which);
     void buildCategories();
@@ -191,7 +190,6 @@ private:
     void releaseRowPool();
     void fillOrderRow(UI* row, const OrderItem& order, bool withTime, int64_t now);
 
-    bool m_init = false;
     bool m_searchOnOpen = true;
     UI* m_root = nullptr;
     UI* m_pageLabel = nullptr;

@@ -38,26 +38,6 @@ int heroMapId() {
 }
 }  // namespace
 
-CCopyFlop& CCopyFlop::object() {
-    static CCopyFlop panel;
-    return panel;
-}
-
-CCopyFlop* CCopyFlop::instance() {
-    CCopyFlop& panel = object();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
-}
-
-CCopyFlop* CCopyFlop::existing() {
-    CCopyFlop& panel = object();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-void CCopyFlop::UnInitIfBuilt() {
-    if (CCopyFlop* panel = existing()) panel->UnInit();
-}
-
 UI* CCopyFlop::getRoot() const {
     return UIManager::Instance()->findUI(kLayout);
 }
@@ -66,7 +46,7 @@ UI* CCopyFlop::holder() const {
     return child(getRoot(), "null1");
 }
 
-void CCopyFlop::Init() {
+void CCopyFlop::init() {
     UI* root = getRoot();
     if (!root) root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (root) {
@@ -82,7 +62,7 @@ void CCopyFlop::Init() {
     m_initialised = true;
 }
 
-void CCopyFlop::UnInit() {
+void CCopyFlop::unInit() {
     // The next access builds the panel again; the page objects forget their widgets.
     m_initialised = false;
     m_pending = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -87,17 +88,13 @@ private:
 };
 void CopyFlopTreasureChestBtn(UI* widget, void* data);
 
-class CCopyFlop {
+class CCopyFlop : public panelroot::Life<CCopyFlop> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr float kShowDelay = 3.f;
-    static CCopyFlop* instance();
-    static CCopyFlop* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CCopyFlop& object();
-    static void releaseIfBuilt() { UnInitIfBuilt(); }
-    static void UnInitIfBuilt();
-    void Init();
-    void UnInit();
+    void init();
+    void unInit();
     void Update(float dt);
     void ShowUI(bool show, const pk::GS2U_CopyMapSAData* record, float delay, bool withRating);
     void TabType(CopyFlopType type);
@@ -115,7 +112,6 @@ public:
     void refuse();
 
 private:
-    bool m_initialised = false;
     int m_phase = 0;
     bool m_pending = false;
     float m_delay = 0.f;

@@ -7,31 +7,31 @@
 #include "protocol/player.h"
 
 void pk::OnGS2U_sendTodayMatch(pk::GS2U_sendTodayMatch* msg) {
-    CCrossGuildUI::Instace()->updateTodayMatchInfo(msg);
+    CCrossGuildUI::instance()->updateTodayMatchInfo(msg);
 }
 
 void pk::OnGS2U_CrossGuildTeam(pk::GS2U_CrossGuildTeam* msg) {
-    CCrossGuildUI::Instace()->updateTeamInfo(msg);
+    CCrossGuildUI::instance()->updateTeamInfo(msg);
 }
 
 void pk::OnGS2U_CrossGuildChampion(pk::GS2U_CrossGuildChampion* msg) {
-    CCrossGuildUI::Instace()->updateGuildChampion(msg);
+    CCrossGuildUI::instance()->updateGuildChampion(msg);
 }
 
 void pk::OnGS2U_CrossGuildWarInfo(pk::GS2U_CrossGuildWarInfo* msg) {
-    CCrossGuildScore::Instace()->updateScore(msg);
+    CCrossGuildScore::instance()->updateScore(msg);
 }
 
 void pk::OnGS2U_GuildFlagInfo(pk::GS2U_GuildFlagInfo* msg) {
-    CCrossGuildResourse::Instace()->updateResourseInfo(msg);
+    CCrossGuildResourse::instance()->updateResourseInfo(msg);
 }
 
 void pk::OnGS2U_CrossGuildKillInfo(pk::GS2U_CrossGuildKillInfo* msg) {
-    CCrossGuildKill::Instace()->updateKillInfo(msg);
+    CCrossGuildKill::instance()->updateKillInfo(msg);
 }
 
 void pk::OnGS2U_CrossGuildEndInfo(pk::GS2U_CrossGuildEndInfo* msg) {
-    CCrossGuildEnd::Instace()->updateGuildEndInfo(msg);
+    CCrossGuildEnd::instance()->updateGuildEndInfo(msg);
 }
 
 void pk::OnGS2U_CrossGuildJoin(pk::GS2U_CrossGuildJoin*) {

@@ -215,25 +215,25 @@ void CCrossGuildEnd::updateGuildEndInfo(pk::GS2U_CrossGuildEndInfo* msg) {
 void onResourse(UI*, void*) {
     pk::U2GS_getCrossGuildFlagInfo ask;
     ask.Send();
-    CCrossGuildResourse::Instace()->show(true);
+    CCrossGuildResourse::instance()->show(true);
 }
 
 void onKillRank(UI*, void*) {
     pk::U2GS_getCrossGuildKillInfo ask;
     ask.Send();
-    CCrossGuildKill::Instace()->show(true);
+    CCrossGuildKill::instance()->show(true);
 }
 
 void onCloseGuildResourse(UI*, void*) {
-    CCrossGuildResourse::Instace()->show(false);
+    CCrossGuildResourse::instance()->show(false);
 }
 
 void onCloseGuildKill(UI*, void*) {
-    CCrossGuildKill::Instace()->show(false);
+    CCrossGuildKill::instance()->show(false);
 }
 
 void onCloseGuildEnd(UI*, void*) {
     pk::U2GS_leaveCrossWar leave;
     leave.Send();
-    CCrossGuildEnd::Instace()->show(false);
+    CCrossGuildEnd::instance()->show(false);
 }

@@ -52,14 +52,11 @@ private:
     UI* m_widget = nullptr;
 };
 
-class CCrossGuildUI {
+class CCrossGuildUI : public panelroot::Life<CCrossGuildUI, panelroot::Rebuild::WhenRootGone> {
 public:
     static constexpr int kPages = 4;
     static constexpr int kChampionNpc = 335;
 
-    static CCrossGuildUI* Instace();
-    // The panel once built, else null; never builds it.
-    static CCrossGuildUI* existing();
     // Frees the rows it built; the panel store destroys it at exit.
     virtual ~CCrossGuildUI();
     void show(bool show);
@@ -88,11 +85,10 @@ public:
 
 private:
     CCrossGuildUI() = default;
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
     void clearRows();
 
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_pages[kPages] = {};
     int m_page = 0;
@@ -117,7 +113,7 @@ public:
     UI* getRoot();
 
 private:
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
     float m_timeLeft = 0.f;
     panelroot::ShownSecond m_shown;
@@ -130,7 +126,7 @@ public:
     UI* getRoot();
 
 private:
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
 };
 
@@ -156,7 +152,7 @@ public:
     UI* getRoot();
 
 private:
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
     void clearRows();
     UI* m_list = nullptr;
@@ -175,7 +171,7 @@ public:
     UI* getRoot();
 
 private:
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
     std::map<int, pk::guildFlagInfo> m_owners;
 };

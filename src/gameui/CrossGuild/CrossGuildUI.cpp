@@ -123,15 +123,6 @@ void CGuildAwardItem::setData(int id) {
             setBonusItem(cell, row->item[k], row->num[k], false);
 }
 
-CCrossGuildUI* CCrossGuildUI::existing() {
-    return panelroot::PanelStore::existing<CCrossGuildUI>();
-}
-
-CCrossGuildUI* CCrossGuildUI::Instace() {
-    // An interface torn down under the window (its root gone) is rebuilt, never touched.
-    return panelroot::PanelStore::built<CCrossGuildUI>();
-}
-
 UI* CCrossGuildUI::getRoot() {
     if (m_root && !panelroot::held(m_root, kRootFile)) {
         m_teamList = m_agendaList = m_awardList = nullptr;
@@ -156,10 +147,10 @@ void CCrossGuildUI::init() {
     for (int i = 0; i < kPages; ++i) m_pages[i] = m_root->loadChild(kPageFiles[i]);
     bindTouch(m_pages[0], "button_31", &onCrossGuildApply);
     bindTouch(m_pages[0], "button_32", &onCrossGuildEnter);
-    m_teamList = m_pages[1] ? m_pages[1]->findUI("null1") : nullptr;
-    m_agendaList = m_pages[2] ? m_pages[2]->findUI("saicheng") : nullptr;
+    m_teamList = panelroot::child(m_pages[1], "null1");
+    m_agendaList = panelroot::child(m_pages[2], "saicheng");
     bindTouch(m_pages[3], "button_31", &onCrossGuildAward);
-    m_awardList = m_pages[3] ? m_pages[3]->findUI("null1") : nullptr;
+    m_awardList = panelroot::child(m_pages[3], "null1");
     for (UI* list : {m_teamList, m_agendaList, m_awardList})
         if (auto* scroll = dynamic_cast<UIScrollView*>(list)) scroll->SetScrollType(ScrollViewType_Vertical);
     selectPage(0);
@@ -333,11 +324,11 @@ std::string CCrossGuildUI::championLabel() const {
 }
 
 void onCloseRank(UI*, void*) {
-    CCrossGuildUI::Instace()->show(false);
+    CCrossGuildUI::instance()->show(false);
 }
 
 void onCrossGuildPage(UI*, void* data) {
-    CCrossGuildUI::Instace()->selectPage(dataInt(data));
+    CCrossGuildUI::instance()->selectPage(dataInt(data));
 }
 
 void onCrossGuildApply(UI*, void*) {

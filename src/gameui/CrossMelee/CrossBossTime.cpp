@@ -12,10 +12,6 @@ namespace {
 constexpr const char* kBannerFile = "kf_boss.ui";
 }
 
-CCrossBossTime* CCrossBossTime::instance() {
-    return Instace();
-}
-
 UI* CCrossBossTime::getRoot() {
     return panelroot::held(m_root, kBannerFile);
 }

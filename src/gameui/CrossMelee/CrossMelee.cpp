@@ -67,20 +67,20 @@ void CCrossMeleeScore::updateScore(pk::GS2U_PlayerCrossWaterInfo* msg) {
     setScore(msg->points);
     setCount(msg->raffleCount);
     if (UI* root = getRoot()) root->SetSubValue("jifen", SafeFormat("%d", m_score));
-    CCrossMeleeAward::Instace()->updateUI();
+    CCrossMeleeAward::instance()->updateUI();
 }
 
 void CCrossMeleeScore::updatePlayerScore(pk::GS2U_PlayerCrossPointChanged* msg) {
     if (!msg) return;
     setScore(msg->points);
     if (UI* root = getRoot()) root->SetSubValue("jifen", SafeFormat("%d", m_score));
-    CCrossMeleeAward::Instace()->updateUI();
+    CCrossMeleeAward::instance()->updateUI();
 }
 
 void CCrossMeleeScore::updateMeleeScore(pk::GS2U_CrossRaffleTimes* msg) {
     if (!msg) return;
     setCount(msg->raffleCount);
-    CCrossMeleeAward::Instace()->updateUI();
+    CCrossMeleeAward::instance()->updateUI();
 }
 
 // ---- point ranking ----
@@ -165,7 +165,7 @@ void CCrossMeleeAward::openMeleeAward(int chest) {
 void CCrossMeleeAward::updateUI() {
     UI* root = getRoot();
     if (!root) return;
-    CCrossMeleeScore* score = CCrossMeleeScore::Instace();
+    CCrossMeleeScore* score = CCrossMeleeScore::instance();
     root->SetSubValue("times", SafeFormat("%d", score->getCount()));
     root->SetSubValue("jifen", SafeFormat("%d", score->getScore()));
 }
@@ -227,11 +227,11 @@ void CMeleeAwardResult::update(float) {
 // ---- buttons and boxes ----
 
 void onScoreRank(UI*, void*) {
-    CCrossMeleeRank::Instace()->show(true);
+    CCrossMeleeRank::instance()->show(true);
 }
 
 void onScoreAward(UI*, void*) {
-    CCrossMeleeAward::Instace()->show(true);
+    CCrossMeleeAward::instance()->show(true);
 }
 
 void onExitCrossMelee(UI*, void*) {
@@ -244,11 +244,11 @@ void MsgExitMelee(enMSG answer, void*, void*) {
 }
 
 void onClossMeleeRank(UI*, void*) {
-    CCrossMeleeRank::Instace()->show(false);
+    CCrossMeleeRank::instance()->show(false);
 }
 
 void onCloseMeleeAward(UI*, void*) {
-    CCrossMeleeAward::Instace()->show(false);
+    CCrossMeleeAward::instance()->show(false);
 }
 
 void onOpenMeleeAward(UI*, void* data) {
@@ -257,9 +257,9 @@ void onOpenMeleeAward(UI*, void* data) {
 }
 
 void msgOpenMeleeAward(enMSG answer, void*, void* data) {
-    if (answer == enMSG_Yes) CCrossMeleeAward::Instace()->openMeleeAward(panelroot::dataInt(data));
+    if (answer == enMSG_Yes) CCrossMeleeAward::instance()->openMeleeAward(panelroot::dataInt(data));
 }
 
 void onCloseMeleeResult(UI*, void*) {
-    CMeleeAwardResult::Instace()->show(false);
+    CMeleeAwardResult::instance()->show(false);
 }

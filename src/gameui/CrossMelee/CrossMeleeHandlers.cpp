@@ -15,23 +15,23 @@ void tipOf(int result, const int (*table)[2], size_t n) {
 }  // namespace
 
 void pk::OnGS2U_PlayerCrossWaterInfo(pk::GS2U_PlayerCrossWaterInfo* msg) {
-    CCrossMeleeScore::Instace()->updateScore(msg);
+    CCrossMeleeScore::instance()->updateScore(msg);
 }
 
 void pk::OnGS2U_PlayerCrossPointChanged(pk::GS2U_PlayerCrossPointChanged* msg) {
-    CCrossMeleeScore::Instace()->updatePlayerScore(msg);
+    CCrossMeleeScore::instance()->updatePlayerScore(msg);
 }
 
 void pk::OnGS2U_CrossRaffleTimes(pk::GS2U_CrossRaffleTimes* msg) {
-    CCrossMeleeScore::Instace()->updateMeleeScore(msg);
+    CCrossMeleeScore::instance()->updateMeleeScore(msg);
 }
 
 void pk::OnGS2U_CrossPointRankInfo(pk::GS2U_CrossPointRankInfo* msg) {
-    CCrossMeleeRank::Instace()->updateRankInfo(msg);
+    CCrossMeleeRank::instance()->updateRankInfo(msg);
 }
 
 void pk::OnGS2U_CrossRaffleResult(pk::GS2U_CrossRaffleResult* msg) {
-    CMeleeAwardResult::Instace()->awardResultInfo(msg);
+    CMeleeAwardResult::instance()->awardResultInfo(msg);
 }
 
 void pk::OnGS2U_CrossBossTime(pk::GS2U_CrossBossTime* msg) {

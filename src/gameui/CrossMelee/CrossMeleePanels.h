@@ -26,7 +26,7 @@ public:
     UI* getRoot();
 
 private:
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
     int m_score = 0;
     int m_count = 0;
@@ -46,7 +46,7 @@ public:
     UI* getRoot();
 
 private:
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
     pk::GS2U_CrossPointRankInfo m_rank;
 };
@@ -61,7 +61,7 @@ public:
     UI* getRoot();
 
 private:
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
 };
 
@@ -73,13 +73,12 @@ public:
     UI* getRoot();
 
 private:
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
 };
 
 class CCrossBossTime : public panelroot::MapPanel<CCrossBossTime> {
 public:
-    static CCrossBossTime* instance();
     void update(float dt);
     void unInit();
     void updateCrossBossTime(pk::GS2U_CrossBossTime* msg);
@@ -87,7 +86,7 @@ public:
     UI* getRoot();
 
 private:
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
     float m_timeLeft = 0.f;
     panelroot::ShownSecond m_shown;

@@ -65,7 +65,7 @@ void onStopMatch(UI*, void*) {
 
 void onEnterBattle(UI*, void*) {
     sendMatch();
-    CCrossServerBattleUI::Instace()->show(false);
+    CCrossServerBattleUI::instance()->show(false);
 }
 
 void MsgEnterBattle(enMSG answer, void*, void*) {
@@ -93,20 +93,20 @@ void onAwardDaily(UI*, void*) {
 
 void onDanGrade(UI*, void*) {
     sendUiRequest(2);
-    CCrossServerRankUI::Instace()->show(true, 1);
+    CCrossServerRankUI::instance()->show(true, 1);
 }
 
 void onTopGrade(UI*, void*) {
     sendUiRequest(3);
-    CCrossServerRankUI::Instace()->show(true, 0);
+    CCrossServerRankUI::instance()->show(true, 0);
 }
 
 void onCloseCrossServerBattleUI(UI*, void*) {
-    CCrossServerBattleUI::Instace()->show(false);
+    CCrossServerBattleUI::instance()->show(false);
 }
 
 void onShowAward(UI*, void* data) {
-    CCrossServerBattleUI::Instace()->showDanAward(panelroot::dataInt(data));
+    CCrossServerBattleUI::instance()->showDanAward(panelroot::dataInt(data));
 }
 
 using panelroot::bindTouch;
@@ -137,18 +137,6 @@ void CDanAwardItem::setData(int index, const CrossServerAreaData* area) {
     text(m_root, "null14",
          area->Intervalsta == area->Intervalend ? SafeFormat("%d", area->Intervalsta)
                                                 : SafeFormat("%d-%d", area->Intervalsta, area->Intervalend));
-}
-
-CCrossServerBattleUI* CCrossServerBattleUI::Instace() {
-    return panelroot::PanelStore::once<CCrossServerBattleUI>();
-}
-
-CCrossServerBattleUI* CCrossServerBattleUI::existing() {
-    return panelroot::PanelStore::existing<CCrossServerBattleUI>();
-}
-
-void CCrossServerBattleUI::releaseIfBuilt() {
-    panelroot::PanelStore::releaseIfBuilt<CCrossServerBattleUI>();
 }
 
 CCrossServerBattleUI::~CCrossServerBattleUI() {
@@ -229,7 +217,7 @@ void CCrossServerBattleUI::setIsCrossServerOpen(bool open) {
 void CCrossServerBattleUI::followOpenSwitch() {
     CHero* hero = currentHero();
     if (!hero || hero->getLevel() <= 79) return;
-    Instace()->setIsCrossServerOpen(Variant::instance()->getWorldVariantFlag(1, 23) != 0);
+    instance()->setIsCrossServerOpen(Variant::instance()->getWorldVariantFlag(1, 23) != 0);
 }
 
 void CCrossServerBattleUI::updateBattleInfo(pk::GS2U_PlayerCrossRankInfo* msg) {

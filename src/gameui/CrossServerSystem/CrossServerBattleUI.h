@@ -3,10 +3,9 @@
 // each dan grade, the daily and weekly reward claims and the openers of the two rankings.
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
-namespace panelroot {
-struct PanelStore;
-}
 class UIScrollView;
 struct CrossServerAreaData;
 
@@ -29,16 +28,11 @@ private:
     int m_height = 0;
 };
 
-class CCrossServerBattleUI {
+class CCrossServerBattleUI : public panelroot::Life<CCrossServerBattleUI> {
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
     static constexpr int kTopTitle = 3001;
-    static CCrossServerBattleUI* Instace();
-    // unInit when built; nothing otherwise (the in-game teardown).
-    static void releaseIfBuilt();
-    // The panel when built, else null (per-frame callers that must not build it).
-    static CCrossServerBattleUI* existing();
     virtual ~CCrossServerBattleUI();
     virtual int getMatchState() const { return m_matchState; }
     virtual void setMatchState(int state) { m_matchState = state; }
@@ -69,10 +63,9 @@ public:
 
 private:
     CCrossServerBattleUI() = default;
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
     int m_matchState = 0;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_info = nullptr;
     UI* m_match = nullptr;

@@ -45,31 +45,31 @@ int crossWarTipText(int result) {
 namespace pk {
 
 void OnGS2U_MatchState(GS2U_MatchState* msg) {
-    CCrossServerBattleUI::Instace()->updateMatchState(msg);
+    CCrossServerBattleUI::instance()->updateMatchState(msg);
 }
 
 void OnGS2U_CrossWarInfo(GS2U_CrossWarInfo* msg) {
-    CCrossServerResult::Instace()->updateResult(msg);
+    CCrossServerResult::instance()->updateResult(msg);
 }
 
 void OnGS2U_PlayerCrossRankInfo(GS2U_PlayerCrossRankInfo* msg) {
-    CCrossServerBattleUI::Instace()->updateBattleInfo(msg);
+    CCrossServerBattleUI::instance()->updateBattleInfo(msg);
 }
 
 void OnGS2U_Cross10SanRank(GS2U_Cross10SanRank* msg) {
-    CCrossServerRankUI::Instace()->updateRankInfo(msg);
+    CCrossServerRankUI::instance()->updateRankInfo(msg);
 }
 
 void OnGS2U_CrossCoutiKill(GS2U_CrossCoutiKill* msg) {
-    CCrossServerKill::Instace()->updateKill(msg);
+    CCrossServerKill::instance()->updateKill(msg);
 }
 
 void OnGS2U_CrossTeamMemberInfo(GS2U_CrossTeamMemberInfo* msg) {
-    CCrossServerTeam::Instace()->updateTeamInfo(msg);
+    CCrossServerTeam::instance()->updateTeamInfo(msg);
 }
 
 void OnGS2U_CrossWarPointInfo(GS2U_CrossWarPointInfo* msg) {
-    CCrossServerScore::Instace()->updateScore(msg);
+    CCrossServerScore::instance()->updateScore(msg);
 }
 
 void OnGS2U_CrossWarTips(GS2U_CrossWarTips* msg) {

@@ -64,18 +64,6 @@ void CCrossServerRankItem::setData(int, const pk::crossPlayerInfo* info) {
     setNumber(m_rank, info->rank);
 }
 
-CCrossServerRankUI* CCrossServerRankUI::Instace() {
-    return panelroot::PanelStore::once<CCrossServerRankUI>();
-}
-
-CCrossServerRankUI* CCrossServerRankUI::existing() {
-    return panelroot::PanelStore::existing<CCrossServerRankUI>();
-}
-
-void CCrossServerRankUI::releaseIfBuilt() {
-    panelroot::PanelStore::releaseIfBuilt<CCrossServerRankUI>();
-}
-
 CCrossServerRankUI::~CCrossServerRankUI() {
     for (CCrossServerRankItem* row : m_rows) delete row;
     delete m_rowLayout;
@@ -151,22 +139,10 @@ void CCrossServerRankUI::updateRankInfo(pk::GS2U_Cross10SanRank* msg) {
 }
 
 void onCloseCrossServerRank(UI*, void*) {
-    CCrossServerRankUI::Instace()->show(false, 0);
+    CCrossServerRankUI::instance()->show(false, 0);
 }
 
 // ---- score ----
-
-CCrossServerScore* CCrossServerScore::Instace() {
-    return panelroot::PanelStore::once<CCrossServerScore>();
-}
-
-CCrossServerScore* CCrossServerScore::existing() {
-    return panelroot::PanelStore::existing<CCrossServerScore>();
-}
-
-void CCrossServerScore::releaseIfBuilt() {
-    panelroot::PanelStore::releaseIfBuilt<CCrossServerScore>();
-}
 
 void CCrossServerScore::init() {
     m_initialised = true;
@@ -213,18 +189,6 @@ void CCrossServerScore::update(float dt) {
 
 // ---- teammates ----
 
-CCrossServerTeam* CCrossServerTeam::Instace() {
-    return panelroot::PanelStore::once<CCrossServerTeam>();
-}
-
-CCrossServerTeam* CCrossServerTeam::existing() {
-    return panelroot::PanelStore::existing<CCrossServerTeam>();
-}
-
-void CCrossServerTeam::releaseIfBuilt() {
-    panelroot::PanelStore::releaseIfBuilt<CCrossServerTeam>();
-}
-
 void CCrossServerTeam::init() {
     m_initialised = true;
     m_root = loadHidden("KFZC_Team.ui", false);
@@ -262,18 +226,6 @@ void CCrossServerTeam::updateTeamInfo(pk::GS2U_CrossTeamMemberInfo* msg) {
 }
 
 // ---- kill banner ----
-
-CCrossServerKill* CCrossServerKill::Instace() {
-    return panelroot::PanelStore::once<CCrossServerKill>();
-}
-
-CCrossServerKill* CCrossServerKill::existing() {
-    return panelroot::PanelStore::existing<CCrossServerKill>();
-}
-
-void CCrossServerKill::releaseIfBuilt() {
-    panelroot::PanelStore::releaseIfBuilt<CCrossServerKill>();
-}
 
 void CCrossServerKill::init() {
     m_initialised = true;
@@ -337,18 +289,6 @@ void CCrossServerKill::update(float dt) {
 }
 
 // ---- result ----
-
-CCrossServerResult* CCrossServerResult::Instace() {
-    return panelroot::PanelStore::once<CCrossServerResult>();
-}
-
-CCrossServerResult* CCrossServerResult::existing() {
-    return panelroot::PanelStore::existing<CCrossServerResult>();
-}
-
-void CCrossServerResult::releaseIfBuilt() {
-    panelroot::PanelStore::releaseIfBuilt<CCrossServerResult>();
-}
 
 void CCrossServerResult::init() {
     m_initialised = true;
@@ -415,7 +355,7 @@ void CCrossServerResult::update(float dt) {
 void onExitCrossServer(UI*, void*) {
     pk::U2GS_leaveCrossWar ask;
     ask.Send();
-    CCrossServerResult::Instace()->show(false);
+    CCrossServerResult::instance()->show(false);
 }
 
 void releaseCrossServerPanels() {

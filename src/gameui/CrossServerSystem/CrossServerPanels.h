@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
-namespace panelroot {
-struct PanelStore;
-}
 class UIDataGroup;
 class UIScrollView;
 
@@ -42,13 +41,8 @@ private:
     int m_height = 0;
 };
 
-class CCrossServerRankUI {
+class CCrossServerRankUI : public panelroot::Life<CCrossServerRankUI> {
 public:
-    static CCrossServerRankUI* Instace();
-    // unInit when built; nothing otherwise (the in-game teardown).
-    static void releaseIfBuilt();
-    // The panel when built, else null (per-frame callers that must not build it).
-    static CCrossServerRankUI* existing();
     ~CCrossServerRankUI();
     // kind 0: the top ranking, otherwise the dan-grade ranking.
     void show(bool visible, int kind);
@@ -61,9 +55,8 @@ public:
 
 private:
     CCrossServerRankUI() = default;
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     UIDataGroup* m_rowLayout = nullptr;
@@ -72,13 +65,8 @@ private:
     size_t m_shown = 0;
 };
 
-class CCrossServerScore {
+class CCrossServerScore : public panelroot::Life<CCrossServerScore> {
 public:
-    static CCrossServerScore* Instace();
-    // unInit when built; nothing otherwise (the in-game teardown).
-    static void releaseIfBuilt();
-    // The panel when built, else null (per-frame callers that must not build it).
-    static CCrossServerScore* existing();
     void show(bool show);
     void updateScore(pk::GS2U_CrossWarPointInfo* msg);
     void update(float dt);
@@ -88,22 +76,16 @@ public:
 
 private:
     CCrossServerScore() = default;
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_timeText = nullptr;
     float m_time = 0.f;
     int m_shownSeconds = -1;
 };
 
-class CCrossServerTeam {
+class CCrossServerTeam : public panelroot::Life<CCrossServerTeam> {
 public:
-    static CCrossServerTeam* Instace();
-    // unInit when built; nothing otherwise (the in-game teardown).
-    static void releaseIfBuilt();
-    // The panel when built, else null (per-frame callers that must not build it).
-    static CCrossServerTeam* existing();
     void show(bool show);
     void updateTeamInfo(pk::GS2U_CrossTeamMemberInfo* msg);
     void unInit();
@@ -111,20 +93,14 @@ public:
 
 private:
     CCrossServerTeam() = default;
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
-    bool m_initialised = false;
     UI* m_root = nullptr;
 };
 
-class CCrossServerKill {
+class CCrossServerKill : public panelroot::Life<CCrossServerKill> {
 public:
     static constexpr float kBannerSeconds = 3.f;
-    static CCrossServerKill* Instace();
-    // unInit when built; nothing otherwise (the in-game teardown).
-    static void releaseIfBuilt();
-    // The panel when built, else null (per-frame callers that must not build it).
-    static CCrossServerKill* existing();
     void show(bool show);
     void updateKill(pk::GS2U_CrossCoutiKill* msg);
     void update(float dt);
@@ -134,21 +110,15 @@ public:
 
 private:
     CCrossServerKill() = default;
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
-    bool m_initialised = false;
     UI* m_root = nullptr;
     float m_time = 0.f;
 };
 
-class CCrossServerResult {
+class CCrossServerResult : public panelroot::Life<CCrossServerResult> {
 public:
     static constexpr float kLeaveSeconds = 10.f;
-    static CCrossServerResult* Instace();
-    // unInit when built; nothing otherwise (the in-game teardown).
-    static void releaseIfBuilt();
-    // The panel when built, else null (per-frame callers that must not build it).
-    static CCrossServerResult* existing();
     void show(bool show);
     void updateResult(pk::GS2U_CrossWarInfo* msg);
     void update(float dt);
@@ -158,9 +128,8 @@ public:
 
 private:
     CCrossServerResult() = default;
-    friend struct panelroot::PanelStore;
+    friend struct panelroot::LifeAccess;
     void init();
-    bool m_initialised = false;
     UI* m_root = nullptr;
     float m_time = 0.f;
     int m_shownSeconds = -1;

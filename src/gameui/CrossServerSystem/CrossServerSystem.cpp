@@ -38,16 +38,16 @@ void CCrossServerSystem::setIsInCrossServerMap(bool on) {
     CChat* chat = CChat::instance();
     if (on) {
         enterMap();
-        CCrossServerScore::Instace()->show(true);
-        CCrossServerTeam::Instace()->show(true);
+        CCrossServerScore::instance()->show(true);
+        CCrossServerTeam::instance()->show(true);
         chat->setEditChannel(ChatChannel_CrossServer);
         if (hero) hero->SetIsVisibleTitle(false);
         return;
     }
     hideUI(false);
-    CCrossServerScore::Instace()->show(false);
-    CCrossServerTeam::Instace()->show(false);
-    CCrossServerResult::Instace()->show(false);
+    CCrossServerScore::instance()->show(false);
+    CCrossServerTeam::instance()->show(false);
+    CCrossServerResult::instance()->show(false);
     if (chat->getEditChannel() == ChatChannel_CrossServer) chat->setEditChannel(ChatChannel_World);
     if (hero) hero->ShowKillPlayerAnim(false);
 }
@@ -56,15 +56,15 @@ void CCrossServerSystem::setIsInCrossGuildMap(bool on) {
     m_guildWar = on;
     if (on) {
         enterMap();
-        CCrossGuildScore::Instace()->show(true);
+        CCrossGuildScore::instance()->show(true);
         CChat::instance()->setEditChannel(ChatChannel_Guild);
         return;
     }
     hideUI(false);
-    CCrossGuildScore::Instace()->show(false);
-    CCrossGuildEnd::Instace()->show(false);
-    CCrossGuildKill::Instace()->show(false);
-    CCrossGuildResourse::Instace()->show(false);
+    CCrossGuildScore::instance()->show(false);
+    CCrossGuildEnd::instance()->show(false);
+    CCrossGuildKill::instance()->show(false);
+    CCrossGuildResourse::instance()->show(false);
 }
 
 void CCrossServerSystem::setIsInCrossBossMap(bool on) {
@@ -82,13 +82,13 @@ void CCrossServerSystem::setIsInCrossMeleeMap(bool on) {
     m_melee = on;
     if (on) {
         enterMap();
-        CCrossMeleeScore::Instace()->show(true);
+        CCrossMeleeScore::instance()->show(true);
         return;
     }
     hideUI(false);
-    CCrossMeleeScore::Instace()->show(false);
-    CCrossMeleeAward::Instace()->show(false);
-    CMeleeAwardResult::Instace()->show(false);
+    CCrossMeleeScore::instance()->show(false);
+    CCrossMeleeAward::instance()->show(false);
+    CMeleeAwardResult::instance()->show(false);
 }
 
 void CCrossServerSystem::onMapLoaded(int mapId) {

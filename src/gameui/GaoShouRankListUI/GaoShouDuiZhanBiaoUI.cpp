@@ -231,7 +231,7 @@ void CGaoShouDuiZhanBiaoUI::answerApply(bool yes) {
         req.Send();
         return;
     }
-    CItemGetWayPanel::Instace()->show(kEnrolItem, true);
+    CItemGetWayPanel::instance()->show(kEnrolItem, true);
     showTextTip(149);
 }
 

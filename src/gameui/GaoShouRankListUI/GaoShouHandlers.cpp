@@ -58,7 +58,7 @@ void OnGS2U_MasterErollResult(GS2U_MasterErollResult* msg) {
             CGaoShouDuiZhanBiaoUI::instance()->setIsApplySuccess(true);
             break;
         case -1:
-            CItemGetWayPanel::Instace()->show(5034, true);
+            CItemGetWayPanel::instance()->show(5034, true);
             showTextTip(149);
             break;
         case -2:

@@ -56,22 +56,6 @@ bool updateNoticeOff() {
 
 }  // namespace
 
-CGiftShortUI& CGiftShortUI::object() {
-    static CGiftShortUI ui;
-    return ui;
-}
-
-CGiftShortUI* CGiftShortUI::existing() {
-    CGiftShortUI& ui = object();
-    return ui.m_initialised ? &ui : nullptr;
-}
-
-CGiftShortUI* CGiftShortUI::instance() {
-    CGiftShortUI* ui = &object();
-    if (!ui->m_initialised) ui->init();
-    return ui;
-}
-
 GiftShortData* CGiftShortUI::shortcut(int group, int index) {
     if (group == 0 && index >= 0 && index < kGroup0) return &m_group0[index];
     if (group == 1 && index >= 0 && index < kGroup1) return &m_group1[index];
@@ -246,7 +230,7 @@ void CGiftShortUI::OnShortBtnCheck(int group, int index) {
                 CPrayUI::instance()->show(true);
                 break;
             case 5:
-                OnlineLotteryUI::shareInstance()->show(LOTTERY_UI_MAIN);
+                OnlineLotteryUI::instance()->show(LOTTERY_UI_MAIN);
                 break;
             default:
                 // 6 has no action.
@@ -254,7 +238,7 @@ void CGiftShortUI::OnShortBtnCheck(int group, int index) {
         }
     } else if (group == 1) {
         if (index == 0) CWelfareUI::instance()->open(4);
-        if (index == 1) VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
+        if (index == 1) VIPZORUI::instance()->IsShowUI(true, VIPPanel_Welfare);
     }
 }
 

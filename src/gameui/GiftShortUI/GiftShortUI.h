@@ -3,6 +3,8 @@
 // survey, phone binding and the other gift windows, with level covers and glows.
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIAnimation;
 
@@ -15,17 +17,14 @@ struct GiftShortData {
     std::string image;
 };
 
-class CGiftShortUI {
+class CGiftShortUI : public panelroot::Life<CGiftShortUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
     static constexpr int kGroup0 = 9;
     static constexpr int kGroup1 = 2;
-    static CGiftShortUI* instance();
-    // The strip without building it.
-    static CGiftShortUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGiftShortUI& object();
     virtual ~CGiftShortUI() = default;
     void init();
     void unInit();
@@ -49,7 +48,6 @@ public:
 private:
     CGiftShortUI() = default;
     void buildGroup(UI* scroll, int group);
-    bool m_initialised = false;
     UI* m_root = nullptr;
     GiftShortData m_group0[kGroup0];
     GiftShortData m_group1[kGroup1];

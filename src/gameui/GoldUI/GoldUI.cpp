@@ -47,23 +47,7 @@ void playCoins(int goldType, const eng::Point& centre) {
 
 }  // namespace
 
-GoldUI& GoldUI::object() {
-    static GoldUI window;
-    return window;
-}
-
-GoldUI* GoldUI::existing() {
-    GoldUI& window = object();
-    return window.m_bReady ? &window : nullptr;
-}
-
-GoldUI* GoldUI::Instance() {
-    GoldUI* window = &object();
-    if (!window->m_bReady) window->initGoldUI();
-    return window;
-}
-
-void GoldUI::initGoldUI() {
+void GoldUI::init() {
     ImageCenter::instance()->LoadResource(kPack);
     UIManager* manager = UIManager::Instance();
     UI* root = manager->findUI(kLayout);
@@ -89,14 +73,14 @@ void GoldUI::initGoldUI() {
     m_pExpText = root->findUI("GoldScrollInfo");
     m_pEffectWindow = root->findUI("reasureBowl");
     hideGoldUI();
-    m_bReady = true;
+    m_initialised = true;
 }
 
 void GoldUI::unInit() {
     m_pLevelText = m_pMainWindow = m_pCostText = m_pRemainCntText = nullptr;
     m_pGiveMoneyText = m_pExpBar = m_pExpText = m_pEffectWindow = nullptr;
     m_bOpenFlags = false;
-    m_bReady = false;
+    m_initialised = false;
 }
 
 void GoldUI::OnOpenGoldUI() {
@@ -176,11 +160,11 @@ void GoldUI::refreshGoldUI() {
 }
 
 void OnBtnCloseGold(UI*, void*) {
-    GoldUI::Instance()->hideGoldUI();
+    GoldUI::instance()->hideGoldUI();
 }
 
 void OnGiveGold(UI*, void*) {
-    GoldUI* window = GoldUI::Instance();
+    GoldUI* window = GoldUI::instance();
     // One use at a time: the flag drops when the result arrives.
     if (window->getOpenFlags()) return;
     window->setOpenFlags(true);
@@ -190,7 +174,7 @@ void OnGiveGold(UI*, void*) {
 
 void pk::OnU2GS_StartGiveGoldResult(pk::U2GS_StartGiveGoldResult* msg) {
     if (!msg) return;
-    GoldUI* window = GoldUI::Instance();
+    GoldUI* window = GoldUI::instance();
     window->setOpenFlags(false);
     CWaitingUI::instance()->Close();
     switch (msg->result) {
@@ -232,11 +216,11 @@ void pk::OnU2GS_GoldLineInfo(pk::U2GS_GoldLineInfo* msg) {
     bowl->setGoldRealLevel(msg->level);
     bowl->setGoldRealCnt(msg->usedCount);
     bowl->setGoldCurExp(msg->exp);
-    GoldUI::Instance()->refreshGoldUI();
+    GoldUI::instance()->refreshGoldUI();
 }
 
 void pk::OnU2GS_GoldResetTimer(pk::U2GS_GoldResetTimer* msg) {
     if (!msg) return;
     GoldSystem::Instance()->setGoldRealCnt(msg->usedCount);
-    GoldUI::Instance()->showGoldUI();
+    GoldUI::instance()->showGoldUI();
 }

@@ -4,17 +4,15 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
 
-class GoldUI {
+class GoldUI : public panelroot::Life<GoldUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static GoldUI* Instance();
-    // The window without building it (for the tear-down and the per-frame steps).
-    static GoldUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static GoldUI& object();
     virtual ~GoldUI() = default;
 
     // The beacon panel's entry: asks the server (whose reset message opens the window), or
@@ -23,8 +21,8 @@ public:
     void showGoldUI();
     void hideGoldUI();
     void refreshGoldUI();
-    // The next Instance() builds the window again.
-    void openGoldButton() { m_bReady = false; }
+    // The next instance() builds the window again.
+    void openGoldButton() { m_initialised = false; }
     // Forgets the widgets (the UI manager drops the roots when the game state ends).
     void unInit();
 
@@ -38,10 +36,10 @@ public:
     bool getOpenFlags() const { return m_bOpenFlags; }
     UI* getGoldMainWindow() const { return m_pMainWindow; }
     UI* getEffectWindow() const { return m_pEffectWindow; }
-    bool isReady() const { return m_bReady; }
+    bool isReady() const { return m_initialised; }
 
 private:
-    void initGoldUI();
+    void init();
 
     UI* m_pLevelText = nullptr;
     UI* m_pMainWindow = nullptr;
@@ -52,7 +50,6 @@ private:
     UI* m_pExpText = nullptr;
     UI* m_pEffectWindow = nullptr;
     bool m_bOpenFlags = false;
-    bool m_bReady = false;
 };
 
 void OnBtnCloseGold(UI* ui, void* data);

@@ -5,6 +5,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -61,7 +62,7 @@ UI* CGuildApplicantUI::root() {
 
 UIScrollView* CGuildApplicantUI::list() const {
     UI* r = root();
-    return r ? dynamic_cast<UIScrollView*>(r->findUI("ApplyList")) : nullptr;
+    return panelroot::childAs<UIScrollView>(r, "ApplyList");
 }
 
 void CGuildApplicantUI::open() {

@@ -79,23 +79,7 @@ void OpenGuildBossActive(enMSG answer, void*, void*) {
 
 // ---- event window ----
 
-CGuildBossRankUI& CGuildBossRankUI::object() {
-    static CGuildBossRankUI s_ui;
-    return s_ui;
-}
-
-CGuildBossRankUI* CGuildBossRankUI::existing() {
-    CGuildBossRankUI& s_ui = object();
-    return s_ui.loaded ? &s_ui : nullptr;
-}
-
-CGuildBossRankUI* CGuildBossRankUI::Instance() {
-    CGuildBossRankUI* ui = &object();
-    if (!ui->loaded) ui->Init();
-    return ui;
-}
-
-void CGuildBossRankUI::Init() {
+void CGuildBossRankUI::init() {
     bool fresh = false;
     root = UIManager::Instance()->findOrLoadUI(kEventLayout, fresh);
     if (!root) return;
@@ -106,12 +90,12 @@ void CGuildBossRankUI::Init() {
     rankButton = bindTagged(root, "button_31", &OnBtnToGetGuildRank, 0);
     startButton = bindTagged(root, "button_32", &OnBtnToOpenGuildBossActive, 0);
     bindTagged(root, "CloseButton1", &OnBtnCloseGuildBossUI, 1);
-    loaded = true;
+    m_initialised = true;
 }
 
 void CGuildBossRankUI::UnInit() {
     rankButton = startButton = root = nullptr;
-    loaded = false;
+    m_initialised = false;
     CGuildBossRankInfoUI::object().UnInit();
     CGuildBossTimeUI::object().UnInit();
     CNowGuildBossRankList::object().UnInit();
@@ -163,27 +147,13 @@ void CGuildRankList::SetData(const pk::guildPoint& entry, int rank) {
     grid->setText(number(award->count), kRowTextSize, kRowTextAlign);
 }
 
-CGuildBossRankInfoUI& CGuildBossRankInfoUI::object() {
-    static CGuildBossRankInfoUI s_ui;
-    return s_ui;
-}
-
-CGuildBossRankInfoUI* CGuildBossRankInfoUI::existing() {
-    CGuildBossRankInfoUI& o = object();
-    return o.loaded ? &o : nullptr;
-}
-
-CGuildBossRankInfoUI* CGuildBossRankInfoUI::Instance() {
-    CGuildBossRankInfoUI* ui = &object();
-    if (!ui->loaded) ui->Init();
-    return ui;
-}
+CGuildBossRankInfoUI::CGuildBossRankInfoUI() = default;
 
 CGuildBossRankInfoUI::~CGuildBossRankInfoUI() {
     RealseList();
 }
 
-void CGuildBossRankInfoUI::Init() {
+void CGuildBossRankInfoUI::init() {
     bool fresh = false;
     root = UIManager::Instance()->findOrLoadUI(kRankLayout, fresh);
     if (!root) return;
@@ -196,11 +166,11 @@ void CGuildBossRankInfoUI::Init() {
     if ((awardButton = bindTagged(root, "button_31", &OnBtnAwared, 0))) awardButton->setVisible(true);
     if ((awardTaken = root->findUI("button_311"))) awardTaken->setVisible(false);
     bindTagged(root, "CloseButton1", &OnBtnCloseGuildBossUI, 2);
-    loaded = true;
+    m_initialised = true;
 }
 
 void CGuildBossRankInfoUI::UnInit() {
-    loaded = false;
+    m_initialised = false;
     awaredBtnTag = false;
     root = awardButton = awardTaken = nullptr;
     pageButtons[0] = pageButtons[1] = nullptr;
@@ -291,23 +261,7 @@ void CGuildBossRankInfoUI::UpdateRankListByType(GuildBossRankType type) {
 
 // ---- in-map timer ----
 
-CGuildBossTimeUI& CGuildBossTimeUI::object() {
-    static CGuildBossTimeUI s_ui;
-    return s_ui;
-}
-
-CGuildBossTimeUI* CGuildBossTimeUI::existing() {
-    CGuildBossTimeUI& s_ui = object();
-    return s_ui.loaded ? &s_ui : nullptr;
-}
-
-CGuildBossTimeUI* CGuildBossTimeUI::Instance() {
-    CGuildBossTimeUI* ui = &object();
-    if (!ui->loaded) ui->Init();
-    return ui;
-}
-
-void CGuildBossTimeUI::Init() {
+void CGuildBossTimeUI::init() {
     bool fresh = false;
     root = UIManager::Instance()->findOrLoadUI(kTimerLayout, fresh);
     if (!root) return;
@@ -315,11 +269,11 @@ void CGuildBossTimeUI::Init() {
     timeText = root->findUI("time");
     pointText = root->findUI("jifen");
     bindTagged(root, "button31", &OnBtnToOpenNowRankList, 0);
-    loaded = true;
+    m_initialised = true;
 }
 
 void CGuildBossTimeUI::UnInit() {
-    loaded = false;
+    m_initialised = false;
     root = timeText = pointText = nullptr;
     accumulated = 0.f;
     isTime = false;
@@ -353,25 +307,10 @@ void CGuildBossTimeUI::Update(float dt) {
 
 // ---- live ranking ----
 
-CNowGuildBossRankList& CNowGuildBossRankList::object() {
-    static CNowGuildBossRankList s_ui;
-    return s_ui;
-}
-
-CNowGuildBossRankList* CNowGuildBossRankList::existing() {
-    CNowGuildBossRankList& o = object();
-    return o.loaded ? &o : nullptr;
-}
-
-CNowGuildBossRankList* CNowGuildBossRankList::Instance() {
-    CNowGuildBossRankList* ui = &object();
-    if (!ui->loaded) ui->Init();
-    return ui;
-}
-
+CNowGuildBossRankList::CNowGuildBossRankList() = default;
 CNowGuildBossRankList::~CNowGuildBossRankList() = default;
 
-void CNowGuildBossRankList::Init() {
+void CNowGuildBossRankList::init() {
     bool fresh = false;
     root = UIManager::Instance()->findOrLoadUI(kLiveLayout, fresh);
     if (!root) return;
@@ -389,11 +328,11 @@ void CNowGuildBossRankList::Init() {
         tree->setAllSpread(true);
     }
     bindTagged(root, "CloseButton1", &OnBtnCloseGuildBossUI, 3);
-    loaded = true;
+    m_initialised = true;
 }
 
 void CNowGuildBossRankList::UnInit() {
-    loaded = false;
+    m_initialised = false;
     root = nullptr;
     myPoint = 0;
     scroll = nullptr;
@@ -460,7 +399,7 @@ void OnBtnSwitchPage(UI* widget, void*) {
     if (!widget) return;
     const int tag = widget->getTag();
     if (tag == GuildBossRank_First || tag == GuildBossRank_Second)
-        CGuildBossRankInfoUI::Instance()->UpdateRankListByType(static_cast<GuildBossRankType>(tag));
+        CGuildBossRankInfoUI::instance()->UpdateRankListByType(static_cast<GuildBossRankType>(tag));
 }
 
 void OnBtnAwared(UI*, void*) {
@@ -476,13 +415,13 @@ void OnBtnToOpenNowRankList(UI*, void*) {
 void OnBtnCloseGuildBossUI(UI* widget, void*) {
     switch (widget ? widget->getTag() : 0) {
         case 1:
-            CGuildBossRankUI::Instance()->ShowMainUI(false);
+            CGuildBossRankUI::instance()->ShowMainUI(false);
             break;
         case 2:
-            CGuildBossRankInfoUI::Instance()->ShowUI(false);
+            CGuildBossRankInfoUI::instance()->ShowUI(false);
             break;
         case 3:
-            CNowGuildBossRankList::Instance()->ShowUI(false);
+            CNowGuildBossRankList::instance()->ShowUI(false);
             break;
         default:
             break;
@@ -500,27 +439,27 @@ void pk::OnGS2U_GuildBossUI(pk::GS2U_GuildBossUI* msg) {
     if (!msg) return;
     if (world::mapId() != kBossMap)
         if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->addIcon(Icon_GuildBoss, nullptr);
-    CGuildBossRankInfoUI::Instance()->ShowUI(false);
+    CGuildBossRankInfoUI::instance()->ShowUI(false);
     Log::GetInstance()->info_out("guild boss event begins");
 }
 
 void pk::OnGS2U_GuildPointRank(pk::GS2U_GuildPointRank* msg) {
     if (!msg) return;
-    CGuildBossRankInfoUI* ranking = CGuildBossRankInfoUI::Instance();
+    CGuildBossRankInfoUI* ranking = CGuildBossRankInfoUI::instance();
     ranking->SetRankList(msg);
     ranking->ShowUI(true);
 }
 
 void pk::OnGS2U_NowGuildPointRank(pk::GS2U_NowGuildPointRank* msg) {
     if (!msg) return;
-    CNowGuildBossRankList* live = CNowGuildBossRankList::Instance();
+    CNowGuildBossRankList* live = CNowGuildBossRankList::instance();
     live->SetList(msg);
     live->ShowUI(true);
 }
 
 void pk::OnGS2U_GuildPointUI(pk::GS2U_GuildPointUI* msg) {
     if (!msg) return;
-    CGuildBossTimeUI* timer = CGuildBossTimeUI::Instance();
+    CGuildBossTimeUI* timer = CGuildBossTimeUI::instance();
     timer->setisTime(msg->running > 0);
     timer->ShowUI(msg->running > 0);
     if (msg->minutesLeft != -1) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/guild_fwd.h"
 
 class UI;
@@ -19,14 +20,11 @@ enum GuildBossRankType {
     GuildBossRank_None = 2,    // nothing drawn yet
 };
 
-class CGuildBossRankUI {
+class CGuildBossRankUI : public panelroot::Life<CGuildBossRankUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CGuildBossRankUI* Instance();
-    // The object without building its window.
-    static CGuildBossRankUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGuildBossRankUI& object();
-    void Init();
+    void init();
     // Forgets the widgets, then resets the other three panels.
     void UnInit();
     void ShowMainUI(bool show);
@@ -34,7 +32,6 @@ public:
 
 private:
     CGuildBossRankUI() = default;
-    bool loaded = false;
     UI* rankButton = nullptr;
     UI* startButton = nullptr;
     UI* root = nullptr;
@@ -52,13 +49,10 @@ private:
     UI* root = nullptr;
 };
 
-class CGuildBossRankInfoUI {
+class CGuildBossRankInfoUI : public panelroot::Life<CGuildBossRankInfoUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CGuildBossRankInfoUI* Instance();
-    // The panel once built, else null; never builds it.
-    static CGuildBossRankInfoUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGuildBossRankInfoUI& object();
     virtual ~CGuildBossRankInfoUI();
     virtual GuildBossRankType getcurrenType() const { return currenType; }
     virtual void setcurrenType(GuildBossRankType t) { currenType = t; }
@@ -67,7 +61,7 @@ public:
     virtual bool getAwaredBtnTag() const { return awaredBtnTag; }
     virtual void setAwaredBtnTag(bool taken) { awaredBtnTag = taken; }
 
-    void Init();
+    void init();
     void UnInit();
     void ShowUI(bool show);
     void SetRankList(const pk::GS2U_GuildPointRank* msg);
@@ -78,11 +72,10 @@ public:
     const std::vector<CGuildRankList*>& getRows() const { return rows; }
 
 private:
-    CGuildBossRankInfoUI() = default;
+    CGuildBossRankInfoUI();
     GuildBossRankType currenType = GuildBossRank_None;
     int ownPoint = 0;
     bool awaredBtnTag = false;
-    bool loaded = false;
     UI* root = nullptr;
     UI* pageButtons[2] = {};
     UI* awardButton = nullptr;
@@ -92,22 +85,19 @@ private:
     std::vector<CGuildRankList*> rows;
 };
 
-class CGuildBossTimeUI {
+class CGuildBossTimeUI : public panelroot::Life<CGuildBossTimeUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr float kMinute = 60.f;
 
-    static CGuildBossTimeUI* Instance();
-    // The object without building its window.
-    static CGuildBossTimeUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGuildBossTimeUI& object();
     virtual ~CGuildBossTimeUI() = default;
     virtual bool getisTime() const { return isTime; }
     virtual void setisTime(bool on) { isTime = on; }
     virtual int getleftTime() const { return leftTime; }
     virtual void setleftTime(int minutes) { leftTime = minutes; }
 
-    void Init();
+    void init();
     void UnInit();
     void ShowUI(bool show);
     void SetLeftTime(int minutes);
@@ -120,25 +110,21 @@ private:
     CGuildBossTimeUI() = default;
     bool isTime = false;
     int leftTime = 0;
-    bool loaded = false;
     UI* root = nullptr;
     UI* timeText = nullptr;
     UI* pointText = nullptr;
     float accumulated = 0.f;
 };
 
-class CNowGuildBossRankList {
+class CNowGuildBossRankList : public panelroot::Life<CNowGuildBossRankList> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CNowGuildBossRankList* Instance();
-    // The panel once built, else null; never builds it.
-    static CNowGuildBossRankList* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CNowGuildBossRankList& object();
     virtual ~CNowGuildBossRankList();
     virtual int getmyPoint() const { return myPoint; }
     virtual void setmyPoint(int p) { myPoint = p; }
 
-    void Init();
+    void init();
     void UnInit();
     void ShowUI(bool show);
     void SetList(const pk::GS2U_NowGuildPointRank* msg);
@@ -147,9 +133,8 @@ public:
     UITree* getTree() const { return tree; }
 
 private:
-    CNowGuildBossRankList() = default;
+    CNowGuildBossRankList();
     int myPoint = 0;
-    bool loaded = false;
     UI* root = nullptr;
     std::vector<pk::guildPoint> list;
     UIScrollView* scroll = nullptr;

@@ -62,25 +62,9 @@ void BuyGuildCopyMapCout(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CGuildCopyMap& CGuildCopyMap::object() {
-    static CGuildCopyMap s_page;
-    return s_page;
-}
-
-CGuildCopyMap* CGuildCopyMap::existing() {
-    CGuildCopyMap& s_page = object();
-    return s_page.loaded ? &s_page : nullptr;
-}
-
-CGuildCopyMap* CGuildCopyMap::Instance() {
-    CGuildCopyMap* page = &object();
-    if (!page->loaded) page->Init();
-    return page;
-}
-
 void CGuildCopyMap::reset() {
     buyFBCount = convertPoint = selectId = changeNum = 0;
-    loaded = false;
+    m_initialised = false;
     root = popup = nullptr;
     for (int k = 0; k < kStages; ++k) {
         stages[k] = nullptr;
@@ -92,7 +76,7 @@ void CGuildCopyMap::UnInit() {
     reset();
 }
 
-void CGuildCopyMap::Init() {
+void CGuildCopyMap::init() {
     UIManager* manager = UIManager::Instance();
     UI* base = manager->findUI(kBaseLayout);
     UI* panel = panelroot::child(base, "GuildBasePanel");
@@ -142,7 +126,7 @@ void CGuildCopyMap::Init() {
         if (UI* claim = popup->findUI("itembuttonz1"))
             claim->setEvent(TEventType_TouchEnded, &OnBtnToGetAwared, nullptr);
     }
-    loaded = true;
+    m_initialised = true;
 }
 
 void CGuildCopyMap::ShowMainUI(bool show) {
@@ -248,7 +232,7 @@ void OnBtnToEnterGuildCopyMap(UI* widget, void*) {
     if (!widget) return;
     const intptr_t m = reinterpret_cast<intptr_t>(widget->getUserData());
     const int stage = widget->getTag();
-    CGuildCopyMap::Instance()->setSelectId(stage);
+    CGuildCopyMap::instance()->setSelectId(stage);
     if (m == kModeEnter) {
         pk::U2GS_EnterGuildCopyMap enter;
         enter.stage = static_cast<int8_t>(stage);
@@ -261,11 +245,11 @@ void OnBtnToEnterGuildCopyMap(UI* widget, void*) {
 }
 
 void OnBtnToOpenGuildConvertUI(UI*, void*) {
-    CGuildPointConvertUI::Instance()->ShowMainUI(true);
+    CGuildPointConvertUI::instance()->ShowMainUI(true);
 }
 
 void OnBtnToBuyFBCount(UI*, void*) {
-    const int price = (CGuildCopyMap::Instance()->getBuyFBCount() + 1) * CGuildCopyMap::kAttemptPrice;
+    const int price = (CGuildCopyMap::instance()->getBuyFBCount() + 1) * CGuildCopyMap::kAttemptPrice;
     MessageBoxUI::UIMessageBox(CText::GetText(36), SafeFormat(CText::GetText(3372).c_str(), price),
                                MessageBoxUI::kYesNo, &BuyGuildCopyMapCout, nullptr, nullptr, 34);
 }
@@ -280,10 +264,10 @@ void OnBtnToGetAwared(UI* widget, void*) {
 void OnBtnToCloseGuildConvertUI(UI* widget, void*) {
     switch (widget ? widget->getTag() : -1) {
         case 0:
-            CGuildCopyMap::Instance()->ShowSTMainUI(false, 0);
+            CGuildCopyMap::instance()->ShowSTMainUI(false, 0);
             break;
         case 1:
-            CGuildPointConvertUI::Instance()->ShowMainUI(false);
+            CGuildPointConvertUI::instance()->ShowMainUI(false);
             break;
         default:
             break;
@@ -294,12 +278,12 @@ void OnBtnToCloseGuildConvertUI(UI* widget, void*) {
 
 void pk::OnGS2U_GuildCopyMapInfo(pk::GS2U_GuildCopyMapInfo* msg) {
     if (!msg) return;
-    CGuildCopyMap::Instance()->UpdateCopyMapInfo(msg);
+    CGuildCopyMap::instance()->UpdateCopyMapInfo(msg);
 }
 
 void pk::OnGS2U_BuyFrequencyResult(pk::GS2U_BuyFrequencyResult* msg) {
     if (!msg) return;
-    if (msg->result == 0) CGuildCopyMap::Instance()->UpdateEnterCount();
+    if (msg->result == 0) CGuildCopyMap::instance()->UpdateEnterCount();
     tip(3356 - msg->result);
 }
 
@@ -309,17 +293,17 @@ void pk::OnGS2U_EnterGuildCopyMapResult(pk::GS2U_EnterGuildCopyMapResult* msg) {
     if (msg->result == 0)
         if (CGuildUI* guild = CGuildUI::existing(); guild && guild->isShow()) guild->show(false);
     tip(3363 - msg->result);
-    CGuildCopyMap::Instance()->ShowSTMainUI(false, 0);
+    CGuildCopyMap::instance()->ShowSTMainUI(false, 0);
 }
 
 void pk::OnGS2U_GuildCopyAwardItem(pk::GS2U_GuildCopyAwardItem* msg) {
     if (!msg) return;
     // The record's only field is the award's item id.
-    CGuildCopyMap::Instance()->ShowSTMainUI(true, msg->stage);
+    CGuildCopyMap::instance()->ShowSTMainUI(true, msg->stage);
 }
 
 void pk::OnGS2U_RecviceGuildCopyAwardResult(pk::GS2U_RecviceGuildCopyAwardResult* msg) {
     if (!msg) return;
     tip(3368 - msg->result);
-    CGuildCopyMap::Instance()->ShowSTMainUI(false, 0);
+    CGuildCopyMap::instance()->ShowSTMainUI(false, 0);
 }

@@ -5,23 +5,19 @@
 // button to the point exchange. Beside it the award popup ("Guild_fubenst.ui"). All state comes
 // from the server; the page shows it and sends requests. Main thread only.
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/guild_fwd.h"
 
 class UI;
 
-class CGuildCopyMap {
+class CGuildCopyMap : public panelroot::Life<CGuildCopyMap> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kStages = 10;
     static constexpr int kFreeEntries = 5;
     static constexpr int kAttemptPrice = 100;
     static constexpr int kAwardVariant = 59;
-
-    // Builds the page whenever it is not built (retried until the guild window exists).
-    static CGuildCopyMap* Instance();
-    // The object without building the page.
-    static CGuildCopyMap* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGuildCopyMap& object();
 
     virtual ~CGuildCopyMap() = default;
     virtual int getBuyFBCount() const { return buyFBCount; }
@@ -33,7 +29,7 @@ public:
     virtual int getChangeNum() const { return changeNum; }
     virtual void setChangeNum(int n) { changeNum = n; }
 
-    void Init();
+    void init();
     void UnInit();
     void ShowMainUI(bool show);
     void UpdateCopyMapInfo(const pk::GS2U_GuildCopyMapInfo* msg);
@@ -41,7 +37,7 @@ public:
     void ShowSTMainUI(bool show, int itemId);
     void ShowSTAwaredInfo();
 
-    bool isLoaded() const { return loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getRoot() const { return root; }
     UI* getPopup() const { return popup; }
     UI* getStage(int k) const { return k >= 0 && k < kStages ? stages[k] : nullptr; }
@@ -56,7 +52,6 @@ private:
     int convertPoint = 0;
     int selectId = 0;
     int changeNum = 0;
-    bool loaded = false;
     UI* root = nullptr;
     UI* stages[kStages] = {};
     UI* popup = nullptr;

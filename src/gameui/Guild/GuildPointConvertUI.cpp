@@ -86,23 +86,7 @@ void CGuildConvertItemListUI::setData(const pk::GuildShopItem* item) {
 
 // ---- window ----
 
-CGuildPointConvertUI& CGuildPointConvertUI::object() {
-    static CGuildPointConvertUI s_ui;
-    return s_ui;
-}
-
-CGuildPointConvertUI* CGuildPointConvertUI::existing() {
-    CGuildPointConvertUI& s_ui = object();
-    return s_ui.loaded ? &s_ui : nullptr;
-}
-
-CGuildPointConvertUI* CGuildPointConvertUI::Instance() {
-    CGuildPointConvertUI* ui = &object();
-    if (!ui->loaded) ui->Init();
-    return ui;
-}
-
-void CGuildPointConvertUI::Init() {
+void CGuildPointConvertUI::init() {
     UIManager* manager = UIManager::Instance();
     if (UI* held = manager->findUI(kLayout)) {
         root = held;
@@ -124,11 +108,11 @@ void CGuildPointConvertUI::Init() {
         close->setEvent(TEventType_TouchEnded, &OnBtnToCloseGuildConvertUI, nullptr);
         close->setTag(1);
     }
-    loaded = true;
+    m_initialised = true;
 }
 
 void CGuildPointConvertUI::UnInit() {
-    loaded = false;
+    m_initialised = false;
     root = pointsText = nullptr;
     list = nullptr;
     RelaseActsList();
@@ -202,7 +186,7 @@ void OnBtnToConvertGuildItem(UI* widget, void*) {
 
 void pk::OnGS2U_GuildExchangeShop(pk::GS2U_GuildExchangeShop* msg) {
     if (!msg) return;
-    CGuildPointConvertUI::Instance()->UpdateList(msg);
+    CGuildPointConvertUI::instance()->UpdateList(msg);
 }
 
 void pk::OnGS2U_ExchangeResult(pk::GS2U_ExchangeResult* msg) {
@@ -212,5 +196,5 @@ void pk::OnGS2U_ExchangeResult(pk::GS2U_ExchangeResult* msg) {
 
 void pk::OnGS2U_UpdateGuildCopyPoints(pk::GS2U_UpdateGuildCopyPoints* msg) {
     if (!msg) return;
-    CGuildPointConvertUI::Instance()->UpdatePoints(msg->points);
+    CGuildPointConvertUI::instance()->UpdatePoints(msg->points);
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/guild_fwd.h"
 
 class UI;
@@ -28,18 +29,16 @@ private:
     UI* priceText = nullptr;
 };
 
-class CGuildPointConvertUI {
+class CGuildPointConvertUI : public panelroot::Life<CGuildPointConvertUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kRowGap = 10;
 
     // The rows go with the window at exit; their widgets stay with the UI tree.
     ~CGuildPointConvertUI();
-    static CGuildPointConvertUI* Instance();
-    static CGuildPointConvertUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGuildPointConvertUI& object();
 
-    void Init();
+    void init();
     void UnInit();
     void ShowMainUI(bool show);
     void UpdateList(const pk::GS2U_GuildExchangeShop* msg);
@@ -51,7 +50,6 @@ public:
 
 private:
     CGuildPointConvertUI() = default;
-    bool loaded = false;
     UI* root = nullptr;
     UI* pointsText = nullptr;
     UIScrollView* list = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -29,7 +30,7 @@ UI* CGuildRenameUI::root() {
 
 UIEditNew* CGuildRenameUI::field() const {
     UI* r = root();
-    return r ? dynamic_cast<UIEditNew*>(r->findUI("LoginInputBox1")) : nullptr;
+    return panelroot::childAs<UIEditNew>(r, "LoginInputBox1");
 }
 
 void CGuildRenameUI::updateGuildName() {

@@ -228,7 +228,7 @@ void CGuildUI::updateBasePanel() {
         case GuildPanel_CopyMap:
         case GuildPanel_Formation:
             hideAllPages();
-            CGuildCopyMap::Instance()->ShowMainUI(m_curPanelType == GuildPanel_CopyMap);
+            CGuildCopyMap::instance()->ShowMainUI(m_curPanelType == GuildPanel_CopyMap);
             CGuildBuff::intstance()->show(m_curPanelType == GuildPanel_Formation);
             return;
         default:

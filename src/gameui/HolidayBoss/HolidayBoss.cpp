@@ -19,22 +19,6 @@ bool mapHasSettings() {
 
 }  // namespace
 
-CHolidayBoss& CHolidayBoss::object() {
-    static CHolidayBoss notice;
-    return notice;
-}
-
-CHolidayBoss* CHolidayBoss::existing() {
-    CHolidayBoss& notice = object();
-    return notice.m_initialised ? &notice : nullptr;
-}
-
-CHolidayBoss* CHolidayBoss::Instace() {
-    CHolidayBoss* n = &object();
-    if (!n->m_initialised) n->init();
-    return n;
-}
-
 void CHolidayBoss::init() {
     if (!UIManager::uiLayer()) return;
     UIManager* manager = UIManager::Instance();

@@ -2,18 +2,15 @@
 // The holiday boss notice "GQ_Massge.ui": the hidden boss's head and the time left, counted
 // down every frame; it hides when the time is over or the hero changes map.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CHolidayBoss {
+class CHolidayBoss : public panelroot::Life<CHolidayBoss> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "GQ_Massge.ui";
-
-    // Builds the notice while it is not built.
-    static CHolidayBoss* Instace();
-    // The singleton as it is, without building it (per-frame, map change, teardown).
-    static CHolidayBoss* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CHolidayBoss& object();
 
     void init();
     void unInit();
@@ -29,7 +26,6 @@ public:
 
 private:
     CHolidayBoss() = default;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     float m_timeLeft = 0.f;
     int m_bossId = 0;

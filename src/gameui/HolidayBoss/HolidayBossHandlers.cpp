@@ -11,7 +11,7 @@ void pk::OnGS2U_UpdateHolidaySecretBoss(pk::GS2U_UpdateHolidaySecretBoss* msg) {
     if (!msg) return;
     // The boss is a monster template id: the low 32 bits of the wire value.
     const auto bossId = static_cast<int32_t>(static_cast<uint64_t>(msg->monsterId) & 0xffffffffu);
-    CHolidayBoss::Instace()->setBossInfo(static_cast<float>(msg->seconds), bossId);
+    CHolidayBoss::instance()->setBossInfo(static_cast<float>(msg->seconds), bossId);
 }
 
 void pk::OnGS2U_ResponseEnterHolidayMap(pk::GS2U_ResponseEnterHolidayMap* msg) {

@@ -78,8 +78,8 @@ const ActiveInfo* rowOf(int id) {
 }
 
 void openArena(int page) {
-    CChampionMainUI::Instance()->ShowMainUI();
-    CChampionMainUI::Instance()->SwithPage(page);
+    CChampionMainUI::instance()->ShowMainUI();
+    CChampionMainUI::instance()->SwithPage(page);
 }
 
 void talkToNpc(int npc) {
@@ -175,11 +175,11 @@ void openTip(int id) {
             break;
         case 28:
         case 29:
-            CCrossServerBattleUI::Instace()->show(true);
+            CCrossServerBattleUI::instance()->show(true);
             break;
         case 30:
-            CCrossGuildUI::Instace()->show(true);
-            CCrossGuildUI::Instace()->selectPage(3);
+            CCrossGuildUI::instance()->show(true);
+            CCrossGuildUI::instance()->selectPage(3);
             break;
         case 100:
         case 101:

@@ -453,7 +453,7 @@ void onMsgBoxTempBagClear(enMSG answer, void* data1, void*) {
 
 void OnBtnVIPLevelNotEnoughBuyVIPYES(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
-    VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
+    VIPZORUI::instance()->IsShowUI(true, VIPPanel_Welfare);
 }
 
 void onPlayerBagItemCellBackClick(UI* widget, void*) {

@@ -190,14 +190,14 @@ void openFunctionPanel(FunctionItem::Opens opens, int itemDataId) {
             wings->Show(true, WingPanelType_LevelUp);
             if (opens == FunctionItem::Gem) {
                 if (wings->getEquipWingID() > 0)
-                    CGemLevelUpUI::Instace()->Show(true, wings->getEquipWingID());
+                    CGemLevelUpUI::instance()->Show(true, wings->getEquipWingID());
                 break;
             }
             for (int id = 1; id <= 6; ++id) {
                 const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(id);
                 if (!row || row->getWayType_ID[0] != itemDataId) continue;
                 wings->selectWing(id);
-                if (wings->findWingData(id)) CWingLevelUpUI::Instace()->Show(true, id);
+                if (wings->findWingData(id)) CWingLevelUpUI::instance()->Show(true, id);
                 break;
             }
             break;

@@ -97,23 +97,7 @@ bool lrAxisTest(int a1, int a2, int r1, int r2) {
 
 // ---- the page ----
 
-CLRCharacter& CLRCharacter::object() {
-    static CLRCharacter s_page;
-    return s_page;
-}
-
-CLRCharacter* CLRCharacter::existing() {
-    CLRCharacter& s_page = object();
-    return s_page.m_loaded ? &s_page : nullptr;
-}
-
-CLRCharacter* CLRCharacter::instance() {
-    CLRCharacter* page = &object();
-    if (!page->m_loaded) page->Init();
-    return page;
-}
-
-void CLRCharacter::Init() {
+void CLRCharacter::init() {
     m_allPassed = false;
     UI* base = UIManager::Instance()->findUI(kBaseRoot);
     if (!base) return;  // the companion window is not loaded yet; the next access tries again
@@ -129,7 +113,7 @@ void CLRCharacter::Init() {
         Log::GetInstance()->error_out("LRCharacter: layout %s missing", kPageLayout);
         return;
     }
-    m_loaded = true;
+    m_initialised = true;
     for (int i = 0; i < 4; ++i) {
         m_counters[static_cast<size_t>(i)] = new CFBInfo(this);
         m_counters[static_cast<size_t>(i)]->Init(i);
@@ -162,7 +146,7 @@ void CLRCharacter::UnInit() {
     m_page = nullptr;
     m_time = nullptr;
     m_groups.clear();
-    m_loaded = false;
+    m_initialised = false;
     m_layoutFailed = false;
     m_allPassed = false;
     ImageCenter::instance()->UnLoadResource(kChartPack);
@@ -227,7 +211,7 @@ void CLRCharacter::LRTalk() {
     heroMoney(money, bound);
     // Both purses together pay for the talk.
     if (static_cast<long long>(money) + bound < m_rule.Buy_Price) {
-        CItemGetWayPanel::Instace()->show(kMoneyItem, true);
+        CItemGetWayPanel::instance()->show(kMoneyItem, true);
         return tip(149);
     }
     m_talkReady = false;

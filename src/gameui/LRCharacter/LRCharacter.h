@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
 #include "protocol/player_fwd.h"
@@ -115,17 +116,14 @@ private:
     int m_group = 0;
 };
 
-class CLRCharacter {
+class CLRCharacter : public panelroot::Life<CLRCharacter> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr float kCoolDown = 300.f;
     static constexpr int kTalksDoneVariant = 40;
 
-    static CLRCharacter* instance();
-    // The page object without building it (null before the first instance()).
-    static CLRCharacter* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CLRCharacter& object();
-    void Init();
+    void init();
     void UnInit();
     void ShowLRCharacterUI(bool show);
     void UpdateInfo();
@@ -145,7 +143,7 @@ public:
 
     // ---- state read by the sub-panels and tests ----
     UI* getPage() const { return m_page; }
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     int getAffection() const { return m_affection; }
     int getAxis1() const { return m_axis1; }
     int getAxis2() const { return m_axis2; }
@@ -184,13 +182,14 @@ private:
     CLRHeartTalk* m_heartTalk = nullptr;
     CLRPersonalityTendency* m_tendency = nullptr;
     CLRItemAndBuff* m_itemAndBuff = nullptr;
-    bool m_loaded = false;
     bool m_layoutFailed = false;  // "ZOR_LRHD1.ui" could not be read: not tried again this run of the state
     bool m_talkReady = true;
     float m_countdown = kCoolDown;
 };
 
-class CLRCharacterFB {
+class CLRCharacterFB : public panelroot::Life<CLRCharacterFB> {
+    friend struct panelroot::LifeAccess;
+
 public:
     struct CharacterFBData {
         void Init(UI* root, int n);
@@ -204,12 +203,7 @@ public:
         UI* condition2 = nullptr;
     };
 
-    static CLRCharacterFB* instance();
-    // The window object without building it.
-    static CLRCharacterFB* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CLRCharacterFB& object();
-    void Init();
+    void init();
     void UnInit();
     void ShowMainUI(bool show, int group);
     static void SelectFB(UI* widget, void* data);
@@ -219,29 +213,24 @@ public:
 
 private:
     CLRCharacterFB() = default;
-    bool m_initialised = false;
     bool m_failed = false;  // the layout is missing: not read again until UnInit
     UI* m_root = nullptr;
     UI* m_frame = nullptr;
     std::array<CharacterFBData, 5> m_rows{};
 };
 
-class CBuffTips {
+class CBuffTips : public panelroot::Life<CBuffTips> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CBuffTips* instance();
-    // The tooltip object without building it.
-    static CBuffTips* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CBuffTips& object();
-    void Init();
+    void init();
     void UnInit();
     void Show(bool show, const BuffData* buff, UI* anchor);
     void Update(const BuffData* buff);
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
 
 private:
     CBuffTips() = default;
-    bool m_loaded = false;
     bool m_failed = false;  // the layout is missing: not read again until UnInit
 };
 

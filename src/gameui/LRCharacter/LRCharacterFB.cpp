@@ -38,23 +38,7 @@ std::string conditionText(int requirement, bool closed, int textIfNotPositive, i
 
 // ---- dungeon window ----
 
-CLRCharacterFB& CLRCharacterFB::object() {
-    static CLRCharacterFB s_window;
-    return s_window;
-}
-
-CLRCharacterFB* CLRCharacterFB::existing() {
-    CLRCharacterFB& s_window = object();
-    return s_window.m_initialised ? &s_window : nullptr;
-}
-
-CLRCharacterFB* CLRCharacterFB::instance() {
-    CLRCharacterFB* window = &object();
-    if (!window->m_initialised) window->Init();
-    return window;
-}
-
-void CLRCharacterFB::Init() {
+void CLRCharacterFB::init() {
     if (m_failed) return;
     m_root = UIManager::Instance()->loadUIOrNull(kFBLayout, true, 0);
     if (!m_root) {
@@ -150,23 +134,7 @@ void gLRCharacterFBClose(UI*, void*) {
 
 // ---- buff tooltip ----
 
-CBuffTips& CBuffTips::object() {
-    static CBuffTips s_tips;
-    return s_tips;
-}
-
-CBuffTips* CBuffTips::existing() {
-    CBuffTips& s_tips = object();
-    return s_tips.m_loaded ? &s_tips : nullptr;
-}
-
-CBuffTips* CBuffTips::instance() {
-    CBuffTips* tips = &object();
-    if (!tips->m_loaded) tips->Init();
-    return tips;
-}
-
-void CBuffTips::Init() {
+void CBuffTips::init() {
     if (m_failed) return;
     UI* root = UIManager::Instance()->loadUIOrNull(kTipsLayout, true, 0);
     if (!root) {
@@ -181,11 +149,11 @@ void CBuffTips::Init() {
         const int halfW = close ? close->getWidth() / 2 : 0, halfH = close ? close->getHeight() / 2 : 0;
         root->setSize(panel->getWidth() + halfW, panel->getHeight() + halfH);
     }
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void CBuffTips::UnInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_failed = false;
 }
 

@@ -496,7 +496,7 @@ void CChampionRankUI::SendToLeaveMap() {
 void CChampionRankUI::onLeaveMapResult(const pk::GS2U_LaddersLeaveMapResult* msg) {
     if (!msg || msg->result != 0) return;
     ShowPanelIcon(true);
-    CChampionMainUI* hub = CChampionMainUI::Instance();
+    CChampionMainUI* hub = CChampionMainUI::instance();
     if (UI* root = hub->GetMainUI()) CMainUIOpenCloseHandle::instance()->OpenUI(root);
     hub->ShowMainUI();
     hub->SwithPage(2);

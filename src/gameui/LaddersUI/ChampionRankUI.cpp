@@ -388,7 +388,7 @@ void CChampionRankUI::ClearAnimation() {
 void CChampionRankUI::ChampionRankBtnFun(int tag) {
     switch (tag) {
         case 1:
-            CPlayerRankUI::Instance()->ShowPlayerRankUI(true);
+            CPlayerRankUI::instance()->ShowPlayerRankUI(true);
             break;
         case 2:
             CShop::instance()->ShowShopUI(true);
@@ -536,5 +536,5 @@ void onLookInfo(UI*, void* data) {
 }
 
 void gCloseTianTiHistroy(UI*, void*) {
-    RankHistoryUI::Instance()->ShowRankHistoryUI(false, nullptr);
+    RankHistoryUI::instance()->ShowRankHistoryUI(false, nullptr);
 }

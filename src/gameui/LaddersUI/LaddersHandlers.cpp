@@ -70,7 +70,7 @@ void pk::OnGS2U_LaddersClearTimeResult(pk::GS2U_LaddersClearTimeResult* msg) {
 }
 
 void pk::OnGS2U_LaddersHistoryResult(pk::GS2U_LaddersHistoryResult* msg) {
-    if (msg) RankHistoryUI::Instance()->ShowRankHistoryUI(true, msg);
+    if (msg) RankHistoryUI::instance()->ShowRankHistoryUI(true, msg);
 }
 
 void pk::OnGS2U_LaddersCanChallengeResult(pk::GS2U_LaddersCanChallengeResult* msg) {

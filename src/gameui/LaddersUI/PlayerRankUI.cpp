@@ -79,25 +79,9 @@ CPlayerRankUI::~CPlayerRankUI() {
     for (PlayerRankInfo* r : m_rows) delete r;
 }
 
-CPlayerRankUI& CPlayerRankUI::object() {
-    static CPlayerRankUI window;
-    return window;
-}
-
-CPlayerRankUI* CPlayerRankUI::existing() {
-    CPlayerRankUI& o = object();
-    return o.m_init ? &o : nullptr;
-}
-
-CPlayerRankUI* CPlayerRankUI::Instance() {
-    CPlayerRankUI& window = object();
-    if (!window.m_init) window.Init();
-    return &window;
-}
-
-void CPlayerRankUI::Init() {
+void CPlayerRankUI::init() {
     if (m_root) return;
-    m_init = true;
+    m_initialised = true;
     m_root = UIManager::Instance()->loadUIOrNull("TTpaihangbang.ui", true, 0);
     if (!m_root) return;
     m_root->setVisible(false);
@@ -113,7 +97,7 @@ void CPlayerRankUI::ShowPlayerRankUI(bool show) {
         ClosePlayerRankUI();
         return;
     }
-    if (!m_root) Init();
+    if (!m_root) init();
     if (!m_root) return;
     m_root->setVisible(true);
     SendToFreShPanel();
@@ -186,11 +170,11 @@ void CPlayerRankUI::UnInit() {
     m_root = nullptr;
     m_list = nullptr;
     m_close = nullptr;
-    m_init = false;
+    m_initialised = false;
 }
 
 void gClosePlayerRankPanel(UI*, void*) {
-    CPlayerRankUI::Instance()->ClosePlayerRankUI();
+    CPlayerRankUI::instance()->ClosePlayerRankUI();
 }
 
 void onSelectItem(UI*, void* data) {
@@ -198,10 +182,10 @@ void onSelectItem(UI*, void* data) {
     CHero* hero = currentHero();
     if (!record || !hero || record->playerId == hero->getActorID() || record->playerId <= kLastRobotId)
         return;
-    CPlayerRankUI::Instance()->setSelcetState(record->playerId);
+    CPlayerRankUI::instance()->setSelcetState(record->playerId);
 }
 
 void pk::OnGS2U_LaddersTopTen(pk::GS2U_LaddersTopTen* msg) {
-    CPlayerRankUI::Instance()->LoadData(msg);
+    CPlayerRankUI::instance()->LoadData(msg);
     if (msg) Log::GetInstance()->info_out("ladder: top ten of %zu row(s)", msg->rows.size());
 }

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/toplist.h"
 
 class UI;
 class UIScrollView;
 class UIAnimation;
 
-class CPlayerRankUI {
+class CPlayerRankUI : public panelroot::Life<CPlayerRankUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     class PlayerRankInfo {
     public:
@@ -35,12 +38,7 @@ public:
 
     // The rows go with the window at exit; their widgets stay with the UI tree.
     ~CPlayerRankUI();
-    static CPlayerRankUI* Instance();
-    // The panel once built, else null; never builds it.
-    static CPlayerRankUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CPlayerRankUI& object();
-    void Init();
+    void init();
     void ShowPlayerRankUI(bool show);
     void ClosePlayerRankUI();
     void SendToFreShPanel();
@@ -59,7 +57,6 @@ private:
     UI* m_close = nullptr;
     std::vector<PlayerRankInfo*> m_rows;
     std::vector<pk::LaddersTopTen> m_records;
-    bool m_init = false;
 };
 
 void gClosePlayerRankPanel(UI* widget, void* data);

@@ -12,23 +12,7 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 
-RankHistoryUI& RankHistoryUI::object() {
-    static RankHistoryUI window;
-    return window;
-}
-
-RankHistoryUI* RankHistoryUI::existing() {
-    RankHistoryUI& o = object();
-    return o.m_init ? &o : nullptr;
-}
-
-RankHistoryUI* RankHistoryUI::Instance() {
-    RankHistoryUI& window = object();
-    if (!window.m_init) window.Init();
-    return &window;
-}
-
-void RankHistoryUI::Init() {
+void RankHistoryUI::init() {
     m_root = UIManager::Instance()->loadUIOrNull("TTfightlishi.ui", true, 0);
     if (!m_root) return;
     m_list = dynamic_cast<UIScrollView*>(m_root->findUI("null1"));
@@ -37,7 +21,7 @@ void RankHistoryUI::Init() {
     if (UI* close = m_root->findUI("CloseButton1"))
         close->setEvent(TEventType_TouchEnded, &gCloseTianTiHistroy, nullptr);
     if (m_list) m_list->SetScrollType(4);
-    m_init = true;
+    m_initialised = true;
 }
 
 void RankHistoryUI::ShowRankHistoryUI(bool show, const pk::GS2U_LaddersHistoryResult* msg) {
@@ -94,7 +78,7 @@ void RankHistoryUI::UpdateUI(const pk::GS2U_LaddersHistoryResult* msg) {
 }
 
 void RankHistoryUI::UnInit() {
-    m_init = false;
+    m_initialised = false;
     m_root = nullptr;
     m_list = nullptr;
 }

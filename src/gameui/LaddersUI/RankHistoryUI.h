@@ -3,19 +3,17 @@
 // lines of text.
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/toplist.h"
 
 class UI;
 class UIScrollView;
 
-class RankHistoryUI {
+class RankHistoryUI : public panelroot::Life<RankHistoryUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static RankHistoryUI* Instance();
-    // The panel once built, else null; never builds it.
-    static RankHistoryUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static RankHistoryUI& object();
-    void Init();
+    void init();
     void ShowRankHistoryUI(bool show, const pk::GS2U_LaddersHistoryResult* msg);
     void UpdateUI(const pk::GS2U_LaddersHistoryResult* msg);
     void UnInit();
@@ -27,7 +25,6 @@ public:
 
 private:
     RankHistoryUI() = default;
-    bool m_init = false;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     std::string m_text;

@@ -43,22 +43,6 @@ int idOf(const UI* w) {
 
 }  // namespace
 
-CLevelGiftUI& CLevelGiftUI::object() {
-    static CLevelGiftUI ui;
-    return ui;
-}
-
-CLevelGiftUI* CLevelGiftUI::existing() {
-    CLevelGiftUI& ui = object();
-    return ui.m_initialised ? &ui : nullptr;
-}
-
-CLevelGiftUI* CLevelGiftUI::instance() {
-    CLevelGiftUI* ui = &object();
-    if (!ui->m_initialised) ui->init();
-    return ui;
-}
-
 namespace {
 
 // What the hero tells this panel (subscribed while it is built).

@@ -1,15 +1,14 @@
 #pragma once
 // The level-stage gift window: the rewards of the next stage (one every five levels) and its claim.
+
+#include "UI/UI/PanelLife.h"
 class UI;
 
-class CLevelGiftUI {
+class CLevelGiftUI : public panelroot::Life<CLevelGiftUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlots = 5;
-    static CLevelGiftUI* instance();
-    // The window without building it.
-    static CLevelGiftUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CLevelGiftUI& object();
     virtual ~CLevelGiftUI() = default;
     void init();
     void unInit();
@@ -23,7 +22,6 @@ public:
 
 private:
     CLevelGiftUI() = default;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_icons[kSlots] = {};
     UI* m_frames[kSlots] = {};

@@ -138,7 +138,7 @@ int waterWayAwardText(int code, bool claim) {
 
 // ---- entry panel ----
 
-void CLuoYangShuiDao::Init() {
+void CLuoYangShuiDao::init() {
     ImageCenter::instance()->LoadResource(kPack);
     m_root = handledWithList(kMain, "null1", m_list);
     if (!m_root) return;
@@ -154,7 +154,7 @@ void CLuoYangShuiDao::Init() {
     LoadRankPlayer();
 }
 
-void CLuoYangShuiDao::UnInit() {
+void CLuoYangShuiDao::unInit() {
     CLuoYangShuiDaoMySelfUI::releaseIfBuilt();
     CLuoYangShuiDaoJieSuanUI::releaseIfBuilt();
     CLuoYangShuiDaoQueryUI::releaseIfBuilt();
@@ -220,7 +220,7 @@ void CLuoYangShuiDao::LuoYangShuiDaoBtn(UI* ui, void*) {
 
 // ---- own-points banner ----
 
-void CLuoYangShuiDaoMySelfUI::Init() {
+void CLuoYangShuiDaoMySelfUI::init() {
     m_root = UIManager::Instance()->findUI(kBanner);
     if (!m_root) m_root = UIManager::Instance()->loadUIOrNull(kBanner, false, 0);
     if (!m_root) return;
@@ -236,7 +236,7 @@ void CLuoYangShuiDaoMySelfUI::Init() {
     m_initialised = true;
 }
 
-void CLuoYangShuiDaoMySelfUI::UnInit() {
+void CLuoYangShuiDaoMySelfUI::unInit() {
     m_root = nullptr;
     m_initialised = false;
 }
@@ -306,7 +306,7 @@ void CLuoYangShuiDaoMySelfUI::LuoYangShuiDaoMySelfUIBtn(UI* ui, void*) {
 
 // ---- point ranking ----
 
-void CLuoYangShuiDaoQueryUI::Init() {
+void CLuoYangShuiDaoQueryUI::init() {
     m_root = handledWithList(kRank, "PanelBase31", m_list);
     if (!m_root) return;
     if (UI* close = m_root->findUI("CloseButton1"))
@@ -316,7 +316,7 @@ void CLuoYangShuiDaoQueryUI::Init() {
     m_initialised = true;
 }
 
-void CLuoYangShuiDaoQueryUI::UnInit() {
+void CLuoYangShuiDaoQueryUI::unInit() {
     m_ranking.clear();
     m_root = nullptr;
     m_list = nullptr;
@@ -347,7 +347,7 @@ void CLuoYangShuiDaoQueryUI::UpdateInfo() {
 
 // ---- settlement ----
 
-void CLuoYangShuiDaoJieSuanUI::Init() {
+void CLuoYangShuiDaoJieSuanUI::init() {
     m_root = handledWithList(kEnd, "PanelBase31", m_list);
     if (!m_root) return;
     for (const auto& [name, tag] : {std::pair{"button_31", 1}, std::pair{"CloseButton1", 0}}) {
@@ -359,7 +359,7 @@ void CLuoYangShuiDaoJieSuanUI::Init() {
     m_initialised = true;
 }
 
-void CLuoYangShuiDaoJieSuanUI::UnInit() {
+void CLuoYangShuiDaoJieSuanUI::unInit() {
     m_ranking.clear();
     m_root = nullptr;
     m_list = nullptr;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "UI/UI/PanelRoot.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -19,13 +19,13 @@ struct WaterWayEntry {
     int points = 0;
 };
 
-class CLuoYangShuiDao : public panelroot::InitPanel<CLuoYangShuiDao> {
+class CLuoYangShuiDao : public panelroot::Life<CLuoYangShuiDao> {
 public:
     static constexpr int kEventMap = 124;
     static constexpr int kCityMap = 7;
 
-    void Init();
-    void UnInit();
+    void init();
+    void unInit();
     void ShowMainUI(bool show);
     bool isShown() const;
     void EnterMap();
@@ -34,15 +34,15 @@ public:
     static void LuoYangShuiDaoBtn(UI*, void*);
 
 private:
-    friend struct panelroot::InitStore;
+    friend struct panelroot::LifeAccess;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
 };
 
-class CLuoYangShuiDaoMySelfUI : public panelroot::InitPanel<CLuoYangShuiDaoMySelfUI> {
+class CLuoYangShuiDaoMySelfUI : public panelroot::Life<CLuoYangShuiDaoMySelfUI> {
 public:
-    void Init();
-    void UnInit();
+    void init();
+    void unInit();
     void ShowUI(bool show);
     void SetData(const pk::GS2U_WaterWayPoint* msg);
     void UpdateInfo();
@@ -54,31 +54,31 @@ public:
     static void LuoYangShuiDaoMySelfUIBtn(UI*, void*);
 
 private:
-    friend struct panelroot::InitStore;
+    friend struct panelroot::LifeAccess;
     int m_values[4] = {};
     UI* m_root = nullptr;
 };
 
-class CLuoYangShuiDaoQueryUI : public panelroot::InitPanel<CLuoYangShuiDaoQueryUI> {
+class CLuoYangShuiDaoQueryUI : public panelroot::Life<CLuoYangShuiDaoQueryUI> {
 public:
-    void Init();
-    void UnInit();
+    void init();
+    void unInit();
     void SetData(const pk::GS2U_ResponseWaterWayRank* msg);
     void ShowUI(bool show);
     void UpdateInfo();
     UI* getRoot() const { return m_root; }
 
 private:
-    friend struct panelroot::InitStore;
+    friend struct panelroot::LifeAccess;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     std::vector<WaterWayEntry> m_ranking;
 };
 
-class CLuoYangShuiDaoJieSuanUI : public panelroot::InitPanel<CLuoYangShuiDaoJieSuanUI> {
+class CLuoYangShuiDaoJieSuanUI : public panelroot::Life<CLuoYangShuiDaoJieSuanUI> {
 public:
-    void Init();
-    void UnInit();
+    void init();
+    void unInit();
     void SendToGetGift();
     void SetData(const pk::GS2U_ResponseWaterWayAwardInfo* msg);
     void ShowUI(bool show);
@@ -87,7 +87,7 @@ public:
     static void CLuoYangShuiDaoJieSuanUIBtn(UI*, void*);
 
 private:
-    friend struct panelroot::InitStore;
+    friend struct panelroot::LifeAccess;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     int m_first = 0;

@@ -33,22 +33,6 @@ CMagicSystemUI::CMagicSystemUI() {
 
 CMagicSystemUI::~CMagicSystemUI() = default;
 
-CMagicSystemUI& CMagicSystemUI::object() {
-    static CMagicSystemUI s;
-    return s;
-}
-
-CMagicSystemUI* CMagicSystemUI::existing() {
-    CMagicSystemUI& s = object();
-    return s.m_inited ? &s : nullptr;
-}
-
-CMagicSystemUI* CMagicSystemUI::instance() {
-    CMagicSystemUI* s = &object();
-    if (!s->m_inited) s->init();
-    return s;
-}
-
 namespace {
 
 // What the hero tells this panel (subscribed while it is built).
@@ -62,7 +46,7 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 
 void CMagicSystemUI::init() {
     g_listening.add(heroEvents().trumpExpMaxChanged, &onTrumpExpMaxChanged);
-    m_inited = true;
+    m_initialised = true;
     if (m_root) return;
     m_open = false;
     m_root = UIManager::Instance()->loadUI(kLayout, true, 0);
@@ -88,7 +72,7 @@ void CMagicSystemUI::init() {
 
 void CMagicSystemUI::unInit() {
     g_listening.clear();
-    m_inited = false;
+    m_initialised = false;
     m_root = nullptr;
     m_open = false;
     m_page = 0;

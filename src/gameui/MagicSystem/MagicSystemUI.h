@@ -4,27 +4,24 @@
 #include <map>
 #include <memory>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
 struct CMagicWeaponData;
 
-class CMagicSystemUI {
+class CMagicSystemUI : public panelroot::Life<CMagicSystemUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     struct SCardInfo {
         bool active = false;
         int progress = 0;
     };
 
-    static CMagicSystemUI* instance();
-
     // Adds its main-menu buttons (the world's life table runs this once).
 
     static void addMenuButtons();
-    // The singleton without building the window (messages may come before the game is entered).
-    static CMagicSystemUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CMagicSystemUI& object();
     void init();
     void unInit();
     void open(int page);
@@ -51,7 +48,6 @@ public:
 private:
     CMagicSystemUI();
     void refreshPage(int page);
-    bool m_inited = false;
     UI* m_root = nullptr;
     UI* m_pages[3] = {};
     int m_page = 0;

@@ -96,7 +96,7 @@ void CMailItemUI::Show(bool show) {
 void CMailItemUI::updateMailItem() {
     highlight = nullptr;
     UI* root = getRoot();
-    auto* list = root ? dynamic_cast<UIScrollView*>(root->findUI("MailItemSlip")) : nullptr;
+    auto* list = panelroot::childAs<UIScrollView>(root, "MailItemSlip");
     if (list) {
         list->removeAllChildrenWithCleanup(true);
         list->SetScrollType(ScrollViewType_Vertical);

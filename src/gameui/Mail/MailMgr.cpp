@@ -152,7 +152,7 @@ void OnRequestMailListAck(RequestMailListAck* msg) {
         m.receiveTime = r.receiveTime;
     }
     Log::GetInstance()->info_out("mail: %d mails listed", static_cast<int>(mails.size()));
-    CMailUI::Instance()->Show(true, 0);
+    CMailUI::instance()->Show(true, 0);
     if (CHero* hero = currentHero()) hero->setMailListFlag(true);
 }
 
@@ -219,11 +219,11 @@ void OnInformNewMail(InformNewMail*) {
 void OndonateLoves(donateLoves*) {}
 
 void OnGS2U_donateLovesList(GS2U_donateLovesList* msg) {
-    CMailUI::Instance()->setLoveList(msg);
+    CMailUI::instance()->setLoveList(msg);
 }
 
 void OnGS2U_rcvLoveReslut(GS2U_rcvLoveReslut* msg) {
-    CMailUI* ui = CMailUI::Instance();
+    CMailUI* ui = CMailUI::instance();
     switch (msg->result) {
         case 0:
             tip(947);
@@ -242,7 +242,7 @@ void OnGS2U_rcvLoveReslut(GS2U_rcvLoveReslut* msg) {
 }
 
 void OnGS2U_rcvLocesReslut(GS2U_rcvLocesReslut* msg) {
-    CMailUI* ui = CMailUI::Instance();
+    CMailUI* ui = CMailUI::instance();
     switch (msg->result) {
         case 0:
             tip(947);

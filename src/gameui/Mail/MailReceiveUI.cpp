@@ -111,7 +111,7 @@ void CMailReceiveUI::Load(long long id) {
         hero->setUnReadCount(std::max(0, hero->getUnReadCount() - 1));
         if (hero->getUnReadCount() < 1) CGameMainUI::hideUnReadMailIcon();
     }
-    CMailUI::Instance()->UpdateMailList();
+    CMailUI::instance()->UpdateMailList();
 }
 
 void CMailReceiveUI::updateMailReceive(MailMsg* mail) {
@@ -180,7 +180,7 @@ void CMailReceiveUI::comfirm_delete_callback(enMSG answer, void*, void*) {
     req.Send();
     gMailMgr.deleteMailByID(id);
     Log::GetInstance()->info_out("mail: mail %lld deleted", id);
-    CMailUI* list = CMailUI::Instance();
+    CMailUI* list = CMailUI::instance();
     list->UpdateMailList();
     gMailReceiveUI.Show(false);
     list->Show(true, 0);
@@ -190,7 +190,7 @@ void CMailReceiveUI::comfirm_delete_callback(enMSG answer, void*, void*) {
 
 void OnBtnMailReceiveClose(UI*, void*) {
     gMailReceiveUI.Show(false);
-    CMailUI::Instance()->Show(true, 0);
+    CMailUI::instance()->Show(true, 0);
     OnEquipTipsCloseUp(nullptr, nullptr);
     ItemTipsUI::instance()->show(false);
 }

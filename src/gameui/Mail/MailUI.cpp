@@ -10,6 +10,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -55,7 +56,7 @@ UIDataGroup& rowGroup(std::unique_ptr<UIDataGroup>& g, const char* file) {
     return *g;
 }
 
-// A loaded row is a root holding its records; it takes the size of what it holds.
+// A m_initialised row is a root holding its records; it takes the size of what it holds.
 void fitToContent(UI* row) {
     float w = 0, h = 0;
     for (eng::Node* n : row->getChildren()) {
@@ -77,7 +78,7 @@ long long rowId(UI* button) {
 }
 
 void confirmMailDelete(enMSG answer, void*, void*) {
-    CMailUI* ui = CMailUI::Instance();
+    CMailUI* ui = CMailUI::instance();
     const long long id = ui->getDeleteMailID();
     ui->setDeleteMailID(0);
     if (answer != enMSG_Yes) return;
@@ -104,22 +105,11 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
-CMailUI* CMailUI::object() {
-    static CMailUI* ui = new CMailUI();
-    return ui;
-}
-
-CMailUI* CMailUI::Instance() {
-    CMailUI* ui = object();
-    if (!ui->loaded) ui->Load();
-    return ui;
-}
-
-void CMailUI::Load() {
+void CMailUI::init() {
     UIManager* mgr = UIManager::Instance();
     if (UI* root = listRoot()) {
         CMainUIOpenCloseHandle::instance()->OpenUI(root);
-        loaded = true;
+        m_initialised = true;
         return;
     }
     UI* root = mgr->loadUI(kListFile, true, 0);
@@ -146,7 +136,7 @@ void CMailUI::Load() {
                 b->setEvent(TEventType_TouchEnded, &onBtnOneKeyGetLove, nullptr);
         }
     }
-    loaded = true;
+    m_initialised = true;
 }
 
 bool CMailUI::isShow() {
@@ -174,7 +164,7 @@ void CMailUI::Show(bool show, int page) {
 
 void CMailUI::UpdateMailList() {
     UI* root = listRoot();
-    auto* view = root ? dynamic_cast<UIScrollView*>(root->findUI("MailBoxSlip")) : nullptr;
+    auto* view = panelroot::childAs<UIScrollView>(root, "MailBoxSlip");
     if (!view) return;
     view->removeAllChildrenWithCleanup(true);
     view->SetScrollType(ScrollViewType_Vertical);
@@ -303,7 +293,7 @@ void CMailUI::DownLoadIcon() {
 }
 
 void CMailUI::UpdateFriendLoveList() {
-    auto* view = lovePage ? dynamic_cast<UIScrollView*>(lovePage->findUI("MailBoxSlip")) : nullptr;
+    auto* view = panelroot::childAs<UIScrollView>(lovePage, "MailBoxSlip");
     if (!view) return;
     view->removeAllChildrenWithCleanup(true);
     view->SetScrollType(ScrollViewType_Vertical);
@@ -338,8 +328,8 @@ void CMailUI::UpdateFriendLoveList() {
 }
 
 void CMailUI::Uninitialize() {
-    CMailUI* ui = object();
-    ui->loaded = false;
+    CMailUI* ui = &object();
+    ui->m_initialised = false;
     ui->curMail = 0;
     ui->deleteMailID = 0;
     ui->lovePage = nullptr;
@@ -351,11 +341,11 @@ void CMailUI::Uninitialize() {
 // ---- callbacks ----
 
 void OnBtnMailClose(UI* button, void*) {
-    CMailUI::Instance()->Show(false, button ? button->getTag() : 0);
+    CMailUI::instance()->Show(false, button ? button->getTag() : 0);
 }
 
 void OnBtnMailWrite(UI*, void*) {
-    CMailUI::Instance()->Show(false, 0);
+    CMailUI::instance()->Show(false, 0);
     gMailWriteUI.Load();
 }
 
@@ -367,7 +357,7 @@ void onBtnGetAllAttachment(UI*, void*) {
         req.takeAll = 1;
         req.Send();
     }
-    CMailUI::Instance()->UpdateMailList();
+    CMailUI::instance()->UpdateMailList();
 }
 
 void _onChooseAMail(UI* button, void*) {
@@ -391,14 +381,14 @@ void _onDeleteAMail(UI* button, void*) {
         MessageTips::instance()->showMessageTips(CText::GetText(1385));
         return;
     }
-    CMailUI* ui = CMailUI::Instance();
+    CMailUI* ui = CMailUI::instance();
     ui->setDeleteMailID(id);
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(gMailMgr.getMailHasAttach(id) ? 217 : 216),
                                MessageBoxUI::kYesNo, &confirmMailDelete, nullptr, nullptr, 34);
 }
 
 void OnBtnReadLoveMail(UI*, void*) {
-    CMailUI::Instance()->Show(true, 1);
+    CMailUI::instance()->Show(true, 1);
 }
 
 void onBtnOneKeyGetLove(UI*, void*) {
@@ -408,7 +398,7 @@ void onBtnOneKeyGetLove(UI*, void*) {
 
 void onBtnToGetLove(UI* button, void*) {
     if (!button) return;
-    CMailUI* ui = CMailUI::Instance();
+    CMailUI* ui = CMailUI::instance();
     const int key = button->getTag();
     const LoveGift* gift = ui->getLoveInfo(key);
     if (!gift) return;
@@ -429,7 +419,7 @@ void openMailFromMenu() {
         req.playerId = hero->getActorID();
         req.Send();
     } else if (hero) {
-        CMailUI::Instance()->Show(true, 0);
+        CMailUI::instance()->Show(true, 0);
     }
 }
 

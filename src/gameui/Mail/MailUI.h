@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 // One love gift a friend donated.
@@ -18,16 +19,14 @@ struct LoveGift {
 
 class UI;
 
-class CMailUI {
+class CMailUI : public panelroot::Life<CMailUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CMailUI* existing() { return object()->loaded ? object() : nullptr; }
     static constexpr int kMaxRows = 50;
     static constexpr int kRowStep = 83;
     static constexpr int kFirstRowGap = 88;
 
-    // Made on first use; loads the layouts whenever they are not loaded.
-    static CMailUI* Instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
     virtual ~CMailUI() = default;
@@ -37,7 +36,7 @@ public:
     virtual int getcurMail() { return curMail; }
     virtual void setcurMail(int key) { curMail = key; }
 
-    void Load();
+    void init();
     // Page 0 the list, any other the love page.
     void Show(bool show, int page);
     bool isShow();
@@ -63,14 +62,11 @@ public:
 
 private:
     CMailUI() = default;
-    // The singleton without loading anything.
-    static CMailUI* object();
 
     long long deleteMailID = 0;
     int curMail = 0;
     UI* lovePage = nullptr;
     std::map<int, LoveGift> loveList;
-    bool loaded = false;
 };
 
 void OnBtnMailClose(UI* button, void* data);

@@ -171,7 +171,7 @@ void CMailWriteUI::Uninitialeze() {
 void OnBtnMailWriteClose(UI*, void*) {
     gMailWriteUI.init();
     gMailWriteUI.Show(false);
-    CMailUI::Instance()->Show(true, 0);
+    CMailUI::instance()->Show(true, 0);
     closeTips();
 }
 

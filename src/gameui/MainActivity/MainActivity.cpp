@@ -114,7 +114,7 @@ void onClickFanLi(UI*, void*) {
     CWelfareUI::instance()->open(4);
 }
 void onClickVip(UI*, void* panel) {
-    VIPZORUI::Instance()->IsShowUI(true, panelroot::dataInt(panel));
+    VIPZORUI::instance()->IsShowUI(true, panelroot::dataInt(panel));
 }
 void onClickYueKa(UI*, void*) {
     CYueKaZhiZunKaBack::instance()->ShowUI(true);

@@ -73,8 +73,8 @@ void resetPosAndAddHandleToOpen(UI* root, float x, float y) {
 }
 
 void openArena(int page) {
-    CChampionMainUI::Instance()->ShowMainUI();
-    CChampionMainUI::Instance()->SwithPage(page);
+    CChampionMainUI::instance()->ShowMainUI();
+    CChampionMainUI::instance()->SwithPage(page);
 }
 
 // Opens the feature of a button; false when the menu must stay open.
@@ -84,7 +84,7 @@ bool openFeature(int tag) {
             CWelfareUI::instance()->open(0);
             break;
         case 2:
-            StrengthGrowUp::Instance()->IsShowMainUI(true);
+            StrengthGrowUp::instance()->IsShowMainUI(true);
             break;
         case 3:
             openArena(2);
@@ -144,7 +144,7 @@ bool openFeature(int tag) {
             if (!Variant::instance()->getWorldVariantFlag(1, 6)) UpdateMessage::instance()->show(true);
             break;
         case 19:
-            VIPZORUI::Instance()->IsShowUI(true, 0);
+            VIPZORUI::instance()->IsShowUI(true, 0);
             break;
         // The activity hub has no button of its own on the main screen: entry 20 opens it.
         case 20:
@@ -154,7 +154,7 @@ bool openFeature(int tag) {
             spreaderUI::Instance()->Open();
             break;
         case 22:
-            CCommentUI::Instace()->show(true);
+            CCommentUI::instance()->show(true);
             break;
         case 23:
             CNewZORZP::instance()->ShowUI(true);
@@ -175,13 +175,13 @@ bool openFeature(int tag) {
             openArena(3);
             break;
         case 28:
-            CCrossServerBattleUI::Instace()->show(true);
+            CCrossServerBattleUI::instance()->show(true);
             break;
         case 29:
             CZORExpedition::instance()->SendToOpen(false);
             break;
         case 30:
-            CTalismanBaseUI::Instance()->ShowTalismanBaseUI(true);
+            CTalismanBaseUI::instance()->ShowTalismanBaseUI(true);
             break;
         case 31:
             CHeadWearUI::instance()->show(true);

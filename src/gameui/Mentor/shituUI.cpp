@@ -205,7 +205,7 @@ void CshituUI::UpdateCurPanel(int panel, int category) {
 
 void CshituUI::drawRelationPage() {
     UI* page = UIManager::Instance()->findUI(kPageFiles[kPageRelation]);
-    auto* list = page ? dynamic_cast<UIScrollView*>(page->findUI("PanelBase21")) : nullptr;
+    auto* list = panelroot::childAs<UIScrollView>(page, "PanelBase21");
     if (!list) return;
     list->resetStartPos();
     list->setVisible(true);

@@ -52,22 +52,6 @@ void setCellIcon(UI* cell, const std::string& path) {
 
 }  // namespace
 
-CMountSkill& CMountSkill::object() {
-    static CMountSkill page;
-    return page;
-}
-
-CMountSkill* CMountSkill::existing() {
-    CMountSkill& page = object();
-    return page.m_inited ? &page : nullptr;
-}
-
-CMountSkill* CMountSkill::instance() {
-    CMountSkill* page = &object();
-    if (!page->m_inited) page->init();
-    return page;
-}
-
 void CMountSkill::init() {
     UI* window = UIManager::Instance()->findUI(kWindowFile);
     UI* root = panelroot::child(window, kPageFile);
@@ -92,12 +76,12 @@ void CMountSkill::init() {
             m_learned.emplace(first->SkillGroup, 0);
     }
     m_selectGroup = 0;
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CMountSkill::unInit() {
     m_learned.clear();
-    m_inited = false;
+    m_initialised = false;
     m_tipsShown = false;
     m_pRoot = nullptr;
 }

@@ -5,6 +5,8 @@
 // the record of the mount skills the hero has learned, filled whether it is drawn or not.
 #include <map>
 
+#include "UI/UI/PanelLife.h"
+
 class Animation;
 class UI;
 
@@ -12,13 +14,10 @@ class UI;
 // and raised by 100.
 void playMountSprite(Animation* a, int modelId);
 
-class CMountSkill {
+class CMountSkill : public panelroot::Life<CMountSkill> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CMountSkill* instance();
-    // The page without trying to find its widgets.
-    static CMountSkill* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CMountSkill& object();
     void init();
     void unInit();
     void Show(bool show);
@@ -30,7 +29,7 @@ public:
     void selectGroup(int group);
     void updateSkillInfo();
     void updateAnimation();
-    bool isInit() const { return m_inited; }
+    bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_pRoot; }
     // Hides the skill tooltip this page opened (the window closes or leaves the page).
     void hideTips();
@@ -46,7 +45,6 @@ private:
 
     std::map<int, int> m_learned;  // skill group -> learned skill id (0 none)
     int m_selectGroup = 0;
-    bool m_inited = false;
     bool m_tipsShown = false;
     UI* m_pRoot = nullptr;  // "ZOR_MountList5.ui" inside the mount window; not owned
 };

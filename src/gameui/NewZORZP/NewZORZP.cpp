@@ -181,23 +181,7 @@ void NewZORGiftCircle::UpdateInfo() {
 
 // ---- window ----
 
-CNewZORZP& CNewZORZP::object() {
-    static CNewZORZP s_wheel;
-    return s_wheel;
-}
-
-CNewZORZP* CNewZORZP::existing() {
-    CNewZORZP& o = object();
-    return o.initialised ? &o : nullptr;
-}
-
-CNewZORZP* CNewZORZP::instance() {
-    CNewZORZP* w = &object();
-    if (!w->initialised && !w->initFailed) w->Init();
-    return w;
-}
-
-void CNewZORZP::Init() {
+void CNewZORZP::init() {
     ImageCenter::instance()->LoadResource("Origin/ZPBack.wen");
     UIManager* manager = UIManager::Instance();
     root = manager->findUI(kLayout);
@@ -209,11 +193,11 @@ void CNewZORZP::Init() {
             manager->dropRemovedRoot(kLayout);
         }
         root = nullptr;
-        initFailed = true;
+        m_failed = true;
         Log::GetInstance()->error_out("companion wheel: layout %s could not be read", kLayout);
         return;
     }
-    initialised = true;
+    m_initialised = true;
     root->setVisible(false);
     root->setMonopolizeTouch(true);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
@@ -270,7 +254,7 @@ void CNewZORZP::Init() {
 void CNewZORZP::UnInit() {
     ticketDrawsUsed = 0;
     updating = busy = tenDraw = spinning = refreshing = whirl = false;
-    initialised = initFailed = false;
+    m_initialised = m_failed = false;
     wheel.clear();
     pendingWheel.clear();
     tickerLines.clear();

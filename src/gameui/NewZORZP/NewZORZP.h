@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -48,7 +49,9 @@ public:
 
 void SendToExchangeItem(enMSG answer, void* slot, void*);
 
-class CNewZORZP {
+class CNewZORZP : public panelroot::Life<CNewZORZP> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kCells = 10;
     static constexpr int kTicketItem = 4127;
@@ -57,12 +60,7 @@ public:
     static constexpr size_t kTickerLines = 3;
     static constexpr float kRefreshTimeout = 7.f;
 
-    static CNewZORZP* instance();
-    // The panel once built, else null; never builds it.
-    static CNewZORZP* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CNewZORZP& object();
-    void Init();
+    void init();
     void UnInit();
     void ShowUI(bool show);
     void ShowHelpUI(bool show);
@@ -89,7 +87,7 @@ public:
     void clearBusy() { busy = false; }
 
     // Read by tests and the HUD.
-    bool isInit() const { return initialised; }
+    bool isInit() const { return m_initialised; }
     bool isBusy() const { return busy; }
     bool isSpinning() const { return spinning; }
     bool isRefreshing() const { return refreshing; }
@@ -124,8 +122,7 @@ private:
     int prizeCell = 0;
     int turns = 0;
     int points = 0;
-    bool initialised = false;
-    bool initFailed = false;  // the layout could not be read: not again until UnInit
+    bool m_failed = false;  // the layout could not be read: not again until UnInit
     bool tenDraw = false;
     bool whirl = false;
     float blinkTimer = 0.f;

@@ -105,29 +105,8 @@ bool CNpcItemStoreCell::loadItemInfo(int index, int item, int cost, int f, int p
     return true;
 }
 
-CNpcItemStore& CNpcItemStore::object() {
-    static CNpcItemStore store;
-    return store;
-}
-
-CNpcItemStore* CNpcItemStore::instance() {
-    CNpcItemStore& store = object();
-    if (!store.m_initialised) store.init();
-    return &store;
-}
-
-CNpcItemStore* CNpcItemStore::existing() {
-    CNpcItemStore& store = object();
-    return store.m_initialised ? &store : nullptr;
-}
-
-void CNpcItemStore::releaseIfBuilt() {
-    CNpcItemStore& store = object();
-    if (store.m_initialised) store.release();
-}
-
 CNpcItemStore::~CNpcItemStore() {
-    release();
+    unInit();
 }
 
 int CNpcItemStore::init() {
@@ -151,7 +130,7 @@ int CNpcItemStore::init() {
     return 1;
 }
 
-void CNpcItemStore::release() {
+void CNpcItemStore::unInit() {
     m_initialised = false;
     deleteStorePageData();
     m_root = m_grid = m_frame = nullptr;

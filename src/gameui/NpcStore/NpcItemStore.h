@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -40,17 +41,14 @@ public:
     UI* frame = nullptr;
 };
 
-class CNpcItemStore {
+class CNpcItemStore : public panelroot::Life<CNpcItemStore> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kPages = 2;
 
-    static CNpcItemStore* instance();
-    // The in-game state's end: releases a built window without building one.
-    static void releaseIfBuilt();
-    // The window when built, else null (builds nothing).
-    static CNpcItemStore* existing();
     int init();
-    void release();
+    void unInit();
     void GetNPCItemStoreItemList(const pk::GetNPCItemStoreItemListAck& msg);
     void loadData(int page);
     void deleteStorePageData();
@@ -80,7 +78,6 @@ public:
 private:
     CNpcItemStore() = default;
     ~CNpcItemStore();
-    static CNpcItemStore& object();
     void clearGrid();
     const CNpcItemStoreCell* selectedEntry() const;
 
@@ -92,7 +89,6 @@ private:
     UI* m_grid = nullptr;
     UI* m_frame = nullptr;
     std::vector<std::unique_ptr<CNpcItemStoreCell>> m_cells;
-    bool m_initialised = false;
 };
 
 void OnBtnShowStorePage(UI* widget, void* data);

@@ -165,31 +165,10 @@ void NpcStoreItemCell::loadItemInfo(int id, int unitPrice, int) {
 
 // ---- the window ----
 
-NpcStore& NpcStore::object() {
-    static NpcStore store;
-    return store;
-}
-
-NpcStore* NpcStore::instance() {
-    NpcStore& store = object();
-    if (!store.m_initialised) store.init();
-    return &store;
-}
-
-NpcStore* NpcStore::existing() {
-    NpcStore& store = object();
-    return store.m_initialised ? &store : nullptr;
-}
-
-void NpcStore::releaseIfBuilt() {
-    NpcStore& store = object();
-    if (store.m_initialised) store.release();
-}
-
 NpcStore::~NpcStore() {
     // At process end the item registry may be gone already: its items are its own to free.
     m_backItemIds.clear();
-    release();
+    unInit();
 }
 
 int NpcStore::init() {
@@ -264,7 +243,7 @@ void NpcStore::loadNpcStoreUI() {
     }
 }
 
-void NpcStore::release() {
+void NpcStore::unInit() {
     deleteItemCellArray();
     dropBackItems();
     m_backCells.reset();
@@ -388,7 +367,7 @@ void NpcStore::CloseSelected() {
 
 void NpcStore::showItemTips() {
     const NpcStoreItemCell* cell = m_page == kPageStore ? getCell(m_selected) : getBackCell(m_selectedBack);
-    UI* touch = cell && cell->root ? cell->root->findUI("pitch_on") : nullptr;
+    UI* touch = panelroot::child(cell ? cell->root : nullptr, "pitch_on");
     if (!touch) return;
     if (m_page == kPageStore)
         ItemTipsUI::instance()->setSelectedCell(cell->itemId, touch->getGlobalRect(), 0);

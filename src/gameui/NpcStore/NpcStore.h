@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -36,21 +37,18 @@ public:
     UI* icon = nullptr;
 };
 
-class NpcStore {
+class NpcStore : public panelroot::Life<NpcStore> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kBuyBackCells = 10;
     static constexpr int kPageStore = 0;
     static constexpr int kPageBuyBack = 1;
 
-    static NpcStore* instance();
-    // The in-game state's end: releases a built window without building one.
-    static void releaseIfBuilt();
-    // The window when built, else null (builds nothing).
-    static NpcStore* existing();
     int init();
     int loadUI();
     void loadNpcStoreUI();
-    void release();
+    void unInit();
 
     // Asks the server for the store's goods; the window opens when they arrive.
     void updateUI(int storeId);
@@ -95,7 +93,6 @@ public:
 private:
     NpcStore() = default;
     ~NpcStore();
-    static NpcStore& object();
     void placeFrame(UI* frame, const NpcStoreItemCell& cell);
     void dropBackItems();
 
@@ -119,7 +116,6 @@ private:
     int m_selectItemId = 0;
     // The registry's items made for the buy-back list, dropped with the next list.
     std::vector<int> m_backItemIds;
-    bool m_initialised = false;
 };
 
 void onSelectCellDown(UI* widget, void* index);

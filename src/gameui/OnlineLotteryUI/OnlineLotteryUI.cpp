@@ -60,22 +60,6 @@ void close(UI* root) {
 
 }  // namespace
 
-OnlineLotteryUI& OnlineLotteryUI::object() {
-    static OnlineLotteryUI s_panel;
-    return s_panel;
-}
-
-OnlineLotteryUI* OnlineLotteryUI::existing() {
-    OnlineLotteryUI& s_panel = object();
-    return s_panel.m_initialised ? &s_panel : nullptr;
-}
-
-OnlineLotteryUI* OnlineLotteryUI::shareInstance() {
-    OnlineLotteryUI* p = &object();
-    if (!p->m_initialised) p->init();
-    return p;
-}
-
 void OnlineLotteryUI::init() {
     if (m_initialised) return;
     if (UI* root = page(kMainLayout, false)) {
@@ -305,11 +289,11 @@ void OnlineLotteryUI::reseveEnrollGambleResult(pk::GS2U_EnrollGambleResult* msg)
 }
 
 void OnlineLotteryUI::inputLotteryNum(UI*, int value) {
-    OnlineLotteryUI::shareInstance()->chooseNum(value);
+    OnlineLotteryUI::instance()->chooseNum(value);
 }
 
 void OnlineLotteryUI::onBtnClick_Yes(UI*, void*) {
-    OnlineLotteryUI* p = OnlineLotteryUI::shareInstance();
+    OnlineLotteryUI* p = OnlineLotteryUI::instance();
     pk::U2GS_RequestEnrollGamble m;
     m.number = p->getLotterNum();
     m.Send();
@@ -318,31 +302,31 @@ void OnlineLotteryUI::onBtnClick_Yes(UI*, void*) {
 }
 
 void OnlineLotteryUI::onBtnClick_Reselet(UI*, void*) {
-    OnlineLotteryUI* p = OnlineLotteryUI::shareInstance();
+    OnlineLotteryUI* p = OnlineLotteryUI::instance();
     p->hide(LOTTERY_UI_CHOOSE);
     p->show(LOTTERY_UI_INPUT);
 }
 
 void OnlineLotteryUI::onBtnClick_Close(UI*, void*) {
-    OnlineLotteryUI::shareInstance()->hide(LOTTERY_UI_MAIN);
+    OnlineLotteryUI::instance()->hide(LOTTERY_UI_MAIN);
 }
 
 void OnlineLotteryUI::onBtnClick_ShowRule(UI*, void*) {
-    OnlineLotteryUI::shareInstance()->show(LOTTERY_UI_RULE);
+    OnlineLotteryUI::instance()->show(LOTTERY_UI_RULE);
 }
 
 void OnlineLotteryUI::onBtnClick_ChoiceNum(UI*, void*) {
-    OnlineLotteryUI::shareInstance()->show(LOTTERY_UI_INPUT);
+    OnlineLotteryUI::instance()->show(LOTTERY_UI_INPUT);
 }
 
 void OnlineLotteryUI::onBtnClickInfo_Close(UI*, void*) {
-    OnlineLotteryUI::shareInstance()->hide(LOTTERY_UI_RULE);
+    OnlineLotteryUI::instance()->hide(LOTTERY_UI_RULE);
 }
 
 void pk::OnGS2U_EnrollGambleResult(pk::GS2U_EnrollGambleResult* msg) {
-    OnlineLotteryUI::shareInstance()->reseveEnrollGambleResult(msg);
+    OnlineLotteryUI::instance()->reseveEnrollGambleResult(msg);
 }
 
 void pk::OnGS2U_GambleInfoResult(pk::GS2U_GambleInfoResult* msg) {
-    OnlineLotteryUI::shareInstance()->reseveGambleInfo(msg);
+    OnlineLotteryUI::instance()->reseveGambleInfo(msg);
 }

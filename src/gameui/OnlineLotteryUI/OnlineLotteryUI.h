@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -19,12 +20,10 @@ enum LotteryUITpye {
     LOTTERY_UI_INPUT = 4,
 };
 
-class OnlineLotteryUI {
+class OnlineLotteryUI : public panelroot::Life<OnlineLotteryUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static OnlineLotteryUI* shareInstance();
-    static OnlineLotteryUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static OnlineLotteryUI& object();
     void init();
     void unInit();
     void show(LotteryUITpye page);
@@ -77,7 +76,6 @@ private:
     UI* m_count = nullptr;         // NumGridBase1
     UI* m_ruleRoot = nullptr;
     UI* m_chooseRoot = nullptr;
-    bool m_initialised = false;
     bool m_live = false;
     bool m_enrolled = false;
     std::string m_myNumberText;

@@ -44,22 +44,6 @@ int OnlineSurveyUI::shortcutNeedLevel(int level, int survey) {
     return 0;
 }
 
-OnlineSurveyUI& OnlineSurveyUI::object() {
-    static OnlineSurveyUI window;
-    return window;
-}
-
-OnlineSurveyUI* OnlineSurveyUI::existing() {
-    OnlineSurveyUI& window = object();
-    return window.m_initialised ? &window : nullptr;
-}
-
-OnlineSurveyUI* OnlineSurveyUI::instance() {
-    OnlineSurveyUI* window = &object();
-    if (!window->m_initialised) window->init();
-    return window;
-}
-
 void OnlineSurveyUI::dataInit() {
     m_initialised = m_answerChosen = m_shown = false;
     m_questionCount = 0;

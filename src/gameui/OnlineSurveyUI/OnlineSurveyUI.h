@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -25,13 +26,10 @@ struct oSurveyAnswer {
     int questionId = 0;
 };
 
-class OnlineSurveyUI {
+class OnlineSurveyUI : public panelroot::Life<OnlineSurveyUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static OnlineSurveyUI* instance();
-    // The window without building it (for the tear-down and the per-frame steps).
-    static OnlineSurveyUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static OnlineSurveyUI& object();
     void init();
     void show();
     void close();
@@ -79,7 +77,6 @@ private:
     int m_questionCount = 0;
     int m_questionNumber = 1;
     int m_surveyNumber = 0;
-    bool m_initialised = false;
     bool m_shown = false;
     bool m_answerChosen = false;
     UI* m_prizeFrame[2] = {};

@@ -133,22 +133,6 @@ int firstRewardItem(const OpenServerActiveData& row) {
 
 // ---- purchase ----
 
-CBuyItemUI* CBuyItemUI::instance() {
-    CBuyItemUI* d = &object();
-    if (!d->m_initialised) d->init();
-    return d;
-}
-
-CBuyItemUI& CBuyItemUI::object() {
-    static CBuyItemUI dialog;
-    return dialog;
-}
-
-CBuyItemUI* CBuyItemUI::existing() {
-    CBuyItemUI& o = object();
-    return o.m_initialised ? &o : nullptr;
-}
-
 void CBuyItemUI::init() {
     m_root = buildDialog(kLayout, OnBtnBuyUI, OnbBitCloseM_buyUI, OnBtnBuyUIScrollDrag, m_initialised);
 }
@@ -173,22 +157,6 @@ void CBuyItemUI::changeNumberOfBuy() {
 }
 
 // ---- exchange ----
-
-CExchangeItemUI* CExchangeItemUI::instance() {
-    CExchangeItemUI* d = &object();
-    if (!d->m_initialised) d->init();
-    return d;
-}
-
-CExchangeItemUI& CExchangeItemUI::object() {
-    static CExchangeItemUI dialog;
-    return dialog;
-}
-
-CExchangeItemUI* CExchangeItemUI::existing() {
-    CExchangeItemUI& o = object();
-    return o.m_initialised ? &o : nullptr;
-}
 
 void CExchangeItemUI::init() {
     m_root = buildDialog(kLayout, OnBtnExchangeUI, OnbBitCloseM_exchangeUI, OnBtnExchangeUIScrollDrag,

@@ -5,16 +5,15 @@
 // on every use; the events window's teardown tears them down too, so that the next in-game
 // state builds them afresh.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CBuyItemUI {
+class CBuyItemUI : public panelroot::Life<CBuyItemUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "NpcTradeNum.ui";
-    static CBuyItemUI* instance();
-    // The panel once built, else null; never builds it.
-    static CBuyItemUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CBuyItemUI& object();
     virtual ~CBuyItemUI() = default;
 
     void init();
@@ -44,17 +43,13 @@ private:
     int perPrice = 0;
     int taskID = 0;
     UI* m_root = nullptr;
-    bool m_initialised = false;
 };
 
-class CExchangeItemUI {
+class CExchangeItemUI : public panelroot::Life<CExchangeItemUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "KFHD_DHMessage.ui";
-    static CExchangeItemUI* instance();
-    // The panel once built, else null; never builds it.
-    static CExchangeItemUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CExchangeItemUI& object();
     virtual ~CExchangeItemUI() = default;
 
     void init();
@@ -84,7 +79,6 @@ private:
     int perPrice = 0;
     int exchangeTaskID = 0;
     UI* m_root = nullptr;
-    bool m_initialised = false;
 };
 
 void OnBtnToOpenBuyUI(UI* button, void* data);

@@ -50,22 +50,6 @@ COpenServerActive::~COpenServerActive() {
     RechargeRankListRelease();
 }
 
-COpenServerActive& COpenServerActive::object() {
-    static COpenServerActive window;
-    return window;
-}
-
-COpenServerActive* COpenServerActive::existing() {
-    COpenServerActive& window = object();
-    return window.m_initialised ? &window : nullptr;
-}
-
-COpenServerActive* COpenServerActive::instance() {
-    COpenServerActive* w = &object();
-    if (!w->m_initialised) w->init();
-    return w;
-}
-
 void COpenServerActive::init() {
     if (!UIManager::uiLayer()) return;
     UIManager* manager = UIManager::Instance();

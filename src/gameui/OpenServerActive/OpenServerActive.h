@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "common/OpenServerActiveCfg.h"
 #include "protocol/player_fwd.h"
 
@@ -29,19 +30,14 @@ struct smallTableInfo {
     std::string themeImage;
 };
 
-class COpenServerActive {
+class COpenServerActive : public panelroot::Life<COpenServerActive> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "KFHD_Main.ui";
     static constexpr const char* kTabLayout = "ListPanel.ui";
     static constexpr int kGroupButtons = 6;
     static constexpr int kRankingTab = 3;
-
-    // Builds the window while it is not built (each call tries again after a failure).
-    static COpenServerActive* instance();
-    // The singleton as it is, without building it (teardown, replies after teardown).
-    static COpenServerActive* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static COpenServerActive& object();
 
     virtual ~COpenServerActive();
 
@@ -105,7 +101,6 @@ private:
     std::string m_mainImage;
     bool m_beginUpdate = false;
     bool m_onShow = false;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_groupButtons[kGroupButtons] = {};
     UIScrollView* m_treeScroll = nullptr;

@@ -274,8 +274,7 @@ bool CRechargeItem::setData(const pk::rechargeRank* entry, bool running) {
     const ItemData* items[2] = {ItemCfg::instance()->findItemDataByID(entry->awardItemId1),
                                 ItemCfg::instance()->findItemDataByID(entry->awardItemId2)};
     const int counts[2] = {entry->awardCount1, entry->awardCount2};
-    UI* icons[2] = {m_cells[0] ? m_cells[0]->findUI("item") : nullptr,
-                    m_cells[1] ? m_cells[1]->findUI("item") : nullptr};
+    UI* icons[2] = {panelroot::child(m_cells[0], "item"), panelroot::child(m_cells[1], "item")};
     if (items[0] && items[1] && icons[0] && icons[1]) {
         for (int k = 0; k < 2; ++k) {
             icons[k]->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", items[k]->iconFile), false);

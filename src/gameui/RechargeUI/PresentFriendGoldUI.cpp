@@ -4,6 +4,7 @@
 
 #include "MoneyManager/android/MoneyManager.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -52,7 +53,7 @@ void CPresentFriendGoldUI::Init() {
 }
 
 void CPresentFriendGoldUI::InitListTree() {
-    m_list = m_root ? dynamic_cast<UIScrollView*>(m_root->findUI("null1")) : nullptr;
+    m_list = panelroot::childAs<UIScrollView>(m_root, "null1");
     if (m_list) m_list->SetScrollType(4);
 }
 

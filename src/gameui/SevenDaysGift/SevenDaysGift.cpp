@@ -41,22 +41,6 @@ using panelroot::setShown;
 
 }  // namespace
 
-CSevenDaysGift& CSevenDaysGift::object() {
-    static CSevenDaysGift window;
-    return window;
-}
-
-CSevenDaysGift* CSevenDaysGift::existing() {
-    CSevenDaysGift& window = object();
-    return window.m_initialised ? &window : nullptr;
-}
-
-CSevenDaysGift* CSevenDaysGift::instance() {
-    CSevenDaysGift* window = &object();
-    if (!window->m_initialised) window->init();
-    return window;
-}
-
 void CSevenDaysGift::loadPictures(bool load) {
     for (int n = 1; n <= 7; ++n) {
         const std::string file = SafeFormat("Origin/wen/Qitiantu%d.wen", n);

@@ -4,18 +4,16 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 #include "protocol/player.h"
 
 class UI;
 
-class CSevenDaysGift {
+class CSevenDaysGift : public panelroot::Life<CSevenDaysGift> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CSevenDaysGift* instance();
-    // The window without building it (for the tear-down and the per-frame steps).
-    static CSevenDaysGift* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CSevenDaysGift& object();
     virtual int getTotalDays() { return m_totalDays; }
     virtual void setTotalDays(int days) { m_totalDays = days; }
     virtual int getSpecifyDay() { return m_shownDay; }
@@ -44,7 +42,6 @@ private:
     UI* m_cells[4] = {};
     UI* m_claimedMarks[4] = {};
     eng::Point m_tabPlaces[7];
-    bool m_initialised = false;
     std::vector<pk::QiTianLeData> m_records;
 };
 

@@ -26,22 +26,6 @@ constexpr Reward kRewards[] = {{"TeamHead5", 9106}, {"TeamHead4", 9107}, {"TeamH
 
 }  // namespace
 
-ZORShareWeiboUI& ZORShareWeiboUI::object() {
-    static ZORShareWeiboUI ui;
-    return ui;
-}
-
-ZORShareWeiboUI* ZORShareWeiboUI::existing() {
-    ZORShareWeiboUI& ui = object();
-    return ui.m_initialised ? &ui : nullptr;
-}
-
-ZORShareWeiboUI* ZORShareWeiboUI::shareInstance() {
-    ZORShareWeiboUI* ui = &object();
-    if (!ui->m_initialised) ui->init();
-    return ui;
-}
-
 int ZORShareWeiboUI::rewardItem(int tag) {
     return tag >= 0 && tag < 3 ? kRewards[tag].item : 0;
 }
@@ -133,11 +117,11 @@ void ZORShareWeiboUI::unInit() {
 }
 
 void onBtnClick_WeiBoCancel(UI*, void*) {
-    ZORShareWeiboUI::shareInstance()->show(false);
+    ZORShareWeiboUI::instance()->show(false);
 }
 void onBtnClick_YesFun(UI*, void*) {
-    ZORShareWeiboUI::shareInstance()->show(false);
+    ZORShareWeiboUI::instance()->show(false);
 }
 void onBtnClick_Prize(UI* widget, void*) {
-    if (widget) ZORShareWeiboUI::shareInstance()->btnAction(widget->getTag());
+    if (widget) ZORShareWeiboUI::instance()->btnAction(widget->getTag());
 }

@@ -3,15 +3,14 @@
 // character and remembers, in the stored user defaults, that it was shown or closed.
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class ZORShareWeiboUI {
+class ZORShareWeiboUI : public panelroot::Life<ZORShareWeiboUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static ZORShareWeiboUI* shareInstance();
-    // The window without building it.
-    static ZORShareWeiboUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static ZORShareWeiboUI& object();
     void init();
     void generateGiftUI(UI* frame);
     void show(bool open);
@@ -27,7 +26,6 @@ public:
 private:
     ZORShareWeiboUI() = default;
     UI* m_root = nullptr;
-    bool m_initialised = false;
 };
 
 void onBtnClick_WeiBoCancel(UI* widget, void* data);

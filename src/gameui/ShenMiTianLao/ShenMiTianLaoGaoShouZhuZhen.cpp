@@ -48,7 +48,7 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 
 }  // namespace
 
-void CShenMiTianLaoGaoShouZhuZhen::Init() {
+void CShenMiTianLaoGaoShouZhuZhen::init() {
     g_listening.add(heroEvents().prisonBossCallsChanged, &onPrisonBossCallsChanged);
     if (!UIManager::uiLayer()) return;
     UIManager* manager = UIManager::Instance();
@@ -65,7 +65,7 @@ void CShenMiTianLaoGaoShouZhuZhen::Init() {
     m_initialised = true;
 }
 
-void CShenMiTianLaoGaoShouZhuZhen::UnInit() {
+void CShenMiTianLaoGaoShouZhuZhen::unInit() {
     g_listening.clear();
     m_initialised = false;
     m_root = m_list = m_frame = m_count = nullptr;

@@ -5,19 +5,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "UI/UI/PanelRoot.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/toplist.h"
 
 class UI;
 
-class CShenMiTianLaoGaoShouZhuZhen : public panelroot::InitPanel<CShenMiTianLaoGaoShouZhuZhen> {
+class CShenMiTianLaoGaoShouZhuZhen : public panelroot::Life<CShenMiTianLaoGaoShouZhuZhen> {
 public:
     static constexpr const char* kLayout = "gaoshouzhuzhen1.ui";
     static constexpr const char* kRowLayout = "gaoshouzhuzhen2.ui";
     static constexpr int kRowHeight = 60;
 
-    void Init();
-    void UnInit();
+    void init();
+    void unInit();
     void SendToOpenGaoShouZhuZhen();
     void SetGuidData(pk::GS2U_GuildACEList* msg);
     void ShowUI(bool show);
@@ -34,7 +34,7 @@ public:
     UI* getFrame() const { return m_frame; }
 
 private:
-    friend struct panelroot::InitStore;
+    friend struct panelroot::LifeAccess;
     CShenMiTianLaoGaoShouZhuZhen() = default;
     std::vector<pk::GuildACE> m_aces;
     long long m_selected = 0;

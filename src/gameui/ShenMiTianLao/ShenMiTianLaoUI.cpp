@@ -154,7 +154,7 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 
 }  // namespace
 
-void CShenMiTianLaoUI::Init() {
+void CShenMiTianLaoUI::init() {
     g_listening.add(heroEvents().prisonBossCountsChanged, &onPrisonBossCountsChanged);
     m_initialised = true;
     LoadMapID();
@@ -193,7 +193,7 @@ void CShenMiTianLaoUI::Init() {
     m_anim = child(m_root, "Anim");
 }
 
-void CShenMiTianLaoUI::UnInit() {
+void CShenMiTianLaoUI::unInit() {
     g_listening.clear();
     m_groups.clear();
     m_root = m_anim = m_cards = m_describe = m_frame = nullptr;

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "UI/UI/PanelRoot.h"
+#include "UI/UI/PanelLife.h"
 
 class UI;
 
 enum ShenMiTianLaoFightBtn { ShenMiTianLaoFightBtn_Fight = 0, ShenMiTianLaoFightBtn_Sweep = 1 };
 using ShenMiTianLaoBossType = int;  // the 0-based tab
 
-class CShenMiTianLaoUI : public panelroot::InitPanel<CShenMiTianLaoUI> {
+class CShenMiTianLaoUI : public panelroot::Life<CShenMiTianLaoUI> {
 public:
     static constexpr const char* kLayout = "shenmitianlao.ui";
     static constexpr const char* kCardLayout = "shenmitianlao1.ui";
@@ -25,8 +25,8 @@ public:
     static constexpr int kUsedVariant = 47;
     static constexpr int kBoughtVariant = 48;
 
-    void Init();
-    void UnInit();
+    void init();
+    void unInit();
     void SendToOpenShenMiTianLao();
     void ShowShenMiTianLaoUI(bool show);
     void TabPage(ShenMiTianLaoBossType tab);
@@ -57,7 +57,7 @@ public:
     const std::string& pageLook(int tab) const { return m_pageLooks[tab & 7]; }
 
 private:
-    friend struct panelroot::InitStore;
+    friend struct panelroot::LifeAccess;
     CShenMiTianLaoUI() = default;
     int currentMap(int start) const;
 

@@ -303,7 +303,7 @@ void CShop::onUpdateGold() {
 
 void CShop::UnInit() {
     g_listening.clear();
-    CShopBuyItem::object()->UnInit();
+    CShopBuyItem::object().UnInit();
     for (ShopTagPage*& page : m_pages) {
         delete page;
         page = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -181,14 +182,11 @@ private:
 
 // The bazaar's buy dialog ("ShopBuy1.ui").
 class UIScroll;
-class CShopBuyItem {
+class CShopBuyItem : public panelroot::Life<CShopBuyItem> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CShopBuyItem* existing() { return object()->m_initialised ? object() : nullptr; }
-    static CShopBuyItem* instance();
-    // The dialog without building it.
-    static CShopBuyItem* object();
-    void Init();
+    void init();
     void SetData(pk::BazzarBuyRequest* request, pk::BazzarItem* item, int pageType);
     void ShowBuyItem(bool show);
     void UpdateInfo();
@@ -215,7 +213,6 @@ private:
     UI* m_price = nullptr;
     UI* m_num = nullptr;
     UI* m_total = nullptr;
-    bool m_initialised = false;
     UIScroll* m_picker = nullptr;
     pk::BazzarBuyRequest m_request{};
     pk::BazzarItem m_item{};

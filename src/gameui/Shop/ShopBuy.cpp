@@ -56,18 +56,7 @@ void onLackGoldAnswer(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CShopBuyItem* CShopBuyItem::object() {
-    static CShopBuyItem dialog;
-    return &dialog;
-}
-
-CShopBuyItem* CShopBuyItem::instance() {
-    CShopBuyItem* dialog = object();
-    if (!dialog->m_initialised) dialog->Init();
-    return dialog;
-}
-
-void CShopBuyItem::Init() {
+void CShopBuyItem::init() {
     m_initialised = true;
     m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!m_root) return;
@@ -107,7 +96,7 @@ void CShopBuyItem::ShowBuyItem(bool show) {
         tip(1837);
         return;
     }
-    if (!m_root) Init();
+    if (!m_root) init();
     if (!m_root) return;
     m_root->setVisible(show);
     if (show) UpdateInfo();
@@ -152,7 +141,7 @@ void CShopBuyItem::UpdateScroll(float dt) {
     m_request.count = static_cast<int16_t>(count);
     setLabel(m_num, std::to_string(count));
     setLabel(m_total, std::to_string(static_cast<int>(m_item.price) * count));
-    if (auto* anim = m_pic ? dynamic_cast<UIAnimation*>(m_pic->findUI("qualityIcon")) : nullptr)
+    if (auto* anim = panelroot::childAs<UIAnimation>(m_pic, "qualityIcon"))
         if (Animation* a = anim->getAnimation()) a->update(dt);
 }
 
@@ -249,7 +238,7 @@ void gCloseShopBuyItemUI(UI*, void*) {
 
 bool gShopBuyItemScroll(UI*, float dt) {
     // Never builds the dialog: an old root's frame may run after the teardown.
-    CShopBuyItem::object()->UpdateScroll(dt);
+    CShopBuyItem::object().UpdateScroll(dt);
     return false;
 }
 

@@ -88,22 +88,6 @@ bool drawArmLine(UI* icon, UI* text, const pk::Arm& arm) {
     return true;
 }
 
-CSkillAnQi& CSkillAnQi::object() {
-    static CSkillAnQi page;
-    return page;
-}
-
-CSkillAnQi* CSkillAnQi::existing() {
-    CSkillAnQi& o = object();
-    return o.m_inited ? &o : nullptr;
-}
-
-CSkillAnQi* CSkillAnQi::instance() {
-    CSkillAnQi* page = &object();
-    if (!page->m_inited) page->init();
-    return page;
-}
-
 namespace {
 
 // The bag's amounts changed: the hidden-weapon page redraws its material counts (subscribed while built).
@@ -133,7 +117,7 @@ void CSkillAnQi::init() {
         help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
     }
     m_skillId = 0;
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CSkillAnQi::uninit() {
@@ -141,7 +125,7 @@ void CSkillAnQi::uninit() {
     m_pRoot = nullptr;
     m_arms.clear();
     m_washed.clear();
-    m_inited = false;
+    m_initialised = false;
 }
 
 void CSkillAnQi::show(bool visible) {
@@ -244,7 +228,7 @@ void CSkillAnQi::onUpdateArmWashResult(const pk::GS2U_ArmWashResult* msg) {
             break;
         case -2:
             tip(3554);
-            CItemGetWayPanel::Instace()->show(kStudyItem, true);
+            CItemGetWayPanel::instance()->show(kStudyItem, true);
             break;
         default:
             break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -18,17 +19,14 @@ bool drawArmLine(UI* icon, UI* text, const pk::Arm& arm);
 // The trait line's text as drawn (empty for a buff the table lacks).
 std::string armLineText(const pk::Arm& arm);
 
-class CSkillAnQi {
+class CSkillAnQi : public panelroot::Life<CSkillAnQi> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CSkillAnQi* instance();
-    // The panel once built, else null; never builds it.
-    static CSkillAnQi* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CSkillAnQi& object();
     void init();
     void uninit();
     void show(bool visible);
-    bool isInit() const { return m_inited; }
+    bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_pRoot; }
 
     void setAnQiSkill(int skillId);
@@ -46,24 +44,21 @@ public:
     static void onShowAnQiTips(UI*, void* skillId);
 
 private:
-    bool m_inited = false;
     UI* m_pRoot = nullptr;  // "skill_anqi.ui" in the skill window's page area; owned by it
     int m_skillId = 0;
     std::vector<pk::Arm> m_arms;
     std::vector<pk::Arm> m_washed;
 };
 
-class CSkillAnQiWash {
+class CSkillAnQiWash : public panelroot::Life<CSkillAnQiWash> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlots = 4;
-    static CSkillAnQiWash* instance();
-    static CSkillAnQiWash* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CSkillAnQiWash& object();
     void init();
     void uninit();
     void show(bool visible);
-    bool isInit() const { return m_inited; }
+    bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_pRoot; }
 
     void setLockSkill(int slot, bool lock);
@@ -90,18 +85,15 @@ private:
     void sendWash(int kind) const;
     void drawColumn(const std::vector<pk::Arm>& arms, int firstSlot);
 
-    bool m_inited = false;
     UI* m_pRoot = nullptr;
     bool m_locks[kSlots] = {false, false, false, false};
     int m_quality = 4;
 };
 
-class CSkillAnQiTips {
+class CSkillAnQiTips : public panelroot::Life<CSkillAnQiTips> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CSkillAnQiTips* instance();
-    static CSkillAnQiTips* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CSkillAnQiTips& object();
     void init();
     void uninit();
     void show(bool visible, int skillId);
@@ -112,18 +104,15 @@ public:
     static void onCloseAnQiTips(UI*, void*);
 
 private:
-    bool m_inited = false;
     UI* m_pRoot = nullptr;
     int m_skillId = 0;
 };
 
-class CAnQiCopyMapUI {
+class CAnQiCopyMapUI : public panelroot::Life<CAnQiCopyMapUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kDungeonMap = 554;
-    static CAnQiCopyMapUI* instance();
-    static CAnQiCopyMapUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CAnQiCopyMapUI& object();
     void init();
     void uninit();
     void show(bool visible);
@@ -133,7 +122,6 @@ public:
     UI* getRoot() const { return m_pRoot; }
 
 private:
-    bool m_inited = false;
     UI* m_pRoot = nullptr;
     float m_timeLeft = 0.f;
     int m_shownSecs = -1;  // the seconds the label shows, -1 before the first write

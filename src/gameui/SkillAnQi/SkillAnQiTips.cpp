@@ -29,34 +29,18 @@ UI* loadHidden(const char* file) {
 
 }  // namespace
 
-CSkillAnQiTips& CSkillAnQiTips::object() {
-    static CSkillAnQiTips tips;
-    return tips;
-}
-
-CSkillAnQiTips* CSkillAnQiTips::existing() {
-    CSkillAnQiTips& tips = object();
-    return tips.m_inited ? &tips : nullptr;
-}
-
-CSkillAnQiTips* CSkillAnQiTips::instance() {
-    CSkillAnQiTips* tips = &object();
-    if (!tips->m_inited) tips->init();
-    return tips;
-}
-
 void CSkillAnQiTips::init() {
     UI* root = loadHidden(kTipsFile);
     if (!root) return;
     m_pRoot = root;
     if (UI* close = root->findUI("CloseButton1"))
         close->setEvent(TEventType_TouchEnded, &CSkillAnQiTips::onCloseAnQiTips, nullptr);
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CSkillAnQiTips::uninit() {
     m_pRoot = nullptr;
-    m_inited = false;
+    m_initialised = false;
 }
 
 void CSkillAnQiTips::show(bool visible, int skillId) {
@@ -99,34 +83,18 @@ void CSkillAnQiTips::onCloseAnQiTips(UI*, void*) {
     object().show(false, 0);
 }
 
-CAnQiCopyMapUI& CAnQiCopyMapUI::object() {
-    static CAnQiCopyMapUI overlay;
-    return overlay;
-}
-
-CAnQiCopyMapUI* CAnQiCopyMapUI::existing() {
-    CAnQiCopyMapUI& overlay = object();
-    return overlay.m_inited ? &overlay : nullptr;
-}
-
-CAnQiCopyMapUI* CAnQiCopyMapUI::instance() {
-    CAnQiCopyMapUI* overlay = &object();
-    if (!overlay->m_inited) overlay->init();
-    return overlay;
-}
-
 void CAnQiCopyMapUI::init() {
     UI* root = loadHidden(kCountdownFile);
     if (!root) return;
     m_pRoot = root;
     m_shownSecs = -1;
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CAnQiCopyMapUI::uninit() {
     m_pRoot = nullptr;
     m_shownSecs = -1;
-    m_inited = false;
+    m_initialised = false;
 }
 
 void CAnQiCopyMapUI::show(bool visible) {

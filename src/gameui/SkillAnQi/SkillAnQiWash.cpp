@@ -30,22 +30,6 @@ using panelroot::bindTouch;
 
 }  // namespace
 
-CSkillAnQiWash& CSkillAnQiWash::object() {
-    static CSkillAnQiWash window;
-    return window;
-}
-
-CSkillAnQiWash* CSkillAnQiWash::existing() {
-    CSkillAnQiWash& window = object();
-    return window.m_inited ? &window : nullptr;
-}
-
-CSkillAnQiWash* CSkillAnQiWash::instance() {
-    CSkillAnQiWash* window = &object();
-    if (!window->m_inited) window->init();
-    return window;
-}
-
 void CSkillAnQiWash::init() {
     UI* root = UIManager::Instance()->loadUIOrNull(kFile, true, 0);
     if (!root) return;
@@ -71,12 +55,12 @@ void CSkillAnQiWash::init() {
     }
     updateWashCost();
     m_quality = 4;
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CSkillAnQiWash::uninit() {
     m_pRoot = nullptr;
-    m_inited = false;
+    m_initialised = false;
 }
 
 void CSkillAnQiWash::show(bool visible) {

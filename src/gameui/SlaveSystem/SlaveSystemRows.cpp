@@ -296,7 +296,7 @@ void CShowRankUI::update(float dt) {
 }
 
 void CShowRankUI::ShowRankBtnFun(UI*, void*) {
-    CChampionMainUI* hub = CChampionMainUI::Instance();
+    CChampionMainUI* hub = CChampionMainUI::instance();
     hub->ShowMainUI();
     hub->SwithPage(2);
 }

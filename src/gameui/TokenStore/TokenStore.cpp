@@ -100,29 +100,8 @@ void TokenStoreItemCell::loadItemInfo(int id, int cost, int k, int f) {
     npcstore::showNameAndPrice(widget, row->name, price);
 }
 
-TokenStore& TokenStore::object() {
-    static TokenStore store;
-    return store;
-}
-
-TokenStore* TokenStore::instance() {
-    TokenStore& store = object();
-    if (!store.m_initialised) store.init();
-    return &store;
-}
-
-TokenStore* TokenStore::existing() {
-    TokenStore& store = object();
-    return store.m_initialised ? &store : nullptr;
-}
-
-void TokenStore::releaseIfBuilt() {
-    TokenStore& store = object();
-    if (store.m_initialised) store.release();
-}
-
 TokenStore::~TokenStore() {
-    release();
+    unInit();
 }
 
 void TokenStore::init() {
@@ -179,7 +158,7 @@ void TokenStore::freeCells() {
     }
 }
 
-void TokenStore::release() {
+void TokenStore::unInit() {
     m_initialised = false;
     freeCells();
     for (int t = 0; t < kTabs; ++t) {

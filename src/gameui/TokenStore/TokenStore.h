@@ -3,6 +3,7 @@
 // token items; one piece per purchase, confirmed in a question box.
 #include <memory>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -27,17 +28,14 @@ public:
     UI* icon = nullptr;
 };
 
-class TokenStore {
+class TokenStore : public panelroot::Life<TokenStore> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kTabs = 3;
 
-    static TokenStore* instance();
-    // The in-game state's end: releases a built window without building one.
-    static void releaseIfBuilt();
-    // The window when built, else null (builds nothing).
-    static TokenStore* existing();
     void init();
-    void release();
+    void unInit();
     bool loadUI();
     void onList(const pk::GetTokenStoreItemListAck& msg);
     void showTokenItemListPage(int tab);
@@ -66,7 +64,6 @@ public:
 private:
     TokenStore() = default;
     ~TokenStore();
-    static TokenStore& object();
     static bool validTab(int tab) { return tab >= 0 && tab < kTabs; }
     void freeCells();
     void shortOfTokens(int tab);
@@ -83,7 +80,6 @@ private:
     bool m_hasSelection[kTabs] = {false, false, false};
     int m_selectedIndex[kTabs] = {-1, -1, -1};
     int m_currentTab = 0;
-    bool m_initialised = false;
 };
 
 void OnBtnTokenStoreShowPage(UI* widget, void* data);

@@ -348,7 +348,7 @@ void BtnOnEnterShowUserInfo(UI* row, void* data) {
 void BtnOnEnterLadderTop(UI*, void*) {
     // The ladder list lives in the arena hub.
     CTopUi::instance()->show(false);
-    CChampionMainUI* hub = CChampionMainUI::Instance();
+    CChampionMainUI* hub = CChampionMainUI::instance();
     hub->ShowMainUI();
     hub->SwithPage(2);
 }

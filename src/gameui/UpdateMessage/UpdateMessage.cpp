@@ -127,15 +127,19 @@ std::string UpdateMessage::sizeText(int kilobytes) {
 
 namespace {
 
-// What the hero tells this panel (subscribed while it is built).
+// What the hero tells this panel (subscribed from its load to its release).
 void onUpdateNoticeLevel() {
     UpdateMessage::instance()->remindOnLevelUp();
 }
 
+ModelSubscriptions g_listening;
+
 }  // namespace
 
 void UpdateMessage::load() {
-    heroEvents().updateNoticeLevel.subscribe(&onUpdateNoticeLevel);
+    // Each entry into the world loads again: the holder keeps one subscription.
+    g_listening.clear();
+    g_listening.add(heroEvents().updateNoticeLevel, &onUpdateNoticeLevel);
     ImageCenter::instance()->LoadResource(kPack);
     UIManager* manager = UIManager::Instance();
     UI* ui = manager->findUI(kLayout);
@@ -161,6 +165,11 @@ void UpdateMessage::load() {
         }
     }
     show(false);
+}
+
+void UpdateMessage::release() {
+    // The notice's root goes with the UI layer; the level-up reminder stops with the world.
+    g_listening.clear();
 }
 
 void UpdateMessage::show(bool on) {

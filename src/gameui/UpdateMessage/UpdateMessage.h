@@ -46,6 +46,8 @@ public:
 
     // Builds the notice (closed); each entry into the world.
     void load();
+    // Leaving the world: the hero's level-ups no longer reach the notice.
+    void release();
     void show(bool show);
     void updateUI() {}
     // Whether the player should be told about the next update stage.

@@ -44,22 +44,6 @@ void VIPZORUI::setClock(Clock clock) {
     g_clock = clock ? clock : &systemClock;
 }
 
-VIPZORUI& VIPZORUI::object() {
-    static VIPZORUI window;
-    return window;
-}
-
-VIPZORUI* VIPZORUI::existing() {
-    VIPZORUI& window = object();
-    return window.m_initialised ? &window : nullptr;
-}
-
-VIPZORUI* VIPZORUI::Instance() {
-    VIPZORUI* w = &object();
-    if (!w->m_initialised) w->LoadUI();
-    return w;
-}
-
 UI* VIPZORUI::widget(const char* name) const {
     return panelroot::child(m_root, name);
 }
@@ -69,7 +53,7 @@ bool VIPZORUI::isShown() const {
     return d && d->m_bOpen;
 }
 
-void VIPZORUI::LoadUI() {
+void VIPZORUI::init() {
     m_initialised = true;
     m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!m_root) return;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 enum VIPPanel {
@@ -12,21 +14,18 @@ enum VIPPanel {
     VIPPanel_BlueDiamond = 2,
 };
 
-class VIPZORUI {
+class VIPZORUI : public panelroot::Life<VIPZORUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kLevels = 15;
     static constexpr int kGifts = 6;
     // The VIP value that stands for no VIP: shown as level 0, never claims a gift.
     static constexpr int kNoVip = 99;
 
-    static VIPZORUI* Instance();
-    // The window without building it (null before the first Instance()).
-    static VIPZORUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static VIPZORUI& object();
     virtual ~VIPZORUI() = default;
 
-    void LoadUI();
+    void init();
     void unInit();
     // Opens (or closes) the window on a panel for the hero's VIP level.
     void IsShowUI(bool show, int panel);
@@ -98,7 +97,6 @@ private:
     UI* m_notReachedMark = nullptr;
     UI* m_buffText = nullptr;
     int m_nowLooking = 1;
-    bool m_initialised = false;
     std::vector<std::string> m_loadedImages;
     std::vector<int> m_levelTitleTexts;
 };

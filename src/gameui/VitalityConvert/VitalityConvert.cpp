@@ -119,7 +119,7 @@ void openPanel(int openui) {
             CShop::instance()->ShowShopUI(true);
             break;
         case 7:
-            CChampionMainUI::Instance()->ShowMainUI();
+            CChampionMainUI::instance()->ShowMainUI();
             break;
         case 8:
             CDailyUI::instance()->show(true, CDailyUI::PANEL_SOLO_DUNGEON, true);

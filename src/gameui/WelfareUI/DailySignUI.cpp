@@ -283,7 +283,7 @@ void CDailySignUI::BazzarRechargeBtnUP1(UI*, void*) {
 }
 
 void CDailySignUI::onBtnRechargeClick(UI*, void*) {
-    VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
+    VIPZORUI::instance()->IsShowUI(true, VIPPanel_Welfare);
     CWelfareUI::instance()->close();
 }
 

@@ -28,22 +28,6 @@ UI* claimButton(UI* root) {
 
 }  // namespace
 
-COnlineAwardUI& COnlineAwardUI::object() {
-    static COnlineAwardUI ui;
-    return ui;
-}
-
-COnlineAwardUI* COnlineAwardUI::existing() {
-    COnlineAwardUI& ui = object();
-    return ui.m_bInit ? &ui : nullptr;
-}
-
-COnlineAwardUI* COnlineAwardUI::instance() {
-    COnlineAwardUI* ui = &object();
-    if (!ui->m_bInit) ui->init();
-    return ui;
-}
-
 void COnlineAwardUI::init() {
     UIManager* ui = UIManager::Instance();
     m_pMainUI = ui->findUI(kFile);
@@ -79,13 +63,13 @@ void COnlineAwardUI::init() {
         for (int i = 0; i < 2; ++i) m_pGrid[i] = m_pMainUI->findUI(SafeFormat("GridBase%d", i + 1));
         m_pTimeText = m_pMainUI->findUI("null1");
     }
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void COnlineAwardUI::uninit() {
     m_bIsBegineCaculateTime = false;
     m_bOnlineUIIsOpen = false;
-    m_bInit = false;
+    m_initialised = false;
     m_pAwardData = nullptr;
     m_fRemainTime = 0.f;
     // The tree goes with the in-game state's layouts; nothing may keep pointing into it.

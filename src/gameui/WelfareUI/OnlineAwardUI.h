@@ -5,20 +5,16 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
 struct OnlineAwardInfo;
 
-class COnlineAwardUI {
-public:
-    // Builds the window while it is not built.
-    static COnlineAwardUI* instance();
-    // The object as it stands, building nothing.
-    static COnlineAwardUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static COnlineAwardUI& object();
+class COnlineAwardUI : public panelroot::Life<COnlineAwardUI> {
+    friend struct panelroot::LifeAccess;
 
+public:
     virtual bool getOnlineUIIsOpenTag() { return m_bOnlineUIIsOpen; }
     virtual void setOnlineUIIsOpenTag(bool on) { m_bOnlineUIIsOpen = on; }
     virtual bool getIsBegineCaculateTime() { return m_bIsBegineCaculateTime; }
@@ -38,7 +34,7 @@ public:
     static std::string IntToTime(float seconds);
 
     float remainTime() const { return m_fRemainTime; }
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     UI* mainUI() const { return m_pMainUI; }
     // Whether the gameplay menu's online-reward entry should be lit.
     bool hintOn() const { return m_bHint; }
@@ -57,7 +53,6 @@ private:
     UI* m_pMainUI = nullptr;
     UI* m_pGrid[2] = {};
     UI* m_pTimeText = nullptr;
-    bool m_bInit = false;
     const OnlineAwardInfo* m_pAwardData = nullptr;
     float m_fRemainTime = 0.f;
     bool m_bHint = false;

@@ -33,23 +33,7 @@ void openRecharge() {
 
 }  // namespace
 
-CRechargeMonthCard& CRechargeMonthCard::object() {
-    static CRechargeMonthCard page;
-    return page;
-}
-
-CRechargeMonthCard* CRechargeMonthCard::existing() {
-    CRechargeMonthCard& page = object();
-    return page.m_bReady ? &page : nullptr;
-}
-
-CRechargeMonthCard* CRechargeMonthCard::instance() {
-    CRechargeMonthCard* page = &object();
-    if (!page->m_bReady) page->Init();
-    return page;
-}
-
-void CRechargeMonthCard::Init() {
+void CRechargeMonthCard::init() {
     UI* back = UIManager::Instance()->findUI(kBackFile);
     if (!back) return;
     m_pPage = back->loadChild(kPageFile);
@@ -68,11 +52,11 @@ void CRechargeMonthCard::Init() {
         (*slots[i])->setEvent(TEventType_TouchBegan, &CRechargeMonthCard::CRechargeMonthCardBtnFun, nullptr);
     }
     m_pStateText = root->findUI("null1");
-    m_bReady = true;
+    m_initialised = true;
 }
 
 void CRechargeMonthCard::UnInit() {
-    m_bReady = false;
+    m_initialised = false;
     m_pBuyBtn = m_pPage = m_pGetBtn = m_pStateText = m_pGotBtn = nullptr;
     m_nInfoValue = 0;
 }
@@ -177,7 +161,7 @@ void gShiFouHuaQianGouMain(enMSG answer, void*, void*) {
 }
 
 void gShiFouGouMaiVip(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) VIPZORUI::Instance()->IsShowUI(true, VIPPanel_Welfare);
+    if (answer == enMSG_Yes) VIPZORUI::instance()->IsShowUI(true, VIPPanel_Welfare);
 }
 
 void pk::OnGS2U_ResponseMonthCardInfo(pk::GS2U_ResponseMonthCardInfo* msg) {

@@ -5,23 +5,21 @@
 
 #include <cstdint>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
 enum enMSG : int;
 
-class CRechargeMonthCard {
+class CRechargeMonthCard : public panelroot::Life<CRechargeMonthCard> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CRechargeMonthCard* instance();
-    // The page as it stands, building nothing.
-    static CRechargeMonthCard* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CRechargeMonthCard& object();
     // true asks the server for the month-card state and shows the page; false hides it.
     void ShowMainUI(bool show);
     void UnInit();
 
-    void Init();
+    void init();
     void CloseUI() { ShowMainUI(false); }
     void SendToOpenUI();
     void UpdateInfo(const pk::GS2U_ResponseMonthCardInfo* info);
@@ -29,7 +27,7 @@ public:
     void SendToGet();
     void SendToBuy();
 
-    bool isReady() const { return m_bReady; }
+    bool isReady() const { return m_initialised; }
     UI* page() const { return m_pPage; }
     int state() const { return m_nState; }
 
@@ -44,7 +42,6 @@ private:
     UI* m_pGetBtn = nullptr;
     UI* m_pStateText = nullptr;
     UI* m_pGotBtn = nullptr;
-    bool m_bReady = false;
     int32_t m_nInfoValue = 0;
     int8_t m_nState = 0;
 };

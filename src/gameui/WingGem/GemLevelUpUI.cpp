@@ -29,22 +29,6 @@ using panelroot::bindTouch;
 
 }  // namespace
 
-CGemLevelUpUI& CGemLevelUpUI::object() {
-    static CGemLevelUpUI s;
-    return s;
-}
-
-CGemLevelUpUI* CGemLevelUpUI::existing() {
-    CGemLevelUpUI& s = object();
-    return s.m_inited ? &s : nullptr;
-}
-
-CGemLevelUpUI* CGemLevelUpUI::Instace() {
-    CGemLevelUpUI* s = &object();
-    if (!s->m_inited) s->init();
-    return s;
-}
-
 namespace {
 
 // The bag's amounts changed: the wing-gem window follows the bag, shown or not (subscribed while built).
@@ -80,13 +64,13 @@ void CGemLevelUpUI::init() {
     if (m_helpUI) m_helpUI->setVisible(false);
     if (m_rootUI) m_rootUI->setVisible(false);
     m_needItemID = 0;
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CGemLevelUpUI::unInit() {
     g_listening.clear();
     // The selected slot outlives the window: the next opening returns to it.
-    m_inited = false;
+    m_initialised = false;
 }
 
 void CGemLevelUpUI::Show(bool show, int wingId) {
@@ -187,27 +171,27 @@ void CGemLevelUpUI::updateWingData() {
 }
 
 void onCloseGemLevelUp(UI*, void*) {
-    CGemLevelUpUI::Instace()->Show(false, 0);
+    CGemLevelUpUI::instance()->Show(false, 0);
 }
 
 void onSelectGem(UI*, void* data) {
-    CGemLevelUpUI::Instace()->selectGem(dataSlot(data));
+    CGemLevelUpUI::instance()->selectGem(dataSlot(data));
 }
 
 void onGemSuitData(UI*, void* data) {
-    CGemLevelUpUI::Instace()->showSuitData(dataSlot(data));
+    CGemLevelUpUI::instance()->showSuitData(dataSlot(data));
 }
 
 void onGemHelp(UI*, void*) {
-    CGemLevelUpUI::Instace()->showGemHelp(true);
+    CGemLevelUpUI::instance()->showGemHelp(true);
 }
 
 void onCloseGemHelp(UI*, void*) {
-    CGemLevelUpUI::Instace()->showGemHelp(false);
+    CGemLevelUpUI::instance()->showGemHelp(false);
 }
 
 void onGemLevelUp(UI*, void*) {
-    CGemLevelUpUI* w = CGemLevelUpUI::Instace();
+    CGemLevelUpUI* w = CGemLevelUpUI::instance();
     const int wingId = w->getWingID(), slot = w->getGemIndex();
     // Activation and level-up are one request; the server judges both.
     pk::U2GS_GemUpLevel req;

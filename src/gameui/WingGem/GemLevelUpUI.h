@@ -1,15 +1,14 @@
 #pragma once
 // The wing-gem window: the ten gem slots of a wing, the selected slot's detail and the suits.
+
+#include "UI/UI/PanelLife.h"
 class UI;
 struct GemData;
 
-class CGemLevelUpUI {
+class CGemLevelUpUI : public panelroot::Life<CGemLevelUpUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CGemLevelUpUI* Instace();
-    // The singleton as it stands, not built (teardown and the bag's redraws).
-    static CGemLevelUpUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGemLevelUpUI& object();
     void init();
     void unInit();
     void Show(bool show, int wingId);
@@ -19,7 +18,7 @@ public:
     int getGemIndex() const { return m_gemIndex; }
     int getNeedItemID() const { return m_needItemID; }
     void setNeedItemID(int id) { m_needItemID = id; }
-    bool isInited() const { return m_inited; }
+    bool isInited() const { return m_initialised; }
 
     void showGemHelp(bool show);
     // The panel below the slots: a slot's detail, or suit 1 (slots 1 to 5) / 0 (slots 6 to 10).
@@ -46,7 +45,6 @@ private:
     int m_wingID = 0;
     int m_gemIndex = 0;
     int m_needItemID = 0;
-    bool m_inited = false;
     UI* m_rootUI = nullptr;
     UI* m_detailUI = nullptr;
     UI* m_lockedUI = nullptr;

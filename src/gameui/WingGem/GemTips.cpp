@@ -57,22 +57,6 @@ void fillGemSuit(UI* root, int wingId, bool first) {
 
 // ---- the gem tips ----------------------------------------------------------------------
 
-CGemTips& CGemTips::object() {
-    static CGemTips s;
-    return s;
-}
-
-CGemTips* CGemTips::existing() {
-    CGemTips& s = object();
-    return s.m_inited ? &s : nullptr;
-}
-
-CGemTips* CGemTips::Instace() {
-    CGemTips* s = &object();
-    if (!s->m_inited) s->init();
-    return s;
-}
-
 void CGemTips::init() {
     // The layout decides whether the tips show when loaded.
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYBStipsa.ui", true, 0);
@@ -82,13 +66,13 @@ void CGemTips::init() {
     m_wingID = 0;
     m_slot = 0;
     m_gemValue = -1;
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CGemTips::unInit() {
     // The layout goes with the world's UI: nothing may reach it after leaving.
     m_rootUI = nullptr;
-    m_inited = false;
+    m_initialised = false;
 }
 
 void CGemTips::Show(bool show, bool own, int wingId, int slot, int gemValue) {
@@ -102,7 +86,7 @@ void CGemTips::Show(bool show, bool own, int wingId, int slot, int gemValue) {
         setShown(m_rootUI, "itembuttontwo2", false);
         setShown(m_rootUI, "itembuttontwo1", false);
     }
-    CGemSuitTips::Instace()->Show(false, 0, 1);
+    CGemSuitTips::instance()->Show(false, 0, 1);
 }
 
 void CGemTips::updateGemData() {
@@ -139,38 +123,22 @@ void CGemTips::showGemUI() {
         winggem::tip(2807);
         return;
     }
-    CGemLevelUpUI::Instace()->Show(true, m_wingID);
-    CGemLevelUpUI::Instace()->selectGem(m_slot);
+    CGemLevelUpUI::instance()->Show(true, m_wingID);
+    CGemLevelUpUI::instance()->selectGem(m_slot);
 }
 
 // ---- the gem-suit tips -----------------------------------------------------------------
 
-CGemSuitTips& CGemSuitTips::object() {
-    static CGemSuitTips s;
-    return s;
-}
-
-CGemSuitTips* CGemSuitTips::existing() {
-    CGemSuitTips& s = object();
-    return s.m_inited ? &s : nullptr;
-}
-
-CGemSuitTips* CGemSuitTips::Instace() {
-    CGemSuitTips* s = &object();
-    if (!s->m_inited) s->init();
-    return s;
-}
-
 void CGemSuitTips::init() {
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYBStipsb.ui", true, 0);
     bindTouch(m_rootUI, "CloseButton1", &onCloseGemSuitTips);
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CGemSuitTips::unInit() {
     // The layout goes with the world's UI: nothing may reach it after leaving.
     m_rootUI = nullptr;
-    m_inited = false;
+    m_initialised = false;
 }
 
 void CGemSuitTips::Show(bool show, int wingId, int suit) {
@@ -179,7 +147,7 @@ void CGemSuitTips::Show(bool show, int wingId, int suit) {
     m_wingID = wingId;
     m_suit = suit;
     showSuitData(wingId, suit);
-    CGemTips::Instace()->Show(false, true, 0, 0, -1);
+    CGemTips::instance()->Show(false, true, 0, 0, -1);
 }
 
 void CGemSuitTips::showSuitData(int wingId, int suit) {
@@ -191,17 +159,17 @@ void CGemSuitTips::showSuitData(int wingId, int suit) {
 void onShowGemTips(UI*, void* arg) {
     const auto* a = static_cast<const GemTipsArg*>(arg);
     if (!a) return;
-    CGemTips::Instace()->Show(true, a->flag != 0, a->wingID, a->slot, a->gemValue);
+    CGemTips::instance()->Show(true, a->flag != 0, a->wingID, a->slot, a->gemValue);
 }
 
 void onCloseGemTips(UI*, void*) {
-    CGemTips::Instace()->Show(false, true, 0, 0, -1);
+    CGemTips::instance()->Show(false, true, 0, 0, -1);
 }
 
 void onOpenGemUI(UI*, void*) {
-    CGemTips::Instace()->showGemUI();
+    CGemTips::instance()->showGemUI();
 }
 
 void onCloseGemSuitTips(UI*, void*) {
-    CGemSuitTips::Instace()->Show(false, 0, 1);
+    CGemSuitTips::instance()->Show(false, 0, 1);
 }

@@ -1,48 +1,44 @@
 #pragma once
 // The wing-gem tooltip and the gem-suit tooltip.
+
+#include "UI/UI/PanelLife.h"
 class UI;
 
-class CGemTips {
+class CGemTips : public panelroot::Life<CGemTips> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CGemTips* Instace();
-    static CGemTips* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGemTips& object();
     void init();
     void unInit();
     void Show(bool show, bool own, int wingId, int slot, int gemValue);
     void updateGemData();
     void updateGemActivedData(int gemValue);
     void showGemUI();
-    bool isInited() const { return m_inited; }
+    bool isInited() const { return m_initialised; }
     UI* getRootUI() const { return m_rootUI; }
     int getWingID() const { return m_wingID; }
     int getSlot() const { return m_slot; }
     int getGemValue() const { return m_gemValue; }
 
 private:
-    bool m_inited = false;
     UI* m_rootUI = nullptr;
     int m_wingID = 0;
     int m_slot = 0;
     int m_gemValue = -1;
 };
 
-class CGemSuitTips {
+class CGemSuitTips : public panelroot::Life<CGemSuitTips> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CGemSuitTips* Instace();
-    static CGemSuitTips* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGemSuitTips& object();
     void init();
     void unInit();
     void Show(bool show, int wingId, int suit);
     void showSuitData(int wingId, int suit);
-    bool isInited() const { return m_inited; }
+    bool isInited() const { return m_initialised; }
     UI* getRootUI() const { return m_rootUI; }
 
 private:
-    bool m_inited = false;
     UI* m_rootUI = nullptr;
     int m_wingID = 0;
     int m_suit = 1;

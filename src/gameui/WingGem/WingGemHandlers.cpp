@@ -17,7 +17,7 @@ int resultText(int result, int firstText, int count) {
 
 void pk::OnGS2U_WingsUpLevelResult(pk::GS2U_WingsUpLevelResult* msg) {
     if (!msg) return;
-    CWingLevelUpUI* window = CWingLevelUpUI::Instace();
+    CWingLevelUpUI* window = CWingLevelUpUI::instance();
     // Lacking material: the quick-buy of the material the request was sent for.
     if (msg->result == -3) CBazzarItem::instance()->Open(window->getNeedItemID(), 0);
     if (const int text = resultText(msg->result, 2800, 6)) winggem::tip(text);
@@ -27,7 +27,7 @@ void pk::OnGS2U_WingsUpLevelResult(pk::GS2U_WingsUpLevelResult* msg) {
 
 void pk::OnU2GS_GemUpLevelResult(pk::U2GS_GemUpLevelResult* msg) {
     if (!msg) return;
-    CGemLevelUpUI* window = CGemLevelUpUI::Instace();
+    CGemLevelUpUI* window = CGemLevelUpUI::instance();
     if (msg->result == -4) CBazzarItem::instance()->Open(window->getNeedItemID(), 0);
     if (const int text = resultText(msg->result, 2806, 7)) winggem::tip(text);
     window->updateUI();

@@ -83,22 +83,6 @@ const GemTipsArg* CWingLevelUpUI::gemTipsArg(int slot) const {
     return slot >= 0 && slot < 10 ? &m_gemArgs[slot] : nullptr;
 }
 
-CWingLevelUpUI& CWingLevelUpUI::object() {
-    static CWingLevelUpUI s;
-    return s;
-}
-
-CWingLevelUpUI* CWingLevelUpUI::existing() {
-    CWingLevelUpUI& s = object();
-    return s.m_inited ? &s : nullptr;
-}
-
-CWingLevelUpUI* CWingLevelUpUI::Instace() {
-    CWingLevelUpUI* s = &object();
-    if (!s->m_inited) s->init();
-    return s;
-}
-
 namespace {
 
 // The bag's amounts changed: the wing level-up window follows the bag, shown or not (subscribed while built).
@@ -124,12 +108,12 @@ void CWingLevelUpUI::init() {
     }
     m_wingID = 0;
     m_needItemID = 0;
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CWingLevelUpUI::unInit() {
     g_listening.clear();
-    m_inited = false;
+    m_initialised = false;
 }
 
 void CWingLevelUpUI::Show(bool show, int wingId) {
@@ -221,11 +205,11 @@ void CWingLevelUpUI::updateItem() {
 }
 
 void onCloseWingLevelUp(UI*, void*) {
-    CWingLevelUpUI::Instace()->Show(false, 0);
+    CWingLevelUpUI::instance()->Show(false, 0);
 }
 
 void onWingLevelUp(UI*, void*) {
-    CWingLevelUpUI* w = CWingLevelUpUI::Instace();
+    CWingLevelUpUI* w = CWingLevelUpUI::instance();
     const int wingId = w->getWingID();
     // Level, material and money are the server's to judge.
     pk::U2GS_WingsUpLevel req;

@@ -2,18 +2,17 @@
 // The wing level-up window: the selected wing's stars, its next level's values and material.
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 struct GemTipsArg;
 
-class CWingLevelUpUI {
+class CWingLevelUpUI : public panelroot::Life<CWingLevelUpUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     CWingLevelUpUI();
     ~CWingLevelUpUI();
-    static CWingLevelUpUI* Instace();
-    // The singleton as it stands, not built (teardown and the bag's redraws).
-    static CWingLevelUpUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CWingLevelUpUI& object();
     void init();
     void unInit();
     void Show(bool show, int wingId);
@@ -22,7 +21,7 @@ public:
     int getWingID() const { return m_wingID; }
     int getNeedItemID() const { return m_needItemID; }
     void setNeedItemID(int id) { m_needItemID = id; }
-    bool isInited() const { return m_inited; }
+    bool isInited() const { return m_initialised; }
     UI* getRootUI() const { return m_rootUI; }
     // The click record the gem cell of a slot carries (0..9), or null.
     const GemTipsArg* gemTipsArg(int slot) const;
@@ -34,7 +33,6 @@ private:
 
     int m_wingID = 0;
     int m_needItemID = 0;
-    bool m_inited = false;
     UI* m_rootUI = nullptr;
     // The click records of the ten gem cells: made once, rewritten on every redraw, never freed
     // while the cells can still be touched.

@@ -28,22 +28,6 @@ using panelroot::childAs;
 
 // ---- the new-wing popup ----------------------------------------------------------------
 
-CWingGetUI& CWingGetUI::object() {
-    static CWingGetUI s;
-    return s;
-}
-
-CWingGetUI* CWingGetUI::existing() {
-    CWingGetUI& s = object();
-    return s.m_inited ? &s : nullptr;
-}
-
-CWingGetUI* CWingGetUI::Instace() {
-    CWingGetUI* s = &object();
-    if (!s->m_inited) s->init();
-    return s;
-}
-
 void CWingGetUI::init() {
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYGet.ui", true, 0);
     if (m_rootUI) {
@@ -52,12 +36,12 @@ void CWingGetUI::init() {
             close->setEvent(TEventType_TouchEnded, &onCloseGetWingUI, nullptr);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_rootUI, 1, false);
     }
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CWingGetUI::unInit() {
-    if (m_inited) clearHolder(m_rootUI, "ZOR_pz1");
-    m_inited = false;
+    if (m_initialised) clearHolder(m_rootUI, "ZOR_pz1");
+    m_initialised = false;
 }
 
 void CWingGetUI::show(bool open, int wingId) {
@@ -87,7 +71,7 @@ void CWingGetUI::loadWingInfo(int wingId) {
 }
 
 void CWingGetUI::update(float) {
-    if (!m_inited) return;
+    if (!m_initialised) return;
     for (const char* name : kEffects) {
         UIAnimation* fx = childAs<UIAnimation>(m_rootUI, name);
         Animation* a = fx ? fx->getAnimation() : nullptr;
@@ -96,26 +80,10 @@ void CWingGetUI::update(float) {
 }
 
 void onCloseGetWingUI(UI*, void*) {
-    CWingGetUI::Instace()->show(false, 0);
+    CWingGetUI::instance()->show(false, 0);
 }
 
 // ---- the trial-wing window ---------------------------------------------------------------
-
-CWingTrial& CWingTrial::object() {
-    static CWingTrial s;
-    return s;
-}
-
-CWingTrial* CWingTrial::existing() {
-    CWingTrial& s = object();
-    return s.m_inited ? &s : nullptr;
-}
-
-CWingTrial* CWingTrial::Instace() {
-    CWingTrial* s = &object();
-    if (!s->m_inited) s->init();
-    return s;
-}
 
 void CWingTrial::init() {
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYTY2.ui", true, 0);
@@ -126,12 +94,12 @@ void CWingTrial::init() {
         if (UI* b = m_rootUI->findUI("button_31")) b->setEvent(TEventType_TouchEnded, &onShowVip, nullptr);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_rootUI, 1, false);
     }
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CWingTrial::unInit() {
-    if (m_inited) clearHolder(m_rootUI, "null2");
-    m_inited = false;
+    if (m_initialised) clearHolder(m_rootUI, "null2");
+    m_initialised = false;
 }
 
 void CWingTrial::show(bool open) {
@@ -154,12 +122,12 @@ void CWingTrial::updateAnimation() {
 }
 
 void onCloseWingTrial(UI*, void*) {
-    CWingTrial::Instace()->show(false);
+    CWingTrial::instance()->show(false);
 }
 
 void onShowVip(UI*, void*) {
     // The VIP window opens on VIP level 2's welfare gifts; the trial window stays open.
-    VIPZORUI* vip = VIPZORUI::Instance();
+    VIPZORUI* vip = VIPZORUI::instance();
     vip->IsShowUI(true, VIPPanel_Welfare);
     vip->SetLevelCkeckBtnsShowEffectByTag(1);
     vip->UpdateWelfaresUI(2);
@@ -168,5 +136,5 @@ void onShowVip(UI*, void*) {
 }
 
 void CWingTrial::listenToModels() {
-    worldlife::listening().add(heroEvents().wingTrial, [] { CWingTrial::Instace()->show(true); });
+    worldlife::listening().add(heroEvents().wingTrial, [] { CWingTrial::instance()->show(true); });
 }

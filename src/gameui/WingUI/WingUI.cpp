@@ -295,12 +295,12 @@ void CWingUI::bindWidgets() {
     bindTouch(up, "tipsbutton21", &onEquipWing, nullptr);
     bindTouch(up, "LButton1", &onShowGemSuit, wingui::intData(1));
     bindTouch(up, "HButton1", &onShowGemSuit, wingui::intData(0));
-    m_wingListView = up ? dynamic_cast<UIScrollView*>(up->findUI("null1")) : nullptr;
+    m_wingListView = panelroot::childAs<UIScrollView>(up, "null1");
     if (m_wingListView) m_wingListView->SetScrollType(2);
     UI* combine = m_pages[WingPanelType_Combine];
     bindTouch(combine, "button_31", &onCombine, nullptr);
     bindTouch(combine, "button_32", &onCombineAuto, nullptr);
-    m_combineListView = combine ? dynamic_cast<UIScrollView*>(combine->findUI("PanelBase22")) : nullptr;
+    m_combineListView = panelroot::childAs<UIScrollView>(combine, "PanelBase22");
     if (m_combineListView) {
         m_combineListView->SetScrollType(4);
         m_combineList = m_combineListView->loadChild("ZOR_LYHCList.ui");
@@ -433,9 +433,7 @@ void CWingUI::applyWings(int64_t wornId, const std::vector<WingServerData>& wing
     }
     updateShowButtons();
     addWingAnimation();
-    updateAnimationUI(
-        m_pages[WingPanelType_ShenQi] ? m_pages[WingPanelType_ShenQi]->findUI("null2") : nullptr,
-        m_equipWingID, true);
+    updateAnimationUI(panelroot::child(m_pages[WingPanelType_ShenQi], "null2"), m_equipWingID, true);
 }
 
 void CWingUI::updateShowButtons() {
@@ -453,7 +451,7 @@ void CWingUI::updateWing(const pk::Wings* msg) {
         *rec = d;
     } else {
         m_wingList.push_back(d);
-        if (d.wingID != artifact) CWingGetUI::Instace()->show(true, d.wingID);
+        if (d.wingID != artifact) CWingGetUI::instance()->show(true, d.wingID);
     }
     if (d.wingID == artifact) h->setShenQiLevel(d.level);
 }

@@ -185,7 +185,7 @@ std::string CWingUI::getGemDataSting(int wingId, int slot, int level) {
 void onShowWingUp(UI*, void*) {
     CWingUI* w = CWingUI::Instace();
     if (w->findWingData(w->getSelectWing()))
-        CWingLevelUpUI::Instace()->Show(true, w->getSelectWing());
+        CWingLevelUpUI::instance()->Show(true, w->getSelectWing());
     else
         wingui::tip(2801);
 }
@@ -193,7 +193,7 @@ void onShowWingUp(UI*, void*) {
 void onShowGemUp(UI*, void*) {
     CWingUI* w = CWingUI::Instace();
     if (w->findWingData(w->getSelectWing()))
-        CGemLevelUpUI::Instace()->Show(true, w->getSelectWing());
+        CGemLevelUpUI::instance()->Show(true, w->getSelectWing());
     else
         wingui::tip(2807);
 }
@@ -210,7 +210,7 @@ void onEquipWing(UI*, void*) {
 }
 
 void onShowGemSuit(UI*, void* data) {
-    CGemSuitTips::Instace()->Show(true, CWingUI::Instace()->getSelectWing(), wingui::dataInt(data));
+    CGemSuitTips::instance()->Show(true, CWingUI::Instace()->getSelectWing(), wingui::dataInt(data));
 }
 
 void onActiveWing(UI*, void*) {

@@ -211,7 +211,7 @@ void onShenQiUp(UI*, void*) {
     ask.Send();
     if (const WingServerData* owned = w->findWingData(wingId))
         if (const WingLevelData* lv = CChibangLevelCfg::instance()->getWingLevelCfgData(wingId, owned->level))
-            CWingLevelUpUI::Instace()->setNeedItemID(lv->need_ItemID);
+            CWingLevelUpUI::instance()->setNeedItemID(lv->need_ItemID);
 }
 
 void onShenQiGemUp(UI*, void*) {
@@ -234,7 +234,7 @@ void onShenQiGemUp(UI*, void*) {
     ask.Send();
     if (const GemData* g =
             CGemCfg::instance()->getGemCfgData(base->baoshi[slot], std::max(owned->gems[slot], 0)))
-        CGemLevelUpUI::Instace()->setNeedItemID(g->need_ItemID);
+        CGemLevelUpUI::instance()->setNeedItemID(g->need_ItemID);
 }
 
 void onSelectShenQiGem(UI*, void* data) {

@@ -287,7 +287,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Enter, "BuffListUI", [](float) { BuffListUI::instance(); }},
     {WorldPhase::Enter, "Target", [](float) { Target::instance(); }},
     {WorldPhase::Enter, "CZhouHuanRenWuUI", [](float) { CZhouHuanRenWuUI::instance(); }},
-    {WorldPhase::Enter, "ZORLoginQueue", [](float) { ZORLoginQueue::shareInstance(); }},
+    {WorldPhase::Enter, "ZORLoginQueue", [](float) { ZORLoginQueue::instance(); }},
     {WorldPhase::Enter, "CTaskTeamTabUI", [](float) { CTaskTeamTabUI::instance(); }},
     // The camp battlefield follows the map loading from the first map on.
     {WorldPhase::Enter, "CBattleUI", [](float) { CBattleUI::instance(); }},
@@ -323,7 +323,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Enter, "CShenMiTianLaoGaoShouZhuZhen", [](float) { CShenMiTianLaoGaoShouZhuZhen::instance(); }},
     {WorldPhase::Enter, "CUnbindEquipUI", [](float) { CUnbindEquipUI::instance()->init(); }},
     // The level prompts light buttons of the main screen, so they come after it.
-    {WorldPhase::Enter, "ZORLevelPrompt", [](float) { ZORLevelPrompt::shareInstance(); }},
+    {WorldPhase::Enter, "ZORLevelPrompt", [](float) { ZORLevelPrompt::instance(); }},
     {WorldPhase::Enter, "CIconRemindPage", [](float) { CIconRemindPage::instance(); }},
     {WorldPhase::Enter, "CPlayerListUI", [](float) { CPlayerListUI::Instace(); }},
     {WorldPhase::Enter, "CFlowersUI", [](float) { CFlowersUI::instance(); }},
@@ -356,9 +356,9 @@ constexpr WorldStep kSteps[] = {
     // The companion teams, the hunt windows and the combination preview are built hidden; the
     // hunt records and teams arrive with the roster, before any of them is opened.
     {WorldPhase::Enter, "PetCombInfoGSDataYuLan", [](float) { PetCombInfoGSDataYuLan::instance(); }},
-    {WorldPhase::Enter, "CZORTeam", [](float) { CZORTeam::Instace(); }},
-    {WorldPhase::Enter, "CChooseZORTeam", [](float) { CChooseZORTeam::Instace(); }},
-    {WorldPhase::Enter, "CDiscoveryResult", [](float) { CDiscoveryResult::Instace(); }},
+    {WorldPhase::Enter, "CZORTeam", [](float) { CZORTeam::instance(); }},
+    {WorldPhase::Enter, "CChooseZORTeam", [](float) { CChooseZORTeam::instance(); }},
+    {WorldPhase::Enter, "CDiscoveryResult", [](float) { CDiscoveryResult::instance(); }},
     // The companion skill tooltip exists from entry on: the learning answer moves it.
     {WorldPhase::Enter, "CPetSkillTips", [](float) { CPetSkillTips::instance(); }},
     // The companion wheel exists from entry on: its messages and variants arrive at any time.
@@ -367,14 +367,14 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Enter, "CZORGift", [](float) { CZORGift::instance(); }},
     // The pray and number-lottery panels are built hidden; the lottery asks for the draw now.
     {WorldPhase::Enter, "CPrayUI", [](float) { CPrayUI::instance(); }},
-    {WorldPhase::Enter, "OnlineLotteryUI", [](float) { OnlineLotteryUI::shareInstance(); }},
+    {WorldPhase::Enter, "OnlineLotteryUI", [](float) { OnlineLotteryUI::instance(); }},
     // The card turning's turns are asked for at entry; the panel opens from the HUD's "cardturn1".
     {WorldPhase::Enter, "CPlayingCardUI", [](float) { CPlayingCardUI::instance()->request_state(); }},
     // The companion expedition's windows are built hidden for its replies and fight maps.
     {WorldPhase::Enter, "CZORExpedition", [](float) { CZORExpedition::instance(); }},
     // The VIP, sharing and level-gift windows are built hidden: their records arrive at any time.
-    {WorldPhase::Enter, "VIPZORUI", [](float) { VIPZORUI::Instance(); }},
-    {WorldPhase::Enter, "ZORShareWeiboUI", [](float) { ZORShareWeiboUI::shareInstance(); }},
+    {WorldPhase::Enter, "VIPZORUI", [](float) { VIPZORUI::instance(); }},
+    {WorldPhase::Enter, "ZORShareWeiboUI", [](float) { ZORShareWeiboUI::instance(); }},
     {WorldPhase::Enter, "CLevelGiftUI", [](float) { CLevelGiftUI::instance(); }},
     // The recharge windows are built hidden: their server answers arrive at any time.
     {WorldPhase::Enter, "CRechargeUI", [](float) { CRechargeUI::instance(); }},
@@ -389,13 +389,13 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Enter, "OnlineSurveyUI", [](float) { OnlineSurveyUI::instance(); }},
     {WorldPhase::Enter, "CBoundPhone", [](float) { CBoundPhone::instance(); }},
     {WorldPhase::Enter, "CSevenDaysGift", [](float) { CSevenDaysGift::instance(); }},
-    {WorldPhase::Enter, "GoldUI", [](float) { GoldUI::Instance(); }},
+    {WorldPhase::Enter, "GoldUI", [](float) { GoldUI::instance(); }},
     // The arena hub first: the ladder page lives in its window.
-    {WorldPhase::Enter, "CChampionMainUI", [](float) { CChampionMainUI::Instance(); }},
+    {WorldPhase::Enter, "CChampionMainUI", [](float) { CChampionMainUI::instance(); }},
     {WorldPhase::Enter, "CChampionRankUI", [](float) { CChampionRankUI::Instance(); }},
-    {WorldPhase::Enter, "CPlayerRankUI", [](float) { CPlayerRankUI::Instance(); }},
+    {WorldPhase::Enter, "CPlayerRankUI", [](float) { CPlayerRankUI::instance(); }},
     {WorldPhase::Enter, "CChampionRankGift", [](float) { CChampionRankGift::Instance(); }},
-    {WorldPhase::Enter, "RankHistoryUI", [](float) { RankHistoryUI::Instance(); }},
+    {WorldPhase::Enter, "RankHistoryUI", [](float) { RankHistoryUI::instance(); }},
     // The coolie window is built closed; its lists arrive at any time.
     {WorldPhase::Enter, "CSlaveSystemMainUI", [](float) { CSlaveSystemMainUI::instance(); }},
     {WorldPhase::Enter, "UpdateMessage", [](float) { UpdateMessage::instance()->load(); }},
@@ -437,7 +437,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Frame, "CChampionMainUI", [](float dt) { if (CChampionMainUI* built = CChampionMainUI::existing()) built->OnUpdate(dt); }},
     {WorldPhase::Frame, "CGameHangUp", [](float dt) { CGameHangUp::GetInstance()->update(dt); }},
     // Set-up is tried again each frame until the table and the hero are there.
-    {WorldPhase::Frame, "ZORLevelPrompt", [](float dt) { ZORLevelPrompt::shareInstance()->update(dt); }},
+    {WorldPhase::Frame, "ZORLevelPrompt", [](float dt) { ZORLevelPrompt::instance()->update(dt); }},
     {WorldPhase::Frame, "EquipmentPropup", [](float dt) { EquipmentPropup::instance()->Update(dt); }},
     {WorldPhase::Frame, "CPlayerEquipAtrUI", [](float dt) { CPlayerEquipAtrUI* equip = CPlayerEquipAtrUI::instance(); equip->Update(dt); equip->updateSpeed(dt); }},
     // The hang-up map's minutes count down while its panel shows.
@@ -455,11 +455,11 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Frame, "VIPZORUI", [](float dt) { VIPZORUI::update(dt); }},
     {WorldPhase::Frame, "CGuildBossTimeUI", [](float dt) { if (CGuildBossTimeUI* built = CGuildBossTimeUI::existing()) built->Update(dt); }},
     // Builds the skill-book page on the first frame, then plays its point animation.
-    {WorldPhase::Frame, "CCheatsUI", [](float dt) { CCheatsUI::Instance()->Update(dt); }},
+    {WorldPhase::Frame, "CCheatsUI", [](float dt) { CCheatsUI::instance()->Update(dt); }},
     // The first call builds the alchemy panel, so it exists from the first frame of the world.
-    {WorldPhase::Frame, "CAlchemy", [](float dt) { CAlchemy::Instance()->Update(dt); }},
-    {WorldPhase::Frame, "CTalismanBaseUI", [](float dt) { CTalismanBaseUI::Instance()->UpdateTimer(dt); }},
-    {WorldPhase::Frame, "CCultureTalismanUI", [](float dt) { CCultureTalismanUI::Instance()->Update(dt); }},
+    {WorldPhase::Frame, "CAlchemy", [](float dt) { CAlchemy::instance()->Update(dt); }},
+    {WorldPhase::Frame, "CTalismanBaseUI", [](float dt) { CTalismanBaseUI::instance()->UpdateTimer(dt); }},
+    {WorldPhase::Frame, "CCultureTalismanUI", [](float dt) { CCultureTalismanUI::instance()->Update(dt); }},
     // The phone-binding code countdown runs on the plain frame time, after the features (the
     // hero's own update runs on the slow-motion time).
     {WorldPhase::Frame, "CBoundPhone", [](float dt) { if (CBoundPhone* built = CBoundPhone::existing()) built->updateGetCodeTime(dt); }},
@@ -468,7 +468,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->UpdateZORTSWWUI(dt); }},
     // The card level-up window runs its animation once a frame (not a second time later on).
     {WorldPhase::ScreenFrame, "CZORCardLevelUpUI", [](float dt) { CZORCardLevelUpUI::instance()->Update(dt); }},
-    {WorldPhase::ScreenFrame, "Target", [](float) { if (Target* target = Target::existing(); target->isInit()) target->updataTargetHP(); }},
+    {WorldPhase::ScreenFrame, "Target", [](float) { if (Target* target = Target::existing()) target->updataTargetHP(); }},
     {WorldPhase::ScreenFrame, "CSystemMessageUI", [](float dt) { CSystemMessageUI::instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CZORCardLevelNumMaxUI", [](float dt) { CZORCardLevelNumMaxUI::instance()->Update(dt); }},
     {WorldPhase::ScreenFrame, "CItemGetUI", [](float dt) { if (CItemGetUI* gains = CItemGetUI::existing()) gains->update(dt); }},
@@ -484,7 +484,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::ScreenFrame, "EquipmentMainUI", [](float dt) { EquipmentMainUI::instance()->Update(dt); }},
     // The territory war and master contest pages.
     {WorldPhase::ScreenFrame, "CChampionSituation", [](float dt) { CChampionSituation::instance()->update(dt); }},
-    {WorldPhase::ScreenFrame, "ChampionUI", [](float dt) { ChampionUI::Instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "ChampionUI", [](float dt) { ChampionUI::instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CActiveSkillUI", [](float dt) { CActiveSkillUI::tick(dt); }},
     // The bath's clock and cooldowns run whether or not its panels show.
     {WorldPhase::ScreenFrame, "CBath", [](float dt) { if (CBath* bath = CBath::existing()) bath->update(dt); }},
@@ -500,7 +500,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::ScreenFrame, "CZORExpedition", [](float dt) { CZORExpedition::object().update(dt); }},
     {WorldPhase::ScreenFrame, "CNewShortcutPage", [](float dt) { if (CNewShortcutPage* bar = CNewShortcutPage::existing()) bar->update(dt); }},
     {WorldPhase::ScreenFrame, "CGuildUI", [](float dt) { if (CGuildUI* guild = CGuildUI::existing()) guild->Update(dt); }},
-    {WorldPhase::ScreenFrame, "CSpecialBuffList", [](float dt) { CSpecialBuffList::Instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CSpecialBuffList", [](float dt) { CSpecialBuffList::instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CHorseGrowUI", [](float dt) { if (CHorseGrowUI* mounts = CHorseGrowUI::existing()) mounts->Update(dt); }},
     {WorldPhase::ScreenFrame, "CHeroMount", [](float dt) { CHeroMount::instance()->update(dt); }},
     {WorldPhase::ScreenFrame, "CNewZORZP", [](float dt) { CNewZORZP::instance()->update(dt); }},
@@ -516,12 +516,12 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateShortBtnPos(dt); }},
     {WorldPhase::ScreenFrame, "CGameMainUI", [](float dt) { CGameMainUI::instance()->updateSheJiaoPos(dt); }},
     {WorldPhase::ScreenFrame, "CShowUI", [](float dt) { CShowUI::Instance()->TakePhotoUpate(dt); }},
-    {WorldPhase::ScreenFrame, "CZORCardGetUI", [](float dt) { CZORCardGetUI::Instace()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORCardGetUI", [](float dt) { CZORCardGetUI::instance()->update(dt); }},
     // The new-wing popup hides its finished effects.
     {WorldPhase::ScreenFrame, "CWingGetUI", [](float dt) { if (CWingGetUI* built = CWingGetUI::existing()) built->update(dt); }},
     {WorldPhase::ScreenFrame, "CHolidayBoss", [](float dt) { if (CHolidayBoss* boss = CHolidayBoss::existing()) boss->update(dt); }},
-    {WorldPhase::ScreenFrame, "CShopItemGetUI", [](float dt) { CShopItemGetUI::Instace()->update(dt); }},
-    {WorldPhase::ScreenFrame, "CZORShop", [](float dt) { CZORShop::Instace()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CShopItemGetUI", [](float dt) { CShopItemGetUI::instance()->update(dt); }},
+    {WorldPhase::ScreenFrame, "CZORShop", [](float dt) { CZORShop::instance()->update(dt); }},
     // The cross-server battlefield's kill banner, score, window and result run their clocks on
     // any map once they are built.
     {WorldPhase::ScreenFrame, "CCrossServerKill", [](float dt) { if (CCrossServerKill* kill = CCrossServerKill::existing()) kill->update(dt); }},
@@ -675,7 +675,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "LYBattleUI", [](float) { LYBattleUI::instance()->uninit(); }},
     {WorldPhase::Leave, "CRechargeGiftPerUI", [](float) { CRechargeGiftPerUI::instance()->uninit(); }},
     {WorldPhase::Leave, "CShop", [](float) { if (CShop* shop = CShop::existing()) shop->UnInit(); }},
-    {WorldPhase::Leave, "CBazzarItem", [](float) { CBazzarItem::object()->unInit(); }},
+    {WorldPhase::Leave, "CBazzarItem", [](float) { CBazzarItem::object().unInit(); }},
     {WorldPhase::Leave, "CConSalesBank", [](float) { if (CConSalesBank* market = CConSalesBank::existing()) market->unInit(); }},
     {WorldPhase::Leave, "CPlayerTrade", [](float) { CPlayerTrade::instance()->unInit(); }},
     {WorldPhase::Leave, "CGaoShouTopUi", [](float) { CGaoShouTopUi::instance()->uninit(); }},
@@ -786,7 +786,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CItemGetWayPanel", [](float) { CItemGetWayPanel::object().uninit(); }},
     {WorldPhase::Leave, "EquipItemGetUI", [](float) { EquipItemGetUI::object().UnInit(); }},
     {WorldPhase::Leave, "CAlchemy", [](float) { if (CAlchemy* alchemy = CAlchemy::existing()) alchemy->UnInit(); }},
-    {WorldPhase::Leave, "CCheatsUI", [](float) { CCheatsUI::object()->UnInit(); }},
+    {WorldPhase::Leave, "CCheatsUI", [](float) { CCheatsUI::object().UnInit(); }},
     {WorldPhase::Leave, "CAcupointUI", [](float) { CAcupointUI::object().unInit(); }},
     {WorldPhase::Leave, "CHeadWearUI", [](float) { CHeadWearUI::object().uninit(); }},
     {WorldPhase::Leave, "CTalismanBaseUI", [](float) { if (CTalismanBaseUI* built = CTalismanBaseUI::existing()) built->UnInit(); }},
@@ -854,6 +854,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CHotActiveTip", [](float) { CHotActiveTip::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CPushActiveUI", [](float) { CPushActiveUI::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CActivePromptUI", [](float) { CActivePromptUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "UpdateMessage", [](float) { UpdateMessage::instance()->release(); }},
 };
 
 }  // namespace

@@ -73,23 +73,7 @@ std::string bigNumberToSimple64(int64_t value) {
     return std::to_string(value);
 }
 
-CYuanShenUI* CYuanShenUI::object() {
-    static CYuanShenUI* page = new CYuanShenUI();
-    return page;
-}
-
-CYuanShenUI* CYuanShenUI::instance() {
-    CYuanShenUI* page = object();
-    if (!page->m_inited) page->Init();
-    return page;
-}
-
-CYuanShenUI* CYuanShenUI::existing() {
-    CYuanShenUI* o = object();
-    return o->m_inited ? o : nullptr;
-}
-
-void CYuanShenUI::Init() {
+void CYuanShenUI::init() {
     ImageCenter::instance()->LoadResource(kPack);
     CSkillPanel* panel = CSkillPanel::instance();
     UI* back = panel ? panel->getMainBackUI() : nullptr;
@@ -100,12 +84,12 @@ void CYuanShenUI::Init() {
     root->setPosition(0, 0);
     root->setVisible(false);
     for (int i = 0; i < kSpirits; ++i) m_cells[i] = root->findUI(numbered("GridBase%d", i + 1));
-    m_inited = true;
+    m_initialised = true;
 }
 
 void CYuanShenUI::UnInit() {
     // The widgets go with the skill window; the next access loads the page again.
-    m_inited = false;
+    m_initialised = false;
     m_root = nullptr;
     for (UI*& cell : m_cells) cell = nullptr;
 }
@@ -325,23 +309,23 @@ void CYuanShenUI::YuanShenUIItemBtnFun(UI* widget, void*) {
     if (!widget) return;
     const YuanShenData* row = CYuanShenCfg::instance()->GetYuanShenData(widget->getTag());
     if (!row) return;
-    CYuanShenUI* page = object();
+    CYuanShenUI* page = &object();
     page->m_selectKind = widget->getTag() / 10000;
     page->UpdateSelect(row);
 }
 
 void CYuanShenUI::YuanShenPeiYangBtnFun(UI* widget, void* data) {
     if (!widget || !data) return;
-    object()->SendToPeiYangYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
+    object().SendToPeiYangYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
 }
 
 void CYuanShenUI::YuanShenTuPoBtnFun(UI* widget, void* data) {
     if (!widget || !data) return;
-    object()->SendToTuPoYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
+    object().SendToTuPoYuanShen(widget->getTag(), static_cast<const YuanShenData*>(data));
 }
 
 void pk::OnGS2U_PlayerSpirits(pk::GS2U_PlayerSpirits* msg) {
-    CYuanShenUI::object()->SetData(msg);
+    CYuanShenUI::object().SetData(msg);
 }
 
 void pk::OnGS2U_UpAndBreakResponse(pk::GS2U_UpAndBreakResponse* msg) {

@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
 struct YuanShenData;
 
-class CYuanShenUI {
+class CYuanShenUI : public panelroot::Life<CYuanShenUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSpirits = 5;
     static constexpr int kTrainOnce = 1;
@@ -24,16 +27,10 @@ public:
         int64_t exp = 0;
     };
 
-    static CYuanShenUI* instance();
-    // The panel once built, else null; never builds it.
-    static CYuanShenUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CYuanShenUI* object();
-
-    void Init();
+    void init();
     // The next access builds the page again.
     void UnInit();
-    bool isInit() const { return m_inited; }
+    bool isInit() const { return m_initialised; }
     void ShowUI(bool show);
     void SetData(pk::GS2U_PlayerSpirits* msg);
     void UpdateInfo();
@@ -65,7 +62,6 @@ private:
     Spirit m_spirits[kSpirits];
     int m_selectKind = 0;
     UI* m_cells[kSpirits] = {};
-    bool m_inited = false;
 };
 
 // Shortens a large number as "12.3w" (tens of thousands), whole to 64 bits.

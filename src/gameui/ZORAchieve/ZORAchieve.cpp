@@ -177,23 +177,7 @@ void CZORChengJiuUIList::UpdateInfo() {
 
 // ---- page ----
 
-CZORChengJiuUI& CZORChengJiuUI::object() {
-    static CZORChengJiuUI s;
-    return s;
-}
-
-CZORChengJiuUI* CZORChengJiuUI::existing() {
-    CZORChengJiuUI& o = object();
-    return o.m_loaded ? &o : nullptr;
-}
-
-CZORChengJiuUI* CZORChengJiuUI::instance() {
-    CZORChengJiuUI* s = &object();
-    if (!s->m_loaded && !s->m_failed) s->Init();
-    return s;
-}
-
-void CZORChengJiuUI::Init() {
+void CZORChengJiuUI::init() {
     UI* window = UIManager::Instance()->findUI(kWindowRoot);
     if (!window) return;
     UI* page = loadInto(window, kPageLayout);
@@ -205,11 +189,11 @@ void CZORChengJiuUI::Init() {
     m_page->setVisible(false);
     m_list = dynamic_cast<UIScrollView*>(m_page->findUI("null11"));
     if (m_list) m_list->SetScrollType(kScrollVertical);
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void CZORChengJiuUI::UnInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_failed = false;
     m_page = nullptr;
     m_list = nullptr;
@@ -218,7 +202,7 @@ void CZORChengJiuUI::UnInit() {
 }
 
 void CZORChengJiuUI::ShowUI(bool show) {
-    if (!m_loaded || !m_page) return;
+    if (!m_initialised || !m_page) return;
     if (show) {
         if (m_page->isVisible()) return;
         m_page->setVisible(true);
@@ -230,7 +214,7 @@ void CZORChengJiuUI::ShowUI(bool show) {
 }
 
 void CZORChengJiuUI::UpdateInfo() {
-    if (!m_loaded) return;
+    if (!m_initialised) return;
     LoadList();
     UpdateChengJiuData();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -54,20 +55,17 @@ public:
     void UpdateInfo();
 };
 
-class CZORChengJiuUI {
+class CZORChengJiuUI : public panelroot::Life<CZORChengJiuUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CZORChengJiuUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORChengJiuUI& object();
-    static CZORChengJiuUI* instance();
-    void Init();
+    void init();
     void UnInit();
     void ShowUI(bool show);
     void UpdateInfo();
     void LoadList();
     void UpdateChengJiuData();
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getPage() const { return m_page; }
     const std::vector<CZORChengJiuUIList>& getCells() const { return m_cells; }
 
@@ -79,7 +77,6 @@ public:
     static bool sortZORList(const CZORChengJiuUIList& a, const CZORChengJiuUIList& b);
 
 private:
-    bool m_loaded = false;
     bool m_failed = false;  // the page layout did not load: not tried again until UnInit
     UI* m_page = nullptr;
     UIScrollView* m_list = nullptr;
@@ -130,46 +127,38 @@ private:
     std::vector<int> m_ids;
 };
 
-class CPetCartCombinationUI {
+class CPetCartCombinationUI : public panelroot::Life<CPetCartCombinationUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CPetCartCombinationUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CPetCartCombinationUI& object();
-    static CPetCartCombinationUI* instance();
-    void Init();
+    void init();
     void UnInit();
     void ShowUI(bool show);
     void SendToGet();
     void UpdateInfo();
     void UpdateDesicribe();
     void UpdateHead();
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getPage() const { return m_page; }
 
 private:
-    bool m_loaded = false;
     bool m_failed = false;
     UI* m_page = nullptr;
 };
 
-class PetCombInfoGSDataYuLan {
+class PetCombInfoGSDataYuLan : public panelroot::Life<PetCombInfoGSDataYuLan> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static PetCombInfoGSDataYuLan* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static PetCombInfoGSDataYuLan& object();
-    static PetCombInfoGSDataYuLan* instance();
-    void Init();
+    void init();
     void UnInit();
     void ShowUI(bool show, int cardDataId);
     void UpdateInfo(int cardDataId);
     static void PetCombInfoGSDataYuLanBtnFun(UI* widget, void* data);
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getRoot() const { return m_root; }
 
 private:
-    bool m_loaded = false;
     bool m_failed = false;
     UI* m_root = nullptr;
 };

@@ -123,23 +123,7 @@ bool PetCombInfoGSData::isHave(int id) const {
 
 // ---- page ----
 
-CPetCartCombinationUI& CPetCartCombinationUI::object() {
-    static CPetCartCombinationUI s;
-    return s;
-}
-
-CPetCartCombinationUI* CPetCartCombinationUI::existing() {
-    CPetCartCombinationUI& o = object();
-    return o.m_loaded ? &o : nullptr;
-}
-
-CPetCartCombinationUI* CPetCartCombinationUI::instance() {
-    CPetCartCombinationUI* s = &object();
-    if (!s->m_loaded && !s->m_failed) s->Init();
-    return s;
-}
-
-void CPetCartCombinationUI::Init() {
+void CPetCartCombinationUI::init() {
     UI* window = UIManager::Instance()->findUI(kWindowRoot);
     if (!window) return;
     m_page = loadInto(window, kPageLayout);
@@ -148,17 +132,17 @@ void CPetCartCombinationUI::Init() {
         return;
     }
     m_page->setVisible(false);
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void CPetCartCombinationUI::UnInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_failed = false;
     m_page = nullptr;
 }
 
 void CPetCartCombinationUI::ShowUI(bool show) {
-    if (!m_loaded || !m_page) return;
+    if (!m_initialised || !m_page) return;
     if (show && !m_page->isVisible()) {
         SendToGet();
         m_page->setVisible(true);
@@ -173,7 +157,7 @@ void CPetCartCombinationUI::SendToGet() {
 }
 
 void CPetCartCombinationUI::UpdateInfo() {
-    if (!m_loaded) return;
+    if (!m_initialised) return;
     UpdateDesicribe();
     UpdateHead();
 }
@@ -247,23 +231,7 @@ void pk::OnGS2U_PetCombInfo(pk::GS2U_PetCombInfo* msg) {
 
 // ---- preview ----
 
-PetCombInfoGSDataYuLan& PetCombInfoGSDataYuLan::object() {
-    static PetCombInfoGSDataYuLan s;
-    return s;
-}
-
-PetCombInfoGSDataYuLan* PetCombInfoGSDataYuLan::existing() {
-    PetCombInfoGSDataYuLan& o = object();
-    return o.m_loaded ? &o : nullptr;
-}
-
-PetCombInfoGSDataYuLan* PetCombInfoGSDataYuLan::instance() {
-    PetCombInfoGSDataYuLan* s = &object();
-    if (!s->m_loaded && !s->m_failed) s->Init();
-    return s;
-}
-
-void PetCombInfoGSDataYuLan::Init() {
+void PetCombInfoGSDataYuLan::init() {
     UI* root = panelroot::heldOrLoaded(kPreviewLayout);
     if (!root) {
         m_failed = true;
@@ -276,17 +244,17 @@ void PetCombInfoGSDataYuLan::Init() {
     if (UI* close = m_root->findUI("CloseButton1"))
         close->setEvent(TEventType_TouchEnded, &PetCombInfoGSDataYuLan::PetCombInfoGSDataYuLanBtnFun,
                         nullptr);
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void PetCombInfoGSDataYuLan::UnInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_failed = false;
     m_root = nullptr;
 }
 
 void PetCombInfoGSDataYuLan::ShowUI(bool show, int cardDataId) {
-    if (!m_loaded || !m_root) return;
+    if (!m_initialised || !m_root) return;
     if (show) {
         CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
         UpdateInfo(cardDataId);

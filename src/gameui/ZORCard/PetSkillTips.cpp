@@ -54,22 +54,6 @@ int baseSlotOf(const petInitialData* pet, int group) {
 
 }  // namespace
 
-CPetSkillTips& CPetSkillTips::object() {
-    static CPetSkillTips tips;
-    return tips;
-}
-
-CPetSkillTips* CPetSkillTips::existing() {
-    CPetSkillTips& o = object();
-    return o.loaded ? &o : nullptr;
-}
-
-CPetSkillTips* CPetSkillTips::instance() {
-    CPetSkillTips* tips = &object();
-    if (!tips->loaded && !tips->failed) tips->Init();
-    return tips;
-}
-
 namespace {
 
 // What the hero tells this panel (subscribed while it is built).
@@ -81,17 +65,17 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 
 }  // namespace
 
-void CPetSkillTips::Init() {
+void CPetSkillTips::init() {
     g_listening.add(heroEvents().skillLearned, &onSkillLearned);
     UI* held = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!held) {
-        failed = true;
+        m_failed = true;
         Log::GetInstance()->error_out("skill tooltip: layout %s could not be built", kLayout);
         return;
     }
     root = held;
     root->setVisible(false);
-    loaded = true;
+    m_initialised = true;
     skill = nullptr;
     if ((panel = root->findUI("panel_equiptips1"))) panel->setIgnoreTouch(true);
     // The finger going down answers, as on the other tooltips.
@@ -123,8 +107,8 @@ void CPetSkillTips::Init() {
 
 void CPetSkillTips::UnInit() {
     g_listening.clear();
-    loaded = false;
-    failed = false;
+    m_initialised = false;
+    m_failed = false;
     skill = nullptr;
     root = extendLine = icon = studyLine = effectLines = panel = kindLine = needLines = noteLine = nullptr;
     petId = 0;

@@ -7,19 +7,18 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 struct SkillInfo;
 
-class CPetSkillTips {
+class CPetSkillTips : public panelroot::Life<CPetSkillTips> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "ZOR_BSSkill.ui";
 
-    static CPetSkillTips* instance();
-    // The panel once built, else null; never builds it.
-    static CPetSkillTips* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CPetSkillTips& object();
-    void Init();
+    void init();
     void UnInit();
     void Show(bool show);
     // The tooltip of that companion's skill beside the widget.
@@ -43,8 +42,7 @@ private:
     // Whether the companion shown has a skill of the shown skill's group.
     bool isLearned() const;
 
-    bool loaded = false;
-    bool failed = false;  // the layout could not be built: not retried on every access
+    bool m_failed = false;  // the layout could not be built: not retried on every access
     const SkillInfo* skill = nullptr;
     UI* root = nullptr;
     UI* extendLine = nullptr;  // "null3"

@@ -19,27 +19,11 @@ constexpr const char* kEffects[] = {"null3", "null4", "null5"};
 
 }  // namespace
 
-CZORCardGetUI& CZORCardGetUI::object() {
-    static CZORCardGetUI window;
-    return window;
-}
-
-CZORCardGetUI* CZORCardGetUI::existing() {
-    CZORCardGetUI& o = object();
-    return o.loaded ? &o : nullptr;
-}
-
-CZORCardGetUI* CZORCardGetUI::Instace() {
-    CZORCardGetUI* window = &object();
-    if (!window->loaded && !window->failed) window->init();
-    return window;
-}
-
 void CZORCardGetUI::init() {
     zorcard::loadQualityBackgrounds();
     UI* held = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!held) {
-        failed = true;
+        m_failed = true;
         Log::GetInstance()->error_out("card obtained: layout %s could not be built", kLayout);
         return;
     }
@@ -47,7 +31,7 @@ void CZORCardGetUI::init() {
     root->setVisible(false);
     if (UI* close = root->findUI("null11")) close->setEvent(TEventType_TouchEnded, &onCloseGetUI, nullptr);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 1, false);
-    loaded = true;
+    m_initialised = true;
 }
 
 void CZORCardGetUI::clearRes() {
@@ -56,8 +40,8 @@ void CZORCardGetUI::clearRes() {
 
 void CZORCardGetUI::unInit() {
     clearRes();
-    loaded = false;
-    failed = false;
+    m_initialised = false;
+    m_failed = false;
     root = nullptr;
     dataId = 0;
     ambitLevel = 0;
@@ -113,10 +97,10 @@ void CZORCardGetUI::update(float) {
 }
 
 void onCloseGetUI(UI*, void*) {
-    CZORCardGetUI::Instace()->show(false, 0, 0);
+    CZORCardGetUI::instance()->show(false, 0, 0);
 }
 
 void CZORCardGetUI::listenToModels() {
-    worldlife::listening().add(heroEvents().newCard,
-                               [](int dataId, int rank) { CZORCardGetUI::Instace()->show(dataId, rank, 1); });
+    worldlife::listening().add(
+        heroEvents().newCard, [](int dataId, int rank) { CZORCardGetUI::instance()->show(dataId, rank, 1); });
 }

@@ -4,9 +4,13 @@
 // stays until the player closes it; the HUD's per-frame update hides finished effects.
 // A singleton of the in-game state; main thread only.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CZORCardGetUI {
+class CZORCardGetUI : public panelroot::Life<CZORCardGetUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
@@ -14,11 +18,6 @@ public:
     static constexpr const char* kSound = "Music/ui_21.spd";
     static constexpr int kEffectAnimation = 29;
 
-    static CZORCardGetUI* Instace();
-    // The panel once built, else null; never builds it.
-    static CZORCardGetUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORCardGetUI& object();
     void init();
     void unInit();
     void clearRes();
@@ -36,8 +35,7 @@ public:
 
 private:
     CZORCardGetUI() = default;
-    bool loaded = false;
-    bool failed = false;  // the layout could not be built: not retried every frame
+    bool m_failed = false;  // the layout could not be built: not retried every frame
     UI* root = nullptr;
     int dataId = 0;
     int ambitLevel = 0;

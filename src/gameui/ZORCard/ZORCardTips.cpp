@@ -114,22 +114,6 @@ void CZORSkillItem::setData(int, const PetCardSkillData* record) {
 
 // ---- window ----
 
-CZORCardTips& CZORCardTips::object() {
-    static CZORCardTips tips;
-    return tips;
-}
-
-CZORCardTips* CZORCardTips::existing() {
-    CZORCardTips& o = object();
-    return o.loaded ? &o : nullptr;
-}
-
-CZORCardTips* CZORCardTips::Instace() {
-    CZORCardTips* tips = &object();
-    if (!tips->loaded && !tips->failed) tips->init();
-    return tips;
-}
-
 CZORCardTips::~CZORCardTips() {
     clearSkillRows();
 }
@@ -138,7 +122,7 @@ void CZORCardTips::init() {
     zorcard::loadQualityBackgrounds();
     UI* held = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!held) {
-        failed = true;
+        m_failed = true;
         Log::GetInstance()->error_out("card info: layout %s could not be built", kLayout);
         return;
     }
@@ -163,7 +147,7 @@ void CZORCardTips::init() {
             tab->setEvent(TEventType_TouchEnded, &CZORCardTipsBtnFun, nullptr);
         }
     }
-    loaded = true;
+    m_initialised = true;
     SwichPage(1);
 }
 
@@ -179,8 +163,8 @@ void CZORCardTips::clearRes() {
 void CZORCardTips::unInit() {
     clearRes();
     clearSkillRows();
-    loaded = false;
-    failed = false;
+    m_initialised = false;
+    m_failed = false;
     root = nullptr;
     skillPage = describePage = nullptr;
     dataId = 0;
@@ -334,7 +318,7 @@ void CZORCardTips::showCardGetWay() {
     switch (pet->getWayType) {
         case 1:
         case 4:
-            CItemGetWayPanel::Instace()->show(pet->getWayType_ID[heroCampOf(hero)], false);
+            CItemGetWayPanel::instance()->show(pet->getWayType_ID[heroCampOf(hero)], false);
             break;
         case 2:
             CWelfareUI::instance()->open(WelfarePage_Sign);
@@ -370,19 +354,19 @@ void CZORCardTips::SwichPage(int page) {
 }
 
 void CZORCardTips::CZORCardTipsBtnFun(UI* tab, void*) {
-    if (tab) CZORCardTips::Instace()->SwichPage(tab->getTag());
+    if (tab) CZORCardTips::instance()->SwichPage(tab->getTag());
 }
 
 void onCloseZORCardTips(UI*, void*) {
-    CZORCardTips::Instace()->show(false, 0);
+    CZORCardTips::instance()->show(false, 0);
 }
 
 void onActivePet(UI*, void*) {
     pk::U2GS_ActivePet activate;
-    activate.petDataId = static_cast<int16_t>(CZORCardTips::Instace()->getPetDataID());
+    activate.petDataId = static_cast<int16_t>(CZORCardTips::instance()->getPetDataID());
     activate.Send();
 }
 
 void onCardGetWay(UI*, void*) {
-    CZORCardTips::Instace()->showCardGetWay();
+    CZORCardTips::instance()->showCardGetWay();
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIScrollView;
 
@@ -37,16 +39,13 @@ private:
     PetCardSkillData data;
 };
 
-class CZORCardTips {
+class CZORCardTips : public panelroot::Life<CZORCardTips> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "ZOR_BSYLMain.ui";
     static constexpr int kRowGap = 10;
 
-    static CZORCardTips* Instace();
-    // The panel once built, else null; never builds it.
-    static CZORCardTips* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORCardTips& object();
     virtual ~CZORCardTips();
     void init();
     void unInit();
@@ -80,8 +79,7 @@ private:
     void clearSkillRows();
 
     int dataId = 0;
-    bool loaded = false;
-    bool failed = false;  // the layout could not be built: not retried on every access
+    bool m_failed = false;  // the layout could not be built: not retried on every access
     UI* root = nullptr;
     UIScrollView* skillPage = nullptr;
     UIScrollView* describePage = nullptr;

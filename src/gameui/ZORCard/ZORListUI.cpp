@@ -27,22 +27,6 @@ void* idData(int dataId) {
 
 }  // namespace
 
-CZORListUI& CZORListUI::object() {
-    static CZORListUI list;
-    return list;
-}
-
-CZORListUI* CZORListUI::existing() {
-    CZORListUI& o = object();
-    return o.loaded ? &o : nullptr;
-}
-
-CZORListUI* CZORListUI::Instace() {
-    CZORListUI* list = &object();
-    if (!list->loaded && !list->failed) list->init();
-    return list;
-}
-
 CZORListUI::~CZORListUI() {
     unLoadCard();
 }
@@ -50,7 +34,7 @@ CZORListUI::~CZORListUI() {
 void CZORListUI::init() {
     UI* held = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!held) {
-        failed = true;
+        m_failed = true;
         Log::GetInstance()->error_out("card list: layout %s could not be built", kLayout);
         return;
     }
@@ -63,15 +47,15 @@ void CZORListUI::init() {
         grid->SetScrollType(kScrollVertical);
         grid->resetStartPos();
     }
-    loaded = true;
+    m_initialised = true;
 }
 
 void CZORListUI::unInit() {
     for (CZORCardItem* cell : cells) cell->releasePictures();
     unLoadCard();
     zorcard::releaseCellLayout();
-    loaded = false;
-    failed = false;
+    m_initialised = false;
+    m_failed = false;
     root = nullptr;
     grid = nullptr;
     equipPos = PetFightLocation_None;
@@ -198,10 +182,10 @@ void CZORListUI::onCardTapped(int dataId) {
         if (equipPos != PetFightLocation_None)
             CHeroPet::instance()->equipCard(dataId, static_cast<PetFightLocation_Type>(equipPos));
         else
-            CZORCardTips::Instace()->show(true, dataId);
+            CZORCardTips::instance()->show(true, dataId);
     } else if (getShowUIType() == SHOW_GIFT_CHOICE) {
         if (CHeroPet::instance()->isHavePet(dataId)) {
-            CPetGiftUI::Instace()->setPet(dataId);
+            CPetGiftUI::instance()->setPet(dataId);
             Show(false, PetFightLocation_None, 0);
         } else {
             MessageTips::instance()->showMessageTips(CText::GetText(kTipNotOwned));
@@ -210,14 +194,14 @@ void CZORListUI::onCardTapped(int dataId) {
 }
 
 void onSetSelect(UI*, void* dataId) {
-    CZORListUI::Instace()->onCardTapped(static_cast<int>(reinterpret_cast<intptr_t>(dataId)));
+    CZORListUI::instance()->onCardTapped(static_cast<int>(reinterpret_cast<intptr_t>(dataId)));
 }
 
 void onCloseZORCardList(UI*, void*) {
-    CZORListUI::Instace()->Show(false, PetFightLocation_None, 0);
+    CZORListUI::instance()->Show(false, PetFightLocation_None, 0);
 }
 
 void CZORListUI::listenToModels() {
     worldlife::listening().add(heroEvents().cardListAgain,
-                               [] { CZORListUI::Instace()->Show(false, PetFightLocation_None, 0); });
+                               [] { CZORListUI::instance()->Show(false, PetFightLocation_None, 0); });
 }

@@ -6,13 +6,16 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Actor/HeroPet.h"
 
 class CZORCardItem;
 class UI;
 class UIScrollView;
 
-class CZORListUI {
+class CZORListUI : public panelroot::Life<CZORListUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
@@ -21,11 +24,6 @@ public:
     static constexpr int kGap = 10;
     enum ShowType { SHOW_EQUIP_OR_BROWSE = 0, SHOW_GIFT_CHOICE = 1 };
 
-    static CZORListUI* Instace();
-    // The panel once built, else null; never builds it.
-    static CZORListUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORListUI& object();
     virtual ~CZORListUI();
 
     void init();
@@ -61,8 +59,7 @@ private:
 
     int selectId = 0;
     int showType = SHOW_EQUIP_OR_BROWSE;
-    bool loaded = false;
-    bool failed = false;  // the layout could not be built: not retried on every access
+    bool m_failed = false;  // the layout could not be built: not retried on every access
     UI* root = nullptr;
     UIScrollView* grid = nullptr;
     std::vector<CZORCardItem*> cells;

@@ -59,25 +59,25 @@ using panelroot::bindTouch;
 // ---- page callbacks ----
 
 void onSelectMap(UI*, void* slot) {
-    CZORDiscovery::Instace()->selectMap(fromData(slot));
+    CZORDiscovery::instance()->selectMap(fromData(slot));
 }
 
 void onDiscovery(UI*, void*) {
-    const int slot = CZORDiscovery::Instace()->getSelectDiscoveryID();
+    const int slot = CZORDiscovery::instance()->getSelectDiscoveryID();
     if (slot <= 0) return tip(3175);
-    CChooseZORTeam::Instace()->show(true, slot);
+    CChooseZORTeam::instance()->show(true, slot);
 }
 
 void onDiscoveryAward(UI*, void*) {
-    const int slot = CZORDiscovery::Instace()->getSelectDiscoveryID();
+    const int slot = CZORDiscovery::instance()->getSelectDiscoveryID();
     if (slot <= 0) return tip(3175);
     if (const ZORExploreData* row = ZORExploreCfg::instance()->getExploreCfgData(slot))
-        CDiscoveryResult::Instace()->show(true, row->mapid);
+        CDiscoveryResult::instance()->show(true, row->mapid);
 }
 
 void MsgGiveUp(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
-    const int slot = CZORDiscovery::Instace()->getSelectDiscoveryID();
+    const int slot = CZORDiscovery::instance()->getSelectDiscoveryID();
     const ZORExploreData* row = ZORExploreCfg::instance()->getExploreCfgData(slot);
     if (!row) return;
     pk::U2GS_giveupPetTreasure ask;
@@ -86,25 +86,25 @@ void MsgGiveUp(enMSG answer, void*, void*) {
 }
 
 void onDiscoveryGiveUp(UI*, void*) {
-    const int slot = CZORDiscovery::Instace()->getSelectDiscoveryID();
+    const int slot = CZORDiscovery::instance()->getSelectDiscoveryID();
     if (slot <= 0) return tip(3175);
     if (!ZORExploreCfg::instance()->getExploreCfgData(slot)) return;
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3348), 3, &MsgGiveUp, nullptr, nullptr, 34);
 }
 
 void onPetTeam(UI*, void*) {
-    CZORTeam::Instace()->show(true);
+    CZORTeam::instance()->show(true);
 }
 
 void onOpenDiscoveryResult(UI*, void* slot) {
     if (const ZORExploreData* row = ZORExploreCfg::instance()->getExploreCfgData(fromData(slot)))
-        CDiscoveryResult::Instace()->show(true, row->mapid);
+        CDiscoveryResult::instance()->show(true, row->mapid);
 }
 
 // ---- choose-team callbacks ----
 
 void onDiscoveryStart(UI*, void*) {
-    CChooseZORTeam* w = CChooseZORTeam::Instace();
+    CChooseZORTeam* w = CChooseZORTeam::instance();
     const int team = w->getSelectTeamID();
     const int count = w->getDiscoveryCount();
     const ZORExploreData* row = ZORExploreCfg::instance()->getExploreCfgData(w->getDiscoveryID());
@@ -118,23 +118,23 @@ void onDiscoveryStart(UI*, void*) {
 }
 
 void onZORTeamClose(UI*, void*) {
-    CChooseZORTeam::Instace()->show(false, 0);
+    CChooseZORTeam::instance()->show(false, 0);
 }
 
 void onCountReduce(UI*, void*) {
-    CChooseZORTeam::Instace()->setDiscoveryCount(false);
+    CChooseZORTeam::instance()->setDiscoveryCount(false);
 }
 
 void onCountAdd(UI*, void*) {
-    CChooseZORTeam::Instace()->setDiscoveryCount(true);
+    CChooseZORTeam::instance()->setDiscoveryCount(true);
 }
 
 void onSelectTeam(UI*, void* index) {
-    CChooseZORTeam::Instace()->selectTeam(fromData(index));
+    CChooseZORTeam::instance()->selectTeam(fromData(index));
 }
 
 void onEditZORTeam(UI*, void*) {
-    CZORTeam::Instace()->show(true);
+    CZORTeam::instance()->show(true);
 }
 
 }  // namespace
@@ -164,22 +164,6 @@ zorhunt::SlotState zorhunt::slotState(const pk::GS2U_TreasureInfoList* record, l
 }
 
 // ---- page ----
-
-CZORDiscovery& CZORDiscovery::object() {
-    static CZORDiscovery s;
-    return s;
-}
-
-CZORDiscovery* CZORDiscovery::existing() {
-    CZORDiscovery& s = object();
-    return s.m_loaded ? &s : nullptr;
-}
-
-CZORDiscovery* CZORDiscovery::Instace() {
-    CZORDiscovery* s = &object();
-    if (!s->m_loaded) s->init();
-    return s;
-}
 
 void CZORDiscovery::init() {
     UI* window = UIManager::Instance()->findUI(kWindowRoot);
@@ -216,11 +200,11 @@ void CZORDiscovery::init() {
         }
     }
     m_selected = 1;
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void CZORDiscovery::unInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_page = nullptr;
 }
 
@@ -234,7 +218,7 @@ void CZORDiscovery::update() {
         if (!row) continue;
         setShown(child(m_page, "weikaifan%d", n), hero->getLevel() < row->condition);
         const pk::GS2U_TreasureInfoList* record =
-            CDiscoveryResult::Instace()->getMapDiscoveryResult(row->mapid);
+            CDiscoveryResult::instance()->getMapDiscoveryResult(row->mapid);
         const zorhunt::SlotState state = zorhunt::slotState(record, now);
         setShown(child(m_page, "bxtansuo%d", n), state == zorhunt::SlotState::Exploring);
         setShown(child(m_page, "bxend%d", n), state == zorhunt::SlotState::Finished);
@@ -277,7 +261,7 @@ void CZORDiscovery::updateMap(int slot) {
         setBonusItem(child(m_page, "GridBase%d", n + 3), row->bossitem[n - 1], 0, false);
     }
     const zorhunt::SlotState state = zorhunt::slotState(
-        CDiscoveryResult::Instace()->getMapDiscoveryResult(row->mapid), zorhunt::huntNow());
+        CDiscoveryResult::instance()->getMapDiscoveryResult(row->mapid), zorhunt::huntNow());
     setShown(m_page->findUI("button_31"), state == zorhunt::SlotState::Idle);
     setShown(m_page->findUI("button_32"), state == zorhunt::SlotState::Exploring);
     setShown(m_page->findUI("button_33"), state == zorhunt::SlotState::Finished);
@@ -285,22 +269,6 @@ void CZORDiscovery::updateMap(int slot) {
 }
 
 // ---- choose a team ----
-
-CChooseZORTeam& CChooseZORTeam::object() {
-    static CChooseZORTeam s;
-    return s;
-}
-
-CChooseZORTeam* CChooseZORTeam::existing() {
-    CChooseZORTeam& o = object();
-    return o.m_loaded ? &o : nullptr;
-}
-
-CChooseZORTeam* CChooseZORTeam::Instace() {
-    CChooseZORTeam* s = &object();
-    if (!s->m_loaded && !s->m_failed) s->init();
-    return s;
-}
 
 void CChooseZORTeam::init() {
     for (const char* image : kChooseImages) ImageCenter::instance()->LoadResource(image);
@@ -329,11 +297,11 @@ void CChooseZORTeam::init() {
     }
     m_discovery = 0;
     selectTeam(0);
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void CChooseZORTeam::unInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_failed = false;
     m_root = nullptr;
 }
@@ -365,7 +333,7 @@ void CChooseZORTeam::updateTeamInfo() {
     setText(m_root, "name", map->name);
     setText(m_root, "energy2", SafeFormat("%d", CHeroPet::instance()->getPetPower()));
     for (int n = 1; n <= 3; ++n) {
-        const petTeamData* team = CZORTeam::Instace()->getPetTeamData(n - 1);
+        const petTeamData* team = CZORTeam::instance()->getPetTeamData(n - 1);
         if (UI* w = child(m_root, "combat%d", n)) w->setText(team ? SafeFormat("%d", team->power) : "");
     }
     setText(m_root, "times1", SafeFormat("%d", m_count));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -25,14 +26,11 @@ enum class SlotState { Idle, Exploring, Finished };
 SlotState slotState(const pk::GS2U_TreasureInfoList* record, long long now);
 }  // namespace zorhunt
 
-class CZORDiscovery {
+class CZORDiscovery : public panelroot::Life<CZORDiscovery> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlots = 8;
-    // The object without building it (teardown).
-    static CZORDiscovery* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORDiscovery& object();
-    static CZORDiscovery* Instace();
     virtual ~CZORDiscovery() = default;
     virtual int getSelectDiscoveryID() const { return m_selected; }
     virtual void setSelectDiscoveryID(int slot) { m_selected = slot; }
@@ -41,22 +39,18 @@ public:
     void update();
     void selectMap(int slot);
     void updateMap(int slot);
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getPage() const { return m_page; }
 
 private:
     int m_selected = 1;
-    bool m_loaded = false;
     UI* m_page = nullptr;
 };
 
-class CChooseZORTeam {
+class CChooseZORTeam : public panelroot::Life<CChooseZORTeam> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CChooseZORTeam* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CChooseZORTeam& object();
-    static CChooseZORTeam* Instace();
     virtual ~CChooseZORTeam() = default;
     virtual int getDiscoveryID() const { return m_discovery; }
     virtual void setDiscoveryID(int id) { m_discovery = id; }
@@ -71,14 +65,13 @@ public:
     void show(bool visible, int discoveryId);
     void updateTeamInfo();
     void selectTeam(int index);
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getRoot() const { return m_root; }
 
 private:
     int m_discovery = 0;
     int m_count = 1;
     int m_team = 0;
-    bool m_loaded = false;
     bool m_failed = false;
     UI* m_root = nullptr;
 };
@@ -107,13 +100,10 @@ private:
     UI* m_ui = nullptr;
 };
 
-class CDiscoveryResult {
+class CDiscoveryResult : public panelroot::Life<CDiscoveryResult> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CDiscoveryResult* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CDiscoveryResult& object();
-    static CDiscoveryResult* Instace();
     virtual ~CDiscoveryResult();
     virtual int getMapID() const { return m_mapId; }
     virtual void setMapID(int mapId) { m_mapId = mapId; }
@@ -124,7 +114,7 @@ public:
     void setDiscoveryResult(pk::GS2U_teamTreasureList* msg);
     const pk::GS2U_TreasureInfoList* getMapDiscoveryResult(int mapId) const;
     void loadDiscoveryResult();
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getRoot() const { return m_root; }
     const std::vector<CFightResultItem*>& fightRows() const { return m_rows; }
     const CDiscoveryResultItem* summaryRow() const { return m_summary; }
@@ -136,7 +126,6 @@ private:
     void clearRows();
 
     int m_mapId = 0;
-    bool m_loaded = false;
     bool m_failed = false;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;

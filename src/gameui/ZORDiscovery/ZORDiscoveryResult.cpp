@@ -60,11 +60,11 @@ UI* buildRow(const char* layout) {
 }
 
 void onCloseDiscoveryResult(UI*, void*) {
-    CDiscoveryResult::Instace()->show(false, 0);
+    CDiscoveryResult::instance()->show(false, 0);
 }
 
 void onDiscoveryResultAward(UI*, void*) {
-    CDiscoveryResult* w = CDiscoveryResult::Instace();
+    CDiscoveryResult* w = CDiscoveryResult::instance();
     pk::U2GS_ReciveTreasure ask;
     ask.mapId = static_cast<int16_t>(w->getMapID());
     ask.Send();
@@ -128,22 +128,6 @@ void CDiscoveryResultItem::setData(int, const pk::GS2U_TreasureInfoList* record)
 
 // ---- store and window ----
 
-CDiscoveryResult& CDiscoveryResult::object() {
-    static CDiscoveryResult s;
-    return s;
-}
-
-CDiscoveryResult* CDiscoveryResult::existing() {
-    CDiscoveryResult& o = object();
-    return o.m_loaded ? &o : nullptr;
-}
-
-CDiscoveryResult* CDiscoveryResult::Instace() {
-    CDiscoveryResult* s = &object();
-    if (!s->m_loaded && !s->m_failed) s->init();
-    return s;
-}
-
 CDiscoveryResult::~CDiscoveryResult() {
     clearRows();
 }
@@ -167,7 +151,7 @@ void CDiscoveryResult::init() {
     if (m_list) m_list->SetScrollType(kScrollVertical);
     m_summary = nullptr;
     m_mapId = 0;
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void CDiscoveryResult::unInit() {
@@ -175,7 +159,7 @@ void CDiscoveryResult::unInit() {
     clearRows();
     m_root = nullptr;
     m_list = nullptr;
-    m_loaded = false;
+    m_initialised = false;
     m_failed = false;
 }
 
@@ -209,7 +193,7 @@ void CDiscoveryResult::updateDiscoveryResult(pk::GS2U_TreasureInfoList* msg) {
     if (!msg) return;
     m_results[msg->mapId] = *msg;
     loadDiscoveryResult();
-    CZORDiscovery::Instace()->update();
+    CZORDiscovery::instance()->update();
 }
 
 const pk::GS2U_TreasureInfoList* CDiscoveryResult::getMapDiscoveryResult(int mapId) const {
@@ -227,7 +211,7 @@ std::vector<std::pair<int, int>> CDiscoveryResult::mergedRewards(const pk::GS2U_
 void CDiscoveryResult::loadDiscoveryResult() {
     const pk::GS2U_TreasureInfoList* record = getMapDiscoveryResult(m_mapId);
     if (!record || !m_root) return;
-    const petTeamData* team = CZORTeam::Instace()->getPetTeamData(record->team - 1);
+    const petTeamData* team = CZORTeam::instance()->getPetTeamData(record->team - 1);
     for (int n = 1; n <= kTeamCells; ++n) {
         const size_t k = static_cast<size_t>(n - 1);
         const int id = team && k < team->members.size() ? team->members[k] : -1;

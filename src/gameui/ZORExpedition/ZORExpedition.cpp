@@ -148,23 +148,7 @@ std::string CZORExpedition::operResultText(int result) {
     return SafeFormat("MessageError:%d", result);
 }
 
-CZORExpedition& CZORExpedition::object() {
-    static CZORExpedition s_expedition;
-    return s_expedition;
-}
-
-CZORExpedition* CZORExpedition::existing() {
-    CZORExpedition& o = object();
-    return o.m_loaded ? &o : nullptr;
-}
-
-CZORExpedition* CZORExpedition::instance() {
-    CZORExpedition* e = &object();
-    if (!e->m_loaded && !e->m_failed) e->Init();
-    return e;
-}
-
-void CZORExpedition::Init() {
+void CZORExpedition::init() {
     m_inFight = false;
     m_window = loadHidden(kWindowLayout);
     m_countdownRunning = false;
@@ -195,11 +179,11 @@ void CZORExpedition::Init() {
     m_hpPanel = loadHidden(kHpLayout);
     panelroot::setShown(child(m_matchPage, "button_7"), false);
     InitSelectZORUI();
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void CZORExpedition::UnInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_failed = false;
     m_countdownRunning = false;
     m_inFight = false;

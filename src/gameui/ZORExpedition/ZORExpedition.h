@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class Actor;
@@ -18,7 +19,9 @@ enum ZORExpeditionType {
     ZORExpedition_PVP = 1,  // the matched-fight page
 };
 
-class CZORExpedition {
+class CZORExpedition : public panelroot::Life<CZORExpedition> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlots = 5;
     static constexpr int kFirstStageMap = 3500;
@@ -36,16 +39,9 @@ public:
     // The text shown for an operation result (a numbered text, or "MessageError:<n>").
     static std::string operResultText(int result);
 
-    // Loads the layouts on first use and after UnInit; a layout that failed to load is not
-    // read again until UnInit.
-    static CZORExpedition* instance();
-    // The panel once built, else null; never builds it.
-    static CZORExpedition* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORExpedition& object();
-    void Init();
+    void init();
     void UnInit();
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
 
     // Once per frame: the start countdown, the refresh cooldown and the fight's HP bars.
     void update(float dt);
@@ -140,7 +136,6 @@ private:
     void setHpClip(UI* bar, float fraction);
     void updateFightHp();
 
-    bool m_loaded = false;
     bool m_failed = false;
     UI* m_window = nullptr;
     UI* m_stagePage = nullptr;

@@ -109,7 +109,7 @@ void onResetAnswer(enMSG answer, void*, void*) {
 }
 
 void onVipAnswer(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) VIPZORUI::Instance()->IsShowUI(true, 0);
+    if (answer == enMSG_Yes) VIPZORUI::instance()->IsShowUI(true, 0);
 }
 
 }  // namespace
@@ -122,23 +122,7 @@ bool gSortHistoyItem(pk::wheel a, pk::wheel b) {
     return a.extra3 < b.extra3;
 }
 
-CZORGift& CZORGift::object() {
-    static CZORGift s_panel;
-    return s_panel;
-}
-
-CZORGift* CZORGift::existing() {
-    CZORGift& s_panel = object();
-    return s_panel.m_initialised ? &s_panel : nullptr;
-}
-
-CZORGift* CZORGift::instance() {
-    CZORGift* p = &object();
-    if (!p->m_initialised) p->Init();
-    return p;
-}
-
-void CZORGift::Init() {
+void CZORGift::init() {
     m_root = panelroot::handledPanel(kRootLayout, false, false);
     if (!m_root) return;
     m_orderBase = 0;

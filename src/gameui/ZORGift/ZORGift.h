@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -29,7 +30,9 @@ void OnBtnLuckyWheel(UI* widget, void* data);
 // The history order: the older win (smaller order number) first.
 bool gSortHistoyItem(pk::wheel a, pk::wheel b);
 
-class CZORGift {
+class CZORGift : public panelroot::Life<CZORGift> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kLamps = 18;
     static constexpr int kHistoryCells = 8;
@@ -39,14 +42,7 @@ public:
     static constexpr float kStepTime = 0.02f;
     static constexpr int kFlyFrames = 50;
 
-    // Builds the panel until it is built.
-    static CZORGift* instance();
-    // The panel without building it (the per-frame tick and the message forwarders).
-    static CZORGift* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORGift& object();
-
-    void Init();
+    void init();
     void UnInit();
     void ShowZORGiftUI(bool show);
     void Update(float dt);
@@ -117,7 +113,6 @@ private:
     void spinTo(int cell);
 
     std::vector<pk::wheel> m_wheel;
-    bool m_initialised = false;
     bool m_spinning = false;
     bool m_requestPending = false;
     bool m_flying = false;

@@ -67,28 +67,12 @@ void CPetGiftItem::setData(int, const GiftItemData* d) {
 
 // ---- page ----
 
-CPetGiftUI& CPetGiftUI::object() {
-    static CPetGiftUI s_page;
-    return s_page;
-}
-
-CPetGiftUI* CPetGiftUI::existing() {
-    CPetGiftUI& s_page = object();
-    return s_page.loaded ? &s_page : nullptr;
-}
-
-CPetGiftUI* CPetGiftUI::Instace() {
-    CPetGiftUI* v = &object();
-    if (!v->loaded) v->init();
-    return v;
-}
-
 CPetGiftUI::~CPetGiftUI() {
     clearCells();
 }
 
 void CPetGiftUI::init() {
-    // The page is a child of the companion window, found wherever the window loaded it; until
+    // The page is a child of the companion window, found wherever the window m_initialised it; until
     // the window exists there is nothing to find (a map lookup, so it is tried again on the
     // next access).
     page = UIManager::Instance()->findUIByName(kPage);
@@ -97,7 +81,7 @@ void CPetGiftUI::init() {
     if (UI* w = page->findUI("quanlan1")) w->setEvent(TEventType_TouchEnded, &onShowAllPet, nullptr);
     list = dynamic_cast<UIScrollView*>(page->findUI("null1"));
     if (list) list->SetScrollType(2);
-    loaded = true;
+    m_initialised = true;
 }
 
 void CPetGiftUI::clearCells() {
@@ -110,7 +94,7 @@ void CPetGiftUI::unInit() {
     gifts.clear();
     page = nullptr;
     list = nullptr;
-    loaded = false;
+    m_initialised = false;
     // The next game state may be another character's.
     selectPetId = 0;
 }
@@ -248,17 +232,17 @@ void CPetGiftUI::giveGiftAuto() {
 }
 
 void onGiveGiftAuto(UI*, void*) {
-    CPetGiftUI::Instace()->giveGiftAuto();
+    CPetGiftUI::instance()->giveGiftAuto();
 }
 
 void onShowAllPet(UI*, void*) {
-    CZORListUI::Instace()->Show(true, PetFightLocation_Fight, 1);
+    CZORListUI::instance()->Show(true, PetFightLocation_Fight, 1);
 }
 
 void onGiveGift(UI*, void* data) {
     const int itemId = static_cast<int>(reinterpret_cast<intptr_t>(data));
     const PlayerPetData* pet =
-        CHeroPet::instance()->FindPetDataByDataID(CPetGiftUI::Instace()->getSelectPetID());
+        CHeroPet::instance()->FindPetDataByDataID(CPetGiftUI::instance()->getSelectPetID());
     if (!pet) return;
     pk::U2GS_sendZORGift m;
     m.petId = pet->petId;

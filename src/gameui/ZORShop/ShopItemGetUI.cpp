@@ -33,22 +33,6 @@ UI* cellOf(UI* root, int n) {
 
 }  // namespace
 
-CShopItemGetUI& CShopItemGetUI::object() {
-    static CShopItemGetUI s_ui;
-    return s_ui;
-}
-
-CShopItemGetUI* CShopItemGetUI::existing() {
-    CShopItemGetUI& o = object();
-    return o.loaded ? &o : nullptr;
-}
-
-CShopItemGetUI* CShopItemGetUI::Instace() {
-    CShopItemGetUI* v = &object();
-    if (!v->loaded && !v->failed) v->init();
-    return v;
-}
-
 void CShopItemGetUI::init() {
     UIManager* manager = UIManager::Instance();
     root = manager->findUI(kLayout);
@@ -59,7 +43,7 @@ void CShopItemGetUI::init() {
             manager->dropRemovedRoot(kLayout);
         }
         root = nullptr;
-        failed = true;
+        m_failed = true;
         Log::GetInstance()->error_out("lucky draw result: layout %s could not be read", kLayout);
         return;
     }
@@ -70,12 +54,12 @@ void CShopItemGetUI::init() {
     icons.clear();
     timer = 0.f;
     shown = false;
-    loaded = true;
+    m_initialised = true;
     shopStyle = 1;
 }
 
 void CShopItemGetUI::unInit() {
-    loaded = failed = false;
+    m_initialised = m_failed = false;
     root = nullptr;
     icons.clear();
     shown = false;
@@ -215,11 +199,11 @@ void CShopItemGetUI::update(float dt) {
 }
 
 void onCloseShopItemGet(UI*, void*) {
-    CShopItemGetUI::Instace()->show(false);
+    CShopItemGetUI::instance()->show(false);
 }
 
 void onBuyAgain(UI*, void*) {
-    CShopItemGetUI* ui = CShopItemGetUI::Instace();
+    CShopItemGetUI* ui = CShopItemGetUI::instance();
     onZORShopBuy(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(ui->getShopStytle())));
     ui->show(false);
 }

@@ -61,7 +61,7 @@ void setImage(UI* root, const char* name, const char* path) {
     if (UI* w = panelroot::child(root, name)) w->setImageByFullPath(path, false);
 }
 
-// A root that failed to come from its layout is dropped again.
+// A root that m_failed to come from its layout is dropped again.
 UI* loadRoot(const char* layout) {
     UIManager* manager = UIManager::Instance();
     if (UI* held = manager->findUI(layout)) return held;
@@ -155,30 +155,14 @@ void MsgBuyItem(enMSG answer, void*, void* data) {
 
 // ---- all-items view ----
 
-CZORShopView& CZORShopView::object() {
-    static CZORShopView s_view;
-    return s_view;
-}
-
-CZORShopView* CZORShopView::existing() {
-    CZORShopView& o = object();
-    return o.loaded ? &o : nullptr;
-}
-
-CZORShopView* CZORShopView::Instace() {
-    CZORShopView* v = &object();
-    if (!v->loaded && !v->failed) v->init();
-    return v;
-}
-
 void onCloseShopView(UI*, void*) {
-    CZORShopView::Instace()->show(false);
+    CZORShopView::instance()->show(false);
 }
 
 void CZORShopView::init() {
     root = loadRoot(kViewLayout);
     if (!root) {
-        failed = true;
+        m_failed = true;
         return;
     }
     root->setVisible(false);
@@ -190,7 +174,7 @@ void CZORShopView::init() {
         list->resetStartPos();
     }
     loadItem();
-    loaded = true;
+    m_initialised = true;
 }
 
 void CZORShopView::loadItem() {
@@ -230,26 +214,10 @@ void CZORShopView::unInit() {
     if (list) list->removeAllChildrenWithCleanup(true);
     list = nullptr;
     root = nullptr;
-    loaded = failed = false;
+    m_initialised = m_failed = false;
 }
 
 // ---- lucky-draw panel ----
-
-CZORShop& CZORShop::object() {
-    static CZORShop s_shop;
-    return s_shop;
-}
-
-CZORShop* CZORShop::existing() {
-    CZORShop& o = object();
-    return o.loaded ? &o : nullptr;
-}
-
-CZORShop* CZORShop::Instace() {
-    CZORShop* v = &object();
-    if (!v->loaded && !v->failed) v->init();
-    return v;
-}
 
 int CZORShop::buyType(int type, int button) {
     if (drawKind(type) == 1) return button == 1 ? 0 : 1;
@@ -269,7 +237,7 @@ void CZORShop::milestone(int n, int v, int& filled, int& size) {
 void CZORShop::init() {
     root = loadRoot(kShopLayout);
     if (!root) {
-        failed = true;
+        m_failed = true;
         return;
     }
     // A root kept from an earlier stay already holds its milestone child.
@@ -281,11 +249,11 @@ void CZORShop::init() {
     if (UI* w = root->findUI("CloseButton1")) w->setEvent(TEventType_TouchEnded, &onCloseZORShop, nullptr);
     if (UI* w = root->findUI("itembutton_f1")) w->setEvent(TEventType_TouchEnded, &onZORShopBuy, asData(1));
     if (UI* w = root->findUI("itembutton_f2")) w->setEvent(TEventType_TouchEnded, &onZORShopBuy, asData(2));
-    loaded = true;
+    m_initialised = true;
 }
 
 void CZORShop::unInit() {
-    loaded = failed = false;
+    m_initialised = m_failed = false;
     root = milestones = nullptr;
 }
 
@@ -396,13 +364,13 @@ void CZORShop::update(float) {
 }
 
 void onCloseZORShop(UI*, void*) {
-    CZORShop::Instace()->show(false, 0);
+    CZORShop::instance()->show(false, 0);
 }
 
 void onZORShopBuy(UI*, void* button) {
     GlobalData* g = globals();
     if (!g) return;
-    const int kind = CZORShop::drawKind(CZORShop::Instace()->getShopType());
+    const int kind = CZORShop::drawKind(CZORShop::instance()->getShopType());
     const ItemData* item =
         ItemCfg::instance()->findItemDataByID(kind == 1 ? g->petShopItem1 : g->petShopItem2);
     if (!item) return;
@@ -414,11 +382,11 @@ void onZORShopBuy(UI*, void* button) {
 void MsgZORShopBuy(enMSG answer, void*, void* data) {
     if (answer != enMSG_Yes) return;
     const int button = fromData(data);
-    const int type = CZORShop::Instace()->getShopType();
+    const int type = CZORShop::instance()->getShopType();
     pk::U2GS_buyLuckyGift m;
     m.kind = CZORShop::drawKind(type);
     m.option = button;
     m.Send();
     ZORUI::instance()->setZORBuyType(CZORShop::buyType(type, button));
-    CShopItemGetUI::Instace()->show(false);
+    CShopItemGetUI::instance()->show(false);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -35,15 +36,12 @@ void onBuyZORItem(UI* widget, void* shopRowId);
 void MsgBuyItem(enMSG answer, void*, void* shopRowId);
 
 // Every shop row marked for display, six to a row.
-class CZORShopView {
+class CZORShopView : public panelroot::Life<CZORShopView> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kPerRow = 6;
 
-    static CZORShopView* Instace();
-    // The panel once built, else null; never builds it.
-    static CZORShopView* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORShopView& object();
     void unInit();
     void show(bool show);
     void loadItem();
@@ -52,21 +50,17 @@ public:
 
 private:
     void init();
-    bool loaded = false;
-    bool failed = false;  // the layout could not be read: not again until unInit
+    bool m_failed = false;  // the layout could not be read: not again until unInit
     UI* root = nullptr;
     UIScrollView* list = nullptr;
     std::map<int, UI*> cells;
 };
 
 // The lucky-draw panel: shop type 0 (bound money, free draws) or 1 (gold, milestones).
-class CZORShop {
+class CZORShop : public panelroot::Life<CZORShop> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CZORShop* Instace();
-    // The panel once built, else null; never builds it.
-    static CZORShop* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORShop& object();
     void unInit();
     void show(bool show, int shopType);
     void updateShopInfo();
@@ -83,8 +77,7 @@ public:
 
 private:
     void init();
-    bool loaded = false;
-    bool failed = false;
+    bool m_failed = false;
     UI* root = nullptr;
     UI* milestones = nullptr;
     int shopType = 0;
@@ -95,7 +88,9 @@ void onZORShopBuy(UI* widget, void* button);
 void MsgZORShopBuy(enMSG answer, void*, void* button);
 
 // The items a lucky draw won, flying into their cells.
-class CShopItemGetUI {
+class CShopItemGetUI : public panelroot::Life<CShopItemGetUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr float kFlyTime = 1.5f;
 
@@ -107,11 +102,6 @@ public:
         bool placed = true;
     };
 
-    static CShopItemGetUI* Instace();
-    // The panel once built, else null; never builds it.
-    static CShopItemGetUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CShopItemGetUI& object();
     void unInit();
     void updateItemInfo(pk::GS2U_LuckyDrawGift* msg);
     void update(float dt);
@@ -125,8 +115,7 @@ public:
 private:
     void init();
     void drawItem(UI* cell, int itemId, int count, int order, bool fly);
-    bool loaded = false;
-    bool failed = false;
+    bool m_failed = false;
     UI* root = nullptr;
     std::vector<ItemIconData> icons;
     float timer = 0.f;
@@ -159,17 +148,14 @@ private:
 };
 
 // The gift page of the companion window: gifts raise a companion's gift level.
-class CPetGiftUI {
+class CPetGiftUI : public panelroot::Life<CPetGiftUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kFirstGift = 7051;
     static constexpr int kLastGift = 7056;
     static constexpr int kAutoGiveMax = 10;
 
-    static CPetGiftUI* Instace();
-    // The singleton without building it (for the release at the end of the game state).
-    static CPetGiftUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CPetGiftUI& object();
     virtual ~CPetGiftUI();
     virtual int getSelectPetID() const { return selectPetId; }
     virtual void setSelectPetID(int id) { selectPetId = id; }
@@ -180,7 +166,7 @@ public:
     // What an automatic give sends for the bag counts of the six gift items: (item, count)
     // pairs, lower item ids first, ten items at most.
     static std::vector<std::pair<int, int>> autoGiveList(const int (&counts)[6]);
-    bool isInit() const { return loaded; }
+    bool isInit() const { return m_initialised; }
     UI* getPage() const { return page; }
     const std::vector<CPetGiftItem*>& getCells() const { return cellItems; }
 
@@ -189,7 +175,6 @@ private:
     void init();
     void clearCells();
     int selectPetId = 0;
-    bool loaded = false;
     UI* page = nullptr;
     UIScrollView* list = nullptr;
     std::vector<GiftItemData> gifts;

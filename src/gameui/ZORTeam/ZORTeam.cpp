@@ -53,38 +53,38 @@ std::string slotName(int n) {
 using panelroot::setShown;
 
 void onCloseZORTeam(UI*, void*) {
-    CZORTeam::Instace()->show(false);
+    CZORTeam::instance()->show(false);
 }
 
 void onEditTeam(UI*, void*) {
-    CZORTeam::Instace()->showPetList(true);
+    CZORTeam::instance()->showPetList(true);
 }
 
 void onEditTeamOK(UI*, void*) {
-    CZORTeam* team = CZORTeam::Instace();
+    CZORTeam* team = CZORTeam::instance();
     team->setPetTeam();
     team->showPetList(false);
     team->updateTeamInfo();
 }
 
 void onCanelEdit(UI*, void*) {
-    CZORTeam* team = CZORTeam::Instace();
+    CZORTeam* team = CZORTeam::instance();
     team->showPetList(false);
     team->updateTeamInfo();
 }
 
 void onChangeTeam(UI*, void* index) {
-    CZORTeam::Instace()->changeTeam(fromData(index));
+    CZORTeam::instance()->changeTeam(fromData(index));
     onCanelEdit(nullptr, nullptr);
 }
 
 void onPutOffTeam(UI*, void* id) {
-    CZORTeam::Instace()->putPetToTeam(fromData(id), false);
+    CZORTeam::instance()->putPetToTeam(fromData(id), false);
 }
 
 void OnPutInTeam(UI* widget, void* id) {
     if (widget && widget->getTag() == 1) return;
-    CZORTeam::Instace()->putPetToTeam(fromData(id), true);
+    CZORTeam::instance()->putPetToTeam(fromData(id), true);
 }
 
 // A cell widget built from its layout, sized by one of its widgets.
@@ -160,22 +160,6 @@ void CPetIconItem::setInTeam(bool inTeam) {
 
 // ---- window ----
 
-CZORTeam& CZORTeam::object() {
-    static CZORTeam s;
-    return s;
-}
-
-CZORTeam* CZORTeam::existing() {
-    CZORTeam& o = object();
-    return o.m_loaded ? &o : nullptr;
-}
-
-CZORTeam* CZORTeam::Instace() {
-    CZORTeam* s = &object();
-    if (!s->m_loaded && !s->m_failed) s->init();
-    return s;
-}
-
 CZORTeam::~CZORTeam() {
     clearCombCells();
     clearPetCells();
@@ -192,7 +176,7 @@ void onCompanionTeams(const std::vector<std::vector<int>>& teams) {
         item.members = teams[i];
         items.push_back(std::move(item));
     }
-    CZORTeam::Instace()->setPetTeamInfo(items);
+    CZORTeam::instance()->setPetTeamInfo(items);
 }
 
 ModelSubscriptions g_listening;  // what this panel hears while it is built
@@ -233,7 +217,7 @@ void CZORTeam::init() {
             slot->setEvent(TEventType_TouchEnded, &onPutOffTeam, asData(kEmptySlot));
         }
     }
-    m_loaded = true;
+    m_initialised = true;
     showPetList(false);
     m_selected = 0;
 }
@@ -247,7 +231,7 @@ void CZORTeam::unInit() {
     clearPetCells();
     m_root = nullptr;
     m_combList = m_petList = nullptr;
-    m_loaded = false;
+    m_initialised = false;
     m_failed = false;
     m_selected = 0;
 }
@@ -354,7 +338,7 @@ void CZORTeam::updatePetPointFactor() {
     }
     updateTeamInfo();
     updatePetList();
-    CChooseZORTeam::Instace()->updateTeamInfo();
+    CChooseZORTeam::instance()->updateTeamInfo();
 }
 
 void CZORTeam::updateTeamInfo() {

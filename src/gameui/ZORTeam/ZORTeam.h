@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -52,16 +53,13 @@ private:
     int m_id = 0;
 };
 
-class CZORTeam {
+class CZORTeam : public panelroot::Life<CZORTeam> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlots = 5;
     static constexpr int kTeams = 3;
 
-    // The panel once built, else null; never builds it.
-    static CZORTeam* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORTeam& object();
-    static CZORTeam* Instace();
     virtual ~CZORTeam();
     virtual int getSelectTeamID() const { return m_selected; }
     virtual void setSelectTeamID(int index) { m_selected = index; }
@@ -69,7 +67,7 @@ public:
     void init();
     void unInit();
     void show(bool visible);
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getRoot() const { return m_root; }
     const petTeamData* getPetTeamData(int teamIndex) const;
     // Team numbers 1 to 3 from the roster.
@@ -99,7 +97,6 @@ private:
     void clearPetCells();
 
     int m_selected = 0;
-    bool m_loaded = false;
     bool m_failed = false;  // the window's layout is missing: not read again until unInit
     UI* m_root = nullptr;
     UIScrollView* m_combList = nullptr;  // "null3"

@@ -228,7 +228,7 @@ void ZORUI::init() {
     if (m_nameEdit) m_nameEdit->setMaxCharCount(6);
     bind(m_renamePopup->findUI("Button21"), TEventType_TouchEnded, &onPetChangeNameBtnUP, zorui::intData(1));
     bind(m_renamePopup->findUI("Button22"), TEventType_TouchEnded, &onPetChangeNameBtnUP, nullptr);
-    if (UI* help = m_pages[ZOR_PAGE_QUANLAN] ? m_pages[ZOR_PAGE_QUANLAN]->findUI("help1") : nullptr) {
+    if (UI* help = panelroot::child(m_pages[ZOR_PAGE_QUANLAN], "help1")) {
         help->setTag(1883);
         help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
     }
@@ -284,8 +284,8 @@ void ZORUI::buildPages() {
     CZORChengJiuUI::instance();
     CZORPosLevel::instance();
     CPetCartCombinationUI::instance();
-    CZORDiscovery::Instace();
-    CPetGiftUI::Instace();
+    CZORDiscovery::instance();
+    CPetGiftUI::instance();
 }
 
 void ZORUI::bindHuDong() {
@@ -397,7 +397,7 @@ void ZORUI::open() {
     CHero* hero = currentHero();
     setfightingNum(hero ? hero->getzorBattlePoint() : 0);
     zorui::setText(m_pages[ZOR_PAGE_QUANLAN], "null4", SafeFormat("%d", getfightingNum()));
-    CZORCardTips::Instace()->show(false, 0);
+    CZORCardTips::instance()->show(false, 0);
     pk::U2GS_OpenPetAchieve ask;
     ask.Send();
 }
@@ -410,7 +410,7 @@ void ZORUI::close() {
         images->UnLoadResource(pack);
     m_learnAll = false;
     ItemTipsUI::instance()->setSelectedCell(nullptr, false);
-    CZORListUI::Instace()->Show(false, PetFightLocation_None, 0);
+    CZORListUI::instance()->Show(false, PetFightLocation_None, 0);
     CPetSkillTips::instance()->Show(false);
 }
 
@@ -474,7 +474,7 @@ void ZORUI::switchPage(int page) {
             const PlayerPetData* pet = zorui::fightingPet();
             // Without a fighting companion the page stays as it was.
             if (!pet) return;
-            CPetGiftUI::Instace()->setPet(pet->dataId);
+            CPetGiftUI::instance()->setPet(pet->dataId);
             m_currentPage = page;
             break;
         }
@@ -495,7 +495,7 @@ void ZORUI::UpdatePage() {
             Update_QuanLian_Page();
             break;
         case ZOR_PAGE_GIFT:
-            CPetGiftUI::Instace()->updatePetData();
+            CPetGiftUI::instance()->updatePetData();
             break;
         case ZOR_PAGE_HUDONG:
             Update_HuDong_Page();
@@ -518,7 +518,7 @@ void ZORUI::UpdatePage() {
             CPetCartCombinationUI::instance()->UpdateInfo();
             break;
         case ZOR_PAGE_DISCOVERY:
-            CZORDiscovery::Instace()->update();
+            CZORDiscovery::instance()->update();
             break;
         default:
             break;
@@ -703,7 +703,7 @@ void onZORUpQuality(UI*, void*) {
 }
 
 void onZORCardList(UI*, void*) {
-    CZORListUI::Instace()->Show(true, PetFightLocation_None, 0);
+    CZORListUI::instance()->Show(true, PetFightLocation_None, 0);
 }
 
 void onZORZuOpen(UI* button, void*) {
@@ -739,7 +739,7 @@ void onRefreshShop(UI*, void*) {
 }
 
 void onShowZORShop(UI*, void* type) {
-    CZORShop::Instace()->show(true, zorui::dataInt(type));
+    CZORShop::instance()->show(true, zorui::dataInt(type));
 }
 
 void MsgBuyAllItem(enMSG answer, void*, void*) {
@@ -759,7 +759,7 @@ void onBuyAllItem(UI*, void*) {
 }
 
 void onShowAllShopItem(UI*, void*) {
-    CZORShopView::Instace()->show(true);
+    CZORShopView::instance()->show(true);
 }
 
 void ZORUI::addMenuButtons() {

@@ -82,7 +82,7 @@ void ZORUI::UpdateData(const PlayerPetData&) {
     if (!m_pages[ZOR_PAGE_QUANLAN]) return;
     UpdatePage();
     CLRCharacter::instance()->UpdateInfo();
-    if (CZORListUI::Instace()->isShow()) CZORListUI::Instace()->updateCard();
+    if (CZORListUI::instance()->isShow()) CZORListUI::instance()->updateCard();
 }
 
 void ZORUI::Update_Change_Page() {

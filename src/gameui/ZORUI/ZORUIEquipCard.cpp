@@ -71,7 +71,7 @@ void ZORUI::onClickEquipCardBtn(int position) {
         zorui::tip(2694);
         return;
     }
-    CZORListUI::Instace()->Show(true, static_cast<PetFightLocation_Type>(position), 0);
+    CZORListUI::instance()->Show(true, static_cast<PetFightLocation_Type>(position), 0);
 }
 
 void ZORUI::clearEquipCardRes() {

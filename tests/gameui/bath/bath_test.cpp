@@ -70,7 +70,7 @@ protected:
         // Runs the cooldowns out.
         for (int i = 0; i < 200 && bath->cooldownLeft(slot) > 0.f; ++i) bath->update(0.1f);
     }
-    void target(long long id) { Target::existing()->SetCurTargetID(id); }
+    void target(long long id) { Target::object().SetCurTargetID(id); }
     UI* button(const char* name) { return bath->buttonUI()->findUI(name); }
     void result(int op, long long src, long long des, int code) {
         pk::GSU2_RequestBathe r;

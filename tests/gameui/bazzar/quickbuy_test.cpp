@@ -82,9 +82,9 @@ TEST_F(QuickBuyTest, TheReplyOpensThePromptOrTheWhereToGetPanelByTheItemsWays) {
 
     priceReply({entry(6, 4004, 12)});  // ways and the default off: the where-to-get panel
     EXPECT_FALSE(root->isVisible());
-    ASSERT_NE(CItemGetWayPanel::Instace()->getRoot(), nullptr);
-    EXPECT_TRUE(CItemGetWayPanel::Instace()->getRoot()->isVisible());
-    EXPECT_EQ(CItemGetWayPanel::Instace()->getItemId(), 4004);
+    ASSERT_NE(CItemGetWayPanel::instance()->getRoot(), nullptr);
+    EXPECT_TRUE(CItemGetWayPanel::instance()->getRoot()->isVisible());
+    EXPECT_EQ(CItemGetWayPanel::instance()->getItemId(), 4004);
     // Its bazaar tab shows the prompt with the same item, the bazaar tab back home.
     OnBtnShowBazzar(nullptr, nullptr);
     EXPECT_TRUE(root->isVisible());
@@ -96,15 +96,15 @@ TEST_F(QuickBuyTest, TheReplyOpensThePromptOrTheWhereToGetPanelByTheItemsWays) {
 
     press(root->findUI("dot11"), TEventType_TouchBegan);
     EXPECT_TRUE(CBazzarItem::isBazzarDefault());
-    EXPECT_TRUE(shown(CItemGetWayPanel::Instace()->getRoot(), "dot21"));
-    CItemGetWayPanel::Instace()->getRoot()->setVisible(false);
+    EXPECT_TRUE(shown(CItemGetWayPanel::instance()->getRoot(), "dot21"));
+    CItemGetWayPanel::instance()->getRoot()->setVisible(false);
     priceReply({entry(6, 4004, 12)});  // default on: straight to the prompt
     EXPECT_TRUE(root->isVisible());
     EXPECT_TRUE(shown(root, "dot21"));
     press(root->findUI("dot11"), TEventType_TouchBegan);
     EXPECT_FALSE(CBazzarItem::isBazzarDefault());
     EXPECT_FALSE(shown(root, "dot21"));
-    EXPECT_FALSE(shown(CItemGetWayPanel::Instace()->getRoot(), "dot21"));
+    EXPECT_FALSE(shown(CItemGetWayPanel::instance()->getRoot(), "dot21"));
 }
 
 TEST_F(QuickBuyTest, ThePickerRunsFromOneToTheItemsMaximum) {

@@ -80,11 +80,11 @@ protected:
         hero->setmaxEnabledBagCells(60);
         ItemBag::instance()->onHeroCreated();
         MessageTips::instance()->unInit();
-        page = CCheatsUI::Instance();
+        page = CCheatsUI::instance();
         ASSERT_TRUE(page->isInit());
     }
     void TearDown() override {
-        CCheatsUI::object()->UnInit();
+        CCheatsUI::object().UnInit();
         CSkillPanel::UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();

@@ -31,7 +31,7 @@ protected:
         setWindow(uitest::kWinW, uitest::kWinH);
         page->UnInit();
         CSkillPanel::UnInit();
-        page = CCheatsUI::Instance();
+        page = CCheatsUI::instance();
         ASSERT_TRUE(page->isInit());
     }
     void TearDown() override {

@@ -274,7 +274,7 @@ TEST_F(CheatsPage, UnInitForgetsEverythingAndTheNextAccessRebuilds) {
     EXPECT_EQ(page->getNowSelectJMId(), 0);
     EXPECT_EQ(page->getNowCheatsTypeLearnedCheatsId(CheatsType_0), 0);
     EXPECT_EQ(page->getJMOperate(), nullptr);
-    EXPECT_TRUE(CCheatsUI::Instance()->isInit());
+    EXPECT_TRUE(CCheatsUI::instance()->isInit());
     EXPECT_NE(page->getRoot(), nullptr);
 }
 

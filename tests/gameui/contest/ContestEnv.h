@@ -107,7 +107,7 @@ protected:
     ChampionUI* contestPage() {
         ChampionUI* c = &ChampionUI::object();
         c->SetUI(loadPage("wulindashi_mengzhu.ui"));
-        return ChampionUI::Instance();
+        return ChampionUI::instance();
     }
     CChampionSituation* warPage() {
         CChampionSituation* s = CChampionSituation::instance();

@@ -23,7 +23,7 @@ pk::kungFuMasterKillInfo kills(long long id, const std::string& name, int count)
 class KillRankTest : public contesttest::ContestTest {};
 
 TEST_F(KillRankTest, ListRebuildsRowsTopDownAndPicksTheHerosCount) {
-    CKillRank* rank = CKillRank::Instace();
+    CKillRank* rank = CKillRank::instance();
     ASSERT_NE(rank->root(), nullptr);
     pk::GS2U_KungFuMasterKillInfoResult msg;
     msg.killList = {kills(5, "Ash", 9), kills(1, "Me", 4), kills(6, "<C=1,2,3>Birch", 2)};
@@ -60,7 +60,7 @@ TEST_F(KillRankTest, ListRebuildsRowsTopDownAndPicksTheHerosCount) {
 
 TEST_F(KillRankTest, EachShowingAsksAndResetsTheCountHidingSendsNothing) {
     connect();
-    CKillRank* rank = CKillRank::Instace();
+    CKillRank* rank = CKillRank::instance();
     pk::GS2U_MyKillNum mine;
     mine.killNum = 7;
     pk::OnGS2U_MyKillNum(&mine);
@@ -78,7 +78,7 @@ TEST_F(KillRankTest, EachShowingAsksAndResetsTheCountHidingSendsNothing) {
 
 TEST_F(KillRankTest, LeavingAsksForTheWarMapOrTheInstanceByMapType) {
     connect();
-    CKillRank::Instace();
+    CKillRank::instance();
     m_map = 8001;
     MsgExitMap(enMSG_No, nullptr, nullptr);
     MsgExitMap(enMSG_Yes, nullptr, nullptr);

@@ -54,7 +54,7 @@ protected:
                      [704, "Well", 1, 0, 0], [705, "Tower", 1, 0, 0], [706, "Gate", 1, 0, 0]]}]})");
         ASSERT_TRUE(ObjectCfg::instance()->init("object"));
         CActiVariant::instance().Uninitialize();
-        window = CCrossGuildUI::Instace();
+        window = CCrossGuildUI::instance();
     }
     void TearDown() override {
         for (auto* p : {CCrossGuildUI::existing()})
@@ -190,7 +190,7 @@ TEST_F(CrossGuildTest, ChampionAndInvitationAndTips) {
 }
 
 TEST_F(CrossGuildTest, ScoreBarCountsDownFromTheMessage) {
-    CCrossGuildScore* score = CCrossGuildScore::Instace();
+    CCrossGuildScore* score = CCrossGuildScore::instance();
     pk::GS2U_CrossGuildWarInfo m;
     m.firstGuildName = "Lions";
     m.firstGuildPoints = 12;
@@ -211,7 +211,7 @@ TEST_F(CrossGuildTest, ScoreBarCountsDownFromTheMessage) {
 }
 
 TEST_F(CrossGuildTest, ResourceHoldersAndTheCollectCheck) {
-    CCrossGuildResourse* res = CCrossGuildResourse::Instace();
+    CCrossGuildResourse* res = CCrossGuildResourse::instance();
     // No hero: nothing may be collected.
     EXPECT_FALSE(res->canCollect(701));
     CHero* hero = testsupport::enterTestHero(registry, 40, 1);
@@ -245,7 +245,7 @@ TEST_F(CrossGuildTest, ResourceHoldersAndTheCollectCheck) {
 
 TEST_F(CrossGuildTest, KillsRebuildTheListAndTheEndShowsTheOutcome) {
     connect();
-    CCrossGuildKill* kills = CCrossGuildKill::Instace();
+    CCrossGuildKill* kills = CCrossGuildKill::instance();
     pk::GS2U_CrossGuildKillInfo m;
     for (int i = 0; i < 3; ++i) {
         pk::kungFuMasterKillInfo k;
@@ -265,7 +265,7 @@ TEST_F(CrossGuildTest, KillsRebuildTheListAndTheEndShowsTheOutcome) {
     pk::OnGS2U_CrossGuildKillInfo(&m);
     EXPECT_TRUE(kills->getItems().empty());
 
-    CCrossGuildEnd* end = CCrossGuildEnd::Instace();
+    CCrossGuildEnd* end = CCrossGuildEnd::instance();
     const struct {
         int a, b;
         bool won;
@@ -291,7 +291,7 @@ TEST_F(CrossGuildTest, ATornDownInterfaceRebuildsTheWindow) {
     ASSERT_EQ(window->getTeamItems().size(), 1u);
     UIManager::Instance()->clear();
     // The old rows went with their root: the next access builds a fresh window.
-    CCrossGuildUI* again = CCrossGuildUI::Instace();
+    CCrossGuildUI* again = CCrossGuildUI::instance();
     EXPECT_TRUE(again->getTeamItems().empty());
     ASSERT_NE(again->getRoot(), nullptr);
     teams({guild("B", 2, 1)});

@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_F(CrossMeleeTest, PointsAndDrawsReachTheBarAndTheChests) {
-    CCrossMeleeScore* score = CCrossMeleeScore::Instace();
-    UI* chests = CCrossMeleeAward::Instace()->getRoot();
+    CCrossMeleeScore* score = CCrossMeleeScore::instance();
+    UI* chests = CCrossMeleeAward::instance()->getRoot();
     pk::GS2U_PlayerCrossWaterInfo info;
     info.points = 40;
     info.secondsLeft = 61;
@@ -77,7 +77,7 @@ TEST_F(CrossMeleeTest, PointsAndDrawsReachTheBarAndTheChests) {
 
 TEST_F(CrossMeleeTest, RankingShowsTheTopFiveAndKeepsOlderRows) {
     connect();
-    CCrossMeleeRank* rank = CCrossMeleeRank::Instace();
+    CCrossMeleeRank* rank = CCrossMeleeRank::instance();
     ranking(7, "a");
     EXPECT_EQ(text(rank->getRoot(), "name5"), "a5");
     EXPECT_EQ(text(rank->getRoot(), "jifen1"), "100");
@@ -94,7 +94,7 @@ TEST_F(CrossMeleeTest, RankingShowsTheTopFiveAndKeepsOlderRows) {
 
 TEST_F(CrossMeleeTest, ChestsAskFirstAndDrawResultsShowThePrizeOrATip) {
     connect();
-    CCrossMeleeAward* chests = CCrossMeleeAward::Instace();
+    CCrossMeleeAward* chests = CCrossMeleeAward::instance();
     for (const char* button : {"NO", "YES"}) {
         press(chests->getRoot()->findUI("baoxiang3"));
         ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(CrossMeleeTest, ChestsAskFirstAndDrawResultsShowThePrizeOrATip) {
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(gameuitest::readLE<int8_t>(draws[0].body, 0), 3);
 
-    CMeleeAwardResult* result = CMeleeAwardResult::Instace();
+    CMeleeAwardResult* result = CMeleeAwardResult::instance();
     const struct {
         int code;
         std::vector<std::string> tips;
@@ -128,7 +128,7 @@ TEST_F(CrossMeleeTest, ChestsAskFirstAndDrawResultsShowThePrizeOrATip) {
 
 TEST_F(CrossMeleeTest, LeavingAsksAndSendsTheCrossLeave) {
     connect();
-    CCrossMeleeScore* score = CCrossMeleeScore::Instace();
+    CCrossMeleeScore* score = CCrossMeleeScore::instance();
     press(score->getRoot()->findUI("huicheng"));
     EXPECT_EQ(gameuitest::boxText(), "T3541");
     gameuitest::answer(enMSG_No);
@@ -179,12 +179,12 @@ TEST_F(CrossMeleeTest, EntryAnswersBecomeTips) {
 }
 
 TEST_F(CrossMeleeTest, ATornDownInterfaceRebuildsThePanels) {
-    CCrossMeleeScore* score = CCrossMeleeScore::Instace();
+    CCrossMeleeScore* score = CCrossMeleeScore::instance();
     ASSERT_NE(score->getRoot(), nullptr);
     UIManager::Instance()->clear();
     EXPECT_EQ(score->getRoot(), nullptr);
     score->update(0.1f);  // nothing to draw into, nothing touched
-    EXPECT_NE(CCrossMeleeScore::Instace()->getRoot(), nullptr);
+    EXPECT_NE(CCrossMeleeScore::instance()->getRoot(), nullptr);
 }
 
 }  // namespace

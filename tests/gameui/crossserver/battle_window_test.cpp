@@ -34,7 +34,7 @@ protected:
         CrossTest::SetUp();
         useGrades();
         setHour(12, 0);
-        window = CCrossServerBattleUI::Instace();
+        window = CCrossServerBattleUI::instance();
         ASSERT_NE(window->getRoot(), nullptr);
     }
     void TearDown() override {

@@ -16,7 +16,7 @@ using gameuitest::textOf;
 class BattlefieldPanelsTest : public CrossTest {};
 
 TEST_F(BattlefieldPanelsTest, ScoreShowsBothSidesAndOneMarkPerCount) {
-    CCrossServerScore* score = CCrossServerScore::Instace();
+    CCrossServerScore* score = CCrossServerScore::instance();
     UI* root = score->getRoot();
     ASSERT_NE(root, nullptr);
     struct Case {
@@ -46,7 +46,7 @@ TEST_F(BattlefieldPanelsTest, ScoreShowsBothSidesAndOneMarkPerCount) {
 }
 
 TEST_F(BattlefieldPanelsTest, TheScoreClockCountsDownInMinutesAndSecondsAndStopsAtZero) {
-    CCrossServerScore* score = CCrossServerScore::Instace();
+    CCrossServerScore* score = CCrossServerScore::instance();
     pk::GS2U_CrossWarPointInfo m{};
     m.timeLeft = 75;
     score->updateScore(&m);
@@ -61,7 +61,7 @@ TEST_F(BattlefieldPanelsTest, TheScoreClockCountsDownInMinutesAndSecondsAndStops
 }
 
 TEST_F(BattlefieldPanelsTest, TeammatesSkipTheHeroFillTwoSlotsAndDrawTheLifeBar) {
-    CCrossServerTeam* team = CCrossServerTeam::Instace();
+    CCrossServerTeam* team = CCrossServerTeam::instance();
     UI* root = team->getRoot();
     ASSERT_NE(root, nullptr);
     pk::GS2U_CrossTeamMemberInfo m;
@@ -91,7 +91,7 @@ TEST_F(BattlefieldPanelsTest, TeammatesSkipTheHeroFillTwoSlotsAndDrawTheLifeBar)
 }
 
 TEST_F(BattlefieldPanelsTest, WithoutAHeroTheTeammatesStayAsTheyWere) {
-    CCrossServerTeam* team = CCrossServerTeam::Instace();
+    CCrossServerTeam* team = CCrossServerTeam::instance();
     pk::GS2U_CrossTeamMemberInfo m;
     pk::crossTeamMemberInfo t{};
     t.memberId = 30;
@@ -103,7 +103,7 @@ TEST_F(BattlefieldPanelsTest, WithoutAHeroTheTeammatesStayAsTheyWere) {
 }
 
 TEST_F(BattlefieldPanelsTest, TheResultPutsTheHigherSideFirstAndADrawCountsForSideTwo) {
-    CCrossServerResult* result = CCrossServerResult::Instace();
+    CCrossServerResult* result = CCrossServerResult::instance();
     UI* root = result->getRoot();
     ASSERT_NE(root, nullptr);
     auto fighter = [](const char* name, int points, int side) {
@@ -141,7 +141,7 @@ TEST_F(BattlefieldPanelsTest, TheResultPutsTheHigherSideFirstAndADrawCountsForSi
 
 TEST_F(BattlefieldPanelsTest, TheResultCountsDownTenSecondsAndItsButtonLeavesOnce) {
     connect();
-    CCrossServerResult* result = CCrossServerResult::Instace();
+    CCrossServerResult* result = CCrossServerResult::instance();
     pk::GS2U_CrossWarInfo m;
     result->updateResult(&m);
     result->update(0.5f);
@@ -156,7 +156,7 @@ TEST_F(BattlefieldPanelsTest, TheResultCountsDownTenSecondsAndItsButtonLeavesOnc
 }
 
 TEST_F(BattlefieldPanelsTest, TheKillBannerSlidesFromTheRightForThreeSecondsAndRestarts) {
-    CCrossServerKill* kill = CCrossServerKill::Instace();
+    CCrossServerKill* kill = CCrossServerKill::instance();
     UI* root = kill->getRoot();
     ASSERT_NE(root, nullptr);
     pk::GS2U_CrossCoutiKill m;
@@ -184,7 +184,7 @@ TEST_F(BattlefieldPanelsTest, TheRankingListsEveryEntryWithItsServerNameAndEmpti
     servers[0].serverNo = "4";
     servers[0].serverName = "Northwatch";
     CCrossServerSystem::Instace()->updateServerList(servers);
-    CCrossServerRankUI* ranking = CCrossServerRankUI::Instace();
+    CCrossServerRankUI* ranking = CCrossServerRankUI::instance();
     ASSERT_NE(ranking->getRoot(), nullptr);
     pk::GS2U_Cross10SanRank m;
     for (int i = 0; i < 12; ++i) {
@@ -215,7 +215,7 @@ TEST_F(BattlefieldPanelsTest, TheRankingListsEveryEntryWithItsServerNameAndEmpti
 }
 
 TEST_F(BattlefieldPanelsTest, TheRankingTitleNamesItsForm) {
-    CCrossServerRankUI* ranking = CCrossServerRankUI::Instace();
+    CCrossServerRankUI* ranking = CCrossServerRankUI::instance();
     ranking->show(true, 1);
     EXPECT_EQ(textOf(ranking->getRoot(), "NameGrid11"), "T3290");
     ranking->show(true, 0);

@@ -51,7 +51,7 @@ TEST_F(CrossStateTest, AStraightMoveBetweenCrossMapsLeavesTheFirstKind) {
     cross->onMapLoaded(8000);
     EXPECT_FALSE(cross->isInCrossServerMap());
     EXPECT_TRUE(cross->isInCrossMeleeMap());
-    EXPECT_FALSE(CCrossServerScore::Instace()->getRoot()->isVisible());
+    EXPECT_FALSE(CCrossServerScore::instance()->getRoot()->isVisible());
     EXPECT_FALSE(bag->isVisible());
     cross->onMapLoaded(12);
     EXPECT_FALSE(cross->isInCross());
@@ -76,9 +76,9 @@ TEST_F(CrossStateTest, TheBattlefieldHidesAllButTheKeptRootsAndShowsThemAgainOnL
     EXPECT_TRUE(chat->isVisible());
     EXPECT_FALSE(head->isVisible());
     // The battlefield's own map panels come up after the hiding.
-    ASSERT_NE(CCrossServerScore::Instace()->getRoot(), nullptr);
-    EXPECT_TRUE(CCrossServerScore::Instace()->getRoot()->isVisible());
-    EXPECT_TRUE(CCrossServerTeam::Instace()->getRoot()->isVisible());
+    ASSERT_NE(CCrossServerScore::instance()->getRoot(), nullptr);
+    EXPECT_TRUE(CCrossServerScore::instance()->getRoot()->isVisible());
+    EXPECT_TRUE(CCrossServerTeam::instance()->getRoot()->isVisible());
     const auto& hidden = cross->hiddenList();
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), "Bag.ui"), hidden.end());
     EXPECT_EQ(std::find(hidden.begin(), hidden.end(), "Shop.ui"), hidden.end());
@@ -89,8 +89,8 @@ TEST_F(CrossStateTest, TheBattlefieldHidesAllButTheKeptRootsAndShowsThemAgainOnL
     EXPECT_FALSE(shut->isVisible());
     EXPECT_TRUE(chat->isVisible());
     EXPECT_FALSE(head->isVisible());
-    EXPECT_FALSE(CCrossServerScore::Instace()->getRoot()->isVisible());
-    EXPECT_FALSE(CCrossServerTeam::Instace()->getRoot()->isVisible());
+    EXPECT_FALSE(CCrossServerScore::instance()->getRoot()->isVisible());
+    EXPECT_FALSE(CCrossServerTeam::instance()->getRoot()->isVisible());
     EXPECT_TRUE(cross->hiddenList().empty());
 }
 

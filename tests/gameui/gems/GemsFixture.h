@@ -218,7 +218,7 @@ protected:
         MessageBoxUI::deleteAllBox();
         ItemUseUI::Close();
         CAcupointUI::object().unInit();
-        CAlchemy::Instance()->UnInit();
+        CAlchemy::instance()->UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         Session::get().setServerTime(0);

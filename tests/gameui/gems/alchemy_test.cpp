@@ -16,7 +16,7 @@ protected:
         m.blessing = bless;
         pk::OnGS2U_DrugInfo(&m);
     }
-    static UI* ding(const std::string& name) { return CAlchemy::Instance()->getDingPage()->findUI(name); }
+    static UI* ding(const std::string& name) { return CAlchemy::instance()->getDingPage()->findUI(name); }
     static int openStars() {
         int n = 0;
         for (int k = 1; k <= 10; ++k) n += ding("starOpen" + std::to_string(k))->isVisible() ? 1 : 0;
@@ -37,9 +37,9 @@ protected:
         }
         pk::OnGS2U_DrugOverInfo(&m);
     }
-    static std::string count(int row) { return CAlchemy::Instance()->getCountText(row)->getText(); }
-    static std::string limit(int row) { return CAlchemy::Instance()->getLimitText(row)->getText(); }
-    static std::string total(int row) { return CAlchemy::Instance()->getTotalText(row)->getText(); }
+    static std::string count(int row) { return CAlchemy::instance()->getCountText(row)->getText(); }
+    static std::string limit(int row) { return CAlchemy::instance()->getLimitText(row)->getText(); }
+    static std::string total(int row) { return CAlchemy::instance()->getTotalText(row)->getText(); }
 };
 
 TEST_F(Alchemy, LevelsDrawAsGradeAndStar) {
@@ -68,7 +68,7 @@ TEST_F(Alchemy, LevelsDrawAsGradeAndStar) {
     // A level without a row leaves the page as it was.
     report(9, 77, 0);
     EXPECT_EQ(ding("horseLevel")->getText(), "15G2S");
-    EXPECT_EQ(CAlchemy::Instance()->getDingLevel(), 77);
+    EXPECT_EQ(CAlchemy::instance()->getDingLevel(), 77);
 }
 
 TEST_F(Alchemy, TheNextTitleHidesFromGradeFifteen) {
@@ -141,7 +141,7 @@ TEST_F(Alchemy, LevelUpAnswersShowTheirTextsAndKeepTheLevel) {
         pk::OnGS2U_DrugDingOpResult(&m);
         EXPECT_EQ(takeTips(), std::vector<std::string>{c.tip}) << c.result;
     }
-    CAlchemy* a = CAlchemy::Instance();
+    CAlchemy* a = CAlchemy::instance();
     EXPECT_EQ(a->getMedicineDingId(), 6);
     EXPECT_EQ(a->getDingLevel(), 12);
     EXPECT_EQ(a->getBlessValue(), 30);
@@ -151,7 +151,7 @@ TEST_F(Alchemy, MedicineRowsShowNumbersLimitsAndTotals) {
     // Hero level 30 gives 2500, cauldron level 20 another 5000: factor 1.75.
     report(1, 20, 0);
     connect();
-    CAlchemy* a = CAlchemy::Instance();
+    CAlchemy* a = CAlchemy::instance();
     a->SwitchshowMainUI(AlchemyPage_Medicine);
     auto sent = frames(1);
     ASSERT_EQ(sent.size(), 1u);
@@ -195,12 +195,12 @@ TEST_F(Alchemy, ReleasedPanelsAreBuiltAgainOnFreshLayouts) {
     report(1, 12, 0);
     CreateMedicineUI::instance()->ShowMainUI(true);
     // The in-game teardown: release, then the UI manager drops every root.
-    CAlchemy::Instance()->UnInit();
+    CAlchemy::instance()->UnInit();
     EXPECT_FALSE(CreateMedicineUI::object().isInitialised());
-    EXPECT_EQ(CAlchemy::Instance()->getDingLevel(), 0);
+    EXPECT_EQ(CAlchemy::instance()->getDingLevel(), 0);
     UIManager::Instance()->clear();
     report(2, 21, 0);
-    CAlchemy* a = CAlchemy::Instance();
+    CAlchemy* a = CAlchemy::instance();
     EXPECT_TRUE(a->isInitialised());
     EXPECT_EQ(a->getDingPage()->findUI("horseLevel")->getText(), "2G1S");
     CreateMedicineUI* m = CreateMedicineUI::instance();

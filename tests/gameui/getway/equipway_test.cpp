@@ -28,9 +28,9 @@ protected:
     void SetUp() override {
         GetwayTest::SetUp();
         items(kRows);
-        panel = CGetEquipWayUI::Instance();
+        panel = CGetEquipWayUI::instance();
         ASSERT_NE(panel->getMainUI(), nullptr);
-        CEquipQualityUPDataUI::Instance();
+        CEquipQualityUPDataUI::instance();
     }
     static const ItemData* row(int id) { return ItemCfg::instance()->findItemDataByID(id); }
     // Per row: the label's text without colours and its tag.
@@ -160,7 +160,7 @@ TEST_F(EquipWay, DetailsShowPriceAndBasePoint) {
 }
 
 TEST_F(EquipWay, PreviewCountsTheWornLowerPieceAndLightsWithEnoughMaterial) {
-    CEquipQualityUPDataUI* preview = CEquipQualityUPDataUI::Instance();
+    CEquipQualityUPDataUI* preview = CEquipQualityUPDataUI::instance();
     ASSERT_NE(preview->getRoot(), nullptr);
     wear(info(90, 502, 1, 6));
     struct Case {
@@ -187,18 +187,18 @@ TEST_F(EquipWay, RaiseRowOpensThePreviewOfThatPiece) {
     panel->showGetWay(row(502), ShowType_Producer);
     ASSERT_EQ(panel->getRows().size(), 3u);
     press(panel->getRows()[2]->getLabel());
-    EXPECT_TRUE(CEquipQualityUPDataUI::Instance()->getRoot()->isVisible());
-    EXPECT_EQ(CEquipQualityUPDataUI::Instance()->getneedEquipId(), 501);
+    EXPECT_TRUE(CEquipQualityUPDataUI::instance()->getRoot()->isVisible());
+    EXPECT_EQ(CEquipQualityUPDataUI::instance()->getneedEquipId(), 501);
 }
 
 TEST_F(EquipWay, RaiseButtonRefusesAMissingPiece) {
     panel->showGetWay(row(503), ShowType_QualityUp);
-    press(CEquipQualityUPDataUI::Instance()->getRoot()->findUI("button_31"));
+    press(CEquipQualityUPDataUI::instance()->getRoot()->findUI("button_31"));
     EXPECT_EQ(tips(), std::vector<std::string>{"T2342"});
 }
 
 TEST_F(EquipWay, MaterialPopupListsProducerMapsAndTheResolveRow) {
-    EquipItemGetUI* popup = EquipItemGetUI::Instance();
+    EquipItemGetUI* popup = EquipItemGetUI::instance();
     ASSERT_NE(popup->getRoot(), nullptr);
     popup->isShowMainUI(true, row(8000));
     EXPECT_TRUE(popup->getRoot()->isVisible());
@@ -215,9 +215,9 @@ TEST_F(EquipWay, MaterialPopupListsProducerMapsAndTheResolveRow) {
 }
 
 TEST_F(EquipWay, MaterialPopupInitAfterUnInitWhileLoadedBindsNothing) {
-    EquipItemGetUI* popup = EquipItemGetUI::Instance();
+    EquipItemGetUI* popup = EquipItemGetUI::instance();
     popup->UnInit();
-    popup = EquipItemGetUI::Instance();
+    popup = EquipItemGetUI::instance();
     EXPECT_NE(popup->getRoot(), nullptr);
     EXPECT_EQ(popup->getNameLabel(), nullptr);
 }

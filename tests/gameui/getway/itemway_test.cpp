@@ -37,7 +37,7 @@ protected:
                {6, 6, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1 << 2, 0},
                {7, 7, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1 << 5, 0}});
         CBazzarItem::setBazzarDefault(false);
-        panel = CItemGetWayPanel::Instace();
+        panel = CItemGetWayPanel::instance();
         ASSERT_NE(panel->getRoot(), nullptr);
     }
     std::vector<std::string> rowTexts() {

@@ -29,7 +29,7 @@ protected:
         writeGroup(kUpgrade);
         GoldCfg::Instance()->init();
         state(0, 1, 0);
-        window = GoldUI::Instance();
+        window = GoldUI::instance();
         ASSERT_NE(window->getGoldMainWindow(), nullptr);
     }
     void TearDown() override {

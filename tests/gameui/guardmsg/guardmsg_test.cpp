@@ -125,7 +125,7 @@ TEST_F(GuardMsgTest, TheWaveBannerShowsOnlyInAGuardMapAndTheEndHidesIt) {
 }
 
 TEST_F(GuardMsgTest, TheHolidayBossNoticeCountsDownAndHidesAtTheEnd) {
-    CHolidayBoss* notice = CHolidayBoss::Instace();
+    CHolidayBoss* notice = CHolidayBoss::instance();
     ASSERT_NE(notice->getRoot(), nullptr);
     // No seconds: the boss is kept but the notice stays hidden.
     boss(900, 0);
@@ -150,7 +150,7 @@ TEST_F(GuardMsgTest, TheHolidayBossNoticeCountsDownAndHidesAtTheEnd) {
 }
 
 TEST_F(GuardMsgTest, AMapChangeHidesTheNoticeButKeepsTheTime) {
-    CHolidayBoss* notice = CHolidayBoss::Instace();
+    CHolidayBoss* notice = CHolidayBoss::instance();
     boss(900, 300);
     notice->changeMap();
     EXPECT_FALSE(notice->getRoot()->isVisible());

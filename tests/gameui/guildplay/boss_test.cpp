@@ -41,8 +41,8 @@ protected:
         CActiVariant::instance().Uninitialize();
         GuildPlayTest::TearDown();
     }
-    static UI* hud(const char* name) { return CGuildBossTimeUI::Instance()->getRoot()->findUI(name); }
-    static UI* rank(const char* name) { return CGuildBossRankInfoUI::Instance()->getRoot()->findUI(name); }
+    static UI* hud(const char* name) { return CGuildBossTimeUI::instance()->getRoot()->findUI(name); }
+    static UI* rank(const char* name) { return CGuildBossRankInfoUI::instance()->getRoot()->findUI(name); }
     static void ranking() {
         pk::GS2U_GuildPointRank m;
         m.otherRanking = {entry(1, "Ann", 40), entry(2, "Ben", 30)};
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(BossTest, TheTimerShowsAtLeastOneMinute) {
-    ASSERT_NE(CGuildBossTimeUI::Instance()->getRoot(), nullptr);
+    ASSERT_NE(CGuildBossTimeUI::instance()->getRoot(), nullptr);
     const struct {
         int minutes;
         const char* shown;
@@ -62,11 +62,11 @@ TEST_F(BossTest, TheTimerShowsAtLeastOneMinute) {
         pointUI(c.minutes, 0, 1);
         EXPECT_EQ(hud("time")->getText(), c.shown) << c.minutes;
     }
-    EXPECT_TRUE(CGuildBossTimeUI::Instance()->getRoot()->isVisible());
+    EXPECT_TRUE(CGuildBossTimeUI::instance()->getRoot()->isVisible());
 }
 
 TEST_F(BossTest, MinusOneKeepsTheMinutesAndARunningValueOfZeroStopsTheTimer) {
-    CGuildBossTimeUI* timer = CGuildBossTimeUI::Instance();
+    CGuildBossTimeUI* timer = CGuildBossTimeUI::instance();
     pointUI(10, 5, 1);
     pointUI(-1, 7, 1);
     EXPECT_EQ(timer->getleftTime(), 10);
@@ -81,7 +81,7 @@ TEST_F(BossTest, MinusOneKeepsTheMinutesAndARunningValueOfZeroStopsTheTimer) {
 }
 
 TEST_F(BossTest, AMinuteGoesAfterSixtySecondsAndTheRestIsDropped) {
-    CGuildBossTimeUI* timer = CGuildBossTimeUI::Instance();
+    CGuildBossTimeUI* timer = CGuildBossTimeUI::instance();
     pointUI(3, 0, 1);
     timer->Update(59.99f);
     EXPECT_EQ(timer->getleftTime(), 3);
@@ -108,7 +108,7 @@ TEST_F(BossTest, PointsShowInShortFormFromTenThousand) {
 
 TEST_F(BossTest, TheRankingOpensOnTheAwardPageAndSwitchesPages) {
     ranking();
-    CGuildBossRankInfoUI* info = CGuildBossRankInfoUI::Instance();
+    CGuildBossRankInfoUI* info = CGuildBossRankInfoUI::instance();
     ASSERT_NE(info->getRoot(), nullptr);
     EXPECT_EQ(info->getcurrenType(), GuildBossRank_First);
     ASSERT_EQ(info->getRows().size(), 3u);
@@ -152,7 +152,7 @@ TEST_F(BossTest, TheRankingOpensOnTheAwardPageAndSwitchesPages) {
 
 TEST_F(BossTest, ClosingTheRankingLetsTheNextDataDrawPageZeroAgain) {
     ranking();
-    CGuildBossRankInfoUI* info = CGuildBossRankInfoUI::Instance();
+    CGuildBossRankInfoUI* info = CGuildBossRankInfoUI::instance();
     click(rank("PageButton2"));
     click(rank("CloseButton1"));
     EXPECT_EQ(info->getcurrenType(), GuildBossRank_None);
@@ -162,7 +162,7 @@ TEST_F(BossTest, ClosingTheRankingLetsTheNextDataDrawPageZeroAgain) {
 }
 
 TEST_F(BossTest, TheLiveRankingKeepsItsRowsOnAnEmptyList) {
-    CNowGuildBossRankList* live = CNowGuildBossRankList::Instance();
+    CNowGuildBossRankList* live = CNowGuildBossRankList::instance();
     ASSERT_NE(live->getTree(), nullptr);
     pk::GS2U_NowGuildPointRank m;
     m.ranking = {entry(1, "Ann", 40), entry(2, "Ben", 30)};
@@ -183,7 +183,7 @@ TEST_F(BossTest, TheLiveRankingKeepsItsRowsOnAnEmptyList) {
 }
 
 TEST_F(BossTest, TheEventStartsOnlyOnYes) {
-    CGuildBossRankUI* event = CGuildBossRankUI::Instance();
+    CGuildBossRankUI* event = CGuildBossRankUI::instance();
     ASSERT_NE(event->getRoot(), nullptr);
     click(event->getRoot()->findUI("button_32"));
     EXPECT_EQ(boxText(), "T3015");
@@ -211,14 +211,14 @@ TEST_F(BossTest, TheEventBeginningAddsTheReminderAndResultCodesPickTheirTexts) {
 TEST_F(BossTest, ReleasingForgetsEveryPanelAndTheNextAccessBuildsItAgain) {
     pointUI(4, 1, 1);
     ranking();
-    CGuildBossRankUI::Instance()->UnInit();
+    CGuildBossRankUI::instance()->UnInit();
     EXPECT_EQ(CGuildBossTimeUI::existing(), nullptr);
     EXPECT_FALSE(CGuildBossTimeUI::object().getisTime());
     EXPECT_EQ(CGuildBossTimeUI::object().getleftTime(), 0);
     EXPECT_EQ(CGuildBossRankInfoUI::object().getRoot(), nullptr);
     EXPECT_TRUE(CGuildBossRankInfoUI::object().getRows().empty());
     EXPECT_EQ(CGuildBossRankInfoUI::object().getcurrenType(), GuildBossRank_None);
-    EXPECT_NE(CGuildBossRankInfoUI::Instance()->getRoot(), nullptr);
+    EXPECT_NE(CGuildBossRankInfoUI::instance()->getRoot(), nullptr);
 }
 
 }  // namespace

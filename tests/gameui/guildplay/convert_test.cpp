@@ -42,7 +42,7 @@ protected:
         GuildPlayTest::SetUp();
         writeGroup(kItems);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ui = CGuildPointConvertUI::Instance();
+        ui = CGuildPointConvertUI::instance();
         ASSERT_NE(ui->getRoot(), nullptr);
     }
     UI* find(const char* name) { return ui->getRoot()->findUI(name); }

@@ -68,7 +68,7 @@ protected:
     }
     CGuildCopyMap* page() {
         guildWindow();
-        CGuildCopyMap* p = CGuildCopyMap::Instance();
+        CGuildCopyMap* p = CGuildCopyMap::instance();
         EXPECT_TRUE(p->isLoaded());
         EXPECT_NE(p->getRoot(), nullptr);
         return p;
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(CopyMapTest, ThePageWaitsForTheGuildWindowAndShowsOnTheReply) {
-    EXPECT_FALSE(CGuildCopyMap::Instance()->isLoaded());
+    EXPECT_FALSE(CGuildCopyMap::instance()->isLoaded());
     CGuildCopyMap* p = page();
     p->ShowMainUI(true);
     EXPECT_FALSE(p->getRoot()->isVisible());

@@ -148,7 +148,7 @@ TEST_F(HorseGrowthTest, FreeGrowthBuffSkipsOnlyTheMoneyCheck) {
     buff.itemId = CHorseGrowUI::kFreeGrowBuff;
     buff.value = 600;
     buff.buffType = 7;
-    CSpecialBuffList::Instance()->setBuffInfoVec(&buff);
+    CSpecialBuffList::instance()->setBuffInfoVec(&buff);
     items({{kMaterial, 5}});
     window->Update(record(35));  // six needed
     EXPECT_EQ(text(page(HorseGrowPanel_Grow), "money"), "<C=0,255,0>0</C>");

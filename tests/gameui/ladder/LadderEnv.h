@@ -70,7 +70,7 @@ protected:
         Variant::instance()->Uninitialize();
         map = gameuitest::enterTestMap(registry, 5, 1);
         hero = testsupport::enterTestHero(registry, 40);
-        hub = CChampionMainUI::Instance();
+        hub = CChampionMainUI::instance();
         ladder = CChampionRankUI::Instance();
     }
     void TearDown() override {

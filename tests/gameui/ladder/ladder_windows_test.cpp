@@ -38,7 +38,7 @@ TEST_F(LadderWindowsTest, HistoryLinesNumberEveryRecordAndStampInUtc) {
     pk::GS2U_LaddersHistoryResult m;
     m.entries = {entry(10, 0), entry(5, 0)};
     pk::OnGS2U_LaddersHistoryResult(&m);
-    RankHistoryUI* history = RankHistoryUI::Instance();
+    RankHistoryUI* history = RankHistoryUI::instance();
     EXPECT_TRUE(history->root()->isVisible());
     EXPECT_NE(history->text().find("T1973 2 "), std::string::npos);
     EXPECT_EQ(history->list()->getChildren().size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(LadderWindowsTest, TopTenRowsFollowEachListAndSelectOnlyRealOtherPlayers)
         }
         return m;
     };
-    CPlayerRankUI* top = CPlayerRankUI::Instance();
+    CPlayerRankUI* top = CPlayerRankUI::instance();
     top->ShowPlayerRankUI(true);
     auto ten = list(10);
     pk::OnGS2U_LaddersTopTen(&ten);

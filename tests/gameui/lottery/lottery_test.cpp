@@ -56,7 +56,7 @@ protected:
         MessageTips::instance()->unInit();
         connect();
         if (OnlineLotteryUI* built = OnlineLotteryUI::existing()) built->unInit();
-        lottery = OnlineLotteryUI::shareInstance();
+        lottery = OnlineLotteryUI::instance();
         ASSERT_NE(lottery->getMainRoot(), nullptr);
         ASSERT_NE(lottery->getChooseRoot(), nullptr);
     }

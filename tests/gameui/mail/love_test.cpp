@@ -28,10 +28,10 @@ protected:
             g.sendTime = 1700000000 + i;
             list.loveList.push_back(g);
         }
-        CMailUI::Instance()->setLoveList(&list);
+        CMailUI::instance()->setLoveList(&list);
     }
     static UIScrollView* loveView() {
-        UI* page = CMailUI::Instance()->getLovePage();
+        UI* page = CMailUI::instance()->getLovePage();
         return page ? dynamic_cast<UIScrollView*>(page->findUI("MailBoxSlip")) : nullptr;
     }
     static void loveResult(int result) {
@@ -46,10 +46,10 @@ protected:
 
 TEST_F(MailLoveTest, TheLovePageShowsFiftyGiftsInKeyOrderWithPlainDonorNames) {
     giveGifts(60);
-    EXPECT_EQ(CMailUI::Instance()->getLoveList().size(), 60u);
+    EXPECT_EQ(CMailUI::instance()->getLoveList().size(), 60u);
     OnBtnReadLoveMail(nullptr, nullptr);
     ASSERT_TRUE(loveView());
-    EXPECT_TRUE(CMailUI::Instance()->getLovePage()->isVisible());
+    EXPECT_TRUE(CMailUI::instance()->getLovePage()->isVisible());
     ASSERT_EQ(loveView()->getChildrenCount(), 50u);
     EXPECT_EQ(takeButton(0)->getTag(), 0);
     EXPECT_EQ(takeButton(49)->getTag(), 49);
@@ -60,22 +60,22 @@ TEST_F(MailLoveTest, TheLovePageShowsFiftyGiftsInKeyOrderWithPlainDonorNames) {
 TEST_F(MailLoveTest, TakingOneGiftRemovesItOnlyWhenTheServerAgrees) {
     connect();
     giveGifts(3);
-    CMailUI::Instance()->Show(true, 1);
+    CMailUI::instance()->Show(true, 1);
     click(takeButton(1));
     const auto asks = sent(pk::U2GS_rcvLove::kId, 1);
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(decode(asks[0], &pk::ReadU2GS_rcvLove).openId, "donor1");
-    EXPECT_EQ(CMailUI::Instance()->getcurMail(), 1);
+    EXPECT_EQ(CMailUI::instance()->getcurMail(), 1);
     loveResult(1);
     EXPECT_TRUE(tipped(1272));
-    EXPECT_EQ(CMailUI::Instance()->getLoveList().size(), 3u);
+    EXPECT_EQ(CMailUI::instance()->getLoveList().size(), 3u);
     loveResult(0);
     EXPECT_TRUE(tipped(947));
-    EXPECT_EQ(CMailUI::Instance()->getLoveInfo(1), nullptr);
+    EXPECT_EQ(CMailUI::instance()->getLoveInfo(1), nullptr);
     EXPECT_EQ(loveView()->getChildrenCount(), 2u);
     // The same key again: nothing left to remove, the page is still drawn.
     loveResult(0);
-    EXPECT_EQ(CMailUI::Instance()->getLoveList().size(), 2u);
+    EXPECT_EQ(CMailUI::instance()->getLoveList().size(), 2u);
     // A gift gone by the time its button is tapped sends nothing.
     UI* stale = UI::node();
     stale->setTag(1);
@@ -89,30 +89,30 @@ TEST_F(MailLoveTest, TakingAllEmptiesTheListOnSuccessOnly) {
     r.result = 1;
     pk::OnGS2U_rcvLocesReslut(&r);
     EXPECT_TRUE(tipped(2659));
-    EXPECT_EQ(CMailUI::Instance()->getLoveList().size(), 4u);
+    EXPECT_EQ(CMailUI::instance()->getLoveList().size(), 4u);
     r.result = 0;
     pk::OnGS2U_rcvLocesReslut(&r);
-    EXPECT_TRUE(CMailUI::Instance()->getLoveList().empty());
+    EXPECT_TRUE(CMailUI::instance()->getLoveList().empty());
 }
 
 TEST_F(MailLoveTest, LeavingTheGameForgetsEveryWindowAndTheNextEntryBuildsThemAgain) {
     giveGifts(2);
-    CMailUI::Instance()->Show(true, 1);
+    CMailUI::instance()->Show(true, 1);
     gMailWriteUI.sentItemId1 = gMailWriteUI.shownItemId1 = 5;
     gMailWriteUI.gold = 9;
     CMAILMgr::Uninitialize();
     // The state's end empties the UI layer after the release steps.
     UIManager::Instance()->clear();
     layer()->removeAllChildrenWithCleanup(true);
-    EXPECT_TRUE(CMailUI::Instance()->getLoveList().empty());
+    EXPECT_TRUE(CMailUI::instance()->getLoveList().empty());
     EXPECT_EQ(gMailWriteUI.sentItemId1, 0);
     EXPECT_EQ(gMailWriteUI.gold, 0);
     giveGifts(1);
-    CMailUI::Instance()->Show(true, 1);
+    CMailUI::instance()->Show(true, 1);
     ASSERT_TRUE(loveView());
     EXPECT_EQ(loveView()->getChildrenCount(), 1u);
     listMails({mailtest::mailInfo(1, 0)});
-    EXPECT_TRUE(CMailUI::Instance()->isShow());
+    EXPECT_TRUE(CMailUI::instance()->isShow());
 }
 
 TEST(MailLovePicture, OnlyHttpAddressesWithAHostAreFetched) {

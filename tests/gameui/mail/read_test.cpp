@@ -152,7 +152,7 @@ TEST_F(MailReadTest, AMailHoldingOnlyTheFurtherValueIsTakenThenDeleted) {
     EXPECT_EQ(decode(deletes[0], &pk::ReadRequestDeleteReadMail).mailIds, (std::vector<int64_t>{20}));
     settle();
     EXPECT_FALSE(gMailReceiveUI.isShow());
-    EXPECT_TRUE(CMailUI::Instance()->isShow());
+    EXPECT_TRUE(CMailUI::instance()->isShow());
 }
 
 TEST_F(MailReadTest, AnEmptyMailIsDeletedHereAfterTheQuestion) {
@@ -184,7 +184,7 @@ TEST_F(MailReadTest, DeletingFromTheList) {
     _onDeleteAMail(button, nullptr);
     EXPECT_EQ(boxText(), "T217");
     answerBox(enMSG_No);
-    EXPECT_EQ(CMailUI::Instance()->getDeleteMailID(), 0);
+    EXPECT_EQ(CMailUI::instance()->getDeleteMailID(), 0);
     EXPECT_EQ(gMailMgr.mails.size(), 3u);
     // An unread mail deleted lowers the count.
     button->setParam64(40);

@@ -31,7 +31,7 @@ TEST_F(MailStoreTest, TheListAnswerStoresTheRecordsReversedAndTheWindowShowsUnre
     // Shown, therefore sorted: unread 9, 2, -3, then read 7, 5 (signed 64-bit ids).
     EXPECT_EQ(storeIds(), (std::vector<long long>{9, 2, -3, 7, 5}));
     EXPECT_TRUE(hero->getMailListFlag());
-    EXPECT_TRUE(CMailUI::Instance()->isShow());
+    EXPECT_TRUE(CMailUI::instance()->isShow());
     UIScrollView* view = listView();
     ASSERT_TRUE(view);
     ASSERT_EQ(view->getChildrenCount(), 5u);
@@ -45,7 +45,7 @@ TEST_F(MailStoreTest, AnEmptyListAnswerEmptiesTheStoreAndStillOpensTheWindow) {
     listMails({mailInfo(1, 0), mailInfo(2, 0)});
     listMails({});
     EXPECT_TRUE(gMailMgr.mails.empty());
-    EXPECT_TRUE(CMailUI::Instance()->isShow());
+    EXPECT_TRUE(CMailUI::instance()->isShow());
     EXPECT_EQ(listView()->getChildrenCount(), 0u);
 }
 
@@ -182,16 +182,16 @@ TEST_F(MailStoreTest, TheMainScreenAsksForTheListOnlyWhileTheStoreIsStale) {
     const auto asks = sent(pk::RequestMailList::kId, 2);
     ASSERT_EQ(asks.size(), 2u);
     EXPECT_EQ(decode(asks[0], &pk::ReadRequestMailList).playerId, 1);
-    EXPECT_FALSE(CMailUI::Instance()->isShow());
+    EXPECT_FALSE(CMailUI::instance()->isShow());
     listMails({mailInfo(1, 0)});
-    CMailUI::Instance()->Show(false, 0);
+    CMailUI::instance()->Show(false, 0);
     settle();
     mailButton();
-    EXPECT_TRUE(CMailUI::Instance()->isShow());
-    CMailUI::Instance()->Show(false, 0);
+    EXPECT_TRUE(CMailUI::instance()->isShow());
+    CMailUI::instance()->Show(false, 0);
     settle();
     gMainUI.OnBtnMenuButton(11);
-    EXPECT_TRUE(CMailUI::Instance()->isShow());
+    EXPECT_TRUE(CMailUI::instance()->isShow());
     EXPECT_EQ(frames(0).size(), 2u);
 }
 

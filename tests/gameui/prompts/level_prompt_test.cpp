@@ -52,7 +52,7 @@ protected:
         m_hero = testsupport::makeTestHero(level, 1);
         ASSERT_TRUE(prompt()->isInit());
     }
-    static ZORLevelPrompt* prompt() { return ZORLevelPrompt::shareInstance(); }
+    static ZORLevelPrompt* prompt() { return ZORLevelPrompt::instance(); }
     static UI* panelChild(const char* name) {
         UI* panel = prompt()->getPanel();
         return panel ? panel->findUI(name) : nullptr;

@@ -30,12 +30,12 @@ protected:
         pk::OnGS2U_LoginQueueResult(&msg);
     }
     static UI* label(const char* name) {
-        UI* root = ZORLoginQueue::shareInstance()->getRoot();
+        UI* root = ZORLoginQueue::instance()->getRoot();
         return root ? root->findUI(name) : nullptr;
     }
     static bool opened() {
         const UIHandleData* d =
-            CMainUIOpenCloseHandle::instance()->getUIHandleData(ZORLoginQueue::shareInstance()->getRoot());
+            CMainUIOpenCloseHandle::instance()->getUIHandleData(ZORLoginQueue::instance()->getRoot());
         return d && d->m_bOpen;
     }
 };
@@ -50,7 +50,7 @@ TEST_F(LoginQueue, TheWaitIsTenSecondsAPlaceShownInSecondsUpToFifty) {
 }
 
 TEST_F(LoginQueue, ReportsOpenAndRefreshThePanelAndPlaceZeroClosesIt) {
-    ZORLoginQueue* queue = ZORLoginQueue::shareInstance();
+    ZORLoginQueue* queue = ZORLoginQueue::instance();
     ASSERT_NE(queue->getRoot(), nullptr);
     EXPECT_FALSE(queue->getRoot()->isVisible());
     EXPECT_EQ(label("null5")->getText(), "T1328");
@@ -84,24 +84,24 @@ TEST_F(LoginQueue, CancellingLeavesForTheLoginScreenBehindTheWaitingOverlay) {
     report(4);
     click(label("NO"));
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(ZORLoginQueue::shareInstance()->isShown());
+    EXPECT_FALSE(ZORLoginQueue::instance()->isShown());
     ASSERT_NE(CWaitingUI::instance()->getRoot(), nullptr);
     EXPECT_TRUE(CWaitingUI::instance()->getRoot()->isVisible());
 }
 
 TEST_F(LoginQueue, AKickOutClosesThePanel) {
     report(9);
-    ASSERT_TRUE(ZORLoginQueue::shareInstance()->isShown());
+    ASSERT_TRUE(ZORLoginQueue::instance()->isShown());
     pk::PlayerKickOuted kick;
     pk::OnPlayerKickOuted(&kick);
-    EXPECT_FALSE(ZORLoginQueue::shareInstance()->isShown());
+    EXPECT_FALSE(ZORLoginQueue::instance()->isShown());
     EXPECT_FALSE(opened());
 }
 
 TEST_F(LoginQueue, APanelStillLoadedAfterUnInitGivesItsLabelsAgain) {
     report(2);
     ZORLoginQueue::release();
-    EXPECT_FALSE(ZORLoginQueue::shareInstance()->isShown());
+    EXPECT_FALSE(ZORLoginQueue::instance()->isShown());
     report(8);
     EXPECT_EQ(label("null1")->getText(), "Place 8");
     EXPECT_EQ(label("null2")->getText(), "1 min");

@@ -63,7 +63,7 @@ protected:
         msg.buffList = std::move(list);
         pk::OnGS2U_SpecItemInfo(&msg);
     }
-    static CSpecialBuffList* list() { return CSpecialBuffList::Instance(); }
+    static CSpecialBuffList* list() { return CSpecialBuffList::instance(); }
     static void tick(double seconds) {
         eng::Clock::advance(seconds);
         list()->update(static_cast<float>(seconds));

@@ -89,7 +89,7 @@ protected:
     }
     void TearDown() override {
         if (CShop* shop = CShop::existing()) shop->UnInit();
-        CBazzarItem::object()->unInit();
+        CBazzarItem::object().unInit();
         if (CItemGetWayPanel* way = CItemGetWayPanel::existing()) way->uninit();
         gameuitest::dropBag();
         registry.onGameStateLeave();

@@ -48,7 +48,7 @@ TEST_F(Page, MaterialAndMoneyColoursFollowTheBagTheHeroAndTheFreeBuff) {
     pk::GS2U_PlayerSpeItemInfo buff;
     buff.itemId = 5047;
     buff.buffType = 20;
-    CSpecialBuffList::Instance()->setBuffInfoVec(&buff);
+    CSpecialBuffList::instance()->setBuffInfoVec(&buff);
     page->Update(0, false);
     EXPECT_EQ(text("null15"), "<C=0,255,0>0</C>");
 }

@@ -65,7 +65,7 @@ TEST_F(Store, TearDownEmptiesTheStoreAndTheShownSlot) {
     EXPECT_EQ(page->GetEquipCellByType(0), nullptr);
     // The window loads itself again on its next use, and the page's next access builds it again.
     EquipmentMainUI::instance()->UnInit();
-    EXPECT_EQ(page->loadUI(), 1);
+    EXPECT_EQ(page->init(), 1);
     EXPECT_TRUE(EquipStrengthUIZOR::instance()->isBuilt());
     root = page->getRoot();
 }

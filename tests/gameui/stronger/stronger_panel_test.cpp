@@ -65,7 +65,7 @@ protected:
         StrengthGrowUp::UnInit();
         m_head = UIManager::Instance()->loadUI("PlayerHead.ui", false, 0);
         ASSERT_NE(m_head, nullptr);
-        m_panel = StrengthGrowUp::Instance();
+        m_panel = StrengthGrowUp::instance();
         ASSERT_TRUE(m_panel->isInit());
     }
     void TearDown() override {
@@ -92,7 +92,7 @@ protected:
     }
     static std::vector<std::pair<int, float>> weak() {
         std::vector<std::pair<int, float>> out;
-        for (const DetailType& d : StrengthGrowUp::Instance()->getDetalInfoVec())
+        for (const DetailType& d : StrengthGrowUp::instance()->getDetalInfoVec())
             out.emplace_back(d.type, d.value);
         return out;
     }
@@ -177,7 +177,7 @@ TEST_F(Stronger, FightPointsBySourceReachTheHeroAndTheTexts) {
 
     // The teardown forgets the table: a single update is ignored again.
     StrengthGrowUp::UnInit();
-    m_panel = StrengthGrowUp::Instance();
+    m_panel = StrengthGrowUp::instance();
     one.kind = 16;
     one.points = 1;
     pk::OnGS2U_UpdateOnePonit(&one);
@@ -221,7 +221,7 @@ TEST_F(Stronger, APortraitLoadedAfterThePanelIsBoundByTheNextReport) {
     StrengthGrowUp::UnInit();
     UIManager::Instance()->removeUI("PlayerHead.ui");
     UIManager::Instance()->dropRemovedRoot("PlayerHead.ui");
-    m_panel = StrengthGrowUp::Instance();
+    m_panel = StrengthGrowUp::instance();
     m_head = UIManager::Instance()->loadUI("PlayerHead.ui", false, 0);
     ASSERT_NE(m_head, nullptr);
     EXPECT_EQ(m_head->findUI("null1")->getUIEvent(TEventType_TouchBegan)->fun, nullptr);

@@ -11,12 +11,12 @@ class Culture : public TalismanTest {
 protected:
     void SetUp() override {
         TalismanTest::SetUp();
-        ASSERT_NE(CTalismanBaseUI::Instance()->root(), nullptr);
+        ASSERT_NE(CTalismanBaseUI::instance()->root(), nullptr);
     }
     // Opens the page on a talisman of the list.
     UI* open(int id) {
-        CTalismanBaseUI::Instance()->setNeedCultureId(id);
-        CCultureTalismanUI* page = CCultureTalismanUI::Instance();
+        CTalismanBaseUI::instance()->setNeedCultureId(id);
+        CCultureTalismanUI* page = CCultureTalismanUI::instance();
         page->ShowCultureTalismanMainUI(true);
         return page->root();
     }
@@ -82,7 +82,7 @@ TEST_F(Culture, ComparesAttributesWithTheRefineBonusAndTracksRefining) {
     EXPECT_EQ(text(root, "null3"), "25");
     EXPECT_EQ(text(root, "exp"), "<C=0,0,255>150/500</C>");
     EXPECT_EQ(text(root, "gailv"), "<C=0,255,0>35%</C>");
-    EXPECT_EQ(CCultureTalismanUI::Instance()->getRefineLevel(), 31);
+    EXPECT_EQ(CCultureTalismanUI::instance()->getRefineLevel(), 31);
     ASSERT_NE(root->findUI("slot_grow11")->getClip(), nullptr);
     EXPECT_NEAR(root->findUI("slot_grow11")->getClip()->size.width,
                 root->findUI("slot_grow11")->getWidth() * 150.f / 500.f, 0.5f);
@@ -100,8 +100,8 @@ TEST_F(Culture, ComparesAttributesWithTheRefineBonusAndTracksRefining) {
     refined.refineRate = 0;
     pk::OnGS2U_RefiningResult(&refined);
     EXPECT_EQ(tips().back(), "T3429");
-    EXPECT_EQ(CTalismanBaseUI::Instance()->getTalismanInfoById(1011)->refineLevel, 500);
-    EXPECT_EQ(CCultureTalismanUI::Instance()->getRefineLevel(), 101);
+    EXPECT_EQ(CTalismanBaseUI::instance()->getTalismanInfoById(1011)->refineLevel, 500);
+    EXPECT_EQ(CCultureTalismanUI::instance()->getRefineLevel(), 101);
     for (const char* w : {"GridBase2", "itemNum2", "button2", "gailv"}) EXPECT_FALSE(shown(root, w)) << w;
 }
 
@@ -144,8 +144,8 @@ TEST_F(Culture, TrainingTheFightingTalismanReplacesItsFollower) {
         EXPECT_EQ(tips().back(), k.tip);
         EXPECT_EQ(m_hero->getTalismanId(), k.newId);
         EXPECT_NE(follower(1, k.newId), nullptr);
-        EXPECT_EQ(CTalismanBaseUI::Instance()->getNeedCultureId(), k.newId);
-        EXPECT_NE(CTalismanBaseUI::Instance()->getTalismanInfoById(k.newId), nullptr);
+        EXPECT_EQ(CTalismanBaseUI::instance()->getNeedCultureId(), k.newId);
+        EXPECT_NE(CTalismanBaseUI::instance()->getTalismanInfoById(k.newId), nullptr);
     }
     EXPECT_EQ(follower(1, 1011), nullptr);
     EXPECT_EQ(text(root, "level"), "1t2s");

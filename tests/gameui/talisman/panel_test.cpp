@@ -9,7 +9,7 @@ namespace {
 
 class Panel : public TalismanTest {
 protected:
-    UI* root() { return CTalismanBaseUI::Instance()->root(); }
+    UI* root() { return CTalismanBaseUI::instance()->root(); }
     UI* child(const std::string& name) {
         UI* r = root();
         return r ? r->findUI(name) : nullptr;
@@ -77,10 +77,10 @@ TEST_F(Panel, FightAndRestSwitchBehindAFiveSecondCoolDown) {
     EXPECT_EQ(tips().back(), "Bell fights");
     EXPECT_EQ(m_hero->getTalismanId(), 1011);
     EXPECT_NE(follower(1, 1011), nullptr);
-    EXPECT_EQ(CTalismanBaseUI::Instance()->getTalismanInfoById(1011)->state, TalismanState_Fight);
+    EXPECT_EQ(CTalismanBaseUI::instance()->getTalismanInfoById(1011)->state, TalismanState_Fight);
     EXPECT_TRUE(shown(root(), "xiuxi1"));
     EXPECT_TRUE(shown(root(), "biaoqian1"));
-    CTalismanBaseUI::Instance()->UpdateTimer(0.1f);
+    CTalismanBaseUI::instance()->UpdateTimer(0.1f);
     EXPECT_FALSE(shown(root(), "cdtime1"));
     EXPECT_TRUE(shown(root(), "cdtime2"));
     EXPECT_TRUE(shown(root(), "cdtime3"));
@@ -93,8 +93,8 @@ TEST_F(Panel, FightAndRestSwitchBehindAFiveSecondCoolDown) {
     EXPECT_EQ(frames(0).size(), 1u);
 
     // The countdown runs out while the panel is closed too.
-    CTalismanBaseUI::Instance()->ShowTalismanBaseUI(false);
-    for (int i = 0; i < 50; ++i) CTalismanBaseUI::Instance()->UpdateTimer(0.1f);
+    CTalismanBaseUI::instance()->ShowTalismanBaseUI(false);
+    for (int i = 0; i < 50; ++i) CTalismanBaseUI::instance()->UpdateTimer(0.1f);
     EXPECT_FALSE(shown(root(), "cdtime2"));
     EXPECT_FALSE(shown(root(), "cdtime3"));
     press(child("xiuxi1"));
@@ -152,7 +152,7 @@ TEST_F(Panel, AFullExperiencePoolOffersCreationAndRemindsOnce) {
 }
 
 TEST_F(Panel, TheCreationPreviewShowsEachItemOnce) {
-    CCreateItem* page = CCreateItem::Instance();
+    CCreateItem* page = CCreateItem::instance();
     ASSERT_TRUE(page->isInitialised());
     UI* r = page->root();
     ASSERT_NE(r, nullptr);

@@ -6,6 +6,7 @@
 #include "GuideEnv.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 
@@ -156,6 +157,27 @@ TEST_F(UpdateMessageTest, ALevelUpAddsTheReminderOnceWhenTheNextStageApplies) {
     notice->remindOnLevelUp();
     EXPECT_TRUE(icons->isHaveIcon(Icon_UpdateMessage));
     EXPECT_EQ(icons->icons().size(), 1u);
+    icons->unInit();
+}
+
+TEST_F(UpdateMessageTest, TwoLoadsHearALevelUpOnceAndTheReleaseHearsNothing) {
+    CIconRemindPage* icons = CIconRemindPage::instance();
+    ModelEvent<>& levelUp = heroEvents().updateNoticeLevel;
+    const std::size_t before = levelUp.listeners();
+    addHero(30);
+    version = "1.0";  // stage 1: row 2 asks for level 30
+    notice->load();
+    notice->load();
+    EXPECT_EQ(levelUp.listeners(), before + 1);
+    notice->release();
+    EXPECT_EQ(levelUp.listeners(), before);
+    levelUp.emit();
+    EXPECT_FALSE(icons->isHaveIcon(Icon_UpdateMessage));
+    // The next entry hears it again.
+    notice->load();
+    levelUp.emit();
+    EXPECT_TRUE(icons->isHaveIcon(Icon_UpdateMessage));
+    notice->release();
     icons->unInit();
 }
 

@@ -246,7 +246,7 @@ protected:
     void SetUp() override {
         VipTest::SetUp();
         eng::UserDefault::destroyInstance();
-        window = ZORShareWeiboUI::shareInstance();
+        window = ZORShareWeiboUI::instance();
         ASSERT_NE(window->getRoot(), nullptr);
     }
     void TearDown() override {

@@ -25,7 +25,7 @@ class VipWindowTest : public viptest::VipTest {
 protected:
     void SetUp() override {
         VipTest::SetUp();
-        window = VIPZORUI::Instance();
+        window = VIPZORUI::instance();
         ASSERT_NE(window->getRoot(), nullptr);
     }
     UI* w(const char* name) { return window->getRoot()->findUI(name); }

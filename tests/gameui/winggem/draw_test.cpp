@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(WingGemDrawTest, TheStageStarsLightUpOnScreen) {
-    CWingLevelUpUI* window = CWingLevelUpUI::Instace();
+    CWingLevelUpUI* window = CWingLevelUpUI::instance();
     ownedWing(1).level = 300;
     window->Show(true, 1);
     const int none = count(gold, "winggem_levelup_star0");
@@ -57,13 +57,13 @@ TEST_F(WingGemDrawTest, TheStageStarsLightUpOnScreen) {
 TEST_F(WingGemDrawTest, TheGemWindowCoversTheScreenWithItsPanels) {
     auto lit = [](const testsupport::RGBA& p) { return p.r + p.g + p.b > 60; };
     const int empty = count(lit, "winggem_empty");
-    CGemLevelUpUI::Instace()->Show(true, 1);
-    CGemLevelUpUI::Instace()->selectGem(0);
+    CGemLevelUpUI::instance()->Show(true, 1);
+    CGemLevelUpUI::instance()->selectGem(0);
     const int shownPixels = count(lit, "winggem_gems");
     EXPECT_GT(shownPixels, empty + kW * kH / 2) << "the window's panel over most of the screen";
-    CGemSuitTips::Instace()->Show(true, 1, 1);
+    CGemSuitTips::instance()->Show(true, 1, 1);
     count(lit, "winggem_suit_tips");
-    CGemTips::Instace()->Show(true, true, 1, 6, 3);
+    CGemTips::instance()->Show(true, true, 1, 6, 3);
     count(lit, "winggem_gem_tips");
 }
 

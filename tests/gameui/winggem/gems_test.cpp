@@ -12,7 +12,7 @@ class GemWindowTest : public WingGemTest {
 protected:
     void SetUp() override {
         WingGemTest::SetUp();
-        window = CGemLevelUpUI::Instace();
+        window = CGemLevelUpUI::instance();
         root = window->getRootUI();
         ASSERT_NE(root, nullptr);
         ASSERT_NE(window->getDetailUI(), nullptr);
@@ -124,7 +124,7 @@ TEST_F(GemWindowTest, TheSelectionOutlivesTheWindow) {
     click(root, "bs5");
     EXPECT_EQ(window->getGemIndex(), 4);
     window->unInit();
-    window = CGemLevelUpUI::Instace();
+    window = CGemLevelUpUI::instance();
     root = window->getRootUI();
     window->Show(true, 1);
     EXPECT_EQ(window->getGemIndex(), 4);
@@ -137,13 +137,13 @@ TEST_F(GemWindowTest, TheSelectionOutlivesTheWindow) {
 }
 
 TEST_F(GemWindowTest, OpeningItClosesTheLevelUpWindowAndTheTips) {
-    CWingLevelUpUI* levelUp = CWingLevelUpUI::Instace();
+    CWingLevelUpUI* levelUp = CWingLevelUpUI::instance();
     levelUp->Show(true, 1);
     click(levelUp->getRootUI(), "bs1");
-    ASSERT_TRUE(CGemTips::Instace()->getRootUI()->isVisible());
+    ASSERT_TRUE(CGemTips::instance()->getRootUI()->isVisible());
     window->Show(true, 1);
     EXPECT_FALSE(levelUp->getRootUI()->isVisible());
-    EXPECT_FALSE(CGemTips::Instace()->getRootUI()->isVisible());
+    EXPECT_FALSE(CGemTips::instance()->getRootUI()->isVisible());
     click(root, "help1");
     EXPECT_TRUE(window->getHelpUI()->isVisible());
     click(window->getHelpUI(), "CloseButton1");

@@ -12,7 +12,7 @@ class WingLevelUpTest : public WingGemTest {
 protected:
     void SetUp() override {
         WingGemTest::SetUp();
-        window = CWingLevelUpUI::Instace();
+        window = CWingLevelUpUI::instance();
         root = window->getRootUI();
         ASSERT_NE(root, nullptr);
     }
@@ -103,19 +103,19 @@ TEST_F(WingLevelUpTest, CellsKeepTheirClickRecordsAcrossRedraws) {
     // A slot not open is handed on as 0.
     EXPECT_EQ(window->gemTipsArg(6)->gemValue, 0);
     click(root, "bs4");
-    EXPECT_EQ(CGemTips::Instace()->getGemValue(), 3);
-    EXPECT_TRUE(CGemTips::Instace()->getRootUI()->isVisible());
+    EXPECT_EQ(CGemTips::instance()->getGemValue(), 3);
+    EXPECT_TRUE(CGemTips::instance()->getRootUI()->isVisible());
 
     ownedWing(1).gems[3] = 5;
     window->updateUI();
     // The same record, rewritten: the cell's data never points at a freed one.
     EXPECT_EQ(cell->getUIEvent(TEventType_TouchEnded)->data, before);
     click(root, "bs4");
-    EXPECT_EQ(CGemTips::Instace()->getGemValue(), 5);
-    EXPECT_EQ(text(CGemTips::Instace()->getRootUI(), "null1"), "T2792 5");
+    EXPECT_EQ(CGemTips::instance()->getGemValue(), 5);
+    EXPECT_EQ(text(CGemTips::instance()->getRootUI(), "null1"), "T2792 5");
     // Showing or hiding the window closes the tips.
     window->Show(false, 1);
-    EXPECT_FALSE(CGemTips::Instace()->getRootUI()->isVisible());
+    EXPECT_FALSE(CGemTips::instance()->getRootUI()->isVisible());
 }
 
 TEST_F(WingLevelUpTest, EmptyAndUnopenedSlotsLookAlike) {

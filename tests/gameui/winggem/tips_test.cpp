@@ -17,7 +17,7 @@ protected:
         arg.gemValue = value;
         arg.flag = own ? 1 : 0;
         onShowGemTips(nullptr, &arg);
-        root = CGemTips::Instace()->getRootUI();
+        root = CGemTips::instance()->getRootUI();
         ASSERT_NE(root, nullptr);
     }
     UI* root = nullptr;
@@ -60,7 +60,7 @@ TEST_F(GemTipsTest, TitlesEffectsAndButtonsFollowTheSlot) {
 TEST_F(GemTipsTest, TheButtonOpensTheGemWindowOnTheSlotOrRefusesAWingNotOwned) {
     open(1, 7, 2, true);
     click(root, "itembuttontwo2");
-    CGemLevelUpUI* gems = CGemLevelUpUI::Instace();
+    CGemLevelUpUI* gems = CGemLevelUpUI::instance();
     EXPECT_TRUE(gems->getRootUI()->isVisible());
     EXPECT_EQ(gems->getWingID(), 1);
     EXPECT_EQ(gems->getGemIndex(), 7);
@@ -90,8 +90,8 @@ TEST_F(GemTipsTest, SuitTiersByTheLowestGemLevel) {
         {3, 0, "T2867 3", "", "T2869 300", "", "", ""},
     };
     for (const auto& c : kCases) {
-        CGemSuitTips::Instace()->Show(true, c.wingId, c.suit);
-        UI* s = CGemSuitTips::Instace()->getRootUI();
+        CGemSuitTips::instance()->Show(true, c.wingId, c.suit);
+        UI* s = CGemSuitTips::instance()->getRootUI();
         ASSERT_NE(s, nullptr);
         const std::string at = std::to_string(c.wingId) + "/" + std::to_string(c.suit);
         EXPECT_EQ(text(s, "null12"), c.tier) << at;
@@ -105,12 +105,12 @@ TEST_F(GemTipsTest, SuitTiersByTheLowestGemLevel) {
 
 TEST_F(GemTipsTest, TheTwoTipsNeverShowTogether) {
     open(1, 0, 3, true);
-    CGemSuitTips::Instace()->Show(true, 1, 1);
+    CGemSuitTips::instance()->Show(true, 1, 1);
     EXPECT_FALSE(root->isVisible());
-    EXPECT_TRUE(CGemSuitTips::Instace()->getRootUI()->isVisible());
+    EXPECT_TRUE(CGemSuitTips::instance()->getRootUI()->isVisible());
     open(1, 0, 3, true);
     EXPECT_TRUE(root->isVisible());
-    EXPECT_FALSE(CGemSuitTips::Instace()->getRootUI()->isVisible());
+    EXPECT_FALSE(CGemSuitTips::instance()->getRootUI()->isVisible());
     click(root, "TipsClose1");
     EXPECT_FALSE(root->isVisible());
 }

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(WingTrialTest, ANewWingIsGreetedWithItsNameAndTheHeroWearingIt) {
-    CWingGetUI* popup = CWingGetUI::Instace();
+    CWingGetUI* popup = CWingGetUI::instance();
     UI* root = popup->getRootUI();
     ASSERT_NE(root, nullptr);
     EXPECT_FALSE(root->isVisible());
@@ -39,7 +39,7 @@ TEST_F(WingTrialTest, ANewWingIsGreetedWithItsNameAndTheHeroWearingIt) {
 }
 
 TEST_F(WingTrialTest, TheCampsArtifactWingAndUnknownWingsAreNotGreeted) {
-    CWingGetUI* popup = CWingGetUI::Instace();
+    CWingGetUI* popup = CWingGetUI::instance();
     UI* root = popup->getRootUI();
     for (int wingId : {101, 77}) {
         popup->show(true, wingId);
@@ -50,7 +50,7 @@ TEST_F(WingTrialTest, TheCampsArtifactWingAndUnknownWingsAreNotGreeted) {
 }
 
 TEST_F(WingTrialTest, TheTrialWindowShowsTheHeroWithTheTrialWingUntilClosed) {
-    CWingTrial* trial = CWingTrial::Instace();
+    CWingTrial* trial = CWingTrial::instance();
     UI* root = trial->getRootUI();
     ASSERT_NE(root, nullptr);
     trial->show(true);

@@ -63,13 +63,13 @@ TEST_F(WingRequestTest, ArtifactRequestsRememberTheirMaterials) {
     ASSERT_EQ(ups.size(), 2u);
     EXPECT_EQ(readLE<int64_t>(ups[0].body, 0), 0);
     EXPECT_EQ(readLE<int64_t>(ups[1].body, 0), 75);
-    EXPECT_EQ(CWingLevelUpUI::Instace()->getNeedItemID(), 601);
+    EXPECT_EQ(CWingLevelUpUI::instance()->getNeedItemID(), 601);
     const auto gems = settledOf(1471, 1);
     ASSERT_EQ(gems.size(), 1u);
     EXPECT_EQ(readLE<int64_t>(gems[0].body, 0), 75);
     EXPECT_EQ(readLE<int8_t>(gems[0].body, 8), 1);
     // An unopened slot remembers the level-0 gem row's material.
-    EXPECT_EQ(CGemLevelUpUI::Instace()->getNeedItemID(), 700);
+    EXPECT_EQ(CGemLevelUpUI::instance()->getNeedItemID(), 700);
 }
 
 TEST_F(WingRequestTest, HidingTheWindowEmptiesTheCompoundSlots) {

@@ -13,7 +13,7 @@ using namespace zorcardtest;
 namespace {
 
 TEST_F(ZorCardTest, InfoShowsTheCardAtItsPresentedLevel) {
-    CZORCardTips* tips = CZORCardTips::Instace();
+    CZORCardTips* tips = CZORCardTips::instance();
     tips->show(true, 101);
     ASSERT_TRUE(tips->isShow());
     UI* root = tips->getRoot();
@@ -33,7 +33,7 @@ TEST_F(ZorCardTest, InfoShowsTheCardAtItsPresentedLevel) {
 }
 
 TEST_F(ZorCardTest, InfoStacksOneRowPerOpenedSkillSlotFromTheTop) {
-    CZORCardTips* tips = CZORCardTips::Instace();
+    CZORCardTips* tips = CZORCardTips::instance();
     tips->show(true, 101);
     const auto& rows = tips->getSkillRows();
     ASSERT_EQ(rows.size(), 3u);
@@ -92,7 +92,7 @@ TEST_F(ZorCardTest, TheGetWayDecidesTheActivationButton) {
             pk::OnPlayerBagInit(&bag);
         }
         Variant::instance()->setPlayerVariant(53, c.variant53);
-        CZORCardTips* tips = CZORCardTips::Instace();
+        CZORCardTips* tips = CZORCardTips::instance();
         tips->show(true, c.dataId);
         UI* root = tips->getRoot();
         EXPECT_EQ(root->findUI("buttond1")->isVisible(), c.button) << c.name;
@@ -107,7 +107,7 @@ TEST_F(ZorCardTest, TheGetWayDecidesTheActivationButton) {
 
 TEST_F(ZorCardTest, ActivationSendsTheShownCard) {
     connect();
-    CZORCardTips* tips = CZORCardTips::Instace();
+    CZORCardTips* tips = CZORCardTips::instance();
     tips->show(true, 109);
     click(tips->getRoot()->findUI("buttond1"));
     auto activate = sent(pk::U2GS_ActivePet::kId, 1);
@@ -117,7 +117,7 @@ TEST_F(ZorCardTest, ActivationSendsTheShownCard) {
 }
 
 TEST_F(ZorCardTest, TheCombinationPageNeedsCombinations) {
-    CZORCardTips* tips = CZORCardTips::Instace();
+    CZORCardTips* tips = CZORCardTips::instance();
     tips->show(true, 101);
     UI* skills = tips->getRoot()->findUI("Skill_List");
     UI* describe = tips->getRoot()->findUI("null4");
@@ -142,7 +142,7 @@ TEST_F(ZorCardTest, TheCombinationPageListsTheCardsCombinationsUnderTheFirstTitl
                  [101002, "Wolf and fox: +3%", "Hunters", 5, "101,103", "Hunters"],
                  [103001, "Fox alone", "Den", 1, "103", "Den"]]}]})");
     ASSERT_TRUE(CPetCartCombinationCfg::instance()->Init("petfetter"));
-    CZORCardTips* tips = CZORCardTips::Instace();
+    CZORCardTips* tips = CZORCardTips::instance();
     const struct {
         int card;
         const char* text;
@@ -172,7 +172,7 @@ TEST_F(ZorCardTest, PoolTextsThatAreNotFitFormatsAreRenderedSafely) {
         if (n == 2638) return std::string("%d %n %s %s %s");
         return poolText(n);
     });
-    CZORCardTips* tips = CZORCardTips::Instace();
+    CZORCardTips* tips = CZORCardTips::instance();
     tips->show(true, 105);
     const std::string line = tips->getRoot()->findUI("null1")->getText();
     EXPECT_EQ(line.rfind("12", 0), 0u) << line;
@@ -195,7 +195,7 @@ TEST_F(ZorCardTest, ObtainedWindowShowsTheArrivingCard) {
         {"quality 3, step 5", 101, 305, 305, "30500"},
         {"a level without a row keeps the power", 103, 402, 402, "30500"},
     };
-    CZORCardGetUI* window = CZORCardGetUI::Instace();
+    CZORCardGetUI* window = CZORCardGetUI::instance();
     for (const Case& c : cases) {
         window->show(true, c.dataId, c.level);
         EXPECT_EQ(window->getPetDataId(), c.dataId) << c.name;
@@ -213,7 +213,7 @@ TEST_F(ZorCardTest, ObtainedWindowShowsTheArrivingCard) {
 }
 
 TEST_F(ZorCardTest, ObtainedWindowRestartsItsEffectsAndClosesOnTheBack) {
-    CZORCardGetUI* window = CZORCardGetUI::Instace();
+    CZORCardGetUI* window = CZORCardGetUI::instance();
     // Closed: the per-frame update changes nothing.
     window->update(0.025f);
     for (const char* name : {"null3", "null4", "null5"}) {

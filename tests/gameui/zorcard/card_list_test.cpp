@@ -21,9 +21,9 @@ TEST_F(ZorCardTest, EachModeListsItsCardsInTableOrder) {
         {"gift choice: every owned card", 1, 1, {101, 103, 104}},
     };
     for (const Case& c : cases) {
-        CZORListUI* list = CZORListUI::Instace();
+        CZORListUI* list = CZORListUI::instance();
         list->unInit();
-        list = CZORListUI::Instace();
+        list = CZORListUI::instance();
         list->Show(true, c.position, c.type);
         EXPECT_TRUE(list->isShow()) << c.name;
         EXPECT_EQ(listed(), c.expected) << c.name;
@@ -33,7 +33,7 @@ TEST_F(ZorCardTest, EachModeListsItsCardsInTableOrder) {
 }
 
 TEST_F(ZorCardTest, CellsFillFiveColumnsFromTheTopWithoutGaps) {
-    CZORListUI* list = CZORListUI::Instace();
+    CZORListUI* list = CZORListUI::instance();
     list->Show(true, 0, 0);
     const auto& cells = list->getCells();
     ASSERT_EQ(cells.size(), 9u);
@@ -57,7 +57,7 @@ TEST_F(ZorCardTest, CellsFillFiveColumnsFromTheTopWithoutGaps) {
 }
 
 TEST_F(ZorCardTest, ACellShowsTheOwnedLevelOrTheInitialOne) {
-    CZORListUI* list = CZORListUI::Instace();
+    CZORListUI* list = CZORListUI::instance();
     list->Show(true, 0, 0);
     const auto& cells = list->getCells();
     ASSERT_GE(cells.size(), 2u);
@@ -79,7 +79,7 @@ TEST_F(ZorCardTest, ACellShowsTheOwnedLevelOrTheInitialOne) {
 }
 
 TEST_F(ZorCardTest, ShowingAgainRefreshesOrRebuildsByPosition) {
-    CZORListUI* list = CZORListUI::Instace();
+    CZORListUI* list = CZORListUI::instance();
     list->Show(true, 3, 0);
     const CZORCardItem* before = list->getCells().front();
     // The roster changes: 105 joins, 103 goes to position 2.
@@ -115,7 +115,7 @@ TEST_F(ZorCardTest, ShowingAgainRefreshesOrRebuildsByPosition) {
 }
 
 TEST_F(ZorCardTest, SelectingMarksOneCellOnly) {
-    CZORListUI* list = CZORListUI::Instace();
+    CZORListUI* list = CZORListUI::instance();
     list->Show(true, 0, 0);
     auto selected = [&] {
         std::vector<int> ids;
@@ -133,7 +133,7 @@ TEST_F(ZorCardTest, SelectingMarksOneCellOnly) {
 
 TEST_F(ZorCardTest, ATapEquipsTheCardAtThePosition) {
     connect();
-    CZORListUI* list = CZORListUI::Instace();
+    CZORListUI* list = CZORListUI::instance();
     list->Show(true, 3, 0);
     ASSERT_EQ(listed(), (std::vector<int>{103, 104}));
     click(list->getCells()[0]->getRoot()->findUI("null2"));
@@ -157,16 +157,16 @@ TEST_F(ZorCardTest, EquipRefusesABadPositionAndACardNotOwned) {
 }
 
 TEST_F(ZorCardTest, BrowsingATapOpensTheCardInfoAndKeepsTheList) {
-    CZORListUI* list = CZORListUI::Instace();
+    CZORListUI* list = CZORListUI::instance();
     list->Show(true, 0, 0);
     click(list->getCells()[3]->getRoot()->findUI("null2"));
     EXPECT_TRUE(list->isShow());
-    EXPECT_TRUE(CZORCardTips::Instace()->isShow());
-    EXPECT_EQ(CZORCardTips::Instace()->getPetDataID(), 105);
+    EXPECT_TRUE(CZORCardTips::instance()->isShow());
+    EXPECT_EQ(CZORCardTips::instance()->getPetDataID(), 105);
 }
 
 TEST_F(ZorCardTest, GiftChoiceTakesOnlyOwnedCards) {
-    CZORListUI* list = CZORListUI::Instace();
+    CZORListUI* list = CZORListUI::instance();
     list->Show(true, 1, 1);
     ASSERT_EQ(listed(), (std::vector<int>{101, 103, 104}));
     list->onCardTapped(105);
@@ -182,7 +182,7 @@ TEST_F(ZorCardTest, GiftChoiceTakesOnlyOwnedCards) {
 }
 
 TEST_F(ZorCardTest, TheCloseButtonHidesTheList) {
-    CZORListUI* list = CZORListUI::Instace();
+    CZORListUI* list = CZORListUI::instance();
     list->Show(true, 0, 0);
     click(list->getRoot()->findUI("CloseButton1"));
     EXPECT_FALSE(list->isShow());
@@ -190,7 +190,7 @@ TEST_F(ZorCardTest, TheCloseButtonHidesTheList) {
 
 TEST_F(ZorCardTest, OneLayoutReadServesAllCells) {
     UIDataGroup::resetFileReads();
-    CZORListUI* list = CZORListUI::Instace();
+    CZORListUI* list = CZORListUI::instance();
     list->Show(true, 0, 0);
     list->Show(true, 4, 0);
     ASSERT_EQ(list->getCells().size(), 2u);
@@ -206,10 +206,10 @@ TEST_F(ZorCardTest, AMissingLayoutIsNotReadAgainOnEveryAccess) {
     std::filesystem::remove(m_dir.file("UI/ZOR_BSGet.ui"));
     UIDataGroup::resetFileReads();
     for (int i = 0; i < 40; ++i) {
-        CZORListUI::Instace()->Show(true, 0, 0);
-        CZORCardGetUI::Instace()->update(0.025f);
+        CZORListUI::instance()->Show(true, 0, 0);
+        CZORCardGetUI::instance()->update(0.025f);
     }
-    EXPECT_FALSE(CZORListUI::Instace()->isShow());
+    EXPECT_FALSE(CZORListUI::instance()->isShow());
     int reads = 0;
     for (const auto& [file, n] : UIDataGroup::fileReads())
         if (file.find("ZOR_BSQL") != std::string::npos || file.find("ZOR_BSGet") != std::string::npos)

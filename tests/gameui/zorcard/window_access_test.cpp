@@ -16,13 +16,13 @@ struct Window {
 
 const Window kWindows[] = {
     {"card list", [] { return static_cast<void*>(CZORListUI::existing()); },
-     [] { return static_cast<void*>(CZORListUI::Instace()); }, [] { CZORListUI::object().unInit(); },
+     [] { return static_cast<void*>(CZORListUI::instance()); }, [] { CZORListUI::object().unInit(); },
      [] { return static_cast<void*>(&CZORListUI::object()); }},
     {"card info", [] { return static_cast<void*>(CZORCardTips::existing()); },
-     [] { return static_cast<void*>(CZORCardTips::Instace()); }, [] { CZORCardTips::object().unInit(); },
+     [] { return static_cast<void*>(CZORCardTips::instance()); }, [] { CZORCardTips::object().unInit(); },
      [] { return static_cast<void*>(&CZORCardTips::object()); }},
     {"new card", [] { return static_cast<void*>(CZORCardGetUI::existing()); },
-     [] { return static_cast<void*>(CZORCardGetUI::Instace()); }, [] { CZORCardGetUI::object().unInit(); },
+     [] { return static_cast<void*>(CZORCardGetUI::instance()); }, [] { CZORCardGetUI::object().unInit(); },
      [] { return static_cast<void*>(&CZORCardGetUI::object()); }},
     {"skill tips", [] { return static_cast<void*>(CPetSkillTips::existing()); },
      [] { return static_cast<void*>(CPetSkillTips::instance()); }, [] { CPetSkillTips::object().UnInit(); },

@@ -73,14 +73,14 @@ TEST_F(ZorHuntTest, DurationsShowHoursAndMinutes) {
 
 TEST_F(ZorHuntTest, ThePageDrawsEachSlotByItsHunt) {
     openWindow();
-    CZORDiscovery* page = CZORDiscovery::Instace();
+    CZORDiscovery* page = CZORDiscovery::instance();
     ASSERT_TRUE(page->isLoaded());
     UI* root = page->getPage();
     const long long now = zorhunt::huntNow();
     // Map 301 runs 1 h 30 min more; map 302 is done.
     pk::GS2U_teamTreasureList all;
     all.hunts = {hunt(301, 1, now - 60, now + 5400, 0), hunt(302, 2, now - 7200, now - 1, 0)};
-    CDiscoveryResult::Instace()->setDiscoveryResult(&all);
+    CDiscoveryResult::instance()->setDiscoveryResult(&all);
     page->update();
     EXPECT_EQ(textOf(root, "energy"), "60");
     EXPECT_TRUE(shown(root, "bxtansuo1"));
@@ -120,7 +120,7 @@ TEST_F(ZorHuntTest, ThePageDrawsEachSlotByItsHunt) {
 TEST_F(ZorHuntTest, GivingUpAsksFirstAndSendsTheSelectedMap) {
     connect();
     openWindow();
-    CZORDiscovery* page = CZORDiscovery::Instace();
+    CZORDiscovery* page = CZORDiscovery::instance();
     ASSERT_TRUE(page->isLoaded());
     page->setSelectDiscoveryID(0);
     MessageTips::instance()->unInit();
@@ -143,7 +143,7 @@ TEST_F(ZorHuntTest, ChoosingATeamStepsTheCountAndStartsTheHunt) {
     connect();
     // No teams known yet: no power to show.
     CZORTeam::object().unInit();
-    CChooseZORTeam* w = CChooseZORTeam::Instace();
+    CChooseZORTeam* w = CChooseZORTeam::instance();
     ASSERT_TRUE(w->isLoaded());
     w->show(true, 1);
     UI* root = w->getRoot();
@@ -187,7 +187,7 @@ TEST_F(ZorHuntTest, ChoosingATeamStepsTheCountAndStartsTheHunt) {
 
 TEST_F(ZorHuntTest, StartingWithoutAnExplorationRowSendsNothing) {
     connect();
-    CChooseZORTeam* w = CChooseZORTeam::Instace();
+    CChooseZORTeam* w = CChooseZORTeam::instance();
     w->show(true, 7);
     press(w->getRoot()->findUI("button1"));
     EXPECT_TRUE(w->getRoot()->isVisible());
@@ -196,8 +196,8 @@ TEST_F(ZorHuntTest, StartingWithoutAnExplorationRowSendsNothing) {
 
 TEST_F(ZorHuntTest, TheResultWindowListsFightsAndTheSummaryUnderThem) {
     connect();
-    CZORTeam::Instace()->setPetTeamInfo({{1, {11, 12}}});
-    CDiscoveryResult* result = CDiscoveryResult::Instace();
+    CZORTeam::instance()->setPetTeamInfo({{1, {11, 12}}});
+    CDiscoveryResult* result = CDiscoveryResult::instance();
     ASSERT_TRUE(result->isLoaded());
     const long long now = zorhunt::huntNow();
     // Started 1 h 30 min ago, lasts 2 h; three fights and the summary entry.
@@ -251,7 +251,7 @@ TEST_F(ZorHuntTest, TheResultWindowListsFightsAndTheSummaryUnderThem) {
 }
 
 TEST_F(ZorHuntTest, ASummaryAloneShowsTheCloseButton) {
-    CDiscoveryResult* result = CDiscoveryResult::Instace();
+    CDiscoveryResult* result = CDiscoveryResult::instance();
     pk::GS2U_TreasureInfoList record = hunt(302, 2, 0, 7200, 1, {summary()});
     result->updateDiscoveryResult(&record);
     result->show(true, 302);
@@ -277,7 +277,7 @@ TEST_F(ZorHuntTest, RewardsMergeByItemIdInAscendingOrder) {
 
 TEST_F(ZorHuntTest, HuntRecordsReplaceOnlyTheirMapAndRedrawTheShownOne) {
     openWindow();
-    CDiscoveryResult* result = CDiscoveryResult::Instace();
+    CDiscoveryResult* result = CDiscoveryResult::instance();
     const long long now = zorhunt::huntNow();
     pk::GS2U_TreasureInfoList a = hunt(301, 1, now - 60, now + 600, 0, {fight(1, 501, 0, 0, 1)});
     result->updateDiscoveryResult(&a);
@@ -293,7 +293,7 @@ TEST_F(ZorHuntTest, HuntRecordsReplaceOnlyTheirMapAndRedrawTheShownOne) {
     result->updateDiscoveryResult(&b);
     EXPECT_EQ(result->getMapID(), 301);
     EXPECT_EQ(result->fightRows().size(), 1u);
-    EXPECT_TRUE(shown(CZORDiscovery::Instace()->getPage(), "bxend2"));
+    EXPECT_TRUE(shown(CZORDiscovery::instance()->getPage(), "bxend2"));
     // A record for the map whose window is open redraws it.
     a.entries.push_back(fight(2, 502, -1, 0, 1));
     result->updateDiscoveryResult(&a);
@@ -303,24 +303,24 @@ TEST_F(ZorHuntTest, HuntRecordsReplaceOnlyTheirMapAndRedrawTheShownOne) {
 TEST_F(ZorHuntTest, ThePageOpensTheResultWindowAndTheChooseWindowForTheSelectedSlot) {
     connect();
     openWindow();
-    CZORDiscovery* page = CZORDiscovery::Instace();
+    CZORDiscovery* page = CZORDiscovery::instance();
     ASSERT_TRUE(page->isLoaded());
     const long long now = zorhunt::huntNow();
     pk::GS2U_TreasureInfoList done = hunt(302, 1, now - 100, now - 1, 1, {fight(1, 501, 0, 0, 1)});
-    CDiscoveryResult::Instace()->updateDiscoveryResult(&done);
+    CDiscoveryResult::instance()->updateDiscoveryResult(&done);
     page->selectMap(2);
     press(page->getPage()->findUI("button_33"));
-    EXPECT_TRUE(CDiscoveryResult::Instace()->getRoot()->isVisible());
-    EXPECT_EQ(CDiscoveryResult::Instace()->getMapID(), 302);
+    EXPECT_TRUE(CDiscoveryResult::instance()->getRoot()->isVisible());
+    EXPECT_EQ(CDiscoveryResult::instance()->getMapID(), 302);
     const auto asked = framesOf(1607, 1);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(zorhunttest::field(asked[0].body, 0, 2), 302);
     // An idle slot's start button opens the team choice for it.
     page->selectMap(1);
     press(page->getPage()->findUI("button_31"));
-    EXPECT_TRUE(CChooseZORTeam::Instace()->getRoot()->isVisible());
-    EXPECT_EQ(CChooseZORTeam::Instace()->getDiscoveryID(), 1);
+    EXPECT_TRUE(CChooseZORTeam::instance()->getRoot()->isVisible());
+    EXPECT_EQ(CChooseZORTeam::instance()->getDiscoveryID(), 1);
     // The team button opens the team window.
     press(page->getPage()->findUI("main_pet11"));
-    EXPECT_TRUE(CZORTeam::Instace()->getRoot()->isVisible());
+    EXPECT_TRUE(CZORTeam::instance()->getRoot()->isVisible());
 }

@@ -21,7 +21,7 @@ pk::GS2U_SetPetTeamResult reply(int code, std::vector<std::pair<int, std::vector
 }  // namespace
 
 TEST_F(ZorHuntTest, TeamPowerAddsAmbitPointsAndCompleteCombinations) {
-    CZORTeam* team = CZORTeam::Instace();
+    CZORTeam* team = CZORTeam::instance();
     // 11 and 12: ambit 100 + 120, 11001 (11 with 12) adds 50 and 12001 (12 alone) 7; 11 alone:
     // 100; 13, 11 and 99: 40 + 100 + 30 (11002), and 99, not owned, adds no points of its own
     // but its combination without cards counts (1).
@@ -43,7 +43,7 @@ TEST_F(ZorHuntTest, TeamPowerAddsAmbitPointsAndCompleteCombinations) {
 TEST_F(ZorHuntTest, AnEmptyRosterListKeepsTheTeamsAndAnEmptyTeamStillHasData) {
     // Start with no teams (the fixture's roster handed three empty ones).
     CZORTeam::object().unInit();
-    CZORTeam* team = CZORTeam::Instace();
+    CZORTeam* team = CZORTeam::instance();
     team->setPetTeamInfo({{1, {11}}, {2, {}}});
     team->setPetTeamInfo(std::vector<PetTeamItem>{});
     ASSERT_NE(team->getPetTeamData(0), nullptr);
@@ -58,7 +58,7 @@ TEST_F(ZorHuntTest, AnEmptyRosterListKeepsTheTeamsAndAnEmptyTeamStillHasData) {
 }
 
 TEST_F(ZorHuntTest, TeamRepliesReplaceTheTeamsOrShowTheirTip) {
-    CZORTeam* team = CZORTeam::Instace();
+    CZORTeam* team = CZORTeam::instance();
     team->setPetTeamInfo({{1, {11}}});
     const struct {
         int code;
@@ -78,7 +78,7 @@ TEST_F(ZorHuntTest, TeamRepliesReplaceTheTeamsOrShowTheirTip) {
 }
 
 TEST_F(ZorHuntTest, TheWindowShowsTheChosenTeamAndItsCombinations) {
-    CZORTeam* team = CZORTeam::Instace();
+    CZORTeam* team = CZORTeam::instance();
     ASSERT_TRUE(team->isLoaded());
     team->setPetTeamInfo({{1, {11, 12}}, {2, {14}}});
     team->show(true);
@@ -101,7 +101,7 @@ TEST_F(ZorHuntTest, TheWindowShowsTheChosenTeamAndItsCombinations) {
 
 TEST_F(ZorHuntTest, EditingPutsCompanionsInAndOutAndConfirmsWithTheServer) {
     connect();
-    CZORTeam* team = CZORTeam::Instace();
+    CZORTeam* team = CZORTeam::instance();
     team->setPetTeamInfo({{1, {11}}, {2, {12}}});
     team->show(true);
     UI* root = team->getRoot();
@@ -142,7 +142,7 @@ TEST_F(ZorHuntTest, EditingPutsCompanionsInAndOutAndConfirmsWithTheServer) {
 
 TEST_F(ZorHuntTest, ASixthCompanionIsRefused) {
     roster({{11, 1, 0}, {12, 2, 0}, {13, 0, 0}, {14, 0, 0}, {15, 0, 0}, {16, 0, 0}});
-    CZORTeam* team = CZORTeam::Instace();
+    CZORTeam* team = CZORTeam::instance();
     team->setPetTeamInfo({{1, {11, 12, 13, 14, 15}}});
     team->show(true);
     team->showPetList(true);
@@ -155,7 +155,7 @@ TEST_F(ZorHuntTest, ASixthCompanionIsRefused) {
 
 TEST_F(ZorHuntTest, ConfirmingEmptySlotsSendsAnEmptyList) {
     connect();
-    CZORTeam* team = CZORTeam::Instace();
+    CZORTeam* team = CZORTeam::instance();
     team->show(true);
     team->changeTeam(2);
     team->showPetList(true);

@@ -94,7 +94,7 @@ protected:
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
-    UI* find(const char* name) { return CPetGiftUI::Instace()->getPage()->findUI(name); }
+    UI* find(const char* name) { return CPetGiftUI::instance()->getPage()->findUI(name); }
     std::vector<testsupport::SentFrame> sent(int id, size_t expectedTotal) {
         std::vector<testsupport::SentFrame> out;
         for (const auto& f : frames(expectedTotal))
@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(GiftTest, ThePageDrawsTheChosenCompanion) {
-    CPetGiftUI* page = CPetGiftUI::Instace();
+    CPetGiftUI* page = CPetGiftUI::instance();
     ASSERT_TRUE(page->isInit());
     page->setPet(301);
     EXPECT_EQ(find("zorname")->getText(), "Lynx");
@@ -144,7 +144,7 @@ TEST_F(GiftTest, TheGiftLevelAndExperienceComeFromTheRoster) {
     update.giftLevel = 1;
     update.giftExp = 60;
     CHeroPet::instance()->onAssistantPetInfo(update);
-    CPetGiftUI* page = CPetGiftUI::Instace();
+    CPetGiftUI* page = CPetGiftUI::instance();
     page->setPet(301);
     EXPECT_EQ(find("level")->getText(), "1");
     EXPECT_EQ(find("exp")->getText(), "60/240");
@@ -153,7 +153,7 @@ TEST_F(GiftTest, TheGiftLevelAndExperienceComeFromTheRoster) {
 }
 
 TEST_F(GiftTest, ACompanionTheHeroDoesNotOwnGetsItsNameOnly) {
-    CPetGiftUI* page = CPetGiftUI::Instace();
+    CPetGiftUI* page = CPetGiftUI::instance();
     page->setPet(301);
     page->setPet(303);
     EXPECT_EQ(find("zorname")->getText(), "Fox");
@@ -215,7 +215,7 @@ protected:
 TEST_F(GiftBagTest, OneCellPerGiftItemInTheBagInItemOrder) {
     bag({{7056, 2}, {7051, 3}, {7054, 9}});
     ASSERT_EQ(ItemBag::instance()->getItemCountInBag(7054), 9);
-    CPetGiftUI* page = CPetGiftUI::Instace();
+    CPetGiftUI* page = CPetGiftUI::instance();
     page->setPet(301);
     ASSERT_EQ(page->getCells().size(), 3u);
     EXPECT_FALSE(find("null2")->isVisible());
@@ -246,7 +246,7 @@ TEST_F(GiftTest, WithoutTheWindowThePageWaits) {
     UIManager::Instance()->dropRemovedRoot("ZORStore2.ui");
     UIManager::Instance()->removeItemFromChildMap("ZOR_ZLMain.ui");
     CPetGiftUI::object().unInit();
-    CPetGiftUI* page = CPetGiftUI::Instace();
+    CPetGiftUI* page = CPetGiftUI::instance();
     EXPECT_FALSE(page->isInit());
     page->setPet(301);
     page->giveGiftAuto();

@@ -180,7 +180,7 @@ TEST_F(ShopTest, TheAllItemsViewListsShownRowsSixToARow) {
         rows += "[" + std::to_string(i) + ", 5001, 1, 10, 1, " + std::to_string(show) + "]";
     }
     shopRows(rows + "]");
-    CZORShopView* view = CZORShopView::Instace();
+    CZORShopView* view = CZORShopView::instance();
     ASSERT_NE(view->getRoot(), nullptr);
     ASSERT_EQ(view->getCells().size(), 13u);
     EXPECT_EQ(view->getCells().count(3), 0u);
@@ -205,11 +205,11 @@ TEST_F(ShopTest, TheAllItemsViewListsShownRowsSixToARow) {
     view->show(false);
     view->show(true);
     EXPECT_TRUE(view->getRoot()->isVisible());
-    EXPECT_EQ(CZORShopView::Instace()->getCells().begin()->second, ordered[0]);
+    EXPECT_EQ(CZORShopView::instance()->getCells().begin()->second, ordered[0]);
 }
 
 TEST_F(ShopTest, MilestoneLabelsAndBarFollowVariantTwenty) {
-    CZORShop* shop = CZORShop::Instace();
+    CZORShop* shop = CZORShop::instance();
     ASSERT_NE(shop->getMilestones(), nullptr);
     shop->show(true, 1);
     const struct {
@@ -240,15 +240,15 @@ TEST_F(ShopTest, MilestoneLabelsAndBarFollowVariantTwenty) {
     // Built again on the same root (a new stay in the game), the panel keeps one milestone child.
     const size_t children = shop->getRoot()->getChildrenCount();
     CZORShop::object().unInit();
-    EXPECT_EQ(CZORShop::Instace()->getMilestones(), m);
-    EXPECT_EQ(CZORShop::Instace()->getRoot()->getChildrenCount(), children);
+    EXPECT_EQ(CZORShop::instance()->getMilestones(), m);
+    EXPECT_EQ(CZORShop::instance()->getRoot()->getChildrenCount(), children);
 }
 
 TEST_F(ShopTest, FreeDrawTextsOfShopTypeZero) {
     writeGroup(R"({"group": "consumption_area", "tables": [{"name": "consumption_area",
         "columns": ["ID", "chs"], "rows": [[6, 30]]}]})");
     CLanguagePrice::instance()->Init();
-    CZORShop* shop = CZORShop::Instace();
+    CZORShop* shop = CZORShop::instance();
     shop->show(true, 0);
     ZORUI* window = ZORUI::instance();
     GlobalData* g = GlobalSetup::instance()->geGlobalSetupData();
@@ -289,7 +289,7 @@ TEST_F(ShopTest, FreeDrawTextsOfShopTypeZero) {
 }
 
 TEST_F(ShopTest, TheDrawButtonsSendKindAndButton) {
-    CZORShop* shop = CZORShop::Instace();
+    CZORShop* shop = CZORShop::instance();
     const struct {
         int type;
         const char* button;
@@ -334,7 +334,7 @@ pk::GS2U_LuckyDrawGift result(int items, int bonusItem, int bonusCount) {
 }
 
 TEST_F(ShopTest, ASingleItemStandsInTheLargeCell) {
-    CShopItemGetUI* ui = CShopItemGetUI::Instace();
+    CShopItemGetUI* ui = CShopItemGetUI::instance();
     ASSERT_NE(ui->getRoot(), nullptr);
     auto m = result(1, 5003, 0);
     ui->updateItemInfo(&m);
@@ -357,7 +357,7 @@ TEST_F(ShopTest, ASingleItemStandsInTheLargeCell) {
 }
 
 TEST_F(ShopTest, TenItemsFlyInOneAfterAnother) {
-    CShopItemGetUI* ui = CShopItemGetUI::Instace();
+    CShopItemGetUI* ui = CShopItemGetUI::instance();
     auto m = result(10, 5003, 2);
     ui->updateItemInfo(&m);
     UI* root = ui->getRoot();
