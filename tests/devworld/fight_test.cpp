@@ -90,7 +90,8 @@ TEST(DevWorldFight, TheHeroStrikesTheWolfUntilItFallsAndTheWolfStandsUpAgain) {
     for (const char* shot : {"fight-start.png", "fight-30.png", "fight-end.png"})
         EXPECT_GT(colours(run + "/" + shot), 20u) << shot;
     // The damage number floats over the wolf, where the grass was before the first blow, in one
-    // of the pictures taken every 5 frames after it (when depends on the class: projectiles fly).
+    // of the pictures taken every 5 frames after the server's first blow (when depends on the class:
+    // projectiles fly).
     size_t most = 0;
     for (int frame = 5; frame <= 60; frame += 5) {
         char shot[32];
