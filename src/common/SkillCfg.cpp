@@ -328,10 +328,16 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
     // in id order. While the ids rise strictly the rows are counted into their groups as they
     // are read; otherwise that comes from the finished map.
     bool runs = true;
+    // While the rows come so, each group's copy is taken as its row is filled, when the row is
+    // still in the cache (a second pass reads every row back from memory).
+    std::vector<SkillInfo>& copies = tables.groupRows;
+    copies.reserve(static_cast<size_t>(rows));
+    size_t groupStart = 0;
     const auto count = [&](const SkillInfo& row) {
         if (!lastGroup || lastGroup->groupId != row.SkillGroup) {
             lastGroup = &groupOf(tables.groups, row.SkillGroup);
             runs = runs && lastGroup->count == 0;
+            groupStart = copies.size();
         }
         ++lastGroup->count;
     };
@@ -363,9 +369,15 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
             if (row.SkillClass == 403) tables.specials.append(id) = row;
             if (!skills.rising()) return;
             count(row);
+            if (runs) {
+                copies.emplace_back(row);
+                lastGroup->skills =
+                    std::span<const SkillInfo>(copies.data() + groupStart, copies.size() - groupStart);
+            }
             effects.attach(id, row.effects, effectAt);
         });
     tables.specials.finish();
+    const bool copied = skills.rising() && runs;
     if (!skills.rising()) {
         // Ids out of order or repeated: the groups and the effects come from the finished map,
         // in id order.
@@ -380,7 +392,7 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
             effects.attach(id, row.effects, effectAt);
         }
     }
-    buildGroupLists(tables, runs);
+    if (!copied) buildGroupLists(tables, runs);
 }
 
 void SkillCfg::buildGroupLists(Tables& tables, bool runs) {
@@ -398,6 +410,7 @@ void SkillCfg::buildGroupLists(Tables& tables, bool runs) {
         });
     }
     std::vector<SkillInfo>& copies = tables.groupRows;
+    copies.clear();
     copies.reserve(n);
     SkillGroup* group = nullptr;
     size_t start = 0;
