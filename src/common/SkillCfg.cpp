@@ -112,22 +112,24 @@ public:
         m_ids.reserve(static_cast<size_t>(table.m_recordCount));
         m_effects.reserve(static_cast<size_t>(table.m_recordCount));
         bool sorted = true;
-        forEachRow<EffectData>(table,
-                               {{{"effect_typea", &EffectData::effect_typea},
-                                 {"effect_target_type", &EffectData::effect_target_type},
-                                 {"param1", &EffectData::param1},
-                                 {"skilltips_1", &EffectData::skilltips_1},
-                                 {"param2", &EffectData::param2},
-                                 {"skilltips_2", &EffectData::skilltips_2},
-                                 {"skilltips_3", &EffectData::skilltips_3},
-                                 {"param3", &EffectData::param3},
-                                 {"param4", &EffectData::param4}}},
-                               [&](const EffectData& effect, const TableRow& at) {
-                                   const int id = at.field(cSkill);
-                                   sorted = sorted && (m_ids.empty() || m_ids.back() <= id);
-                                   m_ids.push_back(id);
-                                   m_effects.push_back(effect);
-                               });
+        // Filled in place at the array's end.
+        fillEachRow<EffectData>(
+            table,
+            {{{"effect_typea", &EffectData::effect_typea},
+              {"effect_target_type", &EffectData::effect_target_type},
+              {"param1", &EffectData::param1},
+              {"skilltips_1", &EffectData::skilltips_1},
+              {"param2", &EffectData::param2},
+              {"skilltips_2", &EffectData::skilltips_2},
+              {"skilltips_3", &EffectData::skilltips_3},
+              {"param3", &EffectData::param3},
+              {"param4", &EffectData::param4}}},
+            [&](const TableRow&) -> EffectData& { return m_effects.emplace_back(); },
+            [&](const EffectData&, const TableRow& at) {
+                const int id = at.field(cSkill);
+                sorted = sorted && (m_ids.empty() || m_ids.back() <= id);
+                m_ids.push_back(id);
+            });
         if (sorted) return;
         // Rows of several skills interleaved: a stable order by id keeps each skill's rows in order.
         const size_t n = m_ids.size();
