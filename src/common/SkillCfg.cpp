@@ -112,22 +112,24 @@ public:
         m_ids.reserve(static_cast<size_t>(table.m_recordCount));
         m_effects.reserve(static_cast<size_t>(table.m_recordCount));
         bool sorted = true;
-        forEachRow<EffectData>(table,
-                               {{{"effect_typea", &EffectData::effect_typea},
-                                 {"effect_target_type", &EffectData::effect_target_type},
-                                 {"param1", &EffectData::param1},
-                                 {"skilltips_1", &EffectData::skilltips_1},
-                                 {"param2", &EffectData::param2},
-                                 {"skilltips_2", &EffectData::skilltips_2},
-                                 {"skilltips_3", &EffectData::skilltips_3},
-                                 {"param3", &EffectData::param3},
-                                 {"param4", &EffectData::param4}}},
-                               [&](const EffectData& effect, const TableRow& at) {
-                                   const int id = at.field(cSkill);
-                                   sorted = sorted && (m_ids.empty() || m_ids.back() <= id);
-                                   m_ids.push_back(id);
-                                   m_effects.push_back(effect);
-                               });
+        // Filled in place at the array's end.
+        fillEachRow<EffectData>(
+            table,
+            {{{"effect_typea", &EffectData::effect_typea},
+              {"effect_target_type", &EffectData::effect_target_type},
+              {"param1", &EffectData::param1},
+              {"skilltips_1", &EffectData::skilltips_1},
+              {"param2", &EffectData::param2},
+              {"skilltips_2", &EffectData::skilltips_2},
+              {"skilltips_3", &EffectData::skilltips_3},
+              {"param3", &EffectData::param3},
+              {"param4", &EffectData::param4}}},
+            [&](const TableRow&) -> EffectData& { return m_effects.emplace_back(); },
+            [&](const EffectData&, const TableRow& at) {
+                const int id = at.field(cSkill);
+                sorted = sorted && (m_ids.empty() || m_ids.back() <= id);
+                m_ids.push_back(id);
+            });
         if (sorted) return;
         // Rows of several skills interleaved: a stable order by id keeps each skill's rows in order.
         const size_t n = m_ids.size();
@@ -328,10 +330,16 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
     // in id order. While the ids rise strictly the rows are counted into their groups as they
     // are read; otherwise that comes from the finished map.
     bool runs = true;
+    // While the rows come so, each group's copy is taken as its row is filled, when the row is
+    // still in the cache (a second pass reads every row back from memory).
+    std::vector<SkillInfo>& copies = tables.groupRows;
+    copies.reserve(static_cast<size_t>(rows));
+    size_t groupStart = 0;
     const auto count = [&](const SkillInfo& row) {
         if (!lastGroup || lastGroup->groupId != row.SkillGroup) {
             lastGroup = &groupOf(tables.groups, row.SkillGroup);
             runs = runs && lastGroup->count == 0;
+            groupStart = copies.size();
         }
         ++lastGroup->count;
     };
@@ -363,9 +371,15 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
             if (row.SkillClass == 403) tables.specials.append(id) = row;
             if (!skills.rising()) return;
             count(row);
+            if (runs) {
+                copies.emplace_back(row);
+                lastGroup->skills =
+                    std::span<const SkillInfo>(copies.data() + groupStart, copies.size() - groupStart);
+            }
             effects.attach(id, row.effects, effectAt);
         });
     tables.specials.finish();
+    const bool copied = skills.rising() && runs;
     if (!skills.rising()) {
         // Ids out of order or repeated: the groups and the effects come from the finished map,
         // in id order.
@@ -380,7 +394,7 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
             effects.attach(id, row.effects, effectAt);
         }
     }
-    buildGroupLists(tables, runs);
+    if (!copied) buildGroupLists(tables, runs);
 }
 
 void SkillCfg::buildGroupLists(Tables& tables, bool runs) {
@@ -398,6 +412,7 @@ void SkillCfg::buildGroupLists(Tables& tables, bool runs) {
         });
     }
     std::vector<SkillInfo>& copies = tables.groupRows;
+    copies.clear();
     copies.reserve(n);
     SkillGroup* group = nullptr;
     size_t start = 0;

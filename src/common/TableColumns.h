@@ -114,9 +114,14 @@ struct RowColumns {
 // The table row a record was just filled from, for the cells a fix-up reads itself (columns
 // resolved before the loop).
 struct TableRow {
+    TableRow(const TTable& t, int row) : table(t), index(row), cells(t.GetRow(row)) {}
     const TTable& table;
     int index;  // 1-based
-    int field(int column) const { return table.GetField(index, column); }
+    // The row's cells, found once for all the cells a fix-up reads; null for a row past the end.
+    const unsigned char* cells;
+    int field(int column) const {
+        return cells && column >= 0 && column < table.m_fieldCount ? TTable::CellAt(cells, column) : 0;
+    }
     std::string_view text(int column) const { return table.GetFieldView(index, column); }
 };
 

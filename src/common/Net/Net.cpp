@@ -106,14 +106,23 @@ void xorRun(const char* s, const char* p, char* t, size_t n) {
 }
 
 // A received body's unscrambled copy goes this many bytes into a scratch buffer that is as
-// much longer than a frame: 3 KB past the source's place in its 4 KB page. A copy that starts
-// up to 2 KB past the source (the buffers' placement decides, and it differs between runs) has
-// its loads wait on earlier stores that look like the same address to the CPU, and unscrambles
-// at half speed.
+// much longer than a frame: about 3 KB past the source's place in its 4 KB page, on a 64-byte
+// line. A copy that starts up to 2 KB past the source (the buffers' placement decides, and it
+// differs between runs) has its loads wait on earlier stores that look like the same address
+// to the CPU, and unscrambles at half speed; stores that straddle lines (frames start anywhere)
+// cost as much again.
 constexpr size_t kScratchSlack = 4096;
 char* scratchFacing(char* base, const char* source) {
-    const auto want = (reinterpret_cast<uintptr_t>(source) + 3072) & (kScratchSlack - 1);
+    const auto want = ((reinterpret_cast<uintptr_t>(source) + 3072) & (kScratchSlack - 1)) & ~uintptr_t{63};
     return base + ((want - (reinterpret_cast<uintptr_t>(base) & (kScratchSlack - 1))) & (kScratchSlack - 1));
+}
+
+// The key pattern starts on a 64-byte line inside its buffer, which holds this much more.
+constexpr size_t kPatternSlack = 64;
+const char* patternStart(const std::vector<char>& buffer) {
+    return buffer.data() +
+           ((kPatternSlack - (reinterpret_cast<uintptr_t>(buffer.data()) & (kPatternSlack - 1))) &
+            (kPatternSlack - 1));
 }
 
 // zlib's Adler-32 of n bytes, continued from adler. The frames' checksums are taken over up to
@@ -372,8 +381,9 @@ void Net::rebuildKeyPattern() {
     m_keyPattern.clear();
     if (m_key.empty()) return;
     const size_t reps = (kPatternTarget + m_key.size() - 1) / m_key.size();
-    m_keyPattern.reserve(reps * m_key.size());
-    for (size_t i = 0; i < reps; ++i) m_keyPattern.insert(m_keyPattern.end(), m_key.begin(), m_key.end());
+    m_keyPattern.resize(reps * m_key.size() + kPatternSlack);
+    char* out = const_cast<char*>(patternStart(m_keyPattern));
+    for (size_t i = 0; i < reps; ++i, out += m_key.size()) std::memcpy(out, m_key.data(), m_key.size());
 }
 
 bool Net::scrambling() const {
@@ -396,8 +406,12 @@ void Net::encrypt(const char* source, int size, char* target, bool on) const {
 }
 
 void Net::xorWithKey(const char* source, size_t n, char* target) const {
-    const char* pat = m_keyPattern.data();
-    const size_t patLen = m_keyPattern.size();
+    if (m_keyPattern.size() <= kPatternSlack) {  // no key: nothing is scrambled
+        if (target != source) std::memcpy(target, source, n);
+        return;
+    }
+    const char* pat = patternStart(m_keyPattern);
+    const size_t patLen = m_keyPattern.size() - kPatternSlack;
     for (size_t k = 0; k < n;) {
         const size_t run = std::min(patLen, n - k);
         xorRun(source + k, pat, target + k, run);

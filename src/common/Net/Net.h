@@ -171,7 +171,7 @@ private:
     std::vector<char> m_inflated;     // output of one compressed frame
 
     std::string m_key;
-    std::vector<char> m_keyPattern;  // the key repeated, a multiple of its length
+    std::vector<char> m_keyPattern;  // the key repeated, a multiple of its length, from a 64-byte line
     std::string m_host;
     int m_port = 0;
     std::mutex m_sendLock;

@@ -121,7 +121,7 @@ void Log::closeAtExit() {
     std::lock_guard<std::mutex> guard(log->m_mutex);
     if (log->m_file != nullptr) {
         fclose(log->m_file);
-        log->m_file = nullptr;
+        log->setFileLocked(nullptr);
     }
 }
 
@@ -137,9 +137,15 @@ const char* Log::channelSuffix(int platformId) {
     return "";
 }
 
+// Without the lock: a line given while the log is closed costs no more than this load, and a
+// line that races a close is dropped by write_logfile's check under the lock.
 bool Log::isOpen() {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_file != nullptr;
+    return m_open.load(std::memory_order_acquire);
+}
+
+void Log::setFileLocked(FILE* f) {
+    m_file = f;
+    m_open.store(f != nullptr, std::memory_order_release);
 }
 
 int Log::createLogFile() {
@@ -147,7 +153,7 @@ int Log::createLogFile() {
         std::lock_guard<std::mutex> guard(m_mutex);
         if (m_file != nullptr) {
             fclose(m_file);
-            m_file = nullptr;
+            setFileLocked(nullptr);
         }
         m_path[0] = '\0';
         m_size = 0;
@@ -206,7 +212,7 @@ bool Log::startFile() {
         sayOnceLocked("cannot write the log file");
         return false;
     }
-    m_file = f;
+    setFileLocked(f);
     m_size = len;
     return true;
 }
@@ -218,7 +224,7 @@ int Log::closeLogFile() {
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_file != nullptr) {
         fclose(m_file);
-        m_file = nullptr;
+        setFileLocked(nullptr);
     }
     return 1;
 }
@@ -345,10 +351,10 @@ void Log::writeLocked(const char* line, size_t len) {
     if (m_size > 0 && m_size + len > m_sizeLimit) {
         // Full: the lines so far become the one ".old" file and a new file goes on.
         fclose(m_file);
-        m_file = nullptr;
+        setFileLocked(nullptr);
         std::string path = m_path;
         rename(path.c_str(), (path + kOldSuffix).c_str());
-        m_file = fopen(m_path, "wt");
+        setFileLocked(fopen(m_path, "wt"));
         m_size = 0;
         if (m_file == nullptr) {
             sayOnceLocked("cannot create the log file");

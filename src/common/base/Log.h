@@ -11,6 +11,7 @@
 // cannot fill the storage. A log that cannot be created or written is said once on the
 // system log; the earlier file is only moved aside once the new one has taken its first line.
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -78,6 +79,7 @@ private:
     static void printSystemLog(const char* tag, const char* text);
     // With m_mutex held.
     bool startFile();
+    void setFileLocked(FILE* f);
     void writeLocked(const char* line, size_t len);
     void sayOnceLocked(const char* what);
     static size_t composeLine(char* line, size_t cap, const char* level, const char* text, time_t t);
@@ -93,6 +95,7 @@ private:
     };
 
     FILE* m_file = nullptr;
+    std::atomic<bool> m_open{false};  // m_file != nullptr, set with m_mutex held
     char m_path[1024] = {};
     size_t m_size = 0;  // bytes in the current file
     size_t m_sizeLimit = kDefaultSizeLimit;

@@ -273,7 +273,9 @@ void Guild::onGS2U_GuildLevelEXPChanged(pk::GS2U_GuildLevelEXPChanged* msg) {
 }
 
 void Guild::onGS2U_GuildAfficheChanged(pk::GS2U_GuildAfficheChanged* msg) {
-    m_base.notice = msg->notice;
+    // The record is overwritten by the next decode: taking its text by swap spares a copy of up
+    // to a few KB, and both strings keep their storage.
+    m_base.notice.swap(msg->notice);
     Log::GetInstance()->info_out("guild: notice changed (%d bytes)", static_cast<int>(m_base.notice.size()));
     redrawInfoIfShown();
 }

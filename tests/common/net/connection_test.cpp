@@ -207,6 +207,34 @@ TEST_F(Connection, CompressedFramesWithScramblingInflateThenUnscrambleEachInnerF
     EXPECT_EQ(g_got[1].notice, "two");
 }
 
+// Bodies start at every offset of a cache line and end anywhere, some longer than one repeat
+// of the key's pattern; keys of several lengths, one longer than the pattern.
+TEST_F(Connection, ScrambledFramesOfAnyLengthAndPlacementArriveWhole) {
+    NetTestServer login, game;
+    setLoginAddress("127.0.0.1", login.port());
+    for (const std::string& key : {std::string("k"), std::string("b3nch-k3y-0123456789"),
+                                   std::string(64, 'K'), std::string(5000, 'Q') + "end"}) {
+        SCOPED_TRACE(key.size());
+        g_Net.closeSocket();
+        g_Net.setEncryptKey(key);
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", game.port()));
+        g_got.clear();
+        std::vector<std::string> sent;
+        std::string stream;
+        for (int i = 0; i < 80; ++i) {
+            const size_t n = i < 70 ? static_cast<size_t>(i * 3) : static_cast<size_t>(4000 + i * 97);
+            std::string text(n, ' ');
+            for (size_t k = 0; k < n; ++k)
+                text[k] = static_cast<char>('a' + (k * 7 + static_cast<size_t>(i)) % 26);
+            sent.push_back(text);
+            stream += NetTestServer::scramble(notice(text, i & 15), key);
+        }
+        game.send(stream);
+        ASSERT_TRUE(pumpUntil([] { return g_got.size() == 80; }));
+        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(g_got[i].notice, sent[i]) << i;
+    }
+}
+
 TEST_F(Connection, FrameSplitOverManyReadsIsHandledOnceComplete) {
     NetTestServer server;
     ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
