@@ -5,6 +5,7 @@
 #include "common/LibraryEntry.h"
 #include "common/Net/Net.h"
 #include "engine/Director.h"
+#include "engine/ResourceThread.h"
 #include "game/Actor/Hero.h"
 #include "protocol/player.h"
 #include "support/Jvm.h"
@@ -255,6 +256,9 @@ HeroInWorld::HeroInWorld(long long actorId) : before(ActorManager::current()) {
     info.playerId = actorId;
     info.name = "Payer";
     hero->onPlayerBaseInfo(info);
+    // A table's first use (the item table's, through the hero) loads it on the callback worker,
+    // which logs there: let it finish, so that its lines do not land in a test's log capture.
+    eng::ResourceThread::getInstance()->waitCallbackIdle();
 }
 
 HeroInWorld::~HeroInWorld() {

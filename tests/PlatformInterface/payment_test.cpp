@@ -167,7 +167,7 @@ TEST(Payment, APaymentOfTheHeroInTheWorldReachesTheGameServerWithItsActorId) {
     pk::U2GS_NewRecharge expected =
         CPlatformInterface::makeNewRecharge("order-7", "pay-secret-token", (5LL << 32) | 9);
     EXPECT_EQ(frames[0].body, testsupport::NetTestServer::bodyOf(expected));
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 1u) << lines.back();
     EXPECT_NE(lines[0].find("actor=21474836489"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("pay-secret-token"), std::string::npos) << lines[0];
 }

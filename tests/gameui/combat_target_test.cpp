@@ -14,6 +14,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/Map/Map.h"
+#include "game/Map/MapCfg.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/HpAnim.h"
@@ -373,6 +374,9 @@ TEST_F(CombatPanels, TheCaptureIsRefusedOnMapsThatForbidItAndAskedForElsewhere) 
         "rows": [[505, 1, "Arena", 1, 1], [600, 1, "Hall", 1, 1], [39, 1, "Keep", 1, 1],
                  [12, 2, "Dungeon", 1, 1], [7, 1, "Square", 1, 0], [8, 1, "Field", 1, 1]]}]})");
     ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    // The maps' scene data is read from the rows of its first use: an earlier test may have made
+    // it from rows of its own.
+    MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
     connect();
     add(30, ACTORTYPE_PLAYER, 0, "Rival");
     CTargetHeadMenu* menu = CTargetHeadMenu::instance();

@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include "UI/UI/MessageBoxUI.h"
 #include "common/AppDelegate.h"
 #include "common/LibraryEntry.h"
+#include "common/Net/Net.h"
 #include "engine/Director.h"
 #include "support/TempDir.h"
 
@@ -31,6 +33,13 @@ GameScene* startGame(int w, int h) {
              ++i) {
             frames(1);
         }
+    } else {
+        // The scene lives for the process: what a test left (another state, open boxes, the
+        // connection to its server) does not decide where the next one starts.
+        g_Net.closeSocket();
+        MessageBoxUI::deleteAllBox();
+        if (GameScene::GetScene()->GetCurState() != GAME_STATE_UPDATE)
+            GameScene::GetScene()->ChangeState(GAME_STATE_UPDATE);
     }
     return GameScene::GetScene();
 }

@@ -2,7 +2,6 @@
 // the world, the lost-connection countdown, the background heartbeat thread and the memory
 // poll ending with the scene.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -385,6 +384,7 @@ TEST(Background, HeartbeatThreadRunsOnlyWhileInTheBackground) {
     auto* app = dynamic_cast<AppDelegate*>(eng::Application::getInstance());
     ASSERT_NE(app, nullptr);
     GameScene::GetScene()->ChangeState(GAME_STATE_LOGIN);
+    const int before = lastHeartBeatSeconds();  // what earlier tests sent
     for (int period = 0; period < 3; ++period) {
         app->applicationDidEnterBackground();
         EXPECT_TRUE(isBackground.load());
@@ -397,7 +397,7 @@ TEST(Background, HeartbeatThreadRunsOnlyWhileInTheBackground) {
         EXPECT_FALSE(app->heartBeatThread()->running());
     }
     // The login screen sends no heartbeat, whatever the thread does.
-    EXPECT_EQ(lastHeartBeatSeconds(), 0);
+    EXPECT_EQ(lastHeartBeatSeconds(), before);
 }
 
 TEST(Background, HeartbeatThreadSendsAtOnceInTheWorld) {
@@ -417,47 +417,47 @@ TEST(Background, HeartbeatThreadSendsAtOnceInTheWorld) {
 }
 
 TEST(Background, ExitInTheBackgroundStopsTheHeartbeatThread) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    // A fresh process: a forked copy of a program whose game already runs has none of its threads.
+    gametest::inFreshProcess([] {
         startGame();
         auto* app = dynamic_cast<AppDelegate*>(eng::Application::getInstance());
         if (!app) _exit(3);
         app->applicationDidEnterBackground();
         if (!app->heartBeatThread()->running()) _exit(4);
         std::exit(0);  // the thread is joined on the way out
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    });
 }
 
+// Ending the director ends the run for good: nothing starts the game again in that process.
 TEST(InGame, EndingTheDirectorTearsTheWorldDown) {
-    GameScene* scene = startGame();
-    enterWorld(scene);
-    frames(2);
-    CActiVariant::instance().setActVariant(3, 3);
-    eng::Director::getInstance()->end();
-    frames(1);
-    EXPECT_EQ(GameScene::GetScene(), nullptr);
-    EXPECT_EQ(CActiVariant::instance().getActVariant(3), 0);  // the world's teardown ran
-    EXPECT_NE(gametest::logText().find("CGameState::OnDestroy end"), std::string::npos);
+    gametest::inFreshProcess([] {
+        GameScene* scene = startGame();
+        enterWorld(scene);
+        frames(2);
+        CActiVariant::instance().setActVariant(3, 3);
+        eng::Director::getInstance()->end();
+        frames(1);
+        EXPECT_EQ(GameScene::GetScene(), nullptr);
+        EXPECT_EQ(CActiVariant::instance().getActVariant(3), 0);  // the world's teardown ran
+        EXPECT_NE(gametest::logText().find("CGameState::OnDestroy end"), std::string::npos);
+    });
 }
 
 TEST(InGame, TheSceneGoingStopsTheMemoryPollAndWaitsForItsThread) {
-    GameScene* scene = startGame();
-    ASSERT_NE(scene, nullptr);
-    MemoryMonitor* monitor = MemoryMonitor::sharedMemoryMonitor();
-    monitor->initilize();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!monitor->isPolling() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(monitor->isPolling());
-    eng::Director::getInstance()->end();
-    frames(1);
-    ASSERT_EQ(GameScene::GetScene(), nullptr);
-    EXPECT_TRUE(monitor->isStopped());
-    EXPECT_FALSE(monitor->isPolling());  // the thread ended with the scene, not later
+    gametest::inFreshProcess([] {
+        GameScene* scene = startGame();
+        ASSERT_NE(scene, nullptr);
+        MemoryMonitor* monitor = MemoryMonitor::sharedMemoryMonitor();
+        monitor->initilize();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!monitor->isPolling() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(monitor->isPolling());
+        eng::Director::getInstance()->end();
+        frames(1);
+        ASSERT_EQ(GameScene::GetScene(), nullptr);
+        EXPECT_TRUE(monitor->isStopped());
+        EXPECT_FALSE(monitor->isPolling());  // the thread ended with the scene, not later
+    });
 }

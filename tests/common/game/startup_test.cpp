@@ -33,29 +33,32 @@ size_t countOf(const std::string& text, const std::string& what) {
 }  // namespace
 
 TEST(Startup, WalksNoticeIntroUpdateWithItsLogLines) {
-    GameScene* scene = startGame();
-    ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), scene);
-    EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
-    EXPECT_NE(dynamic_cast<CUpdateState*>(scene->GetState()), nullptr);
-    frames(3);
-    EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
+    // The first start-up of a process.
+    gametest::inFreshProcess([] {
+        GameScene* scene = startGame();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), scene);
+        EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
+        EXPECT_NE(dynamic_cast<CUpdateState*>(scene->GetState()), nullptr);
+        frames(3);
+        EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
 
-    std::string log = logText();
-    size_t banner = log.find("-------------------------started");
-    size_t toNotice = log.find("ChangeState m_eGameState:0 eState:2\n");
-    size_t toIntro = log.find("ChangeState m_eGameState:2 eState:3\n");
-    size_t toUpdate = log.find("ChangeState m_eGameState:3 eState:1\n");
-    ASSERT_NE(banner, std::string::npos) << log;
-    ASSERT_NE(toNotice, std::string::npos) << log;
-    ASSERT_NE(toIntro, std::string::npos) << log;
-    ASSERT_NE(toUpdate, std::string::npos) << log;
-    EXPECT_LT(banner, toNotice);
-    EXPECT_LT(toNotice, toIntro);
-    EXPECT_LT(toIntro, toUpdate);
-    EXPECT_EQ(countOf(log, "ChangeState "), 3u);
-    // Every line has the level, the local time and the text.
-    EXPECT_NE(log.find("[I]\t["), std::string::npos);
+        std::string log = logText();
+        size_t banner = log.find("-------------------------started");
+        size_t toNotice = log.find("ChangeState m_eGameState:0 eState:2\n");
+        size_t toIntro = log.find("ChangeState m_eGameState:2 eState:3\n");
+        size_t toUpdate = log.find("ChangeState m_eGameState:3 eState:1\n");
+        ASSERT_NE(banner, std::string::npos) << log;
+        ASSERT_NE(toNotice, std::string::npos) << log;
+        ASSERT_NE(toIntro, std::string::npos) << log;
+        ASSERT_NE(toUpdate, std::string::npos) << log;
+        EXPECT_LT(banner, toNotice);
+        EXPECT_LT(toNotice, toIntro);
+        EXPECT_LT(toIntro, toUpdate);
+        EXPECT_EQ(countOf(log, "ChangeState "), 3u);
+        // Every line has the level, the local time and the text.
+        EXPECT_NE(log.find("[I]\t["), std::string::npos);
+    });
 }
 
 TEST(Startup, DesignResolutionFollowsTheAspectRatio) {
@@ -73,17 +76,20 @@ TEST(Startup, DesignResolutionFollowsTheAspectRatio) {
 }
 
 TEST(Startup, LaunchSetsTheViewAndFrameInterval) {
-    startGame(1024, 768);
-    eng::GLView* view = eng::GLView::sharedOpenGLView();
-    EXPECT_EQ(eng::Director::getInstance()->getOpenGLView(), view);
-    EXPECT_FLOAT_EQ(view->getDesignResolutionSize().width, 1024);
-    EXPECT_FLOAT_EQ(view->getDesignResolutionSize().height, 768);
-    EXPECT_EQ(view->getResolutionPolicy(), eng::ResolutionPolicy::SHOW_ALL);
-    EXPECT_DOUBLE_EQ(eng::Director::getInstance()->getAnimationInterval(), 0.025);
-    EXPECT_FALSE(eng::Director::getInstance()->isDisplayStats());
-    // Without a Java side the platform id is 0 and the MAC address empty.
-    EXPECT_EQ(updateGlobal::getInstance()->getPlatformId(), 0);
-    EXPECT_EQ(updateGlobal::getInstance()->getMac(), "");
+    // The first start-up of a process, with this frame size.
+    gametest::inFreshProcess([] {
+        startGame(1024, 768);
+        eng::GLView* view = eng::GLView::sharedOpenGLView();
+        EXPECT_EQ(eng::Director::getInstance()->getOpenGLView(), view);
+        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().width, 1024);
+        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().height, 768);
+        EXPECT_EQ(view->getResolutionPolicy(), eng::ResolutionPolicy::SHOW_ALL);
+        EXPECT_DOUBLE_EQ(eng::Director::getInstance()->getAnimationInterval(), 0.025);
+        EXPECT_FALSE(eng::Director::getInstance()->isDisplayStats());
+        // Without a Java side the platform id is 0 and the MAC address empty.
+        EXPECT_EQ(updateGlobal::getInstance()->getPlatformId(), 0);
+        EXPECT_EQ(updateGlobal::getInstance()->getMac(), "");
+    });
 }
 
 TEST(Startup, ASecondStartUpCallMakesNoSecondApplication) {
@@ -194,13 +200,16 @@ TEST(GameStates, SkipIntroFlagGoesStraightToTheUpdateState) {
 }
 
 TEST(GameStates, TaskTableLoadsWithTheLoginScreenButNotWithRelogin) {
-    GameScene* scene = startGame();
-    ASSERT_FALSE(IsTaskLoaded());
-    scene->ChangeState(GAME_STATE_RELOGIN);
-    EXPECT_FALSE(IsTaskLoaded());
-    scene->ChangeState(GAME_STATE_UPDATE);
-    scene->ChangeState(GAME_STATE_LOGIN);
-    EXPECT_TRUE(IsTaskLoaded());
+    // Before any login screen of the process has loaded the table.
+    gametest::inFreshProcess([] {
+        GameScene* scene = startGame();
+        ASSERT_FALSE(IsTaskLoaded());
+        scene->ChangeState(GAME_STATE_RELOGIN);
+        EXPECT_FALSE(IsTaskLoaded());
+        scene->ChangeState(GAME_STATE_UPDATE);
+        scene->ChangeState(GAME_STATE_LOGIN);
+        EXPECT_TRUE(IsTaskLoaded());
+    });
 }
 
 TEST(QuitBox, YesClosesTheLogWithItsBannerNoDoesNothing) {

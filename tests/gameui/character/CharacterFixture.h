@@ -17,6 +17,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
@@ -87,7 +88,7 @@ protected:
         Session::get().setServerTime(1000.0);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
-        EquipStrengthUIZOR::instance()->Uninit();
+        EquipStrengthUIZOR::object().Uninit();
         m_registry.makeCurrent();
         m_hero = testsupport::makeTestHero(kHeroLevel, kCamp);
         m_registry.AddActor(m_hero);
@@ -103,7 +104,8 @@ protected:
     }
     void TearDown() override {
         panel()->unInit();
-        EquipStrengthUIZOR::instance()->Uninit();
+        // The window and its pages, so that none keeps a root that the emptied layer frees.
+        EquipmentMainUI::instance()->UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         Session::get().setServerTime(0);

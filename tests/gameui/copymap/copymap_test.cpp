@@ -61,6 +61,10 @@ protected:
             "rows": [[150, 2, "Cave", 150, "r", "m", "none", 3, 10, 60, 1, 10, 1],
                      [1, 1, "Town", 1, "r", "m", "none", 0, 0, 0, 0, 0, 0]]}]})");
         ASSERT_TRUE(MapSettingCfg::instance()->init("maps"));
+        // The day's entry records live for the process (the daily window's outlives the in-game
+        // state): each test starts without any.
+        CopyMapUI::object() = CopyMapUI();
+        if (CDailyUI* daily = CDailyUI::existing()) daily->setCopyMapCDInfo(pk::GS2U_MyCopyMapCDInfo{});
         useItems(R"({"group": "item", "tables": [{"name": "item",
             "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "maxAmount"],
             "rows": [[500, "Feather", 3, 1, 2, 500, 99]]}]})");

@@ -17,6 +17,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentSuitTips.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EquipmentTipsZOR.h"
@@ -130,7 +131,8 @@ protected:
         CPlayerEquipAtrUI::instance()->clear();
         ZORUI::instance()->clear();
         CHorseGrowUI::instance()->clear();
-        EquipStrengthUIZOR::instance()->Uninit();
+        // The window and its pages, so that none keeps a root that the emptied layer frees.
+        EquipmentMainUI::instance()->UnInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         m_registry.onGameStateLeave();

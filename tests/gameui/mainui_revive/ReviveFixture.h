@@ -22,6 +22,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemMgr.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 #include "support/TempDir.h"
 #include "support/TestHero.h"
@@ -73,9 +74,9 @@ protected:
     }
     void TearDown() override {
         CGameMainUI::instance()->UnLoad();
-        CHeroPet::instance()->unInit();
-        ItemMgr::instance()->Uninitialize();
-        ItemBag::instance()->release();
+        // The main screen's load builds the world's panels: they leave as the in-game state's end
+        // has them leave, before the layer is emptied, so that none keeps a freed root.
+        worldlife::run(WorldPhase::Leave);
         resetAutoPlay();
         CText::Instance()->Uninit();
         MessageTips::instance()->unInit();

@@ -99,6 +99,8 @@ TEST_F(GemWindowTest, TotalsSumTheGemsAlone) {
 
 TEST_F(GemWindowTest, SuitPanelShowsTheReachedTierAndTheNext) {
     window->Show(true, 1);
+    // The selection outlives the window (an earlier test may have left any slot): the first.
+    window->selectGem(0);
     UI* s = window->getSuitUI();
     click(root, "LButton1");
     EXPECT_EQ(panelShown(), "suit");

@@ -19,6 +19,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemMgr.h"
 #include "gameui/WingGem/GemTips.h"
+#include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUI.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
@@ -149,6 +150,7 @@ protected:
         // As leaving the world does: the tips' layouts go with the emptied tree.
         CGemTips::object().unInit();
         CGemSuitTips::object().unInit();
+        CWingGetUI::object().unInit();  // a new wing's greeting, loaded by the wing messages
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         Session::get().setServerTime(0);
