@@ -307,7 +307,6 @@ void SkillCfg::readSkills(const TTable& t, const char* effectGroup, Tables& tabl
     withTable(effectGroup, "skill_effect", [&](const TTable& e) { effects.read(e); });
 
     const int cId = t.GetFiledIndex("SkillID");
-    const int cGroup = t.GetFiledIndex("SkillGroup");
     const int cAct = t.GetFiledIndex("SkillAct");
     const int cAttack = t.GetFiledIndex("AttackEffectGroup");
     const int cFly = t.GetFiledIndex("FlyEffectGroup");

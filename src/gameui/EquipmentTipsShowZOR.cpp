@@ -175,7 +175,8 @@ void OnEquipTipsCloseUp(UI* button, void* userValue) {
                 front->getCompareTips()->IsCloseShowEquipmentTips();
         }
     }
-    CGetEquipWayUI::instance()->close();
+    // Closing builds nothing: a close may run while the world is being left.
+    if (CGetEquipWayUI* way = CGetEquipWayUI::existing()) way->close();
 }
 
 void OnActiveBtnUp(UI*, void*) {

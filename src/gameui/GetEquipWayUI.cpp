@@ -82,10 +82,11 @@ UI* buildTree(const char* layout) {
 }
 
 void closeEquipmentPages() {
-    CEquipQualityUPDataUI::instance()->IsShowUI(false, nullptr);
-    CGetEquipWayUI::instance()->close();
+    // Closing builds nothing that is not open.
+    if (CEquipQualityUPDataUI* preview = CEquipQualityUPDataUI::existing()) preview->IsShowUI(false, nullptr);
+    if (CGetEquipWayUI* way = CGetEquipWayUI::existing()) way->close();
     OnEquipTipsCloseUp(nullptr, nullptr);
-    EquipItemGetUI::instance()->isShowMainUI(false, nullptr);
+    if (EquipItemGetUI* gain = EquipItemGetUI::existing()) gain->isShowMainUI(false, nullptr);
 }
 
 }  // namespace
@@ -417,7 +418,7 @@ void CGetEquipWayUI::close() {
     if (m_root) m_root->setVisible(false);
     destroyRows();
     m_trail.clear();
-    CEquipQualityUPDataUI::instance()->IsShowUI(false, nullptr);
+    if (CEquipQualityUPDataUI* preview = CEquipQualityUPDataUI::existing()) preview->IsShowUI(false, nullptr);
 }
 
 namespace {

@@ -627,7 +627,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CGetItemAnim", [](float) { CGetItemAnim::instance()->UnInit(); }},
     {WorldPhase::Leave, "ItemBag", [](float) { ItemBag::instance()->release(); }},
     {WorldPhase::Leave, "EquipmentTipsShowZOR", [](float) { EquipmentTipsShowZOR::Instance()->Unint(); }},
-    {WorldPhase::Leave, "EquipStrengthUIZOR", [](float) { EquipStrengthUIZOR::instance()->Uninit(); }},
+    {WorldPhase::Leave, "EquipStrengthUIZOR", [](float) { EquipStrengthUIZOR::object().Uninit(); }},
     {WorldPhase::Leave, "EquipmentMainUI", [](float) { EquipmentMainUI::instance()->UnInit(); }},
     {WorldPhase::Leave, "EquipmentBagForRefine", [](float) { EquipmentBagForRefine::instance()->UnInit(); }},
     {WorldPhase::Leave, "EquipmentBagForQualityUp", [](float) { EquipmentBagForQualityUp::instance()->UnInit(); }},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EquipTipsEnv.h"
+#include "gameui/GetEquipWayUI.h"
 #include "gameui/Item/ItemPage.h"
 
 namespace equiptips_bag_tap {
@@ -43,6 +44,19 @@ TEST_F(BagTap, ASecondPieceTakesThePlaceOfTheFirstPiecesTooltips) {
         OnEquipTipsCloseUp(nullptr, nullptr);
         CPlayerEquipAtrUI::instance()->clear();
     }
+}
+
+// A close may run while the world is being left, after the windows' own release: closing the
+// tooltips must not build the where-to-get window or its preview on a layer about to be emptied.
+TEST_F(BagTap, ClosingTheTooltipsBuildsNoWindowThatWasNotOpen) {
+    ASSERT_EQ(CGetEquipWayUI::existing(), nullptr);
+    ASSERT_EQ(CEquipQualityUPDataUI::existing(), nullptr);
+    bagItems({kSword});
+    tap(0);
+    OnEquipTipsCloseUp(nullptr, nullptr);
+    EXPECT_EQ(CGetEquipWayUI::existing(), nullptr);
+    EXPECT_EQ(CEquipQualityUPDataUI::existing(), nullptr);
+    EXPECT_FALSE(plain(0)->isVisible());
 }
 
 }  // namespace
