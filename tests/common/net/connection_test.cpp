@@ -212,12 +212,16 @@ TEST_F(Connection, CompressedFramesWithScramblingInflateThenUnscrambleEachInnerF
 TEST_F(Connection, ScrambledFramesOfAnyLengthAndPlacementArriveWhole) {
     NetTestServer login, game;
     setLoginAddress("127.0.0.1", login.port());
+    int round = 0;
     for (const std::string& key : {std::string("k"), std::string("b3nch-k3y-0123456789"),
                                    std::string(64, 'K'), std::string(5000, 'Q') + "end"}) {
         SCOPED_TRACE(key.size());
         g_Net.closeSocket();
         g_Net.setEncryptKey(key);
         ASSERT_TRUE(g_Net.connect("127.0.0.1", game.port()));
+        // The server writes to the client it accepted last: wait until that is this connection.
+        ++round;
+        ASSERT_TRUE(pumpUntil([&] { return game.connections() == round; }));
         g_got.clear();
         std::vector<std::string> sent;
         std::string stream;
