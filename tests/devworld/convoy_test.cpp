@@ -49,6 +49,18 @@ TEST(DevWorldConvoy, TheCarriageFollowsItsOwnerThroughTheEscort) {
          "convoy: escort started type=1 quality=3 ms=60000", "convoy: carriage ", " walks after ",
          "convoy: escort finished", "convoy: escort time over", "convoy: carriage of "}))
         << client;
+    // Each tap walks: the first one ends the quest's own walk and opens no dialogue, and the
+    // quest's walk and the two taps' walks start from three places (a lost walk leaves the next
+    // one starting where it started).
+    EXPECT_EQ(numbersOf(client, std::regex(R"(CNPCMissionUI::Load npc (1)\b)")).size(), 1u) << client;
+    const size_t escort = server.find("escort started");
+    ASSERT_NE(escort, std::string::npos) << server;
+    const std::string afterStart = server.substr(escort);
+    const std::regex walkFrom(R"("Ysolde" walks from (-?\d+,-?\d+) along)");
+    std::vector<std::string> starts;
+    for (std::sregex_iterator it(afterStart.begin(), afterStart.end(), walkFrom), end; it != end; ++it)
+        if (starts.empty() || starts.back() != (*it)[1]) starts.push_back((*it)[1]);
+    EXPECT_GE(starts.size(), 3u) << server;
     // The carriage is the hero's (its owner is the hero's id) and takes an id of the client's own
     // range, never one the server may give an actor.
     std::smatch made;

@@ -104,6 +104,7 @@ void DirectionCMD::SynchrToSever(Charactor* host) {
         msg.x = wire(p.x);
         msg.y = wire(p.y);
         msg.Send();
+        if (RoutingModule* r = host->GetRoutingModule()) r->NoteStopSent(msg.x, msg.y);
     } else {
         pk::PlayerDirMove msg;
         msg.x = wire(p.x);

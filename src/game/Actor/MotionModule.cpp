@@ -18,11 +18,13 @@ float distance(const eng::Point& a, const eng::Point& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-void sendStop(const eng::Point& p) {
+void sendStop(Charactor* hero) {
+    const eng::Point& p = hero->getPosition();
     pk::PlayerStopMove msg;
     msg.x = wire(p.x);
     msg.y = wire(p.y);
     msg.Send();
+    if (RoutingModule* r = hero->GetRoutingModule()) r->NoteStopSent(msg.x, msg.y);
 }
 
 // The unit vector of a direction bit set (y up).
@@ -244,9 +246,25 @@ void HeroRoutingModule::ClientStopMove() {
     if (!IsInMovingState() && !pending && m_path.empty()) return;
     CleanPath();
     ResetNextPos();
-    sendStop(m_owner->getPosition());
+    sendStop(m_owner);
     CleanTargetPosition();
     ExitMotion();
+}
+
+void HeroRoutingModule::NoteStopSent(int x, int y) {
+    m_stopSent = true;
+    m_stopX = x;
+    m_stopY = y;
+}
+
+bool HeroRoutingModule::TakeStopAnswer(int x, int y) {
+    // The server answers a stop with the hero's stop position. That answer may arrive after the
+    // hero has set out on a new walk (a tap that ends a quest's walk stops, then walks at once):
+    // taken as an order it would send the hero back and drop the new walk. Only the first
+    // stop from the server after ours can be its answer; any other stop is the server's word.
+    const bool answer = m_stopSent && x == m_stopX && y == m_stopY;
+    m_stopSent = false;
+    return answer;
 }
 
 void HeroRoutingModule::SeverStopMove() {
@@ -261,7 +279,7 @@ void DirectionModule::EnterMotion() {
 }
 
 void DirectionModule::ExitMotion() {
-    if (m_owner->isHero()) sendStop(m_owner->getPosition());
+    if (m_owner->isHero()) sendStop(m_owner);
 }
 
 static bool isWalkDirection(int d) {

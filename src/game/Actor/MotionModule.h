@@ -64,6 +64,10 @@ public:
     virtual void ClientStopMove() {}
     virtual void SeverStopMove() {}
     virtual void SetTargetPosAtOnce(const eng::Point&) {}
+    // A stop the hero reported (wire position), and whether a stop from the server is the
+    // answer to it.
+    virtual void NoteStopSent(int, int) {}
+    virtual bool TakeStopAnswer(int, int) { return false; }
 
 protected:
     void MoveToNextPos(float step);
@@ -104,6 +108,8 @@ public:
     void ClientStopMove() override;
     void SeverStopMove() override;
     void SetNavigation(HeroRouter* router) { m_router = router; }
+    void NoteStopSent(int x, int y) override;
+    bool TakeStopAnswer(int x, int y) override;
     const std::deque<HeroPathPiece>* GetPathList() const { return &m_pieces; }
 
     void UpdatePathByPathList();
@@ -113,6 +119,9 @@ private:
     eng::Point m_pending{-1, -1};
     float m_reportTimer = 0.f;
     HeroRouter* m_router = nullptr;
+    bool m_stopSent = false;
+    int m_stopX = 0;
+    int m_stopY = 0;
 };
 
 class DirectionModule : public MotionModule {

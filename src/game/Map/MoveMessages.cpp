@@ -67,6 +67,7 @@ void pk::OnPlayerStopMove_S2C(pk::PlayerStopMove_S2C* msg) {
     Charactor* c = playerOf(msg->actorId);
     RoutingModule* routing = c ? c->GetRoutingModule() : nullptr;
     if (!routing) return;
+    if (routing->TakeStopAnswer(msg->x, msg->y)) return;
     routing->CleanPath();
     pushRouting(c);
     routing->AddTargetPath(eng::Point(msg->x, msg->y));

@@ -1,0 +1,116 @@
+// A tap on the ground while the hero walks to a quest's goal: the navigation ends, the hero
+// stops and sets out for the tap at once. The server answers the stop with the hero's stop
+// position; that answer must not undo the tap's walk, while any other stop from the server
+// still places the hero.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BaseModule/Navigation/AutoDialogTask.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "RouteFixture.h"
+#include "game/Map/Camera.h"
+#include "support/TestHero.h"
+
+// Own names: the folder's sources are compiled together.
+namespace game_map_tap_walk_test {
+
+using namespace routetest;
+
+namespace {
+
+constexpr int kCameraHeld = 99;
+
+class TapWalk : public RouteFixture {
+protected:
+    void SetUp() override {
+        RouteFixture::SetUp();
+        MapHooks hooks;
+        // What the automatic-play controller does with a walk order: the navigation ends.
+        hooks.walkOrderTaken = [](bool walking) {
+            if (walking && NavigationModule::current()) NavigationModule::current()->CancelNavigation();
+        };
+        Map::setHooks(hooks);
+        addMap(1, {});
+        loadWorld(1);
+        map->SetCameraType(kCameraHeld);
+        map->GetCamera()->setCurPos(eng::Point(0, 400));
+        nav.makeCurrent();
+        hero = testsupport::makeTestHero();
+        hero->setPosition(eng::Point(500, 500));
+        hero->setSpeed(200);
+        registry.AddActor(hero);
+        registry.SetHero(hero);
+        CRouting::instance()->init(hero);
+        registry.onGameStateEnter();
+    }
+    void TearDown() override {
+        nav.CancelNavigation();
+        RouteFixture::TearDown();
+    }
+    // The view point (origin top-left) of a world point, with the camera at (0, 400).
+    static eng::Point view(float x, float y) { return eng::Point(x, 640.f - (y - 400.f)); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            nav.Update(0.05f);
+            hero->update(0.05f);
+        }
+    }
+    // The quest's walk to an NPC far to the right, under way for half a second; then the tap to
+    // the left. Returns the stop position the hero reported.
+    eng::Point questWalkThenTap() {
+        EXPECT_TRUE(queueTalk(1, eng::Point(950, 500), 40));
+        frames(10);
+        EXPECT_GT(hero->getPositionX(), 530.f) << "the quest's walk is under way";
+        const eng::Point stop(static_cast<float>(static_cast<int>(hero->getPositionX())),
+                              static_cast<float>(static_cast<int>(hero->getPositionY())));
+        EXPECT_TRUE(map->touchBeganAt(view(200, 500)));
+        EXPECT_TRUE(map->touchEndAt(view(200, 500), true));
+        map->restHoldTime();
+        EXPECT_TRUE(nav.TaskListEmpty());
+        return stop;
+    }
+    static void serverStop(long long id, const eng::Point& p) {
+        pk::PlayerStopMove_S2C msg;
+        msg.actorId = id;
+        msg.x = static_cast<int16_t>(p.x);
+        msg.y = static_cast<int16_t>(p.y);
+        pk::OnPlayerStopMove_S2C(&msg);
+    }
+
+    NavigationModule nav;
+    CHero* hero = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TapWalk, TheTapsWalkReplacesTheQuestsWalkDespiteTheServersAnswerToTheStop) {
+    const eng::Point stop = questWalkThenTap();
+    // The tap's walk sets out; the server's answer to the stop arrives after it.
+    frames(2);
+    serverStop(hero->getActorID(), stop);
+    frames(40);
+    EXPECT_LT(hero->getPositionX(), stop.x - 250.f) << "the hero walks towards the tap";
+    EXPECT_NEAR(hero->getPositionY(), 500.f, 32.f);
+}
+
+TEST_F(TapWalk, AnyOtherStopFromTheServerStillPlacesTheHero) {
+    const eng::Point stop = questWalkThenTap();
+    frames(2);
+    struct Case {
+        const char* name;
+        eng::Point at;
+    };
+    // Not the stop the hero sent; then a second stop at the hero's stop position, which is no
+    // longer an answer.
+    const Case cases[] = {{"another position", eng::Point(stop.x + 40, 500)}, {"a second stop", stop}};
+    for (const Case& c : cases) {
+        serverStop(hero->getActorID(), c.at);
+        frames(40);
+        // The walk ends within one frame's step (10 pixels) of its point.
+        EXPECT_NEAR(hero->getPositionX(), c.at.x, 11.f) << c.name;
+        EXPECT_NEAR(hero->getPositionY(), c.at.y, 11.f) << c.name;
+    }
+}
+
+}  // namespace game_map_tap_walk_test
