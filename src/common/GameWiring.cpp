@@ -62,7 +62,6 @@
 #include "gameui/CompoundUI.h"
 #include "gameui/ConvoySystem/ConvoyActor.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
-#include "gameui/ConvoySystem/ConvoyUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
@@ -107,7 +106,6 @@
 #include "gameui/TalismanFollowSystem.h"
 #include "gameui/Target.h"
 #include "gameui/Team/TeamLogicCfg.h"
-#include "gameui/UICombo.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelcomeUI.h"
@@ -498,10 +496,6 @@ void installCombatWiring() {
     FlySkillEffect::setHooks(fly);
 
     CombatModuleHooks combat;
-    combat.comboHit = [] {
-        UICombo::getInstance().pushHit();
-        UICombo::getInstance().Process();
-    };
     combat.skillEffectsHidden = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillEffect); };
     combat.skillSoundsMuted = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillSound); };
     combat.slowScene = [](float seconds) {
@@ -711,12 +705,6 @@ void installGuildWindowHooks() {
         if (!CGuildUI::instance()->isShow()) CGuildUI::instance()->show(true);
     };
     taskhooks::setHooks(tasks);
-    CombatModuleHooks combat = CombatModule::hooks();
-    combat.heroGuildChanged = [] {
-        CGuildUI* window = CGuildUI::existing();
-        if (window && window->isShow()) window->updatePage();
-    };
-    CombatModule::setHooks(combat);
 }
 
 void installPromptHooks() {
@@ -734,7 +722,7 @@ void installPromptHooks() {
 }
 
 // The main screen's automatic-play buttons, dungeon buttons, companion prompt and ride button
-// answer the mount, the map, navigation and combat.
+// answer the mount, the map and navigation.
 void installMainScreenHangUpHooks() {
     HeroMountHooks mount = CHeroMount::hooks();
     mount.showRideUI = [](bool show) { gMainUI.ShowRideUI(show); };
@@ -746,10 +734,6 @@ void installMainScreenHangUpHooks() {
     NavigationHooks nav = NavigationModule::hooks();
     nav.showHangUping = [] { gMainUI.showHangUping(); };
     NavigationModule::setHooks(nav);
-    CombatModuleHooks combat = CombatModule::hooks();
-    combat.hideHangUping = [] { gMainUI.hideHangUping(); };
-    combat.companionFell = [] { gMainUI.OpenZORTSWWUI(); };
-    CombatModule::setHooks(combat);
 }
 
 void installMainMenuHooks() {
@@ -783,9 +767,6 @@ void installMainScreenReviveHooks() {
     ActorClassHooks classes = actorclass::hooks();
     classes.petHeadHp = [](float fraction) { CGameMainUI::instance()->UpdatePetHeadHPBar(fraction); };
     actorclass::setHooks(classes);
-    CombatModuleHooks combat = CombatModule::hooks();
-    combat.heroDied = [](const std::string& killer) { CGameMainUI::instance()->crate_deathUI(killer); };
-    CombatModule::setHooks(combat);
 }
 
 // The main screen's bars: the action bar that gathering fills, and the player head's first
@@ -1072,17 +1053,12 @@ void installContestWiring() {
 }
 
 // The convoy: the carriages of players in view, the hero's escort refusing teleports, the
-// escort prompt's dead wording and the escort quests' end.
+// escort quests' end.
 void installConvoyWiring() {
     PlayerConvoyHooks convoy = playerconvoy::hooks();
     convoy.createCarriage = &convoyCreateCarriage;
     convoy.heroEscorting = [] { return ConvoySystem::Instance()->getConvoyFlag(); };
     playerconvoy::setHooks(convoy);
-    CombatModuleHooks combat = CombatModule::hooks();
-    combat.convoyHeroDied = [] {
-        if (ConvoyUI* panel = ConvoyUI::existing()) panel->showDeadInfo();
-    };
-    CombatModule::setHooks(combat);
     TaskHooks tasks = taskhooks::hooks();
     tasks.escortQuestEnded = [](int) { ConvoySystem::Instance()->escortQuestEnded(); };
     taskhooks::setHooks(tasks);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "BaseModule/Combat/CombatEvents.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
@@ -150,6 +151,18 @@ void onCompanionShown(const PlayerPetData& card) {
     gMainUI.setPetData(card);
 }
 
+void onHeroDeathShown() {
+    gMainUI.hideHangUping();
+}
+
+void onCompanionFell() {
+    gMainUI.OpenZORTSWWUI();
+}
+
+void onHeroDied(const std::string& killer) {
+    gMainUI.crate_deathUI(killer);
+}
+
 // What the main screen hears while it is loaded.
 ModelSubscriptions g_listening;
 
@@ -164,6 +177,10 @@ void listenToModels() {
     g_listening.add(e.lifeShown, &onLifeShown);
     g_listening.add(e.firstFill, &onFirstFill);
     g_listening.add(e.companionShown, &onCompanionShown);
+    CombatEvents& combat = combatEvents();
+    g_listening.add(combat.heroDeathShown, &onHeroDeathShown);
+    g_listening.add(combat.companionFell, &onCompanionFell);
+    g_listening.add(combat.heroDied, &onHeroDied);
 }
 
 int currentMapId() {
