@@ -55,7 +55,6 @@
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BoundPhone/BoundPhone.h"
-#include "gameui/BuffListUI.h"
 #include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/ChampionUI/ContestParts.h"
@@ -458,7 +457,6 @@ void installTeamWiring() {
 
 void installWorldHooks() {
     MapHooks map = Map::hooks();
-    map.resetDirectionPad = [] { CDirectHandleUI::instance()->ChangeDirection(static_cast<eDirection>(0)); };
     // Up mounts (or ends a sit), down sits down (or dismounts).
     map.swipe = [](bool up) {
         CHero* hero = currentHero();
@@ -504,8 +502,7 @@ void installCombatWiring() {
     CombatModule::setHooks(combat);
 }
 
-// The target frame, the buff list and the combat bar answer combat, the actors, the hero and
-// the map.
+// The target frame and the combat bar answer combat, the actors and the hero.
 void installCombatPanelHooks() {
     CombatModuleHooks combat = CombatModule::hooks();
     combat.targetList = [](std::set<long long>& ids) { Target::instance()->getTargetList(ids); };
@@ -535,13 +532,6 @@ void installCombatPanelHooks() {
         SetQualityAnim(widget, nullptr, item, tag, sx, sy);
     };
     effect::setHooks(fx);
-    MapHooks map = Map::hooks();
-    map.onActorLeavesMap = [](eng::Node* actor) {
-        BuffListUI* list = BuffListUI::instance();
-        if (actor && static_cast<eng::Node*>(list->getShowBuffCharactor()) == actor)
-            list->setShowBuffCharactor(nullptr);
-    };
-    Map::setHooks(map);
 }
 
 }  // namespace
@@ -721,16 +711,11 @@ void installPromptHooks() {
     ZORLoginQueue::setHooks(queue);
 }
 
-// The main screen's automatic-play buttons, dungeon buttons, companion prompt and ride button
-// answer the mount, the map and navigation.
+// The main screen's automatic-play buttons and ride button answer the mount and navigation.
 void installMainScreenHangUpHooks() {
     HeroMountHooks mount = CHeroMount::hooks();
     mount.showRideUI = [](bool show) { gMainUI.ShowRideUI(show); };
     CHeroMount::setHooks(mount);
-    MapHooks map = Map::hooks();
-    map.showCopyMapButtons = [] { gMainUI.onLeaveCopyMap(); };
-    map.hideCopyMapButtons = [] { gMainUI.onEnterCopyMap(); };
-    Map::setHooks(map);
     NavigationHooks nav = NavigationModule::hooks();
     nav.showHangUping = [] { gMainUI.showHangUping(); };
     NavigationModule::setHooks(nav);

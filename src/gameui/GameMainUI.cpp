@@ -26,6 +26,7 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
+#include "game/Map/MapEvents.h"
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/Bath/Bath.h"
 #include "gameui/BattleUI/BattleUI.h"
@@ -163,6 +164,14 @@ void onHeroDied(const std::string& killer) {
     gMainUI.crate_deathUI(killer);
 }
 
+void onInstanceLeft() {
+    gMainUI.onLeaveCopyMap();
+}
+
+void onInstanceEntered() {
+    gMainUI.onEnterCopyMap();
+}
+
 // What the main screen hears while it is loaded.
 ModelSubscriptions g_listening;
 
@@ -181,6 +190,8 @@ void listenToModels() {
     g_listening.add(combat.heroDeathShown, &onHeroDeathShown);
     g_listening.add(combat.companionFell, &onCompanionFell);
     g_listening.add(combat.heroDied, &onHeroDied);
+    g_listening.add(mapEvents().instanceLeft, &onInstanceLeft);
+    g_listening.add(mapEvents().instanceEntered, &onInstanceEntered);
 }
 
 int currentMapId() {
