@@ -606,7 +606,6 @@ void installDialogueHooks() {
     task.loadDialog = [](int npc) { CNPCMissionUI::Instance()->Load(npc); };
     task.unlockDialog = [] { CNPCMissionUI::Instance()->canClickTaskItem(); };
     task.goAction = [](int scene) { CNPCMissionUI::Instance()->GoAction(scene); };
-    task.refreshTracker = [] { CNPCMissionUI::Instance()->addRec_task_short_cut(); };
     taskhooks::setHooks(task);
     NavigationHooks nav = NavigationModule::hooks();
     nav.talkStarted = [](long long id) { CNPCMissionUI::Instance()->setNpcActorID(id); };
@@ -618,26 +617,6 @@ void installSkillPanelHooks() {
     EffectHooks fx = effect::hooks();
     fx.refreshSkillPanel = [] { CPlayerSkill::instance()->UpdateSkill(); };
     effect::setHooks(fx);
-}
-
-void installQuestLogHooks() {
-    // A give-up result selects the first accepted quest and redraws the log's accepted page.
-    TaskHooks task = taskhooks::hooks();
-    task.refreshQuestLog = [](int taskId) {
-        CMissionUI* log = CMissionUI::Instance();
-        log->setSelectedTask(taskId);
-        log->ClearTaskBounds();
-        log->updateTaskList(0, taskId);
-        log->updateTaskPanel(0, taskId);
-    };
-    taskhooks::setHooks(task);
-}
-
-void installWeeklyPanelHooks() {
-    // The weekly loop task panel follows every quest change.
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.refreshWeeklyPanel = [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); };
-    taskhooks::setHooks(tasks);
 }
 
 // The daily table asks for the hero's map (its clock is the session's).
@@ -722,14 +701,7 @@ void installMainScreenHangUpHooks() {
 }
 
 void installMainMenuHooks() {
-    // The main menu follows the hero's quests; the quit entry returns to the login state.
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.refreshMenus = [] { gMainUI.findActivatedMenu(); };
-    tasks.menusAfterQuest = [](int taskId) {
-        gMainUI.activatingMenuByQuestID(taskId);
-        gMainUI.showMenu(gMainUI.getMainMenuIsShow(), 0);
-    };
-    taskhooks::setHooks(tasks);
+    // The function row's state; the quit entry returns to the login state.
     EffectHooks fx = effect::hooks();
     fx.functionRowState = [] { return gMainUI.functionRowState(); };
     effect::setHooks(fx);
@@ -738,13 +710,6 @@ void installMainMenuHooks() {
         if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
     };
     CGameMainUI::setMenuHooks(menu);
-}
-
-// The welcome window follows the completed quests.
-void installSmallPanelHooks() {
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.completedListArrived = [] { CWelcomeUI::openIfQuestReady(); };
-    taskhooks::setHooks(tasks);
 }
 
 // The main screen's heads and revive box follow the hero, its companion and its death.
@@ -762,10 +727,6 @@ void installMainScreenBarsWiring() {
     nav.raiseGatherBar = [] { CGameMainUI::instance()->raiseProgressBar(); };
     NavigationModule::setHooks(nav);
 }
-
-// The owned-wing list may come before the hero's base info: the wing window applies it once the
-// hero stands, after the main screen's first fill.
-void installWingWiring() {}
 
 // Crafting: the recipe checks count the bag's unexpired stacks.
 void installCraftHooks() {
@@ -813,17 +774,11 @@ void installCharacterPanelHooks() {
     hero::setHooks(h);
 }
 
-// Players and the hero get their fighting talisman's follower as they appear.
-void installMagicWeaponWiring() {}
-
 void installTalismanWiring() {
     actorViewMakers().talismanFollower = [](Actor* player) {
         CTalismanFollowSystem::node(dynamic_cast<Charactor*>(player));
     };
 }
-
-// The hero's level-up line goes to the chat's system channel.
-void installChatLineHooks() {}
 
 // The rich text's emoticons and the input system's chat-open test come from the chat.
 void installChatLinkWiring() {
@@ -837,10 +792,6 @@ void installChatLinkWiring() {
 
 void installFunctionUnlockHooks() {
     // The quest manager's completed list and hand-ins reach the function-unlock announcer.
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.reloadFunctions = [] { OpenFunctionUi::instance()->load(); };
-    tasks.checkFunctions = [] { OpenFunctionUi::instance()->checkAddFunctionList(); };
-    taskhooks::setHooks(tasks);
 }
 
 // Scripted scenes: the back key ends one; its start and end reach the main screen above it.
@@ -1037,16 +988,12 @@ void installContestWiring() {
     actorclass::setHooks(classes);
 }
 
-// The convoy: the carriages of players in view, the hero's escort refusing teleports, the
-// escort quests' end.
+// The convoy: the carriages of players in view and the hero's escort refusing teleports.
 void installConvoyWiring() {
     PlayerConvoyHooks convoy = playerconvoy::hooks();
     convoy.createCarriage = &convoyCreateCarriage;
     convoy.heroEscorting = [] { return ConvoySystem::Instance()->getConvoyFlag(); };
     playerconvoy::setHooks(convoy);
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.escortQuestEnded = [](int) { ConvoySystem::Instance()->escortQuestEnded(); };
-    taskhooks::setHooks(tasks);
 }
 
 void installGameWiring() {
@@ -1065,9 +1012,7 @@ void installGameWiring() {
     installCombatWiring();
     installCombatPanelHooks();
     installNavigationWiring();
-    installQuestLogHooks();
     installDialogueHooks();
-    installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
     installDailyTableHooks();
@@ -1079,14 +1024,10 @@ void installGameWiring() {
     installPromptHooks();
     installMainScreenHangUpHooks();
     installMainMenuHooks();
-    installSmallPanelHooks();
     installMainScreenReviveHooks();
     installMainScreenBarsWiring();
-    installWingWiring();
     installCharacterPanelHooks();
     installTalismanWiring();
-    installMagicWeaponWiring();
-    installChatLineHooks();
     installChatLinkWiring();
     installFunctionUnlockHooks();
     installGuideWiring();
