@@ -690,11 +690,8 @@ void installPromptHooks() {
     ZORLoginQueue::setHooks(queue);
 }
 
-// The main screen's automatic-play buttons and ride button answer the mount and navigation.
+// The main screen's automatic-play buttons answer navigation.
 void installMainScreenHangUpHooks() {
-    HeroMountHooks mount = CHeroMount::hooks();
-    mount.showRideUI = [](bool show) { gMainUI.ShowRideUI(show); };
-    CHeroMount::setHooks(mount);
     NavigationHooks nav = NavigationModule::hooks();
     nav.showHangUping = [] { gMainUI.showHangUping(); };
     NavigationModule::setHooks(nav);
@@ -794,7 +791,6 @@ void installFunctionUnlockHooks() {
     // The quest manager's completed list and hand-ins reach the function-unlock announcer.
 }
 
-// Scripted scenes: the back key ends one; its start and end reach the main screen above it.
 // Players' names and marks follow the hero's contact lists.
 void installContactListHooks() {
     ActorHooks world = Actor::hooks();
@@ -821,10 +817,6 @@ void installScenarioWiring() {
     ui.endScenario = [] { ScenarioModule::instance()->ExitScenario(); };
     UIManager::setHooks(ui);
     ScenarioHooks h;
-    h.setControlPet = [](bool on) { CGameMainUI::instance()->SetControlPet(on); };
-    h.showRideUI = [](bool show) { CGameMainUI::instance()->ShowRideUI(show); };
-    h.showHangUpBtn = [](bool show) { CGameMainUI::instance()->showHangUpBtn(show); };
-    h.setSitMarker = [](bool show, int state) { CSitDown::instance()->setAnimation(show, state); };
     h.talkLines = [](int question, std::vector<Dialogue*>& lines) {
         lrTalkDialogue()->GetDialog(lines, question);
     };
@@ -911,13 +903,6 @@ void installMarriageWiring() {
     CHeroMount::setHooks(mount);
 }
 }  // namespace
-// The mount window follows every mount record the hero's mount data takes.
-void installMountWindowHooks() {
-    HeroMountHooks mount = CHeroMount::hooks();
-    mount.mountUpdated = [](const pk::mountInfo& record) { CHorseGrowUI::instance()->Update(record); };
-    CHeroMount::setHooks(mount);
-}
-
 // The update notice's download leaves the world for the update state.
 void installWelfareWindowWiring() {
     UpdateMessageHooks update;
@@ -1035,7 +1020,6 @@ void installGameWiring() {
     installBackKeyWiring();
     installGuildDialogHooks();
     installMarriageWiring();
-    installMountWindowHooks();
     installContactListHooks();
     installCrossServerHooks();
     installRechargeWiring();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "BaseModule/Combat/CombatEvents.h"
+#include "BaseModule/Scenario/ScenarioEvents.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
@@ -164,6 +165,18 @@ void onHeroDied(const std::string& killer) {
     gMainUI.crate_deathUI(killer);
 }
 
+void onPetControl(bool on) {
+    gMainUI.SetControlPet(on);
+}
+
+void onRideButton(bool show) {
+    gMainUI.ShowRideUI(show);
+}
+
+void onHangUpButton(bool show) {
+    gMainUI.showHangUpBtn(show);
+}
+
 void onInstanceLeft() {
     gMainUI.onLeaveCopyMap();
 }
@@ -186,12 +199,17 @@ void listenToModels() {
     g_listening.add(e.lifeShown, &onLifeShown);
     g_listening.add(e.firstFill, &onFirstFill);
     g_listening.add(e.companionShown, &onCompanionShown);
+    g_listening.add(e.rideButton, &onRideButton);
     CombatEvents& combat = combatEvents();
     g_listening.add(combat.heroDeathShown, &onHeroDeathShown);
     g_listening.add(combat.companionFell, &onCompanionFell);
     g_listening.add(combat.heroDied, &onHeroDied);
     g_listening.add(mapEvents().instanceLeft, &onInstanceLeft);
     g_listening.add(mapEvents().instanceEntered, &onInstanceEntered);
+    ScenarioEvents& scenes = scenarioEvents();
+    g_listening.add(scenes.petControl, &onPetControl);
+    g_listening.add(scenes.rideButton, &onRideButton);
+    g_listening.add(scenes.hangUpButton, &onHangUpButton);
 }
 
 int currentMapId() {
