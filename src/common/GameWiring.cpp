@@ -690,13 +690,6 @@ void installPromptHooks() {
     ZORLoginQueue::setHooks(queue);
 }
 
-// The main screen's automatic-play buttons answer navigation.
-void installMainScreenHangUpHooks() {
-    NavigationHooks nav = NavigationModule::hooks();
-    nav.showHangUping = [] { gMainUI.showHangUping(); };
-    NavigationModule::setHooks(nav);
-}
-
 void installMainMenuHooks() {
     // The function row's state; the quit entry returns to the login state.
     EffectHooks fx = effect::hooks();
@@ -707,13 +700,6 @@ void installMainMenuHooks() {
         if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
     };
     CGameMainUI::setMenuHooks(menu);
-}
-
-// The main screen's heads and revive box follow the hero, its companion and its death.
-void installMainScreenReviveHooks() {
-    ActorClassHooks classes = actorclass::hooks();
-    classes.petHeadHp = [](float fraction) { CGameMainUI::instance()->UpdatePetHeadHPBar(fraction); };
-    actorclass::setHooks(classes);
 }
 
 // The main screen's bars: the action bar that gathering fills, and the player head's first
@@ -832,7 +818,6 @@ void installGuideWiring() {
     GuideModuleHooks guide;
     guide.autoBattle = [] { return CGameHangUp::GetInstance()->getGuaji(); };
     guide.heroNavigation = &GameScene::GetHeroNavigation;
-    guide.showTaskAnima = [](bool show) { CGameMainUI::instance()->showTaskAnima(show); };
     guide.hasBagPage = [] {
         ItemBag* bag = ItemBag::existing();
         return bag && bag->getBagPage();
@@ -1007,9 +992,7 @@ void installGameWiring() {
     installItemCellWiring();
     installItemModelWiring();
     installPromptHooks();
-    installMainScreenHangUpHooks();
     installMainMenuHooks();
-    installMainScreenReviveHooks();
     installMainScreenBarsWiring();
     installCharacterPanelHooks();
     installTalismanWiring();

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "BaseModule/Combat/CombatEvents.h"
+#include "BaseModule/Guide/GuideEvents.h"
+#include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Scenario/ScenarioEvents.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -177,6 +179,18 @@ void onHangUpButton(bool show) {
     gMainUI.showHangUpBtn(show);
 }
 
+void onCompanionLifeShown(float fraction) {
+    gMainUI.UpdatePetHeadHPBar(fraction);
+}
+
+void onHangUpShown() {
+    gMainUI.showHangUping();
+}
+
+void onTaskHint(bool show) {
+    gMainUI.showTaskAnima(show);
+}
+
 void onInstanceLeft() {
     gMainUI.onLeaveCopyMap();
 }
@@ -200,6 +214,9 @@ void listenToModels() {
     g_listening.add(e.firstFill, &onFirstFill);
     g_listening.add(e.companionShown, &onCompanionShown);
     g_listening.add(e.rideButton, &onRideButton);
+    g_listening.add(e.companionLifeShown, &onCompanionLifeShown);
+    g_listening.add(navigationEvents().hangUpShown, &onHangUpShown);
+    g_listening.add(guideEvents().taskHint, &onTaskHint);
     CombatEvents& combat = combatEvents();
     g_listening.add(combat.heroDeathShown, &onHeroDeathShown);
     g_listening.add(combat.companionFell, &onCompanionFell);

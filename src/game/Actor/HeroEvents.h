@@ -59,6 +59,8 @@ struct HeroEvents {
     // ---- The companion roster (CHeroPet).
     // The roster arrived or changed.
     ModelEvent<> companionsChanged;
+    // The life fraction of the companion fighting beside the hero.
+    ModelEvent<float> companionLifeShown;
     // The card at fight location 1 changed.
     ModelEvent<const PlayerPetData&> companionShown;
     // The companion window's current page, its change page, and the change cool-down (seconds).
