@@ -55,14 +55,12 @@
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BoundPhone/BoundPhone.h"
-#include "gameui/BuffListUI.h"
 #include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/ChampionUI/ContestParts.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/ConvoySystem/ConvoyActor.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
-#include "gameui/ConvoySystem/ConvoyUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
@@ -107,7 +105,6 @@
 #include "gameui/TalismanFollowSystem.h"
 #include "gameui/Target.h"
 #include "gameui/Team/TeamLogicCfg.h"
-#include "gameui/UICombo.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelcomeUI.h"
@@ -460,7 +457,6 @@ void installTeamWiring() {
 
 void installWorldHooks() {
     MapHooks map = Map::hooks();
-    map.resetDirectionPad = [] { CDirectHandleUI::instance()->ChangeDirection(static_cast<eDirection>(0)); };
     // Up mounts (or ends a sit), down sits down (or dismounts).
     map.swipe = [](bool up) {
         CHero* hero = currentHero();
@@ -498,10 +494,6 @@ void installCombatWiring() {
     FlySkillEffect::setHooks(fly);
 
     CombatModuleHooks combat;
-    combat.comboHit = [] {
-        UICombo::getInstance().pushHit();
-        UICombo::getInstance().Process();
-    };
     combat.skillEffectsHidden = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillEffect); };
     combat.skillSoundsMuted = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillSound); };
     combat.slowScene = [](float seconds) {
@@ -510,8 +502,7 @@ void installCombatWiring() {
     CombatModule::setHooks(combat);
 }
 
-// The target frame, the buff list and the combat bar answer combat, the actors, the hero and
-// the map.
+// The target frame and the combat bar answer combat, the actors and the hero.
 void installCombatPanelHooks() {
     CombatModuleHooks combat = CombatModule::hooks();
     combat.targetList = [](std::set<long long>& ids) { Target::instance()->getTargetList(ids); };
@@ -541,13 +532,6 @@ void installCombatPanelHooks() {
         SetQualityAnim(widget, nullptr, item, tag, sx, sy);
     };
     effect::setHooks(fx);
-    MapHooks map = Map::hooks();
-    map.onActorLeavesMap = [](eng::Node* actor) {
-        BuffListUI* list = BuffListUI::instance();
-        if (actor && static_cast<eng::Node*>(list->getShowBuffCharactor()) == actor)
-            list->setShowBuffCharactor(nullptr);
-    };
-    Map::setHooks(map);
 }
 
 }  // namespace
@@ -622,7 +606,6 @@ void installDialogueHooks() {
     task.loadDialog = [](int npc) { CNPCMissionUI::Instance()->Load(npc); };
     task.unlockDialog = [] { CNPCMissionUI::Instance()->canClickTaskItem(); };
     task.goAction = [](int scene) { CNPCMissionUI::Instance()->GoAction(scene); };
-    task.refreshTracker = [] { CNPCMissionUI::Instance()->addRec_task_short_cut(); };
     taskhooks::setHooks(task);
     NavigationHooks nav = NavigationModule::hooks();
     nav.talkStarted = [](long long id) { CNPCMissionUI::Instance()->setNpcActorID(id); };
@@ -634,26 +617,6 @@ void installSkillPanelHooks() {
     EffectHooks fx = effect::hooks();
     fx.refreshSkillPanel = [] { CPlayerSkill::instance()->UpdateSkill(); };
     effect::setHooks(fx);
-}
-
-void installQuestLogHooks() {
-    // A give-up result selects the first accepted quest and redraws the log's accepted page.
-    TaskHooks task = taskhooks::hooks();
-    task.refreshQuestLog = [](int taskId) {
-        CMissionUI* log = CMissionUI::Instance();
-        log->setSelectedTask(taskId);
-        log->ClearTaskBounds();
-        log->updateTaskList(0, taskId);
-        log->updateTaskPanel(0, taskId);
-    };
-    taskhooks::setHooks(task);
-}
-
-void installWeeklyPanelHooks() {
-    // The weekly loop task panel follows every quest change.
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.refreshWeeklyPanel = [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); };
-    taskhooks::setHooks(tasks);
 }
 
 // The daily table asks for the hero's map (its clock is the session's).
@@ -711,12 +674,6 @@ void installGuildWindowHooks() {
         if (!CGuildUI::instance()->isShow()) CGuildUI::instance()->show(true);
     };
     taskhooks::setHooks(tasks);
-    CombatModuleHooks combat = CombatModule::hooks();
-    combat.heroGuildChanged = [] {
-        CGuildUI* window = CGuildUI::existing();
-        if (window && window->isShow()) window->updatePage();
-    };
-    CombatModule::setHooks(combat);
 }
 
 void installPromptHooks() {
@@ -733,34 +690,8 @@ void installPromptHooks() {
     ZORLoginQueue::setHooks(queue);
 }
 
-// The main screen's automatic-play buttons, dungeon buttons, companion prompt and ride button
-// answer the mount, the map, navigation and combat.
-void installMainScreenHangUpHooks() {
-    HeroMountHooks mount = CHeroMount::hooks();
-    mount.showRideUI = [](bool show) { gMainUI.ShowRideUI(show); };
-    CHeroMount::setHooks(mount);
-    MapHooks map = Map::hooks();
-    map.showCopyMapButtons = [] { gMainUI.onLeaveCopyMap(); };
-    map.hideCopyMapButtons = [] { gMainUI.onEnterCopyMap(); };
-    Map::setHooks(map);
-    NavigationHooks nav = NavigationModule::hooks();
-    nav.showHangUping = [] { gMainUI.showHangUping(); };
-    NavigationModule::setHooks(nav);
-    CombatModuleHooks combat = CombatModule::hooks();
-    combat.hideHangUping = [] { gMainUI.hideHangUping(); };
-    combat.companionFell = [] { gMainUI.OpenZORTSWWUI(); };
-    CombatModule::setHooks(combat);
-}
-
 void installMainMenuHooks() {
-    // The main menu follows the hero's quests; the quit entry returns to the login state.
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.refreshMenus = [] { gMainUI.findActivatedMenu(); };
-    tasks.menusAfterQuest = [](int taskId) {
-        gMainUI.activatingMenuByQuestID(taskId);
-        gMainUI.showMenu(gMainUI.getMainMenuIsShow(), 0);
-    };
-    taskhooks::setHooks(tasks);
+    // The function row's state; the quit entry returns to the login state.
     EffectHooks fx = effect::hooks();
     fx.functionRowState = [] { return gMainUI.functionRowState(); };
     effect::setHooks(fx);
@@ -771,23 +702,6 @@ void installMainMenuHooks() {
     CGameMainUI::setMenuHooks(menu);
 }
 
-// The welcome window follows the completed quests.
-void installSmallPanelHooks() {
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.completedListArrived = [] { CWelcomeUI::openIfQuestReady(); };
-    taskhooks::setHooks(tasks);
-}
-
-// The main screen's heads and revive box follow the hero, its companion and its death.
-void installMainScreenReviveHooks() {
-    ActorClassHooks classes = actorclass::hooks();
-    classes.petHeadHp = [](float fraction) { CGameMainUI::instance()->UpdatePetHeadHPBar(fraction); };
-    actorclass::setHooks(classes);
-    CombatModuleHooks combat = CombatModule::hooks();
-    combat.heroDied = [](const std::string& killer) { CGameMainUI::instance()->crate_deathUI(killer); };
-    CombatModule::setHooks(combat);
-}
-
 // The main screen's bars: the action bar that gathering fills, and the player head's first
 // fill when the hero's data arrives.
 void installMainScreenBarsWiring() {
@@ -796,10 +710,6 @@ void installMainScreenBarsWiring() {
     nav.raiseGatherBar = [] { CGameMainUI::instance()->raiseProgressBar(); };
     NavigationModule::setHooks(nav);
 }
-
-// The owned-wing list may come before the hero's base info: the wing window applies it once the
-// hero stands, after the main screen's first fill.
-void installWingWiring() {}
 
 // Crafting: the recipe checks count the bag's unexpired stacks.
 void installCraftHooks() {
@@ -847,17 +757,11 @@ void installCharacterPanelHooks() {
     hero::setHooks(h);
 }
 
-// Players and the hero get their fighting talisman's follower as they appear.
-void installMagicWeaponWiring() {}
-
 void installTalismanWiring() {
     actorViewMakers().talismanFollower = [](Actor* player) {
         CTalismanFollowSystem::node(dynamic_cast<Charactor*>(player));
     };
 }
-
-// The hero's level-up line goes to the chat's system channel.
-void installChatLineHooks() {}
 
 // The rich text's emoticons and the input system's chat-open test come from the chat.
 void installChatLinkWiring() {
@@ -871,13 +775,8 @@ void installChatLinkWiring() {
 
 void installFunctionUnlockHooks() {
     // The quest manager's completed list and hand-ins reach the function-unlock announcer.
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.reloadFunctions = [] { OpenFunctionUi::instance()->load(); };
-    tasks.checkFunctions = [] { OpenFunctionUi::instance()->checkAddFunctionList(); };
-    taskhooks::setHooks(tasks);
 }
 
-// Scripted scenes: the back key ends one; its start and end reach the main screen above it.
 // Players' names and marks follow the hero's contact lists.
 void installContactListHooks() {
     ActorHooks world = Actor::hooks();
@@ -904,10 +803,6 @@ void installScenarioWiring() {
     ui.endScenario = [] { ScenarioModule::instance()->ExitScenario(); };
     UIManager::setHooks(ui);
     ScenarioHooks h;
-    h.setControlPet = [](bool on) { CGameMainUI::instance()->SetControlPet(on); };
-    h.showRideUI = [](bool show) { CGameMainUI::instance()->ShowRideUI(show); };
-    h.showHangUpBtn = [](bool show) { CGameMainUI::instance()->showHangUpBtn(show); };
-    h.setSitMarker = [](bool show, int state) { CSitDown::instance()->setAnimation(show, state); };
     h.talkLines = [](int question, std::vector<Dialogue*>& lines) {
         lrTalkDialogue()->GetDialog(lines, question);
     };
@@ -923,7 +818,6 @@ void installGuideWiring() {
     GuideModuleHooks guide;
     guide.autoBattle = [] { return CGameHangUp::GetInstance()->getGuaji(); };
     guide.heroNavigation = &GameScene::GetHeroNavigation;
-    guide.showTaskAnima = [](bool show) { CGameMainUI::instance()->showTaskAnima(show); };
     guide.hasBagPage = [] {
         ItemBag* bag = ItemBag::existing();
         return bag && bag->getBagPage();
@@ -994,13 +888,6 @@ void installMarriageWiring() {
     CHeroMount::setHooks(mount);
 }
 }  // namespace
-// The mount window follows every mount record the hero's mount data takes.
-void installMountWindowHooks() {
-    HeroMountHooks mount = CHeroMount::hooks();
-    mount.mountUpdated = [](const pk::mountInfo& record) { CHorseGrowUI::instance()->Update(record); };
-    CHeroMount::setHooks(mount);
-}
-
 // The update notice's download leaves the world for the update state.
 void installWelfareWindowWiring() {
     UpdateMessageHooks update;
@@ -1071,21 +958,12 @@ void installContestWiring() {
     actorclass::setHooks(classes);
 }
 
-// The convoy: the carriages of players in view, the hero's escort refusing teleports, the
-// escort prompt's dead wording and the escort quests' end.
+// The convoy: the carriages of players in view and the hero's escort refusing teleports.
 void installConvoyWiring() {
     PlayerConvoyHooks convoy = playerconvoy::hooks();
     convoy.createCarriage = &convoyCreateCarriage;
     convoy.heroEscorting = [] { return ConvoySystem::Instance()->getConvoyFlag(); };
     playerconvoy::setHooks(convoy);
-    CombatModuleHooks combat = CombatModule::hooks();
-    combat.convoyHeroDied = [] {
-        if (ConvoyUI* panel = ConvoyUI::existing()) panel->showDeadInfo();
-    };
-    CombatModule::setHooks(combat);
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.escortQuestEnded = [](int) { ConvoySystem::Instance()->escortQuestEnded(); };
-    taskhooks::setHooks(tasks);
 }
 
 void installGameWiring() {
@@ -1104,9 +982,7 @@ void installGameWiring() {
     installCombatWiring();
     installCombatPanelHooks();
     installNavigationWiring();
-    installQuestLogHooks();
     installDialogueHooks();
-    installWeeklyPanelHooks();
     installHangUpWiring();
     installItemHooks();
     installDailyTableHooks();
@@ -1116,16 +992,10 @@ void installGameWiring() {
     installItemCellWiring();
     installItemModelWiring();
     installPromptHooks();
-    installMainScreenHangUpHooks();
     installMainMenuHooks();
-    installSmallPanelHooks();
-    installMainScreenReviveHooks();
     installMainScreenBarsWiring();
-    installWingWiring();
     installCharacterPanelHooks();
     installTalismanWiring();
-    installMagicWeaponWiring();
-    installChatLineHooks();
     installChatLinkWiring();
     installFunctionUnlockHooks();
     installGuideWiring();
@@ -1133,7 +1003,6 @@ void installGameWiring() {
     installBackKeyWiring();
     installGuildDialogHooks();
     installMarriageWiring();
-    installMountWindowHooks();
     installContactListHooks();
     installCrossServerHooks();
     installRechargeWiring();

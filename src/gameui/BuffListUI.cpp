@@ -10,7 +10,21 @@
 #include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "game/Actor/Charactor.h"
+#include "game/Map/MapEvents.h"
 #include "gameui/Target.h"
+
+namespace {
+
+// An actor leaving the map is no longer the one whose buffs are shown.
+void onActorLeaving(eng::Node* actor) {
+    BuffListUI* list = BuffListUI::existing();
+    if (list && actor && static_cast<eng::Node*>(list->getShowBuffCharactor()) == actor)
+        list->setShowBuffCharactor(nullptr);
+}
+
+ModelSubscriptions g_listening;  // what the list hears while it is built
+
+}  // namespace
 
 BuffListUI& BuffListUI::object() {
     static BuffListUI panel;
@@ -32,6 +46,7 @@ void BuffListUI::release() {
 }
 
 void BuffListUI::init() {
+    g_listening.add(mapEvents().actorLeaving, &onActorLeaving);
     UIManager* manager = UIManager::Instance();
     UI* root = manager->findUI(kFile);
     if (!root) root = manager->loadUI(kFile, false, 0);
@@ -74,6 +89,7 @@ void BuffListUI::init() {
 }
 
 void BuffListUI::unInit() {
+    g_listening.clear();
     m_bInit = false;
     m_pShown = nullptr;
     m_pRoot = m_pMarker = m_pName = m_pDescribe = nullptr;

@@ -10,6 +10,7 @@
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
 #include "engine/Touch.h"
+#include "game/Map/MapEvents.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -23,6 +24,13 @@ namespace {
 eng::Point centredAt(UI* ui, const eng::Point& p) {
     return eng::Point(p.x - ui->getWidth() / 2, p.y - ui->getHeight() / 2);
 }
+
+// A touch on the map ended: the pad goes back to rest.
+void onMapTouchEnded() {
+    if (CDirectHandleUI* pad = CDirectHandleUI::existing()) pad->ChangeDirection(static_cast<eDirection>(0));
+}
+
+ModelSubscriptions g_listening;  // what the pad hears while it is built
 
 }  // namespace
 
@@ -41,9 +49,11 @@ void CDirectHandleUI::init() {
     m_pBase->setPosition(centredAt(m_pBase, m_Centre));
     m_pKnob->setPosition(centredAt(m_pKnob, m_Centre));
     m_initialised = true;
+    g_listening.add(mapEvents().touchEnded, &onMapTouchEnded);
 }
 
 void CDirectHandleUI::unInit() {
+    g_listening.clear();
     m_iTouchId = -1;
     m_eCurDirection = static_cast<eDirection>(0);
     m_initialised = false;

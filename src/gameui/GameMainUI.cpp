@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "BaseModule/Combat/CombatEvents.h"
+#include "BaseModule/Guide/GuideEvents.h"
+#include "BaseModule/Navigation/NavigationEvents.h"
+#include "BaseModule/Scenario/ScenarioEvents.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
@@ -25,6 +29,7 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
+#include "game/Map/MapEvents.h"
 #include "gameui/ActiveSkillUI.h"
 #include "gameui/Bath/Bath.h"
 #include "gameui/BattleUI/BattleUI.h"
@@ -150,6 +155,50 @@ void onCompanionShown(const PlayerPetData& card) {
     gMainUI.setPetData(card);
 }
 
+void onHeroDeathShown() {
+    gMainUI.hideHangUping();
+}
+
+void onCompanionFell() {
+    gMainUI.OpenZORTSWWUI();
+}
+
+void onHeroDied(const std::string& killer) {
+    gMainUI.crate_deathUI(killer);
+}
+
+void onPetControl(bool on) {
+    gMainUI.SetControlPet(on);
+}
+
+void onRideButton(bool show) {
+    gMainUI.ShowRideUI(show);
+}
+
+void onHangUpButton(bool show) {
+    gMainUI.showHangUpBtn(show);
+}
+
+void onCompanionLifeShown(float fraction) {
+    gMainUI.UpdatePetHeadHPBar(fraction);
+}
+
+void onHangUpShown() {
+    gMainUI.showHangUping();
+}
+
+void onTaskHint(bool show) {
+    gMainUI.showTaskAnima(show);
+}
+
+void onInstanceLeft() {
+    gMainUI.onLeaveCopyMap();
+}
+
+void onInstanceEntered() {
+    gMainUI.onEnterCopyMap();
+}
+
 // What the main screen hears while it is loaded.
 ModelSubscriptions g_listening;
 
@@ -164,6 +213,20 @@ void listenToModels() {
     g_listening.add(e.lifeShown, &onLifeShown);
     g_listening.add(e.firstFill, &onFirstFill);
     g_listening.add(e.companionShown, &onCompanionShown);
+    g_listening.add(e.rideButton, &onRideButton);
+    g_listening.add(e.companionLifeShown, &onCompanionLifeShown);
+    g_listening.add(navigationEvents().hangUpShown, &onHangUpShown);
+    g_listening.add(guideEvents().taskHint, &onTaskHint);
+    CombatEvents& combat = combatEvents();
+    g_listening.add(combat.heroDeathShown, &onHeroDeathShown);
+    g_listening.add(combat.companionFell, &onCompanionFell);
+    g_listening.add(combat.heroDied, &onHeroDied);
+    g_listening.add(mapEvents().instanceLeft, &onInstanceLeft);
+    g_listening.add(mapEvents().instanceEntered, &onInstanceEntered);
+    ScenarioEvents& scenes = scenarioEvents();
+    g_listening.add(scenes.petControl, &onPetControl);
+    g_listening.add(scenes.rideButton, &onRideButton);
+    g_listening.add(scenes.hangUpButton, &onHangUpButton);
 }
 
 int currentMapId() {

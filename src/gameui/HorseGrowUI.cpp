@@ -18,6 +18,7 @@
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/HelpDesc.h"
@@ -207,12 +208,17 @@ void onMountItemsChanged() {
     CHorseGrowUI::instance()->UpdateItem();
 }
 
+void onMountRecord(const pk::mountInfo& record) {
+    if (CHorseGrowUI* window = CHorseGrowUI::existing()) window->Update(record);
+}
+
 ModelSubscriptions g_listening;  // what this panel hears while it is built
 
 }  // namespace
 
 void CHorseGrowUI::init() {
     g_listening.add(modelevents::itemsChanged(), &onMountItemsChanged);
+    g_listening.add(heroEvents().mountRecord, &onMountRecord);
     m_root = UIManager::Instance()->loadUIOrNull(kBackLayout, true, 0);
     if (!m_root) return;
     bindTouch(m_root, "CloseButton1", OnBtnHorseGrowUIClose);

@@ -6,6 +6,7 @@
 
 #include "BaseModule/Guide/GuideModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Scenario/ScenarioEvents.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
@@ -113,13 +114,29 @@ void onRequestSitDown() {
     }
 }
 
+namespace {
+
+void onSitMarker(bool show, int state) {
+    CSitDown::instance()->setAnimation(show, state);
+}
+
+ModelSubscriptions g_listening;  // what the sit panel hears while it is built
+
+}  // namespace
+
 CSitDown* CSitDown::instance() {
     static CSitDown sit;
     if (!sit.m_bInit) sit.init();
     return &sit;
 }
 
+void CSitDown::unInit() {
+    g_listening.clear();
+    m_bInit = false;
+}
+
 void CSitDown::init() {
+    g_listening.add(scenarioEvents().sitMarker, &onSitMarker);
     UIManager* ui = UIManager::Instance();
     m_pSitBar = ui->findUI("main_dazuo.ui");
     m_pMarker = ui->findUI("main_dazuo4.ui");

@@ -34,7 +34,7 @@ public:
     static CSitDown* instance();
 
     void init();
-    void unInit() { m_bInit = false; }
+    void unInit();
     bool isInit() const { return m_bInit; }
 
     void update(float dt);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BaseModule/Combat/CombatEvents.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "common/base/Language.h"
@@ -39,12 +40,26 @@ UI* widget(const char* name, int w, int h, const char* image, float x, float y) 
 
 }  // namespace
 
+namespace {
+
+void onHeroHit() {
+    UICombo& combo = UICombo::getInstance();
+    combo.pushHit();
+    combo.Process();
+}
+
+ModelSubscriptions g_listening;  // what the counters hear while they are built
+
+}  // namespace
+
 UICombo& UICombo::getInstance() {
     static UICombo combo;
     return combo;
 }
 
 void UICombo::init() {
+    g_listening.clear();
+    g_listening.add(combatEvents().heroHit, &onHeroHit);
     const eng::Size s = window();
     AddBackground(s.width - 120.f, s.height - 270.f, 0);
     AddBackground(s.width - 120.f, s.height - 320.f, 1);
@@ -133,6 +148,7 @@ void UICombo::update(float dt) {
 }
 
 void UICombo::Uninit() {
+    g_listening.clear();
     for (const auto& pair : kNames)
         for (const char* name : pair) UIManager::Instance()->removeUI(name);
     m_hitBack = m_hitBar = m_killBack = m_killBar = nullptr;

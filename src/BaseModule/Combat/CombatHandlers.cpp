@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "BaseModule/Combat/CombatEvents.h"
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "common/base/Language.h"
@@ -154,11 +155,11 @@ void pk::OnGS2U_CharactorDead(pk::GS2U_CharactorDead* msg) {
     if (killer && hero) hero->setKiller(killer);
     // The hero's check also ends automatic play on the maps without a box.
     if (dead && hero && dead->getActorType() == ACTORTYPE_HERO && hero->isCanOpenDeahUI())
-        if (const auto& died = CombatModule::hooks().heroDied) died(hero->getKiller());
+        combatEvents().heroDied.emit(hero->getKiller());
     // The companion fighting beside the hero offers its return prompt.
     if (dead && dead->getActorType() == ACTORTYPE_PET &&
         dead->getActorID() == CHeroPet::instance()->getOutFightPetId()) {
-        if (const auto& prompt = CombatModule::hooks().companionFell) prompt();
+        combatEvents().companionFell.emit();
         eng::AudioEngine::getInstance()->playEffect("Music/zor_9.spd");
     }
 }
@@ -179,8 +180,7 @@ void pk::OnGS2U_UpdatePlayerGuildInfo(pk::GS2U_UpdatePlayerGuildInfo* msg) {
     p->setguildName(msg->guildName);
     p->setguildRank(msg->guildRank);
     p->setNameColor(defaultNameStyle(p));
-    if (isHero(msg->playerId))
-        if (const auto& changed = CombatModule::hooks().heroGuildChanged) changed();
+    if (isHero(msg->playerId)) combatEvents().heroGuildChanged.emit();
 }
 
 void pk::OnUpdateVIPLevelInfo(pk::UpdateVIPLevelInfo* msg) {

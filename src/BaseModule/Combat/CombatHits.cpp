@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "BaseModule/Combat/CombatEvents.h"
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Navigation/FixFightTask.h"
@@ -66,7 +67,7 @@ void CombatModule::hitCounter(CombatData* record, Actor* attacker) {
     if (record->mode != SkillMode_Manual || !(record->flags & CombatData::kResultArrived) ||
         record->targets.empty() || !attacker || attacker->getActorType() != ACTORTYPE_HERO)
         return;
-    if (hooks().comboHit) hooks().comboHit();
+    combatEvents().heroHit.emit();
 }
 
 void CombatModule::HandleAttackSuccess(int combatId, const eng::Point& eventPoint) {
@@ -316,8 +317,7 @@ void CombatModule::PlayDeathEffect(int combatId, Actor* killer, Actor* dead) {
     if (!dead) return;
     if (dead->getActorType() == ACTORTYPE_HERO) {
         SkillFilterModule::instance().FilterFinish();
-        if (const auto& mark = hooks().hideHangUping) mark();
-        if (const auto& convoy = hooks().convoyHeroDied) convoy();
+        combatEvents().heroDeathShown.emit();
     }
     Charactor* c = asCharactor(dead);
     if (!c) return;

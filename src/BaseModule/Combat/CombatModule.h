@@ -65,9 +65,8 @@ struct CombatData {
 };
 
 // What combat asks of the panels and the scene above it. Empty entries answer "off" / do nothing.
+// What it only tells them goes through combatEvents() (CombatEvents.h).
 struct CombatModuleHooks {
-    // The hit counter: one more confirmed hit (push and restart its time).
-    std::function<void()> comboHit;  // owner: src/gameui/UICombo
     // The display shields: other actors' skill effects hidden, their skill sounds muted.
     std::function<bool()> skillEffectsHidden;  // owner: src/gameui/SystemSetUI
     std::function<bool()> skillSoundsMuted;    // owner: src/gameui/SystemSetUI
@@ -77,16 +76,6 @@ struct CombatModuleHooks {
     // for none).
     std::function<void(std::set<long long>& ids)> targetList;  // owner: src/gameui/Target
     std::function<long long()> currentTargetId;                // owner: src/gameui/Target
-    // The hero's death effect: the main screen's automatic-play buttons back to stopped.
-    std::function<void()> hideHangUping;  // owner: src/gameui/GameMainUI
-    // The companion fighting beside the hero fell: its return prompt opens.
-    std::function<void()> companionFell;  // owner: src/gameui/GameMainUI
-    // The hero fell where a revive box may open: the box with the killer's name.
-    std::function<void(const std::string& killer)> heroDied;  // owner: src/gameui/GameMainUI
-    // The hero's guild, name or rank changed: the open guild window sets its tabs and page again.
-    std::function<void()> heroGuildChanged;  // owner: src/gameui/Guild/GuildUI
-    // The hero fell: the escort prompt takes its dead wording while a carriage follows.
-    std::function<void()> convoyHeroDied;  // owner: src/gameui/ConvoySystem
 };
 
 class CombatModule : public Singleton<CombatModule, Tag_Singleton_Auto> {

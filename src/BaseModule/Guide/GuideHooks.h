@@ -1,5 +1,6 @@
 #pragma once
-// What the guide asks of the panels and the scene above it.
+// What the guide asks of the panels and the scene above it (what it only tells them goes
+// through guideEvents(), GuideEvents.h).
 
 #include <functional>
 
@@ -11,8 +12,6 @@ struct GuideModuleHooks {
     std::function<bool()> autoBattle;  // owner: src/gameui/GameHangUp
     // The hero's navigation module; null without a scene.
     std::function<NavigationModule*()> heroNavigation;  // owner: src/common/GameScene
-    // Shows or hides the quest tracker's hint animation.
-    std::function<void(bool)> showTaskAnima;  // owner: src/gameui/GameMainUI
     // Whether the bag's main page exists.
     std::function<bool()> hasBagPage;  // owner: src/gameui/Item/ItemBag
     // The bag cell showing an item (the page scrolls to it); null when the bag lacks the item.

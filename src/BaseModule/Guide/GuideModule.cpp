@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BaseModule/Guide/GuideCondition.h"
+#include "BaseModule/Guide/GuideEvents.h"
 #include "BaseModule/Guide/GuideItem.h"
 #include "UI/UI/UI.h"
 #include "common/TableColumns.h"
@@ -122,7 +123,7 @@ void GuideModule::Destroy() {
 
 void GuideModule::Update(float dt) {
     if (m_curItem) m_curItem->Update(dt);
-    if (!m_curItem && hookTable().showTaskAnima) hookTable().showTaskAnima(true);
+    if (!m_curItem) guideEvents().taskHint.emit(true);
 }
 
 bool GuideModule::LoadCfg(const char* group) {

@@ -1,6 +1,7 @@
 #include "BaseModule/Navigation/HangUpInCopyRoutTask.h"
 
 #include "BaseModule/Navigation/HangUpMonsterTask.h"
+#include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "common/MapSettingCfg.h"
@@ -40,5 +41,5 @@ void HangUpInCopyRoutTask::Update(float dt) {
     hunt->SetActorType(ACTORTYPE_MONSTER);
     hunt->SetSkillID(h.defaultSkill ? h.defaultSkill() : 0);
     module->AddTask(hunt);
-    if (h.showHangUping) h.showHangUping();
+    navigationEvents().hangUpShown.emit();
 }

@@ -50,8 +50,7 @@ struct NavigationHooks {
     // The gathering reply without a gathering under way: a special item used on that actor.
     std::function<void(long long actorId)> useSpecificItem;  // owner: src/gameui/Item/ItemPage
     // True when neither the bag nor the temporary bag has a free cell.
-    std::function<bool()> bagsFull;       // owner: src/gameui/Item/ItemBag
-    std::function<void()> showHangUping;  // owner: src/gameui/GameMainUI
+    std::function<bool()> bagsFull;  // owner: src/gameui/Item/ItemBag
     // The NPC dialogue learns which NPC actor the hero talks to.
     std::function<void(long long npcActorId)> talkStarted;  // owner: src/gameui/NPCMissionUI
     // The guild war's resource points (objects 701 to 707): false for a point the hero's own

@@ -5,6 +5,7 @@
 
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Scenario/PlayBook.h"
+#include "BaseModule/Scenario/ScenarioEvents.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -273,17 +274,16 @@ void ScenarioModule::ExitScenario() {
 void ScenarioModule::restoreHud() {
     CHero* hero = currentHero();
     if (hero && hero->getCurMap() == kBathMap) {
-        if (s_hooks.showRideUI) s_hooks.showRideUI(false);
+        scenarioEvents().rideButton.emit(false);
         showRoot(kSitPanel, false);
-        if (s_hooks.showHangUpBtn) s_hooks.showHangUpBtn(false);
+        scenarioEvents().hangUpButton.emit(false);
     } else if (hero && std::find(std::begin(kOwnHudMaps), std::end(kOwnHudMaps), hero->getCurMap()) ==
                            std::end(kOwnHudMaps)) {
-        if (s_hooks.showRideUI && CHeroMount::instance()->isEquipMount()) s_hooks.showRideUI(true);
+        if (CHeroMount::instance()->isEquipMount()) scenarioEvents().rideButton.emit(true);
         showRoot(kSitPanel, true);
-        if (s_hooks.showHangUpBtn) s_hooks.showHangUpBtn(true);
+        scenarioEvents().hangUpButton.emit(true);
     }
-    if (hero && s_hooks.setSitMarker)
-        s_hooks.setSitMarker(hero->getSitDownSate() != 0, hero->getSitDownSate());
+    if (hero) scenarioEvents().sitMarker.emit(hero->getSitDownSate() != 0, hero->getSitDownSate());
 }
 
 void ScenarioModule::OpenSelect(bool on, int count) {
@@ -299,7 +299,7 @@ void ScenarioModule::OpenSelect(bool on, int count) {
 }
 
 void ScenarioModule::SetPetHeadVisible(bool visible) {
-    if (s_hooks.setControlPet) s_hooks.setControlPet(visible);
+    scenarioEvents().petControl.emit(visible);
     UIManager* manager = UIManager::Instance();
     UI* head = manager->findUI(kPetHead);
     if (!head) head = manager->loadUI(kPetHead, false, 0);

@@ -25,16 +25,9 @@ public:
     virtual void HandleScenarioEvent(ScenarioEventType type) = 0;
 };
 
-// What the module asks of the main screen above it when a scene starts and ends. An empty
-// entry does nothing (or answers false).
+// What the module asks of the panels above it. An empty entry does nothing. What it only tells
+// the screen when a scene starts and ends goes through scenarioEvents() (ScenarioEvents.h).
 struct ScenarioHooks {
-    // CGameMainUI::SetControlPet: whether the companion is under the player's control.
-    std::function<void(bool on)> setControlPet;  // owner: src/gameui/GameMainUI
-    // CGameMainUI::ShowRideUI and showHangUpBtn.
-    std::function<void(bool show)> showRideUI;     // owner: src/gameui/GameMainUI
-    std::function<void(bool show)> showHangUpBtn;  // owner: src/gameui/GameMainUI
-    // CSitDown::setAnimation: the sit marker from the hero's sit state.
-    std::function<void(bool show, int state)> setSitMarker;  // owner: src/gameui/SitDown
     // Companion heart talks: the opening and question lines of a question, and the lines that
     // answer one of its choices (1..4). The receiver owns what is appended.
     std::function<void(int question, std::vector<Dialogue*>& lines)>

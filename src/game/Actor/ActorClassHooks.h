@@ -20,8 +20,6 @@ struct ActorClassHooks {
     std::function<void()> refreshTarget;  // owner: src/gameui/Target
     // A party monster offers its item to use on it.
     std::function<void(Actor* monster)> offerUseItem;  // owner: src/gameui/Target
-    // The life fraction of the hero's fighting companion for the main screen's bar.
-    std::function<void(float fraction)> petHeadHp;  // owner: src/gameui/GameMainUI
     // Display setting: other players' companions hidden.
     std::function<bool()> hideOtherPets;  // owner: src/gameui/SystemSetUI
     // The contest's statue record of a kind (1 the champion, 2 the master), null for none.

@@ -8,6 +8,9 @@
 #include "common/Events/ModelEvents.h"
 
 struct PlayerPetData;
+namespace pk {
+struct mountInfo;
+}
 
 struct HeroEvents {
     // ---- The hero (base info, life, levels, buffs).
@@ -24,6 +27,10 @@ struct HeroEvents {
     ModelEvent<float> wingTime;
     // An experience gain (the hang-up map's panel adds it to its total while it shows).
     ModelEvent<int> expGained;
+    // The ride button shown or hidden as the mount is equipped, taken off, or the map allows it.
+    ModelEvent<bool> rideButton;
+    // A mount record arrived (the first of the list, or the updated one): the mount window.
+    ModelEvent<const pk::mountInfo&> mountRecord;
     // ---- The hero's properties and server-kept variables.
     // A property batch brought the level-gift stage.
     ModelEvent<> levelGiftStage;
@@ -52,6 +59,8 @@ struct HeroEvents {
     // ---- The companion roster (CHeroPet).
     // The roster arrived or changed.
     ModelEvent<> companionsChanged;
+    // The life fraction of the companion fighting beside the hero.
+    ModelEvent<float> companionLifeShown;
     // The card at fight location 1 changed.
     ModelEvent<const PlayerPetData&> companionShown;
     // The companion window's current page, its change page, and the change cool-down (seconds).

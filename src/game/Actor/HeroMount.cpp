@@ -4,6 +4,7 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/Pet.h"
 #include "protocol/player.h"
 
@@ -38,18 +39,18 @@ const HeroMountHooks& CHeroMount::hooks() {
 }
 
 void CHeroMount::showMianRideUI() const {
-    if (s_hooks.showRideUI) s_hooks.showRideUI(rideButtonShown());
+    heroEvents().rideButton.emit(rideButtonShown());
 }
 
 void CHeroMount::OnQueryMyMountInfo(const pk::GS2U_QueryMyMountInfoResult& msg) {
     if (msg.mounts.empty()) return;
     take(msg.mounts.front());
-    if (s_hooks.mountUpdated) s_hooks.mountUpdated(msg.mounts.front());
+    heroEvents().mountRecord.emit(msg.mounts.front());
 }
 
 void CHeroMount::OnMountInfoUpdate(const pk::GS2U_MountInfoUpdate& msg) {
     take(msg.mount);
-    if (s_hooks.mountUpdated) s_hooks.mountUpdated(msg.mount);
+    heroEvents().mountRecord.emit(msg.mount);
 }
 
 bool CHeroMount::rideButtonShown() const {

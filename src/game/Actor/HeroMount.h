@@ -18,14 +18,11 @@ struct HeroMountInfo {
     std::vector<int> exModels;
 };
 
-// What the mount asks of the screen above it; an empty entry does nothing.
+// What the mount asks of the panels above it; an empty entry does nothing. The ride button and
+// the mount window hear it through heroEvents() (rideButton, mountRecord).
 struct HeroMountHooks {
-    // The ride button shown or hidden (CGameMainUI::ShowRideUI).
-    std::function<void(bool show)> showRideUI;  // owner: src/gameui/GameMainUI
     // The wedding procession keeps the hero mounted.
     std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
-    // A mount record arrived (the first of the list, or the updated one): the mount window redraws.
-    std::function<void(const pk::mountInfo& mount)> mountUpdated;  // owner: src/gameui/HorseGrowUI
 };
 
 class CHeroMount {

@@ -11,6 +11,7 @@
 #include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Player.h"
 #include "graphics/ASprite.h"
@@ -124,8 +125,7 @@ bool CPet::onLookInfoPet(const pk::LookInfoPet* r) {
 void CPet::setperlife(float fraction, int number) {
     Charactor::setperlife(fraction, number);
     const long long out = outFightPet();
-    if (out != 0 && out == getActorID() && actorclass::hooks().petHeadHp)
-        actorclass::hooks().petHeadHp(getperlife());
+    if (out != 0 && out == getActorID()) heroEvents().companionLifeShown.emit(getperlife());
 }
 
 void CPet::changeName(const std::string& name) {

@@ -22,6 +22,7 @@
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
 #include "game/Map/MapCfg.h"
+#include "game/Map/MapEvents.h"
 #include "game/Map/MapTile.h"
 #include "game/Map/Routing.h"
 #include "game/SceneObj/SceneObj.h"
@@ -177,7 +178,7 @@ void Map::addActorToMap(eng::Node* actor) {
 
 void Map::delActorFromMap(eng::Node* actor) {
     if (!actor) return;
-    if (s_hooks.onActorLeavesMap) s_hooks.onActorLeavesMap(actor);
+    mapEvents().actorLeaving.emit(actor);
     if (actor->getParent() == m_pActorLayer) m_pActorLayer->removeChild(actor, true);
 }
 
@@ -241,11 +242,11 @@ void Map::initialize(const MapSettingData* row) {
         const int oldType = m_pMapSettingData->type, newType = row->type;
         if ((oldType == MAP_TYPE_COPY && newType != MAP_TYPE_COPY) ||
             (oldType == MAP_TYPE_INSTANCE_OTHER && newType != MAP_TYPE_INSTANCE_OTHER)) {
-            if (s_hooks.showCopyMapButtons) s_hooks.showCopyMapButtons();
+            mapEvents().instanceLeft.emit();
         }
         if ((oldType != MAP_TYPE_COPY && newType == MAP_TYPE_COPY) ||
             (oldType != MAP_TYPE_INSTANCE_OTHER && newType == MAP_TYPE_INSTANCE_OTHER)) {
-            if (s_hooks.hideCopyMapButtons) s_hooks.hideCopyMapButtons();
+            mapEvents().instanceEntered.emit();
         }
     }
     if (!data) return;
@@ -596,7 +597,7 @@ void Map::stepTouchTimers(float dt) {
 bool Map::touchEndAt(const eng::Point& v, bool endFlag) {
     if (s_hooks.isInWedding && s_hooks.isInWedding()) return false;
     if (heroInLadderDuel()) return false;
-    if (s_hooks.resetDirectionPad) s_hooks.resetDirectionPad();
+    mapEvents().touchEnded.emit();
     if (!m_pMapCfgData) return false;
 
     const float mx = v.x - m_touchBegin.x, my = m_touchBegin.y - v.y;

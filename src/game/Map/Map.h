@@ -33,26 +33,18 @@ class Touch;
 }  // namespace eng
 class Charactor;
 
-// The calls the map makes into modules above it (HUD, camp battlefield, scripted scenes, buff
-// list); the weather and the registry's transport timer it calls directly. Each is optional; an empty one
-// does nothing.
+// The calls the map makes into modules above it (camp battlefield, wedding, the hero's swipe,
+// automatic play); the weather and the registry's transport timer it calls directly. Each is
+// optional; an empty one does nothing.
+// What it only tells them goes through mapEvents() (MapEvents.h).
 struct MapHooks {
-    // Leaving an instance map for another kind (CGameMainUI::onLeaveCopyMap: corner expanded,
-    // the dungeon-hidden buttons asked back).
-    std::function<void()> showCopyMapButtons;  // owner: src/gameui/GameMainUI
-    // Entering an instance map (CGameMainUI::onEnterCopyMap: corner collapsed, an open
-    // function row closed, the dungeon-hidden buttons hidden).
-    std::function<void()> hideCopyMapButtons;  // owner: src/gameui/GameMainUI
-    // CBattleUI::getState / ChangeState (0 none, 2 may enter, 3 fighting).
+    // The camp battlefield's state, read and set as the map changes (CBattleUI::getState /
+    // ChangeState: 0 none, 2 may enter, 3 fighting).
     std::function<int()> getBattleState;               // owner: src/gameui/BattleUI
     std::function<void(int state)> changeBattleState;  // owner: src/gameui/BattleUI
-    // BuffListUI: clear the shown character when it is this one.
-    std::function<void(eng::Node* actor)> onActorLeavesMap;  // owner: src/gameui/BuffListUI
 
     // Map touches. No walking during a wedding procession.
     std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
-    // The direction pad back to rest (CDirectHandleUI::ChangeDirection(0)).
-    std::function<void()> resetDirectionPad;  // owner: src/gameui/DirectHandleUI
     // A vertical swipe: up mounts (or stands up from a seat), down sits (or dismounts).
     std::function<void(bool up)> swipe;  // owner: src/game/Actor/Hero
     // A tap taken by an actor (false) or a walk order from a tap (true): automatic play, the

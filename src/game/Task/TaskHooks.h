@@ -1,6 +1,7 @@
 #pragma once
-// What the quest manager asks of the NPC dialogue, the quest tracker and automatic play,
-// which sit above it or arrive later. An empty entry does nothing (or answers false / 0).
+// What the quest manager asks of the NPC dialogue, the windows its NPCs open and automatic
+// play, which sit above it or arrive later. An empty entry does nothing (or answers false / 0).
+// What it only tells the panels goes through taskEvents() (TaskEvents.h).
 
 #include <functional>
 #include <string>
@@ -24,31 +25,14 @@ struct TaskHooks {
     std::function<void()> unlockDialog;  // owner: src/gameui/NPCMissionUI
     // Starts a scripted scene (stopping automatic play first).
     std::function<void(int sceneId)> goAction;  // owner: src/gameui/NPCMissionUI
-    // The main screen's quest tracker is rebuilt.
-    std::function<void()> refreshTracker;  // owner: src/gameui/NPCMissionUI
     // Automatic play runs.
     std::function<bool()> autoPlayRunning;  // owner: src/gameui/GameHangUp
-    // The quest log selects a quest and rebuilds its accepted page.
-    std::function<void(int taskId)> refreshQuestLog;  // owner: src/gameui/MissionUI
-    // The weekly loop task panel redraws its entries after a quest change.
-    std::function<void()> refreshWeeklyPanel;  // owner: src/gameui/ZhouHuanRenWuUI
-    // The main menu's unlocking: a full pass when the completed list arrives, the quest step
-    // and the unlock display after a quest completes.
-    std::function<void()> refreshMenus;               // owner: src/gameui/GameMainUI
-    std::function<void(int taskId)> menusAfterQuest;  // owner: src/gameui/GameMainUI
-    // The completed-quest list arrived: the welcome window opens while the first quest of the
-    // hero's faction is ready to deliver.
-    std::function<void()> completedListArrived;  // owner: src/gameui/WelcomeUI
     // A companion quest's aim is done: the companion window opens on its interaction page.
     std::function<void()> openCompanionInteraction;  // owner: src/gameui/ZORUI
     // A guild quest's aim is done: the guild window opens.
     std::function<void()> openGuildWindow;  // owner: src/gameui/Guild/GuildUI
     // Items of this id in the bag.
     std::function<int(int itemId)> bagItemCount;  // owner: src/gameui/Item/ItemBag
-    // The function-unlock announcer takes the hero's state again when the completed list
-    // arrives, and looks for functions that a handed-in quest opened.
-    std::function<void()> reloadFunctions;  // owner: src/gameui/OpenFunctionUi
-    std::function<void()> checkFunctions;   // owner: src/gameui/OpenFunctionUi
     // The guild land's activity panel for its NPCs: mode 1 the bonfires, 0 the prize items.
     std::function<void(int mode)> openGuildZone;  // owner: src/gameui/Guild/GuildZone
     // The wedding NPC (59) opens the marriage window, the guild boss talk (255) the boss event
@@ -56,9 +40,6 @@ struct TaskHooks {
     std::function<void()> openMarriageWindow;   // owner: src/gameui/Marriage/WedingSystem
     std::function<void()> openGuildBossWindow;  // owner: src/gameui/Guild/GuildBossUI
     std::function<void()> openExchangeShop;     // owner: src/gameui/ZORConvertShopUI
-    // An escort quest (first aim 8 or 9) was completed or given up: the escort ends and the
-    // hero's carriage goes.
-    std::function<void(int taskId)> escortQuestEnded;  // owner: src/gameui/ConvoySystem
     // The maze NPCs (140 to 143, 293) open the maze's own dialog.
     std::function<void()> openMazeNpc;  // owner: src/gameui/ExpActivity
     // The planting NPC (230) opens the seed panel.

@@ -10,6 +10,7 @@
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
+#include "game/Task/TaskEvents.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "protocol/player.h"
@@ -130,7 +131,7 @@ void CTaskMgr::msg_onGS2U_AcceptedTaskList(const pk::GS2U_AcceptedTaskList* msg)
         t->state = reached ? TASKSTATE_READY : TASKSTATE_IN_PROGRESS;
         AddTaskToList1(t->id, true);
     }
-    call(hooks().refreshWeeklyPanel);
+    taskEvents().weeklyChanged.emit();
 }
 
 void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList* msg) {
@@ -147,11 +148,9 @@ void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList
         }
         if (all) t->state = TASKSTATE_READY;
     }
-    call(hooks().refreshTracker);
-    call(hooks().refreshWeeklyPanel);
-    call(hooks().refreshMenus);
-    call(hooks().completedListArrived);
-    call(hooks().reloadFunctions);
+    taskEvents().trackerChanged.emit();
+    taskEvents().weeklyChanged.emit();
+    taskEvents().completedListArrived.emit();
 }
 
 void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskProgressChanged* msg) {
@@ -178,9 +177,9 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
             call(hooks().dealAcceptTaskAim, t->id);
         }
     }
-    call(hooks().refreshTracker);
+    taskEvents().trackerChanged.emit();
     refreshMarks();
-    call(hooks().refreshWeeklyPanel);
+    taskEvents().weeklyChanged.emit();
     // An aim just done opens the companion window for a companion quest, the guild window
     // for the guild quest; guide trigger 7 follows a finished quest.
     if (finished && isCompanionTask(t->id)) call(hooks().openCompanionInteraction);
@@ -201,14 +200,14 @@ void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg)
     if (!t) return;
     AddTaskToList1(t->id);
     refreshMarks();
-    call(hooks().refreshTracker);
+    taskEvents().trackerChanged.emit();
     if (t->state == TASKSTATE_READY && t->acceptNpcId != t->deliverNpcId) call(hooks().hideDialog);
     const bool dialogShown = hooks().dialogVisible && hooks().dialogVisible();
     if (dialogShown && t->id != 30)
         call(hooks().processTaskDialogAck, t->id);
     else if (t->acceptNpcId != kNoOfferNpc)
         call(hooks().dealTaskAutoRun, t->id);
-    call(hooks().refreshWeeklyPanel);
+    taskEvents().weeklyChanged.emit();
     eng::AudioEngine::getInstance()->playEffect("Music/MissionAccpet.spd");
     GuideModule::instance()->trigger(GuideTrigger_TaskAccept, t->id);
 }
@@ -226,20 +225,19 @@ void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* 
     }
     CTask* t = findTask(msg->taskId);
     if (!t) return;
-    if (isEscortQuest(*t)) call(hooks().escortQuestEnded, t->id);
+    if (isEscortQuest(*t)) taskEvents().escortEnded.emit(t->id);
     t->state = TASKSTATE_DONE;
     RemoveTaskFromList1(t->id);
     refreshMarks();
-    call(hooks().refreshTracker);
+    taskEvents().trackerChanged.emit();
     call(hooks().processTaskDialogAck, t->id);
     // Loop quests can be taken again.
     if (t->kind == 4) {
         t->state = TASKSTATE_CAN_ACCEPT;
         t->initAim();
     }
-    call(hooks().refreshWeeklyPanel);
-    call(hooks().menusAfterQuest, msg->taskId);
-    call(hooks().checkFunctions);
+    taskEvents().weeklyChanged.emit();
+    taskEvents().questCompleted.emit(msg->taskId);
     eng::AudioEngine::getInstance()->playEffect("Music/MissionComplete.spd");
     eng::AudioEngine::getInstance()->playEffect("Music/ui_17.spd");
     GuideModule::instance()->trigger(GuideTrigger_TaskFinish, msg->taskId);
@@ -250,13 +248,13 @@ void CTaskMgr::msg_onGS2U_GiveUpTaskResult(const pk::GS2U_GiveUpTaskResult* msg)
     if (CTask* t = findTask(msg->taskId)) {
         t->state = TASKSTATE_CAN_ACCEPT;
         t->initAim();
-        if (isEscortQuest(*t)) call(hooks().escortQuestEnded, t->id);
+        if (isEscortQuest(*t)) taskEvents().escortEnded.emit(t->id);
     }
     m_accepted.erase(std::remove(m_accepted.begin(), m_accepted.end(), msg->taskId), m_accepted.end());
     refreshMarks();
-    call(hooks().refreshTracker);
-    call(hooks().refreshQuestLog, m_accepted.empty() ? 0 : m_accepted.front());
-    call(hooks().refreshWeeklyPanel);
+    taskEvents().trackerChanged.emit();
+    taskEvents().questLogChanged.emit(m_accepted.empty() ? 0 : m_accepted.front());
+    taskEvents().weeklyChanged.emit();
 }
 
 void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {

@@ -6,6 +6,7 @@
 #include "BaseModule/Guide/GuideModule.h"
 #include "common/Variant.h"
 #include "game/Actor/Hero.h"
+#include "game/Task/TaskEvents.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 
@@ -21,7 +22,7 @@ void call(const std::function<void(int)>& f, int id) {
 }
 
 void refreshTracker() {
-    if (const auto& f = taskhooks::hooks().refreshTracker) f();
+    taskEvents().trackerChanged.emit();
 }
 
 bool collectAim(const CTaskAim& a) {
@@ -119,7 +120,7 @@ void CTaskMgr::updateActivityTask(int) {
         refreshTracker();
         refreshMarks();
     }
-    if (h.refreshWeeklyPanel) h.refreshWeeklyPanel();
+    taskEvents().weeklyChanged.emit();
 }
 
 std::vector<int> CTaskMgr::MatchTaskMapID(int mapId, int) {

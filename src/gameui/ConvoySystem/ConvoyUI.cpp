@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "BaseModule/Combat/CombatEvents.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
@@ -93,13 +94,18 @@ void onConvoyDailyReset() {
     if (ConvoyUI* panel = ConvoyUI::existing()) panel->resetConvoyInfo();
 }
 
+void onHeroDeathShown() {
+    if (ConvoyUI* panel = ConvoyUI::existing()) panel->showDeadInfo();
+}
+
 ModelSubscriptions g_listening;  // what this panel hears while it is built
 
 }  // namespace
 
 void ConvoyUI::initUI() {
-    g_listening.add(heroEvents().convoyDailyReset, &onConvoyDailyReset);
     unInitUI();
+    g_listening.add(heroEvents().convoyDailyReset, &onConvoyDailyReset);
+    g_listening.add(combatEvents().heroDeathShown, &onHeroDeathShown);
     UI* root = UIManager::Instance()->loadUIOrNull(kPanelLayout, true, 0);
     if (!root) return;
     m_main = root;

@@ -2,6 +2,7 @@
 // and the page switch.
 #include "gameui/Guild/GuildUI.h"
 
+#include "BaseModule/Combat/CombatEvents.h"
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/PanelRoot.h"
@@ -25,6 +26,14 @@ constexpr const char* kContainer = "GuildBasePanel";
 constexpr const char* kFormationFile = "guide_zhengfa.ui";
 constexpr const char* kTabNames[GuildPanel_Count] = {"GuildList", "GuildInfo", "GuildMember",
                                                      "GuildTask", "Guildfb",   "Guildzf"};
+
+// The hero's guild changed: the open window sets its tabs and page again.
+void onHeroGuildChanged() {
+    CGuildUI* window = CGuildUI::existing();
+    if (window && window->isShow()) window->updatePage();
+}
+
+ModelSubscriptions g_listening;  // what the window hears while it is built
 
 }  // namespace
 
@@ -78,6 +87,7 @@ CGuildUI* CGuildUI::existing() {
 }
 
 void CGuildUI::Uninitialize() {
+    g_listening.clear();
     CGuildUI* ui = slot();
     if (!ui) return;
     ui->m_infoPage = nullptr;
@@ -106,6 +116,7 @@ void CGuildUI::load() {
     ImageCenter::instance()->LoadResource(kBackPack);
     // Set before anything loads: a window whose layout is missing is not tried again.
     m_loaded = true;
+    g_listening.add(combatEvents().heroGuildChanged, &onHeroGuildChanged);
     m_root = UIManager::Instance()->loadUI(kRootFile, true, 0);
     if (!m_root) return;
     m_root->setMonopolizeTouch(true);

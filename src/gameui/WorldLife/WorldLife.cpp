@@ -44,6 +44,7 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "game/Task/TaskEvents.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ActivePromptUI/ActivePromptUI.h"
 #include "gameui/ActivePushZOR/ActivePushZOR.h"
@@ -68,6 +69,7 @@
 #include "gameui/CommentUI.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/ConvoySystem/ConvoyUI.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
@@ -213,6 +215,7 @@
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "gameui/VitalityConvert/VitalityConvert.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
+#include "gameui/WelcomeUI.h"
 #include "gameui/WelfareUI/Exppool.h"
 #include "gameui/WelfareUI/OnlineAwardUI.h"
 #include "gameui/WelfareUI/RechargeGiftUI.h"
@@ -262,6 +265,35 @@ std::vector<MenuButton>& menuButtons() {
 Map* currentMap() {
     ActorManager* actors = ActorManager::current();
     return actors ? actors->getMap() : nullptr;
+}
+
+// The quests' moments that several panels follow whether or not they are built, each in the
+// order written here: the tracker's pending redraw, the quest log's selection, the weekly
+// panel, the main menu's unlocking, the welcome window, the function announcer, the escort's end.
+void listenToQuests() {
+    ModelSubscriptions& run = worldlife::listening();
+    TaskEvents& quests = taskEvents();
+    run.add(quests.trackerChanged, [] { CNPCMissionUI::Instance()->addRec_task_short_cut(); });
+    run.add(quests.questLogChanged, [](int taskId) {
+        CMissionUI* log = CMissionUI::Instance();
+        log->setSelectedTask(taskId);
+        log->ClearTaskBounds();
+        log->updateTaskList(0, taskId);
+        log->updateTaskPanel(0, taskId);
+    });
+    run.add(quests.weeklyChanged, [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); });
+    run.add(quests.completedListArrived, [] {
+        CGameMainUI::instance()->findActivatedMenu();
+        CWelcomeUI::openIfQuestReady();
+        OpenFunctionUi::instance()->load();
+    });
+    run.add(quests.questCompleted, [](int taskId) {
+        CGameMainUI* menu = CGameMainUI::instance();
+        menu->activatingMenuByQuestID(taskId);
+        menu->showMenu(menu->getMainMenuIsShow(), 0);
+        OpenFunctionUi::instance()->checkAddFunctionList();
+    });
+    run.add(quests.escortEnded, [](int) { ConvoySystem::Instance()->escortQuestEnded(); });
 }
 
 // Every step of the world's panels and modules. Within a phase the order is the one the world
@@ -584,6 +616,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Listen, "CBazzarItem", [](float) { CBazzarItem::listenToModels(); }},
     {WorldPhase::Listen, "CItemGetWayPanel", [](float) { CItemGetWayPanel::listenToModels(); }},
     {WorldPhase::Listen, "CshituUI", [](float) { CshituUI::listenToModels(); }},
+    {WorldPhase::Listen, "quests", [](float) { listenToQuests(); }},
     {WorldPhase::MenuButtons, "StrengthGrowUp", [](float) { StrengthGrowUp::addMenuButtons(); }},
     {WorldPhase::MenuButtons, "CAlchemy", [](float) { CAlchemy::addMenuButtons(); }},
     {WorldPhase::MenuButtons, "CTopUi", [](float) { CTopUi::addMenuButtons(); }},

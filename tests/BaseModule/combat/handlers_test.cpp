@@ -1,17 +1,34 @@
 // The combat messages from the server: bad input is dropped, the hero's cool-downs and life
 // follow the server, deaths and heals reach the actors.
 
+#include "BaseModule/Combat/CombatEvents.h"
 #include "CombatFixture.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
 
 using namespace combattest;
 
-namespace {
+namespace combat_handlers {
 
 class CombatHandlers : public CombatFixture {};
 
-}  // namespace
+// What combat told the panels, heard through its events.
+int g_prompts = 0;
+int g_marks = 0;
+std::vector<std::string> g_boxes;
+void countPrompt() {
+    ++g_prompts;
+}
+void countMark() {
+    ++g_marks;
+}
+void keepBox(const std::string& killer) {
+    g_boxes.push_back(killer);
+}
+
+}  // namespace combat_handlers
+
+using combat_handlers::CombatHandlers;
 
 TEST_F(CombatHandlers, MessagesAboutActorsOrSkillsThatAreNotThereChangeNothing) {
     makeHero();
@@ -145,12 +162,13 @@ TEST_F(CombatHandlers, ANegativeCoolDownFromTheServerIsTakenAsNone) {
 }
 
 TEST_F(CombatHandlers, OnlyTheFightingCompanionsDeathOpensItsPromptAndTheHerosStopsAutoPlay) {
-    const CombatModuleHooks saved = CombatModule::hooks();
-    int prompts = 0, marks = 0;
-    CombatModuleHooks hooks = saved;
-    hooks.companionFell = [&] { ++prompts; };
-    hooks.hideHangUping = [&] { ++marks; };
-    CombatModule::setHooks(hooks);
+    using namespace combat_handlers;
+    int& prompts = g_prompts;
+    int& marks = g_marks;
+    prompts = marks = 0;
+    ModelSubscriptions listening;
+    listening.add(combatEvents().companionFell, &countPrompt);
+    listening.add(combatEvents().heroDeathShown, &countMark);
     makeHero();
     struct Case {
         long long petId, fightingId;
@@ -182,7 +200,6 @@ TEST_F(CombatHandlers, OnlyTheFightingCompanionsDeathOpensItsPromptAndTheHerosSt
     combat().PlayDeathEffect(0, nullptr, currentHero());
     EXPECT_EQ(marks, 1);
     CHeroPet::instance()->unInit();
-    CombatModule::setHooks(saved);
 }
 namespace {
 
@@ -190,11 +207,10 @@ TEST_F(CombatHandlers, OnlyTheHerosDeathAsksForTheReviveBoxWithTheKillersName) {
     CHero* hero = makeHero();
     makeMonster(2001, eng::Point(150, 100));
     makeMonster(2002, eng::Point(160, 100));
-    const CombatModuleHooks saved = CombatModule::hooks();
-    CombatModuleHooks hooks = saved;
-    std::vector<std::string> boxes;
-    hooks.heroDied = [&boxes](const std::string& killer) { boxes.push_back(killer); };
-    CombatModule::setHooks(hooks);
+    std::vector<std::string>& boxes = combat_handlers::g_boxes;
+    boxes.clear();
+    ModelSubscriptions listening;
+    listening.add(combatEvents().heroDied, &combat_handlers::keepBox);
     pk::GS2U_CharactorDead monster;
     monster.deadId = 2002;
     monster.killerId = 1;
@@ -205,7 +221,7 @@ TEST_F(CombatHandlers, OnlyTheHerosDeathAsksForTheReviveBoxWithTheKillersName) {
     dead.killerId = 2001;
     dead.combatId = 9;
     pk::OnGS2U_CharactorDead(&dead);
-    CombatModule::setHooks(saved);
+    listening.clear();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_FALSE(boxes[0].empty());
     EXPECT_EQ(boxes[0], hero->getKiller());

@@ -10,6 +10,7 @@
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
+#include "game/Map/MapEvents.h"
 #include "game/Map/MapTile.h"
 #include "game/SceneObj/SceneObj.h"
 #include "graphics/ScreenShake.h"
@@ -26,12 +27,10 @@ void hudShow() {
 void hudHide() {
     s_hudCalls.push_back("hide");
 }
-// The HUD's two copy-map calls, recorded.
-MapHooks hudHooks() {
-    MapHooks hooks;
-    hooks.showCopyMapButtons = &hudShow;
-    hooks.hideCopyMapButtons = &hudHide;
-    return hooks;
+// The HUD's two copy-map events, recorded while `hud` holds them.
+void listenAsHud(ModelSubscriptions& hud) {
+    hud.add(mapEvents().instanceLeft, &hudShow);
+    hud.add(mapEvents().instanceEntered, &hudHide);
 }
 
 int s_battleState = 0;
@@ -200,7 +199,8 @@ TEST_F(MapNodeTest, ViewBoundsThatStayCrossedAreWidenedToOneTile) {
 }
 
 TEST_F(MapNodeTest, ARowWithoutMapDataOnlyChangesTheHud) {
-    Map::setHooks(hudHooks());
+    ModelSubscriptions hud;
+    listenAsHud(hud);
     s_hudCalls.clear();
     MapSettingData* field = addMap(45, openScene(2, 2), 1);
     Map* map = newMap();
@@ -216,7 +216,8 @@ TEST_F(MapNodeTest, ARowWithoutMapDataOnlyChangesTheHud) {
 }
 
 TEST_F(MapNodeTest, InstanceMapsHideAndShowTheCopyButtons) {
-    Map::setHooks(hudHooks());
+    ModelSubscriptions hud;
+    listenAsHud(hud);
     struct Step {
         int type;
         std::vector<std::string> calls;
@@ -490,9 +491,8 @@ TEST_F(MapNodeTest, ActorsJoinAndLeaveTheActorLayer) {
     std::vector<eng::Node*> left;
     static std::vector<eng::Node*>* s_left = nullptr;
     s_left = &left;
-    MapHooks hooks;
-    hooks.onActorLeavesMap = [](eng::Node* n) { s_left->push_back(n); };
-    Map::setHooks(hooks);
+    ModelSubscriptions listening;
+    listening.add(mapEvents().actorLeaving, [](eng::Node* n) { s_left->push_back(n); });
     Map* map = newMap();
     eng::Node* actor = eng::Node::create();
     map->addActorToMap(actor);

@@ -10,6 +10,7 @@
 #include "RouteFixture.h"
 #include "game/Actor/Markers.h"
 #include "game/Map/Camera.h"
+#include "game/Map/MapEvents.h"
 
 // Own names: the folder's sources are compiled together.
 namespace game_map_map_touch_test {
@@ -30,8 +31,8 @@ protected:
         MapHooks hooks;
         hooks.swipe = [](bool up) { g_calls.push_back(up ? "swipe up" : "swipe down"); };
         hooks.walkOrderTaken = [](bool walking) { g_calls.push_back(walking ? "walk" : "taken"); };
-        hooks.resetDirectionPad = [] { g_calls.push_back("pad"); };
         Map::setHooks(hooks);
+        m_listening.add(mapEvents().touchEnded, [] { g_calls.push_back("pad"); });
         // The top 8 rows of cells (world y 768 and up) are a wall.
         addMap(1, {}, 1, std::vector<std::string>(8, std::string(32, '#')));
         loadWorld(1);
@@ -48,6 +49,7 @@ protected:
         return n;
     }
     Walker* hero = nullptr;
+    ModelSubscriptions m_listening;
 };
 
 eng::Point centre(float x, float y) {

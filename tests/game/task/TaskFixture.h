@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Task/TaskEvents.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "protocol/player.h"
@@ -40,6 +41,9 @@ struct Calls {
     int bagCount = 0;
 };
 
+// The fixture's record, for the quest events' plain-function listeners.
+inline Calls* g_calls = nullptr;
+
 class TaskFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,20 +54,23 @@ protected:
         h.dealAcceptTaskAim = [this](int id) { calls.aimChanged.push_back(id); };
         h.processTaskDialogAck = [this](int id) { calls.dialogAck.push_back(id); };
         h.goAction = [this](int id) { calls.scenes.push_back(id); };
-        h.refreshQuestLog = [this](int id) { calls.questLog.push_back(id); };
         h.loadDialog = [this](int id) { calls.dialogs.push_back(id); };
-        h.refreshTracker = [this] { ++calls.trackerRefreshes; };
         h.hideDialog = [this] { ++calls.hides; };
         h.autoPlayRunning = [this] { return calls.autoPlay; };
         h.dialogVisible = [this] { return calls.dialogShown; };
         h.dialogNpcActorId = [this] { return calls.npcActor; };
         h.bagItemCount = [this](int) { return calls.bagCount; };
         taskhooks::setHooks(h);
+        g_calls = &calls;
+        listening.add(taskEvents().questLogChanged, [](int id) { g_calls->questLog.push_back(id); });
+        listening.add(taskEvents().trackerChanged, [] { ++g_calls->trackerRefreshes; });
         CTaskMgr::instance()->Uninit();
         CTaskMgr::instance()->unLoad();
     }
     void TearDown() override {
         taskhooks::setHooks(TaskHooks{});
+        listening.clear();
+        g_calls = nullptr;
         CTaskMgr::instance()->unLoad();
         CTaskMgr::instance()->Uninit();
         registry.onGameStateLeave();
@@ -83,6 +90,7 @@ protected:
 
     ActorManager registry;
     Calls calls;
+    ModelSubscriptions listening;
 };
 
 }  // namespace tasktest

@@ -2,6 +2,7 @@
 // time-outs and level limits.
 #include <gtest/gtest.h>
 
+#include "BaseModule/Guide/GuideEvents.h"
 #include "GuideFixture.h"
 
 namespace guidetest {
@@ -179,15 +180,17 @@ TEST_F(GuideTest, TheLevelLimitEndsAndChains) {
 }
 
 TEST_F(GuideTest, TheTaskHintShowsOnlyBetweenGuides) {
-    std::vector<bool> shown;
+    static std::vector<bool> shown;
+    shown.clear();
     GuideModuleHooks saved = GuideModule::hooks();
-    GuideModuleHooks h;
-    h.showTaskAnima = [&shown](bool on) { shown.push_back(on); };
-    GuideModule::setHooks(h);
+    GuideModule::setHooks(GuideModuleHooks{});
+    ModelSubscriptions listening;
+    listening.add(guideEvents().taskHint, [](bool on) { shown.push_back(on); });
     load({Row{}});
     update(0.1f);
     module().trigger(GuideTrigger_EnterInstance, 1);
     update(0.1f);
+    listening.clear();
     GuideModule::setHooks(saved);
     EXPECT_EQ(shown, std::vector<bool>{true});
 }

@@ -20,6 +20,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Map/Map.h"
 #include "gameui/DirectHandleUI.h"
@@ -593,15 +594,15 @@ TEST_F(MainScreenTest, RideButtonMountsOrDismountsAndFollowsTheMount) {
     pk::GS2U_MountInfoUpdate info;
     info.mount.mountId = 9;
     info.mount.equipped = 1;
-    std::vector<bool> shownCalls;
-    HeroMountHooks hooks;
-    hooks.showRideUI = [&](bool show) { shownCalls.push_back(show); };
-    CHeroMount::setHooks(hooks);
+    static std::vector<bool> shownCalls;
+    shownCalls.clear();
+    ModelSubscriptions listening;
+    listening.add(heroEvents().rideButton, [](bool show) { shownCalls.push_back(show); });
     pk::OnGS2U_MountInfoUpdate(&info);
     m_mapId = 600;
     pk::OnGS2U_MountInfoUpdate(&info);
     m_mapId = 5;
-    CHeroMount::setHooks(HeroMountHooks{});
+    listening.clear();
     EXPECT_EQ(shownCalls, (std::vector<bool>{true, false}));
 
     load("Main_mountUI.ui");

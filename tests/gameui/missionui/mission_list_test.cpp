@@ -2,6 +2,7 @@
 // texts, the collapsible headers, the selection, the action buttons, the give-up request and
 // the redraw after the server's give-up result.
 #include "MissionEnv.h"
+#include "game/Task/TaskEvents.h"
 #include "game/Task/TaskHooks.h"
 #include "protocol/task.h"
 #include "protocol_server/task.h"
@@ -182,7 +183,7 @@ TEST_F(MissionTest, GiveUpSendsTheListsSelectionAndTheResultRedrawsTheLog) {
     EXPECT_EQ(drops[0].taskId, 11);
 
     // The server's answer removes the quest; the log selects the first one left and redraws.
-    ASSERT_TRUE(taskhooks::hooks().refreshQuestLog);
+    ASSERT_GT(taskEvents().questLogChanged.listeners(), 0u);
     pk::GS2U_GiveUpTaskResult result;
     result.taskId = 10;
     result.result = 0;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "BaseModule/Scenario/ScenarioEvents.h"
 #include "SceneFixture.h"
 #include "UI/UI/UIText.h"
 #include "game/Map/Camera.h"
@@ -323,10 +324,10 @@ TEST_F(SceneTest, AWalkingHeroIsStoppedAndAutomaticPlaySwitchedOff) {
 TEST_F(SceneTest, TheEndOfASceneRestoresTheHudByMap) {
     writeScenes(kTwoSpeakers);
     static std::vector<std::string> calls;
-    ScenarioHooks hooks;
-    hooks.showRideUI = [](bool on) { calls.push_back(on ? "ride+" : "ride-"); };
-    hooks.showHangUpBtn = [](bool on) { calls.push_back(on ? "hang+" : "hang-"); };
-    hooks.setControlPet = [](bool on) { calls.push_back(on ? "pet+" : "pet-"); };
+    ModelSubscriptions hud;
+    hud.add(scenarioEvents().rideButton, [](bool on) { calls.push_back(on ? "ride+" : "ride-"); });
+    hud.add(scenarioEvents().hangUpButton, [](bool on) { calls.push_back(on ? "hang+" : "hang-"); });
+    hud.add(scenarioEvents().petControl, [](bool on) { calls.push_back(on ? "pet+" : "pet-"); });
     struct Case {
         int map;
         std::vector<std::string> calls;
@@ -337,7 +338,6 @@ TEST_F(SceneTest, TheEndOfASceneRestoresTheHudByMap) {
         {888, {"pet+"}, true},        {24, {"pet+"}, true},
     };
     for (const Case& c : cases) {
-        ScenarioModule::setHooks(hooks);
         module()->UnInitialize();
         ASSERT_TRUE(start(7));
         UI* sit = manager().loadUI("main_dazuo3.ui", false, 0);

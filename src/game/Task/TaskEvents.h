@@ -1,0 +1,29 @@
+#pragma once
+// What the quest manager tells the panels above it: typed events (ModelEvent, common/Events)
+// that a panel subscribes to when it is built and leaves when it is released; what must follow
+// the quests whether or not a panel is built (the tracker's pending redraws, the escort, the
+// welcome window, the function announcer) joins for the whole run (the life-cycle table's
+// Listen steps). Main thread only.
+
+#include "common/Events/ModelEvents.h"
+
+struct TaskEvents {
+    // The accepted quests or their progress changed: the main screen's quest tracker redraws.
+    ModelEvent<> trackerChanged;
+    // A quest was given up: the quest log selects this one (0: none) and redraws.
+    ModelEvent<int> questLogChanged;
+    // The weekly loop task panel's entries follow a quest change.
+    ModelEvent<> weeklyChanged;
+    // The completed-quest list arrived and the quests are set from it: the main menu's full
+    // unlocking pass, then the welcome window (open while the faction's first quest is ready
+    // to deliver), then the function announcer takes the hero's state again.
+    ModelEvent<> completedListArrived;
+    // A quest was handed in: the main menu's unlocking for it, then the function announcer
+    // looks for what it opened.
+    ModelEvent<int> questCompleted;
+    // An escort quest (first aim 8 or 9) was completed or given up: the escort ends.
+    ModelEvent<int> escortEnded;
+};
+
+// The one set of events; never destroyed, since statics that leave them run at exit.
+TaskEvents& taskEvents();
