@@ -1,5 +1,7 @@
 // The mount window's frame and growth page: a mount record drawn, the money and material
 // checks before a growth request, the results' tips, the close warning and a rebuild.
+#include <memory>
+
 #include "HorseGrowEnv.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/WaitingUI.h"
@@ -204,7 +206,10 @@ TEST_F(HorseGrowthTest, ResultCodesShowTheirTips) {
 // The growth page shows the mount's model as its animation's body, the part an animation draws
 // first and without which it draws nothing.
 TEST_F(HorseGrowthTest, TheMountsModelIsTheBodyOfItsAnimation) {
-    ASSERT_NE(writeSprite(ACTORTYPE_MOUNT, 1), nullptr);
+    // The test's own reference to the sprite goes with the test.
+    std::unique_ptr<ASprite, void (*)(ASprite*)> loaded(writeSprite(ACTORTYPE_MOUNT, 1),
+                                                        [](ASprite* s) { s->release(); });
+    ASSERT_NE(loaded, nullptr);
     window->Update(record(35));
     auto* model =
         dynamic_cast<UIAnimation*>(page(HorseGrowPanel_Grow)->findUI("Animation1")->findUI("mountAnimation"));
