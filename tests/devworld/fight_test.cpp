@@ -90,10 +90,10 @@ TEST(DevWorldFight, TheHeroStrikesTheWolfUntilItFallsAndTheWolfStandsUpAgain) {
     for (const char* shot : {"fight-start.png", "fight-30.png", "fight-end.png"})
         EXPECT_GT(colours(run + "/" + shot), 20u) << shot;
     // The damage number floats over the wolf, where the grass was before the first blow, in one
-    // of the pictures taken every 5 frames after the server's first blow (when depends on the class:
+    // of the pictures taken frame by frame after the server's first blow (when depends on the class:
     // projectiles fly).
     size_t most = 0;
-    for (int frame = 5; frame <= 60; frame += 5) {
+    for (int frame = 1; frame <= 30; ++frame) {
         char shot[32];
         std::snprintf(shot, sizeof shot, "/fight-%02d.png", frame);
         most = std::max(most, changedIn(run + "/fight-start.png", run + shot, 740, 30, 900, 150));
