@@ -46,6 +46,9 @@ protected:
     }
     void TearDown() override {
         nav.CancelNavigation();
+        // The hero goes before the map it stands on, as it does when the world is left: the
+        // autorelease pool would otherwise free the map first.
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
         RouteFixture::TearDown();
     }
     // The view point (origin top-left) of a world point, with the camera at (0, 400).

@@ -200,11 +200,13 @@ namespace revivetest {
 namespace {
 
 TEST_F(MainScreenRevive, BetweenLeavingAndEnteringTheGameTheScreenIgnoresTheHero) {
-    // Leaving the game in the middle of a roll: UnLoad, then the UI manager drops every root.
+    // Leaving the game in the middle of a roll: UnLoad and the leave steps, then the UI manager
+    // drops every root.
     hero->setlastFightPoint(100);
     hud().showPlayerFighting(5);
     ASSERT_TRUE(hud().fightRoll().running);
     hud().UnLoad();
+    worldlife::run(WorldPhase::Leave);
     UIManager::Instance()->clear();
     if (eng::Node* l = layer()) l->removeAllChildrenWithCleanup(true);
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
