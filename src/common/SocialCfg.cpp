@@ -114,7 +114,7 @@ int shituCfg::getshituPrizeLimit(int id) const {
     return -1;
 }
 
-spreaderCfg* spreaderCfg::Instance() {
+spreaderCfg* spreaderCfg::instance() {
     static spreaderCfg cfg;
     return &cfg;
 }

@@ -100,7 +100,7 @@ struct spreaderCfgData {
 
 class spreaderCfg {
 public:
-    static spreaderCfg* Instance();
+    static spreaderCfg* instance();
     spreaderCfg();  // init()
     virtual ~spreaderCfg() = default;
     void init();

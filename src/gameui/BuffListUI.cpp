@@ -26,26 +26,13 @@ ModelSubscriptions g_listening;  // what the list hears while it is built
 
 }  // namespace
 
-BuffListUI& BuffListUI::object() {
-    static BuffListUI panel;
-    return panel;
+bool BuffListUI::rootGone() const {
+    return m_pRoot && UIManager::Instance()->findUI(kFile) != m_pRoot;
 }
 
-BuffListUI* BuffListUI::instance() {
-    BuffListUI& p = object();
-    if (p.m_bInit && p.m_pRoot && UIManager::Instance()->findUI(kFile) != p.m_pRoot) p.unInit();
-    if (!p.m_bInit) {
-        p.init();
-        p.m_bInit = true;
-    }
-    return &p;
-}
-
-void BuffListUI::release() {
-    object().unInit();
-}
-
+// Built even when the layout is missing: it is not read again until the release.
 void BuffListUI::init() {
+    m_initialised = true;
     g_listening.add(mapEvents().actorLeaving, &onActorLeaving);
     UIManager* manager = UIManager::Instance();
     UI* root = manager->findUI(kFile);
@@ -90,7 +77,7 @@ void BuffListUI::init() {
 
 void BuffListUI::unInit() {
     g_listening.clear();
-    m_bInit = false;
+    m_initialised = false;
     m_pShown = nullptr;
     m_pRoot = m_pMarker = m_pName = m_pDescribe = nullptr;
     for (int row = 0; row < 2; ++row)

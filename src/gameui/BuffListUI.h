@@ -4,17 +4,18 @@
 // and the name and description of the one tapped. It refreshes itself every frame and closes
 // when its character goes.
 
+#include "UI/UI/PanelLife.h"
+
 class Charactor;
 class UI;
 
-class BuffListUI {
+// Built again once the UI manager holds another root under its file.
+class BuffListUI : public panelroot::Life<BuffListUI, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kFile = "Bufflist.ui";
     static constexpr int kColumns = 12;
-
-    static BuffListUI* instance();
-    static void release();
-    static BuffListUI* existing() { return object().m_bInit ? &object() : nullptr; }
 
     void init();
     void unInit();
@@ -36,9 +37,8 @@ public:
 
 private:
     BuffListUI() = default;
-    static BuffListUI& object();
+    bool rootGone() const;
 
-    bool m_bInit = false;
     UI* m_pRoot = nullptr;
     UI* m_pGrid[2][kColumns] = {};
     UI* m_pIcon[2][kColumns] = {};

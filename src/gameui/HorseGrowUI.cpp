@@ -155,27 +155,13 @@ void showMountModel(UI* cell, const MountData* row) {
 
 }  // namespace horsegrow
 
-CHorseGrowUI& CHorseGrowUI::object() {
-    static CHorseGrowUI window;
-    return window;
-}
-
-CHorseGrowUI* CHorseGrowUI::existing() {
-    CHorseGrowUI& o = object();
-    return o.m_inited ? &o : nullptr;
-}
-
-CHorseGrowUI* CHorseGrowUI::instance() {
-    CHorseGrowUI* window = &object();
-    // A UI torn down without unInit (a new UI manager) took the root with it: build again.
-    if (window->m_inited && UIManager::Instance()->findUI(kBackLayout) != window->m_root)
-        window->forgetWidgets();
-    if (!window->m_inited) window->init();
-    return window;
+// A UI torn down without unInit (a new UI manager) took the root with it.
+bool CHorseGrowUI::rootGone() const {
+    return UIManager::Instance()->findUI(kBackLayout) != m_root;
 }
 
 void CHorseGrowUI::forgetWidgets() {
-    m_inited = false;
+    m_initialised = false;
     m_shown = false;
     m_root = nullptr;
     for (UI*& slot : m_slots) slot = nullptr;
@@ -235,7 +221,7 @@ void CHorseGrowUI::init() {
     ShowPanel(HorseGrowPanel_Grow);
     m_root->setVisible(false);
     m_selectTransformation = -1;
-    m_inited = true;
+    m_initialised = true;
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, true);
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "gameui/Item/ClientItem.h"
 #include "protocol/player_fwd.h"
 
@@ -37,7 +38,11 @@ private:
     int m_modelId = 0;
 };
 
-class CHorseGrowUI {
+// Built again once the UI manager holds another root under its file; its widgets are then forgotten
+// without a release.
+class CHorseGrowUI : public panelroot::Life<CHorseGrowUI, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlotCount = 5;
     static constexpr int kDrawnSlots = 4;
@@ -51,19 +56,13 @@ public:
         int64_t expiry = 0;
     };
 
-    // Builds the window on every call until its layout has loaded.
-    static CHorseGrowUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The panel once built, else null; never builds it.
-    static CHorseGrowUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CHorseGrowUI& object();
     ~CHorseGrowUI();
 
     void init();
     void unInit();
-    bool isInit() const { return m_inited; }
+    bool isInit() const { return m_initialised; }
     bool isShown() const { return m_shown; }
     UI* getRoot() const { return m_root; }
     UI* getPage(HorseGrowPanel_Type page) const;
@@ -155,12 +154,13 @@ private:
     void LoadUpgradePanel();
     // Forgets every widget, keeping the mount's data.
     void forgetWidgets();
+    bool rootGone() const;
+    void dropGoneRoot() { forgetWidgets(); }
 
     int m_fightingNum = 0;
     int m_blessValue = 0;
     int m_clickIndex = 0;
     int m_mountShowIndex = 0;
-    bool m_inited = false;
     bool m_shown = false;
     UI* m_root = nullptr;
     int m_horseLevel = 0;

@@ -402,8 +402,8 @@ void CloseAllTips() {
         CMainUIOpenCloseHandle::instance()->CloseUI(box);
     if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->closePasswordDialogs();
     // The mail item and friend-list panels.
-    CMailItemUI::Instance()->Show(false);
-    if (CFriendListUI::Instance()->isShow()) CFriendListUI::Instance()->Show(false);
+    CMailItemUI::instance()->Show(false);
+    if (CFriendListUI::instance()->isShow()) CFriendListUI::instance()->Show(false);
 }
 
 void listDownEffect(UI* entry, void*) {

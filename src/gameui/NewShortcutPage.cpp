@@ -33,26 +33,16 @@ bool gSortHeroSkillList(const SkillInfo* a, const SkillInfo* b) {
     return a->Studylevel < b->Studylevel;
 }
 
-CNewShortcutPage& CNewShortcutPage::object() {
-    static CNewShortcutPage page;
-    return page;
+bool CNewShortcutPage::rootGone() const {
+    return UIManager::Instance()->findUI(kFile) != m_pRoot;
 }
 
-CNewShortcutPage* CNewShortcutPage::Instance() {
-    CNewShortcutPage& p = object();
-    // A UI layer emptied under the bar (a new scene): its widgets are gone, the buttons are
-    // dropped without touching them.
-    if (p.m_bInit && UIManager::Instance()->findUI(kFile) != p.m_pRoot) {
-        for (CNewShortcutBtn* b : p.m_buttons)
-            if (b) b->detach();
-        p.UnInit();
-    }
-    if (!p.m_bInit) p.Init();
-    return &p;
-}
-
-void CNewShortcutPage::release() {
-    object().UnInit();
+// A UI layer emptied under the bar (a new scene): its widgets are gone, the buttons are dropped
+// without touching them.
+void CNewShortcutPage::dropGoneRoot() {
+    for (CNewShortcutBtn* b : m_buttons)
+        if (b) b->detach();
+    UnInit();
 }
 
 // The buttons go with UnInit while their widgets live; at process end the widgets may be gone.
@@ -78,11 +68,11 @@ void CNewShortcutPage::Init() {
     m_buttons[Slot_Item] = CNewShortcutBtn::create(0, ShortcutKind_Item);
     m_buttons[Slot_Attack] = CNewShortcutBtn::create(0, ShortcutKind_Attack);
     m_fSpecial = -1.f;
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CNewShortcutPage::UnInit() {
-    m_bInit = false;
+    m_initialised = false;
     for (CNewShortcutBtn*& b : m_buttons) {
         if (b) b->release();
         b = nullptr;
@@ -190,7 +180,7 @@ void CNewShortcutPage::replace(int slot, int number, int kind) {
 }
 
 void CNewShortcutPage::createNewRingIcon(int ringId) {
-    if (!m_bInit) return;
+    if (!m_initialised) return;
     replace(Slot_Ring, ringId, ShortcutKind_Ring);
 }
 
@@ -199,7 +189,7 @@ void CNewShortcutPage::startRingCD() {
 }
 
 void CNewShortcutPage::createTalismanSkillIcon(int talismanId) {
-    if (!m_bInit) return;
+    if (!m_initialised) return;
     replace(Slot_Talisman, talismanId, ShortcutKind_Talisman);
     const TalismanInfo* talisman = CTailsmanConfig::Instance()->getTalismanInfoById(talismanId);
     const SkillInfo* row = talisman ? SkillCfg::instance()->getSkillCfgData(talisman->skill) : nullptr;
@@ -213,7 +203,7 @@ void CNewShortcutPage::createTalismanSkillIcon(int talismanId) {
 }
 
 void CNewShortcutPage::createAnQiSkillIcon(int skillId) {
-    if (!m_bInit) return;
+    if (!m_initialised) return;
     replace(Slot_HiddenWeapon, skillId, ShortcutKind_HiddenWeapon);
     const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(skillId);
     if (!row) return;

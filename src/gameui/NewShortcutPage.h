@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 class CNewShortcutBtn;
@@ -15,7 +16,10 @@ struct SkillInfo;
 
 enum SkillRestrainType { SkillRestrainType_None = 0 };
 
-class CNewShortcutPage {
+// Built again once the UI manager holds another root under its file.
+class CNewShortcutPage : public panelroot::Life<CNewShortcutPage, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
@@ -33,16 +37,12 @@ public:
     };
     static constexpr float kSpecialSeconds = 5.f;
 
-    static CNewShortcutPage* Instance();
-    // The in-game state's teardown, without building anything first.
-    static void release();
-    // The panel once built, else null; never builds it.
-    static CNewShortcutPage* existing() { return object().m_bInit ? &object() : nullptr; }
+    static CNewShortcutPage* Instance() { return instance(); }
     virtual ~CNewShortcutPage();
 
     void Init();
     void UnInit();
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     void UpdateSetting();
     void update(float dt);
     void ActiveSkill();
@@ -70,10 +70,12 @@ public:
 
 private:
     CNewShortcutPage() = default;
-    static CNewShortcutPage& object();
+    static constexpr auto kBuildStep = &CNewShortcutPage::Init;
+    static constexpr auto kReleaseStep = &CNewShortcutPage::UnInit;
+    bool rootGone() const;
+    void dropGoneRoot();
     void replace(int slot, int number, int kind);
 
-    bool m_bInit = false;
     CNewShortcutBtn* m_buttons[Slot_Count] = {};
     std::vector<const SkillInfo*> m_learnable;
     std::vector<const SkillInfo*> m_candidates;  // reused by each refresh

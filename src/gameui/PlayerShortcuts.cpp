@@ -10,7 +10,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 
-CPlayerShortcuts* CPlayerShortcuts::GetInstance() {
+CPlayerShortcuts* CPlayerShortcuts::instance() {
     static CPlayerShortcuts popup;
     return &popup;
 }
@@ -81,9 +81,9 @@ void CPlayerShortcuts::UnInit() {
 }
 
 void gShortcutsBtnFun(UI* ui, void*) {
-    CPlayerShortcuts::GetInstance()->ShortcutsBtnFun(ui ? ui->getGuideID() : 0);
+    CPlayerShortcuts::instance()->ShortcutsBtnFun(ui ? ui->getGuideID() : 0);
 }
 
 void gClosePlayerShortcuts(UI*, void*) {
-    CPlayerShortcuts::GetInstance()->ClosePlayerShortcuts();
+    CPlayerShortcuts::instance()->ClosePlayerShortcuts();
 }

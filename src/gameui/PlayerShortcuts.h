@@ -10,7 +10,7 @@ public:
     static constexpr const char* kFile = "PlayerSkillShortcut.ui";
     static constexpr int kSlots = 12;
 
-    static CPlayerShortcuts* GetInstance();
+    static CPlayerShortcuts* instance();
     void OpenPlayerShortcuts(const SkillInfo* skill);
     void ClosePlayerShortcuts();
     void ShortcutsBtnFun(int slot);

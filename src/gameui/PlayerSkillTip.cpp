@@ -416,7 +416,7 @@ void CPlayerSkillTip::OpenPlayerShortcuts(int id) {
     CHero* hero = currentHero();
     const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(id);
     if (!hero || !row || !hero->isLearnedSkill(row->SkillGroup)) return;
-    CPlayerShortcuts::GetInstance()->OpenPlayerShortcuts(row);
+    CPlayerShortcuts::instance()->OpenPlayerShortcuts(row);
     ShowTips(false);
 }
 

@@ -27,7 +27,7 @@ const SkillInfo* nextLevel(const SkillInfo* row) {
 
 }  // namespace
 
-CPlayerSkillTips* CPlayerSkillTips::GetInstance() {
+CPlayerSkillTips* CPlayerSkillTips::instance() {
     static CPlayerSkillTips tips;
     return &tips;
 }
@@ -133,5 +133,5 @@ void CPlayerSkillTips::UnInit() {
 }
 
 void gCPlayerSkillTipsBtnFun(UI* button, void*) {
-    if (button) CPlayerSkillTips::GetInstance()->PlayerSkillTipsBtn(button->getTag());
+    if (button) CPlayerSkillTips::instance()->PlayerSkillTipsBtn(button->getTag());
 }

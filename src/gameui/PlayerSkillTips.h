@@ -7,7 +7,7 @@ class UI;
 
 class CPlayerSkillTips {
 public:
-    static CPlayerSkillTips* GetInstance();
+    static CPlayerSkillTips* instance();
 
     void SetTipsInfo(float x, float y, int skillId);
     void OpenSkillTips();

@@ -178,7 +178,7 @@ void spreaderUI::buildEntries(UI* page, bool inviter) {
     if (!list) return;
     list->SetScrollType(4);
     int y = list->getHeight() - kEntryStep;
-    for (const spreaderCfgData& row : *spreaderCfg::Instance()->getSpreaderMap()) {
+    for (const spreaderCfgData& row : *spreaderCfg::instance()->getSpreaderMap()) {
         UI* entry = list->loadChild(inviter ? "YQM_YQList2.ui" : "YQM_JSList2.ui");
         if (!entry) continue;
         entry->setPosition(5, static_cast<float>(y));
@@ -267,7 +267,7 @@ void spreaderUI::UpdateUI() {
             panelroot::setShown(m_page0->findUI("button41"), false);
         }
         for (UI* entry : m_inviterEntries) {
-            const spreaderCfgData* row = spreaderCfg::Instance()->getSpreaderCfgOfID(entry->getTag());
+            const spreaderCfgData* row = spreaderCfg::instance()->getSpreaderCfgOfID(entry->getTag());
             if (!row) continue;
             const int count = GetInviteLevelCount(row->level);
             std::snprintf(text, sizeof text, "%d/%d", count, row->personnum);
@@ -287,7 +287,7 @@ void spreaderUI::UpdateUI() {
                 line->setText(replaceFirst(formatText(2598, m_info.inviterNumber), "%s", m_info.inviterName));
         }
         for (UI* entry : m_inviteeEntries) {
-            const spreaderCfgData* row = spreaderCfg::Instance()->getSpreaderCfgOfID(entry->getTag());
+            const spreaderCfgData* row = spreaderCfg::instance()->getSpreaderCfgOfID(entry->getTag());
             if (!row) continue;
             const int bit = row->id >= 1 && row->id <= 6 ? row->id + 5 : 6;
             const bool taken = (static_cast<unsigned>(claimed) >> bit) & 1u;

@@ -108,23 +108,8 @@ void TargetMenuData::update(float dt, float elapsed, bool open) {
     }
 }
 
-CTargetHeadMenu& CTargetHeadMenu::object() {
-    static CTargetHeadMenu menu;
-    return menu;
-}
-
-CTargetHeadMenu* CTargetHeadMenu::instance() {
-    CTargetHeadMenu& m = object();
-    if (m.m_bInit && UIManager::Instance()->findUI(kFile) != m.m_pRoot) release();
-    if (!m.m_bInit) m.init();
-    return &m;
-}
-
-void CTargetHeadMenu::release() {
-    CTargetHeadMenu& m = object();
-    m.unInit();
-    m.m_pRoot = nullptr;
-    for (TargetMenuData& b : m.m_buttons) b.button = nullptr;
+bool CTargetHeadMenu::rootGone() const {
+    return UIManager::Instance()->findUI(kFile) != m_pRoot;
 }
 
 bool CTargetHeadMenu::init() {
@@ -155,14 +140,18 @@ bool CTargetHeadMenu::init() {
                     ? eng::Point((b.openPos.x - b.closedPos.x) / len, (b.openPos.y - b.closedPos.y) / len)
                     : eng::Point(0.f, 0.f);
     }
-    m_bInit = true;
+    m_initialised = true;
     return true;
 }
 
 void CTargetHeadMenu::unInit() {
     m_bOpen = false;
-    m_bInit = false;
-    for (TargetMenuData& b : m_buttons) b.state = TargetMenuData::None;
+    m_initialised = false;
+    m_pRoot = nullptr;
+    for (TargetMenuData& b : m_buttons) {
+        b.state = TargetMenuData::None;
+        b.button = nullptr;
+    }
 }
 
 void CTargetHeadMenu::setPlayerIDAndName(long long id, const std::string& name) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "UI/UI/PanelLife.h"
 
 class UI;
 
@@ -27,19 +28,18 @@ struct TargetMenuData {
     void changeState(signed char s);
 };
 
-class CTargetHeadMenu {
+// Built again once the UI manager holds another root under its file.
+class CTargetHeadMenu : public panelroot::Life<CTargetHeadMenu, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kFile = "HeadMenu.ui";
     static constexpr int kButtons = 8;
     static constexpr int kHiddenButton = 6;  // the consignment orders never show
 
-    static CTargetHeadMenu* instance();
-    static void release();
-    static CTargetHeadMenu* existing() { return object().m_bInit ? &object() : nullptr; }
-
     bool init();
     void unInit();
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     bool isOpen() const { return m_bOpen; }
     void setPlayerIDAndName(long long id, const std::string& name);
     long long getPlayerID() const { return m_playerId; }
@@ -51,12 +51,11 @@ public:
 
 private:
     CTargetHeadMenu() = default;
-    static CTargetHeadMenu& object();
+    bool rootGone() const;
     void capture();
 
     UI* m_pRoot = nullptr;
     bool m_bOpen = false;
-    bool m_bInit = false;
     float m_fElapsed = 0.f;
     long long m_playerId = 0;
     std::string m_name;

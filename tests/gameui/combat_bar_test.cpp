@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(bar->isInit());
     }
     void TearDown() override {
-        CNewShortcutPage::release();
+        CNewShortcutPage::releaseIfBuilt();
         registry.onGameStateLeave();
         PanelTest::TearDown();
     }
@@ -105,7 +105,7 @@ TEST_F(CombatBar, TheFourLowestStudyLevelsOfTheClassTakeTheSkillButtons) {
     EXPECT_TRUE(skillButton(0)->isShowUI());
     EXPECT_EQ(skillButton(1)->getGroup(), 4);
     // A new bar for that class: the buttons that never got a skill stay hidden.
-    CNewShortcutPage::release();
+    CNewShortcutPage::releaseIfBuilt();
     bar = CNewShortcutPage::Instance();
     // (the layout is loaded already: its widgets shown again as laid out)
     for (int i = 0; i < CNewShortcutPage::kSkillButtons; ++i) skillButton(i)->getWidget()->setVisible(true);
@@ -240,7 +240,7 @@ TEST_F(CombatBar, BuffMessagesKeepTheBuffListsAndIgnoreStrangers) {
 }
 
 TEST_F(CombatBar, TheSlotChooserOpensOnlyForALearnedSkillAndAnySlotClosesIt) {
-    CPlayerShortcuts* chooser = CPlayerShortcuts::GetInstance();
+    CPlayerShortcuts* chooser = CPlayerShortcuts::instance();
     MessageTips::instance()->unInit();
     chooser->OpenPlayerShortcuts(SkillCfg::instance()->getSkillCfgData(20));  // group 2 not learned
     EXPECT_EQ(manager().findUI(CPlayerShortcuts::kFile), nullptr);
@@ -280,7 +280,7 @@ TEST_F(CombatBar, AnEmptiedUILayerIsNoticedAndThePanelsBuildAgain) {
     Target* target = Target::instance();
     EXPECT_EQ(target->getRoot(), manager().findUI(Target::kFile));
     Target::release();
-    CTargetHeadMenu::release();
+    CTargetHeadMenu::releaseIfBuilt();
 }
 
 // The item button's potion: a usable healing item of the main bag within the hero's level,

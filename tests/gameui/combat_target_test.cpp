@@ -66,8 +66,8 @@ protected:
     }
     void TearDown() override {
         Target::release();
-        CTargetHeadMenu::release();
-        BuffListUI::release();
+        CTargetHeadMenu::releaseIfBuilt();
+        BuffListUI::releaseIfBuilt();
         CGuideSelfSetting::instance()->UnInit();
         registry.onGameStateLeave();
         PanelTest::TearDown();

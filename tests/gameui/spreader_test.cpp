@@ -50,7 +50,7 @@ protected:
             R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "name", "itemType", "iconPath"],
             "rows": [[700, "Potion", 1, 12]]}]})");
         ItemCfg::instance()->init("item");
-        spreaderCfg::Instance()->init();
+        spreaderCfg::instance()->init();
         Variant::instance()->Uninitialize();
         MessageTips::instance()->unInit();
         m_hero = testsupport::enterTestHero(m_registry, 0);

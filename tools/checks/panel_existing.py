@@ -18,16 +18,16 @@ import sys
 # Classes that keep their own accessors because a step differs from Life's on purpose, with the
 # reason; this list only shrinks.
 OWN_LIFE = {
-    # A built panel whose root the UI manager no longer holds under its file (or one of several
-    # roots is gone) is released and built again; the test is its own, not `getRoot()`
-    "BuffListUI", "CNewShortcutPage", "CRingSyestemUI", "WedingSystem", "CTargetHeadMenu",
-    "CHorseGrowUI", "CActivePromptUI", "CPushActiveUI", "CWaterPlantUI", "RealRoom", "mainActivity",
-    "mainPlayGuild", "CSlaveSystemMainUI", "CTopUi", "CVitalityConvert", "CKnightIsland",
-    "ShowKnigtIslandInfo", "ChanllengePanelUi", "CHotActiveTip", "FieldBossUi",
-    # Asking never makes the object: `existing()` reads a pointer the first build sets, so a
-    # teardown step or a frame step before the first build constructs nothing
-    "CBath", "CJzfbUI", "CWipeoutUI", "CRaidCopyMap", "CCopyProgressUI", "CSpecialCopyMap",
-    "CZhuXianTaUI", "shouHuUI", "ItemBag", "CDailyUI", "CQuestionAndAnswerUI", "CTodayPanicBuying",
+    # The release differs: it also releases the seed panel, built or not (CWaterPlantUI); the
+    # existing() gives the object once made, built or not, and a dropped root forgets only some of
+    # its widgets (CHotActiveTip)
+    "CWaterPlantUI", "CHotActiveTip",
+    # `existing()` gives the object once made, built or not, also after its release (CBath, CJzfbUI,
+    # ItemBag, CQuestionAndAnswerUI), or is set by a flag other than the build's (CDailyUI's first
+    # ask, CTodayPanicBuying's three-state flag); CWipeoutUI and CRaidCopyMap share one store with
+    # CopyMapUI
+    "CBath", "CJzfbUI", "CWipeoutUI", "CRaidCopyMap", "ItemBag", "CDailyUI", "CQuestionAndAnswerUI",
+    "CTodayPanicBuying",
     # Made with new on the first build and kept for the run; `existing()` is null until then
     "CChampionRankUI", "CGuildUI", "CIconRemindPage", "CShop", "CWingUI", "ZORUI",
     # The build differs: a table file read first and a flag of three states (CChampionRankGift,

@@ -4,6 +4,11 @@
 // build, which sets `m_initialised` once the layout is up) and `unInit()` (its release, which
 // clears it). A panel whose init() may find its layout missing keeps a `bool m_failed` that
 // init() sets then: `instance()` does not read the layout again until the release clears it.
+// Hook points a panel may offer (private, reached through the friend): `rootGone()`, its own test
+// of a root the UI manager no longer holds (several roots, a root found by file), in place of
+// `!getRoot()`; `dropGoneRoot()`, the release when the root went first (widgets forgotten, not
+// touched), in place of `unInit()`; `kBuildStep` and `kReleaseStep`, pointers to its own build
+// and release where they go by other names (`static constexpr auto kReleaseStep = &CMy::UnInit;`).
 
 #include <type_traits>
 
@@ -12,13 +17,21 @@ namespace panelroot {
 // What `instance()` does with a built panel whose root the UI manager no longer holds.
 enum class Rebuild {
     Never,         // kept as built until its release
-    WhenRootGone,  // released and built again (the panel offers `getRoot()`)
+    WhenRootGone,  // released and built again (the panel offers `getRoot()` or `rootGone()`)
+    // As WhenRootGone, and `existing()` drops it too (answering null): a frame step or a message
+    // that only asks never reaches the widgets of a root that is gone.
+    WhenRootGoneOnAsk,
 };
 
 // Where the one object lives.
 enum class Keep {
     UntilExit,  // a function-local static: destroyed among the exit handlers
     Forever,    // made on first use and never destroyed: nothing of it runs at exit
+    // As UntilExit and Forever, but made only by `object()` or `instance()`: `existing()` and
+    // `releaseIfBuilt()` before then construct nothing (a teardown or a frame step before the
+    // first build makes no object, nor anything its constructor loads).
+    UntilExitOnUse,
+    ForeverOnUse,
 };
 
 // What Life reaches of a panel: its constructor, build, release and flags, which a panel keeps
@@ -26,25 +39,48 @@ enum class Keep {
 struct LifeAccess {
     template <class Panel, Keep keep>
     static Panel& one() {
-        if constexpr (keep == Keep::Forever) {
-            static Panel* panel = new Panel();
+        if constexpr (keep == Keep::Forever || keep == Keep::ForeverOnUse) {
+            static Panel* panel = made<Panel>() = new Panel();
             return *panel;
         } else {
             static Panel panel;
+            made<Panel>() = &panel;
             return panel;
         }
     }
+    // The object once `one()` has made it, else null.
+    template <class Panel>
+    static Panel*& made() {
+        static Panel* panel = nullptr;
+        return panel;
+    }
     template <class Panel>
     static void init(Panel& panel) {
-        panel.init();
+        if constexpr (requires { Panel::kBuildStep; })
+            (panel.*Panel::kBuildStep)();
+        else
+            panel.init();
     }
     template <class Panel>
     static void unInit(Panel& panel) {
-        panel.unInit();
+        if constexpr (requires { Panel::kReleaseStep; })
+            (panel.*Panel::kReleaseStep)();
+        else
+            panel.unInit();
     }
     template <class Panel>
     static bool rootGone(Panel& panel) {
-        return !panel.getRoot();
+        if constexpr (requires { panel.rootGone(); })
+            return panel.rootGone();
+        else
+            return !panel.getRoot();
+    }
+    template <class Panel>
+    static void dropGoneRoot(Panel& panel) {
+        if constexpr (requires { panel.dropGoneRoot(); })
+            panel.dropGoneRoot();
+        else
+            unInit(panel);
     }
     template <class Panel>
     static bool failed(const Panel& panel) {
@@ -62,28 +98,49 @@ public:
     static Panel& object() { return LifeAccess::one<Panel, keep>(); }
     // The object once built, else null; never builds it.
     static Panel* existing() {
-        Panel& panel = object();
-        return built(panel) ? &panel : nullptr;
+        Panel* panel = asked();
+        if (!panel || !built(*panel)) return nullptr;
+        if constexpr (rebuild == Rebuild::WhenRootGoneOnAsk) {
+            if (LifeAccess::rootGone(*panel)) {
+                LifeAccess::dropGoneRoot(*panel);
+                return nullptr;
+            }
+        }
+        return panel;
     }
     // The object, built first when it is not.
     static Panel* instance() {
         Panel& panel = object();
-        if constexpr (rebuild == Rebuild::WhenRootGone) {
-            if (built(panel) && LifeAccess::rootGone(panel)) LifeAccess::unInit(panel);
+        if constexpr (rebuild != Rebuild::Never) {
+            if (built(panel) && LifeAccess::rootGone(panel)) LifeAccess::dropGoneRoot(panel);
         }
         if (!built(panel) && !LifeAccess::failed(panel)) LifeAccess::init(panel);
         return &panel;
     }
     // Released when built; nothing otherwise (the in-game teardown).
     static void releaseIfBuilt() {
-        Panel& panel = object();
-        if (built(panel)) LifeAccess::unInit(panel);
+        Panel* panel = asked();
+        if (panel && built(*panel)) LifeAccess::unInit(*panel);
     }
 
 protected:
+    // A panel made on use answers null once destroyed among the exit handlers.
+    ~Life() {
+        if constexpr (keep == Keep::UntilExitOnUse) {
+            if (LifeAccess::made<Panel>() == static_cast<Panel*>(this)) LifeAccess::made<Panel>() = nullptr;
+        }
+    }
+
     bool m_initialised = false;
 
 private:
+    // The object for a step that only asks: made now, unless it is made on use only.
+    static Panel* asked() {
+        if constexpr (keep == Keep::UntilExitOnUse || keep == Keep::ForeverOnUse)
+            return LifeAccess::made<Panel>();
+        else
+            return &object();
+    }
     static bool built(const Panel& panel) {
         // A flag of the panel's own under the same name would hide this one.
         static_assert(std::is_same_v<decltype(&Panel::m_initialised), bool Life::*>,

@@ -3,7 +3,7 @@
 #include "common/FeatureTable.h"
 #include "common/base/Log.h"
 
-EquipSFXCfg* EquipSFXCfg::Instance() {
+EquipSFXCfg* EquipSFXCfg::instance() {
     static EquipSFXCfg cfg;
     return &cfg;
 }

@@ -5,7 +5,7 @@
 class EquipSFXCfg {
 public:
     static constexpr int MaxEquipLevel = 25;
-    static EquipSFXCfg* Instance();
+    static EquipSFXCfg* instance();
     EquipSFXCfg();  // 25 zeros, then loads "Equiplevel"
     bool init(const char* group = "Equiplevel");
     // The effect id for level 0 to 24 (0 without a row), -1 for any other level.

@@ -15,16 +15,10 @@ namespace {
 constexpr const char* kLayout = "Tsxx.ui";
 constexpr float kSpeed = 50.f;
 constexpr int kPauseSeconds = 3;
-bool s_built = false;
 
 std::function<std::time_t()>& wallClock() {
     static std::function<std::time_t()> c = [] { return std::time(nullptr); };
     return c;
-}
-
-CActivePromptUI& prompt() {
-    static CActivePromptUI one;
-    return one;
 }
 }  // namespace
 
@@ -32,19 +26,8 @@ void CActivePromptUI::setClock(std::function<std::time_t()> c) {
     wallClock() = c ? std::move(c) : [] { return std::time(nullptr); };
 }
 
-CActivePromptUI* CActivePromptUI::Instance() {
-    s_built = true;
-    if (prompt().m_initialised && !panelroot::held(prompt().m_root, kLayout)) prompt().UnInit();
-    if (!prompt().m_initialised) prompt().Init();
-    return &prompt();
-}
-
-CActivePromptUI* CActivePromptUI::existing() {
-    return s_built && prompt().m_initialised ? &prompt() : nullptr;
-}
-
-void CActivePromptUI::releaseIfBuilt() {
-    if (s_built) prompt().UnInit();
+bool CActivePromptUI::rootGone() {
+    return !panelroot::held(m_root, kLayout);
 }
 
 void CActivePromptUI::Init() {

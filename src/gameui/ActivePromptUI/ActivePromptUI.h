@@ -7,14 +7,19 @@
 #include <functional>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 struct ActivePromptInfo;
 
-class CActivePromptUI {
+// Made by its first build (asking before then makes nothing), built again once the UI manager no
+// longer holds its root.
+class CActivePromptUI : public panelroot::Life<CActivePromptUI, panelroot::Rebuild::WhenRootGone,
+                                               panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CActivePromptUI* Instance();
-    static CActivePromptUI* existing();
-    static void releaseIfBuilt();
+    static CActivePromptUI* Instance() { return instance(); }
     virtual ~CActivePromptUI() = default;
 
     virtual bool getIsCanShowUI() const { return m_canShow; }
@@ -32,8 +37,12 @@ public:
     static void setClock(std::function<std::time_t()> clock);
 
 private:
+    CActivePromptUI() = default;
+    static constexpr auto kBuildStep = &CActivePromptUI::Init;
+    static constexpr auto kReleaseStep = &CActivePromptUI::UnInit;
+    bool rootGone();
+
     bool m_canShow = false;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_strip = nullptr;
     UI* m_text = nullptr;

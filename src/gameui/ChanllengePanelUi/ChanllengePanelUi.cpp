@@ -24,11 +24,6 @@ constexpr Tab kTabs[8] = {
     {"PageButton13", &OnFieldBossBtnDown}, {"PageButton18", &OnItemMapBtnDown},
 };
 
-ChanllengePanelUi& hub() {
-    static ChanllengePanelUi one;
-    return one;
-}
-
 int tabPage(UI* tab) {
     return tab ? tab->getTag() : 0;
 }
@@ -46,27 +41,12 @@ void toDailyPage(UI* tab) {
 }
 }  // namespace
 
-ChanllengePanelUi* ChanllengePanelUi::instance() {
-    ChanllengePanelUi& h = hub();
-    // Loaded again once the UI manager has dropped the root.
-    if (!h.m_loaded || !h.root()) h.load();
-    return &h;
-}
-
-ChanllengePanelUi* ChanllengePanelUi::existing() {
-    return hub().m_loaded ? &hub() : nullptr;
-}
-
-void ChanllengePanelUi::releaseIfBuilt() {
-    if (hub().m_loaded) hub().unLoad();
-}
-
 UI* ChanllengePanelUi::root() const {
     return UIManager::Instance()->findUI(kLayout);
 }
 
 void ChanllengePanelUi::load() {
-    m_loaded = true;
+    m_initialised = true;
     if (UI* r = root()) {
         r->setVisible(false);
         return;
@@ -85,7 +65,7 @@ void ChanllengePanelUi::load() {
 }
 
 void ChanllengePanelUi::unLoad() {
-    m_loaded = false;
+    m_initialised = false;
     m_selectType = 0;
     if (UI* r = root()) UIManager::Instance()->removeUI(r);
 }

@@ -2,15 +2,15 @@
 // The challenge hub "tiaozhanbase.ui": the shared strip of eight page tabs with the field boss
 // page on tab 7. Every other tab hides the hub and shows the window that owns the page.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class ChanllengePanelUi {
+// Loaded again once the UI manager has dropped its root (its tab kept).
+class ChanllengePanelUi : public panelroot::Life<ChanllengePanelUi, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static ChanllengePanelUi* instance();
-    // The hub once loaded, else null; never loads it.
-    static ChanllengePanelUi* existing();
-    // The in-game teardown (unLoad when loaded).
-    static void releaseIfBuilt();
     virtual ~ChanllengePanelUi() = default;
 
     virtual int getSelectType() const { return m_selectType; }
@@ -27,11 +27,16 @@ public:
     void setSelectBtnStateDown(int page);
     void update(float) {}
     UI* root() const;
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
 
 private:
+    ChanllengePanelUi() = default;
+    static constexpr auto kBuildStep = &ChanllengePanelUi::load;
+    static constexpr auto kReleaseStep = &ChanllengePanelUi::unLoad;
+    bool rootGone() const { return !root(); }
+    void dropGoneRoot() { m_initialised = false; }
+
     int m_selectType = 0;
-    bool m_loaded = false;
 };
 
 void OnActivyBtnDown(UI* tab, void* data);

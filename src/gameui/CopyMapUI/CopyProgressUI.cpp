@@ -26,25 +26,6 @@ UI* find(const char* file) {
 using panelroot::child;
 }  // namespace
 
-namespace {
-CCopyProgressUI* g_bar = nullptr;
-}  // namespace
-
-CCopyProgressUI* CCopyProgressUI::instance() {
-    static CCopyProgressUI bar;
-    g_bar = &bar;
-    if (!bar.m_initialised) bar.init();
-    return &bar;
-}
-
-CCopyProgressUI* CCopyProgressUI::existing() {
-    return g_bar && g_bar->m_initialised ? g_bar : nullptr;
-}
-
-void CCopyProgressUI::releaseIfBuilt() {
-    if (g_bar) g_bar->unInit();
-}
-
 UI* CCopyProgressUI::getRoot() const {
     return find(kBarLayout);
 }
@@ -101,25 +82,6 @@ void pk::OnGS2U_CopyProgressUpdate(pk::GS2U_CopyProgressUpdate* msg) {
 }
 
 // ---- the special dungeon's banner ----
-
-namespace {
-CSpecialCopyMap* g_banner = nullptr;
-}  // namespace
-
-CSpecialCopyMap* CSpecialCopyMap::Instace() {
-    static CSpecialCopyMap banner;
-    g_banner = &banner;
-    if (!banner.m_initialised) banner.init();
-    return &banner;
-}
-
-CSpecialCopyMap* CSpecialCopyMap::existing() {
-    return g_banner && g_banner->m_initialised ? g_banner : nullptr;
-}
-
-void CSpecialCopyMap::releaseIfBuilt() {
-    if (g_banner) g_banner->uninit();
-}
 
 void CSpecialCopyMap::init() {
     for (const char* file : {kBanner1, kBanner2}) {

@@ -1,6 +1,8 @@
 #pragma once
 // The in-dungeon overlays: the progress bar with the quit button, and the special dungeon's
-// progress banner.
+// progress banner. Each is made by its first build: asking before then makes nothing.
+
+#include "UI/UI/PanelLife.h"
 
 class UI;
 
@@ -9,11 +11,11 @@ struct GS2U_UiCopyMapInfo;
 }
 
 // "CopyMapActive.ui": the party's progress through the dungeon, as a percentage from the server.
-class CCopyProgressUI {
+class CCopyProgressUI
+    : public panelroot::Life<CCopyProgressUI, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CCopyProgressUI* instance();
-    static CCopyProgressUI* existing();
-    static void releaseIfBuilt();
     virtual ~CCopyProgressUI() = default;
     void init();
     void unInit();
@@ -26,20 +28,22 @@ public:
     UI* getRoot() const;
 
 private:
-    bool m_initialised = false;
+    CCopyProgressUI() = default;
 };
 
 // "FB_Massage1.ui": a value and its goal for special dungeons; the boss music at the goal.
-class CSpecialCopyMap {
+class CSpecialCopyMap
+    : public panelroot::Life<CSpecialCopyMap, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CSpecialCopyMap* Instace();
-    static CSpecialCopyMap* existing();
-    static void releaseIfBuilt();
+    static CSpecialCopyMap* Instace() { return instance(); }
     void init();
     void uninit();
     void onChangedMap();
     void updateMapProgress(const pk::GS2U_UiCopyMapInfo* msg);
 
 private:
-    bool m_initialised = false;
+    CSpecialCopyMap() = default;
+    static constexpr auto kReleaseStep = &CSpecialCopyMap::uninit;
 };

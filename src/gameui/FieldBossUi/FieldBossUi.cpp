@@ -64,29 +64,6 @@ int currentMapType() {
 
 }  // namespace
 
-struct FieldBossStore {
-    static FieldBossUi& one() {
-        static FieldBossUi page;
-        return page;
-    }
-};
-
-FieldBossUi* FieldBossUi::instance() {
-    FieldBossUi& page = FieldBossStore::one();
-    if (page.m_loaded && !page.getRoot()) page.unLoad();
-    if (!page.m_loaded) page.load();
-    return &page;
-}
-
-FieldBossUi* FieldBossUi::existing() {
-    FieldBossUi& page = FieldBossStore::one();
-    return page.m_loaded ? &page : nullptr;
-}
-
-void FieldBossUi::releaseIfBuilt() {
-    if (FieldBossUi* page = existing()) page->unLoad();
-}
-
 UI* FieldBossUi::getRoot() {
     return panelroot::held(m_root, kLayout);
 }
@@ -118,7 +95,7 @@ void FieldBossUi::load() {
     }
     createHeadCell();
     addSelectedIcon();
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void FieldBossUi::unLoad() {
@@ -126,7 +103,7 @@ void FieldBossUi::unLoad() {
     m_root = m_headList = m_goahead = m_selectFlag = m_headPanel = nullptr;
     m_selectHead = 0;
     m_recommendHead = 0;
-    m_loaded = false;
+    m_initialised = false;
 }
 
 bool FieldBossUi::isVisible() const {

@@ -7,22 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 namespace pk {
 struct BossKillerSingleLine;
 struct BossKillResult;
 }  // namespace pk
 
-class FieldBossUi {
+// Loaded again once the UI manager no longer holds its root.
+class FieldBossUi : public panelroot::Life<FieldBossUi, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "bossui.ui";
     static constexpr const char* kHeadLayout = "bossui1.ui";
-
-    // Loads the page while it is not loaded.
-    static FieldBossUi* instance();
-    // The page when loaded, else null; never loads it.
-    static FieldBossUi* existing();
-    static void releaseIfBuilt();
 
     virtual int getSelectHead() const { return m_selectHead; }
     virtual void setSelectHead(int head) { m_selectHead = head; }
@@ -70,8 +69,9 @@ public:
     int getRecommendHead() const { return m_recommendHead; }
 
 private:
-    friend struct FieldBossStore;
     FieldBossUi() = default;
+    static constexpr auto kBuildStep = &FieldBossUi::load;
+    static constexpr auto kReleaseStep = &FieldBossUi::unLoad;
 
     int m_selectHead = 0;
     UI* m_headList = nullptr;
@@ -79,7 +79,6 @@ private:
     UI* m_selectFlag = nullptr;
     UI* m_headPanel = nullptr;
     int m_recommendHead = 0;
-    bool m_loaded = false;
     UI* m_root = nullptr;
 };
 

@@ -71,26 +71,6 @@ const KnightIslandData* CKnightIslandCfg::GetKnightIslandInfoById(int active) co
 
 // ---- the choice panel ----
 
-namespace {
-CKnightIsland* g_choice = nullptr;
-}
-
-CKnightIsland* CKnightIsland::instance() {
-    static CKnightIsland panel;
-    g_choice = &panel;
-    if (panel.m_initialised && !panel.getRoot()) panel.UnInit();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
-}
-
-CKnightIsland* CKnightIsland::existing() {
-    return g_choice && g_choice->m_initialised ? g_choice : nullptr;
-}
-
-void CKnightIsland::releaseIfBuilt() {
-    if (CKnightIsland* panel = existing()) panel->UnInit();
-}
-
 UI* CKnightIsland::getRoot() {
     return panelroot::held(m_root, kLayout);
 }
@@ -216,22 +196,6 @@ void OnBtnCloseUI(UI*, void*) {
 }
 
 // ---- the in-map panel ----
-
-namespace {
-ShowKnigtIslandInfo* g_info = nullptr;
-}
-
-ShowKnigtIslandInfo* ShowKnigtIslandInfo::Instance() {
-    static ShowKnigtIslandInfo panel;
-    g_info = &panel;
-    if (panel.m_initialised && !panel.getRoot()) panel.UnInit();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
-}
-
-ShowKnigtIslandInfo* ShowKnigtIslandInfo::existing() {
-    return g_info && g_info->m_initialised ? g_info : nullptr;
-}
 
 UI* ShowKnigtIslandInfo::getRoot() {
     return panelroot::held(m_root, kLayout);

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 namespace pk {
 struct GS2U_OnHookMapInfo;
@@ -46,14 +48,14 @@ enum KnightIslandTimeType : int {
     KnightIslandTimeType_2
 };
 
-class CKnightIsland {
+// Made by its first build (asking before then makes nothing), built again once the UI manager no
+// longer holds its root.
+class CKnightIsland : public panelroot::Life<CKnightIsland, panelroot::Rebuild::WhenRootGone,
+                                             panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "XKD.ui";
-
-    // Builds the panel until that succeeded.
-    static CKnightIsland* instance();
-    static CKnightIsland* existing();
-    static void releaseIfBuilt();
 
     bool Init();
     void UnInit();
@@ -75,7 +77,8 @@ public:
 
 private:
     CKnightIsland() = default;
-    bool m_initialised = false;
+    static constexpr auto kBuildStep = &CKnightIsland::Init;
+    static constexpr auto kReleaseStep = &CKnightIsland::UnInit;
     UI* m_root = nullptr;
     int m_selectedType = 0;
     int m_remaining = 0;
@@ -84,12 +87,15 @@ private:
     GuaJiMapInfo m_target;
 };
 
-class ShowKnigtIslandInfo {
+// As CKnightIsland.
+class ShowKnigtIslandInfo : public panelroot::Life<ShowKnigtIslandInfo, panelroot::Rebuild::WhenRootGone,
+                                                   panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "XKD_Massge.ui";
 
-    static ShowKnigtIslandInfo* Instance();
-    static ShowKnigtIslandInfo* existing();
+    static ShowKnigtIslandInfo* Instance() { return instance(); }
 
     bool Init();
     void UnInit();
@@ -111,7 +117,8 @@ public:
 
 private:
     ShowKnigtIslandInfo() = default;
-    bool m_initialised = false;
+    static constexpr auto kBuildStep = &ShowKnigtIslandInfo::Init;
+    static constexpr auto kReleaseStep = &ShowKnigtIslandInfo::UnInit;
     UI* m_root = nullptr;
     int m_type = 0;
     int m_minutes = 0;

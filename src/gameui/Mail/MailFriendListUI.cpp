@@ -70,12 +70,12 @@ void CFriendListUI::CFriendListItem::onSelect(UI* button, void* row) {
 void CFriendListUI::CFriendListItem::onSelectSelf(UI*, void* data) {
     auto* row = static_cast<CFriendListItem*>(data);
     if (!row || !row->background) return;
-    CFriendListUI::Instance()->onSelect(row, row->info);
+    CFriendListUI::instance()->onSelect(row, row->info);
     // The row may be gone: a second tap closes the picker.
-    if (CFriendListUI::Instance()->getSelected() == row) row->background->setDown(true);
+    if (CFriendListUI::instance()->getSelected() == row) row->background->setDown(true);
 }
 
-CFriendListUI* CFriendListUI::Instance() {
+CFriendListUI* CFriendListUI::instance() {
     static CFriendListUI* ui = new CFriendListUI();
     return ui;
 }
@@ -150,5 +150,5 @@ void CFriendListUI::onSelect(UI* row, Friend_Info* info) {
 }
 
 void CFriendListUI::onBtnClose(UI*, void*) {
-    Instance()->Show(false);
+    instance()->Show(false);
 }

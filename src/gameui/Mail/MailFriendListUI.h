@@ -23,7 +23,7 @@ public:
         UI* background = nullptr;
     };
 
-    static CFriendListUI* Instance();
+    static CFriendListUI* instance();
     virtual ~CFriendListUI() = default;
     void Show(bool show);
     bool isShow();

@@ -34,7 +34,7 @@ void closeTips() {
 
 }  // namespace
 
-CMailItemUI* CMailItemUI::Instance() {
+CMailItemUI* CMailItemUI::instance() {
     return &gMailItemUI;
 }
 

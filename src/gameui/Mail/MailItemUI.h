@@ -11,7 +11,7 @@ public:
     static constexpr int kCellsPerRow = 4;
     static constexpr int kRowStep = 105;
 
-    static CMailItemUI* Instance();
+    static CMailItemUI* instance();
     virtual ~CMailItemUI() = default;
     virtual int getGridFlag() { return gridFlag; }
     virtual void setGridFlag(int slot) { gridFlag = slot; }

@@ -82,7 +82,7 @@ void CMAILMgr::Uninitialize() {
     gMailWriteUI.Uninitialeze();
     gMailReceiveUI.Uninitialize();
     gMailItemUI.Uninitialize();
-    CFriendListUI::Instance()->uninit();
+    CFriendListUI::instance()->uninit();
 }
 
 void CMail::SendMail() {

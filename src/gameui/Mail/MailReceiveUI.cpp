@@ -44,7 +44,7 @@ void fillGold(UI* w, int value) {
 
 }  // namespace
 
-CMailReceiveUI* CMailReceiveUI::Instance() {
+CMailReceiveUI* CMailReceiveUI::instance() {
     return &gMailReceiveUI;
 }
 

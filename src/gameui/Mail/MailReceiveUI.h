@@ -15,7 +15,7 @@ struct MailMsg;
 
 class CMailReceiveUI {
 public:
-    static CMailReceiveUI* Instance();
+    static CMailReceiveUI* instance();
     virtual ~CMailReceiveUI() = default;
     virtual long long getThisMailID() { return thisMailID; }
     virtual void setThisMailID(long long id) { thisMailID = id; }

@@ -121,7 +121,7 @@ void CMailWriteUI::Show(bool show) {
     }
     handle->CloseUI(root);
     CNumberInputBox::instance()->Close();
-    CFriendListUI* friends = CFriendListUI::Instance();
+    CFriendListUI* friends = CFriendListUI::instance();
     if (friends->isShow()) friends->Show(false);
     if (UI* picker = gMailItemUI.getRoot()) handle->CloseUI(picker);
 }
@@ -252,5 +252,5 @@ void mailMoneyInput(UI*, int value) {
 }
 
 void onBtnSelectFriend(UI*, void*) {
-    CFriendListUI::Instance()->Show(true);
+    CFriendListUI::instance()->Show(true);
 }

@@ -17,28 +17,7 @@
 
 namespace {
 constexpr const char* kLayout = "Main_hd.ui";
-
-mainActivity& hub() {
-    static mainActivity one;
-    return one;
-}
 }  // namespace
-
-mainActivity* mainActivity::instance() {
-    // Built again once the UI manager has dropped its root (the in-game state's layouts go
-    // with it).
-    if (hub().m_initialised && !hub().root()) hub().m_initialised = false;
-    if (!hub().m_initialised) hub().init();
-    return &hub();
-}
-
-mainActivity* mainActivity::existing() {
-    return hub().m_initialised ? &hub() : nullptr;
-}
-
-void mainActivity::releaseIfBuilt() {
-    hub().unInit();
-}
 
 UI* mainActivity::root() const {
     return UIManager::Instance()->findUI(kLayout);

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 enum mainActivityType {
@@ -20,11 +22,11 @@ struct activityNode {
     mainActivityType type = MAIN_ACTIVITY_NONE;
 };
 
-class mainActivity {
+// Built again once the UI manager has dropped its root (the in-game state's layouts go with it).
+class mainActivity : public panelroot::Life<mainActivity, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static mainActivity* instance();
-    static mainActivity* existing();
-    static void releaseIfBuilt();
 
     void init();
     void unInit() { m_initialised = false; }
@@ -37,7 +39,9 @@ public:
     const std::array<activityNode, 6>& nodes() const { return m_nodes; }
 
 private:
-    bool m_initialised = false;
+    mainActivity() = default;
+    bool rootGone() const { return !root(); }
+
     std::array<activityNode, 6> m_nodes{};
 };
 

@@ -53,11 +53,6 @@ constexpr int kHintAnim = 8;
 UI* s_panel2 = nullptr;  // main_JLBack.ui
 UI* s_panel1 = nullptr;  // main_tck.ui
 
-mainPlayGuild& menu() {
-    static mainPlayGuild one;
-    return one;
-}
-
 int heroLevel() {
     CHero* hero = currentHero();
     return hero ? hero->getLevel() : 0;
@@ -206,23 +201,8 @@ UI* makeHintAnimation(UI* button) {
     return hint;
 }
 
-mainPlayGuild* mainPlayGuild::instance() {
-    mainPlayGuild& m = menu();
-    // Roots the UI manager dropped are forgotten, not touched; the menu is then built again.
-    if (m.m_initialised && !(panelroot::held(s_panel1, kPanel1) && panelroot::held(s_panel2, kPanel2)))
-        m.unInit();
-    if (!m.m_initialised) m.init();
-    return &m;
-}
-
-mainPlayGuild* mainPlayGuild::existing() {
-    if (menu().m_initialised && !(panelroot::held(s_panel1, kPanel1) && panelroot::held(s_panel2, kPanel2)))
-        menu().unInit();
-    return menu().m_initialised ? &menu() : nullptr;
-}
-
-void mainPlayGuild::releaseIfBuilt() {
-    if (menu().m_initialised) menu().unInit();
+bool mainPlayGuild::rootGone() {
+    return !(panelroot::held(s_panel1, kPanel1) && panelroot::held(s_panel2, kPanel2));
 }
 
 int mainPlayGuild::getTypeByName(const char* file) {

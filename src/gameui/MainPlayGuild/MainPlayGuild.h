@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 struct PlayGuildMenuData {
@@ -24,15 +26,13 @@ struct PlayGuildMenuData {
     UI* hintAnim = nullptr;  // while its panel is built; the button owns it
 };
 
-class mainPlayGuild {
+// Roots the UI manager dropped are forgotten, not touched: the next ask finds the menu unbuilt and
+// the next build builds it again.
+class mainPlayGuild : public panelroot::Life<mainPlayGuild, panelroot::Rebuild::WhenRootGoneOnAsk> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kFlags = 32;
-
-    // Builds the menu while it is not built.
-    static mainPlayGuild* instance();
-    // The menu once built, else null.
-    static mainPlayGuild* existing();
-    static void releaseIfBuilt();
 
     void init();
     void unInit();
@@ -63,7 +63,9 @@ public:
     bool isShown() const;
 
 private:
-    bool m_initialised = false;
+    mainPlayGuild() = default;
+    bool rootGone();
+
     UI* m_curPanel = nullptr;
     UI* m_container = nullptr;
     std::array<int, kFlags> m_hidden{};

@@ -75,20 +75,9 @@ void MessgeToEnterCoupleMap(enMSG answer, void*, void*) {
 
 }  // namespace
 
-CRingSyestemUI& CRingSyestemUI::object() {
-    static CRingSyestemUI s_ui;
-    return s_ui;
-}
-
-CRingSyestemUI* CRingSyestemUI::Instance() {
-    CRingSyestemUI& ui = object();
-    // A root the UI manager no longer holds (its roots were emptied) is built again.
-    if (ui.loaded && ui.ringUI && UIManager::Instance()->findUI(kLayout) != ui.ringUI) UnInit();
-    if (!ui.loaded)
-        ui.Init();
-    else
-        ui.bindMaterialCell();
-    return &ui;
+// A root the UI manager no longer holds (its roots were emptied).
+bool CRingSyestemUI::rootGone() const {
+    return ringUI && UIManager::Instance()->findUI(kLayout) != ringUI;
 }
 
 void CRingSyestemUI::forget() {
@@ -98,10 +87,9 @@ void CRingSyestemUI::forget() {
     husbandAnim = wifeAnim = nullptr;
 }
 
-void CRingSyestemUI::UnInit() {
-    CRingSyestemUI& ui = object();
-    ui.loaded = false;
-    ui.forget();
+void CRingSyestemUI::unInit() {
+    m_initialised = false;
+    forget();
     ImageCenter::instance()->UnLoadResource("Origin/wen/jiehunui.wen");
 }
 
@@ -193,7 +181,7 @@ void CRingSyestemUI::Init() {
         root->addChild(w);
         w->release();
     }
-    loaded = true;
+    m_initialised = true;
 }
 
 void CRingSyestemUI::ShowRingUI(bool show) {

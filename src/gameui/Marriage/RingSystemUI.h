@@ -4,15 +4,17 @@
 // the couple's figures; for an unmarried hero a cover whose button walks to the wedding NPC.
 // Main thread only.
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
 class UIAnimation;
 
-class CRingSyestemUI {
+// Built again once the UI manager holds another root under its file.
+class CRingSyestemUI : public panelroot::Life<CRingSyestemUI, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CRingSyestemUI* existing() { return object().loaded ? &object() : nullptr; }
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
     static constexpr int kRingItems[3] = {5132, 5133, 5134};
@@ -21,12 +23,17 @@ public:
     static constexpr int kWeddingNpc = 59;
     static constexpr int kCoverWidgets = 7;
 
-    // Builds the window whenever it is not built.
-    static CRingSyestemUI* Instance();
+    // Builds the window whenever it is not built; a built one binds the crystal's cell if the
+    // item table came after it.
+    static CRingSyestemUI* Instance() {
+        CRingSyestemUI* ui = instance();
+        ui->bindMaterialCell();
+        return ui;
+    }
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
     // Forgets the widgets: the next Instance() builds the window again.
-    static void UnInit();
+    static void UnInit() { object().unInit(); }
 
     void Init();
     void ShowRingUI(bool show);
@@ -36,17 +43,18 @@ public:
     void ClearUIInfo();
     void OnCreateAnim();
 
-    bool isLoaded() const { return loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getRoot() const { return ringUI; }
     UI* getMaterialIcon() const { return materialIcon; }
 
 private:
     CRingSyestemUI() = default;
     void bindMaterialCell();
-    static CRingSyestemUI& object();
+    static constexpr auto kBuildStep = &CRingSyestemUI::Init;
+    bool rootGone() const;
+    void unInit();
     void forget();
 
-    bool loaded = false;
     UI* ringUI = nullptr;
     UI* advanceButton = nullptr;
     UI* coupleMapButton = nullptr;

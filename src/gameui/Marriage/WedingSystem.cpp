@@ -71,20 +71,8 @@ void onInviteAnswer(enMSG answer, void*, void*) {
 
 }  // namespace
 
-WedingSystem& WedingSystem::object() {
-    static WedingSystem s_system;
-    return s_system;
-}
-
-WedingSystem* WedingSystem::Instance() {
-    WedingSystem& system = object();
-    // Windows the UI manager no longer holds (its roots were emptied) are built again.
-    if (system.loaded && system.heldElsewhere()) system.UniInit();
-    if (!system.loaded) system.Init();
-    return &system;
-}
-
-bool WedingSystem::heldElsewhere() const {
+// Windows the UI manager no longer holds (its roots were emptied).
+bool WedingSystem::rootGone() const {
     UIManager* manager = UIManager::Instance();
     const struct {
         UI* root;
@@ -167,7 +155,7 @@ void WedingSystem::Init() {
     inviteText.clear();
     hasInvite = false;
     showInviteUI(false);
-    loaded = true;
+    m_initialised = true;
     resetWedingParm();
     initRoutCfg();
 }
@@ -180,7 +168,7 @@ void WedingSystem::forgetWidgets() {
 }
 
 void WedingSystem::UniInit() {
-    loaded = false;
+    m_initialised = false;
     forgetWidgets();
     ImageCenter::instance()->UnLoadResource(kMainImage);
     ImageCenter::instance()->UnLoadResource(kAgreeImage);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 class UI;
@@ -22,10 +23,11 @@ struct RoutData {
     ~RoutData() = default;
 };
 
-class WedingSystem {
+// Built again once the UI manager holds another root under one of its windows' files.
+class WedingSystem : public panelroot::Life<WedingSystem, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static WedingSystem* existing() { return object().loaded ? &object() : nullptr; }
     static constexpr int kMainButtons = 7;
     static constexpr int kTypeButtons = 3;
     // The hero stands at a route point when closer than this horizontally.
@@ -36,8 +38,7 @@ public:
     static constexpr unsigned int kProcessionFlag = 0x800000;
 
     // Builds the windows whenever they are not built.
-    static WedingSystem* Instance();
-    static WedingSystem* instance() { return Instance(); }
+    static WedingSystem* Instance() { return instance(); }
     // True while the hero's wedding procession runs (never builds the windows).
     static bool isInWedding();
 
@@ -74,7 +75,7 @@ public:
     void answerInvite();
 
     // ---- state read by the handlers and the tests ----
-    bool isLoaded() const { return loaded; }
+    bool isLoaded() const { return m_initialised; }
     bool hasStoredInvite() const { return hasInvite; }
     const std::string& getInviteText() const { return inviteText; }
     bool isNeedRedress() const { return needRedress; }
@@ -100,11 +101,12 @@ private:
     WedingSystem() = default;
     WedingSystem(const WedingSystem&) = delete;
     WedingSystem& operator=(const WedingSystem&) = delete;
-    static WedingSystem& object();
+    static constexpr auto kBuildStep = &WedingSystem::Init;
+    static constexpr auto kReleaseStep = &WedingSystem::UniInit;
     static bool validSlot(int slot) { return slot == 0 || slot == 1; }
     void forgetWidgets();
     // A kept window root is no longer the one the UI manager holds.
-    bool heldElsewhere() const;
+    bool rootGone() const;
     int& ownSlot();
     void walkTo(int index, bool wedding);
     void updateCeremony(float dt);
@@ -121,7 +123,6 @@ private:
     UI* agreeText = nullptr;
     UI* divorceUI = nullptr;
     UI* inviteUI = nullptr;
-    bool loaded = false;
     bool inWedding = false;
     bool needRedress = false;
     int routeIndex[2] = {-1, -1};

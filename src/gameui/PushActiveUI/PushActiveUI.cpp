@@ -17,29 +17,10 @@ namespace {
 constexpr const char* kLayout = "Mail_Gonggao.ui";
 constexpr int kDungeonMapType = 2;
 constexpr int kHiddenMap = 24;
-bool s_built = false;
-
-CPushActiveUI& notice() {
-    static CPushActiveUI one;
-    return one;
-}
 }  // namespace
 
-CPushActiveUI* CPushActiveUI::Instance() {
-    CPushActiveUI& n = notice();
-    s_built = true;
-    if (n.m_initialised && !panelroot::held(n.m_root, kLayout)) n.UnInit();
-    if (!n.m_initialised) n.Init();
-    return &n;
-}
-
-CPushActiveUI* CPushActiveUI::existing() {
-    if (s_built && notice().m_initialised && !panelroot::held(notice().m_root, kLayout)) notice().UnInit();
-    return s_built && notice().m_initialised ? &notice() : nullptr;
-}
-
-void CPushActiveUI::releaseIfBuilt() {
-    if (s_built) notice().UnInit();
+bool CPushActiveUI::rootGone() {
+    return !panelroot::held(m_root, kLayout);
 }
 
 void CPushActiveUI::Init() {

@@ -3,6 +3,8 @@
 // first running event (by ascending weight of "playgonggao") that the hero can use; a tap opens
 // it. Hidden on dungeon maps, map 24, cross-server maps and while a target is shown.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 enum ActiveIndex {
@@ -10,11 +12,14 @@ enum ActiveIndex {
     ActiveIndex_OpenServer = 2,
 };
 
-class CPushActiveUI {
+// Made by its first build (asking before then makes nothing); once the UI manager no longer holds
+// its root it is released on the next ask and built again on the next build.
+class CPushActiveUI : public panelroot::Life<CPushActiveUI, panelroot::Rebuild::WhenRootGoneOnAsk,
+                                             panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CPushActiveUI* Instance();
-    static CPushActiveUI* existing();
-    static void releaseIfBuilt();
+    static CPushActiveUI* Instance() { return instance(); }
     virtual ~CPushActiveUI() = default;
 
     virtual bool getIsCanShowUI() const { return m_canShow; }
@@ -32,9 +37,13 @@ public:
     bool hasRow() const { return m_taken; }
 
 private:
+    CPushActiveUI() = default;
+    static constexpr auto kBuildStep = &CPushActiveUI::Init;
+    static constexpr auto kReleaseStep = &CPushActiveUI::UnInit;
+    bool rootGone();
+
     bool m_canShow = false;
     bool m_mustShow = false;
-    bool m_initialised = false;
     bool m_taken = false;
     UI* m_root = nullptr;
 };

@@ -25,27 +25,8 @@ void onShowSelect(enMSG answer, void*, void*) {
 }
 }  // namespace
 
-namespace {
-RealRoom& one() {
-    static RealRoom room;
-    return room;
-}
-}  // namespace
-
-RealRoom* RealRoom::existing() {
-    RealRoom& room = one();
-    return room.m_initialised ? &room : nullptr;
-}
-
-void RealRoom::releaseIfBuilt() {
-    if (RealRoom* room = existing()) room->uninit();
-}
-
-RealRoom* RealRoom::instance() {
-    RealRoom& room = one();
-    if (room.m_initialised && room.m_root && !panelroot::held(room.m_root, kLayout)) room.uninit();
-    if (!room.m_initialised) room.init();
-    return &room;
+bool RealRoom::rootGone() {
+    return m_root && !panelroot::held(m_root, kLayout);
 }
 
 RealRoom::~RealRoom() {

@@ -2,19 +2,20 @@
 // The dice guessing room on map 537: "shaizi.ui" over the scene, a guess of small or big, a
 // 3-second roll, then the rolled face and the outcome for another 3 seconds.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIAnimation;
 
-class RealRoom {
+// Built again once the UI manager no longer holds its root.
+class RealRoom : public panelroot::Life<RealRoom, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kMap = 537;
     static constexpr float kRollSeconds = 3.f;
     static constexpr float kFaceSeconds = 3.f;
 
-    static RealRoom* instance();
-    // The room once built, else null; never builds it.
-    static RealRoom* existing();
-    static void releaseIfBuilt();
     virtual ~RealRoom();
 
     void init();
@@ -49,9 +50,10 @@ public:
     static void onBigBtn(UI*, void*);
 
 private:
+    static constexpr auto kReleaseStep = &RealRoom::uninit;
+    bool rootGone();
     void clearFields();
 
-    bool m_initialised = false;
     UI* m_small = nullptr;
     UI* m_big = nullptr;
     UIAnimation* m_effect = nullptr;

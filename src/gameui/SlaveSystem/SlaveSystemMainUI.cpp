@@ -70,44 +70,12 @@ const pk::GS2U_GetHeroData& heroRecord() {
 
 }  // namespace
 
-namespace {
-
-CSlaveSystemMainUI*& built() {
-    static CSlaveSystemMainUI* window = nullptr;
-    return window;
-}
-
-}  // namespace
-
-CSlaveSystemMainUI* CSlaveSystemMainUI::instance() {
-    static CSlaveSystemMainUI window;
-    built() = &window;
-    // A main panel that the UI manager no longer holds leaves every widget pointer stale.
-    if (window.m_bInit && !window.heldMain()) window.UnInit();
-    if (!window.m_bInit) window.Init();
-    return &window;
-}
-
-CSlaveSystemMainUI* CSlaveSystemMainUI::existing() {
-    CSlaveSystemMainUI* window = built();
-    if (!window || !window->m_bInit) return nullptr;
-    if (!window->heldMain()) {
-        window->UnInit();
-        return nullptr;
-    }
-    return window;
-}
-
-void CSlaveSystemMainUI::releaseIfBuilt() {
-    if (CSlaveSystemMainUI* window = built(); window && window->m_bInit) window->UnInit();
-}
-
 UI* CSlaveSystemMainUI::heldMain() {
     return panelroot::held(m_pMainUI, kMainFile);
 }
 
 bool CSlaveSystemMainUI::isShown() const {
-    return m_bInit && m_pMainUI && m_pMainUI->isVisible();
+    return m_initialised && m_pMainUI && m_pMainUI->isVisible();
 }
 
 void CSlaveSystemMainUI::Init() {
@@ -160,12 +128,11 @@ void CSlaveSystemMainUI::Init() {
             leave->setEvent(TEventType_TouchBegan, &SlaveSystemLeaveBtnFun, nullptr);
         (*panel)->setVisible(false);
     }
-    m_bInit = true;
+    m_initialised = true;
 }
 
 CSlaveSystemMainUI::~CSlaveSystemMainUI() {
     for (CUIMoveAnim* row : m_vecRows) delete row;
-    built() = nullptr;
 }
 
 void CSlaveSystemMainUI::UnInit() {
@@ -179,7 +146,7 @@ void CSlaveSystemMainUI::UnInit() {
     }
     m_vecRows.clear();
     m_vecHiddenPanels.clear();
-    m_bInit = false;
+    m_initialised = false;
     m_pMainUI = m_pList = m_pHelp = m_pPrev = m_pNext = m_pPageBox = m_pPageNumber = nullptr;
     m_pTaoHao = m_pAnFu = m_pWin = m_pFail = nullptr;
     m_pEnemyHp = m_pMyHp = m_pCountdown = m_pStatus = nullptr;

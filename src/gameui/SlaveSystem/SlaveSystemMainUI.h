@@ -7,25 +7,27 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "gameui/SlaveSystem/SlaveSystemProtocol.h"
+#include "UI/UI/PanelLife.h"
 #include "gameui/SlaveSystem/SlaveSystemRows.h"
 
 class UI;
 class UIScrollView;
 
-class CSlaveSystemMainUI {
+// Made by its first build (asking before then makes nothing); a main panel the UI manager no longer
+// holds leaves every widget pointer stale: the next ask finds the window unbuilt, the next build
+// builds it again.
+class CSlaveSystemMainUI : public panelroot::Life<CSlaveSystemMainUI, panelroot::Rebuild::WhenRootGoneOnAsk,
+                                                  panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kFightMap = 888;
     // Seconds the result panel stays before the fight map is left.
     static constexpr float kLeaveSeconds = 5.f;
 
-    static CSlaveSystemMainUI* instance();
-    // The window once built, else null; never builds it.
-    static CSlaveSystemMainUI* existing();
-    static void releaseIfBuilt();
-
     void Init();
     void UnInit();
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
 
     // true asks the server for the hero's coolies, whose answer opens the window; false closes.
     void ShowMainUI(bool show);
@@ -120,6 +122,9 @@ private:
     // The result panel `panel` shown for a reason with its text, the countdown started.
     void showResult(UI*& panel, bool show, int reason, bool won);
     UI* heldMain();
+    bool rootGone() { return !heldMain(); }
+    static constexpr auto kBuildStep = &CSlaveSystemMainUI::Init;
+    static constexpr auto kReleaseStep = &CSlaveSystemMainUI::UnInit;
 
     std::vector<CUIMoveAnim*> m_vecRows;
     std::vector<std::string> m_vecHiddenPanels;
@@ -157,7 +162,6 @@ private:
     int64_t m_llTargetPetID = 0;
     UIScrollView* m_pHistory = nullptr;
     long long m_boxTarget = 0;
-    bool m_bInit = false;
 };
 
 void gAddCatchTime(enMSG answer, void*, void*);

@@ -40,28 +40,6 @@ void send() {
 
 }  // namespace
 
-CTopUi& CTopUi::one() {
-    static CTopUi window;
-    return window;
-}
-
-CTopUi* CTopUi::instance() {
-    CTopUi& window = one();
-    if (window.initialised && !window.rootAlive()) window.uninit();
-    if (!window.initialised) window.init();
-    return &window;
-}
-
-CTopUi* CTopUi::existing() {
-    CTopUi& w = one();
-    return w.initialised ? &w : nullptr;
-}
-
-void CTopUi::releaseIfBuilt() {
-    CTopUi& w = one();
-    if (w.initialised) w.uninit();
-}
-
 bool CTopUi::rootAlive() {
     // The in-game teardown releases the scene's widgets; a root the UI manager no longer holds
     // means every kept pointer is gone with it.
@@ -135,7 +113,7 @@ void CTopUi::init() {
         for (const auto& [name, fn] : actions)
             if (UI* b = child(rankMenuUI, name)) b->setEvent(TEventType_TouchEnded, fn, nullptr);
     }
-    initialised = true;
+    m_initialised = true;
 }
 
 void CTopUi::uninit() {
@@ -167,7 +145,7 @@ void CTopUi::uninit() {
     SelectedActivity = CurPanel = -1;
     selPlayerId = 0;
     selPlayerName.clear();
-    initialised = false;
+    m_initialised = false;
 }
 
 bool CTopUi::isShow() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "gameui/TopUi/TopUiRecords.h"
 #include "protocol/player.h"
 #include "protocol/toplist.h"
@@ -16,7 +17,10 @@
 class UI;
 class UIScrollView;
 
-class CTopUi {
+// Built again once the UI manager has dropped its root.
+class CTopUi : public panelroot::Life<CTopUi, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
     enum type {
         type_Level = 0,
@@ -37,15 +41,8 @@ public:
     };
     static constexpr int kMaxRows = 50;
 
-    // Builds the window on the first call and again after uninit or once the UI manager has
-    // dropped its root.
-    static CTopUi* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The window once built, else null; never builds it.
-    static CTopUi* existing();
-    // The in-game teardown: uninit when built.
-    static void releaseIfBuilt();
     virtual ~CTopUi() = default;
 
     void init();
@@ -174,8 +171,9 @@ public:
     std::vector<MountValueList> mountList, mountTopThree;
 
 private:
-    static CTopUi& one();
+    static constexpr auto kReleaseStep = &CTopUi::uninit;
     bool rootAlive();
+    bool rootGone() { return !rootAlive(); }
     // Takes entry `index` of the current tab (of its first three when `three`) as the menu's
     // player and shows the menu; nothing when there is no such entry.
     void openMenuOn(int index, bool three);
@@ -201,7 +199,6 @@ private:
     UI* rootUI = nullptr;
     UI* m_pages[type_Count] = {};
     UI* selectUI[type_Count] = {};
-    bool initialised = false;
     int choseTop = 0;
     UIScrollView* listView[type_Count] = {};
     UI* rankMenuUI = nullptr;

@@ -41,8 +41,6 @@ constexpr int kBoxes = 6;
 constexpr int kCells = 14;
 constexpr int kWalkRefusedMapType = 7;
 
-bool s_built = false;
-CVitalityConvert* s_window = nullptr;
 
 using panelroot::child;
 
@@ -197,8 +195,9 @@ void CListItemShow::initUI() {
 }
 
 int CListItemShow::doneTime() const {
-    if (!m_row || !s_window) return 0;
-    for (const pk::GS2U_OneLiveness& one : s_window->getVitalityInfo().activityList)
+    // A row lives only in a built window.
+    if (!m_row) return 0;
+    for (const pk::GS2U_OneLiveness& one : CVitalityConvert::object().getVitalityInfo().activityList)
         if (one.activityId == m_row->id) return one.value;
     return 0;
 }
@@ -254,25 +253,6 @@ void CListItemShow::setSelect(bool on) {
 }
 
 // ---- the window ----
-
-CVitalityConvert* CVitalityConvert::instance() {
-    static CVitalityConvert window;
-    s_window = &window;
-    s_built = true;
-    // A dropped root took the rows' widgets with it: the rows are forgotten and the window built
-    // again.
-    if (window.m_initialised && !window.root()) window.unninit();
-    if (!window.m_initialised) window.init();
-    return &window;
-}
-
-CVitalityConvert* CVitalityConvert::existing() {
-    return s_built ? s_window : nullptr;
-}
-
-void CVitalityConvert::releaseIfBuilt() {
-    if (s_built) s_window->unninit();
-}
 
 CVitalityConvert::~CVitalityConvert() {
     releaseVitalityAct();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -35,13 +36,13 @@ public:
     const VitalityConvertInfo* m_row = nullptr;
 };
 
-class CVitalityConvert {
+// Made by its first build (asking before then makes nothing); a dropped root took the rows'
+// widgets with it, and the window is then built again.
+class CVitalityConvert : public panelroot::Life<CVitalityConvert, panelroot::Rebuild::WhenRootGone,
+                                                panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // Builds the window while it is not built.
-    static CVitalityConvert* instance();
-    // The window once built, else null.
-    static CVitalityConvert* existing();
-    static void releaseIfBuilt();
     virtual ~CVitalityConvert();
 
     virtual int getSelectedActivity() const { return m_selected; }
@@ -70,10 +71,11 @@ public:
 
 private:
     CVitalityConvert() = default;
+    static constexpr auto kReleaseStep = &CVitalityConvert::unninit;
+    bool rootGone() const { return !root(); }
     int m_selected = 0;
     CListItemShow* m_selectedRow = nullptr;
     std::vector<CListItemShow*> m_rows;
-    bool m_initialised = false;
     pk::GS2U_OnlineLiveness m_counts;
 };
 

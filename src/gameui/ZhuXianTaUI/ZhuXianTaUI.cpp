@@ -116,25 +116,6 @@ void fillIcon(UI* slot, const ItemData& item) {
 }
 }  // namespace
 
-namespace {
-CZhuXianTaUI* g_tower = nullptr;
-}  // namespace
-
-CZhuXianTaUI* CZhuXianTaUI::instance() {
-    static CZhuXianTaUI panel;
-    g_tower = &panel;
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
-
-CZhuXianTaUI* CZhuXianTaUI::existing() {
-    return g_tower && g_tower->m_initialised ? g_tower : nullptr;
-}
-
-void CZhuXianTaUI::releaseIfBuilt() {
-    if (g_tower) g_tower->unInit();
-}
-
 UI* CZhuXianTaUI::getRoot() const {
     return findRoot(kLayout);
 }

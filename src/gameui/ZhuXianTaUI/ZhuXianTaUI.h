@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 namespace pk {
@@ -13,13 +15,14 @@ struct GS2U_EnterZXTResult;
 struct GS2U_RequestResetZXTResult;
 }  // namespace pk
 
-class CZhuXianTaUI {
+// Made by its first build: asking before then makes nothing.
+class CZhuXianTaUI
+    : public panelroot::Life<CZhuXianTaUI, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr float kPassEffectSeconds = 3.f;
 
-    static CZhuXianTaUI* instance();
-    static CZhuXianTaUI* existing();
-    static void releaseIfBuilt();
     virtual ~CZhuXianTaUI() = default;
     void init();
     void unInit();
@@ -42,7 +45,7 @@ public:
     static std::string clockText(int seconds);
 
 private:
-    bool m_initialised = false;
+    CZhuXianTaUI() = default;
     bool m_autoNext = false;
     float m_effectLeft = 0.f;
     int m_effectThen = 0;

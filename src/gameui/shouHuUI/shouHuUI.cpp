@@ -31,21 +31,9 @@ using panelroot::setText;
 }  // namespace
 
 namespace {
-shouHuUI* g_panel = nullptr;
 // The item whose tooltip a reward icon opened last (0: none).
 int g_openedTipItem = 0;
 }  // namespace
-
-shouHuUI* shouHuUI::Instance() {
-    static shouHuUI panel;
-    g_panel = &panel;
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
-
-shouHuUI* shouHuUI::existing() {
-    return g_panel && g_panel->m_initialised ? g_panel : nullptr;
-}
 
 void shouHuUI::loadCfg() {
     TTableGroup solo;

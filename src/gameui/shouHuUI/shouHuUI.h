@@ -3,17 +3,19 @@
 // level band and the reward items of the solo or team guard, read from the guard tables) and
 // the in-map wave banner "Guard_Tips.ui".
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class shouHuUI {
+// Made by its first build: asking before then (a map change, the teardown) makes nothing.
+class shouHuUI : public panelroot::Life<shouHuUI, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kWindowLayout = "GuardMain.ui";
     static constexpr const char* kBannerLayout = "Guard_Tips.ui";
 
-    // Builds the panel while it is not built.
-    static shouHuUI* Instance();
-    // The panel when it is built, else null (map change, teardown).
-    static shouHuUI* existing();
+    static shouHuUI* Instance() { return instance(); }
 
     void init();
     void unInit();
@@ -56,7 +58,6 @@ public:
 
 private:
     shouHuUI() = default;
-    bool m_initialised = false;
     bool m_windowRequested = false;
     int m_kind = 0;
     int m_mapId = 109;

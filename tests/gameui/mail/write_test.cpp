@@ -207,7 +207,7 @@ protected:
         MailWriteTest::TearDown();
     }
     CFriendListUI::CFriendListItem* row(int n) {
-        UI* panel = CFriendListUI::Instance()->getListPanel();
+        UI* panel = CFriendListUI::instance()->getListPanel();
         return panel ? dynamic_cast<CFriendListUI::CFriendListItem*>(panel->getChildren().at(n)) : nullptr;
     }
     void tap(int n) {
@@ -224,7 +224,7 @@ protected:
 TEST_F(MailFriendPickerTest, ASecondTapOnTheSelectedFriendPutsThatFriendIntoTheWindow) {
     type("MailTitleInput", "Kept");
     onBtnSelectFriend(nullptr, nullptr);
-    ASSERT_TRUE(CFriendListUI::Instance()->isShow());
+    ASSERT_TRUE(CFriendListUI::instance()->isShow());
     ASSERT_TRUE(row(0) && row(1));
     EXPECT_EQ(row(0)->findUI("name")->getText().find("<C=1>"), std::string::npos);
     tap(0);
@@ -237,10 +237,10 @@ TEST_F(MailFriendPickerTest, ASecondTapOnTheSelectedFriendPutsThatFriendIntoTheW
     EXPECT_EQ(gMailWriteUI.getRecieveID(), 12);
     EXPECT_EQ(field("MailTitleInput"), "Kept");
     settle();
-    EXPECT_FALSE(CFriendListUI::Instance()->isShow());
+    EXPECT_FALSE(CFriendListUI::instance()->isShow());
     // Reopened, nothing is selected.
     onBtnSelectFriend(nullptr, nullptr);
-    EXPECT_EQ(CFriendListUI::Instance()->getSelected(), nullptr);
+    EXPECT_EQ(CFriendListUI::instance()->getSelected(), nullptr);
 }
 
 }  // namespace
