@@ -140,7 +140,7 @@ void frame(benchmark::State& state) {
     state.counters["allocs"] = steady ? static_cast<double>(allocs) / steady : 0.0;
     state.counters["allocs_first_frame"] = firstFrames ? static_cast<double>(firstAllocs) / firstFrames : 0.0;
     CombatModule::instance()->CleanAllCombatData();
-    CNewShortcutPage::release();
+    CNewShortcutPage::releaseIfBuilt();
     scene->UnInitialize();
     SimpleRender::Release();
 }

@@ -214,25 +214,6 @@ void onDarkTempleBox(enMSG answer, void*, void*) {
 
 }  // namespace
 
-namespace {
-CIconRemindPage*& stripObject() {
-    static CIconRemindPage* page = nullptr;
-    return page;
-}
-}  // namespace
-
-CIconRemindPage* CIconRemindPage::instance() {
-    CIconRemindPage*& page = stripObject();
-    if (!page) page = new CIconRemindPage();
-    if (!page->m_bInit) page->init();
-    return page;
-}
-
-CIconRemindPage* CIconRemindPage::existing() {
-    CIconRemindPage* page = stripObject();
-    return page && page->m_bInit ? page : nullptr;
-}
-
 CIconRemindPage::~CIconRemindPage() {
     unInit();
 }
@@ -242,7 +223,7 @@ uint32_t CIconRemindPage::nowMs() {
 }
 
 void CIconRemindPage::init() {
-    m_bInit = true;
+    m_initialised = true;
     for (IconData* icon : m_icons) {
         releaseData(icon->type, icon->data);
         delete icon;
@@ -257,7 +238,7 @@ void CIconRemindPage::init() {
 }
 
 void CIconRemindPage::unInit() {
-    m_bInit = false;
+    m_initialised = false;
     m_bBoxOpen = false;
     for (IconData* icon : m_icons) {
         releaseData(icon->type, icon->data);

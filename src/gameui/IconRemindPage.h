@@ -10,6 +10,7 @@
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 #include "gameui/Friend/Friend.h"
 #include "protocol/player.h"
@@ -86,7 +87,11 @@ struct IconData {
     std::string picture;
 };
 
-class CIconRemindPage {
+// Made with new by its first build and kept for the run; asking before then makes nothing.
+class CIconRemindPage
+    : public panelroot::Life<CIconRemindPage, panelroot::Rebuild::Never, panelroot::Keep::ForeverOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr uint32_t kBlinkMs = 9999;
     static constexpr uint32_t kBlinkStepMs = 199;
@@ -97,17 +102,13 @@ public:
     // expired (an invitation is refused), so a flood of server notices cannot grow it.
     static constexpr size_t kMaxIcons = 16;
 
-    static CIconRemindPage* instance();
-    // The strip when it is built, else null (it is never built by this).
-    static CIconRemindPage* existing();
-
     virtual int getdailyID() const { return m_dailyId; }
     virtual void setdailyID(int id) { m_dailyId = id; }
     virtual ~CIconRemindPage();
 
     void init();
     void unInit();
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
 
     int addIcon(Icon_Type type, void* data);
     bool isHaveIcon(Icon_Type type) const;
@@ -160,5 +161,4 @@ private:
     std::list<int> m_delQueue;
     std::list<IconData*> m_icons;
     bool m_bBoxOpen = false;
-    bool m_bInit = false;
 };

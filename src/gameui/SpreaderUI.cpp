@@ -22,8 +22,6 @@
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 
-bool spreaderUI::m_bIsInit = false;
-
 namespace {
 
 constexpr const char* kRoot = "YQM_Back.ui";
@@ -89,23 +87,9 @@ const std::string& spreaderUI::shareText() {
     return shareBuffer();
 }
 
-spreaderUI* spreaderUI::object() {
-    static spreaderUI* panel = new spreaderUI();
-    return panel;
-}
-
-spreaderUI* spreaderUI::Instance() {
-    spreaderUI* panel = object();
-    if (!m_bIsInit) {
-        panel->Init();
-        m_bIsInit = true;
-    }
-    return panel;
-}
-
-void spreaderUI::unInit() {
-    m_bIsInit = false;
-    object()->forget();
+void spreaderUI::release() {
+    m_initialised = false;
+    forget();
 }
 
 void spreaderUI::forget() {
@@ -120,7 +104,9 @@ void spreaderUI::forget() {
     m_info = pk::GS2U_SpreaderInviteInfo();
 }
 
+// Built even when the layout is missing: it is not looked for again until the release.
 void spreaderUI::Init() {
+    m_initialised = true;
     m_inviterEntries.clear();
     m_inviteeEntries.clear();
     if (!panelroot::layoutExists(kRoot)) return;

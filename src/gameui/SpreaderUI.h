@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -14,12 +15,15 @@ class UIEditNew;
 
 enum eSpeader_PageType { eSpeader_Invite = 0, eSpeader_Invited = 1 };
 
-class spreaderUI {
+// Made with new by its first build and kept for the run; asking before then makes nothing.
+class spreaderUI
+    : public panelroot::Life<spreaderUI, panelroot::Rebuild::Never, panelroot::Keep::ForeverOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static spreaderUI* existing() { return m_bIsInit ? object() : nullptr; }
-    static spreaderUI* Instance();
-    static void unInit();
+    static spreaderUI* Instance() { return instance(); }
+    // The in-game teardown; builds nothing.
+    static void unInit() { releaseIfBuilt(); }
     virtual ~spreaderUI() = default;
 
     void Init();
@@ -41,7 +45,6 @@ public:
     void OnGS2U_SpreaderInviteGetAward(const pk::GS2U_SpreaderInviteGetAward& msg);
     void OnGS2U_SpreaderInviteedGetAward(const pk::GS2U_SpreaderInviteedGetAward& msg);
 
-    static bool m_bIsInit;
     static const std::string& shareText();
 
     UI* root() const { return m_root; }
@@ -54,7 +57,9 @@ public:
 
 private:
     spreaderUI() = default;
-    static spreaderUI* object();
+    void release();
+    static constexpr auto kBuildStep = &spreaderUI::Init;
+    static constexpr auto kReleaseStep = &spreaderUI::release;
     void buildEntries(UI* page, bool inviter);
     void forget();
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/Geometry.h"
 #include "UI/UI/PanelLife.h"
+#include "engine/Geometry.h"
 
 class UI;
 

@@ -18,27 +18,23 @@ import sys
 # Classes that keep their own accessors because a step differs from Life's on purpose, with the
 # reason; this list only shrinks.
 OWN_LIFE = {
-    # The release differs: it also releases the seed panel, built or not (CWaterPlantUI); the
-    # existing() gives the object once made, built or not, and a dropped root forgets only some of
-    # its widgets (CHotActiveTip)
-    "CWaterPlantUI", "CHotActiveTip",
-    # `existing()` gives the object once made, built or not, also after its release (CBath, CJzfbUI,
-    # ItemBag, CQuestionAndAnswerUI), or is set by a flag other than the build's (CDailyUI's first
-    # ask, CTodayPanicBuying's three-state flag); CWipeoutUI and CRaidCopyMap share one store with
-    # CopyMapUI
-    "CBath", "CJzfbUI", "CWipeoutUI", "CRaidCopyMap", "ItemBag", "CDailyUI", "CQuestionAndAnswerUI",
-    "CTodayPanicBuying",
-    # Made with new on the first build and kept for the run; `existing()` is null until then
-    "CChampionRankUI", "CGuildUI", "CIconRemindPage", "CShop", "CWingUI", "ZORUI",
-    # The build differs: a table file read first and a flag of three states (CChampionRankGift,
-    # CZORGiftPack), marked built before init so that init's own calls find it (CPrayUI), built once
-    # a run with `existing()` meaning a root is up (CWelfareUI), a flag kept outside the object
-    # (spreaderUI), counts only and no layout (CopyMapUI), `existing()` meaning its main widget is
-    # up (ConvoyUI), an accessor that never builds (CShowUI), a second store kept for the guild
-    # messages (CGuildWorld), `existing()` also asking for its root (CDailyItemMap, CItemMapEnd),
-    # kept by a retained pointer (CGameRuleUIForKaKao)
-    "CChampionRankGift", "CZORGiftPack", "CPrayUI", "CWelfareUI", "spreaderUI", "CopyMapUI",
-    "ConvoyUI", "CShowUI", "CGuildWorld", "CDailyItemMap", "CItemMapEnd", "CGameRuleUIForKaKao",
+    # `existing()` gives the object once made, built or not, and also after its release: the model
+    # state that messages fill (CBath, CJzfbUI, ItemBag, CQuestionAndAnswerUI; made with new and
+    # kept for the run: CChampionRankUI, CGuildUI, CShop, CWingUI, ZORUI), or once made and a
+    # dropped root forgets only that root's widgets (CHotActiveTip)
+    "CBath", "CJzfbUI", "ItemBag", "CQuestionAndAnswerUI", "CChampionRankUI", "CGuildUI", "CShop",
+    "CWingUI", "ZORUI", "CHotActiveTip",
+    # `existing()` answers a flag other than the build's: set by the first ask whether the window
+    # loads or not (CDailyUI), a flag of three states (CTodayPanicBuying, and with a table file read
+    # first CChampionRankGift, CZORGiftPack), a root that is up, built once a run (CWelfareUI), its
+    # main widget (ConvoyUI), the build and its root, without a release when the root is missing
+    # (CDailyItemMap, CItemMapEnd)
+    "CDailyUI", "CTodayPanicBuying", "CChampionRankGift", "CZORGiftPack", "CWelfareUI", "ConvoyUI",
+    "CDailyItemMap", "CItemMapEnd",
+    # The build differs: counts only and no layout, and a release that keeps them (CopyMapUI), an
+    # accessor that never builds (CShowUI), a second store kept for the guild messages
+    # (CGuildWorld), a reference-counted node kept by a retained pointer (CGameRuleUIForKaKao)
+    "CopyMapUI", "CShowUI", "CGuildWorld", "CGameRuleUIForKaKao",
     # The release differs: it clears state kept while unbuilt whether or not the panel is built
     # (Target: the aim's ids; TeamUI: the team's state), or runs when a root is left without the
     # build (CZORConvertShopUI); Target also rebuilds when the UI manager holds another root under

@@ -155,25 +155,6 @@ void onRaidYuanBao(UI*, void*) {
 
 // ---- the sweep choice ----
 
-namespace {
-CWipeoutUI* g_wipeout = nullptr;
-}  // namespace
-
-CWipeoutUI* CWipeoutUI::instance() {
-    static CWipeoutUI panel;
-    g_wipeout = &panel;
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
-
-CWipeoutUI* CWipeoutUI::existing() {
-    return g_wipeout && g_wipeout->m_initialised ? g_wipeout : nullptr;
-}
-
-void CWipeoutUI::releaseIfBuilt() {
-    if (g_wipeout) g_wipeout->unInit();
-}
-
 void CWipeoutUI::init() {
     m_initialised = true;
     m_type = 0;
@@ -308,25 +289,6 @@ void OnMsgBoxWipeOut(enMSG answer, void*, void*) {
 }
 
 // ---- the timed sweep ----
-
-namespace {
-CRaidCopyMap* g_raid = nullptr;
-}  // namespace
-
-CRaidCopyMap* CRaidCopyMap::Instace() {
-    static CRaidCopyMap panel;
-    g_raid = &panel;
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
-
-CRaidCopyMap* CRaidCopyMap::existing() {
-    return g_raid && g_raid->m_initialised ? g_raid : nullptr;
-}
-
-void CRaidCopyMap::releaseIfBuilt() {
-    if (g_raid) g_raid->uninit();
-}
 
 UI* CRaidCopyMap::getRoot() const {
     return UIManager::Instance()->findUI(kRaidLayout);

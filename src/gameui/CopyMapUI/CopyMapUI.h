@@ -74,12 +74,13 @@ private:
 // allows extra entries (text 637 otherwise).
 void OnAddActiveBtnUP(UI* button, void* data);
 
-// The sweep choice panel "Instance_Saodang.ui".
-class CWipeoutUI {
+// The sweep choice panel "Instance_Saodang.ui", made by its first build (asking before then
+// makes nothing).
+class CWipeoutUI
+    : public panelroot::Life<CWipeoutUI, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CWipeoutUI* instance();
-    static CWipeoutUI* existing();
-    static void releaseIfBuilt();
     void init();
     void unInit();
     void wipeOutUIInit();
@@ -92,7 +93,8 @@ public:
     int getShownCount() const { return m_shown; }
 
 private:
-    bool m_initialised = false;
+    CWipeoutUI() = default;
+
     int m_type = 0;
     int m_remaining = 0;
     int m_shown = 0;
@@ -103,17 +105,19 @@ private:
 };
 void OnMsgBoxWipeOut(enMSG answer, void* data1, void* data2);
 
-// The timed sweep panel "daily_sd.ui".
-class CRaidCopyMap {
+// The timed sweep panel "daily_sd.ui", made by its first build (asking before then makes
+// nothing).
+class CRaidCopyMap
+    : public panelroot::Life<CRaidCopyMap, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSecondsPerSweep = 180;
     static constexpr int kMaxSweeps = 20;
     static constexpr int kGoldPerSweep = 5;
     static constexpr int kTicketItem = 4140;
 
-    static CRaidCopyMap* Instace();
-    static CRaidCopyMap* existing();
-    static void releaseIfBuilt();
+    static CRaidCopyMap* Instace() { return instance(); }
     void init();
     void uninit();
     bool isInRaid() const;
@@ -135,9 +139,10 @@ public:
     static int instantCount(int free, int wanted);
 
 private:
+    CRaidCopyMap() = default;
+    static constexpr auto kReleaseStep = &CRaidCopyMap::uninit;
     int remainingEntries() const;
     void showCount(int n);
-    bool m_initialised = false;
     int m_mapId = 0;
     float m_secondsLeft = 0.f;
     bool m_sweeping = false;

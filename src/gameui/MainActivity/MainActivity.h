@@ -27,7 +27,6 @@ class mainActivity : public panelroot::Life<mainActivity, panelroot::Rebuild::Wh
     friend struct panelroot::LifeAccess;
 
 public:
-
     void init();
     void unInit() { m_initialised = false; }
     void update(float) {}

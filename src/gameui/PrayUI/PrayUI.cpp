@@ -67,26 +67,9 @@ const CPray* CPrayConfig::getData(int id) const {
 
 // ---- panel ----
 
-CPrayUI& CPrayUI::object() {
-    static CPrayUI s_panel;
-    return s_panel;
-}
-
-CPrayUI* CPrayUI::existing() {
-    CPrayUI& s_panel = object();
-    return s_panel.m_initialised ? &s_panel : nullptr;
-}
-
-CPrayUI* CPrayUI::instance() {
-    CPrayUI* p = &object();
-    if (!p->m_initialised) {
-        p->m_initialised = true;
-        p->init();
-    }
-    return p;
-}
-
+// Marked built before its steps run, so that the calls they make find it built.
 void CPrayUI::init() {
+    m_initialised = true;
     UIManager* manager = UIManager::Instance();
     if (!m_root) m_root = manager->findUI(kLayout);
     if (!m_root) m_root = manager->loadUI(kLayout, true, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -32,15 +33,13 @@ private:
     std::vector<CPray> m_rows;
 };
 
-class CPrayUI {
+class CPrayUI : public panelroot::Life<CPrayUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kPrayVariant = 26;
     static constexpr int kEffectTag = 1234;
 
-    static CPrayUI* instance();
-    static CPrayUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CPrayUI& object();
     void init();
     void uninit();
     void show(bool show);
@@ -60,7 +59,7 @@ public:
 
 private:
     CPrayUI() = default;
-    bool m_initialised = false;
+    static constexpr auto kReleaseStep = &CPrayUI::uninit;
     UI* m_root = nullptr;
     int m_requiredLevel = 21;
 };

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
-#include "gameui/SlaveSystem/SlaveSystemProtocol.h"
 #include "UI/UI/PanelLife.h"
+#include "gameui/SlaveSystem/SlaveSystemProtocol.h"
 #include "gameui/SlaveSystem/SlaveSystemRows.h"
 
 class UI;

@@ -41,7 +41,6 @@ constexpr int kBoxes = 6;
 constexpr int kCells = 14;
 constexpr int kWalkRefusedMapType = 7;
 
-
 using panelroot::child;
 
 int heroLevel() {

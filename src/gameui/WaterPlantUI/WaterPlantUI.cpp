@@ -46,29 +46,14 @@ CGetSeedUI& seedPanel() {
     static CGetSeedUI panel;
     return panel;
 }
-
-CWaterPlantUI& onePanel() {
-    static CWaterPlantUI panel;
-    return panel;
-}
 }  // namespace
 
-CWaterPlantUI* CWaterPlantUI::existing() {
-    CWaterPlantUI& panel = onePanel();
-    return panel.m_initialised ? &panel : nullptr;
+bool CWaterPlantUI::rootGone() {
+    return !panelroot::held(m_root, kWaterLayout);
 }
 
-void CWaterPlantUI::releaseIfBuilt() {
-    CWaterPlantUI& panel = onePanel();
-    if (panel.m_initialised) panel.UnInit();
+void CGetSeedUI::release() {
     seedPanel().UnInit();
-}
-
-CWaterPlantUI* CWaterPlantUI::Instance() {
-    CWaterPlantUI& panel = onePanel();
-    if (panel.m_initialised && !panelroot::held(panel.m_root, kWaterLayout)) panel.UnInit();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
 }
 
 void CWaterPlantUI::Init() {

@@ -5,15 +5,17 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class CPlant;
 
-class CWaterPlantUI {
+// Built again once the UI manager no longer holds its root.
+class CWaterPlantUI : public panelroot::Life<CWaterPlantUI, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CWaterPlantUI* Instance();
-    // The panel once built, else null; never builds it.
-    static CWaterPlantUI* existing();
-    static void releaseIfBuilt();
+    static CWaterPlantUI* Instance() { return instance(); }
     virtual ~CWaterPlantUI() = default;
     virtual long long getSelectPlantId() const { return m_selectPlantId; }
     virtual void setSelectPlantId(long long id) { m_selectPlantId = id; }
@@ -44,7 +46,9 @@ private:
     long long m_selectPlantId = 0;
     std::string m_inviterName;
     bool m_invitePending = false;
-    bool m_initialised = false;
+    static constexpr auto kBuildStep = &CWaterPlantUI::Init;
+    static constexpr auto kReleaseStep = &CWaterPlantUI::UnInit;
+    bool rootGone();
     UI* m_root = nullptr;
     UI* m_waterBtn = nullptr;
     UI* m_inviteBtn = nullptr;
@@ -57,6 +61,8 @@ class CGetSeedUI {
 public:
     static constexpr int kFirstSeed = 5169;
     static CGetSeedUI* Instance();
+    // The in-game teardown: forgets the root.
+    static void release();
     virtual ~CGetSeedUI() = default;
     void Init();
     void UnInit();

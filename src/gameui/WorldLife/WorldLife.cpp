@@ -715,7 +715,10 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CGaoShouDuiZhanBiaoUI", [](float) { CGaoShouDuiZhanBiaoUI::instance()->unInit(); }},
     {WorldPhase::Leave, "CTopUi", [](float) { CTopUi::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CFindServerPerson", [](float) { CFindServerPerson::releaseIfBuilt(); }},
-    {WorldPhase::Leave, "CWaterPlantUI", [](float) { CWaterPlantUI::releaseIfBuilt(); }},
+    {WorldPhase::Leave, "CWaterPlantUI", [](float) {
+         CWaterPlantUI::releaseIfBuilt();
+         CGetSeedUI::release();
+     }},
     {WorldPhase::Leave, "RealRoom", [](float) { RealRoom::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CCrossServerBattleUI", [](float) { CCrossServerBattleUI::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CDailyUI", [](float) { CDailyUI::releaseIfBuilt(); }},

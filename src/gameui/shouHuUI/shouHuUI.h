@@ -8,7 +8,8 @@
 class UI;
 
 // Made by its first build: asking before then (a map change, the teardown) makes nothing.
-class shouHuUI : public panelroot::Life<shouHuUI, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+class shouHuUI
+    : public panelroot::Life<shouHuUI, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
     friend struct panelroot::LifeAccess;
 
 public:

@@ -53,6 +53,7 @@ protected:
     }
     void TearDown() override {
         CWaterPlantUI::releaseIfBuilt();
+        CGetSeedUI::release();
         strip->unInit();
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
         registry.onGameStateLeave();
