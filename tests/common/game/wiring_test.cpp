@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "PlatformInterface/PlatformEvents.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/UIText.h"
 #include "common/GameScene.h"
@@ -147,7 +148,7 @@ TEST(GameWiring, TheRechargeWindowsHearTheScenesPlatformAndTheBridgesPayList) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(getRechargePlatformID(), scene->getOperationPlatformID());
     EXPECT_EQ(Session::get().serverTime(), scene->getServerTimeStamp());
-    EXPECT_NE(CPlatformInterface::hooks().payListChanged, nullptr);
+    EXPECT_EQ(platformEvents().payListChanged.listeners(), 1u);
 }
 
 TEST(GameWiring, PlayerVariable22SetsTheServerClock) {
