@@ -447,13 +447,6 @@ void installCombatWiring() {
     commands.nextComboSkill = &CombatModule::commandNextComboSkill;
     commands.startAttack = &CombatModule::commandStartAttack;
 
-    FlySkillEffectHooks fly;
-    fly.hit = [](int combatId, Actor* target) {
-        CombatModule* combat = CombatModule::instance();
-        combat->HandleEachHitSuccess(combatId, combat->GetCombatData(combatId), target);
-    };
-    FlySkillEffect::setHooks(fly);
-
     CombatModuleHooks combat;
     combat.skillEffectsHidden = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillEffect); };
     combat.skillSoundsMuted = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillSound); };
