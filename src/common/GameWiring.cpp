@@ -162,9 +162,6 @@ void installActorHooks() {
     world.canWalk = [](int x, int y) {
         return GameScene::GetCurMap() && GameScene::GetCurMap()->getCost(x, y) == 1;
     };
-    world.setCameraTarget = [](const eng::Point& p) {
-        if (Map* map = GameScene::GetCurMap()) map->SetCameraTarget(p);
-    };
     // The display settings of the shield page.
     world.hidePlayerHeads = [] { return settings()->isSet(ShieldSet_PlayerHead); };
     Actor::setHooks(world);

@@ -416,18 +416,26 @@ int Actor::GetZOrder() {
 
 // ---- place ----
 
+namespace {
+// The current map's camera follows this point.
+void setCameraTarget(const eng::Point& p) {
+    ActorManager* registry = ActorManager::current();
+    if (Map* map = registry ? registry->getMap() : nullptr) map->SetCameraTarget(p);
+}
+}  // namespace
+
 void Actor::SetNewPos(const eng::Point& p) {
     setPosition(p);
     if (m_parent) m_parent->reorderChild(this, GetZOrder());
     const ActorHooks& w = g_hooks;
     if (m_ladderFight) {
         const long long own = w.ladderOwnSideId ? w.ladderOwnSideId() : 0;
-        if (own != 0 && own == m_actorID && w.setCameraTarget) w.setCameraTarget(p);
+        if (own != 0 && own == m_actorID) setCameraTarget(p);
     } else if (m_catchSlave) {
         const long long own = w.coolieOwnSideId ? w.coolieOwnSideId() : 0;
-        if (own != 0 && own == m_actorID && w.setCameraTarget) w.setCameraTarget(p);
+        if (own != 0 && own == m_actorID) setCameraTarget(p);
     } else if (m_actorType == ACTORTYPE_HERO) {
-        if (world::hasMap() && w.setCameraTarget) w.setCameraTarget(p);
+        if (world::hasMap()) setCameraTarget(p);
         if (ActorManager* registry = ActorManager::current()) registry->onHeroPosSet();
     }
 }

@@ -16,14 +16,14 @@ class Actor;
 class Map;
 
 struct ActorHooks {
-    // The scene's current map: whether there is one, its id, the transparency of a 32-pixel
-    // cell (x from the left, y from the bottom) and the camera's target.
+    // The scene's current map: whether there is one, its id and the transparency of a 32-pixel
+    // cell (x from the left, y from the bottom). (The camera's target is set on the registry's
+    // map directly.)
     std::function<bool()> hasMap;                             // owner: src/game/Map
     std::function<int()> mapId;                               // owner: src/game/Map
     std::function<bool(int cellX, int cellY)> isTransparent;  // owner: src/game/Map
     // A 32-pixel cell the characters may walk on (Map::getCost 1).
-    std::function<bool(int cellX, int cellY)> canWalk;         // owner: src/game/Map
-    std::function<void(const eng::Point& p)> setCameraTarget;  // owner: src/game/Map
+    std::function<bool(int cellX, int cellY)> canWalk;  // owner: src/game/Map
 
     // Own-side actor ids of the ladder duel and of the coolie fight, 0 when none.
     std::function<long long()> ladderOwnSideId;  // owner: src/gameui/LaddersUI

@@ -70,7 +70,7 @@ TEST(GameWiring, TheMapAndTextEntriesAreInstalled) {
     ASSERT_NE(gametest::startGame(), nullptr);
     const ActorHooks& world = Actor::hooks();
     for (bool installed : {world.hasMap != nullptr, world.mapId != nullptr, world.canWalk != nullptr,
-                           world.isTransparent != nullptr, world.setCameraTarget != nullptr})
+                           world.isTransparent != nullptr})
         EXPECT_TRUE(installed);
     EXPECT_EQ(world::findActor(0), nullptr);  // the scene's registry answers, and knows no actor 0
     EXPECT_EQ(ActorManager::current(), GameScene::GetActorManager());
