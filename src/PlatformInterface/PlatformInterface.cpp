@@ -6,6 +6,7 @@
 
 #include "PlatformInterface/JsonData.h"
 #include "PlatformInterface/KakaoBaseInfo.h"
+#include "PlatformInterface/PlatformEvents.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
@@ -169,8 +170,7 @@ void CPlatformInterface::getPayListCallback(const char* list) {
                                      d.endDate);
     }
     if (isOutOfTime()) GetPayList(true, "cash");
-    // The recharge window's entries point into this list by index.
-    if (bridgeHooks().payListChanged) bridgeHooks().payListChanged();
+    platformEvents().payListChanged.emit();
 }
 
 bool CPlatformInterface::isOutOfTime() const {

@@ -46,8 +46,6 @@ extern float recharge_last_times;
 
 // What the bridge tells the panels above it.
 struct PlatformInterfaceHooks {
-    // The store's pay list was replaced; empty: nobody listens.
-    std::function<void()> payListChanged;  // owner: src/gameui/RechargeUI
     // The account changed: back to the login screen (from the world after a short countdown);
     // with sdkLogin the login screen starts the SDK login by itself.
     std::function<void(bool sdkLogin)> leaveForLogin;  // owner: src/common/GameScene

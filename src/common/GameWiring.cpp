@@ -93,10 +93,8 @@
 #include "gameui/NewShortcutPage.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/PlayerSkill.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PushActiveUI/PushActiveUI.h"
-#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "gameui/SitDown.h"
@@ -163,9 +161,6 @@ void installActorHooks() {
     };
     world.canWalk = [](int x, int y) {
         return GameScene::GetCurMap() && GameScene::GetCurMap()->getCost(x, y) == 1;
-    };
-    world.setCameraTarget = [](const eng::Point& p) {
-        if (Map* map = GameScene::GetCurMap()) map->SetCameraTarget(p);
     };
     // The display settings of the shield page.
     world.hidePlayerHeads = [] { return settings()->isSet(ShieldSet_PlayerHead); };
@@ -294,10 +289,9 @@ void installUIHooks() {
     UI::setClickSoundPlayer([](const char* file) { eng::AudioEngine::getInstance()->playEffect(file); });
 }
 
-// The recharge windows read the scene's platform and clock; a new pay list reprices them.
-void installRechargeWiring() {
+// A changed account sends the scene back to the login screen.
+void installAccountChangeHooks() {
     PlatformInterfaceHooks bridge = CPlatformInterface::hooks();
-    bridge.payListChanged = [] { rechargeOnPayListChanged(); };
     bridge.leaveForLogin = [](bool sdkLogin) {
         GameScene* scene = GameScene::GetScene();
         if (!scene) return;
@@ -318,54 +312,17 @@ void installRechargeWiring() {
 // The hero's and the players' answers to the modules below them.
 void installHeroHooks() {
     ActorHooks world = Actor::hooks();
-    world.playerLook = [](const Actor* a, PlayerAnimLook* out) {
-        auto* p = dynamic_cast<const CPlayer*>(a);
-        if (!p) return false;
-        out->camp = p->getCamp();
-        out->sex = p->getSex();
-        out->sitState = p->getSitDownSate();
-        out->inMount = p->IsInMount();
-        out->mountHeight = p->getMountHeight();
-        out->mountLevel = p->GetMountModLevel();
-        out->fightPetModel = static_cast<uint8_t>(p->getFightPetModelId());
-        out->petId = p->getPetID();
-        return true;
-    };
-    world.heroEquipLook = [](int slot) {
-        CHero* hero = currentHero();
-        const int item = !hero       ? 0
-                         : slot == 2 ? hero->getEquipCoatID()
-                         : slot == 0 ? hero->getEquipWeaponID()
-                                     : 0;
-        const ItemData* row = item ? ItemCfg::instance()->findItemDataByID(item) : nullptr;
-        return row ? row->UseSpriteID : -1;
-    };
     // The ladder duel's own side and its health bars.
     world.ladderOwnSideId = [] {
         CChampionRankUI* ladder = CChampionRankUI::existing();
         return ladder ? ladder->GetAttactID() : 0LL;
-    };
-    world.ladderFighterLife = [](long long id, float fraction) {
-        if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->onFighterLife(id, fraction);
     };
     // The coolie fight's own side and, on its map only, its duel heads.
     world.coolieOwnSideId = [] {
         CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing();
         return coolie ? static_cast<long long>(coolie->GetAttactID()) : 0LL;
     };
-    world.coolieFighterLife = [](long long id, float fraction) {
-        Map* map = GameScene::GetCurMap();
-        if (!map || map->getMapID() != CSlaveSystemMainUI::kFightMap) return;
-        if (CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing()) coolie->onFighterLife(id, fraction);
-    };
     Actor::setHooks(world);
-
-    ActorManagerHooks registry = ActorManager::hooks();
-    registry.canAttackTarget = [](Actor* target) {
-        CHero* hero = currentHero();
-        return hero && hero->canAttackTarget(target);
-    };
-    ActorManager::setHooks(registry);
 
     ActorViewMakers& makers = actorViewMakers();
     makers.player = &makePlayerFromLook;
@@ -457,10 +414,13 @@ void installTeamWiring() {
 
 void installWorldHooks() {
     MapHooks map = Map::hooks();
-    // Up mounts (or ends a sit), down sits down (or dismounts).
+    // Up mounts (or ends a sit), down sits down (or dismounts). Each is a gesture step of the
+    // guide, after the act: 105 mounts, 106 dismounts, 107 sits, 108 stands up.
     map.swipe = [](bool up) {
         CHero* hero = currentHero();
         if (!hero) return;
+        const int code = up ? (hero->getSitDownSate() > 0 ? 108 : 105)
+                            : (hero->IsInMount() ? 106 : (hero->getSitDownSate() <= 0 ? 107 : 0));
         if (up) {
             if (hero->getSitDownSate() > 0) {
                 requestBreakSitDown();
@@ -472,11 +432,9 @@ void installWorldHooks() {
         } else if (hero->getSitDownSate() <= 0) {
             requestSitDown();
         }
+        if (code) GuideModule::instance()->finish(GuideFinish_ShortCutGesture, code);
     };
     Map::setHooks(map);
-    RoutingHooks routing = CRouting::hooks();
-    routing.mountUpRequest = [] { CHeroMount::instance()->MountUpRequest(); };
-    CRouting::setHooks(routing);
 }
 
 // Combat: the hero's attack commands, the projectiles' arrival and what combat asks above it.
@@ -485,13 +443,6 @@ void installCombatWiring() {
     commands.skillUsable = &CombatModule::commandSkillUsable;
     commands.nextComboSkill = &CombatModule::commandNextComboSkill;
     commands.startAttack = &CombatModule::commandStartAttack;
-
-    FlySkillEffectHooks fly;
-    fly.hit = [](int combatId, Actor* target) {
-        CombatModule* combat = CombatModule::instance();
-        combat->HandleEachHitSuccess(combatId, combat->GetCombatData(combatId), target);
-    };
-    FlySkillEffect::setHooks(fly);
 
     CombatModuleHooks combat;
     combat.skillEffectsHidden = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillEffect); };
@@ -527,7 +478,6 @@ void installCombatPanelHooks() {
     fx.querySkillPosition = [](int group, eng::Point* out) {
         return out && CNewShortcutPage::Instance()->QuerySkillPositon(group, *out);
     };
-    fx.refreshShortcuts = [] { CNewShortcutPage::Instance()->UpdateSetting(); };
     fx.setQualityAnim = [](UI* widget, const ItemData* item, int tag, float sx, float sy) {
         SetQualityAnim(widget, nullptr, item, tag, sx, sy);
     };
@@ -582,7 +532,6 @@ void installHangUpWiring() {
     supplies.backHome = [hangUp] { return hangUp()->getBackHome(); };
     supplies.setBackHome = [hangUp](bool home) { hangUp()->setBackHome(home); };
     supplies.stopAutoPlay = [] { OnBtnStopHangUp(nullptr, nullptr); };
-    supplies.revived = [hangUp] { hangUp()->onHeroRevived(); };
     heroSupplies::setHooks(supplies);
 
     MapHooks map = Map::hooks();
@@ -607,16 +556,6 @@ void installDialogueHooks() {
     task.unlockDialog = [] { CNPCMissionUI::Instance()->canClickTaskItem(); };
     task.goAction = [](int scene) { CNPCMissionUI::Instance()->GoAction(scene); };
     taskhooks::setHooks(task);
-    NavigationHooks nav = NavigationModule::hooks();
-    nav.talkStarted = [](long long id) { CNPCMissionUI::Instance()->setNpcActorID(id); };
-    NavigationModule::setHooks(nav);
-}
-
-void installSkillPanelHooks() {
-    // A learned skill's flying icon refreshes the skill page when it lands.
-    EffectHooks fx = effect::hooks();
-    fx.refreshSkillPanel = [] { CPlayerSkill::instance()->UpdateSkill(); };
-    effect::setHooks(fx);
 }
 
 // The daily table asks for the hero's map (its clock is the session's).
@@ -828,36 +767,6 @@ void installGuideWiring() {
         return page ? page->getClientItemBackUIByItemID(itemId) : nullptr;
     };
     GuideModule::setHooks(guide);
-
-    // The tutorial listens to the touches of the world and to windows being shown past the
-    // intro video.
-    UIManagerHooks ui = UIManager::hooks();
-    ui.guideTouch = [](int phase, const eng::Point& at) {
-        GameScene* scene = GameScene::GetScene();
-        if (!scene || scene->GetCurState() != GAME_STATE_GAME) return;
-        GuideModule* module = GuideModule::instance();
-        if (phase == 0) module->ccTouchBegan(at);
-        if (phase == 1) module->ccTouchMoved(at);
-        if (phase == 2) module->ccTouchEnd(at);
-    };
-    ui.widgetShown = [](UI* widget) {
-        GameScene* scene = GameScene::GetScene();
-        if (!widget || !scene || static_cast<int>(scene->GetCurState()) <= 3) return;
-        GuideModule::instance()->OnWidgetShown(widget->getName());
-    };
-    UIManager::setHooks(ui);
-
-    // The map's swipes are gesture steps: 105 mounts, 106 dismounts, 107 sits, 108 stands up.
-    MapHooks map = Map::hooks();
-    map.swipe = [act = map.swipe](bool up) {
-        CHero* hero = currentHero();
-        int code = 0;
-        if (hero && up) code = hero->getSitDownSate() > 0 ? 108 : 105;
-        if (hero && !up) code = hero->IsInMount() ? 106 : (hero->getSitDownSate() <= 0 ? 107 : 0);
-        if (act) act(up);
-        if (code) GuideModule::instance()->finish(GuideFinish_ShortCutGesture, code);
-    };
-    Map::setHooks(map);
 }
 
 static void installGuildDialogHooks() {
@@ -978,7 +887,6 @@ void installGameWiring() {
     installHeroHooks();
     installTeamWiring();
     installWorldHooks();
-    installSkillPanelHooks();
     installCombatWiring();
     installCombatPanelHooks();
     installNavigationWiring();
@@ -1005,7 +913,7 @@ void installGameWiring() {
     installMarriageWiring();
     installContactListHooks();
     installCrossServerHooks();
-    installRechargeWiring();
+    installAccountChangeHooks();
     installWelfareWindowWiring();
     installCampBattleWiring();
     installContestWiring();

@@ -61,9 +61,7 @@ struct EffectHooks {
     // ---- HUD ----
     // Screen position of the shortcut button holding the skill group; false when none does.
     std::function<bool(int skillGroup, eng::Point* out)>
-        querySkillPosition;                   // owner: src/gameui/NewShortcutPage
-    std::function<void()> refreshShortcuts;   // owner: src/gameui/NewShortcutPage
-    std::function<void()> refreshSkillPanel;  // owner: src/gameui/PlayerSkill
+        querySkillPosition;  // owner: src/gameui/NewShortcutPage
     // The main screen's function-button row: 0 missing, 1 shown, 2 hidden.
     std::function<int()> functionRowState;  // owner: src/gameui/GameMainUI
     // The looping quality frame of an item on a widget (scales sx, sy).

@@ -19,6 +19,7 @@
 #include "gameui/GameHangUpPickUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/friend.h"
 #include "protocol/player.h"
 
@@ -309,6 +310,21 @@ TEST_F(HangUpTest, ARevivalResumesTheHuntOnlyWhenAskedTo) {
     // The hunt goes back to where the player started it.
     EXPECT_EQ(hangUp()->getStartMap(), 5);
     EXPECT_EQ(hangUp()->getStartPos().x, 320.f);
+}
+
+TEST_F(HangUpTest, TheHerosRevivalResumesTheHuntThroughTheGamesListeners) {
+    worldlife::listen();
+    hangUp()->StartAuto(true);
+    OnBtnStopHangUp(nullptr, nullptr);
+    hangUp()->setGoOnGuaji(true);
+    hero->onRevive(100, 100);
+    const bool resumed = hangUp()->getGuaji();
+    OnBtnStopHangUp(nullptr, nullptr);
+    worldlife::listening().clear();
+    hangUp()->setGoOnGuaji(true);
+    hero->onRevive(100, 100);  // nobody listens any more
+    EXPECT_TRUE(resumed);
+    EXPECT_FALSE(hangUp()->getGuaji());
 }
 
 TEST_F(HangUpTest, OnlyAStartByThePlayerMovesTheStartPoint) {

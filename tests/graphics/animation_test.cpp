@@ -15,16 +15,19 @@
 #include "SpriteFixtures.h"
 #include "TableWriter.h"
 #include "common/BinTable.h"
+#include "common/ItemCfg.h"
 #include "common/PlayerLayerCfg.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
 #include "game/Actor/Player.h"
 #include "graphics/ASprite.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
 #include "graphics/SimpleRender.h"
 #include "support/GLTestContext.h"
+#include "support/TestHero.h"
 
 using namespace spritetest;
 using testsupport::BAnim;
@@ -121,6 +124,18 @@ protected:
         auto* s = new ASprite();
         EXPECT_TRUE(s->Load(name.c_str(), name.c_str(), kind, true, true));
         return s;
+    }
+
+    // The game's hero (id 1): camp 2, female, wielding item 77, whose row gives weapon look 5.
+    CHero* heroWithWeaponLook5() {
+        EXPECT_TRUE(tablewriter::writeGroup(
+            res.dir.path(),
+            tablewriter::Group{"item", {tablewriter::Table{"item", {"id", "UseSpriteID"}, {{77, 5}}}}}));
+        EXPECT_TRUE(ItemCfg::instance()->init("item"));
+        CHero* hero = testsupport::makeTestHero(30, 2);
+        hero->setSex(1);
+        hero->setEquipWeaponID(77);
+        return hero;
     }
 
     testsupport::GLTestContext gl{kSize, kSize};
@@ -431,22 +446,12 @@ TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     }
     ASprite* heroSprite = cache->LoadSprite(heroWeapon, true, true, false);
     ASSERT_NE(heroSprite, nullptr);
-    // The hero as the registry and the player class describe it: camp 2, female, weapon look 5.
-    RecordingActor hero;
-    static Actor* s_hero;
-    s_hero = &hero;
+    // The hero: camp 2, female, wielding item 77 (weapon look 5), no clothes.
     ActorManager registry;
     registry.makeCurrent();
-    registry.SetHero(&hero);
-    ActorHooks hooks;
-    hooks.playerLook = [](const Actor* a, PlayerAnimLook* out) {
-        if (a != s_hero) return false;
-        out->camp = 2;
-        out->sex = 1;
-        return true;
-    };
-    hooks.heroEquipLook = [](int slot) { return slot == 0 ? 5 : -1; };
-    Actor::setHooks(hooks);
+    CHero* hero = heroWithWeaponLook5();
+    registry.AddActor(hero);
+    registry.SetHero(hero);
     AspriteManagerHooks cacheHooks;
     cacheHooks.heroLook = &ActorHeroLook;
     AspriteManager::setHooks(cacheHooks);
@@ -518,20 +523,10 @@ TEST_F(AnimationTest, AMemoryWarningSwapsOtherPlayersWeaponsForTheHerosLook) {
     }
     ASprite* heroSprite = cache->LoadSprite(heroWeapon, true, true, false);
     ASSERT_NE(heroSprite, nullptr);
-    RecordingActor hero;
-    static Actor* s_hero;
-    s_hero = &hero;
     ActorManager registry;
     registry.makeCurrent();
-    ActorHooks hooks;
-    hooks.playerLook = [](const Actor* a, PlayerAnimLook* out) {
-        if (a != s_hero) return false;
-        out->camp = 2;
-        out->sex = 1;
-        return true;
-    };
-    hooks.heroEquipLook = [](int slot) { return slot == 0 ? 5 : -1; };
-    Actor::setHooks(hooks);
+    CHero* hero = heroWithWeaponLook5();
+    registry.AddActor(hero);  // not yet the registry's hero
     AspriteManagerHooks cacheHooks;
     cacheHooks.heroLook = &ActorHeroLook;
     AspriteManager::setHooks(cacheHooks);
@@ -552,7 +547,7 @@ TEST_F(AnimationTest, AMemoryWarningSwapsOtherPlayersWeaponsForTheHerosLook) {
 
     registry.doReleaseMemory();  // no hero: nothing
     EXPECT_EQ(other->GetAnimation()->GetSprite(AnimPart_Weapon), real);
-    registry.SetHero(&hero);
+    registry.SetHero(hero);
     registry.doReleaseMemory();
     EXPECT_EQ(other->GetAnimation()->GetSprite(AnimPart_Weapon), heroSprite);
     EXPECT_TRUE(other->isPartGray(GrayPart_Weapon));
@@ -662,26 +657,19 @@ TEST_F(LayeredDraw, TheWingHangsAtItsAnchorsInFrontOfOrBehindTheBody) {
 }
 
 TEST_F(LayeredDraw, ARidingCompanionHidesWhenThePlayerSaysSo) {
-    static PlayerAnimLook s_look;
-    static Actor* s_player;
-    RecordingActor player, pet;
-    player.setActorType(ACTORTYPE_PLAYER);
+    // A player of the player class, whose look names its fighting companion.
+    auto* player = new CPlayer();
+    player->setActorType(ACTORTYPE_PLAYER);
+    player->init();
+    RecordingActor pet;
     pet.setIsSheild(true);
-    s_player = &player;
-    ActorHooks hooks;
-    hooks.playerLook = [](const Actor* a, PlayerAnimLook* out) {
-        if (a != s_player) return false;
-        *out = s_look;
-        return true;
-    };
-    Actor::setHooks(hooks);
     // The companion, shielded, is actor 9 of the run's registry.
     ActorManager registry;
     registry.makeCurrent();
     pet.setActorID(9);
     registry.AddActor(&pet);
-    Animation* anim = player.GetAnimation();
-    player.handAnimationLook();
+    Animation* anim = player->GetAnimation();
+    player->handAnimationLook();
     // Anim 9 (a skill anim facing down) plays companion anim 0, drawn 8 px right of the body.
     std::vector<std::vector<testsupport::BAFrame>> bodyAnims(10, {{0, 1}});
     anim->AddASprite(load("body", partSprite(bodyAnims), kRed, kGreen, ACTORTYPE_PLAYER), ACTORTYPE_PLAYER);
@@ -699,10 +687,9 @@ TEST_F(LayeredDraw, ARidingCompanionHidesWhenThePlayerSaysSo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.model));
         SCOPED_TRACE(c.petId);
-        s_look = PlayerAnimLook{};
-        s_look.fightPetModel = c.model;
-        s_look.petId = c.petId;
-        player.handAnimationLook();  // as the actor does before it draws
+        player->setFightPetModelId(static_cast<signed char>(c.model));
+        player->setPetID(c.petId);
+        player->handAnimationLook();  // as the actor does before it draws
         gl.clear(0.f, 0.f, 0.f, 1.f);
         anim->draw(16, 48, false);
         gl.read();
@@ -717,4 +704,5 @@ TEST_F(LayeredDraw, ARidingCompanionHidesWhenThePlayerSaysSo) {
     EXPECT_EQ(plain.GetSprite(AnimPart_Body), s);
     EXPECT_FALSE(plain.IsLayered());
     registry.onGameStateLeave();
+    player->release();
 }

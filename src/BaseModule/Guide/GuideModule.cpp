@@ -8,6 +8,9 @@
 #include "BaseModule/Guide/GuideEvents.h"
 #include "BaseModule/Guide/GuideItem.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIEvents.h"
+#include "common/Session/GameStates.h"
+#include "common/Session/Session.h"
 #include "common/TableColumns.h"
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
@@ -313,6 +316,21 @@ bool GuideModule::ccTouchMoved(const eng::Point&) {
 bool GuideModule::ccTouchEnd(const eng::Point& location) {
     if (m_curItem && m_curItem->isInRect(location)) finish(GuideFinish_ClickItem);
     return false;
+}
+
+void GuideModule::listenToUI(ModelSubscriptions& run) {
+    run.add(uiEvents().touch, [](int phase, const eng::Point& at) {
+        if (Session::get().gameState() != GAME_STATE_GAME) return;
+        GuideModule* module = GuideModule::instance();
+        if (phase == 0) module->ccTouchBegan(at);
+        if (phase == 1) module->ccTouchMoved(at);
+        if (phase == 2) module->ccTouchEnd(at);
+    });
+    // Windows shown up to the intro video are not tutorial steps.
+    run.add(uiEvents().widgetShown, [](UI* widget) {
+        if (!widget || Session::get().gameState() <= GAME_STATE_CUTSCENE) return;
+        GuideModule::instance()->OnWidgetShown(widget->getName());
+    });
 }
 
 void GuideModule::onClickButton(UI*, void* data) {

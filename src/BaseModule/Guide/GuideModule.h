@@ -13,6 +13,7 @@
 #include "common/Singleton.h"
 #include "engine/Geometry.h"
 
+class ModelSubscriptions;
 class UI;
 class UIAnimation;
 class GuideItem;
@@ -65,6 +66,9 @@ public:
     bool ccTouchBegan(const eng::Point& location);
     bool ccTouchMoved(const eng::Point& location);
     bool ccTouchEnd(const eng::Point& location);
+    // Joins the UI's touches (in the world) and shown widgets (past the intro video) for as long
+    // as `run` holds them; the tutorial acts whether or not a step is open.
+    static void listenToUI(ModelSubscriptions& run);
 
 private:
     friend class Singleton<GuideModule, Tag_Singleton_Auto>;

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
@@ -19,7 +20,7 @@ void DialogAction::Enter() {
     talk.npcActorId = m_npc->getActorID();
     talk.Send();
     CWaitingUI::instance()->Open();
-    if (const auto& told = NavigationModule::hooks().talkStarted) told(talk.npcActorId);
+    navigationEvents().talkStarted.emit(talk.npcActorId);
     ActionDoneCallBack();
 }
 

@@ -7,6 +7,8 @@
 struct NavigationEvents {
     // Automatic play in an instance has started hunting: the main screen's automatic-play marker.
     ModelEvent<> hangUpShown;
+    // The hero asked an NPC to talk (its actor id): the dialogue window keeps whom it talks to.
+    ModelEvent<long long> talkStarted;
 };
 
 // The one set of events; never destroyed, since statics that leave them run at exit.

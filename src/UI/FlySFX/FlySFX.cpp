@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "UI/FlySFX/FlySFXEvents.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -212,8 +213,7 @@ void CFlySkillSFX::UnInitialize() {
     if (hasHero() && m_skillId) {
         const EffectHooks& w = effect::hooks();
         if (w.addHeroSkill) w.addHeroSkill(m_skillId, 0);
-        if (w.refreshShortcuts) w.refreshShortcuts();
-        if (w.refreshSkillPanel) w.refreshSkillPanel();
+        flySFXEvents().skillLanded.emit(m_skillId);
     }
     m_skillId = 0;
 }

@@ -6,6 +6,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UIData.h"
+#include "UI/UI/UIEvents.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -409,7 +410,7 @@ void UI::setVisible(bool visible) {
     }
     recursiveResource(visible);
     if (visible) {
-        if (const auto& shown = UIManager::hooks().widgetShown) shown(this);
+        uiEvents().widgetShown.emit(this);
     }
 }
 

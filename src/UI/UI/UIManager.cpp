@@ -8,6 +8,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
+#include "UI/UI/UIEvents.h"
 #include "common/Session/Session.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -62,7 +63,7 @@ bool offerToHub(const std::vector<UITouchHubDelegate*>& delegates,
 }
 
 void tellGuide(int phase, eng::Touch* touch) {
-    if (const auto& hear = UIManager::hooks().guideTouch) hear(phase, touch->getLocation());
+    uiEvents().touch.emit(phase, touch->getLocation());
 }
 
 // The UI layer's children front-most first are the last ones after a sort.

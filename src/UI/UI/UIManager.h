@@ -26,11 +26,6 @@ class Node;
 // What the UI framework asks of the scene above it. The scene's start-up installs it; a null
 // entry answers "nothing" (no layer, no state, no effect list).
 struct UIManagerHooks {
-    // The tutorial hears every touch the hub delegates leave (phase 0 began, 1 moved, 2 ended;
-    // the location with the origin at the bottom left); it never takes one.
-    std::function<void(int phase, const eng::Point& location)> guideTouch;  // owner: src/BaseModule/Guide
-    // A hidden widget became visible (the tutorial's open-window trigger).
-    std::function<void(UI* widget)> widgetShown;  // owner: src/BaseModule/Guide
     // The back key hid the scripted-scene root: ScenarioModule::ExitScenario.
     std::function<void()> endScenario;  // owner: src/BaseModule/Scenario
     // The back key hid the revive box (revive in town), the full chat panel (back to the

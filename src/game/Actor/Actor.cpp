@@ -6,9 +6,11 @@
 
 #include "BaseModule/AbnormalState/AbnormalStateModule.h"
 #include "UI/UI/UI.h"
+#include "common/ItemCfg.h"
 #include "engine/MatrixStack.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
@@ -28,7 +30,17 @@ const ActorHooks& Actor::hooks() {
 }
 
 bool world::playerLook(const Actor* a, PlayerAnimLook* out) {
-    return a && g_hooks.playerLook && g_hooks.playerLook(a, out);
+    return a && out && a->playerLook(out);
+}
+
+int world::heroEquipLook(int slot) {
+    const auto* hero = dynamic_cast<const CHero*>(world::hero());
+    const int item = !hero       ? 0
+                     : slot == 2 ? hero->getEquipCoatID()
+                     : slot == 0 ? hero->getEquipWeaponID()
+                                 : 0;
+    const ItemData* row = item ? ItemCfg::instance()->findItemDataByID(item) : nullptr;
+    return row ? row->UseSpriteID : -1;
 }
 namespace {
 struct MapFacts {
@@ -67,7 +79,6 @@ const Map* world::scopedMap() {
 
 SpriteHeroLook ActorHeroLook() {
     SpriteHeroLook look;
-    const ActorHooks& w = g_hooks;
     Actor* hero = world::hero();
     if (!hero) return look;
     look.exists = true;
@@ -77,10 +88,8 @@ SpriteHeroLook ActorHeroLook() {
         look.sex = player.sex;
         look.mountKey = player.mountLevel;
     }
-    if (w.heroEquipLook) {
-        look.clothesLook = w.heroEquipLook(2);
-        look.weaponLook = w.heroEquipLook(0);
-    }
+    look.clothesLook = world::heroEquipLook(2);
+    look.weaponLook = world::heroEquipLook(0);
     look.inBathMap = world::hasMap() && world::mapId() == 600;
     return look;
 }
@@ -407,18 +416,26 @@ int Actor::GetZOrder() {
 
 // ---- place ----
 
+namespace {
+// The current map's camera follows this point.
+void setCameraTarget(const eng::Point& p) {
+    ActorManager* registry = ActorManager::current();
+    if (Map* map = registry ? registry->getMap() : nullptr) map->SetCameraTarget(p);
+}
+}  // namespace
+
 void Actor::SetNewPos(const eng::Point& p) {
     setPosition(p);
     if (m_parent) m_parent->reorderChild(this, GetZOrder());
     const ActorHooks& w = g_hooks;
     if (m_ladderFight) {
         const long long own = w.ladderOwnSideId ? w.ladderOwnSideId() : 0;
-        if (own != 0 && own == m_actorID && w.setCameraTarget) w.setCameraTarget(p);
+        if (own != 0 && own == m_actorID) setCameraTarget(p);
     } else if (m_catchSlave) {
         const long long own = w.coolieOwnSideId ? w.coolieOwnSideId() : 0;
-        if (own != 0 && own == m_actorID && w.setCameraTarget) w.setCameraTarget(p);
+        if (own != 0 && own == m_actorID) setCameraTarget(p);
     } else if (m_actorType == ACTORTYPE_HERO) {
-        if (world::hasMap() && w.setCameraTarget) w.setCameraTarget(p);
+        if (world::hasMap()) setCameraTarget(p);
         if (ActorManager* registry = ActorManager::current()) registry->onHeroPosSet();
     }
 }

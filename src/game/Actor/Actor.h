@@ -123,6 +123,12 @@ public:
         (void)masterId;
         return false;
     }
+    // A player fills its look (camp, sex, seat, mount, fighting companion); any other actor
+    // answers false.
+    virtual bool playerLook(PlayerAnimLook* out) const {
+        (void)out;
+        return false;
+    }
     // A player keeps its cross-server melee score for its name; other actors ignore it.
     virtual void updateMeleeScore(bool inMelee, int score) {
         (void)inMelee;

@@ -29,6 +29,12 @@ ActorManagerHooks g_hooks;
 ActorManager* g_current = nullptr;
 // Client ids handed out while no registry exists (map decorations made early).
 long long g_spareClientId = ActorManager::kFirstClientActorID + (1LL << 40);
+
+// The hero's PK rules: whether the registry's hero may attack the actor (no hero, nothing).
+bool heroMayAttack(Actor* hero, Actor* target) {
+    auto* rules = dynamic_cast<CHero*>(hero);
+    return rules && rules->canAttackTarget(target);
+}
 }  // namespace
 
 long long ActorManager::nextClientActorID() {
@@ -291,7 +297,7 @@ bool ActorManager::onTouchAt(const eng::Point& gl) {
     for (Actor* a : m_hits) {
         const long long id = a->getActorID();
         if (g_hooks.setCurTarget) g_hooks.setCurTarget(id);
-        if (g_hooks.canAttackTarget && g_hooks.canAttackTarget(a)) {
+        if (heroMayAttack(m_hero, a)) {
             fightTapped(id);
             return true;
         }
@@ -375,8 +381,7 @@ Actor* ActorManager::AutoSelectTarget() const {
         if (a == m_hero || !a->isVisible() || a->isDead()) continue;
         const int type = a->getActorType();
         bool candidate = type == ACTORTYPE_MONSTER;
-        if ((type == ACTORTYPE_PLAYER || type == ACTORTYPE_PET) && g_hooks.canAttackTarget)
-            candidate = g_hooks.canAttackTarget(a);
+        if (type == ACTORTYPE_PLAYER || type == ACTORTYPE_PET) candidate = heroMayAttack(m_hero, a);
         if (!candidate) continue;
         const long long dx = static_cast<int>(h.x - a->getPositionX());
         const long long dy = static_cast<int>(h.y - a->getPositionY());

@@ -24,8 +24,6 @@ class Pick;
 // settings panel. An empty entry answers "no": nothing attackable, no convoy, no target
 // change.
 struct ActorManagerHooks {
-    // The hero may attack this actor (PK rules).
-    std::function<bool(Actor* target)> canAttackTarget;  // owner: src/game/Actor/Hero
     // A tap chose this actor as the current target.
     std::function<void(long long id)> setCurTarget;  // owner: src/gameui/Target
     // Display settings: option n on (0 hide other guilds, 1 hide the own guild), the player

@@ -1,7 +1,7 @@
 #pragma once
-// What the actor base asks of the modules around it: the player and companion classes, the
-// current map and camera, and a few panels and settings (ActorHooks, filled by the root's
-// wiring); and the registry's look-ups, which are direct calls into ActorManager. An entry
+// What the actor base asks of the modules around it: the current map and camera, and a few
+// panels and settings (ActorHooks, filled by the root's wiring); and the registry's look-ups and
+// the hero's and players' looks, which are direct calls (ActorManager, Actor::playerLook). An entry
 // left empty answers "nothing there" (no map, no panel), which is also what tests without a
 // world get.
 
@@ -16,28 +16,18 @@ class Actor;
 class Map;
 
 struct ActorHooks {
-    // True when the actor is a player (the player class); fills the look.
-    std::function<bool(const Actor* actor, PlayerAnimLook* out)> playerLook;  // owner: src/game/Actor/Player
-    // The UseSpriteID of what the hero wears in an equipment slot (2 clothes, 0 weapon), -1
-    // for an empty slot.
-    std::function<int(int slot)> heroEquipLook;  // owner: src/game/Actor/Hero
-
-    // The scene's current map: whether there is one, its id, the transparency of a 32-pixel
-    // cell (x from the left, y from the bottom) and the camera's target.
+    // The scene's current map: whether there is one, its id and the transparency of a 32-pixel
+    // cell (x from the left, y from the bottom). (The camera's target is set on the registry's
+    // map directly.)
     std::function<bool()> hasMap;                             // owner: src/game/Map
     std::function<int()> mapId;                               // owner: src/game/Map
     std::function<bool(int cellX, int cellY)> isTransparent;  // owner: src/game/Map
     // A 32-pixel cell the characters may walk on (Map::getCost 1).
-    std::function<bool(int cellX, int cellY)> canWalk;         // owner: src/game/Map
-    std::function<void(const eng::Point& p)> setCameraTarget;  // owner: src/game/Map
+    std::function<bool(int cellX, int cellY)> canWalk;  // owner: src/game/Map
 
     // Own-side actor ids of the ladder duel and of the coolie fight, 0 when none.
     std::function<long long()> ladderOwnSideId;  // owner: src/gameui/LaddersUI
     std::function<long long()> coolieOwnSideId;  // owner: src/gameui/SlaveSystem
-    // A ladder fighter's life fraction changed: the duel's health bars follow.
-    std::function<void(long long id, float fraction)> ladderFighterLife;  // owner: src/gameui/LaddersUI
-    // A player's life fraction changed on the coolie fight map: the duel heads follow.
-    std::function<void(long long id, float fraction)> coolieFighterLife;  // owner: src/gameui/SlaveSystem
     // Display settings: other players' overhead labels hidden.
     std::function<bool()> hidePlayerHeads;  // owner: src/gameui/SystemSetUI
     // Cross-server maps: any battlefield, and the melee map.
@@ -66,7 +56,11 @@ namespace world {
 // The current registry's look-up by id and its hero (ActorManager::current()).
 Actor* findActor(long long id);
 Actor* hero();
+// True when the actor is a player (Actor::playerLook); fills the look.
 bool playerLook(const Actor* a, PlayerAnimLook* out);
+// The UseSpriteID of what the current hero wears in an equipment slot (2 clothes, 0 weapon), -1
+// for an empty slot or no hero.
+int heroEquipLook(int slot);
 bool hasMap();
 int mapId();
 

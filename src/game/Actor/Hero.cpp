@@ -219,7 +219,6 @@ void CHero::setperlife(float fraction, int seq) {
 
 void CHero::onRevive(int life, int lifeMax) {
     CPlayer::onRevive(life, lifeMax);
-    if (const auto& revived = heroSupplies::hooks().revived) revived();
     modelevents::heroRevived().emit();
 }
 

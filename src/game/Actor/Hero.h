@@ -88,8 +88,6 @@ struct HeroSupplyHooks {
     std::function<void(bool home)> setBackHome;  // owner: src/gameui/GameHangUp
     // Ends automatic play (the main screen's stop button).
     std::function<void()> stopAutoPlay;  // owner: src/gameui/GameHangUp
-    // The hero revived: automatic play resumes when it was asked to.
-    std::function<void()> revived;  // owner: src/gameui/GameHangUp
 };
 
 namespace heroSupplies {

@@ -123,14 +123,6 @@ bool AOEpick::initMarker() {
 
 // ---- FlySkillEffect ----
 
-namespace {
-FlySkillEffectHooks g_flyHooks;
-}
-
-void FlySkillEffect::setHooks(const FlySkillEffectHooks& hooks) {
-    g_flyHooks = hooks;
-}
-
 FlySkillEffect* FlySkillEffect::node(const SkillInfo* skill, long long casterId, long long targetId, int kind,
                                      const eng::Point& start, float speed) {
     auto* fx = new FlySkillEffect();
@@ -189,7 +181,9 @@ void FlySkillEffect::update(float dt) {
         }
     }
     if (m_state == State_Arrived) {
-        if (g_flyHooks.hit) g_flyHooks.hit(m_kind, world::findActor(m_targetId));
+        // The attack's record (its combat id) lands the hit on the target, when it is still here.
+        CombatModule* combat = CombatModule::instance();
+        combat->HandleEachHitSuccess(m_kind, combat->GetCombatData(m_kind), world::findActor(m_targetId));
         if (ActorManager* reg = ActorManager::current()) reg->DelayDelActor(getActorID());
         m_state = State_Done;
     }

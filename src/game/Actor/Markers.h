@@ -62,18 +62,13 @@ inline const eng::Point kMarkerParking(-1000.f, -1000.f);
 struct SkillInfo;
 class Actor;
 
-// What the combat presentation does with an arrived projectile (target null when gone).
-struct FlySkillEffectHooks {
-    std::function<void(int kind, Actor* target)> hit;  // owner: src/BaseModule/Combat/CombatModule
-};
-
 // A skill's projectile: launched at its start point on the first update, it flies towards
 // its target (re-aiming when the target has moved), and on arrival, or when the target has
-// left the view, hands the hit over once and asks the registry to remove it.
+// left the view, lands the hit of its attack's combat record once (the combat module) and asks
+// the registry to remove it.
 class FlySkillEffect : public Actor {
 public:
     enum State { State_Ready = 0, State_Flying = 1, State_Arrived = 2, State_Done = 3 };
-    static void setHooks(const FlySkillEffectHooks& hooks);
 
     static FlySkillEffect* node(const SkillInfo* skill, long long casterId, long long targetId, int kind,
                                 const eng::Point& start, float speed);

@@ -23,6 +23,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/Pet.h"
+#include "game/Actor/PlayerEvents.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
@@ -128,13 +129,24 @@ void CPlayer::draw() {
     Charactor::draw();
 }
 
+bool CPlayer::playerLook(PlayerAnimLook* out) const {
+    out->camp = getCamp();
+    out->sex = getSex();
+    out->sitState = getSitDownSate();
+    out->inMount = IsInMount();
+    out->mountHeight = getMountHeight();
+    out->mountLevel = GetMountModLevel();
+    out->fightPetModel = static_cast<uint8_t>(getFightPetModelId());
+    out->petId = getPetID();
+    return true;
+}
+
 void CPlayer::setperlife(float fraction, int number) {
     Charactor::setperlife(fraction, number);
     // The ladder duel's health bars mirror the fraction of its marked fighters.
-    const ActorHooks& h = Actor::hooks();
-    if (getTianTiFight() && h.ladderFighterLife) h.ladderFighterLife(getActorID(), fraction);
+    if (getTianTiFight()) playerEvents().ladderFighterLife.emit(getActorID(), fraction);
     // The coolie fight's bars follow its fighters.
-    if (h.coolieFighterLife) h.coolieFighterLife(getActorID(), fraction);
+    playerEvents().lifeShown.emit(getActorID(), fraction);
 }
 
 bool CPlayer::ChangeBuffBecauseBuff() {

@@ -178,6 +178,7 @@ public:
     void updateName() { setNameColor(m_nameStyle); }
     int getNameStyle() const { return m_nameStyle; }
     void updateMeleeScore(bool inMelee, int score) override;
+    bool playerLook(PlayerAnimLook* out) const override;
     bool inMelee() const { return m_inMelee; }
     int meleeScore() const { return m_meleeScore; }
     void showFactionName(bool on);

@@ -33,10 +33,10 @@ class Touch;
 }  // namespace eng
 class Charactor;
 
-// The calls the map makes into modules above it (camp battlefield, wedding, the hero's swipe,
-// automatic play); the weather and the registry's transport timer it calls directly. Each is
-// optional; an empty one does nothing.
-// What it only tells them goes through mapEvents() (MapEvents.h).
+// The calls the map makes into modules above it (camp battlefield, wedding, the sit and mount
+// requests of a swipe, automatic play); the weather and the registry's transport timer it calls directly.
+// Each is optional; an empty one does nothing. What it only tells them goes through mapEvents()
+// (MapEvents.h).
 struct MapHooks {
     // The camp battlefield's state, read and set as the map changes (CBattleUI::getState /
     // ChangeState: 0 none, 2 may enter, 3 fighting).
@@ -45,8 +45,9 @@ struct MapHooks {
 
     // Map touches. No walking during a wedding procession.
     std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
-    // A vertical swipe: up mounts (or stands up from a seat), down sits (or dismounts).
-    std::function<void(bool up)> swipe;  // owner: src/game/Actor/Hero
+    // A vertical swipe: up mounts (or stands up from a seat), down sits (or dismounts), each a
+    // step of the guide; the sit requests are the sit panel's.
+    std::function<void(bool up)> swipe;  // owner: src/gameui/SitDown
     // A tap taken by an actor (false) or a walk order from a tap (true): automatic play, the
     // navigation task, skill filtering and the action bar give way to a walk.
     std::function<void(bool walking)> walkOrderTaken;  // owner: src/gameui/GameHangUp

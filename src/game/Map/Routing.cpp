@@ -10,6 +10,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroMount.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "protocol/player.h"
@@ -65,7 +66,7 @@ void CRouting::askToMount(bool wedding) const {
     Map* map = currentMap();
     if (!map || map->getMapType() == MAP_TYPE_COPY) return;
     if (!wedding && map->getMapID() == kNoMountMap) return;
-    if (g_hooks.mountUpRequest) g_hooks.mountUpRequest();
+    CHeroMount::instance()->MountUpRequest();
 }
 
 bool CRouting::runNavigation(int mapId, const eng::Point& p) {

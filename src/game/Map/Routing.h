@@ -13,11 +13,9 @@
 
 class Charactor;
 
-// What the router asks of the modules around it; an empty entry answers "no" and does
-// nothing.
+// What the router asks of the panels above it; an empty entry answers "no". (Far walks ask the
+// hero's mount to mount first, directly.)
 struct RoutingHooks {
-    // Far walks ask to mount first.
-    std::function<void()> mountUpRequest;  // owner: src/game/Actor/HeroMount
     // No walk or teleport while a wedding procession runs.
     std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
     // The game is in the loading state (no transport walk is handed out then).

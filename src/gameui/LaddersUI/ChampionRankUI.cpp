@@ -21,6 +21,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroAnimaHost.h"
+#include "game/Actor/PlayerEvents.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/LaddersUI/ChampionRankGift.h"
 #include "gameui/LaddersUI/PlayerRankUI.h"
@@ -31,6 +32,12 @@
 #include "protocol/player.h"
 
 namespace {
+
+ModelSubscriptions g_listening;  // what the page hears while it is built
+
+void onLadderFighterLife(long long id, float fraction) {
+    if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->onFighterLife(id, fraction);
+}
 
 constexpr int kPrices[20] = {5,  10,  15,  20,  30,  40,  50,  60,  70,  80,
                              90, 100, 150, 200, 250, 300, 400, 500, 600, 800};
@@ -172,7 +179,7 @@ void CChampionRankUI::ChallengeRankPlayerInfo::LoadAnimation() {
     };
     // The hero's worn equipment, 1 for an empty slot.
     auto wornLook = [](int slot) {
-        const int look = Actor::hooks().heroEquipLook ? Actor::hooks().heroEquipLook(slot) : -1;
+        const int look = world::heroEquipLook(slot);
         return look > 0 ? look : 1;
     };
     const WingBaseData* artifact = CChibangCfg::instance()->getArtifactWingData(camp);
@@ -277,6 +284,7 @@ void CChampionRankUI::Init() {
     if (!root) return;
     m_init = true;
     m_root = root;
+    g_listening.add(playerEvents().ladderFighterLife, &onLadderFighterLife);
     root->setVisible(false);
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     const eng::Point at = holder->getRealPos();
@@ -325,6 +333,7 @@ void CChampionRankUI::CloseChampionRankUI() {
 }
 
 void CChampionRankUI::UnInit() {
+    g_listening.clear();
     delete m_myself;
     m_myself = nullptr;
     for (ChallengeRankPlayerInfo*& r : m_rows) {

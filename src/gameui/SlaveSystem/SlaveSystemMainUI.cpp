@@ -18,6 +18,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Player.h"
+#include "game/Actor/PlayerEvents.h"
 #include "game/Map/Map.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/Guild/GuildUI.h"
@@ -33,6 +34,16 @@ constexpr const char* kPleasePack = "Origin/dz.png";
 constexpr const char* kPacifyPack = "Origin/kg.png";
 constexpr int kPageRows = 3;
 constexpr float kRowWait = 0.2f;
+
+ModelSubscriptions g_listening;  // what the window hears while it is built
+
+// On the fight map only, the duel heads follow their fighters' life.
+void onPlayerLife(long long id, float fraction) {
+    ActorManager* actors = ActorManager::current();
+    Map* map = actors ? actors->getMap() : nullptr;
+    if (!map || map->getMapID() != CSlaveSystemMainUI::kFightMap) return;
+    if (CSlaveSystemMainUI* window = CSlaveSystemMainUI::existing()) window->onFighterLife(id, fraction);
+}
 
 const char* const kCounterNames[6] = {"null6", "null7", "null8", "null9", "fankangnumber", "qiujiununmber"};
 const char* const kButtonNames[9] = {"kugong0",     "jiejiu",      "hudong",      "fankang",    "qiujiu",
@@ -129,6 +140,7 @@ void CSlaveSystemMainUI::Init() {
         (*panel)->setVisible(false);
     }
     m_initialised = true;
+    g_listening.add(playerEvents().lifeShown, &onPlayerLife);
 }
 
 CSlaveSystemMainUI::~CSlaveSystemMainUI() {
@@ -136,6 +148,7 @@ CSlaveSystemMainUI::~CSlaveSystemMainUI() {
 }
 
 void CSlaveSystemMainUI::UnInit() {
+    g_listening.clear();
     // With the main panel gone the list area freed the rows' panels: the rows are dropped
     // without touching them.
     const bool listHeld = heldMain() != nullptr;

@@ -5,8 +5,11 @@
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Guide/GuideModule.h"
+#include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Scenario/ScenarioModule.h"
+#include "PlatformInterface/PlatformEvents.h"
+#include "UI/FlySFX/FlySFXEvents.h"
 #include "UI/Loading/LoadingModule.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -169,6 +172,7 @@
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/PlayerShortcuts.h"
+#include "gameui/PlayerSkill.h"
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/PlayerSkillTips.h"
@@ -294,6 +298,24 @@ void listenToQuests() {
         OpenFunctionUi::instance()->checkAddFunctionList();
     });
     run.add(quests.escortEnded, [](int) { ConvoySystem::Instance()->escortQuestEnded(); });
+}
+
+// The moments that one module or panel follows whether or not it is built: the tutorial's
+// touches and shown windows, the NPC the dialogue talks to (before its answer loads it), a
+// learned skill's icon landing (the shortcut bar, then the skill page), a new pay list (the rebate
+// table, then an open recharge window) and the hero's revival (automatic play resumes, before
+// the main screen hears it).
+void listenToModules() {
+    ModelSubscriptions& run = worldlife::listening();
+    GuideModule::listenToUI(run);
+    run.add(navigationEvents().talkStarted,
+            [](long long id) { CNPCMissionUI::Instance()->setNpcActorID(id); });
+    run.add(flySFXEvents().skillLanded, [](int) {
+        CNewShortcutPage::Instance()->UpdateSetting();
+        CPlayerSkill::instance()->UpdateSkill();
+    });
+    run.add(platformEvents().payListChanged, [] { rechargeOnPayListChanged(); });
+    run.add(modelevents::heroRevived(), [] { CGameHangUp::GetInstance()->onHeroRevived(); });
 }
 
 // Every step of the world's panels and modules. Within a phase the order is the one the world
@@ -617,6 +639,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Listen, "CItemGetWayPanel", [](float) { CItemGetWayPanel::listenToModels(); }},
     {WorldPhase::Listen, "CshituUI", [](float) { CshituUI::listenToModels(); }},
     {WorldPhase::Listen, "quests", [](float) { listenToQuests(); }},
+    {WorldPhase::Listen, "modules", [](float) { listenToModules(); }},
     {WorldPhase::MenuButtons, "StrengthGrowUp", [](float) { StrengthGrowUp::addMenuButtons(); }},
     {WorldPhase::MenuButtons, "CAlchemy", [](float) { CAlchemy::addMenuButtons(); }},
     {WorldPhase::MenuButtons, "CTopUi", [](float) { CTopUi::addMenuButtons(); }},

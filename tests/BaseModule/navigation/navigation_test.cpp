@@ -12,14 +12,17 @@
 #include "BaseModule/Navigation/AutoFightTask.h"
 #include "BaseModule/Navigation/CollectAction.h"
 #include "BaseModule/Navigation/FindTargetAction.h"
+#include "BaseModule/Navigation/FixDialogTask.h"
 #include "BaseModule/Navigation/FixFightTask.h"
 #include "BaseModule/Navigation/NavigationAction.h"
+#include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "BaseModule/Navigation/PositionTarget.h"
 #include "BaseModule/Navigation/RoutingTargetAction.h"
 #include "UI/UI/MessageTips.h"
 #include "common/TTag.h"
+#include "game/Actor/Npc.h"
 #include "game/Actor/WorldObject.h"
 #include "protocol/player.h"
 
@@ -384,4 +387,36 @@ TEST_F(Navigation, FullBagsShowTheTipInsteadOfTheGatherBar) {
     NavigationModule::setHooks(h);
     EXPECT_FALSE(CollectAction::startGatherBar(&object));
     EXPECT_EQ(barAsked, 1);
+}
+
+namespace navigation_talk {
+// The NPCs' actor ids that the listener heard talked to.
+std::vector<long long> g_talks;
+}  // namespace navigation_talk
+
+// The talk to an NPC standing next to the hero: the dialogue above hears whom the hero talks to,
+// a listener that left hears nothing.
+
+TEST_F(Navigation, TalkingToAnNpcTellsItsActorIdToWhoeverListens) {
+    using navigation_talk::g_talks;
+    makeHero();
+    CNpc* npc = CNpc::node();
+    npc->setActorID(4001);
+    npc->setPosition(eng::Point(110, 100));
+    registry.AddActor(npc);
+    g_talks.clear();
+    ModelSubscriptions listening;
+    listening.add(navigationEvents().talkStarted, [](long long id) { g_talks.push_back(id); });
+    auto* talk = new FixDialogTask(&module);
+    talk->SetTargetID(4001);
+    module.AddTask(talk);
+    for (int i = 0; i < 10 && g_talks.empty(); ++i) frames(1);
+    EXPECT_EQ(g_talks, std::vector<long long>{4001});
+    module.CancelNavigation();
+    listening.clear();
+    auto* again = new FixDialogTask(&module);
+    again->SetTargetID(4001);
+    module.AddTask(again);
+    frames(10);
+    EXPECT_EQ(g_talks, std::vector<long long>{4001});
 }

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseModule/Navigation/NavigationEvents.h"
 #include "GameHarness.h"
+#include "PlatformInterface/PlatformEvents.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "UI/FlySFX/FlySFXEvents.h"
+#include "UI/UI/UIEvents.h"
 #include "UI/UI/UIText.h"
 #include "common/GameScene.h"
 #include "common/RebateCfg.h"
@@ -66,7 +70,7 @@ TEST(GameWiring, TheMapAndTextEntriesAreInstalled) {
     ASSERT_NE(gametest::startGame(), nullptr);
     const ActorHooks& world = Actor::hooks();
     for (bool installed : {world.hasMap != nullptr, world.mapId != nullptr, world.canWalk != nullptr,
-                           world.isTransparent != nullptr, world.setCameraTarget != nullptr})
+                           world.isTransparent != nullptr})
         EXPECT_TRUE(installed);
     EXPECT_EQ(world::findActor(0), nullptr);  // the scene's registry answers, and knows no actor 0
     EXPECT_EQ(ActorManager::current(), GameScene::GetActorManager());
@@ -105,6 +109,12 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"hero frame (storage, shop, bonus, boss)", heroEvents().frame.listeners() == 4},
         {"hero newCard", heroEvents().newCard.listeners() == 1},
         {"hero mentorReminder", heroEvents().mentorReminder.listeners() == 1},
+        // The modules that follow a moment whether or not their panel is built.
+        {"ui touch (guide)", uiEvents().touch.listeners() == 1},
+        {"ui widgetShown (guide)", uiEvents().widgetShown.listeners() == 1},
+        {"navigation talkStarted (dialogue)", navigationEvents().talkStarted.listeners() == 1},
+        {"fly skillLanded (bar, skill page)", flySFXEvents().skillLanded.listeners() == 1},
+        {"hero revived (automatic play)", modelevents::heroRevived().listeners() >= 1},
     };
     for (const auto& c : cases) EXPECT_TRUE(c.installed) << c.entry;
 }
@@ -147,7 +157,7 @@ TEST(GameWiring, TheRechargeWindowsHearTheScenesPlatformAndTheBridgesPayList) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(getRechargePlatformID(), scene->getOperationPlatformID());
     EXPECT_EQ(Session::get().serverTime(), scene->getServerTimeStamp());
-    EXPECT_NE(CPlatformInterface::hooks().payListChanged, nullptr);
+    EXPECT_EQ(platformEvents().payListChanged.listeners(), 1u);
 }
 
 TEST(GameWiring, PlayerVariable22SetsTheServerClock) {

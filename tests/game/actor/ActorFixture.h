@@ -45,7 +45,6 @@ struct World {
     bool map = true;
     int mapId = 5;
     int transparentX = -1, transparentY = -1;
-    std::vector<eng::Point> camera;
     long long ladderId = 0, coolieId = 0;
     bool hideHeads = false, cross = false, melee = false;
 };
@@ -60,7 +59,6 @@ protected:
         w.hasMap = [] { return g_world.map; };
         w.mapId = [] { return g_world.mapId; };
         w.isTransparent = [](int x, int y) { return x == g_world.transparentX && y == g_world.transparentY; };
-        w.setCameraTarget = [](const eng::Point& p) { g_world.camera.push_back(p); };
         w.ladderOwnSideId = [] { return g_world.ladderId; };
         w.coolieOwnSideId = [] { return g_world.coolieId; };
         w.hidePlayerHeads = [] { return g_world.hideHeads; };

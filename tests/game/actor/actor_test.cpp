@@ -8,6 +8,8 @@
 #include "ActorFixture.h"
 #include "engine/Node.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Map/Camera.h"
+#include "game/Map/Map.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
 
@@ -352,7 +354,6 @@ TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
-        g_world.camera.clear();
         g_world.ladderId = c.ladderId;
         g_world.coolieId = c.coolieId;
         Actor actor;
@@ -361,6 +362,12 @@ TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
         ActorManager registry;
         registry.makeCurrent();
         registry.SetHero(&actor);
+        Map* map = Map::create();  // the registry's map, whose camera follows
+        map->retain();
+        map->setActorManager(&registry);
+        registry.setMap(map);
+        const eng::Point unset(-1.f, -1.f);
+        map->GetCamera()->setTargetPos(unset);
         Actor* transport = Actor::node();
         transport->setActorID(7);
         transport->setActorType(ACTORTYPE_TRANSPORT);
@@ -372,9 +379,11 @@ TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
         actor.setCatchSlave(c.coolie);
         actor.SetNewPos(eng::Point(12, 34));
         EXPECT_EQ(actor.getPosition(), eng::Point(12, 34));
-        EXPECT_EQ(g_world.camera.size(), c.follows ? 1u : 0u);
+        EXPECT_EQ(map->GetCamera()->getTargetPos(), c.follows ? eng::Point(12, 34) : unset);
         EXPECT_EQ(registry.lastTransportTime() != 0, c.heroMoveHeard);
         registry.SetHero(nullptr);
         registry.onGameStateLeave();
+        registry.setMap(nullptr);
+        map->release();
     }
 }

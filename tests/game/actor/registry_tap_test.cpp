@@ -6,20 +6,45 @@
 #include "ActorFixture.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
+#include "TableWriter.h"
+#include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
+#include "support/TestHero.h"
 
 using namespace actortest;
 
 namespace {
 std::vector<long long> g_targets;
-bool g_attackable = false;
+
+// The monster rows the hero's PK rules read: 60 a hostile monster, 61 one of the friendly
+// faction, which the hero may not attack.
+constexpr int kHostileMonster = 60, kFriendlyMonster = 61;
 
 class RegistryTap : public ActorFixture {
 protected:
-    Actor* body(long long id, ACTORTYPE type) {
+    void SetUp() override {
+        ActorFixture::SetUp();
+        ASSERT_TRUE(tablewriter::writeGroup(
+            res.dir.path(),
+            tablewriter::Group{"monster",
+                               {tablewriter::Table{"monster",
+                                                   {"id", "Active", "faction"},
+                                                   {{kHostileMonster, 1, 1}, {kFriendlyMonster, 1, 3}}}}}));
+        ASSERT_TRUE(MonsterCfg::instance()->init("monster"));
+    }
+    // The game's hero, whose PK rules decide which monsters take a tap.
+    static void addHero(ActorManager& registry) {
+        CHero* hero = testsupport::makeTestHero();
+        hero->setActorID(900);
+        registry.AddActor(hero);
+        registry.SetHero(hero);
+    }
+    // A body under the tap point; a monster the hero may not attack unless `attackable`.
+    Actor* body(long long id, ACTORTYPE type, bool attackable = true) {
         Actor* a = Actor::node();
         a->setActorID(id);
         a->setActorType(type);
+        if (type == ACTORTYPE_MONSTER) a->setDataID(attackable ? kHostileMonster : kFriendlyMonster);
         a->GetAnimation()->AddASprite(load("body" + std::to_string(id), square(16, 0, 1), kGreen),
                                       ACTORTYPE_NPC);
         a->setPosition(eng::Point(20, 20));
@@ -46,15 +71,14 @@ TEST_F(RegistryTap, TheTapPrefersNpcsThenObjectsAndSkipsUnattackableMonsters) {
     };
     ActorManagerHooks h;
     h.setCurTarget = [](long long id) { g_targets.push_back(id); };
-    h.canAttackTarget = [](Actor*) { return g_attackable; };
     ActorManager::setHooks(h);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ActorManager registry;
+        addHero(registry);
         g_targets.clear();
-        g_attackable = k.attackable;
         long long id = 0;
-        for (ACTORTYPE t : k.under) registry.AddActor(body(++id, t));
+        for (ACTORTYPE t : k.under) registry.AddActor(body(++id, t, k.attackable));
         Actor* first = registry.FindActor(1);
         const eng::Rect box = first->getSelectRect();
         ASSERT_GT(box.size.width, 0.f);
@@ -104,9 +128,6 @@ TEST_F(RegistryTap, ATapQueuesTheNavigationTaskOfTheActorsKind) {
         {"a war flag is gathered", ACTORTYPE_WAR_FLAG, false, false, NavigationTaskType_FixCollect, false},
         {"a plant is tended", ACTORTYPE_PLANT, false, false, NavigationTaskType_FixPlant, false},
     };
-    ActorManagerHooks h;
-    h.canAttackTarget = [](Actor*) { return g_attackable; };
-    ActorManager::setHooks(h);
     NavigationHooks nh;
     nh.hangUpRunning = [] { return g_tap.running; };
     nh.stopHangUp = [] {
@@ -124,8 +145,8 @@ TEST_F(RegistryTap, ATapQueuesTheNavigationTaskOfTheActorsKind) {
         nav.makeCurrent();
         g_tap = TapCalls{};
         g_tap.running = k.running;
-        g_attackable = k.attackable;
-        registry.AddActor(body(7, k.type));
+        addHero(registry);
+        registry.AddActor(body(7, k.type, k.attackable));
         const eng::Rect box = registry.FindActor(7)->getSelectRect();
         const eng::Point inside(20.f + box.origin.x + box.size.width / 2,
                                 20.f + box.origin.y + box.size.height / 2);

@@ -6,9 +6,11 @@
 #include <functional>
 #include <thread>
 
+#include "BaseModule/Combat/CombatModule.h"
 #include "ClassFixture.h"
 #include "UI/UI/UI.h"
 #include "common/Net/Net.h"
+#include "common/SkillCfg.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/Npc.h"
 #include "game/Actor/Pet.h"
@@ -524,24 +526,32 @@ TEST_F(WorldObjects, MarkersAreMadeOnceAndOutliveMapChanges) {
 
 namespace {
 
-struct Hit {
-    int kind;
-    Actor* target;
-};
-std::vector<Hit> g_hits;
+constexpr int kArrowSkill = 140;
 
+// Projectiles of an attack by figure 1: the combat module keeps the attack's record, on which an
+// arriving projectile lands its hit.
 class Projectiles : public WorldObjects {
 protected:
     void SetUp() override {
         WorldObjects::SetUp();
-        g_hits.clear();
-        FlySkillEffectHooks h;
-        h.hit = [](int kind, Actor* target) { g_hits.push_back({kind, target}); };
-        FlySkillEffect::setHooks(h);
+        writeTable("skill", {"SkillID", "SkillGroup"}, {{kArrowSkill, 14}});
+        ASSERT_TRUE(SkillCfg::instance()->init("skill", "skill_effect"));
+        figure(1, ACTORTYPE_MONSTER, eng::Point(-400, 0));
     }
     void TearDown() override {
-        FlySkillEffect::setHooks(FlySkillEffectHooks{});
+        CombatModule::instance()->CleanAllCombatData();
+        SkillCfg::instance()->init("none", "none");  // empties the table for the other tests
         WorldObjects::TearDown();
+    }
+    // The server's record of figure 1's attack `combatId` on `target`.
+    static CombatData* attack(long long target, int combatId) {
+        CombatModule* combat = CombatModule::instance();
+        combat->HandleSeverCombat(1, kArrowSkill, eng::Point(), {target}, combatId, 0, eng::Point(-400, 0));
+        return combat->GetCombatData(combatId);
+    }
+    static bool landed(CombatData* record, long long target) {
+        const TargetInfo* info = record ? record->target(target) : nullptr;
+        return info && (info->flags & TargetInfo::kLanded);
     }
     FlySkillEffect* launch(long long target, eng::Point from, int kind) {
         FlySkillEffect* fx = FlySkillEffect::node(nullptr, 1, target, kind, from, 1000.f);
@@ -551,24 +561,28 @@ protected:
 };
 
 TEST_F(Projectiles, AProjectileCloseToItsTargetHitsOnItsFirstUpdate) {
-    Figure* wolf = figure(5, ACTORTYPE_MONSTER, eng::Point(100, 100));
+    figure(5, ACTORTYPE_MONSTER, eng::Point(100, 100));
+    CombatData* record = attack(5, 7);
+    ASSERT_NE(record, nullptr);
     FlySkillEffect* fx = launch(5, eng::Point(95, 97), 7);
     EXPECT_TRUE(ActorManager::isClientActorID(fx->getActorID()));
     EXPECT_FALSE(fx->isVisible());
     const long long id = fx->getActorID();
+    EXPECT_FALSE(landed(record, 5));
     fx->update(0.025f);
-    ASSERT_EQ(g_hits.size(), 1u);
-    EXPECT_EQ(g_hits[0].kind, 7);
-    EXPECT_EQ(g_hits[0].target, wolf);
+    EXPECT_TRUE(landed(record, 5));
     EXPECT_EQ(fx->getState(), FlySkillEffect::State_Done);
+    record->target(5)->flags = 0;
     fx->update(0.025f);
-    EXPECT_EQ(g_hits.size(), 1u);  // handed over once
+    EXPECT_FALSE(landed(record, 5));  // handed over once
     registry.update(0.025f);
     EXPECT_EQ(registry.FindActor(id), nullptr);
 }
 
 TEST_F(Projectiles, AProjectileFollowsAWalkingTargetAndTurns) {
     Figure* wolf = figure(5, ACTORTYPE_MONSTER, eng::Point(500, 0));
+    CombatData* record = attack(5, 1);
+    ASSERT_NE(record, nullptr);
     FlySkillEffect* fx = launch(5, eng::Point(0, 0), 1);
     fx->update(0.1f);  // launched and aimed to the right: 100 px
     EXPECT_NEAR(fx->getPositionX(), 100.f, 1e-3);
@@ -581,23 +595,23 @@ TEST_F(Projectiles, AProjectileFollowsAWalkingTargetAndTurns) {
     wolf->setPosition(eng::Point(100, 302));  // moved less than the re-aim distance
     fx->update(0.1f);
     EXPECT_NEAR(fx->getPositionY(), 200.f, 1e-3);
-    EXPECT_TRUE(g_hits.empty());
+    EXPECT_FALSE(landed(record, 5));
     fx->update(0.1f);  // passes within 10 px
     fx->update(0.1f);
-    ASSERT_EQ(g_hits.size(), 1u);
-    EXPECT_EQ(g_hits[0].target, wolf);
+    EXPECT_TRUE(landed(record, 5));
 }
 
-TEST_F(Projectiles, ATargetThatLeavesStillGetsItsHitHandedOver) {
+TEST_F(Projectiles, AProjectileWhoseTargetLeftEndsWithoutLandingAnything) {
     figure(5, ACTORTYPE_MONSTER, eng::Point(900, 0));
+    CombatData* record = attack(5, 3);
+    ASSERT_NE(record, nullptr);
     FlySkillEffect* fx = launch(5, eng::Point(0, 0), 3);
     fx->update(0.1f);
     registry.DelActor(5);
     fx->update(0.1f);
-    ASSERT_EQ(g_hits.size(), 1u);
-    EXPECT_EQ(g_hits[0].target, nullptr);
-    EXPECT_EQ(g_hits[0].kind, 3);
     EXPECT_EQ(fx->getState(), FlySkillEffect::State_Done);
+    EXPECT_FALSE(landed(record, 5));
+    EXPECT_NE(CombatModule::instance()->GetCombatData(3), nullptr);  // the record waits for its result
 }
 
 }  // namespace

@@ -259,13 +259,22 @@ TEST_F(Registry, TheNearestLivingVisibleMonsterIsChosen) {
     dead->addStateFlag(ActorState_Dead);
     TestChar* hidden = add(4, ACTORTYPE_MONSTER, eng::Point(5, 0));
     hidden->setVisible(false);
-    add(5, ACTORTYPE_PLAYER, eng::Point(1, 0));  // not attackable without PK rules
+    add(5, ACTORTYPE_PLAYER, eng::Point(1, 0));  // not attackable without the hero's PK rules
     TestChar* tie = add(6, ACTORTYPE_MONSTER, eng::Point(-100, 0));
     (void)tie;
     EXPECT_EQ(registry.AutoSelectTarget(), far);  // a tie keeps the lower id
-    ActorManagerHooks h;
-    h.canAttackTarget = [](Actor*) { return true; };
-    ActorManager::setHooks(h);
+}
+
+TEST_F(Registry, APlayerIsAChoiceWhenTheHerosPKRulesLetItBeAttacked) {
+    CHero* hero = testsupport::makeTestHero();
+    hero->setPosition(eng::Point(0, 0));
+    registry.AddActor(hero);
+    registry.SetHero(hero);
+    add(2, ACTORTYPE_MONSTER, eng::Point(100, 0));
+    CPlayer* near = testsupport::addTestPlayer(registry, 5, 1);
+    near->setPosition(eng::Point(1, 0));
+    EXPECT_EQ(registry.AutoSelectTarget()->getActorID(), 2);
+    hero->setTianTiFight(true);  // a ladder fight: every living player may be attacked
     EXPECT_EQ(registry.AutoSelectTarget()->getActorID(), 5);
 }
 

@@ -20,6 +20,7 @@
 #include "game/Map/Routing.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
+#include "support/TestHero.h"
 
 namespace routetest {
 
@@ -111,11 +112,21 @@ protected:
         CRouting::instance()->init(hero);
         return hero;
     }
-    HeroRoutingModule* routingOf(Walker* hero) {
+    // The game's hero (a real CHero, id 1), for what asks the hero's own records (its mount).
+    CHero* addRealHero(eng::Point at) {
+        CHero* hero = testsupport::makeTestHero();
+        hero->setPosition(at);
+        hero->setSpeed(400);
+        registry.AddActor(hero);
+        registry.SetHero(hero);
+        CRouting::instance()->init(hero);
+        return hero;
+    }
+    HeroRoutingModule* routingOf(Charactor* hero) {
         return static_cast<HeroRoutingModule*>(hero->GetRoutingModule());
     }
     // The last point of the path the hero's pending target becomes; (-1, -1) for none.
-    eng::Point plannedGoal(Walker* hero) {
+    eng::Point plannedGoal(Charactor* hero) {
         HeroRoutingModule* r = routingOf(hero);
         r->CheckTargetPosition();
         const auto* pieces = r->GetPathList();

@@ -10,6 +10,7 @@
 #include "common/Net/Net.h"
 #include "common/Session/GameStates.h"
 #include "common/Session/Session.h"
+#include "game/Actor/HeroMount.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 
@@ -18,8 +19,6 @@ using namespace routetest;
 namespace {
 
 class Routing : public RouteFixture {};
-
-int g_mountRequests = 0;
 
 eng::Point cellCentre(float x, float y) {
     return eng::Point(static_cast<float>(static_cast<int>(x / 32) * 32 + 16),
@@ -69,9 +68,6 @@ TEST_F(Routing, TheChainSearchTakesTheFirstShortestChainAndSkipsLoops) {
 }
 
 TEST_F(Routing, AWalkOnTheCurrentMapAsksToMountFromFiveHundredPixels) {
-    RoutingHooks hooks;
-    hooks.mountUpRequest = [] { ++g_mountRequests; };
-    CRouting::setHooks(hooks);
     struct Case {
         const char* name;
         int mapId;
@@ -89,10 +85,16 @@ TEST_F(Routing, AWalkOnTheCurrentMapAsksToMountFromFiveHundredPixels) {
         // The map keeps the row it shows: rows are replaced in place, never dropped.
         addMap(c.mapId, {}, c.type);
         loadWorld(c.mapId);
-        Walker* hero = addHero(eng::Point(100, 100));
-        g_mountRequests = 0;
+        CHero* hero = addRealHero(eng::Point(100, 100));
+        // The hero's mount is equipped and has not been asked yet: a request starts its guard.
+        CHeroMount* mount = CHeroMount::instance();
+        mount->unInit();
+        pk::GS2U_QueryMyMountInfoResult record;
+        record.mounts.push_back(pk::mountInfo{.mountId = 9, .level = 1, .equipped = 1});
+        mount->OnQueryMyMountInfo(record);
         ASSERT_TRUE(CRouting::instance()->runNavigation(0, c.target)) << c.name;
-        EXPECT_EQ(g_mountRequests, c.mounts) << c.name;
+        EXPECT_EQ(mount->cooldown() > 0.f ? 1 : 0, c.mounts) << c.name;
+        mount->unInit();
         EXPECT_EQ(plannedGoal(hero), cellCentre(c.target.x, c.target.y)) << c.name;
         EXPECT_FALSE(CRouting::instance()->isNeedContinueDestMap()) << c.name;
         registry.onGameStateLeave();

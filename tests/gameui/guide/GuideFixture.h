@@ -10,6 +10,9 @@
 #include "BaseModule/Guide/GuideItem.h"
 #include "BaseModule/Guide/GuideModule.h"
 #include "PanelEnv.h"
+#include "common/Events/ModelEvents.h"
+#include "common/Session/GameStates.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "support/TestHero.h"
 
@@ -67,6 +70,8 @@ protected:
         setHeroLevel(10);
     }
     void TearDown() override {
+        m_uiListening.clear();
+        Session::get().setGameState(GAME_STATE_NONE);
         module().Destroy();
         m_registry.SetHero(nullptr);
         PanelTest::TearDown();
@@ -81,6 +86,11 @@ protected:
         m_hero->setLevel(level);
     }
     void removeHero() { m_registry.SetHero(nullptr); }
+    // The module hears the UI's touches and shown widgets as the game wires it, in this state.
+    void listenToUI(int state = GAME_STATE_GAME) {
+        Session::get().setGameState(state);
+        GuideModule::listenToUI(m_uiListening);
+    }
     // The module rebuilt from the rows, with its overlay.
     void load(const std::vector<Row>& rows) {
         writeGroup(guideGroup(rows));
@@ -98,6 +108,7 @@ protected:
     }
 
     ActorManager m_registry;
+    ModelSubscriptions m_uiListening;
     CHero* m_hero = nullptr;
 };
 

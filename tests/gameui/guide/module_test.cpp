@@ -211,22 +211,34 @@ TEST_F(GuideTest, ListedWindowsRaiseTheOpenWindowTrigger) {
     EXPECT_EQ(current(), 1);
 }
 
-TEST_F(GuideTest, AShownWidgetReachesTheGuideThroughTheUIHooks) {
+TEST_F(GuideTest, AShownWidgetReachesTheGuideThroughTheUIEventsPastTheIntroVideo) {
     writeGroup(
         R"({"group": "guidetriggerui", "tables": [{"name": "guidetriggerui", "columns": ["id", "UI_Name"],
         "rows": [[1, "yindao1.ui"]]}]})");
     TriggerUICfg::instance()->init("guidetriggerui");
-    load({Row{.trigger = 7, .key = 1}});
     UI* window = manager().loadUI("yindao1.ui", false, 0);
     ASSERT_NE(window, nullptr);
-    window->setVisible(false);
-    UIManagerHooks saved = UIManager::hooks();
-    UIManagerHooks h = saved;
-    h.widgetShown = [](UI* w) { GuideModule::instance()->OnWidgetShown(w->getName()); };
-    UIManager::setHooks(h);
-    window->setVisible(true);
-    UIManager::setHooks(saved);
-    EXPECT_EQ(current(), 1);
+    const struct {
+        const char* name;
+        int state;
+        bool listening;
+        int step;
+    } cases[] = {
+        {"in the world", GAME_STATE_GAME, true, 1},
+        {"at the login screen", GAME_STATE_LOGIN, true, 1},
+        {"during the intro video", GAME_STATE_CUTSCENE, true, 0},
+        {"after the listener left", GAME_STATE_GAME, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load({Row{.trigger = 7, .key = 1}});
+        window->setVisible(false);
+        listenToUI(c.state);
+        if (!c.listening) m_uiListening.clear();
+        window->setVisible(true);
+        EXPECT_EQ(current(), c.step);
+        m_uiListening.clear();
+    }
 }
 
 }  // namespace

@@ -164,16 +164,15 @@ TEST_F(UIGuideTest, WithoutTheButtonATapInsideTheRectangleCounts) {
     load({row});
     module().trigger(GuideTrigger_EnterInstance, 1);
     update(0.025f);
-    UIManagerHooks saved = UIManager::hooks();
-    UIManagerHooks h = saved;
-    h.guideTouch = [](int phase, const eng::Point& at) {
-        if (phase == 2) GuideModule::instance()->ccTouchEnd(at);
-    };
-    UIManager::setHooks(h);
+    listenToUI(GAME_STATE_LOBBY);
+    tapAt(static_cast<float>(row.x + row.w), static_cast<float>(row.y + row.h));
+    const bool afterLobbyTap = module().IsInGuide();  // outside the world the guide hears no tap
+    m_uiListening.clear();
+    listenToUI();
     tapAt(static_cast<float>(row.x - 1), static_cast<float>(row.y));  // just outside
     const bool afterOutside = module().IsInGuide();
     tapAt(static_cast<float>(row.x + row.w), static_cast<float>(row.y + row.h));  // the corner counts
-    UIManager::setHooks(saved);
+    EXPECT_TRUE(afterLobbyTap);
     EXPECT_TRUE(afterOutside);
     EXPECT_FALSE(module().IsInGuide());
 }

@@ -7,6 +7,8 @@
 #include <ctime>
 
 #include "LadderEnv.h"
+#include "game/Actor/PlayerEvents.h"
+#include "support/TestHero.h"
 
 namespace {
 
@@ -237,6 +239,25 @@ TEST_F(LadderDuelTest, LifeFractionsClipTheBarsFromTheirOuterSides) {
     EXPECT_FLOAT_EQ(mine->getClip()->origin.x, 0.f);
     EXPECT_FLOAT_EQ(mine->getClip()->size.width, w * 0.25f);
     EXPECT_FLOAT_EQ(theirs->getClip()->origin.x, w * 0.75f);
+}
+
+TEST_F(LadderDuelTest, TheBuiltPageFollowsItsMarkedFightersLifeAndAReleasedOneHearsNothing) {
+    ready();
+    hero->setTianTiFight(true);                                          // as the fight's start marks it
+    CPlayer* bystander = testsupport::addTestPlayer(registry, 2001, 1);  // the target's id, unmarked
+    UI* mine = root("PlayerHead3.ui")->findUI("PlayerHP");
+    UI* theirs = root("PlayerHead2.ui")->findUI("PlayerHP");
+    const float w = static_cast<float>(mine->getWidth());
+    bystander->setperlife(0.25f, 0);
+    EXPECT_TRUE(!theirs->getClip() || theirs->getClip()->size.width == w);
+    hero->setperlife(0.25f, 0);
+    ASSERT_NE(mine->getClip(), nullptr);
+    EXPECT_FLOAT_EQ(mine->getClip()->size.width, w * 0.25f);
+    ladder->UnInit();
+    EXPECT_EQ(playerEvents().ladderFighterLife.listeners(), 0u);
+    hero->setperlife(0.5f, 0);  // the released page's bars are not touched
+    ladder->Init();
+    EXPECT_EQ(playerEvents().ladderFighterLife.listeners(), 1u);
 }
 
 TEST_F(LadderDuelTest, BuffStripsShowFiveTimedBuffsWithTheirTimeLeft) {

@@ -8,6 +8,7 @@
 
 #include "MoneyManager/android/MoneyManager.h"
 #include "PanelEnv.h"
+#include "PlatformInterface/PlatformEvents.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -103,9 +104,7 @@ protected:
             return list;
         };
         CRebateCfg::setHooks(rebate);
-        PlatformInterfaceHooks bridge;
-        bridge.payListChanged = [] { rechargeOnPayListChanged(); };
-        CPlatformInterface::setHooks(bridge);
+        listening.add(platformEvents().payListChanged, &rechargeOnPayListChanged);
         Session::get().setServerTime(0);
         writeGroup(kRebate);
         window = CRechargeUI::instance();
@@ -115,7 +114,7 @@ protected:
         CPresentFriendGoldUI::Instance()->UnInit();
         CRechargeUI::instance()->UnInit();
         CPlatformInterface::instance()->getPayListCallback("");
-        CPlatformInterface::setHooks(PlatformInterfaceHooks{});
+        listening.clear();
         CRebateCfg::setHooks(CRebateCfgHooks{});
         CRebateCfg::instance()->Reload();
         CFriend::Instance()->unInit();
@@ -151,6 +150,7 @@ protected:
         return nullptr;
     }
     ActorManager registry;
+    ModelSubscriptions listening;  // the game's wiring of a new pay list
     CHero* hero = nullptr;
     CRechargeUI* window = nullptr;
 };

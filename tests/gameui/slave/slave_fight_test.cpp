@@ -12,6 +12,8 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "game/Actor/Player.h"
+#include "game/Actor/PlayerEvents.h"
+#include "game/Map/Map.h"
 
 namespace {
 
@@ -74,6 +76,25 @@ TEST_F(SlaveFightTest, ArrivalAsksReadyAndTheReadyAnswerStartsTheFight) {
     UI* myBar = root("PlayerHead3.ui")->findUI("PlayerHP");
     window->onFighterLife(1, 0.5f);
     EXPECT_FLOAT_EQ(myBar->getClip()->size.width, myBar->getWidth() * 0.5f);
+}
+
+TEST_F(SlaveFightTest, OnTheFightMapTheBuiltWindowFollowsThePlayersLifeAndAReleasedOneHearsNothing) {
+    connect();
+    CPlayer* enemy = testsupport::addTestPlayer(registry, 2001, 1);
+    ready();
+    UI* enemyBar = root("PlayerHead2.ui")->findUI("PlayerHP");
+    ASSERT_NE(enemyBar, nullptr);
+    const float w = static_cast<float>(enemyBar->getWidth());
+    const auto clipped = [&] { return enemyBar->getClip() ? enemyBar->getClip()->origin.x : 0.f; };
+    const float before = clipped();
+    enemy->setperlife(0.25f, 0);  // map 5: not the fight
+    EXPECT_FLOAT_EQ(clipped(), before);
+    map->setMapID(CSlaveSystemMainUI::kFightMap);
+    enemy->setperlife(0.25f, 0);
+    EXPECT_FLOAT_EQ(clipped(), w * 0.75f);
+    CSlaveSystemMainUI::releaseIfBuilt();
+    EXPECT_EQ(playerEvents().lifeShown.listeners(), 0u);
+    enemy->setperlife(0.5f, 0);  // nothing to draw on, nothing touched
 }
 
 TEST_F(SlaveFightTest, ResultPanelsShowTheReasonsText) {

@@ -10,6 +10,7 @@
 #include "EffectFixtures.h"
 #include "TableWriter.h"
 #include "UI/FlySFX/FlySFX.h"
+#include "UI/FlySFX/FlySFXEvents.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/ItemCfg.h"
@@ -41,7 +42,7 @@ struct World {
     int rowState = 1;
     std::map<int, eng::Point> shortcuts;
     std::vector<std::pair<int, int>> learned;
-    int shortcutRefreshes = 0, panelRefreshes = 0;
+    std::vector<int> landed;                  // the skills whose landing the panels heard
     std::vector<std::pair<bool, int>> tails;  // (on, count) calls; count -1 for EnableTail
     int qualityTag = -1;
 };
@@ -95,8 +96,6 @@ protected:
         w.hasHero = [] { return g_world->hero; };
         w.nextGuidNumber = [] { return ++g_world->guid; };
         w.addHeroSkill = [](int id, int level) { g_world->learned.emplace_back(id, level); };
-        w.refreshShortcuts = [] { ++g_world->shortcutRefreshes; };
-        w.refreshSkillPanel = [] { ++g_world->panelRefreshes; };
         w.functionRowState = [] { return g_world->rowState; };
         w.querySkillPosition = [](int group, eng::Point* out) {
             auto it = g_world->shortcuts.find(group);
@@ -111,8 +110,10 @@ protected:
         w.enableTail = [](Actor*, bool on) { g_world->tails.emplace_back(on, -1); };
         w.setTailNum = [](Actor*, int n) { g_world->tails.emplace_back(true, n); };
         effect::setHooks(w);
+        listening.add(flySFXEvents().skillLanded, [](int id) { g_world->landed.push_back(id); });
     }
     void TearDown() override {
+        listening.clear();
         scene().UnInitialize();
         UIManager::Instance()->update(kFrame);
         UIManager::Instance()->clear();
@@ -139,6 +140,7 @@ protected:
     std::string savedRoot;
     EffectHooks saved;
     World world;
+    ModelSubscriptions listening;
     fxtest::FakeAnimationHooks hooks;
 };
 
@@ -367,8 +369,7 @@ TEST_F(FlyTest, SkillFliesToItsButtonAndReachesTheHeroAtTheEnd) {
     EXPECT_EQ(n, 61);
     ASSERT_EQ(world.learned.size(), 1u);
     EXPECT_EQ(world.learned[0], std::make_pair(5, 0));
-    EXPECT_EQ(world.shortcutRefreshes, 1);
-    EXPECT_EQ(world.panelRefreshes, 1);
+    EXPECT_EQ(world.landed, std::vector<int>{5});
 }
 
 TEST_F(FlyTest, SkillFlightLeftwardOrWithoutButtonEndsAtOnceButTeaches) {
@@ -381,6 +382,7 @@ TEST_F(FlyTest, SkillFlightLeftwardOrWithoutButtonEndsAtOnceButTeaches) {
     EXPECT_EQ(nowhere->GetTarget(), eng::Point());
     EXPECT_EQ(sceneUpdatesUntilEmpty(1), 1);
     EXPECT_EQ(world.learned.size(), 2u);
+    EXPECT_EQ(world.landed, (std::vector<int>{5, 5}));
 }
 
 TEST_F(FlyTest, SkillFlightRefusesClass201AndUnknownSkills) {
@@ -391,6 +393,7 @@ TEST_F(FlyTest, SkillFlightRefusesClass201AndUnknownSkills) {
     }
     EXPECT_EQ(sceneUpdatesUntilEmpty(1), 1);
     EXPECT_TRUE(world.learned.empty());
+    EXPECT_TRUE(world.landed.empty());
 }
 
 // ---- Prize flight ----
