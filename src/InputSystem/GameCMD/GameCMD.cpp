@@ -3,6 +3,7 @@
 #include "BaseModule/Guide/GuideModule.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/MotionModule.h"
 #include "protocol/player.h"
 
 namespace {
@@ -98,14 +99,10 @@ void DirectionCMD::Execute() {
 }
 
 void DirectionCMD::SynchrToSever(Charactor* host) {
-    const eng::Point& p = host->getPosition();
     if (m_direction == 0) {
-        pk::PlayerStopMove msg;
-        msg.x = wire(p.x);
-        msg.y = wire(p.y);
-        msg.Send();
-        if (RoutingModule* r = host->GetRoutingModule()) r->NoteStopSent(msg.x, msg.y);
+        sendHeroStop(host);
     } else {
+        const eng::Point& p = host->getPosition();
         pk::PlayerDirMove msg;
         msg.x = wire(p.x);
         msg.y = wire(p.y);

@@ -18,15 +18,6 @@ float distance(const eng::Point& a, const eng::Point& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-void sendStop(Charactor* hero) {
-    const eng::Point& p = hero->getPosition();
-    pk::PlayerStopMove msg;
-    msg.x = wire(p.x);
-    msg.y = wire(p.y);
-    msg.Send();
-    if (RoutingModule* r = hero->GetRoutingModule()) r->NoteStopSent(msg.x, msg.y);
-}
-
 // The unit vector of a direction bit set (y up).
 eng::Point unitOf(int direction) {
     float x = 0.f, y = 0.f;
@@ -38,6 +29,15 @@ eng::Point unitOf(int direction) {
     return len > 0.f ? eng::Point(x / len, y / len) : eng::Point(0.f, 0.f);
 }
 }  // namespace
+
+void sendHeroStop(Charactor* hero) {
+    const eng::Point& p = hero->getPosition();
+    pk::PlayerStopMove msg;
+    msg.x = wire(p.x);
+    msg.y = wire(p.y);
+    msg.Send();
+    if (RoutingModule* r = hero->GetRoutingModule()) r->NoteStopSent(msg.x, msg.y);
+}
 
 int motionCellOf(float v) {
     return static_cast<int>(v) / 32;
@@ -246,7 +246,7 @@ void HeroRoutingModule::ClientStopMove() {
     if (!IsInMovingState() && !pending && m_path.empty()) return;
     CleanPath();
     ResetNextPos();
-    sendStop(m_owner);
+    sendHeroStop(m_owner);
     CleanTargetPosition();
     ExitMotion();
 }
@@ -279,7 +279,7 @@ void DirectionModule::EnterMotion() {
 }
 
 void DirectionModule::ExitMotion() {
-    if (m_owner->isHero()) sendStop(m_owner);
+    if (m_owner->isHero()) sendHeroStop(m_owner);
 }
 
 static bool isWalkDirection(int d) {

@@ -20,6 +20,9 @@ enum MotionType {
 
 // The cell of a map point (32-pixel cells, truncated toward zero).
 int motionCellOf(float v);
+// Sends the hero's stop (746) at its position, and tells its routing module, which takes the
+// server's answer to it for what it is.
+void sendHeroStop(Charactor* hero);
 // A 32-pixel cell is walkable on the current map (false without a map).
 bool motionCanWalk(int cellX, int cellY);
 bool motionHasMap();
