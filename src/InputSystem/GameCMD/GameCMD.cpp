@@ -108,6 +108,7 @@ void DirectionCMD::SynchrToSever(Charactor* host) {
         msg.y = wire(p.y);
         msg.direction = static_cast<int8_t>(m_direction);
         msg.Send();
+        if (RoutingModule* r = host->GetRoutingModule()) r->NoteMoveSent(msg.x, msg.y);
     }
     // A seated walker stands up.
     if (host->getSitDownSate() != 0) host->setSitDownState(0);
@@ -136,11 +137,15 @@ void TeleportCMD::Execute() {
     finish();
 }
 
-void TeleportCMD::SynchrToSever(Charactor*) {
+void TeleportCMD::SynchrToSever(Charactor* host) {
     pk::PlayerTeleportMove msg;
     msg.x = wire(m_target.x);
     msg.y = wire(m_target.y);
     msg.Send();
+    if (RoutingModule* r = host->GetRoutingModule()) {
+        const eng::Point& p = host->getPosition();
+        r->NoteMoveSent(wire(p.x), wire(p.y));
+    }
     GuideModule::instance()->finish(GuideFinish_ShortCutGesture, 102);
 }
 

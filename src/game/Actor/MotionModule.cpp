@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
@@ -201,6 +202,7 @@ void HeroRoutingModule::UpdatePathByPathList() {
     m_pieces.pop_front();
     if (m_reportTimer >= kReportInterval || farthest > kFarSquared) {
         msg.Send();
+        NoteMoveSent(msg.x, msg.y);
         m_reportTimer = 0.f;
     }
     if (m_owner->getSitDownSate() != 0) m_owner->setSitDownState(0);
@@ -252,17 +254,28 @@ void HeroRoutingModule::ClientStopMove() {
 }
 
 void HeroRoutingModule::NoteStopSent(int x, int y) {
+    // A new stop replaces the one before: the server's word on that one no longer matters.
     m_stopSent = true;
     m_stopX = x;
     m_stopY = y;
+    m_stopAt = eng::Clock::now();
+}
+
+void HeroRoutingModule::NoteMoveSent(int x, int y) {
+    // A move that sets out from the stop (the walk a tap starts right after it) leaves the answer
+    // due; one from elsewhere tells the server the hero has left that point, so a stop there
+    // afterwards is an order.
+    if (m_stopSent && (x != m_stopX || y != m_stopY)) m_stopSent = false;
 }
 
 bool HeroRoutingModule::TakeStopAnswer(int x, int y) {
     // The server answers a stop with the hero's stop position. That answer may arrive after the
     // hero has set out on a new walk (a tap that ends a quest's walk stops, then walks at once):
     // taken as an order it would send the hero back and drop the new walk. Only the first
-    // stop from the server after ours can be its answer; any other stop is the server's word.
-    const bool answer = m_stopSent && x == m_stopX && y == m_stopY;
+    // stop from the server after ours, soon after it, can be its answer; any other stop is the
+    // server's word (a server that never answers stops still places the hero there later).
+    const bool answer = m_stopSent && x == m_stopX && y == m_stopY &&
+                        eng::Clock::now() - m_stopAt <= kStopAnswerWait;
     m_stopSent = false;
     return answer;
 }
