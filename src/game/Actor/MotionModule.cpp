@@ -274,8 +274,8 @@ bool HeroRoutingModule::TakeStopAnswer(int x, int y) {
     // taken as an order it would send the hero back and drop the new walk. Only the first
     // stop from the server after ours, soon after it, can be its answer; any other stop is the
     // server's word (a server that never answers stops still places the hero there later).
-    const bool answer = m_stopSent && x == m_stopX && y == m_stopY &&
-                        eng::Clock::now() - m_stopAt <= kStopAnswerWait;
+    const bool answer =
+        m_stopSent && x == m_stopX && y == m_stopY && eng::Clock::now() - m_stopAt <= kStopAnswerWait;
     m_stopSent = false;
     return answer;
 }
