@@ -1,11 +1,16 @@
 // The development world end to end: the servers on 127.0.0.1, the app package and the desktop
 // host driven through the login road by the same script run.sh uses, twice on one run folder
 // (the first run updates and creates the character, the second finds both done); and on into
-// the world, its walk and the transport to the second map.
+// the world, its walk and the transport to the second map; and a run refused on a run folder
+// another run holds.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,6 +62,23 @@ LobbyPedestal lobbyPedestalOf(const std::string& png) {
             if (hiC - loC > 70 || hiC > 160) ++p.figureAbove;
         }
     return p;
+}
+
+// A run folder in use (its lock held, as a running script and what it started hold it) refuses
+// a second run before it starts a server or writes anything of its own.
+TEST(DevWorldRoad, ASecondRunOnAFolderInUseIsRefusedBeforeItStarts) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    std::filesystem::create_directories(run);
+    const int lock = ::open((run + "/.lock").c_str(), O_CREAT | O_RDWR, 0644);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const RoadRun refused = runRoad(run);
+    ::close(lock);
+    EXPECT_EQ(refused.status, 3) << refused.output;
+    EXPECT_NE(refused.output.find("is in use by another run"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(run + "/devserver.log"));
+    EXPECT_FALSE(std::filesystem::exists(run + "/devserver-ports.json"));
 }
 
 TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {

@@ -3,6 +3,7 @@
 #include "BaseModule/Guide/GuideModule.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/MotionModule.h"
 #include "protocol/player.h"
 
 namespace {
@@ -98,19 +99,16 @@ void DirectionCMD::Execute() {
 }
 
 void DirectionCMD::SynchrToSever(Charactor* host) {
-    const eng::Point& p = host->getPosition();
     if (m_direction == 0) {
-        pk::PlayerStopMove msg;
-        msg.x = wire(p.x);
-        msg.y = wire(p.y);
-        msg.Send();
-        if (RoutingModule* r = host->GetRoutingModule()) r->NoteStopSent(msg.x, msg.y);
+        sendHeroStop(host);
     } else {
+        const eng::Point& p = host->getPosition();
         pk::PlayerDirMove msg;
         msg.x = wire(p.x);
         msg.y = wire(p.y);
         msg.direction = static_cast<int8_t>(m_direction);
         msg.Send();
+        if (RoutingModule* r = host->GetRoutingModule()) r->NoteMoveSent(msg.x, msg.y);
     }
     // A seated walker stands up.
     if (host->getSitDownSate() != 0) host->setSitDownState(0);
@@ -139,11 +137,15 @@ void TeleportCMD::Execute() {
     finish();
 }
 
-void TeleportCMD::SynchrToSever(Charactor*) {
+void TeleportCMD::SynchrToSever(Charactor* host) {
     pk::PlayerTeleportMove msg;
     msg.x = wire(m_target.x);
     msg.y = wire(m_target.y);
     msg.Send();
+    if (RoutingModule* r = host->GetRoutingModule()) {
+        const eng::Point& p = host->getPosition();
+        r->NoteMoveSent(wire(p.x), wire(p.y));
+    }
     GuideModule::instance()->finish(GuideFinish_ShortCutGesture, 102);
 }
 

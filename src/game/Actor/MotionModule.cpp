@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
@@ -18,15 +19,6 @@ float distance(const eng::Point& a, const eng::Point& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-void sendStop(Charactor* hero) {
-    const eng::Point& p = hero->getPosition();
-    pk::PlayerStopMove msg;
-    msg.x = wire(p.x);
-    msg.y = wire(p.y);
-    msg.Send();
-    if (RoutingModule* r = hero->GetRoutingModule()) r->NoteStopSent(msg.x, msg.y);
-}
-
 // The unit vector of a direction bit set (y up).
 eng::Point unitOf(int direction) {
     float x = 0.f, y = 0.f;
@@ -38,6 +30,15 @@ eng::Point unitOf(int direction) {
     return len > 0.f ? eng::Point(x / len, y / len) : eng::Point(0.f, 0.f);
 }
 }  // namespace
+
+void sendHeroStop(Charactor* hero) {
+    const eng::Point& p = hero->getPosition();
+    pk::PlayerStopMove msg;
+    msg.x = wire(p.x);
+    msg.y = wire(p.y);
+    msg.Send();
+    if (RoutingModule* r = hero->GetRoutingModule()) r->NoteStopSent(msg.x, msg.y);
+}
 
 int motionCellOf(float v) {
     return static_cast<int>(v) / 32;
@@ -201,6 +202,7 @@ void HeroRoutingModule::UpdatePathByPathList() {
     m_pieces.pop_front();
     if (m_reportTimer >= kReportInterval || farthest > kFarSquared) {
         msg.Send();
+        NoteMoveSent(msg.x, msg.y);
         m_reportTimer = 0.f;
     }
     if (m_owner->getSitDownSate() != 0) m_owner->setSitDownState(0);
@@ -246,23 +248,34 @@ void HeroRoutingModule::ClientStopMove() {
     if (!IsInMovingState() && !pending && m_path.empty()) return;
     CleanPath();
     ResetNextPos();
-    sendStop(m_owner);
+    sendHeroStop(m_owner);
     CleanTargetPosition();
     ExitMotion();
 }
 
 void HeroRoutingModule::NoteStopSent(int x, int y) {
+    // A new stop replaces the one before: the server's word on that one no longer matters.
     m_stopSent = true;
     m_stopX = x;
     m_stopY = y;
+    m_stopAt = eng::Clock::now();
+}
+
+void HeroRoutingModule::NoteMoveSent(int x, int y) {
+    // A move that sets out from the stop (the walk a tap starts right after it) leaves the answer
+    // due; one from elsewhere tells the server the hero has left that point, so a stop there
+    // afterwards is an order.
+    if (m_stopSent && (x != m_stopX || y != m_stopY)) m_stopSent = false;
 }
 
 bool HeroRoutingModule::TakeStopAnswer(int x, int y) {
     // The server answers a stop with the hero's stop position. That answer may arrive after the
     // hero has set out on a new walk (a tap that ends a quest's walk stops, then walks at once):
     // taken as an order it would send the hero back and drop the new walk. Only the first
-    // stop from the server after ours can be its answer; any other stop is the server's word.
-    const bool answer = m_stopSent && x == m_stopX && y == m_stopY;
+    // stop from the server after ours, soon after it, can be its answer; any other stop is the
+    // server's word (a server that never answers stops still places the hero there later).
+    const bool answer =
+        m_stopSent && x == m_stopX && y == m_stopY && eng::Clock::now() - m_stopAt <= kStopAnswerWait;
     m_stopSent = false;
     return answer;
 }
@@ -279,7 +292,7 @@ void DirectionModule::EnterMotion() {
 }
 
 void DirectionModule::ExitMotion() {
-    if (m_owner->isHero()) sendStop(m_owner);
+    if (m_owner->isHero()) sendHeroStop(m_owner);
 }
 
 static bool isWalkDirection(int d) {

@@ -20,6 +20,9 @@ enum MotionType {
 
 // The cell of a map point (32-pixel cells, truncated toward zero).
 int motionCellOf(float v);
+// Sends the hero's stop (746) at its position, and tells its routing module, which takes the
+// server's answer to it for what it is.
+void sendHeroStop(Charactor* hero);
 // A 32-pixel cell is walkable on the current map (false without a map).
 bool motionCanWalk(int cellX, int cellY);
 bool motionHasMap();
@@ -64,9 +67,10 @@ public:
     virtual void ClientStopMove() {}
     virtual void SeverStopMove() {}
     virtual void SetTargetPosAtOnce(const eng::Point&) {}
-    // A stop the hero reported (wire position), and whether a stop from the server is the
-    // answer to it.
+    // A stop or another move (walk, direction walk, dash) the hero reported from a wire
+    // position, and whether a stop from the server is the answer to the hero's stop.
     virtual void NoteStopSent(int, int) {}
+    virtual void NoteMoveSent(int, int) {}
     virtual bool TakeStopAnswer(int, int) { return false; }
 
 protected:
@@ -95,6 +99,10 @@ public:
     static constexpr int kPieceLength = 800;
     static constexpr float kReportInterval = 0.3f;
     static constexpr int kFarSquared = 9215;
+    // How long a stop the hero sent waits for its answer (engine seconds): a round trip on a slow
+    // mobile link and the frame that reads it take well under this; past it, a stop from the
+    // server is the server's word.
+    static constexpr double kStopAnswerWait = 2.0;
 
     using RoutingModule::RoutingModule;
     void AddTargetPath(const eng::Point& p) override;
@@ -109,6 +117,7 @@ public:
     void SeverStopMove() override;
     void SetNavigation(HeroRouter* router) { m_router = router; }
     void NoteStopSent(int x, int y) override;
+    void NoteMoveSent(int x, int y) override;
     bool TakeStopAnswer(int x, int y) override;
     const std::deque<HeroPathPiece>* GetPathList() const { return &m_pieces; }
 
@@ -122,6 +131,7 @@ private:
     bool m_stopSent = false;
     int m_stopX = 0;
     int m_stopY = 0;
+    double m_stopAt = 0.0;
 };
 
 class DirectionModule : public MotionModule {

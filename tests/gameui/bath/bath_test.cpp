@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,21 @@ TEST_F(BathTest, TheClockRunsFromTheServersValueAndTurnsRedAtHalfAnHour) {
     hero->setLevel(19);
     bath->updateBathCount(1, 10);
     EXPECT_FLOAT_EQ(bath->bathTime(), 0.f);
+}
+
+// The award totals add whatever the server sends and stay within their 32-bit range.
+TEST_F(BathTest, AwardTotalsStopAtTheEndsOfTheirRange) {
+    pk::GSU2_BatheAward award{};
+    award.gain1 = INT32_MAX;
+    award.gain2 = INT32_MIN;
+    award.gain3 = 1;
+    award.gain4 = -1;
+    pk::OnGSU2_BatheAward(&award);
+    pk::OnGSU2_BatheAward(&award);
+    EXPECT_EQ(bath->total(0), INT32_MAX);
+    EXPECT_EQ(bath->total(1), INT32_MIN);
+    EXPECT_EQ(bath->total(2), 2);
+    EXPECT_EQ(bath->total(3), -2);
 }
 
 }  // namespace

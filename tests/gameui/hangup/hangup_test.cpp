@@ -88,6 +88,16 @@ TEST_F(HangUpTest, TheServersTypeIsSelectedAndALockShowsOnlyItsButton) {
     EXPECT_EQ(shown("dot2"), (std::vector<bool>{true, false, false}));
 }
 
+// A time type outside 1 to 3 selects nothing and leaves the buttons as they were.
+TEST_F(HangUpTest, ATimeTypeOutsideTheThreeSelectsNothing) {
+    offer(5, 0, 2);
+    for (int type : {0, 4, -1, 127, -128}) {
+        offer(5, 0, type);
+        EXPECT_EQ(CKnightIsland::instance()->GetNowType(), 0) << type;
+        EXPECT_EQ(shown("dot2"), (std::vector<bool>{false, true, false})) << type;
+    }
+}
+
 TEST_F(HangUpTest, TheFlightLandsByTheHerosLevelBand) {
     struct Case {
         int level, x, y;
