@@ -109,6 +109,7 @@
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/WorldLife/WorldLife.h"
+#include "gameui/WorldMiniMap.h"
 #include "gameui/ZORCard/PetSkillTips.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORConvertShopUI/ZORConvertShopUI.h"
@@ -552,7 +553,11 @@ void installDialogueHooks() {
     task.dialogVisible = [] { return CNPCMissionUI::Instance()->IsVisible(); };
     task.hideDialog = [] { CNPCMissionUI::Instance()->Show(false); };
     task.buyPhyPower = [] { OnBtnBuyPhyPower(nullptr, nullptr); };
-    task.loadDialog = [](int npc) { CNPCMissionUI::Instance()->Load(npc); };
+    task.loadDialog = [](int npc) {
+        CNPCMissionUI::Instance()->Load(npc);
+        // A talk begun from the map window's list leaves the map window behind the dialogue.
+        if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(false);
+    };
     task.unlockDialog = [] { CNPCMissionUI::Instance()->canClickTaskItem(); };
     task.goAction = [](int scene) { CNPCMissionUI::Instance()->GoAction(scene); };
     taskhooks::setHooks(task);

@@ -462,6 +462,14 @@ std::string entryText(int tab, MapObject& o, bool* skip) {
 }
 
 constexpr float kEntryW = 204.f, kEntryH = 68.f, kEntryStep = 70.f;
+
+// An entry's caption: a label of its own, broken into the box and placed at the entry's right.
+void addEntryLabel(UI* entry, const std::string& text, float size, const eng::Size& box, int align) {
+    UIText* label = UIText::initUITextWithString(text, size, box, align, true);
+    label->setIgnoreTouch(true);
+    label->setPosition(eng::Point(kEntryW - static_cast<float>(label->getWidth()), 0));
+    entry->addChild(label, 1);
+}
 constexpr int kVerticalList = 4;
 
 }  // namespace
@@ -515,7 +523,7 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
         entry->setSize(static_cast<int>(kEntryW), static_cast<int>(kEntryH));
         entry->setPosition(eng::Point(3, y));
         entry->setEvent(TEventType_TouchEnded, &onChooseObject, &o);
-        entry->setText(text);
+        addEntryLabel(entry, text, 18.f, eng::Size(200, 58), 34);
         if (list->getSelectTag() == o.dataId) {
             UI* lock = UI::node();
             lock->setImage("TargetLock.png", false);
@@ -537,7 +545,7 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
         entry->setPosition(eng::Point(3, y));
         entry->setUIEffectType(UIMusicEffect_Button);
         entry->setEvent(TEventType_TouchEnded, &onChooseObject, &o);
-        entry->setText(o.GetName());
+        addEntryLabel(entry, o.GetName(), 24.f, eng::Size(140, 58), 33);
         if (list->getSelectTag() == o.value) {
             UI* lock = UI::node();
             lock->setImage("TargetLock.png", false);

@@ -318,4 +318,34 @@ TEST_F(ContentCheck, NamesTitlesAndAimsTheCodeWritesAreMeasured) {
     }
 }
 
+// The map window's labels: an NPC's name over its title beside its mark, at a quarter of the
+// map's size (8 pixels a cell). On Greenvale's source two NPCs whose labels overlap fail; on a
+// map that is only counted they pass.
+TEST_F(ContentCheck, MapWindowLabelsThatOverlapFailOnGreenvale) {
+    write("content/data/tables/npc.json",
+          "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
+          "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"], [2, \"Bo\", \"Smith\"]]}]}\n");
+    // Each label pair is 46 high around its mark's middle (8 y + 4): three cells apart they
+    // overlap, six apart they stand clear.
+    auto map = [&](const char* file, int secondY) {
+        std::string rows;
+        for (int y = 0; y < 20; ++y) rows += std::string(y ? ", " : "") + "\"" + std::string(20, '.') + "\"";
+        write(std::string("content/maps/") + file,
+              "{\"id\": 1, \"legend\": {\".\": {\"walk\": \"open\"}}, \"rows\": [" + rows +
+                  "],\n \"objects\": [{\"kind\": \"npc\", \"id\": 1, \"x\": 2, \"y\": 5}, {\"kind\": "
+                  "\"npc\", \"id\": 2, \"x\": 2, \"y\": " +
+                  std::to_string(secondY) + "}]}\n");
+    };
+    std::string errors;
+    map("map1.json", 11);
+    map("map501.json", 8);
+    EXPECT_EQ(check(errors), 0) << errors;
+    map("map1.json", 8);
+    EXPECT_NE(check(errors), 0);
+    EXPECT_NE(errors.find("map1.json: the map window's labels \"[Elder]\" of npc 1 0 at 2,5 and \"Bo\" of "
+                          "npc 2 1 at 2,8 overlap"),
+              std::string::npos)
+        << errors;
+}
+
 }  // namespace

@@ -460,6 +460,14 @@ TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
     ASSERT_EQ(list->getChildren().size(), 1u);
     UI* entry = UI::asUI(list->getChildren()[0]);
     EXPECT_EQ(entry->getTag(), 40);
+    // The caption is a label of its own inside the entry, not the entry's one-line text.
+    EXPECT_TRUE(entry->getText().empty());
+    ASSERT_EQ(entry->getChildren().size(), 1u);
+    UIText* caption = dynamic_cast<UIText*>(entry->getChildren()[0]);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->getText().empty());
+    EXPECT_LE(caption->getPositionX() + caption->getWidth(), entry->getWidth());
+    EXPECT_GE(caption->getPositionX(), 0.f);
 
     const MapObject& npc = MapCfg::instance()->getMapCfgData(1)->objects[1];
     window->chooseObject(npc, 40);

@@ -17,6 +17,11 @@
    table or a character's name, the weekly quests' aims, in a layout's widget or a box the code
    makes; a box that takes a break ("\\n" in a cell, the first one only; every line break of a
    text) holds each of its lines.
+5. map marks: on each map's scene map in the map window (the map at a quarter of its size, 8
+   pixels a cell), the labels the code sets beside the marks (an NPC's name over its "[title]",
+   one label for the first monster and gathering point of each kind, a transport's destination)
+   lie clear of each other's on the maps of _SETTLED_MAPS; on every map the labels that overlap
+   or run past the picture's edge are counted.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -350,6 +355,11 @@ _CODE_TEXTS = [
      "widget": "MapNameText", "tables": [("mapsetting", "name")], "append": (829, 10)},
     {"where": "src/gameui/WorldMiniMap.cpp", "what": "the map window's title", "layout": "Map_Sence.json",
      "widget": "null2", "tables": [("mapsetting", "name")], "append": (829, 10)},
+    # The map window's object list: a row breaks its caption into a 200-wide box, one line each.
+    {"where": "src/gameui/WorldMiniMap.cpp", "what": "the map window's list row", "width": 200,
+     "tables": [("npc", "name"), ("monster", "name"), ("object", "name")]},
+    {"where": "src/gameui/WorldMiniMap.cpp", "what": "the map window's list row", "width": 200,
+     "tables": [("npc", "title")], "format": "[%s]"},
     {"where": "src/gameui/Marriage/WedingSystem.cpp", "what": "the proposal's question",
      "layout": "jiehun_ts.json", "widget": "null1", "ids": [2735], "names": True},
     {"where": "src/gameui/Marriage/WedingSystem.cpp", "what": "the divorce question",
@@ -453,7 +463,9 @@ def check_code_texts(root, layouts, measure, faults, counts):
         if "append" in c:
             tail = texts.get(str(c["append"][0]), "").replace("%d", str(c["append"][1]))
         for table in c.get("tables", []):
-            samples += [(p, n, v + tail, True) for p, n, v in table_cells(root, *table) if isinstance(v, str)]
+            form = c.get("format", "%s")
+            samples += [(p, n, form % v + tail, True) for p, n, v in table_cells(root, *table)
+                        if isinstance(v, str) and v]
         for i in c.get("ids", []):
             words = texts.get(str(i))
             if words is None:
@@ -482,6 +494,82 @@ def check_code_texts(root, layouts, measure, faults, counts):
     counts["code texts too wide"] = narrow
 
 
+# ---------------------------------------------------------------- 5. map marks
+
+_CELL = 8  # scene-map pixels a cell: a 32-pixel cell at a quarter of its size
+# The maps whose marks are placed for the map window: there an overlap fails the check. The
+# small dungeon and event maps keep their monsters close together and are only counted.
+_SETTLED_MAPS = {"map1.json"}
+_MARKS = {"npc": 16, "monster": 16, "collection": 16, "transport": 20}  # mark widths
+
+
+def table_rows(root, name):
+    """{first column: {column: cell}} of the table called name in content/data/tables/."""
+    rows = {}
+    for path in sorted(glob.glob(os.path.join(root, "content/data/tables/*.json"))):
+        for t in load_json(path).get("tables", []):
+            if t.get("name") == name:
+                for r in t.get("rows", []):
+                    rows.setdefault(r[0], dict(zip(t["columns"], r)))
+    return rows
+
+
+def map_labels(root, source, extent, line):
+    """[(mark, text, left, top, right, bottom)] of the labels the map window sets beside the marks
+    of a map source, in picture pixels, y downwards."""
+    npcs, monsters, objects = table_rows(root, "npc"), table_rows(root, "monster"), table_rows(root, "object")
+    maps = table_rows(root, "mapsetting")
+    labels, seen = [], set()
+    for i, o in enumerate(source.get("objects", [])):
+        kind, oid = o.get("kind"), o.get("id")
+        texts = []
+        if kind == "transport" and o.get("to") in maps:
+            texts = [maps[o["to"]].get("name", "")]
+        elif kind == "npc" and oid in npcs:
+            texts = [npcs[oid].get("name", "")] + (["[%s]" % npcs[oid]["title"]] if npcs[oid].get("title") else [])
+        elif kind == "monster" and oid in monsters and monsters[oid].get("isShow") and (kind, oid) not in seen:
+            texts = ["%s[Lv%d]" % (monsters[oid].get("name", ""), monsters[oid].get("level", 0))]
+        elif kind == "collection" and oid in objects and objects[oid].get("minimapshow") and (kind, oid) not in seen:
+            texts = [objects[oid].get("name", "")]
+        seen.add((kind, oid))
+        if not texts:
+            continue
+        x, y = o["x"] * _CELL + _CELL // 2, o["y"] * _CELL + _CELL // 2
+        left = x - _MARKS[kind] / 2 + _MARKS[kind]
+        widths = [extent(t) for t in texts]
+        widest = max(widths)
+        # One label beside its mark; a name stands over its title, the narrower centred on the wider.
+        tops = [y - line / 2] if len(texts) == 1 else [y - line, y]
+        for t, w, top in zip(texts, widths, tops):
+            l = left + (widest - w) / 2
+            labels.append(("%s %s %d at %d,%d" % (kind, oid, i, o["x"], o["y"]), t, l, top, l + w, top + line))
+    return labels
+
+
+def check_map_marks(root, extent, line, faults, counts):
+    overlaps, cut = 0, 0
+    for path in sorted(glob.glob(os.path.join(root, "content/maps/*.json"))):
+        source = load_json(path)
+        rows = source.get("rows")
+        if not rows or "objects" not in source:
+            continue
+        width, height = len(rows[0]) * _CELL, len(rows) * _CELL
+        labels = map_labels(root, source, extent, line)
+        where = os.path.relpath(path, root)
+        settled = os.path.basename(path) in _SETTLED_MAPS
+        for k, (mark, text, l, t, r, b) in enumerate(labels):
+            if l < 0 or t < 0 or r > width or b > height:
+                cut += 1
+            for mark2, text2, l2, t2, r2, b2 in labels[k + 1:]:
+                if mark2 != mark and l < r2 and l2 < r and t < b2 and t2 < b:
+                    overlaps += 1
+                    if settled:
+                        faults.append("%s: the map window's labels \"%s\" of %s and \"%s\" of %s overlap"
+                                      % (where, text, mark, text2, mark2))
+    counts["map labels overlapping"] = overlaps
+    counts["map labels past the picture's edge"] = cut
+
+
 # ---------------------------------------------------------------- main
 
 
@@ -507,6 +595,9 @@ def main(argv):
     measure = lambda t, scale: height + sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE * scale
                                             for ch in t[:-1])
     check_code_texts(root, layouts, measure, faults, counts)
+    # A label is as wide as its letters drawn; one line high.
+    extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
+    check_map_marks(root, extent, height, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():

@@ -494,9 +494,9 @@ TEST_F(MainMenu, ALevelChangeWritesTheHeadLevel) {
 }
 
 // The sample content's menu through the client's own pass: at every level a hero can have, the
-// lower row, slid in, ends inside the screen on a wide screen and on a 4:3 one, and on the wide
-// one left of the sample combat bar's attack button (in the units the client draws them in), so
-// that every entry in it can be tapped and none covers the attack.
+// lower row, slid in, ends inside the screen and left of the sample combat bar's attack button on
+// a wide screen and on a 4:3 one (in the units the client draws them in): the combat bar stays on
+// screen while the row is out, so every entry can be tapped and none covers the attack.
 TEST_F(MainMenu, TheContentsLowerRowFitsBesideTheAttackButtonAtEveryLevel) {
     const std::string table =
         testsupport::readFile(std::string(TOLVANE_SOURCE_DIR) + "/content/data/tables/Menu.json");
@@ -510,12 +510,10 @@ TEST_F(MainMenu, TheContentsLowerRowFitsBesideTheAttackButtonAtEveryLevel) {
     }
     struct Screen {
         int w, h;
-        bool clearsAttack;
     };
-    // On 4:3 the attack button starts at 904, left of where a row of more than nine entries
-    // ends: there the row is held inside the screen only.
-    const Screen screens[] = {{1280, 720, true}, {1024, 768, false}};
-    for (const auto& [w, h, clearsAttack] : screens) {
+    // On 4:3 the attack button starts at 904: a row of more than nine entries reaches it.
+    const Screen screens[] = {{1280, 720}, {1024, 768}};
+    for (const auto& [w, h] : screens) {
         const eng::Size design = chooseDesignResolution(static_cast<float>(w), static_cast<float>(h));
         const std::string screen = std::to_string(w) + "x" + std::to_string(h);
         setWindow(design.width, design.height);
@@ -553,7 +551,7 @@ TEST_F(MainMenu, TheContentsLowerRowFitsBesideTheAttackButtonAtEveryLevel) {
                     button->convertToWorldSpace(eng::Point(button->getWidth(), button->getHeight()));
                 right = std::max(right, high.x);
                 // A button beside the attack button in height ends left of it.
-                if (clearsAttack && high.y > attackLow.y && low.y < attackTop) {
+                if (high.y > attackLow.y && low.y < attackTop) {
                     EXPECT_LE(high.x, attackLow.x)
                         << screen << " level " << level << ": " << button->getName();
                 }
