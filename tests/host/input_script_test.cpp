@@ -198,8 +198,9 @@ TEST_F(InputScript, WaitStillTimesOutOnAWidgetThatKeepsMovingOrIsNotShown) {
     // 25 ms a frame: a one-second wait ends in frame 40.
     std::string moving;
     for (int i = 0; i < 60; ++i) moving += std::to_string(i * 5) + ",0,10,10 ";
-    EXPECT_EQ(play("wait-still Icon.png 1\n", moving),
-              "failed at 40: probe.txt:1: wait-still Icon.png 1 timed out: widget Icon.png still moves (at 200,0)");
+    EXPECT_EQ(
+        play("wait-still Icon.png 1\n", moving),
+        "failed at 40: probe.txt:1: wait-still Icon.png 1 timed out: widget Icon.png still moves (at 200,0)");
     EXPECT_EQ(play("wait-still Icon.png 1\n", "-"),
               "failed at 40: probe.txt:1: wait-still Icon.png 1 timed out: widget Icon.png not shown");
 }

@@ -201,7 +201,8 @@ void PlayBook::onStateEnter(int state, int) {
         case PlayBookState_LineShown:
             // The scene goes on by itself on its own clock: a script waits for this line rather
             // than for a number of frames.
-            Log::GetInstance()->info_out("ScenarioModule line %d of %zu shown", m_current + 1, m_lines.size());
+            Log::GetInstance()->info_out("ScenarioModule line %d of %zu shown", m_current + 1,
+                                         m_lines.size());
             break;
         case PlayBookState_LineExit:
             if (m_current == static_cast<int>(m_lines.size()) - 1) {
