@@ -20,14 +20,17 @@ TEST(DevWorldGuide, ANewCharactersFirstMinutesOnTheFirstMap) {
                             {"guide-frame.png", "guide-arrow.png", "guide-scene.png", "guide-scene2.png",
                              "unlock-panel.png", "unlock-panel2.png", "unlock-arrow.png"},
                             r.output);
-    // The two guides start and finish in turn, the scene plays, and the function opened at
-    // level 3 is announced and opened, raising the guide's function trigger.
+    // The two guides start and finish in turn, the scene plays two lines and is skipped before
+    // its last, and the function opened at level 3 is announced and opened, raising the guide's
+    // function trigger.
+    const std::string client = devworld::clientLog(run);
     EXPECT_TRUE(devworld::inOrder(
-        devworld::clientLog(run),
-        {"GuideModule start 1", "GuideModule finish 1", "GuideModule start 2", "GuideModule finish 2",
-         "ScenarioModule enter 100", "ScenarioModule exit 100", "announcing function 2",
-         "arrow of function 2", "function 2 (Become stronger) open, guide trigger 3"}))
-        << devworld::clientLog(run);
+        client, {"GuideModule start 1", "GuideModule finish 1", "GuideModule start 2", "GuideModule finish 2",
+                 "ScenarioModule enter 100", "ScenarioModule line 1 of 4 shown",
+                 "ScenarioModule line 2 of 4 shown", "ScenarioModule exit 100", "announcing function 2",
+                 "arrow of function 2", "function 2 (Become stronger) open, guide trigger 3"}))
+        << client;
+    EXPECT_EQ(client.find("ScenarioModule line 4 of 4 shown"), std::string::npos) << client;
 }
 
 }  // namespace

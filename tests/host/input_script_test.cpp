@@ -1,5 +1,6 @@
 // The host's input script reader, asked through the in-process JVM: every step form, and
-// mistakes reported as "<file>:<line>: <message>".
+// mistakes reported as "<file>:<line>: <message>"; and the runner's wait for a widget at rest,
+// played against a stand-in game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,16 @@
 TOLVANE_JVM_SANITIZER_DEFAULTS()
 
 namespace {
+
+std::string javaString(JNIEnv* env, jstring s) {
+    std::string result;
+    if (!s) return result;
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    result = chars;
+    env->ReleaseStringUTFChars(s, chars);
+    env->DeleteLocalRef(s);
+    return result;
+}
 
 // InputScript.describe: one described step a line, or "error: <message>".
 std::string describe(const std::string& text) {
@@ -23,13 +34,7 @@ std::string describe(const std::string& text) {
     auto out = static_cast<jstring>(env->CallStaticObjectMethod(c, m, name, body));
     EXPECT_FALSE(env->ExceptionCheck());
     env->ExceptionClear();
-    std::string result;
-    if (out) {
-        const char* chars = env->GetStringUTFChars(out, nullptr);
-        result = chars;
-        env->ReleaseStringUTFChars(out, chars);
-        env->DeleteLocalRef(out);
-    }
+    const std::string result = javaString(env, out);
     env->DeleteLocalRef(body);
     env->DeleteLocalRef(name);
     env->DeleteLocalRef(c);
@@ -74,6 +79,8 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"press 300 500\nwait 60\nrelease 300 420", "press 300 500\nwait 60\nrelease 300 420"},
         {"press-widget Chat_MainUI.ui/VoiceButton", "press-widget Chat_MainUI.ui/VoiceButton 10"},
         {"release-widget VoiceButton 2", "release-widget VoiceButton 2"},
+        {"wait-still IconRemindPage.ui/shi.png", "wait-still IconRemindPage.ui/shi.png 10"},
+        {"wait-still Rank_Battle.ui/CloseButton1 20", "wait-still Rank_Battle.ui/CloseButton1 20"},
     };
     for (const auto& g : good) EXPECT_EQ(describe(g.line), std::string(g.step) + "\n") << g.line;
     EXPECT_EQ(describe("# a comment\n\n   \nback\r\nwait 2\n# end"), "back\nwait 2\n");
@@ -115,6 +122,8 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
         {"release 10 -2", "y in surface pixels must be from 0 to 16383, not -2"},
         {"press-widget /Voice", "press-widget needs a widget name or a path A/B, not \"/Voice\""},
         {"release-widget", "release-widget takes: release-widget NAME [timeout-s]"},
+        {"wait-still", "wait-still takes: wait-still NAME [timeout-s]"},
+        {"wait-still Icon.png 0", "a timeout must be above 0 and at most 3600 s"},
         {"back now", "back takes: back"},
         {"hold north 3", "hold needs up, down, left or right, not \"north\""},
         {"hold up 0", "a number of frames must be from 1 to 1000000, not 0"},
@@ -140,6 +149,60 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
                   std::string("error: road.txt:3: ") + b.message)
             << b.line;
     }
+}
+
+// ScriptRunnerProbe.play: the runner against one widget whose rectangle is given frame by frame.
+std::string play(const std::string& script, const std::string& rects, int maxFrames = 1000) {
+    JNIEnv* env = testsupport::jvmEnv();
+    jclass c = env->FindClass("com/brelmonto/tolvane/ScriptRunnerProbe");
+    EXPECT_NE(c, nullptr);
+    if (!c) {
+        env->ExceptionClear();
+        return "no class";
+    }
+    jmethodID m =
+        env->GetStaticMethodID(c, "play", "(Ljava/lang/String;Ljava/lang/String;I)Ljava/lang/String;");
+    jstring s = env->NewStringUTF(script.c_str());
+    jstring r = env->NewStringUTF(rects.c_str());
+    auto out = static_cast<jstring>(env->CallStaticObjectMethod(c, m, s, r, static_cast<jint>(maxFrames)));
+    EXPECT_FALSE(env->ExceptionCheck());
+    env->ExceptionClear();
+    const std::string result = javaString(env, out);
+    env->DeleteLocalRef(r);
+    env->DeleteLocalRef(s);
+    env->DeleteLocalRef(c);
+    return result;
+}
+
+// An icon that flies in takes no touch on its way: the tap after wait-still goes where the
+// icon came to rest, two frames after it last moved; one shown late is waited for too.
+TEST_F(InputScript, WaitStillEndsOnceTheWidgetStopsMoving) {
+    const struct {
+        const char* rects;
+        const char* taps;
+    } cases[] = {
+        // Moves before frames 1, 2 and 3, then rests: the reads before frames 3, 4 and 5 agree.
+        {"0,0,10,10 40,0,10,10 80,0,10,10 120,0,10,10", "down 125,5 at 5\nup 125,5 at 6\ndone at 7"},
+        // Shown before frame 2, at rest from there.
+        {"- - 60,20,10,10", "down 65,25 at 4\nup 65,25 at 5\ndone at 6"},
+        // At rest from the start.
+        {"8,8,4,4", "down 10,10 at 2\nup 10,10 at 3\ndone at 4"},
+        // A stop of one frame is no rest: it moves again before frame 2.
+        {"0,0,10,10 0,0,10,10 30,0,10,10 30,0,10,10", "down 35,5 at 4\nup 35,5 at 5\ndone at 6"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(play("wait-still Icon.png\ntap-widget Icon.png\n", c.rects), c.taps) << c.rects;
+}
+
+TEST_F(InputScript, WaitStillTimesOutOnAWidgetThatKeepsMovingOrIsNotShown) {
+    // 25 ms a frame: a one-second wait ends in frame 40.
+    std::string moving;
+    for (int i = 0; i < 60; ++i) moving += std::to_string(i * 5) + ",0,10,10 ";
+    EXPECT_EQ(
+        play("wait-still Icon.png 1\n", moving),
+        "failed at 40: probe.txt:1: wait-still Icon.png 1 timed out: widget Icon.png still moves (at 200,0)");
+    EXPECT_EQ(play("wait-still Icon.png 1\n", "-"),
+              "failed at 40: probe.txt:1: wait-still Icon.png 1 timed out: widget Icon.png not shown");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "BaseModule/Scenario/PlayBookCfg.h"
 #include "BaseModule/Scenario/ScenarioModule.h"
 #include "UI/UI/UI.h"
+#include "common/base/Log.h"
 #include "common/base/Util.h"
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
@@ -196,6 +197,12 @@ void PlayBook::onStateEnter(int state, int) {
             break;
         case PlayBookState_Typing:
             enterTyping();
+            break;
+        case PlayBookState_LineShown:
+            // The scene goes on by itself on its own clock: a script waits for this line rather
+            // than for a number of frames.
+            Log::GetInstance()->info_out("ScenarioModule line %d of %zu shown", m_current + 1,
+                                         m_lines.size());
             break;
         case PlayBookState_LineExit:
             if (m_current == static_cast<int>(m_lines.size()) - 1) {

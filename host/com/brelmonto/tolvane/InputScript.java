@@ -24,6 +24,8 @@ import java.util.List;
  * tap X Y                       a touch down and up at surface pixels (origin top left)
  * tap-widget NAME [timeout-s]   the centre of a shown widget, once it is shown (10 s); NAME may
  *                               be a path A/B: B searched below A
+ * wait-still NAME [timeout-s]   until a shown widget's rectangle stays the same over three frames
+ *                               (10 s): a window that slides in, an icon that flies to its slot
  * press X Y                     a touch down that stays down (hold-to-talk buttons)
  * release X Y                   the touch up, here (a release away from the press is a slide)
  * press-widget NAME [timeout-s] a touch down on the centre of a shown widget (10 s)
@@ -40,7 +42,7 @@ import java.util.List;
  */
 public final class InputScript {
     public enum Kind {
-        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, TAP, TAP_WIDGET, PRESS, RELEASE, PRESS_WIDGET,
+        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, TAP, TAP_WIDGET, PRESS, RELEASE, PRESS_WIDGET,
         RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT
     }
 
@@ -66,7 +68,7 @@ public final class InputScript {
         public final int b;
         /** wait-state, if-state: every state that counts. */
         public final int[] states;
-        /** wait-log, wait-line, type: the text; tap-widget, press-widget, release-widget, if-shown: the name; wait-file, screenshot: the file. */
+        /** wait-log, wait-line, type: the text; tap-widget, press-widget, release-widget, wait-still, if-shown: the name; wait-file, screenshot: the file. */
         public final String text;
         /** wait-line: the file. */
         public final String file;
@@ -102,6 +104,7 @@ public final class InputScript {
                 case WAIT_FILE: return "wait-file " + text + " " + seconds();
                 case WAIT_LINE: return "wait-line " + file + " " + quote(text) + " " + seconds();
                 case TAP: return "tap " + a + " " + b;
+                case WAIT_STILL: return "wait-still " + text + " " + seconds();
                 case TAP_WIDGET: return "tap-widget " + text + " " + seconds();
                 case PRESS: return "press " + a + " " + b;
                 case RELEASE: return "release " + a + " " + b;
@@ -264,6 +267,8 @@ public final class InputScript {
                 return widget(Kind.PRESS_WIDGET, op, words, n, number);
             case "release-widget":
                 return widget(Kind.RELEASE_WIDGET, op, words, n, number);
+            case "wait-still":
+                return widget(Kind.WAIT_STILL, op, words, n, number);
             case "type": {
                 arity(op, n, 1, 1, "type \"text\"");
                 return new Step(Kind.TYPE, number, 0, 0, text(words, quoted, 1, "type"), 0);
@@ -309,7 +314,7 @@ public final class InputScript {
         return new Step(kind, number, x, y, null, 0);
     }
 
-    /** tap-widget, press-widget, release-widget: a widget name or path and a timeout. */
+    /** tap-widget, press-widget, release-widget, wait-still: a widget name or path and a timeout. */
     private static Step widget(Kind kind, String op, List<String> words, int n, int number) {
         return widget(kind, op, words, n, number, 2, op + " NAME [timeout-s]");
     }

@@ -47,6 +47,9 @@ final class ScriptRunner {
         }
     }
 
+    /** wait-still: frames drawn with the widget's rectangle unchanged. */
+    static final int STILL_FRAMES = 2;
+
     private final InputScript script;
     private final Game game;
     private final LogTail log = new LogTail();
@@ -58,6 +61,8 @@ final class ScriptRunner {
     private long stepStart;
     private boolean started;
     private float tapX, tapY;
+    /** wait-still: the widget's rectangle before the previous frame, null until it is shown. */
+    private int[] stillRect;
     private boolean shotPending;
     private Failure failure;
 
@@ -109,6 +114,7 @@ final class ScriptRunner {
         ++index;
         phase = 0;
         started = false;
+        stillRect = null;
     }
 
     /** True when the step is finished; false when it needs another frame. */
@@ -157,6 +163,23 @@ final class ScriptRunner {
                 }
                 if (s.kind == Kind.TAP_WIDGET) return tap(tapX, tapY);
                 return touch(s.kind == Kind.PRESS_WIDGET, tapX, tapY);
+            }
+            case WAIT_STILL: {
+                // Done when the rectangle read before this frame is the one read before each of
+                // the two frames before it: nothing moved it while they were drawn.
+                int[] r = game.widgetRect(s.text);
+                if (r == null || r.length < 4) {
+                    stillRect = null;
+                    phase = 0;
+                    return timedOut(s, now, "widget " + s.text + " not shown");
+                }
+                if (java.util.Arrays.equals(r, stillRect)) {
+                    if (++phase >= STILL_FRAMES) return true;
+                } else {
+                    stillRect = r;
+                    phase = 0;
+                }
+                return timedOut(s, now, "widget " + s.text + " still moves (at " + r[0] + "," + r[1] + ")");
             }
             case TYPE:
                 if (phase++ > 0) return true;

@@ -1,0 +1,61 @@
+package com.brelmonto.tolvane;
+
+/**
+ * Java end of the script runner's tests: plays a script against a game stand-in whose one
+ * widget takes a given rectangle frame by frame, 25 ms a frame, and tells what the runner did.
+ */
+public final class ScriptRunnerProbe {
+    private ScriptRunnerProbe() {}
+
+    /**
+     * rects: the widget's rectangle before each frame, "x,y,w,h" or "-" while it is not shown,
+     * separated by spaces; the last one stays. The answer has one line per touch ("down X,Y at
+     * F", "up X,Y at F") and a last line "done at F", "failed at F: message" or "error: ...".
+     */
+    public static String play(String script, String rects, int maxFrames) {
+        final String[] frames = rects.trim().split("\\s+");
+        final StringBuilder out = new StringBuilder();
+        final int[] frame = {0};
+        ScriptRunner.Game game = new ScriptRunner.Game() {
+            public int gameState() { return 8; }
+            public String gameStateName(int state) { return "game"; }
+            public int[] widgetRect(String path) {
+                String r = frames[Math.min(frame[0], frames.length - 1)];
+                if (r.equals("-")) return null;
+                String[] v = r.split(",");
+                return new int[] {Integer.parseInt(v[0]), Integer.parseInt(v[1]), Integer.parseInt(v[2]),
+                        Integer.parseInt(v[3])};
+            }
+            public void touchDown(float x, float y) {
+                out.append("down ").append(point(x, y)).append(" at ").append(frame[0]).append('\n');
+            }
+            public void touchUp(float x, float y) {
+                out.append("up ").append(point(x, y)).append(" at ").append(frame[0]).append('\n');
+            }
+            public void keyDown(int keyCode) {}
+            public void keyUp(int keyCode) {}
+            public boolean insertText(String text) { return false; }
+            public String logPath() { return ""; }
+            public boolean screenshot(String file) { return true; }
+        };
+        ScriptRunner runner;
+        try {
+            runner = new ScriptRunner(InputScript.parse("probe.txt", script), game);
+        } catch (InputScript.ScriptError e) {
+            return "error: " + e.getMessage();
+        }
+        for (; frame[0] < maxFrames; ++frame[0]) {
+            runner.beforeFrame(frame[0] * 25_000_000L);
+            if (runner.failure() != null) {
+                return out + "failed at " + frame[0] + ": " + runner.failure().message;
+            }
+            if (runner.isDone()) return out + "done at " + frame[0];
+            runner.afterFrame();
+        }
+        return out + "still running at " + frame[0];
+    }
+
+    private static String point(float x, float y) {
+        return Math.round(x) + "," + Math.round(y);
+    }
+}
