@@ -354,6 +354,8 @@ _CODE_TEXTS = [
      "layout": "jiehun_ts.json", "widget": "null1", "ids": [2735], "names": True},
     {"where": "src/gameui/Marriage/WedingSystem.cpp", "what": "the divorce question",
      "layout": "jiehun_ts1.json", "widget": "null1", "ids": [2730]},
+    {"where": "src/game/Task/TaskText.cpp", "what": "a quest tracker entry", "layout": "TaskShortCutElement.json",
+     "widget": "taskShortCutLabel", "tracker": True},
 ] + [{"where": "src/gameui/ZhouHuanRenWuUI.cpp", "what": "a weekly quest's aim", "layout": "ZhouHuanMain.json",
       "widget": "null%d3" % slot, "aims": 152} for slot in (1, 2, 3)]
 
@@ -426,6 +428,47 @@ def weekly_aims(root, npc, texts):
     return samples
 
 
+def tracker_lines(root, texts):
+    """[(file, line, text)] of the entries the quest tracker writes for the sample quests, as
+    CTaskMgr::getTaskName builds them: the kind's prefix and the name of what the first kill,
+    gather or collect aim counts, its count on a line of its own after a short name."""
+    path = os.path.join(root, "content/data/quests/task.json")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        source = f.read()
+    names = {}
+    for table in ("monster", "object", "item"):
+        names[table] = {r: v for r, v in zip([v for _, _, v in table_cells(root, table, "id")],
+                                              [v for _, _, v in table_cells(root, table, "name")])}
+    prefixes = {0: "1673", 1: "1674", 4: "1675", 5: "1676"}
+    samples = []
+    for q in json.loads(source).get("tasks", []):
+        line = line_of(source, source.find('"id": %d,' % q.get("id", -1)))
+        name = q.get("name", "")
+        close = name.find("]")
+        prefix = name[:close + 1] if close >= 0 else texts.get(prefixes.get(q.get("kind"), "0"), "")
+        text = name
+        for aim in q.get("aims", []):
+            kind, n = aim.get("type"), aim.get("count", 0)
+            if kind == 1:
+                if aim.get("target", 0) > 0:
+                    text = prefix + texts.get("1769", "").replace("%d", str(aim["target"])) + "\n(%d/%d)" % (
+                        aim["target"], aim["target"])
+                continue
+            if kind not in (2, 3, 4):
+                continue
+            target = {2: names["monster"].get(aim.get("target")), 3: names["object"].get(aim.get("source")),
+                      4: names["item"].get(aim.get("target"))}[kind]
+            if target is None:
+                break
+            count = "(%d/%d)" % (n, n)
+            text = prefix + target + (count if len(target.encode("utf-8")) > 18 else "\n" + count)
+            break
+        samples.append((path, line, text))
+    return samples
+
+
 def check_code_texts(root, layouts, measure, faults, counts):
     boxes = {}
     for path, desc in layouts:
@@ -467,6 +510,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
             samples += [(text_file, 1, f, False) for f in filled]
         if "aims" in c:
             samples += [(p, n, t, False) for p, n, t in weekly_aims(root, c["aims"], texts)]
+        if c.get("tracker"):
+            samples += [(p, n, t, False) for p, n, t in tracker_lines(root, texts)]
         for path, line, text, cell in samples:
             text = visible(text)
             if not text or text == "0":
