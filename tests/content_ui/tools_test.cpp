@@ -324,4 +324,37 @@ TEST_F(ContentCheck, NamesTitlesAndAimsTheCodeWritesAreMeasured) {
     }
 }
 
+// A text in a box of several lines: the rich text fills each line as far as it fits, so the
+// check fails a text whose line ends inside a word and passes one whose lines end at a space or
+// at its line-break tag.
+TEST_F(ContentCheck, AWrappedTextMustBreakAtASpace) {
+    write("content/ui/layouts/yindaoUI.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"null3\", \"type\": \"plain\", \"w\": 80, "
+          "\"h\": 84}]}\n");
+    // A line holds five letters (23 + 4 * 12 = 71; six need 83).
+    const struct {
+        const char* text;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"abcd efgh", ""},
+        {"abcdef gh", "gongneng.json:2: \"abcdef gh\" breaks inside a word after \"abcde\" in yindaoUI.json null3"},
+        {"abcdef<L>gh", "\"abcdef\" breaks inside a word after \"abcde\""},
+        {"abcd<L>ef gh", ""},
+    };
+    for (const auto& c : cases) {
+        write("content/data/tables/gongneng.json",
+              std::string("{\"group\": \"gongneng\", \"tables\": [{\"name\": \"gongneng\", \"columns\": "
+                          "[\"id\", \"UIdescribe\"],\n \"rows\": [[3, \"") +
+                  c.text + "\"]]}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(status, 0) << c.text << ": " << errors;
+        } else {
+            EXPECT_NE(status, 0) << c.text;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << c.text << ": " << errors;
+        }
+    }
+}
+
 }  // namespace

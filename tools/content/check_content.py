@@ -354,6 +354,16 @@ _CODE_TEXTS = [
      "layout": "jiehun_ts.json", "widget": "null1", "ids": [2735], "names": True},
     {"where": "src/gameui/Marriage/WedingSystem.cpp", "what": "the divorce question",
      "layout": "jiehun_ts1.json", "widget": "null1", "ids": [2730]},
+    {"where": "src/gameui/EquipQualityUpUIZORAbi.cpp", "what": "the quality page's last-quality note",
+     "layout": "player_equipSH.json", "widget": "null18", "ids": [1579]},
+    # Boxes of several lines: the rich text breaks a line wherever it is full, so each line of
+    # these texts must end at a space (or a "\n" the content puts there).
+    {"where": "src/gameui/OpenFunctionUi.cpp", "what": "a new function's description", "layout": "yindaoUI.json",
+     "widget": "null3", "tables": [("gongneng", "UIdescribe")], "wrap": True},
+    {"where": "src/gameui/MagicSystem/MagicTipsUI.cpp", "what": "a magic-weapon skill's note",
+     "layout": "Artifact_Tips.json", "widget": "ItemDesc", "skills": 206, "append": (1086, 0), "wrap": True},
+    {"where": "src/gameui/MagicSystem/MagicTipsUI.cpp", "what": "a magic-weapon skill's next level",
+     "layout": "Artifact_Tips.json", "widget": "ItemDescEx", "skills": 206, "append": (1085, 5), "wrap": True},
     {"where": "src/game/Task/TaskText.cpp", "what": "a quest tracker entry", "layout": "TaskShortCutElement.json",
      "widget": "taskShortCutLabel", "tracker": True},
 ] + [{"where": "src/gameui/ZhouHuanRenWuUI.cpp", "what": "a weekly quest's aim", "layout": "ZhouHuanMain.json",
@@ -469,6 +479,25 @@ def tracker_lines(root, texts):
     return samples
 
 
+def skill_notes(root, skill_class):
+    """[(file, line, note)] of the skills of one class (column SkillInfo)."""
+    classes = [v for _, _, v in table_cells(root, "skill", "SkillClass")]
+    notes = table_cells(root, "skill", "SkillInfo")
+    return [n for c, n in zip(classes, notes) if c == skill_class and isinstance(n[2], str)]
+
+
+def word_cut(text, width, fits):
+    """The start of the first line that the rich text, filling each line as far as it fits,
+    breaks inside a word, or None."""
+    start = 0
+    for i in range(1, len(text) + 1):
+        if i - start > 1 and not fits(text[start:i]):
+            if text[i - 1] != " " and text[i - 2] != " ":
+                return text[start:i - 1]
+            start = i - 1
+    return None
+
+
 def check_code_texts(root, layouts, measure, faults, counts):
     boxes = {}
     for path, desc in layouts:
@@ -497,6 +526,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
             tail = texts.get(str(c["append"][0]), "").replace("%d", str(c["append"][1]))
         for table in c.get("tables", []):
             samples += [(p, n, v + tail, True) for p, n, v in table_cells(root, *table) if isinstance(v, str)]
+        if "skills" in c:
+            samples += [(p, n, v + tail, False) for p, n, v in skill_notes(root, c["skills"])]
         for i in c.get("ids", []):
             words = texts.get(str(i))
             if words is None:
@@ -519,6 +550,14 @@ def check_code_texts(root, layouts, measure, faults, counts):
             lines = text.split("\\n", 1) if cell and c.get("breaks") else [text]
             for part in (p for piece in lines for p in piece.split("\n")):
                 need = measure(part, scale)
+                if c.get("wrap"):
+                    cut = word_cut(part, width, lambda t: measure(t, scale) < width)
+                    if cut is not None:
+                        narrow += 1
+                        faults.append("%s:%d: \"%s\" breaks inside a word after \"%s\" in %s (%s, set by %s): "
+                                      "put a line break before the word or shorten the text" % (
+                                          os.path.relpath(path, root), line, part, cut, box, c["what"], c["where"]))
+                    continue
                 if part and need >= width:
                     narrow += 1
                     faults.append("%s:%d: \"%s\" breaks inside %s (%s, set by %s): it needs a width above %d, "
