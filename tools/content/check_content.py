@@ -354,6 +354,12 @@ _CODE_TEXTS = [
      "layout": "jiehun_ts.json", "widget": "null1", "ids": [2735], "names": True},
     {"where": "src/gameui/Marriage/WedingSystem.cpp", "what": "the divorce question",
      "layout": "jiehun_ts1.json", "widget": "null1", "ids": [2730]},
+    # The gold amounts of the desktop host's pay list; the widest stands for them all.
+    {"where": "src/gameui/RechargeUI/RechargeUI.cpp", "what": "a recharge entry's bonus",
+     "layout": "Chongzhinew_list.json", "widget": "null1", "ids": [2758, 2706], "numbers": [1200, 6000, 19600]},
+    {"where": "src/gameui/ZORExpedition/ZORExpedition.cpp", "what": "an expedition stage's name",
+     "layout": "zor_yuanzhengfight.json", "widget": "name1", "tables": [("mapsetting", "name")],
+     "ids_from": (3500, 3599)},
     {"where": "src/gameui/EquipQualityUpUIZORAbi.cpp", "what": "the quality page's last-quality note",
      "layout": "player_equipSH.json", "widget": "null18", "ids": [1579]},
     # Boxes of several lines: the rich text breaks a line wherever it is full, so each line of
@@ -525,7 +531,13 @@ def check_code_texts(root, layouts, measure, faults, counts):
         if "append" in c:
             tail = texts.get(str(c["append"][0]), "").replace("%d", str(c["append"][1]))
         for table in c.get("tables", []):
-            samples += [(p, n, v + tail, True) for p, n, v in table_cells(root, *table) if isinstance(v, str)]
+            cells = table_cells(root, *table)
+            if "ids_from" in c:
+                # Only the rows whose id lies in the range (the tables' first column is "id").
+                lo, hi = c["ids_from"]
+                ids = [v for _, _, v in table_cells(root, table[0], "id")]
+                cells = [cell for i, cell in zip(ids, cells) if isinstance(i, int) and lo <= i <= hi]
+            samples += [(p, n, v + tail, True) for p, n, v in cells if isinstance(v, str)]
         if "skills" in c:
             samples += [(p, n, v + tail, False) for p, n, v in skill_notes(root, c["skills"])]
         for i in c.get("ids", []):
@@ -533,6 +545,7 @@ def check_code_texts(root, layouts, measure, faults, counts):
             if words is None:
                 continue
             levels = [v for _, _, v in table_cells(root, *c["levels"]) if isinstance(v, int)] if "levels" in c else []
+            levels += c.get("numbers", [])
             filled = [words.replace("%d", str(v)) for v in sorted(set(levels))] or [words]
             if c.get("names"):
                 # The widest name stands for them all.
