@@ -205,6 +205,13 @@ _CODE_PATH = re.compile(r'"((?:Music|Icon|UI|Origin|Sprite|Minimap|Head|cartoon|
                         r'\.(?:png|spd|wen|pvr\.ccz|pvr\.gz|bui|fnt|bsprite))"')
 
 
+# Pictures the code names by a format filled with a table's cell: (code file, format, table,
+# column).
+_CODE_FILE_FORMATS = [
+    ("src/gameui/GrowUpUI.cpp", "Icon/laohujiicon/%s.png", "growth", "ImageName"),
+]
+
+
 def check_files(root, files, assets, layouts, faults, counts):
     produced = Produced(assets, pack_frames(root))
     missing = 0
@@ -255,6 +262,18 @@ def check_files(root, files, assets, layouts, faults, counts):
             missing += 1
             faults.append("%s:%d: the code names %s, which the content does not produce"
                           % (p, line_of(t, m.start()), ref))
+    for where, fmt, table, column in _CODE_FILE_FORMATS:
+        seen = set()
+        for path, line, cell in table_cells(root, table, column):
+            ref = fmt.replace("%s", str(cell))
+            if ref in seen:
+                continue
+            seen.add(ref)
+            if produced.has_path(ref, loaded_whole=False):
+                continue
+            missing += 1
+            faults.append("%s:%d: table %s, column %s names %s, which %s shows as %s and the content does "
+                          "not produce" % (os.path.relpath(path, root), line, table, column, cell, where, ref))
     counts["files named but not produced"] = missing
 
 
