@@ -379,6 +379,8 @@ _CODE_TEXTS = [
     {"where": "src/gameui/ZORExpedition/ZORExpedition.cpp", "what": "an expedition stage's name",
      "layout": "zor_yuanzhengfight.json", "widget": "name1", "tables": [("mapsetting", "name")],
      "ids_from": (3500, 3599)},
+    {"where": "src/gameui/NpcStore/NpcStore.cpp", "what": "a store cell's item name", "layout": "NpcTradeUI_Item.json",
+     "widget": "item_name", "store_items": True},
     {"where": "src/gameui/EquipQualityUpUIZORAbi.cpp", "what": "the quality page's last-quality note",
      "layout": "player_equipSH.json", "widget": "null18", "ids": [1579]},
     # Boxes of several lines: the rich text breaks a line wherever it is full, so each line of
@@ -573,6 +575,12 @@ def check_code_texts(root, layouts, measure, faults, counts):
             samples += [(text_file, 1, f, False) for f in filled]
         if "aims" in c:
             samples += [(p, n, t, False) for p, n, t in weekly_aims(root, c["aims"], texts)]
+        if c.get("store_items"):
+            # The store writes " <name>" into the cell.
+            names = dict(zip([v for _, _, v in table_cells(root, "item", "id")],
+                             table_cells(root, "item", "name")))
+            sold = sorted({v for _, _, v in table_cells(root, "shop_npc", "item")} & set(names))
+            samples += [(names[i][0], names[i][1], " " + names[i][2], False) for i in sold]
         if c.get("tracker"):
             samples += [(p, n, t, False) for p, n, t in tracker_lines(root, texts)]
         for path, line, text, cell in samples:
