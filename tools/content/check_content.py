@@ -381,12 +381,16 @@ _CODE_TEXTS = [
      "ids_from": (3500, 3599)},
     {"where": "src/gameui/NpcStore/NpcStore.cpp", "what": "a store cell's item name", "layout": "NpcTradeUI_Item.json",
      "widget": "item_name", "store_items": True},
+    {"where": "src/gameui/BattleUI/BattleResult.cpp", "what": "a battlefield result row's camp",
+     "layout": "Rank_BattleList.json", "widget": "Camp", "ids": [235, 236]},
     {"where": "src/gameui/EquipQualityUpUIZORAbi.cpp", "what": "the quality page's last-quality note",
      "layout": "player_equipSH.json", "widget": "null18", "ids": [1579]},
     # Boxes of several lines: the rich text breaks a line wherever it is full, so each line of
     # these texts must end at a space (or a "\n" the content puts there).
     {"where": "src/gameui/OpenFunctionUi.cpp", "what": "a new function's description", "layout": "yindaoUI.json",
      "widget": "null3", "tables": [("gongneng", "UIdescribe")], "wrap": True},
+    {"where": "src/gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.cpp", "what": "a quiz question",
+     "layout": "QuestionsAndAnswers.json", "widget": "6TopicInfo", "tables": [("question", "question")], "wrap": True},
     {"where": "src/gameui/MagicSystem/MagicTipsUI.cpp", "what": "a magic-weapon skill's note",
      "layout": "Artifact_Tips.json", "widget": "ItemDesc", "skills": 206, "append": (1086, 0), "wrap": True},
     {"where": "src/gameui/MagicSystem/MagicTipsUI.cpp", "what": "a magic-weapon skill's next level",
