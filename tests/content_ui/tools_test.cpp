@@ -337,7 +337,8 @@ TEST_F(ContentCheck, AWrappedTextMustBreakAtASpace) {
         const char* expected;  // empty: passes
     } cases[] = {
         {"abcd efgh", ""},
-        {"abcdef gh", "gongneng.json:2: \"abcdef gh\" breaks inside a word after \"abcde\" in yindaoUI.json null3"},
+        {"abcdef gh",
+         "gongneng.json:2: \"abcdef gh\" breaks inside a word after \"abcde\" in yindaoUI.json null3"},
         {"abcdef<L>gh", "\"abcdef\" breaks inside a word after \"abcde\""},
         {"abcd<L>ef gh", ""},
     };

@@ -54,7 +54,8 @@ void putItem(UI* slot, int itemId) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (!item) return;
     const bool equipment = item->iconFile.find("eq") != std::string::npos;
-    const std::string path = SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile);
+    const std::string path =
+        SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile);
     // The sub-image is called "item" and shows the icon: it is made from the icon's path.
     UI* icon = slot->setSubImage(1, path);
     if (!icon) return;
