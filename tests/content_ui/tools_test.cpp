@@ -253,7 +253,8 @@ TEST_F(ContentCheck, ATextTheCodeWritesTooWideForItsWidgetFails) {
 
 // The names and aims the code writes: a map's name with its line in the corner's title, the
 // widest character name in the proposal (whose line-break tag breaks it), a weekly quest's aim
-// at its label's text scale and an NPC's name in the target frame.
+// at its label's text scale, an NPC's name in the target frame and a quest's tracker entry (the
+// gathered object's name, its count on the next line).
 TEST_F(ContentCheck, NamesTitlesAndAimsTheCodeWritesAreMeasured) {
     write("content/data/texts/ui_texts.json",
           "{\"texts\": {\"36\": \"Notice\", \"829\": \" (line %d)\", \"2735\": \"%s asks.<L>Yes?\", "
@@ -278,20 +279,23 @@ TEST_F(ContentCheck, NamesTitlesAndAimsTheCodeWritesAreMeasured) {
         int mapWidth, proposalWidth;
         const char* aimScale;
         int targetWidth;
+        int trackerWidth;
         const char* expected;  // empty: passes
     };
     // "Hollow (line 10)" needs 23 + 15 * 12 = 203; "Brannoc asks." 167 (the whole text on one
     // line would need 215); "Crystal (2/2)" 23 + 12 * 12 * scale (167 at 1.0, 152.6 at 0.9);
-    // "Matron Wenna" 155.
+    // "Matron Wenna" 155; the tracker's "Crystal" 95.
     const Case cases[] = {
-        {"all fit", 210, 170, "0.9", 160, ""},
-        {"map title", 200, 170, "0.9", 160,
+        {"all fit", 210, 170, "0.9", 160, 100, ""},
+        {"map title", 200, 170, "0.9", 160, 100,
          "mapsetting.json:2: \"Hollow (line 10)\" breaks inside Main_Map.json MapNameText"},
-        {"proposal", 210, 160, "0.9", 160, "\"Brannoc asks.\" breaks inside jiehun_ts.json null1"},
-        {"aim", 210, 170, "1.0", 160,
+        {"proposal", 210, 160, "0.9", 160, 100, "\"Brannoc asks.\" breaks inside jiehun_ts.json null1"},
+        {"aim", 210, 170, "1.0", 160, 100,
          "task.json:2: \"Crystal (2/2)\" breaks inside ZhouHuanMain.json null13"},
-        {"target", 210, 170, "0.9", 150,
+        {"target", 210, 170, "0.9", 150, 100,
          "npc.json:2: \"Matron Wenna\" breaks inside TargetUI.json TargetName"},
+        {"tracker", 210, 170, "0.9", 160, 90,
+         "task.json:2: \"Crystal\" breaks inside TaskShortCutElement.json taskShortCutLabel"},
     };
     auto panel = [&](const char* file, const char* widget, const std::string& rest) {
         write(std::string("content/ui/layouts/") + file,
@@ -307,6 +311,8 @@ TEST_F(ContentCheck, NamesTitlesAndAimsTheCodeWritesAreMeasured) {
               std::string("\"type\": \"plain\", \"h\": 80, \"w\": 160, \"scale\": ") + c.aimScale);
         panel("TargetUI.json", "TargetName",
               "\"type\": \"plain\", \"h\": 24, \"w\": " + std::to_string(c.targetWidth));
+        panel("TaskShortCutElement.json", "taskShortCutLabel",
+              "\"type\": \"text\", \"h\": 44, \"w\": " + std::to_string(c.trackerWidth));
         std::string errors;
         const int status = check(errors);
         if (*c.expected == '\0') {
@@ -346,6 +352,40 @@ TEST_F(ContentCheck, MapWindowLabelsThatOverlapFailOnGreenvale) {
                           "npc 2 1 at 2,8 overlap"),
               std::string::npos)
         << errors;
+}
+
+// A text in a box of several lines: the rich text fills each line as far as it fits, so the
+// check fails a text whose line ends inside a word and passes one whose lines end at a space or
+// at its line-break tag.
+TEST_F(ContentCheck, AWrappedTextMustBreakAtASpace) {
+    write("content/ui/layouts/yindaoUI.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"null3\", \"type\": \"plain\", \"w\": 80, "
+          "\"h\": 84}]}\n");
+    // A line holds five letters (23 + 4 * 12 = 71; six need 83).
+    const struct {
+        const char* text;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"abcd efgh", ""},
+        {"abcdef gh",
+         "gongneng.json:2: \"abcdef gh\" breaks inside a word after \"abcde\" in yindaoUI.json null3"},
+        {"abcdef<L>gh", "\"abcdef\" breaks inside a word after \"abcde\""},
+        {"abcd<L>ef gh", ""},
+    };
+    for (const auto& c : cases) {
+        write("content/data/tables/gongneng.json",
+              std::string("{\"group\": \"gongneng\", \"tables\": [{\"name\": \"gongneng\", \"columns\": "
+                          "[\"id\", \"UIdescribe\"],\n \"rows\": [[3, \"") +
+                  c.text + "\"]]}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(status, 0) << c.text << ": " << errors;
+        } else {
+            EXPECT_NE(status, 0) << c.text;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << c.text << ": " << errors;
+        }
+    }
 }
 
 }  // namespace

@@ -141,9 +141,10 @@ TEST(DevWorldRoad, TheHeroEntersTheSampleMapWalksAndTakesTheTransport) {
     const std::string server = devserverLog(run);
     EXPECT_NE(server.find("walks from 1040,1040"), std::string::npos) << server;
     EXPECT_NE(server.find("takes the transport of map 1 to map 2"), std::string::npos) << server;
-    // Every file the world loads is there.
+    // Every file the world loads is there, and every request of the world entry is answered.
     for (const char* missing : {"missing", "not found", "can not find"})
         EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
+    EXPECT_EQ(server.find("no reply for message"), std::string::npos) << server;
 }
 
 }  // namespace

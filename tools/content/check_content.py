@@ -210,6 +210,13 @@ _CODE_PATH = re.compile(r'"((?:Music|Icon|UI|Origin|Sprite|Minimap|Head|cartoon|
                         r'\.(?:png|spd|wen|pvr\.ccz|pvr\.gz|bui|fnt|bsprite))"')
 
 
+# Pictures the code names by a format filled with a table's cell: (code file, format, table,
+# column).
+_CODE_FILE_FORMATS = [
+    ("src/gameui/GrowUpUI.cpp", "Icon/laohujiicon/%s.png", "growth", "ImageName"),
+]
+
+
 def check_files(root, files, assets, layouts, faults, counts):
     produced = Produced(assets, pack_frames(root))
     missing = 0
@@ -260,6 +267,18 @@ def check_files(root, files, assets, layouts, faults, counts):
             missing += 1
             faults.append("%s:%d: the code names %s, which the content does not produce"
                           % (p, line_of(t, m.start()), ref))
+    for where, fmt, table, column in _CODE_FILE_FORMATS:
+        seen = set()
+        for path, line, cell in table_cells(root, table, column):
+            ref = fmt.replace("%s", str(cell))
+            if ref in seen:
+                continue
+            seen.add(ref)
+            if produced.has_path(ref, loaded_whole=False):
+                continue
+            missing += 1
+            faults.append("%s:%d: table %s, column %s names %s, which %s shows as %s and the content does "
+                          "not produce" % (os.path.relpath(path, root), line, table, column, cell, where, ref))
     counts["files named but not produced"] = missing
 
 
@@ -364,6 +383,30 @@ _CODE_TEXTS = [
      "layout": "jiehun_ts.json", "widget": "null1", "ids": [2735], "names": True},
     {"where": "src/gameui/Marriage/WedingSystem.cpp", "what": "the divorce question",
      "layout": "jiehun_ts1.json", "widget": "null1", "ids": [2730]},
+    # The gold amounts of the desktop host's pay list; the widest stands for them all.
+    {"where": "src/gameui/RechargeUI/RechargeUI.cpp", "what": "a recharge entry's bonus",
+     "layout": "Chongzhinew_list.json", "widget": "null1", "ids": [2758, 2706], "numbers": [1200, 6000, 19600]},
+    {"where": "src/gameui/ZORExpedition/ZORExpedition.cpp", "what": "an expedition stage's name",
+     "layout": "zor_yuanzhengfight.json", "widget": "name1", "tables": [("mapsetting", "name")],
+     "ids_from": (3500, 3599)},
+    {"where": "src/gameui/NpcStore/NpcStore.cpp", "what": "a store cell's item name", "layout": "NpcTradeUI_Item.json",
+     "widget": "item_name", "store_items": True},
+    {"where": "src/gameui/BattleUI/BattleResult.cpp", "what": "a battlefield result row's camp",
+     "layout": "Rank_BattleList.json", "widget": "Camp", "ids": [235, 236]},
+    {"where": "src/gameui/EquipQualityUpUIZORAbi.cpp", "what": "the quality page's last-quality note",
+     "layout": "player_equipSH.json", "widget": "null18", "ids": [1579]},
+    # Boxes of several lines: the rich text breaks a line wherever it is full, so each line of
+    # these texts must end at a space (or a "\n" the content puts there).
+    {"where": "src/gameui/OpenFunctionUi.cpp", "what": "a new function's description", "layout": "yindaoUI.json",
+     "widget": "null3", "tables": [("gongneng", "UIdescribe")], "wrap": True},
+    {"where": "src/gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.cpp", "what": "a quiz question",
+     "layout": "QuestionsAndAnswers.json", "widget": "6TopicInfo", "tables": [("question", "question")], "wrap": True},
+    {"where": "src/gameui/MagicSystem/MagicTipsUI.cpp", "what": "a magic-weapon skill's note",
+     "layout": "Artifact_Tips.json", "widget": "ItemDesc", "skills": 206, "append": (1086, 0), "wrap": True},
+    {"where": "src/gameui/MagicSystem/MagicTipsUI.cpp", "what": "a magic-weapon skill's next level",
+     "layout": "Artifact_Tips.json", "widget": "ItemDescEx", "skills": 206, "append": (1085, 5), "wrap": True},
+    {"where": "src/game/Task/TaskText.cpp", "what": "a quest tracker entry", "layout": "TaskShortCutElement.json",
+     "widget": "taskShortCutLabel", "tracker": True},
 ] + [{"where": "src/gameui/ZhouHuanRenWuUI.cpp", "what": "a weekly quest's aim", "layout": "ZhouHuanMain.json",
       "widget": "null%d3" % slot, "aims": 152} for slot in (1, 2, 3)]
 
@@ -436,6 +479,66 @@ def weekly_aims(root, npc, texts):
     return samples
 
 
+def tracker_lines(root, texts):
+    """[(file, line, text)] of the entries the quest tracker writes for the sample quests, as
+    CTaskMgr::getTaskName builds them: the kind's prefix and the name of what the first kill,
+    gather or collect aim counts, its count on a line of its own after a short name."""
+    path = os.path.join(root, "content/data/quests/task.json")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        source = f.read()
+    names = {}
+    for table in ("monster", "object", "item"):
+        names[table] = {r: v for r, v in zip([v for _, _, v in table_cells(root, table, "id")],
+                                              [v for _, _, v in table_cells(root, table, "name")])}
+    prefixes = {0: "1673", 1: "1674", 4: "1675", 5: "1676"}
+    samples = []
+    for q in json.loads(source).get("tasks", []):
+        line = line_of(source, source.find('"id": %d,' % q.get("id", -1)))
+        name = q.get("name", "")
+        close = name.find("]")
+        prefix = name[:close + 1] if close >= 0 else texts.get(prefixes.get(q.get("kind"), "0"), "")
+        text = name
+        for aim in q.get("aims", []):
+            kind, n = aim.get("type"), aim.get("count", 0)
+            if kind == 1:
+                if aim.get("target", 0) > 0:
+                    text = prefix + texts.get("1769", "").replace("%d", str(aim["target"])) + "\n(%d/%d)" % (
+                        aim["target"], aim["target"])
+                continue
+            if kind not in (2, 3, 4):
+                continue
+            target = {2: names["monster"].get(aim.get("target")), 3: names["object"].get(aim.get("source")),
+                      4: names["item"].get(aim.get("target"))}[kind]
+            if target is None:
+                break
+            count = "(%d/%d)" % (n, n)
+            text = prefix + target + (count if len(target.encode("utf-8")) > 18 else "\n" + count)
+            break
+        samples.append((path, line, text))
+    return samples
+
+
+def skill_notes(root, skill_class):
+    """[(file, line, note)] of the skills of one class (column SkillInfo)."""
+    classes = [v for _, _, v in table_cells(root, "skill", "SkillClass")]
+    notes = table_cells(root, "skill", "SkillInfo")
+    return [n for c, n in zip(classes, notes) if c == skill_class and isinstance(n[2], str)]
+
+
+def word_cut(text, width, fits):
+    """The start of the first line that the rich text, filling each line as far as it fits,
+    breaks inside a word, or None."""
+    start = 0
+    for i in range(1, len(text) + 1):
+        if i - start > 1 and not fits(text[start:i]):
+            if text[i - 1] != " " and text[i - 2] != " ":
+                return text[start:i - 1]
+            start = i - 1
+    return None
+
+
 def check_code_texts(root, layouts, measure, faults, counts):
     boxes = {}
     for path, desc in layouts:
@@ -464,13 +567,21 @@ def check_code_texts(root, layouts, measure, faults, counts):
             tail = texts.get(str(c["append"][0]), "").replace("%d", str(c["append"][1]))
         for table in c.get("tables", []):
             form = c.get("format", "%s")
-            samples += [(p, n, form % v + tail, True) for p, n, v in table_cells(root, *table)
-                        if isinstance(v, str) and v]
+            cells = table_cells(root, *table)
+            if "ids_from" in c:
+                # Only the rows whose id lies in the range (the tables' first column is "id").
+                lo, hi = c["ids_from"]
+                ids = [v for _, _, v in table_cells(root, table[0], "id")]
+                cells = [cell for i, cell in zip(ids, cells) if isinstance(i, int) and lo <= i <= hi]
+            samples += [(p, n, form % v + tail, True) for p, n, v in cells if isinstance(v, str) and v]
+        if "skills" in c:
+            samples += [(p, n, v + tail, False) for p, n, v in skill_notes(root, c["skills"])]
         for i in c.get("ids", []):
             words = texts.get(str(i))
             if words is None:
                 continue
             levels = [v for _, _, v in table_cells(root, *c["levels"]) if isinstance(v, int)] if "levels" in c else []
+            levels += c.get("numbers", [])
             filled = [words.replace("%d", str(v)) for v in sorted(set(levels))] or [words]
             if c.get("names"):
                 # The widest name stands for them all.
@@ -479,6 +590,14 @@ def check_code_texts(root, layouts, measure, faults, counts):
             samples += [(text_file, 1, f, False) for f in filled]
         if "aims" in c:
             samples += [(p, n, t, False) for p, n, t in weekly_aims(root, c["aims"], texts)]
+        if c.get("store_items"):
+            # The store writes " <name>" into the cell.
+            names = dict(zip([v for _, _, v in table_cells(root, "item", "id")],
+                             table_cells(root, "item", "name")))
+            sold = sorted({v for _, _, v in table_cells(root, "shop_npc", "item")} & set(names))
+            samples += [(names[i][0], names[i][1], " " + names[i][2], False) for i in sold]
+        if c.get("tracker"):
+            samples += [(p, n, t, False) for p, n, t in tracker_lines(root, texts)]
         for path, line, text, cell in samples:
             text = visible(text)
             if not text or text == "0":
@@ -486,6 +605,14 @@ def check_code_texts(root, layouts, measure, faults, counts):
             lines = text.split("\\n", 1) if cell and c.get("breaks") else [text]
             for part in (p for piece in lines for p in piece.split("\n")):
                 need = measure(part, scale)
+                if c.get("wrap"):
+                    cut = word_cut(part, width, lambda t: measure(t, scale) < width)
+                    if cut is not None:
+                        narrow += 1
+                        faults.append("%s:%d: \"%s\" breaks inside a word after \"%s\" in %s (%s, set by %s): "
+                                      "put a line break before the word or shorten the text" % (
+                                          os.path.relpath(path, root), line, part, cut, box, c["what"], c["where"]))
+                    continue
                 if part and need >= width:
                     narrow += 1
                     faults.append("%s:%d: \"%s\" breaks inside %s (%s, set by %s): it needs a width above %d, "

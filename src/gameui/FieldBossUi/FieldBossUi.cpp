@@ -210,11 +210,14 @@ bool FieldBossUi::towordSelectchangeText(int head) {
         UI* cell = child(root, SafeFormat("GridBase%d", k));
         const ItemData* item = ItemCfg::instance()->findItemDataByID(items[k - 1]);
         if (!cell || !item) continue;
-        UI* icon = cell->setSubImage(1, "item");
-        if (!icon) continue;
         const bool equipment = item->iconFile.find("eq") != std::string::npos;
-        icon->setImageByFullPath(
-            SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile), true);
+        const std::string path =
+            SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile);
+        // The sub-image is called "item" and shows the icon: it is made from the icon's path.
+        UI* icon = cell->setSubImage(1, path);
+        if (!icon) continue;
+        icon->setName("item");
+        icon->setImageByFullPath(path, true);
         icon->setIgnoreTouch(false);
         icon->setPosition(2, 2);
         icon->setEvent(TEventType_TouchBegan, gShowShenMiTips, const_cast<ItemData*>(item));

@@ -53,11 +53,14 @@ void putItem(UI* slot, int itemId) {
     slot->removeAllChildrenWithCleanup(true);
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (!item) return;
-    UI* icon = slot->setSubImage(1, "item");
-    if (!icon) return;
     const bool equipment = item->iconFile.find("eq") != std::string::npos;
-    icon->setImageByFullPath(
-        SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile), true);
+    const std::string path =
+        SafeFormat(equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile);
+    // The sub-image is called "item" and shows the icon: it is made from the icon's path.
+    UI* icon = slot->setSubImage(1, path);
+    if (!icon) return;
+    icon->setName("item");
+    icon->setImageByFullPath(path, true);
     icon->setPosition((slot->getWidth() - icon->getWidth()) / 2, (slot->getHeight() - icon->getHeight()) / 2);
     icon->setIgnoreTouch(false);
     icon->setEvent(TEventType_TouchBegan, gShowShenMiTips, const_cast<ItemData*>(item));

@@ -11,12 +11,15 @@
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
 #include "common/DungeonCfg.h"
+#include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/FieldBossUi/FieldBossUi.h"
 #include "protocol/player.h"
+#include "support/TempDir.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -43,6 +46,22 @@ std::string poolText(int n) {
         default:
             return "T" + std::to_string(n);
     }
+}
+
+// Error lines of the run's log that hold `needle`.
+int errorLinesWith(const std::string& needle) {
+    Log::GetInstance()->flushLog();
+    const std::string text = testsupport::readFile(Log::GetInstance()->path());
+    int lines = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        if (line.rfind("[E]", 0) == 0 && line.find(needle) != std::string::npos) ++lines;
+        start = end + 1;
+    }
+    return lines;
 }
 
 pk::BossKillerSingleLine killer(int order, const std::string& name) {
@@ -234,6 +253,31 @@ TEST_F(FieldBossTest, TheNextAccessAfterUnloadLoadsThePageAgain) {
     ASSERT_NE(page->getRoot(), nullptr);
     page->setVisible(true);
     EXPECT_EQ(page->getSelectHead(), 3);
+}
+
+// The selected boss's reward cells show each item's icon as their sub-image "item"; no picture
+// of that name is asked for.
+TEST_F(FieldBossTest, ARewardIconIsTheCellsItemImageAndNoPictureCalledItemIsLoaded) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[5129, "Toad Gem", 3, 1, 2, 5129, 0, 99]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    writeGroup(R"({"group": "monsteryewai", "tables": [{"name": "monsteryewai",
+        "columns": ["monsterid", "bossicon", "bossmapid", "bossx", "bossy", "type", "item1",
+                    "timeshuaxin1", "timeshuaxin2", "timeshuaxin3", "bosstips", "bossequip", "bossbaowu"],
+        "rows": [[13, 3, 3, 10, 10, 1, 5129, 7200, 0, 0, "toad tips", "", ""]]}]})");
+    ASSERT_TRUE(FieldBossConfig::instance()->init("monsteryewai", "monster"));
+    const int before = errorLinesWith("missing texture item.");
+    FieldBossUi* page = FieldBossUi::instance();
+    page->setVisible(true);
+    UI* cell = page->getRoot()->findUI("GridBase1");
+    ASSERT_NE(cell, nullptr);
+    UI* icon = UI::asUI(cell->getChildByTag(1));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getName(), "item");
+    EXPECT_EQ(errorLinesWith("missing texture item."), before);
+    writeGroup(R"({"group": "item", "tables": []})");
+    ItemCfg::instance()->init("item");
 }
 
 }  // namespace
