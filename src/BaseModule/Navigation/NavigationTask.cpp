@@ -7,7 +7,27 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "BaseModule/Navigation/PositionTarget.h"
+#include "common/base/Log.h"
+#include "game/Actor/Hero.h"
 #include "protocol/task.h"
+
+namespace {
+// One line at each change of a task's state, with where the hero stands and whom it aims at:
+// enough to see in a run's log where a hunt stopped.
+void logStateChange(const NavigationTask& task, int from, int to) {
+    if (from == to) return;
+    CHero* hero = nav::hero();
+    const eng::Point at = hero ? hero->getPosition() : eng::Point(0, 0);
+    auto* target = dynamic_cast<ActorTarget*>(task.GetTarget());
+    Log::GetInstance()->info_out("navigation: task %d state %d -> %d, hero at %d,%d%s, target %lld",
+                                 task.GetNavigationTaskType(), from, to, static_cast<int>(at.x),
+                                 static_cast<int>(at.y), hero && hero->IsInMount() ? " mounted" : "",
+                                 target ? target->GetActorID() : 0LL);
+}
+int kindOf(const NavigationAction* a) {
+    return a ? a->GetActionKind() : eNavigationAction_None;
+}
+}  // namespace
 
 NavigationTask::~NavigationTask() {
     delete m_target;
@@ -28,6 +48,7 @@ void NavigationTask::BeginTask() {
         m_current->Enter();
         m_current->PreUpdateVPtr();
     }
+    logStateChange(*this, eNavigationAction_None, kindOf(m_current));
     m_state = NavigationTaskState_Running;
 }
 
@@ -38,9 +59,11 @@ void NavigationTask::Update(float dt) {
         m_current->CheckTransition(param);
     }
     if (param.wanted) {
+        const int from = kindOf(m_current);
         if (m_current) m_current->Exit();
         auto it = m_transitions.find(param.next);
         m_current = it != m_transitions.end() ? it->second : nullptr;
+        logStateChange(*this, from, kindOf(m_current));
         if (m_current) {
             m_current->SetNavigationTask(this);
             m_current->Enter();

@@ -155,7 +155,12 @@ void RoutingModule::MoveToNextPos(float step) {
         }
         m_owner->SetNewPos(pos);
         if (ended) return;
-        if (IsNear(m_next, step))
+        // Others stop short of a point within a step of it. The hero walks on, and its next
+        // step lands on the point and carries on: a step carried past one point could stop
+        // the hero almost a whole step short of the next, and on a slow client that left a
+        // walk more than 32 pixels off the point it was sent to, which never counts as
+        // arrived.
+        if (!m_owner->isHero() && IsNear(m_next, step))
             ResetNextPos();
         else
             faceToward(m_next);

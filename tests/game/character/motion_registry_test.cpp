@@ -53,6 +53,26 @@ TEST_F(Motion, AHeroStepCarriesOnAlongTheFollowingPoints) {
     EXPECT_FALSE(hero->GetRoutingModule()->IsInMovingState());
 }
 
+// A step carried past a point of a diagonal path (cells 45 pixels apart, 40 pixels a step):
+// a monster stops short of the next point by what is left of the step; the hero walks on and
+// ends its walk exactly on its last point.
+TEST_F(Motion, AStepCarriedPastAPointLeavesOnlyOtherWalkersShort) {
+    for (ACTORTYPE type : {ACTORTYPE_HERO, ACTORTYPE_MONSTER}) {
+        SCOPED_TRACE(type);
+        TestChar* c = add(1, type, eng::Point(0, 0));
+        c->setSpeed(200);
+        walk(c, {eng::Point(32, 32), eng::Point(64, 64), eng::Point(96, 96)});
+        for (int i = 0; i < 20; ++i) c->update(0.2f);
+        EXPECT_FALSE(c->GetRoutingModule()->IsInMovingState());
+        const float off = std::hypot(c->getPositionX() - 96.f, c->getPositionY() - 96.f);
+        if (type == ACTORTYPE_HERO)
+            EXPECT_LT(off, 1e-3f);
+        else
+            EXPECT_GT(off, 1.f);
+        registry.DelActor(1);
+    }
+}
+
 TEST_F(Motion, TheHerosPathIsCutIntoPieces) {
     struct Case {
         const char* name;
