@@ -90,7 +90,11 @@ TEST_F(Routing, AWalkOnTheCurrentMapAsksToMountFromFiveHundredPixels) {
         CHeroMount* mount = CHeroMount::instance();
         mount->unInit();
         pk::GS2U_QueryMyMountInfoResult record;
-        record.mounts.push_back(pk::mountInfo{.mountId = 9, .level = 1, .equipped = 1});
+        pk::mountInfo ridden;
+        ridden.mountId = 9;
+        ridden.level = 1;
+        ridden.equipped = 1;
+        record.mounts.push_back(ridden);
         mount->OnQueryMyMountInfo(record);
         ASSERT_TRUE(CRouting::instance()->runNavigation(0, c.target)) << c.name;
         EXPECT_EQ(mount->cooldown() > 0.f ? 1 : 0, c.mounts) << c.name;
@@ -98,6 +102,8 @@ TEST_F(Routing, AWalkOnTheCurrentMapAsksToMountFromFiveHundredPixels) {
         EXPECT_EQ(plannedGoal(hero), cellCentre(c.target.x, c.target.y)) << c.name;
         EXPECT_FALSE(CRouting::instance()->isNeedContinueDestMap()) << c.name;
         registry.onGameStateLeave();
+        // The case's hero goes before the map it stood on, as when the world is left.
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
     }
 }
 
