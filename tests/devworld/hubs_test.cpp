@@ -1,9 +1,10 @@
 // One client in the development world through the hubs' windows: Idris opens the gameplay
 // menu's first panel from the main screen, its coolie entry the coolie window; the menu's second
-// panel and its events entry the activity hub; the daily window from the map corner, its
-// liveness tab, the liveness window's challenge tab (the challenge hub on its field boss page)
-// and the hub's item-map tab (the item-map dungeon list the server fills). No development chat
-// command plays a part.
+// panel and its events entry the activity hub, its seven-day entry the seven-day gift window with
+// the days the server reports; the daily window from the map corner, its liveness tab (with the
+// server's points), the liveness window's challenge tab (the challenge hub on its field boss
+// page) and the hub's item-map tab (the item-map dungeon list the server fills). No development
+// chat command plays a part.
 
 #include <string>
 
@@ -26,14 +27,17 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
         << server;
     EXPECT_EQ(server.find("command: @"), std::string::npos) << server;
     EXPECT_EQ(server.find("refused ("), std::string::npos) << server;
+    EXPECT_EQ(server.find("no reply for message"), std::string::npos) << server;
 
     const std::string client = devworld::clientLog(run);
     EXPECT_TRUE(devworld::inOrder(
-        client, {"gameplay menu shown panel=1", "gameplay menu button=4",
-                 "coolie: hero record arrived, status 0", "coolie: list 0 arrived with 0 players",
-                 "coolie: window opened", "gameplay menu shown panel=2", "gameplay menu button=20",
-                 "activity hub shown", "daily window opened", "liveness window shown rows=",
-                 "challenge hub shown page=7", "item map: list asked", "item map: list shown rows="}))
+        client,
+        {"gameplay menu shown panel=1", "gameplay menu button=4", "coolie: hero record arrived, status 0",
+         "coolie: list 0 arrived with 0 players", "coolie: window opened", "gameplay menu shown panel=2",
+         "gameplay menu button=20", "activity hub shown", "seven-day gift: window opened",
+         "seven-day gift: 2 day(s) reached, day 2 shown", "daily window opened",
+         "liveness window shown rows=", "liveness: 45 point(s), 1 box(es) claimed",
+         "challenge hub shown page=7", "item map: list asked", "item map: list shown rows="}))
         << client;
     // Nothing of these opened at world entry: the first window comes after the first tap.
     const size_t entered = client.find("OnChangeMap completed");
@@ -46,8 +50,8 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
     devworld::expectScreens(
         run,
         {"hubs-world.png", "hubs-menu1.png", "hubs-coolie.png", "hubs-coolie-closed.png", "hubs-menu2.png",
-         "hubs-activity.png", "hubs-activity-closed.png", "hubs-daily.png", "hubs-liveness.png",
-         "hubs-fieldboss.png", "hubs-itemmap.png", "last.png"},
+         "hubs-activity.png", "hubs-sevenday.png", "hubs-activity-closed.png", "hubs-daily.png",
+         "hubs-liveness.png", "hubs-fieldboss.png", "hubs-itemmap.png", "last.png"},
         r.output);
     // Each window changes the screen it opens on, and closing one changes it back.
     const auto changed = [&](const char* a, const char* b) {
@@ -58,6 +62,7 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
     EXPECT_GT(changed("hubs-coolie.png", "hubs-coolie-closed.png"), 0.2);
     EXPECT_GT(changed("hubs-coolie-closed.png", "hubs-menu2.png"), 0.02);
     EXPECT_GT(changed("hubs-menu2.png", "hubs-activity.png"), 0.1);
+    EXPECT_GT(changed("hubs-activity.png", "hubs-sevenday.png"), 0.1);
     EXPECT_GT(changed("hubs-activity.png", "hubs-activity-closed.png"), 0.1);
     EXPECT_GT(changed("hubs-activity-closed.png", "hubs-daily.png"), 0.2);
     EXPECT_GT(changed("hubs-daily.png", "hubs-liveness.png"), 0.05);

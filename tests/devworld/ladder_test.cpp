@@ -2,8 +2,8 @@
 // from the main menu first and holds rank 1; Lorn opens it, taps the challenge of Kestrel's row,
 // is moved to the duel map, readies, fights and loses, and the result panel's close button sends
 // his one leave request, which brings him back. Kestrel then opens the top ten, claims the daily
-// rank gift and reads the fight history from the ladder page's buttons. No development chat
-// command plays a part.
+// rank gift and reads the fight history from the ladder page's buttons, and opens the contest
+// page with the seats the server reports. No development chat command plays a part.
 
 #include <string>
 
@@ -43,6 +43,7 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
     EXPECT_EQ(server.find("is on no duel map"), std::string::npos) << server;
     EXPECT_EQ(server.find("refused ("), std::string::npos) << server;
     EXPECT_EQ(server.find("command: @"), std::string::npos) << server;
+    EXPECT_EQ(server.find("no reply for message"), std::string::npos) << server;
     const std::string loser = secondClientLog(run);
     EXPECT_TRUE(devworld::inOrder(
         loser, {"arena: hub opened", "ladder: 1 target(s) shown", "ladder: challenge sent to",
@@ -52,16 +53,16 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
     const size_t leave = loser.find("ladder: leave sent");
     EXPECT_EQ(loser.find("ladder: leave sent", leave + 1), std::string::npos) << loser;
     const std::string winner = devworld::clientLog(run);
-    EXPECT_TRUE(
-        devworld::inOrder(winner, {"arena: hub opened", "arena: hub opened", "ladder: top ten of 2 row(s)",
-                                   "ladder: daily gift result 0", "ladder: history of 1 line(s)"}))
+    EXPECT_TRUE(devworld::inOrder(
+        winner, {"arena: hub opened", "arena: hub opened", "ladder: top ten of 2 row(s)",
+                 "ladder: daily gift result 0", "ladder: history of 1 line(s)", "contest: seats 5"}))
         << winner;
     devworld::expectScreens(
         run,
         {"ladder-a-world.png", "ladder-b-world.png", "ladder-a-ranked.png", "ladder-a-closed.png",
          "ladder-b-ladder.png", "ladder-b-duel.png", "ladder-b-result.png", "ladder-b-left.png",
          "ladder-a-top.png", "ladder-a-gift.png", "ladder-a-gift-taken.png", "ladder-a-history.png",
-         "ladder-a-end.png", "last.png", "last2.png"},
+         "ladder-a-contest.png", "ladder-a-end.png", "last.png", "last2.png"},
         r.output);
     // The hub opens and closes over the village; the duel map is another map, both ways; the
     // result panel covers the duel; the top ten, gift and history windows change the page.
@@ -69,10 +70,10 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
         const char *before, *after;
         double least;
     } pairs[] = {
-        {"ladder-a-world", "ladder-a-ranked", 0.3},       {"ladder-a-ranked", "ladder-a-closed", 0.3},
-        {"ladder-b-ladder", "ladder-b-duel", 0.3},        {"ladder-b-duel", "ladder-b-result", 0.05},
-        {"ladder-b-result", "ladder-b-left", 0.3},        {"ladder-a-top", "ladder-a-gift", 0.05},
-        {"ladder-a-gift-taken", "ladder-a-history", 0.05}};
+        {"ladder-a-world", "ladder-a-ranked", 0.3},        {"ladder-a-ranked", "ladder-a-closed", 0.3},
+        {"ladder-b-ladder", "ladder-b-duel", 0.3},         {"ladder-b-duel", "ladder-b-result", 0.05},
+        {"ladder-b-result", "ladder-b-left", 0.3},         {"ladder-a-top", "ladder-a-gift", 0.05},
+        {"ladder-a-gift-taken", "ladder-a-history", 0.05}, {"ladder-a-history", "ladder-a-contest", 0.05}};
     for (const auto& p : pairs)
         EXPECT_GT(devworld::changed(run + "/" + p.before + ".png", run + "/" + p.after + ".png"), p.least)
             << p.before << " -> " << p.after;

@@ -123,6 +123,7 @@ void CSevenDaysGift::IsShowMainUI(bool show) {
     if (!m_initialised || !m_root) return;
     loadPictures(true);
     CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
+    Log::GetInstance()->info_out("seven-day gift: window opened");
     pk::U2GS_RequestQiTianLeData ask;
     ask.Send();
 }
@@ -261,6 +262,8 @@ void pk::OnGS2U_ReturnQiTianLeData(pk::GS2U_ReturnQiTianLeData* msg) {
     window->setTotalDays(msg->totalDays);
     window->SetSevenDaysInfo(msg->dayList);
     window->UpdateSpecifyDay(msg->totalDays > 7 ? 7 : msg->totalDays, true);
+    Log::GetInstance()->info_out("seven-day gift: %d day(s) reached, day %d shown", msg->totalDays,
+                                 window->getSpecifyDay());
 }
 
 void pk::OnU2GS_RequestQTLAwardResult(pk::U2GS_RequestQTLAwardResult* msg) {

@@ -544,7 +544,10 @@ void OnGS2U_OnlineLiveness(GS2U_OnlineLiveness* msg) {
     if (msg) CVitalityConvert::instance()->setVitalityInfo(msg);
 }
 void OnGS2U_LivenessInfo(GS2U_LivenessInfo* msg) {
-    if (msg) CVitalityConvert::instance()->updateActiveValueAndAwardedInfo(msg);
+    if (!msg) return;
+    CVitalityConvert::instance()->updateActiveValueAndAwardedInfo(msg);
+    Log::GetInstance()->info_out("liveness: %d point(s), %d box(es) claimed", msg->liveness,
+                                 static_cast<int>(msg->takenLevels.size()));
 }
 void OnGS2U_LiveNessGiftResult(GS2U_LiveNessGiftResult* msg) {
     if (!msg) return;
