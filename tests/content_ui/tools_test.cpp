@@ -407,13 +407,15 @@ TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
               "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"null7\", \"type\": \"plain\", \"w\": 80, "
               "\"h\": 60},\n {\"name\": \"null2\", \"type\": \"plain\", \"h\": 60, \"w\": " +
                   std::to_string(c.spawnWidth) + "}]}\n");
-        write("content/data/tables/monsteryewai.json",
-              std::string("{\"group\": \"monsteryewai\", \"tables\": [{\"name\": \"monsteryewai\", "
-                          "\"columns\": [\"monsterid\", \"timeshuaxin1\", \"timeshuaxin2\", \"timeshuaxin3\", "
-                          "\"timeshuaxin4\", \"timeshuaxin5\", \"timeshuaxin6\", \"timeshuaxin7\", "
-                          "\"timeshuaxin8\", \"bosstips\"],\n \"rows\": [[2, 1200, 1200, 1200, 1200, 1200, 1200, 1200, "
-                          "1200, \"") +
-                  c.tip + "\"]]}]}\n");
+        write(
+            "content/data/tables/monsteryewai.json",
+            std::string(
+                "{\"group\": \"monsteryewai\", \"tables\": [{\"name\": \"monsteryewai\", "
+                "\"columns\": [\"monsterid\", \"timeshuaxin1\", \"timeshuaxin2\", \"timeshuaxin3\", "
+                "\"timeshuaxin4\", \"timeshuaxin5\", \"timeshuaxin6\", \"timeshuaxin7\", "
+                "\"timeshuaxin8\", \"bosstips\"],\n \"rows\": [[2, 1200, 1200, 1200, 1200, 1200, 1200, 1200, "
+                "1200, \"") +
+                c.tip + "\"]]}]}\n");
         std::string errors;
         const int status = check(errors);
         if (*c.expected == '\0') {
