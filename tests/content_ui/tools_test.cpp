@@ -388,4 +388,43 @@ TEST_F(ContentCheck, AWrappedTextMustBreakAtASpace) {
     }
 }
 
+// The field boss page writes its texts without a line break: a tip line and the spawn line of
+// all eight times (an unset one 00:00) must each hold in their box.
+TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
+    write("content/data/texts/ui_texts.json", "{\"texts\": {\"36\": \"Notice\", \"1563\": \"S%s\"}}\n");
+    // "S" and eight " 00:20 " need 23 + 56 * 12 = 695; "abcdef" 83, "abcde" 71.
+    const struct {
+        int spawnWidth;
+        const char* tip;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {700, "abcde<L>fgh", ""},
+        {690, "abcde<L>fgh", "breaks inside bossui.json null2 (a field boss's spawn times"},
+        {700, "abcdef<L>gh", "monsteryewai.json:2: \"abcdef\" breaks inside bossui.json null7"},
+    };
+    for (const auto& c : cases) {
+        write("content/ui/layouts/bossui.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"null7\", \"type\": \"plain\", \"w\": 80, "
+              "\"h\": 60},\n {\"name\": \"null2\", \"type\": \"plain\", \"h\": 60, \"w\": " +
+                  std::to_string(c.spawnWidth) + "}]}\n");
+        write(
+            "content/data/tables/monsteryewai.json",
+            std::string(
+                "{\"group\": \"monsteryewai\", \"tables\": [{\"name\": \"monsteryewai\", "
+                "\"columns\": [\"monsterid\", \"timeshuaxin1\", \"timeshuaxin2\", \"timeshuaxin3\", "
+                "\"timeshuaxin4\", \"timeshuaxin5\", \"timeshuaxin6\", \"timeshuaxin7\", "
+                "\"timeshuaxin8\", \"bosstips\"],\n \"rows\": [[2, 1200, 1200, 1200, 1200, 1200, 1200, 1200, "
+                "1200, \"") +
+                c.tip + "\"]]}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(status, 0) << c.tip << " " << c.spawnWidth << ": " << errors;
+        } else {
+            EXPECT_NE(status, 0) << c.tip << " " << c.spawnWidth;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << c.tip << ": " << errors;
+        }
+    }
+}
+
 }  // namespace

@@ -407,6 +407,13 @@ _CODE_TEXTS = [
      "layout": "Artifact_Tips.json", "widget": "ItemDescEx", "skills": 206, "append": (1085, 5), "wrap": True},
     {"where": "src/game/Task/TaskText.cpp", "what": "a quest tracker entry", "layout": "TaskShortCutElement.json",
      "widget": "taskShortCutLabel", "tracker": True},
+    # The field boss page sets its texts without a line break: each line holds in its box.
+] + [{"where": "src/gameui/FieldBossUi/FieldBossUi.cpp", "what": "a field boss's " + what, "layout": "bossui.json",
+      "widget": widget, "tables": [("monsteryewai", column)]}
+     for what, widget, column in (("tip", "null7", "bosstips"), ("drops", "null8", "bossequip"),
+                                  ("treasure", "null10", "bossbaowu"))] + [
+    {"where": "src/gameui/FieldBossUi/FieldBossUi.cpp", "what": "a field boss's spawn times",
+     "layout": "bossui.json", "widget": "null2", "spawns": ("monsteryewai", 1563, 1564, 1594)},
 ] + [{"where": "src/gameui/ZhouHuanRenWuUI.cpp", "what": "a weekly quest's aim", "layout": "ZhouHuanMain.json",
       "widget": "null%d3" % slot, "aims": 152} for slot in (1, 2, 3)]
 
@@ -539,6 +546,19 @@ def word_cut(text, width, fits):
     return None
 
 
+def spawn_lines(root, texts, table, listed, upcoming, server_time):
+    """The field boss page's spawn line of each boss (all eight times, an unset one 00:00) and
+    its next-spawn line, as the page writes them."""
+    path = os.path.join(root, "content/data/tables/%s.json" % table)
+    out = []
+    for row in table_rows(root, table).values():
+        times = [row.get("timeshuaxin%d" % k) or 0 for k in range(1, 9)]
+        spawns = "".join(" %02d:%02d " % (t // 3600 % 24, t // 60 % 60) for t in times if isinstance(t, int))
+        out.append((path, 1, texts.get(str(listed), "").replace("%s", spawns), False))
+        out.append((path, 1, texts.get(str(upcoming), "") + " 00:00 " + texts.get(str(server_time), ""), False))
+    return out
+
+
 def check_code_texts(root, layouts, measure, faults, counts):
     boxes = {}
     for path, desc in layouts:
@@ -596,6 +616,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
                              table_cells(root, "item", "name")))
             sold = sorted({v for _, _, v in table_cells(root, "shop_npc", "item")} & set(names))
             samples += [(names[i][0], names[i][1], " " + names[i][2], False) for i in sold]
+        if "spawns" in c:
+            samples += spawn_lines(root, texts, *c["spawns"])
         if c.get("tracker"):
             samples += [(p, n, t, False) for p, n, t in tracker_lines(root, texts)]
         for path, line, text, cell in samples:
