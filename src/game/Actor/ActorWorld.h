@@ -61,8 +61,14 @@ bool playerLook(const Actor* a, PlayerAnimLook* out);
 // The UseSpriteID of what the current hero wears in an equipment slot (2 clothes, 0 weapon), -1
 // for an empty slot or no hero.
 int heroEquipLook(int slot);
+// The registry's map (ActorManager::current()->getMap()) when it has map data, else null; and
+// its facts: whether there is one, its id (0 for none), a 32-pixel cell (x from the left, y
+// from the bottom) transparent or walkable (Map::getCost 1).
+const Map* currentMap();
 bool hasMap();
 int mapId();
+bool isTransparent(int cellX, int cellY);
+bool canWalk(int cellX, int cellY);
 
 // While one lives, hasMap() and mapId() answer what the hooks said when it was made, and the
 // actors' transparency test reads `map` (the node whose actor layer is drawn) directly: the
