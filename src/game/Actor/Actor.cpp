@@ -59,23 +59,19 @@ const Map* world::currentMap() {
 }
 bool world::hasMap() {
     if (g_facts.active) return g_facts.hasMap;
-    if (g_hooks.hasMap) return g_hooks.hasMap();
     return currentMap() != nullptr;
 }
 int world::mapId() {
     if (g_facts.active) return g_facts.mapId;
-    if (g_hooks.mapId) return g_hooks.mapId();
     ActorManager* registry = ActorManager::current();
     Map* map = registry ? registry->getMap() : nullptr;
     return map ? map->getMapID() : 0;
 }
 bool world::isTransparent(int cellX, int cellY) {
-    if (g_hooks.isTransparent) return g_hooks.isTransparent(cellX, cellY);
     const Map* map = currentMap();
     return map && map->IsTransparent(cellX, cellY);
 }
 bool world::canWalk(int cellX, int cellY) {
-    if (g_hooks.canWalk) return g_hooks.canWalk(cellX, cellY);
     const Map* map = currentMap();
     return map && map->CanWalkThrough(cellX, cellY);
 }

@@ -57,11 +57,7 @@ protected:
         map->retain();
         map->setActorManager(&registry);
         registry.setMap(map);
-        ActorHooks w;
-        w.hasMap = [this] { return map->getMapData() != nullptr; };
-        w.mapId = [this] { return map->getMapID(); };
-        w.canWalk = [this](int x, int y) { return map->getCost(x, y) == 1; };
-        Actor::setHooks(w);
+        Actor::setHooks(ActorHooks{});
     }
     void TearDown() override {
         registry.onGameStateLeave();
