@@ -58,9 +58,7 @@ public:
         m_hero->onPlayerBaseInfo(info);
         m_hero->release();
     }
-    ~BenchHero() {
-        m_registry.onGameStateLeave();
-    }
+    ~BenchHero() { m_registry.onGameStateLeave(); }
     BenchHero(const BenchHero&) = delete;
     BenchHero& operator=(const BenchHero&) = delete;
 

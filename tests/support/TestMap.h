@@ -20,23 +20,30 @@
 
 namespace testsupport {
 
+// Writes `scene` as "Map/Map<id>.scn" under `dir` and returns the settings row that names it
+// (type `type`, folders "res<id>" and "mini<id>", no music).
+inline MapSettingData writeMapScene(const TempDir& dir, int id, const SceneSpec& scene, int type = 1) {
+    const std::string file = "Map" + std::to_string(id) + ".scn";
+    writeFile(dir.file("Map/" + file), writeSceneFile(scene));
+    MapSettingData row;
+    row.id = id;
+    row.type = type;
+    row.name = "map" + std::to_string(id);
+    row.res = "res" + std::to_string(id);
+    row.MiniMap = "mini" + std::to_string(id);
+    row.mapScnFile = file;
+    row.Music = "none";
+    row.pkFlag_Kill = -1;
+    return row;
+}
+
 class TestMap {
 public:
     // `cells` wide and high, every cell open; the map node is the registry's map.
     explicit TestMap(ActorManager& registry, int id = 1, int cells = 64) : m_registry(registry) {
         SceneSpec spec;
         spec.rows.assign(static_cast<size_t>(cells), std::string(static_cast<size_t>(cells), '.'));
-        const std::string file = "Map" + std::to_string(id) + ".scn";
-        writeFile(m_dir.file("Map/" + file), writeSceneFile(spec));
-        m_row.id = id;
-        m_row.type = 1;
-        m_row.name = "map" + std::to_string(id);
-        m_row.res = "res" + std::to_string(id);
-        m_row.MiniMap = "mini" + std::to_string(id);
-        m_row.mapScnFile = file;
-        m_row.Music = "none";
-        m_row.pkFlag_Kill = -1;
-        m_rows[id] = m_row;
+        m_rows[id] = writeMapScene(m_dir, id, spec);
         // The scene file is read once here; the caller's resource root is kept.
         eng::FileUtils* files = eng::FileUtils::getInstance();
         const std::string root = files->getResourceRoot();
@@ -74,14 +81,14 @@ private:
     void setBit(int x, int y, uint8_t bit, bool on) {
         MapData* data = m_map->getMapData();
         if (!data || x < 0 || y < 0 || x >= data->widthInCell || y >= data->heightInCell) return;
-        uint8_t& cell = data->grid[static_cast<size_t>(x) +
-                                   static_cast<size_t>(data->widthInCell) * static_cast<size_t>(data->heightInCell - 1 - y)];
+        uint8_t& cell =
+            data->grid[static_cast<size_t>(x) + static_cast<size_t>(data->widthInCell) *
+                                                    static_cast<size_t>(data->heightInCell - 1 - y)];
         cell = on ? static_cast<uint8_t>(cell | bit) : static_cast<uint8_t>(cell & ~bit);
     }
 
     ActorManager& m_registry;
     TempDir m_dir;
-    MapSettingData m_row;
     std::map<int, MapSettingData> m_rows;
     Map* m_map = nullptr;
 };

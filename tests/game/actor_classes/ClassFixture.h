@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -28,7 +28,6 @@ namespace herotest {
 
 namespace tw = tablewriter;
 
-
 class HeroFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -21,6 +21,7 @@
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
 #include "support/TestHero.h"
+#include "support/TestMap.h"
 
 namespace routetest {
 
@@ -79,17 +80,7 @@ protected:
         for (const Link& l : links)
             s.objects.push_back(
                 testsupport::SceneObjectSpec{8, 900 + l.dest, l.x, kHeight - l.y, {l.dest, 100, 100, 0}});
-        const std::string file = "Map" + std::to_string(id) + ".scn";
-        testsupport::writeFile(dir.file("Map/" + file), testsupport::writeSceneFile(s));
-        MapSettingData& row = rows[id];
-        row.id = id;
-        row.type = type;
-        row.name = "map" + std::to_string(id);
-        row.res = "res" + std::to_string(id);
-        row.MiniMap = "mini" + std::to_string(id);
-        row.mapScnFile = file;
-        row.Music = "none";
-        row.pkFlag_Kill = -1;
+        rows[id] = testsupport::writeMapScene(dir, id, s, type);
     }
     // MapCfg reads every map added so far; the node enters `first`.
     void loadWorld(int first) {
