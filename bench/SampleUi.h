@@ -25,6 +25,7 @@
 #include "protocol/player.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
+#include "support/TestMap.h"
 
 namespace benchsupport {
 
@@ -48,9 +49,6 @@ class BenchHero {
 public:
     explicit BenchHero(int level = 1) {
         m_registry.makeCurrent();
-        ActorHooks world;
-        world.hasMap = [] { return true; };
-        Actor::setHooks(world);
         m_hero = CHero::node();
         m_hero->retain();
         pk::PlayerBaseInfo info;
@@ -60,10 +58,7 @@ public:
         m_hero->onPlayerBaseInfo(info);
         m_hero->release();
     }
-    ~BenchHero() {
-        m_registry.onGameStateLeave();
-        Actor::setHooks(ActorHooks{});
-    }
+    ~BenchHero() { m_registry.onGameStateLeave(); }
     BenchHero(const BenchHero&) = delete;
     BenchHero& operator=(const BenchHero&) = delete;
 
@@ -72,6 +67,7 @@ public:
 
 private:
     ActorManager m_registry;
+    testsupport::TestMap m_map{m_registry, 1};
     CHero* m_hero = nullptr;
 };
 

@@ -91,11 +91,7 @@ struct World {
         PetAmbitCfg::instance()->init("petambit");
         body = new ASprite();
         body->Load("b", "b", ACTORTYPE_MONSTER, true, true);
-        ActorHooks hooks;
-        hooks.hasMap = [] { return true; };
-        hooks.mapId = [] { return 1; };
-        hooks.canWalk = [](int x, int y) { return x >= 0 && y >= 0 && x < 64 && y < 64; };
-        Actor::setHooks(hooks);
+        Actor::setHooks(ActorHooks{});
         installActorClassMakers();
     }
     ~World() {

@@ -17,12 +17,14 @@
 #include "android/MemoryStatus.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Actor.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "graphics/ASprite.h"
 #include "graphics/SimpleRender.h"
 #include "support/GLTestContext.h"
 #include "support/SpriteWriter.h"
 #include "support/TempDir.h"
+#include "support/TestMap.h"
 
 namespace {
 
@@ -61,9 +63,9 @@ void frame(benchmark::State& state) {
     }
     testsupport::TempDir dir;
     ASprite* body = makeBody(dir);
-    ActorHooks world;
-    world.hasMap = [] { return true; };
-    Actor::setHooks(world);
+    ActorManager registry;  // on a map, so the actors draw
+    registry.makeCurrent();
+    testsupport::TestMap map(registry, 1);
     std::vector<Actor*> actors;
     for (int i = 0; i < kActors; ++i) {
         auto* a = new Actor();
@@ -90,7 +92,6 @@ void frame(benchmark::State& state) {
     state.counters["allocs"] = frames ? static_cast<double>(g_allocs.load() - before) / frames : 0.0;
     for (Actor* a : actors) a->release();
     body->release();
-    Actor::setHooks(ActorHooks{});
     SimpleRender::Release();
 }
 

@@ -17,6 +17,7 @@
 #include "game/Actor/Monster.h"
 #include "protocol/player.h"
 #include "support/GLTestContext.h"
+#include "support/TestMap.h"
 
 namespace {
 
@@ -28,13 +29,10 @@ void search(benchmark::State& state) {
         state.SkipWithError(gl.error().c_str());
         return;
     }
-    ActorHooks world;
-    world.hasMap = [] { return true; };
-    world.mapId = [] { return 1; };
-    Actor::setHooks(world);
     {
         ActorManager registry;
         registry.makeCurrent();
+        testsupport::TestMap map(registry, 1);
         CHero* hero = CHero::node();
         hero->retain();
         pk::PlayerBaseInfo info;

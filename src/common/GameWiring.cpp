@@ -153,17 +153,8 @@ void installLanguageHooks() {
 }
 
 void installActorHooks() {
-    // Actors ask the current map about its cells and move its camera.
-    ActorHooks world = Actor::hooks();
-    world.hasMap = [] { return GameScene::GetCurMap() && GameScene::GetCurMap()->getMapData(); };
-    world.mapId = [] { return GameScene::GetCurMap() ? GameScene::GetCurMap()->getMapID() : 0; };
-    world.isTransparent = [](int x, int y) {
-        return GameScene::GetCurMap() && GameScene::GetCurMap()->IsTransparent(x, y);
-    };
-    world.canWalk = [](int x, int y) {
-        return GameScene::GetCurMap() && GameScene::GetCurMap()->getCost(x, y) == 1;
-    };
     // The display settings of the shield page.
+    ActorHooks world = Actor::hooks();
     world.hidePlayerHeads = [] { return settings()->isSet(ShieldSet_PlayerHead); };
     Actor::setHooks(world);
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "gameui/PlayerSkillTip.h"
 #include "gameui/SkillPanel.h"
 #include "protocol/player.h"
+#include "support/TestMap.h"
 
 namespace skilltest {
 
@@ -132,10 +134,7 @@ protected:
         SkillTipsCheatsCfg::instance()->Init();
         ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
-        ActorHooks w;
-        w.hasMap = [] { return true; };
-        w.mapId = [] { return 1; };
-        Actor::setHooks(w);
+        world = std::make_unique<testsupport::TestMap>(registry, 1);
         MessageTips::instance()->unInit();
     }
     void TearDown() override {
@@ -144,7 +143,7 @@ protected:
         CPlayerSkillTip::UnInit();
         CPlayerSkillCheatsTips::UnInit();
         registry.onGameStateLeave();
-        Actor::setHooks(ActorHooks{});
+        world.reset();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
@@ -203,6 +202,7 @@ protected:
     }
 
     ActorManager registry;
+    std::unique_ptr<testsupport::TestMap> world;
 };
 
 }  // namespace skilltest

@@ -52,13 +52,28 @@ struct MapFacts {
 MapFacts g_facts;
 }  // namespace
 
+const Map* world::currentMap() {
+    ActorManager* registry = ActorManager::current();
+    Map* map = registry ? registry->getMap() : nullptr;
+    return map && map->getMapData() ? map : nullptr;
+}
 bool world::hasMap() {
     if (g_facts.active) return g_facts.hasMap;
-    return g_hooks.hasMap && g_hooks.hasMap();
+    return currentMap() != nullptr;
 }
 int world::mapId() {
     if (g_facts.active) return g_facts.mapId;
-    return g_hooks.mapId ? g_hooks.mapId() : 0;
+    ActorManager* registry = ActorManager::current();
+    Map* map = registry ? registry->getMap() : nullptr;
+    return map ? map->getMapID() : 0;
+}
+bool world::isTransparent(int cellX, int cellY) {
+    const Map* map = currentMap();
+    return map && map->IsTransparent(cellX, cellY);
+}
+bool world::canWalk(int cellX, int cellY) {
+    const Map* map = currentMap();
+    return map && map->CanWalkThrough(cellX, cellY);
 }
 
 world::MapFactsScope::MapFactsScope(const Map* map) : m_outer(g_facts.active) {
@@ -173,8 +188,7 @@ void Actor::draw() {
         const eng::Point& p = getPosition();
         const int cellX = static_cast<int>(p.x / 32), cellY = static_cast<int>(p.y / 32);
         const Map* map = world::scopedMap();
-        const bool transparent = map ? map->IsTransparent(cellX, cellY)
-                                     : g_hooks.isTransparent && g_hooks.isTransparent(cellX, cellY);
+        const bool transparent = map ? map->IsTransparent(cellX, cellY) : world::isTransparent(cellX, cellY);
         m_animation.SetAlpha(transparent ? 150 : 255);
     }
     if (m_animation.GetHost()) m_animation.SetHostLook(animationLook());

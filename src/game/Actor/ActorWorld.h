@@ -1,9 +1,8 @@
 #pragma once
-// What the actor base asks of the modules around it: the current map and camera, and a few
-// panels and settings (ActorHooks, filled by the root's wiring); and the registry's look-ups and
-// the hero's and players' looks, which are direct calls (ActorManager, Actor::playerLook). An entry
-// left empty answers "nothing there" (no map, no panel), which is also what tests without a
-// world get.
+// What the actor base asks of the modules around it: a few panels and settings (ActorHooks,
+// filled by the root's wiring); and the registry's map, look-ups and the hero's and players'
+// looks, which are direct calls (ActorManager, Actor::playerLook). An entry left empty answers
+// "nothing there" (no panel), which is also what tests without a world get.
 
 #include <cstdint>
 #include <functional>
@@ -16,15 +15,6 @@ class Actor;
 class Map;
 
 struct ActorHooks {
-    // The scene's current map: whether there is one, its id and the transparency of a 32-pixel
-    // cell (x from the left, y from the bottom). (The camera's target is set on the registry's
-    // map directly.)
-    std::function<bool()> hasMap;                             // owner: src/game/Map
-    std::function<int()> mapId;                               // owner: src/game/Map
-    std::function<bool(int cellX, int cellY)> isTransparent;  // owner: src/game/Map
-    // A 32-pixel cell the characters may walk on (Map::getCost 1).
-    std::function<bool(int cellX, int cellY)> canWalk;  // owner: src/game/Map
-
     // Own-side actor ids of the ladder duel and of the coolie fight, 0 when none.
     std::function<long long()> ladderOwnSideId;  // owner: src/gameui/LaddersUI
     std::function<long long()> coolieOwnSideId;  // owner: src/gameui/SlaveSystem
@@ -61,10 +51,16 @@ bool playerLook(const Actor* a, PlayerAnimLook* out);
 // The UseSpriteID of what the current hero wears in an equipment slot (2 clothes, 0 weapon), -1
 // for an empty slot or no hero.
 int heroEquipLook(int slot);
+// The registry's map (ActorManager::current()->getMap()) when it has map data, else null; and
+// its facts: whether there is one, its id (0 for none), a 32-pixel cell (x from the left, y
+// from the bottom) transparent or walkable (Map::getCost 1).
+const Map* currentMap();
 bool hasMap();
 int mapId();
+bool isTransparent(int cellX, int cellY);
+bool canWalk(int cellX, int cellY);
 
-// While one lives, hasMap() and mapId() answer what the hooks said when it was made, and the
+// While one lives, hasMap() and mapId() answer what they said when it was made, and the
 // actors' transparency test reads `map` (the node whose actor layer is drawn) directly: the
 // registry's frame pass and the actor layer's drawing ask them once, not once per actor.
 // The map does not change inside either. Nested scopes keep the outer facts.

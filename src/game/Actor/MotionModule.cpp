@@ -49,7 +49,7 @@ bool motionHasMap() {
 }
 
 bool motionCanWalk(int cellX, int cellY) {
-    return Actor::hooks().canWalk && Actor::hooks().canWalk(cellX, cellY);
+    return world::canWalk(cellX, cellY);
 }
 
 void SET_DIR_BY_TWOPOINT(const eng::Point& from, const eng::Point& to, int& direction) {

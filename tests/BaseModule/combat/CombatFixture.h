@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "support/FontWriter.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
+#include "support/TestMap.h"
 
 namespace combattest {
 
@@ -47,7 +49,6 @@ enum : int {
     kProc = 160,        // arms the melee skill as its follow-up
 };
 
-inline int g_mapId = 1;
 inline long g_random = 0;
 
 class CombatFixture : public ::testing::Test {
@@ -97,11 +98,7 @@ protected:
 
         ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
-        g_mapId = 1;
-        ActorHooks w;
-        w.hasMap = [] { return true; };
-        w.mapId = [] { return g_mapId; };
-        Actor::setHooks(w);
+        world = std::make_unique<testsupport::TestMap>(registry, 1);
         CombatModule::setHooks(CombatModuleHooks{});
         CombatModule::instance()->CleanAllCombatData();
         SkillFilterModule::instance().Uninitialize();
@@ -116,7 +113,7 @@ protected:
         CCalculate::setRandomSource(nullptr);
         registry.onGameStateLeave();
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
-        Actor::setHooks(ActorHooks{});
+        world.reset();
         eng::FNTConfigRemoveCache();
         files->setResourceRoot(savedRoot);
         eng::GLView::sharedOpenGLView()->setOpenGLReady(false);
@@ -162,6 +159,7 @@ protected:
     eng::FileUtils* files = nullptr;
     std::string savedRoot;
     ActorManager registry;
+    std::unique_ptr<testsupport::TestMap> world;
 };
 
 }  // namespace combattest

@@ -158,7 +158,7 @@ TEST_F(CombatResults, NumbersShowOnlyWhereTheyConcernTheHero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SceneInstance::instance()->getSFXModule()->UnInitialize();
-        g_mapId = c.map;
+        world->setId(c.map);
         combat().PlayUIDamageNumber(hero->GetGuidHp(), c.attacker, c.target, c.text, "Font/1.fnt", 10, 0, 0);
         EXPECT_EQ(numbers().size(), c.shown ? 1u : 0u);
     }

@@ -79,7 +79,7 @@ protected:
         NavigationHooks h;
         h.hangUpRunning = [] { return true; };
         h.hangUpRange = [range] { return range; };
-        h.hangUpStartMap = [] { return combattest::g_mapId; };
+        h.hangUpStartMap = [this] { return world->map()->getMapID(); };
         h.hangUpStartPos = [start] { return start; };
         NavigationModule::setHooks(h);
     }
@@ -313,7 +313,7 @@ TEST_F(Navigation, AQuestHuntArrivesWithin32PixelsOfItsPoint) {
         SCOPED_TRACE(dx);
         makeHero(eng::Point(100, 100));
         auto* hunt = new AutoFightTask(&module);
-        hunt->SetFirstMapID(combattest::g_mapId);
+        hunt->SetFirstMapID(world->map()->getMapID());
         hunt->SetFirstTaskPosition(eng::Point(100 + dx, 100));
         hunt->SetActorType(ACTORTYPE_MONSTER);
         hunt->SetDataID(0);

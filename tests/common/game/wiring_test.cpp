@@ -66,12 +66,12 @@ TEST(GameWiring, TheSettingsEntriesAnswerFromTheShieldPage) {
     EXPECT_FALSE(registry.limitDisplayPlayers());
 }
 
-TEST(GameWiring, TheMapAndTextEntriesAreInstalled) {
+TEST(GameWiring, TheActorsAskTheScenesMapAndTheTextEntriesAreInstalled) {
     ASSERT_NE(gametest::startGame(), nullptr);
-    const ActorHooks& world = Actor::hooks();
-    for (bool installed : {world.hasMap != nullptr, world.mapId != nullptr, world.canWalk != nullptr,
-                           world.isTransparent != nullptr})
-        EXPECT_TRUE(installed);
+    // The actors' map facts are the scene's map: its registry is current and holds it.
+    ASSERT_NE(GameScene::GetCurMap(), nullptr);
+    EXPECT_EQ(world::hasMap(), GameScene::GetCurMap()->getMapData() != nullptr);
+    EXPECT_EQ(world::mapId(), GameScene::GetCurMap()->getMapID());
     EXPECT_EQ(world::findActor(0), nullptr);  // the scene's registry answers, and knows no actor 0
     EXPECT_EQ(ActorManager::current(), GameScene::GetActorManager());
     ASSERT_NE(UIText::hooks().mapName, nullptr);

@@ -1,20 +1,24 @@
 #pragma once
-// Actors in a world of hooks: a resource root with sprite fixtures, a GL context to paint
-// into, and a hook table that tests fill with their map, registry and panels.
+// Actors in a small world: a resource root with sprite fixtures, a GL context to paint into, a
+// current registry on a real map (id 5, cells made transparent by the test), and a hook table
+// that tests fill with their panels.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/Actor/Actor.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "graphics/ASprite.h"
 #include "graphics/SimpleRender.h"
 #include "graphics/SpriteFixtures.h"
 #include "support/GLTestContext.h"
+#include "support/TestMap.h"
 
 namespace actortest {
 
@@ -42,9 +46,6 @@ inline testsupport::BSpriteDesc square(int size, int off, int anims) {
 }
 
 struct World {
-    bool map = true;
-    int mapId = 5;
-    int transparentX = -1, transparentY = -1;
     long long ladderId = 0, coolieId = 0;
     bool hideHeads = false, cross = false, melee = false;
 };
@@ -55,10 +56,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         g_world = World{};
+        registry.makeCurrent();
+        world = std::make_unique<testsupport::TestMap>(registry, 5);
         ActorHooks w;
-        w.hasMap = [] { return g_world.map; };
-        w.mapId = [] { return g_world.mapId; };
-        w.isTransparent = [](int x, int y) { return x == g_world.transparentX && y == g_world.transparentY; };
         w.ladderOwnSideId = [] { return g_world.ladderId; };
         w.coolieOwnSideId = [] { return g_world.coolieId; };
         w.hidePlayerHeads = [] { return g_world.hideHeads; };
@@ -71,6 +71,7 @@ protected:
         // Autoreleased actors go while their GL context is still there, as a frame's end does.
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
         Actor::setHooks(ActorHooks{});
+        world.reset();
         spritetest::settle();
         SimpleRender::Release();
     }
@@ -88,6 +89,8 @@ protected:
     static constexpr int kSize = 64;
     testsupport::GLTestContext gl{kSize, kSize};
     spritetest::Resources res;
+    ActorManager registry;
+    std::unique_ptr<testsupport::TestMap> world;
 };
 
 }  // namespace actortest

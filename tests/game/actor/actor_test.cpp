@@ -177,7 +177,7 @@ TEST_F(ActorFixture, DrawPaintsBackEffectsFigureAndFrontEffectsInOrder) {
     EXPECT_TRUE(near(at(32, 32), kBlue)) << testsupport::toString(at(32, 32));
 
     // Without a map nothing but the node itself is drawn.
-    g_world.map = false;
+    world->setPresent(false);
     gl.clear(0.f, 0.f, 0.f, 1.f);
     actor->visit();
     gl.read();
@@ -189,8 +189,7 @@ TEST_F(ActorFixture, TransparentCellsDimTheLivingFigure) {
     Actor actor;
     actor.GetAnimation()->AddASprite(load("g", square(16, 0, 1), kGreen), ACTORTYPE_NPC);
     actor.GetAnimation()->setAnim(0, 0, -1, 0);
-    g_world.transparentX = 1;
-    g_world.transparentY = 2;
+    world->setTransparent(1, 2);
     struct Step {
         float x, y;
         bool dead;
@@ -228,8 +227,7 @@ TEST_F(ActorFixture, AFadingActorPaintsItsFigureWithItsOpacity) {
         float x, y;  // on a transparent cell the alpha is 150 before the opacity
         int green;
     } steps[] = {{128, 10, 10, 64}, {255, 10, 10, 255}, {0, 10, 10, 0}, {128, 40, 70, 22}};
-    g_world.transparentX = 1;
-    g_world.transparentY = 2;
+    world->setTransparent(1, 2);
     for (const Step& s : steps) {
         SCOPED_TRACE(static_cast<int>(s.opacity));
         actor->setOpacity(s.opacity);
@@ -322,7 +320,7 @@ TEST_F(ActorFixture, ShadowForTheKindsThatStandOnTheGround) {
         Actor actor;
         actor.setActorType(c.type);
         actor.setActorID(99);
-        g_world.mapId = c.map;
+        world->setId(c.map);
         actor.onLookInfoSceneObject();
         EXPECT_EQ(actor.getShadow() != nullptr, c.shadow);
         if (actor.getShadow()) {
@@ -357,15 +355,13 @@ TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
         g_world.ladderId = c.ladderId;
         g_world.coolieId = c.coolieId;
         Actor actor;
-        // The run's registry, with a transport where the actor goes: a hero move it hears
-        // starts the transport's interaction.
+        // A registry of its own (a fresh transport clock), with a transport where the actor
+        // goes: a hero move it hears starts the transport's interaction.
         ActorManager registry;
         registry.makeCurrent();
         registry.SetHero(&actor);
-        Map* map = Map::create();  // the registry's map, whose camera follows
-        map->retain();
-        map->setActorManager(&registry);
-        registry.setMap(map);
+        testsupport::TestMap caseMap(registry, 5);
+        Map* map = caseMap.map();  // the registry's map, whose camera follows
         const eng::Point unset(-1.f, -1.f);
         map->GetCamera()->setTargetPos(unset);
         Actor* transport = Actor::node();
@@ -383,7 +379,6 @@ TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
         EXPECT_EQ(registry.lastTransportTime() != 0, c.heroMoveHeard);
         registry.SetHero(nullptr);
         registry.onGameStateLeave();
-        registry.setMap(nullptr);
-        map->release();
     }
+    registry.makeCurrent();
 }

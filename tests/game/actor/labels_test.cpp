@@ -190,7 +190,7 @@ TEST_F(Labels, LabelVisibilityByMap) {
         Actor* a = actorWithBody(c.type);
         a->SetShowName("Name");
         a->getNameLabel()->setVisible(true);
-        g_world.mapId = c.map;
+        world->setId(c.map);
         g_world.hideHeads = c.hideHeads;
         a->setIsSheild(c.shield);
         a->update(0.02f);
@@ -233,7 +233,7 @@ TEST_F(Labels, WithoutTheBubbleLayoutTheActorHasNoBubble) {
 }
 
 TEST_F(Labels, KillDigitsOnTheWaterwayMap) {
-    g_world.mapId = 124;
+    world->setId(124);
     Actor* a = actorWithBody(ACTORTYPE_PLAYER);
     struct Case {
         int count;
@@ -288,7 +288,7 @@ TEST_F(Labels, KillDigitsOnTheWaterwayMap) {
     EXPECT_TRUE(a->GetSFXModule()->GetSFXContainer().empty());
 
     // Elsewhere the count is not shown and nothing waits to be placed.
-    g_world.mapId = 5;
+    world->setId(5);
     a->SetSkillPlayerNum(8);
     EXPECT_EQ(a->getUnitsDigit(), nullptr);
     EXPECT_TRUE(a->isOverheadPlaced());
@@ -296,7 +296,7 @@ TEST_F(Labels, KillDigitsOnTheWaterwayMap) {
 }
 
 TEST_F(Labels, TheHerosKillTextShowsOncePerNewCount) {
-    g_world.mapId = 124;
+    world->setId(124);
     Actor* hero = actorWithBody(ACTORTYPE_HERO);
     auto& scene = SceneInstance::instance()->getSFXModule()->GetSFXContainer();
     struct Step {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,10 @@
 #include "support/GLTestContext.h"
 #include "support/SpriteWriter.h"
 #include "support/TempDir.h"
+#include "support/TestMap.h"
 
 namespace classtest {
 
-inline int g_mapId = 5;
 inline long long g_target = 0;
 
 // A plain character standing in for a killer or a master.
@@ -73,7 +74,6 @@ protected:
     void SetUp() override {
         TableFixture::SetUp();
         ASSERT_TRUE(gl.ok()) << gl.error();
-        g_mapId = 5;
         g_target = 0;
         writeTable("monster",
                    {"id", "name", "animation", "level", "modelscal", "wildFigure", "monstertype", "isShow",
@@ -113,11 +113,7 @@ protected:
 
         ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
-        ActorHooks w;
-        w.hasMap = [] { return true; };
-        w.mapId = [] { return g_mapId; };
-        w.canWalk = [](int, int) { return true; };
-        Actor::setHooks(w);
+        world = std::make_unique<testsupport::TestMap>(registry, 5);
         ActorClassHooks c;
         c.targetId = [] { return g_target; };
         actorclass::setHooks(c);
@@ -126,7 +122,7 @@ protected:
         registry.onGameStateLeave();
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
         actorclass::setHooks(ActorClassHooks{});
-        Actor::setHooks(ActorHooks{});
+        world.reset();
         CText::Instance()->Uninit();
         SimpleRender::Release();
         TableFixture::TearDown();
@@ -139,6 +135,7 @@ protected:
     }
     testsupport::GLTestContext gl{64, 64};
     ActorManager registry;
+    std::unique_ptr<testsupport::TestMap> world;
 };
 
 }  // namespace classtest

@@ -162,7 +162,7 @@ TEST_F(Monsters, LabelsShowTheLevelRedForActiveOnesAndStayOnTheNameMaps) {
     EXPECT_EQ(wolf->getNameLabel(), label);  // not rebuilt while it reads the same
     wolf->SetUnShowName();
     EXPECT_EQ(wolf->getNameLabel(), nullptr);
-    g_mapId = 45;
+    world->setId(45);
     CMonster* dragon = spawn(15, 2);
     EXPECT_EQ(dragon->GetShowName(), "<C=255,0,0>Dragon(LV40)</C>");
     dragon->SetUnShowName();
@@ -252,7 +252,7 @@ TEST_F(Monsters, LifeBarsAreDrawnOncePerRuleThatHolds) {
     };
     long long id = 600;
     for (const Case& c : cases) {
-        g_mapId = c.map;
+        world->setId(c.map);
         Figure* f = figure(id, c.type, eng::Point(0, 0));
         f->setDataID(c.dataId);
         f->setCatchSlave(c.slave);

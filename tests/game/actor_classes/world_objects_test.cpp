@@ -139,7 +139,7 @@ TEST_F(WorldObjects, LabelsOfObjectsByKindAndMap) {
     testsupport::enterTestHero(registry)->setguildName("Oak");
     long long id = 40;
     for (const Case& c : cases) {
-        g_mapId = c.map;
+        world->setId(c.map);
         CObject* o = object(id++, c.dataId, eng::Point(0, 0), c.param, c.owner);
         ASSERT_NE(o, nullptr) << c.what;
         EXPECT_EQ(o->GetShowName(), c.label) << c.what;

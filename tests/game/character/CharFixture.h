@@ -1,20 +1,19 @@
 #pragma once
-// Characters in a small world: a registry whose look-ups the commands use, a walk grid with
-// blocked cells chosen by the test, and characters kept alive by the registry.
+// Characters in a small world: a registry whose look-ups the commands use, its map (64 x 64
+// cells, id 5) with blocked cells chosen by the test, and characters kept alive by the registry.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <utility>
 
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "support/TestMap.h"
 
 namespace chartest {
-
-inline std::set<std::pair<int, int>> g_blocked;
-inline int g_mapId = 5;
 
 class TestChar : public Charactor {
 public:
@@ -30,18 +29,17 @@ class CharFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ActorManager::setHooks(ActorManagerHooks{});
-        g_blocked.clear();
-        g_mapId = 5;
         registry.makeCurrent();
-        ActorHooks w;
-        w.hasMap = [] { return true; };
-        w.mapId = [] { return g_mapId; };
-        w.canWalk = [](int x, int y) { return x >= 0 && y >= 0 && !g_blocked.count({x, y}); };
-        Actor::setHooks(w);
+        world = std::make_unique<testsupport::TestMap>(registry, 5);
     }
     void TearDown() override {
         registry.onGameStateLeave();
-        Actor::setHooks(ActorHooks{});
+        world.reset();
+    }
+    // Only these cells of the map are blocked.
+    void setBlocked(const std::set<std::pair<int, int>>& cells) {
+        world->clearCells();
+        for (const auto& [x, y] : cells) world->setBlocked(x, y);
     }
     // A character at p, registered; the registry holds the only reference.
     TestChar* add(long long id, ACTORTYPE type, eng::Point p = eng::Point(100, 100)) {
@@ -53,6 +51,7 @@ protected:
         return c;
     }
     ActorManager registry;
+    std::unique_ptr<testsupport::TestMap> world;
 };
 
 }  // namespace chartest

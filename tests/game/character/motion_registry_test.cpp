@@ -115,7 +115,7 @@ TEST_F(Motion, DirectionWalkingSlidesAlongWalls) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        g_blocked = k.blocked;
+        setBlocked(k.blocked);
         TestChar* p = add(2, ACTORTYPE_PLAYER, eng::Point(100, 120));
         p->GetDirectionModule()->SetDirection(eDirection_Left);
         p->GetDirectionModule()->UpdateMotion(0.1f);
@@ -139,7 +139,7 @@ TEST_F(Motion, DashesAreLimitedTo350PixelsAndStopAtWalls) {
         registry.DelActor(3);
     }
     // A wall in cell 5 ends the dash before it; the previous motion (none) is asked for again.
-    g_blocked = {{5, 3}};
+    setBlocked({{5, 3}});
     TestChar* c = add(3, ACTORTYPE_MONSTER, eng::Point(100, 100));
     auto* t = new TeleportCMD(3);
     t->SetTargetPos(eng::Point(400, 100));
@@ -355,7 +355,7 @@ TEST_F(Registry, TheFramePassHidesPlayersByLimitGuildAndMap) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         current = &k;
-        g_mapId = k.mapId;
+        world->setId(k.mapId);
         registry.update(0.f);
         std::vector<bool> hidden;
         for (long long id = 10; id <= 16; ++id) hidden.push_back(registry.FindActor(id)->isSheild());

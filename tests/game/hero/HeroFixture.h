@@ -1,9 +1,11 @@
 #pragma once
 // The hero and other players in a small world: tables written by the table writer into a
 // temporary resource root (skills, map settings, titles, monsters, meridians), a registry
-// that keeps the actors, and the actor hooks answering the current map id.
+// that keeps the actors, and its map (id 1, which the tests change case by case).
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "TableWriter.h"
 #include "common/MapSettingCfg.h"
@@ -20,12 +22,11 @@
 #include "game/Actor/HeroPet.h"
 #include "protocol/player.h"
 #include "support/TempDir.h"
+#include "support/TestMap.h"
 
 namespace herotest {
 
 namespace tw = tablewriter;
-
-inline int g_mapId = 1;
 
 class HeroFixture : public ::testing::Test {
 protected:
@@ -98,17 +99,13 @@ protected:
 
         ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
-        g_mapId = 1;
-        ActorHooks w;
-        w.hasMap = [] { return true; };
-        w.mapId = [] { return g_mapId; };
-        Actor::setHooks(w);
+        world = std::make_unique<testsupport::TestMap>(registry, 1);
     }
     void TearDown() override {
         registry.onGameStateLeave();
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
         CHeroPet::instance()->unInit();
-        Actor::setHooks(ActorHooks{});
+        world.reset();
         files->setResourceRoot(savedRoot);
     }
     // The registry's hero at p; the registry holds the only reference.
@@ -139,6 +136,7 @@ protected:
     eng::FileUtils* files = nullptr;
     std::string savedRoot;
     ActorManager registry;
+    std::unique_ptr<testsupport::TestMap> world;
 };
 
 }  // namespace herotest

@@ -252,7 +252,7 @@ TEST_F(HeroRecord, NoSuppliesOnExcludedMapsInLadderFightsOrForOtherPreferences) 
     };
     for (const Case& c : {Case{44, false, 0, 0.3f}, Case{250, false, 0, 0.3f}, Case{1, true, 0, 0.3f},
                           Case{1, false, 2, 0.3f}, Case{1, false, 0, 0.f}, Case{1, false, 0, 1.f}}) {
-        g_mapId = c.map;
+        world->setId(c.map);
         hero->setTianTiFight(c.ladder);
         hero->setHeroDrugPrior(c.prior);
         hero->setperlife(c.hp, hero->GetGuidHp());

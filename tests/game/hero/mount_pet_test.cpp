@@ -47,10 +47,10 @@ TEST_F(MountPet, TwoTapsWithinASecondSendOneMountUp) {
     update.mount.modelLevel = 12;
     mount->OnMountInfoUpdate(update);
     EXPECT_EQ(hero->GetMountModLevel(), 12);
-    g_mapId = 600;  // the bath map refuses without starting the cool-down
+    world->setId(600);  // the bath map refuses without starting the cool-down
     EXPECT_FALSE(mount->MountUpRequest());
     EXPECT_FALSE(mount->rideButtonShown());
-    g_mapId = 1;
+    world->setId(1);
     EXPECT_TRUE(mount->MountUpRequest());
     EXPECT_FALSE(mount->MountUpRequest());
     mount->update(0.5f);

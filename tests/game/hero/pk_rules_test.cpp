@@ -43,7 +43,7 @@ TEST_F(PKRules, PlayersFollowTheModeTheMapAndTheHatredList) {
     };
     long long id = 100;
     for (const PlayerCase& c : cases) {
-        g_mapId = c.map;
+        world->setId(c.map);
         hero->setPKMode(c.mode);
         CPlayer* p = makePlayer(++id, c.level);
         p->setStateFlag(c.flags);
@@ -55,7 +55,7 @@ TEST_F(PKRules, PlayersFollowTheModeTheMapAndTheHatredList) {
 
 TEST_F(PKRules, LadderFightsAttackEveryLivingPlayerAndNobodyAttacksTheDead) {
     CHero* hero = makeHero();
-    g_mapId = 2;
+    world->setId(2);
     CPlayer* young = makePlayer(5, 10);
     hero->setTianTiFight(true);
     EXPECT_TRUE(hero->canAttackTarget(young));
@@ -94,14 +94,14 @@ TEST_F(PKRules, MonstersByTheirRows) {
 
 TEST_F(PKRules, TheDuelPartnersNameIsAnEnemysButTheAttackRuleIgnoresIt) {
     CHero* hero = makeHero();
-    g_mapId = 2;
+    world->setId(2);
     CPlayer* partner = makePlayer(9);
     hero->setQieCuoPlayerID(9);
     EXPECT_TRUE(hero->canAttackTargetForNameColor(partner));
     EXPECT_FALSE(hero->canAttackTarget(partner));
     CPlayer* other = makePlayer(10);
     EXPECT_FALSE(hero->canAttackTargetForNameColor(other));
-    g_mapId = 3;
+    world->setId(3);
     EXPECT_TRUE(hero->canAttackTargetForNameColor(other));
 }
 
@@ -121,7 +121,7 @@ TEST_F(PKRules, HostileFactionsShowAsEnemiesOnlyWhereTheMapMarksCamps) {
     } cases[] = {{5, 1, true}, {5, 0, false}, {5, 3, false}, {2, 1, false}};
     long long id = 300;
     for (const auto& c : cases) {
-        g_mapId = c.map;
+        world->setId(c.map);
         CPlayer* p = makePlayer(++id);
         p->setFaction(c.faction);
         EXPECT_EQ(hero->canAttackTargetForNameColor(p), c.enemy) << c.map << " " << c.faction;
@@ -145,9 +145,9 @@ TEST_F(PKRules, HatredHoldsEachIdOnceAndTheServerMessagesChangeIt) {
 
 TEST_F(PKRules, DeathOnAnArenaMapOpensNoDialogAndKillerNamesAreBounded) {
     CHero* hero = makeHero();
-    g_mapId = 110;
+    world->setId(110);
     EXPECT_FALSE(hero->isCanOpenDeahUI());
-    g_mapId = 1;
+    world->setId(1);
     EXPECT_TRUE(hero->isCanOpenDeahUI());
     CPlayer* killer = makePlayer(77);
     killer->SetName(std::string(300, 'k'));

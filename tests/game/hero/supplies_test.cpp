@@ -176,7 +176,7 @@ TEST_F(Supplies, ShortCoinsShowTheNoticeOnceAndSendTheHeroToTheCity) {
         bag.running = c.running;
         bag.cityScrolls = c.scrolls;
         bag.freeCells = c.freeCells;
-        g_mapId = c.map;
+        world->setId(c.map);
         hero->setmoney(5);
         hero->setBuckHome(false);
         hero->setMeiQianMaiYao(false);

@@ -13,6 +13,7 @@
 #include "game/Map/MapCfg.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
+#include "support/TestMap.h"
 
 class MapNodeTest : public WorldTest {
 protected:
@@ -34,17 +35,8 @@ protected:
 
     // Writes the scene file and registers a row for map `id`; the row lives as long as the test.
     MapSettingData* addMap(int id, const testsupport::SceneSpec& scene, int type = 1) {
-        const std::string file = "Map" + std::to_string(id) + ".scn";
-        testsupport::writeFile(dir.file("Map/" + file), testsupport::writeSceneFile(scene));
         MapSettingData& row = rows[id];
-        row.id = id;
-        row.type = type;
-        row.name = "map" + std::to_string(id);
-        row.res = "res" + std::to_string(id);
-        row.MiniMap = "mini" + std::to_string(id);
-        row.mapScnFile = file;
-        row.Music = "none";
-        row.pkFlag_Kill = -1;
+        row = testsupport::writeMapScene(dir, id, scene, type);
         std::map<int, MapSettingData> one;
         one[id] = row;
         MapCfg::instance()->init(&one);

@@ -21,6 +21,7 @@
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
 #include "support/TestHero.h"
+#include "support/TestMap.h"
 
 namespace routetest {
 
@@ -57,11 +58,7 @@ protected:
         map->retain();
         map->setActorManager(&registry);
         registry.setMap(map);
-        ActorHooks w;
-        w.hasMap = [this] { return map->getMapData() != nullptr; };
-        w.mapId = [this] { return map->getMapID(); };
-        w.canWalk = [this](int x, int y) { return map->getCost(x, y) == 1; };
-        Actor::setHooks(w);
+        Actor::setHooks(ActorHooks{});
     }
     void TearDown() override {
         registry.onGameStateLeave();
@@ -83,17 +80,7 @@ protected:
         for (const Link& l : links)
             s.objects.push_back(
                 testsupport::SceneObjectSpec{8, 900 + l.dest, l.x, kHeight - l.y, {l.dest, 100, 100, 0}});
-        const std::string file = "Map" + std::to_string(id) + ".scn";
-        testsupport::writeFile(dir.file("Map/" + file), testsupport::writeSceneFile(s));
-        MapSettingData& row = rows[id];
-        row.id = id;
-        row.type = type;
-        row.name = "map" + std::to_string(id);
-        row.res = "res" + std::to_string(id);
-        row.MiniMap = "mini" + std::to_string(id);
-        row.mapScnFile = file;
-        row.Music = "none";
-        row.pkFlag_Kill = -1;
+        rows[id] = testsupport::writeMapScene(dir, id, s, type);
     }
     // MapCfg reads every map added so far; the node enters `first`.
     void loadWorld(int first) {

@@ -4,6 +4,7 @@
 // the formats the windows fill), a hero on a chosen map with a guild, other players around him,
 // and a game-server stand-in on 127.0.0.1.
 
+#include <memory>
 #include <string>
 
 #include "PanelEnv.h"
@@ -24,6 +25,7 @@
 #include "gameui/ChampionUI/KillRank.h"
 #include "gameui/ChampionUI/LYBattleUI.h"
 #include "support/TestHero.h"
+#include "support/TestMap.h"
 
 namespace contesttest {
 
@@ -75,11 +77,8 @@ protected:
         ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
         ASSERT_GT(TerritoryWarCfg::instance()->init("territoryWar"), 0);
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ActorHooks w;
-        w.hasMap = [] { return true; };
-        w.mapId = [this] { return m_map; };
-        Actor::setHooks(w);
         registry.makeCurrent();
+        world = std::make_unique<testsupport::TestMap>(registry, 54);
         hero = testsupport::makeTestHero(50, 1);
         hero->setActorID(1);
         hero->setGuildID(70);
@@ -94,7 +93,7 @@ protected:
         CKillRank::object().unInit();
         LYBattleUI::instance()->uninit();
         registry.onGameStateLeave();
-        Actor::setHooks(ActorHooks{});
+        world.reset();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
@@ -136,8 +135,9 @@ protected:
         UI* w = root ? root->findUI(name) : nullptr;
         return w && w->isVisible();
     }
-    int m_map = 54;
     ActorManager registry;
+    // The registry's map, id 54 unless a case changes it.
+    std::unique_ptr<testsupport::TestMap> world;
     CHero* hero = nullptr;
 };
 

@@ -59,7 +59,7 @@ TEST_F(ContestMapTest, LeavingTheContestMapHidesBannerAndArrows) {
     ASSERT_TRUE(c->arrows()->isVisible());
     EXPECT_TRUE(shown(c->arrows(), "arrow1"));
     EXPECT_FALSE(shown(c->arrows(), "arrow2"));
-    m_map = 60;
+    world->setId(60);
     c->update(0.f);
     EXPECT_FALSE(c->banner()->isVisible());
     EXPECT_FALSE(c->arrows()->isVisible());
@@ -92,7 +92,7 @@ TEST_F(ContestMapTest, KeyPickUpNeedsTheMapTheOpenContestAGuildAndAnOfficersRank
                           {54, true, 70, 4, true, nullptr}};
     for (const Case& k : cases) {
         clearTips();
-        m_map = k.map;
+        world->setId(k.map);
         c->setWuLinOpen(k.open);
         hero->setGuildID(k.guild);
         hero->setguildRank(static_cast<signed char>(k.rank));

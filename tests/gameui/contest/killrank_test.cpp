@@ -79,12 +79,12 @@ TEST_F(KillRankTest, EachShowingAsksAndResetsTheCountHidingSendsNothing) {
 TEST_F(KillRankTest, LeavingAsksForTheWarMapOrTheInstanceByMapType) {
     connect();
     CKillRank::instance();
-    m_map = 8001;
+    world->setId(8001);
     MsgExitMap(enMSG_No, nullptr, nullptr);
     MsgExitMap(enMSG_Yes, nullptr, nullptr);
-    m_map = 54;
+    world->setId(54);
     MsgExitMap(enMSG_Yes, nullptr, nullptr);
-    m_map = 9999;  // no map settings: nothing
+    world->setId(9999);  // no map settings: nothing
     MsgExitMap(enMSG_Yes, nullptr, nullptr);
     EXPECT_EQ(sentOf(359, 1).size(), 1u);
     const auto leave = sentOf(951, 1);

@@ -91,7 +91,7 @@ TEST_F(TerritoryTest, EnterChecksRunInOrderAndOnlyThenAsk) {
         clearTips();
         if (c.select) war->SetSelectMapInfo(c.select);
         war->setTerriorWarOpen(c.open);
-        m_map = c.map;
+        world->setId(c.map);
         hero->setLevel(c.level);
         hero->setGuildID(c.guild);
         OnEnterSituationMap(nullptr, nullptr);

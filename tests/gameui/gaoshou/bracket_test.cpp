@@ -4,6 +4,7 @@
 
 #include "GaoShouEnv.h"
 #include "game/Actor/ActorWorld.h"
+#include "support/TestMap.h"
 
 namespace {
 
@@ -190,10 +191,8 @@ TEST_F(BracketTest, AReadyTimeOffTheTournamentMapOnlyHidesTheCountdown) {
 }
 
 TEST_F(BracketTest, TheCountdownPopsEachSecondFromSixTimesItsSizeAndHidesAfterZero) {
-    const ActorHooks saved = Actor::hooks();
-    ActorHooks hooks = saved;
-    hooks.mapId = [] { return CGaoShouDuiZhanBiaoUI::kTournamentMap; };
-    Actor::setHooks(hooks);
+    // The hero stands on the tournament map.
+    testsupport::TestMap map(registry, CGaoShouDuiZhanBiaoUI::kTournamentMap);
     bracket->setRemainTime(5);
     UI* ready = bracket->getReadyPanel();
     UI* number = bracket->getNumber();
@@ -211,7 +210,6 @@ TEST_F(BracketTest, TheCountdownPopsEachSecondFromSixTimesItsSizeAndHidesAfterZe
     EXPECT_FALSE(ready->isVisible());
     EXPECT_EQ(bracket->getRemainTime(), 0.f);
     EXPECT_FLOAT_EQ(number->getScale(), 1.5f);
-    Actor::setHooks(saved);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "protocol/player.h"
 #include "support/Jvm.h"
 #include "support/TestHero.h"
+#include "support/TestMap.h"
 
 TOLVANE_JVM_SANITIZER_DEFAULTS()
 
@@ -67,12 +69,9 @@ protected:
             R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "itemType", "detailedType", "maxAmount"],
           "rows": [[1255, 1, 1, 99]]}]})");
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        m_saved = Actor::hooks();
-        ActorHooks hooks = m_saved;
-        hooks.mapId = [this] { return m_mapId; };
-        Actor::setHooks(hooks);
         ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
+        world = std::make_unique<testsupport::TestMap>(registry, 5);
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         CHeroMount::instance()->unInit();
@@ -94,7 +93,7 @@ protected:
         ItemBag::instance()->release();
         CHeroMount::instance()->unInit();
         registry.onGameStateLeave();
-        Actor::setHooks(m_saved);
+        world.reset();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
@@ -142,8 +141,8 @@ protected:
     }
 
     ActorManager registry;
-    ActorHooks m_saved;
-    int m_mapId = 5;
+    // The registry's map, id 5 unless a case changes it.
+    std::unique_ptr<testsupport::TestMap> world;
 };
 
 // ---- automatic-play buttons ----
@@ -155,7 +154,7 @@ TEST_F(MainScreenTest, RunningAndStoppedButtonsFollowTheMap) {
     } cases[] = {{5, false, true, true}, {600, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
-        m_mapId = c.map;
+        world->setId(c.map);
         load("main_gj.ui");
         gMainUI.showHangUping();
         EXPECT_EQ(shown("main_gj.ui", "BtnHangUp"), c.startWhileRunning);
@@ -214,7 +213,7 @@ TEST_F(MainScreenTest, StartButtonDoesNothingDuringTheWeddingWalk) {
         hooks.isInWedding = [wedding] { return wedding; };
         Map::setHooks(hooks);
         CGameHangUp::GetInstance()->stopAutoMapOpen();
-        m_mapId = 75;  // a map where a start by hand is marked
+        world->setId(75);  // a map where a start by hand is marked
         OnBtnHangUpStart(nullptr, nullptr);
         EXPECT_EQ(CGameHangUp::GetInstance()->getAutoMapOpen(), !wedding);
     }
@@ -273,7 +272,7 @@ TEST_F(MainScreenTest, MonsterBarShowsTheLifeRatioOfTheTableRow) {
         load("Main_Map.ui");
         for (const char* n : {"MonsterName", "MonsterHp", "MonsterHpSolt"})
             widget("Main_Map.ui", n)->setVisible(false);
-        m_mapId = c.map;
+        world->setId(c.map);
         gMainUI.showMonsterHp(c.show, c.monster, c.hp);
         EXPECT_EQ(shown("Main_Map.ui", "MonsterName"), c.shownAfter);
         EXPECT_EQ(shown("Main_Map.ui", "MonsterHp"), c.shownAfter);
@@ -288,7 +287,7 @@ TEST_F(MainScreenTest, MonsterBarShowsTheLifeRatioOfTheTableRow) {
     }
     // A show message with 0 hides a shown bar.
     gMainUI.showMonsterHp(1, kBoss, 10);
-    m_mapId = 5;
+    world->setId(5);
     gMainUI.showMonsterHp(1, kBoss, 10);
     ASSERT_TRUE(shown("Main_Map.ui", "MonsterHp"));
     pk::GS2U_ShowMonsterHp hide;
@@ -599,9 +598,9 @@ TEST_F(MainScreenTest, RideButtonMountsOrDismountsAndFollowsTheMount) {
     ModelSubscriptions listening;
     listening.add(heroEvents().rideButton, [](bool show) { shownCalls.push_back(show); });
     pk::OnGS2U_MountInfoUpdate(&info);
-    m_mapId = 600;
+    world->setId(600);
     pk::OnGS2U_MountInfoUpdate(&info);
-    m_mapId = 5;
+    world->setId(5);
     listening.clear();
     EXPECT_EQ(shownCalls, (std::vector<bool>{true, false}));
 

@@ -22,11 +22,6 @@ protected:
     void SetUp() override {
         ContestTest::SetUp();
         installGameWiring();
-        // The map answers come from the test, not from a scene.
-        ActorHooks w = Actor::hooks();
-        w.hasMap = [] { return true; };
-        w.mapId = [this] { return m_map; };
-        Actor::setHooks(w);
     }
     void TearDown() override {
         releaseGameWiring();
@@ -84,7 +79,7 @@ TEST_F(WarWiringTest, TheFlagAndKeyRulesAnswerTheGatherAction) {
     EXPECT_EQ(tips(), std::vector<std::string>{"T2338"});
     warState(1, 90);
     EXPECT_TRUE(nav.canCollectWarFlag());
-    m_map = 60;
+    world->setId(60);
     clearTips();
     EXPECT_FALSE(nav.canCollectContestKey());
     EXPECT_TRUE(tips().empty());
@@ -106,7 +101,7 @@ TEST_F(WarWiringTest, ReviveInPlaceDuringTheWarAsksAndRevivesInTown) {
     connect();
     warPage();
     // A field map: war maps of type 6 refuse reviving in place before any box.
-    m_map = 60;
+    world->setId(60);
     hero->setCurMap(60);
     warState(1, 90);
     CGameMainUI::RebornByPos(nullptr, nullptr);
