@@ -241,7 +241,8 @@ protected:
                               std::filesystem::copy_options::recursive);
         for (const char* file : {"Icon/EquipmentIcon/eq7.pvr.ccz", "Icon/ItemIcon/it9.pvr.ccz"})
             ASSERT_TRUE(testsupport::writeFile(
-                tmp.file(file), testsupport::encodePvrCcz(48, 40, testsupport::solidRgba(48, 40, 200, 160, 40))));
+                tmp.file(file),
+                testsupport::encodePvrCcz(48, 40, testsupport::solidRgba(48, 40, 200, 160, 40))));
         eng::FileUtils::getInstance()->setResourceRoot(tmp.path());
     }
     testsupport::GLTestContext gl{8, 8};
