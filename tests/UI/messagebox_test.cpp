@@ -1,6 +1,7 @@
 // The message box: kinds and captions, answers through the event queue, numbered roots and
 // stacking, the bag and value boxes, the modal widget, deleting boxes, and the lost-connection
 // countdown that answers a box by itself.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "common/CText.h"
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
+#include "engine/FileUtils.h"
+#include "engine/Texture2D.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
+#include "support/PackWriter.h"
+#include "support/TempDir.h"
 
 using namespace uitest;
 
@@ -198,10 +205,7 @@ TEST_F(MessageBox, BagBoxShowsTheItemIconAndItsBoundMark) {
     struct Case {
         int itemType;
         bool bound;
-        const char* image;
-    } cases[] = {{15, true, "Icon/EquipmentIcon/eq7.png"},
-                 {17, false, "Icon/EquipmentIcon/eq7.png"},
-                 {3, false, "Icon/ItemIcon/eq7.png"}};
+    } cases[] = {{15, true}, {17, false}, {3, false}};
     for (const Case& c : cases) {
         ItemData item;
         item.itemType = c.itemType;
@@ -212,7 +216,6 @@ TEST_F(MessageBox, BagBoxShowsTheItemIconAndItsBoundMark) {
         EXPECT_EQ(manager().getOnlyMessage(), root);
         UI* icon = root->findUI("equipitemw1")->findUI("tips_icon");
         ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(icon->getImageName(), c.image);
         EXPECT_EQ(icon->getPosition(), eng::Point(17.5f, 17.5f));  // centred in the 100 x 100 holder
         EXPECT_EQ(root->findUI("equiplocka1")->isVisible(), c.bound);
         EXPECT_EQ(root->findUI("null1")->getText(), "Destroy it?");
@@ -226,6 +229,46 @@ TEST_F(MessageBox, BagBoxShowsTheItemIconAndItsBoundMark) {
         nullptr);
     EXPECT_EQ(MessageBoxUI::UIMessageBoxForBag("t", "x", 3, &remember, nullptr, nullptr), nullptr);
     EXPECT_EQ(MessageBoxUI::getBoxs().size(), open);
+}
+
+// The bag box over a resource root that holds the item pictures, with a GL context to load them.
+class MessageBoxPicture : public MessageBox {
+protected:
+    void SetUp() override {
+        MessageBox::SetUp();
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        std::filesystem::copy(std::string(UI_FIXTURE_DIR) + "/plain/UI", tmp.file("UI"),
+                              std::filesystem::copy_options::recursive);
+        for (const char* file : {"Icon/EquipmentIcon/eq7.pvr.ccz", "Icon/ItemIcon/it9.pvr.ccz"})
+            ASSERT_TRUE(testsupport::writeFile(
+                tmp.file(file),
+                testsupport::encodePvrCcz(48, 40, testsupport::solidRgba(48, 40, 200, 160, 40))));
+        eng::FileUtils::getInstance()->setResourceRoot(tmp.path());
+    }
+    testsupport::GLTestContext gl{8, 8};
+    testsupport::TempDir tmp;
+};
+
+TEST_F(MessageBoxPicture, BagBoxLoadsTheItemsPictureFromItsFolderWithoutResizingTheIcon) {
+    struct Case {
+        int itemType;
+        const char* icon;
+    } cases[] = {{16, "eq7.png"}, {3, "it9.png"}};
+    for (const Case& c : cases) {
+        ItemData item;
+        item.itemType = c.itemType;
+        item.iconFile = c.icon;
+        UI* root = MessageBoxUI::UIMessageBoxForItem(&item, false, "Sell this item?", MessageBoxUI::kYesNo,
+                                                     &remember, "Yes", "No", nullptr, nullptr);
+        ASSERT_NE(root, nullptr);
+        UI* icon = root->findUI("equipitemw1")->findUI("tips_icon");
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->getIconTex(), nullptr) << c.icon;
+        EXPECT_EQ(icon->getIconTex()->getContentSize().width, 48.f);
+        EXPECT_EQ(icon->getWidth(), 65);
+        EXPECT_EQ(icon->getHeight(), 65);
+        MessageBoxUI::deleteAllBox();
+    }
 }
 
 TEST_F(MessageBox, AnsweringAnyBoxClearsTheModalWidgetOfAnOlderBagBox) {

@@ -190,8 +190,10 @@ UI* MessageBoxUI::UIMessageBoxForItem(const ItemData* item, bool bound, std::str
         char path[512];
         std::snprintf(path, sizeof path, equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s",
                       item->iconFile.c_str());
-        // Shown without resizing the widget; the quality animation joins with the bag module.
-        icon->setImageName(path);
+        // Loaded by its full path without resizing the widget (a bare image name would only be
+        // recorded, and the box would show an empty cell); the quality animation joins with the
+        // bag module.
+        icon->setImageByFullPath(path, false);
     }
     if (UI* lock = root->findUI("equiplocka1")) lock->setVisible(bound);
     box->m_pContentText = putText(root->findUI("null1"), text, kCentred);

@@ -143,6 +143,9 @@ void heroPreview(UI* holder, int wingSprite, float wingScale, bool artifactWeapo
             if (wingScale >= 0.f) a->setWingScale(wingScale);
         }
         a->SetHostEventHandler(heroAnimaHost());
+        // The host stands in for the hero without its look, so the layer order of the hero's
+        // camp and sex is set here: without it the body is drawn alone, and no wing shows.
+        a->SetCampAndSex(camp, sex);
         a->setAnim(21, 0, -1, 0);
     }
     anim->setAnimScaleX(1.5f);

@@ -1,8 +1,10 @@
 // The new-wing popup and the trial-wing window, and the trial buff that opens the window.
 #include <gtest/gtest.h>
 
+#include "UI/UI/UIAnimation.h"
 #include "WingGemEnv.h"
 #include "game/Actor/HeroEvents.h"
+#include "graphics/Animation.h"
 
 using namespace winggemtest;
 
@@ -20,6 +22,16 @@ protected:
         WingGemTest::TearDown();
     }
     static UI* preview(UI* holder) { return holder ? holder->findUI("playerAnimation") : nullptr; }
+    // The preview draws its parts in the layer order of the hero's camp and sex: without them
+    // only the body is drawn, and the wing the window is about never shows.
+    void expectLayeredAsTheHero(UI* holder) {
+        auto* widget = dynamic_cast<UIAnimation*>(preview(holder));
+        ASSERT_NE(widget, nullptr);
+        Animation* a = widget->getAnimation();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->GetCamp(), hero->getCamp());
+        EXPECT_EQ(a->GetSex(), hero->getSex());
+    }
     ModelSubscriptions listening;
     static inline int s_trialOpened = 0;
     int& trialOpened = s_trialOpened;
@@ -32,7 +44,7 @@ TEST_F(WingTrialTest, ANewWingIsGreetedWithItsNameAndTheHeroWearingIt) {
     EXPECT_FALSE(root->isVisible());
     popup->show(true, 1);
     EXPECT_EQ(text(root, "ZOR_Name"), "Azure Wing");
-    EXPECT_NE(preview(root->findUI("ZOR_pz1")), nullptr);
+    expectLayeredAsTheHero(root->findUI("ZOR_pz1"));
     for (const char* fx : {"null3", "null4", "null5"}) EXPECT_TRUE(shown(root, fx)) << fx;
     click(root, "null11");
     EXPECT_EQ(preview(root->findUI("ZOR_pz1")), nullptr);
@@ -54,7 +66,7 @@ TEST_F(WingTrialTest, TheTrialWindowShowsTheHeroWithTheTrialWingUntilClosed) {
     UI* root = trial->getRootUI();
     ASSERT_NE(root, nullptr);
     trial->show(true);
-    EXPECT_NE(preview(root->findUI("null2")), nullptr);
+    expectLayeredAsTheHero(root->findUI("null2"));
     click(root, "button_31");  // the VIP gifts leave the window open
     EXPECT_NE(preview(root->findUI("null2")), nullptr);
     click(root, "CloseButton1");
