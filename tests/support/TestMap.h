@@ -12,6 +12,7 @@
 
 #include "common/MapSettingCfg.h"
 #include "engine/FileUtils.h"
+#include "engine/ResourceThread.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
@@ -44,7 +45,9 @@ public:
         SceneSpec spec;
         spec.rows.assign(static_cast<size_t>(cells), std::string(static_cast<size_t>(cells), '.'));
         m_rows[id] = writeMapScene(m_dir, id, spec);
-        // The scene file is read once here; the caller's resource root is kept.
+        // The scene file is read once here; the caller's resource root is kept. Loads already
+        // queued (a table's first use posts one) finish first, so none reads the map's folder.
+        eng::ResourceThread::getInstance()->waitCallbackIdle();
         eng::FileUtils* files = eng::FileUtils::getInstance();
         const std::string root = files->getResourceRoot();
         files->setResourceRoot(m_dir.path());
