@@ -18,10 +18,12 @@ import sys
 # Classes that keep their own accessors because a step differs from Life's on purpose, with the
 # reason; this list only shrinks.
 OWN_LIFE = {
-    # `existing()` gives the object once made, built or not, and also after its release: the model
-    # state that messages fill (ItemBag, CQuestionAndAnswerUI; made with new and kept for the run:
-    # CChampionRankUI), or once made and a dropped root forgets only that root's widgets
-    # (CHotActiveTip)
+    # `existing()` gives the object once made, built or not, and also after its release, because
+    # its callers read the model state that messages fill through it: the bag's pages and amounts
+    # (ItemBag, some forty callers), the quiz's phase, whose layout only opening builds
+    # (CQuestionAndAnswerUI), the ladder duel's sides, read by the actor hooks of the root's
+    # wiring (CChampionRankUI), or the hot-activity list, whose dropped root forgets only that
+    # root's widgets (CHotActiveTip)
     "ItemBag", "CQuestionAndAnswerUI", "CChampionRankUI", "CHotActiveTip",
     # `existing()` answers a flag other than the build's: set by the first ask whether the window
     # loads or not (CDailyUI), a root that is up, built once a run (CWelfareUI), its main widget
