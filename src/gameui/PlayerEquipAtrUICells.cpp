@@ -82,7 +82,7 @@ bool CPlayerEquipAtrUI::setPlayerEquipInfo(const ClientItem* item) {
     const int camp = hero->getCamp(), sex = hero->getSex();
     if (row->detailedType == 0) {
         // An artifact of level 800 or more shows its own look instead of the worn weapon.
-        if (const int artifact = CWingUI::existing() ? CWingUI::existing()->getArtifactLook(camp) : 0)
+        if (const int artifact = CWingUI::registry()->getArtifactLook(camp))
             hero->addAnimationSprite(camp, ACTORTYPE_WEAPON, sex, artifact, false, -1);
         else
             hero->addAnimationSprite(camp, ACTORTYPE_WEAPON, sex, row->UseSpriteID, true, -1);

@@ -60,13 +60,13 @@ void CPlayerEquipAtrUI::onHeroCreated() {
         a->LoadASprite(camp, ACTORTYPE_PLAYER, sex, wornLook(*this, 2), true, nullptr, -1);
         // An artifact of level 800 or more replaces the weapon look; the worn wing adds its
         // layer and scale.
-        CWingUI* wings = CWingUI::existing();
-        const int artifact = wings ? wings->getArtifactLook(camp) : 0;
+        CWingUI* wings = CWingUI::registry();
+        const int artifact = wings->getArtifactLook(camp);
         a->LoadASprite(camp, ACTORTYPE_WEAPON, sex, artifact ? artifact : wornLook(*this, 0), true, nullptr,
                        -1);
         int look = 0;
         float scale = 1.f;
-        if (wings && wings->getEquipWingLook(look, scale)) {
+        if (wings->getEquipWingLook(look, scale)) {
             a->LoadASprite(look, ACTORTYPE_WING, sex, 1, true, nullptr, -1);
             a->setWingScale(scale);
         }

@@ -256,8 +256,8 @@ void StrengthGrowUp::UpdateInfo() {
     // Wings: shown, never part of the overall score.
     if (isCanOpenPage(kUnlockWing)) {
         if (m_jump[GrowthRow_Wing]) m_jump[GrowthRow_Wing]->setVisible(true);
-        CWingUI* wings = CWingUI::existing();
-        const WingServerData* worn = wings ? wings->findWingData(wings->getEquipWingID()) : nullptr;
+        CWingUI* wings = CWingUI::registry();
+        const WingServerData* worn = wings->findWingData(wings->getEquipWingID());
         const float wingLevel = worn ? static_cast<float>(worn->level) : 0.f;
         v = ceilf2(static_cast<double>(wingLevel / kWingTarget * 100.f));
         SetInfoDetail(v, "tianm_grow1%d", "null20");

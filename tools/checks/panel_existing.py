@@ -18,23 +18,21 @@ import sys
 # Classes that keep their own accessors because a step differs from Life's on purpose, with the
 # reason; this list only shrinks.
 OWN_LIFE = {
-    # `existing()` gives the object once made, built or not, and also after its release: the model
-    # state that messages fill (CBath, CJzfbUI, ItemBag, CQuestionAndAnswerUI; made with new and
-    # kept for the run: CChampionRankUI, CGuildUI, CShop, CWingUI, ZORUI), or once made and a
-    # dropped root forgets only that root's widgets (CHotActiveTip)
-    "CBath", "CJzfbUI", "ItemBag", "CQuestionAndAnswerUI", "CChampionRankUI", "CGuildUI", "CShop",
-    "CWingUI", "ZORUI", "CHotActiveTip",
+    # `existing()` gives the object once made, built or not, and also after its release, because
+    # its callers read the model state that messages fill through it: the bag's pages and amounts
+    # (ItemBag, some forty callers), the quiz's phase, whose layout only opening builds
+    # (CQuestionAndAnswerUI), the ladder duel's sides, read by the actor hooks of the root's
+    # wiring (CChampionRankUI), or the hot-activity list, whose dropped root forgets only that
+    # root's widgets (CHotActiveTip)
+    "ItemBag", "CQuestionAndAnswerUI", "CChampionRankUI", "CHotActiveTip",
     # `existing()` answers a flag other than the build's: set by the first ask whether the window
-    # loads or not (CDailyUI), a flag of three states (CTodayPanicBuying, and with a table file read
-    # first CChampionRankGift, CZORGiftPack), a root that is up, built once a run (CWelfareUI), its
-    # main widget (ConvoyUI), the build and its root, without a release when the root is missing
-    # (CDailyItemMap, CItemMapEnd)
-    "CDailyUI", "CTodayPanicBuying", "CChampionRankGift", "CZORGiftPack", "CWelfareUI", "ConvoyUI",
-    "CDailyItemMap", "CItemMapEnd",
+    # loads or not (CDailyUI), a root that is up, built once a run (CWelfareUI), its main widget
+    # (ConvoyUI)
+    "CDailyUI", "CWelfareUI", "ConvoyUI",
     # The build differs: counts only and no layout, and a release that keeps them (CopyMapUI), an
-    # accessor that never builds (CShowUI), a second store kept for the guild messages
-    # (CGuildWorld), a reference-counted node kept by a retained pointer (CGameRuleUIForKaKao)
-    "CopyMapUI", "CShowUI", "CGuildWorld", "CGameRuleUIForKaKao",
+    # accessor that never builds (CShowUI), a reference-counted node kept by a retained pointer
+    # (CGameRuleUIForKaKao)
+    "CopyMapUI", "CShowUI", "CGameRuleUIForKaKao",
     # The release differs: it clears state kept while unbuilt whether or not the panel is built
     # (Target: the aim's ids; TeamUI: the team's state), or runs when a root is left without the
     # build (CZORConvertShopUI); Target also rebuilds when the UI manager holds another root under

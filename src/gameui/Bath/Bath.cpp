@@ -59,22 +59,6 @@ void showLoaded(const char* layout, bool show) {
 }
 }  // namespace
 
-namespace {
-CBath* s_object = nullptr;
-}
-
-CBath* CBath::instance() {
-    static CBath bath;
-    s_object = &bath;
-    if (!bath.m_bInit) bath.init();
-    return &bath;
-}
-
-// Asking does not build it again after its teardown.
-CBath* CBath::existing() {
-    return s_object;
-}
-
 int CBath::slotOfOp(int opType) {
     for (int i = 0; i < 4; ++i)
         if (kSlotOps[i] == opType) return i;
@@ -120,13 +104,13 @@ void CBath::init() {
     for (int index : {1, 2, 6, 8, 10}) updateBathCount(index, 0);
     m_fBathTime = 0.f;
     m_nExp1 = m_nYueli1 = m_nExp2 = m_nYueli2 = 0;
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CBath::unInit() {
     m_fBathTime = 0.f;
     m_nExp1 = m_nYueli1 = m_nExp2 = m_nYueli2 = 0;
-    m_bInit = false;
+    m_initialised = false;
     m_bInBath = false;
     // The UI manager drops the panels with the in-game state: no pointer outlives it.
     m_pInfoUI = m_pButtonUI = nullptr;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -22,16 +23,15 @@ enum BathOp : int {
     BathOp_Chop = 5,
 };
 
-class CBath {
+class CBath : public panelroot::Life<CBath, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CBath* instance();
-    // The bath when it was built, null otherwise.
-    static CBath* existing();
     virtual ~CBath() = default;
 
     void init();
     void unInit();
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     bool isDressedForBath() const { return m_bInBath; }
     void update(float dt);
     void enterBathMap(int mapId);
@@ -66,7 +66,6 @@ private:
     void request(UI* button, int opType);
     void restoreLook(int mapId);
 
-    bool m_bInit = false;
     UI* m_pInfoUI = nullptr;
     UI* m_pButtonUI = nullptr;
     CProgressBar* m_pCDBar[4] = {};

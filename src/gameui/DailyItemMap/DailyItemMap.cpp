@@ -186,26 +186,6 @@ void CMapItem::updateData(int mapId, int enterCount, bool passed, bool endPanel)
 
 // ---- the page ----
 
-CDailyItemMap& CDailyItemMap::one() {
-    static CDailyItemMap page;
-    return page;
-}
-
-CDailyItemMap* CDailyItemMap::Instace() {
-    CDailyItemMap& page = one();
-    if (!page.m_initialised) page.init();
-    return &page;
-}
-
-CDailyItemMap* CDailyItemMap::existing() {
-    CDailyItemMap& page = one();
-    return page.m_initialised && page.m_root ? &page : nullptr;
-}
-
-void CDailyItemMap::releaseIfBuilt() {
-    if (CDailyItemMap* page = existing()) page->unInit();
-}
-
 CDailyItemMap::~CDailyItemMap() {
     releaseRows(m_rows);
 }
@@ -292,26 +272,6 @@ void CDailyItemMap::releaseItemMap() {
 }
 
 // ---- the end panel ----
-
-CItemMapEnd& CItemMapEnd::one() {
-    static CItemMapEnd panel;
-    return panel;
-}
-
-CItemMapEnd* CItemMapEnd::Instace() {
-    CItemMapEnd& panel = one();
-    if (!panel.m_initialised) panel.init();
-    return &panel;
-}
-
-CItemMapEnd* CItemMapEnd::existing() {
-    CItemMapEnd& panel = one();
-    return panel.m_initialised && panel.m_root ? &panel : nullptr;
-}
-
-void CItemMapEnd::releaseIfBuilt() {
-    if (CItemMapEnd* panel = existing()) panel->unInit();
-}
 
 CItemMapEnd::~CItemMapEnd() {
     releaseRows(m_rows);

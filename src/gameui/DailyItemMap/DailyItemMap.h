@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -42,11 +43,11 @@ struct ItemMapProgress {
     bool isPassed(int mapId) const;
 };
 
-class CDailyItemMap {
+class CDailyItemMap : public panelroot::Life<CDailyItemMap> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CDailyItemMap* Instace();
-    static CDailyItemMap* existing();
-    static void releaseIfBuilt();
+    static CDailyItemMap* Instace() { return instance(); }
     virtual ~CDailyItemMap();
 
     void init();
@@ -72,20 +73,18 @@ public:
     void showEnterFailure(int code) const;
 
 private:
-    static CDailyItemMap& one();
     int m_lastMapId = 0;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     ItemMapProgress m_progress;
     std::vector<CMapItem*> m_rows;
     UIScrollView* m_list = nullptr;
 };
 
-class CItemMapEnd {
+class CItemMapEnd : public panelroot::Life<CItemMapEnd> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CItemMapEnd* Instace();
-    static CItemMapEnd* existing();
-    static void releaseIfBuilt();
+    static CItemMapEnd* Instace() { return instance(); }
     ~CItemMapEnd();
 
     void init();
@@ -99,8 +98,6 @@ public:
     const std::vector<CMapItem*>& rows() const { return m_rows; }
 
 private:
-    static CItemMapEnd& one();
-    bool m_initialised = false;
     UI* m_root = nullptr;
     std::vector<CMapItem*> m_rows;
     UIScrollView* m_list = nullptr;

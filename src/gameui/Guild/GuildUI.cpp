@@ -70,41 +70,27 @@ CHero* hero() {
 
 }  // namespace guildui
 
-CGuildUI*& CGuildUI::slot() {
-    static CGuildUI* s_ui = nullptr;
-    return s_ui;
-}
-
-CGuildUI* CGuildUI::instance() {
-    CGuildUI*& ui = slot();
-    if (!ui) ui = new CGuildUI();
-    if (!ui->m_loaded) ui->load();
-    return ui;
-}
-
-CGuildUI* CGuildUI::existing() {
-    return slot();
-}
-
 void CGuildUI::Uninitialize() {
-    g_listening.clear();
-    CGuildUI* ui = slot();
-    if (!ui) return;
-    ui->m_infoPage = nullptr;
-    ui->m_renameField = nullptr;
-    ui->m_listPage = nullptr;
-    ui->m_memberPage = nullptr;
-    ui->m_salaryPage = nullptr;
-    ui->m_formationPage = nullptr;
-    ui->m_loaded = false;
-    ui->m_root = nullptr;
-    ui->m_pageNumber = nullptr;
-    ui->m_shoutStart = ui->m_shoutStop = ui->m_shoutText = nullptr;
-    for (UI*& t : ui->m_tabs) t = nullptr;
-    for (UI*& r : ui->m_memberRows) r = nullptr;
-    for (UI*& r : ui->m_applicantRows) r = nullptr;
-    for (UI*& r : ui->m_guildRows) r = nullptr;
+    releaseIfBuilt();
     CGuildBuff::intstance()->unInit();
+}
+
+void CGuildUI::unInit() {
+    g_listening.clear();
+    m_infoPage = nullptr;
+    m_renameField = nullptr;
+    m_listPage = nullptr;
+    m_memberPage = nullptr;
+    m_salaryPage = nullptr;
+    m_formationPage = nullptr;
+    m_initialised = false;
+    m_root = nullptr;
+    m_pageNumber = nullptr;
+    m_shoutStart = m_shoutStop = m_shoutText = nullptr;
+    for (UI*& t : m_tabs) t = nullptr;
+    for (UI*& r : m_memberRows) r = nullptr;
+    for (UI*& r : m_applicantRows) r = nullptr;
+    for (UI*& r : m_guildRows) r = nullptr;
 }
 
 UI* CGuildUI::container() {
@@ -115,7 +101,7 @@ UI* CGuildUI::container() {
 void CGuildUI::load() {
     ImageCenter::instance()->LoadResource(kBackPack);
     // Set before anything loads: a window whose layout is missing is not tried again.
-    m_loaded = true;
+    m_initialised = true;
     g_listening.add(combatEvents().heroGuildChanged, &onHeroGuildChanged);
     m_root = UIManager::Instance()->loadUI(kRootFile, true, 0);
     if (!m_root) return;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 enum EGuildPanelType : int {
@@ -32,18 +34,17 @@ enum EParnterContrlType : int {
     ParnterContrl_Notify = 2,  // answer a received proposal
 };
 
-class CGuildUI {
+// Made with new on its first build and kept for the run.
+class CGuildUI : public panelroot::Life<CGuildUI, panelroot::Rebuild::Never, panelroot::Keep::ForeverOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kMemberRows = 160;
     static constexpr int kApplicantRows = 100;
     static constexpr int kGuildRows = 50;
 
-    // Builds the window while it is not loaded.
-    static CGuildUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The object without building anything (null before the first instance()).
-    static CGuildUI* existing();
     // The in-game state's end: forgets every widget; the next instance() builds again.
     static void Uninitialize();
 
@@ -172,7 +173,9 @@ public:
 
 private:
     CGuildUI() = default;
-    static CGuildUI*& slot();
+    // The release: every widget forgotten; the next instance() builds again.
+    void unInit();
+    static constexpr auto kBuildStep = &CGuildUI::load;
 
     UI* container();
     void bindInfoPage(UI* box, bool whole);
@@ -191,7 +194,6 @@ private:
     BuildType m_buildType = BuildType_Money;
     UI* m_renameField = nullptr;
     UI* m_infoPage = nullptr;
-    bool m_loaded = false;
     UI* m_root = nullptr;
     UI* m_shoutStart = nullptr;
     UI* m_shoutStop = nullptr;

@@ -39,36 +39,12 @@ void showSalaryItemTips(UI* widget, void* row) {
 
 }  // namespace
 
-namespace {
-
-CGuildWorld& theWorld() {
-    static CGuildWorld world;
-    return world;
-}
-
-}  // namespace
-
-CGuildWorld* CGuildWorld::instance() {
-    CGuildWorld& world = theWorld();
-    if (!world.m_loaded) world.Init();
-    return &world;
-}
-
-CGuildWorld& CGuildWorld::object() {
-    return theWorld();
-}
-
-CGuildWorld* CGuildWorld::existing() {
-    CGuildWorld& o = object();
-    return o.m_loaded ? &o : nullptr;
-}
-
 const std::string& CGuildWorld::getGuildWorld() const {
     return Guild::instance().getGuildBaseInfo().worldShout;
 }
 
 CGuildWorld::~CGuildWorld() {
-    m_loaded = false;
+    m_initialised = false;
 }
 
 void CGuildWorld::Init() {
@@ -92,11 +68,11 @@ void CGuildWorld::Init() {
         w->setEvent(TEventType_TouchBegan, &CGuildWorldBtnFun, nullptr);
     }
     m_edit = dynamic_cast<UIEditNew*>(root->findUI("null1"));
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void CGuildWorld::UnInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_root = nullptr;
     m_edit = nullptr;
     m_start = m_stop = m_label = nullptr;

@@ -7,25 +7,23 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIEditNew;
 
-class CGuildWorld {
+class CGuildWorld : public panelroot::Life<CGuildWorld> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "Guild_HH.ui";
     static constexpr float kShoutInterval = 300.f;
 
-    // Loads the editor whenever it is not loaded.
-    static CGuildWorld* instance();
-    // The panel once built, else null; never builds it.
-    static CGuildWorld* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CGuildWorld& object();
     ~CGuildWorld();
     void Init();
     void UnInit();
     void ShowWorldUI(bool show);
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getRoot() const { return m_root; }
     UIEditNew* getEdit() const { return m_edit; }
 
@@ -62,9 +60,11 @@ public:
     static void onBtnRandowJion(UI* widget, void* data);
 
 private:
+    CGuildWorld() = default;
+    static constexpr auto kBuildStep = &CGuildWorld::Init;
+    static constexpr auto kReleaseStep = &CGuildWorld::UnInit;
     bool heroIsLeader() const;
     void sendState() const;
-    bool m_loaded = false;
     UI* m_root = nullptr;
     UIEditNew* m_edit = nullptr;
     bool m_shoutOn = false;

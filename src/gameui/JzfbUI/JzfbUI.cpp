@@ -33,22 +33,6 @@ std::string window(int start, int end, bool open) {
 }  // namespace
 
 namespace {
-CJzfbUI* s_object = nullptr;
-}
-
-CJzfbUI* CJzfbUI::instance() {
-    static CJzfbUI ui;
-    s_object = &ui;
-    if (!ui.m_bInit) ui.init();
-    return &ui;
-}
-
-// Asking does not build it again after its teardown.
-CJzfbUI* CJzfbUI::existing() {
-    return s_object;
-}
-
-namespace {
 
 // What the hero tells this panel (subscribed while it is built).
 void onRestDoneChanged() {
@@ -60,19 +44,19 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 }  // namespace
 
 void CJzfbUI::init() {
-    g_listening.add(heroEvents().restDoneChanged, &onRestDoneChanged);
     m_pRoot = UIManager::Instance()->loadUIOrNull(kLayout, false, 0);
     if (!m_pRoot) return;
+    g_listening.add(heroEvents().restDoneChanged, &onRestDoneChanged);
     if (UI* b = child(m_pRoot, "btnDaJian1")) b->setEvent(TEventType_TouchEnded, &OnBtnDajian1, nullptr);
     if (UI* b = child(m_pRoot, "btnDaJian2")) b->setEvent(TEventType_TouchEnded, &OnBtnDajian2, nullptr);
     if (UI* b = child(m_pRoot, "CloseButton1")) b->setEvent(TEventType_TouchEnded, &OnBtnJzfbClose, nullptr);
     m_pRoot->setVisible(false);
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CJzfbUI::unInit() {
     g_listening.clear();
-    m_bInit = false;
+    m_initialised = false;
     m_bShow = false;
     // The UI manager drops the panel with the in-game state.
     m_pRoot = nullptr;

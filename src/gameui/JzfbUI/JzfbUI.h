@@ -3,13 +3,14 @@
 // shows the server clock, both windows (the open one green), the energy and price of each and a
 // rest button per window; a used window shows its finished mark instead.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CJzfbUI {
+class CJzfbUI : public panelroot::Life<CJzfbUI, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CJzfbUI* instance();
-    // The panel when it was built, null otherwise.
-    static CJzfbUI* existing();
     virtual ~CJzfbUI() = default;
 
     void init();
@@ -33,7 +34,6 @@ private:
     CJzfbUI() = default;
     void request(int window);
 
-    bool m_bInit = false;
     bool m_bShow = false;
     UI* m_pRoot = nullptr;
     int m_nTimeState = 0;

@@ -24,23 +24,9 @@ UI* plain(int w, int h) {
 
 }  // namespace
 
-CChampionRankGift& CChampionRankGift::object() {
-    static CChampionRankGift window;
-    return window;
-}
-
-CChampionRankGift* CChampionRankGift::existing() {
-    CChampionRankGift& o = object();
-    return o.m_init != 0 ? &o : nullptr;
-}
-
-CChampionRankGift* CChampionRankGift::Instance() {
-    CChampionRankGift& window = object();
-    if (!window.m_init) {
-        window.InitFile("tiantipaihangGift");
-        window.Init();
-    }
-    return &window;
+void CChampionRankGift::build() {
+    InitFile("tiantipaihangGift");
+    Init();
 }
 
 bool CChampionRankGift::InitFile(const char* group) {
@@ -70,7 +56,7 @@ bool CChampionRankGift::InitFile(const char* group) {
 }
 
 void CChampionRankGift::Init() {
-    m_init = 1;
+    m_initialised = true;
     if (m_root) return;
     m_root = UIManager::Instance()->loadUIOrNull("meirijiangli.ui", true, 0);
     if (!m_root) return;
@@ -147,7 +133,7 @@ const CChampionRankGift::RankGiftType* CChampionRankGift::GetRankGiftType(int ra
 }
 
 void CChampionRankGift::UnInit() {
-    m_init = 0;
+    m_initialised = false;
     m_root = m_claim = m_content = m_close = nullptr;
     m_list = nullptr;
     for (auto& [type, band] : m_bands) band.items.clear();

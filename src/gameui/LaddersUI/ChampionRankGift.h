@@ -4,10 +4,14 @@
 #include <map>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIScrollView;
 
-class CChampionRankGift {
+class CChampionRankGift : public panelroot::Life<CChampionRankGift> {
+    friend struct panelroot::LifeAccess;
+
 public:
     struct RankGiftInfo {
         int itemId = 0, count = 0, bind = 0, flash = 0;
@@ -17,11 +21,7 @@ public:
         std::vector<RankGiftInfo> items;
     };
 
-    static CChampionRankGift* Instance();
-    // The panel once built, else null; never builds it.
-    static CChampionRankGift* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CChampionRankGift& object();
+    static CChampionRankGift* Instance() { return instance(); }
     bool InitFile(const char* group);
     void Init();
     void LoadGift();
@@ -37,9 +37,13 @@ public:
 
 private:
     CChampionRankGift() = default;
+    // The build: the table's bands, then the window (marked built even when its layout is
+    // missing, so it is not read again before the release).
+    void build();
+    static constexpr auto kBuildStep = &CChampionRankGift::build;
+    static constexpr auto kReleaseStep = &CChampionRankGift::UnInit;
     UI* m_root = nullptr;
     UI* m_claim = nullptr;
-    int m_init = 0;
     UIScrollView* m_list = nullptr;
     UI* m_content = nullptr;
     UI* m_close = nullptr;

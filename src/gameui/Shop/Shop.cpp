@@ -78,24 +78,6 @@ const char* shopCurrencyIcon(int pageType) {
     }
 }
 
-namespace {
-CShop*& shopSlot() {
-    static CShop* s_shop = nullptr;
-    return s_shop;
-}
-}  // namespace
-
-CShop* CShop::instance() {
-    CShop*& shop = shopSlot();
-    if (!shop) shop = new CShop();
-    if (!shop->m_initialised) shop->Init();
-    return shop;
-}
-
-CShop* CShop::existing() {
-    return shopSlot();
-}
-
 CShop::~CShop() {
     for (ShopTagPage*& page : m_pages) {
         delete page;
@@ -123,10 +105,10 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 }  // namespace
 
 void CShop::Init() {
-    g_listening.add(heroEvents().currenciesChanged, &onCurrenciesChanged);
     m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     m_currentTab = -1;
     if (!m_root) return;
+    g_listening.add(heroEvents().currenciesChanged, &onCurrenciesChanged);
     m_initialised = true;
     m_root->setMonopolizeTouch(true);
     m_root->setVisible(false);

@@ -33,7 +33,10 @@ enum PassWordKind { PassWordKind_StorageBag = 0, PassWordKind_Gold = 1 };
 
 enum GoldPassWordOp { GoldPassWordOp_Change = 1, GoldPassWordOp_UnlockDone = 2, GoldPassWordOp_Cancel = 3 };
 
-class CShop {
+// Made with new on its first build and kept for the run.
+class CShop : public panelroot::Life<CShop, panelroot::Rebuild::Never, panelroot::Keep::ForeverOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
@@ -92,13 +95,9 @@ public:
         int built = 0;
     };
 
-    static CShop* instance();
-
     // Adds its main-menu buttons (the world's life table runs this once).
 
     static void addMenuButtons();
-    // The shop when it was built, else null (does not build it).
-    static CShop* existing();
     virtual ~CShop();
     virtual float getBtnEnableTime() const { return m_btnEnableTime; }
     virtual void setBtnEnableTime(float seconds) { m_btnEnableTime = seconds; }
@@ -156,6 +155,8 @@ public:
 
 private:
     CShop() = default;
+    static constexpr auto kBuildStep = &CShop::Init;
+    static constexpr auto kReleaseStep = &CShop::UnInit;
     UI* find(const char* name) const;
 
     float m_btnEnableTime = 0.f;
@@ -171,7 +172,6 @@ private:
     UI* m_null3 = nullptr;
     UI* m_updateGoldBtn = nullptr;
     UI* m_activeCodeUI = nullptr;
-    bool m_initialised = false;
     UI* m_goldManageUI = nullptr;
     int m_unlockTimer = 0;
     float m_secondCounter = 0.f;

@@ -108,24 +108,6 @@ void TodayPanicBuyingData::UpdateInfo() {
 
 // ---- the window ------------------------------------------------------------------------
 
-namespace {
-CTodayPanicBuying*& builtSale() {
-    static CTodayPanicBuying* built = nullptr;
-    return built;
-}
-}  // namespace
-
-CTodayPanicBuying* CTodayPanicBuying::instance() {
-    static CTodayPanicBuying ui;
-    if (ui.m_initialised != 1) ui.Init();
-    builtSale() = ui.m_initialised == 1 ? &ui : nullptr;
-    return &ui;
-}
-
-CTodayPanicBuying* CTodayPanicBuying::existing() {
-    return builtSale();
-}
-
 CTodayPanicBuying::~CTodayPanicBuying() {
     for (TodayPanicBuyingData*& r : m_rows) delete r;
 }
@@ -149,7 +131,7 @@ void CTodayPanicBuying::Init() {
             w->setEvent(TEventType_TouchEnded, &CTodayPanicBuyingBtnFun, nullptr);
         }
     }
-    m_initialised = 1;
+    m_initialised = true;
     for (int i = 0; i < 3; ++i) {
         delete m_rows[i];
         m_rows[i] = new TodayPanicBuyingData;
@@ -237,8 +219,7 @@ void CTodayPanicBuying::updateTime() {
 }
 
 void CTodayPanicBuying::UnInit() {
-    m_initialised = 0;
-    builtSale() = nullptr;
+    m_initialised = false;
     m_list.items.clear();
     m_hasList = false;
     for (TodayPanicBuyingData*& r : m_rows) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -45,11 +46,12 @@ public:
     void UpdateInfo();
 };
 
-class CTodayPanicBuying {
+// Made on its first build: a frame step or the leave's release before then makes nothing.
+class CTodayPanicBuying
+    : public panelroot::Life<CTodayPanicBuying, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CTodayPanicBuying* instance();
-    // The window when it is built, null otherwise (asking builds nothing).
-    static CTodayPanicBuying* existing();
     // May pop the window up at a trigger point (4: closing the welfare centre).
     void RandomOpenUI(int trigger);
     void ShowUI(bool show);
@@ -71,13 +73,14 @@ private:
     CTodayPanicBuying() = default;
     ~CTodayPanicBuying();
     void Init();
+    static constexpr auto kBuildStep = &CTodayPanicBuying::Init;
+    static constexpr auto kReleaseStep = &CTodayPanicBuying::UnInit;
     void updateTime();
     void writeGold();
 
     pk::GS2U_LimitedSaleListResult m_list{};
     bool m_hasList = false;
     TodayPanicBuyingData* m_rows[3] = {};
-    unsigned char m_initialised = 0;
     bool m_pendingOpen = false;
     UI* m_root = nullptr;
 };

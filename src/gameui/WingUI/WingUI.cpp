@@ -43,11 +43,6 @@ constexpr const char* kPageFiles[4] = {"ZOR_LYMain.ui", "ZOR_LYSJMain.ui", "ZOR_
                                        "ZOR_LYshenqi.ui"};
 constexpr const char* kTabs[4] = {"PageButton11", "PageButton20", "PageButton21", "PageButton22"};
 
-CWingUI*& windowSlot() {
-    static CWingUI* s_window = nullptr;
-    return s_window;
-}
-
 WingServerData fromRecord(const pk::Wings& w) {
     WingServerData d;
     d.serverID = w.wingId;
@@ -206,23 +201,6 @@ WingSums sumOwnedWings(const std::vector<WingServerData>& wings) {
     return sums;
 }
 
-CWingUI* CWingUI::Instace() {
-    CWingUI*& window = windowSlot();
-    if (!window) window = new CWingUI();
-    if (!window->m_inited) window->init();
-    return window;
-}
-
-CWingUI* CWingUI::existing() {
-    return windowSlot();
-}
-
-CWingUI* CWingUI::registry() {
-    CWingUI*& window = windowSlot();
-    if (!window) window = new CWingUI();
-    return window;
-}
-
 namespace {
 
 // The bag's amounts changed: the wing window redraws its page (subscribed while built).
@@ -236,7 +214,7 @@ namespace {
 
 // What the hero tells this panel (subscribed while it is built).
 void onWingFirstFill() {
-    if (CWingUI* wings = CWingUI::existing()) wings->applyPendingWingsInfo();
+    CWingUI::registry()->applyPendingWingsInfo();
 }
 
 ModelSubscriptions g_listening;
@@ -249,7 +227,7 @@ void CWingUI::init() {
     g_listening.add(modelevents::itemsChanged(), &onWingItemsChanged);
     // Set first: a window whose layout is missing still keeps the owned list and is not
     // loaded again on every access.
-    m_inited = true;
+    m_initialised = true;
     m_selectShenQiGem = 0;
     m_needItemID = 0;
     m_currentPage = WingPanelType_All;
@@ -343,7 +321,7 @@ void CWingUI::unInit() {
     m_wingListView = nullptr;
     m_combineListView = nullptr;
     m_combineList = nullptr;
-    m_inited = false;
+    m_initialised = false;
 }
 
 bool CWingUI::isShown() const {
@@ -683,7 +661,7 @@ namespace {
 
 // A wing above level 799 of the hero's camp gives the hero's weapon layer its look.
 const ModelListener kWingWeaponLook(itemEvents().weaponLook, [](int camp, int& look) {
-    if (CWingUI* wings = CWingUI::existing()) look = wings->getArtifactLook(camp);
+    look = CWingUI::registry()->getArtifactLook(camp);
 });
 
 }  // namespace

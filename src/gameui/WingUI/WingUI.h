@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -67,15 +68,17 @@ WingSums sumOwnedWings(const std::vector<WingServerData>& wings);
 // weapon look.
 constexpr int kArtifactLookLevel = 800;
 
-class CWingUI {
+// Made with new on first use and kept for the run: `object()` (`registry()`) is the owned wings,
+// whose messages may come before the window is built; `existing()` is the built window.
+class CWingUI : public panelroot::Life<CWingUI, panelroot::Rebuild::Never, panelroot::Keep::ForeverOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CWingUI* Instace();
+    static CWingUI* Instace() { return instance(); }
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The window when it was built, null otherwise (no widgets are loaded by asking).
-    static CWingUI* existing();
     // The registry without building the window's widgets.
-    static CWingUI* registry();
+    static CWingUI* registry() { return &object(); }
     void init();
     void unInit();
     void Show(bool show, int page);
@@ -152,7 +155,6 @@ private:
     int64_t m_lastEquipID = -1;  // server id of the worn wing
     int m_needItemID = 0;
     int m_selectShenQiGem = 0;
-    bool m_inited = false;
     bool m_packHeld = false;
     int m_currentPage = WingPanelType_All;
     UI* m_root = nullptr;

@@ -29,22 +29,6 @@ void bind(UI* root, const char* name, int tag) {
 
 }  // namespace
 
-CZORGiftPack& CZORGiftPack::object() {
-    static CZORGiftPack s_pack;
-    return s_pack;
-}
-
-CZORGiftPack* CZORGiftPack::existing() {
-    CZORGiftPack& o = object();
-    return o.m_initialised != 0 ? &o : nullptr;
-}
-
-CZORGiftPack* CZORGiftPack::instance() {
-    CZORGiftPack* p = &object();
-    if (p->m_initialised != 1) p->Init();
-    return p;
-}
-
 void CZORGiftPack::Init() {
     m_root = panelroot::handledPanel(kLayout, false, true);
     if (!m_root) return;
@@ -54,7 +38,7 @@ void CZORGiftPack::Init() {
     bind(m_root, "button_31", ZORGiftBtn_TakeOne);
     bind(m_root, "button_32", ZORGiftBtn_TakeAll);
     bind(m_root, "button_33", ZORGiftBtn_ShowWheel);
-    m_initialised = 1;
+    m_initialised = true;
     // A bag built before this window had no list to put the wheel bag's cells in.
     if (ItemBag* bag = ItemBag::existing(); bag && bag->isInitialized())
         if (ItemPage* page = bag->getZORBagPage(); page && !page->getCellScrollView()) page->loadUI();
@@ -63,7 +47,7 @@ void CZORGiftPack::Init() {
 void CZORGiftPack::UnInit() {
     m_root = nullptr;
     m_list = nullptr;
-    m_initialised = 0;
+    m_initialised = false;
 }
 
 void CZORGiftPack::Show(bool show) {

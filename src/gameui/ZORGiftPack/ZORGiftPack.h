@@ -4,19 +4,17 @@
 // are the bag's own (its location-9 page builds them into `PanelBase31`); the bag writes the
 // chosen cell here.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIScrollView;
 
-class CZORGiftPack {
+class CZORGiftPack : public panelroot::Life<CZORGiftPack> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kCells = 49;
 
-    // Builds the window until it is built.
-    static CZORGiftPack* instance();
-    // The panel once built, else null; never builds it.
-    static CZORGiftPack* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CZORGiftPack& object();
     void Init();
     void UnInit();
     void Show(bool show);
@@ -27,14 +25,15 @@ public:
 
     void setSelectedCell(int cell) { m_selectedCell = cell; }
     int getSelectedCell() const { return m_selectedCell; }
-    bool isInit() const { return m_initialised != 0; }
+    bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_root; }
     UIScrollView* getList() const { return m_list; }
 
 private:
     CZORGiftPack() = default;
+    static constexpr auto kBuildStep = &CZORGiftPack::Init;
+    static constexpr auto kReleaseStep = &CZORGiftPack::UnInit;
     int m_selectedCell = -1;
-    int m_initialised = 0;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
 };

@@ -100,25 +100,6 @@ const PlayerPetData* fightingPet() {
 using zorui::bind;
 using zorui::setShown;
 
-ZORUI*& zoruiSlot() {
-    static ZORUI* s_window = nullptr;
-    return s_window;
-}
-
-ZORUI* ZORUI::instance() {
-    ZORUI*& window = zoruiSlot();
-    if (!window) window = new ZORUI();
-    if (!window->m_loaded) {
-        window->init();
-        window->m_loaded = true;
-    }
-    return window;
-}
-
-ZORUI* ZORUI::existing() {
-    return zoruiSlot();
-}
-
 UI* ZORUI::getPage(int page) const {
     return page >= 0 && page < ZOR_PAGE_COUNT ? m_pages[page] : nullptr;
 }
@@ -186,7 +167,7 @@ void ZORUI::init() {
     g_listening.add(e.renamed, &onRenamed);
     // Set before anything loads: a window whose layout is missing is not read again on every
     // access (the per-frame update asks for the window 40 times a second).
-    m_loaded = true;
+    m_initialised = true;
     ImageCenter* images = ImageCenter::instance();
     for (const auto& [quality, row] : *PetQualityObtCfg::instance()->getPetCfgTable())
         if (zorui::namesFile(row.Pet_Quality_back)) images->LoadResource(row.Pet_Quality_back.c_str());
@@ -403,7 +384,7 @@ void ZORUI::open() {
 }
 
 void ZORUI::close() {
-    if (!m_loaded || !m_root) return;
+    if (!m_initialised || !m_root) return;
     CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
     ImageCenter* images = ImageCenter::instance();
     for (const char* pack : {"Head/NpcHead/43.png", "Head/NpcHead/42.png", kBackPack, kMapPack})
@@ -425,7 +406,7 @@ void ZORUI::unInit() {
     m_putOnCell = nullptr;
     clear_QL_Equip();
     m_fightingNum = 0;
-    m_loaded = false;
+    m_initialised = false;
     m_putOnDuration = 0.f;
     m_putOnElapsed = 0.f;
     clearEquipCardRes();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "gameui/Item/ClientItem.h"
 #include "protocol/player.h"
 
@@ -36,7 +37,10 @@ enum ZOR_PAGE_TYPE {
     ZOR_PAGE_COUNT = 11,
 };
 
-class ZORUI {
+// Made with new on its first build and kept for the run.
+class ZORUI : public panelroot::Life<ZORUI, panelroot::Rebuild::Never, panelroot::Keep::ForeverOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Seconds the fighting companion waits before it may be changed again.
     static constexpr float kChangeCoolTime = 60.f;
@@ -44,21 +48,16 @@ public:
     static constexpr int kRenameCard = 4003;
     static constexpr float kShopTimeStart = 86400.f;
 
-    static ZORUI* instance();
-
     // Adds its main-menu buttons (the world's life table runs this once).
 
     static void addMenuButtons();
-    // The window without building it (null before the first instance()).
-    static ZORUI* existing();
-
     void init();
     void open();
     void close();
     void unInit();
     bool isOpen() const;
     bool IsMainUIOnShow() const { return isOpen(); }
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     bool is_HD_Show() const { return m_currentPage == ZOR_PAGE_HUDONG; }
     void switchPage(int page);
     void UpdatePage();
@@ -195,7 +194,6 @@ private:
     int m_buyType = 0;
     float m_shopTime[3] = {kShopTimeStart, kShopTimeStart, kShopTimeStart};
     int m_freeUsedCount = 0;
-    bool m_loaded = false;
     std::vector<pk::CharPropertyData> m_properties;
     float m_putOnDuration = 0.f;
     float m_putOnElapsed = 0.f;

@@ -102,7 +102,9 @@ protected:
         Guild::instance().OnGS2U_GuildInfoList(&page0);
         Guild::instance().getGuildShortInfo().clear();
         CGuildUI::Uninitialize();
-        if (CGuildUI* ui = CGuildUI::existing()) {
+        // The window's choices outlive its release: each test starts them anew.
+        {
+            CGuildUI* ui = &CGuildUI::object();
             ui->setSelectedGuild(0);
             ui->setSelectedMemberID(0);
             ui->setCurPanelType(0);

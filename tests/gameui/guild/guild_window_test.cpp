@@ -486,7 +486,8 @@ TEST_F(GuildWindowTest, TheLeadersShoutGoesToTheWorldChannelEveryFiveMinutes) {
 TEST_F(GuildWindowTest, AfterUninitializeTheNextAccessBuildsAgainOnTheInfoPage) {
     ui->setCurPanelType(GuildPanel_Member);
     CGuildUI::Uninitialize();
-    EXPECT_EQ(CGuildUI::existing()->getRoot(), nullptr);
+    EXPECT_EQ(CGuildUI::existing(), nullptr);
+    EXPECT_EQ(CGuildUI::object().getRoot(), nullptr);
     CGuildUI* again = CGuildUI::instance();
     EXPECT_NE(again->getRoot(), nullptr);
     EXPECT_EQ(again->getCurPanelType(), GuildPanel_Info);

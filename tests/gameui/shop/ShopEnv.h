@@ -88,7 +88,7 @@ protected:
         connect();
     }
     void TearDown() override {
-        if (CShop* shop = CShop::existing()) shop->UnInit();
+        CShop::releaseIfBuilt();
         CBazzarItem::object().unInit();
         if (CItemGetWayPanel* way = CItemGetWayPanel::existing()) way->uninit();
         gameuitest::dropBag();

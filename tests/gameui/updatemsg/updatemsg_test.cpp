@@ -30,6 +30,8 @@ protected:
         notice = UpdateMessage::instance();
     }
     void TearDown() override {
+        // A test's load subscribed the notice to the hero's level-ups; the next test counts them.
+        notice->release();
         UpdateMessage::setVersionReader(nullptr);
         UpdateMessage::setHooks({});
         GuideTest::TearDown();

@@ -146,7 +146,7 @@ protected:
         ItemBag::instance()->onHeroCreated();
     }
     void TearDown() override {
-        if (CWingUI* w = CWingUI::existing()) w->unInit();
+        CWingUI::registry()->unInit();  // the owned wings too, built or not
         // As leaving the world does: the tips' layouts go with the emptied tree.
         CGemTips::object().unInit();
         CGemSuitTips::object().unInit();

@@ -162,8 +162,8 @@ TEST_F(WingRegistryTest, AListBeforeTheWindowIsBuiltWaitsWithoutWidgetsAndSurviv
     window->unInit();
     registry.SetHero(nullptr);
     wingsInfo(72, {wing(71, 1, 305), wing(72, 2, 101)});
-    CWingUI* kept = CWingUI::existing();
-    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(CWingUI::existing(), nullptr);
+    CWingUI* kept = CWingUI::registry();
     EXPECT_EQ(kept->getRoot(), nullptr);  // no widgets were built for it
     EXPECT_TRUE(kept->hasPendingWingsInfo());
     registry.SetHero(hero);

@@ -73,16 +73,16 @@ protected:
         window = ZORUI::instance();
     }
     void TearDown() override {
-        if (ZORUI* w = ZORUI::existing()) {
-            w->unInit();
-            w->setChangeCoolTime(0.f);
-            w->setCurrentPage(ZOR_PAGE_QUANLAN);
-            w->setSelectPetID(0);
-            w->setShopTime1(ZORUI::kShopTimeStart);
-            w->setShopTime2(ZORUI::kShopTimeStart);
-            w->setShopTime3(ZORUI::kShopTimeStart);
-            w->setFreeUsedCount(0);
-        }
+        // Released or not, the window keeps its model state for the run: reset it for the next test.
+        ZORUI* w = &ZORUI::object();
+        w->unInit();
+        w->setChangeCoolTime(0.f);
+        w->setCurrentPage(ZOR_PAGE_QUANLAN);
+        w->setSelectPetID(0);
+        w->setShopTime1(ZORUI::kShopTimeStart);
+        w->setShopTime2(ZORUI::kShopTimeStart);
+        w->setShopTime3(ZORUI::kShopTimeStart);
+        w->setFreeUsedCount(0);
         CZORPosLevelGS2UData::instance()->setLevels({});
         CHeroPet::instance()->unInit();
         registry.onGameStateLeave();
