@@ -46,12 +46,13 @@ ItemCfg::ItemCfg() : m_items(&emptyItems()) {}
 ItemCfg::~ItemCfg() = default;
 
 void ItemCfg::postLoad() {
+    m_queuedOver.store(m_items.load(std::memory_order_acquire), std::memory_order_release);
     eng::ResourceThread::getInstance()->addCallbackCommand(
         "skill", this, static_cast<eng::ResourceThread::SEL_TextCallback>(&ItemCfg::Load));
 }
 
 void ItemCfg::Load(const char*) {
-    load("item", m_items.load(std::memory_order_acquire));
+    load("item", m_queuedOver.load(std::memory_order_acquire));
 }
 
 bool ItemCfg::init(const char* group) {

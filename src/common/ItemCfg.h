@@ -125,6 +125,9 @@ private:
     bool load(const char* group, const ItemMap* over);
 
     std::atomic<const ItemMap*> m_items;
+    // What the lookups showed when the first-use load was queued: a table an `init` published
+    // before that load ran is newer, and it leaves it.
+    std::atomic<const ItemMap*> m_queuedOver{nullptr};
     // Every map ever published stays alive with the table, so a row pointer never dangles.
     std::mutex m_keepMutex;
     std::vector<std::unique_ptr<ItemMap>> m_keep;

@@ -265,12 +265,13 @@ SkillCfg::SkillCfg() : m_data(&emptyTables()) {}
 SkillCfg::~SkillCfg() = default;
 
 void SkillCfg::postLoad() {
+    m_queuedOver.store(m_data.load(std::memory_order_acquire), std::memory_order_release);
     eng::ResourceThread::getInstance()->addCallbackCommand(
         "skill", this, static_cast<eng::ResourceThread::SEL_TextCallback>(&SkillCfg::Load));
 }
 
 void SkillCfg::Load(const char*) {
-    load("skill", "skill_effect", m_data.load(std::memory_order_acquire));
+    load("skill", "skill_effect", m_queuedOver.load(std::memory_order_acquire));
 }
 
 bool SkillCfg::isRepeatSkillNote(NoteMap& notes, int group, const std::string& text, int skillId) {

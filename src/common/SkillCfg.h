@@ -232,6 +232,9 @@ private:
     bool load(const char* skillGroup, const char* effectGroup, Tables* over);
 
     std::atomic<Tables*> m_data;
+    // What the lookups showed when the first-use load was queued: tables an `init` published
+    // before that load ran are newer, and it leaves them.
+    std::atomic<Tables*> m_queuedOver{nullptr};
     std::mutex m_keepMutex;
     std::vector<std::unique_ptr<Tables>> m_keep;
 };

@@ -178,6 +178,48 @@ TEST_F(ItemSkillTest, BackgroundLoadsPublishWholeTables) {
     skills->release();
 }
 
+// A table published by `init` while the first-use load waited in the queue is newer than what
+// that load reads: the load leaves it (here it would have found no tables at all).
+TEST_F(ItemSkillTest, AnInitBeforeTheQueuedLoadRunsIsKept) {
+    writeGroup("item_b", {makeTable("item", {"id", "Group_ID", "itemType", "level", "quality", "iconPath",
+                                             "operate", "name"},
+                                    {{7001, 1, 1, 1, 1, 1, 0, "Lantern"}})});
+    writeGroup("skill_b", {makeTable("skill", {"SkillID", "SkillGroup"}, {{9, 90}})});
+    writeTable("skill_effect", {"skill_id", "effect_typea"}, {{0, 0}});
+    struct Blocker : eng::Ref {
+        std::mutex m;
+        std::condition_variable cv;
+        bool open = false;
+        void hold(const char*) {
+            std::unique_lock<std::mutex> lock(m);
+            cv.wait(lock, [this] { return open; });
+        }
+    } blocker;
+    auto* thread = eng::ResourceThread::getInstance();
+    thread->addCallbackCommand("skill_gate", &blocker,
+                               static_cast<eng::ResourceThread::SEL_TextCallback>(&Blocker::hold));
+    auto* skills = new SkillCfg();
+    auto* items = new ItemCfg();
+    skills->postLoad();
+    items->postLoad();
+    const bool skillsRead = skills->init("skill_b", "skill_effect");
+    const bool itemsRead = items->init("item_b");
+    {
+        std::lock_guard<std::mutex> lock(blocker.m);
+        blocker.open = true;
+    }
+    blocker.cv.notify_all();
+    thread->waitIdle();
+    thread->drain();
+    EXPECT_TRUE(skillsRead);
+    EXPECT_TRUE(itemsRead);
+    EXPECT_NE(skills->getSkillCfgData(9), nullptr);
+    ASSERT_NE(items->findItemDataByID(7001), nullptr);
+    EXPECT_EQ(items->findItemDataByID(7001)->name, "Lantern");
+    items->release();
+    skills->release();
+}
+
 // ---- Skills ----
 
 class SkillTest : public ItemSkillTest {
