@@ -181,9 +181,10 @@ TEST_F(ItemSkillTest, BackgroundLoadsPublishWholeTables) {
 // A table published by `init` while the first-use load waited in the queue is newer than what
 // that load reads: the load leaves it (here it would have found no tables at all).
 TEST_F(ItemSkillTest, AnInitBeforeTheQueuedLoadRunsIsKept) {
-    writeGroup("item_b", {makeTable("item", {"id", "Group_ID", "itemType", "level", "quality", "iconPath",
-                                             "operate", "name"},
-                                    {{7001, 1, 1, 1, 1, 1, 0, "Lantern"}})});
+    writeGroup(
+        "item_b",
+        {makeTable("item", {"id", "Group_ID", "itemType", "level", "quality", "iconPath", "operate", "name"},
+                   {{7001, 1, 1, 1, 1, 1, 0, "Lantern"}})});
     writeGroup("skill_b", {makeTable("skill", {"SkillID", "SkillGroup"}, {{9, 90}})});
     writeTable("skill_effect", {"skill_id", "effect_typea"}, {{0, 0}});
     struct Blocker : eng::Ref {
