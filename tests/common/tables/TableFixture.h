@@ -12,6 +12,7 @@
 #include "common/LocaledDataStr.h"
 #include "common/base/Language.h"
 #include "engine/FileUtils.h"
+#include "engine/ResourceThread.h"
 #include "support/TempDir.h"
 
 namespace tw = tablewriter;
@@ -30,6 +31,9 @@ protected:
         eng::FileUtils::getInstance()->setResourceRoot(dir.path());
     }
     void TearDown() override {
+        // A table's first use queues a load of its own; it must not read the files or the
+        // caches while they go.
+        if (eng::ResourceThread::currentSerial() != 0) eng::ResourceThread::getInstance()->waitIdle();
         BinTable::Clear();
         _ResetLocaledDataStr();
         ResetLanguage();
