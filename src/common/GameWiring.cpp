@@ -67,7 +67,6 @@
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/Friend/Friend.h"
-#include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/Guild/GuildUI.h"
@@ -499,42 +498,6 @@ void installNavigationWiring() {
     NavigationModule::setHooks(nav);
 }
 
-// Automatic play answers navigation, the hero's supplies, the map's taps and the quests.
-void installHangUpWiring() {
-    const auto hangUp = [] { return CGameHangUp::GetInstance(); };
-    NavigationHooks nav = NavigationModule::hooks();
-    nav.hangUpRunning = [hangUp] { return hangUp()->getGuaji(); };
-    nav.fanJi = [hangUp] { return hangUp()->getFanJi(); };
-    nav.setFanJi = [hangUp](bool on) { hangUp()->setFanJi(on); };
-    nav.hangUpRange = [hangUp] { return hangUp()->GetRange(); };
-    nav.hangUpStartMap = [hangUp] { return hangUp()->getStartMap(); };
-    nav.hangUpStartPos = [hangUp] { return hangUp()->getStartPos(); };
-    nav.prepareSkill = [hangUp] { return hangUp()->getPrepareSkill(); };
-    nav.setPrepareSkill = [hangUp](int id) { hangUp()->setPrepareSkill(id); };
-    nav.stopHangUp = [] { OnBtnStopHangUp(nullptr, nullptr); };
-    nav.startHangUp = [hangUp] { hangUp()->StartAuto(true); };
-    nav.autoSkills = [hangUp](std::vector<int>& out) { hangUp()->getAutoSkillID(&out); };
-    nav.defaultSkill = [hangUp] { return hangUp()->GetHangUpDefualtSkill(); };
-    NavigationModule::setHooks(nav);
-
-    HeroSupplyHooks supplies = heroSupplies::hooks();
-    supplies.autoBuy = [hangUp] { return hangUp()->GetAutoBuyItem(); };
-    supplies.backCity = [hangUp] { return hangUp()->GetBackCity(); };
-    supplies.running = [hangUp] { return hangUp()->getGuaji(); };
-    supplies.backHome = [hangUp] { return hangUp()->getBackHome(); };
-    supplies.setBackHome = [hangUp](bool home) { hangUp()->setBackHome(home); };
-    supplies.stopAutoPlay = [] { OnBtnStopHangUp(nullptr, nullptr); };
-    heroSupplies::setHooks(supplies);
-
-    MapHooks map = Map::hooks();
-    map.walkOrderTaken = [hangUp](bool walking) { hangUp()->onWalkOrder(walking); };
-    Map::setHooks(map);
-
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.autoPlayRunning = [hangUp] { return hangUp()->getGuaji(); };
-    taskhooks::setHooks(tasks);
-}
-
 void installDialogueHooks() {
     TaskHooks task = taskhooks::hooks();
     task.dialogNpcActorId = [] { return CNPCMissionUI::Instance()->getNpcActorID(); };
@@ -751,7 +714,6 @@ void installScenarioWiring() {
 
 void installGuideWiring() {
     GuideModuleHooks guide;
-    guide.autoBattle = [] { return CGameHangUp::GetInstance()->getGuaji(); };
     guide.heroNavigation = &GameScene::GetHeroNavigation;
     guide.hasBagPage = [] {
         ItemBag* bag = ItemBag::existing();
@@ -887,7 +849,6 @@ void installGameWiring() {
     installCombatPanelHooks();
     installNavigationWiring();
     installDialogueHooks();
-    installHangUpWiring();
     installItemHooks();
     installDailyTableHooks();
     installBagUseHooks();

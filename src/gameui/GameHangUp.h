@@ -1,13 +1,15 @@
 #pragma once
-// Automatic play: its switches, the settings the server keeps for the character (the record of
-// message 216, sent back on every start and whenever the player closes the settings), the two
-// settings pages drawn into the settings window, the start of the hunt and the per-frame skill
-// choice while it runs. Main thread only.
+// Automatic play's settings pages: the potion page and the hang-up page drawn into the settings
+// window, the start of the hunt from them and the steps of the map change. The state they show
+// and edit (the switches, the settings record, the start point, the skill list) is
+// HangUpState's (game/HangUp), which the game layer asks directly; the accessors here read and
+// set it. Main thread only.
 
 #include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "game/HangUp/HangUpState.h"
 #include "protocol/friend.h"
 
 class UI;
@@ -15,13 +17,11 @@ class ISFX;
 
 class CGameHangUp {
 public:
-    // Threshold choices 0, 1, 2 stand for these percentages; anything else for the first.
-    static constexpr int kThresholds[3] = {25, 50, 80};
-    static constexpr int kRefusedMap = 600;
-    static constexpr int kTextRefusedMap = 2205;
-    static constexpr int kTextDead = 2194;
-    static constexpr int kHalfLifeGroup = 52101;
-    static constexpr float kSpecialSkillPeriod = 2.f;
+    static constexpr int kRefusedMap = HangUpState::kRefusedMap;
+    static constexpr int kTextRefusedMap = HangUpState::kTextRefusedMap;
+    static constexpr int kTextDead = HangUpState::kTextDead;
+    static constexpr int kHalfLifeGroup = HangUpState::kHalfLifeGroup;
+    static constexpr float kSpecialSkillPeriod = HangUpState::kSpecialSkillPeriod;
     static constexpr const char* kPotionPage = "guajiui2.ui";
     static constexpr const char* kHangUpPage = "guajiui3.ui";
     static constexpr const char* kSettingsWindow = "OptionUIBase.ui";
@@ -30,75 +30,70 @@ public:
     static CGameHangUp* GetInstance();
 
     virtual ~CGameHangUp() = default;
-    virtual bool getBackHome() const { return m_backHome; }
-    virtual void setBackHome(bool v) { m_backHome = v; }
-    virtual bool getGuaji() const { return m_guaji; }
-    virtual void setGuaji(bool v) { m_guaji = v; }
-    virtual bool getFuHuo() const { return m_fuHuo; }
-    virtual void setFuHuo(bool v) { m_fuHuo = v; }
-    virtual bool getGoOnGuaji() const { return m_goOnGuaji; }
-    virtual void setGoOnGuaji(bool v) { m_goOnGuaji = v; }
-    virtual bool getRemove() const { return m_remove; }
-    virtual void setRemove(bool v) { m_remove = v; }
-    virtual bool getFreeTime() const { return m_freeTime; }
-    virtual void setFreeTime(bool v) { m_freeTime = v; }
-    virtual bool getFanJi() const { return m_fanJi; }
-    virtual void setFanJi(bool v) { m_fanJi = v; }
-    virtual int getPrepareSkill() const { return m_prepareSkill; }
-    virtual void setPrepareSkill(int v) { m_prepareSkill = v; }
+    virtual bool getBackHome() const { return state().getBackHome(); }
+    virtual void setBackHome(bool v) { state().setBackHome(v); }
+    virtual bool getGuaji() const { return state().getGuaji(); }
+    virtual void setGuaji(bool v) { state().setGuaji(v); }
+    virtual bool getFuHuo() const { return state().getFuHuo(); }
+    virtual void setFuHuo(bool v) { state().setFuHuo(v); }
+    virtual bool getGoOnGuaji() const { return state().getGoOnGuaji(); }
+    virtual void setGoOnGuaji(bool v) { state().setGoOnGuaji(v); }
+    virtual bool getRemove() const { return state().getRemove(); }
+    virtual void setRemove(bool v) { state().setRemove(v); }
+    virtual bool getFreeTime() const { return state().getFreeTime(); }
+    virtual void setFreeTime(bool v) { state().setFreeTime(v); }
+    virtual bool getFanJi() const { return state().getFanJi(); }
+    virtual void setFanJi(bool v) { state().setFanJi(v); }
+    virtual int getPrepareSkill() const { return state().getPrepareSkill(); }
+    virtual void setPrepareSkill(int v) { state().setPrepareSkill(v); }
 
     void Init();
     void UnInit();
     bool isInitialised() const { return m_initialised; }
 
-    // Refused on map 600 and while the hero is dead (with a tip); `fromPlayer` moves the start
-    // point to where the hero stands.
-    void StartAuto(bool fromPlayer);
+    // The model's start (refused on map 600 and while the hero is dead, with a tip).
+    void StartAuto(bool fromPlayer) { state().StartAuto(fromPlayer); }
+    // The model's skill choice, then the end of a fight-back whose target is gone.
     void update(float dt);
 
     void SetParam(const pk::GS2U_OnHookSet_Mess* msg);
     void onlineSet();
-    void SendToSave();
+    void SendToSave() { state().SendToSave(); }
     void ClosePanel();
     // The defaults of the reset button; nothing is sent.
     void AutoSetting();
-    const pk::GS2U_OnHookSet_Mess& settings() const { return m_set; }
+    const pk::GS2U_OnHookSet_Mess& settings() const { return state().settings(); }
 
-    void SettingPlayerCombo();
-    void getAutoSkillID(std::vector<int>* out);
-    const std::vector<int>& skillList() const { return m_skills; }
-    int GetHangUpDefualtSkill();
+    void SettingPlayerCombo() { state().SettingPlayerCombo(); }
+    void getAutoSkillID(std::vector<int>* out) { state().getAutoSkillID(out); }
+    const std::vector<int>& skillList() const { return state().skillList(); }
+    int GetHangUpDefualtSkill() { return state().GetHangUpDefualtSkill(); }
 
-    int GetRange() const { return m_set.range; }
-    bool GetBackCity() const { return m_set.backHome == 1; }
-    bool GetAutoBuyItem() const { return m_set.autoBuyItem == 1; }
-    const eng::Point& getStartPos() const { return m_startPos; }
-    int getStartMap() const { return m_startMap; }
+    int GetRange() const { return state().GetRange(); }
+    bool GetBackCity() const { return state().GetBackCity(); }
+    bool GetAutoBuyItem() const { return state().GetAutoBuyItem(); }
+    const eng::Point& getStartPos() const { return state().getStartPos(); }
+    int getStartMap() const { return state().getStartMap(); }
 
-    static bool isAutoMap(int mapId) { return mapId >= 60 && mapId <= 108; }
-    // Dungeons (map type 2) where automatic play starts by itself on entry.
-    static bool startsOnEntry(int mapId, int mapType) {
-        return mapType == 2 && mapId != 44 && mapId != 888 && !isAutoMap(mapId) &&
-               !(mapId >= 3500 && mapId <= 3700);
-    }
-    void setAutoMapOpen(int mapId);
-    void stopAutoMapOpen() { m_autoMap = false; }
-    bool getAutoMapOpen() const { return m_autoMap; }
+    static bool isAutoMap(int mapId) { return HangUpState::isAutoMap(mapId); }
+    static bool startsOnEntry(int mapId, int mapType) { return HangUpState::startsOnEntry(mapId, mapType); }
+    void setAutoMapOpen(int mapId) { state().setAutoMapOpen(mapId); }
+    void stopAutoMapOpen() { state().stopAutoMapOpen(); }
+    bool getAutoMapOpen() const { return state().getAutoMapOpen(); }
     // On arrival: stops on the maps that forbid it, starts on automatic-play maps when asked to,
     // and drops a fight-back.
     void onMapEntered(int mapId);
     // The hunting range of the new map; dungeon maps (type 2) start the hunt at once.
     void onMapRange(int mapId, int mapType);
 
-    // A tap on the map: taken by an actor (false) it only drops a fight-back; a walk order
-    // (true) ends automatic play, or the navigation task and skill filtering.
-    void onWalkOrder(bool walking);
+    // A tap on the map (the model's rule).
+    void onWalkOrder(bool walking) { state().onWalkOrder(walking); }
 
     // The hero revived: the hunt resumes (keeping its start point) when asked to.
-    void onHeroRevived();
+    void onHeroRevived() { state().onHeroRevived(); }
 
-    void CloseAnim();
-    ISFX* runningEffect() const { return m_effect; }
+    void CloseAnim() { state().CloseAnim(); }
+    ISFX* runningEffect() const { return state().runningEffect(); }
 
     void ShowGameHangUpUI(bool show);
     void ShowSheZhiUI(bool show);
@@ -118,41 +113,23 @@ public:
     void SetRevive();
     void SetAutoBuyItem();
     // The pick-up panel edits these three fields.
-    void setPickUpKinds(int kinds) { m_set.pickUpKinds = static_cast<int8_t>(kinds); }
-    void setPickUpEquipLevel(int n) { m_set.pickUpEquipLevel = static_cast<int8_t>(n); }
-    void setPickUpEquipQuality(int n) { m_set.pickUpEquipQuality = static_cast<int8_t>(n); }
+    void setPickUpKinds(int kinds) { state().settings().pickUpKinds = static_cast<int8_t>(kinds); }
+    void setPickUpEquipLevel(int n) { state().settings().pickUpEquipLevel = static_cast<int8_t>(n); }
+    void setPickUpEquipQuality(int n) { state().settings().pickUpEquipQuality = static_cast<int8_t>(n); }
 
-    static int thresholdOf(int choice);
+    static int thresholdOf(int choice) { return HangUpState::thresholdOf(choice); }
 
 private:
     CGameHangUp() = default;
+    static HangUpState& state() { return HangUpState::get(); }
 
-    void applyPotionChoices();
     void refreshAll();
     void refreshChoice(const char* prefix, int choice, int count);
     void refreshToggle(const char* name, bool on);
     void refreshBloodPools();
-    void chooseSkill(float dt);
-    int specialSkill() const;
-    int plainSkill() const;
     void bindPotionPage();
     void bindHangUpPage();
 
-    bool m_backHome = false;
-    bool m_guaji = false;
-    bool m_fuHuo = false;
-    bool m_goOnGuaji = false;
-    bool m_remove = false;
-    bool m_freeTime = false;
-    bool m_fanJi = false;
-    int m_prepareSkill = 0;
-    std::vector<int> m_skills;
-    pk::GS2U_OnHookSet_Mess m_set;
-    float m_skillTimer = 0.f;
-    ISFX* m_effect = nullptr;
-    bool m_autoMap = false;
-    eng::Point m_startPos{0, 0};
-    int m_startMap = 0;
     bool m_initialised = false;
     UI* m_potionPage = nullptr;
     UI* m_hangUpPage = nullptr;

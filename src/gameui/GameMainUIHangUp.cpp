@@ -1,16 +1,15 @@
-// The automatic-play buttons of the main screen and the one stop of automatic play.
-#include "BaseModule/Combat/SkillFilterModule.h"
-#include "BaseModule/Navigation/NavigationModule.h"
+// The automatic-play buttons of the main screen: the start and stop buttons, and the running
+// marker that follows automatic play's state.
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/HeroMount.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Target.h"
-#include "protocol/friend.h"
 
 namespace {
 
@@ -21,33 +20,45 @@ bool inBathMap() {
     return world::mapId() == CHeroMount::kBathMapId;
 }
 
+// The start button back, the running marker gone, the target cleared.
+void hideHangUpButtons() {
+    Target::object().clearTarget();
+    if (UI* root = UIManager::Instance()->findUI(kButtons)) {
+        if (UI* start = root->findUI("BtnHangUp")) {
+            start->setVisible(!inBathMap());
+            if (UI* running = root->findUI("HangUping1")) running->setVisible(false);
+        }
+    }
+}
+
+// A start or stop anywhere (navigation, the hero, a feature's panel) shows here. The buttons are
+// found by name and the target list lives for the whole run, so these listen for the whole run:
+// a stop with no main screen loaded still clears the target, as a stop by this screen does.
+const ModelListener kStarting(hangUpEvents().starting, [] {
+    Target::object().clearTarget();
+    gMainUI.showHangUping();
+});
+const ModelListener kStopped(hangUpEvents().stopped, &hideHangUpButtons);
+const ModelListener kWalkOrderedIdle(hangUpEvents().walkOrderedIdle, [] { gMainUI.hideProgressBar(); });
+
 }  // namespace
 
 void OnBtnHangUpStart(UI*, void*) {
     // Nothing during the wedding procession (the map's question, which the marriage system
     // answers).
     if (const auto& wedding = Map::hooks().isInWedding; wedding && wedding()) return;
-    CGameHangUp* h = CGameHangUp::GetInstance();
-    h->StartAuto(true);
-    h->setAutoMapOpen(world::mapId());
+    HangUpState& h = HangUpState::get();
+    h.StartAuto(true);
+    h.setAutoMapOpen(world::mapId());
 }
 
 void OnBtnClickHangUp(UI*, void*) {
     if (CProgressBar* bar = gMainUI.getProgressBar(); bar && bar->isVisible()) bar->setVisible(false);
-    CGameHangUp::GetInstance()->StartAuto(true);
+    HangUpState::get().StartAuto(true);
 }
 
 void OnBtnStopHangUp(UI*, void*) {
-    CGameHangUp* h = CGameHangUp::GetInstance();
-    h->setFanJi(false);
-    h->setGuaji(false);
-    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
-    SkillFilterModule::instance().FilterFinish();
-    gMainUI.hideHangUping();
-    h->stopAutoMapOpen();
-    pk::U2GS_SetOnHookState state{};
-    state.autoPlayState = 0;
-    state.Send();
+    HangUpState::get().StopAuto();
 }
 
 void CGameMainUI::showHangUping() {
@@ -58,20 +69,10 @@ void CGameMainUI::showHangUping() {
 }
 
 void CGameMainUI::hideHangUping() {
-    Target::object().clearTarget();
-    if (UI* root = UIManager::Instance()->findUI(kButtons)) {
-        if (UI* start = root->findUI("BtnHangUp")) {
-            start->setVisible(!inBathMap());
-            if (UI* running = root->findUI("HangUping1")) running->setVisible(false);
-        }
-    }
+    hideHangUpButtons();
     // The flags and the running effect go even without the buttons: a stop must not leave
     // automatic play half running.
-    CGameHangUp* h = CGameHangUp::GetInstance();
-    if (h->getGoOnGuaji()) h->setFuHuo(false);
-    h->setGuaji(false);
-    h->setGoOnGuaji(false);
-    h->CloseAnim();
+    HangUpState::get().clearRunning();
 }
 
 void CGameMainUI::showHangUpBtn(bool show) {

@@ -7,6 +7,7 @@
 #include "common/MapSettingCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
@@ -97,9 +98,9 @@ void CMissionUI::taskTeleporte(int taskId) {
         tip(559);
         return;
     }
-    if (h.autoPlayRunning && h.autoPlayRunning()) {
+    if (HangUpState& hangUp = HangUpState::get(); hangUp.getGuaji()) {
         // Automatic play stops before the hero leaves.
-        OnBtnStopHangUp(nullptr, nullptr);
+        hangUp.StopAuto();
     } else if (NavigationModule* nav = NavigationModule::current()) {
         NavigationTask* cur = nav->GetCurTask();
         if (cur && cur->CheckFSMCanTransitionTo(eNavigationAction_HangUpFight)) nav->CancelNavigation();

@@ -20,6 +20,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Task/TaskHooks.h"
@@ -62,8 +63,7 @@ namespace {
 CNPCMissionUI::PartyLevels g_partyLevels = nullptr;
 
 bool autoPlayRunning() {
-    const auto& running = taskhooks::hooks().autoPlayRunning;
-    return running && running();
+    return HangUpState::get().getGuaji();
 }
 
 bool worldFlag(int bit) {

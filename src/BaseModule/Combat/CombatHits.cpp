@@ -16,6 +16,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/Monster.h"
+#include "game/HangUp/HangUpState.h"
 #include "graphics/ScreenShake.h"
 
 namespace {
@@ -209,8 +210,9 @@ void CombatModule::heroHitReactions(Actor* attacker, Actor* target) {
     // id) is no attacker to turn to: fighting back at itself would drop the fight it is in.
     if (!hero || target != hero || !attacker || attacker == hero) return;
     const NavigationHooks& h = NavigationModule::hooks();
-    const bool running = h.hangUpRunning && h.hangUpRunning();
-    const bool fanJi = h.fanJi && h.fanJi();
+    HangUpState& hangUp = HangUpState::get();
+    const bool running = hangUp.getGuaji();
+    const bool fanJi = hangUp.getFanJi();
     const long long attackerId = attacker->getActorID();
     if ((running || hero->getTianTiFight()) && attacker->getActorType() == ACTORTYPE_PLAYER && h.addTarget)
         h.addTarget(attackerId);
@@ -220,7 +222,7 @@ void CombatModule::heroHitReactions(Actor* attacker, Actor* target) {
     if ((!fanJi || !nav || nav->TaskListEmpty()) &&
         (state == CharactorState_Idle || state == CharactorState_Sit)) {
         if (nav) nav->CancelNavigation();
-        if (h.setFanJi) h.setFanJi(true);
+        hangUp.setFanJi(true);
         if (h.clearTarget) h.clearTarget();
         if (h.addTarget) h.addTarget(attackerId);
         if (nav) {

@@ -8,8 +8,6 @@ class NavigationModule;
 class UI;
 
 struct GuideModuleHooks {
-    // Whether automatic play is on; a guide then leaves the hero's walking alone.
-    std::function<bool()> autoBattle;  // owner: src/gameui/GameHangUp
     // The hero's navigation module; null without a scene.
     std::function<NavigationModule*()> heroNavigation;  // owner: src/common/GameScene
     // Whether the bag's main page exists.

@@ -17,6 +17,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/MotionModule.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Routing.h"
 
 namespace {
@@ -47,7 +48,7 @@ UI* child(UI* parent, const char* name) {
 
 void GuideStopRouting() {
     const GuideModuleHooks& h = GuideModule::hooks();
-    if (h.autoBattle && h.autoBattle()) return;
+    if (HangUpState::get().getGuaji()) return;
     NavigationModule* nav = h.heroNavigation ? h.heroNavigation() : nullptr;
     if (!nav) return;
     nav->Update(0.f);

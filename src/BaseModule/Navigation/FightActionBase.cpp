@@ -10,6 +10,7 @@
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "common/SkillCfg.h"
 #include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 
 namespace {
 bool selfTargeted(const SkillInfo* row) {
@@ -37,7 +38,7 @@ void FightActionBase::startFiltering() {
     m_pHero = nav::hero();
     assert(m_pHero && "m_pHero");
     m_skills.clear();
-    if (const auto& h = NavigationModule::hooks(); h.autoSkills) h.autoSkills(m_skills);
+    HangUpState::get().getAutoSkillID(&m_skills);
     SkillFilterModule::instance().FilterStart(GetTargetID(), &m_skills);
 }
 

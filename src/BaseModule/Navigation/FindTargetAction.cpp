@@ -12,6 +12,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/MotionModule.h"
+#include "game/HangUp/HangUpState.h"
 #include "protocol/player.h"
 
 void FindTargetAction::Enter() {
@@ -30,7 +31,7 @@ void FindTargetAction::Enter() {
     if (hangUpTask && (nav::hangUpRunning() || ladder)) {
         candidate = findTargetByActorType(ACTORTYPE_PLAYER, dataId);
         if (!candidate) candidate = findTargetByActorType(ACTORTYPE_MONSTER, dataId);
-    } else if (h.fanJi && h.fanJi()) {
+    } else if (HangUpState::get().getFanJi()) {
         const long long id = h.attackTarget ? h.attackTarget() : 0;
         candidate = id ? findTargetByActorID(id) : nullptr;
     } else {

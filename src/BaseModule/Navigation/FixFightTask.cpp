@@ -4,14 +4,14 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 
 void FixFightTask::Initialize() {
     AddTransitionAction(eNavigationAction_RoutingTarget);
     AddTransitionAction(eNavigationAction_Fighting);
     SetStartAction(eNavigationAction_RoutingTarget);
     ChangeTarget(NavigationTargetType_Actor);
-    const auto& h = NavigationModule::hooks();
-    const int prepared = h.prepareSkill ? h.prepareSkill() : 0;
+    const int prepared = HangUpState::get().getPrepareSkill();
     CHero* hero = nav::hero();
     if (ActorTarget* t = actorTarget()) {
         if (prepared) {

@@ -6,6 +6,7 @@
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/StateMachine.h"
+#include "game/HangUp/HangUpState.h"
 
 void HangUpFightAction::Enter() {
     startFiltering();
@@ -22,7 +23,7 @@ void HangUpFightAction::Update(float) {
         Actor* own = nav::findActor(GetTargetID());
         if (own && !own->isDead()) {
             m_skills.clear();
-            if (const auto& h = NavigationModule::hooks(); h.autoSkills) h.autoSkills(m_skills);
+            HangUpState::get().getAutoSkillID(&m_skills);
             filter.FilterStart(own->getActorID(), &m_skills);
         }
         return;

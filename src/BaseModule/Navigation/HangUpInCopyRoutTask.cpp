@@ -6,6 +6,7 @@
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "common/MapSettingCfg.h"
 #include "game/Actor/ActorManager.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "graphics/ActorType.h"
 
@@ -39,7 +40,7 @@ void HangUpInCopyRoutTask::Update(float dt) {
     auto* hunt = new HangUpMonsterTask(module);
     hunt->SetDataID(0);
     hunt->SetActorType(ACTORTYPE_MONSTER);
-    hunt->SetSkillID(h.defaultSkill ? h.defaultSkill() : 0);
+    hunt->SetSkillID(HangUpState::get().GetHangUpDefualtSkill());
     module->AddTask(hunt);
     navigationEvents().hangUpShown.emit();
 }

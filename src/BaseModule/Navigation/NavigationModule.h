@@ -27,22 +27,6 @@ struct NavigationHooks {
     std::function<long long()> currentTargetId;          // owner: src/gameui/Target
     std::function<bool()> targetEmpty;                   // owner: src/gameui/Target
     std::function<void()> clearTarget;                   // owner: src/gameui/Target
-    // Automatic play: running, counter-attack, range choice 0..2, start map and point, the
-    // prepared skill, its skill list and default skill.
-    std::function<bool()> hangUpRunning;          // owner: src/gameui/GameHangUp
-    std::function<bool()> fanJi;                  // owner: src/gameui/GameHangUp
-    std::function<void(bool on)> setFanJi;        // owner: src/gameui/GameHangUp
-    std::function<int()> hangUpRange;             // owner: src/gameui/GameHangUp
-    std::function<int()> hangUpStartMap;          // owner: src/gameui/GameHangUp
-    std::function<eng::Point()> hangUpStartPos;   // owner: src/gameui/GameHangUp
-    std::function<int()> prepareSkill;            // owner: src/gameui/GameHangUp
-    std::function<void(int id)> setPrepareSkill;  // owner: src/gameui/GameHangUp
-    // Ends automatic play (the main screen's stop button).
-    std::function<void()> stopHangUp;  // owner: src/gameui/GameHangUp
-    // Starts automatic play again where the hero stands (after a teleport it paused).
-    std::function<void()> startHangUp;                      // owner: src/gameui/GameHangUp
-    std::function<void(std::vector<int>& out)> autoSkills;  // owner: src/gameui/GameHangUp
-    std::function<int()> defaultSkill;                      // owner: src/gameui/GameHangUp
     // The main screen's gather bar and its automatic-play marker.
     std::function<CProgressBar*()> progressBar;  // owner: src/gameui/GameMainUI
     // Brings the bar's window (the experience bar's) to the top.

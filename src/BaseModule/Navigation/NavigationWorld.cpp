@@ -7,6 +7,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 
 namespace nav {
 
@@ -33,20 +34,16 @@ int wholeDistance(const eng::Point& a, const eng::Point& b) {
 }
 
 bool hangUpRunning() {
-    const auto& h = NavigationModule::hooks();
-    return h.hangUpRunning && h.hangUpRunning();
+    return HangUpState::get().getGuaji();
 }
 int hangUpRange() {
-    const auto& h = NavigationModule::hooks();
-    return h.hangUpRange ? h.hangUpRange() : 0;
+    return HangUpState::get().GetRange();
 }
 int hangUpStartMap() {
-    const auto& h = NavigationModule::hooks();
-    return h.hangUpStartMap ? h.hangUpStartMap() : 0;
+    return HangUpState::get().getStartMap();
 }
 eng::Point hangUpStartPos() {
-    const auto& h = NavigationModule::hooks();
-    return h.hangUpStartPos ? h.hangUpStartPos() : eng::Point(0, 0);
+    return HangUpState::get().getStartPos();
 }
 
 int huntingRadius(int camp) {

@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Routing.h"
 
 namespace {
@@ -237,9 +238,8 @@ void ScenarioModule::Update(float dt) {
     if (CHero* hero = currentHero()) {
         const eng::Point at = hero->getPosition();
         if (at.x != m_heroX || at.y != m_heroY) {
-            const auto& supplies = heroSupplies::hooks();
-            if (supplies.running && supplies.running()) {
-                if (supplies.stopAutoPlay) supplies.stopAutoPlay();
+            if (HangUpState& hangUp = HangUpState::get(); hangUp.getGuaji()) {
+                hangUp.StopAuto();
             } else {
                 if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
                 CRouting::instance()->ClearMapPath();

@@ -20,6 +20,7 @@
 #include "game/Actor/Npc.h"
 #include "game/Actor/Pet.h"
 #include "game/Actor/Player.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "protocol/player.h"
@@ -230,8 +231,9 @@ namespace {
 void fightTapped(long long id) {
     const NavigationHooks& h = NavigationModule::hooks();
     NavigationModule* nav = NavigationModule::current();
+    HangUpState& hangUp = HangUpState::get();
     if (h.clearTarget) h.clearTarget();
-    if (h.hangUpRunning && h.hangUpRunning()) {
+    if (hangUp.getGuaji()) {
         // Automatic play goes on, starting with the tapped actor.
         if (nav) nav->CancelNavigation();
         if (h.addCurrentTarget) h.addCurrentTarget(id);
@@ -242,10 +244,10 @@ void fightTapped(long long id) {
         }
         return;
     }
-    if (h.setFanJi) h.setFanJi(false);
+    hangUp.setFanJi(false);
     if (h.addCurrentTarget) h.addCurrentTarget(id);
     if (nav) nav->CancelNavigation();
-    if (h.setPrepareSkill) h.setPrepareSkill(0);
+    hangUp.setPrepareSkill(0);
     if (nav) {
         auto* fight = new FixFightTask(nav);
         fight->SetTargetID(h.attackTarget ? h.attackTarget() : id);
@@ -258,9 +260,10 @@ void fightTapped(long long id) {
 template <class Task>
 void walkToTapped(long long id) {
     const NavigationHooks& h = NavigationModule::hooks();
-    if (h.hangUpRunning && h.hangUpRunning() && h.stopHangUp) h.stopHangUp();
+    HangUpState& hangUp = HangUpState::get();
+    if (hangUp.getGuaji()) hangUp.StopAuto();
     if (h.clearTarget) h.clearTarget();
-    if (h.setFanJi) h.setFanJi(false);
+    hangUp.setFanJi(false);
     NavigationModule* nav = NavigationModule::current();
     if (!nav) return;
     nav->CancelNavigation();

@@ -35,6 +35,7 @@
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroPet.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "graphics/SFXModule.h"
 #include "graphics/VisualEffect.h"
@@ -806,8 +807,7 @@ bool CHero::isCanOpenDeahUI() {
         if (listed || ZXTCfg::instance()->isZXTCopyMap(map->id)) open = false;
     }
     // Automatic play ends on these maps and on map 607.
-    const HeroSupplyHooks& h = heroSupplies::hooks();
-    if ((!open || getCurMap() == 607) && h.stopAutoPlay) h.stopAutoPlay();
+    if (!open || getCurMap() == 607) HangUpState::get().StopAuto();
     return open;
 }
 
@@ -927,7 +927,8 @@ void CHero::useDrug() {
         usePotion(*potion, m_hpPotionCD);
         return;
     }
-    if (ask(h.autoBuy, false)) {
+    const HangUpState& hangUp = HangUpState::get();
+    if (hangUp.GetAutoBuyItem()) {
         if (ask(h.freeBagCells, 0) < 1) return;
         const int id = lastAllowedPotion(GlobalSetup::instance()->geGlobalSetupData()->playerYaoList);
         const int count = id ? purchaseCount(ItemCfg::instance()->findItemDataByID(id)) : 0;
@@ -941,8 +942,8 @@ void CHero::useDrug() {
             setMeiQianMaiYao(true);
         }
     }
-    if (ask(h.bagItemCount, 0, kCityScroll) != 0 && !ask(h.backHome, false) && ask(h.backCity, false) &&
-        ask(h.running, false))
+    if (ask(h.bagItemCount, 0, kCityScroll) != 0 && !hangUp.getBackHome() && hangUp.GetBackCity() &&
+        hangUp.getGuaji())
         sendBackToCity();
 }
 
@@ -958,7 +959,7 @@ void CHero::sendBackToCity() {
         go.Send();
         setBuckHome(true);
     }
-    if (heroSupplies::hooks().setBackHome) heroSupplies::hooks().setBackHome(true);
+    HangUpState::get().setBackHome(true);
     supplyNotice(kTextBackToCity);
 }
 
@@ -969,7 +970,7 @@ void CHero::usePetDrug() {
         usePotion(*potion, m_petPotionCD);
         return;
     }
-    if (!ask(heroSupplies::hooks().autoBuy, false)) return;
+    if (!HangUpState::get().GetAutoBuyItem()) return;
     const int id = lastAllowedPotion(GlobalSetup::instance()->geGlobalSetupData()->petYaoList);
     const int count = id ? purchaseCount(ItemCfg::instance()->findItemDataByID(id)) : 0;
     if (count > 0) {
@@ -986,7 +987,7 @@ void CHero::useStrengDrug() {
         usePotion(*potion, m_strengthPotionCD);
         return;
     }
-    if (!ask(h.autoBuy, false) || ask(h.freeBagCells, 0) < 1) return;
+    if (!HangUpState::get().GetAutoBuyItem() || ask(h.freeBagCells, 0) < 1) return;
     const int count = purchaseCount(ItemCfg::instance()->findItemDataByID(kStrengthPotion));
     if (count >= 1) {
         buyItem(kStrengthPotion, count);

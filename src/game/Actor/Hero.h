@@ -69,8 +69,8 @@ struct SupplyItem {
     bool inBag = false;             // location 0 of its server record
 };
 
-// What the automatic supplies ask of the bag and of automatic play. An empty entry answers
-// "nothing": no items, no free cell, no running cool-down, every setting off.
+// What the automatic supplies ask of the bag (automatic play's settings they read from
+// HangUpState). An empty entry answers "nothing": no items, no free cell, no running cool-down.
 struct HeroSupplyHooks {
     // The hero's items in ascending server-id order.
     std::function<void(std::vector<SupplyItem>& out)> items;  // owner: src/gameui/Item
@@ -80,14 +80,6 @@ struct HeroSupplyHooks {
     std::function<void(long long serverId)> useItem;  // owner: src/gameui/Item
     std::function<int()> freeBagCells;                // owner: src/gameui/Item
     std::function<int(int itemId)> bagItemCount;      // owner: src/gameui/Item
-    // Automatic play: buy potions, go back to the city, running, already sent home.
-    std::function<bool()> autoBuy;               // owner: src/gameui/GameHangUp
-    std::function<bool()> backCity;              // owner: src/gameui/GameHangUp
-    std::function<bool()> running;               // owner: src/gameui/GameHangUp
-    std::function<bool()> backHome;              // owner: src/gameui/GameHangUp
-    std::function<void(bool home)> setBackHome;  // owner: src/gameui/GameHangUp
-    // Ends automatic play (the main screen's stop button).
-    std::function<void()> stopAutoPlay;  // owner: src/gameui/GameHangUp
 };
 
 namespace heroSupplies {

@@ -7,6 +7,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "protocol/player.h"
 
@@ -394,10 +395,9 @@ void TeleportModule::EnterMotion() {
     // The hero's teleport pauses automatic play (it starts again on arrival) or ends the
     // navigation task.
     if (m_owner->isHero()) {
-        const NavigationHooks& h = NavigationModule::hooks();
-        if (h.hangUpRunning && h.hangUpRunning()) {
+        if (HangUpState& hangUp = HangUpState::get(); hangUp.getGuaji()) {
             m_resumeAuto = true;
-            if (h.stopHangUp) h.stopHangUp();
+            hangUp.StopAuto();
         } else if (NavigationModule* nav = NavigationModule::current()) {
             nav->CancelNavigation();
         }
@@ -436,7 +436,7 @@ void TeleportModule::ExitMotion() {
     m_owner->startDisableTail();
     const bool resume = m_resumeAuto;
     m_resumeAuto = false;
-    if (resume && NavigationModule::hooks().startHangUp) NavigationModule::hooks().startHangUp();
+    if (resume) HangUpState::get().StartAuto(true);
 }
 
 // ---- MotionManager ----

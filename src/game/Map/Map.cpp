@@ -1,3 +1,4 @@
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 
 #include <cmath>
@@ -615,7 +616,7 @@ bool Map::touchEndAt(const eng::Point& v, bool endFlag) {
 
     const eng::Point touched = m_pCamera->ScreenToWorldPos(v);
     if (m_pActorManager && m_pActorManager->onTouchAt(eng::Director::getInstance()->convertToGL(v))) {
-        if (s_hooks.walkOrderTaken) s_hooks.walkOrderTaken(false);
+        HangUpState::get().onWalkOrder(false);
         return true;
     }
     eng::Point goal = touched;
@@ -623,7 +624,7 @@ bool Map::touchEndAt(const eng::Point& v, bool endFlag) {
         Actor* hero = m_pActorManager ? m_pActorManager->GetHero() : nullptr;
         if (hero) goal = GetAccessPosByStep(hero->getPosition(), goal);
     }
-    if (s_hooks.walkOrderTaken) s_hooks.walkOrderTaken(true);
+    HangUpState::get().onWalkOrder(true);
     CRouting::instance()->runNavigation(0, goal);
     // The marker shows where the finger went down, not the pulled-back goal.
     if (Click* click = m_pActorManager ? m_pActorManager->GetClick() : nullptr) {

@@ -48,9 +48,6 @@ struct MapHooks {
     // A vertical swipe: up mounts (or stands up from a seat), down sits (or dismounts), each a
     // step of the guide; the sit requests are the sit panel's.
     std::function<void(bool up)> swipe;  // owner: src/gameui/SitDown
-    // A tap taken by an actor (false) or a walk order from a tap (true): automatic play, the
-    // navigation task, skill filtering and the action bar give way to a walk.
-    std::function<void(bool walking)> walkOrderTaken;  // owner: src/gameui/GameHangUp
 };
 
 enum MapTypeValue {

@@ -25,8 +25,6 @@ struct TaskHooks {
     std::function<void()> unlockDialog;  // owner: src/gameui/NPCMissionUI
     // Starts a scripted scene (stopping automatic play first).
     std::function<void(int sceneId)> goAction;  // owner: src/gameui/NPCMissionUI
-    // Automatic play runs.
-    std::function<bool()> autoPlayRunning;  // owner: src/gameui/GameHangUp
     // A companion quest's aim is done: the companion window opens on its interaction page.
     std::function<void()> openCompanionInteraction;  // owner: src/gameui/ZORUI
     // A guild quest's aim is done: the guild window opens.

@@ -10,6 +10,7 @@
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Task/TaskEvents.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
@@ -38,7 +39,7 @@ bool isEscortQuest(const CTask& t) {
 }
 
 bool autoPlay() {
-    return hooks().autoPlayRunning && hooks().autoPlayRunning();
+    return HangUpState::get().getGuaji();
 }
 
 long long dialogNpc() {

@@ -6,6 +6,7 @@
 #include "BaseModule/Guide/GuideModule.h"
 #include "common/Variant.h"
 #include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Task/TaskEvents.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
@@ -13,8 +14,7 @@
 namespace {
 
 bool autoPlay() {
-    const auto& h = taskhooks::hooks();
-    return h.autoPlayRunning && h.autoPlayRunning();
+    return HangUpState::get().getGuaji();
 }
 
 void call(const std::function<void(int)>& f, int id) {

@@ -315,7 +315,7 @@ void listenToModules() {
         CPlayerSkill::instance()->UpdateSkill();
     });
     run.add(platformEvents().payListChanged, [] { rechargeOnPayListChanged(); });
-    run.add(modelevents::heroRevived(), [] { CGameHangUp::GetInstance()->onHeroRevived(); });
+    run.add(modelevents::heroRevived(), [] { HangUpState::get().onHeroRevived(); });
 }
 
 // Every step of the world's panels and modules. Within a phase the order is the one the world
