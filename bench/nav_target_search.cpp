@@ -15,6 +15,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Monster.h"
+#include "game/HangUp/HangUpState.h"
 #include "protocol/player.h"
 #include "support/GLTestContext.h"
 #include "support/TestMap.h"
@@ -52,12 +53,10 @@ void search(benchmark::State& state) {
             if (i % 4 == 0) m->addStateFlag(ActorState_Dead);
             registry.AddActor(m);
         }
-        NavigationHooks hooks;
-        hooks.hangUpRunning = [] { return true; };
-        hooks.hangUpRange = [] { return 0; };
-        hooks.hangUpStartMap = [] { return 1; };
-        hooks.hangUpStartPos = [] { return eng::Point(1000, 1000); };
-        NavigationModule::setHooks(hooks);
+        HangUpState& autoPlay = HangUpState::get();
+        autoPlay.setGuaji(true);
+        autoPlay.settings().range = 0;
+        autoPlay.setStartPoint(1, eng::Point(1000, 1000));
 
         NavigationModule module;
         auto* hunt = new HangUpMonsterTask(&module);
@@ -76,7 +75,7 @@ void search(benchmark::State& state) {
         }
         if (found == 0) state.SkipWithError("the search found nothing");
         module.CancelNavigation();
-        NavigationModule::setHooks(NavigationHooks{});
+        autoPlay.UnInit();
         registry.onGameStateLeave();
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
     }

@@ -92,8 +92,12 @@ void bindRow(UI* page, const char* mark, const char* button, int count, Group gr
     }
 }
 
-// A start from anywhere closes the settings window once the hunt is queued.
-const ModelListener kStarted(hangUpEvents().started, [] {
+// A start or a stop from anywhere (the buttons, navigation, the hero, a feature's panel) clears
+// the target list, and a start closes the settings window once the hunt is queued. Both live for
+// the whole run and act whether or not the main screen or the settings window is built.
+const ModelListener kStartingClearsTarget(hangUpEvents().starting, [] { Target::object().clearTarget(); });
+const ModelListener kStoppedClearsTarget(hangUpEvents().stopped, [] { Target::object().clearTarget(); });
+const ModelListener kStartedClosesSettings(hangUpEvents().started, [] {
     if (UIManager::Instance()->findUI(CSystemSetUI::kPanelFile)) CSystemSetUI::instance()->show(false);
 });
 

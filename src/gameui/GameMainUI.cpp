@@ -24,6 +24,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/PartyMonster.h"
@@ -187,6 +188,14 @@ void onHangUpShown() {
     gMainUI.showHangUping();
 }
 
+void onHangUpStopped() {
+    gMainUI.showHangUpStopped();
+}
+
+void onWalkOrderedIdle() {
+    gMainUI.hideProgressBar();
+}
+
 void onTaskHint(bool show) {
     gMainUI.showTaskAnima(show);
 }
@@ -216,6 +225,10 @@ void listenToModels() {
     g_listening.add(e.rideButton, &onRideButton);
     g_listening.add(e.companionLifeShown, &onCompanionLifeShown);
     g_listening.add(navigationEvents().hangUpShown, &onHangUpShown);
+    HangUpEvents& hangUp = hangUpEvents();
+    g_listening.add(hangUp.starting, &onHangUpShown);
+    g_listening.add(hangUp.stopped, &onHangUpStopped);
+    g_listening.add(hangUp.walkOrderedIdle, &onWalkOrderedIdle);
     g_listening.add(guideEvents().taskHint, &onTaskHint);
     CombatEvents& combat = combatEvents();
     g_listening.add(combat.heroDeathShown, &onHeroDeathShown);

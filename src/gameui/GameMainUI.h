@@ -357,8 +357,11 @@ public:
     // ---- auto-play, dungeon, recharge and VIP, companion prompt and ride (GameMainUIHangUp.cpp,
     // GameMainUIDungeon.cpp, GameMainUIRecharge.cpp, GameMainUIPet.cpp) ----
     // The automatic-play buttons of "main_gj.ui": running ("HangUping1" shown, except on the bath
-    // map) and stopped ("BtnHangUp" shown, except on the bath map).
+    // map) and stopped ("BtnHangUp" shown, except on the bath map). While loaded the screen
+    // shows them as automatic play starts and stops (hangUpEvents()); hideHangUping also clears
+    // the target and ends automatic play's running switches.
     void showHangUping();
+    void showHangUpStopped();
     void hideHangUping();
     void showHangUpBtn(bool show);
 

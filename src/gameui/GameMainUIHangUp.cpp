@@ -7,7 +7,6 @@
 #include "game/Actor/HeroMount.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
-#include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Target.h"
 
@@ -19,27 +18,6 @@ constexpr const char* kButtons = "main_gj.ui";
 bool inBathMap() {
     return world::mapId() == CHeroMount::kBathMapId;
 }
-
-// The start button back, the running marker gone, the target cleared.
-void hideHangUpButtons() {
-    Target::object().clearTarget();
-    if (UI* root = UIManager::Instance()->findUI(kButtons)) {
-        if (UI* start = root->findUI("BtnHangUp")) {
-            start->setVisible(!inBathMap());
-            if (UI* running = root->findUI("HangUping1")) running->setVisible(false);
-        }
-    }
-}
-
-// A start or stop anywhere (navigation, the hero, a feature's panel) shows here. The buttons are
-// found by name and the target list lives for the whole run, so these listen for the whole run:
-// a stop with no main screen loaded still clears the target, as a stop by this screen does.
-const ModelListener kStarting(hangUpEvents().starting, [] {
-    Target::object().clearTarget();
-    gMainUI.showHangUping();
-});
-const ModelListener kStopped(hangUpEvents().stopped, &hideHangUpButtons);
-const ModelListener kWalkOrderedIdle(hangUpEvents().walkOrderedIdle, [] { gMainUI.hideProgressBar(); });
 
 }  // namespace
 
@@ -68,8 +46,18 @@ void CGameMainUI::showHangUping() {
     if (UI* running = root->findUI("HangUping1")) running->setVisible(!inBathMap());
 }
 
+void CGameMainUI::showHangUpStopped() {
+    if (UI* root = UIManager::Instance()->findUI(kButtons)) {
+        if (UI* start = root->findUI("BtnHangUp")) {
+            start->setVisible(!inBathMap());
+            if (UI* running = root->findUI("HangUping1")) running->setVisible(false);
+        }
+    }
+}
+
 void CGameMainUI::hideHangUping() {
-    hideHangUpButtons();
+    Target::object().clearTarget();
+    showHangUpStopped();
     // The flags and the running effect go even without the buttons: a stop must not leave
     // automatic play half running.
     HangUpState::get().clearRunning();

@@ -8,12 +8,14 @@
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Navigation/HangUpMonsterTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationWorld.h"
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/SkillCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameHangUpPickUp.h"
@@ -208,6 +210,35 @@ TEST_F(HangUpTest, PagesShowTheReceivedChoicesAndButtonsEditThem) {
     press(page, "don200");
     EXPECT_FALSE(hangUp()->GetAutoBuyItem());
     EXPECT_FALSE(shown(page, "dos200"));
+}
+
+TEST_F(HangUpTest, WhatThePagesSetIsWhatTheGameLayerReads) {
+    openPages();
+    UI* page = hangUp()->hangUpPage();
+    HangUpState& state = HangUpState::get();
+    press(page, "don32");
+    EXPECT_EQ(nav::hangUpRange(), 2);  // the hunt's target search
+    press(page, "don30");
+    EXPECT_EQ(nav::hangUpRange(), 0);
+    press(page, "don200");
+    EXPECT_TRUE(state.GetAutoBuyItem());  // the hero's potion purchases
+    press(page, "don40");
+    EXPECT_TRUE(state.GetBackCity());
+    // A start from the page's button is the state's: navigation sees it running from here.
+    hero->setPosition(eng::Point(400, 260));
+    press(page, "button_31");
+    EXPECT_TRUE(nav::hangUpRunning());
+    EXPECT_EQ(nav::hangUpStartMap(), 5);
+    EXPECT_EQ(nav::hangUpStartPos().x, 400.f);
+    // A setting the server sends is what the game layer reads and the page shows.
+    pk::GS2U_OnHookSet_Mess m;
+    m.range = 1;
+    pk::OnGS2U_OnHookSet_Mess(&m);
+    EXPECT_EQ(nav::hangUpRange(), 1);
+    EXPECT_FALSE(state.GetAutoBuyItem());
+    EXPECT_TRUE(shown(hangUp()->hangUpPage(), "dos31"));
+    EXPECT_FALSE(shown(hangUp()->hangUpPage(), "dos200"));
+    state.StopAuto();
 }
 
 TEST_F(HangUpTest, ResetSendsNothingUntilThePageCloses) {

@@ -106,6 +106,11 @@ public:
     // ---- where it runs ----
     const eng::Point& getStartPos() const { return m_startPos; }
     int getStartMap() const { return m_startMap; }
+    // A start by the player sets these from the hero; this sets them without a start.
+    void setStartPoint(int mapId, const eng::Point& pos) {
+        m_startMap = mapId;
+        m_startPos = pos;
+    }
     static bool isAutoMap(int mapId) { return mapId >= 60 && mapId <= 108; }
     // Dungeons (map type 2) where automatic play starts by itself on entry.
     static bool startsOnEntry(int mapId, int mapType) {

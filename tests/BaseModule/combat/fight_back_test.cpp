@@ -6,27 +6,30 @@
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "CombatFixture.h"
 #include "game/Actor/Player.h"
+#include "game/HangUp/HangUpState.h"
 
 using namespace combattest;
 
 namespace {
 
-struct HangUpState {
-    bool running = false;
-    bool fanJi = false;
+// What the target module was asked; automatic play is the real state.
+struct TargetCalls {
     std::vector<long long> added;
     int cleared = 0;
 } g_state;
+
+void setAutoPlay(bool running, bool fanJi) {
+    HangUpState::get().setGuaji(running);
+    HangUpState::get().setFanJi(fanJi);
+}
 
 class FightBack : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
-        g_state = HangUpState{};
+        g_state = TargetCalls{};
+        setAutoPlay(false, false);
         NavigationHooks h;
-        h.hangUpRunning = [] { return g_state.running; };
-        h.fanJi = [] { return g_state.fanJi; };
-        h.setFanJi = [](bool on) { g_state.fanJi = on; };
         h.addTarget = [](long long id) { g_state.added.push_back(id); };
         h.clearTarget = [] { ++g_state.cleared; };
         h.attackTarget = [] { return g_state.added.empty() ? 0LL : g_state.added.back(); };
@@ -36,6 +39,7 @@ protected:
     void TearDown() override {
         nav.CancelNavigation();
         NavigationModule::setHooks(NavigationHooks{});
+        setAutoPlay(false, false);
         CombatFixture::TearDown();
     }
     NavigationModule nav;
@@ -89,9 +93,8 @@ TEST_F(FightBack, TheHeroAnswersAHitByItsStateAndAutomaticPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         nav.CancelNavigation();
-        g_state = HangUpState{};
-        g_state.running = c.running;
-        g_state.fanJi = c.fanJi;
+        g_state = TargetCalls{};
+        setAutoPlay(c.running, c.fanJi);
         if (c.queued) nav.AddTask(new NavigationActorTask(NavigationTaskType_FixFight, &nav));
         hero->GetStateMachine()->setStateForce(c.state, 0);
         ASSERT_EQ(hero->getState(), c.state);
@@ -99,7 +102,7 @@ TEST_F(FightBack, TheHeroAnswersAHitByItsStateAndAutomaticPlay) {
         combat().heroHitReactions(attacker, hero);
         EXPECT_EQ(g_state.added, c.targets);
         if (c.fights) {
-            EXPECT_TRUE(g_state.fanJi);
+            EXPECT_TRUE(HangUpState::get().getFanJi());
             ASSERT_EQ(nav.TaskCount(), 1u);
             nav.Update(0.f);
             auto* fight = dynamic_cast<NavigationActorTask*>(nav.GetCurTask());
@@ -112,7 +115,8 @@ TEST_F(FightBack, TheHeroAnswersAHitByItsStateAndAutomaticPlay) {
     }
     // A hit on someone else, or without an attacker, changes nothing.
     nav.CancelNavigation();
-    g_state = HangUpState{};
+    g_state = TargetCalls{};
+    setAutoPlay(false, false);
     hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
     combat().heroHitReactions(hero, monster);
     combat().heroHitReactions(nullptr, hero);
@@ -132,7 +136,7 @@ TEST_F(FightBack, AHitUnderTheHerosOwnAttackLeavesItsFightAlone) {
     hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
     for (bool fanJi : {false, true}) {
         SCOPED_TRACE(fanJi);
-        g_state.fanJi = fanJi;
+        setAutoPlay(false, fanJi);
         combat().heroHitReactions(hero, hero);
         EXPECT_TRUE(g_state.added.empty());
         EXPECT_EQ(g_state.cleared, 0);

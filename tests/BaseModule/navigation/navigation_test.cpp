@@ -23,6 +23,7 @@
 #include "UI/UI/MessageTips.h"
 #include "common/TTag.h"
 #include "game/Actor/Npc.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Actor/WorldObject.h"
 #include "protocol/player.h"
 
@@ -68,20 +69,22 @@ protected:
     void SetUp() override {
         CombatFixture::SetUp();
         NavigationModule::setHooks(NavigationHooks{});
+        HangUpState::get().UnInit();
+        HangUpState::get().setSettings(pk::GS2U_OnHookSet_Mess{});
     }
     void TearDown() override {
         module.CancelNavigation();
         NavigationModule::setHooks(NavigationHooks{});
+        HangUpState::get().UnInit();
+        HangUpState::get().setSettings(pk::GS2U_OnHookSet_Mess{});
         CombatFixture::TearDown();
     }
     // Automatic play running from `start` on the current map with a range choice.
     void hangUp(int range, eng::Point start) {
-        NavigationHooks h;
-        h.hangUpRunning = [] { return true; };
-        h.hangUpRange = [range] { return range; };
-        h.hangUpStartMap = [this] { return world->map()->getMapID(); };
-        h.hangUpStartPos = [start] { return start; };
-        NavigationModule::setHooks(h);
+        HangUpState& s = HangUpState::get();
+        s.setGuaji(true);
+        s.settings().range = static_cast<int8_t>(range);
+        s.setStartPoint(world->map()->getMapID(), start);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) module.Update(0.016f);
@@ -270,9 +273,7 @@ TEST_F(Navigation, TheWalkStopsAtTheReachOfTheSkillTheTargetWillTake) {
         SCOPED_TRACE(c.what);
         makeHero();
         makeMonster(3001, eng::Point(c.monsterX, 100));
-        NavigationHooks h;
-        h.prepareSkill = [skill = c.skill] { return skill; };
-        NavigationModule::setHooks(h);
+        HangUpState::get().setPrepareSkill(c.skill);
         auto* fight = new FixFightTask(&module);
         fight->SetTargetID(3001);
         module.AddTask(fight);
@@ -288,11 +289,9 @@ TEST_F(Navigation, TheWalkStopsAtTheReachOfTheSkillTheTargetWillTake) {
 }
 
 TEST_F(Navigation, AFightEndsWhenItsTargetDies) {
-    makeHero();
+    CHero* hero = makeHero();
     CMonster* m = makeMonster(3001, eng::Point(150, 100));
-    NavigationHooks h;
-    h.prepareSkill = [] { return combattest::kMelee; };
-    NavigationModule::setHooks(h);
+    HangUpState::get().setPrepareSkill(combattest::kMelee);
     auto* fight = new FixFightTask(&module);
     fight->SetTargetID(3001);
     module.AddTask(fight);
@@ -302,6 +301,9 @@ TEST_F(Navigation, AFightEndsWhenItsTargetDies) {
     EXPECT_EQ(SkillFilterModule::instance().getTarget(), 3001);
     EXPECT_FALSE(fight->CheckTaskFinsh());
     m->addStateFlag(ActorState_Dead);
+    // The hero's blow with the prepared skill (first in automatic play's skill list) is under
+    // way; the fight looks at its target again once the blow has ended.
+    hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
     frames(1);
     EXPECT_TRUE(fight->CheckTaskFinsh());
     EXPECT_EQ(SkillFilterModule::instance().getTarget(), 0);

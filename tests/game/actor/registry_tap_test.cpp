@@ -9,6 +9,7 @@
 #include "TableWriter.h"
 #include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
+#include "game/HangUp/HangUpState.h"
 #include "support/TestHero.h"
 
 using namespace actortest;
@@ -101,9 +102,7 @@ TEST_F(RegistryTap, TheTapPrefersNpcsThenObjectsAndSkipsUnattackableMonsters) {
 
 namespace {
 struct TapCalls {
-    bool running = false;
     int stops = 0;
-    int fanJiOff = 0;
     std::vector<long long> preferred;
 } g_tap;
 }  // namespace
@@ -128,13 +127,10 @@ TEST_F(RegistryTap, ATapQueuesTheNavigationTaskOfTheActorsKind) {
         {"a war flag is gathered", ACTORTYPE_WAR_FLAG, false, false, NavigationTaskType_FixCollect, false},
         {"a plant is tended", ACTORTYPE_PLANT, false, false, NavigationTaskType_FixPlant, false},
     };
+    // Automatic play is the real state; its stop is counted where the panels hear it.
+    ModelSubscriptions heard;
+    heard.add(hangUpEvents().stopped, [] { ++g_tap.stops; });
     NavigationHooks nh;
-    nh.hangUpRunning = [] { return g_tap.running; };
-    nh.stopHangUp = [] {
-        ++g_tap.stops;
-        g_tap.running = false;
-    };
-    nh.setFanJi = [](bool on) { g_tap.fanJiOff += on ? 0 : 1; };
     nh.addCurrentTarget = [](long long id) { g_tap.preferred.push_back(id); };
     nh.attackTarget = [] { return g_tap.preferred.empty() ? 0LL : g_tap.preferred.back(); };
     NavigationModule::setHooks(nh);
@@ -144,7 +140,8 @@ TEST_F(RegistryTap, ATapQueuesTheNavigationTaskOfTheActorsKind) {
         NavigationModule nav;
         nav.makeCurrent();
         g_tap = TapCalls{};
-        g_tap.running = k.running;
+        HangUpState::get().setGuaji(k.running);
+        HangUpState::get().setFanJi(true);
         addHero(registry);
         registry.AddActor(body(7, k.type, k.attackable));
         const eng::Rect box = registry.FindActor(7)->getSelectRect();
@@ -160,12 +157,16 @@ TEST_F(RegistryTap, ATapQueuesTheNavigationTaskOfTheActorsKind) {
             EXPECT_EQ(actorTask->GetGoalTargetID(), 7);
         }
         EXPECT_EQ(g_tap.stops, k.stops ? 1 : 0);
+        // Automatic play runs on only where the hunt goes on; a fight or a walk drops a fight-back.
+        EXPECT_EQ(HangUpState::get().getGuaji(), k.running && !k.stops);
+        EXPECT_EQ(HangUpState::get().getFanJi(), k.running && !k.stops);
         // A second tap replaces the first task instead of queueing behind it.
         registry.onTouchAt(inside);
         EXPECT_EQ(nav.TaskCount(), 1u);
         nav.CancelNavigation();
         registry.onGameStateLeave();
     }
+    HangUpState::get().UnInit();
     NavigationModule::setHooks(NavigationHooks{});
     ActorManager::setHooks(ActorManagerHooks{});
 }

@@ -7,6 +7,8 @@
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "CharFixture.h"
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 #include "support/TestHero.h"
 
 using namespace chartest;
@@ -365,26 +367,21 @@ TEST_F(Registry, TheFramePassHidesPlayersByLimitGuildAndMap) {
 }
 
 TEST_F(Motion, TheHerosDashPausesAutomaticPlayUntilItArrives) {
-    struct Calls {
-        bool running = false;
-        int stops = 0, starts = 0;
-    };
-    static Calls calls;
-    calls = Calls{};
-    NavigationHooks h;
-    h.hangUpRunning = [] { return calls.running; };
-    h.stopHangUp = [] {
-        ++calls.stops;
-        calls.running = false;
-    };
-    h.startHangUp = [] {
-        ++calls.starts;
-        calls.running = true;
-    };
-    NavigationModule::setHooks(h);
+    // Automatic play is the real state; its stops and starts are counted where the panels hear
+    // them.
+    static int stops, starts;
+    stops = starts = 0;
+    ModelSubscriptions heard;
+    heard.add(hangUpEvents().stopped, [] { ++stops; });
+    heard.add(hangUpEvents().starting, [] { ++starts; });
+    HangUpState& autoPlay = HangUpState::get();
+    autoPlay.UnInit();
     NavigationModule nav;
     nav.makeCurrent();
-    TestChar* hero = add(1, ACTORTYPE_HERO, eng::Point(100, 100));
+    CHero* hero = testsupport::makeTestHero();
+    hero->setPosition(eng::Point(100, 100));
+    registry.AddActor(hero);
+    registry.SetHero(hero);
     TeleportModule* dash = hero->GetTeleportModule();
 
     // Without automatic play the dash ends the navigation task and starts nothing.
@@ -392,23 +389,27 @@ TEST_F(Motion, TheHerosDashPausesAutomaticPlayUntilItArrives) {
     dash->EnterMotion();
     dash->ExitMotion();
     EXPECT_TRUE(nav.TaskListEmpty());
-    EXPECT_EQ(calls.stops + calls.starts, 0);
+    EXPECT_EQ(stops + starts, 0);
+    EXPECT_FALSE(autoPlay.getGuaji());
 
     // While it runs it stops for the dash and starts again once, on arrival.
-    calls.running = true;
+    autoPlay.setGuaji(true);
     dash->EnterMotion();
-    EXPECT_EQ(calls.stops, 1);
-    EXPECT_FALSE(calls.running);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(autoPlay.getGuaji());
     dash->ExitMotion();
-    EXPECT_EQ(calls.starts, 1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(autoPlay.getGuaji());
     dash->ExitMotion();
-    EXPECT_EQ(calls.starts, 1);
+    EXPECT_EQ(starts, 1);
 
     // Another character's dash leaves automatic play alone.
     TestChar* other = add(2, ACTORTYPE_MONSTER, eng::Point(200, 100));
     other->GetTeleportModule()->EnterMotion();
     other->GetTeleportModule()->ExitMotion();
-    EXPECT_EQ(calls.stops, 1);
-    EXPECT_EQ(calls.starts, 1);
-    NavigationModule::setHooks(NavigationHooks{});
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(autoPlay.getGuaji());
+    nav.CancelNavigation();
+    autoPlay.UnInit();
 }

@@ -1,7 +1,7 @@
 // The hero's automatic supplies from the bag: which potion is used, when a potion's own
 // cool-down holds it back, what is bought with how many coins, and the way back to the city,
-// with the bag and automatic play answering through the supply hooks and a real server
-// receiving what is sent.
+// with the bag answering through the supply hooks, automatic play's real state set by the cases
+// and a real server receiving what is sent.
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -12,6 +12,7 @@
 #include "common/ItemCfg.h"
 #include "common/Net/Net.h"
 #include "game/Actor/Pet.h"
+#include "game/HangUp/HangUpState.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 
@@ -19,14 +20,13 @@ using namespace herotest;
 
 namespace {
 
-// A bag and an automatic play the test sets up.
+// A bag the test sets up.
 struct FakeWorld {
     std::vector<SupplyItem> items;
     std::vector<long long> used;
     float cdLeft = 0.f;
     int freeCells = 5;
     int cityScrolls = 0;
-    bool autoBuy = false, backCity = false, running = false, backHome = false;
 };
 
 class Supplies : public HeroFixture {
@@ -67,12 +67,8 @@ protected:
         h.useItem = [this](long long id) { bag.used.push_back(id); };
         h.freeBagCells = [this] { return bag.freeCells; };
         h.bagItemCount = [this](int id) { return id == CHero::kCityScroll ? bag.cityScrolls : 0; };
-        h.autoBuy = [this] { return bag.autoBuy; };
-        h.backCity = [this] { return bag.backCity; };
-        h.running = [this] { return bag.running; };
-        h.backHome = [this] { return bag.backHome; };
-        h.setBackHome = [this](bool home) { bag.backHome = home; };
         heroSupplies::setHooks(h);
+        autoPlay(false);
 
         ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
         ASSERT_TRUE(server.waitForClient());
@@ -87,10 +83,20 @@ protected:
         // The short-coin notice is a message box: close what the case left open.
         MessageBoxUI::deleteAllBox();
         heroSupplies::setHooks(HeroSupplyHooks{});
+        autoPlay(false);
         GlobalData* global = GlobalSetup::instance()->geGlobalSetupData();
         global->playerYaoList = savedYao;
         global->petYaoList = savedPetYao;
         HeroFixture::TearDown();
+    }
+    // Automatic play's settings (buy potions, back to the city) and running switch; nobody has
+    // sent the hero home yet.
+    static void autoPlay(bool autoBuy, bool backCity = false, bool running = false) {
+        HangUpState& s = HangUpState::get();
+        s.settings().autoBuyItem = autoBuy ? 1 : 0;
+        s.settings().backHome = backCity ? 1 : 0;
+        s.setGuaji(running);
+        s.setBackHome(false);
     }
     SupplyItem item(long long serverId, int id, bool inBag = true) {
         return SupplyItem{serverId, ItemCfg::instance()->findItemDataByID(id), inBag};
@@ -130,7 +136,7 @@ TEST_F(Supplies, TheHpPotionIsChosenByPreferenceLevelAndPlace) {
 TEST_F(Supplies, APotionWhoseCoolDownRunsIsNeitherUsedNorBought) {
     bag.items = {item(10, 1002)};
     bag.cdLeft = 1.5f;
-    bag.autoBuy = true;
+    autoPlay(true);
     hero->setmoney(1000);
     lowLife();
     for (int i = 0; i < 10; ++i) hero->update(0.1f);
@@ -142,7 +148,7 @@ TEST_F(Supplies, APotionWhoseCoolDownRunsIsNeitherUsedNorBought) {
 }
 
 TEST_F(Supplies, AnEmptyBagBuysWhatTheCoinsPayForOnce) {
-    bag.autoBuy = true;
+    autoPlay(true);
     hero->setmoney(99);
     lowLife();
     for (int i = 0; i < 30; ++i) hero->update(0.1f);
@@ -172,8 +178,7 @@ TEST_F(Supplies, ShortCoinsShowTheNoticeOnceAndSendTheHeroToTheCity) {
     size_t trips = 0;
     for (const Case& c : cases) {
         bag = FakeWorld{};
-        bag.autoBuy = bag.backCity = true;
-        bag.running = c.running;
+        autoPlay(true, true, c.running);
         bag.cityScrolls = c.scrolls;
         bag.freeCells = c.freeCells;
         world->setId(c.map);
@@ -184,7 +189,7 @@ TEST_F(Supplies, ShortCoinsShowTheNoticeOnceAndSendTheHeroToTheCity) {
         lowLife();
         hero->update(0.01f);
         EXPECT_EQ(hero->getMeiQianMaiYao(), c.freeCells > 0) << c.what;
-        EXPECT_EQ(bag.backHome, c.sent) << c.what;
+        EXPECT_EQ(HangUpState::get().getBackHome(), c.sent) << c.what;
         if (c.sent) ++trips;
         std::vector<pk::U2GS_TransByWorldMap> go = received<pk::U2GS_TransByWorldMap>(trips);
         ASSERT_EQ(go.size(), trips) << c.what;
@@ -200,7 +205,7 @@ TEST_F(Supplies, ShortCoinsShowTheNoticeOnceAndSendTheHeroToTheCity) {
 }
 
 TEST_F(Supplies, AStrengthPotionPurchaseWaitsASecond) {
-    bag.autoBuy = true;
+    autoPlay(true);
     hero->setmoney(99);
     hero->setBodyValue(10);
     hero->update(0.01f);
@@ -243,7 +248,7 @@ TEST_F(Supplies, TheCompanionsPotionFollowsItsOwnPreference) {
     }
     // Without one in the bag the listed companion potion is bought once.
     bag = FakeWorld{};
-    bag.autoBuy = true;
+    autoPlay(true);
     hero->setmoney(100);
     hero->SetPetCDItem(0.f);
     for (int i = 0; i < 5; ++i) hero->update(0.5f);

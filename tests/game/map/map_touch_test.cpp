@@ -9,6 +9,7 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "RouteFixture.h"
 #include "game/Actor/Markers.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Camera.h"
 #include "game/Map/MapEvents.h"
 
@@ -30,9 +31,11 @@ protected:
         g_calls.clear();
         MapHooks hooks;
         hooks.swipe = [](bool up) { g_calls.push_back(up ? "swipe up" : "swipe down"); };
-        hooks.walkOrderTaken = [](bool walking) { g_calls.push_back(walking ? "walk" : "taken"); };
         Map::setHooks(hooks);
         m_listening.add(mapEvents().touchEnded, [] { g_calls.push_back("pad"); });
+        // With automatic play stopped, a walk order ends the navigation and tells the panels.
+        HangUpState::get().UnInit();
+        m_listening.add(hangUpEvents().walkOrderedIdle, [] { g_calls.push_back("walk"); });
         // The top 8 rows of cells (world y 768 and up) are a wall.
         addMap(1, {}, 1, std::vector<std::string>(8, std::string(32, '#')));
         loadWorld(1);

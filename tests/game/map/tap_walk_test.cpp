@@ -12,6 +12,7 @@
 #include "RouteFixture.h"
 #include "engine/Clock.h"
 #include "game/Actor/MotionModule.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Camera.h"
 #include "support/TestHero.h"
 
@@ -30,12 +31,9 @@ protected:
         RouteFixture::SetUp();
         // The engine's clock stands still unless a test moves it.
         eng::Clock::useManualTime(1000.0);
-        MapHooks hooks;
-        // What the automatic-play controller does with a walk order: the navigation ends.
-        hooks.walkOrderTaken = [](bool walking) {
-            if (walking && NavigationModule::current()) NavigationModule::current()->CancelNavigation();
-        };
-        Map::setHooks(hooks);
+        Map::setHooks(MapHooks{});
+        // Automatic play stopped: a walk order ends the navigation.
+        HangUpState::get().UnInit();
         addMap(1, {});
         loadWorld(1);
         map->SetCameraType(kCameraHeld);

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Task/TaskEvents.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
@@ -36,7 +37,7 @@ inline TaskSpec quest(int id, int aimType = 2, int target = 501, int need = 5) {
 struct Calls {
     std::vector<int> autoRun, aimChanged, dialogAck, scenes, questLog, dialogs;
     int trackerRefreshes = 0, hides = 0;
-    bool autoPlay = false, dialogShown = false;
+    bool dialogShown = false;
     long long npcActor = 0;
     int bagCount = 0;
 };
@@ -56,11 +57,11 @@ protected:
         h.goAction = [this](int id) { calls.scenes.push_back(id); };
         h.loadDialog = [this](int id) { calls.dialogs.push_back(id); };
         h.hideDialog = [this] { ++calls.hides; };
-        h.autoPlayRunning = [this] { return calls.autoPlay; };
         h.dialogVisible = [this] { return calls.dialogShown; };
         h.dialogNpcActorId = [this] { return calls.npcActor; };
         h.bagItemCount = [this](int) { return calls.bagCount; };
         taskhooks::setHooks(h);
+        HangUpState::get().setGuaji(false);
         g_calls = &calls;
         listening.add(taskEvents().questLogChanged, [](int id) { g_calls->questLog.push_back(id); });
         listening.add(taskEvents().trackerChanged, [] { ++g_calls->trackerRefreshes; });
@@ -69,6 +70,7 @@ protected:
     }
     void TearDown() override {
         taskhooks::setHooks(TaskHooks{});
+        HangUpState::get().setGuaji(false);
         listening.clear();
         g_calls = nullptr;
         CTaskMgr::instance()->unLoad();

@@ -231,7 +231,7 @@ TEST_F(TaskManager, CollectingItemsMovesTheQuest) {
 
     // Automatic play walks on by itself.
     calls = Calls{};
-    calls.autoPlay = true;
+    HangUpState::get().setGuaji(true);
     m->updateTaskProgress(700, 9);
     EXPECT_TRUE(calls.autoRun.empty());
 }
@@ -260,7 +260,7 @@ TEST_F(TaskManager, ActivityBitsAndBoundMaps) {
     m->updateActivityTask(0);
     EXPECT_EQ(m->findTask(1)->getTaskState(), TASKSTATE_READY);
     EXPECT_TRUE(calls.autoRun.empty());
-    calls.autoPlay = true;
+    HangUpState::get().setGuaji(true);
     m->updateActivityTask(0);
     EXPECT_EQ(calls.autoRun, (std::vector<int>{1}));
 
@@ -324,7 +324,7 @@ TEST_F(TaskManager, QuestListsAndProgressFromTheServer) {
 
     // In automatic play a changed aim index goes to the dialogue, a finish to the auto-run.
     calls = Calls{};
-    calls.autoPlay = true;
+    HangUpState::get().setGuaji(true);
     p.taskId = 2;
     p.progress = {{1}};
     pk::OnGS2U_PlayerTaskProgressChanged(&p);

@@ -64,7 +64,6 @@ protected:
         registry.makeCurrent();
         nav.makeCurrent();
         TaskHooks hooks;
-        hooks.autoPlayRunning = [] { return false; };
         taskhooks::setHooks(hooks);
         CTaskMgr::instance()->Uninit();
         std::string pool;

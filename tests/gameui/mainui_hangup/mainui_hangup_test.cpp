@@ -23,6 +23,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroMount.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
@@ -30,6 +31,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemMgr.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/friend.h"
 #include "protocol/player.h"
 #include "support/Jvm.h"
@@ -82,6 +84,10 @@ protected:
         gMainUI.resetZORTSWW();
     }
     void TearDown() override {
+        gMainUI.UnLoad();
+        // A loaded screen built the world's panels: they leave as the in-game state's end has them
+        // leave.
+        if (m_loaded) worldlife::run(WorldPhase::Leave);
         gMainUI.resetZORTSWW();
         // The short buttons and function buttons a test built go with its layouts.
         gMainUI.resetShortButtons();
@@ -109,6 +115,13 @@ protected:
     static bool shown(const char* layout, const char* name) {
         UI* w = widget(layout, name);
         return w && w->isVisible();
+    }
+    // The main screen loaded as the world's entry loads it (its corner loads the automatic-play
+    // buttons), listening to the models until UnLoad.
+    void loadScreen() {
+        m_loaded = true;
+        ASSERT_TRUE(gMainUI.Load());
+        ASSERT_NE(manager().findUI("main_gj.ui"), nullptr);
     }
     CHero* enterWorld() {
         CHero* hero = testsupport::makeTestHero();
@@ -140,6 +153,7 @@ protected:
         return out;
     }
 
+    bool m_loaded = false;
     ActorManager registry;
     // The registry's map, id 5 unless a case changes it.
     std::unique_ptr<testsupport::TestMap> world;
@@ -180,9 +194,10 @@ TEST_F(MainScreenTest, StopEndsAutomaticPlayAndTellsTheServerEvenWhenNotRunning)
     size_t sent = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.running << c.resume << c.withButtons);
+        gMainUI.UnLoad();
         manager().clear();
         if (c.withButtons) {
-            load("main_gj.ui");
+            loadScreen();
             gMainUI.showHangUping();
         }
         CGameHangUp* h = CGameHangUp::GetInstance();
@@ -221,6 +236,40 @@ TEST_F(MainScreenTest, StartButtonDoesNothingDuringTheWeddingWalk) {
     CGameHangUp::GetInstance()->stopAutoMapOpen();
 }
 
+TEST_F(MainScreenTest, TheLoadedScreenShowsStartsAndStopsFromTheGameLayerUntilItIsUnloaded) {
+    connect();
+    enterWorld();
+    HangUpEvents& events = hangUpEvents();
+    // The target list's listeners stay for the whole run; the screen's come with its load.
+    const size_t starting = events.starting.listeners(), stopped = events.stopped.listeners(),
+                 idleWalks = events.walkOrderedIdle.listeners();
+    loadScreen();
+    EXPECT_EQ(events.starting.listeners(), starting + 1);
+    EXPECT_EQ(events.stopped.listeners(), stopped + 1);
+    EXPECT_EQ(events.walkOrderedIdle.listeners(), idleWalks + 1);
+    HangUpState& autoPlay = HangUpState::get();
+    // A start by the game layer (a dash's arrival, a revive) shows the running marker.
+    autoPlay.StartAuto(true);
+    ASSERT_TRUE(autoPlay.getGuaji());
+    EXPECT_TRUE(shown("main_gj.ui", "HangUping1"));
+    EXPECT_FALSE(shown("main_gj.ui", "BtnHangUp"));
+    // A stop by the game layer (a tapped NPC, a map that forbids it) shows the start button.
+    autoPlay.StopAuto();
+    EXPECT_FALSE(autoPlay.getGuaji());
+    EXPECT_TRUE(shown("main_gj.ui", "BtnHangUp"));
+    EXPECT_FALSE(shown("main_gj.ui", "HangUping1"));
+
+    autoPlay.StartAuto(true);
+    gMainUI.UnLoad();
+    EXPECT_EQ(events.starting.listeners(), starting);
+    EXPECT_EQ(events.stopped.listeners(), stopped);
+    EXPECT_EQ(events.walkOrderedIdle.listeners(), idleWalks);
+    // The unloaded screen's widgets are left alone; the state still stops.
+    autoPlay.StopAuto();
+    EXPECT_FALSE(autoPlay.getGuaji());
+    EXPECT_TRUE(shown("main_gj.ui", "HangUping1"));
+}
+
 }  // namespace
 
 // The bar the main screen's bottom row builds, put in place for the tests.
@@ -243,7 +292,12 @@ TEST_F(MainScreenTest, StartFromTheSettingsPageAndAWalkOrderHideTheActionBar) {
     bar->setVisible(true);
     OnBtnClickHangUp(nullptr, nullptr);
     EXPECT_FALSE(bar->isVisible());
+    // A walk order interrupts the bar of a loaded screen only.
     bar->setVisible(true);
+    CGameHangUp::GetInstance()->onWalkOrder(true);
+    EXPECT_TRUE(bar->isVisible());
+    ModelSubscriptions screen;
+    screen.add(hangUpEvents().walkOrderedIdle, [] { gMainUI.hideProgressBar(); });
     CGameHangUp::GetInstance()->onWalkOrder(true);
     EXPECT_FALSE(bar->isVisible());
     GameMainUITestAccess::setProgressBar(nullptr);

@@ -26,7 +26,6 @@ protected:
         TaskHooks h = saved;
         h.dealTaskAutoRun = [this](int id) { autoRuns.push_back(id); };
         h.bagItemCount = [this](int item) { return item == CMissionUI::kTeleportItem ? scrolls : 0; };
-        h.autoPlayRunning = [this] { return autoPlay; };
         taskhooks::setHooks(h);
         setTexts(
             {{577, "no scroll"}, {581, "too low"}, {582, "too high"}, {535, "faction"}, {559, "dungeon"}});
@@ -60,7 +59,6 @@ protected:
     TaskHooks saved;
     std::vector<int> autoRuns;
     int scrolls = 0;
-    bool autoPlay = false;
     Map* map = nullptr;
 };
 

@@ -24,6 +24,7 @@
 #include "engine/Ref.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/NPCMissionUI.h"
@@ -101,9 +102,9 @@ protected:
         registry.makeCurrent();
         nav.makeCurrent();
         TaskHooks hooks;
-        hooks.autoPlayRunning = [this] { return autoPlay; };
         hooks.dialogNpcActorId = [] { return CNPCMissionUI::Instance()->getNpcActorID(); };
         taskhooks::setHooks(hooks);
+        HangUpState::get().setGuaji(false);
         CTaskMgr::instance()->Uninit();
         writeGroup(R"({"group": "npc", "tables": [{"name": "npc",
             "columns": ["id", "name", "npcico", "commonTalk"],
@@ -149,6 +150,7 @@ protected:
         CZhouHuanRenWuUI::UnInit();
         nav.CancelNavigation();
         taskhooks::setHooks(TaskHooks{});
+        HangUpState::get().setGuaji(false);
         CTaskMgr::instance()->unLoad();
         CTaskMgr::instance()->Uninit();
         CText::Instance()->Uninit();
@@ -260,7 +262,6 @@ protected:
 
     ActorManager registry;
     NavigationModule nav;
-    bool autoPlay = false;
 };
 
 }  // namespace dialoguetest

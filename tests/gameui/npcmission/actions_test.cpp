@@ -167,10 +167,10 @@ TEST_F(DialogueActions, QuestTilesBecomeMapPixelsOfTheirMap) {
 TEST_F(DialogueActions, AutoRunWaitsForAutomaticPlayAndTheMapState) {
     makeHero(30);
     load({quest(80)});
-    autoPlay = true;
+    HangUpState::get().setGuaji(true);
     dialog()->dealTaskAutoRun(80);
     EXPECT_TRUE(walks().empty());
-    autoPlay = false;
+    HangUpState::get().setGuaji(false);
     dialog()->setMapState(true);
     dialog()->dealTaskAutoRun(80);
     EXPECT_TRUE(walks().empty());

@@ -8,6 +8,7 @@
 #include "BaseModule/Scenario/ScenarioEvents.h"
 #include "SceneFixture.h"
 #include "UI/UI/UIText.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "gameui/NPCMissionUI.h"
@@ -302,23 +303,31 @@ TEST_F(SceneTest, SkipAndTheBackKeyEndTheSceneAtOnce) {
 
 TEST_F(SceneTest, AWalkingHeroIsStoppedAndAutomaticPlaySwitchedOff) {
     writeScenes(kTwoSpeakers);
+    // Automatic play is the real state; its stops are counted where the panels hear them.
     static int stops = 0;
     stops = 0;
-    HeroSupplyHooks supplies;
-    supplies.running = [] { return true; };
-    supplies.stopAutoPlay = [] { ++stops; };
-    heroSupplies::setHooks(supplies);
+    ModelSubscriptions heard;
+    heard.add(hangUpEvents().stopped, [] { ++stops; });
+    HangUpState& autoPlay = HangUpState::get();
+    autoPlay.setGuaji(true);
     m_hero->setPosition(300, 200);
     ASSERT_TRUE(start(7));
     module()->Update(0.01f);
     EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(autoPlay.getGuaji());
+    autoPlay.setGuaji(true);
     module()->Update(0.01f);
     EXPECT_EQ(stops, 1);  // it stood still since
+    EXPECT_TRUE(autoPlay.getGuaji());
     m_hero->setPosition(310, 200);
     module()->Update(0.01f);
     EXPECT_EQ(stops, 2);
+    EXPECT_FALSE(autoPlay.getGuaji());
+    // Without automatic play a move only ends the walk.
+    m_hero->setPosition(320, 200);
+    module()->Update(0.01f);
+    EXPECT_EQ(stops, 2);
     EXPECT_EQ(m_hero->GetStateMachine()->getCurrentState(), 0);
-    heroSupplies::setHooks(HeroSupplyHooks{});
 }
 
 TEST_F(SceneTest, TheEndOfASceneRestoresTheHudByMap) {
