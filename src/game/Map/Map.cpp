@@ -1,4 +1,3 @@
-#include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 
 #include <cmath>
@@ -20,6 +19,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Markers.h"
+#include "game/HangUp/HangUpState.h"
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
 #include "game/Map/MapCfg.h"

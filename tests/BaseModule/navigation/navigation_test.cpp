@@ -23,8 +23,8 @@
 #include "UI/UI/MessageTips.h"
 #include "common/TTag.h"
 #include "game/Actor/Npc.h"
-#include "game/HangUp/HangUpState.h"
 #include "game/Actor/WorldObject.h"
+#include "game/HangUp/HangUpState.h"
 #include "protocol/player.h"
 
 namespace {
