@@ -45,7 +45,7 @@ struct World {
     std::map<int, eng::Point> shortcuts;
     std::vector<std::pair<int, int>> learned;
     std::vector<int> landed;                  // the skills whose landing the panels heard
-    std::vector<std::pair<bool, int>> tails;  // (on, count) calls; count -1 for EnableTail
+    std::vector<std::pair<bool, int>> tails;  // (on, count) calls; count -1 for an on/off
     int qualityTag = -1;
 };
 World* g_world = nullptr;
