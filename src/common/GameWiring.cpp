@@ -116,7 +116,6 @@
 #include "gameui/ZORTeam/ZORTeam.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
-#include "graphics/Animation.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
 #include "graphics/EffectWorld.h"
@@ -186,32 +185,9 @@ void installActorHooks() {
 }
 
 void installEffectHooks() {
-    // The effects play the layered animation, follow the actor base and read the camera and
-    // the scene's clock.
+    // The effects find a character in the registry and read the camera and the scene's clock.
     EffectHooks fx = effect::hooks();
-    EffectAnimationHooks& anim = fx.anim;
-    anim.create = []() -> Animation* { return new Animation(); };
-    anim.asNode = [](Animation* a) -> eng::Node* { return a; };
-    anim.loadSprite = [](Animation* a, int id, ACTORTYPE type, int sex, int part, bool force,
-                         int alternativeId) {
-        a->LoadASprite(id, type, sex, part, force, nullptr, alternativeId);
-    };
-    anim.setAnim = [](Animation* a, int n, int flags, int loops, int param) {
-        a->setAnim(n, flags, loops, param);
-    };
-    anim.getAnim = [](const Animation* a) { return a->getAnim(); };
-    anim.setAlpha = [](Animation* a, int alpha) { a->SetAlpha(alpha); };
-    anim.getAlpha = [](const Animation* a) { return a->GetAlpha(); };
-    anim.bodySprite = [](const Animation* a) { return a->GetSprite(AnimPart_Body); };
-
-    fx.findActor = [](long long id) { return world::findActor(id); };
-    fx.actorType = [](const Actor* a) { return a->getActorType(); };
-    fx.facing = [](const Actor* a) { return a->getDir(); };
-    fx.sfxModule = [](Actor* a) { return a->GetSFXModule(); };
-    fx.position = [](const Actor* a) { return a->getPosition(); };
-    fx.enableTail = [](Actor* a, bool on) { a->EnableTail(on); };
-    fx.setTailNum = [](Actor* a, int n) { a->SetTailNum(n); };
-
+    fx.findActor = [](long long id) -> EffectTarget* { return world::findActor(id); };
     fx.cameraPos = [] {
         CCamera* camera = GameScene::GetCamera();
         return camera ? camera->getCurPos() : eng::Point();
@@ -372,10 +348,6 @@ void installHeroHooks() {
     CRechargeGift::setHooks(recharge);
 
     EffectHooks fx = effect::hooks();
-    fx.attachPoint = [](const Actor* a) {
-        auto* c = dynamic_cast<const Charactor*>(a);
-        return c ? c->getEffectAnchor() : eng::Point();
-    };
     fx.hasHero = [] { return currentHero() != nullptr; };
     fx.nextGuidNumber = [] {
         CHero* hero = currentHero();

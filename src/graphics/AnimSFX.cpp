@@ -1,33 +1,33 @@
 #include "graphics/AnimSFX.h"
 
-#include "graphics/EffectWorld.h"
+#include "graphics/Animation.h"
 
-AnimSFX::AnimSFX() : m_animation(fxanim::create()) {}
+AnimSFX::AnimSFX() : m_animation(new Animation()) {}
 
 AnimSFX::~AnimSFX() {
-    fxanim::destroy(m_animation);
+    m_animation->release();
 }
 
 void AnimSFX::Update(float dt) {
     ISFX::Update(dt);
-    fxanim::update(m_animation, dt);
+    m_animation->update(dt);
 }
 
 void AnimSFX::draw() {
-    if (isVisible()) fxanim::visit(m_animation);
+    if (isVisible()) m_animation->visit();
 }
 
 void AnimSFX::SetPosition(float x, float y) {
     ISFX::SetPosition(x, y);
-    fxanim::setPosition(m_animation, x, y);
+    m_animation->setPosition(eng::Point(x, y));
 }
 
 void AnimSFX::setScaleX(float scale) {
-    fxanim::setScaleX(m_animation, scale);
+    m_animation->setScaleX(scale);
 }
 void AnimSFX::setScaleY(float scale) {
-    fxanim::setScaleY(m_animation, scale);
+    m_animation->setScaleY(scale);
 }
 void AnimSFX::setScale(float scale) {
-    fxanim::setScale(m_animation, scale);
+    m_animation->setScale(scale);
 }

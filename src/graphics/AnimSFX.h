@@ -23,5 +23,5 @@ public:
     void setScale(float scale) override;
 
 private:
-    Animation* m_animation;
+    Animation* const m_animation;  // one reference, from construction to destruction
 };

@@ -22,8 +22,10 @@ public:
     bool IsBehind() const { return m_behind; }
 
 private:
+    void releaseAnimation();
+
     long long m_actorId;
     bool m_mirrored = false;
     bool m_behind = false;
-    Animation* m_animation;
+    Animation* m_animation;  // one reference; gone after UnInitialize
 };

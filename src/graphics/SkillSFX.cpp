@@ -4,7 +4,8 @@
 
 #include "common/Singleton.h"
 #include "common/SkillCfg.h"
-#include "graphics/EffectWorld.h"
+#include "graphics/Animation.h"
+#include "graphics/EffectTarget.h"
 #include "graphics/SceneInstance.h"
 
 namespace {
@@ -16,17 +17,16 @@ constexpr float kStartScale = 0.5f;
 
 }  // namespace
 
-CPlayerSkillSFX::CPlayerSkillSFX() : m_animation(fxanim::create()) {}
+CPlayerSkillSFX::CPlayerSkillSFX() : m_animation(new Animation()) {}
 
 CPlayerSkillSFX::~CPlayerSkillSFX() {
-    fxanim::destroy(m_animation);
+    m_animation->release();
 }
 
-bool CPlayerSkillSFX::Initialize(int skillId, Actor* caster) {
+bool CPlayerSkillSFX::Initialize(int skillId, EffectTarget* caster) {
     ISFX::Initialize();
     const SkillInfo* skill = SkillCfg::instance()->getSkillCfgData(skillId);
-    const EffectHooks& w = effect::hooks();
-    SFXModule* list = caster && w.sfxModule ? w.sfxModule(caster) : nullptr;
+    SFXModule* list = caster ? caster->effectList() : nullptr;
     if (!skill || !caster || skill->SkillNameEffect == -1 || !list) {
         // Ended at once; the list it goes to deletes it at its next update.
         SetLifeStyle(LifeStyle_Timed);
@@ -36,17 +36,17 @@ bool CPlayerSkillSFX::Initialize(int skillId, Actor* caster) {
         return false;
     }
     // Banner sprite 0 of the scene-object kind, as part 1.
-    fxanim::loadSprite(m_animation, 0, ACTORTYPE_SCENE_OBJECT, 0, 1, true, -1);
-    fxanim::setAnim(m_animation, skill->SkillNameEffect, 0, -1, 0);
-    fxanim::setScale(m_animation, kStartScale);
-    fxanim::setAlpha(m_animation, 0);
+    m_animation->LoadASprite(0, ACTORTYPE_SCENE_OBJECT, 0, 1, true, nullptr, -1);
+    m_animation->setAnim(skill->SkillNameEffect, 0, -1, 0);
+    m_animation->setScale(kStartScale);
+    m_animation->SetAlpha(0);
     SetSFXLocation(SFXLocation_Front);
     SetLifeStyle(LifeStyle_Forever);
-    const int facing = w.facing ? w.facing(caster) : 0;
+    const int facing = caster->effectFacing();
     if ((facing & 1) || (facing & 4))
-        fxanim::setPosition(m_animation, 50.f, 210.f);
+        m_animation->setPosition(eng::Point(50.f, 210.f));
     else
-        fxanim::setPosition(m_animation, -95.f, 210.f);
+        m_animation->setPosition(eng::Point(-95.f, 210.f));
     list->AddSFX(this);
     m_timer = 0.f;
     m_rise = 0.f;
@@ -57,7 +57,7 @@ bool CPlayerSkillSFX::Initialize(int skillId, Actor* caster) {
 void CPlayerSkillSFX::Update(float dt) {
     if (!m_active) return;
     ISFX::Update(dt);
-    fxanim::update(m_animation, dt);
+    m_animation->update(dt);
     if (m_timer >= kFadeEnd) {
         m_timer = 0.f;
         SetLifeStyle(LifeStyle_Timed);
@@ -66,20 +66,20 @@ void CPlayerSkillSFX::Update(float dt) {
         return;
     }
     m_timer += dt;
-    eng::Node* node = fxanim::node(m_animation);
+    Animation* a = m_animation;
     if (m_timer < kPopIn) {
-        fxanim::setAlpha(m_animation, fxanim::getAlpha(m_animation) + static_cast<int>(dt / kPopIn * 255.f));
-        if (node) node->setScale(node->getScaleX() + dt / kPopIn * 0.5f);
+        a->SetAlpha(a->GetAlpha() + static_cast<int>(dt / kPopIn * 255.f));
+        a->setScale(a->getScaleX() + dt / kPopIn * 0.5f);
     } else if (m_timer >= kHoldEnd && m_timer < kFadeEnd) {
-        if (node) node->setPosition(eng::Point(node->getPosition().x, node->getPosition().y + m_rise));
+        a->setPosition(eng::Point(a->getPosition().x, a->getPosition().y + m_rise));
         m_rise += 0.1f;
-        const int alpha = fxanim::getAlpha(m_animation);
-        fxanim::setAlpha(m_animation, alpha <= 10 ? 0 : alpha - static_cast<int>(dt / 0.5f * 255.f));
+        const int alpha = a->GetAlpha();
+        a->SetAlpha(alpha <= 10 ? 0 : alpha - static_cast<int>(dt / 0.5f * 255.f));
     }
 }
 
 void CPlayerSkillSFX::draw() {
-    if (isVisible()) fxanim::visit(m_animation);
+    if (isVisible()) m_animation->visit();
 }
 
 void CPlayerSkillSFX::UnInitialize() {
@@ -89,7 +89,7 @@ void CPlayerSkillSFX::UnInitialize() {
 
 void CPlayerSkillSFX::SetPosition(float x, float y) {
     ISFX::SetPosition(x, y);
-    fxanim::setPosition(m_animation, x, y);
+    m_animation->setPosition(eng::Point(x, y));
 }
 
 SprintSFX::SprintSFX() {
@@ -97,11 +97,10 @@ SprintSFX::SprintSFX() {
     SetLifeTime(1.f);
 }
 
-void SprintSFX::SetData(Actor* character, const eng::Point& target) {
+void SprintSFX::SetData(EffectTarget* character, const eng::Point& target) {
     m_character = character;
     if (!character) return;
-    const EffectHooks& w = effect::hooks();
-    m_start = w.position ? w.position(character) : eng::Point();
+    m_start = character->effectPosition();
     m_direction = eng::Point(target.x - m_start.x, target.y - m_start.y);
     m_distance = std::sqrt(m_direction.x * m_direction.x + m_direction.y * m_direction.y);
     if (m_distance >= 0.f && m_distance <= kMaxDash) {
@@ -115,15 +114,14 @@ void SprintSFX::SetData(Actor* character, const eng::Point& target) {
         m_character = nullptr;
     }
     if (m_character) {
-        if (w.enableTail) w.enableTail(m_character, true);
-        if (w.setTailNum) w.setTailNum(m_character, 15);
+        m_character->setEffectTail(true);
+        m_character->setEffectTailCount(15);
     }
 }
 
 void SprintSFX::Update(float dt) {
     ISFX::Update(dt);
     if (!m_character) return;
-    const EffectHooks& w = effect::hooks();
-    if (w.enableTail) w.enableTail(m_character, false);
+    m_character->setEffectTail(false);
     SetLifeTime(-1.f);
 }

@@ -7,8 +7,8 @@
 #include "engine/Geometry.h"
 #include "graphics/SFXModule.h"
 
-class Actor;
 class Animation;
+class EffectTarget;
 
 class CPlayerSkillSFX : public ISFX {
 public:
@@ -18,7 +18,7 @@ public:
     // Joins the caster's list. A skill without a table row or without a banner, or a missing
     // caster, fail: the effect ends itself and still goes to the caster's list (the scene's
     // without a caster), which deletes it at its next update; the creator never keeps it.
-    virtual bool Initialize(int skillId, Actor* caster);
+    virtual bool Initialize(int skillId, EffectTarget* caster);
     using ISFX::Initialize;
     void draw() override;
     void UnInitialize() override;
@@ -29,7 +29,7 @@ public:
     float GetRise() const { return m_rise; }
 
 private:
-    Animation* m_animation;
+    Animation* const m_animation;  // one reference, from construction to destruction
     float m_rise = 0.f;
     float m_timer = 0.f;
     bool m_active = false;
@@ -42,15 +42,15 @@ public:
     SprintSFX();
     void Update(float dt) override;
     // A dash of the character toward `target`; longer than 1000 pixels forgets the character.
-    void SetData(Actor* character, const eng::Point& target);
-    Actor* GetCharacter() const { return m_character; }
+    void SetData(EffectTarget* character, const eng::Point& target);
+    EffectTarget* GetCharacter() const { return m_character; }
     const eng::Point& GetDirection() const { return m_direction; }
     float GetDistance() const { return m_distance; }
     const eng::Point& GetTarget() const { return m_target; }
 
 private:
     eng::Point m_target;
-    Actor* m_character = nullptr;
+    EffectTarget* m_character = nullptr;
     eng::Point m_direction;
     float m_distance = 0.f;
     eng::Point m_start;

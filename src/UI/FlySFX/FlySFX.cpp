@@ -14,6 +14,7 @@
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
 #include "engine/Director.h"
+#include "graphics/Animation.h"
 #include "graphics/EffectWorld.h"
 #include "graphics/MaskTextureGenerator.h"
 #include "graphics/SceneInstance.h"
@@ -181,8 +182,10 @@ bool CFlySkillSFX::Initialize(int skillId, eng::Point start) {
         glow->setPosition(static_cast<float>(m_cell->getWidth() / 2),
                           static_cast<float>(m_cell->getHeight() / 2), false);
         m_cell->addChild(glow);
-        fxanim::loadSprite(glow->getAnimation(), 0, ACTORTYPE_OTHER_SFX1, 0, 1, false, -1);
-        fxanim::setAnim(glow->getAnimation(), 34, 0, -1, 0);
+        if (Animation* a = glow->getAnimation()) {
+            a->LoadASprite(0, ACTORTYPE_OTHER_SFX1, 0, 1, false, nullptr, -1);
+            a->setAnim(34, 0, -1, 0);
+        }
     }
     sceneEffects()->AddSFX(this);
     m_active = true;

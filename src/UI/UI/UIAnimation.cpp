@@ -1,7 +1,7 @@
 #include "UI/UI/UIAnimation.h"
 
 #include "graphics/ASprite.h"
-#include "graphics/EffectWorld.h"
+#include "graphics/Animation.h"
 #include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
 UIAnimation* UIAnimation::node() {
@@ -17,32 +17,30 @@ void UIAnimation::draw() {
 
 bool UIAnimation::init() {
     if (m_pAnimation) return true;
-    Animation* anim = fxanim::create();
-    eng::Node* n = fxanim::node(anim);
-    if (!n) return true;
-    n->setPosition(eng::Point(static_cast<float>(m_nWidth / 2), static_cast<float>(m_nHeight / 2)));
-    addChild(n);
+    auto* anim = new Animation();
+    anim->setPosition(eng::Point(static_cast<float>(m_nWidth / 2), static_cast<float>(m_nHeight / 2)));
+    addChild(anim);
     // The widget's children hold it from now on.
-    n->release();
+    anim->release();
     m_pAnimation = anim;
     return true;
 }
 
 void UIAnimation::setAnimScaleX(float s) {
-    fxanim::setScaleX(m_pAnimation, s);
+    if (m_pAnimation) m_pAnimation->setScaleX(s);
 }
 void UIAnimation::setAnimScaleY(float s) {
-    fxanim::setScaleY(m_pAnimation, s);
+    if (m_pAnimation) m_pAnimation->setScaleY(s);
 }
 
 void UIAnimation::setAnimationInfo(int spriteId, ACTORTYPE kind, int anim, float scale, int loops,
                                    int sexFlag, int partNumber) {
     if (!m_pAnimation) return;
-    fxanim::loadSprite(m_pAnimation, spriteId, kind, sexFlag, partNumber, false, -1);
-    ASprite* body = fxanim::bodySprite(m_pAnimation);
+    m_pAnimation->LoadASprite(spriteId, kind, sexFlag, partNumber, false, nullptr, -1);
+    ASprite* body = m_pAnimation->GetSprite(AnimPart_Body);
     if (body && body->IsDataLoaded() && anim >= body->GetAnimNumber()) return;
-    fxanim::setAnim(m_pAnimation, anim, 0, loops, 0);
-    fxanim::setScale(m_pAnimation, scale);
+    m_pAnimation->setAnim(anim, 0, loops, 0);
+    m_pAnimation->setScale(scale);
 }
 
 UIDrawable* UIDrawable::node() {

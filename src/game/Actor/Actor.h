@@ -16,6 +16,7 @@
 #include "engine/Node.h"
 #include "graphics/ActorType.h"
 #include "graphics/Animation.h"
+#include "graphics/EffectTarget.h"
 
 class AbnormalStateModule;
 class ASprite;
@@ -66,7 +67,7 @@ struct Tail_t {
     eng::AffineTransform transform = eng::AffineTransform::IDENTITY;
 };
 
-class Actor : public eng::Node, public IAnimaEventHandler {
+class Actor : public eng::Node, public IAnimaEventHandler, public EffectTarget {
 public:
     // Child tags of the overhead widgets, and their UI render layer.
     static constexpr int kTagNameLabel = 1002;
@@ -135,6 +136,14 @@ public:
         (void)score;
     }
     virtual int GetZOrder();
+    // What the effects read and set on this actor; a character adds its attachment point.
+    ACTORTYPE effectKind() const override { return m_actorType; }
+    int effectFacing() const override { return getDir(); }
+    SFXModule* effectList() override { return m_sfx; }
+    eng::Point effectPosition() const override { return getPosition(); }
+    eng::Point effectAnchor() const override { return eng::Point(); }
+    void setEffectTail(bool on) override { EnableTail(on); }
+    void setEffectTailCount(int n) override { SetTailNum(n); }
     void ProcessAnimaEvent(AnimaEvent*) override {}
     void SetAnimPartGray(GrayPart part, bool on) override { setGray(part, on); }
     // What the animation is handed of this actor (type, id, player and companion looks).

@@ -113,6 +113,7 @@ public:
     float getModelScale() const { return m_modelScale; }
     void setModelScale(float scale) { m_modelScale = scale; }
     const eng::Point& getEffectAnchor() const { return m_effectAnchor; }
+    eng::Point effectAnchor() const override { return m_effectAnchor; }
     int getCurCombatID() const { return m_combatId; }
     void setCurCombatID(int id) { m_combatId = id; }
     int getAttackSum() const { return m_attackSum; }

@@ -97,7 +97,6 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"engine errorSink", engine.errorSink != nullptr},
         {"language uiStringsReload", pools.uiStringsReload != nullptr},
         {"language taskReload", pools.taskReload != nullptr},
-        {"effect anim.create", fx.anim.create != nullptr},
         {"effect findActor", fx.findActor != nullptr},
         {"effect cameraPos", fx.cameraPos != nullptr},
         {"sprite cache heroLook", AspriteManager::hooks().heroLook != nullptr},

@@ -8,9 +8,11 @@
 #include "ActorFixture.h"
 #include "engine/Node.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/Player.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "graphics/AnimSFX.h"
+#include "graphics/EffectTarget.h"
 #include "graphics/SFXModule.h"
 
 using namespace actortest;
@@ -381,4 +383,36 @@ TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
         registry.onGameStateLeave();
     }
     registry.makeCurrent();
+}
+
+// What the effects see of an actor: its own fields, and a character's attachment point as
+// its marker events set it.
+TEST_F(ActorFixture, TheEffectsSeeTheActorThroughItsTarget) {
+    Actor actor;
+    actor.setActorType(ACTORTYPE_PLAYER);
+    actor.setDir(eDirection_Left | eDirection_Up);
+    actor.setPosition(3, 4);
+    EffectTarget& target = actor;
+    EXPECT_EQ(target.effectKind(), ACTORTYPE_PLAYER);
+    EXPECT_EQ(target.effectFacing(), 5);
+    EXPECT_EQ(target.effectPosition(), eng::Point(3, 4));
+    EXPECT_EQ(target.effectList(), actor.GetSFXModule());
+    EXPECT_EQ(target.effectAnchor(), eng::Point());
+    target.setEffectTail(true);
+    EXPECT_TRUE(actor.isTailOn());
+    target.setEffectTailCount(15);
+    EXPECT_EQ(actor.getTailNum(), 15);
+    target.setEffectTail(false);
+    EXPECT_FALSE(actor.isTailOn());
+
+    auto* player = new CPlayer();
+    player->init();
+    AnimaEvent anchor;
+    anchor.type = AnimaEvent::kMarker;
+    anchor.addInt(6);
+    anchor.addInt(9);
+    anchor.addInt(2);
+    player->ProcessAnimaEvent(&anchor);
+    EXPECT_EQ(static_cast<EffectTarget*>(player)->effectAnchor(), eng::Point(6, 9));
+    player->release();
 }

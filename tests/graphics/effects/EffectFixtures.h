@@ -1,15 +1,21 @@
 #pragma once
-// Shared pieces of the effect tests: sprites parsed from memory, and a stand-in for the
-// actors' layered animation installed through the effect hooks (the real one lives with the
-// actors and is bound when it is built in).
+// Shared pieces of the effect tests: sprites parsed from memory, sprite files written where
+// the sprite cache looks for a kind (so an effect's own animation loads and plays them), and
+// a stand-in for the character an effect plays on.
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../SpriteFixtures.h"
+#include "android/MemoryStatus.h"
 #include "engine/Node.h"
 #include "graphics/ASprite.h"
-#include "graphics/EffectWorld.h"
+#include "graphics/Animation.h"
+#include "graphics/AspriteManager.h"
+#include "graphics/EffectTarget.h"
 #include "support/SpriteWriter.h"
+#include "support/TempDir.h"
 
 namespace fxtest {
 
@@ -34,6 +40,11 @@ inline testsupport::BSpriteDesc timedSprite(const std::vector<std::vector<int>>&
     return d;
 }
 
+// `count` anims of one long aframe each (ten seconds at the base frame time).
+inline testsupport::BSpriteDesc stillSprite(int count) {
+    return timedSprite(std::vector<std::vector<int>>(static_cast<size_t>(count), std::vector<int>{100}));
+}
+
 // A parsed, loaded sprite (one reference for the caller).
 inline ASprite* memorySprite(const testsupport::BSpriteDesc& d) {
     const std::string bytes = testsupport::writeBSprite(d);
@@ -43,86 +54,69 @@ inline ASprite* memorySprite(const testsupport::BSpriteDesc& d) {
     return s;
 }
 
-// What the effects did to their animation.
-struct FakeAnimation : eng::Node {
-    int loadedId = -1, loadedType = -1, loadedSex = -1, loadedPart = -1;
-    bool loadedForce = false;
-    int anim = 0, flags = 0, loops = 0, param = 0, setAnimCalls = 0;
-    int alpha = 255;
-    float updated = 0.f;
+// The cache's data name of a descriptor's sprite.
+inline std::string spriteName(ACTORTYPE type, int id, int sex = 0, int part = 1) {
+    SpriteInfo info;
+    info.type = type;
+    info.id = id;
+    info.female = sex;
+    info.part = part;
+    return spriteCache()->GetSpriteName(info, ResName_Data);
+}
+
+// Writes the sprite (its data and a 4 x 4 texture) under `dir`, the resource root, where the
+// cache looks for that descriptor.
+inline void writeKindSprite(const testsupport::TempDir& dir, ACTORTYPE type, int id, int sex, int part,
+                            const testsupport::BSpriteDesc& d) {
+    const std::string rel = spriteCache()->GetSpritePath(type) + spriteName(type, id, sex, part);
+    testsupport::writeFile(dir.file(rel + ".bsprite"), testsupport::writeBSprite(d));
+    const std::vector<uint8_t> px(4 * 4 * 4, 255);
+    testsupport::writeFile(dir.file(rel + "_TEXTURE.tex"), testsupport::encodeTex(4, 4, px));
+}
+
+// The data name of the sprite an animation plays as its body; "" without one.
+inline std::string bodyName(const Animation* a) {
+    const ASprite* body = a ? a->GetSprite(AnimPart_Body) : nullptr;
+    return body ? body->getSpriteName() : std::string();
+}
+
+// A body whose textures were asked for (not held back while memory is short).
+inline bool bodyTextureRequested(const Animation* a) {
+    const ASprite* body = a ? a->GetSprite(AnimPart_Body) : nullptr;
+    return body && !body->IsTextureDelayLoad();
+}
+
+// Memory reported short (textures not forced are held back) for the life of the object.
+struct ShortMemory {
+    double saved = eng::availableMemory();
+    ShortMemory() { eng::setAvailableMemory(0.0); }
+    ~ShortMemory() { eng::setAvailableMemory(saved); }
+};
+
+// A child node that counts the times its parent drew it.
+struct VisitCounter : eng::Node {
     int visits = 0;
-    ASprite* body = nullptr;  // not owned
-    void update(float dt) override { updated += dt; }
     void visit() override { ++visits; }
 };
 
-inline FakeAnimation* fake(Animation* a) {
-    return reinterpret_cast<FakeAnimation*>(a);
-}
-inline const FakeAnimation* fake(const Animation* a) {
-    return reinterpret_cast<const FakeAnimation*>(a);
-}
+// A character as the effects see it.
+struct FakeTarget : EffectTarget {
+    ACTORTYPE kind = ACTORTYPE_PLAYER;
+    int facing = 0;
+    eng::Point position, anchor;
+    SFXModule* list = nullptr;
+    std::vector<std::pair<bool, int>>* tails = nullptr;  // (on, count); count -1 for an on/off
 
-// Installs the stand-in for the life of the object.
-struct FakeAnimationHooks {
-    static ASprite*& nextBody() {
-        static ASprite* s = nullptr;
-        return s;
+    ACTORTYPE effectKind() const override { return kind; }
+    int effectFacing() const override { return facing; }
+    SFXModule* effectList() override { return list; }
+    eng::Point effectPosition() const override { return position; }
+    eng::Point effectAnchor() const override { return anchor; }
+    void setEffectTail(bool on) override {
+        if (tails) tails->emplace_back(on, -1);
     }
-    EffectAnimationHooks saved;
-    FakeAnimationHooks() {
-        EffectHooks all = effect::hooks();
-        saved = all.anim;
-        EffectAnimationHooks& h = all.anim;
-        h.create = [] {
-            auto* f = new FakeAnimation();
-            f->body = nextBody();
-            return reinterpret_cast<Animation*>(f);
-        };
-        h.asNode = [](Animation* a) -> eng::Node* { return fake(a); };
-        h.loadSprite = [](Animation* a, int id, ACTORTYPE type, int sex, int part, bool force, int) {
-            FakeAnimation* f = fake(a);
-            f->loadedId = id;
-            f->loadedType = type;
-            f->loadedSex = sex;
-            f->loadedPart = part;
-            f->loadedForce = force;
-        };
-        h.setAnim = [](Animation* a, int anim, int flags, int loops, int param) {
-            FakeAnimation* f = fake(a);
-            f->anim = anim;
-            f->flags = flags;
-            f->loops = loops;
-            f->param = param;
-            ++f->setAnimCalls;
-        };
-        h.getAnim = [](const Animation* a) { return fake(a)->anim; };
-        h.setAlpha = [](Animation* a, int alpha) { fake(a)->alpha = alpha; };
-        h.getAlpha = [](const Animation* a) { return fake(a)->alpha; };
-        h.bodySprite = [](const Animation* a) { return fake(a)->body; };
-        effect::setHooks(all);
-    }
-    ~FakeAnimationHooks() {
-        EffectHooks all = effect::hooks();
-        all.anim = saved;
-        effect::setHooks(all);
-        nextBody() = nullptr;
-    }
-};
-
-// No animation can be made for the life of the object, whatever the build binds.
-struct NoAnimationHooks {
-    EffectAnimationHooks saved;
-    NoAnimationHooks() : saved(effect::hooks().anim) {
-        EffectHooks all = effect::hooks();
-        all.anim = EffectAnimationHooks();
-        all.anim.create = []() -> Animation* { return nullptr; };
-        effect::setHooks(all);
-    }
-    ~NoAnimationHooks() {
-        EffectHooks all = effect::hooks();
-        all.anim = saved;
-        effect::setHooks(all);
+    void setEffectTailCount(int n) override {
+        if (tails) tails->emplace_back(true, n);
     }
 };
 

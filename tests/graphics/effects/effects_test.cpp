@@ -15,6 +15,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/TextureCache.h"
 #include "graphics/AnimSFX.h"
+#include "graphics/Animation.h"
+#include "graphics/EffectWorld.h"
 #include "graphics/FlagSFX.h"
 #include "graphics/ParticleSFX.h"
 #include "graphics/TextSFX.h"
@@ -259,12 +261,19 @@ TEST_F(Effects, ParticlesAreDrawnWhereTheSystemStands) {
     EXPECT_EQ(gl.pixel(10, kH - 1 - 20), (testsupport::RGBA{0, 0, 0, 255}));
 }
 
-TEST(AnimEffect, ForwardsPositionScaleTimeAndDrawsOnlyWhenVisible) {
-    fxtest::FakeAnimationHooks hooks;
+TEST_F(Effects, AnimEffectForwardsPositionScaleTimeAndDrawsOnlyWhenVisible) {
+    fxtest::writeKindSprite(dir, ACTORTYPE_OTHER_SFX, 0, 0, 1, fxtest::stillSprite(2));
     SFXModule list;
     auto* sfx = new AnimSFX();
-    fxtest::FakeAnimation* anim = fxtest::fake(sfx->GetAnimation());
+    Animation* anim = sfx->GetAnimation();
     ASSERT_NE(anim, nullptr);
+    anim->LoadASprite(0, ACTORTYPE_OTHER_SFX, 0, 1, false, nullptr, -1);
+    spritetest::settle();
+    ASSERT_EQ(fxtest::bodyName(anim), fxtest::spriteName(ACTORTYPE_OTHER_SFX, 0));
+    anim->setAnim(1, 0, -1, 0);
+    auto* drawn = new fxtest::VisitCounter();
+    anim->addChild(drawn);
+    drawn->release();
     sfx->SetPosition(12.f, 34.f);
     sfx->setScale(2.f);
     sfx->setScaleY(3.f);
@@ -276,91 +285,97 @@ TEST(AnimEffect, ForwardsPositionScaleTimeAndDrawsOnlyWhenVisible) {
     sfx->SetLifeTime(0.06f);
     list.AddSFX(sfx);
     list.Update(kFrame);
-    EXPECT_FLOAT_EQ(anim->updated, kFrame);
+    EXPECT_EQ(anim->getAnim(), 1);
+    EXPECT_FLOAT_EQ(anim->getElapsed(), kFrame);
     sfx->draw();
     sfx->setVisible(false);
     sfx->draw();
-    EXPECT_EQ(anim->visits, 1);
+    EXPECT_EQ(drawn->visits, 1);
     list.Update(kFrame);
     ASSERT_EQ(list.GetSFXContainer().size(), 1u);
+    EXPECT_FLOAT_EQ(anim->getElapsed(), 2 * kFrame);
     list.Update(kFrame);
     EXPECT_TRUE(list.GetSFXContainer().empty());
 }
 
-TEST(AnimEffect, WithoutTheAnimationModuleNothingBreaks) {
-    fxtest::NoAnimationHooks none;
+TEST_F(Effects, AnimEffectWhoseSpriteIsMissingPlaysNothingAndBreaksNothing) {
     AnimSFX sfx;
-    EXPECT_EQ(sfx.GetAnimation(), nullptr);
+    Animation* anim = sfx.GetAnimation();
+    anim->LoadASprite(3, ACTORTYPE_OTHER_SFX2, 0, 1, false, nullptr, -1);
+    spritetest::settle();
+    EXPECT_EQ(anim->GetSprite(AnimPart_Body), nullptr);
+    anim->setAnim(2, 0, -1, 0);
+    EXPECT_EQ(anim->getAnim(), 0);
     sfx.SetPosition(1.f, 2.f);
     sfx.setScale(2.f);
     sfx.Update(kFrame);
     sfx.draw();
+    EXPECT_FLOAT_EQ(anim->getElapsed(), 0.f);
 }
 
-// Stand-ins for characters: the hooks read these records.
-struct FakeActor {
-    ACTORTYPE type;
-    int facing;
-    eng::Point attach;
-};
-
-class FlagEffect : public ::testing::Test {
+class FlagEffect : public Effects {
 protected:
-    static FakeActor*& actorSeven() {
-        static FakeActor* a = nullptr;
+    static fxtest::FakeTarget*& actorSeven() {
+        static fxtest::FakeTarget* a = nullptr;
         return a;
     }
     void SetUp() override {
+        Effects::SetUp();
         saved = effect::hooks();
+        seven.facing = 2;
+        seven.anchor = eng::Point(6.f, 9.f);
         actorSeven() = &seven;
         EffectHooks w = effect::hooks();
-        w.findActor = [](long long id) -> Actor* {
-            if (id == 7) return reinterpret_cast<Actor*>(actorSeven());
-            static FakeActor monster{ACTORTYPE_MONSTER, 0, {}};
-            return id == 8 ? reinterpret_cast<Actor*>(&monster) : nullptr;
+        w.findActor = [](long long id) -> EffectTarget* {
+            if (id == 7) return actorSeven();
+            static fxtest::FakeTarget monster;
+            monster.kind = ACTORTYPE_MONSTER;
+            return id == 8 ? &monster : nullptr;
         };
-        w.actorType = [](const Actor* a) { return reinterpret_cast<const FakeActor*>(a)->type; };
-        w.facing = [](const Actor* a) { return reinterpret_cast<const FakeActor*>(a)->facing; };
-        w.attachPoint = [](const Actor* a) { return reinterpret_cast<const FakeActor*>(a)->attach; };
         effect::setHooks(w);
+        // Four anims of one long aframe: a restart shows as the elapsed time going back to 0.
+        fxtest::writeKindSprite(dir, ACTORTYPE_FLAG_RED, 0, 0, 1, fxtest::stillSprite(4));
     }
     void TearDown() override {
-        EffectHooks restored = saved;
-        restored.anim = effect::hooks().anim;
-        effect::setHooks(restored);
+        effect::setHooks(saved);
+        actorSeven() = nullptr;
+        Effects::TearDown();
     }
     EffectHooks saved;
-    FakeActor seven{ACTORTYPE_PLAYER, 2, {6.f, 9.f}};
-    fxtest::FakeAnimationHooks hooks;
+    fxtest::FakeTarget seven;
 };
 
 TEST_F(FlagEffect, FollowsThePlayersFacing) {
     SFXModule list;
     auto* flag = new CFlagSFX(7);
-    fxtest::FakeAnimation* anim = fxtest::fake(flag->GetAnimation());
-    anim->anim = 3;
+    Animation* anim = flag->GetAnimation();
+    anim->LoadASprite(0, ACTORTYPE_FLAG_RED, 0, 1, false, nullptr, -1);
+    spritetest::settle();
+    anim->setAnim(3, 0, -1, 0);
     list.AddSFX(flag);
     list.Update(kFrame);
     // Facing 2 (right): mirrored and behind.
     EXPECT_TRUE(flag->IsMirrored());
     EXPECT_EQ(flag->GetSFXLocation(), SFXLocation_Back);
-    EXPECT_EQ(anim->flags, 1);
-    EXPECT_EQ(anim->anim, 3);
-    EXPECT_EQ(anim->loops, -1);
+    EXPECT_EQ(anim->GetFlipFlag(), 1);
+    EXPECT_EQ(anim->getAnim(), 3);
+    EXPECT_EQ(anim->getLoops(), -1);
     EXPECT_EQ(anim->getPosition(), eng::Point(6.f, -9.f));
-    EXPECT_FLOAT_EQ(anim->updated, kFrame);
-    const int calls = anim->setAnimCalls;
+    EXPECT_FLOAT_EQ(anim->getElapsed(), kFrame);
     list.Update(kFrame);
-    EXPECT_EQ(anim->setAnimCalls, calls);  // unchanged facing restarts nothing
-    // Facing 5 (left and up): not mirrored, in front.
+    // Unchanged facing restarts nothing: the time runs on.
+    EXPECT_FLOAT_EQ(anim->getElapsed(), 2 * kFrame);
+    // Facing 5 (left and up): not mirrored, in front, the anim restarted on its new flip.
     seven.facing = 5;
     list.Update(kFrame);
     EXPECT_FALSE(flag->IsMirrored());
     EXPECT_EQ(flag->GetSFXLocation(), SFXLocation_Front);
-    EXPECT_EQ(anim->flags, 0);
+    EXPECT_EQ(anim->GetFlipFlag(), 0);
+    EXPECT_EQ(anim->getAnim(), 3);
+    EXPECT_FLOAT_EQ(anim->getElapsed(), kFrame);
     EXPECT_EQ(anim->getPosition(), eng::Point(-6.f, -9.f));
     // Gone from the registry: the effect ends.
-    seven.type = ACTORTYPE_HERO;
+    seven.kind = ACTORTYPE_HERO;
     list.Update(kFrame);
     ASSERT_EQ(list.GetSFXContainer().size(), 1u);
     actorSeven() = nullptr;

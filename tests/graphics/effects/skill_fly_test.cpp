@@ -20,6 +20,8 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/ResourceThread.h"
+#include "graphics/Animation.h"
+#include "graphics/EffectWorld.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/SkillSFX.h"
 #include "support/GLTestContext.h"
@@ -43,15 +45,18 @@ struct World {
     std::map<int, eng::Point> shortcuts;
     std::vector<std::pair<int, int>> learned;
     std::vector<int> landed;                  // the skills whose landing the panels heard
-    std::vector<std::pair<bool, int>> tails;  // (on, count) calls; count -1 for EnableTail
+    std::vector<std::pair<bool, int>> tails;  // (on, count) calls; count -1 for an on/off
     int qualityTag = -1;
 };
 World* g_world = nullptr;
 
-struct Caster {
-    int facing = 0;
-    eng::Point position;
+// A caster with its own effect list; its tail calls go to the world's record.
+struct Caster : fxtest::FakeTarget {
     SFXModule effects;
+    Caster() {
+        list = &effects;
+        tails = &g_world->tails;
+    }
 };
 
 SFXModule& scene() {
@@ -104,12 +109,9 @@ protected:
             return true;
         };
         w.setQualityAnim = [](UI*, const ItemData*, int tag, float, float) { g_world->qualityTag = tag; };
-        w.facing = [](const Actor* a) { return reinterpret_cast<const Caster*>(a)->facing; };
-        w.sfxModule = [](Actor* a) { return &reinterpret_cast<Caster*>(a)->effects; };
-        w.position = [](const Actor* a) { return reinterpret_cast<const Caster*>(a)->position; };
-        w.enableTail = [](Actor*, bool on) { g_world->tails.emplace_back(on, -1); };
-        w.setTailNum = [](Actor*, int n) { g_world->tails.emplace_back(true, n); };
         effect::setHooks(w);
+        // The banner sprite: anim 3 is the skills' name effect.
+        fxtest::writeKindSprite(dir, ACTORTYPE_SCENE_OBJECT, 0, 0, 1, fxtest::stillSprite(4));
         listening.add(flySFXEvents().skillLanded, [](int id) { g_world->landed.push_back(id); });
     }
     void TearDown() override {
@@ -118,13 +120,11 @@ protected:
         UIManager::Instance()->update(kFrame);
         UIManager::Instance()->clear();
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
-        EffectHooks restored = saved;
-        restored.anim = effect::hooks().anim;
-        effect::setHooks(restored);
+        effect::setHooks(saved);
         g_world = nullptr;
         files->setResourceRoot(savedRoot);
     }
-    static Actor* actor(Caster& c) { return reinterpret_cast<Actor*>(&c); }
+    static EffectTarget* actor(Caster& c) { return &c; }
     // Scene updates until the effect list is empty; the count, or -1.
     static int sceneUpdatesUntilEmpty(int limit) {
         for (int n = 1; n <= limit; ++n) {
@@ -141,7 +141,6 @@ protected:
     EffectHooks saved;
     World world;
     ModelSubscriptions listening;
-    fxtest::FakeAnimationHooks hooks;
 };
 
 // ---- Skill banner ----
@@ -151,6 +150,8 @@ TEST_F(FlyTest, BannerSitsBesideTheCasterByFacing) {
         int facing;
         eng::Point at;
     };
+    // Memory short: only a forced load asks for the banner's texture at once.
+    fxtest::ShortMemory shortMemory;
     for (const Case c :
          {Case{0, {-95.f, 210.f}}, Case{5, {50.f, 210.f}}, Case{4, {50.f, 210.f}}, Case{2, {-95.f, 210.f}}}) {
         Caster caster;
@@ -158,15 +159,14 @@ TEST_F(FlyTest, BannerSitsBesideTheCasterByFacing) {
         auto* banner = new CPlayerSkillSFX();
         ASSERT_TRUE(banner->Initialize(5, actor(caster)));
         ASSERT_EQ(caster.effects.GetSFXContainer().size(), 1u);
-        fxtest::FakeAnimation* anim = fxtest::fake(banner->GetAnimation());
+        Animation* anim = banner->GetAnimation();
         EXPECT_EQ(anim->getPosition(), c.at) << c.facing;
-        EXPECT_EQ(anim->loadedId, 0);
-        EXPECT_EQ(anim->loadedType, ACTORTYPE_SCENE_OBJECT);
-        EXPECT_EQ(anim->loadedPart, 1);
-        EXPECT_TRUE(anim->loadedForce);
-        EXPECT_EQ(anim->anim, 3);
-        EXPECT_EQ(anim->loops, -1);
-        EXPECT_EQ(anim->alpha, 0);
+        EXPECT_EQ(fxtest::bodyName(anim), fxtest::spriteName(ACTORTYPE_SCENE_OBJECT, 0));
+        EXPECT_TRUE(fxtest::bodyTextureRequested(anim));
+        EXPECT_EQ(anim->getAnim(), 3);
+        EXPECT_EQ(anim->getLoops(), -1);
+        EXPECT_EQ(anim->GetFlipFlag(), 0);
+        EXPECT_EQ(anim->GetAlpha(), 0);
         EXPECT_FLOAT_EQ(anim->getScaleX(), 0.5f);
         EXPECT_EQ(banner->GetSFXLocation(), SFXLocation_Front);
         EXPECT_TRUE(banner->IsActive());
@@ -177,7 +177,7 @@ TEST_F(FlyTest, BannerPopsHoldsRisesFadesAndEnds) {
     Caster caster;
     auto* banner = new CPlayerSkillSFX();
     ASSERT_TRUE(banner->Initialize(5, actor(caster)));
-    fxtest::FakeAnimation* anim = fxtest::fake(banner->GetAnimation());
+    Animation* anim = banner->GetAnimation();
     std::vector<int> alphas;
     std::vector<float> ys, scales;
     int n = 0;
@@ -185,7 +185,7 @@ TEST_F(FlyTest, BannerPopsHoldsRisesFadesAndEnds) {
         caster.effects.Update(kFrame);
         ++n;
         if (caster.effects.GetSFXContainer().empty()) break;  // the animation went with it
-        alphas.push_back(anim->alpha);
+        alphas.push_back(anim->GetAlpha());
         ys.push_back(anim->getPosition().y);
         scales.push_back(anim->getScaleX());
     }

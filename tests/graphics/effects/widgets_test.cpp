@@ -11,6 +11,8 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UILine.h"
 #include "engine/Ref.h"
+#include "graphics/Animation.h"
+#include "support/GLTestContext.h"
 
 namespace {
 
@@ -87,7 +89,8 @@ TEST(UILineTest, LongLinesStopAtTheTableSize) {
 
 class AnimationWidget : public ::testing::Test {
 protected:
-    fxtest::FakeAnimationHooks hooks;
+    testsupport::GLTestContext gl{8, 8};
+    spritetest::Resources res;
 };
 
 UI* fromRecord(int type, int w, int h) {
@@ -104,7 +107,7 @@ TEST_F(AnimationWidget, LayoutRecordBuildsItWithThePlayerAtTheCentre) {
     auto* ui = dynamic_cast<UIAnimation*>(fromRecord(UIType_Animation, 100, 80));
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->getAnimation(), nullptr);
-    eng::Node* player = fxtest::fake(ui->getAnimation());
+    eng::Node* player = ui->getAnimation();
     EXPECT_EQ(player->getParent(), ui);
     EXPECT_EQ(player->getPosition(), eng::Point(50.f, 40.f));
     EXPECT_EQ(player->getReferenceCount(), 1u);  // held by the widget alone
@@ -115,38 +118,36 @@ TEST_F(AnimationWidget, LayoutRecordBuildsItWithThePlayerAtTheCentre) {
     ui->release();
 
     auto* odd = dynamic_cast<UIAnimation*>(fromRecord(UIType_Animation, 7, 5));
-    EXPECT_EQ(fxtest::fake(odd->getAnimation())->getPosition(), eng::Point(3.f, 2.f));
+    EXPECT_EQ(odd->getAnimation()->getPosition(), eng::Point(3.f, 2.f));
     odd->release();
 }
 
 TEST_F(AnimationWidget, AnimBeyondALoadedSpriteStartsNothing) {
-    std::vector<std::vector<int>> nine(9, std::vector<int>{1});
-    ASprite* sprite = fxtest::memorySprite(fxtest::timedSprite(nine));
-    fxtest::FakeAnimationHooks::nextBody() = sprite;
+    // Player sprite 12, female, part 3: nine anims.
+    fxtest::writeKindSprite(res.dir, ACTORTYPE_PLAYER, 12, 1, 3, fxtest::stillSprite(9));
+    fxtest::ShortMemory shortMemory;
     auto* ui = dynamic_cast<UIAnimation*>(fromRecord(UIType_Animation, 10, 10));
-    fxtest::FakeAnimation* anim = fxtest::fake(ui->getAnimation());
-    ui->setAnimationInfo(12, ACTORTYPE_MONSTER, 9, 2.f, -1, 1, 3);
-    EXPECT_EQ(anim->loadedId, 12);
-    EXPECT_EQ(anim->loadedType, ACTORTYPE_MONSTER);
-    EXPECT_EQ(anim->loadedSex, 1);
-    EXPECT_EQ(anim->loadedPart, 3);
-    EXPECT_FALSE(anim->loadedForce);
-    EXPECT_EQ(anim->setAnimCalls, 0);
-    EXPECT_FLOAT_EQ(anim->getScaleX(), 1.f);
-    ui->setAnimationInfo(12, ACTORTYPE_MONSTER, 8, 2.f, -1, 1, 3);
-    EXPECT_EQ(anim->setAnimCalls, 1);
-    EXPECT_EQ(anim->anim, 8);
-    EXPECT_EQ(anim->loops, -1);
-    EXPECT_EQ(anim->flags, 0);
-    EXPECT_FLOAT_EQ(anim->getScaleX(), 2.f);
-    // A sprite still loading gets the anim and the scale.
-    fxtest::FakeAnimationHooks::nextBody() = nullptr;
-    anim->body = nullptr;
-    ui->setAnimationInfo(12, ACTORTYPE_MONSTER, 30, 0.5f, 1, 0, 1);
-    EXPECT_EQ(anim->anim, 30);
+    Animation* anim = ui->getAnimation();
+    // A sprite still loading gets the anim and the scale; its texture waits for memory.
+    ui->setAnimationInfo(12, ACTORTYPE_PLAYER, 30, 0.5f, 1, 1, 3);
+    EXPECT_EQ(fxtest::bodyName(anim), fxtest::spriteName(ACTORTYPE_PLAYER, 12, 1, 3));
+    EXPECT_FALSE(fxtest::bodyTextureRequested(anim));
+    EXPECT_EQ(anim->getAnim(), 30);
+    EXPECT_EQ(anim->getLoops(), 1);
     EXPECT_FLOAT_EQ(anim->getScaleY(), 0.5f);
+    spritetest::settle();
+    ASSERT_TRUE(anim->GetSprite(AnimPart_Body)->IsDataLoaded());
+    // Loaded: anim 9 is beyond its nine and changes nothing, not even the scale.
+    ui->setAnimationInfo(12, ACTORTYPE_PLAYER, 9, 2.f, -1, 1, 3);
+    EXPECT_EQ(anim->getAnim(), 30);
+    EXPECT_FLOAT_EQ(anim->getScaleX(), 0.5f);
+    ui->setAnimationInfo(12, ACTORTYPE_PLAYER, 8, 2.f, -1, 1, 3);
+    EXPECT_EQ(anim->getAnim(), 8);
+    EXPECT_EQ(anim->getLoops(), -1);
+    EXPECT_EQ(anim->GetFlipFlag(), 0);
+    EXPECT_EQ(anim->getFrame(), 0);
+    EXPECT_FLOAT_EQ(anim->getScaleX(), 2.f);
     ui->release();
-    sprite->release();
 }
 
 TEST(DrawableWidget, CallsItsCallbackAfterItsOwnDrawing) {
@@ -166,14 +167,17 @@ TEST(DrawableWidget, CallsItsCallbackAfterItsOwnDrawing) {
     plain->release();
 }
 
-TEST(AnimationWidgetAlone, WithoutTheAnimationModuleItIsAPlainWidget) {
-    fxtest::NoAnimationHooks none;
+TEST_F(AnimationWidget, WithoutItsSpriteFileItPlaysNothing) {
     auto* ui = dynamic_cast<UIAnimation*>(fromRecord(UIType_Animation, 10, 10));
     ASSERT_NE(ui, nullptr);
-    EXPECT_EQ(ui->getAnimation(), nullptr);
-    ui->setAnimationInfo(1, ACTORTYPE_NPC, 0, 1.f, -1, 0, 1);
+    Animation* anim = ui->getAnimation();
+    ui->setAnimationInfo(9, ACTORTYPE_SCENE_OBJECT, 4, 1.f, -1, 0, 1);
+    spritetest::settle();
+    EXPECT_EQ(anim->GetSprite(AnimPart_Body), nullptr);
+    EXPECT_EQ(anim->getAnim(), 0);
     ui->setAnimScaleX(2.f);
-    EXPECT_EQ(ui->getChildrenCount(), 0u);
+    EXPECT_FLOAT_EQ(anim->getScaleX(), 2.f);
+    EXPECT_EQ(ui->getChildrenCount(), 1u);
     ui->release();
 }
 
