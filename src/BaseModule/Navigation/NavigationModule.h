@@ -19,14 +19,6 @@ class NavigationTask;
 
 // What navigation asks of the modules above it. Empty entries answer "no", 0 or nothing.
 struct NavigationHooks {
-    // The target module: candidates, the attack target it resolves and the shown target.
-    std::function<void(long long id)> addTarget;         // owner: src/gameui/Target
-    std::function<void(long long id)> addCurrentTarget;  // owner: src/gameui/Target
-    std::function<void(long long id)> setCurTargetID;    // owner: src/gameui/Target
-    std::function<long long()> attackTarget;             // owner: src/gameui/Target
-    std::function<long long()> currentTargetId;          // owner: src/gameui/Target
-    std::function<bool()> targetEmpty;                   // owner: src/gameui/Target
-    std::function<void()> clearTarget;                   // owner: src/gameui/Target
     // Automatic play: running, counter-attack, range choice 0..2, start map and point, the
     // prepared skill, its skill list and default skill.
     std::function<bool()> hangUpRunning;          // owner: src/gameui/GameHangUp

@@ -10,6 +10,7 @@
 #include "BaseModule/Navigation/FixPlantTask.h"
 #include "BaseModule/Navigation/HangUpMonsterTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
@@ -230,11 +231,12 @@ namespace {
 void fightTapped(long long id) {
     const NavigationHooks& h = NavigationModule::hooks();
     NavigationModule* nav = NavigationModule::current();
-    if (h.clearTarget) h.clearTarget();
+    TargetState& aim = TargetState::get();
+    aim.clearTarget();
     if (h.hangUpRunning && h.hangUpRunning()) {
         // Automatic play goes on, starting with the tapped actor.
         if (nav) nav->CancelNavigation();
-        if (h.addCurrentTarget) h.addCurrentTarget(id);
+        aim.addCurrentTarget(id);
         if (nav) {
             auto* hunt = new HangUpMonsterTask(nav);
             hunt->SetDataID(0);
@@ -243,12 +245,12 @@ void fightTapped(long long id) {
         return;
     }
     if (h.setFanJi) h.setFanJi(false);
-    if (h.addCurrentTarget) h.addCurrentTarget(id);
+    aim.addCurrentTarget(id);
     if (nav) nav->CancelNavigation();
     if (h.setPrepareSkill) h.setPrepareSkill(0);
     if (nav) {
         auto* fight = new FixFightTask(nav);
-        fight->SetTargetID(h.attackTarget ? h.attackTarget() : id);
+        fight->SetTargetID(aim.getTarget());
         nav->AddTask(fight);
     }
 }
@@ -259,7 +261,7 @@ template <class Task>
 void walkToTapped(long long id) {
     const NavigationHooks& h = NavigationModule::hooks();
     if (h.hangUpRunning && h.hangUpRunning() && h.stopHangUp) h.stopHangUp();
-    if (h.clearTarget) h.clearTarget();
+    TargetState::get().clearTarget();
     if (h.setFanJi) h.setFanJi(false);
     NavigationModule* nav = NavigationModule::current();
     if (!nav) return;
@@ -296,7 +298,8 @@ bool ActorManager::onTouchAt(const eng::Point& gl) {
     }
     for (Actor* a : m_hits) {
         const long long id = a->getActorID();
-        if (g_hooks.setCurTarget) g_hooks.setCurTarget(id);
+        TargetState::get().SetCurTargetID(id);
+        TargetState::get().refresh();
         if (heroMayAttack(m_hero, a)) {
             fightTapped(id);
             return true;
