@@ -4,6 +4,7 @@
 
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
+#include "BaseModule/Target/TargetState.h"
 #include "CombatFixture.h"
 #include "game/Actor/Player.h"
 
@@ -14,9 +15,15 @@ namespace {
 struct HangUpState {
     bool running = false;
     bool fanJi = false;
-    std::vector<long long> added;
-    int cleared = 0;
 } g_state;
+
+// The hero's aim: its monster candidates, then its player candidates.
+std::vector<long long> aimed() {
+    std::vector<long long> ids = TargetState::get().getTarget_Monster();
+    const std::vector<long long>& players = TargetState::get().getTarget_Player();
+    ids.insert(ids.end(), players.begin(), players.end());
+    return ids;
+}
 
 class FightBack : public CombatFixture {
 protected:
@@ -27,14 +34,13 @@ protected:
         h.hangUpRunning = [] { return g_state.running; };
         h.fanJi = [] { return g_state.fanJi; };
         h.setFanJi = [](bool on) { g_state.fanJi = on; };
-        h.addTarget = [](long long id) { g_state.added.push_back(id); };
-        h.clearTarget = [] { ++g_state.cleared; };
-        h.attackTarget = [] { return g_state.added.empty() ? 0LL : g_state.added.back(); };
         NavigationModule::setHooks(h);
         nav.makeCurrent();
+        TargetState::get().leaveWorld();
     }
     void TearDown() override {
         nav.CancelNavigation();
+        TargetState::get().leaveWorld();
         NavigationModule::setHooks(NavigationHooks{});
         CombatFixture::TearDown();
     }
@@ -90,6 +96,7 @@ TEST_F(FightBack, TheHeroAnswersAHitByItsStateAndAutomaticPlay) {
         SCOPED_TRACE(c.what);
         nav.CancelNavigation();
         g_state = HangUpState{};
+        TargetState::get().leaveWorld();
         g_state.running = c.running;
         g_state.fanJi = c.fanJi;
         if (c.queued) nav.AddTask(new NavigationActorTask(NavigationTaskType_FixFight, &nav));
@@ -97,7 +104,7 @@ TEST_F(FightBack, TheHeroAnswersAHitByItsStateAndAutomaticPlay) {
         ASSERT_EQ(hero->getState(), c.state);
         Actor* attacker = c.player ? static_cast<Actor*>(player) : monster;
         combat().heroHitReactions(attacker, hero);
-        EXPECT_EQ(g_state.added, c.targets);
+        EXPECT_EQ(aimed(), c.targets);
         if (c.fights) {
             EXPECT_TRUE(g_state.fanJi);
             ASSERT_EQ(nav.TaskCount(), 1u);
@@ -113,10 +120,11 @@ TEST_F(FightBack, TheHeroAnswersAHitByItsStateAndAutomaticPlay) {
     // A hit on someone else, or without an attacker, changes nothing.
     nav.CancelNavigation();
     g_state = HangUpState{};
+    TargetState::get().leaveWorld();
     hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
     combat().heroHitReactions(hero, monster);
     combat().heroHitReactions(nullptr, hero);
-    EXPECT_TRUE(g_state.added.empty());
+    EXPECT_TRUE(aimed().empty());
     EXPECT_TRUE(nav.TaskListEmpty());
 }
 
@@ -130,12 +138,13 @@ TEST_F(FightBack, AHitUnderTheHerosOwnAttackLeavesItsFightAlone) {
     nav.AddTask(fight);
     nav.Update(0.f);
     hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
+    TargetState::get().addMonsterTarget(2001);
     for (bool fanJi : {false, true}) {
         SCOPED_TRACE(fanJi);
         g_state.fanJi = fanJi;
         combat().heroHitReactions(hero, hero);
-        EXPECT_TRUE(g_state.added.empty());
-        EXPECT_EQ(g_state.cleared, 0);
+        // The aim is neither cleared nor given the hero.
+        EXPECT_EQ(aimed(), (std::vector<long long>{2001}));
         ASSERT_EQ(nav.GetCurTask(), fight);
         EXPECT_EQ(fight->GetGoalTargetID(), 2001);
     }
