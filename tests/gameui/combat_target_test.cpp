@@ -7,6 +7,7 @@
 
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/UIManager.h"
 #include "common/BuffCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
@@ -15,7 +16,6 @@
 #include "game/Actor/Charactor.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
-#include "UI/UI/UIManager.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/HpAnim.h"

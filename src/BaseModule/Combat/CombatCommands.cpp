@@ -4,9 +4,9 @@
 
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
-#include "BaseModule/Target/TargetState.h"
 #include "BaseModule/Navigation/FixFightTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"

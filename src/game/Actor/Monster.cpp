@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include "BaseModule/Target/TargetState.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/MonsterCfg.h"
 #include "common/base/Log.h"
 #include "engine/AudioEngine.h"
-#include "BaseModule/Target/TargetState.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "graphics/ASprite.h"

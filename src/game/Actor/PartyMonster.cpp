@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "common/TableColumns.h"
 #include "BaseModule/Target/TargetState.h"
+#include "common/TableColumns.h"
 #include "game/Actor/ActorManager.h"
 
 SpecificMonsterCfg* SpecificMonsterCfg::instance() {

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "BaseModule/Target/TargetState.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
 #include "common/base/Log.h"
 #include "common/base/StringUtil.h"
-#include "BaseModule/Target/TargetState.h"
 #include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
