@@ -1,7 +1,5 @@
 #include "gameui/Target.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "UI/UI/UI.h"
@@ -9,13 +7,11 @@
 #include "UI/UI/UIManager.h"
 #include "common/BuffCfg.h"
 #include "common/ItemCfg.h"
-#include "common/MonsterCfg.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
-#include "game/Actor/Hero.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/Npc.h"
 #include "game/Actor/PartyMonster.h"
