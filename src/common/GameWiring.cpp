@@ -41,7 +41,6 @@
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Markers.h"
-#include "game/Actor/PartyMonster.h"
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "game/Chat/Expression.h"
@@ -100,7 +99,6 @@
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/SystemSetUI.h"
 #include "gameui/TalismanFollowSystem.h"
-#include "gameui/Target.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
@@ -416,26 +414,8 @@ void installCombatWiring() {
     CombatModule::setHooks(combat);
 }
 
-// The target frame and the combat bar answer combat, the actors and the hero.
+// The combat bar answers the effects.
 void installCombatPanelHooks() {
-    CombatModuleHooks combat = CombatModule::hooks();
-    combat.targetList = [](std::set<long long>& ids) { Target::instance()->getTargetList(ids); };
-    combat.currentTargetId = [] { return Target::instance()->getTargetID(); };
-    CombatModule::setHooks(combat);
-    ActorClassHooks classes = actorclass::hooks();
-    classes.targetId = [] { return Target::instance()->getTargetID(); };
-    classes.refreshTarget = [] { Target::instance()->update(); };
-    classes.offerUseItem = [](Actor* monster) {
-        Target::instance()->showUseItemButton(dynamic_cast<SpecificMonster*>(monster));
-    };
-    actorclass::setHooks(classes);
-    ActorManagerHooks registry = ActorManager::hooks();
-    registry.setCurTarget = [](long long id) {
-        Target* target = Target::instance();
-        target->SetCurTargetID(id);
-        target->update();
-    };
-    ActorManager::setHooks(registry);
     // A newly learned skill's flying icon lands on its bar button and refreshes the bar.
     EffectHooks fx = effect::hooks();
     fx.querySkillPosition = [](int group, eng::Point* out) {
@@ -457,18 +437,6 @@ void releaseGameWiring() {
 }
 
 namespace {
-
-void installNavigationWiring() {
-    NavigationHooks nav = NavigationModule::hooks();
-    nav.addTarget = [](long long id) { Target::object().addTarget(id); };
-    nav.addCurrentTarget = [](long long id) { Target::object().addCurrentTarget(id); };
-    nav.setCurTargetID = [](long long id) { Target::instance()->SetCurTargetID(id); };
-    nav.attackTarget = [] { return Target::object().getTarget(); };
-    nav.currentTargetId = [] { return Target::object().getTargetID(); };
-    nav.targetEmpty = [] { return Target::object().isTargetEmpty(); };
-    nav.clearTarget = [] { Target::object().clearTarget(); };
-    NavigationModule::setHooks(nav);
-}
 
 void installDialogueHooks() {
     TaskHooks task = taskhooks::hooks();
@@ -819,7 +787,6 @@ void installGameWiring() {
     installWorldHooks();
     installCombatWiring();
     installCombatPanelHooks();
-    installNavigationWiring();
     installDialogueHooks();
     installItemHooks();
     installDailyTableHooks();

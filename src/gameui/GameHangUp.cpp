@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
@@ -12,7 +13,6 @@
 #include "gameui/GameHangUpPickUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/SystemSetUI.h"
-#include "gameui/Target.h"
 
 namespace {
 
@@ -95,8 +95,6 @@ void bindRow(UI* page, const char* mark, const char* button, int count, Group gr
 // A start or a stop from anywhere (the buttons, navigation, the hero, a feature's panel) clears
 // the target list, and a start closes the settings window once the hunt is queued. Both live for
 // the whole run and act whether or not the main screen or the settings window is built.
-const ModelListener kStartingClearsTarget(hangUpEvents().starting, [] { Target::object().clearTarget(); });
-const ModelListener kStoppedClearsTarget(hangUpEvents().stopped, [] { Target::object().clearTarget(); });
 const ModelListener kStartedClosesSettings(hangUpEvents().started, [] {
     if (UIManager::Instance()->findUI(CSystemSetUI::kPanelFile)) CSystemSetUI::instance()->show(false);
 });
@@ -188,7 +186,7 @@ void CGameHangUp::onMapEntered(int mapId) {
     if (s.getAutoMapOpen() && isAutoMap(mapId) && !s.getGuaji()) StartAuto(true);
     if (s.getFanJi()) {
         s.setFanJi(false);
-        Target::object().clearTarget();
+        TargetState::get().clearTarget();
     }
 }
 
@@ -235,7 +233,7 @@ void CGameHangUp::update(float dt) {
     HangUpState& s = state();
     s.updateSkills(dt);
     if (s.getFanJi()) {
-        Target* target = &Target::object();
+        TargetState* target = &TargetState::get();
         NavigationModule* nav = NavigationModule::current();
         if (target->getTargetID() == 0) {
             target->clearTarget();

@@ -1,7 +1,5 @@
 #include "gameui/Target.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "UI/UI/UI.h"
@@ -9,13 +7,11 @@
 #include "UI/UI/UIManager.h"
 #include "common/BuffCfg.h"
 #include "common/ItemCfg.h"
-#include "common/MonsterCfg.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
-#include "game/Actor/Hero.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/Npc.h"
 #include "game/Actor/PartyMonster.h"
@@ -35,15 +31,6 @@ namespace {
 
 constexpr int kNoTargetMap = 124;
 
-void addUnique(std::vector<long long>& list, long long id) {
-    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
-}
-
-void eraseFirst(std::vector<long long>& list, long long id) {
-    auto it = std::find(list.begin(), list.end(), id);
-    if (it != list.end()) list.erase(it);
-}
-
 Pick* pick() {
     ActorManager* actors = ActorManager::current();
     return actors ? actors->Getpick() : nullptr;
@@ -53,28 +40,15 @@ long long nowSeconds() {
     return static_cast<long long>(eng::Clock::wallTimeMilliseconds() / 1000);
 }
 
+// The pushed activity notice gives way while the hero fights, frame built or not.
+const ModelListener kFighting(targetEvents().candidateAdded, [] {
+    if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->setIsCanShowUI(false);
+});
+
 }  // namespace
 
-Target& Target::object() {
-    static Target target;
-    return target;
-}
-
-Target* Target::instance() {
-    Target& t = object();
-    // A UI layer emptied under the frame (a new scene) leaves nothing of it to touch.
-    if (t.m_bInit && UIManager::Instance()->findUI(kFile) != t.m_pRoot) t.unInit();
-    if (!t.m_bInit) t.init();
-    return &t;
-}
-
-void Target::release() {
-    // The world goes with the state: nothing it held stays the target.
-    Target& t = object();
-    t.unInit();
-    t.m_targetId = 0;
-    t.m_targetKind = 0;
-    t.m_lastShown = 0;
+bool Target::rootGone() const {
+    return UIManager::Instance()->findUI(kFile) != m_pRoot;
 }
 
 bool Target::init() {
@@ -127,157 +101,25 @@ bool Target::init() {
             null1->setEvent(TEventType_TouchEnded, onTargetClickBossDown, nullptr);
         m_pUseItem->setVisible(false);
     }
-    m_bInit = true;
-    m_preferred = 0;
-    m_players.clear();
-    m_monsters.clear();
+    m_initialised = true;
+    aim().clearTarget();
+    m_events.add(targetEvents().targetChanged, &Target::onTargetChanged);
+    m_events.add(targetEvents().refresh, &Target::onRefresh);
+    m_events.add(targetEvents().useItemOffered, &Target::onUseItemOffered);
     return true;
 }
 
 void Target::unInit() {
-    m_bInit = false;
-    m_preferred = 0;
-    m_players.clear();
-    m_monsters.clear();
+    m_initialised = false;
+    m_events.clear();
+    aim().clearTarget();
+    m_lastShown = 0;
     // The widgets go with the UI layer; a frame refresh before the next init finds none.
     m_pRoot = m_pPortrait = m_pName = m_pUseItem = m_pLevel = m_pHp = nullptr;
     for (int i = 0; i < kBuffSlots; ++i) {
         m_pBuffGrid[i] = m_pBuffIcon[i] = nullptr;
         m_shownBuff[i] = 0;
     }
-}
-
-// ---- candidates ----
-
-void Target::addTarget(long long id) {
-    Actor* actor = world::findActor(id);
-    if (!actor) return;
-    switch (actor->getActorType()) {
-        case ACTORTYPE_PLAYER:
-            addUnique(m_players, id);
-            if (m_players.size() == 1) m_preferred = m_players.front();
-            break;
-        case ACTORTYPE_MONSTER:
-        case ACTORTYPE_PET:
-            addUnique(m_monsters, id);
-            if (m_players.empty() && m_monsters.size() == 1) m_preferred = m_monsters.front();
-            break;
-        default:
-            break;
-    }
-    // The pushed activity notice gives way while the hero fights.
-    if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->setIsCanShowUI(false);
-}
-
-void Target::addCurrentTarget(long long id) {
-    Actor* actor = world::findActor(id);
-    if (!actor) return;
-    if (isLegal(id)) {
-        if (actor->getActorType() == ACTORTYPE_PLAYER)
-            addUnique(m_players, id);
-        else if (actor->getActorType() == ACTORTYPE_MONSTER)
-            addUnique(m_monsters, id);
-    }
-    m_preferred = id;
-}
-
-void Target::addPlayerTarget(long long id) {
-    addUnique(m_players, id);
-}
-
-void Target::addMonsterTarget(long long id) {
-    addUnique(m_monsters, id);
-}
-
-void Target::delPlayerTarget(long long id) {
-    eraseFirst(m_players, id);
-}
-
-void Target::delMonster(long long id) {
-    eraseFirst(m_monsters, id);
-}
-
-void Target::clearTarget() {
-    m_players.clear();
-    m_monsters.clear();
-    m_preferred = 0;
-}
-
-void Target::update_Monster() {
-    std::erase_if(m_monsters, [this](long long id) { return !isLegal(id); });
-}
-
-void Target::update_Player() {
-    std::erase_if(m_players, [this](long long id) { return !isLegal(id); });
-    if (!m_players.empty()) m_preferred = m_players.front();
-}
-
-void Target::update_AtkTarget() {
-    update_Monster();
-    update_Player();
-}
-
-bool Target::isLegal(long long id) const {
-    Actor* actor = world::findActor(id);
-    if (!actor || actor->isDead()) return false;
-    if (auto* hero = dynamic_cast<CHero*>(world::hero())) return hero->canAttackTarget(actor);
-    return true;
-}
-
-bool Target::isInTargetList(long long id) const {
-    return std::find(m_monsters.begin(), m_monsters.end(), id) != m_monsters.end() ||
-           std::find(m_players.begin(), m_players.end(), id) != m_players.end();
-}
-
-bool Target::isTargetEmpty() {
-    update_AtkTarget();
-    return m_players.empty() && m_monsters.empty();
-}
-
-void Target::getTargetList(std::set<long long>& out) const {
-    out.insert(m_monsters.begin(), m_monsters.end());
-    out.insert(m_players.begin(), m_players.end());
-}
-
-long long Target::getRightPlayer() const {
-    for (long long id : m_monsters)
-        if (isLegal(id)) return id;
-    return 0;
-}
-
-bool Target::isBossKind(Actor* actor) const {
-    const MonsterData* row = MonsterCfg::instance()->getMonsterCfgData(actor->getDataID());
-    return row && row->monstertype >= 2 && row->monstertype <= 4;
-}
-
-long long Target::getTarget() {
-    update_AtkTarget();
-    if (!isLegal(m_preferred)) {
-        m_preferred = 0;
-        const long long right = getRightPlayer();
-        if (right > 0)
-            m_preferred = right;
-        else if (!m_monsters.empty())
-            m_preferred = m_monsters.front();
-    }
-    if (m_preferred != 0) {
-        Actor* actor = world::findActor(m_preferred);
-        if (actor && (actor->getActorType() == ACTORTYPE_PLAYER ||
-                      (actor->getActorType() == ACTORTYPE_MONSTER && isBossKind(actor)))) {
-            m_targetId = 0;
-            SetCurTargetID(m_preferred);
-            update();
-        }
-    }
-    return m_preferred;
-}
-
-float Target::getDistance(Actor* actor) const {
-    Actor* hero = world::hero();
-    if (!hero || !actor) return 0.f;
-    const eng::Point a = hero->getPosition();
-    const eng::Point b = actor->getPosition();
-    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 // ---- current target and frame ----
@@ -302,20 +144,24 @@ std::string Target::buffTimeText(int arrive, int duration, long long now) {
     return text;
 }
 
-void Target::SetCurTargetID(long long id) {
+void Target::onTargetChanged(long long id) {
+    if (Target* t = existing()) t->showName(id);
+}
+
+void Target::onRefresh() {
+    if (Target* t = existing()) t->update();
+}
+
+void Target::onUseItemOffered(Actor* monster) {
+    if (Target* t = existing()) t->showUseItemButton(dynamic_cast<SpecificMonster*>(monster));
+}
+
+void Target::showName(long long id) {
     Actor* actor = world::findActor(id);
-    if (!actor) return;
-    if (actor->getActorType() == ACTORTYPE_CONVOY) return;
-    if (id == m_targetId) {
-        if (actor->isDead()) m_targetId = 0;
-        return;
-    }
-    m_targetId = id;
-    m_targetKind = actor->getActorType();
-    if (!m_pName) return;
+    if (!actor || !m_pName) return;
     switch (actor->getActorType()) {
         case ACTORTYPE_MONSTER:
-            if (isBossKind(actor)) m_pName->setText(nameWithoutLevel(actor->GetName()), 20, 33);
+            if (TargetState::isBossKind(actor)) m_pName->setText(nameWithoutLevel(actor->GetName()), 20, 33);
             break;
         case ACTORTYPE_TRANSPORT:
             break;
@@ -334,13 +180,15 @@ void Target::update() {
     UI* level = m_pLevel;
     UI* bar = m_pHp;
     if (!m_pRoot || !level || !bar) return;
-    Actor* actor = world::findActor(m_targetId);
+    const long long targetId = aim().getTargetID();
+    const int kind = aim().getTargetKind();
+    Actor* actor = world::findActor(targetId);
     if (!actor || !actor->isVisible()) {
         HideTargetInfo();
         return;
     }
     if (!actor->isSheild())
-        if (Pick* p = pick()) p->changepoint(m_targetId);
+        if (Pick* p = pick()) p->changepoint(targetId);
     m_pRoot->setVisible(true);
     std::string levelText;
     char path[96] = "";
@@ -348,7 +196,7 @@ void Target::update() {
     if (m_pPortrait) m_pPortrait->setEvent(TEventType_TouchBegan, nullptr, nullptr);
     auto* ch = dynamic_cast<Charactor*>(actor);
     auto levelOf = [&] { levelText = std::to_string(ch ? ch->getLevel() : 0); };
-    switch (m_targetKind) {
+    switch (kind) {
         case ACTORTYPE_PLAYER:
             if (ch && (actor->getType() & ActorClass_Player)) {
                 fraction = ch->getperlife();
@@ -407,7 +255,7 @@ void Target::update() {
             break;
     }
     if (fraction <= 0.00001f) fraction = 1.f;
-    if (m_targetKind == ACTORTYPE_TRANSPORT) {
+    if (kind == ACTORTYPE_TRANSPORT) {
         bar->setVisible(false);
     } else {
         bar->setVisible(true);
@@ -421,8 +269,8 @@ void Target::update() {
     if (actor->isTargetIconSheild() || world::mapId() == kNoTargetMap) m_pRoot->setVisible(false);
     if (actor->getActorID() != m_lastShown) {
         if (Actor* last = world::findActor(m_lastShown)) {
-            if ((m_targetKind == ACTORTYPE_MONSTER && last->getType() == ActorClass_Monster) ||
-                (m_targetKind == ACTORTYPE_COLLECTION && last->getType() == ActorClass_Object))
+            if ((kind == ACTORTYPE_MONSTER && last->getType() == ActorClass_Monster) ||
+                (kind == ACTORTYPE_COLLECTION && last->getType() == ActorClass_Object))
                 last->SetUnShowName();
         }
         m_lastShown = actor->getActorID();
@@ -432,24 +280,23 @@ void Target::update() {
 void Target::HideTargetInfo() {
     if (Pick* p = pick()) p->changepoint(0);
     if (m_pRoot) m_pRoot->setVisible(false);
-    m_targetId = 0;
-    m_targetKind = 0;
+    aim().clearCurrent();
     if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->setIsCanShowUI(true);
     CTargetHeadMenu::instance()->show(false, false);
 }
 
 void Target::updataTargetHP() {
     if (!m_pRoot || !m_pRoot->isVisible()) return;
-    if (m_targetId != m_lastShown) {
+    if (aim().getTargetID() != m_lastShown) {
         HideTargetInfo();
         return;
     }
-    Actor* actor = world::findActor(m_targetId);
+    Actor* actor = world::findActor(aim().getTargetID());
     if (!actor) {
         HideTargetInfo();
         return;
     }
-    switch (m_targetKind) {
+    switch (aim().getTargetKind()) {
         case ACTORTYPE_PLAYER:
         case ACTORTYPE_MONSTER:
         case ACTORTYPE_PET:
@@ -463,7 +310,7 @@ void Target::updataTargetHP() {
 }
 
 void Target::updataTargetBuff(float) {
-    auto* ch = dynamic_cast<Charactor*>(world::findActor(m_targetId));
+    auto* ch = dynamic_cast<Charactor*>(world::findActor(aim().getTargetID()));
     int slot = 0;
     if (ch) {
         const long long now = nowSeconds();
@@ -533,8 +380,7 @@ void onTargetHeadUP(UI* ui, void*) {
 }
 
 void onTargetBuffListUP(UI*, void*) {
-    Target* t = Target::instance();
-    auto* ch = dynamic_cast<Charactor*>(world::findActor(t->getTargetID()));
+    auto* ch = dynamic_cast<Charactor*>(world::findActor(TargetState::get().getTargetID()));
     if (ch && (ch->getType() & ActorClass_Charactor)) BuffListUI::instance()->Open(ch, 560, 370);
 }
 

@@ -1,68 +1,66 @@
 #pragma once
-// The hero's aim: two ordered candidate lists (players, monsters) from which fighting picks its
-// next victim, the preferred id the next attack goes to, and the current target shown in the
-// target frame ("TargetUI.ui": portrait, level, life bar, name, four buff icons) and marked in
-// the world by the selection marker. Players take priority over monsters.
+// The target frame ("TargetUI.ui": portrait, level, life bar, name, four buff icons) and the
+// selection marker in the world, drawing the hero's aim (TargetState, game layer): it reads the
+// model and hears its events while built. The aim's calls stay here under their own names for the
+// panels that reach the aim through the frame.
 
-#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "BaseModule/Target/TargetState.h"
+#include "UI/UI/PanelLife.h"
+#include "common/Events/ModelEvents.h"
 
 class Actor;
 class UI;
 class SpecificMonster;
 
-class Target {
+// Built again when the UI manager holds another root under its file (a new UI layer); until then
+// `existing()` answers null, so the model's events never reach widgets that are gone.
+class Target : public panelroot::Life<Target, panelroot::Rebuild::WhenRootGoneOnAsk> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kFile = "TargetUI.ui";
     static constexpr const char* kUseItemFile = "Guild_item.ui";
     static constexpr int kBuffSlots = 4;
 
-    // Runs init while the frame is not built.
-    static Target* instance();
-    // The in-game state's teardown, without building anything first.
-    static void release();
-    // The aim itself, frame built or not: the candidates and the target that fighting and the
-    // hero's navigation read every frame.
-    static Target& object();
-    // The object once its frame is built, else null; never builds.
-    static Target* existing() { return object().m_bInit ? &object() : nullptr; }
-
     bool init();
     void unInit();
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
 
-    // ---- candidates ----
-    void addTarget(long long id);
-    void addCurrentTarget(long long id);
-    void addPlayerTarget(long long id);
-    void addMonsterTarget(long long id);
-    void delPlayerTarget(long long id);
-    void delMonster(long long id);
-    void clearPlayerList() { m_players.clear(); }
-    void clearMonsterList() { m_monsters.clear(); }
-    void clearCurrentTarget() { m_preferred = 0; }
-    void clearTarget();
-    void update_Player();
-    void update_Monster();
-    void update_AtkTarget();
-    bool isLegal(long long id) const;
-    bool isInTargetList(long long id) const;
-    bool isTargetEmpty();
-    void getTargetList(std::set<long long>& out) const;
-    long long getRightPlayer() const;
-    std::vector<long long>& getTarget_Player() { return m_players; }
-    std::vector<long long>& getTarget_Monster() { return m_monsters; }
-    long long getTarget();
-    long long getPreferredID() const { return m_preferred; }
-    float getDistance(Actor* actor) const;
-    void SetHostManager(void* host) { m_host = host; }
+    // ---- candidates: the aim itself lives in TargetState, built frame or not ----
+    static TargetState& aim() { return TargetState::get(); }
+    void addTarget(long long id) { aim().addTarget(id); }
+    void addCurrentTarget(long long id) { aim().addCurrentTarget(id); }
+    void addPlayerTarget(long long id) { aim().addPlayerTarget(id); }
+    void addMonsterTarget(long long id) { aim().addMonsterTarget(id); }
+    void delPlayerTarget(long long id) { aim().delPlayerTarget(id); }
+    void delMonster(long long id) { aim().delMonster(id); }
+    void clearPlayerList() { aim().clearPlayerList(); }
+    void clearMonsterList() { aim().clearMonsterList(); }
+    void clearCurrentTarget() { aim().clearCurrentTarget(); }
+    void clearTarget() { aim().clearTarget(); }
+    void update_Player() { aim().update_Player(); }
+    void update_Monster() { aim().update_Monster(); }
+    void update_AtkTarget() { aim().update_AtkTarget(); }
+    bool isLegal(long long id) const { return aim().isLegal(id); }
+    bool isInTargetList(long long id) const { return aim().isInTargetList(id); }
+    bool isTargetEmpty() { return aim().isTargetEmpty(); }
+    void getTargetList(std::set<long long>& out) const { aim().getTargetList(out); }
+    long long getRightPlayer() const { return aim().getRightPlayer(); }
+    std::vector<long long>& getTarget_Player() { return aim().getTarget_Player(); }
+    std::vector<long long>& getTarget_Monster() { return aim().getTarget_Monster(); }
+    long long getTarget() { return aim().getTarget(); }
+    long long getPreferredID() const { return aim().getPreferredID(); }
+    float getDistance(Actor* actor) const { return aim().getDistance(actor); }
+    void SetHostManager(void* host) { aim().SetHostManager(host); }
 
     // ---- current target and frame ----
-    void SetCurTargetID(long long id);
-    long long getTargetID() const { return m_targetId; }
-    int getTargetKind() const { return m_targetKind; }
+    void SetCurTargetID(long long id) { aim().SetCurTargetID(id); }
+    long long getTargetID() const { return aim().getTargetID(); }
+    int getTargetKind() const { return aim().getTargetKind(); }
     long long getLastShownID() const { return m_lastShown; }
     void update();
     void updataTargetHP();
@@ -88,8 +86,14 @@ public:
 private:
     Target() = default;
 
-    bool isBossKind(Actor* actor) const;
+    // The UI manager no longer holds this frame's root under its file.
+    bool rootGone() const;
+    void showName(long long id);
     void clipBar(UI* bar, float fraction);
+    // The model's events, heard while the frame is built.
+    static void onTargetChanged(long long id);
+    static void onRefresh();
+    static void onUseItemOffered(Actor* monster);
 
     UI* m_pRoot = nullptr;
     UI* m_pPortrait = nullptr;
@@ -97,17 +101,11 @@ private:
     UI* m_pLevel = nullptr;
     UI* m_pHp = nullptr;
     UI* m_pUseItem = nullptr;
-    int m_targetKind = 0;
-    long long m_targetId = 0;
-    bool m_bInit = false;
-    long long m_preferred = 0;
     long long m_lastShown = 0;
-    std::vector<long long> m_players;
-    std::vector<long long> m_monsters;
-    void* m_host = nullptr;
     UI* m_pBuffGrid[kBuffSlots] = {};
     UI* m_pBuffIcon[kBuffSlots] = {};
     int m_shownBuff[kBuffSlots] = {};
+    ModelSubscriptions m_events;
     static int s_useItemId;
 };
 

@@ -279,7 +279,8 @@ TEST_F(CombatBar, AnEmptiedUILayerIsNoticedAndThePanelsBuildAgain) {
     EXPECT_TRUE(skillButton(0)->isShowUI());
     Target* target = Target::instance();
     EXPECT_EQ(target->getRoot(), manager().findUI(Target::kFile));
-    Target::release();
+    Target::releaseIfBuilt();
+    Target::aim().leaveWorld();
     CTargetHeadMenu::releaseIfBuilt();
 }
 

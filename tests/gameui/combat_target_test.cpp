@@ -7,6 +7,7 @@
 
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/UIManager.h"
 #include "common/BuffCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
@@ -65,7 +66,8 @@ protected:
         registry.SetHero(hero);
     }
     void TearDown() override {
-        Target::release();
+        Target::releaseIfBuilt();
+        Target::aim().leaveWorld();
         CTargetHeadMenu::releaseIfBuilt();
         BuffListUI::releaseIfBuilt();
         CGuideSelfSetting::instance()->UnInit();
@@ -132,9 +134,72 @@ TEST_F(CombatPanels, TheAimIsModelStateAndItsFrameExistsOnlyOnceBuilt) {
     EXPECT_EQ(Target::existing(), built);
     EXPECT_EQ(built, &Target::object());
     built->SetCurTargetID(20);
-    Target::release();
+    // Leaving the world releases the frame and empties the aim.
+    Target::releaseIfBuilt();
+    Target::aim().leaveWorld();
     EXPECT_EQ(Target::existing(), nullptr);
     EXPECT_EQ(Target::object().getTargetID(), 0);
+}
+
+TEST_F(CombatPanels, TheFrameShowsWhatTheGameLayerAimsAt) {
+    Target* t = Target::instance();
+    add(21, ACTORTYPE_MONSTER, 11, "Ogre LV12");
+    // As a tap on the actor does: the aim takes it and the frame is asked to look again.
+    TargetState::get().SetCurTargetID(21);
+    EXPECT_EQ(t->getRoot()->findUI("TargetName")->getText(), "Ogre");
+    EXPECT_FALSE(t->getRoot()->isVisible());
+    TargetState::get().refresh();
+    EXPECT_TRUE(t->getRoot()->isVisible());
+    EXPECT_EQ(t->getLastShownID(), 21);
+    EXPECT_EQ(t->getRoot()->findUI("TargetLevel")->getText(), "0");
+
+    // What the frame drops, the game layer no longer aims at: the actor leaves the registry.
+    registry.DelActor(21);
+    t->updataTargetHP();
+    EXPECT_FALSE(t->getRoot()->isVisible());
+    EXPECT_EQ(TargetState::get().getTargetID(), 0);
+    EXPECT_EQ(TargetState::get().getTargetKind(), 0);
+}
+
+TEST_F(CombatPanels, AReleasedOrOrphanedFrameHearsNothing) {
+    TargetEvents& events = targetEvents();
+    const size_t changed = events.targetChanged.listeners();
+    const size_t refresh = events.refresh.listeners();
+    const size_t offered = events.useItemOffered.listeners();
+    Target* t = Target::instance();
+    EXPECT_EQ(events.targetChanged.listeners(), changed + 1);
+    EXPECT_EQ(events.refresh.listeners(), refresh + 1);
+    EXPECT_EQ(events.useItemOffered.listeners(), offered + 1);
+    Target::instance();  // built once: subscribed once
+    EXPECT_EQ(events.refresh.listeners(), refresh + 1);
+    Target::releaseIfBuilt();
+    EXPECT_EQ(events.targetChanged.listeners(), changed);
+    EXPECT_EQ(events.refresh.listeners(), refresh);
+    EXPECT_EQ(events.useItemOffered.listeners(), offered);
+
+    // The aim goes on without its frame.
+    add(21, ACTORTYPE_MONSTER, 11, "Ogre");
+    TargetState::get().SetCurTargetID(21);
+    TargetState::get().refresh();
+    EXPECT_EQ(TargetState::get().getTargetID(), 21);
+    EXPECT_EQ(t->getRoot(), nullptr);
+
+    // A frame whose UI layer was emptied under it is dropped when an event asks for it, before
+    // it touches a widget of the gone root.
+    t = Target::instance();
+    ASSERT_NE(t->getRoot(), nullptr);
+    manager().clear();
+    layer()->removeAllChildrenWithCleanup(true);
+    TargetState::get().clearCurrent();
+    TargetState::get().SetCurTargetID(21);
+    TargetState::get().refresh();
+    EXPECT_EQ(Target::existing(), nullptr);
+    EXPECT_EQ(events.refresh.listeners(), refresh);
+    EXPECT_EQ(TargetState::get().getTargetID(), 21);
+    // The next ask builds it again on a root of its own.
+    t = Target::instance();
+    EXPECT_EQ(t->getRoot(), UIManager::Instance()->findUI(Target::kFile));
+    EXPECT_EQ(events.refresh.listeners(), refresh + 1);
 }
 
 TEST_F(CombatPanels, OnlyBossKindsBecomeTheCurrentTargetThroughTheAttackChoice) {

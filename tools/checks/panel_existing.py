@@ -34,10 +34,9 @@ OWN_LIFE = {
     # (CGameRuleUIForKaKao)
     "CopyMapUI", "CShowUI", "CGameRuleUIForKaKao",
     # The release differs: it clears state kept while unbuilt whether or not the panel is built
-    # (Target: the aim's ids; TeamUI: the team's state), or runs when a root is left without the
-    # build (CZORConvertShopUI); Target also rebuilds when the UI manager holds another root under
-    # its file
-    "Target", "TeamUI", "CZORConvertShopUI",
+    # (TeamUI: the team's state), or runs when a root is left without the build
+    # (CZORConvertShopUI)
+    "TeamUI", "CZORConvertShopUI",
 }
 
 CLASS = re.compile(r'^(?:class|struct)\s+(\w+)\b[^;]*$', re.M)

@@ -6,6 +6,7 @@
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Navigation/FixFightTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
@@ -36,8 +37,7 @@ bool CombatModule::commandStartAttack(int skillId, bool commonAttack) {
     CHero* hero = currentHero();
     if (!hero) return false;
     // The attack goes at the current target; one out of reach is walked to and fought there.
-    const CombatModuleHooks& h = hooks();
-    const long long targetId = h.currentTargetId ? h.currentTargetId() : 0;
+    const long long targetId = TargetState::get().getTargetID();
     ActorManager* registry = ActorManager::current();
     Charactor* target =
         targetId && registry ? dynamic_cast<Charactor*>(registry->FindActor(targetId)) : nullptr;

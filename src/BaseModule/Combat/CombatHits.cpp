@@ -7,6 +7,7 @@
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Navigation/FixFightTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "common/base/Util.h"
@@ -209,13 +210,13 @@ void CombatModule::heroHitReactions(Actor* attacker, Actor* target) {
     // A hit the hero took from its own attack (a server may report one under the hero's combat
     // id) is no attacker to turn to: fighting back at itself would drop the fight it is in.
     if (!hero || target != hero || !attacker || attacker == hero) return;
-    const NavigationHooks& h = NavigationModule::hooks();
     HangUpState& hangUp = HangUpState::get();
     const bool running = hangUp.getGuaji();
     const bool fanJi = hangUp.getFanJi();
     const long long attackerId = attacker->getActorID();
-    if ((running || hero->getTianTiFight()) && attacker->getActorType() == ACTORTYPE_PLAYER && h.addTarget)
-        h.addTarget(attackerId);
+    TargetState& aim = TargetState::get();
+    if ((running || hero->getTianTiFight()) && attacker->getActorType() == ACTORTYPE_PLAYER)
+        aim.addTarget(attackerId);
     if (running) return;
     NavigationModule* nav = NavigationModule::current();
     const int state = hero->getState();
@@ -223,16 +224,16 @@ void CombatModule::heroHitReactions(Actor* attacker, Actor* target) {
         (state == CharactorState_Idle || state == CharactorState_Sit)) {
         if (nav) nav->CancelNavigation();
         hangUp.setFanJi(true);
-        if (h.clearTarget) h.clearTarget();
-        if (h.addTarget) h.addTarget(attackerId);
+        aim.clearTarget();
+        aim.addTarget(attackerId);
         if (nav) {
             auto* fight = new FixFightTask(nav);
-            fight->SetTargetID(h.attackTarget ? h.attackTarget() : attackerId);
+            fight->SetTargetID(aim.getTarget());
             nav->AddTask(fight);
         }
         return;
     }
-    if (fanJi && h.addTarget) h.addTarget(attackerId);
+    if (fanJi) aim.addTarget(attackerId);
 }
 
 void CombatModule::HandleItemHitSuccess(Actor* attacker, Actor* target, int skillId, int combatId) {
@@ -255,7 +256,7 @@ void CombatModule::HandleItemHitSuccess(Actor* attacker, Actor* target, int skil
         Actor* hero = world::hero();
         record->attackerId = hero ? hero->getActorID() : 0;
         // The record's one target is the current target; without one, the item's target.
-        const long long current = hooks().currentTargetId ? hooks().currentTargetId() : 0;
+        const long long current = TargetState::get().getTargetID();
         auto* info = new TargetInfo();
         info->actorId = current ? current : target->getActorID();
         info->flags = TargetInfo::kLanded;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "BaseModule/Combat/SkillFilterModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "engine/AudioEngine.h"
@@ -242,9 +243,9 @@ int CombatModule::HandleAttackStart(Charactor* attacker, int skillId, int mode, 
         }
     }
     // The target module's candidates come first, then whoever else is in reach.
-    if (static_cast<int>(chosen.size()) < skill->MaxEffectCount && g_hooks.targetList) {
+    if (static_cast<int>(chosen.size()) < skill->MaxEffectCount) {
         std::set<long long> ids;
-        g_hooks.targetList(ids);
+        TargetState::get().getTargetList(ids);
         ActorManager* registry = ActorManager::current();
         for (long long id : ids) {
             if (static_cast<int>(chosen.size()) >= skill->MaxEffectCount || !registry) break;

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -72,10 +71,6 @@ struct CombatModuleHooks {
     std::function<bool()> skillSoundsMuted;    // owner: src/gameui/SystemSetUI
     // Half speed for a while after a boss falls.
     std::function<void(float seconds)> slowScene;  // owner: src/common/GameScene
-    // The target module's candidates (player and monster lists) and its current target id (0
-    // for none).
-    std::function<void(std::set<long long>& ids)> targetList;  // owner: src/gameui/Target
-    std::function<long long()> currentTargetId;                // owner: src/gameui/Target
 };
 
 class CombatModule : public Singleton<CombatModule, Tag_Singleton_Auto> {

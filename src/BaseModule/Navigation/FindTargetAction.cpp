@@ -9,6 +9,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
+#include "BaseModule/Target/TargetState.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/MotionModule.h"
@@ -21,7 +22,7 @@ void FindTargetAction::Enter() {
     if (!mHostManager || !m_hero) return;
     auto* target = dynamic_cast<ActorTarget*>(mHostManager->GetTarget());
     if (!target) return;
-    const NavigationHooks& h = NavigationModule::hooks();
+    TargetState& aim = TargetState::get();
     const int dataId = target->GetDataID();
     const int type = mHostManager->GetNavigationTaskType();
     const bool hangUpTask =
@@ -32,7 +33,7 @@ void FindTargetAction::Enter() {
         candidate = findTargetByActorType(ACTORTYPE_PLAYER, dataId);
         if (!candidate) candidate = findTargetByActorType(ACTORTYPE_MONSTER, dataId);
     } else if (HangUpState::get().getFanJi()) {
-        const long long id = h.attackTarget ? h.attackTarget() : 0;
+        const long long id = aim.getTarget();
         candidate = id ? findTargetByActorID(id) : nullptr;
     } else {
         candidate = findTargetByActorType(target->GetActorType(), dataId);
@@ -41,16 +42,15 @@ void FindTargetAction::Enter() {
     if (m_hero->canAttackTarget(candidate)) {
         const bool player = candidate->getActorType() == ACTORTYPE_PLAYER;
         if ((player && nav::hangUpRunning()) || ladder) {
-            if (h.addCurrentTarget) h.addCurrentTarget(candidate->getActorID());
-        } else if (h.addTarget) {
-            h.addTarget(candidate->getActorID());
+            aim.addCurrentTarget(candidate->getActorID());
+        } else {
+            aim.addTarget(candidate->getActorID());
         }
-        if (h.setCurTargetID) h.setCurTargetID(target->GetActorID());
-        // Without the target module the candidate itself is the attack target.
-        target->SetActorID(h.attackTarget ? h.attackTarget() : candidate->getActorID());
+        aim.SetCurTargetID(target->GetActorID());
+        target->SetActorID(aim.getTarget());
     } else {
         target->SetActorID(candidate->getActorID());
-        if (h.setCurTargetID) h.setCurTargetID(candidate->getActorID());
+        aim.SetCurTargetID(candidate->getActorID());
     }
 }
 

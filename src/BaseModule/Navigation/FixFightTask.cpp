@@ -3,6 +3,7 @@
 #include "BaseModule/Navigation/ActorTarget.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
+#include "BaseModule/Target/TargetState.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
 
@@ -30,13 +31,13 @@ bool FixFightTask::ProcessEvent(NavigationEvent& event) {
         SetTaskFinished();
     } else if (event.kind == NavigationEventType_CharactorDead) {
         ActorTarget* t = actorTarget();
-        const auto& h = NavigationModule::hooks();
+        TargetState& aim = TargetState::get();
         if (!GetTarget()) {
             SetTaskFinished();
-        } else if (!h.targetEmpty || h.targetEmpty()) {
+        } else if (aim.isTargetEmpty()) {
             if (deadRule(event)) SetTaskFinished();
         } else if (t) {
-            t->SetActorID(h.attackTarget ? h.attackTarget() : 0);
+            t->SetActorID(aim.getTarget());
         }
     }
     return true;

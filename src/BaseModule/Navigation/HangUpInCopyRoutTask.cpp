@@ -4,6 +4,7 @@
 #include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
+#include "BaseModule/Target/TargetState.h"
 #include "common/MapSettingCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/HangUp/HangUpState.h"
@@ -35,8 +36,7 @@ void HangUpInCopyRoutTask::Update(float dt) {
     if (!module) return;
     // Cancelling deletes this task: nothing of it is touched afterwards.
     module->CancelNavigation();
-    const auto& h = NavigationModule::hooks();
-    if (h.clearTarget) h.clearTarget();
+    TargetState::get().clearTarget();
     auto* hunt = new HangUpMonsterTask(module);
     hunt->SetDataID(0);
     hunt->SetActorType(ACTORTYPE_MONSTER);

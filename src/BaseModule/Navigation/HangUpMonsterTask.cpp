@@ -4,6 +4,7 @@
 #include "BaseModule/Navigation/HangUpInCopyRoutTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
+#include "BaseModule/Target/TargetState.h"
 #include "common/MapSettingCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
@@ -45,7 +46,7 @@ void HangUpMonsterTask::Update(float dt) {
     if (!module) return;
     // Cancelling deletes this task: nothing of it is touched afterwards.
     module->CancelNavigation();
-    if (const auto& h = NavigationModule::hooks(); h.clearTarget) h.clearTarget();
+    TargetState::get().clearTarget();
     auto* walk = new HangUpInCopyRoutTask(module);
     walk->SetFirstMapID(row->id);
     walk->SetFirstTaskPosition(eng::Point(static_cast<float>(row->AutoFightInCopyMapRoutPosX),

@@ -19,14 +19,6 @@ class NavigationTask;
 
 // What navigation asks of the modules above it. Empty entries answer "no", 0 or nothing.
 struct NavigationHooks {
-    // The target module: candidates, the attack target it resolves and the shown target.
-    std::function<void(long long id)> addTarget;         // owner: src/gameui/Target
-    std::function<void(long long id)> addCurrentTarget;  // owner: src/gameui/Target
-    std::function<void(long long id)> setCurTargetID;    // owner: src/gameui/Target
-    std::function<long long()> attackTarget;             // owner: src/gameui/Target
-    std::function<long long()> currentTargetId;          // owner: src/gameui/Target
-    std::function<bool()> targetEmpty;                   // owner: src/gameui/Target
-    std::function<void()> clearTarget;                   // owner: src/gameui/Target
     // The main screen's gather bar and its automatic-play marker.
     std::function<CProgressBar*()> progressBar;  // owner: src/gameui/GameMainUI
     // Brings the bar's window (the experience bar's) to the top.

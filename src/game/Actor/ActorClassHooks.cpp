@@ -10,9 +10,6 @@ void actorclass::setHooks(const ActorClassHooks& hooks) {
 const ActorClassHooks& actorclass::hooks() {
     return g_hooks;
 }
-long long actorclass::targetId() {
-    return g_hooks.targetId ? g_hooks.targetId() : 0;
-}
 const pk::Statue* actorclass::statue(int kind) {
     return g_hooks.statue ? g_hooks.statue(kind) : nullptr;
 }

@@ -10,6 +10,7 @@
 #include "BaseModule/Navigation/FixPlantTask.h"
 #include "BaseModule/Navigation/HangUpMonsterTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
@@ -229,14 +230,14 @@ namespace {
 // A tap on an actor the hero may attack: automatic play hunts on from it, otherwise the hero
 // walks up and fights it.
 void fightTapped(long long id) {
-    const NavigationHooks& h = NavigationModule::hooks();
     NavigationModule* nav = NavigationModule::current();
     HangUpState& hangUp = HangUpState::get();
-    if (h.clearTarget) h.clearTarget();
+    TargetState& aim = TargetState::get();
+    aim.clearTarget();
     if (hangUp.getGuaji()) {
         // Automatic play goes on, starting with the tapped actor.
         if (nav) nav->CancelNavigation();
-        if (h.addCurrentTarget) h.addCurrentTarget(id);
+        aim.addCurrentTarget(id);
         if (nav) {
             auto* hunt = new HangUpMonsterTask(nav);
             hunt->SetDataID(0);
@@ -245,12 +246,12 @@ void fightTapped(long long id) {
         return;
     }
     hangUp.setFanJi(false);
-    if (h.addCurrentTarget) h.addCurrentTarget(id);
+    aim.addCurrentTarget(id);
     if (nav) nav->CancelNavigation();
     hangUp.setPrepareSkill(0);
     if (nav) {
         auto* fight = new FixFightTask(nav);
-        fight->SetTargetID(h.attackTarget ? h.attackTarget() : id);
+        fight->SetTargetID(aim.getTarget());
         nav->AddTask(fight);
     }
 }
@@ -259,10 +260,9 @@ void fightTapped(long long id) {
 // plant or gather.
 template <class Task>
 void walkToTapped(long long id) {
-    const NavigationHooks& h = NavigationModule::hooks();
     HangUpState& hangUp = HangUpState::get();
     if (hangUp.getGuaji()) hangUp.StopAuto();
-    if (h.clearTarget) h.clearTarget();
+    TargetState::get().clearTarget();
     hangUp.setFanJi(false);
     NavigationModule* nav = NavigationModule::current();
     if (!nav) return;
@@ -299,7 +299,8 @@ bool ActorManager::onTouchAt(const eng::Point& gl) {
     }
     for (Actor* a : m_hits) {
         const long long id = a->getActorID();
-        if (g_hooks.setCurTarget) g_hooks.setCurTarget(id);
+        TargetState::get().SetCurTargetID(id);
+        TargetState::get().refresh();
         if (heroMayAttack(m_hero, a)) {
             fightTapped(id);
             return true;

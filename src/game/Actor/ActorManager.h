@@ -20,12 +20,8 @@ class Click;
 class Map;
 class Pick;
 
-// What the registry asks of the layers above it (hero rules, players, targeting) and of the
-// settings panel. An empty entry answers "no": nothing attackable, no convoy, no target
-// change.
+// What the registry asks of the settings panel. An empty entry answers "no".
 struct ActorManagerHooks {
-    // A tap chose this actor as the current target.
-    std::function<void(long long id)> setCurTarget;  // owner: src/gameui/Target
     // Display settings: option n on (0 hide other guilds, 1 hide the own guild), the player
     // limit switch and its count (shield value 7).
     std::function<bool(int n)> displayOption;   // owner: src/gameui/SystemSetUI

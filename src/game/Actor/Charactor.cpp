@@ -6,13 +6,13 @@
 
 #include "BaseModule/AbnormalState/AbnormalStateModule.h"
 #include "BaseModule/Combat/CombatModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/BuffCfg.h"
 #include "common/SkillCfg.h"
 #include "engine/Director.h"
 #include "engine/GLStateCache.h"
 #include "engine/GLView.h"
-#include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorWorld.h"
 #include "graphics/ASprite.h"
 #include "graphics/AspriteManager.h"
@@ -292,10 +292,13 @@ void Charactor::draw() {
 
 int Charactor::hpBarsWanted() {
     const ACTORTYPE type = getActorType();
-    const long long target = actorclass::targetId();
+    const TargetState& aim = TargetState::get();
+    const long long target = aim.getTargetID();
     int n = 0;
-    // The target candidate lists join the first rule with targeting.
-    if (target != 0 && target == getActorID() && type != ACTORTYPE_PLANT) ++n;
+    // The current target, or a hurt candidate of the hero's fight.
+    if ((target != 0 && target == getActorID() && type != ACTORTYPE_PLANT) ||
+        (getperlife() < 1.f && aim.isInTargetList(getActorID()) && !getTianTiFight()))
+        ++n;
     if (!isHero() && type != ACTORTYPE_PLANT) {
         const int map = world::mapId();
         if (getCatchSlave() || getTianTiFight() || map == 888 || (map >= 3500 && map <= 3700)) ++n;

@@ -10,6 +10,7 @@
 #include "BaseModule/Navigation/ActorTarget.h"
 #include "BaseModule/Navigation/FightOnceTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "common/CText.h"
 #include "common/DungeonCfg.h"
@@ -605,8 +606,7 @@ bool CHero::RandomSkill(int chance) {
 void CHero::UseSkillToTarget(int id, Actor* target) {
     NavigationModule* nav = NavigationModule::current();
     if (!target || !nav) return;
-    const NavigationHooks& h = NavigationModule::hooks();
-    if (h.addTarget) h.addTarget(target->getActorID());
+    TargetState::get().addTarget(target->getActorID());
     SkillFilterModule& filter = SkillFilterModule::instance();
     if (NavigationTask* task = nav->GetCurTask()) {
         switch (task->GetNavigationTaskType()) {

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include "BaseModule/Target/TargetState.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/MonsterCfg.h"
 #include "common/base/Log.h"
 #include "engine/AudioEngine.h"
-#include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "graphics/ASprite.h"
@@ -284,7 +284,7 @@ void CMonster::SetUnShowName() {
 }
 
 void CMonster::draw() {
-    const long long target = actorclass::targetId();
+    const long long target = TargetState::get().getTargetID();
     if (target != 0 && target == getActorID()) SetShowName(GetName());
     Charactor::draw();
 }

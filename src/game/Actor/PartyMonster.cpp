@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "BaseModule/Target/TargetState.h"
 #include "common/TableColumns.h"
-#include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 
 SpecificMonsterCfg* SpecificMonsterCfg::instance() {
@@ -78,7 +78,7 @@ bool SpecificMonster::OnLookInfoWoodMonster(const pk::LookInfoWoodMonster* r) {
     setStateForce(CharactorState_Idle, getDir());
     SetShowName(row->name);
     // The target frame offers row->itemId to use on it.
-    if (actorclass::hooks().offerUseItem) actorclass::hooks().offerUseItem(this);
+    TargetState::get().offerUseItem(this);
     return true;
 }
 

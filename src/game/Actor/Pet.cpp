@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "BaseModule/Target/TargetState.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
@@ -244,8 +245,7 @@ void CPet::update(float dt) {
     if (!heros && hideOthers) setIsSheild(true);
     setVisible(!m_riding);
     // A riding companion leaves the target frame.
-    if (m_riding && actorclass::targetId() == getActorID() && actorclass::hooks().refreshTarget)
-        actorclass::hooks().refreshTarget();
+    if (m_riding && TargetState::get().getTargetID() == getActorID()) TargetState::get().refresh();
     if (m_master) applySeat(m_master);
     Charactor::update(dt);
     if (heros) {
@@ -266,7 +266,10 @@ void CPet::draw() {
         if (world::hero() && !masterIsHero()) DrawHP();
         return;
     }
-    const long long target = actorclass::targetId();
-    if ((target != 0 && target == getActorID()) || getCatchSlave() || getTianTiFight() || map == 888)
+    const TargetState& aim = TargetState::get();
+    const long long target = aim.getTargetID();
+    const bool hurtCandidate = getperlife() < 1.f && aim.isInTargetList(getActorID()) && !getTianTiFight();
+    if ((target != 0 && target == getActorID()) || hurtCandidate || getCatchSlave() || getTianTiFight() ||
+        map == 888)
         DrawHP();
 }

@@ -5,6 +5,7 @@
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Navigation/HangUpMonsterTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
@@ -56,6 +57,7 @@ void HangUpState::StartAuto(bool fromPlayer) {
     if (nav) nav->CancelNavigation();
     SkillFilterModule::instance().FilterFinish();
     m_fanJi = false;
+    TargetState::get().clearTarget();
     hangUpEvents().starting.emit();
     SettingPlayerCombo();
 
@@ -96,6 +98,7 @@ void HangUpState::StopAuto() {
     m_guaji = false;
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     SkillFilterModule::instance().FilterFinish();
+    TargetState::get().clearTarget();
     hangUpEvents().stopped.emit();
     // The switches and the running effect go even without a main screen: a stop must not leave
     // automatic play half running.

@@ -828,7 +828,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CPlayerSkillCheatsTips", [](float) { CPlayerSkillCheatsTips::UnInit(); }},
     // The upgrade tips keep no widget past the UI layer that holds it.
     {WorldPhase::Leave, "CPlayerSkillTips", [](float) { CPlayerSkillTips::instance()->UnInit(); }},
-    {WorldPhase::Leave, "Target", [](float) { Target::release(); }},
+    {WorldPhase::Leave, "Target", [](float) { Target::releaseIfBuilt(); Target::aim().leaveWorld(); }},
     {WorldPhase::Leave, "CTargetHeadMenu", [](float) { CTargetHeadMenu::releaseIfBuilt(); }},
     {WorldPhase::Leave, "BuffListUI", [](float) { BuffListUI::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CNewShortcutPage", [](float) { CNewShortcutPage::releaseIfBuilt(); }},

@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "BaseModule/Target/TargetState.h"
 #include "CombatFixture.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/Net/Net.h"
@@ -242,9 +243,11 @@ TEST_F(CombatAttack, TheTargetModulesCandidatesInReachComeBeforeNearerOthers) {
     makeMonster(2021, eng::Point(195, 100));  // listed, in reach, farther than the three
     makeMonster(2022, eng::Point(190, 100));  // listed, in reach
     makeMonster(2023, eng::Point(500, 100));  // listed, out of reach
-    CombatModuleHooks h = CombatModule::hooks();
-    h.targetList = [](std::set<long long>& ids) { ids.insert({2021, 2022, 2023, 424242}); };
-    CombatModule::setHooks(h);
+    // The hero's aim lists three of them and an id that names no actor.
+    TargetState& aim = TargetState::get();
+    aim.leaveWorld();
+    for (long long id : {2021, 2022, 2023}) aim.addMonsterTarget(id);
+    aim.addPlayerTarget(424242);
 
     // Four targets at most: the given one, the two listed in reach, then the nearest other.
     ASSERT_EQ(combat().HandleAttackStart(hero, kTwoHit, SkillMode_Manual, given, 0), 1);
@@ -254,4 +257,5 @@ TEST_F(CombatAttack, TheTargetModulesCandidatesInReachComeBeforeNearerOthers) {
     for (long long id : lastRequest(server).targetIds) ids.push_back(id);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<long long>{2001, 2011, 2021, 2022}));
+    aim.leaveWorld();
 }

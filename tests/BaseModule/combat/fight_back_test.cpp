@@ -4,6 +4,7 @@
 
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
+#include "BaseModule/Target/TargetState.h"
 #include "CombatFixture.h"
 #include "game/Actor/Player.h"
 #include "game/HangUp/HangUpState.h"
@@ -12,32 +13,32 @@ using namespace combattest;
 
 namespace {
 
-// What the target module was asked; automatic play is the real state.
-struct TargetCalls {
-    std::vector<long long> added;
-    int cleared = 0;
-} g_state;
-
 void setAutoPlay(bool running, bool fanJi) {
     HangUpState::get().setGuaji(running);
     HangUpState::get().setFanJi(fanJi);
+}
+
+// The hero's aim: its monster candidates, then its player candidates.
+std::vector<long long> aimed() {
+    std::vector<long long> ids = TargetState::get().getTarget_Monster();
+    const std::vector<long long>& players = TargetState::get().getTarget_Player();
+    ids.insert(ids.end(), players.begin(), players.end());
+    return ids;
 }
 
 class FightBack : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
-        g_state = TargetCalls{};
         setAutoPlay(false, false);
         NavigationHooks h;
-        h.addTarget = [](long long id) { g_state.added.push_back(id); };
-        h.clearTarget = [] { ++g_state.cleared; };
-        h.attackTarget = [] { return g_state.added.empty() ? 0LL : g_state.added.back(); };
         NavigationModule::setHooks(h);
         nav.makeCurrent();
+        TargetState::get().leaveWorld();
     }
     void TearDown() override {
         nav.CancelNavigation();
+        TargetState::get().leaveWorld();
         NavigationModule::setHooks(NavigationHooks{});
         setAutoPlay(false, false);
         CombatFixture::TearDown();
@@ -93,14 +94,14 @@ TEST_F(FightBack, TheHeroAnswersAHitByItsStateAndAutomaticPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         nav.CancelNavigation();
-        g_state = TargetCalls{};
+        TargetState::get().leaveWorld();
         setAutoPlay(c.running, c.fanJi);
         if (c.queued) nav.AddTask(new NavigationActorTask(NavigationTaskType_FixFight, &nav));
         hero->GetStateMachine()->setStateForce(c.state, 0);
         ASSERT_EQ(hero->getState(), c.state);
         Actor* attacker = c.player ? static_cast<Actor*>(player) : monster;
         combat().heroHitReactions(attacker, hero);
-        EXPECT_EQ(g_state.added, c.targets);
+        EXPECT_EQ(aimed(), c.targets);
         if (c.fights) {
             EXPECT_TRUE(HangUpState::get().getFanJi());
             ASSERT_EQ(nav.TaskCount(), 1u);
@@ -115,12 +116,12 @@ TEST_F(FightBack, TheHeroAnswersAHitByItsStateAndAutomaticPlay) {
     }
     // A hit on someone else, or without an attacker, changes nothing.
     nav.CancelNavigation();
-    g_state = TargetCalls{};
+    TargetState::get().leaveWorld();
     setAutoPlay(false, false);
     hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
     combat().heroHitReactions(hero, monster);
     combat().heroHitReactions(nullptr, hero);
-    EXPECT_TRUE(g_state.added.empty());
+    EXPECT_TRUE(aimed().empty());
     EXPECT_TRUE(nav.TaskListEmpty());
 }
 
@@ -134,12 +135,13 @@ TEST_F(FightBack, AHitUnderTheHerosOwnAttackLeavesItsFightAlone) {
     nav.AddTask(fight);
     nav.Update(0.f);
     hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
+    TargetState::get().addMonsterTarget(2001);
     for (bool fanJi : {false, true}) {
         SCOPED_TRACE(fanJi);
         setAutoPlay(false, fanJi);
         combat().heroHitReactions(hero, hero);
-        EXPECT_TRUE(g_state.added.empty());
-        EXPECT_EQ(g_state.cleared, 0);
+        // The aim is neither cleared nor given the hero.
+        EXPECT_EQ(aimed(), (std::vector<long long>{2001}));
         ASSERT_EQ(nav.GetCurTask(), fight);
         EXPECT_EQ(fight->GetGoalTargetID(), 2001);
     }

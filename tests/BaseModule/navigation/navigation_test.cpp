@@ -20,6 +20,7 @@
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "BaseModule/Navigation/PositionTarget.h"
 #include "BaseModule/Navigation/RoutingTargetAction.h"
+#include "BaseModule/Target/TargetState.h"
 #include "UI/UI/MessageTips.h"
 #include "common/TTag.h"
 #include "game/Actor/Npc.h"
@@ -338,9 +339,8 @@ TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
     CHero* hero = makeHero();
     module.Initialize(hero->getActorID());
     makeMonster(3001, eng::Point(600, 100));
-    CombatModuleHooks combat;
-    combat.currentTargetId = [] { return 3001LL; };
-    CombatModule::setHooks(combat);
+    TargetState::get().SetCurTargetID(3001);
+    ASSERT_EQ(TargetState::get().getTargetID(), 3001);
     Probe p;
     module.AddTask(new ProbeTask(&module, p, "old"));
     EXPECT_FALSE(CombatModule::commandStartAttack(combattest::kMelee, true));
@@ -361,6 +361,7 @@ TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
     death.killerId = 3001;
     pk::OnGS2U_CharactorDead(&death);
     EXPECT_TRUE(module.TaskListEmpty());
+    TargetState::get().leaveWorld();
 }
 
 }  // namespace

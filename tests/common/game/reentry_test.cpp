@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "BaseModule/Target/TargetState.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -99,7 +100,11 @@ protected:
         for (int tab = 0; tab < SocialContactUI::kTabs; ++tab) social->ShowTabUI(tab);
         social->show(false);
         world->OnUpdate(0.025f);
+        // The target frame hears its aim once per entry and not after it.
+        EXPECT_EQ(targetEvents().refresh.listeners(), 1u);
         world->release();
+        EXPECT_EQ(targetEvents().refresh.listeners(), 0u);
+        EXPECT_EQ(targetEvents().targetChanged.listeners(), 0u);
         m_registry.onGameStateLeave();
         EXPECT_EQ(m_layer->getChildrenCount(), 0u);
         return roots;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseModule/Navigation/NavigationEvents.h"
+#include "BaseModule/Target/TargetState.h"
 #include "GameHarness.h"
 #include "PlatformInterface/PlatformEvents.h"
 #include "PlatformInterface/PlatformInterface.h"
@@ -112,6 +113,7 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"ui touch (guide)", uiEvents().touch.listeners() == 1},
         {"ui widgetShown (guide)", uiEvents().widgetShown.listeners() == 1},
         {"navigation talkStarted (dialogue)", navigationEvents().talkStarted.listeners() == 1},
+        {"target candidateAdded (pushed notice)", targetEvents().candidateAdded.listeners() == 1},
         {"fly skillLanded (bar, skill page)", flySFXEvents().skillLanded.listeners() == 1},
         {"hero revived (automatic play)", modelevents::heroRevived().listeners() >= 1},
     };

@@ -6,6 +6,7 @@
 #include "ActorFixture.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
+#include "BaseModule/Target/TargetState.h"
 #include "TableWriter.h"
 #include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -70,16 +71,18 @@ TEST_F(RegistryTap, TheTapPrefersNpcsThenObjectsAndSkipsUnattackableMonsters) {
         {"a transport is walked to, the tap goes on to the map", {ACTORTYPE_TRANSPORT}, false, false, {1}},
         {"a player after a monster in id order", {ACTORTYPE_MONSTER, ACTORTYPE_PLAYER}, false, true, {1, 2}},
     };
-    ActorManagerHooks h;
-    h.setCurTarget = [](long long id) { g_targets.push_back(id); };
-    ActorManager::setHooks(h);
+    // Each tapped actor becomes the current target in turn, as the target frame hears it.
+    ModelSubscriptions heard;
+    heard.add(targetEvents().targetChanged, [](long long id) { g_targets.push_back(id); });
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ActorManager registry;
         addHero(registry);
+        TargetState::get().leaveWorld();
         g_targets.clear();
         long long id = 0;
         for (ACTORTYPE t : k.under) registry.AddActor(body(++id, t, k.attackable));
+        registry.makeCurrent();
         Actor* first = registry.FindActor(1);
         const eng::Rect box = first->getSelectRect();
         ASSERT_GT(box.size.width, 0.f);
@@ -87,6 +90,7 @@ TEST_F(RegistryTap, TheTapPrefersNpcsThenObjectsAndSkipsUnattackableMonsters) {
                                 20.f + box.origin.y + box.size.height / 2);
         EXPECT_EQ(registry.onTouchAt(inside), k.taken);
         EXPECT_EQ(g_targets, k.targets);
+        EXPECT_EQ(TargetState::get().getTargetID(), k.targets.back());
         // Away from every body: nothing.
         g_targets.clear();
         EXPECT_FALSE(registry.onTouchAt(eng::Point(inside.x + 100.f, inside.y + 100.f)));
@@ -97,13 +101,12 @@ TEST_F(RegistryTap, TheTapPrefersNpcsThenObjectsAndSkipsUnattackableMonsters) {
         for (long long t : g_targets) EXPECT_NE(t, 1);
         registry.onGameStateLeave();
     }
-    ActorManager::setHooks(ActorManagerHooks{});
+    TargetState::get().leaveWorld();
 }
 
 namespace {
 struct TapCalls {
     int stops = 0;
-    std::vector<long long> preferred;
 } g_tap;
 }  // namespace
 
@@ -131,14 +134,14 @@ TEST_F(RegistryTap, ATapQueuesTheNavigationTaskOfTheActorsKind) {
     ModelSubscriptions heard;
     heard.add(hangUpEvents().stopped, [] { ++g_tap.stops; });
     NavigationHooks nh;
-    nh.addCurrentTarget = [](long long id) { g_tap.preferred.push_back(id); };
-    nh.attackTarget = [] { return g_tap.preferred.empty() ? 0LL : g_tap.preferred.back(); };
     NavigationModule::setHooks(nh);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ActorManager registry;
+        registry.makeCurrent();
         NavigationModule nav;
         nav.makeCurrent();
+        TargetState::get().leaveWorld();
         g_tap = TapCalls{};
         HangUpState::get().setGuaji(k.running);
         HangUpState::get().setFanJi(true);
@@ -160,6 +163,9 @@ TEST_F(RegistryTap, ATapQueuesTheNavigationTaskOfTheActorsKind) {
         // Automatic play runs on only where the hunt goes on; a fight or a walk drops a fight-back.
         EXPECT_EQ(HangUpState::get().getGuaji(), k.running && !k.stops);
         EXPECT_EQ(HangUpState::get().getFanJi(), k.running && !k.stops);
+        // A fought actor is the aim's preferred candidate; anything else leaves the aim empty.
+        EXPECT_EQ(TargetState::get().getPreferredID(), k.attackable ? 7 : 0);
+        EXPECT_EQ(TargetState::get().isInTargetList(7), k.attackable);
         // A second tap replaces the first task instead of queueing behind it.
         registry.onTouchAt(inside);
         EXPECT_EQ(nav.TaskCount(), 1u);
@@ -168,5 +174,5 @@ TEST_F(RegistryTap, ATapQueuesTheNavigationTaskOfTheActorsKind) {
     }
     HangUpState::get().UnInit();
     NavigationModule::setHooks(NavigationHooks{});
-    ActorManager::setHooks(ActorManagerHooks{});
+    TargetState::get().leaveWorld();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseModule/Target/TargetState.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
@@ -25,8 +26,6 @@
 #include "support/TestMap.h"
 
 namespace classtest {
-
-inline long long g_target = 0;
 
 // A plain character standing in for a killer or a master.
 class Figure : public Charactor {
@@ -74,7 +73,7 @@ protected:
     void SetUp() override {
         TableFixture::SetUp();
         ASSERT_TRUE(gl.ok()) << gl.error();
-        g_target = 0;
+        TargetState::get().leaveWorld();
         writeTable("monster",
                    {"id", "name", "animation", "level", "modelscal", "wildFigure", "monstertype", "isShow",
                     "Active", "bornsound", "deathsound"},
@@ -114,11 +113,9 @@ protected:
         ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 5);
-        ActorClassHooks c;
-        c.targetId = [] { return g_target; };
-        actorclass::setHooks(c);
     }
     void TearDown() override {
+        TargetState::get().leaveWorld();
         registry.onGameStateLeave();
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
         actorclass::setHooks(ActorClassHooks{});
@@ -126,6 +123,11 @@ protected:
         CText::Instance()->Uninit();
         SimpleRender::Release();
         TableFixture::TearDown();
+    }
+    // The hero's aim at a registered actor (0: none), as a tap sets it.
+    static void aimAt(long long id) {
+        TargetState::get().clearCurrent();
+        if (id) TargetState::get().SetCurTargetID(id);
     }
     Figure* figure(long long id, ACTORTYPE type, eng::Point p) {
         auto* f = new Figure(id, type, p);

@@ -153,7 +153,7 @@ TEST_F(Monsters, TheWildStateGrowsCarriesOneAuraAndShrinksBack) {
 TEST_F(Monsters, LabelsShowTheLevelRedForActiveOnesAndStayOnTheNameMaps) {
     CMonster* wolf = spawn(14, 1);
     EXPECT_EQ(wolf->getNameLabel(), nullptr);  // no label off the name maps
-    g_target = 14;
+    aimAt(14);
     wolf->draw();
     ASSERT_NE(wolf->getNameLabel(), nullptr);
     EXPECT_EQ(wolf->GetShowName(), "Wolf(LV7)");
@@ -257,7 +257,29 @@ TEST_F(Monsters, LifeBarsAreDrawnOncePerRuleThatHolds) {
         f->setDataID(c.dataId);
         f->setCatchSlave(c.slave);
         f->setTianTiFight(c.ladder);
-        g_target = c.target ? id : 0;
+        aimAt(c.target ? id : 0);
+        EXPECT_EQ(f->hpBarsWanted(), c.bars) << c.what;
+        ++id;
+    }
+    // A candidate of the hero's fight shows its bar once hurt, unless it fights on the ladder.
+    world->setId(5);
+    aimAt(0);
+    const struct {
+        const char* what;
+        float life;
+        bool ladder;
+        int bars;
+    } candidates[] = {
+        {"a candidate at full life", 1.f, false, 0},
+        {"a hurt candidate", 0.5f, false, 1},
+        {"a hurt candidate on the ladder", 0.5f, true, 1},  // the ladder's own rule
+    };
+    for (const auto& c : candidates) {
+        Figure* f = figure(id, ACTORTYPE_MONSTER, eng::Point(0, 0));
+        f->setDataID(1);
+        f->setTianTiFight(c.ladder);
+        f->setperlife(c.life, 1);
+        TargetState::get().addMonsterTarget(id);
         EXPECT_EQ(f->hpBarsWanted(), c.bars) << c.what;
         ++id;
     }
@@ -284,14 +306,15 @@ TEST_F(Monsters, TheLifeBarIsFilledToTheLifeFraction) {
         float life;
         int red;
     } cases[] = {{1.f, 160}, {0.5f, 80}, {0.25f, 40}, {0.f, 0}};
+    long long id = 1;
     for (const Case& c : cases) {
-        Figure f(1, ACTORTYPE_MONSTER, eng::Point(32, 8));
+        Figure& f = *figure(id, ACTORTYPE_MONSTER, eng::Point(32, 8));
         body->retain();
         f.GetAnimation()->AddASprite(body, ACTORTYPE_MONSTER);
         f.ChangeAnimation(0, 8, true, 0);
         f.AddGuidHp();
         f.setperlife(c.life, f.GetGuidHp());
-        g_target = 1;  // the target's bar
+        aimAt(id++);  // the target's bar
         gl.clear(0.f, 0.f, 0.f, 1.f);
         f.visit();
         SimpleRender::GetInstance()->DrawAll();

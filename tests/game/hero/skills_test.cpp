@@ -6,6 +6,7 @@
 #include "BaseModule/Navigation/FightOnceTask.h"
 #include "BaseModule/Navigation/HangUpMonsterTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "HeroFixture.h"
 
 using namespace herotest;
@@ -126,10 +127,10 @@ TEST_F(Skills, ASkillOnATargetJoinsTheRunningFightOrWalksUpForOneUse) {
     hero->addHeroSkill(200, 0);
     CPlayer* other = makePlayer(9);
     other->setPosition(eng::Point(400, 300));
-    std::vector<long long> targets;
-    NavigationHooks nh;
-    nh.addTarget = [&targets](long long id) { targets.push_back(id); };
-    NavigationModule::setHooks(nh);
+    // The skill's target joins the hero's aim as a candidate.
+    TargetState& heroAim = TargetState::get();
+    heroAim.leaveWorld();
+    const std::vector<long long>& targets = heroAim.getTarget_Player();
     SkillFilterModule& filter = SkillFilterModule::instance();
     filter.Uninitialize();
 
@@ -165,5 +166,5 @@ TEST_F(Skills, ASkillOnATargetJoinsTheRunningFightOrWalksUpForOneUse) {
     EXPECT_EQ(nav.GetCurTask(), hunt);
     nav.CancelNavigation();
     filter.Uninitialize();
-    NavigationModule::setHooks(NavigationHooks{});
+    heroAim.leaveWorld();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseModule/Target/TargetState.h"
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -13,6 +14,7 @@
 #include "common/GrowUpCfg.h"
 #include "common/PromptCfg.h"
 #include "common/Variant.h"
+#include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ActivePromptUI/ActivePromptUI.h"
@@ -22,6 +24,7 @@
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/VitalityConvert/VitalityConvert.h"
+#include "graphics/ActorType.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -276,10 +279,17 @@ TEST_F(HubsTest, PushedNoticeTakesTheFirstAvailableEventByWeight) {
     EXPECT_TRUE(notice->hasRow());
     notice->Update(0.1f);
     EXPECT_TRUE(notice->root()->isVisible());
-    // A target taken hides it at once; the target gone shows it on the next frame.
-    notice->setIsCanShowUI(false);
+    // A candidate of the hero's fight hides it at once; the target gone shows it on the next
+    // frame.
+    Actor* wolf = Actor::node();
+    wolf->setActorID(77);
+    wolf->setActorType(ACTORTYPE_MONSTER);
+    registry.AddActor(wolf);
+    TargetState::get().addTarget(77);
+    EXPECT_FALSE(notice->getIsCanShowUI());
     notice->Update(0.1f);
     EXPECT_FALSE(notice->root()->isVisible());
+    TargetState::get().leaveWorld();
     notice->setIsCanShowUI(true);
     notice->Update(0.1f);
     EXPECT_TRUE(notice->root()->isVisible());

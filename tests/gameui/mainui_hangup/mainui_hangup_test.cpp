@@ -240,7 +240,7 @@ TEST_F(MainScreenTest, TheLoadedScreenShowsStartsAndStopsFromTheGameLayerUntilIt
     connect();
     enterWorld();
     HangUpEvents& events = hangUpEvents();
-    // The target list's listeners stay for the whole run; the screen's come with its load.
+    // The settings window's listener stays for the whole run; the screen's come with its load.
     const size_t starting = events.starting.listeners(), stopped = events.stopped.listeners(),
                  idleWalks = events.walkOrderedIdle.listeners();
     loadScreen();

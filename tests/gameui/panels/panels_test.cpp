@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
@@ -30,6 +31,12 @@
 #include "support/TestHero.h"
 
 namespace {
+
+// The skills the bar cast: each use on an actor makes it a candidate of the hero's aim.
+int g_casts = 0;
+void countCast() {
+    ++g_casts;
+}
 
 // Text n reads "T<n>"; the cool-down texts take their number.
 std::string poolText(int n) {
@@ -376,24 +383,21 @@ TEST_F(SmallPanels, RecoveredUsesComeBackUpToTheMaximumAndAnEmptySkillShowsItsNo
     bar->Update();
     bar->update(0.f);
     EXPECT_FLOAT_EQ(bar->getCoolDownPercent(0), 100.f);
-    std::vector<long long> cast;
-    NavigationHooks h;
-    h.addTarget = [&cast](long long id) { cast.push_back(id); };
-    NavigationModule::setHooks(h);
+    ModelSubscriptions heard;
+    heard.add(targetEvents().candidateAdded, countCast);
+    g_casts = 0;
     NavigationModule nav;
     nav.makeCurrent();
     press(bar->getCell(0), TEventType_TouchBegan);
     EXPECT_EQ(tips(), std::vector<std::string>{"Rally note"});
-    EXPECT_TRUE(cast.empty());
+    EXPECT_EQ(g_casts, 0);
 }
 
 TEST_F(SmallPanels, ATouchCastsOnlyWhileTheSweepIsAtMostATenthOfAPercent) {
     CHero* hero = makeHero(30);
     hero->addHeroSkill(901, 0);
-    NavigationHooks h;
-    std::vector<long long> cast;
-    h.addTarget = [&cast](long long id) { cast.push_back(id); };
-    NavigationModule::setHooks(h);
+    ModelSubscriptions heard;
+    heard.add(targetEvents().candidateAdded, countCast);
     NavigationModule nav;
     nav.makeCurrent();
     CSpecialSkillUI* bar = CSpecialSkillUI::instance();
@@ -408,12 +412,12 @@ TEST_F(SmallPanels, ATouchCastsOnlyWhileTheSweepIsAtMostATenthOfAPercent) {
     } cases[] = {{0.05f, true}, {0.2f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
-        cast.clear();
+        g_casts = 0;
         MessageTips::instance()->unInit();
         hero->getHeroSkill(901)->serverCD = c.left;
         bar->update(0.f);
         press(bar->getCell(0), TEventType_TouchBegan);
-        EXPECT_EQ(cast, c.casts ? std::vector<long long>{hero->getActorID()} : std::vector<long long>{});
+        EXPECT_EQ(g_casts, c.casts ? 1 : 0);
         EXPECT_EQ(tips(), c.casts ? std::vector<std::string>{} : std::vector<std::string>{"Rally note"});
     }
 }
