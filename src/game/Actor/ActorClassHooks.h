@@ -20,8 +20,6 @@ struct ActorClassHooks {
     std::function<void()> refreshTarget;  // owner: src/gameui/Target
     // A party monster offers its item to use on it.
     std::function<void(Actor* monster)> offerUseItem;  // owner: src/gameui/Target
-    // Display setting: other players' companions hidden.
-    std::function<bool()> hideOtherPets;  // owner: src/gameui/SystemSetUI
     // The contest's statue record of a kind (1 the champion, 2 the master), null for none.
     std::function<const pk::Statue*(int kind)> statue;  // owner: src/gameui/ChampionUI
 };

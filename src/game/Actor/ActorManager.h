@@ -26,13 +26,6 @@ class Pick;
 struct ActorManagerHooks {
     // A tap chose this actor as the current target.
     std::function<void(long long id)> setCurTarget;  // owner: src/gameui/Target
-    // Display settings: option n on (0 hide other guilds, 1 hide the own guild), the player
-    // limit switch and its count (shield value 7).
-    std::function<bool(int n)> displayOption;   // owner: src/gameui/SystemSetUI
-    std::function<bool()> limitDisplayPlayers;  // owner: src/gameui/SystemSetUI
-    std::function<int()> playerLimit;           // owner: src/gameui/SystemSetUI
-    // The camp-name setting handed to every other player as it is registered.
-    std::function<bool()> campNameFlag;  // owner: src/gameui/SystemSetUI
 };
 
 class ActorManager {
@@ -64,6 +57,9 @@ public:
     void getActors(int type, std::vector<Actor*>& out) const;
     void getActors(int type, int dataId, std::vector<Actor*>& out) const;
     void AddActor(Actor* actor);
+    // Shows or hides the faction names of every registered player (the settings' faction-name
+    // shield; players registered later read it as they come).
+    void showFactionNames(bool show);
     void DelActor(long long id);
     void DelayDelActor(long long id) { m_delayed.push_back(id); }
     long long incClientActorID() { return ++m_clientId; }
