@@ -82,26 +82,31 @@ bool GameSettings::getHideCampNameFlag() const {
     return m_ShieldSet[ShieldSet_CampName] <= 0;
 }
 
+// The bytes both forms carry: function values 0, 1, 2, 6, 8, 9 and shield values 0 to 4 and 7.
+template <class Msg>
+void GameSettings::takeSharedBytes(const Msg& msg) {
+    m_FunSet[0] = msg.teamInvite;
+    m_FunSet[1] = msg.guildInvite;
+    m_FunSet[2] = msg.tradeRequest;
+    m_FunSet[6] = msg.touchZoom;
+    m_FunSet[8] = msg.bgVolume;
+    m_FunSet[9] = msg.effectVolume;
+    m_ShieldSet[0] = msg.hideOtherGuild;
+    m_ShieldSet[1] = msg.hideSameGuild;
+    m_ShieldSet[2] = msg.hidePet;
+    m_ShieldSet[3] = msg.hidePlayerHead;
+    m_ShieldSet[4] = msg.hideSkillEffect;
+    m_ShieldSet[7] = msg.displayLimit;
+}
+
 void GameSettings::onRecvSetting(const pk::GSWithU_GameSetMenu* msg) {
     if (!msg) return;
     m_iServerForm = 0;
-    m_FunSet[0] = msg->teamInvite;
-    m_FunSet[1] = msg->guildInvite;
-    m_FunSet[2] = msg->tradeRequest;
-    m_FunSet[6] = msg->touchZoom;
+    takeSharedBytes(*msg);
     m_FunSet[3] = 1;
-    m_FunSet[8] = msg->bgVolume;
-    m_FunSet[9] = msg->effectVolume;
-    m_ShieldSet[0] = msg->hideOtherGuild;
-    m_ShieldSet[1] = msg->hideSameGuild;
-    m_ShieldSet[2] = msg->hidePet;
-    m_ShieldSet[3] = msg->hidePlayerHead;
-    m_ShieldSet[4] = msg->hideSkillEffect;
-    m_ShieldSet[7] = msg->displayLimit;
     m_ShieldSet[5] = 0;
     // The old form's faction-name byte is not taken: the shield keeps its value.
-    for (int i = 0; i < FunSet_Max; ++i) m_SavedFunSet[i] = m_FunSet[i];
-    for (int i = 0; i < ShieldSet_Max; ++i) m_SavedShieldSet[i] = m_ShieldSet[i];
+    keepSavedCopy();
     settingsEvents().changed.emit();
     applyVolumes();
 }
@@ -109,26 +114,14 @@ void GameSettings::onRecvSetting(const pk::GSWithU_GameSetMenu* msg) {
 void GameSettings::onRecvSetting(const pk::GSWithU_GameSetMenu_3* msg) {
     if (!msg) return;
     m_iServerForm = 1;
-    m_FunSet[0] = msg->teamInvite;
-    m_FunSet[1] = msg->guildInvite;
-    m_FunSet[2] = msg->tradeRequest;
-    m_FunSet[6] = msg->touchZoom;
+    takeSharedBytes(*msg);
     m_FunSet[3] = msg->zoomPresetNormal;
-    m_FunSet[8] = msg->bgVolume;
-    m_FunSet[9] = msg->effectVolume;
     m_FunSet[4] = msg->zoomPresetNear;
     m_FunSet[7] = g_ClientSetup.getUseUIdownEffect();
     m_FunSet[5] = msg->zoomPresetFar;
-    m_ShieldSet[0] = msg->hideOtherGuild;
-    m_ShieldSet[1] = msg->hideSameGuild;
-    m_ShieldSet[2] = msg->hidePet;
-    m_ShieldSet[3] = msg->hidePlayerHead;
-    m_ShieldSet[4] = msg->hideSkillEffect;
-    m_ShieldSet[7] = msg->displayLimit;
     m_ShieldSet[5] = msg->muteSkillSound;
     m_ShieldSet[6] = msg->hideCampName;
-    for (int i = 0; i < FunSet_Max; ++i) m_SavedFunSet[i] = m_FunSet[i];
-    for (int i = 0; i < ShieldSet_Max; ++i) m_SavedShieldSet[i] = m_ShieldSet[i];
+    keepSavedCopy();
     applyZoom();
     applyCampNames();
     gCanTouchForZoom = m_FunSet[FunSet_TouchZoom] > 0;
@@ -190,14 +183,18 @@ void GameSettings::sendSetting() {
         fillSetting(msg);
         msg.Send();
     }
-    for (int i = 0; i < FunSet_Max; ++i) m_SavedFunSet[i] = m_FunSet[i];
-    for (int i = 0; i < ShieldSet_Max; ++i) m_SavedShieldSet[i] = m_ShieldSet[i];
+    keepSavedCopy();
     applyZoom();
     applyCampNames();
     gCanTouchForZoom = m_FunSet[FunSet_TouchZoom] > 0;
     applyVolumes();
     g_ClientSetup.setSkipCG(m_FunSet[FunSet_SkipCG]);
     g_ClientSetup.saveToFile("ClientSetup.xml");
+}
+
+void GameSettings::keepSavedCopy() {
+    for (int i = 0; i < FunSet_Max; ++i) m_SavedFunSet[i] = m_FunSet[i];
+    for (int i = 0; i < ShieldSet_Max; ++i) m_SavedShieldSet[i] = m_ShieldSet[i];
 }
 
 void GameSettings::restoreLatestSetting() {

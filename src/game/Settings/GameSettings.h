@@ -92,6 +92,10 @@ private:
     GameSettings() { Uninitialize(); }
     void applyVolumes() const;
     void applyCampNames() const;
+    template <class Msg>
+    void takeSharedBytes(const Msg& msg);
+    // Saved copies := current values (on receipt and on send).
+    void keepSavedCopy();
 
     int32_t m_FunSet[FunSet_Max];
     int32_t m_SavedFunSet[FunSet_Max];

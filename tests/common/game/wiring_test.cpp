@@ -155,7 +155,7 @@ TEST(GameWiring, TheHerosFactsReachRichTextThroughTheSessionWithNamesEscaped) {
     ActorManager* registry = GameScene::GetActorManager();
     ASSERT_NE(registry, nullptr);
     std::string text;
-    expandMarkup("<playername>|<guildname>", text, ExpandOptions{});
+    richtext::expandMarkup("<playername>|<guildname>", text, richtext::ExpandOptions{});
     EXPECT_EQ(text, "|");  // no hero yet
     CHero* hero = CHero::node();
     pk::PlayerBaseInfo info;
@@ -166,7 +166,7 @@ TEST(GameWiring, TheHerosFactsReachRichTextThroughTheSessionWithNamesEscaped) {
     info.guildId = 5;
     info.guildName = "a\nb";
     hero->onPlayerBaseInfo(info);
-    expandMarkup("<playername>|<guildname>", text, ExpandOptions{});
+    richtext::expandMarkup("<playername>|<guildname>", text, richtext::ExpandOptions{});
     EXPECT_EQ(text, StringUtil::escapeRichText("<C=255,0,0>Red") + "|a b");
     ASSERT_NE(Session::get().heroFacts(), nullptr);
     EXPECT_EQ(Session::get().heroFacts()->sex, 1);
