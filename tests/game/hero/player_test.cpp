@@ -220,12 +220,18 @@ TEST_F(Players, ASentCampNameShieldReachesEveryRegisteredPlayer) {
     makeHero();
     CPlayer* a = makePlayer(67);
     CPlayer* b = makePlayer(68);
+    a->setGuildID(3);
+    a->setguildName("Oak");
+    a->setNameColor(3);
+    const std::string full = a->GetShowName();
     GameSettings* settings = GameSettings::instance();
     for (const bool hide : {true, false}) {
         settings->setShieldValueByIndex(ShieldSet_CampName, hide ? 1 : 0);
         settings->sendSetting();  // no connection: the send is dropped, the values apply
         EXPECT_EQ(a->getShowFactionName(), !hide);
         EXPECT_EQ(b->getShowFactionName(), !hide);
+        // Hidden, the label loses its second line; shown again, it is whole.
+        EXPECT_EQ(a->GetShowName() == full, !hide);
     }
     settings->Uninitialize();
 }
