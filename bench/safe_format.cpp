@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 
@@ -39,15 +40,16 @@ void BM_SafeFormatTo(benchmark::State& state) {
 BENCHMARK(BM_SafeFormatTo);
 
 void BM_StringBySex(benchmark::State& state) {
-    CUtilHooks hooks;
-    hooks.heroSex = [] { return 1; };
-    CUtil::setHooks(hooks);
+    // A hero of sex 1 in the session.
+    const int hero = 0;
+    Session::get().heroCreated(&hero);
+    Session::get().heroFactsOf(&hero)->sex = 1;
     const std::string text = "Go and tell [his]{her} master that [he]{she} has found the sword.";
     for (auto _ : state) {
         std::string s = CUtil::getStringBySex(text);
         benchmark::DoNotOptimize(s);
     }
-    CUtil::setHooks(CUtilHooks());
+    Session::get().heroGone(&hero);
 }
 BENCHMARK(BM_StringBySex);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "android/log.h"
+#include "common/Session/Session.h"
 #include "engine/UserDefault.h"
 #include "support/ProtectedStorage.h"
 
@@ -286,20 +287,10 @@ void ClientSetup::setServer(std::string name, std::string key) {
     }
 }
 
-namespace {
-ClientSetupHooks g_setupHooks;
-}  // namespace
-
-void ClientSetup::setHooks(const ClientSetupHooks& hooks) {
-    g_setupHooks = hooks;
-}
-const ClientSetupHooks& ClientSetup::hooks() {
-    return g_setupHooks;
-}
-
 int ClientSetup::getNoticeInfo() {
-    std::string hero;
-    if (!g_setupHooks.heroName || !g_setupHooks.heroName(hero) || hero.empty()) return -1;
+    const HeroFacts* facts = Session::get().heroFacts();
+    if (!facts || facts->name.empty()) return -1;
+    const std::string& hero = facts->name;
     if (hero == m_strPlayerName_1) return m_nPlayerNotice_1;
     if (hero == m_strPlayerName_2) return m_nPlayerNotice_2;
     if (hero == m_strPlayerName_3) return m_nPlayerNotice_3;

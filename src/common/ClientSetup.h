@@ -6,7 +6,6 @@
 // is kept only in the platform's protected storage, never in the user-defaults file.
 
 #include <cstddef>
-#include <functional>
 #include <string>
 
 #include "engine/Ref.h"
@@ -20,11 +19,6 @@ public:                                          \
     virtual void set##name(type value) {         \
         member = value;                          \
     }
-
-// What the settings read of the game: the hero's name (false while there is no hero).
-struct ClientSetupHooks {
-    std::function<bool(std::string& name)> heroName;  // owner: src/game/Actor/Hero
-};
 
 class ClientSetup : public eng::Ref, public eng::SAXDelegator {
 public:
@@ -95,9 +89,6 @@ public:
     int getNoticeInfo();
     // Changes the notice slots as the type says, then saves.
     void setNoticeInfo(int value, const std::string& name, TYPE type);
-
-    static void setHooks(const ClientSetupHooks& hooks);
-    static const ClientSetupHooks& hooks();
 
     // Store flag set by the first save.
     static constexpr const char* kSavedFlagKey = "isHaveSaveFileXml";

@@ -68,24 +68,9 @@ ST_COMPOUND_LEVEL_BASE_INFO* CompoundCfg::getExpByLevel(int level) {
     return ftab::find(m_levels, level);
 }
 
-namespace {
-CompoundSystemHooks& compoundHooks() {
-    static CompoundSystemHooks hooks;
-    return hooks;
-}
-}  // namespace
-
 CompoundSystem* CompoundSystem::Instance() {
     static CompoundSystem system;
     return &system;
-}
-
-void CompoundSystem::setHooks(const CompoundSystemHooks& hooks) {
-    compoundHooks() = hooks;
-}
-
-const CompoundSystemHooks& CompoundSystem::hooks() {
-    return compoundHooks();
 }
 
 void CompoundSystem::startCompound(int itemId, bool useBound, bool useRune) {
@@ -96,9 +81,9 @@ void CompoundSystem::startCompound(int itemId, bool useBound, bool useRune) {
     msg.Send();
 }
 
-int CompoundSystem::getCompoundCondition(ST_COMPOUND_BASE_INFO& rule) {
-    CompoundHeroView hero;
-    if (!compoundHooks().hero || !compoundHooks().hero(hero)) return 2;
+int CompoundSystem::getCompoundCondition(ST_COMPOUND_BASE_INFO& rule, const CompoundHeroView* view) {
+    if (!view) return 2;
+    const CompoundHeroView& hero = *view;
     if (m_level < rule.mixLevel) return 1;
     if (hero.honour < rule.mixHonour) return 2;
     if (hero.credit < rule.mixCredit) return 2;

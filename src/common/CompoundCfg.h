@@ -67,7 +67,7 @@ private:
     std::map<int, ST_COMPOUND_LEVEL_BASE_INFO> m_levels;
 };
 
-// What the condition check needs of the hero; filled by the hero's owner.
+// What the condition check needs of the hero and its bag; the caller fills it.
 struct CompoundHeroView {
     int64_t honour = 0;
     int64_t credit = 0;
@@ -75,12 +75,6 @@ struct CompoundHeroView {
     int64_t boundMoney = 0;
     // Count of an item in bag page 0 over every unexpired stack, bound or not.
     std::function<int(int itemId)> countInBag;
-};
-
-// What the compound rules ask of the hero.
-struct CompoundSystemHooks {
-    // The hero's values: false when there is no hero or no bag page 0.
-    std::function<bool(CompoundHeroView&)> hero;  // owner: src/game/Actor/Hero
 };
 
 class CompoundSystem {
@@ -96,11 +90,9 @@ public:
 
     // Sends the compound request (1039).
     void startCompound(int itemId, bool useBound, bool useRune);
-    // 1: compounding level too low; 2: no hero or bag, or something is lacking; 3: can make it.
-    int getCompoundCondition(ST_COMPOUND_BASE_INFO& rule);
-
-    static void setHooks(const CompoundSystemHooks& hooks);
-    static const CompoundSystemHooks& hooks();
+    // 1: compounding level too low; 2: no hero or bag (hero null), or something is lacking;
+    // 3: can make it.
+    int getCompoundCondition(ST_COMPOUND_BASE_INFO& rule, const CompoundHeroView* hero);
 
 private:
     int m_exp = 0;

@@ -10,7 +10,6 @@
 #include "common/base/SafeFormat.h"
 
 namespace {
-DailyCfgHooks g_hooks;
 
 constexpr int kQuizId = -1;
 constexpr int kSilentId = 14;
@@ -45,14 +44,6 @@ int secondOfDay(int64_t absolute) {
     return parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec;
 }
 }  // namespace daily
-
-void DailyCfg::setHooks(const DailyCfgHooks& hooks) {
-    g_hooks = hooks;
-}
-
-const DailyCfgHooks& DailyCfg::hooks() {
-    return g_hooks;
-}
 
 int64_t DailyCfg::serverNow() {
     return static_cast<int64_t>(Session::get().serverTime());
@@ -149,7 +140,8 @@ std::pair<int, int> DailyCfg::getIDByTask(int taskId) const {
 }
 
 bool DailyCfg::isNotifyAble(int64_t& lastNotifyTime, DailyData* row) const {
-    const int map = g_hooks.heroMap ? g_hooks.heroMap() : 0;
+    const HeroFacts* hero = Session::get().heroFacts();
+    const int map = hero ? hero->map : 0;
     return isNotifyAble(lastNotifyTime, row, serverNow(), map);
 }
 

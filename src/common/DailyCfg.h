@@ -4,15 +4,9 @@
 // questions against the server's time: is an activity open now, and is a join notice due.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
-
-struct DailyCfgHooks {
-    // The hero's current map, 0 without a hero.
-    std::function<int()> heroMap;  // owner: src/game/Actor/Hero
-};
 
 struct DailyData {
     // The first six fields keep their place: tables made in code fill them in this order.
@@ -82,9 +76,7 @@ public:
     // The smallest positive guideinterval of rows with partyguide 1, at most 15 seconds.
     float getMinNotifyInternal() const;
 
-    static void setHooks(const DailyCfgHooks& hooks);
-    static const DailyCfgHooks& hooks();
-    // The server clock through the hooks, whole seconds.
+    // The session's server clock, whole seconds.
     static int64_t serverNow();
 
 private:

@@ -14,20 +14,14 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "UI/UI/UITextEx.h"
-#include "common/ClientSetup.h"
 #include "common/CommentCfg.h"
-#include "common/CompoundCfg.h"
-#include "common/DailyCfg.h"
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
 #include "common/Net/Net.h"
 #include "common/RebateCfg.h"
-#include "common/RechargeGiftCfg.h"
 #include "common/Variant.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
-#include "common/base/StringUtil.h"
-#include "common/base/Util.h"
 #include "engine/AudioEngine.h"
 #include "engine/EngineHooks.h"
 #include "game/Actor/Actor.h"
@@ -39,7 +33,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroMount.h"
-#include "game/Actor/HeroPet.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
@@ -97,7 +90,6 @@
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "gameui/SitDown.h"
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
-#include "gameui/SystemSetUI.h"
 #include "gameui/TalismanFollowSystem.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
@@ -124,10 +116,6 @@
 
 namespace {
 
-CSystemSetUI* settings() {
-    return CSystemSetUI::instance();
-}
-
 void installEngineHooks() {
     eng::EngineHooks engine;
     // Engine nodes drawn among widgets (labels, sprites, progress bars, particles) first send
@@ -149,26 +137,8 @@ void installLanguageHooks() {
 }
 
 void installActorHooks() {
-    // The display settings of the shield page.
-    ActorHooks world = Actor::hooks();
-    world.hidePlayerHeads = [] { return settings()->isSet(ShieldSet_PlayerHead); };
-    Actor::setHooks(world);
-
-    // The actor classes: their look-info makers, the display settings and the quest aims.
+    // The actor classes: their look-info makers and the quest aims.
     installActorClassMakers();
-    ActorClassHooks classes = actorclass::hooks();
-    classes.hideOtherPets = [] { return settings()->isSet(ShieldSet_Pet); };
-    actorclass::setHooks(classes);
-
-    ActorManagerHooks registry = ActorManager::hooks();
-    registry.displayOption = [](int n) {
-        return (n == ShieldSet_OtherGuild || n == ShieldSet_SameGuild) &&
-               settings()->isSet(static_cast<EShieldSet>(n));
-    };
-    registry.limitDisplayPlayers = [] { return settings()->isLimitDispPlayer(); };
-    registry.playerLimit = [] { return settings()->getShieldValueByIndex(ShieldSet_DisplayLimit); };
-    registry.campNameFlag = [] { return settings()->getHideCampNameFlag(); };
-    ActorManager::setHooks(registry);
 
     // Sprites that arrive late call their actors back; the sprite cache builds its fallbacks
     // from the hero's look.
@@ -296,55 +266,6 @@ void installHeroHooks() {
             p->SetMasterTitle(std::vector<int>(titles.begin(), titles.end()));
     };
 
-    // Names typed by players reach rich text escaped, so they can add no markup.
-    UITextHooks text = UIText::hooks();
-    text.heroName = [] {
-        CHero* hero = currentHero();
-        return hero ? StringUtil::escapeRichText(hero->GetName()) : std::string();
-    };
-    text.guildName = [] {
-        CHero* hero = currentHero();
-        return hero && hero->getGuildID() != 0 ? StringUtil::escapeRichText(hero->getguildName())
-                                               : std::string();
-    };
-    text.heroSex = [] {
-        CHero* hero = currentHero();
-        return hero ? hero->getSex() : -1;
-    };
-    text.petName = [] {
-        const CHeroPet* pets = CHeroPet::instance();
-        const PlayerPetData* card = pets->FindPlayerPetData(pets->getOutFightPetId());
-        return card ? StringUtil::escapeRichText(card->name) : std::string();
-    };
-    UIText::setHooks(text);
-    UITextExHooks textEx = UITextEx::hooks();
-    textEx.heroVipLevel = [] {
-        CHero* hero = currentHero();
-        return hero ? static_cast<int>(hero->getVIPLevel()) : -1;
-    };
-    UITextEx::setHooks(textEx);
-
-    ClientSetupHooks setup = ClientSetup::hooks();
-    setup.heroName = [](std::string& name) {
-        CHero* hero = currentHero();
-        if (hero) name = hero->GetName();
-        return hero != nullptr;
-    };
-    ClientSetup::setHooks(setup);
-    CUtilHooks util = CUtil::hooks();
-    util.heroSex = [] {
-        CHero* hero = currentHero();
-        return hero ? hero->getSex() : -1;
-    };
-    CUtil::setHooks(util);
-    CRechargeGiftHooks recharge = CRechargeGift::hooks();
-    recharge.recharged = [](int& total) {
-        CHero* hero = currentHero();
-        if (hero) total = hero->getRechargeAmmount();
-        return hero != nullptr;
-    };
-    CRechargeGift::setHooks(recharge);
-
     EffectHooks fx = effect::hooks();
     fx.hasHero = [] { return currentHero() != nullptr; };
     fx.nextGuidNumber = [] {
@@ -406,8 +327,6 @@ void installCombatWiring() {
     commands.startAttack = &CombatModule::commandStartAttack;
 
     CombatModuleHooks combat;
-    combat.skillEffectsHidden = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillEffect); };
-    combat.skillSoundsMuted = [] { return CSystemSetUI::instance()->isSet(ShieldSet_SkillSound); };
     combat.slowScene = [](float seconds) {
         if (GameScene* scene = GameScene::GetScene()) scene->EnterSlowScene(SLOW_SCENE_HALF, seconds);
     };
@@ -455,16 +374,6 @@ void installDialogueHooks() {
     task.unlockDialog = [] { CNPCMissionUI::Instance()->canClickTaskItem(); };
     task.goAction = [](int scene) { CNPCMissionUI::Instance()->GoAction(scene); };
     taskhooks::setHooks(task);
-}
-
-// The daily table asks for the hero's map (its clock is the session's).
-void installDailyTableHooks() {
-    DailyCfgHooks daily;
-    daily.heroMap = [] {
-        CHero* hero = currentHero();
-        return hero ? hero->getCurMap() : 0;
-    };
-    DailyCfg::setHooks(daily);
 }
 
 void installItemHooks() {
@@ -547,23 +456,6 @@ void installMainScreenBarsWiring() {
     nav.progressBar = [] { return CGameMainUI::instance()->getProgressBar(); };
     nav.raiseGatherBar = [] { CGameMainUI::instance()->raiseProgressBar(); };
     NavigationModule::setHooks(nav);
-}
-
-// Crafting: the recipe checks count the bag's unexpired stacks.
-void installCraftHooks() {
-    CompoundSystemHooks compound = CompoundSystem::hooks();
-    compound.hero = [](CompoundHeroView& view) {
-        CHero* hero = currentHero();
-        ItemPage* bag = ItemBag::instance()->getItemPage(0);
-        if (!hero || !bag) return false;
-        view.honour = hero->gethonor();
-        view.credit = hero->getcredit();
-        view.money = hero->getmoney();
-        view.boundMoney = hero->getmoneyBinded();
-        view.countInBag = [bag](int itemId) { return bag->getItemCount(itemId); };
-        return true;
-    };
-    CompoundSystem::setHooks(compound);
 }
 
 // The bag's question boxes show the item selected in the bag.
@@ -789,10 +681,8 @@ void installGameWiring() {
     installCombatPanelHooks();
     installDialogueHooks();
     installItemHooks();
-    installDailyTableHooks();
     installBagUseHooks();
     installGuildWindowHooks();
-    installCraftHooks();
     installItemCellWiring();
     installItemModelWiring();
     installPromptHooks();

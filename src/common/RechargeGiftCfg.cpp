@@ -4,17 +4,15 @@
 #include <cstdlib>
 
 #include "common/FeatureTable.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 
 namespace {
-CRechargeGiftHooks& giftHooks() {
-    static CRechargeGiftHooks hooks;
-    return hooks;
-}
-
+// The hero's total recharge; false while there is no hero.
 bool heroRecharge(int& total) {
-    total = 0;
-    return giftHooks().recharged && giftHooks().recharged(total);
+    const HeroFacts* hero = Session::get().heroFacts();
+    total = hero ? hero->rechargeAmount : 0;
+    return hero != nullptr;
 }
 
 void readGifts(const char* group, bool keepEmptySlots, std::vector<std::unique_ptr<CGiftInfo>>& out) {
@@ -47,14 +45,6 @@ const CGiftInfo* byId(const std::vector<std::unique_ptr<CGiftInfo>>& gifts, int 
 
 bool sort_by_need_recharged(const CGiftInfo* a, const CGiftInfo* b) {
     return a && b && a->ammount < b->ammount;
-}
-
-void CRechargeGift::setHooks(const CRechargeGiftHooks& hooks) {
-    giftHooks() = hooks;
-}
-
-const CRechargeGiftHooks& CRechargeGift::hooks() {
-    return giftHooks();
 }
 
 CRechargeGift* CRechargeGift::instance() {

@@ -3,7 +3,6 @@
 // (group "player_recharge_gold"), with the tests whether a gift is reached, claimable or
 // claimed (bit `type` of player variable 1).
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,12 +31,6 @@ struct CGiftInfo {
 // a's need is below b's.
 bool sort_by_need_recharged(const CGiftInfo* a, const CGiftInfo* b);
 
-// What the recharge gifts ask of the hero.
-struct CRechargeGiftHooks {
-    // The hero's total recharge; false while there is no hero.
-    std::function<bool(int& total)> recharged;  // owner: src/game/Actor/Hero
-};
-
 class CRechargeGift {
 public:
     static CRechargeGift* instance();
@@ -57,9 +50,6 @@ public:
     bool isRechargeReached(TGiftType type) const;
     // Some gift is reached and not claimed.
     bool hasGiftGetable() const;
-
-    static void setHooks(const CRechargeGiftHooks& hooks);
-    static const CRechargeGiftHooks& hooks();
 
 private:
     std::vector<std::unique_ptr<CGiftInfo>> m_gifts;

@@ -9,7 +9,10 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITree.h"
 #include "common/ItemCfg.h"
+#include "game/Actor/Hero.h"
 #include "gameui/CompoundUI.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
 
 namespace {
 
@@ -70,6 +73,19 @@ CompoundPointAndID* addRecipeButton(UI* list, const std::string& prefix, int id,
     return record;
 }
 
+// The hero's currencies and its bag page 0, as the recipe check reads them; false without either.
+bool heroView(CompoundHeroView& view) {
+    const CHero* hero = currentHero();
+    ItemPage* bag = ItemBag::instance()->getItemPage(0);
+    if (!hero || !bag) return false;
+    view.honour = hero->gethonor();
+    view.credit = hero->getcredit();
+    view.money = hero->getmoney();
+    view.boundMoney = hero->getmoneyBinded();
+    view.countInBag = [bag](int itemId) { return bag->getItemCount(itemId); };
+    return true;
+}
+
 void selectRecipe(int id) {
     CompoundUI* w = CompoundUI::Instance();
     w->setMakeItemID(id);
@@ -82,7 +98,9 @@ void selectRecipe(int id) {
 std::string CompoundUI::recipeCaption(ST_COMPOUND_BASE_INFO& recipe) {
     const ItemData* row = productRow(recipe.id);
     if (!row) return std::string();
-    const int condition = CompoundSystem::Instance()->getCompoundCondition(recipe);
+    CompoundHeroView view;
+    const bool known = heroView(view);
+    const int condition = CompoundSystem::Instance()->getCompoundCondition(recipe, known ? &view : nullptr);
     return (condition == 3 ? "<O=3>" : "<O=19>") + row->name + "</O>";
 }
 

@@ -42,8 +42,8 @@ void CGameMainUI::updatePlayerPower(float) {
 }
 
 void CGameMainUI::OnSwitchHandleModeBtnUP(UI*, void*) {
-    CSystemSetUI* settings = CSystemSetUI::instance();
+    GameSettings* settings = GameSettings::instance();
     settings->setSetValueByIndex(4, settings->getSetValueByIndex(4) ? 0 : 1);
-    settings->updateUI();
+    CSystemSetUI::instance()->updateUI();
     settings->sendSetting();
 }

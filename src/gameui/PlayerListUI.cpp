@@ -340,11 +340,11 @@ void CPlayerListUI::OnSelectActor(UI*, void* data) {
 void CPlayerListUI::gKuaiSuPingBi(UI* widget, void*) {
     if (!widget) return;
     const int tag = widget->getTag();
-    CSystemSetUI* settings = CSystemSetUI::instance();
+    GameSettings* settings = GameSettings::instance();
     for (int i = 0; i < 7; ++i) settings->setShieldValueByIndex(i, tag == 0 ? 1 : 0);
-    settings->setCurPanelType(2);
+    CSystemSetUI::instance()->setCurPanelType(2);
     settings->sendSetting();
-    settings->updateShieldUI();
+    CSystemSetUI::instance()->updateShieldUI();
     if (UI* panel = UIManager::Instance()->findUI("lingdizhengduo_player.ui")) {
         if (UI* b = panel->findUI("button32")) b->setVisible(tag == 0);
         if (UI* b = panel->findUI("button33")) b->setVisible(tag == 1);

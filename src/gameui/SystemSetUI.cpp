@@ -16,36 +16,19 @@
 #include "common/JavaCalls.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
-#include "game/Actor/ActorManager.h"
-#include "game/Map/Map.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/WorldLife/WorldLife.h"
-#include "protocol/player.h"
 
 namespace {
 
-constexpr int kFunDefaults[FunSet_Max] = {1, 1, 1, 1, 0, 0, 1, 1, 100, 100, 0};
-constexpr int kShieldDefaults[ShieldSet_Max] = {0, 0, 0, 0, 0, 0, 0, 100};
 constexpr int kNoLimitText = 813;
 constexpr const char* kLanguageFile = "ChooseLanguage2.ui";
 
 using panelroot::layoutExists;
 
-bool validFun(int n) {
-    return n >= 0 && n < FunSet_Max;
-}
-bool validShield(int n) {
-    return n >= 0 && n < ShieldSet_Max;
-}
-
-// Maps where nobody is shielded.
-bool onExemptMap() {
-    ActorManager* actors = ActorManager::current();
-    Map* map = actors ? actors->getMap() : nullptr;
-    if (!map) return false;
-    int id = map->getMapID();
-    return id == 44 || id == 888;
+GameSettings* settings() {
+    return GameSettings::instance();
 }
 
 int tagOf(UI* ui) {
@@ -75,207 +58,17 @@ void placeSlider(UISlider* slider) {
     slider->setMaximumValue(1.f);
 }
 
-// Settings values travel as signed bytes.
-int8_t narrow(int v) {
-    return static_cast<int8_t>(v);
-}
-
 const char* kTabs[] = {"setting", "Disable", "Disable2", "setting_fz", "setting_gj"};
 constexpr int kTabTags[] = {1, 2, 3, 5, 6};
 
 }  // namespace
 
-// ---- the array ----
-
-bool CSystemSetUI::isSet(EFunctionSet n) const {
-    return validFun(n) && m_FunSet[n] != 0;
-}
-
-bool CSystemSetUI::isSet(EShieldSet n) const {
-    return getShieldValueByIndex(n) != 0;
-}
-
-int CSystemSetUI::getShieldValueByIndex(int n) const {
-    if (!validShield(n) || onExemptMap()) return 0;
-    return m_ShieldSet[n];
-}
-
-void CSystemSetUI::setShieldValueByIndex(int n, int v) {
-    if (validShield(n)) m_ShieldSet[n] = v;
-}
-
-int CSystemSetUI::getSetValueByIndex(int n) const {
-    return validFun(n) ? m_FunSet[n] : 0;
-}
-
-void CSystemSetUI::setSetValueByIndex(int n, int v) {
-    if (validFun(n)) m_FunSet[n] = v;
-}
-
-bool CSystemSetUI::isLimitDispPlayer() const {
-    return m_ShieldSet[ShieldSet_DisplayLimit] != 100;
-}
-
-bool CSystemSetUI::getHideCampNameFlag() const {
-    return m_ShieldSet[ShieldSet_CampName] <= 0;
-}
-
-void CSystemSetUI::onRecvSetting(const pk::GSWithU_GameSetMenu* msg) {
-    if (!msg) return;
-    m_iServerForm = 0;
-    m_FunSet[0] = msg->teamInvite;
-    m_FunSet[1] = msg->guildInvite;
-    m_FunSet[2] = msg->tradeRequest;
-    m_FunSet[6] = msg->touchZoom;
-    m_FunSet[3] = 1;
-    m_FunSet[8] = msg->bgVolume;
-    m_FunSet[9] = msg->effectVolume;
-    m_ShieldSet[0] = msg->hideOtherGuild;
-    m_ShieldSet[1] = msg->hideSameGuild;
-    m_ShieldSet[2] = msg->hidePet;
-    m_ShieldSet[3] = msg->hidePlayerHead;
-    m_ShieldSet[4] = msg->hideSkillEffect;
-    m_ShieldSet[7] = msg->displayLimit;
-    m_ShieldSet[5] = 0;
-    // The old form's faction-name byte is not taken: the shield keeps its value.
-    for (int i = 0; i < FunSet_Max; ++i) m_SavedFunSet[i] = m_FunSet[i];
-    for (int i = 0; i < ShieldSet_Max; ++i) m_SavedShieldSet[i] = m_ShieldSet[i];
-    updateUI();
-    applyVolumes();
-}
-
-void CSystemSetUI::onRecvSetting(const pk::GSWithU_GameSetMenu_3* msg) {
-    if (!msg) return;
-    m_iServerForm = 1;
-    m_FunSet[0] = msg->teamInvite;
-    m_FunSet[1] = msg->guildInvite;
-    m_FunSet[2] = msg->tradeRequest;
-    m_FunSet[6] = msg->touchZoom;
-    m_FunSet[3] = msg->zoomPresetNormal;
-    m_FunSet[8] = msg->bgVolume;
-    m_FunSet[9] = msg->effectVolume;
-    m_FunSet[4] = msg->zoomPresetNear;
-    m_FunSet[7] = g_ClientSetup.getUseUIdownEffect();
-    m_FunSet[5] = msg->zoomPresetFar;
-    m_ShieldSet[0] = msg->hideOtherGuild;
-    m_ShieldSet[1] = msg->hideSameGuild;
-    m_ShieldSet[2] = msg->hidePet;
-    m_ShieldSet[3] = msg->hidePlayerHead;
-    m_ShieldSet[4] = msg->hideSkillEffect;
-    m_ShieldSet[7] = msg->displayLimit;
-    m_ShieldSet[5] = msg->muteSkillSound;
-    m_ShieldSet[6] = msg->hideCampName;
-    for (int i = 0; i < FunSet_Max; ++i) m_SavedFunSet[i] = m_FunSet[i];
-    for (int i = 0; i < ShieldSet_Max; ++i) m_SavedShieldSet[i] = m_ShieldSet[i];
-    applyZoom();
-    applyCampNames();
-    gCanTouchForZoom = m_FunSet[FunSet_TouchZoom] > 0;
-    updateUI();
-    applyVolumes();
-}
-
-void CSystemSetUI::fillSetting(pk::GSWithU_GameSetMenu& out) const {
-    out.teamInvite = narrow(m_FunSet[0]);
-    out.guildInvite = narrow(m_FunSet[1]);
-    out.tradeRequest = narrow(m_FunSet[2]);
-    out.zoomNormal = 1;
-    out.touchZoom = narrow(m_FunSet[6]);
-    out.bgVolume = narrow(m_FunSet[8]);
-    out.effectVolume = narrow(m_FunSet[9]);
-    out.hideOtherGuild = narrow(m_ShieldSet[0]);
-    out.hideSameGuild = narrow(m_ShieldSet[1]);
-    out.hidePet = narrow(m_ShieldSet[2]);
-    out.hidePlayerHead = narrow(m_ShieldSet[3]);
-    out.hideSkillEffect = narrow(m_ShieldSet[4]);
-    out.displayLimit = narrow(m_ShieldSet[7]);
-    out.hideCampName = narrow(m_ShieldSet[6]);
-}
-
-void CSystemSetUI::fillSetting(pk::GSWithU_GameSetMenu_3& out) const {
-    pk::GSWithU_GameSetMenu old;
-    fillSetting(old);
-    out.teamInvite = old.teamInvite;
-    out.guildInvite = old.guildInvite;
-    out.tradeRequest = old.tradeRequest;
-    out.zoomNormal = old.zoomNormal;
-    out.touchZoom = old.touchZoom;
-    out.bgVolume = old.bgVolume;
-    out.effectVolume = old.effectVolume;
-    out.hideOtherGuild = old.hideOtherGuild;
-    out.hideSameGuild = old.hideSameGuild;
-    out.hidePet = old.hidePet;
-    out.hidePlayerHead = old.hidePlayerHead;
-    out.hideSkillEffect = old.hideSkillEffect;
-    out.displayLimit = old.displayLimit;
-    out.hideCampName = old.hideCampName;
-    out.muteSkillSound = narrow(m_ShieldSet[5]);
-    out.zoomPresetNormal = narrow(m_FunSet[3]);
-    out.zoomPresetNear = narrow(m_FunSet[4]);
-    out.zoomPresetFar = narrow(m_FunSet[5]);
-}
-
-void CSystemSetUI::sendSetting() {
-    if (m_iServerForm == 1) {
-        pk::GSWithU_GameSetMenu_3 msg;
-        fillSetting(msg);
-        g_ClientSetup.setFunctionSetEffectVolume(msg.effectVolume);
-        g_ClientSetup.setFunctionSetBGVolume(msg.bgVolume);
-        g_ClientSetup.setUseUIdownEffect(m_FunSet[FunSet_UIDownEffect]);
-        g_ClientSetup.saveToFile("ClientSetup.xml");
-        msg.Send();
-    } else {
-        pk::GSWithU_GameSetMenu msg;
-        fillSetting(msg);
-        msg.Send();
-    }
-    for (int i = 0; i < FunSet_Max; ++i) m_SavedFunSet[i] = m_FunSet[i];
-    for (int i = 0; i < ShieldSet_Max; ++i) m_SavedShieldSet[i] = m_ShieldSet[i];
-    applyZoom();
-    applyCampNames();
-    gCanTouchForZoom = m_FunSet[FunSet_TouchZoom] > 0;
-    applyVolumes();
-    g_ClientSetup.setSkipCG(m_FunSet[FunSet_SkipCG]);
-    g_ClientSetup.saveToFile("ClientSetup.xml");
-}
-
-void CSystemSetUI::restoreLatestSetting() {
-    for (int i = 0; i < FunSet_Max; ++i) m_FunSet[i] = m_SavedFunSet[i];
-    for (int i = 0; i < ShieldSet_Max; ++i) m_ShieldSet[i] = m_SavedShieldSet[i];
-    updateUI();
-}
-
-void CSystemSetUI::restoreDefault(int group) {
-    if (group == 0)
-        for (int i = 0; i < FunSet_Max; ++i) m_FunSet[i] = kFunDefaults[i];
-    else if (group == 1)
-        for (int i = 0; i < ShieldSet_Max; ++i) m_ShieldSet[i] = kShieldDefaults[i];
-    sendSetting();
-    updateUI();
-}
-
 void CSystemSetUI::Uninitialize() {
-    for (int i = 0; i < FunSet_Max; ++i) m_FunSet[i] = m_SavedFunSet[i] = 0;
-    for (int i = 0; i < ShieldSet_Max; ++i) m_ShieldSet[i] = m_SavedShieldSet[i] = 0;
+    m_models.clear();
+    settings()->Uninitialize();
     m_pFunPage = m_pShieldPage = m_pWeiBoPage = m_pAccountPage = nullptr;
     m_pBgSlider = m_pEffectSlider = m_pLimitSlider = nullptr;
     m_pLimitLabel = m_pLanguagePanel = nullptr;
-}
-
-void CSystemSetUI::applyZoom() const {
-    static constexpr float kPresets[] = {1.0f, 1.7f, 0.8f};
-    for (int n = FunSet_ZoomNormal; n <= FunSet_ZoomFar; ++n)
-        if (m_FunSet[n] > 0) gAntoScale = kPresets[n - FunSet_ZoomNormal];
-}
-
-void CSystemSetUI::applyCampNames() const {
-    // The hero's name and every registered player follow getHideCampNameFlag once the actor
-    // registry offers a way to tell them; new players already read the flag when registered.
-}
-
-void CSystemSetUI::applyVolumes() const {
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->setBackgroundMusicVolume(m_FunSet[FunSet_BGVolume] / 100.f);
-    audio->setEffectsVolume(m_FunSet[FunSet_EffectVolume] / 100.f);
 }
 
 // ---- the panel ----
@@ -303,6 +96,7 @@ void CSystemSetUI::load() {
     root->setMonopolizeTouch(true);
     root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, UIHandle_FromBottom, true);
+    m_models.add(settingsEvents().changed, [] { CSystemSetUI::instance()->updateUI(); });
     bindClick(root->findUI("BtnQuit"), &OnBtnSystemSetQuit, 0, UIMusicEffect_Close);
     m_iCurPanel = SetPanel_Function;
     if (root->findUI("setting") && root->findUI("Disable") && root->findUI("Disable2")) {
@@ -314,7 +108,7 @@ void CSystemSetUI::load() {
         }
     }
     if (UI* weibo = root->findUI("weibo")) weibo->setVisible(false);
-    m_FunSet[FunSet_SkipCG] = g_ClientSetup.getSkipCG();
+    settings()->setSetValueByIndex(FunSet_SkipCG, g_ClientSetup.getSkipCG());
     updateBasePanel(m_iCurPanel);
 }
 
@@ -427,7 +221,7 @@ void CSystemSetUI::show(bool open) {
     if (!ui->findUI(kPanelFile)) load();
     UI* root = ui->findUI(kPanelFile);
     if (!root) return;
-    restoreLatestSetting();
+    settings()->restoreLatestSetting();
     if (open)
         CMainUIOpenCloseHandle::instance()->OpenUI(root);
     else
@@ -444,22 +238,25 @@ void CSystemSetUI::updateFunUI() {
     char name[32];
     for (int i = 0; i < 8; ++i) {
         std::snprintf(name, sizeof name, "FunSetSelected%d", i);
-        if (UI* mark = m_pFunPage->findUI(name)) mark->setVisible(m_FunSet[i] > 0);
+        if (UI* mark = m_pFunPage->findUI(name)) mark->setVisible(settings()->getSetValueByIndex(i) > 0);
     }
-    if (m_pBgSlider) m_pBgSlider->setValue(m_FunSet[FunSet_BGVolume] / 100.f);
-    if (m_pEffectSlider) m_pEffectSlider->setValue(m_FunSet[FunSet_EffectVolume] / 100.f);
+    if (m_pBgSlider) m_pBgSlider->setValue(settings()->getSetValueByIndex(FunSet_BGVolume) / 100.f);
+    if (m_pEffectSlider)
+        m_pEffectSlider->setValue(settings()->getSetValueByIndex(FunSet_EffectVolume) / 100.f);
     UI* root = UIManager::Instance()->findUI(kPanelFile);
     if (root && root->isVisible()) UIManager::Instance()->topUI(root);
 }
 
 void CSystemSetUI::updateShieldUI() {
     if (!m_pShieldPage) return;
+    // The stored values, as the player chose them (also on the maps that exempt every shield).
+    const GameSettings* set = settings();
     char name[32];
     for (int i = 0; i < 8; ++i) {
         std::snprintf(name, sizeof name, "ShieldSetSelected%d", i);
-        if (UI* mark = m_pShieldPage->findUI(name)) mark->setVisible(m_ShieldSet[i] > 0);
+        if (UI* mark = m_pShieldPage->findUI(name)) mark->setVisible(set->storedShieldValue(i) > 0);
     }
-    if (m_pLimitSlider) m_pLimitSlider->setValue(m_ShieldSet[ShieldSet_DisplayLimit] / 100.f);
+    if (m_pLimitSlider) m_pLimitSlider->setValue(set->storedShieldValue(ShieldSet_DisplayLimit) / 100.f);
 }
 
 void CSystemSetUI::HandleSliderEvent(UI* slider, SliderEventType) {
@@ -469,7 +266,7 @@ void CSystemSetUI::HandleSliderEvent(UI* slider, SliderEventType) {
     if (s == m_pBgSlider || s == m_pEffectSlider) {
         bool music = s == m_pBgSlider;
         int v = static_cast<int>(s->getValue() * 100.f);
-        m_FunSet[music ? FunSet_BGVolume : FunSet_EffectVolume] = v;
+        settings()->setSetValueByIndex(music ? FunSet_BGVolume : FunSet_EffectVolume, v);
         if (m_pFunPage)
             if (UI* text = m_pFunPage->findUI(music ? "null1" : "null2"))
                 text->setText(std::to_string(v) + "%");
@@ -479,13 +276,13 @@ void CSystemSetUI::HandleSliderEvent(UI* slider, SliderEventType) {
             audio->setEffectsVolume(v / 100.f);
     } else if (s == m_pLimitSlider) {
         int v = static_cast<int>(s->getValue() * 100.f + 0.5f);
-        m_ShieldSet[ShieldSet_DisplayLimit] = v;
+        settings()->setShieldValueByIndex(ShieldSet_DisplayLimit, v);
         if (m_pLimitLabel) m_pLimitLabel->setText(limitText(v));
     }
 }
 
 void CSystemSetUI::cancel() {
-    restoreLatestSetting();
+    settings()->restoreLatestSetting();
     show(false);
 }
 
@@ -532,28 +329,28 @@ void selectSetPanelType(UI* ui, void*) {
 void clickAFunSet(UI* ui, void*) {
     int n = tagOf(ui);
     if (n < 0 || n >= FunSet_Max) return;
-    CSystemSetUI* set = CSystemSetUI::instance();
+    GameSettings* set = settings();
     // The three zoom presets are one choice: a tap selects one and never clears it.
     if (n >= FunSet_ZoomNormal && n <= FunSet_ZoomFar)
         for (int z = FunSet_ZoomNormal; z <= FunSet_ZoomFar; ++z) set->setSetValueByIndex(z, 0);
     set->setSetValueByIndex(n, set->getSetValueByIndex(n) == 0 ? 1 : 0);
-    set->updateFunUI();
+    CSystemSetUI::instance()->updateFunUI();
 }
 
 void clickAShieldSet(UI* ui, void*) {
     int n = tagOf(ui);
     if (n < 0 || n >= ShieldSet_Max) return;
-    CSystemSetUI* set = CSystemSetUI::instance();
+    GameSettings* set = settings();
     set->setShieldValueByIndex(n, set->getShieldValueByIndex(n) == 0 ? 1 : 0);
-    set->updateShieldUI();
+    CSystemSetUI::instance()->updateShieldUI();
 }
 
 void onBtnRestoreDefaultClick(UI* ui, void*) {
-    CSystemSetUI::instance()->restoreDefault(tagOf(ui));
+    settings()->restoreDefault(tagOf(ui));
 }
 
 void onBtnSaveSetttingClick(UI*, void*) {
-    CSystemSetUI::instance()->sendSetting();
+    settings()->sendSetting();
     CSystemSetUI::instance()->show(false);
 }
 
@@ -585,16 +382,6 @@ void OnSystemSelectLanguageBtnUP(UI*, void* data) {
 
 void OnCloseSelectLanguageBtnUP(UI*, void*) {
     CSystemSetUI::instance()->showChangeLanguage(false);
-}
-
-// ---- messages ----
-
-void pk::OnGSWithU_GameSetMenu(pk::GSWithU_GameSetMenu* msg) {
-    CSystemSetUI::instance()->onRecvSetting(msg);
-}
-
-void pk::OnGSWithU_GameSetMenu_3(pk::GSWithU_GameSetMenu_3* msg) {
-    CSystemSetUI::instance()->onRecvSetting(msg);
 }
 
 void CSystemSetUI::addMenuButtons() {

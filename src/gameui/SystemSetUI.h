@@ -1,46 +1,14 @@
 #pragma once
-// The player's game settings (eleven function options and eight display shields, kept by the
-// game server and mirrored in part in ClientSetup) and the settings panel that edits them
-// ("OptionUIBase.ui"). Edits change the array at once; only a save or a reset sends it.
-
-#include <cstdint>
+// The settings panel ("OptionUIBase.ui"): it edits the player's game settings (GameSettings,
+// game/Settings) and draws them, redrawing on the settings' events while it is built.
 
 #include "UI/UI/UISlider.h"
+#include "common/Events/ModelEvents.h"
 #include "common/Singleton.h"
+#include "game/Settings/GameSettings.h"
 
 class UI;
 class UISlider;
-namespace pk {
-struct GSWithU_GameSetMenu;
-struct GSWithU_GameSetMenu_3;
-}  // namespace pk
-
-enum EFunctionSet {
-    FunSet_TeamInvite = 0,
-    FunSet_GuildInvite = 1,
-    FunSet_TradeRequest = 2,
-    FunSet_ZoomNormal = 3,
-    FunSet_ZoomNear = 4,
-    FunSet_ZoomFar = 5,
-    FunSet_TouchZoom = 6,
-    FunSet_UIDownEffect = 7,
-    FunSet_BGVolume = 8,
-    FunSet_EffectVolume = 9,
-    FunSet_SkipCG = 10,
-    FunSet_Max = 11,
-};
-
-enum EShieldSet {
-    ShieldSet_OtherGuild = 0,
-    ShieldSet_SameGuild = 1,
-    ShieldSet_Pet = 2,
-    ShieldSet_PlayerHead = 3,
-    ShieldSet_SkillEffect = 4,
-    ShieldSet_SkillSound = 5,
-    ShieldSet_CampName = 6,
-    ShieldSet_DisplayLimit = 7,
-    ShieldSet_Max = 8,
-};
 
 // Panel pages; 5 and 6 belong to automatic play.
 enum ESetPanelType {
@@ -60,36 +28,9 @@ public:
     static void addMenuButtons();
     static constexpr const char* kPanelFile = "OptionUIBase.ui";
 
-    // ---- the settings array ----
-    bool isSet(EFunctionSet n) const;
-    // Every shield reads as off on maps 44 and 888.
-    bool isSet(EShieldSet n) const;
-    int getShieldValueByIndex(int n) const;
-    void setShieldValueByIndex(int n, int v);
-    int getSetValueByIndex(int n) const;
-    void setSetValueByIndex(int n, int v);
-    // The stored display limit is below 100 (100 draws everyone).
-    bool isLimitDispPlayer() const;
-    // True when faction names are to be shown.
-    bool getHideCampNameFlag() const;
-
-    void onRecvSetting(const pk::GSWithU_GameSetMenu* msg);
-    void onRecvSetting(const pk::GSWithU_GameSetMenu_3* msg);
-    // Commits the current values: sends them in the form the server last used, stores the
-    // device copies and applies zoom, pinch and volumes.
-    void sendSetting();
-    // The records sendSetting sends (byte 3 is always 1).
-    void fillSetting(pk::GSWithU_GameSetMenu& out) const;
-    void fillSetting(pk::GSWithU_GameSetMenu_3& out) const;
-    void restoreLatestSetting();
-    // Group 0: function defaults, 1: shield defaults; sends and redraws in every case.
-    void restoreDefault(int group);
-    // Clears values and widgets; the server form survives.
+    // Clears the settings (their values, not the server form) and the widgets, and leaves the
+    // settings' events: the in-game state's end.
     void Uninitialize();
-    int getServerForm() const { return m_iServerForm; }
-
-    // The zoom preset of options 3, 4, 5 into gAntoScale (a later preset wins; none keeps it).
-    void applyZoom() const;
 
     // ---- the panel ----
     void load();
@@ -113,16 +54,10 @@ public:
     ~CSystemSetUI() override = default;
 
 private:
-    CSystemSetUI() { Uninitialize(); }
+    CSystemSetUI() = default;
     UI* buildPage(int page, UI* holder);
-    void applyVolumes() const;
-    void applyCampNames() const;
 
     int m_iCurPanel = 1;
-    int32_t m_FunSet[FunSet_Max];
-    int32_t m_SavedFunSet[FunSet_Max];
-    int32_t m_ShieldSet[ShieldSet_Max];
-    int32_t m_SavedShieldSet[ShieldSet_Max];
     UI* m_pFunPage = nullptr;
     UI* m_pShieldPage = nullptr;
     UI* m_pWeiBoPage = nullptr;
@@ -132,7 +67,8 @@ private:
     UISlider* m_pLimitSlider = nullptr;
     UI* m_pLimitLabel = nullptr;
     UI* m_pLanguagePanel = nullptr;
-    int m_iServerForm = 0;
+    // The settings' events, heard while the panel is built.
+    ModelSubscriptions m_models;
 };
 
 // Panel buttons.

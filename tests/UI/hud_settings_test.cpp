@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "BaseModule/Combat/CombatModule.h"
 #include "UITestEnv.h"
 #include "common/CText.h"
 #include "common/ClientSetup.h"
 #include "engine/AudioEngine.h"
+#include "game/Actor/Player.h"
+#include "game/Settings/GameSettings.h"
 #include "gameui/SystemSetUI.h"
 #include "protocol/player.h"
 
@@ -18,12 +21,13 @@ class SettingsTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        set = CSystemSetUI::instance();
-        set->Uninitialize();
+        panel = CSystemSetUI::instance();
+        set = GameSettings::instance();
+        panel->Uninitialize();
         gCanTouchForZoom = true;
     }
     void TearDown() override {
-        set->Uninitialize();
+        panel->Uninitialize();
         UITest::TearDown();
     }
     static pk::GSWithU_GameSetMenu_3 form3() {
@@ -44,7 +48,7 @@ protected:
         m.zoomPresetFar = 0;
         return m;
     }
-    UI* page(int n) { return set->getPage(n); }
+    UI* page(int n) { return panel->getPage(n); }
     void click(UI* page, const char* name) {
         UI* w = page->findUI(name);
         ASSERT_NE(w, nullptr) << name;
@@ -52,7 +56,8 @@ protected:
         ASSERT_TRUE(e && e->fun) << name;
         e->fun(w, e->data);
     }
-    CSystemSetUI* set = nullptr;
+    CSystemSetUI* panel = nullptr;
+    GameSettings* set = nullptr;
 };
 
 TEST_F(SettingsTest, ThirdFormReceiptTakesEveryByteAndAppliesZoomAndPinch) {
@@ -192,6 +197,50 @@ TEST_F(SettingsTest, RestoreDefaultResetsOneGroupAndCommitsIt) {
     EXPECT_EQ(set->getSetValueByIndex(FunSet_TeamInvite), 1);
 }
 
+// The panel draws the settings from their events while it is built, and hears none once
+// released.
+TEST_F(SettingsTest, TheBuiltPanelRedrawsOnEveryReceiptAndTheReleasedOneHearsNone) {
+    const size_t before = settingsEvents().changed.listeners();
+    panel->load();
+    EXPECT_EQ(settingsEvents().changed.listeners(), before + 1);
+    UI* root = manager().findUI(CSystemSetUI::kPanelFile);
+    click(root, "Disable");
+    ASSERT_NE(page(2), nullptr);
+    EXPECT_FALSE(page(2)->findUI("ShieldSetSelected0")->isVisible());
+    pk::GSWithU_GameSetMenu_3 m = form3();  // hides other guilds, limit 30
+    set->onRecvSetting(&m);
+    EXPECT_TRUE(page(2)->findUI("ShieldSetSelected0")->isVisible());
+    EXPECT_FLOAT_EQ(panel->getLimitSlider()->getValue(), 0.3f);
+    pk::GSWithU_GameSetMenu old;  // everything off
+    set->onRecvSetting(&old);
+    EXPECT_FALSE(page(2)->findUI("ShieldSetSelected0")->isVisible());
+
+    panel->Uninitialize();
+    EXPECT_EQ(settingsEvents().changed.listeners(), before);
+    EXPECT_EQ(page(2), nullptr);
+    set->onRecvSetting(&m);  // nothing left to redraw
+    EXPECT_TRUE(set->isSet(ShieldSet_OtherGuild));
+}
+
+// What the panel's buttons set is what the world's readers get, from the one array.
+TEST_F(SettingsTest, APanelTapIsWhatTheGameLayerReads) {
+    panel->load();
+    UI* root = manager().findUI(CSystemSetUI::kPanelFile);
+    click(root, "Disable");
+    CombatModule combat;
+    CPlayer* other = CPlayer::node();
+    other->retain();
+    EXPECT_FALSE(combat.isIgnoreSoundEffect(other));
+    click(page(2), "Btn6");  // skill sounds
+    EXPECT_TRUE(combat.isIgnoreSoundEffect(other));
+    click(page(2), "Button12");  // cancel: the saved copy again
+    EXPECT_FALSE(combat.isIgnoreSoundEffect(other));
+    click(page(2), "Btn6");
+    click(page(2), "Button11");  // save
+    EXPECT_TRUE(combat.isIgnoreSoundEffect(other));
+    other->release();
+}
+
 TEST_F(SettingsTest, TeardownClearsValuesButKeepsTheServerForm) {
     pk::GSWithU_GameSetMenu_3 m = form3();
     set->onRecvSetting(&m);
@@ -214,8 +263,8 @@ TEST_F(SettingsTest, TeardownClearsValuesButKeepsTheServerForm) {
 }
 
 TEST_F(SettingsTest, PanelZoomPresetsActAsOneChoice) {
-    set->load();
-    set->show(true);
+    panel->load();
+    panel->show(true);
     ASSERT_NE(page(1), nullptr);
     struct Case {
         const char* tap;
@@ -248,15 +297,15 @@ TEST_F(SettingsTest, PanelZoomPresetsActAsOneChoice) {
 TEST_F(SettingsTest, VolumesAreHeardWhileDraggingAndRestoredOnClose) {
     pk::GSWithU_GameSetMenu_3 m = form3();
     set->onRecvSetting(&m);
-    set->load();
-    set->show(true);
-    ASSERT_NE(set->getMusicSlider(), nullptr);
-    EXPECT_FLOAT_EQ(set->getMusicSlider()->getValue(), 0.4f);
-    set->getMusicSlider()->setValue(0.8f);
+    panel->load();
+    panel->show(true);
+    ASSERT_NE(panel->getMusicSlider(), nullptr);
+    EXPECT_FLOAT_EQ(panel->getMusicSlider()->getValue(), 0.4f);
+    panel->getMusicSlider()->setValue(0.8f);
     EXPECT_EQ(set->getSetValueByIndex(FunSet_BGVolume), 80);
     EXPECT_EQ(page(1)->findUI("null1")->getText(), "80%");
     EXPECT_FLOAT_EQ(eng::AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.8f);
-    set->getEffectSlider()->setValue(0.25f);
+    panel->getEffectSlider()->setValue(0.25f);
     EXPECT_EQ(page(1)->findUI("null2")->getText(), "25%");
 
     UI* root = manager().findUI(CSystemSetUI::kPanelFile);
@@ -267,10 +316,10 @@ TEST_F(SettingsTest, VolumesAreHeardWhileDraggingAndRestoredOnClose) {
 }
 
 TEST_F(SettingsTest, ShieldPageAndDisplayLimitSlider) {
-    set->load();
+    panel->load();
     UI* root = manager().findUI(CSystemSetUI::kPanelFile);
     click(root, "Disable");
-    EXPECT_EQ(set->getCurPanelType(), 2);
+    EXPECT_EQ(panel->getCurPanelType(), 2);
     ASSERT_NE(page(2), nullptr);
     EXPECT_TRUE(page(2)->isVisible());
     EXPECT_FALSE(page(1)->isVisible());
@@ -286,7 +335,7 @@ TEST_F(SettingsTest, ShieldPageAndDisplayLimitSlider) {
         bool noLimit;
     } cases[] = {{0.996f, 100, true}, {0.994f, 99, false}, {0.f, 0, false}, {0.304f, 30, false}};
     for (const Case& c : cases) {
-        set->getLimitSlider()->setValue(c.value);
+        panel->getLimitSlider()->setValue(c.value);
         EXPECT_EQ(set->getShieldValueByIndex(ShieldSet_DisplayLimit), c.limit) << c.value;
         const std::string& text = page(2)->findUI("limit")->getText();
         EXPECT_EQ(text, c.noLimit ? CText::GetText(813) : std::to_string(c.limit)) << c.value;
@@ -297,7 +346,7 @@ TEST_F(SettingsTest, ShieldPageAndDisplayLimitSlider) {
 }
 
 TEST_F(SettingsTest, ResetButtonOnThePageSendsOnlyItsGroup) {
-    set->load();
+    panel->load();
     UI* root = manager().findUI(CSystemSetUI::kPanelFile);
     for (int i = 0; i < ShieldSet_Max; ++i) set->setShieldValueByIndex(i, 1);
     click(page(1), "Button13");

@@ -132,7 +132,6 @@ protected:
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         CSkillTipCfg::instance()->Init();
         SkillTipsCheatsCfg::instance()->Init();
-        ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 1);
         MessageTips::instance()->unInit();

@@ -48,7 +48,6 @@ protected:
         useTextPool(2300);
         writeGroup(kSkills);
         ASSERT_TRUE(SkillCfg::instance()->init("skill", "skill_effect"));
-        ActorManager::setHooks(ActorManagerHooks{});
         NavigationModule::setHooks(NavigationHooks{});
         registry.makeCurrent();
         nav.makeCurrent();

@@ -16,6 +16,7 @@
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Monster.h"
+#include "game/Settings/GameSettings.h"
 #include "graphics/ScreenShake.h"
 #include "graphics/SkillSFX.h"
 #include "protocol/player.h"
@@ -149,12 +150,12 @@ bool CombatModule::isIgnoreEffect(Actor* actor, const SkillInfo* skill, bool for
         }
     }
     if (actor->isSheild()) return true;
-    if (g_hooks.skillEffectsHidden && g_hooks.skillEffectsHidden()) return true;
+    if (GameSettings::instance()->isSet(ShieldSet_SkillEffect)) return true;
     return !forced && !skill;
 }
 
 bool CombatModule::isIgnoreSoundEffect(Actor* actor) {
-    return g_hooks.skillSoundsMuted && g_hooks.skillSoundsMuted() && actor &&
+    return GameSettings::instance()->isSet(ShieldSet_SkillSound) && actor &&
            actor->getActorType() != ACTORTYPE_HERO;
 }
 

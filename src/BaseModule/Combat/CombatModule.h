@@ -66,9 +66,6 @@ struct CombatData {
 // What combat asks of the panels and the scene above it. Empty entries answer "off" / do nothing.
 // What it only tells them goes through combatEvents() (CombatEvents.h).
 struct CombatModuleHooks {
-    // The display shields: other actors' skill effects hidden, their skill sounds muted.
-    std::function<bool()> skillEffectsHidden;  // owner: src/gameui/SystemSetUI
-    std::function<bool()> skillSoundsMuted;    // owner: src/gameui/SystemSetUI
     // Half speed for a while after a boss falls.
     std::function<void(float seconds)> slowScene;  // owner: src/common/GameScene
 };

@@ -13,9 +13,11 @@
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/Session/Session.h"
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
@@ -114,6 +116,7 @@ eng::Color3B qualityColor(int quality) {
 
 void expandMarkup(const std::string& in, std::string& out, const ExpandOptions& options) {
     const UITextHooks& hooks = UIText::hooks();
+    const HeroFacts* hero = Session::get().heroFacts();
     out.clear();
     out.reserve(in.size());
     size_t pos = 0;
@@ -129,22 +132,25 @@ void expandMarkup(const std::string& in, std::string& out, const ExpandOptions& 
         if (gt == std::string::npos) break;  // an unclosed tag drops the rest
         tag.assign(in, lt + 1, gt - lt - 1);
         pos = gt + 1;
+        // Names typed by players come in escaped, so they add no markup.
         if (tag == "playername") {
-            if (hooks.heroName) out += hooks.heroName().substr(0, kExpansionBytes);
+            if (hero) out += StringUtil::escapeRichText(hero->name).substr(0, kExpansionBytes);
         } else if (tag == "guildname") {
-            if (hooks.guildName) out += hooks.guildName().substr(0, kExpansionBytes);
+            if (hero && hero->guildId != 0)
+                out += StringUtil::escapeRichText(hero->guildName).substr(0, kExpansionBytes);
         } else if (tag == "factionname" || tag == "matename") {
             // No text for either.
         } else if (tag == "sex") {
-            const int sex = hooks.heroSex ? hooks.heroSex() : -1;
+            const int sex = hero ? hero->sex : -1;
             if (sex == 0)
                 out += CText::GetText(317);
             else if (sex == 1)
                 out += CText::GetText(318);
         } else if (tag == "petname") {
-            if (hooks.petName) {
-                const std::string name = hooks.petName();
-                if (!name.empty()) appendFormatted(out, options.bracketPetName ? "[%s]" : "%s", name.c_str());
+            const std::string& pet = Session::get().fightingPetName();
+            if (!pet.empty()) {
+                const std::string name = StringUtil::escapeRichText(pet);
+                appendFormatted(out, options.bracketPetName ? "[%s]" : "%s", name.c_str());
             }
         } else if (!tag.empty() && tag[0] == 'M') {
             int id;

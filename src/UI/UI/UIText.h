@@ -9,7 +9,7 @@
 //   <C=r,g,b>...</C>   colour (missing parts read 255)
 //   <O=id>...</O>      colour row `id` of the colour table (white without the row)
 //   <L>                line feed
-//   <playername> <guildname> <sex> <petname>   hero variables (see UITextHooks)
+//   <playername> <guildname> <sex> <petname>   the session's hero facts and fighting pet
 //   <M=id> <B=id> <S=id>   "[name]" of a monster, map, skill
 //   <X=id>             an item's name in its quality colour (level first for equipment)
 //   <E=id,quality>     an item's name in the colour of the given quality
@@ -28,16 +28,9 @@ namespace eng {
 class BMFontConfiguration;
 }
 
-// What the markup's hero variables and map names read. Each is empty until the wiring
-// installs its owner's answer; an empty hook expands to nothing.
+// What the markup's map names read (the hero variables are the session's). Empty until the
+// wiring installs its owner's answer; an empty hook expands to nothing.
 struct UITextHooks {
-    std::function<std::string()> heroName;  // owner: src/game/Actor/Hero
-    // The guild's name, or "" when the hero has no guild.
-    std::function<std::string()> guildName;  // owner: src/game/Actor/Hero
-    // 0 or 1, or -1 without a hero.
-    std::function<int()> heroSex;  // owner: src/game/Actor/Hero
-    // The fighting pet's name, or "" when there is none.
-    std::function<std::string()> petName;  // owner: src/game/Actor/Hero
     // A map's name, or "" when the id has no row.
     std::function<std::string(int mapId)> mapName;  // owner: src/game/Map
 };

@@ -10,6 +10,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/ColorCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/Language.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Touch.h"
@@ -376,7 +377,9 @@ int UITextEx::parseText(const std::string& text) {
                     rec.height = 24;
                     rec.align = 4;
                     UI* icon = rec.createUI();
-                    const int vip = g_exHooks.heroVipLevel ? g_exHooks.heroVipLevel() : -1;
+                    // Without a hero the icon shows no image.
+                    const HeroFacts* hero = Session::get().heroFacts();
+                    const int vip = hero ? hero->vipLevel : -1;
                     if (vip >= 0) {
                         char path[48];
                         std::snprintf(path, sizeof path, "UI/LRes/VIP%dicon.png", vip);

@@ -72,8 +72,6 @@ public:
 struct UITextExHooks {
     // A new autoreleased emoticon widget (32 x 32) playing animation n, or null when there is none.
     std::function<UI*(int n)> makeEmoticon;  // owner: src/game/Chat
-    // The hero's VIP level, or a negative value without a hero (the icon then shows no image).
-    std::function<int()> heroVipLevel;  // owner: src/game/Actor/Hero
 };
 
 class UITextEx : public UI {

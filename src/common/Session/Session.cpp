@@ -17,6 +17,8 @@ Session::Session() {
 void Session::reset() {
     m_hero = HeroHandle{};
     m_heroObject = nullptr;
+    m_heroFacts = HeroFacts{};
+    m_fightingPetName.clear();
     m_serverTime = 0.0;
     m_loginServerId = m_gameServerId = 0;
     m_gameServerName.clear();
@@ -34,6 +36,7 @@ void Session::reset() {
 
 void Session::heroCreated(const void* object) {
     m_heroObject = object;
+    m_heroFacts = HeroFacts{};
     m_hero.id = 0;
     m_hero.generation = ++m_heroGenerations;
 }
@@ -46,6 +49,7 @@ void Session::heroGone(const void* object) {
     if (object != m_heroObject) return;
     m_heroObject = nullptr;
     m_hero = HeroHandle{};
+    m_heroFacts = HeroFacts{};
 }
 
 void Session::setServerTimeStamp(int seconds) {

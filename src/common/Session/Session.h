@@ -1,6 +1,7 @@
 #pragma once
-// The player's session as every layer sees it: the hero's handle, the server clock, the chosen
-// server and account, the operation platform, the current game state and the UI layer. The
+// The player's session as every layer sees it: the hero's handle and own facts, the server
+// clock, the chosen server and account, the operation platform, the current game state and the
+// UI layer. The
 // scene fills it (and clears it when it goes); everything below the scene reads it here
 // instead of asking the scene.
 
@@ -21,6 +22,18 @@ struct HeroHandle {
     bool operator==(const HeroHandle&) const = default;
 };
 
+// What layers below the hero read of it: filled by the hero object as they change, fresh for
+// each new hero object and gone with it.
+struct HeroFacts {
+    std::string name;
+    long long guildId = 0;
+    std::string guildName;  // kept as the server gave it, also when guildId is 0
+    int sex = 0;
+    int vipLevel = 0;
+    int map = 0;             // the hero's current map id
+    int rechargeAmount = 0;  // the cumulative recharge
+};
+
 class Session {
 public:
     static Session& get();
@@ -34,6 +47,16 @@ public:
     void setHeroId(const void* object, long long id);
     // The hero object went (nothing changes when a newer one has taken its place).
     void heroGone(const void* object);
+    // The current hero's facts; null without a hero, so a gone hero's are never read.
+    const HeroFacts* heroFacts() const { return m_heroObject ? &m_heroFacts : nullptr; }
+    // The facts a hero object fills; null unless it is the current hero.
+    HeroFacts* heroFactsOf(const void* object) {
+        return object && object == m_heroObject ? &m_heroFacts : nullptr;
+    }
+
+    // The fighting companion's name as the companion roster keeps it ("" without one).
+    const std::string& fightingPetName() const { return m_fightingPetName; }
+    void setFightingPetName(std::string name) { m_fightingPetName = std::move(name); }
 
     // Server clock: seconds since 1970 (UTC), advanced by the frame times between messages.
     double serverTime() const { return m_serverTime; }
@@ -92,6 +115,8 @@ private:
     HeroHandle m_hero;
     const void* m_heroObject = nullptr;
     unsigned m_heroGenerations = 0;
+    HeroFacts m_heroFacts;
+    std::string m_fightingPetName;
     double m_serverTime = 0.0;
     unsigned short m_loginServerId = 0;
     unsigned short m_gameServerId = 0;

@@ -4,15 +4,12 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <mutex>
 
+#include "common/Session/Session.h"
 #include "engine/GLStateCache.h"
 
 namespace {
 
-// Texts may be resolved off the main thread: the table is read under a lock.
-std::mutex g_hooksMutex;
-CUtilHooks g_hooks;
 std::atomic<CCalculate::RandomSource> g_randomSource{nullptr};
 
 long nextRandom() {
@@ -66,20 +63,10 @@ std::string CUtil::bigNumberToSimple2(int value) {
     return std::to_string(value);
 }
 
-void CUtil::setHooks(const CUtilHooks& hooks) {
-    std::lock_guard<std::mutex> lock(g_hooksMutex);
-    g_hooks = hooks;
-}
-
-CUtilHooks CUtil::hooks() {
-    std::lock_guard<std::mutex> lock(g_hooksMutex);
-    return g_hooks;
-}
-
 std::string CUtil::getStringBySex(const std::string& text) {
-    const std::function<int()> heroSex = hooks().heroSex;
-    if (!heroSex) return text;
-    int sex = heroSex();
+    const HeroFacts* hero = Session::get().heroFacts();
+    if (!hero) return text;
+    const int sex = hero->sex;
     std::string s = text;
     // Every pass removes at least two bytes, so this ends.
     if (sex == 1) {

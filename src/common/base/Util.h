@@ -3,14 +3,7 @@
 // variants for the hero's sex, the random spread of shown damage numbers, the numeric-suffix
 // name test and a cached switch for the GL scissor test.
 
-#include <functional>
 #include <string>
-
-// Where the hero's sex comes from: 0 or 1, or -1 while there is no hero. Empty (the default)
-// means no hero.
-struct CUtilHooks {
-    std::function<int()> heroSex;  // owner: src/game/Actor/Hero
-};
 
 class CUtil {
 public:
@@ -22,12 +15,10 @@ public:
     // The same without a zero decimal: 120000 -> "12w", 10500 -> "1w".
     static std::string bigNumberToSimple2(int value);
 
-    // Resolves every "[sex 1 text]{sex 0 text}" pair for the hero's sex. Without a hero, or
+    // Resolves every "[sex 1 text]{sex 0 text}" pair for the sex of the session's hero. Without
+    // a hero, or
     // for a sex other than 0 and 1, the text comes back unchanged.
     static std::string getStringBySex(const std::string& text);
-
-    static void setHooks(const CUtilHooks& hooks);
-    static CUtilHooks hooks();
 };
 
 class CCalculate {

@@ -13,8 +13,6 @@ struct Statue;
 }
 
 struct ActorClassHooks {
-    // Display setting: other players' companions hidden.
-    std::function<bool()> hideOtherPets;  // owner: src/gameui/SystemSetUI
     // The contest's statue record of a kind (1 the champion, 2 the master), null for none.
     std::function<const pk::Statue*(int kind)> statue;  // owner: src/gameui/ChampionUI
 };

@@ -7,6 +7,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/OverheadText.h"
+#include "game/Settings/GameSettings.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SceneInstance.h"
@@ -44,7 +45,7 @@ void Actor::updateLabelVisibility() {
     } else if (map == kMapAllLabelsHidden) {
         m_nameLabel->setVisible(false);
     } else if (m_actorType == ACTORTYPE_PLAYER) {
-        const bool shielded = hooks().hidePlayerHeads && hooks().hidePlayerHeads();
+        const bool shielded = GameSettings::instance()->isSet(ShieldSet_PlayerHead);
         m_nameLabel->setVisible(!m_shield && !shielded);
     }
 }

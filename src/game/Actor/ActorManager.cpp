@@ -24,10 +24,10 @@
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "game/Settings/GameSettings.h"
 #include "protocol/player.h"
 
 namespace {
-ActorManagerHooks g_hooks;
 ActorManager* g_current = nullptr;
 // Client ids handed out while no registry exists (map decorations made early).
 long long g_spareClientId = ActorManager::kFirstClientActorID + (1LL << 40);
@@ -37,6 +37,11 @@ bool heroMayAttack(Actor* hero, Actor* target) {
     auto* rules = dynamic_cast<CHero*>(hero);
     return rules && rules->canAttackTarget(target);
 }
+
+// The faction-name shield applied or changed: the current registry's players follow it at once.
+const ModelListener kCampNames(settingsEvents().campNamesShown, [](bool show) {
+    if (ActorManager* registry = ActorManager::current()) registry->showFactionNames(show);
+});
 }  // namespace
 
 long long ActorManager::nextClientActorID() {
@@ -48,13 +53,6 @@ Actor* world::findActor(long long id) {
 }
 Actor* world::hero() {
     return g_current ? g_current->GetHero() : nullptr;
-}
-
-void ActorManager::setHooks(const ActorManagerHooks& hooks) {
-    g_hooks = hooks;
-}
-const ActorManagerHooks& ActorManager::hooks() {
-    return g_hooks;
 }
 
 ActorManager::~ActorManager() {
@@ -116,8 +114,14 @@ void ActorManager::AddActor(Actor* actor) {
     // Other players read the camp-name setting as they come.
     if (actor->getActorType() == ACTORTYPE_PLAYER)
         if (auto* player = dynamic_cast<CPlayer*>(actor))
-            player->showFactionName(!g_hooks.campNameFlag || g_hooks.campNameFlag());
+            player->showFactionName(GameSettings::instance()->getHideCampNameFlag());
     if (actor->getActorType() == ACTORTYPE_TRANSPORT) m_transports[id] = actor;
+}
+
+void ActorManager::showFactionNames(bool show) {
+    for (auto& [id, actor] : m_actors)
+        if (actor->getActorType() == ACTORTYPE_PLAYER || actor == m_hero)
+            if (auto* player = dynamic_cast<CPlayer*>(actor)) player->showFactionName(show);
 }
 
 void ActorManager::doReleaseMemory() {
@@ -190,10 +194,11 @@ void ActorManager::update(float dt) {
     world::MapFactsScope facts(m_map);
     m_shownPlayers = 0;
     const int mapId = currentMapId();
-    const bool optA = g_hooks.displayOption && g_hooks.displayOption(0);
-    const bool optB = g_hooks.displayOption && g_hooks.displayOption(1);
-    const bool limit = !isShowAllMap(mapId) && g_hooks.limitDisplayPlayers && g_hooks.limitDisplayPlayers();
-    const int limitN = g_hooks.playerLimit ? g_hooks.playerLimit() : 0;
+    const GameSettings* settings = GameSettings::instance();
+    const bool optA = settings->isSet(ShieldSet_OtherGuild);
+    const bool optB = settings->isSet(ShieldSet_SameGuild);
+    const bool limit = !isShowAllMap(mapId) && settings->isLimitDispPlayer();
+    const int limitN = settings->getShieldValueByIndex(ShieldSet_DisplayLimit);
     const auto guildOf = [](const Actor* a) -> const char* {
         const auto* player = dynamic_cast<const CPlayer*>(a);
         return player ? player->GetGuildName() : "";

@@ -20,17 +20,6 @@ class Click;
 class Map;
 class Pick;
 
-// What the registry asks of the settings panel. An empty entry answers "no".
-struct ActorManagerHooks {
-    // Display settings: option n on (0 hide other guilds, 1 hide the own guild), the player
-    // limit switch and its count (shield value 7).
-    std::function<bool(int n)> displayOption;   // owner: src/gameui/SystemSetUI
-    std::function<bool()> limitDisplayPlayers;  // owner: src/gameui/SystemSetUI
-    std::function<int()> playerLimit;           // owner: src/gameui/SystemSetUI
-    // The camp-name setting handed to every other player as it is registered.
-    std::function<bool()> campNameFlag;  // owner: src/gameui/SystemSetUI
-};
-
 class ActorManager {
 public:
     static constexpr long long kFirstClientActorID = 255LL * (1LL << 51) + 1;
@@ -42,8 +31,6 @@ public:
     ActorManager(const ActorManager&) = delete;
     ActorManager& operator=(const ActorManager&) = delete;
 
-    static void setHooks(const ActorManagerHooks& hooks);
-    static const ActorManagerHooks& hooks();
     // The run's registry: the one world::findActor and world::hero ask, and that hears the
     // hero's moves; null before the scene made one.
     void makeCurrent();
@@ -60,6 +47,9 @@ public:
     void getActors(int type, std::vector<Actor*>& out) const;
     void getActors(int type, int dataId, std::vector<Actor*>& out) const;
     void AddActor(Actor* actor);
+    // Shows or hides the faction names of every registered player (the settings' faction-name
+    // shield; players registered later read it as they come).
+    void showFactionNames(bool show);
     void DelActor(long long id);
     void DelayDelActor(long long id) { m_delayed.push_back(id); }
     long long incClientActorID() { return ++m_clientId; }

@@ -18,8 +18,6 @@ struct ActorHooks {
     // Own-side actor ids of the ladder duel and of the coolie fight, 0 when none.
     std::function<long long()> ladderOwnSideId;  // owner: src/gameui/LaddersUI
     std::function<long long()> coolieOwnSideId;  // owner: src/gameui/SlaveSystem
-    // Display settings: other players' overhead labels hidden.
-    std::function<bool()> hidePlayerHeads;  // owner: src/gameui/SystemSetUI
     // Cross-server maps: any battlefield, and the melee map.
     std::function<bool()> inCrossServerMap;  // owner: src/gameui/CrossServerSystem
     std::function<bool()> inCrossMeleeMap;   // owner: src/gameui/CrossServerSystem

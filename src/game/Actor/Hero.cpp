@@ -259,6 +259,48 @@ void CHero::setPK_Kill_RemainTime(int seconds) {
         seconds >= 1 ? static_cast<int>(std::min<long long>(end, std::numeric_limits<int>::max())) : 0;
 }
 
+// ---- the session's hero facts -------------------------------------------------------------
+
+namespace {
+// The hero's facts into the session's copy (nothing when it is no longer the current hero).
+void publishFacts(const CHero& hero) {
+    HeroFacts* facts = Session::get().heroFactsOf(&hero);
+    if (!facts) return;
+    facts->name = hero.GetName();
+    facts->guildId = hero.getGuildID();
+    facts->guildName = hero.getguildName();
+    facts->sex = hero.getSex();
+    facts->vipLevel = hero.getVIPLevel();
+    facts->map = hero.getCurMap();
+    facts->rechargeAmount = hero.getRechargeAmmount();
+}
+}  // namespace
+
+void CHero::setCurMap(int map) {
+    m_CurMap = map;
+    publishFacts(*this);
+}
+
+void CHero::setRechargeAmmount(int amount) {
+    m_RechargeAmmount = amount;
+    publishFacts(*this);
+}
+
+void CHero::setGuildID(long long id) {
+    CPlayer::setGuildID(id);
+    publishFacts(*this);
+}
+
+void CHero::setguildName(std::string name) {
+    CPlayer::setguildName(std::move(name));
+    publishFacts(*this);
+}
+
+void CHero::setVIPLevel(signed char level) {
+    CPlayer::setVIPLevel(level);
+    publishFacts(*this);
+}
+
 // ---- base info ---------------------------------------------------------------------------
 
 void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
@@ -341,6 +383,7 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     addAnimationSprite(getCamp(), ACTORTYPE_HERO, getSex(), 1, true, -1);
     addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), 1, true, -1);
     SetName(StringUtil::cutUtf8(r.name, kMaxPlayerName));
+    publishFacts(*this);  // the name and sex have no setter of their own that tells
     setStateForce(CharactorState_Idle, getDir());
     setCompanyLabel(r.companionId);
     setNameColor(getPK_Kill_Value() > 0 ? 1 : 33);

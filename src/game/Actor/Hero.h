@@ -129,13 +129,11 @@ public:
     PLAYER_PROPERTY(int, money, 0)
     PLAYER_PROPERTY(int, moneyBinded, 0)
     PLAYER_PROPERTY(int, gold, 0)
-    PLAYER_PROPERTY(int, CurMap, 0)
     PLAYER_PROPERTY(int, LastMapID, 0)
     PLAYER_PROPERTY(int, goldBinded, 0)
     PLAYER_PROPERTY(int, usegoldBinded, 0)
     PLAYER_PROPERTY(bool, GangGangDead, false)
     PLAYER_PROPERTY(int, shengyugoldBinded, 0)
-    PLAYER_PROPERTY(int, RechargeAmmount, 0)
     PLAYER_PROPERTY(bool, BuyMonthCard, false)
     PLAYER_PROPERTY(bool, BuyZhiZunCard, false)
     PLAYER_PROPERTY(int, ticket, 0)
@@ -196,6 +194,15 @@ public:
     PLAYER_PROPERTY(bool, IsRouting, false)
 
 public:
+    // ---- what the session's hero facts mirror ----
+    int getCurMap() const { return m_CurMap; }
+    void setCurMap(int map);
+    int getRechargeAmmount() const { return m_RechargeAmmount; }
+    void setRechargeAmmount(int amount);
+    void setGuildID(long long id) override;
+    void setguildName(std::string name) override;
+    void setVIPLevel(signed char level) override;
+
     // ---- plain hero fields ----
     int getbloodpool() const { return m_bloodPool; }
     void setbloodpool(int v) { m_bloodPool = v; }
@@ -329,6 +336,8 @@ private:
     int m_petBloodPool = 0;
     int m_attackSpeed = 1200;
     VIPInfo m_vip;
+    int m_CurMap = 0;
+    int m_RechargeAmmount = 0;
     long long m_duelPartner = 0;
     int m_pkKillValue = 0;
     int m_pkKillRemain = 0;

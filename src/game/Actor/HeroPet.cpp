@@ -13,6 +13,7 @@
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
 #include "common/PetCfg.h"
+#include "common/Session/Session.h"
 #include "common/ShopCfg.h"
 #include "common/SkillCfg.h"
 #include "common/StaminaCfg.h"
@@ -140,7 +141,13 @@ const PlayerPetData* CHeroPet::FindPetDataByLocation(int location) const {
 
 void CHeroPet::setOutFightPetId(long long id) {
     m_fighting = id;
+    publishFightingName();
     if (CHero* hero = currentHero()) hero->setPetID(id);
+}
+
+void CHeroPet::publishFightingName() const {
+    const PlayerPetData* card = FindPlayerPetData(m_fighting);
+    Session::get().setFightingPetName(card ? card->name : std::string());
 }
 
 PlayerPetData CHeroPet::cardFrom(const pk::AssistantPetInfo& info) {
@@ -186,6 +193,7 @@ void CHeroPet::onPlayerAllPetInfo(const pk::PetProperty& msg) {
         takeSharedState(c, msg);
         m_cards.push_back(std::move(c));
     }
+    publishFightingName();
     buildTeams();
     SendToActiveSkill();
     refreshWindow();
@@ -201,6 +209,7 @@ void CHeroPet::onPlayerPetInfo(const pk::UpdatePetProerty& msg) {
     for (PlayerPetData& c : m_cards) {
         takeSharedState(c, msg);
     }
+    publishFightingName();
     refreshWindow();
 }
 
@@ -240,6 +249,7 @@ void CHeroPet::onAssistantPetInfo(const pk::AssistantPetInfo& info) {
         m_cards.push_back(std::move(c));
         heroEvents().newCard.emit(info.petDataId, info.ambit);
     }
+    publishFightingName();
     SendToActiveSkill();
     refreshWindow();
 }
@@ -390,6 +400,7 @@ void CHeroPet::onPetChangeName_Result(int code, const std::string& name) {
     if (code == 1) {
         tip(1571);
         for (PlayerPetData& c : m_cards) c.name = name;
+        publishFightingName();
         refreshWindow();
         heroEvents().renamed.emit();
         return;
@@ -546,4 +557,5 @@ void CHeroPet::unInit() {
     m_cards.clear();
     m_ids.clear();
     m_fighting = 0;
+    publishFightingName();
 }

@@ -121,6 +121,8 @@ private:
     PlayerPetData* fightCard();
     // The companion window and the HUD follow the card at location 1.
     void refreshWindow();
+    // The fighting card's name into the session, where rich text reads it.
+    void publishFightingName() const;
     void buildTeams();
 
     std::vector<PlayerPetData> m_cards;

@@ -15,6 +15,7 @@
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Player.h"
+#include "game/Settings/GameSettings.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
@@ -237,7 +238,7 @@ void CPet::update(float dt) {
         if (anim >= 15 && anim <= 17) setFaceToHero();
     }
     m_master = world::findActor(m_masterId);
-    const bool hideOthers = actorclass::hooks().hideOtherPets && actorclass::hooks().hideOtherPets();
+    const bool hideOthers = GameSettings::instance()->isSet(ShieldSet_Pet);
     if (m_master && m_master->getActorType() != ACTORTYPE_HERO) {
         setIsSheild(m_master->isSheild() || hideOthers);
         ShowName(false);

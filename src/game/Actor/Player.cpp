@@ -150,7 +150,7 @@ void CPlayer::setperlife(float fraction, int number) {
 }
 
 bool CPlayer::ChangeBuffBecauseBuff() {
-    if (!GetShowName().empty()) SetShowName(GetShowName());
+    if (!m_fullShowName.empty()) SetShowName(std::string(m_fullShowName));
     return true;
 }
 
@@ -512,6 +512,7 @@ void CPlayer::setNameColor(int r, int g, int b) {
 }
 
 void CPlayer::SetShowName(const std::string& label) {
+    m_fullShowName = label;
     if (label.empty()) {
         Actor::SetShowName(label);
         return;
@@ -548,7 +549,7 @@ void CPlayer::updateMeleeScore(bool inMelee, int score) {
 
 void CPlayer::showFactionName(bool on) {
     m_showFactionName = on;
-    if (!GetShowName().empty()) SetShowName(GetShowName());
+    if (!m_fullShowName.empty()) SetShowName(std::string(m_fullShowName));
 }
 
 // ---- titles ------------------------------------------------------------------------------

@@ -237,6 +237,9 @@ private:
     long long m_convoyActorId = 0;
     int m_convoyQuality = 0;
     bool m_showFactionName = true;
+    // The label as last set, before the faction line was cut: showing the faction again
+    // restores it.
+    std::string m_fullShowName;
     int m_meleeScore = 0;
     bool m_inMelee = false;
     int m_nameStyle = 0;

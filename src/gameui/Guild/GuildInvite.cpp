@@ -8,9 +8,9 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
+#include "game/Settings/GameSettings.h"
 #include "gameui/Guild/GuildApplicant.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/SystemSetUI.h"
 #include "protocol/guild.h"
 
 CGuildInvite* CGuildInvite::instance() {
@@ -32,7 +32,7 @@ void CGuildInvite::OnGS2U_GuildInviteAndApplyTip(const pk::GS2U_GuildInviteAndAp
         return;
     }
     CHero* hero = currentHero();
-    if (strip->isHaveIcon(Icon_GuildInvite) || !CSystemSetUI::instance()->isSet(FunSet_GuildInvite)) return;
+    if (strip->isHaveIcon(Icon_GuildInvite) || !GameSettings::instance()->isSet(FunSet_GuildInvite)) return;
     if (hero && hero->getGuildID() > 0) return;
     strip->addIcon(Icon_GuildInvite, nullptr);
     Log::GetInstance()->info_out("guild: invitation to guild %lld", static_cast<long long>(msg->guildId));

@@ -3,9 +3,9 @@
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
+#include "game/Settings/GameSettings.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
-#include "gameui/SystemSetUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -26,7 +26,7 @@ void tip(const std::string& text) {
 
 void pk::OnTradeAsk(pk::TradeAsk* msg) {
     if (msg->playerId == 0 || msg->name.empty()) return;
-    if (CSystemSetUI::instance()->getSetValueByIndex(FunSet_TradeRequest) == 0) {
+    if (GameSettings::instance()->getSetValueByIndex(FunSet_TradeRequest) == 0) {
         answer(msg->playerId, msg->name, 3);
         return;
     }

@@ -4,8 +4,8 @@
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/base/Log.h"
+#include "game/Settings/GameSettings.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/SystemSetUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamUI.h"
 #include "protocol/team.h"
@@ -49,7 +49,7 @@ void onRequest(Ask kind, int64_t id, const std::string& name) {
                            : kind == Ask::JoinTeam ? Icon_TeamInviteJoin
                                                    : Icon_TeamJoinYour;
     Log* log = Log::GetInstance();
-    if (!CSystemSetUI::instance()->isSet(FunSet_TeamInvite)) {
+    if (!GameSettings::instance()->isSet(FunSet_TeamInvite)) {
         log->info_out("team: request %d from %s refused by the setting", static_cast<int>(icon),
                       name.c_str());
         answer(kind, id, false);

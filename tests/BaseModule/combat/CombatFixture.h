@@ -96,7 +96,6 @@ protected:
         ASSERT_TRUE(SkillCfg::instance()->init("skill", "skill_effect"));
         ASSERT_TRUE(BuffCfg::instance()->init("buff"));
 
-        ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 1);
         CombatModule::setHooks(CombatModuleHooks{});

@@ -83,27 +83,21 @@ TEST_F(CompoundTest, ConditionFirstFailingStepDecides) {
     CompoundSystem system;
     EXPECT_EQ(system.getLevel(), 1);
     EXPECT_EQ(system.getExp(), 0);
+    CompoundHeroView last;
     for (const Case& c : cases) {
-        CompoundSystem::setHooks([&] {
-            CompoundSystemHooks h;
-            h.hero = [&c](CompoundHeroView& v) {
-                if (!c.hero) return false;
-                v.honour = c.honour;
-                v.credit = c.credit;
-                v.money = c.money;
-                v.boundMoney = c.bound;
-                v.countInBag = [&c](int item) { return item == 9001 ? c.stones : 0; };
-                return true;
-            };
-            return h;
-        }());
+        CompoundHeroView v;
+        v.honour = c.honour;
+        v.credit = c.credit;
+        v.money = c.money;
+        v.boundMoney = c.bound;
+        v.countInBag = [&c](int item) { return item == 9001 ? c.stones : 0; };
         system.setLevel(c.level);
-        EXPECT_EQ(system.getCompoundCondition(rule), c.expect) << c.what;
+        EXPECT_EQ(system.getCompoundCondition(rule, c.hero ? &v : nullptr), c.expect) << c.what;
+        last = v;
     }
     ST_COMPOUND_BASE_INFO free;  // all materials 0
-    EXPECT_EQ(system.getCompoundCondition(free), 3);
-    CompoundSystem::setHooks(CompoundSystemHooks{});
-    EXPECT_EQ(system.getCompoundCondition(free), 2);
+    EXPECT_EQ(system.getCompoundCondition(free, &last), 3);
+    EXPECT_EQ(system.getCompoundCondition(free, nullptr), 2);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,27 +18,24 @@
 #include "common/Variant.h"
 #include "common/services/LogLines.h"
 #include "protocol/player.h"
+#include "support/SessionHero.h"
 
 namespace {
 
 class SecondHalfTest : public FeatureFixture {
 protected:
     void TearDown() override {
-        CRechargeGift::setHooks(CRechargeGiftHooks{});
+        m_hero.reset();
         Variant::instance()->Uninitialize();
         CText::Instance()->Uninit();
         FeatureFixture::TearDown();
     }
-    static void heroRecharged(int total) {
-        CRechargeGift::setHooks([&] {
-            CRechargeGiftHooks h;
-            h.recharged = [total](int& out) {
-                out = total;
-                return true;
-            };
-            return h;
-        }());
+    // A hero enters with that total recharge.
+    void heroRecharged(int total) {
+        m_hero = std::make_unique<testsupport::SessionHero>();
+        m_hero->facts().rechargeAmount = total;
     }
+    std::unique_ptr<testsupport::SessionHero> m_hero;
 };
 
 TEST_F(SecondHalfTest, RechargeGiftsSortedAndTested) {

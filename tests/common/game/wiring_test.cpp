@@ -9,6 +9,7 @@
 #include "PlatformInterface/PlatformEvents.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/FlySFX/FlySFXEvents.h"
+#include "UI/UI/RichTextMarkup.h"
 #include "UI/UI/UIEvents.h"
 #include "UI/UI/UIText.h"
 #include "common/GameScene.h"
@@ -29,7 +30,6 @@
 #include "game/Map/Map.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/RechargeUI/RechargeUI.h"
-#include "gameui/SystemSetUI.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
 #include "graphics/EffectWorld.h"
@@ -37,35 +37,6 @@
 #include "protocol/player.h"
 
 namespace {
-
-TEST(GameWiring, TheSettingsEntriesAnswerFromTheShieldPage) {
-    ASSERT_NE(gametest::startGame(), nullptr);
-    CSystemSetUI* set = CSystemSetUI::instance();
-    const ActorManagerHooks& registry = ActorManager::hooks();
-    ASSERT_NE(Actor::hooks().hidePlayerHeads, nullptr);
-    ASSERT_NE(registry.displayOption, nullptr);
-    ASSERT_NE(registry.limitDisplayPlayers, nullptr);
-    ASSERT_NE(registry.playerLimit, nullptr);
-
-    const struct {
-        int index, value;
-    } cases[] = {{ShieldSet_PlayerHead, 1},
-                 {ShieldSet_OtherGuild, 1},
-                 {ShieldSet_SameGuild, 0},
-                 {ShieldSet_DisplayLimit, 30}};
-    for (const auto& c : cases) set->setShieldValueByIndex(c.index, c.value);
-    EXPECT_TRUE(Actor::hooks().hidePlayerHeads());
-    EXPECT_TRUE(registry.displayOption(0));
-    EXPECT_FALSE(registry.displayOption(1));
-    EXPECT_FALSE(registry.displayOption(ShieldSet_PlayerHead));  // only the two guild options
-    EXPECT_TRUE(registry.limitDisplayPlayers());
-    EXPECT_EQ(registry.playerLimit(), 30);
-
-    set->setShieldValueByIndex(ShieldSet_PlayerHead, 0);
-    set->setShieldValueByIndex(ShieldSet_DisplayLimit, 100);  // 100 draws everyone
-    EXPECT_FALSE(Actor::hooks().hidePlayerHeads());
-    EXPECT_FALSE(registry.limitDisplayPlayers());
-}
 
 TEST(GameWiring, TheActorsAskTheScenesMapAndTheTextEntriesAreInstalled) {
     ASSERT_NE(gametest::startGame(), nullptr);
@@ -180,13 +151,13 @@ TEST(GameWiring, PlayerVariable22SetsTheServerClock) {
 
 namespace {
 
-TEST(GameWiring, TheHerosEntriesAnswerFromTheScenesHeroWithNamesEscaped) {
+TEST(GameWiring, TheHerosFactsReachRichTextThroughTheSessionWithNamesEscaped) {
     ASSERT_NE(gametest::startGame(), nullptr);
     ActorManager* registry = GameScene::GetActorManager();
     ASSERT_NE(registry, nullptr);
-    ASSERT_NE(UIText::hooks().heroName, nullptr);
-    EXPECT_EQ(UIText::hooks().heroName(), "");  // no hero yet
-    EXPECT_EQ(UIText::hooks().heroSex(), -1);
+    std::string text;
+    richtext::expandMarkup("<playername>|<guildname>", text, richtext::ExpandOptions{});
+    EXPECT_EQ(text, "|");  // no hero yet
     CHero* hero = CHero::node();
     pk::PlayerBaseInfo info;
     info.playerId = 77;
@@ -196,9 +167,10 @@ TEST(GameWiring, TheHerosEntriesAnswerFromTheScenesHeroWithNamesEscaped) {
     info.guildId = 5;
     info.guildName = "a\nb";
     hero->onPlayerBaseInfo(info);
-    EXPECT_EQ(UIText::hooks().heroName(), StringUtil::escapeRichText("<C=255,0,0>Red"));
-    EXPECT_EQ(UIText::hooks().guildName(), "a b");
-    EXPECT_EQ(UIText::hooks().heroSex(), 1);
+    richtext::expandMarkup("<playername>|<guildname>", text, richtext::ExpandOptions{});
+    EXPECT_EQ(text, StringUtil::escapeRichText("<C=255,0,0>Red") + "|a b");
+    ASSERT_NE(Session::get().heroFacts(), nullptr);
+    EXPECT_EQ(Session::get().heroFacts()->sex, 1);
     EXPECT_TRUE(effect::hooks().hasHero());
     EXPECT_EQ(effect::hooks().nextGuidNumber(), 1);
     registry->SetHero(nullptr);

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <set>
 #include <string>
+
+#include "support/SessionHero.h"
 
 namespace {
 
@@ -38,11 +41,6 @@ TEST(BigNumber, ShortensAbove9999) {
     }
 }
 
-int g_sex = -1;
-int heroSex() {
-    return g_sex;
-}
-
 struct SexCase {
     const char* text;
     const char* forSex1;
@@ -50,9 +48,8 @@ struct SexCase {
 };
 
 TEST(StringBySex, ResolvesEveryPair) {
-    CUtilHooks hooks;
-    hooks.heroSex = heroSex;
-    CUtil::setHooks(hooks);
+    auto hero = std::make_unique<testsupport::SessionHero>();
+    int& sex = hero->facts().sex;
     const SexCase cases[] = {
         {"[his]{her} sword", "his sword", "her sword"},
         {"[a]{b} and [c]{d}", "a and c", "b and d"},
@@ -65,16 +62,16 @@ TEST(StringBySex, ResolvesEveryPair) {
         {"", "", ""},
     };
     for (const auto& c : cases) {
-        g_sex = 1;
+        sex = 1;
         EXPECT_EQ(CUtil::getStringBySex(c.text), c.forSex1) << c.text;
-        g_sex = 0;
+        sex = 0;
         EXPECT_EQ(CUtil::getStringBySex(c.text), c.forSex0) << c.text;
     }
-    g_sex = 2;
+    sex = 2;
     EXPECT_EQ(CUtil::getStringBySex("[a]{b}"), "[a]{b}");
-    g_sex = -1;  // no hero
-    EXPECT_EQ(CUtil::getStringBySex("[a]{b}"), "[a]{b}");
-    CUtil::setHooks(CUtilHooks());
+    // The hero gone: its sex is no longer read.
+    sex = 1;
+    hero.reset();
     EXPECT_EQ(CUtil::getStringBySex("[a]{b}"), "[a]{b}");
 }
 

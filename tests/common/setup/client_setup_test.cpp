@@ -9,6 +9,7 @@
 #include "engine/UserDefault.h"
 #include "support/ClientSetupXml.h"
 #include "support/ProtectedStorage.h"
+#include "support/SessionHero.h"
 #include "support/StorageFaults.h"
 #include "support/TempDir.h"
 #include "support/ZipWriter.h"
@@ -259,15 +260,6 @@ TEST_F(ClientSetupTest, RecentServerOrder) {
 
 TEST_F(ClientSetupTest, NoticeSlots) {
     auto cs = newRun();
-    std::string hero;
-    bool haveHero = false;
-    EXPECT_EQ(cs->getNoticeInfo(), -1);  // no hook yet
-    ClientSetupHooks hooks;
-    hooks.heroName = [&](std::string& name) {
-        name = hero;
-        return haveHero;
-    };
-    ClientSetup::setHooks(hooks);
     EXPECT_EQ(cs->getNoticeInfo(), -1);  // no hero
 
     cs->setNoticeInfo(5, "A", ClientSetup::TYPE_ADD_NAME);
@@ -281,13 +273,17 @@ TEST_F(ClientSetupTest, NoticeSlots) {
     cs->setNoticeInfo(1, "B", ClientSetup::TYPE_SET_NOTICE);  // first match only
     EXPECT_EQ(cs->getPlayerNotice_2(), 1);
     EXPECT_EQ(cs->getPlayerNotice_3(), 0);
-    haveHero = true;
+    auto entered = std::make_unique<testsupport::SessionHero>();
+    std::string& hero = entered->facts().name;
     hero = "B";
     EXPECT_EQ(cs->getNoticeInfo(), 1);
     hero = "Z";
     EXPECT_EQ(cs->getNoticeInfo(), -1);
     hero = "";
     EXPECT_EQ(cs->getNoticeInfo(), -1);  // an empty name holds no slot
+    entered->facts().name = "B";
+    entered.reset();
+    EXPECT_EQ(cs->getNoticeInfo(), -1);  // the hero gone, its name is not read
 
     cs->setNoticeInfo(7, "A", ClientSetup::TYPE_REMOVE_NAME);
     EXPECT_EQ(cs->getPlayerName_1(), "");

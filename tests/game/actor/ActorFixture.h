@@ -14,6 +14,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Settings/GameSettings.h"
 #include "graphics/ASprite.h"
 #include "graphics/SimpleRender.h"
 #include "graphics/SpriteFixtures.h"
@@ -47,7 +48,7 @@ inline testsupport::BSpriteDesc square(int size, int off, int anims) {
 
 struct World {
     long long ladderId = 0, coolieId = 0;
-    bool hideHeads = false, cross = false, melee = false;
+    bool cross = false, melee = false;
 };
 inline World g_world;
 
@@ -61,7 +62,6 @@ protected:
         ActorHooks w;
         w.ladderOwnSideId = [] { return g_world.ladderId; };
         w.coolieOwnSideId = [] { return g_world.coolieId; };
-        w.hidePlayerHeads = [] { return g_world.hideHeads; };
         w.inCrossServerMap = [] { return g_world.cross; };
         w.inCrossMeleeMap = [] { return g_world.melee; };
         Actor::setHooks(w);
@@ -71,6 +71,7 @@ protected:
         // Autoreleased actors go while their GL context is still there, as a frame's end does.
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
         Actor::setHooks(ActorHooks{});
+        GameSettings::instance()->Uninitialize();
         world.reset();
         spritetest::settle();
         SimpleRender::Release();

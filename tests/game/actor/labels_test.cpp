@@ -191,7 +191,7 @@ TEST_F(Labels, LabelVisibilityByMap) {
         a->SetShowName("Name");
         a->getNameLabel()->setVisible(true);
         world->setId(c.map);
-        g_world.hideHeads = c.hideHeads;
+        GameSettings::instance()->setShieldValueByIndex(ShieldSet_PlayerHead, c.hideHeads ? 1 : 0);
         a->setIsSheild(c.shield);
         a->update(0.02f);
         EXPECT_EQ(a->getNameLabel()->isVisible(), c.visible);

@@ -110,7 +110,6 @@ protected:
         MapSettingCfg::instance()->init("mapsetting");
         PetQualityObtCfg::instance()->init("petqualityobtain");
 
-        ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 5);
     }

@@ -28,7 +28,6 @@ public:
 class CharFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 5);
     }

@@ -9,6 +9,7 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
+#include "game/Settings/GameSettings.h"
 #include "support/TestHero.h"
 
 using namespace chartest;
@@ -348,22 +349,19 @@ TEST_F(Registry, TheFramePassHidesPlayersByLimitGuildAndMap) {
     testsupport::enterTestHero(registry)->setguildName("Oak");
     for (long long id = 10; id <= 16; ++id)
         testsupport::addTestPlayer(registry, id, 0)->setguildName(id <= 11 ? "Oak" : "Elm");
-    static const Case* current = nullptr;
-    ActorManagerHooks h;
-    h.displayOption = [](int n) { return n == 0 && current->hideOtherGuilds; };
-    h.limitDisplayPlayers = [] { return current->limit; };
-    h.playerLimit = [] { return 5; };
-    ActorManager::setHooks(h);
+    // The player's shields, as the settings panel leaves them.
+    GameSettings* settings = GameSettings::instance();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        current = &k;
+        settings->setShieldValueByIndex(ShieldSet_OtherGuild, k.hideOtherGuilds ? 1 : 0);
+        settings->setShieldValueByIndex(ShieldSet_DisplayLimit, k.limit ? 5 : 100);
         world->setId(k.mapId);
         registry.update(0.f);
         std::vector<bool> hidden;
         for (long long id = 10; id <= 16; ++id) hidden.push_back(registry.FindActor(id)->isSheild());
         EXPECT_EQ(hidden, k.hidden);
     }
-    current = nullptr;
+    settings->Uninitialize();
 }
 
 TEST_F(Motion, TheHerosDashPausesAutomaticPlayUntilItArrives) {

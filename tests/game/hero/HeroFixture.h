@@ -97,7 +97,6 @@ protected:
         ASSERT_TRUE(MonsterCfg::instance()->init("monster"));
         ASSERT_TRUE(CNerveCfg::GetInstance()->Init("nerve"));
 
-        ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 1);
     }

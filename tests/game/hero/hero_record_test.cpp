@@ -9,6 +9,7 @@
 #include "HeroFixture.h"
 #include "common/Net/Net.h"
 #include "common/PlayerClassCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
@@ -261,4 +262,39 @@ TEST_F(HeroRecord, NoSuppliesOnExcludedMapsInLadderFightsOrForOtherPreferences) 
     server.settle();
     for (int id : idsOf(server)) EXPECT_NE(id, pk::U2GS_BloodPoolAddLife::kId);
     g_Net.closeSocket();
+}
+
+// What the layers below the hero read of it: its own facts, as its setters change them (also
+// through the player class), and nothing of a hero that another replaced or that is gone.
+TEST_F(HeroRecord, TheSessionsHeroFactsFollowTheHeroAndGoWithIt) {
+    CHero* hero = makeHero();
+    const HeroFacts* facts = Session::get().heroFacts();
+    ASSERT_NE(facts, nullptr);
+    EXPECT_EQ(facts->name, "Hero");
+    hero->setCurMap(12);
+    hero->setRechargeAmmount(600);
+    hero->setGuildID(4);
+    hero->setVIPLevel(3);
+    CPlayer* asPlayer = hero;
+    asPlayer->setguildName("Oak");
+    EXPECT_EQ(facts->map, 12);
+    EXPECT_EQ(facts->rechargeAmount, 600);
+    EXPECT_EQ(facts->guildId, 4);
+    EXPECT_EQ(facts->guildName, "Oak");
+    EXPECT_EQ(facts->vipLevel, 3);
+
+    // A new hero object takes the session with fresh facts; the old one writes none of them.
+    CHero* next = CHero::node();
+    next->retain();
+    ASSERT_NE(Session::get().heroFacts(), nullptr);
+    EXPECT_EQ(Session::get().heroFacts()->name, "");
+    hero->setCurMap(99);
+    EXPECT_EQ(Session::get().heroFacts()->map, 0);
+    next->setCurMap(7);
+    EXPECT_EQ(Session::get().heroFacts()->map, 7);
+    next->release();
+    eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(Session::get().heroFacts(), nullptr);  // the current hero went
+    hero->setCurMap(5);
+    EXPECT_EQ(Session::get().heroFacts(), nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "HeroFixture.h"
 #include "common/Net/Net.h"
+#include "common/Session/Session.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/Pet.h"
 #include "protocol/player.h"
@@ -91,14 +92,23 @@ TEST_F(MountPet, TheRosterKeepsCardsAndTheFightingCompanion) {
     pets->onAssistantPetInfo(gained);  // now added with the shared values
     ASSERT_EQ(pets->getPetList().size(), 3u);
     EXPECT_EQ(pets->FindPetDataByDataID(500)->name, "Pup");
+    EXPECT_EQ(Session::get().fightingPetName(), "");  // none fights yet
     pets->onPetOutFight_Result(1, 2);
     EXPECT_EQ(pets->getOutFightPetId(), 2);
     EXPECT_EQ(hero->getPetID(), 2);
+    // Rich text reads the fighting companion's name from the session, as the roster keeps it.
+    EXPECT_EQ(Session::get().fightingPetName(), "Pup");
+    pets->onPetChangeName_Result(1, "Puff");
+    EXPECT_EQ(Session::get().fightingPetName(), "Puff");
     pets->onPetOutFight_Result(-1, 1);
     EXPECT_EQ(pets->getOutFightPetId(), 2);
     pets->onPetTakeRest_Result(1);
     EXPECT_EQ(pets->getOutFightPetId(), 0);
     EXPECT_EQ(pets->getLastOutFightPetId(), 2);
+    EXPECT_EQ(Session::get().fightingPetName(), "");
+    pets->onPetOutFight_Result(1, 2);
+    pets->unInit();  // the in-game state's end
+    EXPECT_EQ(Session::get().fightingPetName(), "");
 }
 
 TEST_F(MountPet, MountBroadcastsChangeTheRidersLook) {

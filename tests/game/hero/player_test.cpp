@@ -8,6 +8,7 @@
 #include "common/TalismanCfg.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorView.h"
+#include "game/Settings/GameSettings.h"
 
 using namespace herotest;
 
@@ -204,16 +205,35 @@ TEST_F(Players, TheVipBadgeFollowsTheLevelAndTheHerosPeriod) {
 
 TEST_F(Players, TheRegistryHandsNewPlayersTheCampNameSetting) {
     makeHero();
-    ActorManagerHooks hooks;
-    bool shown = false;
-    hooks.campNameFlag = [&shown] { return shown; };
-    ActorManager::setHooks(hooks);
+    GameSettings* settings = GameSettings::instance();
+    settings->setShieldValueByIndex(ShieldSet_CampName, 1);
     CPlayer* hidden = makePlayer(65);
     EXPECT_FALSE(hidden->getShowFactionName());
-    shown = true;
+    settings->setShieldValueByIndex(ShieldSet_CampName, 0);
     CPlayer* named = makePlayer(66);
     EXPECT_TRUE(named->getShowFactionName());
-    ActorManager::setHooks(ActorManagerHooks{});
+    settings->Uninitialize();
+}
+
+// Sending the settings applies the faction-name shield to the players already registered.
+TEST_F(Players, ASentCampNameShieldReachesEveryRegisteredPlayer) {
+    makeHero();
+    CPlayer* a = makePlayer(67);
+    CPlayer* b = makePlayer(68);
+    a->setGuildID(3);
+    a->setguildName("Oak");
+    a->setNameColor(3);
+    const std::string full = a->GetShowName();
+    GameSettings* settings = GameSettings::instance();
+    for (const bool hide : {true, false}) {
+        settings->setShieldValueByIndex(ShieldSet_CampName, hide ? 1 : 0);
+        settings->sendSetting();  // no connection: the send is dropped, the values apply
+        EXPECT_EQ(a->getShowFactionName(), !hide);
+        EXPECT_EQ(b->getShowFactionName(), !hide);
+        // Hidden, the label loses its second line; shown again, it is whole.
+        EXPECT_EQ(a->GetShowName() == full, !hide);
+    }
+    settings->Uninitialize();
 }
 
 TEST_F(Players, TheStateAnimationFollowsTheSaddle) {

@@ -52,7 +52,6 @@ protected:
         eng::FileUtils::getInstance()->setResourceRoot(dir.path());
         CRouting::setHooks(RoutingHooks{});
         Map::setHooks(MapHooks{});
-        ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
         map = Map::create();
         map->retain();

@@ -122,19 +122,6 @@ protected:
         m_registry.SetHero(m_hero);
         m_hero->setmaxEnabledBagCells(40);
         ItemBag::instance()->onHeroCreated();
-        CompoundSystemHooks compound;
-        compound.hero = [](CompoundHeroView& view) {
-            CHero* hero = currentHero();
-            ItemPage* bag = ItemBag::instance()->getItemPage(0);
-            if (!hero || !bag) return false;
-            view.honour = hero->gethonor();
-            view.credit = hero->getcredit();
-            view.money = hero->getmoney();
-            view.boundMoney = hero->getmoneyBinded();
-            view.countInBag = [bag](int id) { return bag->getItemCount(id); };
-            return true;
-        };
-        CompoundSystem::setHooks(compound);
         CompoundSystem::Instance()->setLevel(1);
         CompoundSystem::Instance()->setExp(0);
         MessageTips::instance()->unInit();
@@ -145,7 +132,6 @@ protected:
         EquipmentMainUI::instance()->UnInit();
         EquipBagForReslove::instance()->UnInit();
         CompoundUI::Instance()->release();
-        CompoundSystem::setHooks(CompoundSystemHooks{});
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         Session::get().setServerTime(0);

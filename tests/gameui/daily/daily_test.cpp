@@ -65,7 +65,6 @@ int64_t at(int day, int seconds) {
 
 constexpr int H = 3600;
 testsupport::SessionClock g_now;
-int g_map = 1;
 
 DailyData activity(int id, const std::string& name, int level = 1) {
     DailyData d;
@@ -105,10 +104,6 @@ protected:
         hero = testsupport::enterTestHero(registry, 20);
         hero->setCurMap(1);
         g_now = at(28, 12 * H);
-        g_map = 1;
-        DailyCfgHooks clock;
-        clock.heroMap = [] { return g_map; };
-        DailyCfg::setHooks(clock);
         DailyCfg::instance()->setRows({});
         strip = CIconRemindPage::instance();
         clearTips();
@@ -119,7 +114,6 @@ protected:
         CDailyUI::instance()->updateAcitve(&none);
         CDailyUI::releaseIfBuilt();
         strip->unInit();
-        DailyCfg::setHooks(DailyCfgHooks{});
         DailyCfg::instance()->setRows({});
         registry.onGameStateLeave();
         PanelTest::TearDown();

@@ -8,12 +8,12 @@
 #include "GuildDlgEnv.h"
 #include "UI/UI/UIEditNew.h"
 #include "common/ColorCfg.h"
+#include "game/Settings/GameSettings.h"
 #include "gameui/Guild/GuildAlliance.h"
 #include "gameui/Guild/GuildApplicant.h"
 #include "gameui/Guild/GuildInvite.h"
 #include "gameui/Guild/GuildWorld.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/SystemSetUI.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 
@@ -183,7 +183,7 @@ protected:
         GuildDlgTest::SetUp();
         CIconRemindPage::instance()->unInit();
         strip = CIconRemindPage::instance();
-        CSystemSetUI::instance()->setSetValueByIndex(FunSet_GuildInvite, 1);
+        GameSettings::instance()->setSetValueByIndex(FunSet_GuildInvite, 1);
     }
     void TearDown() override {
         CIconRemindPage::instance()->unInit();
@@ -227,10 +227,10 @@ TEST_F(InviteTest, TwoInvitationsRaiseOneIconAndAcceptingAnswersTheNewest) {
 }
 
 TEST_F(InviteTest, InvitationsAreDroppedWhenSwitchedOffOrAlreadyInAGuild) {
-    CSystemSetUI::instance()->setSetValueByIndex(FunSet_GuildInvite, 0);
+    GameSettings::instance()->setSetValueByIndex(FunSet_GuildInvite, 0);
     notice(0, 10, 100, "Ann", "Wolves");
     EXPECT_EQ(icons(Icon_GuildInvite), 0);
-    CSystemSetUI::instance()->setSetValueByIndex(FunSet_GuildInvite, 1);
+    GameSettings::instance()->setSetValueByIndex(FunSet_GuildInvite, 1);
     hero->setGuildID(9);
     notice(0, 10, 100, "Ann", "Wolves");
     EXPECT_EQ(icons(Icon_GuildInvite), 0);

@@ -71,7 +71,6 @@ protected:
             R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "itemType", "detailedType", "maxAmount"],
           "rows": [[1255, 1, 1, 99]]}]})");
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
-        ActorManager::setHooks(ActorManagerHooks{});
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 5);
         ItemMgr::instance()->Uninitialize();

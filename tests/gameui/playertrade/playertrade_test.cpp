@@ -17,10 +17,10 @@
 #include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Settings/GameSettings.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemMgr.h"
-#include "gameui/SystemSetUI.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -234,7 +234,7 @@ TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
     EXPECT_EQ(settledOf(874).size(), 1u);
 
     CIconRemindPage::instance()->delIconbyType(Icon_Trade);
-    CSystemSetUI::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
+    GameSettings::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
     pk::TradeAsk ask{};
     ask.playerId = 77;
     ask.name = "Ria";
@@ -243,7 +243,7 @@ TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
     ask.playerId = 78;
     ask.name = "Ola";
     pk::OnTradeAsk(&ask);  // busy
-    CSystemSetUI::instance()->setSetValueByIndex(FunSet_TradeRequest, 0);
+    GameSettings::instance()->setSetValueByIndex(FunSet_TradeRequest, 0);
     ask.playerId = 79;
     pk::OnTradeAsk(&ask);  // refuses every request
     const auto answers = settledOf(875);
@@ -253,7 +253,7 @@ TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
     EXPECT_EQ(readLE<int64_t>(answers[1].body, 0), 79);
     EXPECT_EQ(static_cast<int>(answers[1].body.back()), 3);
     CIconRemindPage::instance()->delIconbyType(Icon_Trade);
-    CSystemSetUI::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
+    GameSettings::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
 }
 
 using PlayerTradeDrawTest = gameuitest::DrawnPanelTest<PlayerTradeTest>;

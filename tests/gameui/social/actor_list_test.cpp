@@ -148,7 +148,7 @@ TEST_F(ActorListTest, ShowTogglesThePanelAndAnEmptyNpcPageHasNoRows) {
 
 TEST_F(ActorListTest, TheQuickShieldSwitchesTheSevenDisplayShieldsAndSendsThem) {
     connect();
-    CSystemSetUI* settings = CSystemSetUI::instance();
+    GameSettings* settings = GameSettings::instance();
     settings->setShieldValueByIndex(7, 42);
     UI* on = list->getPanel()->findUI("button33");
     UI* off = list->getPanel()->findUI("button32");
@@ -167,7 +167,7 @@ TEST_F(ActorListTest, TheQuickShieldSwitchesTheSevenDisplayShieldsAndSendsThem) 
         EXPECT_EQ(settings->getShieldValueByIndex(7), 42);  // the display limit stays
         EXPECT_FALSE(s.pressed->isVisible());
         EXPECT_TRUE((s.pressed == on ? off : on)->isVisible());
-        EXPECT_EQ(settings->getCurPanelType(), 2);
+        EXPECT_EQ(CSystemSetUI::instance()->getCurPanelType(), 2);
         ++sentCount;
         size_t settingsSent = 0;
         for (const auto& f : frames(sentCount)) settingsSent += f.id == 976 || f.id == 1038;

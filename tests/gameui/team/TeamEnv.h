@@ -16,7 +16,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Player.h"
-#include "gameui/SystemSetUI.h"
+#include "game/Settings/GameSettings.h"
 #include "gameui/TaskTeamTabUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamMainPage.h"
@@ -69,7 +69,7 @@ protected:
         registry.SetHero(hero);
         resetPanels();
         // Team requests are answered by the player unless a test turns the setting off.
-        CSystemSetUI::instance()->setSetValueByIndex(FunSet_TeamInvite, 1);
+        GameSettings::instance()->setSetValueByIndex(FunSet_TeamInvite, 1);
     }
     void TearDown() override {
         resetPanels();

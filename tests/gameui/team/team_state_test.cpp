@@ -285,7 +285,7 @@ TEST_F(TeamStateTest, RequestsAreRefusedByTheSettingAcceptedByTheFlagOrLeftToAnI
     long long asker = 100;
     for (const auto& c : cases) {
         ++asker;
-        CSystemSetUI::instance()->setSetValueByIndex(FunSet_TeamInvite, c.setting ? 1 : 0);
+        GameSettings::instance()->setSetValueByIndex(FunSet_TeamInvite, c.setting ? 1 : 0);
         TeamUI::Instance()->switchAffirmInvite(c.autoAccept);
         CIconRemindPage::instance()->unInit();
         const std::string name = "Asker" + std::to_string(asker);

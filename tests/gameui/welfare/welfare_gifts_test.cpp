@@ -28,12 +28,6 @@ protected:
         writeGroup(R"({"group": "player_recharge_gold", "tables": []})");
         CRechargeGift::instance()->init();
         ASSERT_EQ(CRechargeGift::instance()->getGifts().size(), 2u);
-        CRechargeGiftHooks h;
-        h.recharged = [this](int& total) {
-            total = hero->getRechargeAmmount();
-            return true;
-        };
-        CRechargeGift::setHooks(h);
         Variant::instance()->setPlayerVariant(1, 0);
         page = CRechargeGiftUI::instance();
         ASSERT_NE(page->getUI(), nullptr);
@@ -41,7 +35,6 @@ protected:
     }
     void TearDown() override {
         CRechargeGiftUI::instance()->uninit();
-        CRechargeGift::setHooks(CRechargeGiftHooks{});
         Variant::instance()->setPlayerVariant(1, 0);
         writeGroup(R"({"group": "player_recharge_gift", "tables": []})");
         CRechargeGift::instance()->init();

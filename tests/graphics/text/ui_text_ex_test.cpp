@@ -15,6 +15,7 @@
 #include "UI/UI/UITextEx.h"
 #include "common/ColorCfg.h"
 #include "common/MapSettingCfg.h"
+#include "common/Session/Session.h"
 #include "engine/Touch.h"
 
 using namespace texttest;
@@ -34,9 +35,6 @@ UI* makeEmoticon(int n) {
     g_made.push_back(w);
     return w;
 }
-int vipLevel() {
-    return 3;
-}
 
 class UITextExTest : public TextTest {
 protected:
@@ -51,7 +49,6 @@ protected:
         ASSERT_TRUE(ColorCfg::instance()->init("color"));
         UITextExHooks hooks;
         hooks.makeEmoticon = makeEmoticon;
-        hooks.heroVipLevel = vipLevel;
         UITextEx::setHooks(hooks);
         g_made.clear();
     }
@@ -175,11 +172,9 @@ TEST_F(UITextExTest, PositionAndPetMacrosExpandForTheChat) {
     tw::Group maps{"mapsetting", {tw::Table{"mapsetting", {"id", "name"}, {{3, "Port"}}}}};
     ASSERT_TRUE(tw::writeGroup(dir.path(), maps));
     ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
-    UITextHooks hooks;
-    hooks.petName = [] { return std::string("Tuft"); };
-    UIText::setHooks(hooks);
+    Session::get().setFightingPetName("Tuft");
     UITextEx* t = parse("<petname><A=3,10,20><A=4,1,1>");
-    UIText::setHooks(UITextHooks());
+    Session::get().setFightingPetName("");
     std::vector<const Node*> n = nodesOf(t);
     // "Tuft" without brackets, then "[" "Port,10,20" "]" in colour row 4.
     ASSERT_EQ(n.size(), 4u);

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "common/CText.h"
 #include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "engine/ResourceThread.h"
+#include "support/SessionHero.h"
 
 // Own names: the folder's sources are compiled together.
 namespace graphics_text_ui_text_test {
@@ -376,18 +379,28 @@ TEST_F(UITextTest, AMissingFontLeavesOneEmptyLine) {
     EXPECT_FLOAT_EQ(t->getTextWidth("abc"), 0.f);
 }
 
-TEST_F(UITextTest, HeroVariablesComeFromTheirHooks) {
+TEST_F(UITextTest, HeroVariablesComeFromTheSession) {
     UITextHooks hooks;
-    hooks.heroName = [] { return std::string("Ayla"); };
-    hooks.petName = [] { return std::string("Tuft"); };
     hooks.mapName = [](int id) { return id == 4 ? std::string("Harbour") : std::string(); };
     UIText::setHooks(hooks);
+    auto hero = std::make_unique<testsupport::SessionHero>();
+    hero->facts().name = "Ayla";
+    hero->facts().guildName = "Oak";  // no guild id: no guild name
+    Session::get().setFightingPetName("Tuft");
     UIText* t = parse("<playername>:<petname><B=4><B=5><guildname>", 400, 40);
     UIText::setHooks(UITextHooks());
     ASSERT_EQ(t->getLines().size(), 1u);
     // "Ayla:[Tuft][Harbour]"
     EXPECT_EQ(runsOf(t)[0].glyphs, 20);
-    UIText* none = parse("<playername><petname><sex>x", 400, 40);
+    // The guild shows once it has an id; a typed name adds no markup (no line feed here).
+    hero->facts().guildId = 9;
+    EXPECT_EQ(runsOf(parse("<playername><guildname>", 400, 40))[0].glyphs, 7);  // "AylaOak"
+    hero->facts().name = "A<L>l";
+    EXPECT_EQ(parse("<playername>", 400, 40)->getLines().size(), 1u);
+    // The hero gone, nothing of it is read.
+    hero.reset();
+    Session::get().setFightingPetName("");
+    UIText* none = parse("<playername><guildname><petname><sex>x", 400, 40);
     EXPECT_EQ(runsOf(none)[0].glyphs, 1);
 }
 
