@@ -135,7 +135,7 @@ TEST_F(Sample, SettingsDefaultsRead) {
 TEST_F(Sample, QuestsLoad) {
     const std::string bytes = file("Data/task.bin");
     CTaskMgr tasks;
-    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 14);
+    EXPECT_EQ(tasks.LoadFromData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), 15);
     // The elder's escort quest: its first aim is the escort of a low-grade carriage.
     ASSERT_NE(tasks.findTask(6200), nullptr);
     ASSERT_FALSE(tasks.findTask(6200)->aims.empty());
@@ -151,6 +151,12 @@ TEST_F(Sample, QuestsLoad) {
     ASSERT_FALSE(tasks.findTask(6103)->aims.empty());
     EXPECT_EQ(tasks.findTask(6103)->aims[0].type, 24);
     EXPECT_EQ(tasks.findTask(6103)->acceptNpcId, 1);
+    // Her contest entry opens the registration for the first seat (its parameter 0).
+    ASSERT_NE(tasks.findTask(6104), nullptr);
+    ASSERT_FALSE(tasks.findTask(6104)->aims.empty());
+    EXPECT_EQ(tasks.findTask(6104)->aims[0].type, 32);
+    EXPECT_EQ(tasks.findTask(6104)->aims[0].targetId, 0);
+    EXPECT_EQ(tasks.findTask(6104)->minLevel, 40);
     // The merchant's two store entries: function quests whose aim names the store.
     ASSERT_NE(tasks.findTask(6100), nullptr);
     EXPECT_EQ(tasks.findTask(6100)->aims[0].type, 11);

@@ -1,8 +1,9 @@
 // One client in the development world through the hubs' windows: Idris opens the gameplay
 // menu's first panel from the main screen, its coolie entry the coolie window; the menu's second
 // panel and its events entry the activity hub, its seven-day entry the seven-day gift window with
-// the days the server reports; the daily window from the map corner, its liveness tab (with the
-// server's points), the liveness window's challenge tab (the challenge hub on its field boss
+// the days the server reports and its claim of day 2; the daily window from the map corner, its
+// liveness tab (with the server's points) and the opening of box 2, the liveness window's
+// challenge tab (the challenge hub on its field boss
 // page) and the hub's item-map tab (the item-map dungeon list the server fills). No development
 // chat command plays a part.
 
@@ -22,8 +23,11 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
                                 scripts + "road.input --input " + scripts + "hubs.input");
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string server = devworld::devserverLog(run);
-    EXPECT_TRUE(devworld::inOrder(server, {"account \"devhubs1\" gets its preset character \"Idris\"",
-                                           "coolie list 0 for \"Idris\": 0 row(s)"}))
+    EXPECT_TRUE(devworld::inOrder(
+        server, {"account \"devhubs1\" gets its preset character \"Idris\"",
+                 "coolie list 0 for \"Idris\": 0 row(s)", "seven-day gift: \"Idris\" claims day 2: given",
+                 "seven-day gift of \"Idris\": 2 day(s) reached, 2 claimed",
+                 "liveness: \"Idris\" opens box 2: given"}))
         << server;
     EXPECT_EQ(server.find("command: @"), std::string::npos) << server;
     EXPECT_EQ(server.find("refused ("), std::string::npos) << server;
@@ -35,9 +39,10 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
         {"gameplay menu shown panel=1", "gameplay menu button=4", "coolie: hero record arrived, status 0",
          "coolie: list 0 arrived with 0 players", "coolie: window opened", "gameplay menu shown panel=2",
          "gameplay menu button=20", "activity hub shown", "seven-day gift: window opened",
-         "seven-day gift: 2 day(s) reached, day 2 shown", "daily window opened",
-         "liveness window shown rows=", "liveness: 45 point(s), 1 box(es) claimed",
-         "challenge hub shown page=7", "item map: list asked", "item map: list shown rows="}))
+         "seven-day gift: 2 day(s) reached, day 2 shown", "seven-day gift: day 2 result 1",
+         "daily window opened", "liveness window shown rows=", "liveness: 45 point(s), 1 box(es) claimed",
+         "liveness box result=2", "liveness: 45 point(s), 2 box(es) claimed", "challenge hub shown page=7",
+         "item map: list asked", "item map: list shown rows="}))
         << client;
     // Nothing of these opened at world entry: the first window comes after the first tap.
     const size_t entered = client.find("OnChangeMap completed");
@@ -50,8 +55,9 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
     devworld::expectScreens(
         run,
         {"hubs-world.png", "hubs-menu1.png", "hubs-coolie.png", "hubs-coolie-closed.png", "hubs-menu2.png",
-         "hubs-activity.png", "hubs-sevenday.png", "hubs-activity-closed.png", "hubs-daily.png",
-         "hubs-liveness.png", "hubs-fieldboss.png", "hubs-itemmap.png", "last.png"},
+         "hubs-activity.png", "hubs-sevenday.png", "hubs-sevenday-claimed.png", "hubs-activity-closed.png",
+         "hubs-daily.png", "hubs-liveness.png", "hubs-liveness-claimed.png", "hubs-fieldboss.png",
+         "hubs-itemmap.png", "last.png"},
         r.output);
     // Each window changes the screen it opens on, and closing one changes it back.
     const auto changed = [&](const char* a, const char* b) {
@@ -63,10 +69,14 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
     EXPECT_GT(changed("hubs-coolie-closed.png", "hubs-menu2.png"), 0.02);
     EXPECT_GT(changed("hubs-menu2.png", "hubs-activity.png"), 0.1);
     EXPECT_GT(changed("hubs-activity.png", "hubs-sevenday.png"), 0.1);
+    // The claim hides the claim button and shows the claimed marks; the box's claimed label
+    // takes the place of its button.
+    EXPECT_GT(changed("hubs-sevenday.png", "hubs-sevenday-claimed.png"), 0.002);
     EXPECT_GT(changed("hubs-activity.png", "hubs-activity-closed.png"), 0.1);
     EXPECT_GT(changed("hubs-activity-closed.png", "hubs-daily.png"), 0.2);
     EXPECT_GT(changed("hubs-daily.png", "hubs-liveness.png"), 0.05);
-    EXPECT_GT(changed("hubs-liveness.png", "hubs-fieldboss.png"), 0.05);
+    EXPECT_GT(changed("hubs-liveness.png", "hubs-liveness-claimed.png"), 0.002);
+    EXPECT_GT(changed("hubs-liveness-claimed.png", "hubs-fieldboss.png"), 0.05);
     EXPECT_GT(changed("hubs-fieldboss.png", "hubs-itemmap.png"), 0.05);
 }
 

@@ -2,8 +2,9 @@
 // from the main menu first and holds rank 1; Lorn opens it, taps the challenge of Kestrel's row,
 // is moved to the duel map, readies, fights and loses, and the result panel's close button sends
 // his one leave request, which brings him back. Kestrel then opens the top ten, claims the daily
-// rank gift and reads the fight history from the ladder page's buttons, and opens the contest
-// page with the seats the server reports. No development chat command plays a part.
+// rank gift and reads the fight history from the ladder page's buttons, opens the contest page
+// with the seats the server reports and worships the first seat's holder, and registers for the
+// first seat through Elder Maren's contest entry. No development chat command plays a part.
 
 #include <string>
 
@@ -37,7 +38,9 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
          "ladder duel ready: \"Lorn\" against \"Kestrel\"", "ladder duel starts: \"Lorn\"",
          "ladder duel won by \"Kestrel\" over \"Lorn\": rank 2 -> 2",
          "ladder: \"Lorn\" leaves the duel map for map 1", "ladder top ten for \"Kestrel\": 2 row(s)",
-         "ladder: \"Kestrel\" rank 1 gift taken"}))
+         "ladder: \"Kestrel\" rank 1 gift taken",
+         "contest: \"Kestrel\" worships title 1101: done (1 of 3 today)",
+         "contest: registrations for seat 1: 0", "contest: \"Kestrel\" registers for seat 1: done"}))
         << server;
     // One leave per duel, and every request came from a window.
     EXPECT_EQ(server.find("is on no duel map"), std::string::npos) << server;
@@ -55,25 +58,35 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
     const std::string winner = devworld::clientLog(run);
     EXPECT_TRUE(devworld::inOrder(
         winner, {"arena: hub opened", "arena: hub opened", "ladder: top ten of 2 row(s)",
-                 "ladder: daily gift result 0", "ladder: history of 1 line(s)", "contest: seats 5"}))
+                 "ladder: daily gift result 0", "ladder: history of 1 line(s)", "contest: seats 5",
+                 "contest: worship of title 1101 result 0", "contest: seats 5", "CNPCMissionUI::Load npc 1",
+                 "contest: registration result 0"}))
         << winner;
     devworld::expectScreens(
         run,
         {"ladder-a-world.png", "ladder-b-world.png", "ladder-a-ranked.png", "ladder-a-closed.png",
          "ladder-b-ladder.png", "ladder-b-duel.png", "ladder-b-result.png", "ladder-b-left.png",
          "ladder-a-top.png", "ladder-a-gift.png", "ladder-a-gift-taken.png", "ladder-a-history.png",
-         "ladder-a-contest.png", "ladder-a-end.png", "last.png", "last2.png"},
+         "ladder-a-contest.png", "ladder-a-worship.png", "ladder-a-end.png", "ladder-a-roll.png",
+         "ladder-a-registered.png", "last.png", "last2.png"},
         r.output);
     // The hub opens and closes over the village; the duel map is another map, both ways; the
     // result panel covers the duel; the top ten, gift and history windows change the page.
     const struct {
         const char *before, *after;
         double least;
-    } pairs[] = {
-        {"ladder-a-world", "ladder-a-ranked", 0.3},        {"ladder-a-ranked", "ladder-a-closed", 0.3},
-        {"ladder-b-ladder", "ladder-b-duel", 0.3},         {"ladder-b-duel", "ladder-b-result", 0.05},
-        {"ladder-b-result", "ladder-b-left", 0.3},         {"ladder-a-top", "ladder-a-gift", 0.05},
-        {"ladder-a-gift-taken", "ladder-a-history", 0.05}, {"ladder-a-history", "ladder-a-contest", 0.05}};
+    } pairs[] = {{"ladder-a-world", "ladder-a-ranked", 0.3},
+                 {"ladder-a-ranked", "ladder-a-closed", 0.3},
+                 {"ladder-b-ladder", "ladder-b-duel", 0.3},
+                 {"ladder-b-duel", "ladder-b-result", 0.05},
+                 {"ladder-b-result", "ladder-b-left", 0.3},
+                 {"ladder-a-top", "ladder-a-gift", 0.05},
+                 {"ladder-a-gift-taken", "ladder-a-history", 0.05},
+                 {"ladder-a-history", "ladder-a-contest", 0.05},
+                 // the worship count and popularity; the registration window; the registered name
+                 {"ladder-a-contest", "ladder-a-worship", 0.0005},
+                 {"ladder-a-end", "ladder-a-roll", 0.05},
+                 {"ladder-a-roll", "ladder-a-registered", 0.0005}};
     for (const auto& p : pairs)
         EXPECT_GT(devworld::changed(run + "/" + p.before + ".png", run + "/" + p.after + ".png"), p.least)
             << p.before << " -> " << p.after;

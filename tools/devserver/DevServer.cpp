@@ -440,6 +440,12 @@ bool DevServer::start() {
         m_shop.loadTables(m_options.tables, bad);
         for (const auto& e : bad) log("%s", e.c_str());
     }
+    // So are the seven-day, liveness and liveness box tables.
+    {
+        std::vector<std::string> bad;
+        m_welfare.loadTables(m_options.tables, bad);
+        for (const auto& e : bad) log("%s", e.c_str());
+    }
     m_quests.useItems(&m_items);
     m_upgrade.useItems(&m_items);
     m_items.setStartMoney(m_world.startMoney);
@@ -829,6 +835,7 @@ void DevServer::setUpGame() {
     setUpCoolies();
     setUpCrafts();
     setUpKin();
+    setUpWelfare();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -1128,6 +1135,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     eventsEnter(c);
     dungeonsEnter(c);
     kinEnter(c);
+    welfareEnter(c);
 }
 
 void DevServer::arriveOnMap(Client& c) {

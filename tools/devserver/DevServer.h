@@ -32,6 +32,7 @@
 #include "TeamBook.h"
 #include "Upgrade.h"
 #include "Weekly.h"
+#include "Welfare.h"
 #include "World.h"
 #include "protocol_server/ServerDispatch.h"
 #include "protocol_server/ServerFrame.h"
@@ -426,6 +427,13 @@ private:
     // mentors and marriage (KinRule.cpp)
     void setUpCrafts();
     void setUpKin();
+    // ---- the seven-day gift, daily liveness and the master contest (WelfareRule.cpp)
+    void setUpWelfare();
+    // On entering: the day's activity counts and worships.
+    void welfareEnter(Client& c);
+    void sendLivenessCounts(Client& c);
+    void sendContestSeats(Client& c);
+    void sendRegistrations(Client& c, int place);
     // On entering: the guild's ally, the mentor ties and the spouse.
     void kinEnter(Client& c);
     // The preset guilds and the preset characters made at the start, once when missing.
@@ -511,6 +519,7 @@ private:
     DungeonBook m_dungeons;
     CraftBook m_crafts;
     KinBook m_kin;
+    WelfareBook m_welfare;
     // player id -> the last market search and its page
     std::map<int64_t, std::pair<pk::srv::ConSales_FindItems, int>> m_marketSearch;
     Ports m_ports;

@@ -213,11 +213,13 @@ const pk::kungFuMasterPlayerInfo* ChampionUI::getWuLinPlayerData(int seat) const
     return seat >= 0 && seat < kSeats ? &m_seats[seat] : nullptr;
 }
 
-void ChampionUI::worshipResult(int, int result) {
+void ChampionUI::worshipResult(int titleId, int result) {
+    Log::GetInstance()->info_out("contest: worship of title %d result %d", titleId, result);
     contest::tipOfCode(kWorshipTips, 4, result);
 }
 
 void ChampionUI::enterMapResult(int result) {
+    Log::GetInstance()->info_out("contest: entry result %d", result);
     contest::tipOfCode(kEnterTips, 7, result);
 }
 
