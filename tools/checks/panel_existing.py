@@ -20,24 +20,16 @@ import sys
 OWN_LIFE = {
     # `existing()` gives the object once made, built or not, and also after its release, because
     # its callers read the model state that messages fill through it: the bag's pages and amounts
-    # (ItemBag, some forty callers), the quiz's phase, whose layout only opening builds
-    # (CQuestionAndAnswerUI), the ladder duel's sides, read by the actor hooks of the root's
-    # wiring (CChampionRankUI), or the hot-activity list, whose dropped root forgets only that
-    # root's widgets (CHotActiveTip)
-    "ItemBag", "CQuestionAndAnswerUI", "CChampionRankUI", "CHotActiveTip",
+    # (ItemBag, some forty callers), or the quiz's phases, which run while the window is unbuilt
+    # and whose layout only opening builds, and whose object is made only by its first ask, its
+    # construction starting the question data (CQuestionAndAnswerUI)
+    "ItemBag", "CQuestionAndAnswerUI",
     # `existing()` answers a flag other than the build's: set by the first ask whether the window
-    # loads or not (CDailyUI), a root that is up, built once a run (CWelfareUI), its main widget
-    # (ConvoyUI)
-    "CDailyUI", "CWelfareUI", "ConvoyUI",
-    # The build differs: counts only and no layout, and a release that keeps them (CopyMapUI), an
-    # accessor that never builds (CShowUI), a reference-counted node kept by a retained pointer
-    # (CGameRuleUIForKaKao)
-    "CopyMapUI", "CShowUI", "CGameRuleUIForKaKao",
-    # The release differs: it clears state kept while unbuilt whether or not the panel is built
-    # (Target: the aim's ids; TeamUI: the team's state), or runs when a root is left without the
-    # build (CZORConvertShopUI); Target also rebuilds when the UI manager holds another root under
-    # its file
-    "Target", "TeamUI", "CZORConvertShopUI",
+    # loads or not (CDailyUI)
+    "CDailyUI",
+    # The release differs: it clears the aim's ids kept while unbuilt whether or not the panel is
+    # built, and it rebuilds when the UI manager holds another root under its file (Target)
+    "Target",
 }
 
 CLASS = re.compile(r'^(?:class|struct)\s+(\w+)\b[^;]*$', re.M)

@@ -37,14 +37,14 @@ protected:
         useTextPool(4000);
         useItems(kItems);
         MessageTips::instance()->unInit();
-        CZORConvertShopUI::releaseIfBuilt();
+        CZORConvertShopUI::release();
         CZORConvertShopCfg::Instance()->uninit();
         m_hero = testsupport::enterTestHero(m_registry, 30, 1, 0);
         gameuitest::freshBag(m_hero, 40);
         connect();
     }
     void TearDown() override {
-        CZORConvertShopUI::releaseIfBuilt();
+        CZORConvertShopUI::release();
         CZORConvertShopCfg::Instance()->uninit();
         gameuitest::dropBag();
         m_registry.onGameStateLeave();
