@@ -20,10 +20,8 @@ import sys
 OWN_LIFE = {
     # `existing()` gives the object once made, built or not, and also after its release, because
     # its callers read the model state that messages fill through it: the bag's pages and amounts
-    # (ItemBag, some forty callers), or the quiz's phases, which run while the window is unbuilt
-    # and whose layout only opening builds, and whose object is made only by its first ask, its
-    # construction starting the question data (CQuestionAndAnswerUI)
-    "ItemBag", "CQuestionAndAnswerUI",
+    # (ItemBag, some forty callers)
+    "ItemBag",
     # `existing()` answers a flag other than the build's: set by the first ask whether the window
     # loads or not (CDailyUI)
     "CDailyUI",

@@ -484,7 +484,7 @@ constexpr WorldStep kSteps[] = {
     // The loudspeaker banner, then the channel voice countdown.
     {WorldPhase::Frame, "CChat", [](float dt) { CChat::instance()->onTrumpetUpdate(dt); }},
     // The quiz's phases run on the client's clock, open or not.
-    {WorldPhase::Frame, "CQuestionAndAnswerUI", [](float dt) { CQuestionAndAnswerUI::instance()->update(dt); }},
+    {WorldPhase::Frame, "CQuestionAndAnswerUI", [](float dt) { CQuestionAndAnswerUI::quiz()->update(dt); }},
     {WorldPhase::Frame, "OnlineLotteryUI", [](float dt) { if (OnlineLotteryUI* lottery = OnlineLotteryUI::existing()) lottery->update(dt); }},
     {WorldPhase::Frame, "CPrayUI", [](float dt) { if (CPrayUI* pray = CPrayUI::existing()) pray->update(dt); }},
     // The arena hub, shown or not: the ladder's timers hang on it.
@@ -779,7 +779,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CChampionRankGift", [](float) { CChampionRankGift::object().UnInit(); }},
     {WorldPhase::Leave, "RankHistoryUI", [](float) { if (RankHistoryUI* history = RankHistoryUI::existing()) history->UnInit(); }},
     {WorldPhase::Leave, "CSlaveSystemMainUI", [](float) { CSlaveSystemMainUI::releaseIfBuilt(); }},
-    {WorldPhase::Leave, "CQuestionAndAnswerUI", [](float) { if (CQuestionAndAnswerUI* quiz = CQuestionAndAnswerUI::existing()) quiz->uninit(); }},
+    {WorldPhase::Leave, "CQuestionAndAnswerUI", [](float) { CQuestionAndAnswerUI::quiz()->uninit(); }},
     {WorldPhase::Leave, "CJzfbUI", [](float) { CJzfbUI::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CBath", [](float) { CBath::releaseIfBuilt(); }},
     {WorldPhase::Leave, "Map", [](float) { if (Map* map = currentMap()) map->unInitialize(); }},

@@ -55,7 +55,7 @@ protected:
         MessageTips::instance()->unInit();
         data = CQuestionManager::instance();
         data->resetRun();
-        quiz = CQuestionAndAnswerUI::instance();
+        quiz = CQuestionAndAnswerUI::quiz();
         quiz->uninit();
         CQuestion q;
         q.id = 7;
