@@ -234,6 +234,10 @@ void CHotActiveTip::dropGoneRoot() {
 
 void CHotActiveTip::Init() {
     UIManager* ui = UIManager::Instance();
+    // A root removed this frame is still listed until the sweep frees it: taking it again would
+    // leave the widgets pointing into a freed tree.
+    ui->dropRemovedRoot(kListLayout);
+    ui->dropRemovedRoot(kBadgeLayout);
     if (!m_listRoot || !ui->findUI(kListLayout)) {
         m_listRoot = ui->findUI(kListLayout);
         if (!m_listRoot) {

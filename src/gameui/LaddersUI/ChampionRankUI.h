@@ -13,7 +13,8 @@ class AnimSFX;
 // The page is built into the arena hub; the ladder's state (the running duel's sides, its
 // timers) lives on the one object, made with `new` and kept for the run, and is read through
 // `ladder()` whether or not the page is built.
-class CChampionRankUI : public panelroot::Life<CChampionRankUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+class CChampionRankUI
+    : public panelroot::Life<CChampionRankUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
     friend struct panelroot::LifeAccess;
 
 public:

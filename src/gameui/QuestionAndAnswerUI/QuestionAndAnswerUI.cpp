@@ -30,7 +30,6 @@ constexpr double kAnnounceSeconds = 5.0;
 constexpr int kPhasesPerFrame = 4;
 constexpr int kRowHeight = 50;
 
-
 void tip(const std::string& text) {
     MessageTips::instance()->showMessageTips(text);
 }

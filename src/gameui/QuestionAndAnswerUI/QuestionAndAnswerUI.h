@@ -25,7 +25,8 @@ enum QuizPhase : int {
 };
 
 // The phases live on the one object and run whether or not the window is built: the messages
-// and the frame drive them through `quiz()`; only opening (or `instance()`) builds the window.
+// and the frame drive them through `quiz()`; a phase change, opening or `instance()` builds the
+// window.
 class CQuestionAndAnswerUI : public panelroot::Life<CQuestionAndAnswerUI> {
     friend struct panelroot::LifeAccess;
 

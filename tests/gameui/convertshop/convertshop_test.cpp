@@ -113,6 +113,21 @@ TEST_F(ConvertShopTest, OpeningShowsTheFirstGroupInTwoColumnsWithHeldAmountsAgai
     EXPECT_EQ(shop()->getSelectIndex(), 1);
 }
 
+// A layout already loaded is taken as the root without building the window; the world's
+// release step forgets that root too.
+TEST_F(ConvertShopTest, AHeldLayoutLeavesTheWindowUnbuiltAndTheReleaseForgetsItsRoot) {
+    UI* held = UIManager::Instance()->loadUIOrNull("Dh_SDBack.ui", true, 0);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(shop()->getRoot(), held);
+    EXPECT_EQ(CZORConvertShopUI::existing(), nullptr);
+    offers({{11, kBlade, 1, kOre, 5, 1, 2, 1}});
+    shop()->ShowMainUI(true);
+    EXPECT_EQ(shop()->getItemRows().size(), 1u);
+    CZORConvertShopUI::release();
+    EXPECT_EQ(CZORConvertShopUI::object().getRoot(), nullptr);
+    EXPECT_TRUE(CZORConvertShopUI::object().getItemRows().empty());
+}
+
 TEST_F(ConvertShopTest, PageButtonsRebuildOnlyAnotherPageAndAnswersRedrawOrTip) {
     offers({{11, kBlade, 1, kOre, 5, 1, 2, 1}, {13, kOre, 1, kOre, 1, 1, 2, 2}});
     shop()->ShowMainUI(true);
