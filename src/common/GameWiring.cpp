@@ -248,10 +248,7 @@ void installAccountChangeHooks() {
 void installHeroHooks() {
     ActorHooks world = Actor::hooks();
     // The ladder duel's own side and its health bars.
-    world.ladderOwnSideId = [] {
-        CChampionRankUI* ladder = CChampionRankUI::existing();
-        return ladder ? ladder->GetAttactID() : 0LL;
-    };
+    world.ladderOwnSideId = [] { return CChampionRankUI::ladder()->GetAttactID(); };
     // The coolie fight's own side and, on its map only, its duel heads.
     world.coolieOwnSideId = [] {
         CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing();

@@ -30,21 +30,6 @@ const std::string& CGameRuleUIForKaKao::communityHost() {
     return hostSetting();
 }
 
-CGameRuleUIForKaKao* CGameRuleUIForKaKao::object() {
-    static CGameRuleUIForKaKao* panel = [] {
-        auto* p = new CGameRuleUIForKaKao();
-        p->retain();
-        return p;
-    }();
-    return panel;
-}
-
-CGameRuleUIForKaKao* CGameRuleUIForKaKao::Instance() {
-    CGameRuleUIForKaKao* panel = object();
-    if (!panel->m_init) panel->Init();
-    return panel;
-}
-
 void CGameRuleUIForKaKao::Init() {
     UIManager* ui = UIManager::Instance();
     UI* panel = ui->findUI(kFile);
@@ -98,11 +83,11 @@ void CGameRuleUIForKaKao::Init() {
         Log::GetInstance()->debug_out("XXX[%f,%f,%f,%f]", fx, fy, fw, fh);
         Log::GetInstance()->debug_out("XXX2[%d,%d,%d,%d]", m_webX, m_webY, m_webW, m_webH);
     }
-    m_init = true;
+    m_initialised = true;
 }
 
 void CGameRuleUIForKaKao::UnInit() {
-    m_init = false;
+    m_initialised = false;
     m_agreeTag = false;
     m_timer = 0.f;
     m_open = false;
@@ -114,7 +99,7 @@ void CGameRuleUIForKaKao::UnInit() {
 }
 
 void CGameRuleUIForKaKao::release() {
-    object()->UnInit();
+    object().UnInit();
 }
 
 void CGameRuleUIForKaKao::setAgreeTagShow() {

@@ -5,22 +5,28 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Node.h"
 
 class UI;
 
 enum URLType { URLType_GameRule = 0, URLType_PlayerRule = 1 };
 
-class CGameRuleUIForKaKao : public eng::Node {
+// A reference-counted node made once with `new` and retained by its constructor, so that no
+// release of the engine's ever frees it.
+class CGameRuleUIForKaKao
+    : public eng::Node,
+      public panelroot::Life<CGameRuleUIForKaKao, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CGameRuleUIForKaKao* existing() { return object()->m_init ? object() : nullptr; }
     // Runs Init on every call until the layout has been found or loaded.
-    static CGameRuleUIForKaKao* Instance();
+    static CGameRuleUIForKaKao* Instance() { return instance(); }
     void Init();
     // Forgets the state and the panel (the widgets stay with the UI layer).
     void UnInit();
-    // The in-game state's teardown; builds nothing.
+    // The in-game state's teardown: the state goes whether or not the panel was built; builds
+    // nothing.
     static void release();
 
     virtual bool getAgreeTag() const { return m_agreeTag; }
@@ -43,7 +49,7 @@ public:
     // While the open flag is set: after 120 s the flag is cleared and the panel closed.
     void Update(float dt);
 
-    bool isInit() const { return m_init; }
+    bool isInit() const { return m_initialised; }
     UI* getPanel() const { return m_panel; }
     int webX() const { return m_webX; }
     int webY() const { return m_webY; }
@@ -60,15 +66,15 @@ public:
     static void OnBtnToShowNextInfo(UI* ui, void* data);
 
 private:
-    CGameRuleUIForKaKao() = default;
-    static CGameRuleUIForKaKao* object();
+    CGameRuleUIForKaKao() { retain(); }
+    static constexpr auto kBuildStep = &CGameRuleUIForKaKao::Init;
+    static constexpr auto kReleaseStep = &CGameRuleUIForKaKao::UnInit;
 
     bool m_agreeTag = false;
     float m_timer = 0.f;
     bool m_open = false;
     bool m_gameRule = false;
     bool m_playerRule = false;
-    bool m_init = false;
     int m_webX = 0, m_webY = 0, m_webW = 0, m_webH = 0;
     UI* m_panel = nullptr;
     UI* m_agree = nullptr;         // "login_name041", tag 1

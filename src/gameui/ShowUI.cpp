@@ -62,17 +62,8 @@ int wornLook(int slot) {
 
 }  // namespace
 
-CShowUI* CShowUI::object() {
-    static CShowUI* card = new CShowUI();
-    return card;
-}
-
-CShowUI* CShowUI::Instance() {
-    return object();
-}
-
-void CShowUI::Uninit() {
-    *object() = CShowUI();
+void CShowUI::reset() {
+    *this = CShowUI();
 }
 
 void CShowUI::Show() {

@@ -5,14 +5,18 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIAnimation;
 
-class CShowUI {
+// Made with `new` on first use and never destroyed; a teardown before then makes nothing.
+class CShowUI : public panelroot::Life<CShowUI, panelroot::Rebuild::Never, panelroot::Keep::ForeverOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CShowUI* existing() { return object()->m_initialised ? object() : nullptr; }
-    static CShowUI* Instance();
+    // The card, built or not (opening builds it).
+    static CShowUI* Instance() { return &object(); }
     void ShowMainUI(bool show);
     // Loads the image pack and builds the widgets when needed.
     void Show();
@@ -22,8 +26,9 @@ public:
     void SetPlayerInfo();
     // Every frame: the capture 1.5 s after opening, the buttons 2 s after the capture.
     void TakePhotoUpate(float dt);
-    // Forgets every widget and returns to the idle state (the in-game state's teardown).
-    static void Uninit();
+    // Forgets every widget and returns to the idle state (the in-game state's teardown); a
+    // card never opened is left as it is.
+    static void Uninit() { releaseIfBuilt(); }
 
     enum PhotoState { Photo_Wait = 0, Photo_Taken = 1, Photo_Restore = 2, Photo_Idle = 3 };
 
@@ -37,9 +42,10 @@ public:
 
 private:
     CShowUI() = default;
-    static CShowUI* object();
+    void reset();
+    static constexpr auto kBuildStep = &CShowUI::Show;
+    static constexpr auto kReleaseStep = &CShowUI::reset;
 
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_share[2] = {};    // "button_31" tag 0, "button_32" tag 1
     UI* m_cover = nullptr;  // "NPCCover11"

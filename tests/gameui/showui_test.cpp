@@ -143,11 +143,14 @@ TEST_F(ShowCard, ClosingHidesTheCardAndAReopenReusesTheLayout) {
     EXPECT_FALSE(root->isVisible());
     EXPECT_FALSE(part("button_31")->isVisible());
     EXPECT_FALSE(part("NPCCover11")->isVisible());
+    EXPECT_EQ(CShowUI::existing(), &card());
     CShowUI::Uninit();
+    EXPECT_EQ(CShowUI::existing(), nullptr);
     EXPECT_EQ(card().root(), nullptr);
     EXPECT_EQ(card().photoState(), CShowUI::Photo_Idle);
     card().ShowMainUI(true);
     EXPECT_EQ(card().root(), root);  // found again
+    EXPECT_EQ(CShowUI::existing(), &card());
     EXPECT_FALSE(part("CloseButton1")->isVisible());
     // No hero: the hero texts stay as they were, the server name is set.
     m_registry.onGameStateLeave();

@@ -20,23 +20,11 @@ import sys
 OWN_LIFE = {
     # `existing()` gives the object once made, built or not, and also after its release, because
     # its callers read the model state that messages fill through it: the bag's pages and amounts
-    # (ItemBag, some forty callers), the quiz's phase, whose layout only opening builds
-    # (CQuestionAndAnswerUI), the ladder duel's sides, read by the actor hooks of the root's
-    # wiring (CChampionRankUI), or the hot-activity list, whose dropped root forgets only that
-    # root's widgets (CHotActiveTip)
-    "ItemBag", "CQuestionAndAnswerUI", "CChampionRankUI", "CHotActiveTip",
+    # (ItemBag, some forty callers)
+    "ItemBag",
     # `existing()` answers a flag other than the build's: set by the first ask whether the window
-    # loads or not (CDailyUI), a root that is up, built once a run (CWelfareUI), its main widget
-    # (ConvoyUI)
-    "CDailyUI", "CWelfareUI", "ConvoyUI",
-    # The build differs: counts only and no layout, and a release that keeps them (CopyMapUI), an
-    # accessor that never builds (CShowUI), a reference-counted node kept by a retained pointer
-    # (CGameRuleUIForKaKao)
-    "CopyMapUI", "CShowUI", "CGameRuleUIForKaKao",
-    # The release differs: it clears state kept while unbuilt whether or not the panel is built
-    # (TeamUI: the team's state), or runs when a root is left without the build
-    # (CZORConvertShopUI)
-    "TeamUI", "CZORConvertShopUI",
+    # loads or not (CDailyUI)
+    "CDailyUI",
 }
 
 CLASS = re.compile(r'^(?:class|struct)\s+(\w+)\b[^;]*$', re.M)

@@ -170,8 +170,8 @@ void CChampionMainUI::SwithPage(int page) {
 }
 
 void CChampionMainUI::OnUpdate(float dt) {
-    // The ladder is made at world entry; a frame never builds its page.
-    if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->update(dt);
+    // The ladder's timers run whether or not its page is built; a frame never builds it.
+    CChampionRankUI::ladder()->update(dt);
     Variant* v = Variant::instance();
     if (v->getWorldVariantFlag(1, 16)) {
         if (m_tab1) m_tab1->setVisible(false);

@@ -69,16 +69,6 @@ void toggle(const char* tickName, void (ConvoySystem::*store)(int)) {
 }
 }  // namespace
 
-ConvoyUI* ConvoyUI::Instance() {
-    static ConvoyUI panel;
-    return &panel;
-}
-
-ConvoyUI* ConvoyUI::existing() {
-    ConvoyUI* panel = Instance();
-    return panel->m_main ? panel : nullptr;
-}
-
 UI* ConvoyUI::child(const char* name) const {
     return panelroot::child(m_main, name);
 }
@@ -104,11 +94,13 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 
 void ConvoyUI::initUI() {
     unInitUI();
-    g_listening.add(heroEvents().convoyDailyReset, &onConvoyDailyReset);
-    g_listening.add(combatEvents().heroDeathShown, &onHeroDeathShown);
     UI* root = UIManager::Instance()->loadUIOrNull(kPanelLayout, true, 0);
     if (!root) return;
     m_main = root;
+    m_initialised = true;
+    // Only a built panel hears the models: its release is the one place that stops it.
+    g_listening.add(heroEvents().convoyDailyReset, &onConvoyDailyReset);
+    g_listening.add(combatEvents().heroDeathShown, &onHeroDeathShown);
     root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
     root->setMonopolizeTouch(true);
@@ -155,6 +147,7 @@ void ConvoyUI::initUI() {
 
 void ConvoyUI::unInitUI() {
     g_listening.clear();
+    m_initialised = false;
     m_main = nullptr;
     m_prompt = nullptr;
     m_costImage = nullptr;

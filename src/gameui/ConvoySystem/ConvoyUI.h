@@ -9,16 +9,22 @@
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 
 class UI;
 
-class ConvoyUI {
+// Built by the HUD load (when there are carriages), not by its accessor; `existing()` is null
+// until then.
+class ConvoyUI : public panelroot::Life<ConvoyUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static ConvoyUI* Instance();
-    // Null until the HUD load built it.
-    static ConvoyUI* existing();
+    // The object, built or not: the convoy type and the refresh item are kept here before the
+    // panel is built.
+    static ConvoyUI* Instance() { return &object(); }
 
     void initUI();
+    // Also clears the kept type and item, built or not (the in-game state's end).
     void unInitUI();
     bool isBuilt() const { return m_main != nullptr; }
     bool isShown() const;
@@ -59,6 +65,8 @@ public:
     static bool startsWithoutQuestion(int hour, int minute, bool questExists, bool questInProgress);
 
 private:
+    static constexpr auto kBuildStep = &ConvoyUI::initUI;
+    static constexpr auto kReleaseStep = &ConvoyUI::unInitUI;
     UI* child(const char* name) const;
 
     UI* m_main = nullptr;

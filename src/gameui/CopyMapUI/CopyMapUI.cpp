@@ -121,26 +121,10 @@ int heroMapId() {
 }
 }  // namespace
 
-CopyMapUI& CopyMapUI::object() {
-    static CopyMapUI panel;
-    return panel;
-}
-
-CopyMapUI* CopyMapUI::instance() {
-    // The panel holds counts only; its widgets are looked up by name each time.
-    CopyMapUI& panel = object();
-    panel.m_initialised = true;
-    return &panel;
-}
-
-CopyMapUI* CopyMapUI::existing() {
-    CopyMapUI& panel = object();
-    return panel.m_initialised ? &panel : nullptr;
-}
-
-void CopyMapUI::releaseIfBuilt() {
+void CopyMapUI::unInit() {
     // The records and counts outlive the in-game state; only the tapped item is forgotten.
     g_lastTappedItem = 0;
+    m_initialised = false;
 }
 
 int CopyMapUI::lastShownMap() {

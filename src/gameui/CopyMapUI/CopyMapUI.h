@@ -24,13 +24,12 @@ struct HeroCopyMapCDInfo {
     int remaining = 0;
 };
 
-class CopyMapUI {
+// Counts only: its build loads nothing (the widgets are looked up by name each time), and its
+// release keeps the day's entry records, which outlive the in-game state.
+class CopyMapUI : public panelroot::Life<CopyMapUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CopyMapUI* instance();
-    static CopyMapUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CopyMapUI& object();
-    static void releaseIfBuilt();
     virtual ~CopyMapUI() = default;
 
     // The dungeon the panel and the extra-entry reply refer to.
@@ -63,7 +62,9 @@ public:
     static int lastShownMap();
 
 private:
-    bool m_initialised = false;
+    void init() { m_initialised = true; }
+    void unInit();
+
     int m_remainCount = 0;
     int m_mapId = 0;
     int m_sweepCount = 0;

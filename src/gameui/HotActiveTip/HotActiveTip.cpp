@@ -61,13 +61,6 @@ constexpr int kMountBlessTip = 106;
 constexpr int kEquipBlessItem = 4008;
 constexpr int kMountBlessItem = 4007;
 
-bool s_built = false;
-
-CHotActiveTip& tipList() {
-    static CHotActiveTip one;
-    return one;
-}
-
 int heroLevel() {
     CHero* hero = currentHero();
     return hero ? hero->getLevel() : 0;
@@ -225,29 +218,26 @@ void openTip(int id) {
 }
 }  // namespace
 
-CHotActiveTip* CHotActiveTip::instance() {
-    s_built = true;
-    // Widgets of roots the UI manager dropped are forgotten before anything touches them.
-    CHotActiveTip& t = tipList();
-    if (t.m_listRoot && !panelroot::held(t.m_listRoot, kListLayout)) t.m_initialised = false;
-    if (t.m_badgeRoot && !panelroot::held(t.m_badgeRoot, kBadgeLayout)) {
-        t.m_mainButton = t.m_countLabel = nullptr;
-        t.m_initialised = false;
-    }
-    if (!tipList().m_initialised) tipList().Init();
-    return &tipList();
+bool CHotActiveTip::rootGone() const {
+    UI* list = m_listRoot;
+    UI* badge = m_badgeRoot;
+    return (list && !panelroot::held(list, kListLayout)) || (badge && !panelroot::held(badge, kBadgeLayout));
 }
 
-CHotActiveTip* CHotActiveTip::existing() {
-    return s_built ? &tipList() : nullptr;
-}
-
-void CHotActiveTip::releaseIfBuilt() {
-    if (s_built) tipList().UnInit();
+void CHotActiveTip::dropGoneRoot() {
+    // Widgets of roots the UI manager dropped are forgotten before anything touches them; the
+    // tips stay.
+    panelroot::held(m_listRoot, kListLayout);
+    if (!panelroot::held(m_badgeRoot, kBadgeLayout)) m_mainButton = m_countLabel = nullptr;
+    m_initialised = false;
 }
 
 void CHotActiveTip::Init() {
     UIManager* ui = UIManager::Instance();
+    // A root removed this frame is still listed until the sweep frees it: taking it again would
+    // leave the widgets pointing into a freed tree.
+    ui->dropRemovedRoot(kListLayout);
+    ui->dropRemovedRoot(kBadgeLayout);
     if (!m_listRoot || !ui->findUI(kListLayout)) {
         m_listRoot = ui->findUI(kListLayout);
         if (!m_listRoot) {
@@ -310,7 +300,7 @@ void CHotActiveTip::SetActiveList(const pk::ActVariantData* msg) {
         if (on && row->gongneng < level) fresh = true;
     }
     m_hasNew = fresh;
-    if (s_built) CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
+    CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
     updateActiveCount();
 }
 

@@ -7,18 +7,22 @@
 #include <map>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 namespace pk {
 struct ActVariantData;
 }
 
-class CHotActiveTip {
-public:
-    static CHotActiveTip* instance();
-    static CHotActiveTip* existing();
-    static void releaseIfBuilt();
+// Two roots, the list and the main screen's count button: a root the UI manager dropped has
+// only its own widgets forgotten, and the next instance() finds or loads it again.
+class CHotActiveTip : public panelroot::Life<CHotActiveTip, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
 
+public:
     void Init();
+    // Also forgets the tips the messages filled, built or not (the in-game state's end goes
+    // through object()).
     void UnInit();
     void IsShowMainUI(bool open);
     void SetActiveList(const pk::ActVariantData* msg);
@@ -48,7 +52,12 @@ public:
     UI* listContainer() const { return m_list; }
 
 private:
-    bool m_initialised = false;
+    CHotActiveTip() = default;
+    static constexpr auto kBuildStep = &CHotActiveTip::Init;
+    static constexpr auto kReleaseStep = &CHotActiveTip::UnInit;
+    bool rootGone() const;
+    void dropGoneRoot();
+
     std::map<int, bool> m_tips;
     UI* m_listRoot = nullptr;
     UI* m_list = nullptr;

@@ -42,11 +42,6 @@ void onLadderFighterLife(long long id, float fraction) {
 constexpr int kPrices[20] = {5,  10,  15,  20,  30,  40,  50,  60,  70,  80,
                              90, 100, 150, 200, 250, 300, 400, 500, 600, 800};
 
-CChampionRankUI*& slot() {
-    static CChampionRankUI* s_page = nullptr;
-    return s_page;
-}
-
 long long heroId() {
     CHero* hero = currentHero();
     return hero ? hero->getActorID() : 0;
@@ -255,17 +250,6 @@ void CChampionRankUI::ChallengeRankPlayerInfo::SendToFightReady() {
 
 // ---- the page ----
 
-CChampionRankUI* CChampionRankUI::Instance() {
-    CChampionRankUI*& page = slot();
-    if (!page) page = new CChampionRankUI();
-    if (!page->m_init) page->Init();
-    return page;
-}
-
-CChampionRankUI* CChampionRankUI::existing() {
-    return slot();
-}
-
 CChampionRankUI::~CChampionRankUI() {
     delete m_myself;
     for (ChallengeRankPlayerInfo*& r : m_rows) delete r;
@@ -282,7 +266,7 @@ void CChampionRankUI::Init() {
     holder->setIgnoreTouch(false);
     UI* root = holder->loadChild("wulindashi_rank2.ui");
     if (!root) return;
-    m_init = true;
+    m_initialised = true;
     m_root = root;
     g_listening.add(playerEvents().ladderFighterLife, &onLadderFighterLife);
     root->setVisible(false);
@@ -314,7 +298,7 @@ void CChampionRankUI::Init() {
 }
 
 void CChampionRankUI::OpenChampionRankUI() {
-    if (!m_init) Init();
+    if (!m_initialised) Init();
     if (!m_root) return;
     m_root->Top();
     m_root->setVisible(true);
@@ -345,7 +329,7 @@ void CChampionRankUI::UnInit() {
     m_endPanel = m_rankChange = m_startImage = m_enemyHp = m_myHp = nullptr;
     // The effects belong to the scene's list, which the world's teardown empties.
     m_myMount = m_enemyMount = nullptr;
-    m_init = false;
+    m_initialised = false;
     m_refreshLock = false;
     m_refreshTimer = 0;
     m_startRunning = false;
@@ -366,7 +350,7 @@ void CChampionRankUI::update(float dt) {
 }
 
 void CChampionRankUI::ShowMySelfInfo(const pk::GS2U_MyLaddersInfo* msg) {
-    if (!msg || !m_init || !m_myself) return;
+    if (!msg || !m_initialised || !m_myself) return;
     m_myself->SetInfo(msg);
 }
 

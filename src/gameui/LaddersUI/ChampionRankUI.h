@@ -4,12 +4,19 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/toplist.h"
 
 class UI;
 class AnimSFX;
 
-class CChampionRankUI {
+// The page is built into the arena hub; the ladder's state (the running duel's sides, its
+// timers) lives on the one object, made with `new` and kept for the run, and is read through
+// `ladder()` whether or not the page is built.
+class CChampionRankUI
+    : public panelroot::Life<CChampionRankUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // The page's fixed numbers.
     static constexpr int kFreeFights = 10;
@@ -67,9 +74,9 @@ public:
         pk::TargetLaddersInfo m_info{};
     };
 
-    static CChampionRankUI* Instance();
-    // The ladder singleton as it stands, without building the page.
-    static CChampionRankUI* existing();
+    static CChampionRankUI* Instance() { return instance(); }
+    // The ladder as it stands, page built or not; never builds the page.
+    static CChampionRankUI* ladder() { return &object(); }
     virtual ~CChampionRankUI();
     virtual long long getHeroId() const { return m_heroId; }
     virtual void setHeroId(long long id) { m_heroId = id; }
@@ -79,7 +86,7 @@ public:
     virtual void update(float dt);
 
     void Init();
-    bool isInit() const { return m_init; }
+    bool isInit() const { return m_initialised; }
     void OpenChampionRankUI();
     void CloseChampionRankUI();
     void UnInit();
@@ -151,6 +158,8 @@ public:
 
 private:
     CChampionRankUI() = default;
+    static constexpr auto kBuildStep = &CChampionRankUI::Init;
+    static constexpr auto kReleaseStep = &CChampionRankUI::UnInit;
     // Shows the numbered text as a floating tip.
     static void tip(int text);
     // Closes the result panel; true when a panel was there (the leave request then went out).
@@ -179,7 +188,6 @@ private:
     ChallengeRankPlayerInfo* m_rows[kRows] = {};
     pk::GS2U_LadderstChallengeReadyResult m_duel{};
     int m_prices[20] = {};
-    bool m_init = false;
     int m_heroSpeed = 0;
     float m_refreshTimer = 0;
     bool m_refreshLock = false;

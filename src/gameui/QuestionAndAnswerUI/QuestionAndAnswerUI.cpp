@@ -30,8 +30,6 @@ constexpr double kAnnounceSeconds = 5.0;
 constexpr int kPhasesPerFrame = 4;
 constexpr int kRowHeight = 50;
 
-bool s_built = false;
-
 void tip(const std::string& text) {
     MessageTips::instance()->showMessageTips(text);
 }
@@ -46,16 +44,6 @@ int slotAnswerNumber(const pk::GS2U_AnswerQuestion& q, int slot) {
     return numbers[slot];
 }
 }  // namespace
-
-CQuestionAndAnswerUI* CQuestionAndAnswerUI::instance() {
-    static CQuestionAndAnswerUI ui;
-    s_built = true;
-    return &ui;
-}
-
-CQuestionAndAnswerUI* CQuestionAndAnswerUI::existing() {
-    return s_built ? instance() : nullptr;
-}
 
 CQuestionAndAnswerUI::CQuestionAndAnswerUI() {
     uninit();
@@ -125,11 +113,13 @@ void CQuestionAndAnswerUI::init() {
     }
     configUIVisibility();
     if (m_topic) m_topic->setText(CText::GetText(m_phase == QuizPhase_None ? 869 : 868), 20, 34);
+    m_initialised = true;
     // A rank list that came before the window was built shows at once.
     setupRankList();
 }
 
 void CQuestionAndAnswerUI::uninit() {
+    m_initialised = false;
     m_root = m_myPoint = m_topic = m_progress = m_title = m_time = m_rankList = nullptr;
     m_commit = m_4Text = m_text4 = m_textNSF = m_textVipSF = m_stateInfo = nullptr;
     for (UI*& b : m_helpBtn) b = nullptr;
@@ -489,29 +479,29 @@ void CQuestionAndAnswerUI::setupRankList() {
 void CQuestionAndAnswerUI::onSelectListItem(void*) {}
 
 void CQuestionAndAnswerUI::onBtnClick_Close(UI*, void*) {
-    instance()->close();
+    quiz()->close();
 }
 
 void CQuestionAndAnswerUI::onBtnClick_ChooseRightAnswer(UI*, void*) {
-    instance()->useSpecialFunc(QuizHelp_ChooseRight);
+    quiz()->useSpecialFunc(QuizHelp_ChooseRight);
 }
 
 void CQuestionAndAnswerUI::onBtnClick_Eliminate2Err(UI*, void*) {
-    instance()->useSpecialFunc(QuizHelp_EliminateTwo);
+    quiz()->useSpecialFunc(QuizHelp_EliminateTwo);
 }
 
 void CQuestionAndAnswerUI::onBtnClick_DoubleScore(UI*, void*) {
-    instance()->useSpecialFunc(QuizHelp_DoubleScore);
+    quiz()->useSpecialFunc(QuizHelp_DoubleScore);
 }
 
 void CQuestionAndAnswerUI::onBtnClick_CommitAnswer(UI*, void*) {
-    instance()->commit(-1.f);
+    quiz()->commit(-1.f);
 }
 
 void CQuestionAndAnswerUI::onSelectAnswer(UI* widget, void*) {
-    if (widget) instance()->onSelect(widget->getTag());
+    if (widget) quiz()->onSelect(widget->getTag());
 }
 
 void CQuestionAndAnswerUI::onSelectListItem(UI*, void* data) {
-    instance()->onSelectListItem(data);
+    quiz()->onSelectListItem(data);
 }

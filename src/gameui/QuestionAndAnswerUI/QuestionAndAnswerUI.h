@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/toplist_fwd.h"
 
 class UI;
@@ -23,11 +24,15 @@ enum QuizPhase : int {
     QuizPhase_Ended = 4,
 };
 
-class CQuestionAndAnswerUI {
+// The phases live on the one object and run whether or not the window is built: the messages
+// and the frame drive them through `quiz()`; a phase change, opening or `instance()` builds the
+// window.
+class CQuestionAndAnswerUI : public panelroot::Life<CQuestionAndAnswerUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CQuestionAndAnswerUI* instance();
-    // The window when it was built, null otherwise.
-    static CQuestionAndAnswerUI* existing();
+    // The quiz, its window built or not; never builds the window.
+    static CQuestionAndAnswerUI* quiz() { return &object(); }
     virtual ~CQuestionAndAnswerUI() = default;
 
     void init();
@@ -74,6 +79,7 @@ public:
 
 private:
     CQuestionAndAnswerUI();
+    static constexpr auto kReleaseStep = &CQuestionAndAnswerUI::uninit;
     using Step = void (CQuestionAndAnswerUI::*)();
 
     void beginCountDown();

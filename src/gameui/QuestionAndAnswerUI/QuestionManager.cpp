@@ -105,14 +105,14 @@ void CQuestionManager::OnGS2U_AnswerReady(const pk::GS2U_AnswerReady* msg) {
     if (!msg) return;
     m_countDown = msg->seconds;
     if (msg->seconds > 0) {
-        CQuestionAndAnswerUI::instance()->changeState(QuizPhase_CountDown);
+        CQuestionAndAnswerUI::quiz()->changeState(QuizPhase_CountDown);
         addReminderIcon();
     } else if (msg->seconds < 0) {
-        CQuestionAndAnswerUI::instance()->changeState(QuizPhase_Ended);
+        CQuestionAndAnswerUI::quiz()->changeState(QuizPhase_Ended);
     }
     if (m_rankList) {
         m_rankList->clear();
-        CQuestionAndAnswerUI::instance()->setupRankList();
+        CQuestionAndAnswerUI::quiz()->setupRankList();
     }
 }
 
@@ -121,7 +121,7 @@ void CQuestionManager::OnGS2U_AnswerQuestion(const pk::GS2U_AnswerQuestion* msg)
     addReminderIcon();
     if (!m_current) m_current = std::make_unique<pk::GS2U_AnswerQuestion>();
     *m_current = *msg;
-    CQuestionAndAnswerUI::instance()->changeState(QuizPhase_Read);
+    CQuestionAndAnswerUI::quiz()->changeState(QuizPhase_Read);
 }
 
 void CQuestionManager::OnGS2U_AnswerTopList(const pk::GS2U_AnswerTopList* msg) {
@@ -130,20 +130,20 @@ void CQuestionManager::OnGS2U_AnswerTopList(const pk::GS2U_AnswerTopList* msg) {
     if (!m_rankList) m_rankList = std::make_unique<std::vector<pk::AnswerTopInfo>>();
     m_rankList->clear();
     if (msg) m_rankList->assign(msg->entries.begin(), msg->entries.end());
-    CQuestionAndAnswerUI::instance()->setupRankList();
+    CQuestionAndAnswerUI::quiz()->setupRankList();
 }
 
 void CQuestionManager::OnGS2U_AnswerClose() {
-    CQuestionAndAnswerUI::instance()->changeState(QuizPhase_Ended);
+    CQuestionAndAnswerUI::quiz()->changeState(QuizPhase_Ended);
     if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->hideDailyIcon(true, -1);
 }
 
 void CQuestionManager::U2GS_AnswerCommitRet(pk::U2GS_AnswerCommitRet* msg) {
-    CQuestionAndAnswerUI::instance()->commit_resp(msg);
+    CQuestionAndAnswerUI::quiz()->commit_resp(msg);
 }
 
 void CQuestionManager::OnU2GS_AnswerSpecialRet(pk::U2GS_AnswerSpecialRet* msg) {
-    CQuestionAndAnswerUI::instance()->onUseSpecialFuncRet(msg);
+    CQuestionAndAnswerUI::quiz()->onUseSpecialFuncRet(msg);
 }
 
 namespace pk {

@@ -121,28 +121,13 @@ UI* TeamUI::loadRow(UI* list, std::unique_ptr<UIDataGroup>& layout, const char* 
     return layout->getCount() > 0 ? list->loadChild(*layout) : nullptr;
 }
 
-TeamUI& TeamUI::object() {
-    static TeamUI s_ui;
-    return s_ui;
-}
-
-TeamUI* TeamUI::Instance() {
-    TeamUI& ui = object();
-    if (!ui.m_loaded) ui.load();
-    return &ui;
-}
-
 UI* TeamUI::existingRoot() {
-    const TeamUI& ui = object();
-    return ui.m_loaded ? ui.m_root : nullptr;
-}
-
-void TeamUI::release() {
-    object().unInit();
+    const TeamUI* ui = existing();
+    return ui ? ui->m_root : nullptr;
 }
 
 void TeamUI::load() {
-    m_loaded = true;
+    m_initialised = true;
     m_root = loadRoot(kMainFile);
     if (m_root) {
         handle()->AddHandleUI(m_root, kHandleStyle, true);
@@ -214,7 +199,7 @@ void TeamUI::load() {
 }
 
 void TeamUI::unInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_root = m_close = m_menu = m_menuRemove = m_menuLeader = m_prompt = m_markOff = m_markOn = nullptr;
     for (UI*& w : m_pageButtons) w = nullptr;
     for (UI*& w : m_choices) w = nullptr;

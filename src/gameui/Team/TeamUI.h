@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 namespace pk {
 struct teamQueryLeaderInfoOnMyMap;
 }
@@ -27,10 +29,10 @@ enum TeamPageInfoTyep : int {
     TeamPage_Player = 2,
 };
 
-class TeamUI {
+class TeamUI : public panelroot::Life<TeamUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static TeamUI* existing() { return object().m_loaded ? &object() : nullptr; }
     static constexpr const char* kMainFile = "TeamMain.ui";
     static constexpr const char* kMenuFile = "TeamMassage.ui";
     static constexpr const char* kPromptFile = "FB_ts.ui";
@@ -40,14 +42,14 @@ public:
     static constexpr int kInfoRowHeight = 74;
 
     // Loads the layouts whenever they are not loaded.
-    static TeamUI* Instance();
+    static TeamUI* Instance() { return instance(); }
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
     void load();
     // Forgets the widgets (the UI layer is emptied after it): the next Instance() loads again.
     void unInit();
-    // unInit without loading first.
-    static void release();
+    // unInit without loading first, built or not (the in-game state's end).
+    static void release() { object().unInit(); }
     // The panel's root while it is built, else null; never builds.
     static UI* existingRoot();
     void show(bool on);
@@ -88,7 +90,7 @@ public:
 private:
     TeamUI();
     ~TeamUI();
-    static TeamUI& object();
+    static constexpr auto kBuildStep = &TeamUI::load;
     // A row of a list from its layout, read once until unInit.
     UI* loadRow(UI* list, std::unique_ptr<UIDataGroup>& layout, const char* file);
     void Make_TeamInfo_Unit(int x, int y, const TeamMemberData& member, TeamInfoListButtonType type);
@@ -109,7 +111,6 @@ private:
     UI* m_menu = nullptr;
     UI* m_menuRemove = nullptr;
     UI* m_menuLeader = nullptr;
-    bool m_loaded = false;
     int64_t m_menuId = 0;
     std::string m_menuName;
     int8_t m_menuSex = 0;

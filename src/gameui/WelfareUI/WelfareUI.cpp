@@ -71,31 +71,23 @@ void closeWebView() {
 
 }  // namespace
 
-CWelfareUI& CWelfareUI::object() {
-    static CWelfareUI* s_ui = new CWelfareUI();
-    return *s_ui;
-}
-
-CWelfareUI* CWelfareUI::existing() {
-    CWelfareUI& o = object();
-    return o.m_pRoot ? &o : nullptr;
-}
-
-CWelfareUI* CWelfareUI::instance() {
-    CWelfareUI* ui = &object();
-    if (!ui->m_bConstructed) {
-        ui->m_bConstructed = true;
-        ui->unInit();
-        ui->init();
+void CWelfareUI::build() {
+    if (!m_bConstructed) {
+        m_bConstructed = true;
+        unInit();
     }
-    return ui;
+    init();
 }
 
 void CWelfareUI::init() {
     if (m_pRoot) return;
     m_bOpen = false;
     m_pRoot = UIManager::Instance()->loadUI(kRootFile, true, 0);
-    if (!m_pRoot) return;
+    if (!m_pRoot) {
+        m_failed = true;
+        return;
+    }
+    m_initialised = true;
     m_pRoot->setVisible(false);
     m_pRoot->setMonopolizeTouch(true);
     for (const Tab& t : kTabs) {
@@ -115,6 +107,7 @@ void CWelfareUI::unInit() {
     if (m_bLoliHeld) ImageCenter::instance()->UnLoadResource(kPerGiftPack);
     m_bLoliHeld = false;
     m_pRoot = nullptr;
+    m_initialised = m_failed = false;
     m_bOpen = false;
     m_nCurPage = 0;
     std::fill(std::begin(m_pPages), std::end(m_pPages), nullptr);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 enum WelfarePage {
@@ -15,7 +17,10 @@ enum WelfarePage {
     WelfarePage_ExpPool = 5,
 };
 
-class CWelfareUI {
+// Built while its root is up. Made with `new` and never destroyed.
+class CWelfareUI : public panelroot::Life<CWelfareUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kPageCount = 6;
     static constexpr float kNoticeSeconds = 60.f;
@@ -23,14 +28,8 @@ public:
     static constexpr const char* kNoticeBaseDefault = "http://notice.tolvane.example";
     static constexpr const char* kNoticeBaseTaiwan = "http://notice-tw.tolvane.example";
 
-    // The centre, its tree built on the first call.
-    static CWelfareUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The panel once built, else null; never builds it.
-    static CWelfareUI* existing();
-    // The object, built or not: the store of the accessor and of existing().
-    static CWelfareUI& object();
 
     void init();
     void unInit();
@@ -57,9 +56,15 @@ public:
 
 private:
     CWelfareUI() = default;
+    // The first build of the run starts from a cleared centre and pages; every build loads the
+    // root when it is not up.
+    void build();
+    static constexpr auto kBuildStep = &CWelfareUI::build;
     void showRoot();
 
     bool m_bConstructed = false;
+    // The root's layout could not be loaded: no new try until the release.
+    bool m_failed = false;
 
     UI* m_pRoot = nullptr;
     UI* m_pPages[kPageCount] = {};

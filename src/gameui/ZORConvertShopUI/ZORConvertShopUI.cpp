@@ -213,22 +213,6 @@ void CActiveConvertItemListUI::setData(const pk::GatherWordItem* offer, int posi
 
 // ---- the window ----
 
-CZORConvertShopUI& CZORConvertShopUI::object() {
-    static CZORConvertShopUI ui;
-    return ui;
-}
-
-CZORConvertShopUI* CZORConvertShopUI::Instance() {
-    CZORConvertShopUI& ui = object();
-    if (!ui.m_initialised) ui.Init();
-    return &ui;
-}
-
-void CZORConvertShopUI::releaseIfBuilt() {
-    CZORConvertShopUI& ui = object();
-    if (ui.m_initialised || ui.m_root) ui.UnInit();
-}
-
 CZORConvertShopUI::~CZORConvertShopUI() {
     RelaseActsList();
     RelaseActsList1();

@@ -4,6 +4,7 @@
 // server sent them into CZORConvertShopCfg.
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -54,13 +55,15 @@ private:
     UI* m_counts[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 };
 
-class CZORConvertShopUI {
+// A layout found already loaded is taken as the root but leaves the window unbuilt, so its
+// release step (`release()`) clears it through `object()` whether or not it was built.
+class CZORConvertShopUI : public panelroot::Life<CZORConvertShopUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // The panel once built, else null; never builds it.
-    static CZORConvertShopUI* existing() { return object().m_initialised ? &object() : nullptr; }
-    static CZORConvertShopUI* Instance();
-    // The in-game state's end: un-initialises a built window without building one.
-    static void releaseIfBuilt();
+    static CZORConvertShopUI* Instance() { return instance(); }
+    // The in-game state's end: forgets the root and rows, built or not; builds nothing.
+    static void release() { object().UnInit(); }
     virtual ~CZORConvertShopUI();
 
     virtual ConvertBtnType getCurrentType() const { return m_currentType; }
@@ -88,11 +91,11 @@ public:
 
 private:
     CZORConvertShopUI() = default;
-    static CZORConvertShopUI& object();
+    static constexpr auto kBuildStep = &CZORConvertShopUI::Init;
+    static constexpr auto kReleaseStep = &CZORConvertShopUI::UnInit;
 
     ConvertBtnType m_currentType = ConvertBtnType_None;
     int m_selectIndex = 0;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_pageButtons[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
     UI* m_listView = nullptr;

@@ -37,14 +37,14 @@ protected:
         useTextPool(4000);
         useItems(kItems);
         MessageTips::instance()->unInit();
-        CZORConvertShopUI::releaseIfBuilt();
+        CZORConvertShopUI::release();
         CZORConvertShopCfg::Instance()->uninit();
         m_hero = testsupport::enterTestHero(m_registry, 30, 1, 0);
         gameuitest::freshBag(m_hero, 40);
         connect();
     }
     void TearDown() override {
-        CZORConvertShopUI::releaseIfBuilt();
+        CZORConvertShopUI::release();
         CZORConvertShopCfg::Instance()->uninit();
         gameuitest::dropBag();
         m_registry.onGameStateLeave();
@@ -111,6 +111,21 @@ TEST_F(ConvertShopTest, OpeningShowsTheFirstGroupInTwoColumnsWithHeldAmountsAgai
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(ints(f[0].body), std::vector<int32_t>{12});
     EXPECT_EQ(shop()->getSelectIndex(), 1);
+}
+
+// A layout already loaded is taken as the root without building the window; the world's
+// release step forgets that root too.
+TEST_F(ConvertShopTest, AHeldLayoutLeavesTheWindowUnbuiltAndTheReleaseForgetsItsRoot) {
+    UI* held = UIManager::Instance()->loadUIOrNull("Dh_SDBack.ui", true, 0);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(shop()->getRoot(), held);
+    EXPECT_EQ(CZORConvertShopUI::existing(), nullptr);
+    offers({{11, kBlade, 1, kOre, 5, 1, 2, 1}});
+    shop()->ShowMainUI(true);
+    EXPECT_EQ(shop()->getItemRows().size(), 1u);
+    CZORConvertShopUI::release();
+    EXPECT_EQ(CZORConvertShopUI::object().getRoot(), nullptr);
+    EXPECT_TRUE(CZORConvertShopUI::object().getItemRows().empty());
 }
 
 TEST_F(ConvertShopTest, PageButtonsRebuildOnlyAnotherPageAndAnswersRedrawOrTip) {

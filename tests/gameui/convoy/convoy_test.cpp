@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BaseModule/Combat/CombatEvents.h"
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -18,6 +20,7 @@
 #include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/ConvoySystem/ConvoyActor.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/ConvoySystem/ConvoyUI.h"
@@ -448,6 +451,32 @@ TEST_F(ConvoyTest, TheDailyResetOnlyWhenACountWasUsed) {
     ConvoyUI::Instance()->resetConvoyInfo();
     EXPECT_EQ(state->getFreeCnt(), 3);
     EXPECT_EQ(state->getLowConvoyCnt(), 2);
+}
+
+// The panel hears the models only while built: not after a build that found no layout, and
+// not after its release; the kept type goes with the release also when it never built.
+TEST_F(ConvoyTest, OnlyABuiltPanelListensToTheModels) {
+    const std::size_t resets = heroEvents().convoyDailyReset.listeners();
+    const std::size_t deaths = combatEvents().heroDeathShown.listeners();
+    ConvoyUI* panel = buildPanel();
+    EXPECT_EQ(ConvoyUI::existing(), panel);
+    EXPECT_EQ(heroEvents().convoyDailyReset.listeners(), resets + 1);
+    EXPECT_EQ(combatEvents().heroDeathShown.listeners(), deaths + 1);
+    ConvoyUI::releaseIfBuilt();
+    EXPECT_EQ(ConvoyUI::existing(), nullptr);
+    EXPECT_EQ(heroEvents().convoyDailyReset.listeners(), resets);
+    EXPECT_EQ(combatEvents().heroDeathShown.listeners(), deaths);
+
+    UIManager::Instance()->removeUI("Convoy_UI.ui");
+    UIManager::Instance()->dropRemovedRoot("Convoy_UI.ui");
+    std::filesystem::remove(std::filesystem::path(m_dir.path()) / "UI" / "Convoy_UI.ui");
+    panel->setCurConvoyType(2);
+    panel->initUI();
+    EXPECT_EQ(ConvoyUI::existing(), nullptr);
+    EXPECT_EQ(heroEvents().convoyDailyReset.listeners(), resets);
+    EXPECT_EQ(combatEvents().heroDeathShown.listeners(), deaths);
+    ConvoyUI::object().unInitUI();
+    EXPECT_EQ(panel->getCurConvoyType(), 0);
 }
 
 TEST_F(ConvoyTest, TheUnbuiltPanelDrawsNothing) {

@@ -135,6 +135,23 @@ TEST_F(CopyMapTest, TheEntryPanelShowsEntriesUsedOfTheDayAndHidesQuickTeamWithou
     EXPECT_EQ(panel->getMapDataID(), 0);
 }
 
+// The world's release keeps the day's entry records (they outlive the in-game state); the next
+// ask builds the panel again.
+TEST_F(CopyMapTest, TheReleaseKeepsTheDaysRecords) {
+    CopyMapUI::instance()->setMapDataID(kSolo);
+    pk::GS2U_MyCopyMapCDInfo msg;
+    msg.infos = {{kSolo, 2, 0}};
+    pk::OnGS2U_MyCopyMapCDInfo(&msg);
+    ASSERT_NE(CopyMapUI::existing(), nullptr);
+    CopyMapUI::releaseIfBuilt();
+    EXPECT_EQ(CopyMapUI::existing(), nullptr);
+    const HeroCopyMapCDInfo* kept = CopyMapUI::object().getHeroMapCDInfo(kSolo);
+    ASSERT_NE(kept, nullptr);
+    CopyMapUI* again = CopyMapUI::instance();
+    EXPECT_EQ(CopyMapUI::existing(), again);
+    EXPECT_EQ(again->getHeroMapCDInfo(kSolo), kept);
+}
+
 TEST_F(CopyMapTest, DungeonsWithoutAPanelFoldTheSideButtonsAndAreEnteredAtOnce) {
     connect();
     CGameMainUI* hud = CGameMainUI::instance();

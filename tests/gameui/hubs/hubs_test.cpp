@@ -397,6 +397,34 @@ TEST_F(HubsTest, ChallengeHubShowsTheFieldBossPageWithItsTabPressed) {
     EXPECT_FALSE(root->isVisible());
 }
 
+// A root the UI manager dropped is found or loaded again by the next ask with only its own
+// widgets forgotten; the tips the messages filled stay until the world's leave step.
+TEST_F(HubsTest, KindTipsRebuildAGoneRootAndKeepTheirTipsUntilTheLeaveStep) {
+    CHotActiveTip* tips = CHotActiveTip::instance();
+    ASSERT_NE(tips->listRoot(), nullptr);
+    ASSERT_NE(tips->badgeRoot(), nullptr);
+    UI* badge = tips->badgeRoot();
+    tips->setTip(3, true);
+    UIManager::Instance()->removeUI("WXTS_Back.ui");
+    EXPECT_EQ(CHotActiveTip::instance(), tips);
+    ASSERT_NE(tips->listRoot(), nullptr);
+    EXPECT_FALSE(tips->listRoot()->isRemove());
+    EXPECT_EQ(UIManager::Instance()->findUI("WXTS_Back.ui"), tips->listRoot());
+    EXPECT_EQ(tips->badgeRoot(), badge);
+    EXPECT_TRUE(tips->tips().at(3));
+
+    UIManager::Instance()->removeUI("Main_TS.ui");
+    CHotActiveTip::instance();
+    ASSERT_NE(tips->badgeRoot(), nullptr);
+    EXPECT_FALSE(tips->badgeRoot()->isRemove());
+    EXPECT_EQ(UIManager::Instance()->findUI("Main_TS.ui"), tips->badgeRoot());
+    EXPECT_TRUE(tips->tips().at(3));
+
+    CHotActiveTip::object().UnInit();
+    EXPECT_EQ(CHotActiveTip::existing(), nullptr);
+    EXPECT_TRUE(tips->tips().empty());
+}
+
 TEST_F(HubsTest, KindTipsCountByLevelBitsAndClicks) {
     writeGroup(R"({"group": "wxts", "tables": [{"name": "wxts",
         "columns": ["id", "Active_name", "gongneng", "Loop", "loopLevel"],

@@ -78,7 +78,7 @@ protected:
         RankHistoryUI::object().UnInit();
         CPlayerRankUI::object().UnInit();
         CChampionRankGift::object().UnInit();
-        if (CChampionRankUI* l = CChampionRankUI::existing()) l->UnInit();
+        CChampionRankUI::ladder()->UnInit();
         if (CChampionMainUI* built = CChampionMainUI::existing()) built->UnInit();
         gameuitest::leaveTestMap(registry, map);
         Variant::instance()->Uninitialize();

@@ -122,6 +122,20 @@ TEST_F(LadderDuelTest, ReadyReplyCountsDownAndSendsTheStartAboutFiveSecondsLater
     EXPECT_TRUE(hero->getTianTiFight());
 }
 
+// The duel's sides live on the ladder itself: the actors read them, and the hub's frame ticks
+// the ladder, without building its page (here released, as by leaving the world).
+TEST_F(LadderDuelTest, TheDuelsSidesAreReadWithoutBuildingThePage) {
+    ready();
+    ladder->UnInit();
+    ASSERT_EQ(CChampionRankUI::existing(), nullptr);
+    EXPECT_EQ(CChampionRankUI::ladder(), ladder);
+    EXPECT_EQ(CChampionRankUI::ladder()->GetAttactID(), 1);
+    EXPECT_EQ(CChampionRankUI::ladder()->GetTargetID(), 2001);
+    hub->OnUpdate(0.1f);
+    EXPECT_EQ(CChampionRankUI::existing(), nullptr);
+    EXPECT_EQ(ladder->pageRoot(), nullptr);
+}
+
 TEST_F(LadderDuelTest, FailedReadyReplyStoresNothing) {
     pk::GS2U_LadderstChallengeReadyResult m{};
     m.result = 3;

@@ -11,6 +11,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/DailyCfg.h"
 #include "common/services/LogLines.h"
@@ -55,7 +56,7 @@ protected:
         MessageTips::instance()->unInit();
         data = CQuestionManager::instance();
         data->resetRun();
-        quiz = CQuestionAndAnswerUI::instance();
+        quiz = CQuestionAndAnswerUI::quiz();
         quiz->uninit();
         CQuestion q;
         q.id = 7;
@@ -414,6 +415,27 @@ TEST_F(QuizTest, AnnouncementsAndTheEndKeepOrEmptyTheRankList) {
     pk::GS2U_AnswerClose close;
     pk::OnGS2U_AnswerClose(&close);
     EXPECT_EQ(quiz->phase(), QuizPhase_Ended);
+}
+
+// The world's leave step forgets the window a phase change built and ends the phases; the
+// frames after it build nothing.
+TEST_F(QuizTest, TheLeaveStepReleasesTheWindowAndEndsThePhases) {
+    ask(1);
+    EXPECT_EQ(quiz->phase(), QuizPhase_Read);
+    ASSERT_EQ(CQuestionAndAnswerUI::existing(), quiz);
+    CQuestionAndAnswerUI::quiz()->uninit();
+    EXPECT_EQ(CQuestionAndAnswerUI::existing(), nullptr);
+    EXPECT_EQ(quiz->root(), nullptr);
+    EXPECT_EQ(quiz->phase(), QuizPhase_None);
+    run(12.f);
+    EXPECT_EQ(CQuestionAndAnswerUI::existing(), nullptr);
+    EXPECT_EQ(quiz->phase(), QuizPhase_None);
+    // The leave step empties the UI manager after the release; the next world builds afresh.
+    UIManager::Instance()->removeUI("QuestionsAndAnswers.ui");
+    UIManager::Instance()->dropRemovedRoot("QuestionsAndAnswers.ui");
+    CQuestionAndAnswerUI::instance()->open();
+    EXPECT_EQ(CQuestionAndAnswerUI::existing(), quiz);
+    EXPECT_TRUE(quiz->isOpen());
 }
 
 TEST_F(QuizTest, TheWindowOpensAndClosesWithoutTouchingThePhases) {

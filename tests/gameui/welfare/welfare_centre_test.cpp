@@ -39,6 +39,20 @@ TEST_F(CentreTest, TheRecoveryAndSignPagesOpenTheCentreButThePerRechargePageNeve
     EXPECT_EQ(welfare->currentPage(), WelfarePage_ExpPool);
 }
 
+// The world's leave step releases the centre; the next world's first ask builds it again (the
+// main screen's load is not the only way in).
+TEST_F(CentreTest, ACentreReleasedWithTheWorldIsBuiltAgainByTheNextAsk) {
+    ASSERT_EQ(CWelfareUI::existing(), welfare);
+    CWelfareUI::object().unInit();
+    EXPECT_EQ(CWelfareUI::existing(), nullptr);
+    EXPECT_EQ(welfare->root(), nullptr);
+    CWelfareUI* again = CWelfareUI::instance();
+    ASSERT_NE(again->root(), nullptr);
+    EXPECT_EQ(CWelfareUI::existing(), again);
+    again->open(WelfarePage_ExpPool);
+    EXPECT_TRUE(again->isOpen());
+}
+
 TEST_F(CentreTest, TabsSwitchPagesAndTheShownTabDoesNothing) {
     connect();
     welfare->open(WelfarePage_Sign);
