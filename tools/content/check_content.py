@@ -20,8 +20,8 @@
 5. map marks: on each map's scene map in the map window (the map at a quarter of its size, 8
    pixels a cell), the labels the code sets beside the marks (an NPC's name over its "[title]",
    one label for the first monster and gathering point of each kind, a transport's destination)
-   lie clear of each other's on the maps of _SETTLED_MAPS; on every map the labels that overlap
-   or run past the picture's edge are counted.
+   lie clear of each other's and inside the picture, or inside the scroll view where the picture
+   is smaller than the view ("ScenePanel" of Map_Sence.json), on every map.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -358,6 +358,10 @@ def check_widths(root, assets, layouts, strings, faults, counts):
 _CODE_TEXTS = [
     {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "the daily window's reward line",
      "layout": "Daily_list2.json", "widget": "null2", "ids": [4, 1606, 5, 2310]},
+    # The legend over the daily window's cards, activities' and dungeons' (one line each).
+] + [{"where": "src/gameui/DailyUI/DailyUI.cpp", "what": "the daily window's card legend", "layout": "Daily_Base.json",
+      "widget": widget, "ids": ids}
+     for widget, ids in (("Text1", [756, 760]), ("null8", [757, 761]), ("Text3", [758, 762]), ("Text4", [763]))] + [
     {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "an activity's description",
      "layout": "Daily_Base.json", "widget": "Info", "inset": 8, "tables": [("daily", "briefDesc")],
      "breaks": True},
@@ -646,9 +650,6 @@ def check_code_texts(root, layouts, measure, faults, counts):
 # ---------------------------------------------------------------- 5. map marks
 
 _CELL = 8  # scene-map pixels a cell: a 32-pixel cell at a quarter of its size
-# The maps whose marks are placed for the map window: there an overlap fails the check. The
-# small dungeon and event maps keep their monsters close together and are only counted.
-_SETTLED_MAPS = {"map1.json"}
 _MARKS = {"npc": 16, "monster": 16, "collection": 16, "transport": 20}  # mark widths
 
 
@@ -695,7 +696,15 @@ def map_labels(root, source, extent, line):
     return labels
 
 
-def check_map_marks(root, extent, line, faults, counts):
+def check_map_marks(root, layouts, extent, line, faults, counts):
+    # The scroll view shows a picture narrower or lower than itself whole, so a label may run
+    # past such a picture's edge as far as the view's; past the larger of the two it is cut.
+    view = {"w": 0, "h": 0}
+    for path, desc in layouts:
+        if os.path.basename(path) == "Map_Sence.json":
+            for w, _, _, _ in walk_widgets(desc.get("widgets", [])):
+                if w.get("name") == "ScenePanel":
+                    view = w
     overlaps, cut = 0, 0
     for path in sorted(glob.glob(os.path.join(root, "content/maps/*.json"))):
         source = load_json(path)
@@ -703,20 +712,21 @@ def check_map_marks(root, extent, line, faults, counts):
         if not rows or "objects" not in source:
             continue
         width, height = len(rows[0]) * _CELL, len(rows) * _CELL
+        right, bottom = max(width, view.get("w", 0)), max(height, view.get("h", 0))
         labels = map_labels(root, source, extent, line)
         where = os.path.relpath(path, root)
-        settled = os.path.basename(path) in _SETTLED_MAPS
         for k, (mark, text, l, t, r, b) in enumerate(labels):
-            if l < 0 or t < 0 or r > width or b > height:
+            if l < 0 or t < 0 or r > right or b > bottom:
                 cut += 1
+                faults.append("%s: the map window's label \"%s\" of %s runs past the map's picture (%d x %d) "
+                              "and the view, to %d,%d" % (where, text, mark, width, height, r, b))
             for mark2, text2, l2, t2, r2, b2 in labels[k + 1:]:
                 if mark2 != mark and l < r2 and l2 < r and t < b2 and t2 < b:
                     overlaps += 1
-                    if settled:
-                        faults.append("%s: the map window's labels \"%s\" of %s and \"%s\" of %s overlap"
-                                      % (where, text, mark, text2, mark2))
+                    faults.append("%s: the map window's labels \"%s\" of %s and \"%s\" of %s overlap"
+                                  % (where, text, mark, text2, mark2))
     counts["map labels overlapping"] = overlaps
-    counts["map labels past the picture's edge"] = cut
+    counts["map labels cut at the picture's edge"] = cut
 
 
 # ---------------------------------------------------------------- main
@@ -746,7 +756,7 @@ def main(argv):
     check_code_texts(root, layouts, measure, faults, counts)
     # A label is as wide as its letters drawn; one line high.
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
-    check_map_marks(root, extent, height, faults, counts)
+    check_map_marks(root, layouts, extent, height, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():
