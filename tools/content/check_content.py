@@ -397,6 +397,8 @@ _CODE_TEXTS = [
      "widget": "item_name", "store_items": True},
     {"where": "src/gameui/BattleUI/BattleResult.cpp", "what": "a battlefield result row's camp",
      "layout": "Rank_BattleList.json", "widget": "Camp", "ids": [235, 236]},
+    {"where": "src/gameui/ZORLevelPrompt.cpp", "what": "the new-function prompt's title", "layout": "LearnTips.json",
+     "widget": "null2", "ids": [1683]},
     {"where": "src/gameui/EquipQualityUpUIZORAbi.cpp", "what": "the quality page's last-quality note",
      "layout": "player_equipSH.json", "widget": "null18", "ids": [1579]},
     # Boxes of several lines: the rich text breaks a line wherever it is full, so each line of
