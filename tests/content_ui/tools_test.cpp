@@ -378,6 +378,39 @@ TEST_F(ContentCheck, MapWindowLabelsMustNotOverlapNorRunPastTheView) {
     }
 }
 
+// The top band of the main screen on a 4:3 (1024 wide) and a 16:9 (1138 wide) screen: the target
+// frame, which the code moves 160 left of its laid-out place in the middle, must clear the
+// player head's Kills box (left-aligned) and the map corner's top row (right-aligned) on both.
+TEST_F(ContentCheck, TheTargetFrameClearsTheHeadAndTheCornerOnBothScreens) {
+    write("content/ui/layouts/PlayerHead.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Pet_StateButton1\", \"x\": 340, \"y\": 10, "
+          "\"w\": 130, \"h\": 44}]}\n");
+    write("content/ui/layouts/Main_Map.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"hd1\", \"type\": \"button\", \"x\": 646, "
+          "\"y\": 4, \"w\": 48, \"h\": 48}]}\n");
+    const struct {
+        int x, w;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {600, 234, ""},  // 472 to 706 on 4:3, between the box (to 470) and the button (from 710)
+        {596, 234, "on a screen 1024 wide, PlayerHead.json Pet_StateButton1 and TargetUI.json TargetBack overlap"},
+        {600, 240, "on a screen 1024 wide, TargetUI.json TargetBack and Main_Map.json hd1 overlap"},
+    };
+    for (const auto& c : cases) {
+        write("content/ui/layouts/TargetUI.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"TargetBack\", \"x\": " + std::to_string(c.x) +
+                  ", \"y\": 6, \"w\": " + std::to_string(c.w) + ", \"h\": 84}]}\n");
+        std::string errors;
+        if (*c.expected == 0) {
+            EXPECT_EQ(check(errors), 0) << c.x << " " << c.w << ": " << errors;
+        } else {
+            EXPECT_NE(check(errors), 0) << c.x << " " << c.w;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
+            EXPECT_EQ(errors.find("1138 wide"), std::string::npos) << errors;
+        }
+    }
+}
+
 // A text in a box of several lines: the rich text fills each line as far as it fits, so the
 // check fails a text whose line ends inside a word and passes one whose lines end at a space or
 // at its line-break tag.

@@ -22,6 +22,10 @@
    one label for the first monster and gathering point of each kind, a transport's destination)
    lie clear of each other's and inside the picture, or inside the scroll view where the picture
    is smaller than the view ("ScenePanel" of Map_Sence.json), on every map.
+6. top band: on a 4:3 and a 16:9 screen, the player head, the target frame (where the code moves
+   it), the map corner's widgets, its boss bar and the new-function arrow's label at a corner
+   button stand clear of each other; the map names that, with their line, reach under the
+   target frame are counted.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -731,6 +735,72 @@ def check_map_marks(root, layouts, extent, line, faults, counts):
     counts["map labels cut at the picture's edge"] = cut
 
 
+# ---------------------------------------------------------------- 6. the main screen's top band
+
+# Design widths of a 4:3 and of a 16:9 screen (1024 x 768, 1280 x 720): the layouts are laid out
+# 960 wide, the map corner hangs from the right edge, the player head from the left and the
+# target frame from the middle, all from the top edge.
+_SCREEN_WIDTHS = (1024, 1138)
+_TARGET_SHIFT = -160  # the code moves the target frame this far left of its laid-out place
+# Widgets of the corner that lie on another on purpose, or that the code fills with a text of
+# its own (the map name, measured apart).
+_CORNER_SKIPPED = {"MiniMapButton", "NetWork_Normal1", "NetWork_Slow1", "MapNameText", "MonsterName",
+                   "MonsterHpSolt", "MonsterHp"}
+
+
+def check_top_band(root, layouts, extent, faults, counts):
+    named = {os.path.basename(p): (p, {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))})
+             for p, d in layouts}
+    if not all(f in named for f in ("Main_Map.json", "TargetUI.json", "PlayerHead.json")):
+        return
+    where, corner = named["Main_Map.json"]
+    head, target = named["PlayerHead.json"][1], named["TargetUI.json"][1]
+    box = lambda w, dx: (w.get("x", 0) + dx, w.get("y", 0), w.get("x", 0) + dx + w.get("w", 0),
+                         w.get("y", 0) + w.get("h", 0))
+    meets = lambda a, b: a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+    texts = load_json(os.path.join(root, "content/data/texts/ui_texts.json"))["texts"]
+    line = texts.get("829", "").replace("%d", "10")
+    maps = [r.get("name", "") for r in table_rows(root, "mapsetting").values() if r.get("name")]
+    arrows = [r for r in table_rows(root, "gongneng").values()
+              if r.get("UiName") == "Main_Map.ui" and r.get("UiBitBten") in corner and r.get("arrowstext")]
+    label = named.get("gongnengJT.json", (None, {}))[1].get("null1")
+    overlaps, under = 0, 0
+    for width in _SCREEN_WIDTHS:
+        shift = width - 960
+        parts = [("PlayerHead.json " + n, box(head[n], 0)) for n in ("HeadBack", "Pet_StateButton1", "null1")
+                 if n in head]
+        frame = box(target["TargetBack"], width / 2 - 480 + _TARGET_SHIFT) if "TargetBack" in target else None
+        if frame:
+            parts.append(("TargetUI.json TargetBack", frame))
+        parts += [("Main_Map.json " + n, box(w, shift)) for n, w in corner.items()
+                  if n not in _CORNER_SKIPPED and "w" in w]
+        if "MonsterName" in corner and "MonsterHpSolt" in corner:
+            a, b = box(corner["MonsterName"], shift), box(corner["MonsterHpSolt"], shift)
+            parts.append(("Main_Map.json boss bar", (min(a[0], b[0]), a[1], max(a[2], b[2]), b[3])))
+        # The new-function arrow's label, right-aligned in its box, hangs from the top middle of
+        # the corner button it points at.
+        for r in arrows if label else []:
+            b = box(corner[r["UiBitBten"]], shift)
+            x, y = (b[0] + b[2]) / 2 + label.get("x", 0), b[1] + label.get("y", 0)
+            right = x + label.get("w", 0)
+            parts.append(("gongnengJT.json null1 \"%s\" at %s" % (r["arrowstext"], r["UiBitBten"]),
+                          (right - extent(r["arrowstext"]) * record_scale(label), y, right, y + label.get("h", 0))))
+        for k, (a, ra) in enumerate(parts):
+            for b, rb in parts[k + 1:]:
+                if meets(ra, rb):
+                    overlaps += 1
+                    faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
+        # The map name and its line stand right-aligned in their box; a long one may reach under
+        # the target frame.
+        name = corner.get("MapNameText")
+        for m in maps if name and frame else []:
+            _, top, right, bottom = box(name, shift)
+            if meets((right - extent(m + line), top, right, bottom), frame):
+                under += 1
+    counts["top band widgets overlapping"] = overlaps
+    counts["map names under the target frame (4:3 and 16:9)"] = under
+
+
 # ---------------------------------------------------------------- main
 
 
@@ -759,6 +829,7 @@ def main(argv):
     # A label is as wide as its letters drawn; one line high.
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
     check_map_marks(root, layouts, extent, height, faults, counts)
+    check_top_band(root, layouts, extent, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():
