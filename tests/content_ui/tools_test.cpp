@@ -354,15 +354,18 @@ TEST_F(ContentCheck, MapWindowLabelsMustNotOverlapNorRunPastTheView) {
     } cases[] = {
         {"map1.json", 20, 2, 11, ""},
         {"map1.json", 20, 2, 8,
-         "map1.json: the map window's labels \"[Elder]\" of npc 1 0 at 2,5 and \"Bo\" of npc 2 1 at 2,8 overlap"},
+         "map1.json: the map window's labels \"[Elder]\" of npc 1 0 at 2,5 and \"Bo\" of npc 2 1 at 2,8 "
+         "overlap"},
         {"map501.json", 20, 2, 8, "map501.json: the map window's labels"},
         // A 160-wide picture in the 200-wide view: "[Smith]" (84 wide from 8 x + 12) to 200 reads
         // whole, to 208 it is cut.
         {"map501.json", 20, 13, 12, ""},
-        {"map501.json", 20, 14, 12, "map501.json: the map window's label \"[Smith]\" of npc 2 1 at 14,12 runs past"},
+        {"map501.json", 20, 14, 12,
+         "map501.json: the map window's label \"[Smith]\" of npc 2 1 at 14,12 runs past"},
         // A 320-wide picture, wider than the view: the label may reach its edge, not beyond.
         {"map2.json", 40, 28, 12, ""},
-        {"map2.json", 40, 29, 12, "map2.json: the map window's label \"[Smith]\" of npc 2 1 at 29,12 runs past"},
+        {"map2.json", 40, 29, 12,
+         "map2.json: the map window's label \"[Smith]\" of npc 2 1 at 29,12 runs past"},
     };
     for (const auto& c : cases) {
         for (const char* f : {"map1.json", "map501.json", "map2.json"})
@@ -393,7 +396,8 @@ TEST_F(ContentCheck, TheTargetFrameClearsTheHeadAndTheCornerOnBothScreens) {
         const char* expected;  // empty: passes
     } cases[] = {
         {600, 234, ""},  // 472 to 706 on 4:3, between the box (to 470) and the button (from 710)
-        {596, 234, "on a screen 1024 wide, PlayerHead.json Pet_StateButton1 and TargetUI.json TargetBack overlap"},
+        {596, 234,
+         "on a screen 1024 wide, PlayerHead.json Pet_StateButton1 and TargetUI.json TargetBack overlap"},
         {600, 240, "on a screen 1024 wide, TargetUI.json TargetBack and Main_Map.json hd1 overlap"},
     };
     for (const auto& c : cases) {
