@@ -325,33 +325,94 @@ TEST_F(ContentCheck, NamesTitlesAndAimsTheCodeWritesAreMeasured) {
 }
 
 // The map window's labels: an NPC's name over its title beside its mark, at a quarter of the
-// map's size (8 pixels a cell). On Greenvale's source two NPCs whose labels overlap fail; on a
-// map that is only counted they pass.
-TEST_F(ContentCheck, MapWindowLabelsThatOverlapFailOnGreenvale) {
+// map's size (8 pixels a cell). Two NPCs whose labels overlap fail on any map; a label that runs
+// past a picture wider than the view fails, while past a smaller picture it still lies in the
+// view and passes.
+TEST_F(ContentCheck, MapWindowLabelsMustNotOverlapNorRunPastTheView) {
     write("content/data/tables/npc.json",
           "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
           "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"], [2, \"Bo\", \"Smith\"]]}]}\n");
+    write("content/ui/layouts/Map_Sence.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"ScenePanel\", \"type\": \"scroll\", \"w\": "
+          "200, \"h\": 200}]}\n");
     // Each label pair is 46 high around its mark's middle (8 y + 4): three cells apart they
-    // overlap, six apart they stand clear.
-    auto map = [&](const char* file, int secondY) {
+    // overlap, six apart they stand clear. "[Elder]" is 70 wide from 8 right of its mark.
+    auto map = [&](const char* file, int cells, int secondX, int secondY) {
         std::string rows;
-        for (int y = 0; y < 20; ++y) rows += std::string(y ? ", " : "") + "\"" + std::string(20, '.') + "\"";
+        for (int y = 0; y < cells; ++y)
+            rows += std::string(y ? ", " : "") + "\"" + std::string(cells, '.') + "\"";
         write(std::string("content/maps/") + file,
               "{\"id\": 1, \"legend\": {\".\": {\"walk\": \"open\"}}, \"rows\": [" + rows +
                   "],\n \"objects\": [{\"kind\": \"npc\", \"id\": 1, \"x\": 2, \"y\": 5}, {\"kind\": "
-                  "\"npc\", \"id\": 2, \"x\": 2, \"y\": " +
-                  std::to_string(secondY) + "}]}\n");
+                  "\"npc\", \"id\": 2, \"x\": " +
+                  std::to_string(secondX) + ", \"y\": " + std::to_string(secondY) + "}]}\n");
     };
-    std::string errors;
-    map("map1.json", 11);
-    map("map501.json", 8);
-    EXPECT_EQ(check(errors), 0) << errors;
-    map("map1.json", 8);
-    EXPECT_NE(check(errors), 0);
-    EXPECT_NE(errors.find("map1.json: the map window's labels \"[Elder]\" of npc 1 0 at 2,5 and \"Bo\" of "
-                          "npc 2 1 at 2,8 overlap"),
-              std::string::npos)
-        << errors;
+    const struct {
+        const char* file;
+        int cells, secondX, secondY;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"map1.json", 20, 2, 11, ""},
+        {"map1.json", 20, 2, 8,
+         "map1.json: the map window's labels \"[Elder]\" of npc 1 0 at 2,5 and \"Bo\" of npc 2 1 at 2,8 "
+         "overlap"},
+        {"map501.json", 20, 2, 8, "map501.json: the map window's labels"},
+        // A 160-wide picture in the 200-wide view: "[Smith]" (84 wide from 8 x + 12) to 200 reads
+        // whole, to 208 it is cut.
+        {"map501.json", 20, 13, 12, ""},
+        {"map501.json", 20, 14, 12,
+         "map501.json: the map window's label \"[Smith]\" of npc 2 1 at 14,12 runs past"},
+        // A 320-wide picture, wider than the view: the label may reach its edge, not beyond.
+        {"map2.json", 40, 28, 12, ""},
+        {"map2.json", 40, 29, 12,
+         "map2.json: the map window's label \"[Smith]\" of npc 2 1 at 29,12 runs past"},
+    };
+    for (const auto& c : cases) {
+        for (const char* f : {"map1.json", "map501.json", "map2.json"})
+            std::remove((m_tmp.path() + "/content/maps/" + f).c_str());
+        map(c.file, c.cells, c.secondX, c.secondY);
+        std::string errors;
+        if (*c.expected == 0) {
+            EXPECT_EQ(check(errors), 0) << c.file << " " << c.secondX << "," << c.secondY << ": " << errors;
+        } else {
+            EXPECT_NE(check(errors), 0) << c.file << " " << c.secondX << "," << c.secondY;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
+        }
+    }
+}
+
+// The top band of the main screen on a 4:3 (1024 wide) and a 16:9 (1138 wide) screen: the target
+// frame, which the code moves 160 left of its laid-out place in the middle, must clear the
+// player head's Kills box (left-aligned) and the map corner's top row (right-aligned) on both.
+TEST_F(ContentCheck, TheTargetFrameClearsTheHeadAndTheCornerOnBothScreens) {
+    write("content/ui/layouts/PlayerHead.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Pet_StateButton1\", \"x\": 340, \"y\": 10, "
+          "\"w\": 130, \"h\": 44}]}\n");
+    write("content/ui/layouts/Main_Map.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"hd1\", \"type\": \"button\", \"x\": 646, "
+          "\"y\": 4, \"w\": 48, \"h\": 48}]}\n");
+    const struct {
+        int x, w;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {600, 234, ""},  // 472 to 706 on 4:3, between the box (to 470) and the button (from 710)
+        {596, 234,
+         "on a screen 1024 wide, PlayerHead.json Pet_StateButton1 and TargetUI.json TargetBack overlap"},
+        {600, 240, "on a screen 1024 wide, TargetUI.json TargetBack and Main_Map.json hd1 overlap"},
+    };
+    for (const auto& c : cases) {
+        write("content/ui/layouts/TargetUI.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"TargetBack\", \"x\": " + std::to_string(c.x) +
+                  ", \"y\": 6, \"w\": " + std::to_string(c.w) + ", \"h\": 84}]}\n");
+        std::string errors;
+        if (*c.expected == 0) {
+            EXPECT_EQ(check(errors), 0) << c.x << " " << c.w << ": " << errors;
+        } else {
+            EXPECT_NE(check(errors), 0) << c.x << " " << c.w;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
+            EXPECT_EQ(errors.find("1138 wide"), std::string::npos) << errors;
+        }
+    }
 }
 
 // A text in a box of several lines: the rich text fills each line as far as it fits, so the

@@ -36,8 +36,8 @@ TEST(DevWorldTarget, ATapOnTheElderShowsTheTargetFrame) {
         " --run " + run + " --input " + scripts + "road.input --input " + scripts + "target.input");
     ASSERT_EQ(r.status, 0) << r.output;
     // Below the frame's life bar, right of the portrait: the map before, the panel after.
-    EXPECT_LT(darkShare(run + "/before-target.png", 600, 64, 770, 94), 0.2) << r.output;
-    EXPECT_GT(darkShare(run + "/target.png", 600, 64, 770, 94), 0.8) << r.output;
+    EXPECT_LT(darkShare(run + "/before-target.png", 690, 64, 850, 94), 0.2) << r.output;
+    EXPECT_GT(darkShare(run + "/target.png", 690, 64, 850, 94), 0.8) << r.output;
 }
 
 }  // namespace

@@ -20,8 +20,12 @@
 5. map marks: on each map's scene map in the map window (the map at a quarter of its size, 8
    pixels a cell), the labels the code sets beside the marks (an NPC's name over its "[title]",
    one label for the first monster and gathering point of each kind, a transport's destination)
-   lie clear of each other's on the maps of _SETTLED_MAPS; on every map the labels that overlap
-   or run past the picture's edge are counted.
+   lie clear of each other's and inside the picture, or inside the scroll view where the picture
+   is smaller than the view ("ScenePanel" of Map_Sence.json), on every map.
+6. top band: on a 4:3 and a 16:9 screen, the player head, the target frame (where the code moves
+   it), the map corner's widgets, its boss bar and the new-function arrow's label at a corner
+   button stand clear of each other; the map names that, with their line, reach under the
+   target frame are counted.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -358,6 +362,10 @@ def check_widths(root, assets, layouts, strings, faults, counts):
 _CODE_TEXTS = [
     {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "the daily window's reward line",
      "layout": "Daily_list2.json", "widget": "null2", "ids": [4, 1606, 5, 2310]},
+    # The legend over the daily window's cards, activities' and dungeons' (one line each).
+] + [{"where": "src/gameui/DailyUI/DailyUI.cpp", "what": "the daily window's card legend", "layout": "Daily_Base.json",
+      "widget": widget, "ids": ids}
+     for widget, ids in (("Text1", [756, 760]), ("null8", [757, 761]), ("Text3", [758, 762]), ("Text4", [763]))] + [
     {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "an activity's description",
      "layout": "Daily_Base.json", "widget": "Info", "inset": 8, "tables": [("daily", "briefDesc")],
      "breaks": True},
@@ -393,6 +401,8 @@ _CODE_TEXTS = [
      "widget": "item_name", "store_items": True},
     {"where": "src/gameui/BattleUI/BattleResult.cpp", "what": "a battlefield result row's camp",
      "layout": "Rank_BattleList.json", "widget": "Camp", "ids": [235, 236]},
+    {"where": "src/gameui/ZORLevelPrompt.cpp", "what": "the new-function prompt's title", "layout": "LearnTips.json",
+     "widget": "null2", "ids": [1683]},
     {"where": "src/gameui/EquipQualityUpUIZORAbi.cpp", "what": "the quality page's last-quality note",
      "layout": "player_equipSH.json", "widget": "null18", "ids": [1579]},
     # Boxes of several lines: the rich text breaks a line wherever it is full, so each line of
@@ -646,9 +656,6 @@ def check_code_texts(root, layouts, measure, faults, counts):
 # ---------------------------------------------------------------- 5. map marks
 
 _CELL = 8  # scene-map pixels a cell: a 32-pixel cell at a quarter of its size
-# The maps whose marks are placed for the map window: there an overlap fails the check. The
-# small dungeon and event maps keep their monsters close together and are only counted.
-_SETTLED_MAPS = {"map1.json"}
 _MARKS = {"npc": 16, "monster": 16, "collection": 16, "transport": 20}  # mark widths
 
 
@@ -695,7 +702,15 @@ def map_labels(root, source, extent, line):
     return labels
 
 
-def check_map_marks(root, extent, line, faults, counts):
+def check_map_marks(root, layouts, extent, line, faults, counts):
+    # The scroll view shows a picture narrower or lower than itself whole, so a label may run
+    # past such a picture's edge as far as the view's; past the larger of the two it is cut.
+    view = {"w": 0, "h": 0}
+    for path, desc in layouts:
+        if os.path.basename(path) == "Map_Sence.json":
+            for w, _, _, _ in walk_widgets(desc.get("widgets", [])):
+                if w.get("name") == "ScenePanel":
+                    view = w
     overlaps, cut = 0, 0
     for path in sorted(glob.glob(os.path.join(root, "content/maps/*.json"))):
         source = load_json(path)
@@ -703,20 +718,87 @@ def check_map_marks(root, extent, line, faults, counts):
         if not rows or "objects" not in source:
             continue
         width, height = len(rows[0]) * _CELL, len(rows) * _CELL
+        right, bottom = max(width, view.get("w", 0)), max(height, view.get("h", 0))
         labels = map_labels(root, source, extent, line)
         where = os.path.relpath(path, root)
-        settled = os.path.basename(path) in _SETTLED_MAPS
         for k, (mark, text, l, t, r, b) in enumerate(labels):
-            if l < 0 or t < 0 or r > width or b > height:
+            if l < 0 or t < 0 or r > right or b > bottom:
                 cut += 1
+                faults.append("%s: the map window's label \"%s\" of %s runs past the map's picture (%d x %d) "
+                              "and the view, to %d,%d" % (where, text, mark, width, height, r, b))
             for mark2, text2, l2, t2, r2, b2 in labels[k + 1:]:
                 if mark2 != mark and l < r2 and l2 < r and t < b2 and t2 < b:
                     overlaps += 1
-                    if settled:
-                        faults.append("%s: the map window's labels \"%s\" of %s and \"%s\" of %s overlap"
-                                      % (where, text, mark, text2, mark2))
+                    faults.append("%s: the map window's labels \"%s\" of %s and \"%s\" of %s overlap"
+                                  % (where, text, mark, text2, mark2))
     counts["map labels overlapping"] = overlaps
-    counts["map labels past the picture's edge"] = cut
+    counts["map labels cut at the picture's edge"] = cut
+
+
+# ---------------------------------------------------------------- 6. the main screen's top band
+
+# Design widths of a 4:3 and of a 16:9 screen (1024 x 768, 1280 x 720): the layouts are laid out
+# 960 wide, the map corner hangs from the right edge, the player head from the left and the
+# target frame from the middle, all from the top edge.
+_SCREEN_WIDTHS = (1024, 1138)
+_TARGET_SHIFT = -160  # the code moves the target frame this far left of its laid-out place
+# Widgets of the corner that lie on another on purpose, or that the code fills with a text of
+# its own (the map name, measured apart).
+_CORNER_SKIPPED = {"MiniMapButton", "NetWork_Normal1", "NetWork_Slow1", "MapNameText", "MonsterName",
+                   "MonsterHpSolt", "MonsterHp"}
+
+
+def check_top_band(root, layouts, extent, faults, counts):
+    named = {os.path.basename(p): (p, {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))})
+             for p, d in layouts}
+    if not all(f in named for f in ("Main_Map.json", "TargetUI.json", "PlayerHead.json")):
+        return
+    where, corner = named["Main_Map.json"]
+    head, target = named["PlayerHead.json"][1], named["TargetUI.json"][1]
+    box = lambda w, dx: (w.get("x", 0) + dx, w.get("y", 0), w.get("x", 0) + dx + w.get("w", 0),
+                         w.get("y", 0) + w.get("h", 0))
+    meets = lambda a, b: a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+    texts = load_json(os.path.join(root, "content/data/texts/ui_texts.json"))["texts"]
+    line = texts.get("829", "").replace("%d", "10")
+    maps = [r.get("name", "") for r in table_rows(root, "mapsetting").values() if r.get("name")]
+    arrows = [r for r in table_rows(root, "gongneng").values()
+              if r.get("UiName") == "Main_Map.ui" and r.get("UiBitBten") in corner and r.get("arrowstext")]
+    label = named.get("gongnengJT.json", (None, {}))[1].get("null1")
+    overlaps, under = 0, 0
+    for width in _SCREEN_WIDTHS:
+        shift = width - 960
+        parts = [("PlayerHead.json " + n, box(head[n], 0)) for n in ("HeadBack", "Pet_StateButton1", "null1")
+                 if n in head]
+        frame = box(target["TargetBack"], width / 2 - 480 + _TARGET_SHIFT) if "TargetBack" in target else None
+        if frame:
+            parts.append(("TargetUI.json TargetBack", frame))
+        parts += [("Main_Map.json " + n, box(w, shift)) for n, w in corner.items()
+                  if n not in _CORNER_SKIPPED and "w" in w]
+        if "MonsterName" in corner and "MonsterHpSolt" in corner:
+            a, b = box(corner["MonsterName"], shift), box(corner["MonsterHpSolt"], shift)
+            parts.append(("Main_Map.json boss bar", (min(a[0], b[0]), a[1], max(a[2], b[2]), b[3])))
+        # The new-function arrow's label, right-aligned in its box, hangs from the top middle of
+        # the corner button it points at.
+        for r in arrows if label else []:
+            b = box(corner[r["UiBitBten"]], shift)
+            x, y = (b[0] + b[2]) / 2 + label.get("x", 0), b[1] + label.get("y", 0)
+            right = x + label.get("w", 0)
+            parts.append(("gongnengJT.json null1 \"%s\" at %s" % (r["arrowstext"], r["UiBitBten"]),
+                          (right - extent(r["arrowstext"]) * record_scale(label), y, right, y + label.get("h", 0))))
+        for k, (a, ra) in enumerate(parts):
+            for b, rb in parts[k + 1:]:
+                if meets(ra, rb):
+                    overlaps += 1
+                    faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
+        # The map name and its line stand right-aligned in their box; a long one may reach under
+        # the target frame.
+        name = corner.get("MapNameText")
+        for m in maps if name and frame else []:
+            _, top, right, bottom = box(name, shift)
+            if meets((right - extent(m + line), top, right, bottom), frame):
+                under += 1
+    counts["top band widgets overlapping"] = overlaps
+    counts["map names under the target frame (4:3 and 16:9)"] = under
 
 
 # ---------------------------------------------------------------- main
@@ -746,7 +828,8 @@ def main(argv):
     check_code_texts(root, layouts, measure, faults, counts)
     # A label is as wide as its letters drawn; one line high.
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
-    check_map_marks(root, extent, height, faults, counts)
+    check_map_marks(root, layouts, extent, height, faults, counts)
+    check_top_band(root, layouts, extent, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():
