@@ -36,6 +36,14 @@ std::vector<DevServer::Client*> DevServer::inWorld() {
     return out;
 }
 
+DevServer::Client* DevServer::senderInWorld(const char* what) {
+    Client& c = *m_current;
+    if (c.playerId) return &c;
+    m_refused = true;
+    log("game: client %d: %s ignored (no character in the world)", c.serial, what);
+    return nullptr;
+}
+
 std::vector<DevServer::Client*> DevServer::teamOf(Client& c) {
     // A player in a team hears its members on line.
     if (const TeamBook::Team* t = m_teams.teamOf(c.playerId)) {

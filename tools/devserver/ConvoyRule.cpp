@@ -104,13 +104,7 @@ void DevServer::tickConvoy() {
 }
 
 void DevServer::setUpConvoy() {
-    auto inWorld = [this](const char* what) -> Client* {
-        Client& c = *m_current;
-        if (c.playerId) return &c;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
-        return nullptr;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what); };
 
     m_game.on<srv::U2GS_ConvoyCDRequst>([this, inWorld](srv::U2GS_ConvoyCDRequst&) {
         Client* c = inWorld("convoy panel");

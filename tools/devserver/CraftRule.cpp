@@ -22,12 +22,7 @@ constexpr int kMade = 1, kLocked = 2, kMakeFailed = 0, kMaterialShort = -1, kLoc
 }  // namespace
 
 void DevServer::setUpCrafts() {
-    auto inWorld = [this](const char* what) {
-        if (m_current->playerId) return true;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", m_current->serial, what);
-        return false;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what) != nullptr; };
 
     m_game.on<srv::U2GS_DiamondCompose>([this, inWorld](srv::U2GS_DiamondCompose& m) {
         Client& c = *m_current;

@@ -279,6 +279,9 @@ private:
     void refuseChat(Client& c, ChatRefusal code, const char* why);
     // The players in the world, the team of c, and the player of a name (null when not on line).
     std::vector<Client*> inWorld();
+    // The client of the message being handled when its character is in the world; otherwise
+    // the request is refused and logged as "<what> ignored" (null).
+    Client* senderInWorld(const char* what);
     std::vector<Client*> teamOf(Client& c);
     Client* playerNamed(const std::string& name);
     // Makes the account's preset character when it has none yet.

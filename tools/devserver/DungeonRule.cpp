@@ -358,13 +358,7 @@ void DevServer::sendPushData(Client& c) {
 }
 
 void DevServer::setUpDungeons() {
-    auto inWorld = [this](const char* what) -> Client* {
-        Client& c = *m_current;
-        if (c.playerId) return &c;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
-        return nullptr;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what); };
 
     m_game.on<srv::U2GS_QueryMyCopyMapCD>([this, inWorld](srv::U2GS_QueryMyCopyMapCD&) {
         if (Client* c = inWorld("dungeon counts")) sendDungeonCounts(*c);

@@ -316,13 +316,7 @@ void DevServer::tickEvents() {
 }
 
 void DevServer::setUpEvents() {
-    auto inWorld = [this](const char* what) -> Client* {
-        Client& c = *m_current;
-        if (c.playerId) return &c;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
-        return nullptr;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what); };
 
     // ---- flights (the boss's join panel, the world map): to a point of a map with a source
     auto fly = [this, inWorld](int mapDataId, int x, int y, bool sameMap) {

@@ -79,12 +79,7 @@ void DevServer::sendMoney(Client& c) {
 }
 
 void DevServer::setUpItems() {
-    auto inWorld = [this](const char* what) {
-        if (m_current->playerId) return true;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", m_current->serial, what);
-        return false;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what) != nullptr; };
 
     m_game.on<srv::PlayerRequestUseItem>([this, inWorld](srv::PlayerRequestUseItem& m) {
         Client& c = *m_current;

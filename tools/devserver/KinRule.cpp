@@ -76,12 +76,7 @@ void DevServer::kinEnter(Client& c) {
 }
 
 void DevServer::setUpKin() {
-    auto inWorld = [this](const char* what) {
-        if (m_current->playerId) return true;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", m_current->serial, what);
-        return false;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what) != nullptr; };
     // Both guilds' members on line hear the ally (0: none).
     auto tellAlly = [this](const GuildRecord& g) {
         for (Client* o : guildOnLine(g)) send(*o, srv::GS2U_BuildCoalitionsInfo{m_kin.ally(g.id)});

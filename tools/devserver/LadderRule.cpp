@@ -97,13 +97,7 @@ void DevServer::tickLadder() {
 }
 
 void DevServer::setUpLadder() {
-    auto inWorld = [this](const char* what) -> Client* {
-        Client& c = *m_current;
-        if (c.playerId) return &c;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
-        return nullptr;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what); };
 
     m_game.on<srv::U2GS_LaddersInit>([this, inWorld](srv::U2GS_LaddersInit&) {
         if (Client* c = inWorld("ladder")) sendLadder(*c);

@@ -82,13 +82,7 @@ void DevServer::sendOwnOrders(Client& c) {
 }
 
 void DevServer::setUpMarket() {
-    auto inWorld = [this](const char* what) -> Client* {
-        Client& c = *m_current;
-        if (c.playerId) return &c;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
-        return nullptr;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what); };
 
     m_game.on<srv::ConSales_GroundingItem>([this, inWorld](srv::ConSales_GroundingItem& m) {
         Client* c = inWorld("market listing");

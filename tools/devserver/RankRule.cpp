@@ -48,13 +48,7 @@ void DevServer::setUpRanks() {
     auto sent = [this](Client& c, int list, const char* tab, size_t n) {
         log("game: rank list %d (%s) sent to \"%s\": %zu row(s)", list, tab, c.name.c_str(), n);
     };
-    auto inWorld = [this](const char* what) -> Client* {
-        Client& c = *m_current;
-        if (c.playerId) return &c;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
-        return nullptr;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what); };
 
     m_game.on<srv::U2GS_LoadTopPlayerLevelList>([this, rows, sent,
                                                  inWorld](srv::U2GS_LoadTopPlayerLevelList&) {

@@ -93,13 +93,7 @@ void DevServer::setUpShop() {
     m_shop.setPayList(m_world.payList);
     m_shop.setVipSteps(m_world.vipSteps);
     m_shop.setStartGold(m_world.startGold);
-    auto inWorld = [this](const char* what) -> Client* {
-        Client& c = *m_current;
-        if (c.playerId) return &c;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
-        return nullptr;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what); };
     auto entry = [this](Client& c, const BazaarRow& b) {
         const Purse& p = m_shop.of(c.playerId);
         auto bought = p.bought.find(b.id);

@@ -104,13 +104,7 @@ bool DevServer::exchange(Trade& t) {
 }
 
 void DevServer::setUpTrade() {
-    auto inWorld = [this](const char* what) -> Client* {
-        Client& c = *m_current;
-        if (c.playerId) return &c;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
-        return nullptr;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what); };
     // The trade of the sender and its side, or null (nothing is answered).
     auto tradeOf = [this](Client& c, int& side) -> Trade* {
         Trade* t = m_shop.tradeOf(c.playerId);

@@ -83,12 +83,7 @@ void DevServer::broadcastTalisman(Client& c, int talismanId, int action) {
 
 void DevServer::setUpUpgrade() {
     m_upgrade.attach(m_store.handle());
-    auto inWorld = [this](const char* what) {
-        if (m_current->playerId) return true;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", m_current->serial, what);
-        return false;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what) != nullptr; };
 
     m_game.on<srv::RequestEquipEnhanceByTypeNew>([this, inWorld](srv::RequestEquipEnhanceByTypeNew& m) {
         Client& c = *m_current;

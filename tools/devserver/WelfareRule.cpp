@@ -85,13 +85,7 @@ void DevServer::sendRegistrations(Client& c, int place) {
 }
 
 void DevServer::setUpWelfare() {
-    auto inWorld = [this](const char* what) -> Client* {
-        Client& c = *m_current;
-        if (c.playerId) return &c;
-        m_refused = true;
-        log("game: client %d: %s ignored (no character in the world)", c.serial, what);
-        return nullptr;
-    };
+    auto inWorld = [this](const char* what) { return senderInWorld(what); };
 
     m_game.on<srv::U2GS_RequestQiTianLeData>([this, inWorld](srv::U2GS_RequestQiTianLeData&) {
         Client* c = inWorld("seven-day gift");
