@@ -428,9 +428,10 @@ TEST_F(ContentCheck, TheTargetFrameClearsTheHeadAndTheCornerOnBothScreens) {
             EXPECT_EQ(status, 0) << errors;
         } else {
             EXPECT_NE(status, 0);
-            EXPECT_NE(errors.find("on a screen 1024 wide, CopyMapActive.json InstanceBack and PlayerHead.json "
-                                  "Pet_StateButton1 overlap"),
-                      std::string::npos)
+            EXPECT_NE(
+                errors.find("on a screen 1024 wide, CopyMapActive.json InstanceBack and PlayerHead.json "
+                            "Pet_StateButton1 overlap"),
+                std::string::npos)
                 << errors;
         }
     }

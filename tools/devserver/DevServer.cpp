@@ -98,7 +98,8 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
             if (!cell.isArray() || cell.size() != 2 || !cell[0].isInt() || !cell[1].isInt() ||
                 cell[0].asInt() < 0 || cell[1].asInt() < 0 || cell[0].asInt() >= w.mapCells ||
                 cell[1].asInt() >= w.mapCells) {
-                errors.push_back(file.where(p, "a preset character's \"cell\" must be [x, y] inside the map"));
+                errors.push_back(
+                    file.where(p, "a preset character's \"cell\" must be [x, y] inside the map"));
                 continue;
             }
             pc.x = cell[0].asInt() * w.cellPixels + w.cellPixels / 2;
