@@ -33,8 +33,13 @@ if [ $servers -eq 0 ]; then
   cmake --build build -j"$(nproc)" --target tolvane tolvane_host >/dev/null
   exec build/host/tolvane-host "${args[@]}"
 fi
-cmake --build build -j"$(nproc)" --target tolvane tolvane_host tolvane_content tolvane-content \
-  tolvane-devserver >/dev/null
+# The build tree is shared by every run: one builds at a time, and a run of devworld.sh packs
+# its content only while no build is rewriting it (the same lock, shared).
+(
+  flock -x 8
+  cmake --build build -j"$(nproc)" --target tolvane tolvane_host tolvane_content tolvane-content \
+    tolvane-devserver >/dev/null
+) 8>build/.content.lock
 if [ $script_given -eq 0 ]; then
   args=(--input content/scripts/road.input --input content/scripts/world.input "${args[@]}")
 fi

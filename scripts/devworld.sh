@@ -89,9 +89,14 @@ echo "devworld: servers on 127.0.0.1 (update http $http, login $login, game $gam
 
 # The package carries a version of its content; a client storage that copied the resources of
 # other content forgets them, so the client copies this content's on its next start.
-"$build/tools/content/tolvane-content" package --assets "$build/content/app/assets" \
-  --http-port "$http" --login-port "$login" --game-port "$game" --out "$run/tolvane.apk" \
-  --storage "$run/sdcard" --storage "$run/sdcard2"
+# The content is the build tree's, shared by every run: it is packed while no build of run.sh
+# rewrites it (run.sh holds this lock alone while it builds), so the package is one content.
+(
+  flock -s 8
+  "$build/tools/content/tolvane-content" package --assets "$build/content/app/assets" \
+    --http-port "$http" --login-port "$login" --game-port "$game" --out "$run/tolvane.apk" \
+    --storage "$run/sdcard" --storage "$run/sdcard2"
+) 8>"$build/.content.lock"
 
 # The client keeps the update address of its first run in its resource folder; when the
 # servers had to move to other ports, point the kept copy at the new ones.

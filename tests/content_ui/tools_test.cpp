@@ -413,6 +413,28 @@ TEST_F(ContentCheck, TheTargetFrameClearsTheHeadAndTheCornerOnBothScreens) {
             EXPECT_EQ(errors.find("1138 wide"), std::string::npos) << errors;
         }
     }
+    // The dungeon's progress bar stands centred under the band: at the top it lies on the box.
+    write("content/ui/layouts/TargetUI.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"TargetBack\", \"x\": 600, \"y\": 6, \"w\": 234, "
+          "\"h\": 84}]}\n");
+    for (const int y : {10, 142}) {
+        write("content/ui/layouts/CopyMapActive.json",
+              "{\"kind\": \"panel\", \"flags\": [\"center\", \"top\"], \"widgets\": [{\"name\": "
+              "\"InstanceBack\", \"x\": 330, \"y\": " +
+                  std::to_string(y) + ", \"w\": 300, \"h\": 24}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (y == 142) {
+            EXPECT_EQ(status, 0) << errors;
+        } else {
+            EXPECT_NE(status, 0);
+            EXPECT_NE(
+                errors.find("on a screen 1024 wide, CopyMapActive.json InstanceBack and PlayerHead.json "
+                            "Pet_StateButton1 overlap"),
+                std::string::npos)
+                << errors;
+        }
+    }
 }
 
 // A text in a box of several lines: the rich text fills each line as far as it fits, so the

@@ -23,7 +23,8 @@ protected:
   "devToken": ")") + kToken + R"(",
   "servers": [{"serverNo": "1", "serverId": "1", "name": "Dev", "state": 0}],
   "chat": {"loudspeakerItem": 1101},
-  "presetCharacters": [{"account": "preset", "name": "Cora", "camp": 2, "sex": 1}],
+  "presetCharacters": [{"account": "preset", "name": "Cora", "camp": 2, "sex": 1},
+                       {"account": "aside", "name": "Dara", "camp": 0, "sex": 1, "cell": [29, 32]}],
   "world": {"mapDataId": 1, "startCell": [32, 32], "level": 7, "startItems": {"1": [1101]}}
 })"));
         ASSERT_TRUE(startServer());
@@ -279,6 +280,26 @@ TEST_F(ChatRelay, AnAccountWithAPresetFindsItsCharacterMadeOnce) {
         EXPECT_EQ(players[0].name, "Cora");
         EXPECT_EQ(players[0].camp, 2);
         EXPECT_EQ(players[0].sex, 1);
+    }
+}
+
+TEST_F(ChatRelay, APresetWithACellArrivesThereAndTheOthersOnTheStart) {
+    const struct {
+        const char* account;
+        int cellX;
+    } cases[] = {{"preset", 32}, {"aside", 29}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        std::string key;
+        const auto chosen = loginRoad(c.account, key);
+        FrameClient gs(ports().game, key);
+        const auto players = gameLogin(gs, chosen);
+        ASSERT_EQ(players.size(), 1u);
+        gs.send(pk::U2GS_SelPlayerEnterGame{players[0].playerId});
+        pk::ChangeMap map;
+        ASSERT_TRUE(gs.receive(map));
+        EXPECT_EQ(map.x, c.cellX * 32 + 16);
+        EXPECT_EQ(map.y, 32 * 32 + 16);
     }
 }
 

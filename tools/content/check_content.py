@@ -785,6 +785,22 @@ def check_top_band(root, layouts, extent, faults, counts):
             right = x + label.get("w", 0)
             parts.append(("gongnengJT.json null1 \"%s\" at %s" % (r["arrowstext"], r["UiBitBten"]),
                           (right - extent(r["arrowstext"]) * record_scale(label), y, right, y + label.get("h", 0))))
+        # The dungeon's progress bar and quit buttons and the special dungeon's banner stand
+        # centred under the top row; their own widgets lie on one another on purpose.
+        centred = [(f + " " + n, box(w, width / 2 - 480), f)
+                   for f in ("CopyMapActive.json", "FB_Massage1.json") if f in named
+                   for n, w in named[f][1].items() if "w" in w]
+        for a, ra, fa in centred:
+            # The banner and the world boss's bar belong to maps of their own: they never meet.
+            for b, rb in parts if fa == "CopyMapActive.json" else []:
+                if meets(ra, rb):
+                    overlaps += 1
+                    faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
+        for k, (a, ra, fa) in enumerate(centred):
+            for b, rb, fb in centred[k + 1:]:
+                if fa != fb and meets(ra, rb):
+                    overlaps += 1
+                    faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
         for k, (a, ra) in enumerate(parts):
             for b, rb in parts[k + 1:]:
                 if meets(ra, rb):

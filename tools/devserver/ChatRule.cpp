@@ -225,6 +225,10 @@ void DevServer::makePreset(int64_t userId, const std::string& account) {
         }
         Character ch = newCharacter(userId, p.name, p.camp, p.sex);
         if (p.level > 0) ch.level = p.level;
+        if (p.x >= 0) {
+            ch.x = p.x;
+            ch.y = p.y;
+        }
         const int64_t id = m_store.createCharacter(ch);
         if (!id) return;
         log("login: account \"%s\" gets its preset character \"%s\"", account.c_str(), p.name.c_str());

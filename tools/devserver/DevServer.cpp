@@ -93,6 +93,18 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.clock = intOr(p, "clock", -1);
         if (p["guild"].isString()) pc.guild = p["guild"].asString();
         pc.atStart = p["atStart"].isBool() && p["atStart"].asBool();
+        const Json::Value& cell = p["cell"];
+        if (!cell.isNull()) {
+            if (!cell.isArray() || cell.size() != 2 || !cell[0].isInt() || !cell[1].isInt() ||
+                cell[0].asInt() < 0 || cell[1].asInt() < 0 || cell[0].asInt() >= w.mapCells ||
+                cell[1].asInt() >= w.mapCells) {
+                errors.push_back(
+                    file.where(p, "a preset character's \"cell\" must be [x, y] inside the map"));
+                continue;
+            }
+            pc.x = cell[0].asInt() * w.cellPixels + w.cellPixels / 2;
+            pc.y = cell[1].asInt() * w.cellPixels + w.cellPixels / 2;
+        }
         if (!pc.guild.empty() && checkGuildName(pc.guild) != GuildCreateResult::created)
             errors.push_back(file.where(p, "a preset character's guild needs a valid guild name"));
         if (pc.clock < -1 || pc.clock >= 86400)

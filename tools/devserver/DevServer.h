@@ -107,6 +107,10 @@ struct PresetCharacter {
     // Made when the server starts rather than at its account's first login, so that a lone
     // player finds it (in the mentor finder, say) without its account ever playing.
     bool atStart = false;
+    // Where it arrives, in world pixels (the middle of its "cell"); -1: the world's start, so
+    // that the two clients of a run do not arrive on one cell with their names over each other.
+    int x = -1;
+    int y = -1;
 };
 
 // A guild the server keeps without a chairman on line, so that a lone player finds another

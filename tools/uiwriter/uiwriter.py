@@ -370,9 +370,13 @@ def convert(desc):
 
 
 def _write(path, data):
+    # Written beside the target and renamed over it: a package made meanwhile reads the old
+    # file or the new one, never half of one.
     os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
-    with open(path, "wb") as f:
+    part = "%s.part.%d" % (path, os.getpid())
+    with open(part, "wb") as f:
         f.write(data)
+    os.replace(part, path)
 
 
 def main(argv):
