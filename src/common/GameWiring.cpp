@@ -264,7 +264,6 @@ void installHeroHooks() {
     };
 
     EffectHooks fx = effect::hooks();
-    fx.hasHero = [] { return currentHero() != nullptr; };
     fx.nextGuidNumber = [] {
         CHero* hero = currentHero();
         return hero ? hero->GetGuidNumber() : 0;
@@ -273,9 +272,6 @@ void installHeroHooks() {
         if (CHero* hero = currentHero()) hero->addHeroSkill(skillId, cd);
     };
     effect::setHooks(fx);
-    CShakeHooks shake = CShake::hooks();
-    shake.heroPresent = [] { return currentHero() != nullptr; };
-    CShake::setHooks(shake);
 }
 
 // The hero's team as the actors below the panels see it.

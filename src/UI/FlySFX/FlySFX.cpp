@@ -11,6 +11,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/ItemCfg.h"
 #include "common/Singleton.h"
+#include "common/Session/Session.h"
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
 #include "engine/Director.h"
@@ -30,7 +31,7 @@ SFXModule* sceneEffects() {
 }
 
 bool hasHero() {
-    return effect::hooks().hasHero && effect::hooks().hasHero();
+    return Session::get().hero().valid();
 }
 
 // A failed start ends the effect and gives it to the scene's list, which deletes it.
