@@ -562,12 +562,6 @@ static void installGuildDialogHooks() {
 // NPC talks that open their windows.
 namespace {
 void installMarriageWiring() {
-    MapHooks map = Map::hooks();
-    map.isInWedding = [] { return WedingSystem::isInWedding(); };
-    Map::setHooks(map);
-    RoutingHooks routing = CRouting::hooks();
-    routing.isInWedding = [] { return WedingSystem::isInWedding(); };
-    CRouting::setHooks(routing);
     TaskHooks task = taskhooks::hooks();
     task.openMarriageWindow = [] { WedingSystem::Instance()->ShowWedingMainUI(true); };
     task.openGuildBossWindow = [] { CGuildBossRankUI::instance()->ShowMainUI(true); };
@@ -575,9 +569,6 @@ void installMarriageWiring() {
     task.openMazeNpc = [] { CExpActivity::instance()->ShowNpcUI(true); };
     task.openSeedPanel = [] { CGetSeedUI::Instance()->ShowMainUI(true); };
     taskhooks::setHooks(task);
-    HeroMountHooks mount = CHeroMount::hooks();
-    mount.isInWedding = [] { return WedingSystem::isInWedding(); };
-    CHeroMount::setHooks(mount);
 }
 }  // namespace
 // The update notice's download leaves the world for the update state.

@@ -22,8 +22,6 @@ void setHeroRouting(bool on) {
     if (CHero* hero = currentHero()) hero->setIsRouting(on);
 }
 
-RoutingHooks g_hooks;
-
 Map* currentMap() {
     ActorManager* actors = ActorManager::current();
     Map* map = actors ? actors->getMap() : nullptr;
@@ -36,12 +34,6 @@ CRouting* CRouting::instance() {
     return &routing;
 }
 
-void CRouting::setHooks(const RoutingHooks& hooks) {
-    g_hooks = hooks;
-}
-const RoutingHooks& CRouting::hooks() {
-    return g_hooks;
-}
 
 void CRouting::init(Charactor* hero) {
     m_hero = hero;
@@ -70,7 +62,8 @@ void CRouting::askToMount(bool wedding) const {
 }
 
 bool CRouting::runNavigation(int mapId, const eng::Point& p) {
-    if (g_hooks.isInWedding && g_hooks.isInWedding()) return false;
+    // No walk or teleport while a wedding procession runs.
+    if (Session::get().inWedding()) return false;
     return navigate(mapId, p, false);
 }
 
@@ -164,7 +157,7 @@ bool CRouting::isNeedContinueDestMap() const {
 }
 
 void CRouting::flyTo(int mapId, int x, int y, bool flag) {
-    if (g_hooks.isInWedding && g_hooks.isInWedding()) return;
+    if (Session::get().inWedding()) return;
     m_chain.clear();
     RoutingModule* module = routing();
     if (module) module->ClientStopMove();
