@@ -30,7 +30,6 @@ namespace {
 constexpr const char* kMountUpSound = "Music/ui_15.spd";
 }  // namespace
 
-
 void CHeroMount::showMianRideUI() const {
     heroEvents().rideButton.emit(rideButtonShown());
 }

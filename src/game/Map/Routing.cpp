@@ -34,7 +34,6 @@ CRouting* CRouting::instance() {
     return &routing;
 }
 
-
 void CRouting::init(Charactor* hero) {
     m_hero = hero;
     m_destMap = 0;
