@@ -264,7 +264,6 @@ void installHeroHooks() {
     };
 
     EffectHooks fx = effect::hooks();
-    fx.hasHero = [] { return currentHero() != nullptr; };
     fx.nextGuidNumber = [] {
         CHero* hero = currentHero();
         return hero ? hero->GetGuidNumber() : 0;
@@ -273,9 +272,6 @@ void installHeroHooks() {
         if (CHero* hero = currentHero()) hero->addHeroSkill(skillId, cd);
     };
     effect::setHooks(fx);
-    CShakeHooks shake = CShake::hooks();
-    shake.heroPresent = [] { return currentHero() != nullptr; };
-    CShake::setHooks(shake);
 }
 
 // The hero's team as the actors below the panels see it.
@@ -566,12 +562,6 @@ static void installGuildDialogHooks() {
 // NPC talks that open their windows.
 namespace {
 void installMarriageWiring() {
-    MapHooks map = Map::hooks();
-    map.isInWedding = [] { return WedingSystem::isInWedding(); };
-    Map::setHooks(map);
-    RoutingHooks routing = CRouting::hooks();
-    routing.isInWedding = [] { return WedingSystem::isInWedding(); };
-    CRouting::setHooks(routing);
     TaskHooks task = taskhooks::hooks();
     task.openMarriageWindow = [] { WedingSystem::Instance()->ShowWedingMainUI(true); };
     task.openGuildBossWindow = [] { CGuildBossRankUI::instance()->ShowMainUI(true); };
@@ -579,9 +569,6 @@ void installMarriageWiring() {
     task.openMazeNpc = [] { CExpActivity::instance()->ShowNpcUI(true); };
     task.openSeedPanel = [] { CGetSeedUI::Instance()->ShowMainUI(true); };
     taskhooks::setHooks(task);
-    HeroMountHooks mount = CHeroMount::hooks();
-    mount.isInWedding = [] { return WedingSystem::isInWedding(); };
-    CHeroMount::setHooks(mount);
 }
 }  // namespace
 // The update notice's download leaves the world for the update state.

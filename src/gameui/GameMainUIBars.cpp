@@ -11,6 +11,7 @@
 #include "common/CText.h"
 #include "common/JavaCalls.h"
 #include "common/PlayerClassCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -326,7 +327,7 @@ void CGameMainUI::OnMainShowVip(UI*, void*) {
 
 void CGameMainUI::OnShowActorList(UI*, void*) {
     // Nothing during the hero's wedding.
-    if (const auto& wedding = Map::hooks().isInWedding; wedding && wedding()) return;
+    if (Session::get().inWedding()) return;
     showNearbyActorList();
 }
 

@@ -3,10 +3,10 @@
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/HeroMount.h"
 #include "game/HangUp/HangUpState.h"
-#include "game/Map/Map.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Target.h"
 
@@ -22,9 +22,8 @@ bool inBathMap() {
 }  // namespace
 
 void OnBtnHangUpStart(UI*, void*) {
-    // Nothing during the wedding procession (the map's question, which the marriage system
-    // answers).
-    if (const auto& wedding = Map::hooks().isInWedding; wedding && wedding()) return;
+    // Nothing during the wedding procession.
+    if (Session::get().inWedding()) return;
     HangUpState& h = HangUpState::get();
     h.StartAuto(true);
     h.setAutoMapOpen(world::mapId());

@@ -7,9 +7,9 @@
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "game/Actor/Hero.h"
-#include "game/Map/Map.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/CommentUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
@@ -327,8 +327,7 @@ void setCornerExpanded(bool expanded) {
 }  // namespace
 
 void CGameMainUI::OnChangeMainShortBtnShowStateUP(UI* button, void*) {
-    const MapHooks& map = Map::hooks();
-    if (map.isInWedding && map.isInWedding()) return;
+    if (Session::get().inWedding()) return;
     toggleCorner(button);
 }
 

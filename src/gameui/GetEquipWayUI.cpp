@@ -15,9 +15,9 @@
 #include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
-#include "game/Map/Map.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipItemGetUI.h"
 #include "gameui/EquipQualityUpUIZOR.h"
@@ -564,7 +564,7 @@ void OnBtnCloseGetEquipWayUI(UI*, void*) {
 
 void OnBtnToMap(UI* widget, void*) {
     if (!widget) return;
-    if (Map::hooks().isInWedding && Map::hooks().isInWedding()) {
+    if (Session::get().inWedding()) {
         tip(CText::GetText(2883));
         return;
     }

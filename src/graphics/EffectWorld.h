@@ -20,7 +20,6 @@ struct EffectHooks {
     std::function<EffectTarget*(long long id)> findActor;  // owner: src/game/Actor
 
     // ---- the hero ----
-    std::function<bool()> hasHero;  // owner: src/game/Actor/Hero
     // The hero's next local sequence number (1 to 10000, wrapping).
     std::function<int()> nextGuidNumber;                       // owner: src/game/Actor/Hero
     std::function<void(int skillId, int level)> addHeroSkill;  // owner: src/game/Actor/Hero

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/Session/Session.h"
+
 namespace {
 
 CShakeHooks s_hooks;
 
 bool heroPresent() {
-    return !s_hooks.heroPresent || s_hooks.heroPresent();
+    return Session::get().hero().valid();
 }
 
 constexpr int kStartAmplitude = 14;

@@ -20,11 +20,10 @@ public:
     virtual void holdShakeView(bool hold) = 0;
 };
 
-// Where the shake finds the view and whether a hero exists. Without a view nothing moves;
-// without the hero query there is always a hero to zoom on.
+// Where the shake finds the view; without one nothing moves. The zoom pulse ends at once
+// when the session has no hero.
 struct CShakeHooks {
     std::function<IShakeView*()> camera;  // owner: src/game/Map
-    std::function<bool()> heroPresent;    // owner: src/game/Actor/Hero
 };
 
 enum eShakeType {

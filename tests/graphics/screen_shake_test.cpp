@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "game/Map/Camera.h"
 #include "graphics/ScreenShake.h"
+#include "support/SessionHero.h"
 
 namespace {
 
 CCamera* s_camera = nullptr;
-bool s_hero = true;
 CCamera* testCamera() {
     return s_camera;
-}
-bool testHero() {
-    return s_hero;
 }
 
 class ShakeTest : public ::testing::Test {
@@ -28,10 +26,9 @@ protected:
         camera = new CCamera();
         camera->setCurPos(eng::Point(100, 50));
         s_camera = camera;
-        s_hero = true;
+        hero.emplace();
         CShakeHooks hooks;
         hooks.camera = []() -> IShakeView* { return testCamera(); };
-        hooks.heroPresent = &testHero;
         CShake::setHooks(hooks);
         CShake::instance().StopShake();
     }
@@ -40,6 +37,7 @@ protected:
         CShake::setHooks(CShakeHooks());
         s_camera = nullptr;
         delete camera;
+        hero.reset();
     }
     // x offsets from the camera after each update while the shake runs.
     std::vector<float> run(float dt, int maxUpdates, int* updates) {
@@ -55,6 +53,7 @@ protected:
         return offsets;
     }
     CCamera* camera = nullptr;
+    std::optional<testsupport::SessionHero> hero;
 };
 
 }  // namespace
@@ -157,7 +156,7 @@ TEST_F(ShakeTest, ZoomEndsAtOnceWithoutAHero) {
     CShake& shake = CShake::instance();
     camera->setScreenScale(1.5f);
     shake.StartShake(eShake_Zoom, eng::Point(0, 0));
-    s_hero = false;
+    hero.reset();
     shake.Update(0.05f);
     EXPECT_FALSE(shake.IsShake());
     EXPECT_FLOAT_EQ(camera->getScreenScale(), 1.5f);

@@ -10,6 +10,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/ItemCfg.h"
+#include "common/Session/Session.h"
 #include "common/Singleton.h"
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
@@ -30,7 +31,7 @@ SFXModule* sceneEffects() {
 }
 
 bool hasHero() {
-    return effect::hooks().hasHero && effect::hooks().hasHero();
+    return Session::get().hero().valid();
 }
 
 // A failed start ends the effect and gives it to the scene's list, which deletes it.

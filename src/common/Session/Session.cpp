@@ -19,6 +19,7 @@ void Session::reset() {
     m_heroObject = nullptr;
     m_heroFacts = HeroFacts{};
     m_fightingPetName.clear();
+    m_inWedding = false;
     m_serverTime = 0.0;
     m_loginServerId = m_gameServerId = 0;
     m_gameServerName.clear();

@@ -58,6 +58,11 @@ public:
     const std::string& fightingPetName() const { return m_fightingPetName; }
     void setFightingPetName(std::string name) { m_fightingPetName = std::move(name); }
 
+    // The hero's wedding procession runs: set by the wedding's dressing message, cleared when it
+    // ends or the world is left (`WedingSystem`).
+    bool inWedding() const { return m_inWedding; }
+    void setInWedding(bool on) { m_inWedding = on; }
+
     // Server clock: seconds since 1970 (UTC), advanced by the frame times between messages.
     double serverTime() const { return m_serverTime; }
     void setServerTime(double seconds) { m_serverTime = seconds; }
@@ -117,6 +122,7 @@ private:
     unsigned m_heroGenerations = 0;
     HeroFacts m_heroFacts;
     std::string m_fightingPetName;
+    bool m_inWedding = false;
     double m_serverTime = 0.0;
     unsigned short m_loginServerId = 0;
     unsigned short m_gameServerId = 0;

@@ -1,6 +1,7 @@
 #include "game/Actor/HeroMount.h"
 
 #include "common/CText.h"
+#include "common/Session/Session.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
@@ -26,17 +27,8 @@ void CHeroMount::take(const pk::mountInfo& info) {
 }
 
 namespace {
-HeroMountHooks s_hooks;
 constexpr const char* kMountUpSound = "Music/ui_15.spd";
 }  // namespace
-
-void CHeroMount::setHooks(const HeroMountHooks& hooks) {
-    s_hooks = hooks;
-}
-
-const HeroMountHooks& CHeroMount::hooks() {
-    return s_hooks;
-}
 
 void CHeroMount::showMianRideUI() const {
     heroEvents().rideButton.emit(rideButtonShown());
@@ -74,7 +66,7 @@ bool CHeroMount::MountUpRequest() {
 bool CHeroMount::MountDownRequest() {
     CHero* hero = currentHero();
     // The wedding procession keeps the hero mounted.
-    if (s_hooks.isInWedding && s_hooks.isInWedding()) return false;
+    if (Session::get().inWedding()) return false;
     if (!hero || !hero->IsInMount()) return false;
     pk::U2GS_MountDownRequest ask;
     ask.reserved = 0;

@@ -18,13 +18,8 @@ struct HeroMountInfo {
     std::vector<int> exModels;
 };
 
-// What the mount asks of the panels above it; an empty entry does nothing. The ride button and
-// the mount window hear it through heroEvents() (rideButton, mountRecord).
-struct HeroMountHooks {
-    // The wedding procession keeps the hero mounted.
-    std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
-};
-
+// The ride button and the mount window hear the mount through heroEvents() (rideButton,
+// mountRecord).
 class CHeroMount {
 public:
     static constexpr float kRequestSeconds = 1.f;
@@ -41,8 +36,6 @@ public:
     bool rideButtonShown() const;
     // The ride button follows rideButtonShown().
     void showMianRideUI() const;
-    static void setHooks(const HeroMountHooks& hooks);
-    static const HeroMountHooks& hooks();
     // True when a request was sent.
     bool MountUpRequest();
     bool MountDownRequest();

@@ -8,6 +8,7 @@
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -596,7 +597,7 @@ void Map::stepTouchTimers(float dt) {
 }
 
 bool Map::touchEndAt(const eng::Point& v, bool endFlag) {
-    if (s_hooks.isInWedding && s_hooks.isInWedding()) return false;
+    if (Session::get().inWedding()) return false;
     if (heroInLadderDuel()) return false;
     mapEvents().touchEnded.emit();
     if (!m_pMapCfgData) return false;

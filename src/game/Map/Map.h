@@ -43,8 +43,7 @@ struct MapHooks {
     std::function<int()> getBattleState;               // owner: src/gameui/BattleUI
     std::function<void(int state)> changeBattleState;  // owner: src/gameui/BattleUI
 
-    // Map touches. No walking during a wedding procession.
-    std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
+    // Map touches (none during a wedding procession, which the session keeps).
     // A vertical swipe: up mounts (or stands up from a seat), down sits (or dismounts), each a
     // step of the guide; the sit requests are the sit panel's.
     std::function<void(bool up)> swipe;  // owner: src/gameui/SitDown

@@ -22,8 +22,6 @@ void setHeroRouting(bool on) {
     if (CHero* hero = currentHero()) hero->setIsRouting(on);
 }
 
-RoutingHooks g_hooks;
-
 Map* currentMap() {
     ActorManager* actors = ActorManager::current();
     Map* map = actors ? actors->getMap() : nullptr;
@@ -34,13 +32,6 @@ Map* currentMap() {
 CRouting* CRouting::instance() {
     static CRouting routing;
     return &routing;
-}
-
-void CRouting::setHooks(const RoutingHooks& hooks) {
-    g_hooks = hooks;
-}
-const RoutingHooks& CRouting::hooks() {
-    return g_hooks;
 }
 
 void CRouting::init(Charactor* hero) {
@@ -70,7 +61,8 @@ void CRouting::askToMount(bool wedding) const {
 }
 
 bool CRouting::runNavigation(int mapId, const eng::Point& p) {
-    if (g_hooks.isInWedding && g_hooks.isInWedding()) return false;
+    // No walk or teleport while a wedding procession runs.
+    if (Session::get().inWedding()) return false;
     return navigate(mapId, p, false);
 }
 
@@ -164,7 +156,7 @@ bool CRouting::isNeedContinueDestMap() const {
 }
 
 void CRouting::flyTo(int mapId, int x, int y, bool flag) {
-    if (g_hooks.isInWedding && g_hooks.isInWedding()) return;
+    if (Session::get().inWedding()) return;
     m_chain.clear();
     RoutingModule* module = routing();
     if (module) module->ClientStopMove();

@@ -13,22 +13,13 @@
 
 class Charactor;
 
-// What the router asks of the panels above it; an empty entry answers "no". (Far walks ask the
-// hero's mount to mount first, directly.)
-struct RoutingHooks {
-    // No walk or teleport while a wedding procession runs.
-    std::function<bool()> isInWedding;  // owner: src/gameui/Marriage/WedingSystem
-    // The game is in the loading state (no transport walk is handed out then).
-};
-
+// Far walks ask the hero's mount to mount first, directly; the wedding gate is the session's.
 class CRouting : public HeroRouter {
 public:
     static constexpr float kMountDistance = 500.f;
     static constexpr int kNoMountMap = 124;
 
     static CRouting* instance();
-    static void setHooks(const RoutingHooks& hooks);
-    static const RoutingHooks& hooks();
 
     // Binds the hero (on entering the world): the request is forgotten and the hero's routing
     // module reports its arrivals here.

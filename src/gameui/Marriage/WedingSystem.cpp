@@ -14,6 +14,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/BinTable.h"
 #include "common/CText.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
@@ -88,7 +89,7 @@ bool WedingSystem::rootGone() const {
 }
 
 bool WedingSystem::isInWedding() {
-    return object().inWedding;
+    return Session::get().inWedding();
 }
 
 WedingSystem::~WedingSystem() = default;
@@ -169,6 +170,8 @@ void WedingSystem::forgetWidgets() {
 
 void WedingSystem::UniInit() {
     m_initialised = false;
+    // No procession outlives the world.
+    Session::get().setInWedding(false);
     forgetWidgets();
     ImageCenter::instance()->UnLoadResource(kMainImage);
     ImageCenter::instance()->UnLoadResource(kAgreeImage);
@@ -202,7 +205,7 @@ void WedingSystem::initRoutCfg() {
 
 void WedingSystem::resetWedingParm() {
     routeIndex[0] = routeIndex[1] = -1;
-    inWedding = false;
+    Session::get().setInWedding(false);
     needRedress = false;
     ceremonyActorId[0] = ceremonyActorId[1] = 0;
     ceremonyStage[0] = ceremonyStage[1] = 0;
@@ -279,7 +282,7 @@ void WedingSystem::walkTo(int index, bool wedding) {
 }
 
 void WedingSystem::update(float dt) {
-    if (inWedding) {
+    if (Session::get().inWedding()) {
         CHero* hero = currentHero();
         if (hero) {
             if (needRedress && hero->isStateFlag(kProcessionFlag)) {
@@ -325,7 +328,7 @@ void WedingSystem::updateCeremony(float dt) {
         ceremonyStage[s] = 0;
         ceremonyActorId[s] = 0;
         CHero* hero = currentHero();
-        if (inWedding && hero && actor->getSex() == hero->getSex()) endWeding();
+        if (Session::get().inWedding() && hero && actor->getSex() == hero->getSex()) endWeding();
     }
 }
 
@@ -385,7 +388,7 @@ void WedingSystem::AfterDress() {
     ZORUI::instance()->onXiuXiBtn();
     CTaskTeamTabUI::OnBtnHideUI(nullptr, nullptr);
     needRedress = true;
-    inWedding = true;
+    Session::get().setInWedding(true);
     Log::GetInstance()->info_out("wedding procession starts");
 }
 

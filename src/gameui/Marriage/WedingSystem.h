@@ -123,7 +123,6 @@ private:
     UI* agreeText = nullptr;
     UI* divorceUI = nullptr;
     UI* inviteUI = nullptr;
-    bool inWedding = false;
     bool needRedress = false;
     int routeIndex[2] = {-1, -1};
     std::vector<RoutData> routes;

@@ -19,6 +19,7 @@
 #include "common/base/Language.h"
 #include "common/base/StringUtil.h"
 #include "engine/EngineHooks.h"
+#include "engine/Ref.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -171,11 +172,13 @@ TEST(GameWiring, TheHerosFactsReachRichTextThroughTheSessionWithNamesEscaped) {
     EXPECT_EQ(text, StringUtil::escapeRichText("<C=255,0,0>Red") + "|a b");
     ASSERT_NE(Session::get().heroFacts(), nullptr);
     EXPECT_EQ(Session::get().heroFacts()->sex, 1);
-    EXPECT_TRUE(effect::hooks().hasHero());
+    EXPECT_TRUE(Session::get().hero().valid());
     EXPECT_EQ(effect::hooks().nextGuidNumber(), 1);
+    // The frame's pool lets go of the new hero; the registry's release then ends it.
+    eng::PoolManager::getInstance()->getCurrentPool()->clear();
     registry->SetHero(nullptr);
     registry->DelActor(77);
-    EXPECT_FALSE(effect::hooks().hasHero());
+    EXPECT_FALSE(Session::get().hero().valid());
 }
 
 }  // namespace

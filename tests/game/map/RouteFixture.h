@@ -11,6 +11,7 @@
 
 #include "WorldFixture.h"
 #include "common/MapSettingCfg.h"
+#include "common/Session/Session.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -50,7 +51,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         eng::FileUtils::getInstance()->setResourceRoot(dir.path());
-        CRouting::setHooks(RoutingHooks{});
+        Session::get().setInWedding(false);
         Map::setHooks(MapHooks{});
         registry.makeCurrent();
         map = Map::create();
@@ -65,7 +66,7 @@ protected:
         map->unInitialize();
         map->release();
         Actor::setHooks(ActorHooks{});
-        CRouting::setHooks(RoutingHooks{});
+        Session::get().setInWedding(false);
         Map::setHooks(MapHooks{});
         WorldTest::TearDown();
         eng::FileUtils::destroyInstance();

@@ -142,9 +142,7 @@ TEST_F(MapTouch, AHeldFingerRepeatsTheWalkOrderEveryThreeTenthsOfASecond) {
 }
 
 TEST_F(MapTouch, ALadderDuelOrAWeddingRefusesTheTouch) {
-    MapHooks hooks = Map::hooks();
-    hooks.isInWedding = [] { return true; };
-    Map::setHooks(hooks);
+    Session::get().setInWedding(true);
     ASSERT_TRUE(map->touchBeganAt(view(300, 300)));
     EXPECT_FALSE(map->touchEndAt(view(300, 300), true));
     EXPECT_EQ(walks(), 0);

@@ -114,9 +114,7 @@ TEST_F(Routing, RefusalsChangeNothing) {
     EXPECT_FALSE(CRouting::instance()->runNavigation(0, eng::Point(300, 300)));  // no hero yet
     Walker* hero = addHero(eng::Point(100, 100));
     EXPECT_FALSE(CRouting::instance()->runNavigation(7, eng::Point(300, 300)));  // no transport
-    RoutingHooks hooks;
-    hooks.isInWedding = [] { return true; };
-    CRouting::setHooks(hooks);
+    Session::get().setInWedding(true);
     EXPECT_FALSE(CRouting::instance()->runNavigation(0, eng::Point(300, 300)));
     EXPECT_TRUE(CRouting::instance()->WeddingrunNavigation(0, eng::Point(300, 300)));
     EXPECT_EQ(plannedGoal(hero), cellCentre(300, 300));

@@ -16,6 +16,7 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "common/ZXTCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -220,18 +221,14 @@ TEST_F(MainScreenTest, StopEndsAutomaticPlayAndTellsTheServerEvenWhenNotRunning)
 }
 
 TEST_F(MainScreenTest, StartButtonDoesNothingDuringTheWeddingWalk) {
-    const MapHooks saved = Map::hooks();
     for (bool wedding : {true, false}) {
         SCOPED_TRACE(wedding);
-        MapHooks hooks = saved;
-        hooks.isInWedding = [wedding] { return wedding; };
-        Map::setHooks(hooks);
+        Session::get().setInWedding(wedding);
         CGameHangUp::GetInstance()->stopAutoMapOpen();
         world->setId(75);  // a map where a start by hand is marked
         OnBtnHangUpStart(nullptr, nullptr);
         EXPECT_EQ(CGameHangUp::GetInstance()->getAutoMapOpen(), !wedding);
     }
-    Map::setHooks(saved);
     CGameHangUp::GetInstance()->stopAutoMapOpen();
 }
 

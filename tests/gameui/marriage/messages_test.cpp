@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "MarriageEnv.h"
+#include "common/Session/Session.h"
 #include "game/Actor/HeroPet.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Team/TeamLogicCfg.h"
@@ -406,6 +407,17 @@ TEST_F(MessagesTest, TheDressStateStartsAndEndsTheProcession) {
     EXPECT_FALSE(WedingSystem::isInWedding());
     EXPECT_FALSE(icons->isVisible());
     EXPECT_TRUE(frames(0).empty());
+}
+
+TEST_F(MessagesTest, LeavingTheWorldEndsTheProcessionForEveryLayer) {
+    pk::GS2U_MarryState dress;
+    dress.state = 2;
+    pk::OnGS2U_MarryState(&dress);
+    // The map, the router and the mount read it from the session.
+    EXPECT_TRUE(Session::get().inWedding());
+    WedingSystem::Instance()->UniInit();
+    EXPECT_FALSE(Session::get().inWedding());
+    EXPECT_FALSE(WedingSystem::isInWedding());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "EffectFixtures.h"
@@ -25,6 +26,7 @@
 #include "graphics/SceneInstance.h"
 #include "graphics/SkillSFX.h"
 #include "support/GLTestContext.h"
+#include "support/SessionHero.h"
 #include "support/TempDir.h"
 
 // Own names: the folder's sources are compiled together.
@@ -39,7 +41,7 @@ constexpr int kW = 800, kH = 480;
 
 // The world the effects see: a caster record, the hero, the shortcut bar.
 struct World {
-    bool hero = true;
+    std::optional<testsupport::SessionHero> hero{std::in_place};  // the session's hero
     int guid = 0;
     int rowState = 1;
     std::map<int, eng::Point> shortcuts;
@@ -98,7 +100,6 @@ protected:
         saved = effect::hooks();
         g_world = &world;
         EffectHooks w = effect::hooks();
-        w.hasHero = [] { return g_world->hero; };
         w.nextGuidNumber = [] { return ++g_world->guid; };
         w.addHeroSkill = [](int id, int level) { g_world->learned.emplace_back(id, level); };
         w.functionRowState = [] { return g_world->rowState; };
@@ -343,7 +344,7 @@ TEST_F(FlyTest, HiddenFunctionRowAimsAtTheCorner) {
 TEST_F(FlyTest, ItemFlightWithoutRowOrHeroEndsAtOnce) {
     auto* unknown = new CFlyItemSFX();
     EXPECT_FALSE(unknown->Initialize(4242));
-    world.hero = false;
+    world.hero.reset();
     auto* heroless = new CFlyItemSFX();
     EXPECT_FALSE(heroless->Initialize(1001));
     auto* prize = new CFlyItemDestSFX();
