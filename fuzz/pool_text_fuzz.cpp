@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "common/Session/Session.h"
 #include "common/base/Language.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 
 namespace {
-int g_sex = 0;
-int heroSex() {
-    return g_sex;
-}
+// The hero whose sex the sex words resolve by, for the whole run.
+const int g_heroObject = 0;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -38,10 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)_isTextUTF8(text.data(), text.size());
             break;
         case 3: {
-            CUtilHooks hooks = CUtil::hooks();
-            hooks.heroSex = heroSex;
-            CUtil::setHooks(hooks);
-            g_sex = selector & 1;
+            Session& session = Session::get();
+            if (!session.heroFactsOf(&g_heroObject)) session.heroCreated(&g_heroObject);
+            session.heroFactsOf(&g_heroObject)->sex = selector & 1;
             (void)CUtil::getStringBySex(text);
             break;
         }
