@@ -53,7 +53,6 @@
 #include "gameui/CompoundUI.h"
 #include "gameui/ConvoySystem/ConvoyActor.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
-#include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
@@ -71,7 +70,6 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/KnightIsland/KnightIsland.h"
-#include "gameui/LRCharacter/LRCharacterCfg.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
@@ -79,7 +77,6 @@
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/MissionUI.h"
-#include "gameui/MutipMine/MutipMine.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/OpenFunctionUi.h"
@@ -287,31 +284,6 @@ void installTeamWiring() {
     });
 }
 
-void installWorldHooks() {
-    MapHooks map = Map::hooks();
-    // Up mounts (or ends a sit), down sits down (or dismounts). Each is a gesture step of the
-    // guide, after the act: 105 mounts, 106 dismounts, 107 sits, 108 stands up.
-    map.swipe = [](bool up) {
-        CHero* hero = currentHero();
-        if (!hero) return;
-        const int code = up ? (hero->getSitDownSate() > 0 ? 108 : 105)
-                            : (hero->IsInMount() ? 106 : (hero->getSitDownSate() <= 0 ? 107 : 0));
-        if (up) {
-            if (hero->getSitDownSate() > 0) {
-                requestBreakSitDown();
-            } else {
-                CHeroMount::instance()->MountUpRequest();
-            }
-        } else if (hero->IsInMount()) {
-            CHeroMount::instance()->MountDownRequest();
-        } else if (hero->getSitDownSate() <= 0) {
-            requestSitDown();
-        }
-        if (code) GuideModule::instance()->finish(GuideFinish_ShortCutGesture, code);
-    };
-    Map::setHooks(map);
-}
-
 // Combat: the hero's attack commands, the projectiles' arrival and what combat asks above it.
 void installCombatWiring() {
     GameCMDCombat& commands = gameCMDCombat();
@@ -431,10 +403,7 @@ void installPromptHooks() {
 }
 
 void installMainMenuHooks() {
-    // The function row's state; the quit entry returns to the login state.
-    EffectHooks fx = effect::hooks();
-    fx.functionRowState = [] { return gMainUI.functionRowState(); };
-    effect::setHooks(fx);
+    // The quit entry returns to the login state.
     CGameMainUI::MenuHooks menu;
     menu.returnToLogin = [] {
         if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
@@ -442,14 +411,6 @@ void installMainMenuHooks() {
     CGameMainUI::setMenuHooks(menu);
 }
 
-// The main screen's bars: the action bar that gathering fills, and the player head's first
-// fill when the hero's data arrives.
-void installMainScreenBarsWiring() {
-    NavigationHooks nav = NavigationModule::hooks();
-    nav.progressBar = [] { return CGameMainUI::instance()->getProgressBar(); };
-    nav.raiseGatherBar = [] { CGameMainUI::instance()->raiseProgressBar(); };
-    NavigationModule::setHooks(nav);
-}
 
 // The bag's question boxes show the item selected in the bag.
 void installItemCellWiring() {
@@ -525,14 +486,6 @@ void installScenarioWiring() {
     UIManagerHooks ui = UIManager::hooks();
     ui.endScenario = [] { ScenarioModule::instance()->ExitScenario(); };
     UIManager::setHooks(ui);
-    ScenarioHooks h;
-    h.talkLines = [](int question, std::vector<Dialogue*>& lines) {
-        lrTalkDialogue()->GetDialog(lines, question);
-    };
-    h.talkAnswer = [](int question, int choice, std::vector<Dialogue*>& lines) {
-        lrTalkDialogue()->GetQuesTionNextDialog(lines, question, choice);
-    };
-    ScenarioModule::setHooks(h);
 }
 
 }  // namespace
@@ -584,22 +537,12 @@ void installWelfareWindowWiring() {
     UpdateMessage::setHooks(update);
 }
 
-// The camp battlefield's state machine follows the map loading; taking a guild-war resource
-// point asks the war's resource panel.
+// The camp battlefield's state machine follows the map loading.
 static void installCampBattleWiring() {
     MapHooks map = Map::hooks();
     map.getBattleState = [] { return CBattleUI::instance()->getState(); };
     map.changeBattleState = [](int state) { CBattleUI::instance()->ChangeState(state); };
     Map::setHooks(map);
-    NavigationHooks nav = NavigationModule::hooks();
-    nav.canTakeGuildPoint = [](int objectId) {
-        // Only the guild-war map's points: the holders kept from the last war mean nothing elsewhere.
-        ActorManager* actors = ActorManager::current();
-        Map* map = actors ? actors->getMap() : nullptr;
-        if (!map || map->getMapID() != CCrossServerSystem::kGuildWarMap) return true;
-        return CCrossGuildResourse::instance()->canCollect(objectId);
-    };
-    NavigationModule::setHooks(nav);
 }
 
 // Actors, item use and the login flow ask the cross-server state; the login server's list
@@ -625,16 +568,7 @@ void installContestWiring() {
     NavigationHooks nav = NavigationModule::hooks();
     nav.canCollectWarFlag = [] { return CChampionSituation::instance()->canCollectFlag(); };
     nav.canCollectContestKey = [] { return ChampionUI::instance()->canCollectKey(); };
-    nav.openWaterPanel = [](long long plantId, bool inviteVisible) {
-        CWaterPlantUI* panel = CWaterPlantUI::Instance();
-        panel->setSelectPlantId(plantId);
-        panel->ShowMainUI(true, inviteVisible);
-    };
-    nav.keepPlantToCollect = [](CPlant* plant, int type) {
-        CWaterPlantUI::Instance()->setPlantInfoAndCollectType(plant, type);
-    };
-    nav.sendPlantCollect = [] { CWaterPlantUI::Instance()->sendCollectToServer(); };
-    nav.canMine = [] { return CMutipMine::getInstance()->canMine(); };
+    nav.openWaterPanel = [](bool inviteVisible) { CWaterPlantUI::Instance()->ShowMainUI(true, inviteVisible); };
     NavigationModule::setHooks(nav);
     ActorClassHooks classes = actorclass::hooks();
     classes.statue = [](int kind) { return ChampionUI::object().statueOf(kind); };
@@ -660,7 +594,6 @@ void installGameWiring() {
     installUIHooks();
     installHeroHooks();
     installTeamWiring();
-    installWorldHooks();
     installCombatWiring();
     installCombatPanelHooks();
     installDialogueHooks();
@@ -671,7 +604,6 @@ void installGameWiring() {
     installItemModelWiring();
     installPromptHooks();
     installMainMenuHooks();
-    installMainScreenBarsWiring();
     installCharacterPanelHooks();
     installTalismanWiring();
     installChatLinkWiring();

@@ -4,6 +4,7 @@
 
 #include "BaseModule/Combat/CombatEvents.h"
 #include "BaseModule/Guide/GuideEvents.h"
+#include "BaseModule/Navigation/GatherState.h"
 #include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Scenario/ScenarioEvents.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -196,6 +197,14 @@ void onWalkOrderedIdle() {
     gMainUI.hideProgressBar();
 }
 
+void onGatherBarRaised() {
+    gMainUI.raiseProgressBar();
+}
+
+void onGatherBarChanged() {
+    gMainUI.drawGatherBar();
+}
+
 void onTaskHint(bool show) {
     gMainUI.showTaskAnima(show);
 }
@@ -229,6 +238,8 @@ void listenToModels() {
     g_listening.add(hangUp.starting, &onHangUpShown);
     g_listening.add(hangUp.stopped, &onHangUpStopped);
     g_listening.add(hangUp.walkOrderedIdle, &onWalkOrderedIdle);
+    g_listening.add(gatherBarEvents().raised, &onGatherBarRaised);
+    g_listening.add(gatherBarEvents().changed, &onGatherBarChanged);
     g_listening.add(guideEvents().taskHint, &onTaskHint);
     CombatEvents& combat = combatEvents();
     g_listening.add(combat.heroDeathShown, &onHeroDeathShown);
@@ -396,6 +407,7 @@ bool CGameMainUI::Load() {
 
 void CGameMainUI::update(float dt) {
     if (m_bControlPet) UpdatePetHeadUI();
+    updateGatherBar(dt);
     // The screen's own parts and the panels that hang off it (gameui/WorldLife).
     worldlife::run(WorldPhase::ScreenFrame, dt);
 
@@ -460,6 +472,7 @@ void CGameMainUI::stepFightRoll(float dt) {
 
 void CGameMainUI::UnLoad() {
     g_listening.clear();
+    GatherBar::get().setDrawn(false);
     freeMenuData();
     clearGongNengBtn();
     forgetReviveCountdown();

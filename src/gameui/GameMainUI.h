@@ -78,12 +78,17 @@ public:
     void mainUITop();
     // "Main_Exp.ui" with the action progress bar, and "Main_Menu.ui".
     void mainUIBottom();
-    // The action bar, or null when its layout is gone (after leaving the game).
+    // The action bar, or null when its layout is gone (after leaving the game). It draws the
+    // gather bar's progress (`GatherBar`, BaseModule/Navigation/GatherState.h).
     CProgressBar* getProgressBar() const;
     // Brings the experience layout (the action bar's parent) to the top.
     void raiseProgressBar();
     // Hides and stops the action bar.
     void hideProgressBar();
+    // Draws the gather bar's state on the action bar.
+    void drawGatherBar();
+    // Runs an auto-running gather bar while the action bar shows on screen.
+    void updateGatherBar(float dt);
     void setMainUIExp();
     // The clip width of an experience bar of width `width`: the ratio is clamped to [0, 1] and a
     // need of 0 or less shows an empty bar.

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
@@ -210,6 +211,8 @@ void CGameMainUI::mainUIBottom() {
         m_pProgressBar->setVisible(false);
         if (exp) {
             exp->addChild(m_pProgressBar);
+            GatherBar::get().setDrawn(true);
+            drawGatherBar();
         } else {
             // Unattached, the autoreleased bar would be freed at the frame's end.
             m_pProgressBar = nullptr;
@@ -235,7 +238,33 @@ void CGameMainUI::raiseProgressBar() {
 }
 
 void CGameMainUI::hideProgressBar() {
-    if (CProgressBar* bar = getProgressBar()) bar->interruptProgress();
+    if (getProgressBar()) GatherBar::get().interruptProgress();
+}
+
+void CGameMainUI::drawGatherBar() {
+    CProgressBar* bar = getProgressBar();
+    if (!bar) return;
+    const GatherBar& state = GatherBar::get();
+    bar->setPercentage(state.getPercentage());
+    // Laid out again only when it changes.
+    if (bar->getText() != state.displayText()) bar->setDisplayText(state.displayText().c_str());
+    bar->setVisible(state.isVisible());
+}
+
+namespace {
+// The widget and every parent up the tree show: the bar is on screen, as a widget's own
+// frame would run.
+bool onScreen(const eng::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+}  // namespace
+
+void CGameMainUI::updateGatherBar(float dt) {
+    GatherBar& state = GatherBar::get();
+    if (!state.isAutoRun() || !state.isVisible()) return;
+    if (CProgressBar* bar = getProgressBar(); bar && onScreen(bar)) state.update(dt);
 }
 
 float CGameMainUI::expClipWidth(int exp, int need, float width) {

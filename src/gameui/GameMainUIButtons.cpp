@@ -2,6 +2,7 @@
 // of the activated menu entries, slid into view by "XS" of "Main_Gn.ui" and out by "YC".
 #include <string>
 
+#include "UI/UI/FunctionRow.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
@@ -181,8 +182,10 @@ void registerButton(CGameMainUI::GongNengBtn* records, int& count, int limit, UI
 }  // namespace
 
 void CGameMainUI::addGongNengBtn_down(UI* button, float distance) {
-    if (button)
-        registerButton(m_GongNengDownBtn, m_GongNengDownBtnSize, GONGNENG_BTN_DOWN_SUM, button, distance);
+    if (!button) return;
+    registerButton(m_GongNengDownBtn, m_GongNengDownBtnSize, GONGNENG_BTN_DOWN_SUM, button, distance);
+    // The row's state, as the flying items read it, follows its first bottom button.
+    FunctionRow::get().setFirstButton(m_GongNengDownBtnSize > 0 ? m_GongNengDownBtn[0].widget : nullptr);
 }
 
 void CGameMainUI::addGongNengBtn_left(UI* button, float distance) {
@@ -201,6 +204,7 @@ void CGameMainUI::clearGongNengBtn() {
     for (GongNengBtn& b : m_GongNengLeftBtn) b.clear();
     for (GongNengBtn& b : m_GongNengDownBtn) b.clear();
     m_GongNengLeftBtnSize = m_GongNengDownBtnSize = 0;
+    FunctionRow::get().clear();
     for (UI* node : {m_pGongNengDownNode, m_pGongNengLeftNode}) {
         if (node) node->removeAllChildrenWithCleanup(true);
     }
@@ -355,7 +359,5 @@ bool CGameMainUI::IsGongnengDown() const {
 }
 
 int CGameMainUI::functionRowState() const {
-    const UI* first = m_GongNengDownBtnSize > 0 ? m_GongNengDownBtn[0].widget : nullptr;
-    if (!first) return 0;
-    return first->isVisible() ? 1 : 2;
+    return FunctionRow::get().functionRowState();
 }

@@ -1,6 +1,6 @@
 // The automatic-play buttons of the main screen: the start and stop buttons, and the running
 // marker that follows automatic play's state.
-#include "UI/UI/CProgressBar.h"
+#include "BaseModule/Navigation/GatherState.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/Session/Session.h"
@@ -30,7 +30,7 @@ void OnBtnHangUpStart(UI*, void*) {
 }
 
 void OnBtnClickHangUp(UI*, void*) {
-    if (CProgressBar* bar = gMainUI.getProgressBar(); bar && bar->isVisible()) bar->setVisible(false);
+    GatherBar::get().setVisible(false);
     HangUpState::get().StartAuto(true);
 }
 

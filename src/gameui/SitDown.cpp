@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "BaseModule/Guide/GuideModule.h"
+#include "BaseModule/Navigation/GatherState.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Scenario/ScenarioEvents.h"
-#include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
@@ -84,28 +84,13 @@ bool noAutoSitMap(int map) {
 
 }  // namespace
 
-void requestSitDown() {
-    // Neither during a wedding walk nor on a cross-server map.
-    if (WedingSystem::isInWedding()) return;
-    CHero* hero = currentHero();
-    if (!hero || world::mapId() == CSitDown::kBathMap) return;
-    if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
-    dismountIfRiding(hero);
-    sendSit(0, 0);
-    GuideModule::instance()->trigger(GuideTrigger_Special, 830);
-}
-
-void requestBreakSitDown() {
-    sendSit(2, 0);
-}
-
 void onRequestSitDown() {
     if (CGameHangUp::GetInstance()->getGuaji()) return;
     if (CBath* bath = CBath::existing(); bath && bath->isInBathMap()) {
         MessageTips::instance()->showMessageTips(CText::GetText(2030));
         return;
     }
-    if (CProgressBar* bar = gMainUI.getProgressBar(); bar && bar->isVisible()) bar->setVisible(false);
+    GatherBar::get().setVisible(false);
     CHero* hero = currentHero();
     if (hero && hero->getSitDownSate() != 0) {
         requestBreakSitDown();

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Actor/HeroSit.h"
+
 class UI;
 namespace pk {
 struct SCRequestSit;
@@ -15,10 +17,6 @@ struct SCSitBroadcast;
 struct SCViewSitInfo;
 }  // namespace pk
 
-// Asks to sit (dismounting first); refused silently without a hero or on the bath map.
-void requestSitDown();
-// Asks to stand up.
-void requestBreakSitDown();
 // The HUD's sit button: sits down or stands up.
 void onRequestSitDown();
 

@@ -28,8 +28,6 @@ struct EffectHooks {
     // Screen position of the shortcut button holding the skill group; false when none does.
     std::function<bool(int skillGroup, eng::Point* out)>
         querySkillPosition;  // owner: src/gameui/NewShortcutPage
-    // The main screen's function-button row: 0 missing, 1 shown, 2 hidden.
-    std::function<int()> functionRowState;  // owner: src/gameui/GameMainUI
     // The looping quality frame of an item on a widget (scales sx, sy).
     std::function<void(UI* widget, const ItemData* item, int tag, float sx, float sy)>
         setQualityAnim;  // owner: src/gameui/Item/ItemCell

@@ -1,7 +1,7 @@
 #include "BaseModule/Navigation/AutoCollectTask.h"
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "BaseModule/Navigation/NavigationModule.h"
-#include "UI/UI/CProgressBar.h"
 
 void AutoCollectTask::Initialize() {
     for (eNavigationAction k : {eNavigationAction_RoutingPosition, eNavigationAction_RoutingTarget,
@@ -22,6 +22,5 @@ bool AutoCollectTask::ProcessEvent(NavigationEvent& event) {
 
 void AutoCollectTask::EndTask() {
     NavigationTask::EndTask();
-    const auto& h = NavigationModule::hooks();
-    if (CProgressBar* bar = h.progressBar ? h.progressBar() : nullptr) bar->interruptProgress();
+    if (GatherBar& bar = GatherBar::get(); bar.isDrawn()) bar.interruptProgress();
 }

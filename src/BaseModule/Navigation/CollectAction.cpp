@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
-#include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/MonsterCfg.h"
@@ -21,9 +21,10 @@ namespace {
 Actor* g_pending = nullptr;
 constexpr int kTerritoryFlag = 200;
 
-CProgressBar* gatherBar() {
-    const auto& h = NavigationModule::hooks();
-    return h.progressBar ? h.progressBar() : nullptr;
+// The bar, while a main screen draws it.
+GatherBar* gatherBar() {
+    GatherBar& bar = GatherBar::get();
+    return bar.isDrawn() ? &bar : nullptr;
 }
 
 void playSound() {
@@ -49,13 +50,15 @@ bool CollectAction::startGatherBar(CObject* object) {
         return true;
     }
     CHeroMount::instance()->MountDownRequest();
-    CProgressBar* bar = gatherBar();
+    GatherBar* bar = gatherBar();
     if (!bar) return false;
+    // This bar is filled by the action's frames, not by itself.
     bar->setBarCompleteFun(nullptr);
+    bar->setAutoRun(false);
     const ObjectData* row = ObjectCfg::instance()->findObjectDataByID(object->getDataID());
     bar->startProgress(static_cast<float>(row ? row->param1 : 0), 0.f);
-    if (const auto& h = NavigationModule::hooks(); h.raiseGatherBar) h.raiseGatherBar();
-    bar->setDisplayText(CText::GetText(kBarText).c_str());
+    bar->raise();
+    bar->setDisplayText(CText::GetText(kBarText));
     return true;
 }
 
@@ -80,7 +83,7 @@ void CollectAction::Enter() {
         const auto& h = NavigationModule::hooks();
         const bool mineObject = dataId != 123 && !(dataId >= 146 && dataId <= 150);
         int askCode = 0;
-        if (mineObject && h.canMine && h.canMine() && !seated)
+        if (mineObject && MineState::get().canMine() && !seated)
             askCode = -2;
         else if (h.canCollectContestKey && h.canCollectContestKey() && !seated)
             askCode = -3;
@@ -110,7 +113,9 @@ void CollectAction::Enter() {
         if (point == kTerritoryFlag)
             ask = h.canCollectWarFlag && h.canCollectWarFlag();
         else if (guildPoint)
-            ask = !h.canTakeGuildPoint || h.canTakeGuildPoint(point);
+            // Only the guild-war map's points: the holders kept from the last war mean nothing
+            // elsewhere.
+            ask = nav::mapId() != GuildPointState::kGuildWarMap || GuildPointState::get().canCollect(point);
         if (ask && !seated && IsTargetInDistance()) {
             g_pending = m_object;
             pk::U2GS_BeforeCollecte request;
@@ -122,7 +127,7 @@ void CollectAction::Enter() {
 }
 
 void CollectAction::Update(float dt) {
-    CProgressBar* bar = gatherBar();
+    GatherBar* bar = gatherBar();
     if (!bar) return;
     if (!m_object) {
         if (bar->isVisible()) bar->setVisible(false);
@@ -142,7 +147,7 @@ void CollectAction::Update(float dt) {
 }
 
 void CollectAction::Exit() {
-    if (CProgressBar* bar = gatherBar()) bar->interruptProgress();
+    if (GatherBar* bar = gatherBar()) bar->interruptProgress();
 }
 
 bool CollectAction::IsTargetInDistance() const {

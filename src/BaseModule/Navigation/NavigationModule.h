@@ -12,36 +12,22 @@
 #include "BaseModule/Navigation/NavigationDefine.h"
 #include "engine/Geometry.h"
 
-class CPlant;
-class CProgressBar;
 class NavigationAction;
 class NavigationTask;
 
 // What navigation asks of the modules above it. Empty entries answer "no", 0 or nothing.
 struct NavigationHooks {
-    // The main screen's gather bar and its automatic-play marker.
-    std::function<CProgressBar*()> progressBar;  // owner: src/gameui/GameMainUI
-    // Brings the bar's window (the experience bar's) to the top.
-    std::function<void()> raiseGatherBar;  // owner: src/gameui/GameMainUI
     // The gathering reply without a gathering under way: a special item used on that actor.
     std::function<void(long long actorId)> useSpecificItem;  // owner: src/gameui/Item/ItemPage
     // True when neither the bag nor the temporary bag has a free cell.
     std::function<bool()> bagsFull;  // owner: src/gameui/Item/ItemBag
-    // The guild war's resource points (objects 701 to 707): false for a point the hero's own
-    // guild holds (the panel shows why).
-    std::function<bool(int objectId)> canTakeGuildPoint;  // owner: src/gameui/CrossGuild
     // The hero may take the territory war flag, and a master contest key (false: a tip told
     // why).
     std::function<bool()> canCollectWarFlag;     // owner: src/gameui/ChampionUI
     std::function<bool()> canCollectContestKey;  // owner: src/gameui/ChampionUI
-    // The planting panel: opens on a growing plant (invite button for the hero's own guild
-    // plant), keeps a ripe plant with its collect type, and sends the harvest.
-    std::function<void(long long plantId, bool inviteVisible)>
-        openWaterPanel;                                                      // owner: src/gameui/WaterPlantUI
-    std::function<void(CPlant* plant, int collectType)> keepPlantToCollect;  // owner: src/gameui/WaterPlantUI
-    std::function<void()> sendPlantCollect;                                  // owner: src/gameui/WaterPlantUI
-    // A gather on the mine map may start as mining (false: a tip told why, on that map).
-    std::function<bool()> canMine;  // owner: src/gameui/MutipMine
+    // Opens the watering panel on the growing plant the planting state holds (its invite
+    // button for the hero's own guild plant).
+    std::function<void(bool inviteVisible)> openWaterPanel;  // owner: src/gameui/WaterPlantUI
 };
 
 class NavigationModule {

@@ -2,10 +2,10 @@
 
 #include <cassert>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
-#include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "game/Actor/Hero.h"
@@ -29,8 +29,9 @@ void PlantAction::Enter() {
                 MessageTips::instance()->showMessageTips(CText::GetText(kNotYoursText));
                 return;
             }
+            PlantState::get().setSelectPlantId(m_plant->getActorID());
             if (const auto& open = NavigationModule::hooks().openWaterPanel)
-                open(m_plant->getActorID(), own && m_plant->getGuildId() != 0);
+                open(own && m_plant->getGuildId() != 0);
             return;
         case PlantType_Ripe: {
             const float seconds = harvestSeconds(*m_hero, *m_plant);
@@ -39,13 +40,12 @@ void PlantAction::Enter() {
                 return;
             }
             m_collectType = own ? 1 : 2;
-            const auto& h = NavigationModule::hooks();
-            if (CProgressBar* bar = h.progressBar ? h.progressBar() : nullptr) {
-                bar->setBarCompleteFun(&sendCollectInfoToSever);
-                bar->setAutoRun(true);
-                bar->startProgress(seconds, 0.f);
+            if (GatherBar& bar = GatherBar::get(); bar.isDrawn()) {
+                bar.setBarCompleteFun(&sendCollectInfoToSever);
+                bar.setAutoRun(true);
+                bar.startProgress(seconds, 0.f);
             }
-            if (const auto& keep = NavigationModule::hooks().keepPlantToCollect) keep(m_plant, m_collectType);
+            PlantState::get().setPlantInfoAndCollectType(m_plant->getActorID(), m_collectType);
             return;
         }
         default:
@@ -62,5 +62,5 @@ void PlantAction::CheckTransition(TransitionParam& param) {
 }
 
 void sendCollectInfoToSever() {
-    if (const auto& send = NavigationModule::hooks().sendPlantCollect) send();
+    PlantState::get().sendCollectToServer();
 }

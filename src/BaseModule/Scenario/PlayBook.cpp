@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "BaseModule/Scenario/HeartTalkCfg.h"
 #include "BaseModule/Scenario/PlayBookCfg.h"
 #include "BaseModule/Scenario/ScenarioModule.h"
 #include "UI/UI/UI.h"
@@ -90,9 +91,9 @@ bool PlayBook::Load(int id) {
 
 bool PlayBook::LoadQuesTion(int key) {
     m_key = key;
-    if (m_lines.empty() && m_lrTalk && ScenarioModule::hooks().talkLines) {
+    if (m_lines.empty() && m_lrTalk) {
         m_current = 0;
-        ScenarioModule::hooks().talkLines(m_problemId, m_lines);
+        lrTalkDialogue()->GetDialog(m_lines, m_problemId);
     }
     return !m_lines.empty();
 }
@@ -102,7 +103,7 @@ bool PlayBook::ChooseAnswer(int choice) {
     if (!m_lrTalk || !d || d->optionCount <= 0 || choice < 1 || choice > d->optionCount || choice > 4)
         return false;
     std::vector<Dialogue*> answers;
-    if (ScenarioModule::hooks().talkAnswer) ScenarioModule::hooks().talkAnswer(m_problemId, choice, answers);
+    lrTalkDialogue()->GetQuesTionNextDialog(answers, m_problemId, choice);
     m_lines.insert(m_lines.begin() + m_current + 1, answers.begin(), answers.end());
     m_module->OpenSelect(false, 0);
     m_hold = false;

@@ -21,8 +21,6 @@
 
 namespace {
 
-ScenarioHooks s_hooks;
-
 constexpr const char* kLayout = "Scenario.ui";
 constexpr const char* kPetHead = "Pet_Head.ui";
 constexpr const char* kSitPanel = "main_dazuo3.ui";
@@ -55,14 +53,6 @@ void showRoot(const std::string& name, bool on) {
 }  // namespace
 
 bool ScenarioModule::m_IsPlotOpened = false;
-
-void ScenarioModule::setHooks(const ScenarioHooks& hooks) {
-    s_hooks = hooks;
-}
-
-const ScenarioHooks& ScenarioModule::hooks() {
-    return s_hooks;
-}
 
 ScenarioModule::ScenarioModule() = default;
 

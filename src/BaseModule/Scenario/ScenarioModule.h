@@ -25,25 +25,11 @@ public:
     virtual void HandleScenarioEvent(ScenarioEventType type) = 0;
 };
 
-// What the module asks of the panels above it. An empty entry does nothing. What it only tells
-// the screen when a scene starts and ends goes through scenarioEvents() (ScenarioEvents.h).
-struct ScenarioHooks {
-    // Companion heart talks: the opening and question lines of a question, and the lines that
-    // answer one of its choices (1..4). The receiver owns what is appended.
-    std::function<void(int question, std::vector<Dialogue*>& lines)>
-        talkLines;  // owner: src/gameui/LRCharacter
-    std::function<void(int question, int choice, std::vector<Dialogue*>& lines)>
-        talkAnswer;  // owner: src/gameui/LRCharacter
-};
-
 class ScenarioModule : public Singleton<ScenarioModule, Tag_Singleton_Auto> {
 public:
     static constexpr int kBathMap = 600;
     static constexpr int kStartHalfWidth = 137;
     static constexpr int kWidenStep = 15;
-
-    static void setHooks(const ScenarioHooks& hooks);
-    static const ScenarioHooks& hooks();
 
     void Initialize();
     void UnInitialize();

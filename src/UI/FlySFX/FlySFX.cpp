@@ -5,6 +5,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/FlySFX/FlySFXEvents.h"
+#include "UI/UI/FunctionRow.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -104,7 +105,7 @@ bool CFlyItemSFX::Initialize(int itemId) {
     m_cell->setScale(0.5f);
     m_stopTimer = 0.f;
     // With the function-button row folded away the bag button sits in the corner.
-    if (effect::hooks().functionRowState && effect::hooks().functionRowState() == 2) {
+    if (FunctionRow::get().functionRowState() == 2) {
         m_step = eng::Point((win.width / 2.f - 25.f) / 100.f, (win.height / 2.f - 25.f) / 100.f);
         m_stopLine = 25;
     }

@@ -19,6 +19,7 @@
 #include "engine/Touch.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/HeroSit.h"
 #include "game/Actor/Markers.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/BusPathSeeker.h"
@@ -610,7 +611,7 @@ bool Map::touchEndAt(const eng::Point& v, bool endFlag) {
         if (hero && hero->canMove()) {
             const float len = std::sqrt(mx * mx + my * my);
             const float dx = mx / len, dy = my / len;
-            if (std::fabs(dx) < std::fabs(dy) && s_hooks.swipe) s_hooks.swipe(dy > 0);
+            if (std::fabs(dx) < std::fabs(dy)) swipeSitOrMount(dy > 0);
         }
         return true;  // a swipe never walks
     }

@@ -33,8 +33,9 @@ class Touch;
 }  // namespace eng
 class Charactor;
 
-// The calls the map makes into modules above it (camp battlefield, wedding, the sit and mount
-// requests of a swipe, automatic play); the weather and the registry's transport timer it calls directly.
+// The calls the map makes into modules above it (the camp battlefield); the weather, the
+// registry's transport timer and a swipe's sit and mount requests (game/Actor/HeroSit.h) it calls
+// directly.
 // Each is optional; an empty one does nothing. What it only tells them goes through mapEvents()
 // (MapEvents.h).
 struct MapHooks {
@@ -42,11 +43,6 @@ struct MapHooks {
     // ChangeState: 0 none, 2 may enter, 3 fighting).
     std::function<int()> getBattleState;               // owner: src/gameui/BattleUI
     std::function<void(int state)> changeBattleState;  // owner: src/gameui/BattleUI
-
-    // Map touches (none during a wedding procession, which the session keeps).
-    // A vertical swipe: up mounts (or stands up from a seat), down sits (or dismounts), each a
-    // step of the guide; the sit requests are the sit panel's.
-    std::function<void(bool up)> swipe;  // owner: src/gameui/SitDown
 };
 
 enum MapTypeValue {

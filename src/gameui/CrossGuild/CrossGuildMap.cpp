@@ -2,6 +2,7 @@
 // their holders, the kill ranking and the end screen.
 #include <string>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
@@ -83,15 +84,14 @@ void CCrossGuildResourse::init() {
 }
 
 void CCrossGuildResourse::unInit() {
-    m_owners.clear();
+    GuildPointState::get().clear();
     m_root = nullptr;
     m_initialised = false;
 }
 
 void CCrossGuildResourse::updateResourseInfo(pk::GS2U_GuildFlagInfo* msg) {
-    m_owners.clear();
-    if (msg)
-        for (const pk::guildFlagInfo& f : msg->flags) m_owners[f.objectId] = f;
+    GuildPointState& points = GuildPointState::get();
+    points.setOwners(msg ? msg->flags : std::vector<pk::guildFlagInfo>{});
     UI* root = getRoot();
     if (!root) return;
     for (int k = 0; k < kObjects; ++k) {
@@ -100,23 +100,13 @@ void CCrossGuildResourse::updateResourseInfo(pk::GS2U_GuildFlagInfo* msg) {
         if (!row) continue;
         const std::string n = std::to_string(k);
         root->SetSubValue("null" + n, row->name);
-        auto it = m_owners.find(id);
-        root->SetSubValue("ziyuan" + n,
-                          it != m_owners.end() ? it->second.ownerGuildName : CText::GetText(3428));
+        const GuildPointState::Owner* held = points.owner(id);
+        root->SetSubValue("ziyuan" + n, held ? held->ownerGuildName : CText::GetText(3428));
     }
 }
 
 bool CCrossGuildResourse::canCollect(int objectId) const {
-    ActorManager* actors = ActorManager::current();
-    auto* hero = actors ? dynamic_cast<CPlayer*>(actors->GetHero()) : nullptr;
-    if (!hero) return false;
-    auto it = m_owners.find(objectId);
-    if (it == m_owners.end()) return true;
-    if (it->second.ownerGuildId == hero->getGuildID()) {
-        MessageTips::instance()->showMessageTips(CText::GetText(3492));
-        return false;
-    }
-    return true;
+    return GuildPointState::get().canCollect(objectId);
 }
 
 // ---- kill ranking ----

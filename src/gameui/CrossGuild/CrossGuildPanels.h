@@ -164,7 +164,8 @@ public:
     static constexpr int kFirstObject = 701;
     static constexpr int kObjects = 7;
 
-    // Whether the hero may take the resource flag of that map object.
+    // Whether the hero may take the resource flag of that map object (the holders are the
+    // resource points' state, BaseModule/Navigation/GatherState.h).
     bool canCollect(int objectId) const;
     void unInit();
     void updateResourseInfo(pk::GS2U_GuildFlagInfo* msg);
@@ -173,7 +174,6 @@ public:
 private:
     friend struct panelroot::LifeAccess;
     void init();
-    std::map<int, pk::guildFlagInfo> m_owners;
 };
 
 void onCloseRank(UI* widget, void* data);

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "UI/UI/CProgressBar.h"
+#include "BaseModule/Navigation/GatherState.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/WaitingUI.h"
@@ -351,11 +351,11 @@ void ItemPage::AutouseItem(const ClientItem* item, int count, bool shortcut) {
 void ItemPage::useSpecificItem(long long actorId) {
     if (g_pending.duration == 0) return;
     if (!dynamic_cast<SpecificMonster*>(world::findActor(actorId))) return tip(2343);
-    if (CProgressBar* bar = CGameMainUI::instance()->getProgressBar()) {
-        bar->setAutoRun(true);
-        bar->startProgress(static_cast<float>(g_pending.duration), 0.f);
-        bar->setDisplayText(CText::GetText(2224).c_str());
-        bar->setBarCompleteFun(&UseItemTohitMonsterCallBack);
+    if (GatherBar& bar = GatherBar::get(); bar.isDrawn()) {
+        bar.setAutoRun(true);
+        bar.startProgress(static_cast<float>(g_pending.duration), 0.f);
+        bar.setDisplayText(CText::GetText(2224));
+        bar.setBarCompleteFun(&UseItemTohitMonsterCallBack);
     }
     CHero* hero = currentHero();
     if (hero && hero->getSitDownSate() != 0) {

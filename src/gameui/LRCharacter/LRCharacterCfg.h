@@ -1,12 +1,15 @@
 #pragma once
 // The companion-personality tables: the personality dungeons by group ("petxgfb"), the
-// heart-talk questions ("petmrtx"), the heart-talk rules by hero level ("pettxjl") and the
-// heart-talk dialogue with its choices ("pettxdh"). Rows are read once and kept for the run.
+// heart-talk questions ("petmrtx") and the heart-talk rules by hero level ("pettxjl"). Rows are
+// read once and kept for the run. The heart-talk dialogue ("pettxdh") is the scripted scenes'
+// own table (BaseModule/Scenario/HeartTalkCfg.h).
 
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "BaseModule/Scenario/HeartTalkCfg.h"
 
 struct Dialogue;
 
@@ -38,23 +41,6 @@ struct CLRCharacterTXJLData {
     int number2 = 0;
     int buff1 = 0;
     int buff2 = 0;
-};
-
-// One line of a heart talk as stored: head number, speaker ("0" the hero, "1" the first
-// companion), side ("R" or "L") and text with both sex variants.
-struct CLRCharacterTXXZData {
-    int head = 0;
-    std::string name;
-    std::string side;
-    std::string text;
-};
-
-struct CLRCharacterTXDHData {
-    int id = 0;
-    CLRCharacterTXXZData opening;
-    int selectnumber = 0;
-    std::array<std::string, 4> selects;
-    std::map<int, std::vector<CLRCharacterTXXZData>> answers;  // choice 1..4 -> its two lines
 };
 
 // Cuts a value toward zero to a multiple of step (250 -> 200, -150 -> -100 for 100).
@@ -99,36 +85,3 @@ private:
     std::map<int, std::vector<CLRCharacterTXJLData>> m_levels;
 };
 
-// The hero values the dialogue builders put into lines.
-struct LRTalkSpeaker {
-    bool hasHero = false;
-    int camp = 0;
-    int sex = 0;
-    std::string heroName;
-    std::string petName;  // the first companion's, empty without one
-};
-
-class CLRCharacterTXDHCfg {
-public:
-    CLRCharacterTXDHCfg();  // loads "pettxdh"
-    void Init(const char* group);
-    // Appends the opening line and the question line of every row of that id; the caller owns
-    // (and deletes) what is appended.
-    void GetDialog(std::vector<Dialogue*>& lines, int id) const;
-    // Appends the answer lines of a choice, row by row, until a row lacks that choice.
-    void GetQuesTionNextDialog(std::vector<Dialogue*>& lines, int id, int choice) const;
-    // The hero's variant of a text: male between { }, female between [ ].
-    static std::string getStringBySex(const std::string& text);
-    // The same for a given sex (0 male, 1 female).
-    static std::string getStringBySex(const std::string& text, int sex);
-    // The hero values used by the builders (from the registry's hero; a test may set them).
-    static LRTalkSpeaker speaker();
-    const std::vector<CLRCharacterTXDHData>& rows() const { return m_rows; }
-
-private:
-    static Dialogue* buildLine(const CLRCharacterTXXZData& stored, const LRTalkSpeaker& who);
-    std::vector<CLRCharacterTXDHData> m_rows;
-};
-
-// The heart-talk lines the scripted scenes play, loaded on first use and kept for the run.
-CLRCharacterTXDHCfg* lrTalkDialogue();

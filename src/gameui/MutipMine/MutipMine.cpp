@@ -39,7 +39,7 @@ void CMutipMine::loadTaskUI() {
 }
 
 void CMutipMine::uninit() {
-    m_mines = 0;
+    MineState::get().setMineNum(0);
     m_exp = 0;
     if (UI* root = getRoot()) root->setVisible(false);
     m_root = nullptr;
@@ -55,7 +55,7 @@ std::string CMutipMine::expText(int exp) {
 }
 
 void CMutipMine::updateMainUI() {
-    m_countText = countText(m_mines);
+    m_countText = countText(getMineNum());
     m_expText = expText(m_exp);
     UI* root = getRoot();
     setText(root, "null24", m_expText);
@@ -72,7 +72,7 @@ void CMutipMine::updateMainUI() {
 void CMutipMine::updateMinInfo(int mines, int exp, int state) {
     UI* root = getRoot();
     if (state == 1) {
-        m_mines = mines;
+        MineState::get().setMineNum(mines);
         m_exp += exp;
         if (root) root->setVisible(true);
         updateMainUI();
@@ -83,15 +83,11 @@ void CMutipMine::updateMinInfo(int mines, int exp, int state) {
 }
 
 bool CMutipMine::canMine() {
-    CHero* hero = currentHero();
-    const int level = hero ? hero->getLevel() : 0;
-    const bool onMine = hero && hero->getCurMap() == kMineMap;
-    const bool ok = m_mines < kMaxMines && level >= kMinLevel;
-    if (!ok) {
-        if (onMine) tip(level < kMinLevel ? 2202 : 1948);
-        return false;
-    }
-    return onMine;
+    return MineState::get().canMine();
+}
+
+int CMutipMine::getMineNum() const {
+    return MineState::get().getMineNum();
 }
 
 void pk::OnGS2U_canCollectedMine(pk::GS2U_canCollectedMine* msg) {

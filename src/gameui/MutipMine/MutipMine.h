@@ -6,14 +6,16 @@
 
 #include <string>
 
+#include "BaseModule/Navigation/GatherState.h"
+
 class UI;
 
 class CMutipMine {
 public:
     static constexpr const char* kLayout = "caikuang_massge.ui";
-    static constexpr int kMineMap = 59;
-    static constexpr int kMaxMines = 15;
-    static constexpr int kMinLevel = 30;
+    static constexpr int kMineMap = MineState::kMineMap;
+    static constexpr int kMaxMines = MineState::kMaxMines;
+    static constexpr int kMinLevel = MineState::kMinLevel;
 
     static CMutipMine* getInstance();
 
@@ -26,8 +28,9 @@ public:
     void updateMinInfo(int mines, int exp, int state);
     void isMineTime(int open) { m_bonus = open == 1; }
     bool isBonus() const { return m_bonus; }
+    // The rule and the count are the mining state's (BaseModule/Navigation/GatherState.h).
     bool canMine();
-    int getMineNum() const { return m_mines; }
+    int getMineNum() const;
     int getTaskExp() const { return m_exp; }
 
     // " %d/15" and " %d" / " %.1fW" as the panel shows them.
@@ -40,7 +43,6 @@ public:
 
 private:
     CMutipMine() = default;
-    int m_mines = 0;
     int m_exp = 0;
     UI* m_root = nullptr;
     bool m_bonus = false;

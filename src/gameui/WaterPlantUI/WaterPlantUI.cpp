@@ -1,5 +1,6 @@
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -82,8 +83,7 @@ void CWaterPlantUI::Init() {
 
 void CWaterPlantUI::UnInit() {
     m_root = m_waterBtn = m_inviteBtn = nullptr;
-    m_collectPlantId = 0;
-    m_collectType = 0;
+    PlantState::get().clear();
     m_initialised = false;
     seedPanel().UnInit();
 }
@@ -101,23 +101,25 @@ void CWaterPlantUI::ShowMainUI(bool show, bool inviteVisible) {
         CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
 }
 
+long long CWaterPlantUI::getSelectPlantId() const {
+    return PlantState::get().getSelectPlantId();
+}
+
+void CWaterPlantUI::setSelectPlantId(long long id) {
+    PlantState::get().setSelectPlantId(id);
+}
+
 void CWaterPlantUI::setPlantInfoAndCollectType(CPlant* plant, int collectType) {
-    m_collectPlantId = plant ? plant->getActorID() : 0;
-    m_collectType = collectType;
+    PlantState::get().setPlantInfoAndCollectType(plant ? plant->getActorID() : 0, collectType);
 }
 
 void CWaterPlantUI::sendCollectToServer() {
-    // The plant may have left the view since the bar started: its id is all that is sent.
-    if (m_collectPlantId == 0) return;
-    pk::U2GS_CollectionPlant ask;
-    ask.plantId = m_collectPlantId;
-    ask.collectType = m_collectType;
-    ask.Send();
+    PlantState::get().sendCollectToServer();
 }
 
 void CWaterPlantUI::waterOperate(int tag) {
     if (tag == 0) {
-        if (CPlant* plant = findPlant(m_selectPlantId)) {
+        if (CPlant* plant = findPlant(getSelectPlantId())) {
             const int stage = plant->getPlantNowType();
             if (stage == 1 || stage == 2) {
                 tip(CText::GetText(3230));
@@ -129,7 +131,7 @@ void CWaterPlantUI::waterOperate(int tag) {
             }
         }
         pk::U2GS_WaterThePlant ask;
-        ask.plantId = m_selectPlantId;
+        ask.plantId = getSelectPlantId();
         ask.Send();
     } else if (tag == 1) {
         pk::U2GS_WaterInviteOperate ask;

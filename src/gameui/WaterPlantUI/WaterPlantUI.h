@@ -17,15 +17,16 @@ class CWaterPlantUI : public panelroot::Life<CWaterPlantUI, panelroot::Rebuild::
 public:
     static CWaterPlantUI* Instance() { return instance(); }
     virtual ~CWaterPlantUI() = default;
-    virtual long long getSelectPlantId() const { return m_selectPlantId; }
-    virtual void setSelectPlantId(long long id) { m_selectPlantId = id; }
+    // The plant the panel waters, kept by the planting state (BaseModule/Navigation/GatherState.h).
+    virtual long long getSelectPlantId() const;
+    virtual void setSelectPlantId(long long id);
 
     void Init();
     void UnInit();
     // Opens or closes the panel; the invite button shows only with `inviteVisible`.
     void ShowMainUI(bool show, bool inviteVisible);
     bool isShow() const;
-    // The plant action keeps the ripe plant and how it is collected until the bar is full.
+    // The ripe plant and how it is collected, kept by the planting state until the bar is full.
     void setPlantInfoAndCollectType(CPlant* plant, int collectType);
     void sendCollectToServer();
     // The water (tag 0) and invite (tag 1) buttons.
@@ -43,7 +44,6 @@ public:
     static std::string remainingTime(int seconds);
 
 private:
-    long long m_selectPlantId = 0;
     std::string m_inviterName;
     bool m_invitePending = false;
     static constexpr auto kBuildStep = &CWaterPlantUI::Init;
@@ -52,9 +52,6 @@ private:
     UI* m_root = nullptr;
     UI* m_waterBtn = nullptr;
     UI* m_inviteBtn = nullptr;
-    // Identity of the stored plant; it is looked up again by id before use.
-    long long m_collectPlantId = 0;
-    int m_collectType = 0;
 };
 
 class CGetSeedUI {

@@ -14,6 +14,8 @@
 #include "BaseModule/Navigation/FindTargetAction.h"
 #include "BaseModule/Navigation/FixDialogTask.h"
 #include "BaseModule/Navigation/FixFightTask.h"
+#include "BaseModule/Navigation/FixPlantTask.h"
+#include "BaseModule/Navigation/GatherState.h"
 #include "BaseModule/Navigation/NavigationAction.h"
 #include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Navigation/NavigationModule.h"
@@ -24,6 +26,7 @@
 #include "UI/UI/MessageTips.h"
 #include "common/TTag.h"
 #include "game/Actor/Npc.h"
+#include "game/Actor/Plant.h"
 #include "game/Actor/WorldObject.h"
 #include "game/HangUp/HangUpState.h"
 #include "protocol/player.h"
@@ -367,29 +370,90 @@ TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
 }  // namespace
 
 // With the bag and the temporary bag both full the gather bar does not start: the full-bag tip
-// stands for it, and the caller plays no miss sound.
+// stands for it, and the caller plays no miss sound. With room it starts on a drawn bar only.
 TEST_F(Navigation, FullBagsShowTheTipInsteadOfTheGatherBar) {
-    int barAsked = 0;
     NavigationHooks h;
     h.bagsFull = [] { return true; };
-    h.progressBar = [&barAsked]() -> CProgressBar* {
-        ++barAsked;
-        return nullptr;
-    };
     NavigationModule::setHooks(h);
+    GatherBar& bar = GatherBar::get();
+    bar.reset();
+    bar.setDrawn(true);
     CObject object;
     const size_t tips =
         MessageTips::instance()->getPendingTexts().size() + MessageTips::instance()->getShownTips().size();
     EXPECT_TRUE(CollectAction::startGatherBar(&object));
-    EXPECT_EQ(barAsked, 0);
+    EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(
         MessageTips::instance()->getPendingTexts().size() + MessageTips::instance()->getShownTips().size(),
         tips + 1);
-    // With room the bar is asked for (none here, so nothing starts).
     h.bagsFull = [] { return false; };
     NavigationModule::setHooks(h);
+    EXPECT_TRUE(CollectAction::startGatherBar(&object));
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_FALSE(bar.isAutoRun()) << "the collect action's frames fill it";
+    EXPECT_FALSE(bar.displayText().empty());
+    // No main screen draws the bar: nothing starts.
+    bar.interruptProgress();
+    bar.setDrawn(false);
     EXPECT_FALSE(CollectAction::startGatherBar(&object));
-    EXPECT_EQ(barAsked, 1);
+    EXPECT_FALSE(bar.isVisible());
+    bar.reset();
+}
+
+namespace navigation_plant {
+// What the watering panel was asked to open with.
+std::vector<bool> g_opened;
+}  // namespace navigation_plant
+
+// The plant action keeps what it acts on in the planting state: a ripe plant of the hero's own
+// starts the drawn gather bar, running by itself for a second, and keeps the plant with collect
+// type 1; a stopped harvest leaves no auto-run behind. A growing plant of the hero's guild
+// becomes the watering panel's plant, and the panel is asked to open with its invite button.
+TEST_F(Navigation, APlantIsKeptInThePlantingStateAndHarvestedOnTheGatherBar) {
+    using navigation_plant::g_opened;
+    CHero* hero = makeHero();
+    hero->setGuildID(9);
+    GatherBar& bar = GatherBar::get();
+    bar.reset();
+    bar.setDrawn(true);
+    PlantState& plants = PlantState::get();
+    plants.clear();
+    plants.setSelectPlantId(0);
+    CPlant* plant = CPlant::node();
+    plant->setActorID(5001);
+    plant->setPosition(eng::Point(110, 100));
+    plant->setActorBelong(hero->getActorID());
+    plant->setGuildId(9);
+    plant->setPlantNowType(PlantType_Ripe);
+    registry.AddActor(plant);
+    auto* harvest = new FixPlantTask(&module);
+    harvest->SetTargetID(5001);
+    module.AddTask(harvest);
+    for (int i = 0; i < 10 && !bar.isVisible(); ++i) frames(1);
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_TRUE(bar.isAutoRun());
+    EXPECT_FLOAT_EQ(bar.getDuration(), 1.f);
+    EXPECT_EQ(plants.collectPlantId(), 5001);
+    EXPECT_EQ(plants.collectType(), 1);
+    bar.interruptProgress();
+    EXPECT_FALSE(bar.isAutoRun());
+    module.CancelNavigation();
+
+    g_opened.clear();
+    NavigationHooks h;
+    h.openWaterPanel = [](bool inviteVisible) { g_opened.push_back(inviteVisible); };
+    NavigationModule::setHooks(h);
+    plant->setPlantNowType(PlantType_Growing);
+    auto* water = new FixPlantTask(&module);
+    water->SetTargetID(5001);
+    module.AddTask(water);
+    for (int i = 0; i < 10 && g_opened.empty(); ++i) frames(1);
+    EXPECT_EQ(g_opened, std::vector<bool>{true});
+    EXPECT_EQ(plants.getSelectPlantId(), 5001);
+    module.CancelNavigation();
+    plants.clear();
+    bar.reset();
+    bar.setDrawn(false);
 }
 
 namespace navigation_talk {

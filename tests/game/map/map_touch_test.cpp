@@ -8,6 +8,10 @@
 
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "RouteFixture.h"
+#include "common/Net/Net.h"
+#include "game/Actor/Hero.h"
+#include "protocol/player.h"
+#include "support/NetTestServer.h"
 #include "game/Actor/Markers.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/Camera.h"
@@ -29,9 +33,6 @@ protected:
     void SetUp() override {
         RouteFixture::SetUp();
         g_calls.clear();
-        MapHooks hooks;
-        hooks.swipe = [](bool up) { g_calls.push_back(up ? "swipe up" : "swipe down"); };
-        Map::setHooks(hooks);
         m_listening.add(mapEvents().touchEnded, [] { g_calls.push_back("pad"); });
         // With automatic play stopped, a walk order ends the navigation and tells the panels.
         HangUpState::get().UnInit();
@@ -112,8 +113,9 @@ TEST_F(MapTouch, QuickVerticalSwipesMountOrSitAndNeverWalk) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"up 60 in 0.25 s", eng::Point(0, -60), 0.25f, {"pad", "swipe up"}},
-        {"down 60 in 0.25 s", eng::Point(10, 60), 0.25f, {"pad", "swipe down"}},
+        // The walker is no game hero: the swipe asks nothing (MapSwipe below asks with one).
+        {"up 60 in 0.25 s", eng::Point(0, -60), 0.25f, {"pad"}},
+        {"down 60 in 0.25 s", eng::Point(10, 60), 0.25f, {"pad"}},
         {"diagonal: consumed, nothing done", eng::Point(60, -60), 0.25f, {"pad"}},
         {"exactly 50 is a tap", eng::Point(0, -50), 0.2f, {"pad", "walk"}},
         // Held past 0.3 s: the repeat walks once, then the release is a tap.
@@ -128,6 +130,44 @@ TEST_F(MapTouch, QuickVerticalSwipesMountOrSitAndNeverWalk) {
         EXPECT_EQ(g_calls, c.calls) << c.name;
         map->restHoldTime();
     }
+}
+
+// The game's hero on the map: a swipe down asks the server to sit, and once seated a swipe up
+// asks to stand (the map calls the hero's sit requests itself).
+class MapSwipe : public RouteFixture {
+protected:
+    void SetUp() override {
+        RouteFixture::SetUp();
+        addMap(1, {});
+        loadWorld(1);
+        map->SetCameraType(kCameraHeld);
+        map->GetCamera()->setCurPos(eng::Point(0, 400));
+        hero = addRealHero(eng::Point(300, 300));
+        registry.onGameStateEnter();
+    }
+    void swipe(float dy) {
+        // World (300, 300) with the camera at (0, 400).
+        const eng::Point start(300.f, 740.f);
+        ASSERT_TRUE(map->touchBeganAt(start));
+        map->update(0.2f);
+        EXPECT_TRUE(map->touchEndAt(eng::Point(start.x, start.y + dy), true));
+        map->restHoldTime();
+    }
+    CHero* hero = nullptr;
+};
+
+TEST_F(MapSwipe, AVerticalSwipeSitsTheHeroDownAndStandsItUp) {
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    swipe(60.f);  // down
+    hero->setSitDownState(1);
+    swipe(-60.f);  // up
+    const auto sits = server.received<pk::CSRequestSit>(2);
+    ASSERT_EQ(sits.size(), 2u);
+    EXPECT_EQ(sits[0].action, 0) << "down sits";
+    EXPECT_EQ(sits[1].action, 2) << "up stands";
+    g_Net.closeSocket();
 }
 
 TEST_F(MapTouch, AHeldFingerRepeatsTheWalkOrderEveryThreeTenthsOfASecond) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "PanelEnv.h"
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
@@ -241,6 +242,15 @@ TEST_F(CrossGuildTest, ResourceHoldersAndTheCollectCheck) {
     EXPECT_TRUE(res->canCollect(702));
     EXPECT_FALSE(res->canCollect(701));
     EXPECT_EQ(tips(), std::vector<std::string>{"T3492"});
+    // The gather action reads the holders the report left, in the game layer.
+    const GuildPointState& points = GuildPointState::get();
+    ASSERT_NE(points.owner(702), nullptr);
+    EXPECT_EQ(points.owner(702)->ownerGuildName, "Later");
+    EXPECT_FALSE(points.canCollect(701));
+    // Leaving the war forgets them.
+    res->unInit();
+    EXPECT_EQ(points.owner(701), nullptr);
+    EXPECT_TRUE(points.canCollect(701));
 }
 
 TEST_F(CrossGuildTest, KillsRebuildTheListAndTheEndShowsTheOutcome) {

@@ -21,19 +21,10 @@ protected:
                       2001, "1", "L", "Rain it is.", 0, "0", "R", "I like the sound.",
                       2001, "1", "L", "Sun it is.", 0, "0", "R", "Warm days."]]}]})");
         lrTalkDialogue()->Init("pettxdh");
-        ScenarioHooks hooks;
-        hooks.talkLines = [](int question, std::vector<Dialogue*>& lines) {
-            lrTalkDialogue()->GetDialog(lines, question);
-        };
-        hooks.talkAnswer = [](int question, int choice, std::vector<Dialogue*>& lines) {
-            lrTalkDialogue()->GetQuesTionNextDialog(lines, question, choice);
-        };
-        ScenarioModule::setHooks(hooks);
         ScenarioModule::instance()->Initialize();
     }
     void TearDown() override {
         ScenarioModule::instance()->UnInitialize();
-        ScenarioModule::setHooks(ScenarioHooks{});
         LRTest::TearDown();
     }
     static ScenarioModule* module() { return ScenarioModule::instance(); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "BarsFixture.h"
+#include "BaseModule/Navigation/GatherState.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/UIText.h"
 #include "common/PlayerClassCfg.h"
@@ -46,11 +47,20 @@ TEST_F(Bars, TheActionBarHangsHiddenOnTheExperienceLayoutAndGoesWithIt) {
     // Gathering raises it over the map corner.
     hud()->raiseProgressBar();
     EXPECT_GT(layout("Main_Exp.ui")->getZOrder(), layout("Main_Map.ui")->getZOrder());
-    bar->startProgress(2.f, 0.f);
-    bar->setVisible(true);
+    // It draws the gather bar's state; the built bar is what navigation starts on.
+    GatherBar& gather = GatherBar::get();
+    EXPECT_TRUE(gather.isDrawn());
+    gather.startProgress(2.f, 50.f);
+    hud()->drawGatherBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 50.f);
     // A walk order stops and hides it.
     hud()->hideProgressBar();
+    EXPECT_FALSE(gather.isVisible());
+    hud()->drawGatherBar();
     EXPECT_FALSE(bar->isVisible());
+    gather.reset();
+    gather.setDrawn(false);
 
     // Leaving the game empties the UI manager: the bar is not handed out any more.
     manager().clear();

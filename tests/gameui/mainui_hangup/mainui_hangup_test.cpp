@@ -10,6 +10,7 @@
 
 #include "PanelEnv.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "BaseModule/Navigation/GatherState.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "WidgetActions.h"
@@ -285,20 +286,81 @@ TEST_F(MainScreenTest, StartFromTheSettingsPageAndAWalkOrderHideTheActionBar) {
     manager().addUI(exp, false);
     exp->addChild(bar);
     GameMainUITestAccess::setProgressBar(bar);
-    bar->setVisible(true);
+    // The bar draws the gather bar's state, as the loaded screen hears it.
+    ModelSubscriptions screen;
+    screen.add(gatherBarEvents().changed, [] { gMainUI.drawGatherBar(); });
+    GatherBar& gather = GatherBar::get();
+    gather.reset();
+    gather.startProgress(2.f, 0.f);
+    ASSERT_TRUE(bar->isVisible());
     OnBtnClickHangUp(nullptr, nullptr);
+    EXPECT_FALSE(gather.isVisible());
     EXPECT_FALSE(bar->isVisible());
     // A walk order interrupts the bar of a loaded screen only.
-    bar->setVisible(true);
+    gather.startProgress(2.f, 0.f);
     CGameHangUp::GetInstance()->onWalkOrder(true);
     EXPECT_TRUE(bar->isVisible());
-    ModelSubscriptions screen;
     screen.add(hangUpEvents().walkOrderedIdle, [] { gMainUI.hideProgressBar(); });
     CGameHangUp::GetInstance()->onWalkOrder(true);
+    EXPECT_FALSE(gather.isVisible());
     EXPECT_FALSE(bar->isVisible());
+    screen.clear();
+    gather.reset();
     GameMainUITestAccess::setProgressBar(nullptr);
     bar->removeFromParentAndCleanup(true);
     manager().clear();
+    bar->release();
+}
+
+// The loaded screen's action bar draws the gather bar that navigation fills: shown with its
+// fraction and text after each change, raised over the map corner when a gathering asks, and an
+// auto-running bar fills on the screen's frames. Unloaded, the screen hears none of it.
+TEST_F(MainScreenTest, TheLoadedScreenDrawsTheGatherBarUntilItIsUnloaded) {
+    connect();
+    enterWorld();
+    GatherBarEvents& events = gatherBarEvents();
+    const size_t changed = events.changed.listeners(), raised = events.raised.listeners();
+    loadScreen();
+    EXPECT_EQ(events.changed.listeners(), changed + 1);
+    EXPECT_EQ(events.raised.listeners(), raised + 1);
+    CProgressBar* bar = CProgressBar::initPB("bar.png", eng::Size(100, 10), 0, false);
+    ASSERT_NE(bar, nullptr);
+    bar->retain();
+    UI* exp = UI::node();
+    exp->setName("Main_Exp.ui");
+    manager().addUI(exp, false);
+    exp->addChild(bar);
+    UI* corner = manager().findUI("Main_Map.ui");
+    ASSERT_NE(corner, nullptr);
+    exp->setZOrder(corner->getZOrder() - 1);
+    GameMainUITestAccess::setProgressBar(bar);
+
+    GatherBar& gather = GatherBar::get();
+    gather.reset();
+    gather.startProgress(4.f, 25.f);
+    gather.setDisplayText("Gathering");
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 25.f);
+    EXPECT_EQ(bar->getText(), "Gathering");
+    gather.raise();
+    EXPECT_GT(exp->getZOrder(), corner->getZOrder());
+    gather.updatePercentage(1.f, 0);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 50.f);
+    // By itself (a harvest) it fills on the screen's frames and completes.
+    gather.setAutoRun(true);
+    for (int i = 0; i < 5 && gather.isVisible(); ++i) gMainUI.update(1.f);
+    EXPECT_FALSE(gather.isVisible());
+    EXPECT_FALSE(bar->isVisible());
+
+    gMainUI.UnLoad();
+    EXPECT_EQ(events.changed.listeners(), changed);
+    EXPECT_EQ(events.raised.listeners(), raised);
+    EXPECT_FALSE(gather.isDrawn());
+    gather.startProgress(4.f, 0.f);
+    EXPECT_FALSE(bar->isVisible()) << "an unloaded screen draws nothing";
+    gather.reset();
+    GameMainUITestAccess::setProgressBar(nullptr);
+    bar->removeFromParentAndCleanup(true);
     bar->release();
 }
 

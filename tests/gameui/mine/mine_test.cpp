@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
@@ -64,7 +65,8 @@ TEST_F(MineTest, MiningNeedsTheMineMapLevelThirtyAndFewerThanFifteenMines) {
         hero->setCurMap(c.map);
         hero->setLevel(c.level);
         report(1, c.mines, 0);
-        EXPECT_EQ(mine->canMine(), c.ok) << c.map << " " << c.level << " " << c.mines;
+        // The gather action asks the mining state the panel's report counted.
+        EXPECT_EQ(MineState::get().canMine(), c.ok) << c.map << " " << c.level << " " << c.mines;
         EXPECT_EQ(plainTips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{})
             << c.map << " " << c.level << " " << c.mines;
     }

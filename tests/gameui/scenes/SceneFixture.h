@@ -42,11 +42,9 @@ protected:
         m_hero->setSex(1);
         m_registry.AddActor(m_hero);
         m_registry.SetHero(m_hero);
-        ScenarioModule::setHooks(ScenarioHooks{});
     }
     void TearDown() override {
         ScenarioModule::instance()->UnInitialize();
-        ScenarioModule::setHooks(ScenarioHooks{});
         m_registry.onGameStateLeave();
         PanelTest::TearDown();
     }

@@ -12,6 +12,7 @@
 #include "TableWriter.h"
 #include "UI/FlySFX/FlySFX.h"
 #include "UI/FlySFX/FlySFXEvents.h"
+#include "UI/UI/FunctionRow.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/ItemCfg.h"
@@ -43,7 +44,6 @@ constexpr int kW = 800, kH = 480;
 struct World {
     std::optional<testsupport::SessionHero> hero{std::in_place};  // the session's hero
     int guid = 0;
-    int rowState = 1;
     std::map<int, eng::Point> shortcuts;
     std::vector<std::pair<int, int>> learned;
     std::vector<int> landed;                  // the skills whose landing the panels heard
@@ -102,7 +102,6 @@ protected:
         EffectHooks w = effect::hooks();
         w.nextGuidNumber = [] { return ++g_world->guid; };
         w.addHeroSkill = [](int id, int level) { g_world->learned.emplace_back(id, level); };
-        w.functionRowState = [] { return g_world->rowState; };
         w.querySkillPosition = [](int group, eng::Point* out) {
             auto it = g_world->shortcuts.find(group);
             if (it == g_world->shortcuts.end()) return false;
@@ -333,12 +332,20 @@ TEST_F(FlyTest, ItemRestsFliesFasterLowDownAndRestsAtTheBag) {
 }
 
 TEST_F(FlyTest, HiddenFunctionRowAimsAtTheCorner) {
-    world.rowState = 2;
+    // The main screen's row, as it registers its first bottom button: shown, then folded away.
+    UI* first = new UI();
+    FunctionRow::get().setFirstButton(first);
+    auto* shown = new CFlyItemSFX();
+    ASSERT_TRUE(shown->Initialize(2000));
+    EXPECT_EQ(shown->GetStopLine(), 30);
+    first->setVisible(false);
     auto* fly = new CFlyItemSFX();
     ASSERT_TRUE(fly->Initialize(2000));
     EXPECT_EQ(fly->GetStopLine(), 25);
     EXPECT_NEAR(fly->GetStep().x, 3.75f, 1e-5f);
     EXPECT_NEAR(fly->GetStep().y, 2.15f, 1e-5f);
+    FunctionRow::get().clear();
+    first->release();
 }
 
 TEST_F(FlyTest, ItemFlightWithoutRowOrHeroEndsAtOnce) {

@@ -1,0 +1,14 @@
+#pragma once
+// The hero's requests to sit down and stand up, and the map's vertical swipe that sends them or
+// the mount's. The server decides and broadcasts the sit state (`CHero::getSitDownSate`); the
+// sit panel above (gameui/SitDown) shows it.
+
+// Asks to sit (dismounting first); refused silently during the wedding procession, without a
+// hero or on the bath map.
+void requestSitDown();
+// Asks to stand up.
+void requestBreakSitDown();
+// A quick vertical swipe on the map: up stands up from a seat or mounts, down dismounts or sits
+// down. Each is then a gesture step of the guide: 105 mounts, 106 dismounts, 107 sits, 108
+// stands up.
+void swipeSitOrMount(bool up);
