@@ -411,7 +411,6 @@ void installMainMenuHooks() {
     CGameMainUI::setMenuHooks(menu);
 }
 
-
 // The bag's question boxes show the item selected in the bag.
 void installItemCellWiring() {
     MessageBoxUI::setSelectedItemSource(&selectedBagItemForBox);
@@ -568,7 +567,9 @@ void installContestWiring() {
     NavigationHooks nav = NavigationModule::hooks();
     nav.canCollectWarFlag = [] { return CChampionSituation::instance()->canCollectFlag(); };
     nav.canCollectContestKey = [] { return ChampionUI::instance()->canCollectKey(); };
-    nav.openWaterPanel = [](bool inviteVisible) { CWaterPlantUI::Instance()->ShowMainUI(true, inviteVisible); };
+    nav.openWaterPanel = [](bool inviteVisible) {
+        CWaterPlantUI::Instance()->ShowMainUI(true, inviteVisible);
+    };
     NavigationModule::setHooks(nav);
     ActorClassHooks classes = actorclass::hooks();
     classes.statue = [](int kind) { return ChampionUI::object().statueOf(kind); };

@@ -84,4 +84,3 @@ public:
 private:
     std::map<int, std::vector<CLRCharacterTXJLData>> m_levels;
 };
-

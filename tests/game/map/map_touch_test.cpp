@@ -10,12 +10,12 @@
 #include "RouteFixture.h"
 #include "common/Net/Net.h"
 #include "game/Actor/Hero.h"
-#include "protocol/player.h"
-#include "support/NetTestServer.h"
 #include "game/Actor/Markers.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/Camera.h"
 #include "game/Map/MapEvents.h"
+#include "protocol/player.h"
+#include "support/NetTestServer.h"
 
 // Own names: the folder's sources are compiled together.
 namespace game_map_map_touch_test {

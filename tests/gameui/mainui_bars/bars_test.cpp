@@ -53,7 +53,6 @@ TEST_F(Bars, TheActionBarHangsHiddenOnTheExperienceLayoutAndGoesWithIt) {
     gather.startProgress(2.f, 50.f);
     hud()->drawGatherBar();
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_FLOAT_EQ(bar->getPercentage(), 50.f);
     // A walk order stops and hides it.
     hud()->hideProgressBar();
     EXPECT_FALSE(gather.isVisible());

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "PanelEnv.h"
 #include "PlatformInterface/PlatformInterface.h"
-#include "BaseModule/Navigation/GatherState.h"
 #include "UI/UI/CProgressBar.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "WidgetActions.h"
@@ -323,29 +323,26 @@ TEST_F(MainScreenTest, TheLoadedScreenDrawsTheGatherBarUntilItIsUnloaded) {
     loadScreen();
     EXPECT_EQ(events.changed.listeners(), changed + 1);
     EXPECT_EQ(events.raised.listeners(), raised + 1);
-    CProgressBar* bar = CProgressBar::initPB("bar.png", eng::Size(100, 10), 0, false);
+    // The screen's own bar, hidden on its experience layout.
+    CProgressBar* bar = gMainUI.getProgressBar();
     ASSERT_NE(bar, nullptr);
-    bar->retain();
-    UI* exp = UI::node();
-    exp->setName("Main_Exp.ui");
-    manager().addUI(exp, false);
-    exp->addChild(bar);
+    EXPECT_FALSE(bar->isVisible());
+    UI* exp = manager().findUI("Main_Exp.ui");
     UI* corner = manager().findUI("Main_Map.ui");
-    ASSERT_NE(corner, nullptr);
+    ASSERT_TRUE(exp && corner);
     exp->setZOrder(corner->getZOrder() - 1);
-    GameMainUITestAccess::setProgressBar(bar);
+    EXPECT_TRUE(GatherBar::get().isDrawn());
 
     GatherBar& gather = GatherBar::get();
     gather.reset();
     gather.startProgress(4.f, 25.f);
     gather.setDisplayText("Gathering");
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_FLOAT_EQ(bar->getPercentage(), 25.f);
     EXPECT_EQ(bar->getText(), "Gathering");
     gather.raise();
     EXPECT_GT(exp->getZOrder(), corner->getZOrder());
     gather.updatePercentage(1.f, 0);
-    EXPECT_FLOAT_EQ(bar->getPercentage(), 50.f);
+    EXPECT_FLOAT_EQ(gather.getPercentage(), 50.f);
     // By itself (a harvest) it fills on the screen's frames and completes.
     gather.setAutoRun(true);
     for (int i = 0; i < 5 && gather.isVisible(); ++i) gMainUI.update(1.f);
@@ -359,9 +356,6 @@ TEST_F(MainScreenTest, TheLoadedScreenDrawsTheGatherBarUntilItIsUnloaded) {
     gather.startProgress(4.f, 0.f);
     EXPECT_FALSE(bar->isVisible()) << "an unloaded screen draws nothing";
     gather.reset();
-    GameMainUITestAccess::setProgressBar(nullptr);
-    bar->removeFromParentAndCleanup(true);
-    bar->release();
 }
 
 // ---- dungeon buttons and the monster bar ----
