@@ -211,7 +211,10 @@ void CGameMainUI::mainUIBottom() {
         m_pProgressBar->setVisible(false);
         if (exp) {
             exp->addChild(m_pProgressBar);
-            GatherBar::get().setDrawn(true);
+            // A new bar starts hidden and empty, as does what it draws.
+            GatherBar& gather = GatherBar::get();
+            gather.reset();
+            gather.setDrawn(true);
             drawGatherBar();
         } else {
             // Unattached, the autoreleased bar would be freed at the frame's end.
