@@ -85,7 +85,6 @@
 #include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
-#include "gameui/SitDown.h"
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/TalismanFollowSystem.h"
 #include "gameui/Team/TeamLogicCfg.h"
