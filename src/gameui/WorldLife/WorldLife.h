@@ -56,8 +56,11 @@ const MenuButton* menuButton(int buttonId);
 // What the Listen steps subscribe: the listeners of the panels that act on the models' events
 // whether or not they are built (a popup, a reminder, a countdown).
 ModelSubscriptions& listening();
-// Leaves what the Listen steps joined and runs them again, in table order (the game's wiring
-// calls it once; a second call changes nothing).
+// Leaves what the Listen steps joined and runs them again, in table order, then registers the
+// panel function lines (the game's wiring calls it once; a second call changes nothing).
 void listen();
+// Registers the table's panel function lines (panelfunctions): the windows the NPCs' talks and
+// the quests' moments open.
+void addPanelFunctions();
 
 }  // namespace worldlife
