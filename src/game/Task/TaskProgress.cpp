@@ -8,8 +8,8 @@
 #include "common/Variant.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
-#include "game/Task/TaskEvents.h"
 #include "game/Task/NpcDialogState.h"
+#include "game/Task/TaskEvents.h"
 #include "game/Task/TaskMgr.h"
 
 namespace {

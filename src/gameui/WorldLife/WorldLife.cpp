@@ -989,7 +989,8 @@ void listen() {
 }
 
 void addPanelFunctions() {
-    for (const PanelFunctionLine& line : kPanelFunctions) panelfunctions::add(line.function, line.panel, line.open);
+    for (const PanelFunctionLine& line : kPanelFunctions)
+        panelfunctions::add(line.function, line.panel, line.open);
 }
 
 void setStepObserver(void (*observer)(const WorldStep& step, float dt)) {

@@ -4,8 +4,8 @@
 #include "TableWriter.h"
 #include "TaskFixture.h"
 #include "UI/UI/PanelFunctions.h"
-#include "common/services/LogLines.h"
 #include "common/ShopCfg.h"
+#include "common/services/LogLines.h"
 #include "engine/FileUtils.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
@@ -485,12 +485,14 @@ TEST_F(TaskManager, QuestMomentsAskTheirFunctionAndAnUnknownOneIsRefused) {
     const std::vector<std::string> lines = logLinesOf([&] { pk::OnGS2U_PlayerTaskProgressChanged(&done); });
     EXPECT_TRUE(openedWindows().empty());
     bool logged = false;
-    for (const std::string& l : lines) logged = logged || l.find("panel function -2: no panel opens it") != std::string::npos;
+    for (const std::string& l : lines)
+        logged = logged || l.find("panel function -2: no panel opens it") != std::string::npos;
     EXPECT_TRUE(logged);
     EXPECT_FALSE(panelfunctions::open(panelfunctions::kGuildWindow));
 
     panelfunctions::add(panelfunctions::kGuildWindow, "guild", [] { openedWindows().push_back("guild"); });
-    panelfunctions::add(panelfunctions::kStaminaPurchase, "stamina", [] { openedWindows().push_back("stamina"); });
+    panelfunctions::add(panelfunctions::kStaminaPurchase, "stamina",
+                        [] { openedWindows().push_back("stamina"); });
     EXPECT_STREQ(panelfunctions::panelOf(panelfunctions::kGuildWindow), "guild");
     m->findTask(1090)->aims[0].haveCount = 0;
     pk::OnGS2U_PlayerTaskProgressChanged(&done);

@@ -63,7 +63,8 @@ TEST_F(DialogueModel, AcceptAnswerWithoutAWindowWalksTheHeroToTheAim) {
     accepted.taskId = 5;
     pk::OnGS2U_AcceptTaskResult(&accepted);
     EXPECT_EQ(root(), nullptr);
-    EXPECT_EQ(walks(), (std::vector<Walk>{{NavigationTaskType_AutoFight, 5, 300, 310, ACTORTYPE_MONSTER, 501}}));
+    EXPECT_EQ(walks(),
+              (std::vector<Walk>{{NavigationTaskType_AutoFight, 5, 300, 310, ACTORTYPE_MONSTER, 501}}));
 }
 
 TEST_F(DialogueModel, OnlyABuiltWindowHearsTheCloseAndItsReleaseLeavesIt) {
@@ -105,7 +106,8 @@ TEST_F(DialogueModel, TheDialogueIsTheOneAnswererOfTheManagersSteps) {
                      events.goAction.listeners()})
         EXPECT_EQ(n, 1u);
     model().dealAcceptTaskAim(5);
-    EXPECT_EQ(walks(), (std::vector<Walk>{{NavigationTaskType_AutoFight, 5, 300, 310, ACTORTYPE_MONSTER, 501}}));
+    EXPECT_EQ(walks(),
+              (std::vector<Walk>{{NavigationTaskType_AutoFight, 5, 300, 310, ACTORTYPE_MONSTER, 501}}));
 }
 
 }  // namespace npcmission_model
