@@ -70,7 +70,7 @@ public:
     void dealAcceptTaskAim(int taskId) { npcDialogEvents().dealAcceptTaskAim.emit(taskId); }
     void GoAction(int sceneId) { npcDialogEvents().goAction.emit(sceneId); }
 
-    // Leaving the world: no NPC, no window, no lock, no walk pending.
+    // Back to the first state: no NPC, no window, no lock, no walk pending.
     void reset();
 
 private:
