@@ -512,8 +512,7 @@ void installGuideWiring() {
     GuideModule::setHooks(guide);
 }
 
-// The marriage system and the guild boss: the wedding gate of the map and the router, and the
-// NPC talks that open their windows.
+// The planting NPC's talk opens the seed panel.
 namespace {
 void installMarriageWiring() {
     TaskHooks task = taskhooks::hooks();
