@@ -56,12 +56,8 @@
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
-#include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/Guild/GuildBossUI.h"
-#include "gameui/Guild/GuildUI.h"
-#include "gameui/Guild/GuildZone.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCD.h"
@@ -75,7 +71,6 @@
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
-#include "gameui/Marriage/WedingSystem.h"
 #include "gameui/MissionUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
@@ -94,13 +89,10 @@
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/WorldLife/WorldLife.h"
-#include "gameui/WorldMiniMap.h"
 #include "gameui/ZORCard/PetSkillTips.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
-#include "gameui/ZORConvertShopUI/ZORConvertShopUI.h"
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORTeam/ZORTeam.h"
-#include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
@@ -321,34 +313,10 @@ void releaseGameWiring() {
 
 namespace {
 
-void installDialogueHooks() {
-    TaskHooks task = taskhooks::hooks();
-    task.dialogNpcActorId = [] { return CNPCMissionUI::Instance()->getNpcActorID(); };
-    task.dealTaskAutoRun = [](int id) { CNPCMissionUI::Instance()->dealTaskAutoRun(id); };
-    task.dealAcceptTaskAim = [](int id) { CNPCMissionUI::Instance()->dealAcceptTaskAim(id); };
-    task.processTaskDialogAck = [](int id) { CNPCMissionUI::Instance()->processTaskDialogAck(id); };
-    task.dialogVisible = [] { return CNPCMissionUI::Instance()->IsVisible(); };
-    task.hideDialog = [] { CNPCMissionUI::Instance()->Show(false); };
-    task.buyPhyPower = [] { OnBtnBuyPhyPower(nullptr, nullptr); };
-    task.loadDialog = [](int npc) {
-        CNPCMissionUI::Instance()->Load(npc);
-        // A talk begun from the map window's list leaves the map window behind the dialogue.
-        if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(false);
-    };
-    task.unlockDialog = [] { CNPCMissionUI::Instance()->canClickTaskItem(); };
-    task.goAction = [](int scene) { CNPCMissionUI::Instance()->GoAction(scene); };
-    taskhooks::setHooks(task);
-}
-
 void installItemHooks() {
     // Collect aims count what bag and temporary bag hold.
     TaskHooks tasks = taskhooks::hooks();
     tasks.bagItemCount = [](int itemId) { return ItemBag::instance()->getItemCountInBag(itemId); };
-    tasks.openCompanionInteraction = [] {
-        ZORUI* window = ZORUI::instance();
-        if (!window->isOpen()) window->open();
-        window->switchPage(3);
-    };
     taskhooks::setHooks(tasks);
 }
 
@@ -377,14 +345,6 @@ void installBagUseHooks() {
         return (!bag || bag->getBagSurplusCells() <= 0) && (!temp || temp->getBagSurplusCells() <= 0);
     };
     NavigationModule::setHooks(nav);
-}
-
-void installGuildWindowHooks() {
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.openGuildWindow = [] {
-        if (!CGuildUI::instance()->isShow()) CGuildUI::instance()->show(true);
-    };
-    taskhooks::setHooks(tasks);
 }
 
 void installPromptHooks() {
@@ -503,21 +463,10 @@ void installGuideWiring() {
     GuideModule::setHooks(guide);
 }
 
-static void installGuildDialogHooks() {
-    // The guild land's two activity NPCs open their panel from the dialogue's answer.
-    TaskHooks task = taskhooks::hooks();
-    task.openGuildZone = [](int mode) { GuildZoneActivityUI::instance()->open(mode); };
-    taskhooks::setHooks(task);
-}
-// The marriage system and the guild boss: the wedding gate of the map and the router, and the
-// NPC talks that open their windows.
+// The planting NPC's talk opens the seed panel.
 namespace {
 void installMarriageWiring() {
     TaskHooks task = taskhooks::hooks();
-    task.openMarriageWindow = [] { WedingSystem::Instance()->ShowWedingMainUI(true); };
-    task.openGuildBossWindow = [] { CGuildBossRankUI::instance()->ShowMainUI(true); };
-    task.openExchangeShop = [] { CZORConvertShopUI::Instance()->ShowMainUI(true); };
-    task.openMazeNpc = [] { CExpActivity::instance()->ShowNpcUI(true); };
     task.openSeedPanel = [] { CGetSeedUI::Instance()->ShowMainUI(true); };
     taskhooks::setHooks(task);
 }
@@ -596,10 +545,8 @@ void installGameWiring() {
     installTeamWiring();
     installCombatWiring();
     installCombatPanelHooks();
-    installDialogueHooks();
     installItemHooks();
     installBagUseHooks();
-    installGuildWindowHooks();
     installItemCellWiring();
     installItemModelWiring();
     installPromptHooks();
@@ -611,7 +558,6 @@ void installGameWiring() {
     installGuideWiring();
     installScenarioWiring();
     installBackKeyWiring();
-    installGuildDialogHooks();
     installMarriageWiring();
     installContactListHooks();
     installCrossServerHooks();

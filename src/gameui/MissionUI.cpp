@@ -11,7 +11,7 @@
 #include "common/CText.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Actor.h"
-#include "game/Task/TaskHooks.h"
+#include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/WorldLife/WorldLife.h"
 
@@ -358,10 +358,8 @@ void OnBtnTaskDeliver(UI*, void*) {
 }
 
 void missionWalkToTask(int taskId) {
-    // The dialogue's auto-run (installed in the quest hooks) sends the hero on: accept NPC,
-    // deliver NPC or the current aim.
-    const TaskHooks& h = taskhooks::hooks();
-    if (h.dealTaskAutoRun) h.dealTaskAutoRun(taskId);
+    // The dialogue's auto-run sends the hero on: accept NPC, deliver NPC or the current aim.
+    NpcDialogState::get().dealTaskAutoRun(taskId);
 }
 
 void CMissionUI::addMenuButtons() {

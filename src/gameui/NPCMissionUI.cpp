@@ -30,11 +30,20 @@
 #include "gameui/Mail/MailItemUI.h"
 #include "gameui/NPCMissionUIParts.h"
 #include "gameui/Shop/Shop.h"
+#include "gameui/WorldLife/WorldLife.h"
+#include "gameui/WorldMiniMap.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 
 namespace {
 
 CNPCMissionUI::TrackerRefresher g_refreshTracker = nullptr;
+
+// What the dialogue hears while its window is built: the close.
+ModelSubscriptions s_whileBuilt;
+
+void hideDialog() {
+    CNPCMissionUI::Instance()->Show(false);
+}
 
 constexpr int kEntryWidth = 455;
 constexpr int kEntryHeight = 62;
@@ -92,6 +101,24 @@ CNPCMissionUI* CNPCMissionUI::Instance() {
     return &window;
 }
 
+void CNPCMissionUI::listenToModels() {
+    ModelSubscriptions& run = worldlife::listening();
+    NpcDialogEvents& events = npcDialogEvents();
+    run.add(events.loadDialog, [](int npcId) {
+        Instance()->Load(npcId);
+        // A talk begun from the map window's list leaves the map window behind the dialogue.
+        if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(false);
+    });
+    run.add(events.processTaskDialogAck, [](int taskId) { Instance()->processTaskDialogAck(taskId); });
+    run.add(events.dealTaskAutoRun, [](int taskId) { Instance()->dealTaskAutoRun(taskId); });
+    run.add(events.dealAcceptTaskAim, [](int taskId) { Instance()->dealAcceptTaskAim(taskId); });
+    run.add(events.goAction, [](int sceneId) { Instance()->GoAction(sceneId); });
+}
+
+void CNPCMissionUI::syncShown() {
+    state().setShown(IsVisible());
+}
+
 void CNPCMissionUI::setTrackerRefresher(TrackerRefresher fn) {
     g_refreshTracker = fn;
 }
@@ -107,8 +134,8 @@ bool CNPCMissionUI::IsVisible() {
 
 void CNPCMissionUI::Load(int npcId) {
     Log::GetInstance()->info_out("CNPCMissionUI::Load npc %d", npcId);
-    m_uiNpcId = npcId;
-    m_autoRunTaskId = 0;
+    state().setUINpcID(npcId);
+    state().setAutoRunTaskID(0);
     m_isShowInfo = false;
     const bool empty = OrderNpcDialogList(npcId).empty();
     CloseAllTips();
@@ -126,7 +153,10 @@ void CNPCMissionUI::Load(int npcId) {
         }
     } else {
         root = UIManager::Instance()->loadUI(kDialogFile, true, 0);
-        if (!root) return;
+        if (!root) {
+            syncShown();
+            return;
+        }
         root->setVisible(false);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
         if (CZhouHuanRenWuUI::opensForNpc(npcId)) {
@@ -149,6 +179,8 @@ void CNPCMissionUI::Load(int npcId) {
         }
     }
 
+    // Built: the window hears the model's close until it is released.
+    if (s_whileBuilt.size() == 0) s_whileBuilt.add(npcDialogEvents().hideDialog, &hideDialog);
     if (UIScrollView* list = childAs<UIScrollView>(root, "tasklist")) list->resetStartPos();
     if (UIScrollView* desc = childAs<UIScrollView>(root, "MissionDesc")) {
         desc->SetScrollType(ScrollViewType_Vertical);
@@ -166,6 +198,7 @@ void CNPCMissionUI::Load(int npcId) {
         buildRewardPanel(strip);
     }
     UpdateTaskList(empty ? 0 : m_dialogList.front(), empty, empty);
+    syncShown();
 }
 
 void CNPCMissionUI::forgetGoneWidgets() {
@@ -173,9 +206,13 @@ void CNPCMissionUI::forgetGoneWidgets() {
     if (dialogRoot()) return;
     m_downUI = nullptr;
     m_rewardPanel = nullptr;
+    s_whileBuilt.clear();
+    state().setShown(false);
 }
 
 void CNPCMissionUI::UnLoad() {
+    s_whileBuilt.clear();
+    state().setShown(false);
     m_downUI = nullptr;
     // The UI layer is emptied after this: the strip's panel goes with it.
     m_rewardPanel = nullptr;
@@ -188,10 +225,9 @@ void CNPCMissionUI::update(float dt) {
         m_refreshTimer = 0.f;
         --m_pendingRefreshes;
     }
-    if (m_clickLockRunning) {
-        m_clickLockTimer += dt;
-        if (m_clickLockTimer > kClickLock) m_clickLockRunning = false;
-    }
+    state().update(dt);
+    // Another panel or the back key may have closed the window.
+    syncShown();
 }
 
 void CNPCMissionUI::addRec_task_short_cut() {
@@ -199,6 +235,11 @@ void CNPCMissionUI::addRec_task_short_cut() {
 }
 
 void CNPCMissionUI::Show(bool show) {
+    showWindow(show);
+    syncShown();
+}
+
+void CNPCMissionUI::showWindow(bool show) {
     UI* root = dialogRoot();
     if (!root) return;
     hideDownUI();
@@ -293,7 +334,7 @@ const std::vector<int>& CNPCMissionUI::OrderNpcDialogList(int npcId) {
 
 void CNPCMissionUI::UpdateTaskList(int taskId, bool greet, bool selectClose) {
     m_scenePlayed = false;
-    const NpcData* npc = NpcCfg::instance()->getNpcCfgData(m_uiNpcId);
+    const NpcData* npc = NpcCfg::instance()->getNpcCfgData(state().getUINpcID());
     if (!npc) return;
     if (m_dialogList.empty()) greet = true;
     m_selectedDialog = taskId;
@@ -314,7 +355,7 @@ void CNPCMissionUI::UpdateTaskList(int taskId, bool greet, bool selectClose) {
     const int described = (taskId == 0 && !m_dialogList.empty()) ? m_dialogList.front() : taskId;
     desc->removeAllChildrenWithCleanup(true);
     if (greet) {
-        if (world::findActor(m_npcActorId)) richBlock(desc, npc->commonTalk, 5);
+        if (world::findActor(state().getNpcActorID())) richBlock(desc, npc->commonTalk, 5);
     } else if (const CTask* t = CTaskMgr::GetTask(described)) {
         const bool accepting = t->state == TASKSTATE_CAN_ACCEPT || t->state == TASKSTATE_IN_PROGRESS;
         if (accepting || t->state == TASKSTATE_READY) {
@@ -438,8 +479,7 @@ void onChooseDialog(UI* entry, void*) {
     if (!dynamic_cast<UIScrollView*>(entry->getParent())) return;
     if (tag == w->getSelectedDialog()) {
         w->processDialog(tag);
-        w->m_clickLockTimer = 0.f;
-        w->m_clickLockRunning = true;
+        NpcDialogState::get().lockClicks();
     } else if (tag == CNPCMissionUI::kTagClose) {
         w->Show(false);
     } else {
@@ -451,6 +491,7 @@ void OnBtnNPCCancel(UI*, void*) {
     CNPCMissionUI* w = CNPCMissionUI::Instance();
     if (UI* root = dialogRoot()) {
         CMainUIOpenCloseHandle::instance()->CloseUI(root);
+        w->syncShown();
         if (CTaskMgr::GetTask(w->getAutoRunTaskID())) w->dealTaskAutoRun(w->getAutoRunTaskID());
     }
     w->m_downOn = false;

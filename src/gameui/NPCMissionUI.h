@@ -5,13 +5,17 @@
 // rewards of the selected quest ("Npc_DialogList.ui" in the "null1" strip) and carries an entry
 // out when the selected entry is tapped again. It also sends the hero on to a quest's next
 // step (dealTaskAutoRun) and serves the main screen's quest tracker refreshes at most once a
-// second. One object for the run; main thread only.
+// second. The dialogue's state (whom it talks to, the NPC it lists, shown, the click lock, the
+// walk pending) is NpcDialogState, which the quest manager reads and sets; the window draws it
+// and answers its events (listenToModels for the whole run, the close while its window is
+// built). One object for the run; main thread only.
 
 #include <cstdint>
 #include <vector>
 
 #include "BaseModule/Scenario/ScenarioModule.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "game/Task/NpcDialogState.h"
 
 class CTask;
 class UI;
@@ -24,24 +28,24 @@ public:
     static constexpr int kTagAcceptStory = 100003;
     static constexpr int kMaxPendingRefreshes = 30;
     static constexpr float kRefreshInterval = 1.f;
-    static constexpr float kClickLock = 3.f;
+    static constexpr float kClickLock = NpcDialogState::kClickLock;
     static constexpr int kRewardCells = 10;
 
     static CNPCMissionUI* Instance();
 
     void HandleScenarioEvent(ScenarioEventType event) override;
-    virtual int getUINpcID() { return m_uiNpcId; }
-    virtual void setUINpcID(int id) { m_uiNpcId = id; }
-    virtual int getAutoRunTaskID() { return m_autoRunTaskId; }
-    virtual void setAutoRunTaskID(int id) { m_autoRunTaskId = id; }
+    virtual int getUINpcID() { return NpcDialogState::get().getUINpcID(); }
+    virtual void setUINpcID(int id) { NpcDialogState::get().setUINpcID(id); }
+    virtual int getAutoRunTaskID() { return NpcDialogState::get().getAutoRunTaskID(); }
+    virtual void setAutoRunTaskID(int id) { NpcDialogState::get().setAutoRunTaskID(id); }
     virtual bool getIsShowInfo() { return m_isShowInfo; }
     virtual void setIsShowInfo(bool on) { m_isShowInfo = on; }
     virtual int getStoryTaskID() { return m_storyTaskId; }
     virtual void setStoryTaskID(int id) { m_storyTaskId = id; }
     virtual int getAcceptStoryID() { return m_acceptStoryId; }
     virtual void setAcceptStoryID(int id) { m_acceptStoryId = id; }
-    virtual long long getNpcActorID() { return m_npcActorId; }
-    virtual void setNpcActorID(long long id) { m_npcActorId = id; }
+    virtual long long getNpcActorID() { return NpcDialogState::get().getNpcActorID(); }
+    virtual void setNpcActorID(long long id) { NpcDialogState::get().setNpcActorID(id); }
     virtual int getStoryCounter() { return m_storyCounter; }
     virtual void setStoryCounter(int n) { m_storyCounter = n; }
     virtual int getSelectedDialog() { return m_selectedDialog; }
@@ -50,6 +54,10 @@ public:
 
     bool getMapState() const { return m_mapState; }
     void setMapState(bool on) { m_mapState = on; }
+
+    // Joins the dialogue's events for the whole run: the loads, the quest changes, the walks and
+    // the scenes (the life table's Listen step).
+    static void listenToModels();
 
     // ---- the window ----
     void Load(int npcId);
@@ -64,8 +72,8 @@ public:
     void setDownUI(UI* ui);
     void hideDownUI();
     // Ends the click lock at once (an accept or hand-in result arrived).
-    void canClickTaskItem() { m_clickLockTimer = 4.f; }
-    bool isClickLocked() const { return m_clickLockTimer != 0.f && m_clickLockTimer < kClickLock; }
+    void canClickTaskItem() { NpcDialogState::get().canClickTaskItem(); }
+    bool isClickLocked() const { return NpcDialogState::get().isClickLocked(); }
 
     const std::vector<int>& getDialogList() const { return m_dialogList; }
     int getPendingRefreshes() const { return m_pendingRefreshes; }
@@ -100,18 +108,19 @@ private:
     CNPCMissionUI() = default;
     void buildRewardPanel(UI* host);
     void forgetGoneWidgets();
+    // The model takes the window's shown state.
+    void syncShown();
+    void showWindow(bool show);
+    static NpcDialogState& state() { return NpcDialogState::get(); }
     void processFunction34(int param);
     void showStoryLine(int taskId, bool accept);
     void storyDone(int taskId, bool accept);
     friend void onChooseAcceptStory(UI*, void*);
     friend void onChooseFinishStory(UI*, void*);
 
-    int m_uiNpcId = 0;
-    int m_autoRunTaskId = 0;
     bool m_isShowInfo = false;
     int m_storyTaskId = 0;
     int m_acceptStoryId = 0;
-    long long m_npcActorId = 0;
     int m_storyCounter = 0;
     int m_selectedDialog = 0;
     bool m_scenePlayed = false;
@@ -123,8 +132,6 @@ private:
     UI* m_downUI = nullptr;
     float m_downDelay = 0.f;
     bool m_downOn = false;
-    float m_clickLockTimer = 0.f;
-    bool m_clickLockRunning = false;
 
     friend void listDownEffect(UI*, void*);
     friend void listBtnDrag(UI*, void*);

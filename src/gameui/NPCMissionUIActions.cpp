@@ -23,7 +23,6 @@
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/ChampionUI/ChampionUI.h"
@@ -176,7 +175,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             return;
         case 22: {
             pk::U2GS_EnRollCampusBattle enrol;
-            enrol.npcActorId = m_npcActorId;
+            enrol.npcActorId = state().getNpcActorID();
             enrol.aimParam = static_cast<int16_t>(param);
             enrol.Send();
             Show(false);
@@ -374,7 +373,7 @@ void CNPCMissionUI::processTaskDialogAck(int taskId) {
             processCompleteStoryDialog(taskId);
             return;
         }
-        if (OrderNpcDialogList(m_uiNpcId).empty()) {
+        if (OrderNpcDialogList(state().getUINpcID()).empty()) {
             Show(false);
             return;
         }
@@ -402,9 +401,9 @@ void CNPCMissionUI::processTaskDialogAck(int taskId) {
             NpcStore::instance()->updateUI(t->aims[0].targetId);
             return;
         }
-        const std::vector<int>& list = OrderNpcDialogList(m_uiNpcId);
+        const std::vector<int>& list = OrderNpcDialogList(state().getUINpcID());
         bool doneHere = list.empty();
-        if (!doneHere && t->isTaskFinish() && t->deliverNpcId == m_uiNpcId) {
+        if (!doneHere && t->isTaskFinish() && t->deliverNpcId == state().getUINpcID()) {
             doneHere = true;
             // Another accepted quest still gathering the same target keeps the dialogue here.
             const int source = t->aims.empty() ? 0 : t->aims[0].sourceId;
@@ -487,7 +486,7 @@ void CNPCMissionUI::storyDone(int taskId, bool accept) {
             if (scene && startScene(scene)) return;
         }
     }
-    if (!OrderNpcDialogList(m_uiNpcId).empty()) {
+    if (!OrderNpcDialogList(state().getUINpcID()).empty()) {
         UpdateTaskList(m_dialogList.front(), false, false);
     } else {
         Show(false);
@@ -505,7 +504,7 @@ void onChooseFinishStory(UI* button, void*) {
 
 void CNPCMissionUI::HandleScenarioEvent(ScenarioEventType event) {
     if (event != ScenarioEvent_End) return;
-    if (!OrderNpcDialogList(m_uiNpcId).empty()) {
+    if (!OrderNpcDialogList(state().getUINpcID()).empty()) {
         UpdateTaskList(m_dialogList.front(), false, false);
     } else {
         Show(false);

@@ -5,12 +5,14 @@
 
 #include "BaseModule/Guide/GuideModule.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelFunctions.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
+#include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskEvents.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
@@ -27,11 +29,12 @@ void tip(int textId) {
     if (textId > 0) MessageTips::instance()->showMessageTips(CText::GetText(textId));
 }
 
-void call(const std::function<void(int)>& f, int id) {
-    if (f) f(id);
-}
 void call(const std::function<void()>& f) {
     if (f) f();
+}
+
+NpcDialogState& dialog() {
+    return NpcDialogState::get();
 }
 
 bool isEscortQuest(const CTask& t) {
@@ -43,7 +46,7 @@ bool autoPlay() {
 }
 
 long long dialogNpc() {
-    return hooks().dialogNpcActorId ? hooks().dialogNpcActorId() : 0;
+    return dialog().getNpcActorID();
 }
 
 void closeWaiting() {
@@ -168,14 +171,14 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
     if (currentHero()) {
         if (!autoPlay()) {
             if (finished) t->state = TASKSTATE_READY;
-            call(hooks().processTaskDialogAck, t->id);
+            dialog().processTaskDialogAck(t->id);
         } else if (finished) {
             t->state = TASKSTATE_READY;
-            call(hooks().processTaskDialogAck, t->id);
-            call(hooks().dealTaskAutoRun, t->id);
+            dialog().processTaskDialogAck(t->id);
+            dialog().dealTaskAutoRun(t->id);
         } else if (t->getAimIndex() != t->lastAimIndex) {
             t->lastAimIndex = t->getAimIndex();
-            call(hooks().dealAcceptTaskAim, t->id);
+            dialog().dealAcceptTaskAim(t->id);
         }
     }
     taskEvents().trackerChanged.emit();
@@ -183,18 +186,18 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
     taskEvents().weeklyChanged.emit();
     // An aim just done opens the companion window for a companion quest, the guild window
     // for the guild quest; guide trigger 7 follows a finished quest.
-    if (finished && isCompanionTask(t->id)) call(hooks().openCompanionInteraction);
-    if (finished && isGuildTask(t->id)) call(hooks().openGuildWindow);
+    if (finished && isCompanionTask(t->id)) panelfunctions::open(panelfunctions::kCompanionInteraction);
+    if (finished && isGuildTask(t->id)) panelfunctions::open(panelfunctions::kGuildWindow);
     if (finished) GuideModule::instance()->trigger(GuideTrigger_TaskEnd, t->id);
 }
 
 void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg) {
     closeWaiting();
-    call(hooks().unlockDialog);
+    dialog().canClickTaskItem();
     if (msg->result != 0) {
         tip(acceptResultText(msg->result));
-        if (msg->result == -16) call(hooks().buyPhyPower);
-        call(hooks().hideDialog);
+        if (msg->result == -16) panelfunctions::open(panelfunctions::kStaminaPurchase);
+        dialog().hide();
         return;
     }
     CTask* t = findTask(msg->taskId);
@@ -202,12 +205,12 @@ void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg)
     AddTaskToList1(t->id);
     refreshMarks();
     taskEvents().trackerChanged.emit();
-    if (t->state == TASKSTATE_READY && t->acceptNpcId != t->deliverNpcId) call(hooks().hideDialog);
-    const bool dialogShown = hooks().dialogVisible && hooks().dialogVisible();
+    if (t->state == TASKSTATE_READY && t->acceptNpcId != t->deliverNpcId) dialog().hide();
+    const bool dialogShown = dialog().IsVisible();
     if (dialogShown && t->id != 30)
-        call(hooks().processTaskDialogAck, t->id);
+        dialog().processTaskDialogAck(t->id);
     else if (t->acceptNpcId != kNoOfferNpc)
-        call(hooks().dealTaskAutoRun, t->id);
+        dialog().dealTaskAutoRun(t->id);
     taskEvents().weeklyChanged.emit();
     eng::AudioEngine::getInstance()->playEffect("Music/MissionAccpet.spd");
     GuideModule::instance()->trigger(GuideTrigger_TaskAccept, t->id);
@@ -215,13 +218,13 @@ void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg)
 
 void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* msg) {
     closeWaiting();
-    call(hooks().unlockDialog);
+    dialog().canClickTaskItem();
     if (msg->result != 0) {
         const int text = completeResultText(msg->result);
         if (text)
             tip(text);
         else
-            call(hooks().hideDialog);
+            dialog().hide();
         return;
     }
     CTask* t = findTask(msg->taskId);
@@ -231,7 +234,7 @@ void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* 
     RemoveTaskFromList1(t->id);
     refreshMarks();
     taskEvents().trackerChanged.emit();
-    call(hooks().processTaskDialogAck, t->id);
+    dialog().processTaskDialogAck(t->id);
     // Loop quests can be taken again.
     if (t->kind == 4) {
         t->state = TASKSTATE_CAN_ACCEPT;
@@ -260,36 +263,17 @@ void CTaskMgr::msg_onGS2U_GiveUpTaskResult(const pk::GS2U_GiveUpTaskResult* msg)
 
 void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {
     closeWaiting();
-    switch (msg->npcId) {
-        // NPCs that open a feature window instead of the quest dialogue.
-        case 140:
-        case 141:
-        case 142:
-        case 143:
-        case 293:
-            call(hooks().openMazeNpc);
-            return;
-        case 230:
-            call(hooks().openSeedPanel);
-            return;
-        case 211:
-            call(hooks().openExchangeShop);
-            return;
-        case 129:
-        case 130:
-            call(hooks().openGuildZone, msg->npcId == 130 ? 1 : 0);
-            return;
-        case 59:
-            call(hooks().openMarriageWindow);
-            return;
-        case 255:
-            call(hooks().openGuildBossWindow);
-            return;
-        default:
-            break;
+    // NPCs that open a feature window instead of the quest dialogue.
+    if (msg->npcId == 230) {
+        call(hooks().openSeedPanel);
+        return;
+    }
+    if (panelfunctions::has(msg->npcId)) {
+        panelfunctions::open(msg->npcId);
+        return;
     }
     if (msg->result == 0)
-        call(hooks().loadDialog, msg->npcId);
+        dialog().Load(msg->npcId);
     else
         tip(talkResultText(msg->result));
 }

@@ -4,11 +4,12 @@
 #include <algorithm>
 
 #include "BaseModule/Guide/GuideModule.h"
+#include "UI/UI/PanelFunctions.h"
 #include "common/Variant.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
+#include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskEvents.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 
 namespace {
@@ -17,8 +18,8 @@ bool autoPlay() {
     return HangUpState::get().getGuaji();
 }
 
-void call(const std::function<void(int)>& f, int id) {
-    if (f) f(id);
+NpcDialogState& dialog() {
+    return NpcDialogState::get();
 }
 
 void refreshTracker() {
@@ -32,8 +33,7 @@ bool collectAim(const CTaskAim& a) {
 }  // namespace
 
 void CTaskMgr::updateTaskProgress(int itemId, int value) {
-    const TaskHooks& h = taskhooks::hooks();
-    // A copy: the hooks may change the list.
+    // A copy: the walks the dialogue answers may change the list.
     const std::vector<int> accepted = m_accepted;
     for (int id : accepted) {
         CTask* t = findTask(id);
@@ -46,14 +46,14 @@ void CTaskMgr::updateTaskProgress(int itemId, int value) {
                 a.haveCount = value;
             else
                 a.haveCount += value;
-            const auto& openCompanion = taskhooks::hooks().openCompanionInteraction;
-            if (a.haveCount >= a.needCount && isCompanionTask(t->id) && openCompanion) openCompanion();
+            if (a.haveCount >= a.needCount && isCompanionTask(t->id))
+                panelfunctions::open(panelfunctions::kCompanionInteraction);
         }
         if (t->isTaskFinish()) {
             t->state = TASKSTATE_READY;
             refreshMarks();
             refreshTracker();
-            if (currentHero() && !autoPlay() && matched && value >= 0) call(h.dealTaskAutoRun, id);
+            if (currentHero() && !autoPlay() && matched && value >= 0) dialog().dealTaskAutoRun(id);
             GuideModule::instance()->trigger(GuideTrigger_TaskEnd, id);
         } else if (matched) {
             for (const CTaskAim& a : t->aims) {
@@ -61,7 +61,7 @@ void CTaskMgr::updateTaskProgress(int itemId, int value) {
                 t->state = TASKSTATE_IN_PROGRESS;
                 refreshMarks();
                 refreshTracker();
-                call(h.dealAcceptTaskAim, id);
+                dialog().dealAcceptTaskAim(id);
                 break;
             }
             refreshTracker();
@@ -90,7 +90,6 @@ int CTaskMgr::canCollectGoods(int objectDataId) {
 }
 
 void CTaskMgr::updateActivityTask(int) {
-    const TaskHooks& h = taskhooks::hooks();
     for (int bit = 0; bit < 32; ++bit) {
         CTask* t = nullptr;
         for (int id : m_accepted) {
@@ -105,16 +104,16 @@ void CTaskMgr::updateActivityTask(int) {
             const bool finished = t->isTaskFinish();
             if (finished) t->state = TASKSTATE_READY;
             if (!autoPlay()) {
-                call(h.processTaskDialogAck, t->id);
+                dialog().processTaskDialogAck(t->id);
             } else if (finished) {
-                call(h.processTaskDialogAck, t->id);
+                dialog().processTaskDialogAck(t->id);
                 // Type-5 first aims wait while a guide runs.
                 const bool held =
                     !t->aims.empty() && t->aims[0].type == 5 && GuideModule::instance()->IsInGuide();
-                if (!held) call(h.dealTaskAutoRun, t->id);
+                if (!held) dialog().dealTaskAutoRun(t->id);
             } else if (t->getAimIndex() != t->lastAimIndex) {
                 t->lastAimIndex = t->getAimIndex();
-                call(h.dealAcceptTaskAim, t->id);
+                dialog().dealAcceptTaskAim(t->id);
             }
         }
         refreshTracker();
@@ -132,7 +131,7 @@ std::vector<int> CTaskMgr::MatchTaskMapID(int mapId, int) {
         for (size_t i = 0; i < slots; ++i) {
             if (t->scenarioIds[i] == 0 || t->scenarioTriggers[i] != 2) continue;
             started.push_back(t->scenarioIds[i]);
-            call(taskhooks::hooks().goAction, t->scenarioIds[i]);
+            dialog().GoAction(t->scenarioIds[i]);
         }
     }
     return started;

@@ -10,7 +10,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
-#include "game/Task/TaskHooks.h"
+#include "game/Task/NpcDialogState.h"
 #include "gameui/ConvoySystem/ConvoyUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
@@ -123,8 +123,7 @@ void ConvoySystem::startConvoy(int convoyType) {
     ask.taskId = m_taskId;
     ask.convoyType = convoyType;
     ask.carriageQuality = raisedQuality();
-    const auto& npc = taskhooks::hooks().dialogNpcActorId;
-    ask.npcId = npc ? npc() : 0;
+    ask.npcId = NpcDialogState::get().getNpcActorID();
     ask.Send();
     Log::GetInstance()->info_out("convoy: start asked task=%d type=%d quality=%d", m_taskId, convoyType,
                                  m_quality);

@@ -15,6 +15,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/NumberInputBox.h"
+#include "UI/UI/PanelFunctions.h"
 #include "UI/UI/SkillTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
@@ -47,6 +48,7 @@
 #include "game/Chat/Chat.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskEvents.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ActivePromptUI/ActivePromptUI.h"
@@ -308,8 +310,7 @@ void listenToQuests() {
 void listenToModules() {
     ModelSubscriptions& run = worldlife::listening();
     GuideModule::listenToUI(run);
-    run.add(navigationEvents().talkStarted,
-            [](long long id) { CNPCMissionUI::Instance()->setNpcActorID(id); });
+    run.add(navigationEvents().talkStarted, [](long long id) { NpcDialogState::get().setNpcActorID(id); });
     run.add(flySFXEvents().skillLanded, [](int) {
         CNewShortcutPage::Instance()->UpdateSetting();
         CPlayerSkill::instance()->UpdateSkill();
@@ -317,6 +318,46 @@ void listenToModules() {
     run.add(platformEvents().payListChanged, [] { rechargeOnPayListChanged(); });
     run.add(modelevents::heroRevived(), [] { HangUpState::get().onHeroRevived(); });
 }
+
+// The windows an NPC's talk or a quest's moment opens (panelfunctions), one line per function:
+// the NPC's data id or the named moment, the panel, and what it opens. The quest code asks for
+// the function and names no panel.
+struct PanelFunctionLine {
+    int function;
+    const char* panel;
+    void (*open)();
+};
+
+void openMazeNpc() {
+    CExpActivity::instance()->ShowNpcUI(true);
+}
+
+constexpr PanelFunctionLine kPanelFunctions[] = {
+    // The maze's NPCs open the maze's own dialog.
+    {140, "CExpActivity", &openMazeNpc},
+    {141, "CExpActivity", &openMazeNpc},
+    {142, "CExpActivity", &openMazeNpc},
+    {143, "CExpActivity", &openMazeNpc},
+    {293, "CExpActivity", &openMazeNpc},
+    {211, "CZORConvertShopUI", [] { CZORConvertShopUI::Instance()->ShowMainUI(true); }},
+    // The guild land's activity panel: the prize items (129), the bonfires (130).
+    {129, "GuildZoneActivityUI", [] { GuildZoneActivityUI::instance()->open(0); }},
+    {130, "GuildZoneActivityUI", [] { GuildZoneActivityUI::instance()->open(1); }},
+    {59, "WedingSystem", [] { WedingSystem::Instance()->ShowWedingMainUI(true); }},
+    {255, "CGuildBossRankUI", [] { CGuildBossRankUI::instance()->ShowMainUI(true); }},
+    // A companion quest's aim is done: the companion window on its interaction page.
+    {panelfunctions::kCompanionInteraction, "ZORUI",
+     [] {
+         ZORUI* window = ZORUI::instance();
+         if (!window->isOpen()) window->open();
+         window->switchPage(3);
+     }},
+    {panelfunctions::kGuildWindow, "CGuildUI",
+     [] {
+         if (!CGuildUI::instance()->isShow()) CGuildUI::instance()->show(true);
+     }},
+    {panelfunctions::kStaminaPurchase, "CPlayerEquipAtrUI", [] { OnBtnBuyPhyPower(nullptr, nullptr); }},
+};
 
 // Every step of the world's panels and modules. Within a phase the order is the one the world
 // needs: a step that builds on another comes after it, and a step that is conditional says so
@@ -638,6 +679,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Listen, "CBazzarItem", [](float) { CBazzarItem::listenToModels(); }},
     {WorldPhase::Listen, "CItemGetWayPanel", [](float) { CItemGetWayPanel::listenToModels(); }},
     {WorldPhase::Listen, "CshituUI", [](float) { CshituUI::listenToModels(); }},
+    {WorldPhase::Listen, "CNPCMissionUI", [](float) { CNPCMissionUI::listenToModels(); }},
     {WorldPhase::Listen, "quests", [](float) { listenToQuests(); }},
     {WorldPhase::Listen, "modules", [](float) { listenToModules(); }},
     {WorldPhase::MenuButtons, "StrengthGrowUp", [](float) { StrengthGrowUp::addMenuButtons(); }},
@@ -943,6 +985,12 @@ ModelSubscriptions& listening() {
 void listen() {
     listening().clear();
     run(WorldPhase::Listen);
+    addPanelFunctions();
+}
+
+void addPanelFunctions() {
+    for (const PanelFunctionLine& line : kPanelFunctions)
+        panelfunctions::add(line.function, line.panel, line.open);
 }
 
 void setStepObserver(void (*observer)(const WorldStep& step, float dt)) {

@@ -2,7 +2,8 @@
 // The life of the world's panels and modules, as one ordered table of steps (WorldLife.cpp):
 // what each does when the world is entered, on each frame of the world, on each frame of the
 // main screen and when the world is left, and the line by which each panel adds its main-menu
-// buttons. The in-game state and the main screen walk it, and tests and benchmarks that build the
+// buttons; beside it, the panel function lines (the window each NPC's talk or quest moment
+// opens). The in-game state and the main screen walk it, and tests and benchmarks that build the
 // world's panels leave it the same way. A new panel adds its lines to the table, in the place the
 // order of the world gives it.
 
@@ -56,8 +57,11 @@ const MenuButton* menuButton(int buttonId);
 // What the Listen steps subscribe: the listeners of the panels that act on the models' events
 // whether or not they are built (a popup, a reminder, a countdown).
 ModelSubscriptions& listening();
-// Leaves what the Listen steps joined and runs them again, in table order (the game's wiring
-// calls it once; a second call changes nothing).
+// Leaves what the Listen steps joined and runs them again, in table order, then registers the
+// panel function lines (the game's wiring calls it once; a second call changes nothing).
 void listen();
+// Registers the table's panel function lines (panelfunctions): the windows the NPCs' talks and
+// the quests' moments open.
+void addPanelFunctions();
 
 }  // namespace worldlife

@@ -9,6 +9,7 @@
 #include "PlatformInterface/PlatformEvents.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/FlySFX/FlySFXEvents.h"
+#include "UI/UI/PanelFunctions.h"
 #include "UI/UI/RichTextMarkup.h"
 #include "UI/UI/UIEvents.h"
 #include "UI/UI/UIText.h"
@@ -29,6 +30,7 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
+#include "game/Task/NpcDialogState.h"
 #include "game/UpdateState/UpdateState.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "graphics/AspriteManager.h"
@@ -179,6 +181,43 @@ TEST(GameWiring, TheHerosFactsReachRichTextThroughTheSessionWithNamesEscaped) {
     registry->SetHero(nullptr);
     registry->DelActor(77);
     EXPECT_FALSE(Session::get().hero().valid());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameWiring, TheNpcFunctionsAndTheDialoguesStepsHaveTheirPanels) {
+    ASSERT_NE(gametest::startGame(), nullptr);
+    const struct {
+        int function;
+        const char* panel;
+    } cases[] = {
+        {140, "CExpActivity"},
+        {293, "CExpActivity"},
+        {211, "CZORConvertShopUI"},
+        {129, "GuildZoneActivityUI"},
+        {130, "GuildZoneActivityUI"},
+        {59, "WedingSystem"},
+        {255, "CGuildBossRankUI"},
+        {panelfunctions::kCompanionInteraction, "ZORUI"},
+        {panelfunctions::kGuildWindow, "CGuildUI"},
+        {panelfunctions::kStaminaPurchase, "CPlayerEquipAtrUI"},
+    };
+    for (const auto& c : cases) {
+        const char* panel = panelfunctions::panelOf(c.function);
+        ASSERT_NE(panel, nullptr) << c.function;
+        EXPECT_STREQ(panel, c.panel) << c.function;
+    }
+    // A plain NPC opens its quest dialogue: no panel takes its talk.
+    EXPECT_FALSE(panelfunctions::has(11));
+    // The dialogue answers the quest manager's steps for the whole run, once each.
+    NpcDialogEvents& dialog = npcDialogEvents();
+    EXPECT_EQ(dialog.loadDialog.listeners(), 1u);
+    EXPECT_EQ(dialog.processTaskDialogAck.listeners(), 1u);
+    EXPECT_EQ(dialog.dealTaskAutoRun.listeners(), 1u);
+    EXPECT_EQ(dialog.dealAcceptTaskAim.listeners(), 1u);
+    EXPECT_EQ(dialog.goAction.listeners(), 1u);
 }
 
 }  // namespace

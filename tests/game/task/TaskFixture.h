@@ -1,6 +1,7 @@
 #pragma once
 // A quest table written by the task file writer, a hero of a chosen level and camp in a
-// registry of its own, and the quest manager's hooks recording what the dialogue was asked.
+// registry of its own, the dialogue's state (NpcDialogState) and a record of the dialogue's
+// events, which the quest manager raises for the panel.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
+#include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskEvents.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
@@ -37,8 +39,6 @@ inline TaskSpec quest(int id, int aimType = 2, int target = 501, int need = 5) {
 struct Calls {
     std::vector<int> autoRun, aimChanged, dialogAck, scenes, questLog, dialogs;
     int trackerRefreshes = 0, hides = 0;
-    bool dialogShown = false;
-    long long npcActor = 0;
     int bagCount = 0;
 };
 
@@ -51,18 +51,18 @@ protected:
         Variant::instance()->Uninitialize();
         registry.makeCurrent();
         TaskHooks h;
-        h.dealTaskAutoRun = [this](int id) { calls.autoRun.push_back(id); };
-        h.dealAcceptTaskAim = [this](int id) { calls.aimChanged.push_back(id); };
-        h.processTaskDialogAck = [this](int id) { calls.dialogAck.push_back(id); };
-        h.goAction = [this](int id) { calls.scenes.push_back(id); };
-        h.loadDialog = [this](int id) { calls.dialogs.push_back(id); };
-        h.hideDialog = [this] { ++calls.hides; };
-        h.dialogVisible = [this] { return calls.dialogShown; };
-        h.dialogNpcActorId = [this] { return calls.npcActor; };
         h.bagItemCount = [this](int) { return calls.bagCount; };
         taskhooks::setHooks(h);
         HangUpState::get().setGuaji(false);
+        NpcDialogState::get().reset();
         g_calls = &calls;
+        NpcDialogEvents& dialog = npcDialogEvents();
+        listening.add(dialog.dealTaskAutoRun, [](int id) { g_calls->autoRun.push_back(id); });
+        listening.add(dialog.dealAcceptTaskAim, [](int id) { g_calls->aimChanged.push_back(id); });
+        listening.add(dialog.processTaskDialogAck, [](int id) { g_calls->dialogAck.push_back(id); });
+        listening.add(dialog.goAction, [](int id) { g_calls->scenes.push_back(id); });
+        listening.add(dialog.loadDialog, [](int id) { g_calls->dialogs.push_back(id); });
+        listening.add(dialog.hideDialog, [] { ++g_calls->hides; });
         listening.add(taskEvents().questLogChanged, [](int id) { g_calls->questLog.push_back(id); });
         listening.add(taskEvents().trackerChanged, [] { ++g_calls->trackerRefreshes; });
         CTaskMgr::instance()->Uninit();
@@ -72,6 +72,7 @@ protected:
         taskhooks::setHooks(TaskHooks{});
         HangUpState::get().setGuaji(false);
         listening.clear();
+        NpcDialogState::get().reset();
         g_calls = nullptr;
         CTaskMgr::instance()->unLoad();
         CTaskMgr::instance()->Uninit();

@@ -3,7 +3,9 @@
 
 #include "TableWriter.h"
 #include "TaskFixture.h"
+#include "UI/UI/PanelFunctions.h"
 #include "common/ShopCfg.h"
+#include "common/services/LogLines.h"
 #include "engine/FileUtils.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
@@ -395,7 +397,8 @@ TEST_F(TaskManager, ResultsOfRequests) {
     EXPECT_EQ(m->GetAcceptedTask(), (std::vector<int>{1}));
     ASSERT_FALSE(calls.autoRun.empty());
     EXPECT_EQ(calls.autoRun.front(), 1);
-    calls.dialogShown = true;
+    // The dialogue the panel shows takes the quest instead of the walk.
+    NpcDialogState::get().setShown(true);
     accept.taskId = 2;
     pk::OnGS2U_AcceptTaskResult(&accept);
     EXPECT_EQ(calls.dialogAck, (std::vector<int>{2}));
@@ -427,7 +430,9 @@ TEST_F(TaskManager, ResultsOfRequests) {
     EXPECT_EQ(m->findTask(1)->getTaskState(), TASKSTATE_CAN_ACCEPT);
     EXPECT_EQ(calls.questLog, (std::vector<int>{0}));
 
-    // Talking: feature NPCs open no dialogue.
+    // Talking: an NPC whose function a panel registered opens no dialogue.
+    panelfunctions::clear();
+    panelfunctions::add(59, "wedding", [] {});
     pk::GS2U_TalkToNpcResult talk;
     talk.npcId = 59;
     pk::OnGS2U_TalkToNpcResult(&talk);
@@ -436,22 +441,70 @@ TEST_F(TaskManager, ResultsOfRequests) {
     talk.result = -2;
     pk::OnGS2U_TalkToNpcResult(&talk);
     EXPECT_EQ(calls.dialogs, (std::vector<int>{60}));
+    panelfunctions::clear();
 }
 
-TEST_F(TaskManager, FeatureNpcsOpenTheirOwnWindows) {
-    std::vector<std::string> opened;
+std::vector<std::string>& openedWindows() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+TEST_F(TaskManager, FeatureNpcsOpenTheirRegisteredWindows) {
+    openedWindows().clear();
     TaskHooks h = taskhooks::hooks();
-    h.openSeedPanel = [&] { opened.push_back("seeds"); };
-    h.openMazeNpc = [&] { opened.push_back("maze"); };
-    h.openExchangeShop = [&] { opened.push_back("exchange"); };
+    h.openSeedPanel = [] { openedWindows().push_back("seeds"); };
     taskhooks::setHooks(h);
-    for (int npc : {230, 141, 211, 60}) {
+    panelfunctions::clear();
+    panelfunctions::add(141, "maze", [] { openedWindows().push_back("maze"); });
+    panelfunctions::add(211, "exchange", [] { openedWindows().push_back("exchange"); });
+    panelfunctions::add(130, "bonfires", [] { openedWindows().push_back("bonfires"); });
+    // A talk that was refused still opens the function's window; NPC 60 has none: its dialogue.
+    for (int npc : {230, 141, 211, 60, 130}) {
         pk::GS2U_TalkToNpcResult talk;
         talk.npcId = npc;
+        talk.result = npc == 211 ? -2 : 0;
         pk::OnGS2U_TalkToNpcResult(&talk);
     }
-    EXPECT_EQ(opened, (std::vector<std::string>{"seeds", "maze", "exchange"}));
+    EXPECT_EQ(openedWindows(), (std::vector<std::string>{"seeds", "maze", "exchange", "bonfires"}));
     EXPECT_EQ(calls.dialogs, (std::vector<int>{60}));
+    panelfunctions::clear();
+}
+
+TEST_F(TaskManager, QuestMomentsAskTheirFunctionAndAnUnknownOneIsRefused) {
+    makeHero();
+    TaskSpec guild = quest(1090, 2, 501, 1);
+    CTaskMgr* m = load({guild, quest(1, 2, 501, 1)});
+    m->AddTaskToList1(1090);
+    m->AddTaskToList1(1);
+    openedWindows().clear();
+    panelfunctions::clear();
+    // Nothing registered: the guild quest's moment is refused, with a log line.
+    pk::GS2U_PlayerTaskProgressChanged done;
+    done.taskId = 1090;
+    done.progress = {{1}};
+    const std::vector<std::string> lines = logLinesOf([&] { pk::OnGS2U_PlayerTaskProgressChanged(&done); });
+    EXPECT_TRUE(openedWindows().empty());
+    bool logged = false;
+    for (const std::string& l : lines)
+        logged = logged || l.find("panel function -2: no panel opens it") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_FALSE(panelfunctions::open(panelfunctions::kGuildWindow));
+
+    panelfunctions::add(panelfunctions::kGuildWindow, "guild", [] { openedWindows().push_back("guild"); });
+    panelfunctions::add(panelfunctions::kStaminaPurchase, "stamina",
+                        [] { openedWindows().push_back("stamina"); });
+    EXPECT_STREQ(panelfunctions::panelOf(panelfunctions::kGuildWindow), "guild");
+    m->findTask(1090)->aims[0].haveCount = 0;
+    pk::OnGS2U_PlayerTaskProgressChanged(&done);
+    // Only a refusal for lack of stamina (-16) offers the purchase.
+    pk::GS2U_AcceptTaskResult refused;
+    refused.taskId = 1;
+    refused.result = -15;
+    pk::OnGS2U_AcceptTaskResult(&refused);
+    refused.result = -16;
+    pk::OnGS2U_AcceptTaskResult(&refused);
+    EXPECT_EQ(openedWindows(), (std::vector<std::string>{"guild", "stamina"}));
+    panelfunctions::clear();
 }
 
 TEST_F(TaskManager, SpecialQuestLinesAreStored) {

@@ -134,7 +134,7 @@ TEST_F(TaskRequests, AcceptHandInAndGiveUp) {
     TaskSpec hidden = quest(3);
     hidden.acceptNpcId = CTaskMgr::kNoOfferNpc;
     CTaskMgr* m = load({quest(1), locked, hidden, quest(1090), quest(40000)});
-    calls.npcActor = 0x123456789AB;
+    NpcDialogState::get().setNpcActorID(0x123456789AB);
     EXPECT_EQ(m->_AcceptTask(2), 1);  // refused: nothing goes out
     EXPECT_EQ(m->_AcceptTask(1), 0);
     m->_CompleteTask(40000);

@@ -10,6 +10,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
+#include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskHooks.h"
 #include "protocol_server/player.h"
 #include "support/SceneFileWriter.h"
@@ -24,14 +25,17 @@ protected:
         MissionTest::SetUp();
         saved = taskhooks::hooks();
         TaskHooks h = saved;
-        h.dealTaskAutoRun = [this](int id) { autoRuns.push_back(id); };
         h.bagItemCount = [this](int item) { return item == CMissionUI::kTeleportItem ? scrolls : 0; };
         taskhooks::setHooks(h);
+        g_autoRuns = &autoRuns;
+        walks.add(npcDialogEvents().dealTaskAutoRun, [](int id) { g_autoRuns->push_back(id); });
         setTexts(
             {{577, "no scroll"}, {581, "too low"}, {582, "too high"}, {535, "faction"}, {559, "dungeon"}});
     }
     void TearDown() override {
         leaveMap();
+        walks.clear();
+        g_autoRuns = nullptr;
         taskhooks::setHooks(saved);
         MissionTest::TearDown();
     }
@@ -57,6 +61,9 @@ protected:
     }
 
     TaskHooks saved;
+    // The dialogue's walks the log asks for, heard on the dialogue's model.
+    static inline std::vector<int>* g_autoRuns = nullptr;
+    ModelSubscriptions walks;
     std::vector<int> autoRuns;
     int scrolls = 0;
     Map* map = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // The NPC dialogue on the widget harness: its layout fixtures, the npc, map-setting and item
 // tables and a text pool written into a scratch root, quests from the task file writer, a hero
-// of a chosen level in a registry of its own, the hero's navigation module, and a game-server
-// stand-in on 127.0.0.1 for the requests.
+// of a chosen level in a registry of its own, the hero's navigation module, the dialogue's
+// model with the panel joined to its events, and a game-server stand-in on 127.0.0.1 for the
+// requests.
 
 #include <chrono>
 #include <cstdint>
@@ -25,9 +26,10 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
-#include "game/Task/TaskHooks.h"
+#include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "protocol/player.h"
 #include "support/TaskFileWriter.h"
@@ -101,9 +103,9 @@ protected:
         Variant::instance()->Uninitialize();
         registry.makeCurrent();
         nav.makeCurrent();
-        TaskHooks hooks;
-        hooks.dialogNpcActorId = [] { return CNPCMissionUI::Instance()->getNpcActorID(); };
-        taskhooks::setHooks(hooks);
+        // The dialogue answers its model's events as in the game.
+        NpcDialogState::get().reset();
+        CNPCMissionUI::listenToModels();
         HangUpState::get().setGuaji(false);
         CTaskMgr::instance()->Uninit();
         writeGroup(R"({"group": "npc", "tables": [{"name": "npc",
@@ -149,7 +151,8 @@ protected:
         dialog()->UnLoad();
         CZhouHuanRenWuUI::UnInit();
         nav.CancelNavigation();
-        taskhooks::setHooks(TaskHooks{});
+        worldlife::listening().clear();
+        NpcDialogState::get().reset();
         HangUpState::get().setGuaji(false);
         CTaskMgr::instance()->unLoad();
         CTaskMgr::instance()->Uninit();
