@@ -44,20 +44,9 @@ extern bool m_bLoginFlagIsSuc;  // the SDK still held a valid login when the scr
 extern float recharge_reTry_times;
 extern float recharge_last_times;
 
-// What the bridge tells the panels above it.
-struct PlatformInterfaceHooks {
-    // The account changed: back to the login screen (from the world after a short countdown);
-    // with sdkLogin the login screen starts the SDK login by itself.
-    std::function<void(bool sdkLogin)> leaveForLogin;  // owner: src/common/GameScene
-    // A login succeeded: a countdown to the login screen still running stops.
-    std::function<void()> stopLeavingForLogin;  // owner: src/common/GameScene
-};
-
 class CPlatformInterface {
 public:
     static CPlatformInterface* instance();
-    static void setHooks(const PlatformInterfaceHooks& hooks);
-    static const PlatformInterfaceHooks& hooks();
 
     // Login and logout.
     int Login();  // 1, or 0 when doSdkLogin is missing

@@ -17,7 +17,6 @@
 #include "common/CommentCfg.h"
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
-#include "common/Net/Net.h"
 #include "common/RebateCfg.h"
 #include "common/Variant.h"
 #include "common/base/Language.h"
@@ -74,7 +73,6 @@
 #include "gameui/LRCharacter/LRCharacterCfg.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
-#include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -92,7 +90,6 @@
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/TalismanFollowSystem.h"
 #include "gameui/Team/TeamLogicCfg.h"
-#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
@@ -112,7 +109,6 @@
 #include "graphics/ScreenShake.h"
 #include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "protocol/player.h"
-#include "update/updateProcess.h"
 
 namespace {
 
@@ -153,21 +149,9 @@ void installActorHooks() {
 }
 
 void installEffectHooks() {
-    // The effects find a character in the registry and read the camera and the scene's clock.
+    // The effects find a character in the registry.
     EffectHooks fx = effect::hooks();
     fx.findActor = [](long long id) -> EffectTarget* { return world::findActor(id); };
-    fx.cameraPos = [] {
-        CCamera* camera = GameScene::GetCamera();
-        return camera ? camera->getCurPos() : eng::Point();
-    };
-    fx.scenePaused = [] {
-        GameScene* scene = GameScene::GetScene();
-        return scene && scene->GetSlowSceneMode() == SLOW_SCENE_PAUSE;
-    };
-    fx.realFrameTime = [] {
-        GameScene* scene = GameScene::GetScene();
-        return scene ? scene->getDeltaTime() : 0.f;
-    };
     effect::setHooks(fx);
 
     // The screen shake moves the current map's camera.
@@ -222,26 +206,6 @@ void installUIHooks() {
     UIManager::addTouchHubDelegate(CDirectHandleUI::touchHub(), GAME_STATE_GAME);
     // Widgets' click sounds are sound effects.
     UI::setClickSoundPlayer([](const char* file) { eng::AudioEngine::getInstance()->playEffect(file); });
-}
-
-// A changed account sends the scene back to the login screen.
-void installAccountChangeHooks() {
-    PlatformInterfaceHooks bridge = CPlatformInterface::hooks();
-    bridge.leaveForLogin = [](bool sdkLogin) {
-        GameScene* scene = GameScene::GetScene();
-        if (!scene) return;
-        if (scene->GetCurState() == GAME_STATE_GAME) {
-            // The scene counts down and returns to the login screen by itself.
-            scene->setChangeAccountDT(50);
-            return;
-        }
-        if (sdkLogin) scene->setLoginRequest(true);
-        scene->ChangeState(GAME_STATE_LOGIN);
-    };
-    bridge.stopLeavingForLogin = [] {
-        if (GameScene* scene = GameScene::GetScene()) scene->setChangeAccountDT(0);
-    };
-    CPlatformInterface::setHooks(bridge);
 }
 
 // The hero's and the players' answers to the modules below them.
@@ -318,12 +282,6 @@ void installCombatWiring() {
     commands.skillUsable = &CombatModule::commandSkillUsable;
     commands.nextComboSkill = &CombatModule::commandNextComboSkill;
     commands.startAttack = &CombatModule::commandStartAttack;
-
-    CombatModuleHooks combat;
-    combat.slowScene = [](float seconds) {
-        if (GameScene* scene = GameScene::GetScene()) scene->EnterSlowScene(SLOW_SCENE_HALF, seconds);
-    };
-    CombatModule::setHooks(combat);
 }
 
 // The combat bar answers the effects.
@@ -416,30 +374,11 @@ void installGuildWindowHooks() {
     taskhooks::setHooks(tasks);
 }
 
-void installPromptHooks() {
-    // Giving up the login queue leaves for the login screen in the next frame.
-    LoginQueueHooks queue = ZORLoginQueue::hooks();
-    queue.returnToLogin = [] {
-        if (GameScene* scene = GameScene::GetScene())
-            scene->addMainCallBack(
-                [](int) {
-                    if (GameScene* s = GameScene::GetScene()) s->ChangeState(GAME_STATE_LOGIN);
-                },
-                0);
-    };
-    ZORLoginQueue::setHooks(queue);
-}
-
 void installMainMenuHooks() {
-    // The function row's state; the quit entry returns to the login state.
+    // The function row's state.
     EffectHooks fx = effect::hooks();
     fx.functionRowState = [] { return gMainUI.functionRowState(); };
     effect::setHooks(fx);
-    CGameMainUI::MenuHooks menu;
-    menu.returnToLogin = [] {
-        if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
-    };
-    CGameMainUI::setMenuHooks(menu);
 }
 
 // The main screen's bars: the action bar that gathering fills, and the player head's first
@@ -539,7 +478,6 @@ void installScenarioWiring() {
 
 void installGuideWiring() {
     GuideModuleHooks guide;
-    guide.heroNavigation = &GameScene::GetHeroNavigation;
     guide.hasBagPage = [] {
         ItemBag* bag = ItemBag::existing();
         return bag && bag->getBagPage();
@@ -571,19 +509,6 @@ void installMarriageWiring() {
     taskhooks::setHooks(task);
 }
 }  // namespace
-// The update notice's download leaves the world for the update state.
-void installWelfareWindowWiring() {
-    UpdateMessageHooks update;
-    update.startNextBaseUpdate = [] {
-        GameScene* scene = GameScene::GetScene();
-        if (!scene) return;
-        g_Net.closeSocket();
-        if (CupdateProcess* updater = scene->getUpdater()) updater->update_next_base_res();
-        scene->ChangeState(GAME_STATE_UPDATE);
-    };
-    UpdateMessage::setHooks(update);
-}
-
 // The camp battlefield's state machine follows the map loading; taking a guild-war resource
 // point asks the war's resource panel.
 static void installCampBattleWiring() {
@@ -669,7 +594,6 @@ void installGameWiring() {
     installGuildWindowHooks();
     installItemCellWiring();
     installItemModelWiring();
-    installPromptHooks();
     installMainMenuHooks();
     installMainScreenBarsWiring();
     installCharacterPanelHooks();
@@ -683,8 +607,6 @@ void installGameWiring() {
     installMarriageWiring();
     installContactListHooks();
     installCrossServerHooks();
-    installAccountChangeHooks();
-    installWelfareWindowWiring();
     installCampBattleWiring();
     installContestWiring();
     installConvoyWiring();

@@ -6,6 +6,8 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/Session/SceneCommands.h"
+#include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
 #include "protocol/player.h"
 
@@ -13,20 +15,7 @@ namespace {
 
 constexpr const char* kFile = "LineUp.ui";
 
-LoginQueueHooks& hookTable() {
-    static LoginQueueHooks table;
-    return table;
-}
-
 }  // namespace
-
-void ZORLoginQueue::setHooks(const LoginQueueHooks& hooks) {
-    hookTable() = hooks;
-}
-
-const LoginQueueHooks& ZORLoginQueue::hooks() {
-    return hookTable();
-}
 
 void ZORLoginQueue::init() {
     UIManager* manager = UIManager::Instance();
@@ -96,7 +85,8 @@ void ZORLoginQueue::updateUI() {
 void ZORLoginQueue::onBtnClick_QueueCancel(UI*, void*) {
     instance()->show(false);
     CWaitingUI::instance()->Open();
-    if (const auto& toLogin = hooks().returnToLogin) toLogin();
+    // The state change tears this panel down: not inside its own click.
+    if (SceneCommands* scene = Session::get().scene()) scene->returnToLoginNextFrame();
 }
 
 void pk::OnGS2U_LoginQueueResult(pk::GS2U_LoginQueueResult* msg) {

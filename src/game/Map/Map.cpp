@@ -358,7 +358,7 @@ void Map::update(float dt) {
     for (MapTile* tile : m_ppTiles) {
         if (tile) tile->tick(dt);
     }
-    WeatherSystemManager::GetInstance()->UpdateEffect(dt);
+    WeatherSystemManager::GetInstance()->UpdateEffect(dt, m_pCamera->getCurPos());
 }
 
 void Map::UpdateCamera(float dt) {
@@ -536,7 +536,7 @@ void Map::visit() {
     }
     m_pActorLayer->setVisible(false);
     eng::Node::visit();
-    if (effect == EPostEffect_Compose) WeatherSystemManager::GetInstance()->DrawEffect();
+    if (effect == EPostEffect_Compose) WeatherSystemManager::GetInstance()->DrawEffect(m_pCamera->getCurPos());
 
     const bool actorsInEffect = effect == EPostEffect_Gray || effect == EPostEffect_Compose;
     if (actorsInEffect) {
@@ -546,7 +546,7 @@ void Map::visit() {
         if (fx) fx->EndPostEffect();
         drawActorLayer();
     }
-    if (effect != EPostEffect_Compose) WeatherSystemManager::GetInstance()->DrawEffect();
+    if (effect != EPostEffect_Compose) WeatherSystemManager::GetInstance()->DrawEffect(m_pCamera->getCurPos());
 
     m_pGroundLayer->removeAllChildrenWithCleanup(false);
     m_pAirLayer->removeAllChildrenWithCleanup(false);

@@ -71,7 +71,6 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"language uiStringsReload", pools.uiStringsReload != nullptr},
         {"language taskReload", pools.taskReload != nullptr},
         {"effect findActor", fx.findActor != nullptr},
-        {"effect cameraPos", fx.cameraPos != nullptr},
         {"sprite cache heroLook", AspriteManager::hooks().heroLook != nullptr},
         {"delayed sprites", DelayASpriteLoadManager::hooks().actorSpriteLoaded != nullptr},
         {"login openLoginUI", login.openLoginUI != nullptr},
@@ -92,20 +91,44 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
     for (const auto& c : cases) EXPECT_TRUE(c.installed) << c.entry;
 }
 
-TEST(GameWiring, TheEffectsAndTheShakeSeeTheScenesCameraAndClock) {
+TEST(GameWiring, TheShakeSeesTheScenesCameraAndTheSessionTheScenesClock) {
     GameScene* scene = gametest::startGame();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(GameScene::GetCamera(), nullptr);
     ASSERT_NE(CShake::hooks().camera, nullptr);
     EXPECT_EQ(CShake::hooks().camera(), static_cast<IShakeView*>(GameScene::GetCamera()));
-    GameScene::GetCamera()->setCurPos(eng::Point(320, 240));
-    EXPECT_EQ(effect::hooks().cameraPos(), eng::Point(320, 240));
-    ASSERT_NE(effect::hooks().scenePaused, nullptr);
+    // The effects over the interface read the scene's pause and real frame time in the session.
     scene->EnterSlowScene(SLOW_SCENE_PAUSE, 1.f);
-    EXPECT_TRUE(effect::hooks().scenePaused());
+    EXPECT_TRUE(Session::get().scenePaused());
+    scene->EnterSlowScene(SLOW_SCENE_HALF, 1.f);
+    EXPECT_FALSE(Session::get().scenePaused());
+    scene->EnterSlowScene(SLOW_SCENE_PAUSE, 1.f);
     scene->ExitSlowScene();
-    EXPECT_FALSE(effect::hooks().scenePaused());
-    EXPECT_FLOAT_EQ(effect::hooks().realFrameTime(), scene->getDeltaTime());
+    EXPECT_FALSE(Session::get().scenePaused());
+    scene->update(0.04f);
+    EXPECT_FLOAT_EQ(Session::get().realFrameTime(), 0.04f);
+    EXPECT_FLOAT_EQ(Session::get().realFrameTime(), scene->getDeltaTime());
+}
+
+TEST(GameWiring, TheSessionsSceneIsTheRunningSceneAndActsOnIt) {
+    GameScene* scene = gametest::startGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(Session::get().scene(), static_cast<SceneCommands*>(scene));
+    SceneCommands* commands = Session::get().scene();
+    // A killing blow's slow motion is the scene's half speed.
+    commands->slowScene(2.f);
+    EXPECT_EQ(scene->GetSlowSceneMode(), SLOW_SCENE_HALF);
+    EXPECT_FLOAT_EQ(scene->getSlowSceneSecondsLeft(), 2.f);
+    scene->ExitSlowScene();
+    // The login queue's return waits for the next frame's callbacks; the menu's is at once.
+    scene->ChangeState(GAME_STATE_LOBBY);
+    commands->returnToLoginNextFrame();
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOBBY);
+    scene->onMainLoopCallBack();
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
+    scene->ChangeState(GAME_STATE_LOBBY);
+    commands->returnToLogin();
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/WaitingUI.h"
 #include "protocol/player.h"
+#include "support/SceneCommandsRecord.h"
 
 using promptstest::PromptTest;
 
@@ -21,7 +22,6 @@ protected:
         PromptTest::SetUp();
     }
     void TearDown() override {
-        ZORLoginQueue::setHooks({});
         PromptTest::TearDown();
     }
     static void report(int place) {
@@ -77,13 +77,11 @@ TEST_F(LoginQueue, ReportsOpenAndRefreshThePanelAndPlaceZeroClosesIt) {
 }
 
 TEST_F(LoginQueue, CancellingLeavesForTheLoginScreenBehindTheWaitingOverlay) {
-    int calls = 0;
-    LoginQueueHooks hooks;
-    hooks.returnToLogin = [&] { ++calls; };
-    ZORLoginQueue::setHooks(hooks);
+    testsupport::SceneCommandsRecord scene;
     report(4);
     click(label("NO"));
-    EXPECT_EQ(calls, 1);
+    // The state change would tear the panel down inside its own click: it waits a frame.
+    EXPECT_EQ(scene.acts, std::vector<std::string>{"returnToLoginNextFrame"});
     EXPECT_FALSE(ZORLoginQueue::instance()->isShown());
     ASSERT_NE(CWaitingUI::instance()->getRoot(), nullptr);
     EXPECT_TRUE(CWaitingUI::instance()->getRoot()->isVisible());
