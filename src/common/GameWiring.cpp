@@ -12,7 +12,6 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
-#include "UI/UI/UIText.h"
 #include "UI/UI/UITextEx.h"
 #include "common/CommentCfg.h"
 #include "common/GameScene.h"
@@ -39,7 +38,6 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
-#include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
@@ -92,7 +90,6 @@
 #include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelcomeUI.h"
-#include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "gameui/WorldMiniMap.h"
@@ -170,15 +167,6 @@ void installPanelSources() {
         return list;
     };
     CRebateCfg::setHooks(rebate);
-}
-
-void installTextHooks() {
-    UITextHooks text = UIText::hooks();
-    text.mapName = [](int mapId) {
-        const MapData* map = MapCfg::instance()->getMapCfgData(mapId);
-        return map ? map->name : std::string();
-    };
-    UIText::setHooks(text);
 }
 
 void installLoginHooks() {
@@ -451,19 +439,7 @@ void installContactListHooks() {
     Actor::setHooks(world);
 }
 
-// The back key's own steps for the roots it hides.
-void installBackKeyWiring() {
-    UIManagerHooks ui = UIManager::hooks();
-    ui.reviveInTown = [] { CGameMainUI::RebornBycity(nullptr, nullptr); };
-    ui.chatToMiddle = [] { onSwitchChatUIBtnUp(nullptr, reinterpret_cast<void*>(ChatUIType_Middle)); };
-    ui.closeWelfare = [] { CWelfareUI::instance()->close(); };
-    UIManager::setHooks(ui);
-}
-
 void installScenarioWiring() {
-    UIManagerHooks ui = UIManager::hooks();
-    ui.endScenario = [] { ScenarioModule::instance()->ExitScenario(); };
-    UIManager::setHooks(ui);
     ScenarioHooks h;
     h.talkLines = [](int question, std::vector<Dialogue*>& lines) {
         lrTalkDialogue()->GetDialog(lines, question);
@@ -580,7 +556,6 @@ void installGameWiring() {
     installActorHooks();
     installEffectHooks();
     installPanelSources();
-    installTextHooks();
     installLoginHooks();
     installUIHooks();
     installHeroHooks();
@@ -602,7 +577,6 @@ void installGameWiring() {
     installFunctionUnlockHooks();
     installGuideWiring();
     installScenarioWiring();
-    installBackKeyWiring();
     installGuildDialogHooks();
     installMarriageWiring();
     installContactListHooks();

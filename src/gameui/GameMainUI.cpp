@@ -359,6 +359,8 @@ bool CGameMainUI::Load() {
     if ((m_pRevive = ui->loadUI("MessageRevive.ui", true, 0))) {
         m_pRevive->setMonopolizeTouch(true);
         ui->setOnlyMessage(m_pRevive);
+        // The back key on the revive box revives in town.
+        ui->setBackKeyStep("MessageRevive.ui", [] { CGameMainUI::RebornBycity(nullptr, nullptr); });
     }
     loadTracker();
     // The activity counts; the reply refreshes the tracker. The byte carries no meaning here.

@@ -63,7 +63,6 @@ void OnQuitGameBtnUP(enMSG result, void*, void*) {
     g_Net.closeSocket();
 }
 
-
 void CGameMainUI::mainMenuInit() {
     CMenuCfg::read(m_MenuData);
     m_bMenuPassPending = true;

@@ -18,12 +18,16 @@ public:
     SceneCommandsRecord(const SceneCommandsRecord&) = delete;
     SceneCommandsRecord& operator=(const SceneCommandsRecord&) = delete;
 
-    void leaveForLogin(bool sdkLogin) override { acts.push_back(sdkLogin ? "leaveForLogin sdk" : "leaveForLogin"); }
+    void leaveForLogin(bool sdkLogin) override {
+        acts.push_back(sdkLogin ? "leaveForLogin sdk" : "leaveForLogin");
+    }
     void stopLeavingForLogin() override { acts.push_back("stopLeavingForLogin"); }
     void returnToLogin() override { acts.push_back("returnToLogin"); }
     void returnToLoginNextFrame() override { acts.push_back("returnToLoginNextFrame"); }
     void startNextBaseUpdate() override { acts.push_back("startNextBaseUpdate"); }
-    void slowScene(float seconds) override { acts.push_back("slowScene " + std::to_string(static_cast<int>(seconds))); }
+    void slowScene(float seconds) override {
+        acts.push_back("slowScene " + std::to_string(static_cast<int>(seconds)));
+    }
 
     std::vector<std::string> acts;
 

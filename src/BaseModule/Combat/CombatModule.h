@@ -77,7 +77,6 @@ public:
     CombatModule();
     ~CombatModule();
 
-
     // ---- attack start and server replay ----
     int HandleAttackStart(Charactor* attacker, int skillId, int mode, Charactor* target, int direction);
     void HandleSeverCombat(long long attackerId, int skillId, const eng::Point& aoePoint,

@@ -7,6 +7,7 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/Session/Session.h"
 #include "common/base/Log.h"
@@ -23,7 +24,6 @@
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
-#include "game/Map/MapCfg.h"
 #include "game/Map/MapEvents.h"
 #include "game/Map/MapTile.h"
 #include "game/Map/Routing.h"
@@ -536,7 +536,8 @@ void Map::visit() {
     }
     m_pActorLayer->setVisible(false);
     eng::Node::visit();
-    if (effect == EPostEffect_Compose) WeatherSystemManager::GetInstance()->DrawEffect(m_pCamera->getCurPos());
+    if (effect == EPostEffect_Compose)
+        WeatherSystemManager::GetInstance()->DrawEffect(m_pCamera->getCurPos());
 
     const bool actorsInEffect = effect == EPostEffect_Gray || effect == EPostEffect_Compose;
     if (actorsInEffect) {
@@ -546,7 +547,8 @@ void Map::visit() {
         if (fx) fx->EndPostEffect();
         drawActorLayer();
     }
-    if (effect != EPostEffect_Compose) WeatherSystemManager::GetInstance()->DrawEffect(m_pCamera->getCurPos());
+    if (effect != EPostEffect_Compose)
+        WeatherSystemManager::GetInstance()->DrawEffect(m_pCamera->getCurPos());
 
     m_pGroundLayer->removeAllChildrenWithCleanup(false);
     m_pAirLayer->removeAllChildrenWithCleanup(false);

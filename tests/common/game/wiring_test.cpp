@@ -11,7 +11,6 @@
 #include "UI/FlySFX/FlySFXEvents.h"
 #include "UI/UI/RichTextMarkup.h"
 #include "UI/UI/UIEvents.h"
-#include "UI/UI/UIText.h"
 #include "common/GameScene.h"
 #include "common/RebateCfg.h"
 #include "common/Session/Session.h"
@@ -39,7 +38,7 @@
 
 namespace {
 
-TEST(GameWiring, TheActorsAskTheScenesMapAndTheTextEntriesAreInstalled) {
+TEST(GameWiring, TheActorsAskTheScenesMap) {
     ASSERT_NE(gametest::startGame(), nullptr);
     // The actors' map facts are the scene's map: its registry is current and holds it.
     ASSERT_NE(GameScene::GetCurMap(), nullptr);
@@ -47,8 +46,6 @@ TEST(GameWiring, TheActorsAskTheScenesMapAndTheTextEntriesAreInstalled) {
     EXPECT_EQ(world::mapId(), GameScene::GetCurMap()->getMapID());
     EXPECT_EQ(world::findActor(0), nullptr);  // the scene's registry answers, and knows no actor 0
     EXPECT_EQ(ActorManager::current(), GameScene::GetActorManager());
-    ASSERT_NE(UIText::hooks().mapName, nullptr);
-    EXPECT_EQ(UIText::hooks().mapName(987654), "");  // no such map
 }
 
 }  // namespace

@@ -21,9 +21,7 @@ protected:
         m_texts[1333] = "%d s";
         PromptTest::SetUp();
     }
-    void TearDown() override {
-        PromptTest::TearDown();
-    }
+    void TearDown() override { PromptTest::TearDown(); }
     static void report(int place) {
         pk::GS2U_LoginQueueResult msg;
         msg.position = place;
