@@ -208,6 +208,10 @@ void onInstanceEntered() {
     gMainUI.onEnterCopyMap();
 }
 
+void onNetStateShown(int icon) {
+    gMainUI.showNetStateIcon(icon);
+}
+
 // What the main screen hears while it is loaded.
 ModelSubscriptions g_listening;
 
@@ -215,6 +219,7 @@ void listenToModels() {
     g_listening.clear();
     HeroEvents& e = heroEvents();
     g_listening.add(modelevents::heroRevived(), &onHeroRevivedEvent);
+    g_listening.add(modelevents::netStateShown(), &onNetStateShown);
     g_listening.add(e.menusRefreshed, &onMenusRefreshed);
     g_listening.add(e.levelChanged, &onLevelChanged);
     g_listening.add(e.wingButton, &onWingButton);

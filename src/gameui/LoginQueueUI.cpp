@@ -6,6 +6,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
 #include "common/Session/SceneCommands.h"
 #include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
@@ -14,6 +15,13 @@
 namespace {
 
 constexpr const char* kFile = "LineUp.ui";
+
+// What the built panel hears: a kick-out closes it.
+ModelSubscriptions g_listening;
+
+void onKickedOut() {
+    ZORLoginQueue::close();
+}
 
 }  // namespace
 
@@ -39,9 +47,12 @@ void ZORLoginQueue::init() {
     m_pWaitLabel = panelroot::child(root, "null2");
     m_initialised = true;
     m_bShow = false;
+    g_listening.clear();
+    g_listening.add(modelevents::kickedOut(), &onKickedOut);
 }
 
 void ZORLoginQueue::unInit() {
+    g_listening.clear();
     m_bShow = false;
     m_pRoot = nullptr;
     m_pPlaceLabel = nullptr;

@@ -17,6 +17,7 @@ enum class WorldPhase {
     Leave,        // the in-game state's end, before the UI layer is emptied
     MenuButtons,  // once, before the main menu's first look-up: the panels add their buttons
     Listen,       // once, with the game's wiring: modules join the models' events for the run
+    MapLoaded,    // a loading screen of the world ended: the entry's and each map change's
 };
 
 // Which frame time a step gets: the plain one, or the slow-motion one (the scene's slow

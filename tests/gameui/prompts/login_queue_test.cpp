@@ -6,6 +6,7 @@
 #include "PromptsEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/WaitingUI.h"
+#include "common/Events/ModelEvents.h"
 #include "protocol/player.h"
 #include "support/SceneCommandsRecord.h"
 
@@ -92,6 +93,22 @@ TEST_F(LoginQueue, AKickOutClosesThePanel) {
     pk::OnPlayerKickOuted(&kick);
     EXPECT_FALSE(ZORLoginQueue::instance()->isShown());
     EXPECT_FALSE(opened());
+}
+
+TEST_F(LoginQueue, TheBuiltPanelHearsAKickOutAndTheReleasedOneDoesNot) {
+    ModelEvent<>& kicked = modelevents::kickedOut();
+    report(5);
+    ASSERT_TRUE(ZORLoginQueue::instance()->isShown());
+    EXPECT_EQ(kicked.listeners(), 1u);
+    kicked.emit();
+    EXPECT_FALSE(ZORLoginQueue::instance()->isShown());
+    // Built again, it joins once.
+    ZORLoginQueue::release();
+    EXPECT_EQ(kicked.listeners(), 0u);
+    report(5);
+    EXPECT_EQ(kicked.listeners(), 1u);
+    ZORLoginQueue::release();
+    EXPECT_EQ(kicked.listeners(), 0u);
 }
 
 TEST_F(LoginQueue, APanelStillLoadedAfterUnInitGivesItsLabelsAgain) {
