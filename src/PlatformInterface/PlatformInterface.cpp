@@ -57,7 +57,22 @@ CPlatformInterface* CPlatformInterface::instance() {
 
 // ---- login and logout ------------------------------------------------------------------
 
+namespace {
+std::function<void()>& loginStandIn() {
+    static std::function<void()> standIn;
+    return standIn;
+}
+}  // namespace
+
+void CPlatformInterface::setLoginStandIn(std::function<void()> standIn) {
+    loginStandIn() = std::move(standIn);
+}
+
 int CPlatformInterface::Login() {
+    if (const std::function<void()>& standIn = loginStandIn()) {
+        standIn();
+        return 1;
+    }
     // The SDK's answer comes through the startGame export; its return value says nothing.
     return javacall::tryCallInt(JAVA_SITE, kPlatformInterfaceClass, "doSdkLogin", "()I", nullptr) ? 1 : 0;
 }

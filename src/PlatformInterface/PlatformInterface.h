@@ -50,6 +50,10 @@ public:
 
     // Login and logout.
     int Login();  // 1, or 0 when doSdkLogin is missing
+    // Runs in place of the SDK's login page where the app's Java side is not there (tests and
+    // the fuzz world without the host's VM): it answers as the SDK would (LoginSuccess, or the
+    // channel's login message). Empty: the Java side's page.
+    static void setLoginStandIn(std::function<void()> standIn);
     int LoginSuccess(const std::string& userName, const std::string& userId, const std::string& extra,
                      const std::string& accessToken);
     int LoginCancel(int code);

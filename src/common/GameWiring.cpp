@@ -6,7 +6,6 @@
 #include "BaseModule/Scenario/ScenarioModule.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "InputSystem/InputSystem.h"
-#include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
@@ -35,7 +34,6 @@
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "game/Chat/Expression.h"
-#include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
@@ -167,13 +165,6 @@ void installPanelSources() {
         return list;
     };
     CRebateCfg::setHooks(rebate);
-}
-
-void installLoginHooks() {
-    // The login screen opens the maker SDK's login through the money manager.
-    LoginHooks h = login::hooks();
-    h.openLoginUI = [] { CMoneyManager::GetInstance()->OpenLoginUI(); };
-    login::setHooks(h);
 }
 
 void installUIHooks() {
@@ -556,7 +547,6 @@ void installGameWiring() {
     installActorHooks();
     installEffectHooks();
     installPanelSources();
-    installLoginHooks();
     installUIHooks();
     installHeroHooks();
     installTeamWiring();

@@ -25,7 +25,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
-#include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/UpdateState/UpdateState.h"
@@ -58,7 +57,6 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
     const LanguageHooks pools = language::hooks();
     const eng::EngineHooks engine = eng::hooks();
     const EffectHooks& fx = effect::hooks();
-    const LoginHooks& login = login::hooks();
     const struct {
         const char* entry;
         bool installed;
@@ -70,7 +68,6 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"effect findActor", fx.findActor != nullptr},
         {"sprite cache heroLook", AspriteManager::hooks().heroLook != nullptr},
         {"delayed sprites", DelayASpriteLoadManager::hooks().actorSpriteLoaded != nullptr},
-        {"login openLoginUI", login.openLoginUI != nullptr},
         // The panels that act on the hero's events whether or not they are built have joined.
         {"hero gainNotice", heroEvents().gainNotice.listeners() == 1},
         {"hero barButtons (bar, ring)", heroEvents().barButtons.listeners() == 2},
