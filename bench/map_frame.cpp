@@ -12,13 +12,13 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
-#include "game/Map/MapCfg.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "common/MapCfg.h"
 #include "game/Map/BusPathSeeker.h"
-#include "game/Map/MapCfg.h"
 #include "game/Map/PathSeeker.h"
 #include "support/SceneFileWriter.h"
 

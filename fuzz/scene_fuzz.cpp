@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/MapCfg.h"
 #include "game/Map/BusPathSeeker.h"
-#include "game/Map/MapCfg.h"
 
 namespace {
 struct FuzzMap : CPathSeekerDelegate {

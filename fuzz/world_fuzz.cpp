@@ -165,11 +165,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     CText::Instance()->Init();
     g_ClientSetup.setLoginIP("127.0.0.1");
     g_ClientSetup.setLoginPort(g_server->ports().login);
-    LoginHooks hooks = login::hooks();
-    hooks.openLoginUI = [] {
-        CPlatformInterface::instance()->LoginSuccess("Dev", "fuzz-account", "", g_token);
-    };
-    login::setHooks(hooks);
+    // No Java side: the SDK's login page answers with the development account.
+    CPlatformInterface::setLoginStandIn(
+        [] { CPlatformInterface::instance()->LoginSuccess("Dev", "fuzz-account", "", g_token); });
     if (!enterWorld()) fail("the client did not reach the world");
     std::fprintf(stderr, "fuzz_world: in the world\n");
     return 0;

@@ -12,6 +12,7 @@
 #include "common/CText.h"
 #include "common/JavaCalls.h"
 #include "common/Session/GameStates.h"
+#include "common/Session/SceneCommands.h"
 #include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
@@ -47,20 +48,7 @@ int appVersionNumber() {
     return decimalInt(Session::get().appVersion());
 }
 
-PlatformInterfaceHooks& bridgeHooks() {
-    static PlatformInterfaceHooks hooks;
-    return hooks;
-}
-
 }  // namespace
-
-void CPlatformInterface::setHooks(const PlatformInterfaceHooks& hooks) {
-    bridgeHooks() = hooks;
-}
-
-const PlatformInterfaceHooks& CPlatformInterface::hooks() {
-    return bridgeHooks();
-}
 
 CPlatformInterface* CPlatformInterface::instance() {
     static CPlatformInterface s_instance;
@@ -69,7 +57,22 @@ CPlatformInterface* CPlatformInterface::instance() {
 
 // ---- login and logout ------------------------------------------------------------------
 
+namespace {
+std::function<void()>& loginStandIn() {
+    static std::function<void()> standIn;
+    return standIn;
+}
+}  // namespace
+
+void CPlatformInterface::setLoginStandIn(std::function<void()> standIn) {
+    loginStandIn() = std::move(standIn);
+}
+
 int CPlatformInterface::Login() {
+    if (const std::function<void()>& standIn = loginStandIn()) {
+        standIn();
+        return 1;
+    }
     // The SDK's answer comes through the startGame export; its return value says nothing.
     return javacall::tryCallInt(JAVA_SITE, kPlatformInterfaceClass, "doSdkLogin", "()I", nullptr) ? 1 : 0;
 }
@@ -84,7 +87,7 @@ int CPlatformInterface::LoginSuccess(const std::string& userName, const std::str
                                  clientId.c_str(), userName.c_str(), userId.c_str());
     if (session.gameState() != GAME_STATE_NONE) {
         session.setAccessTokenAll(accessToken);
-        if (bridgeHooks().stopLeavingForLogin) bridgeHooks().stopLeavingForLogin();
+        if (SceneCommands* scene = session.scene()) scene->stopLeavingForLogin();
         const int state = session.gameState();
         if (state == GAME_STATE_LOGIN) {
             pk::U2LS_Login_Newvesk rec;
@@ -104,8 +107,8 @@ int CPlatformInterface::LoginSuccess(const std::string& userName, const std::str
                 return 1;
             }
             rec.Send();
-        } else if (state > GAME_STATE_LOGIN && bridgeHooks().leaveForLogin) {
-            bridgeHooks().leaveForLogin(op == 107);
+        } else if (state > GAME_STATE_LOGIN) {
+            if (SceneCommands* scene = session.scene()) scene->leaveForLogin(op == 107);
         }
     }
     GetPayList(false, "cash");
@@ -124,7 +127,7 @@ int CPlatformInterface::LoginCancel(int code) {
 int CPlatformInterface::PlatformToGameLogout() {
     const Session& session = Session::get();
     if (session.gameState() <= GAME_STATE_LOGIN) return 1;
-    if (bridgeHooks().leaveForLogin) bridgeHooks().leaveForLogin(session.platformId() == 3);
+    if (SceneCommands* scene = session.scene()) scene->leaveForLogin(session.platformId() == 3);
     return 1;
 }
 

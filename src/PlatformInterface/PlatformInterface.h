@@ -44,23 +44,16 @@ extern bool m_bLoginFlagIsSuc;  // the SDK still held a valid login when the scr
 extern float recharge_reTry_times;
 extern float recharge_last_times;
 
-// What the bridge tells the panels above it.
-struct PlatformInterfaceHooks {
-    // The account changed: back to the login screen (from the world after a short countdown);
-    // with sdkLogin the login screen starts the SDK login by itself.
-    std::function<void(bool sdkLogin)> leaveForLogin;  // owner: src/common/GameScene
-    // A login succeeded: a countdown to the login screen still running stops.
-    std::function<void()> stopLeavingForLogin;  // owner: src/common/GameScene
-};
-
 class CPlatformInterface {
 public:
     static CPlatformInterface* instance();
-    static void setHooks(const PlatformInterfaceHooks& hooks);
-    static const PlatformInterfaceHooks& hooks();
 
     // Login and logout.
     int Login();  // 1, or 0 when doSdkLogin is missing
+    // Runs in place of the SDK's login page where the app's Java side is not there (tests and
+    // the fuzz world without the host's VM): it answers as the SDK would (LoginSuccess, or the
+    // channel's login message). Empty: the Java side's page.
+    static void setLoginStandIn(std::function<void()> standIn);
     int LoginSuccess(const std::string& userName, const std::string& userId, const std::string& extra,
                      const std::string& accessToken);
     int LoginCancel(int code);

@@ -187,6 +187,7 @@ bool GameScene::initScene() {
     m_pUILayer = eng::Node::create();
     addChild(m_pUILayer, 1);
     Session::get().setUiLayer(m_pUILayer);
+    Session::get().setScene(this);
 
     m_pUpdateState = nullptr;
     scheduleUpdate();
@@ -205,6 +206,7 @@ bool GameScene::initScene() {
 }
 
 GameScene::~GameScene() {
+    if (Session::get().scene() == this) Session::get().setScene(nullptr);
     MessageBoxUI::deleteAllBox();
     UIManager::Instance()->clear();
     releaseGameWiring();
@@ -254,6 +256,7 @@ void GameScene::onExit() {
 
 void GameScene::update(float dt) {
     m_fDeltaTime = dt;
+    Session::get().setRealFrameTime(dt);
     Session::get().advanceServerTime(dt);
 
     if (m_fSlowSceneTime > 0.0f) {
@@ -366,6 +369,7 @@ void GameScene::EnterSlowScene(SLOW_SCENE_MODE mode, float seconds) {
     }
     m_eSlowSceneMode = mode;
     m_fSlowSceneTime = seconds;
+    Session::get().setScenePaused(mode == SLOW_SCENE_PAUSE);
     // The pause dims the world.
     if (mode == SLOW_SCENE_PAUSE) VisualEffect::GetInstance()->SetPostEffect(EPostEffect_Compose);
 }
@@ -376,6 +380,43 @@ void GameScene::ExitSlowScene() {
     }
     m_eSlowSceneMode = SLOW_SCENE_NONE;
     m_fSlowSceneTime = 0.0f;
+    Session::get().setScenePaused(false);
+}
+
+void GameScene::leaveForLogin(bool sdkLogin) {
+    if (GetCurState() == GAME_STATE_GAME) {
+        // The frame counts down and returns to the login screen by itself.
+        setChangeAccountDT(50);
+        return;
+    }
+    if (sdkLogin) setLoginRequest(true);
+    ChangeState(GAME_STATE_LOGIN);
+}
+
+void GameScene::stopLeavingForLogin() {
+    setChangeAccountDT(0);
+}
+
+void GameScene::returnToLogin() {
+    ChangeState(GAME_STATE_LOGIN);
+}
+
+void GameScene::returnToLoginNextFrame() {
+    addMainCallBack(
+        [](int) {
+            if (GameScene* scene = GameScene::GetScene()) scene->returnToLogin();
+        },
+        0);
+}
+
+void GameScene::startNextBaseUpdate() {
+    g_Net.closeSocket();
+    if (m_pUpdater) m_pUpdater->update_next_base_res();
+    ChangeState(GAME_STATE_UPDATE);
+}
+
+void GameScene::slowScene(float seconds) {
+    EnterSlowScene(SLOW_SCENE_HALF, seconds);
 }
 
 void GameScene::addMainCallBack(void (*callback)(int), int argument) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/RunState.h"
+#include "common/Session/SceneCommands.h"
 #include "common/Session/Session.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/Scene.h"
@@ -33,7 +34,7 @@ struct MainCallBackData {
     int argument = 0;
 };
 
-class GameScene : public eng::Scene, public eng::KeypadDelegate {
+class GameScene : public eng::Scene, public eng::KeypadDelegate, public SceneCommands {
 public:
     // Builds the scene and makes it the director's running scene.
     static GameScene* create();
@@ -86,6 +87,14 @@ public:
     float getSlowSceneSecondsLeft() const { return m_fSlowSceneTime; }
     // dt as the slow-motion mode scales it (mode 1 half, 2 a fifth, 3 zero; dt outside slow motion).
     float getSlowSceneDeltaTime(float dt) const;
+
+    // The scene's acts for the layers below (SceneCommands.h, reached through the session).
+    void leaveForLogin(bool sdkLogin) override;
+    void stopLeavingForLogin() override;
+    void returnToLogin() override;
+    void returnToLoginNextFrame() override;
+    void startNextBaseUpdate() override;
+    void slowScene(float seconds) override;
 
     // Main-loop callbacks: run in the next frame's step right after the state's update.
     void addMainCallBack(void (*callback)(int), int argument);

@@ -6,28 +6,19 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
 #include "common/GameScene.h"
 #include "common/Net/Net.h"
-#include "common/Variant.h"
 #include "common/WorldEntry.h"
 #include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
-#include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
 #include "game/Map/Map.h"
-#include "gameui/CrossServerSystem/CrossServerSystem.h"
-#include "gameui/GameMainUI.h"
-#include "gameui/LoginQueueUI.h"
-#include "gameui/SkillAnQi/SkillAnQi.h"
-#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WorldLife/WorldLife.h"
-#include "graphics/SceneInstance.h"
-#include "graphics/VisualEffect.h"
-#include "graphics/WeatherSystem.h"
 #include "protocol/player.h"
 
 namespace {
@@ -88,17 +79,9 @@ CGameState::~CGameState() {
 }
 
 void CGameState::EnterState() {
-    // The feature modules build themselves on first access; the variable store is one of them.
-    Variant::instance();
-    SceneInstance::instance()->Initialize();
-    Log::PrintAndroidErrorLog("SceneInstance::instance().Initialize()");
-    VisualEffect* fx = VisualEffect::CreateInstance();
-    fx->InitPostEffects();
-    fx->SetPostEffect(EPostEffect_None);
-    WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None);
-    if (ActorManager* actors = GameScene::GetActorManager()) actors->onGameStateEnter();
     UIManager::Instance()->AddTouchDelegate(&mapTouches());
-    // The panels and modules, in the world's order (gameui/WorldLife).
+    // The variable store, the scene-wide effects, the actor registry, then the panels and
+    // modules, in the world's order (gameui/WorldLife).
     worldlife::run(WorldPhase::Enter);
 }
 
@@ -163,18 +146,8 @@ void CGameState::beginLoading() {}
 void CGameState::endLoading() {
     // The time spent loading must not reach the next frame's dt.
     eng::Director::getInstance()->setNextDeltaTimeZero(true);
-    // The hidden-weapon dungeon's countdown shows on its map only.
-    CAnQiCopyMapUI::instance()->onChangeMap();
-    // The download's request is done with once a loading ends without the update reward owed;
-    // a map whose tiles are missing offers the update notice (unless the server turned it off).
-    UpdateMessage* notice = UpdateMessage::instance();
-    if (notice->IsRequestUpdate() && Variant::instance()->getPlayerVariant(28) == 0)
-        notice->UpdateRewardUse();
-    Map* map = GameScene::GetCurMap();
-    // The cross-server flags follow the map just loaded.
-    if (map) CCrossServerSystem::Instace()->onMapLoaded(map->getMapID());
-    if (map && map->isMapPackgeNeedUpdate() && !Variant::instance()->getWorldVariantFlag(1, 6))
-        notice->show(true);
+    // The panels that follow the map just loaded, in the world's order (gameui/WorldLife).
+    worldlife::run(WorldPhase::MapLoaded);
 }
 
 void CGameState::OnDestroy() {
@@ -202,7 +175,7 @@ void CGameState::showNetStateBtn(int ms) {
     const int icon = netStateIconFor(ms);
     if (icon < 0) return;
     m_iShownNetValue = ms;
-    CGameMainUI::instance()->showNetStateIcon(icon);
+    modelevents::netStateShown().emit(icon);
 }
 
 void CGameState::getNetInfo() {
@@ -245,7 +218,8 @@ void CGameState::onPlayerKickOuted(int reason) {
     // Every reason, known or not, gets the box that leads back to the login screen.
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(kickOutTextId(reason)),
                                MessageBoxUI::kYesOnly, &MessageBoxFunKickOut, nullptr, nullptr, 34);
-    ZORLoginQueue::close();
+    // The login queue closes.
+    modelevents::kickedOut().emit();
 }
 
 void MessageBoxFunKickOut(enMSG, void*, void*) {

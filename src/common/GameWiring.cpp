@@ -6,18 +6,15 @@
 #include "BaseModule/Scenario/ScenarioModule.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "InputSystem/InputSystem.h"
-#include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
-#include "UI/UI/UIText.h"
 #include "UI/UI/UITextEx.h"
 #include "common/CommentCfg.h"
 #include "common/GameScene.h"
 #include "common/ItemCfg.h"
-#include "common/Net/Net.h"
 #include "common/RebateCfg.h"
 #include "common/Variant.h"
 #include "common/base/Language.h"
@@ -37,10 +34,8 @@
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "game/Chat/Expression.h"
-#include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
-#include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
@@ -68,7 +63,6 @@
 #include "gameui/KnightIsland/KnightIsland.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
-#include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/MissionUI.h"
@@ -83,10 +77,8 @@
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/TalismanFollowSystem.h"
 #include "gameui/Team/TeamLogicCfg.h"
-#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelcomeUI.h"
-#include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORCard/PetSkillTips.h"
@@ -100,7 +92,6 @@
 #include "graphics/ScreenShake.h"
 #include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "protocol/player.h"
-#include "update/updateProcess.h"
 
 namespace {
 
@@ -141,21 +132,9 @@ void installActorHooks() {
 }
 
 void installEffectHooks() {
-    // The effects find a character in the registry and read the camera and the scene's clock.
+    // The effects find a character in the registry.
     EffectHooks fx = effect::hooks();
     fx.findActor = [](long long id) -> EffectTarget* { return world::findActor(id); };
-    fx.cameraPos = [] {
-        CCamera* camera = GameScene::GetCamera();
-        return camera ? camera->getCurPos() : eng::Point();
-    };
-    fx.scenePaused = [] {
-        GameScene* scene = GameScene::GetScene();
-        return scene && scene->GetSlowSceneMode() == SLOW_SCENE_PAUSE;
-    };
-    fx.realFrameTime = [] {
-        GameScene* scene = GameScene::GetScene();
-        return scene ? scene->getDeltaTime() : 0.f;
-    };
     effect::setHooks(fx);
 
     // The screen shake moves the current map's camera.
@@ -176,22 +155,6 @@ void installPanelSources() {
     CRebateCfg::setHooks(rebate);
 }
 
-void installTextHooks() {
-    UITextHooks text = UIText::hooks();
-    text.mapName = [](int mapId) {
-        const MapData* map = MapCfg::instance()->getMapCfgData(mapId);
-        return map ? map->name : std::string();
-    };
-    UIText::setHooks(text);
-}
-
-void installLoginHooks() {
-    // The login screen opens the maker SDK's login through the money manager.
-    LoginHooks h = login::hooks();
-    h.openLoginUI = [] { CMoneyManager::GetInstance()->OpenLoginUI(); };
-    login::setHooks(h);
-}
-
 void installUIHooks() {
     UIManagerHooks hooks;
     // The pinch and the settings' zoom presets reach the world camera.
@@ -210,26 +173,6 @@ void installUIHooks() {
     UIManager::addTouchHubDelegate(CDirectHandleUI::touchHub(), GAME_STATE_GAME);
     // Widgets' click sounds are sound effects.
     UI::setClickSoundPlayer([](const char* file) { eng::AudioEngine::getInstance()->playEffect(file); });
-}
-
-// A changed account sends the scene back to the login screen.
-void installAccountChangeHooks() {
-    PlatformInterfaceHooks bridge = CPlatformInterface::hooks();
-    bridge.leaveForLogin = [](bool sdkLogin) {
-        GameScene* scene = GameScene::GetScene();
-        if (!scene) return;
-        if (scene->GetCurState() == GAME_STATE_GAME) {
-            // The scene counts down and returns to the login screen by itself.
-            scene->setChangeAccountDT(50);
-            return;
-        }
-        if (sdkLogin) scene->setLoginRequest(true);
-        scene->ChangeState(GAME_STATE_LOGIN);
-    };
-    bridge.stopLeavingForLogin = [] {
-        if (GameScene* scene = GameScene::GetScene()) scene->setChangeAccountDT(0);
-    };
-    CPlatformInterface::setHooks(bridge);
 }
 
 // The hero's and the players' answers to the modules below them.
@@ -281,12 +224,6 @@ void installCombatWiring() {
     commands.skillUsable = &CombatModule::commandSkillUsable;
     commands.nextComboSkill = &CombatModule::commandNextComboSkill;
     commands.startAttack = &CombatModule::commandStartAttack;
-
-    CombatModuleHooks combat;
-    combat.slowScene = [](float seconds) {
-        if (GameScene* scene = GameScene::GetScene()) scene->EnterSlowScene(SLOW_SCENE_HALF, seconds);
-    };
-    CombatModule::setHooks(combat);
 }
 
 // The combat bar answers the effects.
@@ -347,27 +284,6 @@ void installBagUseHooks() {
     NavigationModule::setHooks(nav);
 }
 
-void installPromptHooks() {
-    // Giving up the login queue leaves for the login screen in the next frame.
-    LoginQueueHooks queue = ZORLoginQueue::hooks();
-    queue.returnToLogin = [] {
-        if (GameScene* scene = GameScene::GetScene())
-            scene->addMainCallBack(
-                [](int) {
-                    if (GameScene* s = GameScene::GetScene()) s->ChangeState(GAME_STATE_LOGIN);
-                },
-                0);
-    };
-    ZORLoginQueue::setHooks(queue);
-}
-
-void installMainMenuHooks() {
-    // The quit entry returns to the login state.
-    CGameMainUI::MenuHooks menu;
-    menu.returnToLogin = [] {
-        if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
-    };
-    CGameMainUI::setMenuHooks(menu);
 }
 
 // The bag's question boxes show the item selected in the bag.
@@ -431,26 +347,10 @@ void installContactListHooks() {
     Actor::setHooks(world);
 }
 
-// The back key's own steps for the roots it hides.
-void installBackKeyWiring() {
-    UIManagerHooks ui = UIManager::hooks();
-    ui.reviveInTown = [] { CGameMainUI::RebornBycity(nullptr, nullptr); };
-    ui.chatToMiddle = [] { onSwitchChatUIBtnUp(nullptr, reinterpret_cast<void*>(ChatUIType_Middle)); };
-    ui.closeWelfare = [] { CWelfareUI::instance()->close(); };
-    UIManager::setHooks(ui);
-}
-
-void installScenarioWiring() {
-    UIManagerHooks ui = UIManager::hooks();
-    ui.endScenario = [] { ScenarioModule::instance()->ExitScenario(); };
-    UIManager::setHooks(ui);
-}
-
 }  // namespace
 
 void installGuideWiring() {
     GuideModuleHooks guide;
-    guide.heroNavigation = &GameScene::GetHeroNavigation;
     guide.hasBagPage = [] {
         ItemBag* bag = ItemBag::existing();
         return bag && bag->getBagPage();
@@ -471,19 +371,6 @@ void installMarriageWiring() {
     taskhooks::setHooks(task);
 }
 }  // namespace
-// The update notice's download leaves the world for the update state.
-void installWelfareWindowWiring() {
-    UpdateMessageHooks update;
-    update.startNextBaseUpdate = [] {
-        GameScene* scene = GameScene::GetScene();
-        if (!scene) return;
-        g_Net.closeSocket();
-        if (CupdateProcess* updater = scene->getUpdater()) updater->update_next_base_res();
-        scene->ChangeState(GAME_STATE_UPDATE);
-    };
-    UpdateMessage::setHooks(update);
-}
-
 // The camp battlefield's state machine follows the map loading.
 static void installCampBattleWiring() {
     MapHooks map = Map::hooks();
@@ -538,8 +425,6 @@ void installGameWiring() {
     installActorHooks();
     installEffectHooks();
     installPanelSources();
-    installTextHooks();
-    installLoginHooks();
     installUIHooks();
     installHeroHooks();
     installTeamWiring();
@@ -549,20 +434,14 @@ void installGameWiring() {
     installBagUseHooks();
     installItemCellWiring();
     installItemModelWiring();
-    installPromptHooks();
-    installMainMenuHooks();
     installCharacterPanelHooks();
     installTalismanWiring();
     installChatLinkWiring();
     installFunctionUnlockHooks();
     installGuideWiring();
-    installScenarioWiring();
-    installBackKeyWiring();
     installMarriageWiring();
     installContactListHooks();
     installCrossServerHooks();
-    installAccountChangeHooks();
-    installWelfareWindowWiring();
     installCampBattleWiring();
     installContestWiring();
     installConvoyWiring();

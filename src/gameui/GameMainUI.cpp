@@ -217,6 +217,10 @@ void onInstanceEntered() {
     gMainUI.onEnterCopyMap();
 }
 
+void onNetStateShown(int icon) {
+    gMainUI.showNetStateIcon(icon);
+}
+
 // What the main screen hears while it is loaded.
 ModelSubscriptions g_listening;
 
@@ -224,6 +228,7 @@ void listenToModels() {
     g_listening.clear();
     HeroEvents& e = heroEvents();
     g_listening.add(modelevents::heroRevived(), &onHeroRevivedEvent);
+    g_listening.add(modelevents::netStateShown(), &onNetStateShown);
     g_listening.add(e.menusRefreshed, &onMenusRefreshed);
     g_listening.add(e.levelChanged, &onLevelChanged);
     g_listening.add(e.wingButton, &onWingButton);
@@ -370,6 +375,8 @@ bool CGameMainUI::Load() {
     if ((m_pRevive = ui->loadUI("MessageRevive.ui", true, 0))) {
         m_pRevive->setMonopolizeTouch(true);
         ui->setOnlyMessage(m_pRevive);
+        // The back key on the revive box revives in town.
+        ui->setBackKeyStep("MessageRevive.ui", [] { CGameMainUI::RebornBycity(nullptr, nullptr); });
     }
     loadTracker();
     // The activity counts; the reply refreshes the tracker. The byte carries no meaning here.

@@ -295,13 +295,6 @@ public:
     // "base_physical_power" of the global setup; 0 without it.
     static float getMaxPower();
     static void OnSwitchHandleModeBtnUP(UI* widget, void* data);
-    // What the menu asks of the scene; the root installs it.
-    struct MenuHooks {
-        // The quit entry's yes: back to the login state.
-        std::function<void()> returnToLogin;  // owner: src/common/GameScene
-    };
-    static void setMenuHooks(const MenuHooks& hooks);
-    static const MenuHooks& menuHooks();
     // ---- end menu ----
 
     // ---- revive box, heads and buffs, PK and fight points (GameMainUIRevive.cpp,

@@ -10,6 +10,8 @@
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
 #include "common/Net/Net.h"
+#include "common/Session/SceneCommands.h"
+#include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
@@ -28,11 +30,6 @@
 #include "protocol/player.h"
 
 namespace {
-
-CGameMainUI::MenuHooks& menuHookTable() {
-    static CGameMainUI::MenuHooks hooks;
-    return hooks;
-}
 
 bool taskDone(int id) {
     return CTaskMgr::instance()->getTaskIsDone(id);
@@ -62,16 +59,8 @@ void OnQuitGameBtnUP(enMSG result, void*, void*) {
     audio->stopBackgroundMusic(false);
     audio->stopAllEffects();
     CWaitingUI::instance()->Open();
-    if (CGameMainUI::menuHooks().returnToLogin) CGameMainUI::menuHooks().returnToLogin();
+    if (SceneCommands* scene = Session::get().scene()) scene->returnToLogin();
     g_Net.closeSocket();
-}
-
-void CGameMainUI::setMenuHooks(const MenuHooks& hooks) {
-    menuHookTable() = hooks;
-}
-
-const CGameMainUI::MenuHooks& CGameMainUI::menuHooks() {
-    return menuHookTable();
 }
 
 void CGameMainUI::mainMenuInit() {

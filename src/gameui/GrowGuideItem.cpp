@@ -12,9 +12,9 @@
 #include "UI/UI/UIManager.h"
 #include "common/BeaconCfg.h"
 #include "common/CText.h"
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "game/Actor/Hero.h"
-#include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 
 namespace {

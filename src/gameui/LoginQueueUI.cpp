@@ -6,6 +6,9 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
+#include "common/Session/SceneCommands.h"
+#include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
 #include "protocol/player.h"
 
@@ -13,20 +16,14 @@ namespace {
 
 constexpr const char* kFile = "LineUp.ui";
 
-LoginQueueHooks& hookTable() {
-    static LoginQueueHooks table;
-    return table;
+// What the built panel hears: a kick-out closes it.
+ModelSubscriptions g_listening;
+
+void onKickedOut() {
+    ZORLoginQueue::close();
 }
 
 }  // namespace
-
-void ZORLoginQueue::setHooks(const LoginQueueHooks& hooks) {
-    hookTable() = hooks;
-}
-
-const LoginQueueHooks& ZORLoginQueue::hooks() {
-    return hookTable();
-}
 
 void ZORLoginQueue::init() {
     UIManager* manager = UIManager::Instance();
@@ -50,9 +47,12 @@ void ZORLoginQueue::init() {
     m_pWaitLabel = panelroot::child(root, "null2");
     m_initialised = true;
     m_bShow = false;
+    g_listening.clear();
+    g_listening.add(modelevents::kickedOut(), &onKickedOut);
 }
 
 void ZORLoginQueue::unInit() {
+    g_listening.clear();
     m_bShow = false;
     m_pRoot = nullptr;
     m_pPlaceLabel = nullptr;
@@ -96,7 +96,8 @@ void ZORLoginQueue::updateUI() {
 void ZORLoginQueue::onBtnClick_QueueCancel(UI*, void*) {
     instance()->show(false);
     CWaitingUI::instance()->Open();
-    if (const auto& toLogin = hooks().returnToLogin) toLogin();
+    // The state change tears this panel down: not inside its own click.
+    if (SceneCommands* scene = Session::get().scene()) scene->returnToLoginNextFrame();
 }
 
 void pk::OnGS2U_LoginQueueResult(pk::GS2U_LoginQueueResult* msg) {

@@ -13,21 +13,12 @@ namespace pk {
 struct GS2U_LoginQueueResult;
 }
 
-// What the panel asks of the scene.
-struct LoginQueueHooks {
-    // Leaves the game for the login screen.
-    std::function<void()> returnToLogin;  // owner: src/common/GameScene
-};
-
 class ZORLoginQueue : public panelroot::Life<ZORLoginQueue> {
     friend struct panelroot::LifeAccess;
 
 public:
     // Estimated seconds of waiting per place.
     static constexpr int kSecondsPerPlace = 10;
-
-    static void setHooks(const LoginQueueHooks& hooks);
-    static const LoginQueueHooks& hooks();
 
     void init();
     void unInit();

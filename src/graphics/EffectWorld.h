@@ -1,10 +1,9 @@
 #pragma once
-// What the effects ask of the modules around them: the actor registry, the hero, the HUD, the
-// camera and the scene's clock. The effects play the layered animation themselves and reach
+// What the effects ask of the modules around them: the actor registry, the hero, the HUD (the
+// scene's clock is the session's). The effects play the layered animation themselves and reach
 // a character through its EffectTarget. The root's wiring (src/common/GameWiring.cpp)
 // installs every entry whose owner exists; an empty entry answers "nothing there": no actor
-// is found, there is no hero, no shortcut button holds a skill, the camera stands at (0, 0),
-// the scene runs.
+// is found, there is no hero, no shortcut button holds a skill.
 
 #include <functional>
 
@@ -31,14 +30,6 @@ struct EffectHooks {
     // The looping quality frame of an item on a widget (scales sx, sy).
     std::function<void(UI* widget, const ItemData* item, int tag, float sx, float sy)>
         setQualityAnim;  // owner: src/gameui/Item/ItemCell
-
-    // ---- camera and scene ----
-    // The camera's current position (world coordinates of the view).
-    std::function<eng::Point()> cameraPos;  // owner: src/game/Map
-    // The scene stands still (slow-motion pause); effects over the interface then keep the
-    // scene's real frame time.
-    std::function<bool()> scenePaused;     // owner: src/common/GameScene
-    std::function<float()> realFrameTime;  // owner: src/common/GameScene
 };
 
 namespace effect {

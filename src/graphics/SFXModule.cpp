@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graphics/EffectWorld.h"
+#include "common/Session/Session.h"
 
 void ISFX::Update(float dt) {
     if (m_eLifeStyle == LifeStyle_Timed) m_fLifeTime -= dt;
@@ -57,9 +57,9 @@ void SFXModule::CleanUnderUISFX() {
 }
 
 void SFXModule::Update(float dt) {
-    const EffectHooks& scene = effect::hooks();
-    const bool paused = scene.scenePaused && scene.scenePaused();
-    const float realDt = paused && scene.realFrameTime ? scene.realFrameTime() : dt;
+    const Session& scene = Session::get();
+    const bool paused = scene.scenePaused();
+    const float realDt = paused ? scene.realFrameTime() : dt;
     m_expired.clear();
     // An effect's update may add effects to this list: walk by index.
     for (size_t i = 0; i < m_effects.size(); ++i) {

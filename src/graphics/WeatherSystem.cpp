@@ -7,7 +7,6 @@
 #include "engine/DrawPrimitives.h"
 #include "graphics/ASprite.h"
 #include "graphics/AspriteManager.h"
-#include "graphics/EffectWorld.h"
 #include "graphics/SimpleRender.h"
 
 WeatherSystemManager* WeatherSystemManager::s_instance = nullptr;
@@ -23,10 +22,6 @@ ASprite* loadWeatherSprite(int id) {
 
 eng::Size window() {
     return eng::Director::getInstance()->getWinSizeInPixels();
-}
-
-eng::Point camera() {
-    return effect::hooks().cameraPos ? effect::hooks().cameraPos() : eng::Point();
 }
 
 // Keeps v within [origin, origin + span) by wrapping it around.
@@ -135,14 +130,14 @@ void WeatherSystemManager::SetWeatherType(EWeatherEffect type) {
     }
 }
 
-void WeatherSystemManager::UpdateEffect(float dt) {
+void WeatherSystemManager::UpdateEffect(float dt, const eng::Point& camera) {
     if (m_type == EWeather_None || dt <= 0.f) return;
     m_boltPlayer.Update(dt);
-    UpdateDrop(dt);
+    UpdateDrop(dt, camera);
     UpdateDecal(dt);
 }
 
-void WeatherSystemManager::UpdateDrop(float dt) {
+void WeatherSystemManager::UpdateDrop(float dt, const eng::Point& camera) {
     m_spawning = m_enabled;
     if (!m_enabled && m_active < 1) {
         SetWeatherType(EWeather_None);
@@ -161,8 +156,7 @@ void WeatherSystemManager::UpdateDrop(float dt) {
     } else {
         m_active = std::max(0, m_active - 1);
     }
-    const eng::Point cam = camera();
-    const int cx = static_cast<int>(cam.x), cy = static_cast<int>(cam.y);
+    const int cx = static_cast<int>(camera.x), cy = static_cast<int>(camera.y);
     for (int i = 0; i < m_active && i < kMaxDrops; ++i) {
         SDrop& d = m_drops[i];
         if (m_type == EWeather_Snow) UpdateSnowDrop(d);
@@ -228,10 +222,9 @@ void WeatherSystemManager::paintDrops(ASprite* sprite, int cx, int cy) {
     ASprite::immediatelyDrawFrame = true;
 }
 
-void WeatherSystemManager::DrawEffect() {
+void WeatherSystemManager::DrawEffect(const eng::Point& camera) {
     if (m_active <= 0) return;
-    const eng::Point cam = camera();
-    const int cx = static_cast<int>(cam.x), cy = static_cast<int>(cam.y);
+    const int cx = static_cast<int>(camera.x), cy = static_cast<int>(camera.y);
     if (m_type == EWeather_RainFast || m_type == EWeather_RainSlow) {
         DrawBolt();
         paintDrops(m_rain, cx, cy);

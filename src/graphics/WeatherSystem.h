@@ -3,7 +3,8 @@
 // particles that wrap inside the view (one sprite animation each, painted through the quad
 // batcher); 40 splash decals sit at random screen spots and fade; a lightning bolt is a
 // sprite animation with a white flash, and between bolts rain darkens the view. The map
-// calls UpdateEffect once a frame and DrawEffect after the scene; the map-change handler
+// calls UpdateEffect once a frame and DrawEffect after the scene, each with its camera's
+// position (the world coordinates of the view); the map-change handler
 // sets the map's weather. Decals and the particle count step per update (fixed 40 a second).
 
 #include <cstdint>
@@ -55,11 +56,11 @@ public:
     EWeatherEffect GetWeatherType() const { return m_type; }
     void EnableEffect(bool on) { m_enabled = on; }
     bool IsEnabled() const { return m_enabled; }
-    void UpdateEffect(float dt);
-    void DrawEffect();
+    void UpdateEffect(float dt, const eng::Point& camera);
+    void DrawEffect(const eng::Point& camera);
     void DrawBolt();
     void DrawDecal();
-    void UpdateDrop(float dt);
+    void UpdateDrop(float dt, const eng::Point& camera);
     void UpdateSnowDrop(SDrop& drop);
     void UpdateDecal(float dt);
 

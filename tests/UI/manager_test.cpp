@@ -129,6 +129,34 @@ TEST_F(Manager, AMissingLayoutLoadsAsNothingAndLeavesNoRootBehind) {
     EXPECT_EQ(manager().loadUIOrNull("Panel.ui", false, 0), panel);
 }
 
+int g_backSteps[2];
+
+TEST_F(Manager, TheBackKeyRunsTheStepItsRootsPanelSet) {
+    UI* back = manager().loadUI("Back.ui", true, 0);
+    UI* front = manager().loadUI("Front.ui", true, 0);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(front, nullptr);
+    g_backSteps[0] = g_backSteps[1] = 0;
+    manager().setBackKeyStep("Back.ui", [] { ++g_backSteps[0]; });
+    manager().setBackKeyStep("Front.ui", [] { ++g_backSteps[0]; });
+    // A second step for a root replaces the first.
+    manager().setBackKeyStep("Front.ui", [] { ++g_backSteps[1]; });
+    EXPECT_TRUE(manager().hideTopUI());
+    EXPECT_FALSE(front->isVisible());
+    EXPECT_EQ(g_backSteps[0], 0);
+    EXPECT_EQ(g_backSteps[1], 1);
+    EXPECT_TRUE(manager().hideTopUI());
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_EQ(g_backSteps[0], 1);
+    EXPECT_FALSE(manager().hideTopUI());
+    // Without a step the root is only hidden.
+    manager().setBackKeyStep("Back.ui", nullptr);
+    back->setVisible(true);
+    EXPECT_TRUE(manager().hideTopUI());
+    EXPECT_EQ(g_backSteps[0], 1);
+    manager().setBackKeyStep("Front.ui", nullptr);
+}
+
 TEST_F(Manager, TopStackFollowsLoadShowHideAndRemoval) {
     UI* a = manager().loadUI("Back.ui", true, 0);
     UI* b = manager().loadUI("Front.ui", true, 0);

@@ -21,9 +21,8 @@ protected:
         ASSERT_TRUE(m_world.start());
         // The login server's address, as the update hands it to the client.
         testsupport::setLoginAddress("127.0.0.1", m_world.ports().login);
-        setLoginHook(&LoginHooks::openLoginUI, [] {
-            CPlatformInterface::instance()->LoginSuccess("Dev", "dev-account", "", devtest::kToken);
-        });
+        answerSdkLogin(
+            [] { CPlatformInterface::instance()->LoginSuccess("Dev", "dev-account", "", devtest::kToken); });
     }
     void TearDown() override {
         LoginTest::TearDown();

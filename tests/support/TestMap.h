@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "engine/FileUtils.h"
 #include "engine/ResourceThread.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
-#include "game/Map/MapCfg.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
 

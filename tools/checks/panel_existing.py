@@ -22,9 +22,6 @@ OWN_LIFE = {
     # its callers read the model state that messages fill through it: the bag's pages and amounts
     # (ItemBag, some forty callers)
     "ItemBag",
-    # `existing()` answers a flag other than the build's: set by the first ask whether the window
-    # loads or not (CDailyUI)
-    "CDailyUI",
 }
 
 CLASS = re.compile(r'^(?:class|struct)\s+(\w+)\b[^;]*$', re.M)

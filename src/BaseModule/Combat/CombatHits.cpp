@@ -8,6 +8,8 @@
 #include "BaseModule/Navigation/FixFightTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Target/TargetState.h"
+#include "common/Session/SceneCommands.h"
+#include "common/Session/Session.h"
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "common/base/Util.h"
@@ -304,7 +306,9 @@ void CombatModule::HandleDeathResult(int combatId, Charactor* killer, Charactor*
     } else if (auto* monster = dynamic_cast<CMonster*>(dead);
                monster && dead->getActorType() == ACTORTYPE_MONSTER) {
         const int kind = monster->getMonsterType();
-        if ((kind == 2 || kind == 3 || kind == 4) && hooks().slowScene) hooks().slowScene(2.f);
+        if (kind == 2 || kind == 3 || kind == 4) {
+            if (SceneCommands* scene = Session::get().scene()) scene->slowScene(2.f);
+        }
     }
     if (CombatData* record = GetCombatData(combatId)) {
         TargetInfo* info = record->target(dead->getActorID());

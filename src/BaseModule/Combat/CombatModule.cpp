@@ -23,8 +23,6 @@
 
 namespace {
 
-CombatModuleHooks g_hooks;
-
 const SkillInfo* skillRow(int id) {
     return SkillCfg::instance()->getSkillCfgData(id);
 }
@@ -74,14 +72,6 @@ CombatModule::CombatModule() {
 
 CombatModule::~CombatModule() {
     CleanAllCombatData();
-}
-
-void CombatModule::setHooks(const CombatModuleHooks& hooks) {
-    g_hooks = hooks;
-}
-
-const CombatModuleHooks& CombatModule::hooks() {
-    return g_hooks;
 }
 
 const std::string& CombatModule::damageFont(int damageType) const {

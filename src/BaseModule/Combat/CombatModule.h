@@ -63,12 +63,8 @@ struct CombatData {
     int mode = 0;
 };
 
-// What combat asks of the panels and the scene above it. Empty entries answer "off" / do nothing.
-// What it only tells them goes through combatEvents() (CombatEvents.h).
-struct CombatModuleHooks {
-    // Half speed for a while after a boss falls.
-    std::function<void(float seconds)> slowScene;  // owner: src/common/GameScene
-};
+// What combat tells the panels goes through combatEvents() (CombatEvents.h); the slow motion
+// after a boss falls is the scene's (Session::scene()).
 
 class CombatModule : public Singleton<CombatModule, Tag_Singleton_Auto> {
 public:
@@ -80,9 +76,6 @@ public:
 
     CombatModule();
     ~CombatModule();
-
-    static void setHooks(const CombatModuleHooks& hooks);
-    static const CombatModuleHooks& hooks();
 
     // ---- attack start and server replay ----
     int HandleAttackStart(Charactor* attacker, int skillId, int mode, Charactor* target, int direction);

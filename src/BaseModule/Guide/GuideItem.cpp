@@ -47,9 +47,8 @@ UI* child(UI* parent, const char* name) {
 }  // namespace
 
 void GuideStopRouting() {
-    const GuideModuleHooks& h = GuideModule::hooks();
     if (HangUpState::get().getGuaji()) return;
-    NavigationModule* nav = h.heroNavigation ? h.heroNavigation() : nullptr;
+    NavigationModule* nav = NavigationModule::current();
     if (!nav) return;
     nav->Update(0.f);
     NavigationTask* task = nav->GetCurTask();

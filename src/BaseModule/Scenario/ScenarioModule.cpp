@@ -91,6 +91,8 @@ void ScenarioModule::LoadUITemplate() {
         Log::GetInstance()->error_out("ScenarioModule: layout %s missing", kLayout);
         return;
     }
+    // The back key on the scene ends it.
+    manager->setBackKeyStep(kLayout, [] { ScenarioModule::instance()->ExitScenario(); });
     for (const char* name : kWidgetNames) {
         if (UI* ui = m_root->findUI(name)) m_widgets[name] = ui;
     }

@@ -11,6 +11,7 @@
 #include "common/CText.h"
 #include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
 #include "common/Session/Session.h"
@@ -115,7 +116,6 @@ eng::Color3B qualityColor(int quality) {
 }
 
 void expandMarkup(const std::string& in, std::string& out, const ExpandOptions& options) {
-    const UITextHooks& hooks = UIText::hooks();
     const HeroFacts* hero = Session::get().heroFacts();
     out.clear();
     out.reserve(in.size());
@@ -160,10 +160,9 @@ void expandMarkup(const std::string& in, std::string& out, const ExpandOptions& 
         } else if (!tag.empty() && tag[0] == 'B') {
             int id;
             tagNumbers(tag, &id, 1, 0);
-            if (hooks.mapName) {
-                const std::string name = hooks.mapName(id);
-                if (!name.empty()) appendFormatted(out, "[%s]", name.c_str());
-            }
+            // A map's name from the map table; nothing for an id without a row.
+            if (const MapData* map = MapCfg::instance()->getMapCfgData(id); map && !map->name.empty())
+                appendFormatted(out, "[%s]", map->name.c_str());
         } else if (!tag.empty() && tag[0] == 'S') {
             int id;
             tagNumbers(tag, &id, 1, 0);

@@ -427,21 +427,26 @@ bool UIManager::hideTopUI() {
         UI* ui = *it;
         if (!ui->isVisible()) continue;
         ui->setVisible(false);
-        const UIManagerHooks& h = hookTable();
         const std::string& name = ui->getName();
-        const std::function<void()>* step = nullptr;
-        if (name == "MessageRevive.ui")
-            step = &h.reviveInTown;
-        else if (name == "ChatUI.ui")
-            step = &h.chatToMiddle;
-        else if (name == "Scenario.ui")
-            step = &h.endScenario;
-        else if (name == "Welfare.ui")
-            step = &h.closeWelfare;
-        if (step && *step) (*step)();
+        for (const auto& [root, step] : m_backKeySteps) {
+            if (root == name) {
+                if (step) step();
+                break;
+            }
+        }
         return true;
     }
     return false;
+}
+
+void UIManager::setBackKeyStep(const std::string& rootName, void (*step)()) {
+    for (auto& entry : m_backKeySteps) {
+        if (entry.first == rootName) {
+            entry.second = step;
+            return;
+        }
+    }
+    if (step) m_backKeySteps.emplace_back(rootName, step);
 }
 
 void UIManager::clear() {

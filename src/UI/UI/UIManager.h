@@ -26,13 +26,6 @@ class Node;
 // What the UI framework asks of the scene above it. The scene's start-up installs it; a null
 // entry answers "nothing" (no layer, no state, no effect list).
 struct UIManagerHooks {
-    // The back key hid the scripted-scene root: ScenarioModule::ExitScenario.
-    std::function<void()> endScenario;  // owner: src/BaseModule/Scenario
-    // The back key hid the revive box (revive in town), the full chat panel (back to the
-    // middle one) or the welfare centre (closed with its web view).
-    std::function<void()> reviveInTown;  // owner: src/gameui/GameMainUI
-    std::function<void()> chatToMiddle;  // owner: src/game/Chat
-    std::function<void()> closeWelfare;  // owner: src/gameui/WelfareUI
     // Sets the current map camera's screen scale; false (nothing set) without a map camera.
     std::function<bool(float scale)> setWorldZoom;  // owner: src/game/Map
     // Ends the current map's hold and repeat timers after a touch set ends.
@@ -108,6 +101,11 @@ public:
     void onGetTop(UI* ui);
     void onLoseTop(UI* ui);
     bool hideTopUI();
+    // What the back key does after it hid the root of that name, beside hiding it: set by the
+    // panel that loads the root (the revive box revives in town, the full chat panel returns to
+    // the middle one, the scripted scene ends, the welfare centre closes with its web view). A
+    // second step for the same root replaces the first; the steps stay for the run.
+    void setBackKeyStep(const std::string& rootName, void (*step)());
     const std::list<UI*>& getTopUIs() const { return m_TopUIs; }
 
     // The text input that holds the soft keyboard (null: the keyboard is down).
@@ -176,6 +174,7 @@ private:
     eng::Point m_CurPos;
     std::set<eng::TouchDelegate*> m_TouchDelegates;
     std::list<UI*> m_TopUIs;
+    std::vector<std::pair<std::string, void (*)()>> m_backKeySteps;
     std::map<std::string, UI*> m_UIMap;
     std::vector<UIEvent> m_EventList;
     std::vector<UIEvent> m_OtherEventList;

@@ -20,8 +20,6 @@ namespace {
 constexpr const char* kNormalFont = "Font/ms_font.fnt";
 constexpr size_t kAddItemBytes = 2047;
 
-UITextHooks g_hooks;
-
 using richtext::glyphOf;
 using richtext::tagNumbers;
 using richtext::toUtf16;
@@ -40,14 +38,6 @@ UIText::UIText() {
 }
 
 UIText::~UIText() = default;
-
-void UIText::setHooks(const UITextHooks& hooks) {
-    g_hooks = hooks;
-}
-
-const UITextHooks& UIText::hooks() {
-    return g_hooks;
-}
 
 UIText* UIText::initUITextWithString(const std::string& text, float size, const eng::Size& box, int align,
                                      const std::string& font, bool autoNewLine) {

@@ -28,13 +28,6 @@ namespace eng {
 class BMFontConfiguration;
 }
 
-// What the markup's map names read (the hero variables are the session's). Empty until the
-// wiring installs its owner's answer; an empty hook expands to nothing.
-struct UITextHooks {
-    // A map's name, or "" when the id has no row.
-    std::function<std::string(int mapId)> mapName;  // owner: src/game/Map
-};
-
 class TextLine {
 public:
     class TextNode {
@@ -64,9 +57,6 @@ public:
     static UIText* initUITextWithString(const std::string& text, bool autoNewLine);
     static UIText* initUITextWithString(const std::string& text);
     static UIText* initUITextWithString(const std::string& text, float size);
-
-    static void setHooks(const UITextHooks& hooks);
-    static const UITextHooks& hooks();
 
     // ---- engine and widget slots ----
     void update(float dt) override;

@@ -19,4 +19,14 @@ ModelEvent<>& moneyShown() {
     return *s_event;
 }
 
+ModelEvent<int>& netStateShown() {
+    static ModelEvent<int>* const s_event = new ModelEvent<int>();
+    return *s_event;
+}
+
+ModelEvent<>& kickedOut() {
+    static ModelEvent<>* const s_event = new ModelEvent<>();
+    return *s_event;
+}
+
 }  // namespace modelevents

@@ -93,5 +93,9 @@ ModelEvent<>& itemsChanged();
 ModelEvent<>& heroRevived();
 // The hero's money or gold changed and is to be shown.
 ModelEvent<>& moneyShown();
+// The connection's round trip as the world shows it: icon 0 (fast), 1 or 2 (slow).
+ModelEvent<int>& netStateShown();
+// The server sent the player off; the box that leads back to the login screen is up.
+ModelEvent<>& kickedOut();
 
 }  // namespace modelevents

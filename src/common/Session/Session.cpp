@@ -33,6 +33,9 @@ void Session::reset() {
     m_appVersion.clear();
     m_gameState = 0;
     m_uiLayer = nullptr;
+    m_realFrameTime = 0.f;
+    m_scenePaused = false;
+    m_scene = nullptr;
 }
 
 void Session::heroCreated(const void* object) {

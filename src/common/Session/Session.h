@@ -11,6 +11,7 @@
 namespace eng {
 class Node;
 }
+class SceneCommands;
 
 // Which hero a holder knew: its actor id and the generation of the hero object. A new hero
 // object (the server rebuilds the hero) raises the generation, so a kept handle that no longer
@@ -114,6 +115,17 @@ public:
     eng::Node* uiLayer() const { return m_uiLayer; }
     void setUiLayer(eng::Node* layer) { m_uiLayer = layer; }
 
+    // The scene's frame as the effects see it: the last real frame time (before slow motion
+    // scales it) and whether slow motion pauses the scene now.
+    float realFrameTime() const { return m_realFrameTime; }
+    void setRealFrameTime(float seconds) { m_realFrameTime = seconds; }
+    bool scenePaused() const { return m_scenePaused; }
+    void setScenePaused(bool paused) { m_scenePaused = paused; }
+
+    // The scene's own acts (SceneCommands.h); null without a scene.
+    SceneCommands* scene() const { return m_scene; }
+    void setScene(SceneCommands* scene) { m_scene = scene; }
+
 private:
     Session();
 
@@ -137,4 +149,7 @@ private:
     std::string m_appVersion;
     int m_gameState = 0;
     eng::Node* m_uiLayer = nullptr;
+    float m_realFrameTime = 0.f;
+    bool m_scenePaused = false;
+    SceneCommands* m_scene = nullptr;
 };

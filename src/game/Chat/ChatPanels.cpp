@@ -228,6 +228,9 @@ void CChat::init() {
     // Full panel.
     m_pLargeUI = ui->loadUI("ChatUI.ui", true, 0);
     if (m_pLargeUI) {
+        // The back key on it returns to the middle panel, as its close button does.
+        ui->setBackKeyStep("ChatUI.ui",
+                           [] { onSwitchChatUIBtnUp(nullptr, reinterpret_cast<void*>(ChatUIType_Middle)); });
         m_pLargeUI->setMonopolizeTouch(true);
         m_pLargeUI->setVisible(false);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_pLargeUI, 2, false);

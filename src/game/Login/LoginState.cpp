@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/PFCThirdStatistics.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "Statistics/Statistics.h"
@@ -72,17 +73,6 @@ void requestServerList() {
     request.Send();
 }
 }  // namespace
-
-namespace {
-LoginHooks g_loginHooks;
-}  // namespace
-
-void login::setHooks(const LoginHooks& hooks) {
-    g_loginHooks = hooks;
-}
-const LoginHooks& login::hooks() {
-    return g_loginHooks;
-}
 
 float& LoginGuardTimer() {
     static float s_timer = 1.0f;
@@ -257,7 +247,8 @@ void continueLogin(bool connected) {
     }
     statBegin(6, 61);
     statBegin(7, 71);
-    if (login::hooks().openLoginUI) login::hooks().openLoginUI();
+    // The maker SDK's login page; on success the bridge sends the channel's login message.
+    CMoneyManager::GetInstance()->OpenLoginUI();
     UI* root = loginLayout(true);
     if (UI* logo = login::child(root, "GameName1")) logo->setImageByFullPath(LogoStr, true);
     login::show(login::child(root, "LoginWait"), false);

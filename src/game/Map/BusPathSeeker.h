@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/Map/MapCfg.h"
+#include "common/MapCfg.h"
 #include "game/Map/PathSeeker.h"
 
 class CBusPathSeeker {

@@ -7,6 +7,7 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/Session/Session.h"
 #include "common/base/Log.h"
@@ -24,7 +25,6 @@
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
-#include "game/Map/MapCfg.h"
 #include "game/Map/MapEvents.h"
 #include "game/Map/MapTile.h"
 #include "game/Map/Routing.h"
@@ -359,7 +359,7 @@ void Map::update(float dt) {
     for (MapTile* tile : m_ppTiles) {
         if (tile) tile->tick(dt);
     }
-    WeatherSystemManager::GetInstance()->UpdateEffect(dt);
+    WeatherSystemManager::GetInstance()->UpdateEffect(dt, m_pCamera->getCurPos());
 }
 
 void Map::UpdateCamera(float dt) {
@@ -537,7 +537,8 @@ void Map::visit() {
     }
     m_pActorLayer->setVisible(false);
     eng::Node::visit();
-    if (effect == EPostEffect_Compose) WeatherSystemManager::GetInstance()->DrawEffect();
+    if (effect == EPostEffect_Compose)
+        WeatherSystemManager::GetInstance()->DrawEffect(m_pCamera->getCurPos());
 
     const bool actorsInEffect = effect == EPostEffect_Gray || effect == EPostEffect_Compose;
     if (actorsInEffect) {
@@ -547,7 +548,8 @@ void Map::visit() {
         if (fx) fx->EndPostEffect();
         drawActorLayer();
     }
-    if (effect != EPostEffect_Compose) WeatherSystemManager::GetInstance()->DrawEffect();
+    if (effect != EPostEffect_Compose)
+        WeatherSystemManager::GetInstance()->DrawEffect(m_pCamera->getCurPos());
 
     m_pGroundLayer->removeAllChildrenWithCleanup(false);
     m_pAirLayer->removeAllChildrenWithCleanup(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "common/MapCfg.h"
 #include "common/Session/GameStates.h"
 #include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
@@ -12,7 +13,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Map/Map.h"
-#include "game/Map/MapCfg.h"
 #include "protocol/player.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The camp battlefield's messages from the game server, and the gatherable objects that the
 // server publishes per map for the world map window.
+#include "common/MapCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
-#include "game/Map/MapCfg.h"
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/WorldMiniMap.h"
 #include "protocol/player.h"

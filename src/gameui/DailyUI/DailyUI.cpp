@@ -33,8 +33,6 @@ constexpr int kColumns = 4;
 constexpr int kGapX = 20;
 constexpr int kGapY = 10;
 
-CDailyUI* g_window = nullptr;
-
 // The tab that selects each page (its tag) and the one drawn pressed for it.
 struct Tab {
     int panel;
@@ -75,7 +73,6 @@ void unloadImages() {
 
 CDailyUI::CDailyUI() {
     m_notifyCheckInterval = DailyCfg::instance()->getMinNotifyInternal();
-    g_window = this;
 }
 
 CDailyUI::~CDailyUI() {
@@ -86,23 +83,16 @@ CDailyUI::~CDailyUI() {
         rows->clear();
     }
     m_selectedItem = nullptr;
-    if (g_window == this) g_window = nullptr;
 }
 
-CDailyUI* CDailyUI::instance() {
-    static CDailyUI window;
-    window.m_built = true;
-    // A new in-game period loads the window again once there is a hero to build its rows for.
-    if (!window.m_isLoaded && currentHero()) window.load();
-    return &window;
-}
-
-CDailyUI* CDailyUI::existing() {
-    return g_window && g_window->m_built ? g_window : nullptr;
-}
-
-void CDailyUI::releaseIfBuilt() {
-    if (CDailyUI* w = existing()) w->uninit();
+void CDailyUI::init() {
+    // A new in-game period loads the window again once there is a hero to build its rows for;
+    // until then each ask tries again and the window is not built.
+    if (!m_isLoaded) {
+        if (!currentHero()) return;
+        load();
+    }
+    m_initialised = true;
 }
 
 UI* CDailyUI::root() const {
@@ -181,6 +171,7 @@ void CDailyUI::load() {
 }
 
 void CDailyUI::uninit() {
+    m_initialised = false;
     m_isLoaded = false;
     m_actListBuilt = false;
     m_battleListBuilt = false;

@@ -9,6 +9,7 @@
 
 enum enMSG : int;
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 #include "protocol/team_fwd.h"
 
@@ -49,7 +50,12 @@ extern std::vector<std::string> m_wen_vector;
 // Seconds since the last join notice was raised.
 extern float gDailyNoticeElapsed;
 
-class CDailyUI {
+// Made on its first use and built by the first ask (instance()) once it has a layout to reuse or
+// a hero to build its rows for; existing() is the window once built, else null.
+class CDailyUI
+    : public panelroot::Life<CDailyUI, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // The tags of the page tabs shared by the daily window, the liveness window, the challenge
     // hub and the item-map dungeon list.
@@ -64,12 +70,6 @@ public:
         PANEL_ITEM_MAP = 8,
     };
 
-    // Builds the window object while it is not built (and loads it while unloaded).
-    static CDailyUI* instance();
-    // The window when built, else null (per-frame and teardown callers that must not build it).
-    static CDailyUI* existing();
-    // The in-game teardown.
-    static void releaseIfBuilt();
     virtual ~CDailyUI();
 
     virtual int getSelectedActivity() const { return m_selectedActivity; }
@@ -91,6 +91,8 @@ public:
 
     // ---- window, pages and lists ----
     void load();
+    // The release (the in-game teardown, releaseIfBuilt): the rows and the period's state go and
+    // the window counts as not built until the next ask builds it.
     void uninit();
     // show(true, page, true) opens on page 1-8; show(false, -1, true) closes.
     void show(bool open, int page, bool flag);
@@ -159,6 +161,9 @@ public:
 
 protected:
     CDailyUI();
+    // The build of an ask: a window released before loads again once there is a hero.
+    void init();
+    static constexpr auto kReleaseStep = &CDailyUI::uninit;
 
     void layoutRow(CListItem* item, UI* list, int n) const;
     void scrollTo(UI* list, const CListItem* item) const;
@@ -196,7 +201,6 @@ protected:
     float m_quickTeamCountdown = 0.f;
     bool m_quickTeamPrompted = false;
     UI* m_oneKeyFinishUI = nullptr;
-    bool m_built = false;
 
     // Dungeon entry, sweep and quick team.
 public:

@@ -5,7 +5,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
-#include "game/Map/MapCfg.h"
+#include "common/MapCfg.h"
 #include "gameui/Guild/GuildUI.h"
 #include "graphics/ActorType.h"
 

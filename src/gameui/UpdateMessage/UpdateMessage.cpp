@@ -12,6 +12,8 @@
 #include "common/AppUpdater/AppUpdater.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/Session/SceneCommands.h"
+#include "common/Session/Session.h"
 #include "common/TableColumns.h"
 #include "common/Variant.h"
 #include "common/base/Log.h"
@@ -37,11 +39,6 @@ void MsgCloseUpdate(enMSG answer, void* a, void* b);
 
 constexpr const char* kLayout = "Messageupdata.ui";
 constexpr const char* kPack = "Origin/Loli.png";
-
-UpdateMessageHooks& hookTable() {
-    static UpdateMessageHooks table;
-    return table;
-}
 
 std::function<std::string()>& versionReader() {
     static std::function<std::string()> reader;
@@ -92,14 +89,6 @@ const UpdateGiftData* CUpdateGiftCfg::getUpdateGiftData(int row) const {
 UpdateMessage* UpdateMessage::instance() {
     static UpdateMessage notice;
     return &notice;
-}
-
-void UpdateMessage::setHooks(const UpdateMessageHooks& hooks) {
-    hookTable() = hooks;
-}
-
-const UpdateMessageHooks& UpdateMessage::hooks() {
-    return hookTable();
 }
 
 void UpdateMessage::setVersionReader(std::function<std::string()> reader) {
@@ -283,7 +272,8 @@ void UpdateMessage::goToDownload() {
     if (!newest || localVersion() == newest->build) return;
     show(false);
     RequestUpdate();
-    if (hooks().startNextBaseUpdate) hooks().startNextBaseUpdate();
+    // Leaves the world for the resource update to the next base version.
+    if (SceneCommands* scene = Session::get().scene()) scene->startNextBaseUpdate();
 }
 
 void UpdateMessage::noThanks() {

@@ -32,16 +32,9 @@ private:
     std::map<int, UpdateGiftData> m_rows;
 };
 
-struct UpdateMessageHooks {
-    // Leaves the world for the resource update to the next base version.
-    std::function<void()> startNextBaseUpdate;  // owner: src/common/GameScene
-};
-
 class UpdateMessage {
 public:
     static UpdateMessage* instance();
-    static void setHooks(const UpdateMessageHooks& hooks);
-    static const UpdateMessageHooks& hooks();
     virtual ~UpdateMessage() = default;
 
     // Builds the notice (closed); each entry into the world.

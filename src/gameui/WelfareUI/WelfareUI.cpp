@@ -88,6 +88,8 @@ void CWelfareUI::init() {
         return;
     }
     m_initialised = true;
+    // The back key on the centre closes it with its web view.
+    UIManager::Instance()->setBackKeyStep(kRootFile, [] { CWelfareUI::instance()->close(); });
     m_pRoot->setVisible(false);
     m_pRoot->setMonopolizeTouch(true);
     for (const Tab& t : kTabs) {

@@ -363,7 +363,26 @@ constexpr PanelFunctionLine kPanelFunctions[] = {
 // needs: a step that builds on another comes after it, and a step that is conditional says so
 // itself (a panel that may not be built is asked with existing()).
 constexpr WorldStep kSteps[] = {
-    // ---- Entering the world (after the scene-wide effects and the actor registry).
+    // ---- Entering the world: the variable store, the scene-wide effects and the actor registry
+    // first, then the panels.
+    {WorldPhase::Enter, "Variant", [](float) { Variant::instance(); }},
+    {WorldPhase::Enter, "SceneInstance",
+     [](float) {
+         SceneInstance::instance()->Initialize();
+         Log::PrintAndroidErrorLog("SceneInstance::instance().Initialize()");
+     }},
+    {WorldPhase::Enter, "VisualEffect",
+     [](float) {
+         VisualEffect* fx = VisualEffect::CreateInstance();
+         fx->InitPostEffects();
+         fx->SetPostEffect(EPostEffect_None);
+     }},
+    {WorldPhase::Enter, "WeatherSystemManager",
+     [](float) { WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None); }},
+    {WorldPhase::Enter, "ActorManager",
+     [](float) {
+         if (ActorManager* actors = ActorManager::current()) actors->onGameStateEnter();
+     }},
     {WorldPhase::Enter, "CActiveSkillUI", [](float) { CActiveSkillUI::instance(); }},
     // The challenge hub is loaded hidden; the daily window's tabs show it.
     {WorldPhase::Enter, "ChanllengePanelUi", [](float) { ChanllengePanelUi::instance(); }},
@@ -956,6 +975,28 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CPushActiveUI", [](float) { CPushActiveUI::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CActivePromptUI", [](float) { CActivePromptUI::releaseIfBuilt(); }},
     {WorldPhase::Leave, "UpdateMessage", [](float) { UpdateMessage::instance()->release(); }},
+
+    // ---- A loading screen of the world ended (the entry's and each map change's).
+    // The hidden-weapon dungeon's countdown shows on its map only.
+    {WorldPhase::MapLoaded, "CAnQiCopyMapUI", [](float) { CAnQiCopyMapUI::instance()->onChangeMap(); }},
+    // The download's request is done with once a loading ends without the update reward owed.
+    {WorldPhase::MapLoaded, "UpdateMessage",
+     [](float) {
+         UpdateMessage* notice = UpdateMessage::instance();
+         if (notice->IsRequestUpdate() && Variant::instance()->getPlayerVariant(28) == 0) notice->UpdateRewardUse();
+     }},
+    // The cross-server flags follow the map just loaded.
+    {WorldPhase::MapLoaded, "CCrossServerSystem",
+     [](float) {
+         if (const Map* map = currentMap()) CCrossServerSystem::Instace()->onMapLoaded(map->getMapID());
+     }},
+    // A map whose tiles are missing offers the update notice (unless the server turned it off).
+    {WorldPhase::MapLoaded, "UpdateMessage",
+     [](float) {
+         const Map* map = currentMap();
+         if (map && map->isMapPackgeNeedUpdate() && !Variant::instance()->getWorldVariantFlag(1, 6))
+             UpdateMessage::instance()->show(true);
+     }},
 };
 
 }  // namespace

@@ -12,12 +12,13 @@
 #include "common/Events/ModelEvents.h"
 
 enum class WorldPhase {
-    Enter,        // the in-game state's entry (after the scene-wide effects and the actor registry)
+    Enter,        // the in-game state's entry: the scene-wide effects and the registry, then the panels
     Frame,        // each frame of the world while no loading screen is up
     ScreenFrame,  // each frame of the main screen (CGameMainUI::update)
     Leave,        // the in-game state's end, before the UI layer is emptied
     MenuButtons,  // once, before the main menu's first look-up: the panels add their buttons
     Listen,       // once, with the game's wiring: modules join the models' events for the run
+    MapLoaded,    // a loading screen of the world ended: the entry's and each map change's
 };
 
 // Which frame time a step gets: the plain one, or the slow-motion one (the scene's slow

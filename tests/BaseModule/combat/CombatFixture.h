@@ -98,7 +98,6 @@ protected:
 
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 1);
-        CombatModule::setHooks(CombatModuleHooks{});
         CombatModule::instance()->CleanAllCombatData();
         SkillFilterModule::instance().Uninitialize();
         g_random = 0;
@@ -108,7 +107,6 @@ protected:
         CombatModule::instance()->CleanAllCombatData();
         SkillFilterModule::instance().Uninitialize();
         SceneInstance::instance()->getSFXModule()->UnInitialize();
-        CombatModule::setHooks(CombatModuleHooks{});
         CCalculate::setRandomSource(nullptr);
         registry.onGameStateLeave();
         eng::PoolManager::getInstance()->getCurrentPool()->clear();

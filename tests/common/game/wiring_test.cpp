@@ -12,7 +12,6 @@
 #include "UI/UI/PanelFunctions.h"
 #include "UI/UI/RichTextMarkup.h"
 #include "UI/UI/UIEvents.h"
-#include "UI/UI/UIText.h"
 #include "common/GameScene.h"
 #include "common/RebateCfg.h"
 #include "common/Session/Session.h"
@@ -27,7 +26,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
-#include "game/Login/LoginGlobals.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/Task/NpcDialogState.h"
@@ -41,7 +39,7 @@
 
 namespace {
 
-TEST(GameWiring, TheActorsAskTheScenesMapAndTheTextEntriesAreInstalled) {
+TEST(GameWiring, TheActorsAskTheScenesMap) {
     ASSERT_NE(gametest::startGame(), nullptr);
     // The actors' map facts are the scene's map: its registry is current and holds it.
     ASSERT_NE(GameScene::GetCurMap(), nullptr);
@@ -49,8 +47,6 @@ TEST(GameWiring, TheActorsAskTheScenesMapAndTheTextEntriesAreInstalled) {
     EXPECT_EQ(world::mapId(), GameScene::GetCurMap()->getMapID());
     EXPECT_EQ(world::findActor(0), nullptr);  // the scene's registry answers, and knows no actor 0
     EXPECT_EQ(ActorManager::current(), GameScene::GetActorManager());
-    ASSERT_NE(UIText::hooks().mapName, nullptr);
-    EXPECT_EQ(UIText::hooks().mapName(987654), "");  // no such map
 }
 
 }  // namespace
@@ -63,7 +59,6 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
     const LanguageHooks pools = language::hooks();
     const eng::EngineHooks engine = eng::hooks();
     const EffectHooks& fx = effect::hooks();
-    const LoginHooks& login = login::hooks();
     const struct {
         const char* entry;
         bool installed;
@@ -73,10 +68,8 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"language uiStringsReload", pools.uiStringsReload != nullptr},
         {"language taskReload", pools.taskReload != nullptr},
         {"effect findActor", fx.findActor != nullptr},
-        {"effect cameraPos", fx.cameraPos != nullptr},
         {"sprite cache heroLook", AspriteManager::hooks().heroLook != nullptr},
         {"delayed sprites", DelayASpriteLoadManager::hooks().actorSpriteLoaded != nullptr},
-        {"login openLoginUI", login.openLoginUI != nullptr},
         // The panels that act on the hero's events whether or not they are built have joined.
         {"hero gainNotice", heroEvents().gainNotice.listeners() == 1},
         {"hero barButtons (bar, ring)", heroEvents().barButtons.listeners() == 2},
@@ -94,20 +87,44 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
     for (const auto& c : cases) EXPECT_TRUE(c.installed) << c.entry;
 }
 
-TEST(GameWiring, TheEffectsAndTheShakeSeeTheScenesCameraAndClock) {
+TEST(GameWiring, TheShakeSeesTheScenesCameraAndTheSessionTheScenesClock) {
     GameScene* scene = gametest::startGame();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(GameScene::GetCamera(), nullptr);
     ASSERT_NE(CShake::hooks().camera, nullptr);
     EXPECT_EQ(CShake::hooks().camera(), static_cast<IShakeView*>(GameScene::GetCamera()));
-    GameScene::GetCamera()->setCurPos(eng::Point(320, 240));
-    EXPECT_EQ(effect::hooks().cameraPos(), eng::Point(320, 240));
-    ASSERT_NE(effect::hooks().scenePaused, nullptr);
+    // The effects over the interface read the scene's pause and real frame time in the session.
     scene->EnterSlowScene(SLOW_SCENE_PAUSE, 1.f);
-    EXPECT_TRUE(effect::hooks().scenePaused());
+    EXPECT_TRUE(Session::get().scenePaused());
+    scene->EnterSlowScene(SLOW_SCENE_HALF, 1.f);
+    EXPECT_FALSE(Session::get().scenePaused());
+    scene->EnterSlowScene(SLOW_SCENE_PAUSE, 1.f);
     scene->ExitSlowScene();
-    EXPECT_FALSE(effect::hooks().scenePaused());
-    EXPECT_FLOAT_EQ(effect::hooks().realFrameTime(), scene->getDeltaTime());
+    EXPECT_FALSE(Session::get().scenePaused());
+    scene->update(0.04f);
+    EXPECT_FLOAT_EQ(Session::get().realFrameTime(), 0.04f);
+    EXPECT_FLOAT_EQ(Session::get().realFrameTime(), scene->getDeltaTime());
+}
+
+TEST(GameWiring, TheSessionsSceneIsTheRunningSceneAndActsOnIt) {
+    GameScene* scene = gametest::startGame();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(Session::get().scene(), static_cast<SceneCommands*>(scene));
+    SceneCommands* commands = Session::get().scene();
+    // A killing blow's slow motion is the scene's half speed.
+    commands->slowScene(2.f);
+    EXPECT_EQ(scene->GetSlowSceneMode(), SLOW_SCENE_HALF);
+    EXPECT_FLOAT_EQ(scene->getSlowSceneSecondsLeft(), 2.f);
+    scene->ExitSlowScene();
+    // The login queue's return waits for the next frame's callbacks; the menu's is at once.
+    scene->ChangeState(GAME_STATE_LOBBY);
+    commands->returnToLoginNextFrame();
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOBBY);
+    scene->onMainLoopCallBack();
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
+    scene->ChangeState(GAME_STATE_LOBBY);
+    commands->returnToLogin();
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
 }
 
 }  // namespace

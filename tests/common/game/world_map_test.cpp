@@ -7,12 +7,12 @@
 
 #include "GameHarness.h"
 #include "common/GameState.h"
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
-#include "game/Map/MapCfg.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
 

@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include "GameHarness.h"
+#include "PlatformInterface/PlatformInterface.h"
 #include "TableWriter.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -28,12 +30,10 @@
 #include "support/NetTestServer.h"
 #include "support/TempDir.h"
 
-// Sets one entry of the login states' hooks, keeping the others.
-template <class Entry, class Fn>
-void setLoginHook(Entry LoginHooks::*entry, Fn fn) {
-    LoginHooks h = login::hooks();
-    h.*entry = fn;
-    login::setHooks(h);
+// What the SDK's login page does when the login screen opens it (this harness has no Java
+// side): the test answers as the SDK would; empty, the page stays shut.
+inline void answerSdkLogin(std::function<void()> answer) {
+    CPlatformInterface::setLoginStandIn(std::move(answer));
 }
 
 namespace logintest {
@@ -98,7 +98,7 @@ protected:
         eng::FileUtils::getInstance()->setResourceRoot(root);
         CText::Instance()->Uninit();
         CText::Instance()->Init();
-        login::setHooks(LoginHooks());
+        answerSdkLogin(nullptr);
         g_ClientSetup.setLastLoginServer_1("-1");
         g_ClientSetup.setLastLoginServer_2("-1");
         g_ClientSetup.setLastLoginServer_3("-1");
@@ -113,7 +113,7 @@ protected:
         g_Net.waitUntilReceived(-1);
         g_Net.clearFrameSkipCounter();
         MessageBoxUI::deleteAllBox();
-        login::setHooks(LoginHooks());
+        answerSdkLogin(nullptr);
         m_scene->ChangeState(GAME_STATE_UPDATE);
         gametest::frames(30);  // removed roots go one a frame
     }

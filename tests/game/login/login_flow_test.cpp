@@ -46,7 +46,7 @@ pk::UserPlayerData player(long long id, const std::string& name, int level, int 
 
 // The bridge's part: the SDK reports a typed account and the channel login goes out.
 void typedAccountLogin(const std::string& account) {
-    setLoginHook(&LoginHooks::openLoginUI, [account] {
+    answerSdkLogin([account] {
         pk::U2LS_Login_vesk login;
         login.account = account;
         login.channelNumber = 7;
@@ -233,7 +233,7 @@ TEST_F(LoginTest, StartButtonIsGuardedForASecond) {
     NetTestServer ls;
     testsupport::setLoginAddress("127.0.0.1", ls.port());
     int opened = 0;
-    setLoginHook(&LoginHooks::openLoginUI, [&] { ++opened; });
+    answerSdkLogin([&] { ++opened; });
     m_scene->ChangeState(GAME_STATE_LOGIN);
     ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
     onAndroid_LoginBtnUP(nullptr, nullptr);
@@ -270,7 +270,7 @@ TEST_F(LoginTest, LoginServerThatNeverAnswersKeepsFramesShortThenShowsTheAddress
     limits.connectTimeoutMs = 3000;
     Net::setLimitsForTests(limits);
     int opened = 0;
-    setLoginHook(&LoginHooks::openLoginUI, [&] { ++opened; });
+    answerSdkLogin([&] { ++opened; });
     using Clock = std::chrono::steady_clock;
     for (bool automatic : {false, true}) {
         SCOPED_TRACE(automatic ? "automatic login" : "waiting for the button");
@@ -308,7 +308,7 @@ TEST_F(LoginTest, AutomaticLoginStartsTheSdkOnTheFirstFrame) {
     NetTestServer ls;
     testsupport::setLoginAddress("127.0.0.1", ls.port());
     int opened = 0;
-    setLoginHook(&LoginHooks::openLoginUI, [&] { ++opened; });
+    answerSdkLogin([&] { ++opened; });
     m_scene->setAutoLogin(true);
     m_scene->ChangeState(GAME_STATE_LOGIN);
     ASSERT_TRUE(framesUntil([&] { return opened > 0; }, 20));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/MapCfg.h"
 #include "game/Map/BusPathSeeker.h"
-#include "game/Map/MapCfg.h"
 #include "game/Map/PathSeeker.h"
 #include "support/SceneFileWriter.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "engine/FileUtils.h"
-#include "game/Map/MapCfg.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
 #include "support/TestMap.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/Session/Session.h"
 #include "engine/FileUtils.h"
@@ -17,7 +18,6 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Map/Map.h"
-#include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "engine/FileUtils.h"
-#include "game/Map/MapCfg.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
 

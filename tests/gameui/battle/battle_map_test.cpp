@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "BattleEnv.h"
+#include "common/MapCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Map/Map.h"
-#include "game/Map/MapCfg.h"
 
 namespace {
 

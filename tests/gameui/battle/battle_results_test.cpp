@@ -5,7 +5,7 @@
 
 #include "BattleEnv.h"
 #include "UI/UI/MessageBoxUI.h"
-#include "game/Map/MapCfg.h"
+#include "common/MapCfg.h"
 
 namespace {
 

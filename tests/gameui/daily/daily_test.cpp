@@ -176,6 +176,26 @@ TEST(DailyTable, OpeningWindowsAnswerByTimeOfDay) {
     }
 }
 
+TEST_F(DailyTest, ExistingIsTheWindowOnceBuiltAndNullFromItsReleaseToTheNextBuild) {
+    CDailyUI* window = CDailyUI::instance();
+    ASSERT_EQ(CDailyUI::existing(), window);
+    window->show(true, 2, true);
+    ASSERT_NE(base(), nullptr);
+    // The world is left: a frame step or a message that only asks reaches no released window.
+    CDailyUI::releaseIfBuilt();
+    EXPECT_EQ(CDailyUI::existing(), nullptr);
+    // Asked again before the hero is there (the next entry's first step), it stays unbuilt.
+    registry.onGameStateLeave();
+    ASSERT_EQ(currentHero(), nullptr);
+    EXPECT_EQ(CDailyUI::instance(), window);
+    EXPECT_EQ(CDailyUI::existing(), nullptr);
+    // The first ask with a hero loads it again and builds it.
+    hero = testsupport::enterTestHero(registry, 20);
+    EXPECT_EQ(CDailyUI::instance(), window);
+    EXPECT_EQ(CDailyUI::existing(), window);
+    EXPECT_NE(window->root(), nullptr);
+}
+
 TEST_F(DailyTest, NoticeTextsNameTheWindowStart) {
     DailyData d;
     d.time1 = "22:00--02:00";

@@ -15,6 +15,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "WidgetActions.h"
 #include "common/CText.h"
+#include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/MonsterCfg.h"
 #include "common/Session/Session.h"
@@ -231,6 +232,24 @@ TEST_F(MainScreenTest, StartButtonDoesNothingDuringTheWeddingWalk) {
         EXPECT_EQ(CGameHangUp::GetInstance()->getAutoMapOpen(), !wedding);
     }
     CGameHangUp::GetInstance()->stopAutoMapOpen();
+}
+
+TEST_F(MainScreenTest, TheLoadedScreenShowsTheConnectionsIconTheWorldGivesUntilItIsUnloaded) {
+    connect();
+    enterWorld();
+    ModelEvent<int>& net = modelevents::netStateShown();
+    const size_t before = net.listeners();
+    loadScreen();
+    ASSERT_EQ(net.listeners(), before + 1);
+    net.emit(1);
+    EXPECT_FALSE(shown("Main_Map.ui", "NetWork_Fast1"));
+    EXPECT_TRUE(shown("Main_Map.ui", "NetWork_Normal1"));
+    EXPECT_FALSE(shown("Main_Map.ui", "NetWork_Slow1"));
+    net.emit(0);
+    EXPECT_TRUE(shown("Main_Map.ui", "NetWork_Fast1"));
+    EXPECT_FALSE(shown("Main_Map.ui", "NetWork_Normal1"));
+    gMainUI.UnLoad();
+    EXPECT_EQ(net.listeners(), before);
 }
 
 TEST_F(MainScreenTest, TheLoadedScreenShowsStartsAndStopsFromTheGameLayerUntilItIsUnloaded) {

@@ -20,6 +20,7 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/ItemGetUI.h"
+#include "support/SceneCommandsRecord.h"
 #include "support/TempDir.h"
 #include "support/TestHero.h"
 
@@ -57,7 +58,6 @@ protected:
         gMainUI.UnLoad();
         Access::setToggleRoot(nullptr);
         Access::setPlayerHead(nullptr);
-        CGameMainUI::setMenuHooks({});
         CItemGetUI::release();
         CDirectHandleUI::release();
         Variant::instance()->Uninitialize();
@@ -341,10 +341,7 @@ TEST_F(MainMenu, UnlockMarksFollowTheLevelAndHighlightsNeedAPromptLevel) {
 }
 
 TEST_F(MainMenu, TheQuitEntryAsksAndOnlyYesLeaves) {
-    int left = 0;
-    CGameMainUI::MenuHooks hooks;
-    hooks.returnToLogin = [&left] { ++left; };
-    CGameMainUI::setMenuHooks(hooks);
+    testsupport::SceneCommandsRecord scene;
     for (enMSG answer : {enMSG_No, enMSG_Yes}) {
         gMainUI.OnBtnMenuButton(16);
         ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
@@ -352,7 +349,7 @@ TEST_F(MainMenu, TheQuitEntryAsksAndOnlyYesLeaves) {
         ASSERT_NE(box->GetMSGFun(), nullptr);
         box->GetMSGFun()(answer, box->GetUserData(), nullptr);
         MessageBoxUI::deleteAllBox();
-        EXPECT_EQ(left, answer == enMSG_Yes ? 1 : 0);
+        EXPECT_EQ(scene.acts.size(), answer == enMSG_Yes ? 1u : 0u);
     }
     // Unknown ids do nothing.
     gMainUI.OnBtnMenuButton(99);

@@ -6,9 +6,9 @@
 
 #include "MissionEnv.h"
 #include "UI/UI/MessageTips.h"
+#include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "game/Map/Map.h"
-#include "game/Map/MapCfg.h"
 #include "game/Map/Routing.h"
 #include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskHooks.h"

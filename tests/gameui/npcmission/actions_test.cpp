@@ -3,7 +3,7 @@
 #include "BaseModule/Navigation/NavigationDefine.h"
 #include "DialogueFixture.h"
 #include "UI/UI/MessageBoxUI.h"
-#include "game/Map/MapCfg.h"
+#include "common/MapCfg.h"
 #include "gameui/RealRoom/RealRoom.h"
 #include "graphics/ActorType.h"
 #include "support/SceneFileWriter.h"

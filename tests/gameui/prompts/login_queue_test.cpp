@@ -6,7 +6,9 @@
 #include "PromptsEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/WaitingUI.h"
+#include "common/Events/ModelEvents.h"
 #include "protocol/player.h"
+#include "support/SceneCommandsRecord.h"
 
 using promptstest::PromptTest;
 
@@ -20,10 +22,7 @@ protected:
         m_texts[1333] = "%d s";
         PromptTest::SetUp();
     }
-    void TearDown() override {
-        ZORLoginQueue::setHooks({});
-        PromptTest::TearDown();
-    }
+    void TearDown() override { PromptTest::TearDown(); }
     static void report(int place) {
         pk::GS2U_LoginQueueResult msg;
         msg.position = place;
@@ -77,13 +76,11 @@ TEST_F(LoginQueue, ReportsOpenAndRefreshThePanelAndPlaceZeroClosesIt) {
 }
 
 TEST_F(LoginQueue, CancellingLeavesForTheLoginScreenBehindTheWaitingOverlay) {
-    int calls = 0;
-    LoginQueueHooks hooks;
-    hooks.returnToLogin = [&] { ++calls; };
-    ZORLoginQueue::setHooks(hooks);
+    testsupport::SceneCommandsRecord scene;
     report(4);
     click(label("NO"));
-    EXPECT_EQ(calls, 1);
+    // The state change would tear the panel down inside its own click: it waits a frame.
+    EXPECT_EQ(scene.acts, std::vector<std::string>{"returnToLoginNextFrame"});
     EXPECT_FALSE(ZORLoginQueue::instance()->isShown());
     ASSERT_NE(CWaitingUI::instance()->getRoot(), nullptr);
     EXPECT_TRUE(CWaitingUI::instance()->getRoot()->isVisible());
@@ -96,6 +93,22 @@ TEST_F(LoginQueue, AKickOutClosesThePanel) {
     pk::OnPlayerKickOuted(&kick);
     EXPECT_FALSE(ZORLoginQueue::instance()->isShown());
     EXPECT_FALSE(opened());
+}
+
+TEST_F(LoginQueue, TheBuiltPanelHearsAKickOutAndTheReleasedOneDoesNot) {
+    ModelEvent<>& kicked = modelevents::kickedOut();
+    report(5);
+    ASSERT_TRUE(ZORLoginQueue::instance()->isShown());
+    EXPECT_EQ(kicked.listeners(), 1u);
+    kicked.emit();
+    EXPECT_FALSE(ZORLoginQueue::instance()->isShown());
+    // Built again, it joins once.
+    ZORLoginQueue::release();
+    EXPECT_EQ(kicked.listeners(), 0u);
+    report(5);
+    EXPECT_EQ(kicked.listeners(), 1u);
+    ZORLoginQueue::release();
+    EXPECT_EQ(kicked.listeners(), 0u);
 }
 
 TEST_F(LoginQueue, APanelStillLoadedAfterUnInitGivesItsLabelsAgain) {

@@ -282,10 +282,6 @@ TEST_F(SceneTest, TheLastLineSlidesOutAndTheSceneEnds) {
 
 TEST_F(SceneTest, SkipAndTheBackKeyEndTheSceneAtOnce) {
     writeScenes(kTwoSpeakers);
-    UIManagerHooks hooks = UIManager::hooks();
-    UIManagerHooks saved = hooks;
-    hooks.endScenario = [] { ScenarioModule::instance()->ExitScenario(); };
-    UIManager::setHooks(hooks);
     ASSERT_TRUE(start(7));
     ASSERT_TRUE(toFirstLine());
     ScenarioModule::onSkipButton(w("SkipButton1"), module());
@@ -298,7 +294,6 @@ TEST_F(SceneTest, SkipAndTheBackKeyEndTheSceneAtOnce) {
     EXPECT_TRUE(manager().hideTopUI());
     EXPECT_FALSE(module()->IsInScenario());
     EXPECT_EQ(m_handler.events.size(), 2u);
-    UIManager::setHooks(saved);
 }
 
 TEST_F(SceneTest, AWalkingHeroIsStoppedAndAutomaticPlaySwitchedOff) {

@@ -9,6 +9,7 @@
 #include "game/Actor/HeroEvents.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
+#include "support/SceneCommandsRecord.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ protected:
         // A test's load subscribed the notice to the hero's level-ups; the next test counts them.
         notice->release();
         UpdateMessage::setVersionReader(nullptr);
-        UpdateMessage::setHooks({});
         GuideTest::TearDown();
     }
     void info(int claimed) {
@@ -116,13 +116,10 @@ TEST_F(UpdateMessageTest, ShowingAsksForTheClaimsAndHidesDownloadOnTheNewestBuil
     EXPECT_TRUE(ui->isVisible());
     EXPECT_TRUE(shown(ui, "button_32"));
     EXPECT_EQ(sentOf(1304).size(), 1u);
-    int updates = 0;
-    UpdateMessageHooks h;
-    h.startNextBaseUpdate = [&] { ++updates; };
-    UpdateMessage::setHooks(h);
+    testsupport::SceneCommandsRecord scene;
     version = "3.0";
     press(ui->findUI("button_32"));
-    EXPECT_EQ(updates, 0);
+    EXPECT_TRUE(scene.acts.empty());
     notice->show(true);
     EXPECT_FALSE(shown(ui, "button_32"));
     // No thanks on the newest build closes at once.
@@ -134,7 +131,7 @@ TEST_F(UpdateMessageTest, ShowingAsksForTheClaimsAndHidesDownloadOnTheNewestBuil
     run();
     press(ui->findUI("button_32"));
     run();
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(scene.acts, std::vector<std::string>{"startNextBaseUpdate"});
     EXPECT_TRUE(notice->IsRequestUpdate());
     EXPECT_FALSE(ui->isVisible());
     notice->UpdateRewardUse();

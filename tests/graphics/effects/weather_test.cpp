@@ -35,19 +35,12 @@ protected:
         view->setDesignResolutionSize(kW, kH, eng::ResolutionPolicy::SHOW_ALL);
         view->setOpenGLReady(true);
         eng::Director::getInstance()->setOpenGLView(view);
-        savedCamera = effect::hooks().cameraPos;
         g_camera = eng::Point(1000.f, 2000.f);
-        EffectHooks hooks = effect::hooks();
-        hooks.cameraPos = [] { return g_camera; };
-        effect::setHooks(hooks);
         std::srand(7);
     }
     void TearDown() override {
         WeatherSystemManager::Release();
         SimpleRender::Release();
-        EffectHooks hooks = effect::hooks();
-        hooks.cameraPos = savedCamera;
-        effect::setHooks(hooks);
         eng::GLView::sharedOpenGLView()->setOpenGLReady(false);
     }
     // The lightning sprite: three one-aframe anims whose frame carries marker 0, on a
@@ -66,7 +59,6 @@ protected:
 
     GLTestContext gl{kW, kH};
     spritetest::Resources res;
-    std::function<eng::Point()> savedCamera;
 };
 
 TEST(WeatherRandom, RangeAndCurve) {
@@ -86,7 +78,7 @@ TEST_F(Weather, SnowStartsWithFortyFlakesAndReachesEightyInFortyUpdates) {
     EXPECT_EQ(weather()->GetActiveCount(), 40);
     EXPECT_EQ(weather()->GetTargetCount(), 80);
     for (int i = 1; i <= 45; ++i) {
-        weather()->UpdateEffect(kFrame);
+        weather()->UpdateEffect(kFrame, g_camera);
         EXPECT_EQ(weather()->GetActiveCount(), std::min(80, 40 + i));
         for (int k = 0; k < weather()->GetActiveCount(); ++k) {
             const SDrop& d = weather()->GetDrop(k);
@@ -105,14 +97,14 @@ TEST_F(Weather, SnowStartsWithFortyFlakesAndReachesEightyInFortyUpdates) {
 TEST_F(Weather, RainStaysInTheViewAndReentersOnTheOtherSide) {
     weather()->SetWeatherType(EWeather_RainFast);
     EXPECT_EQ(weather()->GetActiveCount(), 0);  // fades in from what was active
-    for (int i = 0; i < 140; ++i) weather()->UpdateEffect(kFrame);
+    for (int i = 0; i < 140; ++i) weather()->UpdateEffect(kFrame, g_camera);
     ASSERT_EQ(weather()->GetActiveCount(), 140);
     int wrappedX = 0, wrappedY = 0;
     for (int step = 0; step < 200; ++step) {
         if (step == 100) g_camera = eng::Point(1300.f, 1900.f);  // the view moves
         SDrop before[WeatherSystemManager::kMaxDrops];
         for (int k = 0; k < 140; ++k) before[k] = weather()->GetDrop(k);
-        weather()->UpdateEffect(kFrame);
+        weather()->UpdateEffect(kFrame, g_camera);
         for (int k = 0; k < 140; ++k) {
             const SDrop& d = weather()->GetDrop(k);
             ASSERT_TRUE(inView(d)) << step << " drop " << k;
@@ -135,15 +127,15 @@ TEST_F(Weather, RainStaysInTheViewAndReentersOnTheOtherSide) {
 
 TEST_F(Weather, DisabledWeatherDrainsOneParticlePerUpdateThenStops) {
     weather()->SetWeatherType(EWeather_RainSlow);
-    for (int i = 0; i < 10; ++i) weather()->UpdateEffect(kFrame);
+    for (int i = 0; i < 10; ++i) weather()->UpdateEffect(kFrame, g_camera);
     ASSERT_EQ(weather()->GetActiveCount(), 10);
     weather()->EnableEffect(false);
     for (int i = 9; i >= 0; --i) {
-        weather()->UpdateEffect(kFrame);
+        weather()->UpdateEffect(kFrame, g_camera);
         EXPECT_EQ(weather()->GetActiveCount(), i);
     }
     EXPECT_EQ(weather()->GetWeatherType(), EWeather_RainSlow);
-    weather()->UpdateEffect(kFrame);
+    weather()->UpdateEffect(kFrame, g_camera);
     EXPECT_EQ(weather()->GetWeatherType(), EWeather_None);
 }
 
@@ -151,13 +143,13 @@ TEST_F(Weather, ZeroTimeChangesNothing) {
     writeBolt();
     weather()->SetWeatherType(EWeather_RainFast);
     spritetest::settle();
-    for (int i = 0; i < 30; ++i) weather()->UpdateEffect(kFrame);
+    for (int i = 0; i < 30; ++i) weather()->UpdateEffect(kFrame, g_camera);
     weather()->GetBoltPlayer().SetAnim(1, 1, true);
-    weather()->UpdateEffect(kFrame);
+    weather()->UpdateEffect(kFrame, g_camera);
     const int elapsed = weather()->GetBoltPlayer().GetElapsed();
     const SDrop first = weather()->GetDrop(0);
     const SDecal decal = weather()->GetDecal(0);
-    weather()->UpdateEffect(0.f);
+    weather()->UpdateEffect(0.f, g_camera);
     EXPECT_EQ(weather()->GetActiveCount(), 31);
     EXPECT_EQ(weather()->GetBoltPlayer().GetElapsed(), elapsed);
     EXPECT_EQ(weather()->GetDrop(0).x, first.x);
@@ -172,7 +164,7 @@ TEST_F(Weather, DecalsRenewWithTheirKindsLifeAndFade) {
     for (const Case c :
          {Case{EWeather_RainFast, 50, 100, 200, 255}, Case{EWeather_Snow, 300, 500, 200, 250}}) {
         weather()->SetWeatherType(c.type);
-        weather()->UpdateEffect(kFrame);
+        weather()->UpdateEffect(kFrame, g_camera);
         for (int k = 0; k < WeatherSystemManager::kDecals; ++k) {
             const SDecal& d = weather()->GetDecal(k);
             EXPECT_GE(d.life, c.lifeLow);
@@ -185,27 +177,27 @@ TEST_F(Weather, DecalsRenewWithTheirKindsLifeAndFade) {
             EXPECT_LT(d.anim, 4);
         }
         const SDecal before = weather()->GetDecal(0);
-        weather()->UpdateEffect(kFrame);
+        weather()->UpdateEffect(kFrame, g_camera);
         EXPECT_EQ(weather()->GetDecal(0).life, before.life - 1);
         EXPECT_EQ(weather()->GetDecal(0).alpha, std::max(before.alpha - before.fadeStep, 0));
         WeatherSystemManager::Release();
     }
     // Light rain has none.
     weather()->SetWeatherType(EWeather_RainSlow);
-    weather()->UpdateEffect(kFrame);
+    weather()->UpdateEffect(kFrame, g_camera);
     EXPECT_EQ(weather()->GetDecal(0).life, 0);
 }
 
 TEST_F(Weather, LightningStrikesInTheMiddleHalfAtFiftyAndLightRainNever) {
     weather()->SetWeatherType(EWeather_RainSlow);
-    for (int i = 0; i < 2000; ++i) weather()->UpdateEffect(kFrame);
+    for (int i = 0; i < 2000; ++i) weather()->UpdateEffect(kFrame, g_camera);
     EXPECT_EQ(weather()->GetBolt(), 0);
     WeatherSystemManager::Release();
 
     weather()->SetWeatherType(EWeather_RainFast);
     int strikes = 0;
     for (int i = 0; i < 3000; ++i) {
-        weather()->UpdateEffect(kFrame);
+        weather()->UpdateEffect(kFrame, g_camera);
         if (weather()->GetBolt()) {
             ++strikes;
             const GLLibPlayer& p = weather()->GetBoltPlayer();
@@ -227,16 +219,16 @@ TEST_F(Weather, RainDarkensTheViewAndABoltFlashesIt) {
     };
     for (const Case c : {Case{EWeather_RainSlow, 204}, Case{EWeather_RainFast, 153}}) {
         weather()->SetWeatherType(c.type);
-        weather()->UpdateEffect(kFrame);
+        weather()->UpdateEffect(kFrame, g_camera);
         gl.clear(1.f, 1.f, 1.f, 1.f);
-        weather()->DrawEffect();
+        weather()->DrawEffect(g_camera);
         EXPECT_NEAR(gl.readPixel(400, 240).r, c.expected, 2) << c.type;
         WeatherSystemManager::Release();
     }
     // Nothing before the first particle.
     weather()->SetWeatherType(EWeather_RainFast);
     gl.clear(1.f, 1.f, 1.f, 1.f);
-    weather()->DrawEffect();
+    weather()->DrawEffect(g_camera);
     EXPECT_EQ(gl.readPixel(400, 240).r, 255);
 
     // A bolt whose frame carries marker 0 flashes the black view white at 0.6.
@@ -244,11 +236,11 @@ TEST_F(Weather, RainDarkensTheViewAndABoltFlashesIt) {
     ASSERT_NE(weather()->GetSprite(11), nullptr);
     ASSERT_TRUE(weather()->GetSprite(11)->IsDataLoaded());
     int guard = 0;
-    while (!weather()->GetBolt() && guard++ < 5000) weather()->UpdateEffect(kFrame);
+    while (!weather()->GetBolt() && guard++ < 5000) weather()->UpdateEffect(kFrame, g_camera);
     ASSERT_EQ(weather()->GetBolt(), 1);
     weather()->GetBoltPlayer().SetAnim(0, 1, true);
     gl.clear(0.f, 0.f, 0.f, 1.f);
-    weather()->DrawEffect();
+    weather()->DrawEffect(g_camera);
     EXPECT_NEAR(gl.readPixel(400, 240).r, 153, 2);
     // Once the bolt has played, the next draw ends it and shows nothing of it.
     weather()->GetBoltPlayer().EndAnim();

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,6 +13,8 @@
 #include "common/CText.h"
 #include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
+#include "common/MapCfg.h"
+#include "common/MapSettingCfg.h"
 #include "common/Session/Session.h"
 #include "engine/ResourceThread.h"
 #include "support/SessionHero.h"
@@ -380,15 +383,16 @@ TEST_F(UITextTest, AMissingFontLeavesOneEmptyLine) {
 }
 
 TEST_F(UITextTest, HeroVariablesComeFromTheSession) {
-    UITextHooks hooks;
-    hooks.mapName = [](int id) { return id == 4 ? std::string("Harbour") : std::string(); };
-    UIText::setHooks(hooks);
+    // The map names are the map table's rows (map 5 has none).
+    MapSettingData harbour;
+    harbour.name = "Harbour";
+    const std::map<int, MapSettingData> maps{{4, harbour}};
+    ASSERT_TRUE(MapCfg::instance()->init(&maps));
     auto hero = std::make_unique<testsupport::SessionHero>();
     hero->facts().name = "Ayla";
     hero->facts().guildName = "Oak";  // no guild id: no guild name
     Session::get().setFightingPetName("Tuft");
     UIText* t = parse("<playername>:<petname><B=4><B=5><guildname>", 400, 40);
-    UIText::setHooks(UITextHooks());
     ASSERT_EQ(t->getLines().size(), 1u);
     // "Ayla:[Tuft][Harbour]"
     EXPECT_EQ(runsOf(t)[0].glyphs, 20);

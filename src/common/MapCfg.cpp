@@ -1,4 +1,4 @@
-#include "game/Map/MapCfg.h"
+#include "common/MapCfg.h"
 
 #include <algorithm>
 #include <cstdint>
