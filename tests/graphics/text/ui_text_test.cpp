@@ -484,4 +484,62 @@ TEST_F(UITextTest, AParentClipRectangleCutsTheGlyphs) {
     f->DrawAll(0);
 }
 
+// Letters of different widths, offsets and heights on lines of 20, every one standing on the
+// baseline 16 below the line's top.
+struct ShapeGlyph {
+    char c;
+    int width, height, xoffset, yoffset, advance;
+};
+constexpr ShapeGlyph kShapes[] = {{'i', 2, 10, 1, 6, 4}, {'m', 14, 8, 1, 8, 16}, {'W', 18, 12, -1, 4, 16}};
+
+TEST_F(UITextTest, LettersKeepTheirSpacingAtEveryScale) {
+    testsupport::FontSpec spec;
+    spec.atlasFile = "shapes.png";
+    int atlasX = 0;
+    for (const ShapeGlyph& g : kShapes) {
+        spec.glyphs.push_back({static_cast<uint32_t>(g.c), atlasX, 0, g.width, g.height, g.xoffset, g.yoffset,
+                               g.advance});
+        atlasX += g.width + 1;
+    }
+    ASSERT_TRUE(testsupport::writeFont(dir.file("Font/shapes.fnt"), spec));
+    const std::string text = "imWmiim";
+    auto shape = [](char c) {
+        for (const ShapeGlyph& g : kShapes)
+            if (g.c == c) return g;
+        return ShapeGlyph{};
+    };
+    BitmapFont* f = BitmapFont::GetInstance();
+    for (float scale : {0.5f, 0.84f, 1.f, 1.2f}) {
+        UIText* t = UIText::initUITextWithString("", 18.f, eng::Size(400, 40), 17, "Font/shapes.fnt", true);
+        t->setTextScale(scale);
+        t->setText(text);
+        ASSERT_EQ(t->getLines().size(), 1u);
+        ASSERT_EQ(t->getLines()[0].mNodes.size(), 1u);
+        f->SetFnt("Font/shapes.fnt");
+        f->SetFontScale(scale);
+        f->DrawEngineQuad(t->getLines()[0].mNodes[0].mQuads, 0, 0, eng::AffineTransform::IDENTITY, 0, false,
+                          TXT_SHODOW_NONE);
+        ASSERT_EQ(f->GetLayerQuadCount(0), static_cast<int>(text.size())) << scale;
+        const eng::V3F_C4B_T2F_Quad* q = f->GetLayerQuads(0);
+        // The whole line is the unscaled one times the scale: each letter where the pen and its
+        // offset put it, every bottom on one baseline.
+        float pen = 0.f;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const ShapeGlyph g = shape(text[i]);
+            EXPECT_NEAR(q[i].bl.vertices.x, scale * (pen + g.xoffset), 1e-3) << scale << " letter " << i;
+            EXPECT_NEAR(q[i].br.vertices.x - q[i].bl.vertices.x, scale * g.width, 1e-3) << scale << " " << i;
+            EXPECT_NEAR(q[i].bl.vertices.y, q[0].bl.vertices.y, 1e-3) << scale << " letter " << i;
+            if (i > 0) {
+                // No overlap, and no gap wider than the letter's own advance.
+                EXPECT_GE(q[i].bl.vertices.x, q[i - 1].br.vertices.x - 1e-3) << scale << " " << i;
+                EXPECT_LE(q[i].bl.vertices.x - q[i - 1].br.vertices.x, scale * g.advance) << scale << " " << i;
+            }
+            pen += static_cast<float>(g.advance);
+        }
+        // Vertically the glyphs scale about the line's middle.
+        EXPECT_NEAR(q[0].bl.vertices.y, 10.f + (20.f - 16.f - 10.f) * scale, 1e-3) << scale;
+        f->DrawAll(0);
+    }
+}
+
 }  // namespace graphics_text_ui_text_test
