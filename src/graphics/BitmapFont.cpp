@@ -22,6 +22,7 @@
 #include "engine/TextureCache.h"
 #include "engine/VertexSubmit.h"
 #include "graphics/ASpriteFont.h"
+#include "graphics/GlyphPlacement.h"
 
 BitmapFont* BitmapFont::Singleton = nullptr;
 

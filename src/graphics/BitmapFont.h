@@ -22,7 +22,6 @@
 
 namespace eng {
 class BMFontConfiguration;
-struct BMFontDef;
 class GLProgram;
 struct Mat4;
 class RenderTexture;
@@ -84,12 +83,6 @@ struct GlyphRun {
     float x = 0.f, y = 0.f;
     eng::Color3B color{255, 255, 255};
 };
-
-// Where a glyph sprite's centre goes, from the pen at the bottom of a line of `lineHeight`
-// pixels, for a glyph drawn at `scale` (content scale factor `f`). The descriptor's offsets
-// scale with the pen's advance, so a text keeps its letters' spacing at every scale; vertically
-// the glyphs scale about the line's middle, where the unscaled text keeps them.
-eng::Point GlyphCentre(const eng::BMFontDef& def, float lineHeight, float scale, float f);
 
 class BitmapFont {
 public:

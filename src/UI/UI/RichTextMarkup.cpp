@@ -21,6 +21,7 @@
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "graphics/GlyphPlacement.h"
 
 namespace richtext {
 
