@@ -419,12 +419,13 @@ TEST_F(UITextTest, ARunIsDrawnInTheLayerOfItsBaseWidget) {
     gl.read();
     auto at = [&](int x, int y) { return gl.pixel(x, kH - 1 - y); };
     // Left alignment puts the pen at x 5 on the line at y 0 (box top 20 minus the line height).
-    // The glyph (8 x 12 at (0, 8) of its line) is scaled 1.2 about its centre (4, 6): it covers
-    // x 4.2..13.8 and y -1.2..13.2 of the widget, which sits at (10, 20).
+    // The glyph (8 x 12 at (0, 8) of its line) is scaled 1.2 with its offsets from the pen, and
+    // about the line's middle upright: it covers x 5..14.6 and y -2..12.4 of the widget, which
+    // sits at (10, 20).
     EXPECT_EQ(at(19, 26), (RGBA{0, 255, 0, 255})) << testsupport::toString(at(19, 26));
     // Its shadow shows in the one-pixel strip left of the glyph (filtered at the edge).
-    EXPECT_EQ(at(13, 26).g, 0) << testsupport::toString(at(13, 26));
-    EXPECT_LT(at(13, 26).b, 128) << testsupport::toString(at(13, 26));
+    EXPECT_EQ(at(14, 26).g, 0) << testsupport::toString(at(14, 26));
+    EXPECT_LT(at(14, 26).b, 128) << testsupport::toString(at(14, 26));
     EXPECT_EQ(at(60, 26), (RGBA{0, 0, 255, 255}));
 }
 
@@ -477,7 +478,7 @@ TEST_F(UITextTest, AParentClipRectangleCutsTheGlyphs) {
     panel->addChild(t);
     t->draw();
     BitmapFont* f = BitmapFont::GetInstance();
-    // Glyphs start at x 14.2, 26.2, 38.2, 50.2 (12 apart): the fourth lies past x 40.
+    // Glyphs start at x 15, 27, 39, 51 (12 apart): the fourth lies past x 40.
     ASSERT_EQ(f->GetLayerQuadCount(0), 6);
     for (int i = 0; i < 6; ++i) EXPECT_LE(f->GetLayerQuads(0)[i].br.vertices.x, 40.f) << i;
     EXPECT_FLOAT_EQ(f->GetLayerQuads(0)[5].br.vertices.x, 40.f);
