@@ -44,6 +44,9 @@ TEST(ContentLock, EveryContentWriterOfTheBuildRunsUnderTheLock) {
     int writers = 0;
     while (std::getline(in, line)) {
         if (line.rfind("  COMMAND = ", 0) != 0) continue;
+        // What runs after the folder the command starts in.
+        const size_t run = line.find(" && ");
+        if (run != std::string::npos) line.erase(0, run + 4);
         // The content's writers name the assets or the update folder; the check only reads them.
         const bool writes = line.find("/content/app/assets") != std::string::npos ||
                             line.find("/content/update") != std::string::npos;
