@@ -334,7 +334,8 @@ float BitmapFont::DrawEngineChar(uint16_t c, float x, float y, const eng::Affine
     const eng::Rect r(def->rect.origin.x / f, def->rect.origin.y / f, def->rect.size.width / f,
                       def->rect.size.height / f);
     sp->setTextureRect(r, false, r.size);
-    sp->setPosition(GlyphCentre(*def, static_cast<float>(m_configuration->getCommonHeight()), m_fontScale, f));
+    sp->setPosition(
+        GlyphCentre(*def, static_cast<float>(m_configuration->getCommonHeight()), m_fontScale, f));
     sp->setColor(m_color);
     sp->setScale(m_fontScale);
     const eng::AffineTransform combined = eng::AffineTransformConcat(sp->nodeToParentTransform(), t);

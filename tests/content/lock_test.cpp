@@ -2,10 +2,9 @@
 // the content (holding it shared) never takes half of a step's files, also when the build was
 // started by hand; a build that holds the lock already (run.sh) is not kept waiting by its own.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
@@ -63,11 +62,12 @@ TEST(ContentLock, AStepHoldsTheLockAloneWhileItWrites) {
     testsupport::TempDir dir;
     const std::string lock = dir.file(".content.lock");
     EXPECT_EQ(shell(probe(lock)), "free\n");
-    EXPECT_EQ(shell("env -u TOLVANE_CONTENT_LOCK_HELD " + quote(kWrapper) + " " + quote(lock) + " " + probe(lock)),
-              "held\n");
+    EXPECT_EQ(
+        shell("env -u TOLVANE_CONTENT_LOCK_HELD " + quote(kWrapper) + " " + quote(lock) + " " + probe(lock)),
+        "held\n");
     // Another tree's lock named as held changes nothing here.
-    EXPECT_EQ(shell("TOLVANE_CONTENT_LOCK_HELD=" + quote(dir.file("other.lock")) + " " + quote(kWrapper) + " " +
-                    quote(lock) + " " + probe(lock)),
+    EXPECT_EQ(shell("TOLVANE_CONTENT_LOCK_HELD=" + quote(dir.file("other.lock")) + " " + quote(kWrapper) +
+                    " " + quote(lock) + " " + probe(lock)),
               "held\n");
 }
 

@@ -283,7 +283,8 @@ int cmdSprite(const Args& a) {
             };
             for (int v = 0; v < variants; ++v) {
                 // The quest mark's and the plaque's variants are their glyphs, in their own colours.
-                const uint32_t look = v == 0 || shape == "questmark" || shape == "plaque" ? color : kPalette[v];
+                const uint32_t look =
+                    v == 0 || shape == "questmark" || shape == "plaque" ? color : kPalette[v];
                 for (int f = 0; f < frames; ++f) {
                     const int cell = v * frames + f;
                     if (!drawShape(shape, sheet, cell * w, w, h, look, accent, f % 2, v)) {

@@ -498,8 +498,8 @@ TEST_F(UITextTest, LettersKeepTheirSpacingAtEveryScale) {
     spec.atlasFile = "shapes.png";
     int atlasX = 0;
     for (const ShapeGlyph& g : kShapes) {
-        spec.glyphs.push_back({static_cast<uint32_t>(g.c), atlasX, 0, g.width, g.height, g.xoffset, g.yoffset,
-                               g.advance});
+        spec.glyphs.push_back(
+            {static_cast<uint32_t>(g.c), atlasX, 0, g.width, g.height, g.xoffset, g.yoffset, g.advance});
         atlasX += g.width + 1;
     }
     ASSERT_TRUE(testsupport::writeFont(dir.file("Font/shapes.fnt"), spec));
@@ -533,7 +533,8 @@ TEST_F(UITextTest, LettersKeepTheirSpacingAtEveryScale) {
             if (i > 0) {
                 // No overlap, and no gap wider than the letter's own advance.
                 EXPECT_GE(q[i].bl.vertices.x, q[i - 1].br.vertices.x - 1e-3) << scale << " " << i;
-                EXPECT_LE(q[i].bl.vertices.x - q[i - 1].br.vertices.x, scale * g.advance) << scale << " " << i;
+                EXPECT_LE(q[i].bl.vertices.x - q[i - 1].br.vertices.x, scale * g.advance)
+                    << scale << " " << i;
             }
             pen += static_cast<float>(g.advance);
         }
