@@ -181,7 +181,7 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         }
         static const char* const kNumerals[8] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
         const std::string numeral = kNumerals[std::clamp(variant, 0, 7)];
-        const int gh = (y1 - y0) * 3 / 5, sw = std::max(2, gh / 6), vw = gh * 3 / 4, gap = sw * 2;
+        const int gh = (y1 - y0) * 3 / 4, sw = std::max(2, gh / 5), vw = gh * 3 / 4, gap = sw * 2;
         int total = 0;
         for (char ch : numeral) total += (ch == 'I' ? sw : vw) + gap;
         total -= gap;
