@@ -34,9 +34,11 @@ if [ $servers -eq 0 ]; then
   exec build/host/tolvane-host "${args[@]}"
 fi
 # The build tree is shared by every run: one builds at a time, and a run of devworld.sh packs
-# its content only while no build is rewriting it (the same lock, shared).
+# its content only while no build is rewriting it (the same lock, shared). The content steps
+# take the lock themselves (a build started by hand); this build holds it already and says so.
 (
   flock -x 8
+  export TOLVANE_CONTENT_LOCK_HELD="$PWD/build/.content.lock"
   cmake --build build -j"$(nproc)" --target tolvane tolvane_host tolvane_content tolvane-content \
     tolvane-devserver >/dev/null
 ) 8>build/.content.lock

@@ -22,6 +22,7 @@
 #include "engine/TextureCache.h"
 #include "engine/VertexSubmit.h"
 #include "graphics/ASpriteFont.h"
+#include "graphics/GlyphPlacement.h"
 
 BitmapFont* BitmapFont::Singleton = nullptr;
 
@@ -91,6 +92,13 @@ void shadowCopy(eng::V3F_C4B_T2F_Quad& out, const eng::V3F_C4B_T2F_Quad& q,
 }
 
 }  // namespace
+
+eng::Point GlyphCentre(const eng::BMFontDef& def, float lineHeight, float scale, float f) {
+    const float middle = lineHeight * 0.5f;
+    const float x = (def.xOffset + def.rect.size.width * 0.5f) * scale;
+    const float y = middle + (lineHeight - def.yOffset - def.rect.size.height * 0.5f - middle) * scale;
+    return eng::Point(x / f, y / f);
+}
 
 BitmapFont* BitmapFont::GetInstance() {
     if (!Singleton) Singleton = new BitmapFont();
@@ -327,8 +335,7 @@ float BitmapFont::DrawEngineChar(uint16_t c, float x, float y, const eng::Affine
                       def->rect.size.height / f);
     sp->setTextureRect(r, false, r.size);
     sp->setPosition(
-        eng::Point((def->xOffset + def->rect.size.width * 0.5f) / f,
-                   (m_configuration->getCommonHeight() - def->yOffset - r.size.height * 0.5f * f) / f));
+        GlyphCentre(*def, static_cast<float>(m_configuration->getCommonHeight()), m_fontScale, f));
     sp->setColor(m_color);
     sp->setScale(m_fontScale);
     const eng::AffineTransform combined = eng::AffineTransformConcat(sp->nodeToParentTransform(), t);

@@ -167,8 +167,8 @@ TEST_F(ContentDrawing, TheLoginScreenDrawsItsPicturesAndTexts) {
     drawScreen(*gl, "login", {"ImageCenter/Loading.bui", "Origin/wen/LoginBackImage.wen"},
                {"LoginBackUI.ui", "LoginInSTART.ui"});
     EXPECT_GT(colourCount(*gl), 200u);
-    // The start button's yellow lies in the lower middle of the window.
-    const testsupport::RGBA start = gl->pixel(kW / 2, 456);
+    // The start button's yellow lies in the lower middle of the window, below its label.
+    const testsupport::RGBA start = gl->pixel(kW / 2, 482);
     EXPECT_GT(start.r, 150);
     EXPECT_GT(start.r, start.b + 60) << testsupport::toString(start);
 }

@@ -20,10 +20,22 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
     std::error_code ec;
     const std::filesystem::path p(path);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    // Written beside the target and renamed over it: the update server reads these files while
+    // it runs, outside the content lock, and must never serve half of one.
+    const std::string partial = path + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(partial, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(partial, path, ec);
+    if (ec) std::filesystem::remove(partial, ec);
+    return !ec;
 }
 
 bool Source::load(const std::string& path) {

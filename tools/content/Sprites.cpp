@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <string>
 
 #include "Commands.h"
 #include "support/SpriteWriter.h"
@@ -165,6 +166,41 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
             markGlyph(c, cx, w, gh, bob, variant, 1.5f, accent);
             markGlyph(c, cx, w, gh, bob, variant, 0.f, color);
         }
+    } else if (shape == "plaque") {
+        // A title's plaque: a framed band with notched ends, the roman numeral of its variant
+        // plus one in the accent colour (the contest's five seats are titles I to V).
+        const int y0 = h / 6, y1 = h - h / 6, notch = (y1 - y0) / 2;
+        c.rect(ox + notch, y0, ox + w - notch, y1, darker(color));
+        c.rect(ox + notch + 2, y0 + 2, ox + w - notch - 2, y1 - 2, color);
+        // Pointed ends.
+        for (int y = y0; y < y1; ++y) {
+            const int reach = notch - std::abs(y - (y0 + y1) / 2);
+            if (reach <= 0) continue;
+            c.rect(ox + notch - reach, y, ox + notch, y + 1, darker(color));
+            c.rect(ox + w - notch, y, ox + w - notch + reach, y + 1, darker(color));
+        }
+        static const char* const kNumerals[8] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
+        const std::string numeral = kNumerals[std::clamp(variant, 0, 7)];
+        const int gh = (y1 - y0) * 3 / 4, sw = std::max(2, gh / 5), vw = gh * 3 / 4, gap = sw * 2;
+        int total = 0;
+        for (char ch : numeral) total += (ch == 'I' ? sw : vw) + gap;
+        total -= gap;
+        int x = static_cast<int>(cx) - total / 2;
+        const int gy = (y0 + y1) / 2 - gh / 2;
+        for (char ch : numeral) {
+            if (ch == 'I') {
+                c.rect(x, gy, x + sw, gy + gh, accent);
+                x += sw + gap;
+                continue;
+            }
+            // V: two strokes meeting at the foot.
+            for (int i = 0; i < gh; ++i) {
+                const int in = (vw - sw) / 2 * i / std::max(1, gh - 1);
+                c.rect(x + in, gy + i, x + in + sw, gy + i + 1, accent);
+                c.rect(x + vw - sw - in, gy + i, x + vw - in, gy + i + 1, accent);
+            }
+            x += vw + gap;
+        }
     } else if (shape == "hpbar") {
         // Frame 0 the full bar, frame 1 the empty one it is drawn over.
         c.rect(ox, 0, ox + w, h, accent);
@@ -246,14 +282,15 @@ int cmdSprite(const Args& a) {
                 for (int m = 0; m < 2; ++m) d.modules.push_back({5, 0, 0, 1, 1});
             };
             for (int v = 0; v < variants; ++v) {
-                // The quest mark's variants are its glyphs, all in its own colours.
-                const uint32_t look = v == 0 || shape == "questmark" ? color : kPalette[v];
+                // The quest mark's and the plaque's variants are their glyphs, in their own colours.
+                const uint32_t look =
+                    v == 0 || shape == "questmark" || shape == "plaque" ? color : kPalette[v];
                 for (int f = 0; f < frames; ++f) {
                     const int cell = v * frames + f;
                     if (!drawShape(shape, sheet, cell * w, w, h, look, accent, f % 2, v)) {
                         src.fail(j["shape"], "unknown shape \"" + shape +
                                                  "\" (figure, weapon, beast, cart, crystal, portal, face, "
-                                                 "questmark, hpbar)");
+                                                 "questmark, plaque, hpbar)");
                         return 1;
                     }
                     d.modules.push_back({0, cell * w, 0, w, h});

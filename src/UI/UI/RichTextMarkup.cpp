@@ -22,6 +22,7 @@
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "graphics/GlyphPlacement.h"
 
 namespace richtext {
 
@@ -228,8 +229,7 @@ void buildGlyphQuads(const uint16_t* text, std::vector<GlyphQuadInfo>& out,
         const eng::Rect r(def->rect.origin.x / f, def->rect.origin.y / f, def->rect.size.width / f,
                           def->rect.size.height / f);
         sp->setTextureRect(r, false, r.size);
-        sp->setPosition(eng::Point((def->xOffset + def->rect.size.width / 2) / f,
-                                   (lineHeight - def->yOffset - def->rect.size.height / 2) / f));
+        sp->setPosition(GlyphCentre(*def, lineHeight, scale, f));
         sp->setColor(color);
         sp->setOpacity(255);
         sp->setScale(scale);

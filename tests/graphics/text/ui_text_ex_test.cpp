@@ -634,7 +634,7 @@ TEST_F(UITextExTest, AClippingParentCutsTheGlyphs) {
     panel->addChild(t);
     t->draw();
     BitmapFont* f = BitmapFont::GetInstance();
-    // Glyphs start at x 8.8, 21.8, 34.8 (13 apart): the fourth lies past x 40.
+    // Glyphs start at x 10, 23, 36 (13 apart): the fourth lies past x 40.
     ASSERT_EQ(f->GetLayerQuadCount(0), 6);
     for (int i = 0; i < 6; ++i) EXPECT_LE(f->GetLayerQuads(0)[i].br.vertices.x, 40.f) << i;
     f->DrawAll(0);
@@ -658,12 +658,12 @@ TEST_F(UITextExTest, AScrolledListMovesAndClipsTheGlyphs) {
     t->draw();
     BitmapFont* f = BitmapFont::GetInstance();
     ASSERT_EQ(f->GetLayerQuadCount(0), 4);
-    // Scrolled by 40: the glyph (y -1.8..13.8 about the pen) spans 49.2..64.8, cut at the
-    // view's top edge 60.
+    // Scrolled by 40: the glyph (y -3..12.6 about the pen) spans 48..63.6, cut at the view's
+    // top edge 60.
     const eng::V3F_C4B_T2F_Quad& glyph = f->GetLayerQuads(0)[1];
-    EXPECT_FLOAT_EQ(glyph.bl.vertices.y, 49.2f);
+    EXPECT_FLOAT_EQ(glyph.bl.vertices.y, 48.f);
     EXPECT_FLOAT_EQ(glyph.tl.vertices.y, 60.f);
-    EXPECT_FLOAT_EQ(glyph.bl.vertices.x, 0.f);  // -1.2, cut at the view's left edge
+    EXPECT_FLOAT_EQ(glyph.bl.vertices.x, 0.f);  // at the pen, the view's left edge
     f->DrawAll(0);
 }
 

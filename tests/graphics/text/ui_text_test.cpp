@@ -423,12 +423,13 @@ TEST_F(UITextTest, ARunIsDrawnInTheLayerOfItsBaseWidget) {
     gl.read();
     auto at = [&](int x, int y) { return gl.pixel(x, kH - 1 - y); };
     // Left alignment puts the pen at x 5 on the line at y 0 (box top 20 minus the line height).
-    // The glyph (8 x 12 at (0, 8) of its line) is scaled 1.2 about its centre (4, 6): it covers
-    // x 4.2..13.8 and y -1.2..13.2 of the widget, which sits at (10, 20).
+    // The glyph (8 x 12 at (0, 8) of its line) is scaled 1.2 with its offsets from the pen, and
+    // about the line's middle upright: it covers x 5..14.6 and y -2..12.4 of the widget, which
+    // sits at (10, 20).
     EXPECT_EQ(at(19, 26), (RGBA{0, 255, 0, 255})) << testsupport::toString(at(19, 26));
     // Its shadow shows in the one-pixel strip left of the glyph (filtered at the edge).
-    EXPECT_EQ(at(13, 26).g, 0) << testsupport::toString(at(13, 26));
-    EXPECT_LT(at(13, 26).b, 128) << testsupport::toString(at(13, 26));
+    EXPECT_EQ(at(14, 26).g, 0) << testsupport::toString(at(14, 26));
+    EXPECT_LT(at(14, 26).b, 128) << testsupport::toString(at(14, 26));
     EXPECT_EQ(at(60, 26), (RGBA{0, 0, 255, 255}));
 }
 
@@ -481,11 +482,70 @@ TEST_F(UITextTest, AParentClipRectangleCutsTheGlyphs) {
     panel->addChild(t);
     t->draw();
     BitmapFont* f = BitmapFont::GetInstance();
-    // Glyphs start at x 14.2, 26.2, 38.2, 50.2 (12 apart): the fourth lies past x 40.
+    // Glyphs start at x 15, 27, 39, 51 (12 apart): the fourth lies past x 40.
     ASSERT_EQ(f->GetLayerQuadCount(0), 6);
     for (int i = 0; i < 6; ++i) EXPECT_LE(f->GetLayerQuads(0)[i].br.vertices.x, 40.f) << i;
     EXPECT_FLOAT_EQ(f->GetLayerQuads(0)[5].br.vertices.x, 40.f);
     f->DrawAll(0);
+}
+
+// Letters of different widths, offsets and heights on lines of 20, every one standing on the
+// baseline 16 below the line's top.
+struct ShapeGlyph {
+    char c;
+    int width, height, xoffset, yoffset, advance;
+};
+constexpr ShapeGlyph kShapes[] = {{'i', 2, 10, 1, 6, 4}, {'m', 14, 8, 1, 8, 16}, {'W', 18, 12, -1, 4, 16}};
+
+TEST_F(UITextTest, LettersKeepTheirSpacingAtEveryScale) {
+    testsupport::FontSpec spec;
+    spec.atlasFile = "shapes.png";
+    int atlasX = 0;
+    for (const ShapeGlyph& g : kShapes) {
+        spec.glyphs.push_back(
+            {static_cast<uint32_t>(g.c), atlasX, 0, g.width, g.height, g.xoffset, g.yoffset, g.advance});
+        atlasX += g.width + 1;
+    }
+    ASSERT_TRUE(testsupport::writeFont(dir.file("Font/shapes.fnt"), spec));
+    const std::string text = "imWmiim";
+    auto shape = [](char c) {
+        for (const ShapeGlyph& g : kShapes)
+            if (g.c == c) return g;
+        return ShapeGlyph{};
+    };
+    BitmapFont* f = BitmapFont::GetInstance();
+    for (float scale : {0.5f, 0.84f, 1.f, 1.2f}) {
+        UIText* t = UIText::initUITextWithString("", 18.f, eng::Size(400, 40), 17, "Font/shapes.fnt", true);
+        t->setTextScale(scale);
+        t->setText(text);
+        ASSERT_EQ(t->getLines().size(), 1u);
+        ASSERT_EQ(t->getLines()[0].mNodes.size(), 1u);
+        f->SetFnt("Font/shapes.fnt");
+        f->SetFontScale(scale);
+        f->DrawEngineQuad(t->getLines()[0].mNodes[0].mQuads, 0, 0, eng::AffineTransform::IDENTITY, 0, false,
+                          TXT_SHODOW_NONE);
+        ASSERT_EQ(f->GetLayerQuadCount(0), static_cast<int>(text.size())) << scale;
+        const eng::V3F_C4B_T2F_Quad* q = f->GetLayerQuads(0);
+        // The whole line is the unscaled one times the scale: each letter where the pen and its
+        // offset put it, every bottom on one baseline.
+        float pen = 0.f;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const ShapeGlyph g = shape(text[i]);
+            EXPECT_NEAR(q[i].bl.vertices.x, scale * (pen + g.xoffset), 1e-3) << scale << " letter " << i;
+            EXPECT_NEAR(q[i].br.vertices.x - q[i].bl.vertices.x, scale * g.width, 1e-3) << scale << " " << i;
+            EXPECT_NEAR(q[i].bl.vertices.y, q[0].bl.vertices.y, 1e-3) << scale << " letter " << i;
+            if (i > 0) {
+                // No overlap, and no gap wider than the letter's own advance.
+                EXPECT_GE(q[i].bl.vertices.x, q[i - 1].br.vertices.x - 1e-3) << scale << " " << i;
+                EXPECT_LE(q[i].bl.vertices.x - q[i - 1].br.vertices.x, scale * g.advance)
+                    << scale << " " << i;
+            }
+            pen += static_cast<float>(g.advance);
+        }
+        // Vertically the glyphs scale about the line's middle.
+        EXPECT_NEAR(q[0].bl.vertices.y, 10.f + (20.f - 16.f - 10.f) * scale, 1e-3) << scale;
+        f->DrawAll(0);
+    }
 }
 
 }  // namespace graphics_text_ui_text_test
