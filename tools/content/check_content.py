@@ -806,6 +806,26 @@ def short_buttons(root, files, dungeon=False):
     return row
 
 
+_REMIND_FILE = "src/gameui/IconRemindPage.cpp"
+
+
+def reminder_blinks(root, files):
+    """Where a new reminder icon blinks before it flies to its slot, as the code puts it: the k-th
+    new icon (k icons already in the strip, at most 6 steps) from a place left of the right edge,
+    its bottom above the bottom edge, 56 square: [(left from the right edge, top, right, bottom)]
+    with the top counted from the top edge, or [] when the code does not say."""
+    code = files.get(os.path.join(root, _REMIND_FILE), "")
+    header = files.get(os.path.join(root, _REMIND_FILE[:-4] + ".h"), "")
+    num = lambda name, text: re.search(r"constexpr\s+(?:int|float)\s+%s\s*=\s*(\d+)" % name, text)
+    right, above, slot = num("kBlinkFromRight", code), num("kBlinkAboveBottom", code), num("kSlot", header)
+    if not (right and above and slot):
+        return []
+    size = 56
+    top = int(above.group(1)) - size
+    return [(-int(right.group(1)) + int(slot.group(1)) * k, top, -int(right.group(1)) + int(slot.group(1)) * k + size,
+             top + size) for k in range(7)]
+
+
 def check_top_band(root, layouts, extent, faults, counts, files=None):
     named = {os.path.basename(p): (p, {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))})
              for p, d in layouts}
@@ -824,6 +844,7 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
     label = named.get("gongnengJT.json", (None, {}))[1].get("null1")
     row = short_buttons(root, files or {}) or []
     dungeon_row = short_buttons(root, files or {}, dungeon=True) or []
+    blinks = reminder_blinks(root, files or {})
     overlaps, under = 0, 0
     for width in _SCREEN_WIDTHS:
         shift = width - 960
@@ -848,6 +869,9 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
         # The short buttons hang from the corner where the code puts them; a dungeon hides some.
         button = lambda n, l, t, r, b: ("short button " + n, (l + shift, t, r + shift, b))
         dungeon_parts = parts + [button(*b) for b in dungeon_row]
+        # A reminder icon that comes in a dungeon blinks over the world for ten seconds first.
+        dungeon_parts += [("reminder icon %d blinking" % (k + 1), (width + l, t, width + r, b))
+                          for k, (l, t, r, b) in enumerate(blinks)]
         parts = parts + [button(*b) for b in row]
         # The dungeon's progress bar and quit buttons and the special dungeon's banner stand
         # centred under the top row; their own widgets lie on one another on purpose.
@@ -871,12 +895,12 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
                 if meets(ra, rb):
                     overlaps += 1
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
-        # The map name and its line stand right-aligned in their box, at the box's scale; none may
-        # reach under the target frame.
+        # The map name and its line stand right-aligned in their box (a rich text of its own, drawn
+        # at its own size whatever the record's scale); none may reach under the target frame.
         name = corner.get("MapNameText")
         for m in maps if name and frame else []:
             _, top, right, bottom = box(name, shift)
-            if meets((right - extent(m + line) * record_scale(name), top, right, bottom), frame):
+            if meets((right - extent(m + line), top, right, bottom), frame):
                 under += 1
                 faults.append("%s: on a screen %d wide, the map name \"%s\" with its line reaches under "
                               "the target frame" % (where, width, m + line))
