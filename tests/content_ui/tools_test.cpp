@@ -451,6 +451,8 @@ TEST_F(ContentCheck, TheShortButtonsAndTheMapNameClearTheTopBand) {
     write("content/ui/images/shared/hud_menu.json",
           "{\"kind\": \"frames\", \"frames\": [{\"name\": \"Hdbf.png\", \"width\": 56, \"height\": 56}, "
           "{\"name\": \"MailMark.png\", \"width\": 56, \"height\": 56}]}\n");
+    write("assets/UI/LRes/Hdbf.pvr.ccz", "x");
+    write("assets/UI/LRes/MailMark.pvr.ccz", "x");
     write("src/gameui/GameMainUI.h",
           "enum eMainShortBtnType { eMainShortBtn_Hdbf = 0, eMainShortBtn_Mail = 1, eMainShortBtn_Max = 2 };\n");
     // The mail button (type 1) stands rightmost, 890 to 946 and 84 to 140; the event button is
@@ -508,6 +510,28 @@ TEST_F(ContentCheck, TheShortButtonsAndTheMapNameClearTheTopBand) {
         } else {
             EXPECT_NE(check(errors), 0) << c.x << " " << c.map;
             EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
+        }
+    }
+    // A new reminder icon blinks 400 left of the right edge, 171 to 227 below the top, first: the
+    // dungeon's bar must not lie there (on 4:3 from 624).
+    write("src/gameui/IconRemindPage.h", "static constexpr int kSlot = 61;\n");
+    write("src/gameui/IconRemindPage.cpp",
+          "constexpr float kBlinkFromRight = 400.f;\nconstexpr float kBlinkAboveBottom = 227.f;\n");
+    for (const int w : {280, 300}) {
+        write("content/ui/layouts/CopyMapActive.json",
+              "{\"kind\": \"panel\", \"flags\": [\"center\", \"top\"], \"widgets\": [{\"name\": "
+              "\"InstanceBack\", \"x\": 300, \"y\": 172, \"w\": " +
+                  std::to_string(w) + ", \"h\": 24}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (w == 280) {
+            EXPECT_EQ(status, 0) << errors;
+        } else {
+            EXPECT_NE(status, 0);
+            EXPECT_NE(errors.find("on a screen 1024 wide, CopyMapActive.json InstanceBack and reminder icon 1 "
+                                  "blinking overlap"),
+                      std::string::npos)
+                << errors;
         }
     }
 }

@@ -23,9 +23,10 @@
    lie clear of each other's and inside the picture, or inside the scroll view where the picture
    is smaller than the view ("ScenePanel" of Map_Sence.json), on every map.
 6. top band: on a 4:3 and a 16:9 screen, the player head, the target frame (where the code moves
-   it), the map corner's widgets, its boss bar and the new-function arrow's label at a corner
-   button stand clear of each other; the map names that, with their line, reach under the
-   target frame are counted.
+   it), the map corner's widgets, its boss bar, the short buttons (where the code puts them) and
+   the new-function arrow's label at a corner button stand clear of each other, and the dungeon's
+   progress bar, quit buttons and banner clear of them and of the reminder icons' blinking row;
+   no map name with its line reaches under the target frame.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
