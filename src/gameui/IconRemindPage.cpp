@@ -291,9 +291,8 @@ int CIconRemindPage::addIcon(Icon_Type type, void* data) {
 
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     const int k = static_cast<int>(m_icons.size());
-    icon->start =
-        eng::Point(win.width - kBlinkFromRight + static_cast<float>(kSlot * (k <= 5 ? k : 6)),
-                   win.height - kBlinkAboveBottom);
+    icon->start = eng::Point(win.width - kBlinkFromRight + static_cast<float>(kSlot * (k <= 5 ? k : 6)),
+                             win.height - kBlinkAboveBottom);
     w->setPosition(icon->start);
     m_pRoot->addChild(w);
     m_icons.push_front(icon);

@@ -454,15 +454,17 @@ TEST_F(ContentCheck, TheShortButtonsAndTheMapNameClearTheTopBand) {
     write("assets/UI/LRes/Hdbf.pvr.ccz", "x");
     write("assets/UI/LRes/MailMark.pvr.ccz", "x");
     write("src/gameui/GameMainUI.h",
-          "enum eMainShortBtnType { eMainShortBtn_Hdbf = 0, eMainShortBtn_Mail = 1, eMainShortBtn_Max = 2 };\n");
+          "enum eMainShortBtnType { eMainShortBtn_Hdbf = 0, eMainShortBtn_Mail = 1, eMainShortBtn_Max = 2 "
+          "};\n");
     // The mail button (type 1) stands rightmost, 890 to 946 and 84 to 140; the event button is
     // hidden when built and counts only once a caller may show it: 825 to 881.
-    write("src/gameui/GameMainUIShortBtn.cpp",
-          "constexpr ShortBtnType kShortBtn[2] = {\n  {\"Hdbf\", \"UI/LRes/Hdbf.png\"}, {\"MailMarkIcon\", "
-          "\"UI/LRes/MailMark.png\"},\n};\nconstexpr int kShortBtnStep = 65;\nconstexpr int kShortBtnFirstX = "
-          "-15;\nconstexpr int kShortBtnPlaceX = -55;\nconstexpr int kShortBtnY = -140;\nbool shownAtBuild(int "
-          "type) {\n    switch (type) {\n        case CGameMainUI::eMainShortBtn_Hdbf:\n            return "
-          "false;\n        default:\n            return true;\n    }\n}\n");
+    write(
+        "src/gameui/GameMainUIShortBtn.cpp",
+        "constexpr ShortBtnType kShortBtn[2] = {\n  {\"Hdbf\", \"UI/LRes/Hdbf.png\"}, {\"MailMarkIcon\", "
+        "\"UI/LRes/MailMark.png\"},\n};\nconstexpr int kShortBtnStep = 65;\nconstexpr int kShortBtnFirstX = "
+        "-15;\nconstexpr int kShortBtnPlaceX = -55;\nconstexpr int kShortBtnY = -140;\nbool shownAtBuild(int "
+        "type) {\n    switch (type) {\n        case CGameMainUI::eMainShortBtn_Hdbf:\n            return "
+        "false;\n        default:\n            return true;\n    }\n}\n");
     write("content/data/texts/ui_texts.json", "{\"texts\": {\"36\": \"Notice\", \"829\": \" (line %d)\"}}\n");
     auto corner = [&](int x, const char* nameShift) {
         write("content/ui/layouts/Main_Map.json",
@@ -489,13 +491,16 @@ TEST_F(ContentCheck, TheShortButtonsAndTheMapNameClearTheTopBand) {
     } cases[] = {
         // On 4:3 the corner moves 64 right: hd2 from 904 lies on the event button's place only.
         {840, "", "Vale", "", ""},
-        {860, "", "Vale", "", "on a screen 1024 wide, Main_Map.json hd2 and short button MailMarkIcon overlap"},
-        {840, "void f() { gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, false); }\n", "Vale", "", ""},
-        {840, "void f(int l) { gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, l > 29); }\n", "Vale", "",
-         "on a screen 1024 wide, Main_Map.json hd2 and short button Hdbf overlap"},
+        {860, "", "Vale", "",
+         "on a screen 1024 wide, Main_Map.json hd2 and short button MailMarkIcon overlap"},
+        {840, "void f() { gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, false); }\n", "Vale", "",
+         ""},
+        {840, "void f(int l) { gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, l > 29); }\n",
+         "Vale", "", "on a screen 1024 wide, Main_Map.json hd2 and short button Hdbf overlap"},
         {700, "", "Long Vale", "", ""},
         {700, "", "Longer Vale", "",
-         "on a screen 1024 wide, the map name \"Longer Vale (line 10)\" with its line reaches under the target "
+         "on a screen 1024 wide, the map name \"Longer Vale (line 10)\" with its line reaches under the "
+         "target "
          "frame"},
         // A box ending 24 further right holds it.
         {700, "", "Longer Vale", "24", ""},
@@ -528,9 +533,10 @@ TEST_F(ContentCheck, TheShortButtonsAndTheMapNameClearTheTopBand) {
             EXPECT_EQ(status, 0) << errors;
         } else {
             EXPECT_NE(status, 0);
-            EXPECT_NE(errors.find("on a screen 1024 wide, CopyMapActive.json InstanceBack and reminder icon 1 "
-                                  "blinking overlap"),
-                      std::string::npos)
+            EXPECT_NE(
+                errors.find("on a screen 1024 wide, CopyMapActive.json InstanceBack and reminder icon 1 "
+                            "blinking overlap"),
+                std::string::npos)
                 << errors;
         }
     }
