@@ -843,9 +843,18 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
     arrows = [r for r in table_rows(root, "gongneng").values()
               if r.get("UiName") == "Main_Map.ui" and r.get("UiBitBten") in corner and r.get("arrowstext")]
     label = named.get("gongnengJT.json", (None, {}))[1].get("null1")
-    row = short_buttons(root, files or {}) or []
-    dungeon_row = short_buttons(root, files or {}, dungeon=True) or []
-    blinks = reminder_blinks(root, files or {})
+    files = files or {}
+    row = short_buttons(root, files)
+    dungeon_row = short_buttons(root, files, dungeon=True) or []
+    blinks = reminder_blinks(root, files)
+    # A rewrite of the code that hides the numbers must not switch the measure off unseen.
+    if row is None and os.path.join(root, _SHORT_BTN_FILE) in files:
+        faults.append("%s:1: the short buttons' table or their row's constants (kShortBtnStep, kShortBtnFirstX, "
+                      "kShortBtnPlaceX, kShortBtnY) cannot be read" % os.path.join(root, _SHORT_BTN_FILE))
+    if not blinks and os.path.join(root, _REMIND_FILE) in files:
+        faults.append("%s:1: the reminder icons' blinking place (kBlinkFromRight, kBlinkAboveBottom, kSlot) "
+                      "cannot be read" % os.path.join(root, _REMIND_FILE))
+    row = row or []
     overlaps, under = 0, 0
     for width in _SCREEN_WIDTHS:
         shift = width - 960
