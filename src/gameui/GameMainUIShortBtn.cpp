@@ -38,7 +38,13 @@ constexpr ShortBtnType kShortBtn[CGameMainUI::eMainShortBtn_Max] = {
 constexpr int kBuildOrder[CGameMainUI::eMainShortBtn_Max] = {0, 1, 2, 3, 5, 6, 4, 7};
 constexpr const char* kCorner[CGameMainUI::kCornerWidgets] = {"MapP1", "hd1", "shenmitianlao", "BtnDaily",
                                                               "lrzp1"};
+// The row of short buttons: the k-th visible one from the right (highest type first) stands at
+// x kShortBtnFirstX + kShortBtnPlaceX - kShortBtnStep * k, its bottom kShortBtnY under the
+// corner's top edge (the content check reads these to keep the corner's widgets off the row).
 constexpr int kShortBtnStep = 65;
+constexpr int kShortBtnFirstX = -15;
+constexpr int kShortBtnPlaceX = -55;
+constexpr int kShortBtnY = -140;
 constexpr int kSocialStep = 80;
 constexpr int kFoldReference = 50;
 
@@ -167,7 +173,7 @@ void CGameMainUI::updateShortBtnPos() {
     for (int type = eMainShortBtn_Max - 1; type >= 0; --type) {
         MainShortBtn& r = m_ShortBtn[type];
         if (!r.widget || !r.widget->isVisible()) continue;
-        r.targetX = -15 - kShortBtnStep * k;
+        r.targetX = kShortBtnFirstX - kShortBtnStep * k;
         r.foldRef = kFoldReference;
         ++k;
     }
@@ -178,7 +184,7 @@ void CGameMainUI::updateShortBtnPos(float) {
     if (!m_bShortBtnParity) isShowMainShortBtn_1(m_bShortBtnExpanded);
     for (MainShortBtn& r : m_ShortBtn) {
         if (!r.widget) continue;
-        r.widget->setPosition(r.targetX - 55, -140);
+        r.widget->setPosition(r.targetX + kShortBtnPlaceX, kShortBtnY);
         r.widget->setIgnoreTouch(false);
         r.arrived = true;
     }

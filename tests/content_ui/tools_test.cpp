@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "support/TempDir.h"
@@ -431,6 +432,110 @@ TEST_F(ContentCheck, TheTargetFrameClearsTheHeadAndTheCornerOnBothScreens) {
             EXPECT_NE(
                 errors.find("on a screen 1024 wide, CopyMapActive.json InstanceBack and PlayerHead.json "
                             "Pet_StateButton1 overlap"),
+                std::string::npos)
+                << errors;
+        }
+    }
+}
+
+// The short buttons hang from the map corner where the code puts them (the row's constants and
+// the buttons' pictures): the corner's own widgets must clear every button a hero may see at
+// once, and a map name with its line must end right of the target frame.
+TEST_F(ContentCheck, TheShortButtonsAndTheMapNameClearTheTopBand) {
+    write("content/ui/layouts/PlayerHead.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Pet_StateButton1\", \"x\": 340, \"y\": 10, "
+          "\"w\": 130, \"h\": 44}]}\n");
+    write("content/ui/layouts/TargetUI.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"TargetBack\", \"x\": 600, \"y\": 2, \"w\": 232, "
+          "\"h\": 82}]}\n");
+    write("content/ui/images/shared/hud_menu.json",
+          "{\"kind\": \"frames\", \"frames\": [{\"name\": \"Hdbf.png\", \"width\": 56, \"height\": 56}, "
+          "{\"name\": \"MailMark.png\", \"width\": 56, \"height\": 56}]}\n");
+    write("assets/UI/LRes/Hdbf.pvr.ccz", "x");
+    write("assets/UI/LRes/MailMark.pvr.ccz", "x");
+    write("src/gameui/GameMainUI.h",
+          "enum eMainShortBtnType { eMainShortBtn_Hdbf = 0, eMainShortBtn_Mail = 1, eMainShortBtn_Max = 2 "
+          "};\n");
+    // The mail button (type 1) stands rightmost, 890 to 946 and 84 to 140; the event button is
+    // hidden when built and counts only once a caller may show it: 825 to 881.
+    write(
+        "src/gameui/GameMainUIShortBtn.cpp",
+        "constexpr ShortBtnType kShortBtn[2] = {\n  {\"Hdbf\", \"UI/LRes/Hdbf.png\"}, {\"MailMarkIcon\", "
+        "\"UI/LRes/MailMark.png\"},\n};\nconstexpr int kShortBtnStep = 65;\nconstexpr int kShortBtnFirstX = "
+        "-15;\nconstexpr int kShortBtnPlaceX = -55;\nconstexpr int kShortBtnY = -140;\nbool shownAtBuild(int "
+        "type) {\n    switch (type) {\n        case CGameMainUI::eMainShortBtn_Hdbf:\n            return "
+        "false;\n        default:\n            return true;\n    }\n}\n");
+    write("content/data/texts/ui_texts.json", "{\"texts\": {\"36\": \"Notice\", \"829\": \" (line %d)\"}}\n");
+    auto corner = [&](int x, const char* nameShift) {
+        write("content/ui/layouts/Main_Map.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"hd2\", \"type\": \"button\", \"x\": " +
+                  std::to_string(x) +
+                  ", \"y\": 100, \"w\": 48, \"h\": 48},\n {\"name\": \"MapNameText\", \"type\": \"text\", "
+                  "\"x\": " +
+                  std::to_string(474 + std::atoi(nameShift)) + ", \"y\": 58, \"w\": 400, \"h\": 24}]}\n");
+    };
+    // Letters advance 12 at the text scale: the box ends at 938 on 4:3, the frame at 704, so a
+    // name with its line may be 19 letters long at scale 1.
+    auto maps = [&](const char* name) {
+        write("content/data/tables/mapsetting.json",
+              std::string("{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": "
+                          "[\"id\", \"name\"],\n \"rows\": [[1, \"") +
+                  name + "\"]]}]}\n");
+    };
+    const struct {
+        int x;
+        const char* caller;  // a second source file's call, or empty
+        const char* map;
+        const char* nameShift;  // how far right of 474 the name's box starts
+        const char* expected;   // empty: passes
+    } cases[] = {
+        // On 4:3 the corner moves 64 right: hd2 from 904 lies on the event button's place only.
+        {840, "", "Vale", "", ""},
+        {860, "", "Vale", "",
+         "on a screen 1024 wide, Main_Map.json hd2 and short button MailMarkIcon overlap"},
+        {840, "void f() { gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, false); }\n", "Vale", "",
+         ""},
+        {840, "void f(int l) { gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, l > 29); }\n",
+         "Vale", "", "on a screen 1024 wide, Main_Map.json hd2 and short button Hdbf overlap"},
+        {700, "", "Long Vale", "", ""},
+        {700, "", "Longer Vale", "",
+         "on a screen 1024 wide, the map name \"Longer Vale (line 10)\" with its line reaches under the "
+         "target "
+         "frame"},
+        // A box ending 24 further right holds it.
+        {700, "", "Longer Vale", "24", ""},
+    };
+    for (const auto& c : cases) {
+        corner(c.x, c.nameShift);
+        maps(c.map);
+        write("src/game/Caller.cpp", c.caller);
+        std::string errors;
+        if (*c.expected == 0) {
+            EXPECT_EQ(check(errors), 0) << c.x << " " << c.map << ": " << errors;
+        } else {
+            EXPECT_NE(check(errors), 0) << c.x << " " << c.map;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
+        }
+    }
+    // A new reminder icon blinks 400 left of the right edge, 171 to 227 below the top, first: the
+    // dungeon's bar must not lie there (on 4:3 from 624).
+    write("src/gameui/IconRemindPage.h", "static constexpr int kSlot = 61;\n");
+    write("src/gameui/IconRemindPage.cpp",
+          "constexpr float kBlinkFromRight = 400.f;\nconstexpr float kBlinkAboveBottom = 227.f;\n");
+    for (const int w : {280, 300}) {
+        write("content/ui/layouts/CopyMapActive.json",
+              "{\"kind\": \"panel\", \"flags\": [\"center\", \"top\"], \"widgets\": [{\"name\": "
+              "\"InstanceBack\", \"x\": 300, \"y\": 172, \"w\": " +
+                  std::to_string(w) + ", \"h\": 24}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (w == 280) {
+            EXPECT_EQ(status, 0) << errors;
+        } else {
+            EXPECT_NE(status, 0);
+            EXPECT_NE(
+                errors.find("on a screen 1024 wide, CopyMapActive.json InstanceBack and reminder icon 1 "
+                            "blinking overlap"),
                 std::string::npos)
                 << errors;
         }

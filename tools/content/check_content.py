@@ -23,9 +23,10 @@
    lie clear of each other's and inside the picture, or inside the scroll view where the picture
    is smaller than the view ("ScenePanel" of Map_Sence.json), on every map.
 6. top band: on a 4:3 and a 16:9 screen, the player head, the target frame (where the code moves
-   it), the map corner's widgets, its boss bar and the new-function arrow's label at a corner
-   button stand clear of each other; the map names that, with their line, reach under the
-   target frame are counted.
+   it), the map corner's widgets, its boss bar, the short buttons (where the code puts them) and
+   the new-function arrow's label at a corner button stand clear of each other, and the dungeon's
+   progress bar, quit buttons and banner clear of them and of the reminder icons' blinking row;
+   no map name with its line reaches under the target frame.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -748,7 +749,85 @@ _CORNER_SKIPPED = {"MiniMapButton", "NetWork_Normal1", "NetWork_Slow1", "MapName
                    "MonsterHpSolt", "MonsterHp"}
 
 
-def check_top_band(root, layouts, extent, faults, counts):
+def frame_sizes(root):
+    """{base name of a picture: (width, height)} of every drawn frame or picture of the UI area."""
+    sizes = {}
+    for p in glob.glob(os.path.join(root, "content/ui/images/**/*.json"), recursive=True):
+        d = load_json(p)
+        for f in d.get("frames", []) + d.get("pictures", []):
+            name = f.get("name") or f.get("file")
+            if name and "width" in f and "height" in f:
+                sizes.setdefault(os.path.basename(name), (f["width"], f["height"]))
+    return sizes
+
+
+_SHORT_BTN_FILE = "src/gameui/GameMainUIShortBtn.cpp"
+
+
+def short_buttons(root, files, dungeon=False):
+    """The short buttons' row as the code lays it out, for every button a hero may see at once:
+    [(widget, left, top, right, bottom)] in the corner's laid-out place (960 wide), or None when
+    the code does not say. A type counts unless it is hidden when built and no caller asks it
+    shown (in a dungeon, nor one of those the dungeon hides); the k-th shown from the highest type
+    stands k steps left of the first."""
+    code = files.get(os.path.join(root, _SHORT_BTN_FILE))
+    header = files.get(os.path.join(root, "src/gameui/GameMainUI.h"), "")
+    if not code:
+        return None
+    consts = dict((n, int(v)) for n, v in re.findall(r"constexpr\s+int\s+(kShortBtn\w+)\s*=\s*(-?\d+)\s*;", code))
+    table = re.search(r"kShortBtn\[[^\]]*\]\s*=\s*\{(.*?)\};", code, re.S)
+    types = dict((n, int(v)) for n, v in re.findall(r"\beMainShortBtn_(\w+)\s*=\s*(\d+)", header))
+    if not table or any(k not in consts for k in ("kShortBtnStep", "kShortBtnFirstX", "kShortBtnPlaceX",
+                                                  "kShortBtnY")):
+        return None
+    buttons = re.findall(r"\{\s*\"(\w+)\"\s*,\s*\"([^\"]+)\"\s*\}", table.group(1))
+    built = re.search(r"bool\s+shownAtBuild\s*\(.*?\n\}", code, re.S)
+    hidden = set()
+    for group in re.findall(r"((?:case\s+(?:CGameMainUI::)?eMainShortBtn_\w+\s*:\s*)+)return\s+false\s*;",
+                            built.group(0) if built else ""):
+        hidden |= {types.get(n) for n in re.findall(r"eMainShortBtn_(\w+)", group)}
+    for text in files.values():
+        for n, arg in re.findall(r"showMainShortBtn\(\s*(?:CGameMainUI::)?eMainShortBtn_(\w+)\s*,\s*([^;]*?)\)\s*;",
+                                 text):
+            if arg.strip() != "false":
+                hidden.discard(types.get(n))
+    if dungeon:
+        hiding = re.search(r"kDungeonHiddenShortButtons\[\]\s*=\s*\{([\d,\s]*)\}",
+                           files.get(os.path.join(root, "src/gameui/GameMainUIDungeon.cpp"), ""))
+        hidden |= {int(v) for v in re.findall(r"\d+", hiding.group(1))} if hiding else set()
+    sizes = frame_sizes(root)
+    row = []
+    shown = [t for t in range(len(buttons) - 1, -1, -1) if t not in hidden]
+    for k, t in enumerate(shown):
+        widget, image = buttons[t]
+        w, h = sizes.get(os.path.basename(image), (0, 0))
+        left = 960 + consts["kShortBtnFirstX"] + consts["kShortBtnPlaceX"] - consts["kShortBtnStep"] * k
+        bottom = -consts["kShortBtnY"]
+        row.append((widget, left, bottom - h, left + w, bottom))
+    return row
+
+
+_REMIND_FILE = "src/gameui/IconRemindPage.cpp"
+
+
+def reminder_blinks(root, files):
+    """Where a new reminder icon blinks before it flies to its slot, as the code puts it: the k-th
+    new icon (k icons already in the strip, at most 6 steps) from a place left of the right edge,
+    its bottom above the bottom edge, 56 square: [(left from the right edge, top, right, bottom)]
+    with the top counted from the top edge, or [] when the code does not say."""
+    code = files.get(os.path.join(root, _REMIND_FILE), "")
+    header = files.get(os.path.join(root, _REMIND_FILE[:-4] + ".h"), "")
+    num = lambda name, text: re.search(r"constexpr\s+(?:int|float)\s+%s\s*=\s*(\d+)" % name, text)
+    right, above, slot = num("kBlinkFromRight", code), num("kBlinkAboveBottom", code), num("kSlot", header)
+    if not (right and above and slot):
+        return []
+    size = 56
+    top = int(above.group(1)) - size
+    return [(-int(right.group(1)) + int(slot.group(1)) * k, top, -int(right.group(1)) + int(slot.group(1)) * k + size,
+             top + size) for k in range(7)]
+
+
+def check_top_band(root, layouts, extent, faults, counts, files=None):
     named = {os.path.basename(p): (p, {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))})
              for p, d in layouts}
     if not all(f in named for f in ("Main_Map.json", "TargetUI.json", "PlayerHead.json")):
@@ -764,6 +843,18 @@ def check_top_band(root, layouts, extent, faults, counts):
     arrows = [r for r in table_rows(root, "gongneng").values()
               if r.get("UiName") == "Main_Map.ui" and r.get("UiBitBten") in corner and r.get("arrowstext")]
     label = named.get("gongnengJT.json", (None, {}))[1].get("null1")
+    files = files or {}
+    row = short_buttons(root, files)
+    dungeon_row = short_buttons(root, files, dungeon=True) or []
+    blinks = reminder_blinks(root, files)
+    # A rewrite of the code that hides the numbers must not switch the measure off unseen.
+    if row is None and os.path.join(root, _SHORT_BTN_FILE) in files:
+        faults.append("%s:1: the short buttons' table or their row's constants (kShortBtnStep, kShortBtnFirstX, "
+                      "kShortBtnPlaceX, kShortBtnY) cannot be read" % os.path.join(root, _SHORT_BTN_FILE))
+    if not blinks and os.path.join(root, _REMIND_FILE) in files:
+        faults.append("%s:1: the reminder icons' blinking place (kBlinkFromRight, kBlinkAboveBottom, kSlot) "
+                      "cannot be read" % os.path.join(root, _REMIND_FILE))
+    row = row or []
     overlaps, under = 0, 0
     for width in _SCREEN_WIDTHS:
         shift = width - 960
@@ -785,14 +876,22 @@ def check_top_band(root, layouts, extent, faults, counts):
             right = x + label.get("w", 0)
             parts.append(("gongnengJT.json null1 \"%s\" at %s" % (r["arrowstext"], r["UiBitBten"]),
                           (right - extent(r["arrowstext"]) * record_scale(label), y, right, y + label.get("h", 0))))
+        # The short buttons hang from the corner where the code puts them; a dungeon hides some.
+        button = lambda n, l, t, r, b: ("short button " + n, (l + shift, t, r + shift, b))
+        dungeon_parts = parts + [button(*b) for b in dungeon_row]
+        # A reminder icon that comes in a dungeon blinks over the world for ten seconds first.
+        dungeon_parts += [("reminder icon %d blinking" % (k + 1), (width + l, t, width + r, b))
+                          for k, (l, t, r, b) in enumerate(blinks)]
+        parts = parts + [button(*b) for b in row]
         # The dungeon's progress bar and quit buttons and the special dungeon's banner stand
         # centred under the top row; their own widgets lie on one another on purpose.
         centred = [(f + " " + n, box(w, width / 2 - 480), f)
                    for f in ("CopyMapActive.json", "FB_Massage1.json") if f in named
                    for n, w in named[f][1].items() if "w" in w]
         for a, ra, fa in centred:
-            # The banner and the world boss's bar belong to maps of their own: they never meet.
-            for b, rb in parts if fa == "CopyMapActive.json" else []:
+            # The server may show a boss's bar on any map, a dungeon's too, where the banner and
+            # the progress bar stand.
+            for b, rb in dungeon_parts:
                 if meets(ra, rb):
                     overlaps += 1
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
@@ -806,13 +905,15 @@ def check_top_band(root, layouts, extent, faults, counts):
                 if meets(ra, rb):
                     overlaps += 1
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
-        # The map name and its line stand right-aligned in their box; a long one may reach under
-        # the target frame.
+        # The map name and its line stand right-aligned in their box (a rich text of its own, drawn
+        # at its own size whatever the record's scale); none may reach under the target frame.
         name = corner.get("MapNameText")
         for m in maps if name and frame else []:
             _, top, right, bottom = box(name, shift)
             if meets((right - extent(m + line), top, right, bottom), frame):
                 under += 1
+                faults.append("%s: on a screen %d wide, the map name \"%s\" with its line reaches under "
+                              "the target frame" % (where, width, m + line))
     counts["top band widgets overlapping"] = overlaps
     counts["map names under the target frame (4:3 and 16:9)"] = under
 
@@ -845,7 +946,7 @@ def main(argv):
     # A label is as wide as its letters drawn; one line high.
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
     check_map_marks(root, layouts, extent, height, faults, counts)
-    check_top_band(root, layouts, extent, faults, counts)
+    check_top_band(root, layouts, extent, faults, counts, files)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():
