@@ -284,8 +284,6 @@ void installBagUseHooks() {
     NavigationModule::setHooks(nav);
 }
 
-}
-
 // The bag's question boxes show the item selected in the bag.
 void installItemCellWiring() {
     MessageBoxUI::setSelectedItemSource(&selectedBagItemForBox);
@@ -329,10 +327,6 @@ void installChatLinkWiring() {
     InputSystemHooks input = InputSystem::hooks();
     input.chatOpen = [] { return CChat::instance()->isOpenChat(); };
     InputSystem::setHooks(input);
-}
-
-void installFunctionUnlockHooks() {
-    // The quest manager's completed list and hand-ins reach the function-unlock announcer.
 }
 
 // Players' names and marks follow the hero's contact lists.
@@ -437,7 +431,6 @@ void installGameWiring() {
     installCharacterPanelHooks();
     installTalismanWiring();
     installChatLinkWiring();
-    installFunctionUnlockHooks();
     installGuideWiring();
     installMarriageWiring();
     installContactListHooks();
