@@ -25,8 +25,6 @@ struct NavigationHooks {
     std::function<void()> raiseGatherBar;  // owner: src/gameui/GameMainUI
     // The gathering reply without a gathering under way: a special item used on that actor.
     std::function<void(long long actorId)> useSpecificItem;  // owner: src/gameui/Item/ItemPage
-    // True when neither the bag nor the temporary bag has a free cell.
-    std::function<bool()> bagsFull;  // owner: src/gameui/Item/ItemBag
     // The guild war's resource points (objects 701 to 707): false for a point the hero's own
     // guild holds (the panel shows why).
     std::function<bool(int objectId)> canTakeGuildPoint;  // owner: src/gameui/CrossGuild

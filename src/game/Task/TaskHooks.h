@@ -29,8 +29,6 @@ struct TaskHooks {
     std::function<void()> openCompanionInteraction;  // owner: src/gameui/ZORUI
     // A guild quest's aim is done: the guild window opens.
     std::function<void()> openGuildWindow;  // owner: src/gameui/Guild/GuildUI
-    // Items of this id in the bag.
-    std::function<int(int itemId)> bagItemCount;  // owner: src/gameui/Item/ItemBag
     // The guild land's activity panel for its NPCs: mode 1 the bonfires, 0 the prize items.
     std::function<void(int mode)> openGuildZone;  // owner: src/gameui/Guild/GuildZone
     // The wedding NPC (59) opens the marriage window, the guild boss talk (255) the boss event

@@ -26,6 +26,7 @@
 #include "game/Actor/Npc.h"
 #include "game/Actor/WorldObject.h"
 #include "game/HangUp/HangUpState.h"
+#include "game/Item/BagState.h"
 #include "protocol/player.h"
 
 namespace {
@@ -367,16 +368,17 @@ TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
 }  // namespace
 
 // With the bag and the temporary bag both full the gather bar does not start: the full-bag tip
-// stands for it, and the caller plays no miss sound.
+// stands for it, and the caller plays no miss sound. The item model answers: before the hero
+// exists no cell is open; the hero's temporary bag opens thirty, all empty.
 TEST_F(Navigation, FullBagsShowTheTipInsteadOfTheGatherBar) {
     int barAsked = 0;
     NavigationHooks h;
-    h.bagsFull = [] { return true; };
     h.progressBar = [&barAsked]() -> CProgressBar* {
         ++barAsked;
         return nullptr;
     };
     NavigationModule::setHooks(h);
+    ASSERT_TRUE(BagState::bagsFull());
     CObject object;
     const size_t tips =
         MessageTips::instance()->getPendingTexts().size() + MessageTips::instance()->getShownTips().size();
@@ -386,8 +388,8 @@ TEST_F(Navigation, FullBagsShowTheTipInsteadOfTheGatherBar) {
         MessageTips::instance()->getPendingTexts().size() + MessageTips::instance()->getShownTips().size(),
         tips + 1);
     // With room the bar is asked for (none here, so nothing starts).
-    h.bagsFull = [] { return false; };
-    NavigationModule::setHooks(h);
+    makeHero();
+    ASSERT_FALSE(BagState::bagsFull());
     EXPECT_FALSE(CollectAction::startGatherBar(&object));
     EXPECT_EQ(barAsked, 1);
 }

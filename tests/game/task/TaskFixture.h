@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "TableWriter.h"
+#include "common/ItemCfg.h"
 #include "common/Variant.h"
+#include "engine/FileUtils.h"
 #include "engine/Ref.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -16,7 +19,9 @@
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "protocol/player.h"
+#include "support/BagItems.h"
 #include "support/TaskFileWriter.h"
+#include "support/TempDir.h"
 #include "support/TestHero.h"
 
 namespace tasktest {
@@ -39,7 +44,6 @@ struct Calls {
     int trackerRefreshes = 0, hides = 0;
     bool dialogShown = false;
     long long npcActor = 0;
-    int bagCount = 0;
 };
 
 // The fixture's record, for the quest events' plain-function listeners.
@@ -59,7 +63,6 @@ protected:
         h.hideDialog = [this] { ++calls.hides; };
         h.dialogVisible = [this] { return calls.dialogShown; };
         h.dialogNpcActorId = [this] { return calls.npcActor; };
-        h.bagItemCount = [this](int) { return calls.bagCount; };
         taskhooks::setHooks(h);
         HangUpState::get().setGuaji(false);
         g_calls = &calls;
@@ -69,6 +72,7 @@ protected:
         CTaskMgr::instance()->unLoad();
     }
     void TearDown() override {
+        testsupport::clearItems();
         taskhooks::setHooks(TaskHooks{});
         HangUpState::get().setGuaji(false);
         listening.clear();
@@ -88,6 +92,23 @@ protected:
     }
     CHero* makeHero(int level = 30, int camp = 1, int faction = 0) {
         return testsupport::makeTestHero(level, camp, faction);
+    }
+
+    // The bag of the item model holds `count` of that row (written into the item table), in
+    // ten open cells of the hero's; collect aims count it.
+    void holdInBag(int itemId, int count) {
+        testsupport::TempDir dir;
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        const std::string savedRoot = files->getResourceRoot();
+        files->setResourceRoot(dir.path());
+        ASSERT_TRUE(tw::writeGroup(
+            dir.path(), tw::Group{"item", {tw::Table{"item", {"id", "itemType"}, {{itemId, 10}}}}}));
+        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        files->setResourceRoot(savedRoot);
+        ASSERT_TRUE(currentHero());
+        currentHero()->setmaxEnabledBagCells(10);
+        testsupport::clearItems();
+        ASSERT_TRUE(testsupport::layItem(1, itemId, count));
     }
 
     ActorManager registry;

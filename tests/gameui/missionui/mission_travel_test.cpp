@@ -12,6 +12,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "protocol_server/player.h"
+#include "support/BagItems.h"
 #include "support/SceneFileWriter.h"
 
 using namespace missiontest;
@@ -25,12 +26,12 @@ protected:
         saved = taskhooks::hooks();
         TaskHooks h = saved;
         h.dealTaskAutoRun = [this](int id) { autoRuns.push_back(id); };
-        h.bagItemCount = [this](int item) { return item == CMissionUI::kTeleportItem ? scrolls : 0; };
         taskhooks::setHooks(h);
         setTexts(
             {{577, "no scroll"}, {581, "too low"}, {582, "too high"}, {535, "faction"}, {559, "dungeon"}});
     }
     void TearDown() override {
+        testsupport::clearItems();
         leaveMap();
         taskhooks::setHooks(saved);
         MissionTest::TearDown();
@@ -58,7 +59,6 @@ protected:
 
     TaskHooks saved;
     std::vector<int> autoRuns;
-    int scrolls = 0;
     Map* map = nullptr;
 };
 
@@ -145,7 +145,10 @@ TEST_F(MissionTravel, TeleportChecksTheScrollTheMapsAndTheQuestsState) {
         CTaskMgr::GetTask(22)->aims[0].haveCount = c.firstAimHave;
         CTaskMgr::GetTask(22)->aims[1].haveCount = c.secondAimHave;
         enterMap(c.here);
-        scrolls = c.scrolls;
+        // The scrolls lie in the bag of the item model.
+        testsupport::clearItems();
+        hero->setmaxEnabledBagCells(10);
+        if (c.scrolls > 0) ASSERT_TRUE(testsupport::layItem(1, CMissionUI::kTeleportItem, c.scrolls));
         hero->setVIPLevel(static_cast<signed char>(c.vip));
         MessageTips::instance()->unInit();
         const size_t before = autoRuns.size();
