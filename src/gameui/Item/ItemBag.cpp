@@ -256,7 +256,7 @@ bool ItemBag::placeNewItem(ClientItem*& item, const char* what) {
     ItemPage* page = getItemPage(s.location);
     // A new item never covers another one the page still shows: it takes the first free open
     // cell, so no item drops out of the counts. The same server id again replaces the old copy.
-    const ClientItem* covered = page ? page->getCellItem(s.cell) : nullptr;
+    ClientItem* covered = page ? page->getCellItem(s.cell) : nullptr;
     if (covered && covered->getServerItem().id != s.id && page->getCurrentBagTab() == 0) {
         const int free = page->getFirstFreeCell();
         itemLog()->error_out("%s item[%lld] cell[%d:%d] taken, placed in %d", what, s.id, s.location, s.cell,
@@ -272,6 +272,12 @@ bool ItemBag::placeNewItem(ClientItem*& item, const char* what) {
         return false;
     }
     page->addClientCell(item);
+    // The copy it replaced leaves the page and the registry, which the counts read.
+    if (covered && covered != item && covered->getServerItem().id == s.id &&
+        page->getCellItem(s.cell) == item) {
+        page->delClientCell(covered);
+        ItemMgr::instance()->destroyClientItem(covered->getIdentifier());
+    }
     return true;
 }
 

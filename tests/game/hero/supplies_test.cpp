@@ -115,7 +115,9 @@ protected:
         for (const SupplyItem& s : bag.items)
             ASSERT_TRUE(testsupport::layItem(s.serverId, s.row->id, 1,
                                              s.inBag ? ItemLocation_Bag : ItemLocation_Storage));
-        if (bag.cityScrolls > 0) ASSERT_TRUE(testsupport::layItem(999, CHero::kCityScroll, bag.cityScrolls));
+        if (bag.cityScrolls > 0) {
+            ASSERT_TRUE(testsupport::layItem(999, CHero::kCityScroll, bag.cityScrolls));
+        }
         pk::GS2U_PlayerItemCDInit cds;
         if (bag.cdLeft > 0)
             for (int8_t group : {1, 2, 4}) cds.cds.push_back({group, bag.cdLeft, bag.cdLeft});

@@ -101,8 +101,9 @@ protected:
         eng::FileUtils* files = eng::FileUtils::getInstance();
         const std::string savedRoot = files->getResourceRoot();
         files->setResourceRoot(dir.path());
-        ASSERT_TRUE(tw::writeGroup(
-            dir.path(), tw::Group{"item", {tw::Table{"item", {"id", "itemType"}, {{itemId, 10}}}}}));
+        ASSERT_TRUE(tablewriter::writeGroup(
+            dir.path(),
+            tablewriter::Group{"item", {tablewriter::Table{"item", {"id", "itemType"}, {{itemId, 10}}}}}));
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         files->setResourceRoot(savedRoot);
         ASSERT_TRUE(currentHero());

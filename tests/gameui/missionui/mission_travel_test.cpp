@@ -148,7 +148,9 @@ TEST_F(MissionTravel, TeleportChecksTheScrollTheMapsAndTheQuestsState) {
         // The scrolls lie in the bag of the item model.
         testsupport::clearItems();
         hero->setmaxEnabledBagCells(10);
-        if (c.scrolls > 0) ASSERT_TRUE(testsupport::layItem(1, CMissionUI::kTeleportItem, c.scrolls));
+        if (c.scrolls > 0) {
+            ASSERT_TRUE(testsupport::layItem(1, CMissionUI::kTeleportItem, c.scrolls));
+        }
         hero->setVIPLevel(static_cast<signed char>(c.vip));
         MessageTips::instance()->unInit();
         const size_t before = autoRuns.size();

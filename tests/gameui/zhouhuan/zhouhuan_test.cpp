@@ -173,13 +173,16 @@ protected:
     ActorManager m_registry;
     // What the bag holds by row; lay() puts it into the item model.
     std::map<int, int> m_bag;
+    // The bag's cells are the hero's: the case makes the hero first.
     void lay() {
         testsupport::clearItems();
         ASSERT_TRUE(currentHero());
         currentHero()->setmaxEnabledBagCells(10);
         long long serverId = 0;
         for (const auto& [item, count] : m_bag)
-            if (count > 0) ASSERT_TRUE(testsupport::layItem(++serverId, item, count));
+            if (count > 0) {
+                ASSERT_TRUE(testsupport::layItem(++serverId, item, count));
+            }
     }
 };
 
@@ -288,6 +291,7 @@ TEST_F(WeeklyPanel, ADownloadedRingTextCannotReadPastItsNumber) {
 }
 
 TEST_F(WeeklyPanel, ReRollingSpendsAScrollOrAsksOnceTheTickIsSet) {
+    makeHero(30);  // the bag's cells are the hero's
     connect();
     panel()->ShowUI(true);
     const auto r = report(0, {{4010, 0, 2}, {4020, 0, 3}, {4030, 0, 1}});
