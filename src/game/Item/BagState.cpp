@@ -23,6 +23,17 @@ int sumAmounts(int location, int itemDataId, Keep keep) {
     return total;
 }
 
+// Per open cell of a container: whether an item lies in it.
+std::vector<bool> takenCells(int location) {
+    std::vector<bool> taken(static_cast<size_t>(std::max(BagState::enabledCells(location), 0)), false);
+    for (const auto& [key, item] : ItemMgr::instance()->getClientItemListByIdentifier()) {
+        const ClientItem::ServerItem& s = item->getServerItem();
+        if (s.location == location && s.cell >= 0 && s.cell < static_cast<int>(taken.size()))
+            taken[size_t(s.cell)] = true;
+    }
+    return taken;
+}
+
 }  // namespace
 
 int BagState::cellCount(int location) {
@@ -55,29 +66,14 @@ bool BagState::isPlaced(const ClientItem& item) {
 }
 
 int BagState::freeCells(int location) {
-    const int open = enabledCells(location);
-    if (open <= 0) return 0;
-    std::vector<bool> taken(static_cast<size_t>(open), false);
-    int used = 0;
-    for (const auto& [key, item] : ItemMgr::instance()->getClientItemListByIdentifier()) {
-        const ClientItem::ServerItem& s = item->getServerItem();
-        if (s.location != location || s.cell < 0 || s.cell >= open || taken[size_t(s.cell)]) continue;
-        taken[size_t(s.cell)] = true;
-        ++used;
-    }
-    return open - used;
+    const std::vector<bool> taken = takenCells(location);
+    return static_cast<int>(std::count(taken.begin(), taken.end(), false));
 }
 
 int BagState::getFirstFreeCell(int location) {
-    const int open = enabledCells(location);
-    std::vector<bool> taken(static_cast<size_t>(std::max(open, 0)), false);
-    for (const auto& [key, item] : ItemMgr::instance()->getClientItemListByIdentifier()) {
-        const ClientItem::ServerItem& s = item->getServerItem();
-        if (s.location == location && s.cell >= 0 && s.cell < open) taken[size_t(s.cell)] = true;
-    }
-    for (int i = 0; i < open; ++i)
-        if (!taken[size_t(i)]) return i;
-    return -1;
+    const std::vector<bool> taken = takenCells(location);
+    const auto free = std::find(taken.begin(), taken.end(), false);
+    return free == taken.end() ? -1 : static_cast<int>(free - taken.begin());
 }
 
 bool BagState::bagsFull() {
