@@ -34,6 +34,8 @@
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
 #include "game/Chat/Expression.h"
+#include "game/Item/BagState.h"
+#include "game/Item/ItemMgr.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
@@ -55,9 +57,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemCD.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/KnightIsland/KnightIsland.h"
@@ -250,24 +250,19 @@ void releaseGameWiring() {
 
 namespace {
 
-void installItemHooks() {
-    // Collect aims count what bag and temporary bag hold.
-    TaskHooks tasks = taskhooks::hooks();
-    tasks.bagItemCount = [](int itemId) { return ItemBag::instance()->getItemCountInBag(itemId); };
-    taskhooks::setHooks(tasks);
-}
-
 // The bag page answers the hero's automatic potions, the gathering reply and money changes.
 void installBagUseHooks() {
     // Only a bag that the game entry built: these messages may come before it.
     static ItemPage* (*bagPage)() = [] {
         ItemBag* bag = ItemBag::existing();
-        return bag && bag->isInitialized() ? bag->getBagPage() : nullptr;
+        return bag ? bag->getBagPage() : nullptr;
     };
     HeroSupplyHooks supplies = heroSupplies::hooks();
+    // The stack is found in the item model, whichever tab the bag page shows.
     supplies.useItem = [](long long serverId) {
         ItemPage* bag = bagPage();
-        if (const ClientItem* item = bag ? bag->getClientItemByDBID(serverId) : nullptr)
+        if (const ClientItem* item =
+                bag ? BagState::getClientItemByDBID(ItemLocation_Bag, serverId) : nullptr)
             bag->AutouseItem(item, 1, false);
     };
     heroSupplies::setHooks(supplies);
@@ -275,35 +270,12 @@ void installBagUseHooks() {
     nav.useSpecificItem = [](long long actorId) {
         if (ItemPage* bag = bagPage()) bag->useSpecificItem(actorId);
     };
-    nav.bagsFull = [] {
-        ItemBag* bags = ItemBag::instance();
-        ItemPage* bag = bags->getBagPage();
-        ItemPage* temp = bags->getTempBagPage();
-        return (!bag || bag->getBagSurplusCells() <= 0) && (!temp || temp->getBagSurplusCells() <= 0);
-    };
     NavigationModule::setHooks(nav);
 }
 
 // The bag's question boxes show the item selected in the bag.
 void installItemCellWiring() {
     MessageBoxUI::setSelectedItemSource(&selectedBagItemForBox);
-}
-
-// The hero's automatic potions choose among the registered items, wait for their item
-// cool-down group and use a stack through the bag page.
-void installItemModelWiring() {
-    HeroSupplyHooks supplies = heroSupplies::hooks();
-    supplies.items = [](std::vector<SupplyItem>& out) {
-        for (const auto& [id, item] : ItemMgr::instance()->getClientItemListByDBID()) {
-            const ItemData* row = item->getItemData();
-            if (row) out.push_back({id, row, item->getServerItem().location == ItemLocation_Bag});
-        }
-    };
-    supplies.itemCDLeft = [](int cdType) { return CItemCD::instance()->remainOf(cdType); };
-    // supplies.useItem: installBagUseHooks.
-    supplies.freeBagCells = [] { return ItemBag::instance()->getBagPage()->getBagSurplusCells(); };
-    supplies.bagItemCount = [](int itemId) { return ItemBag::instance()->getItemCountInBag(itemId); };
-    heroSupplies::setHooks(supplies);
 }
 
 void installCharacterPanelHooks() {
@@ -424,10 +396,8 @@ void installGameWiring() {
     installTeamWiring();
     installCombatWiring();
     installCombatPanelHooks();
-    installItemHooks();
     installBagUseHooks();
     installItemCellWiring();
-    installItemModelWiring();
     installCharacterPanelHooks();
     installTalismanWiring();
     installChatLinkWiring();

@@ -14,9 +14,10 @@
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/BagState.h"
+#include "game/Item/ClientItem.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/BazzarItem.h"
-#include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
@@ -362,7 +363,7 @@ void CAcupointUI::OnCompose() {
     if (protect && !autoBuy) {
         const JewelComposeData* rule =
             CJewelComposeCfg::instance()->getJewelComposeData(m_compose.front().itemDataId);
-        if (rule && ItemBag::instance()->getItemCountInBag(rule->perfect_item) < 1) {
+        if (rule && BagState::getItemCountInBag(rule->perfect_item) < 1) {
             CBazzarItem::instance()->Open(rule->perfect_item, 0);
             return;
         }

@@ -11,6 +11,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
+#include "game/Item/BagState.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
@@ -209,7 +210,7 @@ void CBazzarItem::updateShowUI() {
     if (!m_purchasePending) return;
     m_purchasePending = false;
     if (!m_refreshCaller) return;
-    const int held = ItemBag::instance()->getBagPage()->getItemCount(m_countedItem);
+    const int held = BagState::getItemCount(ItemLocation_Bag, m_countedItem);
     const bool shortOf = held < m_needed;
     if (stillAttached(m_callerShortage)) m_callerShortage->setVisible(shortOf);
     const std::string text =

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "UI/UI/PanelLife.h"
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 #include "protocol/player_fwd.h"
 
 class UI;

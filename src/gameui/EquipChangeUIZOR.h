@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 
 class UI;
 class UIScrollView;

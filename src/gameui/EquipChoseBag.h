@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 
 class ItemCell;
 class UI;

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "UI/UI/MessageBoxUI.h"
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 
 class UI;
 class UIAnimation;

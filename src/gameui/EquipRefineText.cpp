@@ -7,7 +7,7 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 
 int getEquipRefineLevel(const ClientItem* item) {
     const ItemData* row = item ? item->getItemData() : nullptr;

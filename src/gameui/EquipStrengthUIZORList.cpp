@@ -9,8 +9,8 @@
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
 #include "common/base/SafeFormat.h"
+#include "game/Item/ClientItem.h"
 #include "gameui/EquipStrengthUIZOR.h"
-#include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/PlayerEquipAtrUI.h"
 

@@ -7,6 +7,7 @@
 #include "common/EquipmentZORCfg.h"
 #include "common/ItemCfg.h"
 #include "engine/AudioEngine.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipRefineText.h"
@@ -14,7 +15,6 @@
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "protocol/player.h"
 

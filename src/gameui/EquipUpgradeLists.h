@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 
 class UI;
 class UIAnimation;

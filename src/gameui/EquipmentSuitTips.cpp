@@ -13,10 +13,10 @@
 #include "common/PlayerEquipSuitCfg.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
+#include "game/Item/ClientItem.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipmentTipsZOR.h"
 #include "gameui/GetEquipWayUI.h"
-#include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemPage.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
+#include "game/Item/ClientItem.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipTipsDraw.h"
 #include "gameui/GetEquipWayUI.h"
-#include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemPage.h"
 
 namespace {

@@ -7,11 +7,10 @@
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
+#include "game/Item/BagState.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemPage.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
@@ -26,9 +25,7 @@ constexpr int kTextUseItem = 1896;
 constexpr int kTextBuyItem = 1897;
 
 int comebackItemCount() {
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag && bag->isInitialized() ? bag->getBagPage() : nullptr;
-    return page ? page->getItemCount(kComebackItem) : 0;
+    return BagState::getItemCount(ItemLocation_Bag, kComebackItem);
 }
 
 bool comebackAuto() {

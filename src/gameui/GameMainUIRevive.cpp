@@ -16,13 +16,13 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Chat/Chat.h"
+#include "game/Item/BagState.h"
 #include "game/Map/Map.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/Item/ItemBag.h"
 #include "gameui/StrengthGrowUp.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "protocol/player.h"
@@ -106,7 +106,7 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
     const int map = mapId();
     const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(map);
     const bool autoRevive = hangUp->getFuHuo() && row && row->revive == 0 &&
-                            ItemBag::instance()->getItemCountInBag(kReviveItem) >= 1 && hangUp->getGuaji();
+                            BagState::getItemCountInBag(kReviveItem) >= 1 && hangUp->getGuaji();
     // Cross-server maps revive without a box too.
     if ((map >= 601 && map <= 610) || autoRevive || map == 124 ||
         CCrossServerSystem::Instace()->isInCross()) {
@@ -199,7 +199,7 @@ void CGameMainUI::RebornByPos(UI*, void*) {
     }
     const ItemData* item = ItemCfg::instance()->findItemDataByID(kReviveItem);
     if (!item) return;
-    if (ItemBag::instance()->getItemCountInBag(kReviveItem) <= 0) {
+    if (BagState::getItemCountInBag(kReviveItem) <= 0) {
         tip(SafeFormat(CText::GetText(281).c_str(), item->name));
         // The quick-buy prompt for the revive item.
         CBazzarItem::instance()->Open(kReviveItem, 0);

@@ -18,6 +18,7 @@
 #include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/BagState.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipItemGetUI.h"
 #include "gameui/EquipQualityUpUIZOR.h"
@@ -677,7 +678,7 @@ void CEquipQualityUPDataUI::setData(const ItemData* row) {
         setCellData(m_slots[1], lower);
         m_needEquipId = lower->id;
         if (m_pieceCount) {
-            int n = ItemBag::instance()->getBagPage()->getItemCount(lower->id);
+            int n = BagState::getItemCount(ItemLocation_Bag, lower->id);
             const ClientItem* worn =
                 CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(lower->detailedType);
             if (worn && worn->getServerItem().item_data_id == lower->id) ++n;
@@ -689,7 +690,7 @@ void CEquipQualityUPDataUI::setData(const ItemData* row) {
     if (!material) return;
     setCellData(m_slots[2], material);
     if (m_pieceCount && m_materialCount) {
-        const int have = ItemBag::instance()->getBagPage()->getItemCount(material->id);
+        const int have = BagState::getItemCount(ItemLocation_Bag, material->id);
         const int need = lower->shengpin_NeedNum;
         const bool enough = have >= need;
         m_materialCount->setText(

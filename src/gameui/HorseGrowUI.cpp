@@ -19,12 +19,13 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
+#include "game/Item/BagState.h"
+#include "game/Item/ItemEvents.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/HorseGrowUIParts.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemEvents.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/ItemTipsUI.h"
@@ -466,7 +467,7 @@ bool CHorseGrowUI::CanGrow() {
         HorseMessgeTips(-7);
         return false;
     }
-    if (ItemBag::instance()->getItemCountInBag(row->mount_item) >= row->mount_number) return true;
+    if (BagState::getItemCountInBag(row->mount_item) >= row->mount_number) return true;
     HorseMessgeTips(-6);
     return false;
 }

@@ -12,7 +12,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
-#include "gameui/Item/ItemBag.h"
+#include "game/Item/BagState.h"
 #include "gameui/Target.h"
 #include "protocol/player.h"
 
@@ -69,9 +69,7 @@ void ItemBagNotifyUI::uninit() {
 }
 
 bool ItemBagNotifyUI::CanNotify(int useType) const {
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getBagPage() : nullptr;
-    return page && page->isItemInItemPage(useType);
+    return BagState::isItemInItemPage(ItemLocation_Bag, useType);
 }
 
 void ItemBagNotifyUI::Update(float) {

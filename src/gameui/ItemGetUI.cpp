@@ -14,8 +14,8 @@
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/HeroEvents.h"
+#include "game/Item/ItemEvents.h"
 #include "gameui/GetItemAnim.h"
-#include "gameui/Item/ItemEvents.h"
 #include "gameui/WorldLife/WorldLife.h"
 
 namespace {

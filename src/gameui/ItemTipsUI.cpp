@@ -17,10 +17,10 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Chat/Chat.h"
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
+#include "game/Item/ItemEvents.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemEvents.h"
-#include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/SmallBag.h"
 
@@ -338,7 +338,7 @@ void ItemTipsUI::setSelectedCell(ItemCell* cell, bool withButtons) {
 }
 
 ItemCell* ItemTipsUI::getSelectedCell() {
-    return ItemMgr::instance()->findItemCell(m_nSelectedItemIdentifier);
+    return ItemBag::findItemCell(m_nSelectedItemIdentifier);
 }
 
 void ItemTipsUI::updatefloat(float) {

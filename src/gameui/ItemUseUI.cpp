@@ -13,10 +13,10 @@
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
+#include "game/Item/ClientItem.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
-#include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemMgr.h"
 
 namespace {
 

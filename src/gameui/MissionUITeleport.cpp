@@ -9,6 +9,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
+#include "game/Item/BagState.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
@@ -67,8 +68,7 @@ void CMissionUI::taskTeleporte(int taskId) {
     ActorManager* actors = ActorManager::current();
     auto* hero = actors ? dynamic_cast<CHero*>(actors->GetHero()) : nullptr;
     if (!hero) return;
-    const TaskHooks& h = taskhooks::hooks();
-    const int scrolls = h.bagItemCount ? h.bagItemCount(kTeleportItem) : 0;
+    const int scrolls = BagState::getItemCountInBag(kTeleportItem);
     if (scrolls <= 0 && static_cast<signed char>(hero->getVIPLevel()) <= 0) {
         tip(577);
         return;

@@ -24,13 +24,14 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/BagState.h"
+#include "game/Item/ItemCD.h"
+#include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemCD.h"
-#include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/Marriage/WedingSystem.h"
@@ -414,7 +415,7 @@ void CNewShortcutBtn::updateItemCD(float) {
     const ItemCDData* cd = row ? CItemCD::instance()->getItemCDData(row->cdTypeID) : nullptr;
     setSweep(cd && cd->remain > 0.f && cd->total > 0.f ? cd->remain / cd->total * 100.f : 0.f);
     // The count covers the bag and the temporary bag; none left shows no cool-down.
-    const int amount = row ? ItemBag::instance()->getItemCountInBag(row->id) : 0;
+    const int amount = row ? BagState::getItemCountInBag(row->id) : 0;
     if (m_pCount && row) m_pCount->setText(SafeFormat("%d", amount), kCountTextSize, kCountAlign);
     if (amount == 0) setSweep(0.f);
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 
 class UI;
 struct ItemData;

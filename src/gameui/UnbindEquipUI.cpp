@@ -13,11 +13,11 @@
 #include "common/ItemCfg.h"
 #include "common/TableColumns.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/ClientItem.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/EquipChoseBag.h"
 #include "gameui/EquipRefineText.h"
-#include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 
 namespace {

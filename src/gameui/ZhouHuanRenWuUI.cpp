@@ -16,6 +16,7 @@
 #include "common/base/SafeFormat.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/BagState.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameMainUI.h"
@@ -128,8 +129,7 @@ const ZhouHuanRenWuListData* CZhouHuanRenWuUI::milestone(int index) const {
 }
 
 int CZhouHuanRenWuUI::bagCount(int itemId) {
-    const auto& count = taskhooks::hooks().bagItemCount;
-    return count ? count(itemId) : 0;
+    return BagState::getItemCountInBag(itemId);
 }
 
 void CZhouHuanRenWuUI::ShowUI(bool visible) {

@@ -5,7 +5,7 @@
 
 #include "UITestEnv.h"
 #include "game/Actor/HeroEvents.h"
-#include "gameui/Item/ItemEvents.h"
+#include "game/Item/ItemEvents.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/SystemMessageUI.h"
 #include "gameui/WorldLife/WorldLife.h"

@@ -20,8 +20,8 @@
 #include "UI/UI/UI.h"
 #include "common/Session/Session.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 

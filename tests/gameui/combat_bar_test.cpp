@@ -14,7 +14,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Item/ItemMgr.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/NewShortcutBtn.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerShortcuts.h"

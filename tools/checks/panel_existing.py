@@ -18,10 +18,6 @@ import sys
 # Classes that keep their own accessors because a step differs from Life's on purpose, with the
 # reason; this list only shrinks.
 OWN_LIFE = {
-    # `existing()` gives the object once made, built or not, and also after its release, because
-    # its callers read the model state that messages fill through it: the bag's pages and amounts
-    # (ItemBag, some forty callers)
-    "ItemBag",
 }
 
 CLASS = re.compile(r'^(?:class|struct)\s+(\w+)\b[^;]*$', re.M)

@@ -14,6 +14,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/WorldObject.h"
+#include "game/Item/BagState.h"
 #include "game/Task/TaskMgr.h"
 #include "protocol/player.h"
 
@@ -45,7 +46,7 @@ CollectAction::CollectAction()
 bool CollectAction::startGatherBar(CObject* object) {
     // With both bags full the gathered item has nowhere to go: the tip takes the bar's place
     // (and the miss sound's).
-    if (const auto& h = NavigationModule::hooks(); h.bagsFull && h.bagsFull()) {
+    if (BagState::bagsFull()) {
         MessageTips::instance()->showMessageTips(CText::GetText(kBagsFullText));
         return true;
     }

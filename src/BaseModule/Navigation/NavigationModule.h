@@ -19,8 +19,6 @@ class NavigationTask;
 struct NavigationHooks {
     // The gathering reply without a gathering under way: a special item used on that actor.
     std::function<void(long long actorId)> useSpecificItem;  // owner: src/gameui/Item/ItemPage
-    // True when neither the bag nor the temporary bag has a free cell.
-    std::function<bool()> bagsFull;  // owner: src/gameui/Item/ItemBag
     // The hero may take the territory war flag, and a master contest key (false: a tip told
     // why).
     std::function<bool()> canCollectWarFlag;     // owner: src/gameui/ChampionUI

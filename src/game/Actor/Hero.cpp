@@ -37,6 +37,10 @@
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroPet.h"
 #include "game/HangUp/HangUpState.h"
+#include "game/Item/BagState.h"
+#include "game/Item/ClientItem.h"
+#include "game/Item/ItemCD.h"
+#include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
 #include "graphics/SFXModule.h"
 #include "graphics/VisualEffect.h"
@@ -115,13 +119,11 @@ PotionOrder orderOf(int preference) {
 std::vector<SupplyItem>& supplyItems() {
     static std::vector<SupplyItem> items;
     items.clear();
-    if (heroSupplies::hooks().items) heroSupplies::hooks().items(items);
+    // In ascending server-id order.
+    for (const auto& [id, item] : ItemMgr::instance()->getClientItemListByDBID())
+        if (const ItemData* row = item->getItemData())
+            items.push_back({id, row, item->getServerItem().location == ItemLocation_Bag});
     return items;
-}
-
-template <class R, class... A>
-R ask(const std::function<R(A...)>& f, R otherwise, A... args) {
-    return f ? f(args...) : otherwise;
 }
 
 void buyItem(int itemId, int count) {
@@ -933,7 +935,7 @@ Charactor* CHero::fightingPet() const {
 
 void CHero::usePotion(const SupplyItem& potion, float& cd) {
     const HeroSupplyHooks& h = heroSupplies::hooks();
-    if (ask(h.itemCDLeft, 0.f, potion.row->cdTypeID) > 0.f) return;
+    if (CItemCD::instance()->remainOf(potion.row->cdTypeID) > 0.f) return;
     if (h.useItem) h.useItem(potion.serverId);
     cd = static_cast<float>(potion.row->cdTime);
 }
@@ -963,7 +965,6 @@ int CHero::lastAllowedPotion(const std::vector<int>& ids) const {
 }
 
 void CHero::useDrug() {
-    const HeroSupplyHooks& h = heroSupplies::hooks();
     const std::vector<SupplyItem>& items = supplyItems();
     if (const SupplyItem* potion = choosePotion(
             items, {kHpPotionUse, orderOf(getHeroDrugPrior()), getLevel(), kNeverUsedHpPotion})) {
@@ -972,7 +973,7 @@ void CHero::useDrug() {
     }
     const HangUpState& hangUp = HangUpState::get();
     if (hangUp.GetAutoBuyItem()) {
-        if (ask(h.freeBagCells, 0) < 1) return;
+        if (BagState::freeCells(ItemLocation_Bag) < 1) return;
         const int id = lastAllowedPotion(GlobalSetup::instance()->geGlobalSetupData()->playerYaoList);
         const int count = id ? purchaseCount(ItemCfg::instance()->findItemDataByID(id)) : 0;
         if (count > 0) {
@@ -985,7 +986,7 @@ void CHero::useDrug() {
             setMeiQianMaiYao(true);
         }
     }
-    if (ask(h.bagItemCount, 0, kCityScroll) != 0 && !hangUp.getBackHome() && hangUp.GetBackCity() &&
+    if (BagState::getItemCountInBag(kCityScroll) != 0 && !hangUp.getBackHome() && hangUp.GetBackCity() &&
         hangUp.getGuaji())
         sendBackToCity();
 }
@@ -1023,14 +1024,13 @@ void CHero::usePetDrug() {
 }
 
 void CHero::useStrengDrug() {
-    const HeroSupplyHooks& h = heroSupplies::hooks();
     const std::vector<SupplyItem>& items = supplyItems();
     if (const SupplyItem* potion =
             choosePotion(items, {kStrengthPotionUse, PotionOrder::First, getLevel()})) {
         usePotion(*potion, m_strengthPotionCD);
         return;
     }
-    if (!HangUpState::get().GetAutoBuyItem() || ask(h.freeBagCells, 0) < 1) return;
+    if (!HangUpState::get().GetAutoBuyItem() || BagState::freeCells(ItemLocation_Bag) < 1) return;
     const int count = purchaseCount(ItemCfg::instance()->findItemDataByID(kStrengthPotion));
     if (count >= 1) {
         buyItem(kStrengthPotion, count);

@@ -69,17 +69,12 @@ struct SupplyItem {
     bool inBag = false;             // location 0 of its server record
 };
 
-// What the automatic supplies ask of the bag (automatic play's settings they read from
-// HangUpState). An empty entry answers "nothing": no items, no free cell, no running cool-down.
+// What the automatic supplies ask of the bag page; the items, their cool-downs, the free cells
+// and the counts they read from the item model (game/Item), automatic play's settings from
+// HangUpState. An empty entry does nothing.
 struct HeroSupplyHooks {
-    // The hero's items in ascending server-id order.
-    std::function<void(std::vector<SupplyItem>& out)> items;  // owner: src/gameui/Item
-    // Seconds left of the item cool-down of a cool-down type; 0 when none runs.
-    std::function<float(int cdType)> itemCDLeft;  // owner: src/gameui/Item
-    // Uses one of that item from the bag page.
+    // Uses one of that item from the bag page: its guards, dialogs and request run there, now.
     std::function<void(long long serverId)> useItem;  // owner: src/gameui/Item
-    std::function<int()> freeBagCells;                // owner: src/gameui/Item
-    std::function<int(int itemId)> bagItemCount;      // owner: src/gameui/Item
 };
 
 namespace heroSupplies {

@@ -16,11 +16,11 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
+#include "game/Item/BagState.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/FriendAudioTalkUI.h"
-#include "gameui/Item/ItemBag.h"
 #include "gameui/Team/TeamLogicCfg.h"
 
 namespace {
@@ -174,7 +174,7 @@ long long CChat::getGuild() const {
 void onChannelBtnUp(UI*, void* data) {
     CChat* chat = CChat::instance();
     const int channel = asInt(data);
-    if (channel == ChatChannel_Trumpet && ItemBag::instance()->getItemCountInBag(kTrumpetItem) == 0) {
+    if (channel == ChatChannel_Trumpet && BagState::getItemCountInBag(kTrumpetItem) == 0) {
         CPlayer* hero = heroPlayer();
         if (!hero || hero->getVIPLevel() <= 0) offerTrumpetItem();
     }

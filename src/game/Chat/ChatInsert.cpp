@@ -14,11 +14,11 @@
 #include "engine/Director.h"
 #include "game/Chat/Chat.h"
 #include "game/Chat/Expression.h"
+#include "game/Item/ClientItem.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FriendAudioTalkUI.h"
-#include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemTipsUI.h"
 #include "graphics/Animation.h"
 

@@ -8,8 +8,6 @@
 #include <string>
 
 struct TaskHooks {
-    // Items of this id in the bag.
-    std::function<int(int itemId)> bagItemCount;  // owner: src/gameui/Item/ItemBag
     // The planting NPC (230) opens the seed panel.
     std::function<void()> openSeedPanel;  // owner: src/gameui/WaterPlantUI
 };

@@ -12,6 +12,7 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
+#include "game/Item/BagState.h"
 #include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskEvents.h"
 #include "game/Task/TaskHooks.h"
@@ -141,13 +142,13 @@ void CTaskMgr::msg_onGS2U_AcceptedTaskList(const pk::GS2U_AcceptedTaskList* msg)
 void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList* msg) {
     for (int16_t id : msg->taskIds)
         if (CTask* t = findTask(id)) t->state = TASKSTATE_DONE;
-    const auto& count = hooks().bagItemCount;
     for (int id : m_accepted) {
         CTask* t = findTask(id);
         if (!t) continue;
         bool all = true;
         for (CTaskAim& a : t->aims) {
-            if ((a.type == 3 || a.type == 4) && count) a.haveCount = std::min(count(a.targetId), a.needCount);
+            if (a.type == 3 || a.type == 4)
+                a.haveCount = std::min(BagState::getItemCountInBag(a.targetId), a.needCount);
             if (a.haveCount < a.needCount) all = false;
         }
         if (all) t->state = TASKSTATE_READY;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 #include "protocol/player.h"
 
 class UI;

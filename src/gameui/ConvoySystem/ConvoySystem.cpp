@@ -10,10 +10,9 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/BagState.h"
 #include "game/Task/NpcDialogState.h"
 #include "gameui/ConvoySystem/ConvoyUI.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemPage.h"
 #include "protocol/player.h"
 
 ConvoySystem gConvoySystem;
@@ -78,10 +77,9 @@ bool ConvoySystem::canRefreshConvoy(int convoyType, bool buy) {
     }
     if (!next) return false;
     CHero* hero = currentHero();
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getItemPage(0) : nullptr;
-    if (hero && page) {
-        if (page->getItemCount(next->refreshConsumeId) >= next->refreshConsumeCnt) return true;
+    if (hero) {
+        if (BagState::getItemCount(ItemLocation_Bag, next->refreshConsumeId) >= next->refreshConsumeCnt)
+            return true;
         const long long gold = static_cast<long long>(hero->getgold()) + hero->getgoldBinded();
         if (gold >= next->refreshMoney) return true;
         if (buy) {

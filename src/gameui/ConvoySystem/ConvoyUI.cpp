@@ -17,11 +17,10 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
+#include "game/Item/BagState.h"
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 
 namespace {
@@ -37,9 +36,7 @@ constexpr int kTimedQuest = 810;
 constexpr auto tip = &showTextTip;
 
 int bagCount(int itemId) {
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getItemPage(0) : nullptr;
-    return page ? page->getItemCount(itemId) : 0;
+    return BagState::getItemCount(ItemLocation_Bag, itemId);
 }
 
 int vipExtra(int function) {

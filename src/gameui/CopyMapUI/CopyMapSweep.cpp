@@ -16,10 +16,9 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/BagState.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/DailyUI/DailyUI.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemPage.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "protocol/player.h"
@@ -402,10 +401,7 @@ void CRaidCopyMap::updateFreeCount() {
 int CRaidCopyMap::getFreeCount() const {
     if (!currentHero()) return 0;
     if (m_freeLeft == -1) return -1;
-    int tickets = 0;
-    if (ItemBag* bag = ItemBag::existing())
-        if (ItemPage* page = bag->getBagPage()) tickets = page->getItemCount(kTicketItem);
-    return m_freeLeft + tickets;
+    return m_freeLeft + BagState::getItemCount(ItemLocation_Bag, kTicketItem);
 }
 
 int CRaidCopyMap::instantCount(int free, int wanted) {

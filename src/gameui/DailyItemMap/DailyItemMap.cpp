@@ -20,11 +20,10 @@
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/BagState.h"
 #include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
 #include "gameui/DailyUI/DailyUI.h"
-#include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemPage.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/VitalityConvert/VitalityConvert.h"
 #include "protocol/player.h"
@@ -146,9 +145,7 @@ void CMapItem::setBonusItem(int cell, int itemId) {
 void CMapItem::updateItem(int mapId) {
     const ItemMapData* row = CInstance_itemmap::instance()->getItemMapData(mapId);
     if (!row || !m_root) return;
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getBagPage() : nullptr;
-    const int owned = page ? page->getItemCount(row->needitem) : 0;
+    const int owned = BagState::getItemCount(ItemLocation_Bag, row->needitem);
     setText(
         m_root, "null4",
         SafeFormat(owned < row->count ? "<C=255,0,0>%d/%d</C>" : "<C=0,255,0>%d/%d</C>", owned, row->count));

@@ -18,6 +18,9 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/BagState.h"
+#include "game/Item/ClientItem.h"
+#include "game/Item/ItemEvents.h"
 #include "game/Map/Routing.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
@@ -32,10 +35,6 @@
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/HorseGrowUI.h"
-#include "gameui/Item/ClientItem.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemEvents.h"
-#include "gameui/Item/ItemPage.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/RechargeUI/CardWindow.h"
@@ -407,9 +406,7 @@ void CHotActiveTip::checkForBless(int itemId) {
 }
 
 void CHotActiveTip::setBlessData(int itemId, int kind) {
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getBagPage() : nullptr;
-    const int n = page ? page->getItemCount(itemId) : 0;
+    const int n = BagState::getItemCount(ItemLocation_Bag, itemId);
     if (kind == 1) {
         // The mount window's record holds the hero's mount, whose row gives the blessing need.
         const int mount = CHorseGrowUI::object().getHorseLevel();

@@ -11,18 +11,15 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
+#include "game/Item/ItemEvents.h"
+#include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
 #include "game/Task/TaskMgr.h"
-#include "gameui/Item/ItemEvents.h"
-#include "gameui/Item/ItemMgr.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
 
 namespace {
-
-// Bound to the object that instance() keeps; null until it is first built.
-ItemBag* g_bag = nullptr;
 
 // Destroy reason that leaves the item where it is.
 constexpr int kKeepItemReason = 11;
@@ -79,32 +76,19 @@ void gainNotice(int itemDataId, int count) {
 
 }  // namespace
 
-ItemBag* ItemBag::instance() {
-    static ItemBag bag;
-    g_bag = &bag;
-    if (!bag.m_initialized) bag.init();
-    return &bag;
-}
-
-ItemBag* ItemBag::existing() {
-    return g_bag;
-}
-
 ItemBag::ItemBag() {
     for (auto& page : m_pages) page = std::make_unique<ItemPage>();
 }
 
 ItemBag::~ItemBag() {
-    m_initialized = false;
     release();
-    g_bag = nullptr;
 }
 
 namespace {
 
 // The hero's money changed: the bag page shows it (subscribed while the bag is built).
 void onMoneyShown() {
-    if (ItemBag* bag = ItemBag::existing(); bag && bag->isInitialized()) bag->getBagPage()->updateMoneyUI();
+    if (ItemBag* bag = ItemBag::existing()) bag->getBagPage()->updateMoneyUI();
 }
 
 ModelSubscriptions g_listening;  // what this panel hears while it is built
@@ -112,7 +96,7 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 }  // namespace
 
 bool ItemBag::init() {
-    m_initialized = true;
+    m_initialised = true;
     g_listening.add(modelevents::moneyShown(), &onMoneyShown);
     const std::pair<int, int> grids[] = {{ItemLocation_Bag, kBagCells},
                                          {ItemLocation_Storage, kStorageCells},
@@ -128,7 +112,7 @@ bool ItemBag::init() {
 }
 
 void ItemBag::release() {
-    m_initialized = false;
+    m_initialised = false;
     g_listening.clear();
     for (auto& page : m_pages) {
         page->release();
@@ -146,8 +130,34 @@ ItemCell* ItemBag::getItemCell(int location, int cell) {
 }
 
 int ItemBag::getItemCountInBag(int itemDataId) {
-    return getBagPage()->getItemCount(itemDataId) + getTempBagPage()->getItemCount(itemDataId);
+    return BagState::getItemCountInBag(itemDataId);
 }
+
+ItemCell* ItemBag::findItemCell(int identifier) {
+    const ClientItem* item = ItemMgr::instance()->findClientItem(identifier);
+    ItemBag* bag = existing();
+    if (!item || !bag) return nullptr;
+    ItemPage* page = bag->getItemPage(item->getServerItem().location);
+    ItemCell* cell = page ? page->getCell(item->getServerItem().cell) : nullptr;
+    return cell && cell->getIdentifier() == identifier ? cell : nullptr;
+}
+
+namespace {
+
+// The registry deletes every item: the cells that show them empty and the lists forget them
+// first, so nothing points at a deleted item.
+const ModelListener kClearing(itemEvents().clearing, [] {
+    ItemBag* bag = ItemBag::existing();
+    if (!bag) return;
+    for (const auto& [key, item] : ItemMgr::instance()->getClientItemListByIdentifier()) {
+        const ClientItem::ServerItem& s = item->getServerItem();
+        if (ItemPage* page = bag->getItemPage(s.location))
+            if (page->getCell(s.cell)) page->resetCell(s.cell);
+    }
+    bag->forgetItems();
+});
+
+}  // namespace
 
 void ItemBag::handOverWorn(ClientItem& item) {
     ClientItem::ServerItem& s = item.getServerItem();
@@ -235,8 +245,10 @@ void ItemBag::doneDestroyItem(ClientItem* item, int) {
     for (auto& p : m_pages) p->delClientCell(item);
     if (page->getCurrentBagTab() != 0) page->onShowEquip();
     hideEmptyTempBag(page);
-    questProgress(*item, item->getServerItem().amount);
+    // The counts come from the registry: the quest hears them once the item has left it.
+    const ClientItem gone = *item;
     ItemMgr::instance()->destroyClientItem(item->getIdentifier());
+    questProgress(gone, gone.getServerItem().amount);
 }
 
 bool ItemBag::placeNewItem(ClientItem*& item, const char* what) {
@@ -244,7 +256,7 @@ bool ItemBag::placeNewItem(ClientItem*& item, const char* what) {
     ItemPage* page = getItemPage(s.location);
     // A new item never covers another one the page still shows: it takes the first free open
     // cell, so no item drops out of the counts. The same server id again replaces the old copy.
-    const ClientItem* covered = page ? page->getCellItem(s.cell) : nullptr;
+    ClientItem* covered = page ? page->getCellItem(s.cell) : nullptr;
     if (covered && covered->getServerItem().id != s.id && page->getCurrentBagTab() == 0) {
         const int free = page->getFirstFreeCell();
         itemLog()->error_out("%s item[%lld] cell[%d:%d] taken, placed in %d", what, s.id, s.location, s.cell,
@@ -260,6 +272,12 @@ bool ItemBag::placeNewItem(ClientItem*& item, const char* what) {
         return false;
     }
     page->addClientCell(item);
+    // The copy it replaced leaves the page and the registry, which the counts read.
+    if (covered && covered != item && covered->getServerItem().id == s.id &&
+        page->getCellItem(s.cell) == item) {
+        page->delClientCell(covered);
+        ItemMgr::instance()->destroyClientItem(covered->getIdentifier());
+    }
     return true;
 }
 

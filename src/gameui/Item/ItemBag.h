@@ -1,11 +1,15 @@
 #pragma once
 // The hero's item containers, one page per item location (0 bag, 140 cells; 1 storage, 110;
 // 2 temporary bag, 30; 9 companion bag, 49; 6 to 8 worn equipment and 3 to 5 unused, no
-// cells), and the entry through which the server's item messages change them.
+// cells), and the entry through which the server's item messages change them. The items
+// themselves are the registry's (game/Item/ItemMgr) and what the containers hold is read from
+// BagState; the pages draw them and act on taps.
 
 #include <array>
 #include <memory>
 
+#include "UI/UI/PanelLife.h"
+#include "game/Item/BagState.h"
 #include "gameui/Item/ItemPage.h"
 
 namespace pk {
@@ -23,27 +27,27 @@ struct PlayerStorageBagPassWordChanged;
 struct PlayerUnlockTimesChanged;
 }  // namespace pk
 
-class ItemBag {
+// instance() builds the pages whenever the bag is not built (again after release());
+// existing() is the bag once built, else null, and never builds it.
+class ItemBag : public panelroot::Life<ItemBag, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
     static constexpr int kPageCount = 10;
-    static constexpr int kBagCells = 140;
-    static constexpr int kStorageCells = 110;
-    static constexpr int kTempBagCells = 30;
-    static constexpr int kZORBagCells = 49;
+    static constexpr int kBagCells = BagState::kBagCells;
+    static constexpr int kStorageCells = BagState::kStorageCells;
+    static constexpr int kTempBagCells = BagState::kTempBagCells;
+    static constexpr int kZORBagCells = BagState::kZORBagCells;
 
-    // Builds the pages whenever the bag is not initialised (again after release()).
-    static ItemBag* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
-    // The bag if it was ever built, without building it.
-    static ItemBag* existing();
     ~ItemBag();
 
     bool init();
     void release();
-    bool isInitialized() const { return m_initialized; }
+    bool isInitialized() const { return m_initialised; }
 
     static bool isValidLocation(int location) { return location >= 0 && location < kPageCount; }
     ItemPage* getItemPage(int location);
@@ -52,6 +56,8 @@ public:
     ItemPage* getTempBagPage() { return getItemPage(ItemLocation_TempBag); }
     ItemPage* getZORBagPage() { return getItemPage(ItemLocation_ZORBag); }
     ItemCell* getItemCell(int location, int cell);
+    // The cell that shows this registered item now, or null (also when the bag was never built).
+    static ItemCell* findItemCell(int identifier);
     // Bag plus temporary bag, expired stacks left out.
     int getItemCountInBag(int itemDataId);
     // Every page forgets its items (the registry is deleting them).
@@ -86,6 +92,8 @@ public:
     void showGetItemUI(bool) {}
 
 private:
+    static constexpr auto kReleaseStep = &ItemBag::release;
+
     ItemBag();
     ItemBag(const ItemBag&) = delete;
     ItemBag& operator=(const ItemBag&) = delete;
@@ -100,5 +108,4 @@ private:
     void putOn(const ClientItem& item);
 
     std::array<std::unique_ptr<ItemPage>, kPageCount> m_pages;
-    bool m_initialized = false;
 };

@@ -16,12 +16,13 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/BagState.h"
+#include "game/Item/ClientItem.h"
+#include "game/Item/ItemCD.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/EquipmentPropup.h"
 #include "gameui/HorseGrowUI.h"
-#include "gameui/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemCD.h"
-#include "gameui/Item/ItemMgr.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -256,7 +257,7 @@ const char* ItemCell::getLogString(bool full) const {
 void onBtnItemCellDown(UI* widget, void* identifier) {
     const int id = static_cast<int>(reinterpret_cast<intptr_t>(identifier));
     if (id == 0) return;
-    ItemCell* cell = ItemMgr::instance()->findItemCell(id);
+    ItemCell* cell = ItemBag::findItemCell(id);
     if (cell && cell->getUIBack() == widget) {
         ItemBag* bag = ItemBag::existing();
         if (ItemPage* page = bag ? bag->getItemPage(cell->getPage()) : nullptr) page->onSelectedChange(cell);
@@ -360,8 +361,7 @@ void setBonusItem(UI* slot, int itemDataId, int count, bool showOwned) {
     icon->removeChildByTag(kCountTag, true);
     std::string text;
     if (showOwned) {
-        ItemBag* bag = ItemBag::existing();
-        const int owned = bag ? bag->getBagPage()->getItemCount(itemDataId) : 0;
+        const int owned = BagState::getItemCount(ItemLocation_Bag, itemDataId);
         text = std::string(owned < count ? "<C=255,0,0>" : "<C=0,255,0>") + std::to_string(owned) + "/" +
                std::to_string(count) + "</C>";
     } else {

@@ -14,10 +14,10 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemMgr.h"
 #include "graphics/ActorType.h"
 #include "protocol/player.h"
 

@@ -13,6 +13,7 @@
 #include "common/SkillCfg.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
+#include "game/Item/BagState.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
@@ -106,7 +107,7 @@ void CMagicBaseInfoUI::updateUI(float) {
             SafeFormat("%d/%d", v->getPlayerVariant(kMagicExpVariable),
                        v->getPlayerVariant(kMagicExpMaxVariable)));
     if (UI* cell = m_root->findUI("cost_item")) {
-        const int count = ItemBag::instance()->getItemCountInBag(limitItemId());
+        const int count = BagState::getItemCountInBag(limitItemId());
         UI* label = UI::asUI(cell->getChildByTag(kCountTag));
         if (!label) {
             UIData blank;
@@ -174,7 +175,7 @@ void onClick_AddUpLimit(UI*, void*) {
     const GlobalData* g = GlobalSetup::instance()->geGlobalSetupData();
     if (!g) return;
     const int id = g->trumpAddExp;
-    if (ItemBag::instance()->getItemCountInBag(id) > 0) {
+    if (BagState::getItemCountInBag(id) > 0) {
         if (ItemPage* bag = ItemBag::instance()->getBagPage()) bag->useItem(id, 1);
         return;
     }

@@ -10,7 +10,8 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/Variant.h"
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/BagState.h"
+#include "game/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
@@ -173,8 +174,7 @@ void CMagicCardRecastUI::updateUI() {
         cell->setTag(kMaterialItem);
         cell->setEvent(TEventType_TouchEnded, &on_click_material, nullptr);
         cell->rermoveImag(kTagMaterialAmount);
-        ItemBag* bag = ItemBag::existing();
-        const int have = bag ? bag->getItemCountInBag(kMaterialItem) : 0;
+        const int have = BagState::getItemCountInBag(kMaterialItem);
         if (UI* amount = label(SafeFormat("%d", have), 18, cell->getWidth(), 20, 36))
             cell->addChild(amount, 1, kTagMaterialAmount);
     }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "UI/UI/MessageBoxUI.h"
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 #include "protocol/player_fwd.h"
 
 class UI;

@@ -14,6 +14,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "game/Item/BagState.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
@@ -39,8 +40,7 @@ ItemPage* bagPage() {
 }
 
 int countInBag(int itemId) {
-    ItemBag* bag = ItemBag::existing();
-    return bag ? bag->getItemCountInBag(itemId) : 0;
+    return BagState::getItemCountInBag(itemId);
 }
 
 // Column k mod 2, row k / 2 from the top of a grid of height h.

@@ -19,7 +19,7 @@
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Item/ItemBag.h"
+#include "game/Item/BagState.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemRow/ItemRow.h"
@@ -60,9 +60,7 @@ void placeInGrid(UI* w, int i, int h) {
 namespace npcstore {
 
 bool bagFull() {
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getBagPage() : nullptr;
-    return !page || page->getBagSurplusCells() <= 0;
+    return BagState::freeCells(ItemLocation_Bag) <= 0;
 }
 
 UI* makeIcon(UI* frame, const ItemData* row) {

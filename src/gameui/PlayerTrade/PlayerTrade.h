@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "protocol/player_fwd.h"
 

@@ -15,7 +15,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
-#include "gameui/Item/ItemBag.h"
+#include "game/Item/BagState.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
@@ -291,9 +291,7 @@ void TokenStore::buyTonkenItem() {
     if (!m_hasSelection[m_currentTab]) return;
     const TokenStoreItemCell* cell = getCell(m_currentTab, m_selectedIndex[m_currentTab]);
     if (!cell || !cell->row) return;
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getBagPage() : nullptr;
-    const int held = page ? page->getItemCount(tokenOfTab(m_currentTab)) : 0;
+    const int held = BagState::getItemCount(ItemLocation_Bag, tokenOfTab(m_currentTab));
     if (held < cell->price) {
         shortOfTokens(m_currentTab);
         return;

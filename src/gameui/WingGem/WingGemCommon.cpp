@@ -10,7 +10,7 @@
 #include "common/WingCfg.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroAnimaHost.h"
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"

@@ -23,10 +23,9 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroAnimaHost.h"
 #include "game/Actor/HeroEvents.h"
-#include "gameui/Item/ItemBag.h"
+#include "game/Item/BagState.h"
+#include "game/Item/ItemEvents.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemEvents.h"
-#include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/WingGem/GemTips.h"
@@ -128,9 +127,7 @@ std::string countText(int held, int need) {
 }
 
 int bagCount(int itemId) {
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getBagPage() : nullptr;
-    return page ? page->getItemCount(itemId) : 0;
+    return BagState::getItemCount(ItemLocation_Bag, itemId);
 }
 
 CHero* hero() {

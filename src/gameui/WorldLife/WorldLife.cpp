@@ -46,6 +46,8 @@
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Chat/Chat.h"
+#include "game/Item/ItemCD.h"
+#include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Task/NpcDialogState.h"
@@ -131,8 +133,6 @@
 #include "gameui/HpAnim.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemCD.h"
-#include "gameui/Item/ItemMgr.h"
 #include "gameui/ItemBagNotifyUI.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/ItemGetWayPanel.h"
@@ -742,7 +742,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "ItemBagNotifyUI", [](float) { ItemBagNotifyUI::instance()->uninit(); }},
     {WorldPhase::Leave, "ItemMgr", [](float) { ItemMgr::instance()->Uninitialize(); }},
     {WorldPhase::Leave, "CGetItemAnim", [](float) { CGetItemAnim::instance()->UnInit(); }},
-    {WorldPhase::Leave, "ItemBag", [](float) { ItemBag::instance()->release(); }},
+    {WorldPhase::Leave, "ItemBag", [](float) { ItemBag::releaseIfBuilt(); }},
     {WorldPhase::Leave, "EquipmentTipsShowZOR", [](float) { EquipmentTipsShowZOR::Instance()->Unint(); }},
     {WorldPhase::Leave, "EquipStrengthUIZOR", [](float) { EquipStrengthUIZOR::object().Uninit(); }},
     {WorldPhase::Leave, "EquipmentMainUI", [](float) { EquipmentMainUI::instance()->UnInit(); }},

@@ -9,7 +9,7 @@
 #include "UI/UI/UIText.h"
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"

@@ -17,7 +17,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"

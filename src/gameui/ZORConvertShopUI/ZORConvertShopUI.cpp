@@ -17,9 +17,8 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Item/ItemBag.h"
+#include "game/Item/BagState.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemPage.h"
 #include "gameui/TalismanBaseUI.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
@@ -34,9 +33,7 @@ void* intData(int v) {
 }
 
 int heldWithoutTimeLimit(int itemId) {
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getBagPage() : nullptr;
-    return page ? page->getItemNoRemaintimeCount(itemId) : 0;
+    return BagState::getItemNoRemaintimeCount(ItemLocation_Bag, itemId);
 }
 
 // "<own-text><amount>" in red while the need is above what is held, else green.

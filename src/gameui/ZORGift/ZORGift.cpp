@@ -18,9 +18,9 @@
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/BagState.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/HelpDesc.h"
-#include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
@@ -233,9 +233,7 @@ void CZORGift::UpdateItem() {
 
 void CZORGift::UpdateShouPaCount() {
     if (!m_page) return;
-    int n = 0;
-    if (ItemBag* bag = ItemBag::existing()) n = bag->getItemCountInBag(kSpinItem);
-    setText(m_root, "null12", SafeFormat("%d", n));
+    setText(m_root, "null12", SafeFormat("%d", BagState::getItemCountInBag(kSpinItem)));
 }
 
 void CZORGift::UpdateXiaoHaoShouPaCount() {

@@ -8,6 +8,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/base/Log.h"
+#include "game/Item/BagState.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ZORGift/ZORGift.h"
@@ -18,9 +19,7 @@ namespace {
 constexpr const char* kLayout = "ZOR_XZPBG.ui";
 
 bool mainBagHasRoom() {
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getBagPage() : nullptr;
-    return page && page->getFirstFreeCell() >= 0;
+    return BagState::getFirstFreeCell(ItemLocation_Bag) >= 0;
 }
 
 void bind(UI* root, const char* name, int tag) {
@@ -40,7 +39,7 @@ void CZORGiftPack::Init() {
     bind(m_root, "button_33", ZORGiftBtn_ShowWheel);
     m_initialised = true;
     // A bag built before this window had no list to put the wheel bag's cells in.
-    if (ItemBag* bag = ItemBag::existing(); bag && bag->isInitialized())
+    if (ItemBag* bag = ItemBag::existing())
         if (ItemPage* page = bag->getZORBagPage(); page && !page->getCellScrollView()) page->loadUI();
 }
 

@@ -4,8 +4,8 @@
 
 #include "UI/UI/UI.h"
 #include "common/ItemCfg.h"
-#include "gameui/Item/ClientItem.h"
-#include "gameui/Item/ItemBag.h"
+#include "game/Item/BagState.h"
+#include "game/Item/ClientItem.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZORUI/ZORUIParts.h"
@@ -24,10 +24,9 @@ void CZORGiftBag::SetUIBtn() {
 
 void OnPutDownItem_ZOR_HD(UI*, void*) {
     CZORGiftBag* bag = CZORGiftBag::instance();
-    ItemBag* items = ItemBag::existing();
-    ItemPage* main = items ? items->getBagPage() : nullptr;
-    const ClientItem* item =
-        main && bag->getClickItem() != 0 ? main->getClientItemByDBID(bag->getClickItem()) : nullptr;
+    const ClientItem* item = bag->getClickItem() != 0
+                                 ? BagState::getClientItemByDBID(ItemLocation_Bag, bag->getClickItem())
+                                 : nullptr;
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) {
         ZORUI* window = ZORUI::existing();

@@ -17,9 +17,8 @@
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Item/BagState.h"
 #include "gameui/BazzarItem.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ZORCard/ZORCardItem.h"
 #include "gameui/ZORUI/ZORUIParts.h"
@@ -310,9 +309,7 @@ void CZORPosLevelPosInfo::UpdateInfo() {
                     c ? SafeFormat("<C=%d,%d,%d>%s</C>", c->red, c->green, c->blue, item->name) : item->name);
             }
             m_materialItem = cur->nditem;
-            ItemBag* bag = ItemBag::existing();
-            ItemPage* main = bag ? bag->getBagPage() : nullptr;
-            const int owned = main ? main->getItemCount(cur->nditem) : 0;
+            const int owned = BagState::getItemCount(ItemLocation_Bag, cur->nditem);
             zorui::setText(
                 page, "ItemNum",
                 SafeFormat(owned < cur->ndnum ? "<C=255,0,0>%d/%d" : "<C=0,255,0>%d/%d", owned, cur->ndnum));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "UI/UI/PanelLife.h"
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 #include "protocol/player.h"
 
 struct PlayerPetData;

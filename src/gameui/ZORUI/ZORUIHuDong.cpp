@@ -14,9 +14,10 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Item/BagState.h"
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
-#include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ZORUI/ZORGiftBag.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -115,8 +116,7 @@ void ZORUI::getGiftTaskPara(const CTask* task) {
 }
 
 void ZORUI::showItemInfo(int itemId, int need, UI* iconParent, UI* countLabel) {
-    ItemBag* bag = ItemBag::existing();
-    const int have = bag && bag->getBagPage() ? bag->getItemCountInBag(itemId) : 0;
+    const int have = BagState::getItemCountInBag(itemId);
     if (countLabel)
         countLabel->setText(
             SafeFormat(have < need ? "<C=255,0,0>%d / %d</C>" : "<C=0,255,0>%d / %d</C>", have, need));

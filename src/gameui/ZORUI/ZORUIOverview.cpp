@@ -18,9 +18,8 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
-#include "gameui/Item/ItemBag.h"
+#include "game/Item/BagState.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/Item/ItemPage.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZORUI/ZORUIParts.h"
 
@@ -148,9 +147,7 @@ void ZORUI::Update_QuanLian_Page() {
         SetQualityAnim(dollCell, nullptr, doll, 2, 1.0f, 1.0f);
         dollCell->setEvent(TEventType_TouchBegan, &onClickTiShenWaWa, nullptr);
     }
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* main = bag ? bag->getItemPage(ItemLocation_Bag) : nullptr;
-    const int dolls = main ? main->getItemCount(kDollItem) : 0;
+    const int dolls = BagState::getItemCount(ItemLocation_Bag, kDollItem);
     zorui::setText(page, "null115",
                    SafeFormat(dolls >= 1 ? "<C=0,255,0>%d</C>" : "<C=255,0,0>%d</C>", dolls));
     zorui::setShown(page, "dot21", m_autoComeback != 0);
@@ -173,9 +170,7 @@ int ZORUI::checkPetName(const std::string& name) {
 }
 
 void ZORUI::openChangeName() {
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* main = bag ? bag->getItemPage(ItemLocation_Bag) : nullptr;
-    if (!main || main->getItemCount(kRenameCard) < 1) {
+    if (BagState::getItemCount(ItemLocation_Bag, kRenameCard) < 1) {
         zorui::tip(1575);
         return;
     }

@@ -29,6 +29,7 @@
 #include "game/Actor/Plant.h"
 #include "game/Actor/WorldObject.h"
 #include "game/HangUp/HangUpState.h"
+#include "game/Item/BagState.h"
 #include "protocol/player.h"
 
 namespace {
@@ -370,11 +371,13 @@ TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
 }  // namespace
 
 // With the bag and the temporary bag both full the gather bar does not start: the full-bag tip
-// stands for it, and the caller plays no miss sound. With room it starts on a drawn bar only.
+// stands for it, and the caller plays no miss sound. The item model answers: before the hero
+// exists no cell is open; the hero's temporary bag opens thirty, all empty. With room it starts on
+// a drawn bar only.
 TEST_F(Navigation, FullBagsShowTheTipInsteadOfTheGatherBar) {
     NavigationHooks h;
-    h.bagsFull = [] { return true; };
     NavigationModule::setHooks(h);
+    ASSERT_TRUE(BagState::bagsFull());
     GatherBar& bar = GatherBar::get();
     bar.reset();
     bar.setDrawn(true);
@@ -386,8 +389,8 @@ TEST_F(Navigation, FullBagsShowTheTipInsteadOfTheGatherBar) {
     EXPECT_EQ(
         MessageTips::instance()->getPendingTexts().size() + MessageTips::instance()->getShownTips().size(),
         tips + 1);
-    h.bagsFull = [] { return false; };
-    NavigationModule::setHooks(h);
+    makeHero();
+    ASSERT_FALSE(BagState::bagsFull());
     EXPECT_TRUE(CollectAction::startGatherBar(&object));
     EXPECT_TRUE(bar.isVisible());
     EXPECT_FALSE(bar.isAutoRun()) << "the collect action's frames fill it";

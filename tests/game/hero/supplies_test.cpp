@@ -1,7 +1,8 @@
 // The hero's automatic supplies from the bag: which potion is used, when a potion's own
 // cool-down holds it back, what is bought with how many coins, and the way back to the city,
-// with the bag answering through the supply hooks, automatic play's real state set by the cases
-// and a real server receiving what is sent.
+// with the items, cool-downs and free cells in the real item model (laid in before each frame
+// from the case's bag), the use caught at the bag page's hook, automatic play's real state set
+// by the cases and a real server receiving what is sent.
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -13,18 +14,20 @@
 #include "common/Net/Net.h"
 #include "game/Actor/Pet.h"
 #include "game/HangUp/HangUpState.h"
+#include "game/Item/ItemCD.h"
 #include "protocol/player.h"
+#include "support/BagItems.h"
 #include "support/NetTestServer.h"
 
 using namespace herotest;
 
 namespace {
 
-// A bag the test sets up.
+// A bag the test sets up; items outside the bag lie in the storage.
 struct FakeWorld {
     std::vector<SupplyItem> items;
     std::vector<long long> used;
-    float cdLeft = 0.f;
+    int cdLeft = 0;  // seconds, in every cool-down group
     int freeCells = 5;
     int cityScrolls = 0;
 };
@@ -47,7 +50,8 @@ protected:
                                               {2001, 2, 27, 20, 0, 3, 2, 20, 9},
                                               {2002, 2, 27, 29, 1, 3, 2, 20, 9},
                                               {2003, 2, 27, 10, 0, 3, 2, 20, 9},
-                                              {15506, 2, 26, 1, 0, 2, 4, 10, 3}}}}}));
+                                              {15506, 2, 26, 1, 0, 2, 4, 10, 3},
+                                              {CHero::kCityScroll, 2, 0, 1, 0, 0, 0, 10, 99}}}}}));
         ASSERT_TRUE(tw::writeGroup(dir.path(),
                                    tw::Group{"mapsetting",
                                              {tw::Table{"mapsetting",
@@ -62,11 +66,7 @@ protected:
         global->petYaoList = {2003, 2001};
 
         HeroSupplyHooks h;
-        h.items = [this](std::vector<SupplyItem>& out) { out = bag.items; };
-        h.itemCDLeft = [this](int) { return bag.cdLeft; };
         h.useItem = [this](long long id) { bag.used.push_back(id); };
-        h.freeBagCells = [this] { return bag.freeCells; };
-        h.bagItemCount = [this](int id) { return id == CHero::kCityScroll ? bag.cityScrolls : 0; };
         heroSupplies::setHooks(h);
         autoPlay(false);
 
@@ -79,6 +79,8 @@ protected:
         hero->setBodyValue(100);
     }
     void TearDown() override {
+        testsupport::clearItems();
+        CItemCD::instance()->unInit();
         g_Net.closeSocket();
         // The short-coin notice is a message box: close what the case left open.
         MessageBoxUI::deleteAllBox();
@@ -100,6 +102,31 @@ protected:
     }
     SupplyItem item(long long serverId, int id, bool inBag = true) {
         return SupplyItem{serverId, ItemCfg::instance()->findItemDataByID(id), inBag};
+    }
+    // The case's bag into the item model: its items in order from the first cell (those
+    // outside the bag in the storage), the city scrolls as one stack after them, exactly
+    // `freeCells` open cells left, and the cool-down in every group.
+    void layBag() {
+        testsupport::clearItems();
+        int inBag = bag.cityScrolls > 0 ? 1 : 0;
+        for (const SupplyItem& s : bag.items) inBag += s.inBag ? 1 : 0;
+        hero->setmaxEnabledBagCells(inBag + bag.freeCells);
+        hero->setmaxEnabledStorageBagCells(static_cast<int>(bag.items.size()));
+        for (const SupplyItem& s : bag.items)
+            ASSERT_TRUE(testsupport::layItem(s.serverId, s.row->id, 1,
+                                             s.inBag ? ItemLocation_Bag : ItemLocation_Storage));
+        if (bag.cityScrolls > 0) {
+            ASSERT_TRUE(testsupport::layItem(999, CHero::kCityScroll, bag.cityScrolls));
+        }
+        pk::GS2U_PlayerItemCDInit cds;
+        if (bag.cdLeft > 0)
+            for (int8_t group : {1, 2, 4}) cds.cds.push_back({group, bag.cdLeft, bag.cdLeft});
+        CItemCD::instance()->onPlayerItemCDInit(&cds);
+    }
+    // One frame of the hero over the case's bag.
+    void update(float dt) {
+        layBag();
+        hero->update(dt);
     }
     void lowLife() { hero->setperlife(0.3f, hero->GetGuidHp()); }
     template <class R>
@@ -127,7 +154,7 @@ TEST_F(Supplies, TheHpPotionIsChosenByPreferenceLevelAndPlace) {
         hero->setHeroDrugPrior(c.prior);
         hero->SetCDItem(0.f);
         lowLife();
-        hero->update(0.01f);
+        update(0.01f);
         EXPECT_EQ(bag.used, std::vector<long long>{c.used}) << "preference " << c.prior;
         EXPECT_NEAR(hero->getHpPotionCD(), c.used == 10 ? 4.f : 6.f, 0.02f);
     }
@@ -135,15 +162,15 @@ TEST_F(Supplies, TheHpPotionIsChosenByPreferenceLevelAndPlace) {
 
 TEST_F(Supplies, APotionWhoseCoolDownRunsIsNeitherUsedNorBought) {
     bag.items = {item(10, 1002)};
-    bag.cdLeft = 1.5f;
+    bag.cdLeft = 2;
     autoPlay(true);
     hero->setmoney(1000);
     lowLife();
-    for (int i = 0; i < 10; ++i) hero->update(0.1f);
+    for (int i = 0; i < 10; ++i) update(0.1f);
     EXPECT_TRUE(bag.used.empty());
     EXPECT_TRUE(received<pk::RequestBuyItem>(0).empty());
-    bag.cdLeft = 0.f;
-    hero->update(0.1f);
+    bag.cdLeft = 0;
+    update(0.1f);
     EXPECT_EQ(bag.used, std::vector<long long>{10});
 }
 
@@ -151,7 +178,7 @@ TEST_F(Supplies, AnEmptyBagBuysWhatTheCoinsPayForOnce) {
     autoPlay(true);
     hero->setmoney(99);
     lowLife();
-    for (int i = 0; i < 30; ++i) hero->update(0.1f);
+    for (int i = 0; i < 30; ++i) update(0.1f);
     std::vector<pk::RequestBuyItem> buys = received<pk::RequestBuyItem>(1);
     ASSERT_EQ(buys.size(), 1u);           // the pending purchase stops further tries
     EXPECT_EQ(buys[0].itemDataId, 1002);  // the last listed potion below the hero's level
@@ -187,7 +214,7 @@ TEST_F(Supplies, ShortCoinsShowTheNoticeOnceAndSendTheHeroToTheCity) {
         hero->setMeiQianMaiYao(false);
         hero->SetCDItem(0.f);
         lowLife();
-        hero->update(0.01f);
+        update(0.01f);
         EXPECT_EQ(hero->getMeiQianMaiYao(), c.freeCells > 0) << c.what;
         EXPECT_EQ(HangUpState::get().getBackHome(), c.sent) << c.what;
         if (c.sent) ++trips;
@@ -208,12 +235,12 @@ TEST_F(Supplies, AStrengthPotionPurchaseWaitsASecond) {
     autoPlay(true);
     hero->setmoney(99);
     hero->setBodyValue(10);
-    hero->update(0.01f);
+    update(0.01f);
     ASSERT_EQ(received<pk::RequestBuyItem>(1).size(), 1u);
-    for (int i = 0; i < 4; ++i) hero->update(0.2f);  // 0.8 s
+    for (int i = 0; i < 4; ++i) update(0.2f);  // 0.8 s
     EXPECT_EQ(received<pk::RequestBuyItem>(0).size(), 1u);
-    hero->update(0.3f);
-    hero->update(0.01f);
+    update(0.3f);
+    update(0.01f);
     std::vector<pk::RequestBuyItem> buys = received<pk::RequestBuyItem>(2);
     ASSERT_EQ(buys.size(), 2u);
     EXPECT_EQ(buys[1].itemDataId, CHero::kStrengthPotion);
@@ -221,7 +248,7 @@ TEST_F(Supplies, AStrengthPotionPurchaseWaitsASecond) {
     // A strength potion in the bag is used before anything is bought.
     bag.items = {item(20, 15506)};
     hero->SetStrengThCDItem(0.f);
-    hero->update(0.01f);
+    update(0.01f);
     EXPECT_EQ(bag.used, std::vector<long long>{20});
 }
 
@@ -243,7 +270,7 @@ TEST_F(Supplies, TheCompanionsPotionFollowsItsOwnPreference) {
         hero->SetPetCDItem(0.f);
         pet->AddGuidHp();
         pet->setperlife(0.2f, pet->GetGuidHp());
-        hero->update(0.01f);
+        update(0.01f);
         EXPECT_EQ(bag.used, std::vector<long long>{c.used}) << "preference " << c.prior;
     }
     // Without one in the bag the listed companion potion is bought once.
@@ -251,7 +278,7 @@ TEST_F(Supplies, TheCompanionsPotionFollowsItsOwnPreference) {
     autoPlay(true);
     hero->setmoney(100);
     hero->SetPetCDItem(0.f);
-    for (int i = 0; i < 5; ++i) hero->update(0.5f);
+    for (int i = 0; i < 5; ++i) update(0.5f);
     std::vector<pk::RequestBuyItem> buys = received<pk::RequestBuyItem>(1);
     ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(buys[0].itemDataId, 2001);

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "TableWriter.h"
+#include "common/ItemCfg.h"
 #include "common/Variant.h"
+#include "engine/FileUtils.h"
 #include "engine/Ref.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -18,7 +21,9 @@
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "protocol/player.h"
+#include "support/BagItems.h"
 #include "support/TaskFileWriter.h"
+#include "support/TempDir.h"
 #include "support/TestHero.h"
 
 namespace tasktest {
@@ -39,7 +44,6 @@ inline TaskSpec quest(int id, int aimType = 2, int target = 501, int need = 5) {
 struct Calls {
     std::vector<int> autoRun, aimChanged, dialogAck, scenes, questLog, dialogs;
     int trackerRefreshes = 0, hides = 0;
-    int bagCount = 0;
 };
 
 // The fixture's record, for the quest events' plain-function listeners.
@@ -51,7 +55,6 @@ protected:
         Variant::instance()->Uninitialize();
         registry.makeCurrent();
         TaskHooks h;
-        h.bagItemCount = [this](int) { return calls.bagCount; };
         taskhooks::setHooks(h);
         HangUpState::get().setGuaji(false);
         NpcDialogState::get().reset();
@@ -69,6 +72,7 @@ protected:
         CTaskMgr::instance()->unLoad();
     }
     void TearDown() override {
+        testsupport::clearItems();
         taskhooks::setHooks(TaskHooks{});
         HangUpState::get().setGuaji(false);
         listening.clear();
@@ -89,6 +93,24 @@ protected:
     }
     CHero* makeHero(int level = 30, int camp = 1, int faction = 0) {
         return testsupport::makeTestHero(level, camp, faction);
+    }
+
+    // The bag of the item model holds `count` of that row (written into the item table), in
+    // ten open cells of the hero's; collect aims count it.
+    void holdInBag(int itemId, int count) {
+        testsupport::TempDir dir;
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        const std::string savedRoot = files->getResourceRoot();
+        files->setResourceRoot(dir.path());
+        ASSERT_TRUE(tablewriter::writeGroup(
+            dir.path(),
+            tablewriter::Group{"item", {tablewriter::Table{"item", {"id", "itemType"}, {{itemId, 10}}}}}));
+        ASSERT_TRUE(ItemCfg::instance()->init("item"));
+        files->setResourceRoot(savedRoot);
+        ASSERT_TRUE(currentHero());
+        currentHero()->setmaxEnabledBagCells(10);
+        testsupport::clearItems();
+        ASSERT_TRUE(testsupport::layItem(1, itemId, count));
     }
 
     ActorManager registry;

@@ -305,7 +305,7 @@ TEST_F(TaskManager, QuestListsAndProgressFromTheServer) {
 
     pk::GS2U_CompletedTaskIDList done;
     done.taskIds = {3, 99};
-    calls.bagCount = 1;
+    holdInBag(700, 1);
     pk::OnGS2U_CompletedTaskIDList(&done);
     EXPECT_TRUE(m->getTaskIsDone(3));
     EXPECT_EQ(m->findTask(1)->aims[1].haveCount, 1);  // counted from the bag
@@ -320,7 +320,7 @@ TEST_F(TaskManager, QuestListsAndProgressFromTheServer) {
     p.progress = {{6}};
     pk::OnGS2U_PlayerTaskProgressChanged(&p);
     EXPECT_EQ(m->findTask(1)->aims[0].haveCount, 6);
-    calls.bagCount = 2;
+    holdInBag(700, 2);
     pk::OnGS2U_CompletedTaskIDList(&done);
     EXPECT_EQ(m->findTask(1)->getTaskState(), TASKSTATE_READY);
 
@@ -350,7 +350,7 @@ TEST_F(TaskManager, AQuestWhoseCountEqualsItsTargetAtLoginIsReady) {
     makeHero();
     constexpr int kTarget = 3, kNeed = 4;
     Variant::instance()->setPlayerVariant(49, 1 << kTarget);
-    calls.bagCount = kNeed;
+    holdInBag(kTarget, kNeed);
     for (int type = 1; type <= 38; ++type) {
         SCOPED_TRACE(type);
         CTaskMgr* m = load({quest(100, type, kTarget, kNeed)});

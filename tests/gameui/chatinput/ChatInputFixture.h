@@ -15,8 +15,8 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Chat/Chat.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/FriendAudioTalkUI.h"
-#include "gameui/Item/ItemMgr.h"
 #include "protocol_server/player.h"
 #include "support/TestHero.h"
 

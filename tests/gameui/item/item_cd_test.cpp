@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemFixture.h"
-#include "gameui/Item/ItemCD.h"
+#include "game/Item/ItemCD.h"
 
 namespace {
 

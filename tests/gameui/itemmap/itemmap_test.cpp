@@ -15,9 +15,9 @@
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 

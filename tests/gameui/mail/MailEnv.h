@@ -15,7 +15,7 @@
 #include "common/ItemCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Item/ItemMgr.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/Mail/Mail.h"
 #include "protocol/player.h"
 #include "support/SessionClock.h"

@@ -8,8 +8,8 @@
 #include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "common/Session/Session.h"
+#include "game/Item/ItemMgr.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 
 namespace {

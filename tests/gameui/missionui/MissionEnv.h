@@ -54,7 +54,7 @@ protected:
             "rows": [[601, "Herb"]]}]})");
         writeGroup(R"({"group": "item", "tables": [{"name": "item",
             "columns": ["id", "name", "itemType", "iconPath"],
-            "rows": [[3001, "Fang", 1, 7], [3002, "Blade", 15, 8]]}]})");
+            "rows": [[3001, "Fang", 1, 7], [3002, "Blade", 15, 8], [5002, "Scroll", 1, 9]]}]})");
         ASSERT_TRUE(NpcCfg::instance()->init("npc"));
         ASSERT_TRUE(MonsterCfg::instance()->init("monster"));
         ASSERT_TRUE(ObjectCfg::instance()->init("object"));

@@ -13,6 +13,7 @@
 #include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskHooks.h"
 #include "protocol_server/player.h"
+#include "support/BagItems.h"
 #include "support/SceneFileWriter.h"
 
 using namespace missiontest;
@@ -25,7 +26,6 @@ protected:
         MissionTest::SetUp();
         saved = taskhooks::hooks();
         TaskHooks h = saved;
-        h.bagItemCount = [this](int item) { return item == CMissionUI::kTeleportItem ? scrolls : 0; };
         taskhooks::setHooks(h);
         g_autoRuns = &autoRuns;
         walks.add(npcDialogEvents().dealTaskAutoRun, [](int id) { g_autoRuns->push_back(id); });
@@ -33,6 +33,7 @@ protected:
             {{577, "no scroll"}, {581, "too low"}, {582, "too high"}, {535, "faction"}, {559, "dungeon"}});
     }
     void TearDown() override {
+        testsupport::clearItems();
         leaveMap();
         walks.clear();
         g_autoRuns = nullptr;
@@ -65,7 +66,6 @@ protected:
     static inline std::vector<int>* g_autoRuns = nullptr;
     ModelSubscriptions walks;
     std::vector<int> autoRuns;
-    int scrolls = 0;
     Map* map = nullptr;
 };
 
@@ -152,7 +152,12 @@ TEST_F(MissionTravel, TeleportChecksTheScrollTheMapsAndTheQuestsState) {
         CTaskMgr::GetTask(22)->aims[0].haveCount = c.firstAimHave;
         CTaskMgr::GetTask(22)->aims[1].haveCount = c.secondAimHave;
         enterMap(c.here);
-        scrolls = c.scrolls;
+        // The scrolls lie in the bag of the item model.
+        testsupport::clearItems();
+        hero->setmaxEnabledBagCells(10);
+        if (c.scrolls > 0) {
+            ASSERT_TRUE(testsupport::layItem(1, CMissionUI::kTeleportItem, c.scrolls));
+        }
         hero->setVIPLevel(static_cast<signed char>(c.vip));
         MessageTips::instance()->unInit();
         const size_t before = autoRuns.size();

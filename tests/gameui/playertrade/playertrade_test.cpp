@@ -17,10 +17,10 @@
 #include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/ItemMgr.h"
 #include "game/Settings/GameSettings.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemMgr.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 

@@ -25,6 +25,7 @@
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
+#include "support/BagItems.h"
 #include "support/TaskFileWriter.h"
 #include "support/TestHero.h"
 
@@ -96,13 +97,12 @@ protected:
         ASSERT_EQ(CTaskMgr::instance()->LoadFromData(reinterpret_cast<const unsigned char*>(tasks.data()),
                                                      tasks.size()),
                   4);
-        TaskHooks hooks;
-        hooks.bagItemCount = [this](int item) { return m_bag.count(item) ? m_bag[item] : 0; };
-        taskhooks::setHooks(hooks);
+        taskhooks::setHooks(TaskHooks{});
         m_registry.makeCurrent();
         MessageTips::instance()->unInit();
     }
     void TearDown() override {
+        testsupport::clearItems();
         CZhouHuanRenWuUI::UnInit();
         taskhooks::setHooks(TaskHooks{});
         CTaskMgr::instance()->unLoad();
@@ -171,7 +171,19 @@ protected:
     }
 
     ActorManager m_registry;
+    // What the bag holds by row; lay() puts it into the item model.
     std::map<int, int> m_bag;
+    // The bag's cells are the hero's: the case makes the hero first.
+    void lay() {
+        testsupport::clearItems();
+        ASSERT_TRUE(currentHero());
+        currentHero()->setmaxEnabledBagCells(10);
+        long long serverId = 0;
+        for (const auto& [item, count] : m_bag)
+            if (count > 0) {
+                ASSERT_TRUE(testsupport::layItem(++serverId, item, count));
+            }
+    }
 };
 
 TEST_F(WeeklyPanel, RingNumbersFollowTheReportsAndStartAgainAfterUnInit) {
@@ -204,6 +216,7 @@ TEST_F(WeeklyPanel, RingNumbersFollowTheReportsAndStartAgainAfterUnInit) {
 TEST_F(WeeklyPanel, EntriesShowTheButtonOfTheQuestStateAndTheRingBar) {
     makeHero(30);
     m_bag = {{5127, 2}, {5128, 0}};
+    lay();
     CZhouHuanRenWuUI* p = panel();
     p->ShowUI(true);
     CTaskMgr* tasks = CTaskMgr::instance();
@@ -278,16 +291,19 @@ TEST_F(WeeklyPanel, ADownloadedRingTextCannotReadPastItsNumber) {
 }
 
 TEST_F(WeeklyPanel, ReRollingSpendsAScrollOrAsksOnceTheTickIsSet) {
+    makeHero(30);  // the bag's cells are the hero's
     connect();
     panel()->ShowUI(true);
     const auto r = report(0, {{4010, 0, 2}, {4020, 0, 3}, {4030, 0, 1}});
     panel()->SetData(&r);
     // With a scroll: kind 1 at once.
     m_bag[5127] = 1;
+    lay();
     click(widget("Map_Monster1"));
     EXPECT_EQ(requests(1), (std::vector<std::vector<int>>{{1436, 1, 1}}));
     // Without: the dialog, nothing sent until it is confirmed.
     m_bag[5127] = 0;
+    lay();
     click(widget("Map_Monster2"));
     CZhouHuanRenWuRefresh* dialog = CZhouHuanRenWuRefresh::instance();
     ASSERT_TRUE(dialog->isInit());
@@ -321,10 +337,12 @@ TEST_F(WeeklyPanel, FinishingAtOnceStartingAndHandingInSendTheirRequests) {
     panel()->SetData(&r);
     // A token in the bag: kind 1, whatever the tick says.
     m_bag[5128] = 1;
+    lay();
     click(widget("button32"));
     EXPECT_EQ(requests(1), (std::vector<std::vector<int>>{{1438, 4020, 1}}));
     // None: the completion dialog keeps the task and sends kind 2 on confirming.
     m_bag[5128] = 0;
+    lay();
     click(widget("button32"));
     CZhouHuanRenWuEnd* end = CZhouHuanRenWuEnd::instance();
     EXPECT_EQ(end->taskId(), 4020);

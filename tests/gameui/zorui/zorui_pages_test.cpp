@@ -8,8 +8,8 @@
 #include "UI/UI/UIScrollView.h"
 #include "ZorUIEnv.h"
 #include "common/ItemCfg.h"
+#include "game/Item/ClientItem.h"
 #include "game/Task/TaskMgr.h"
-#include "gameui/Item/ClientItem.h"
 #include "gameui/ZORUI/ZORGiftBag.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gameui/Item/ItemEvents.h"
+#include "game/Item/ItemEvents.h"
 
 ItemEvents& itemEvents() {
     static ItemEvents* const s_events = new ItemEvents();

@@ -1,4 +1,4 @@
-#include "gameui/Item/ClientItem.h"
+#include "game/Item/ClientItem.h"
 
 #include "common/ItemCfg.h"
 #include "protocol/player.h"

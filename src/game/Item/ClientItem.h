@@ -5,6 +5,24 @@
 
 #include <array>
 
+// The containers of the server record's `location`; 3 to 5 are unused.
+enum ItemLocation {
+    ItemLocation_Bag = 0,
+    ItemLocation_Storage = 1,
+    ItemLocation_TempBag = 2,
+    ItemLocation_HeroEquip = 6,
+    ItemLocation_MountEquip = 7,
+    ItemLocation_PetEquip = 8,
+    ItemLocation_ZORBag = 9,
+};
+
+enum ItemTypeKind {
+    ItemType_Task = 10,
+    ItemType_HeroEquip = 15,
+    ItemType_PetEquip = 16,
+    ItemType_MountEquip = 17,
+};
+
 struct ItemData;
 
 namespace pk {

@@ -4,9 +4,7 @@
 
 #include <map>
 
-#include "gameui/Item/ClientItem.h"
-
-class ItemCell;
+#include "game/Item/ClientItem.h"
 
 class ItemMgr {
 public:
@@ -21,12 +19,10 @@ public:
     ClientItem* findClientItem(int identifier) const;
     // The last item created for that server id.
     ClientItem* findClientItemByDBID(long long id) const;
-    // The cell that shows this item now, or null.
-    ItemCell* findItemCell(int identifier) const;
     const ItemMap& getClientItemListByIdentifier() const { return m_byIdentifier; }
     const ItemMap& getClientItemListByDBID() const { return m_byServerId; }
-    // The in-game state ends: empties the cells that show items and deletes every item. The
-    // counter goes on, so identifiers stay unique over re-logins.
+    // The in-game state ends: the pages empty the cells that show items (itemEvents().clearing)
+    // and every item is deleted. The counter goes on, so identifiers stay unique over re-logins.
     void Uninitialize();
 
 private:

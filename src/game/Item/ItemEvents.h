@@ -10,6 +10,9 @@
 class ClientItem;
 
 struct ItemEvents {
+    // The registry is about to delete every item (ItemMgr::Uninitialize): the cells that show
+    // them empty and the pages forget their lists.
+    ModelEvent<> clearing;
     // An item came in or a stack grew, outside the companion bag: item data id and the amount
     // gained (the rising gain notice).
     ModelEvent<int, int> gained;

@@ -1,9 +1,8 @@
-#include "gameui/Item/ItemMgr.h"
+#include "game/Item/ItemMgr.h"
 
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
-#include "gameui/Item/ItemBag.h"
-#include "gameui/Item/ItemPage.h"
+#include "game/Item/ItemEvents.h"
 #include "protocol/player.h"
 
 ItemMgr* ItemMgr::instance() {
@@ -50,24 +49,9 @@ ClientItem* ItemMgr::findClientItemByDBID(long long id) const {
 }
 
 void ItemMgr::Uninitialize() {
-    ItemBag* bag = ItemBag::existing();
-    for (auto& [key, item] : m_byIdentifier) {
-        const ClientItem::ServerItem& s = item->getServerItem();
-        if (ItemPage* page = bag ? bag->getItemPage(s.location) : nullptr)
-            if (page->getCell(s.cell)) page->resetCell(s.cell);
-        delete item;
-    }
-    // The pages' item lists would point at deleted items.
-    if (bag) bag->forgetItems();
+    // The views let go of every item while it still exists.
+    itemEvents().clearing.emit();
+    for (auto& [key, item] : m_byIdentifier) delete item;
     m_byIdentifier.clear();
     m_byServerId.clear();
-}
-
-ItemCell* ItemMgr::findItemCell(int identifier) const {
-    const ClientItem* item = findClientItem(identifier);
-    if (!item) return nullptr;
-    ItemBag* bag = ItemBag::existing();
-    ItemPage* page = bag ? bag->getItemPage(item->getServerItem().location) : nullptr;
-    ItemCell* cell = page ? page->getCell(item->getServerItem().cell) : nullptr;
-    return cell && cell->getIdentifier() == identifier ? cell : nullptr;
 }

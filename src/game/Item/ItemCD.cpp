@@ -1,4 +1,4 @@
-#include "gameui/Item/ItemCD.h"
+#include "game/Item/ItemCD.h"
 
 #include "game/Actor/Hero.h"
 #include "protocol/player.h"
