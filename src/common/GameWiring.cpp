@@ -602,29 +602,9 @@ static void installCampBattleWiring() {
     NavigationModule::setHooks(nav);
 }
 
-// Actors, item use and the login flow ask the cross-server state; the login server's list
-// gives the server names.
-void installCrossServerHooks() {
-    ActorHooks world = Actor::hooks();
-    world.inCrossServerMap = [] { return CCrossServerSystem::Instace()->isInCrossServerMap(); };
-    world.inCrossMeleeMap = [] { return CCrossServerSystem::Instace()->isInCrossMeleeMap(); };
-    world.inCross = [] { return CCrossServerSystem::Instace()->isInCross(); };
-    world.crossServerName = [](int id) { return CCrossServerSystem::Instace()->getServerName(id); };
-    Actor::setHooks(world);
-}
-
-// The master contest and the territory war: the guild-fight name colours, the war flag and
-// contest key rules of the gather action, the contest's open switch and the statues' holders.
+// The gather action's planting panel and mining rule.
 void installContestWiring() {
-    ActorHooks world = Actor::hooks();
-    world.battleNameStyle = [](const Actor* actor) {
-        const auto* player = dynamic_cast<const CPlayer*>(actor);
-        return player ? contest::battleNameStyle(*player) : 0;
-    };
-    Actor::setHooks(world);
     NavigationHooks nav = NavigationModule::hooks();
-    nav.canCollectWarFlag = [] { return CChampionSituation::instance()->canCollectFlag(); };
-    nav.canCollectContestKey = [] { return ChampionUI::instance()->canCollectKey(); };
     nav.openWaterPanel = [](long long plantId, bool inviteVisible) {
         CWaterPlantUI* panel = CWaterPlantUI::Instance();
         panel->setSelectPlantId(plantId);
@@ -681,8 +661,6 @@ void installGameWiring() {
     installBackKeyWiring();
     installGuildDialogHooks();
     installMarriageWiring();
-    installContactListHooks();
-    installCrossServerHooks();
     installAccountChangeHooks();
     installWelfareWindowWiring();
     installCampBattleWiring();

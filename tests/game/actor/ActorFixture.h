@@ -14,6 +14,8 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/CrossServer/CrossServerState.h"
+#include "game/Duel/DuelSides.h"
 #include "game/Settings/GameSettings.h"
 #include "graphics/ASprite.h"
 #include "graphics/SimpleRender.h"
@@ -54,17 +56,17 @@ inline World g_world;
 
 class ActorFixture : public ::testing::Test {
 protected:
+    static void resetModels() {
+        CrossServerState::get().reset();
+        LadderDuelState::get().reset();
+        CoolieFightState::get().clearFighters();
+    }
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
-        g_world = World{};
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 5);
-        ActorHooks w;
-        w.ladderOwnSideId = [] { return g_world.ladderId; };
-        w.coolieOwnSideId = [] { return g_world.coolieId; };
-        w.inCrossServerMap = [] { return g_world.cross; };
-        w.inCrossMeleeMap = [] { return g_world.melee; };
-        Actor::setHooks(w);
+        Actor::setHooks(ActorHooks{});
+        resetModels();
         gl.clear(0.f, 0.f, 0.f, 1.f);
     }
     void TearDown() override {
