@@ -246,16 +246,6 @@ void installAccountChangeHooks() {
 
 // The hero's and the players' answers to the modules below them.
 void installHeroHooks() {
-    ActorHooks world = Actor::hooks();
-    // The ladder duel's own side and its health bars.
-    world.ladderOwnSideId = [] { return CChampionRankUI::ladder()->GetAttactID(); };
-    // The coolie fight's own side and, on its map only, its duel heads.
-    world.coolieOwnSideId = [] {
-        CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing();
-        return coolie ? static_cast<long long>(coolie->GetAttactID()) : 0LL;
-    };
-    Actor::setHooks(world);
-
     ActorViewMakers& makers = actorViewMakers();
     makers.player = &makePlayerFromLook;
     makers.setHeroTitles = [](Actor* hero, const std::vector<int32_t>& titles) {

@@ -11,6 +11,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Duel/DuelSides.h"
 #include "game/Map/Map.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
@@ -441,12 +442,11 @@ void setCameraTarget(const eng::Point& p) {
 void Actor::SetNewPos(const eng::Point& p) {
     setPosition(p);
     if (m_parent) m_parent->reorderChild(this, GetZOrder());
-    const ActorHooks& w = g_hooks;
     if (m_ladderFight) {
-        const long long own = w.ladderOwnSideId ? w.ladderOwnSideId() : 0;
+        const long long own = LadderDuelState::get().GetAttactID();
         if (own != 0 && own == m_actorID) setCameraTarget(p);
     } else if (m_catchSlave) {
-        const long long own = w.coolieOwnSideId ? w.coolieOwnSideId() : 0;
+        const long long own = CoolieFightState::get().GetAttactID();
         if (own != 0 && own == m_actorID) setCameraTarget(p);
     } else if (m_actorType == ACTORTYPE_HERO) {
         if (world::hasMap()) setCameraTarget(p);

@@ -48,11 +48,13 @@ inline testsupport::BSpriteDesc square(int size, int off, int anims) {
     return d;
 }
 
-struct World {
-    long long ladderId = 0, coolieId = 0;
-    bool cross = false, melee = false;
-};
-inline World g_world;
+// The own sides of the ladder duel and of the coolie fight, as their panels set them.
+inline void setDuelSides(long long ladderId, long long coolieId) {
+    pk::GS2U_LadderstChallengeReadyResult duel{};
+    duel.attackerId = ladderId;
+    LadderDuelState::get().setMySet(duel);
+    CoolieFightState::get().setAttacker(coolieId, 0);
+}
 
 class ActorFixture : public ::testing::Test {
 protected:
@@ -73,6 +75,7 @@ protected:
         // Autoreleased actors go while their GL context is still there, as a frame's end does.
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
         Actor::setHooks(ActorHooks{});
+        resetModels();
         GameSettings::instance()->Uninitialize();
         world.reset();
         spritetest::settle();
