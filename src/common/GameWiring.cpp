@@ -44,15 +44,11 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
-#include "gameui/BattleUI/BattleUI.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BoundPhone/BoundPhone.h"
-#include "gameui/ChampionUI/ChampionSituation.h"
-#include "gameui/ChampionUI/ChampionUI.h"
-#include "gameui/ChampionUI/ContestParts.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/ConvoySystem/ConvoyActor.h"
-#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
@@ -72,7 +68,6 @@
 #include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/KnightIsland/KnightIsland.h"
 #include "gameui/LRCharacter/LRCharacterCfg.h"
-#include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/LoginQueueUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
@@ -89,9 +84,7 @@
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "gameui/SitDown.h"
-#include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/TalismanFollowSystem.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelcomeUI.h"
@@ -264,12 +257,8 @@ void installHeroHooks() {
     effect::setHooks(fx);
 }
 
-// The hero's team as the actors below the panels see it.
+// The guard dungeons' quests check the levels of the team's members.
 void installTeamWiring() {
-    ActorHooks world = Actor::hooks();
-    world.isTeamMate = [](long long id) { return gTeamLogicCfg->isPlayerInTeam(id); };
-    Actor::setHooks(world);
-    // The guard dungeons' quests check the levels of the team's members.
     CNPCMissionUI::setPartyLevels([] {
         std::vector<int> levels;
         for (const TeamMemberData& m : gTeamLogicCfg->getMemberDatas()) levels.push_back(m.level);

@@ -14,8 +14,10 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Chat/Chat.h"
+#include "game/Friend/Friend.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
@@ -25,7 +27,6 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/Mail/MailWriteUI.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 

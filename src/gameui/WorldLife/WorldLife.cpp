@@ -49,6 +49,7 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskEvents.h"
 #include "game/Task/TaskMgr.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/ActivePromptUI/ActivePromptUI.h"
 #include "gameui/ActivePushZOR/ActivePushZOR.h"
 #include "gameui/ActiveSkillUI.h"
@@ -207,7 +208,6 @@
 #include "gameui/Target.h"
 #include "gameui/TargetHeadMenu.h"
 #include "gameui/TaskTeamTabUI.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/Team/TeamUI.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
@@ -630,6 +630,9 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Listen, "ActiveWorldBossJoinUI", [](float) { ActiveWorldBossJoinUI::listenToModels(); }},
     {WorldPhase::Listen, "CCrossServerBattleUI", [](float) { CCrossServerBattleUI::listenToModels(); }},
     {WorldPhase::Listen, "ChampionUI", [](float) { ChampionUI::listenToModels(); }},
+    {WorldPhase::Listen, "CBattleUI", [](float) { CBattleUI::listenToModels(); }},
+    {WorldPhase::Listen, "TeamUI", [](float) { TeamUI::listenToModels(); }},
+    {WorldPhase::Listen, "CFriendUI", [](float) { CFriendUI::listenToModels(); }},
     {WorldPhase::Listen, "CGiftShortUI", [](float) { CGiftShortUI::listenToModels(); }},
     {WorldPhase::Listen, "CFirstRechargeGiftUI", [](float) { CFirstRechargeGiftUI::listenToModels(); }},
     {WorldPhase::Listen, "CompoundUI", [](float) { CompoundUI::listenToModels(); }},
