@@ -54,7 +54,6 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/ExpActivity/ExpActivity.h"
-#include "gameui/Friend/Friend.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/Guild/GuildUI.h"
@@ -477,18 +476,6 @@ void installChatLinkWiring() {
 
 void installFunctionUnlockHooks() {
     // The quest manager's completed list and hand-ins reach the function-unlock announcer.
-}
-
-// Players' names and marks follow the hero's contact lists.
-void installContactListHooks() {
-    ActorHooks world = Actor::hooks();
-    world.isFriend = [](long long id) {
-        return CFriend::Instance()->GetFriendInfo(id, EFriend_Friend) != nullptr;
-    };
-    world.isEnemy = [](long long id) {
-        return CFriend::Instance()->GetFriendInfo(id, EFriend_Enemy) != nullptr;
-    };
-    Actor::setHooks(world);
 }
 
 // The back key's own steps for the roots it hides.

@@ -261,9 +261,8 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
         else
             setNameColor(3);
         // Guild-war maps colour names by guild.
-        if (const auto& style = Actor::hooks().battleNameStyle)
-            if (const int s = style(this)) setNameColor(s);
-        if (Actor::hooks().isEnemy && Actor::hooks().isEnemy(getActorID())) updateTheEnemySign();
+        if (const int s = ContestState::get().battleNameStyle(*this)) setNameColor(s);
+        if (CFriend::Instance()->GetFriendInfo(getActorID(), EFriend_Enemy)) updateTheEnemySign();
     }
     updateTheTitleOfMaster();
     showKeySFX(lookKeyCarrier(word));
@@ -490,7 +489,7 @@ std::string CPlayer::composeName(int style) const {
             relation = text(2145);
         else if (hero->isStudent(getActorID()))
             relation = text(2146);
-        else if (Actor::hooks().isFriend && Actor::hooks().isFriend(getActorID()))
+        else if (CFriend::Instance()->GetFriendInfo(getActorID(), EFriend_Friend))
             relation = text(2144);
         if (!relation.empty()) name = SafeFormat("%s %s %s", relation, text(658), name);
     }

@@ -21,7 +21,6 @@
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/FlowersUI.h"
-#include "gameui/Friend/Friend.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/ItemTipsUI.h"
