@@ -25,7 +25,6 @@
 #include "engine/AudioEngine.h"
 #include "engine/EngineHooks.h"
 #include "game/Actor/Actor.h"
-#include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorClasses.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorView.h"
@@ -582,12 +581,9 @@ void installContestWiring() {
     nav.sendPlantCollect = [] { CWaterPlantUI::Instance()->sendCollectToServer(); };
     nav.canMine = [] { return CMutipMine::getInstance()->canMine(); };
     NavigationModule::setHooks(nav);
-    ActorClassHooks classes = actorclass::hooks();
-    classes.statue = [](int kind) { return ChampionUI::object().statueOf(kind); };
-    actorclass::setHooks(classes);
 }
 
-// The convoy: the carriages of players in view and the hero's escort refusing teleports.
+// The convoy: the carriages of players in view.
 void installConvoyWiring() {
     PlayerConvoyHooks convoy = playerconvoy::hooks();
     convoy.createCarriage = &convoyCreateCarriage;

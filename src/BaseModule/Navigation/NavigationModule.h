@@ -30,10 +30,6 @@ struct NavigationHooks {
     // The guild war's resource points (objects 701 to 707): false for a point the hero's own
     // guild holds (the panel shows why).
     std::function<bool(int objectId)> canTakeGuildPoint;  // owner: src/gameui/CrossGuild
-    // The hero may take the territory war flag, and a master contest key (false: a tip told
-    // why).
-    std::function<bool()> canCollectWarFlag;     // owner: src/gameui/ChampionUI
-    std::function<bool()> canCollectContestKey;  // owner: src/gameui/ChampionUI
     // The planting panel: opens on a growing plant (invite button for the hero's own guild
     // plant), keeps a ripe plant with its collect type, and sends the harvest.
     std::function<void(long long plantId, bool inviteVisible)>
