@@ -587,7 +587,6 @@ void installContestWiring() {
 void installConvoyWiring() {
     PlayerConvoyHooks convoy = playerconvoy::hooks();
     convoy.createCarriage = &convoyCreateCarriage;
-    convoy.heroEscorting = [] { return ConvoySystem::Instance()->getConvoyFlag(); };
     playerconvoy::setHooks(convoy);
 }
 

@@ -236,8 +236,7 @@ void CHero::setLifeMax(int lifeMax) {
 }
 
 bool CHero::canTeleport() {
-    const auto& escorting = playerconvoy::hooks().heroEscorting;
-    if (escorting && escorting()) return false;
+    if (EscortState::get().getConvoyFlag()) return false;
     return CPlayer::canTeleport();
 }
 
