@@ -549,13 +549,8 @@ void installWelfareWindowWiring() {
     UpdateMessage::setHooks(update);
 }
 
-// The camp battlefield's state machine follows the map loading; taking a guild-war resource
-// point asks the war's resource panel.
+// Taking a guild-war resource point asks the war's resource panel.
 static void installCampBattleWiring() {
-    MapHooks map = Map::hooks();
-    map.getBattleState = [] { return CBattleUI::instance()->getState(); };
-    map.changeBattleState = [](int state) { CBattleUI::instance()->ChangeState(state); };
-    Map::setHooks(map);
     NavigationHooks nav = NavigationModule::hooks();
     nav.canTakeGuildPoint = [](int objectId) {
         // Only the guild-war map's points: the holders kept from the last war mean nothing elsewhere.

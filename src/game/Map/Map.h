@@ -33,16 +33,11 @@ class Touch;
 }  // namespace eng
 class Charactor;
 
-// The calls the map makes into modules above it (camp battlefield, wedding, the sit and mount
-// requests of a swipe, automatic play); the weather and the registry's transport timer it calls directly.
-// Each is optional; an empty one does nothing. What it only tells them goes through mapEvents()
-// (MapEvents.h).
+// The calls the map makes into modules above it (wedding, the sit and mount requests of a
+// swipe, automatic play); the camp battlefield's state (BattleState), the weather and the registry's
+// transport timer it calls directly. Each is optional; an empty one does nothing. What it only tells them
+// goes through mapEvents() (MapEvents.h).
 struct MapHooks {
-    // The camp battlefield's state, read and set as the map changes (CBattleUI::getState /
-    // ChangeState: 0 none, 2 may enter, 3 fighting).
-    std::function<int()> getBattleState;               // owner: src/gameui/BattleUI
-    std::function<void(int state)> changeBattleState;  // owner: src/gameui/BattleUI
-
     // Map touches (none during a wedding procession, which the session keeps).
     // A vertical swipe: up mounts (or stands up from a seat), down sits (or dismounts), each a
     // step of the guide; the sit requests are the sit panel's.
