@@ -19,17 +19,6 @@
 #include "graphics/SFXModule.h"
 #include "graphics/SimpleRender.h"
 
-namespace {
-ActorHooks g_hooks;
-}  // namespace
-
-void Actor::setHooks(const ActorHooks& hooks) {
-    g_hooks = hooks;
-}
-const ActorHooks& Actor::hooks() {
-    return g_hooks;
-}
-
 bool world::playerLook(const Actor* a, PlayerAnimLook* out) {
     return a && out && a->playerLook(out);
 }

@@ -1,11 +1,9 @@
 #pragma once
-// What the actor base asks of the modules around it: a few panels and settings (ActorHooks,
-// filled by the root's wiring); and the registry's map, look-ups and the hero's and players'
-// looks, which are direct calls (ActorManager, Actor::playerLook). An entry left empty answers
-// "nothing there" (no panel), which is also what tests without a world get.
+// What the actor base asks of the world around it: the registry's map, look-ups and the hero's
+// and players' looks, all direct calls (ActorManager, Actor::playerLook) that answer "nothing
+// there" without a registry, which is also what tests without a world get.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -13,8 +11,6 @@
 
 class Actor;
 class Map;
-
-struct ActorHooks {};
 
 struct SpriteHeroLook;
 // The hero's look for the sprite cache's fallbacks: the registry's hero, its player look and

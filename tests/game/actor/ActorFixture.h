@@ -67,14 +67,12 @@ protected:
         ASSERT_TRUE(gl.ok()) << gl.error();
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 5);
-        Actor::setHooks(ActorHooks{});
         resetModels();
         gl.clear(0.f, 0.f, 0.f, 1.f);
     }
     void TearDown() override {
         // Autoreleased actors go while their GL context is still there, as a frame's end does.
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
-        Actor::setHooks(ActorHooks{});
         resetModels();
         GameSettings::instance()->Uninitialize();
         world.reset();

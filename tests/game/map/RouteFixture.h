@@ -58,14 +58,12 @@ protected:
         map->retain();
         map->setActorManager(&registry);
         registry.setMap(map);
-        Actor::setHooks(ActorHooks{});
     }
     void TearDown() override {
         registry.onGameStateLeave();
         CRouting::instance()->init(nullptr);
         map->unInitialize();
         map->release();
-        Actor::setHooks(ActorHooks{});
         Session::get().setInWedding(false);
         Map::setHooks(MapHooks{});
         WorldTest::TearDown();
