@@ -91,12 +91,10 @@ struct World {
         PetAmbitCfg::instance()->init("petambit");
         body = new ASprite();
         body->Load("b", "b", ACTORTYPE_MONSTER, true, true);
-        Actor::setHooks(ActorHooks{});
         installActorClassMakers();
     }
     ~World() {
         body->release();
-        Actor::setHooks(ActorHooks{});
         actorViewMakers() = ActorViewMakers{};
     }
     void dress(Actor* a, ACTORTYPE type) const {

@@ -79,7 +79,6 @@ void search(benchmark::State& state) {
         registry.onGameStateLeave();
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
     }
-    Actor::setHooks(ActorHooks{});
 }
 BENCHMARK(search)->Unit(benchmark::kMicrosecond);
 

@@ -22,7 +22,6 @@
 #include "engine/AudioEngine.h"
 #include "engine/EngineHooks.h"
 #include "game/Actor/Actor.h"
-#include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorClasses.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorView.h"
@@ -41,19 +40,14 @@
 #include "game/Map/Routing.h"
 #include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
-#include "gameui/BattleUI/BattleUI.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/BoundPhone/BoundPhone.h"
-#include "gameui/ChampionUI/ChampionSituation.h"
-#include "gameui/ChampionUI/ChampionUI.h"
-#include "gameui/ChampionUI/ContestParts.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/ConvoySystem/ConvoyActor.h"
-#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
-#include "gameui/Friend/Friend.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -61,7 +55,6 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/JzfbUI/JzfbUI.h"
 #include "gameui/KnightIsland/KnightIsland.h"
-#include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/MagicSystem/MagicSystemUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
@@ -74,9 +67,7 @@
 #include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
-#include "gameui/SlaveSystem/SlaveSystemMainUI.h"
 #include "gameui/TalismanFollowSystem.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelcomeUI.h"
 #include "gameui/WingUI/WingUI.h"
@@ -177,16 +168,6 @@ void installUIHooks() {
 
 // The hero's and the players' answers to the modules below them.
 void installHeroHooks() {
-    ActorHooks world = Actor::hooks();
-    // The ladder duel's own side and its health bars.
-    world.ladderOwnSideId = [] { return CChampionRankUI::ladder()->GetAttactID(); };
-    // The coolie fight's own side and, on its map only, its duel heads.
-    world.coolieOwnSideId = [] {
-        CSlaveSystemMainUI* coolie = CSlaveSystemMainUI::existing();
-        return coolie ? static_cast<long long>(coolie->GetAttactID()) : 0LL;
-    };
-    Actor::setHooks(world);
-
     ActorViewMakers& makers = actorViewMakers();
     makers.player = &makePlayerFromLook;
     makers.setHeroTitles = [](Actor* hero, const std::vector<int32_t>& titles) {
@@ -205,12 +186,8 @@ void installHeroHooks() {
     effect::setHooks(fx);
 }
 
-// The hero's team as the actors below the panels see it.
+// The guard dungeons' quests check the levels of the team's members.
 void installTeamWiring() {
-    ActorHooks world = Actor::hooks();
-    world.isTeamMate = [](long long id) { return gTeamLogicCfg->isPlayerInTeam(id); };
-    Actor::setHooks(world);
-    // The guard dungeons' quests check the levels of the team's members.
     CNPCMissionUI::setPartyLevels([] {
         std::vector<int> levels;
         for (const TeamMemberData& m : gTeamLogicCfg->getMemberDatas()) levels.push_back(m.level);
@@ -301,18 +278,6 @@ void installChatLinkWiring() {
     InputSystem::setHooks(input);
 }
 
-// Players' names and marks follow the hero's contact lists.
-void installContactListHooks() {
-    ActorHooks world = Actor::hooks();
-    world.isFriend = [](long long id) {
-        return CFriend::Instance()->GetFriendInfo(id, EFriend_Friend) != nullptr;
-    };
-    world.isEnemy = [](long long id) {
-        return CFriend::Instance()->GetFriendInfo(id, EFriend_Enemy) != nullptr;
-    };
-    Actor::setHooks(world);
-}
-
 }  // namespace
 
 void installGuideWiring() {
@@ -329,59 +294,22 @@ void installGuideWiring() {
     GuideModule::setHooks(guide);
 }
 
-// The planting NPC's talk opens the seed panel.
-namespace {
-void installMarriageWiring() {
+// The planting NPC's talk opens the seed panel; a growing plant opens the watering panel.
+void installPlantingWiring() {
     TaskHooks task = taskhooks::hooks();
     task.openSeedPanel = [] { CGetSeedUI::Instance()->ShowMainUI(true); };
     taskhooks::setHooks(task);
-}
-}  // namespace
-// The camp battlefield's state machine follows the map loading.
-static void installCampBattleWiring() {
-    MapHooks map = Map::hooks();
-    map.getBattleState = [] { return CBattleUI::instance()->getState(); };
-    map.changeBattleState = [](int state) { CBattleUI::instance()->ChangeState(state); };
-    Map::setHooks(map);
-}
-
-// Actors, item use and the login flow ask the cross-server state; the login server's list
-// gives the server names.
-void installCrossServerHooks() {
-    ActorHooks world = Actor::hooks();
-    world.inCrossServerMap = [] { return CCrossServerSystem::Instace()->isInCrossServerMap(); };
-    world.inCrossMeleeMap = [] { return CCrossServerSystem::Instace()->isInCrossMeleeMap(); };
-    world.inCross = [] { return CCrossServerSystem::Instace()->isInCross(); };
-    world.crossServerName = [](int id) { return CCrossServerSystem::Instace()->getServerName(id); };
-    Actor::setHooks(world);
-}
-
-// The master contest and the territory war: the guild-fight name colours, the war flag and
-// contest key rules of the gather action, the contest's open switch and the statues' holders.
-void installContestWiring() {
-    ActorHooks world = Actor::hooks();
-    world.battleNameStyle = [](const Actor* actor) {
-        const auto* player = dynamic_cast<const CPlayer*>(actor);
-        return player ? contest::battleNameStyle(*player) : 0;
-    };
-    Actor::setHooks(world);
     NavigationHooks nav = NavigationModule::hooks();
-    nav.canCollectWarFlag = [] { return CChampionSituation::instance()->canCollectFlag(); };
-    nav.canCollectContestKey = [] { return ChampionUI::instance()->canCollectKey(); };
     nav.openWaterPanel = [](bool inviteVisible) {
         CWaterPlantUI::Instance()->ShowMainUI(true, inviteVisible);
     };
     NavigationModule::setHooks(nav);
-    ActorClassHooks classes = actorclass::hooks();
-    classes.statue = [](int kind) { return ChampionUI::object().statueOf(kind); };
-    actorclass::setHooks(classes);
 }
 
-// The convoy: the carriages of players in view and the hero's escort refusing teleports.
+// The convoy: the carriages of players in view.
 void installConvoyWiring() {
     PlayerConvoyHooks convoy = playerconvoy::hooks();
     convoy.createCarriage = &convoyCreateCarriage;
-    convoy.heroEscorting = [] { return ConvoySystem::Instance()->getConvoyFlag(); };
     playerconvoy::setHooks(convoy);
 }
 
@@ -402,11 +330,7 @@ void installGameWiring() {
     installTalismanWiring();
     installChatLinkWiring();
     installGuideWiring();
-    installMarriageWiring();
-    installContactListHooks();
-    installCrossServerHooks();
-    installCampBattleWiring();
-    installContestWiring();
+    installPlantingWiring();
     installConvoyWiring();
     // The panels that act on the models' events whether or not they are built join them.
     worldlife::listen();

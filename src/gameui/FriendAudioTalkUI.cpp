@@ -17,11 +17,11 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Chat/Chat.h"
+#include "game/Friend/Friend.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/FlowersUI.h"
-#include "gameui/Friend/Friend.h"
 #include "gameui/Mail/MailWriteUI.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 #include "update/updateGlobal.h"
 

@@ -19,8 +19,8 @@
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
 #include "game/Actor/ActorManager.h"
-#include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/Map/Map.h"
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/DailyUI/DailyUI.h"
@@ -350,7 +350,7 @@ void CGameMainUI::hideUnReadMailIcon() {
 
 void CGameMainUI::OnMainShowVip(UI*, void*) {
     // Not on a cross-server map.
-    if (const auto& cross = Actor::hooks().inCrossServerMap; cross && cross()) {
+    if (CrossServerState::get().isInCrossServerMap()) {
         MessageTips::instance()->showMessageTips(CText::GetText(3298));
         return;
     }

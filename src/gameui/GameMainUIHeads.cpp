@@ -11,10 +11,10 @@
 #include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "game/Actor/ActorManager.h"
-#include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -284,8 +284,7 @@ void CGameMainUI::onPlayerItemBuffList(UI*, void*) {
 void CGameMainUI::onHeroHeadClick(UI*, void*) {
     // Nothing on a cross-server map; elsewhere the character panel's first page with the bag
     // page in front of it, so the bag's cells stay within reach where the two overlap.
-    const auto& cross = Actor::hooks().inCrossServerMap;
-    if (cross && cross()) return;
+    if (CrossServerState::get().isInCrossServerMap()) return;
     CPlayerEquipAtrUI::instance()->ShowMainUI(0);
     ItemBag::instance()->getBagPage()->show(true);
 }

@@ -12,7 +12,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
-#include "gameui/Friend/Friend.h"
+#include "game/Friend/Friend.h"
 #include "protocol/player.h"
 
 class UI;

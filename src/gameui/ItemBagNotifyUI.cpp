@@ -11,7 +11,7 @@
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Actor.h"
-#include "game/Actor/ActorWorld.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/Item/BagState.h"
 #include "gameui/Target.h"
 #include "protocol/player.h"
@@ -28,8 +28,7 @@ UI* noticeIcon(UI* root) {
 }
 
 bool inCrossServer() {
-    const auto& f = Actor::hooks().inCrossServerMap;
-    return f && f();
+    return CrossServerState::get().isInCrossServerMap();
 }
 
 }  // namespace

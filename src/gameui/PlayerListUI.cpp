@@ -24,7 +24,7 @@
 #include "game/Actor/Plant.h"
 #include "game/Actor/Player.h"
 #include "game/Actor/WorldObject.h"
-#include "gameui/Friend/Friend.h"
+#include "game/Friend/Friend.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/SystemSetUI.h"

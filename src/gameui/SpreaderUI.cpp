@@ -18,7 +18,7 @@
 #include "common/Variant.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Friend/Friend.h"
+#include "game/Friend/Friend.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 

@@ -11,8 +11,8 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Map/Map.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/Marriage/WedingSystem.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/Team/TeamUI.h"
 

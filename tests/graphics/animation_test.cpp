@@ -100,7 +100,6 @@ class AnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
-        Actor::setHooks(ActorHooks{});
         // Late sprites call back the actors of the test's registry.
         DelayASpriteLoadManagerHooks delay;
         delay.actorSpriteLoaded = [](long long id) {
@@ -111,7 +110,6 @@ protected:
         RecordingActor::order.clear();
     }
     void TearDown() override {
-        Actor::setHooks(ActorHooks{});
         DelayASpriteLoadManager::setHooks(DelayASpriteLoadManagerHooks{});
         g_registry.clear();
         settle();

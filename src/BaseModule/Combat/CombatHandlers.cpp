@@ -13,6 +13,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Player.h"
+#include "game/Contest/ContestState.h"
 #include "protocol/player.h"
 
 namespace {
@@ -135,8 +136,7 @@ void pk::OnActorStateFlagSet_Broad(pk::ActorStateFlagSet_Broad* msg) {
     if (auto* p = dynamic_cast<CPlayer*>(a)) {
         p->setNameColor(defaultNameStyle(p));
         // The battle-map name styles (master contest, territory war).
-        if (const auto& style = Actor::hooks().battleNameStyle)
-            if (const int s = style(p)) p->setNameColor(s);
+        if (const int s = ContestState::get().battleNameStyle(*p)) p->setNameColor(s);
     }
 }
 

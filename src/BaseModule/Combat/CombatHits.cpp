@@ -19,6 +19,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/Markers.h"
 #include "game/Actor/Monster.h"
+#include "game/Duel/DuelSides.h"
 #include "game/HangUp/HangUpState.h"
 #include "graphics/ScreenShake.h"
 
@@ -44,9 +45,8 @@ bool CombatModule::losesLife(Actor* target) {
     if (!target) return false;
     if (target->getActorType() == ACTORTYPE_HERO) return true;
     const long long id = target->getActorID();
-    const ActorHooks& h = Actor::hooks();
-    return (h.coolieOwnSideId && h.coolieOwnSideId() == id && id != 0) ||
-           (h.ladderOwnSideId && h.ladderOwnSideId() == id && id != 0);
+    return id != 0 &&
+           (CoolieFightState::get().GetAttactID() == id || LadderDuelState::get().GetAttactID() == id);
 }
 
 int CombatModule::splitDamage(Actor* attacker, const SkillInfo* skill, int damage, int targets, bool wave) {
@@ -136,8 +136,7 @@ void CombatModule::HandleEachHitSuccess(int combatId, CombatData* record, Actor*
             const bool last = c && c->getSkillMac() >= skill->hit_times;
             shown = splitDamage(attacker, skill, info->damage, n, true);
             if (last) {
-                const long long ladder =
-                    Actor::hooks().ladderOwnSideId ? Actor::hooks().ladderOwnSideId() : 0;
+                const long long ladder = LadderDuelState::get().GetAttactID();
                 minus = target->getActorType() == ACTORTYPE_HERO ||
                         (ladder != 0 && target->getActorID() == ladder);
             }

@@ -16,6 +16,7 @@
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Monster.h"
+#include "game/Duel/DuelSides.h"
 #include "game/Settings/GameSettings.h"
 #include "graphics/ScreenShake.h"
 #include "graphics/SkillSFX.h"
@@ -300,8 +301,8 @@ void CombatModule::HandleSeverCombat(long long attackerId, int skillId, const en
     }
     // The duel fighters' skill-name banner.
     if (Actor* hero = world::hero(); hero && hero->getTianTiFight() && skill->SkillNameEffect != -1) {
-        const long long ladder = Actor::hooks().ladderOwnSideId ? Actor::hooks().ladderOwnSideId() : 0;
-        const long long coolie = Actor::hooks().coolieOwnSideId ? Actor::hooks().coolieOwnSideId() : 0;
+        const long long ladder = LadderDuelState::get().GetAttactID();
+        const long long coolie = CoolieFightState::get().GetAttactID();
         long long master = 0;
         const bool pet = attacker && attacker->companionMaster(&master);
         auto ownSide = [&](long long id) { return id != 0 && (id == ladder || id == coolie); };

@@ -14,6 +14,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/WorldObject.h"
+#include "game/Contest/ContestState.h"
 #include "game/Item/BagState.h"
 #include "game/Task/TaskMgr.h"
 #include "protocol/player.h"
@@ -86,7 +87,7 @@ void CollectAction::Enter() {
         int askCode = 0;
         if (mineObject && MineState::get().canMine() && !seated)
             askCode = -2;
-        else if (h.canCollectContestKey && h.canCollectContestKey() && !seated)
+        else if (ContestState::get().canCollectKey() && !seated)
             askCode = -3;
         if (askCode != 0) {
             m_code = askCode;
@@ -112,7 +113,7 @@ void CollectAction::Enter() {
         const bool guildPoint = point >= 701 && point <= 707;
         bool ask = false;
         if (point == kTerritoryFlag)
-            ask = h.canCollectWarFlag && h.canCollectWarFlag();
+            ask = ContestState::get().canCollectFlag();
         else if (guildPoint)
             // Only the guild-war map's points: the holders kept from the last war mean nothing
             // elsewhere.

@@ -11,23 +11,13 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Duel/DuelSides.h"
 #include "game/Map/Map.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SimpleRender.h"
-
-namespace {
-ActorHooks g_hooks;
-}  // namespace
-
-void Actor::setHooks(const ActorHooks& hooks) {
-    g_hooks = hooks;
-}
-const ActorHooks& Actor::hooks() {
-    return g_hooks;
-}
 
 bool world::playerLook(const Actor* a, PlayerAnimLook* out) {
     return a && out && a->playerLook(out);
@@ -441,12 +431,11 @@ void setCameraTarget(const eng::Point& p) {
 void Actor::SetNewPos(const eng::Point& p) {
     setPosition(p);
     if (m_parent) m_parent->reorderChild(this, GetZOrder());
-    const ActorHooks& w = g_hooks;
     if (m_ladderFight) {
-        const long long own = w.ladderOwnSideId ? w.ladderOwnSideId() : 0;
+        const long long own = LadderDuelState::get().GetAttactID();
         if (own != 0 && own == m_actorID) setCameraTarget(p);
     } else if (m_catchSlave) {
-        const long long own = w.coolieOwnSideId ? w.coolieOwnSideId() : 0;
+        const long long own = CoolieFightState::get().GetAttactID();
         if (own != 0 && own == m_actorID) setCameraTarget(p);
     } else if (m_actorType == ACTORTYPE_HERO) {
         if (world::hasMap()) setCameraTarget(p);

@@ -24,7 +24,6 @@ class ISFX;
 class Map;
 class SFXModule;
 class UI;
-struct ActorHooks;
 
 // Facing as a bit set; sums are the diagonals.
 enum eDirection : int32_t {
@@ -81,9 +80,6 @@ public:
     ~Actor() override;
     // New actor, autoreleased.
     static Actor* node();
-
-    static void setHooks(const ActorHooks& hooks);
-    static const ActorHooks& hooks();
 
     void update(float dt) override;
     void draw() override;

@@ -7,6 +7,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/OverheadText.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/Settings/GameSettings.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
@@ -245,7 +246,6 @@ void Actor::UpdateSkillAnim() {
 }
 
 void Actor::SetSkillPlayerNum(int count) {
-    const ActorHooks& w = hooks();
     if (world::hasMap() && world::mapId() == kMapAllLabelsHidden) {
         if (m_actorType == ACTORTYPE_HERO && count != m_killCount) {
             m_killCount = count;
@@ -253,11 +253,11 @@ void Actor::SetSkillPlayerNum(int count) {
         }
         m_killCount = count;
         UpdateSkillAnim();
-    } else if (!(w.inCrossServerMap && w.inCrossServerMap())) {
+    } else if (!CrossServerState::get().isInCrossServerMap()) {
         m_overheadPlaced = true;
     }
     if (m_actorType == ACTORTYPE_PLAYER) {
-        const bool melee = w.inCrossMeleeMap && w.inCrossMeleeMap();
+        const bool melee = CrossServerState::get().isInCrossMeleeMap();
         updateMeleeScore(melee, melee ? count : 0);
     }
 }

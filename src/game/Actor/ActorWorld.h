@@ -1,11 +1,9 @@
 #pragma once
-// What the actor base asks of the modules around it: a few panels and settings (ActorHooks,
-// filled by the root's wiring); and the registry's map, look-ups and the hero's and players'
-// looks, which are direct calls (ActorManager, Actor::playerLook). An entry left empty answers
-// "nothing there" (no panel), which is also what tests without a world get.
+// What the actor base asks of the world around it: the registry's map, look-ups and the hero's
+// and players' looks, all direct calls (ActorManager, Actor::playerLook) that answer "nothing
+// there" without a registry, which is also what tests without a world get.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -13,26 +11,6 @@
 
 class Actor;
 class Map;
-
-struct ActorHooks {
-    // Own-side actor ids of the ladder duel and of the coolie fight, 0 when none.
-    std::function<long long()> ladderOwnSideId;  // owner: src/gameui/LaddersUI
-    std::function<long long()> coolieOwnSideId;  // owner: src/gameui/SlaveSystem
-    // Cross-server maps: any battlefield, and the melee map.
-    std::function<bool()> inCrossServerMap;  // owner: src/gameui/CrossServerSystem
-    std::function<bool()> inCrossMeleeMap;   // owner: src/gameui/CrossServerSystem
-    // Any cross-server map, and the display name of a game server ("" when not listed).
-    std::function<bool()> inCross;                             // owner: src/gameui/CrossServerSystem
-    std::function<std::string(int serverId)> crossServerName;  // owner: src/gameui/CrossServerSystem
-    // Whether a player is in the hero's team.
-    std::function<bool(long long id)> isTeamMate;  // owner: src/gameui/Team
-    // The hero's contact lists: a player id on the friend list, on the enemy list.
-    std::function<bool(long long id)> isFriend;  // owner: src/gameui/Friend
-    std::function<bool(long long id)> isEnemy;   // owner: src/gameui/Friend
-    // The guild-fight name style of another player while the master contest or the territory
-    // war runs on the hero's map (16 friend, 10 foe), 0 otherwise.
-    std::function<int(const Actor* player)> battleNameStyle;  // owner: src/gameui/ChampionUI
-};
 
 struct SpriteHeroLook;
 // The hero's look for the sprite cache's fallbacks: the registry's hero, its player look and

@@ -36,12 +36,14 @@
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Convoy/EscortState.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Item/BagState.h"
 #include "game/Item/ClientItem.h"
 #include "game/Item/ItemCD.h"
 #include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "graphics/SFXModule.h"
 #include "graphics/VisualEffect.h"
 #include "protocol/guild.h"
@@ -236,8 +238,7 @@ void CHero::setLifeMax(int lifeMax) {
 }
 
 bool CHero::canTeleport() {
-    const auto& escorting = playerconvoy::hooks().heroEscorting;
-    if (escorting && escorting()) return false;
+    if (EscortState::get().getConvoyFlag()) return false;
     return CPlayer::canTeleport();
 }
 
@@ -746,8 +747,7 @@ bool CHero::canAttackPlayer(CPlayer* target) {
         if (target->getGuildID() == getGuildID()) return false;
         if (getParnterID() != 0 && target->getGuildID() == getParnterID()) return false;
     }
-    if (mode == PKMode_Team && Actor::hooks().isTeamMate && Actor::hooks().isTeamMate(target->getActorID()))
-        return false;
+    if (mode == PKMode_Team && gTeamLogicCfg->isPlayerInTeam(target->getActorID())) return false;
     const MapSettingData* map = mapSettings();
     if (!map) return false;
     if (map->type == 5) return true;

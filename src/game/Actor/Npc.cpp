@@ -7,9 +7,9 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
-#include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/OverheadText.h"
+#include "game/Contest/ContestState.h"
 #include "game/Task/TaskMgr.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
@@ -25,7 +25,7 @@ const pk::Statue* statueHolder(int npcDataId) {
     const int kind = npcDataId == kMasterStatue     ? kMasterKind
                      : npcDataId == kChampionStatue ? kChampionKind
                                                     : 0;
-    const pk::Statue* rec = kind ? actorclass::statue(kind) : nullptr;
+    const pk::Statue* rec = kind ? ContestState::get().statueOf(kind) : nullptr;
     return rec && rec->playerId > 0 ? rec : nullptr;
 }
 

@@ -24,6 +24,9 @@
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/Pet.h"
 #include "game/Actor/PlayerEvents.h"
+#include "game/Contest/ContestState.h"
+#include "game/CrossServer/CrossServerState.h"
+#include "game/Friend/Friend.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
@@ -258,9 +261,8 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
         else
             setNameColor(3);
         // Guild-war maps colour names by guild.
-        if (const auto& style = Actor::hooks().battleNameStyle)
-            if (const int s = style(this)) setNameColor(s);
-        if (Actor::hooks().isEnemy && Actor::hooks().isEnemy(getActorID())) updateTheEnemySign();
+        if (const int s = ContestState::get().battleNameStyle(*this)) setNameColor(s);
+        if (CFriend::Instance()->GetFriendInfo(getActorID(), EFriend_Enemy)) updateTheEnemySign();
     }
     updateTheTitleOfMaster();
     showKeySFX(lookKeyCarrier(word));
@@ -293,8 +295,7 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
     Log::GetInstance()->debug_out("onLookInfoPlayer [%lld %s] pos[%d %d]", static_cast<long long>(r.playerId),
                                   GetName().c_str(), r.x, r.y);
     const int map = world::mapId();
-    if (map == 124 || (Actor::hooks().inCrossServerMap && Actor::hooks().inCrossServerMap()))
-        SetIsVisibleTitle(false);
+    if (map == 124 || CrossServerState::get().isInCrossServerMap()) SetIsVisibleTitle(false);
 }
 
 void CPlayer::setPlayerAnimInfo(int weddingLook, int coatItemId, int weaponItemId) {
@@ -476,12 +477,11 @@ std::string CPlayer::composeName(int style) const {
     auto* hero = dynamic_cast<CHero*>(world::hero());
     if (hero && hero != this) {
         // Across servers a player's name carries the name of his server.
-        const ActorHooks& h = Actor::hooks();
-        if (h.inCross && h.inCross() && h.crossServerName)
+        const CrossServerState& cross = CrossServerState::get();
+        if (cross.isInCross())
             name = SafeFormat(text(3324).c_str(), name,
-                              StringUtil::escapeRichText(h.crossServerName(getServerID())));
-        if (m_inMelee && h.inCrossMeleeMap && h.inCrossMeleeMap())
-            name = SafeFormat(text(3545).c_str(), name, m_meleeScore);
+                              StringUtil::escapeRichText(cross.getServerName(getServerID())));
+        if (m_inMelee && cross.isInCrossMeleeMap()) name = SafeFormat(text(3545).c_str(), name, m_meleeScore);
         std::string relation;
         if (hero->getComponionId() != 0 && hero->getComponionId() == getActorID())
             relation = getSex() == 1 ? text(2850) : text(2849);
@@ -489,7 +489,7 @@ std::string CPlayer::composeName(int style) const {
             relation = text(2145);
         else if (hero->isStudent(getActorID()))
             relation = text(2146);
-        else if (Actor::hooks().isFriend && Actor::hooks().isFriend(getActorID()))
+        else if (CFriend::Instance()->GetFriendInfo(getActorID(), EFriend_Friend))
             relation = text(2144);
         if (!relation.empty()) name = SafeFormat("%s %s %s", relation, text(658), name);
     }

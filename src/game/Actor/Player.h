@@ -48,13 +48,12 @@ public:                                   \
 class CPlayer;
 
 // What the player class asks of the convoy, which sits above it. An empty entry creates no
-// carriage.
+// carriage. It stays a hook: the carriage actor is the convoy's own class, made and registered
+// at once for this player, before the look record goes on.
 struct PlayerConvoyHooks {
     // Builds and registers the carriage that follows the player, under the id given.
     std::function<void(CPlayer* owner, long long carriageId)>
         createCarriage;  // owner: src/gameui/ConvoySystem
-    // The hero escorts a carriage (no teleport then).
-    std::function<bool()> heroEscorting;  // owner: src/gameui/ConvoySystem
 };
 
 namespace playerconvoy {

@@ -16,12 +16,12 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
+#include "game/Friend/Friend.h"
 #include "game/Item/BagState.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
-#include "gameui/Friend/Friend.h"
 #include "gameui/FriendAudioTalkUI.h"
-#include "gameui/Team/TeamLogicCfg.h"
 
 namespace {
 

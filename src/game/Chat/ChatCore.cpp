@@ -9,8 +9,8 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Chat/Chat.h"
+#include "game/Friend/Friend.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
-#include "gameui/Friend/Friend.h"
 #include "gameui/FriendAudioTalkUI.h"
 
 namespace {

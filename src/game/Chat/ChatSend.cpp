@@ -15,12 +15,12 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
-#include "game/Actor/ActorWorld.h"
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
+#include "game/CrossServer/CrossServerState.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/Shop/Shop.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 
 namespace {
@@ -151,8 +151,7 @@ void onSendBtnUp(UI*, void*) {
             }
             break;
         case ChatChannel_CrossServer: {
-            const auto& onBattlefield = Actor::hooks().inCrossServerMap;
-            if (!(onBattlefield && onBattlefield())) {
+            if (!CrossServerState::get().isInCrossServerMap()) {
                 tip(kTextNotInCrossServer);
                 return;
             }

@@ -14,8 +14,8 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/FriendAudioTalkUI.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 
 namespace {

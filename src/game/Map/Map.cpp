@@ -22,6 +22,7 @@
 #include "game/Actor/Charactor.h"
 #include "game/Actor/HeroSit.h"
 #include "game/Actor/Markers.h"
+#include "game/Battle/BattleState.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
@@ -38,8 +39,6 @@ bool Map::m_EnableSimpleAlpha = false;
 
 namespace {
 
-MapHooks s_hooks;
-
 constexpr const char* kDefaultMusic = "Music/m_yewai.spd";
 // The visibility pass waits for this much camera travel on an axis.
 constexpr double kCutDistance = 32.0;
@@ -50,13 +49,6 @@ bool fileExists(const std::string& relative) {
 }
 
 }  // namespace
-
-void Map::setHooks(const MapHooks& hooks) {
-    s_hooks = hooks;
-}
-const MapHooks& Map::hooks() {
-    return s_hooks;
-}
 
 Map* Map::create() {
     auto* map = new Map();
@@ -254,14 +246,15 @@ void Map::initialize(const MapSettingData* row) {
     }
     if (!data) return;
 
-    if (s_hooks.getBattleState && s_hooks.changeBattleState) {
-        const int state = s_hooks.getBattleState();
+    {
+        BattleState& battle = BattleState::get();
+        const int state = battle.getState();
         if (m_pMapSettingData) {
             if (m_pMapSettingData->type == MAP_TYPE_BATTLEFIELD)
-                s_hooks.changeBattleState(state == BATTLE_STATE_FIGHTING ? BATTLE_STATE_CAN_ENTER
-                                                                         : BATTLE_STATE_NONE);
+                battle.ChangeState(state == BATTLE_STATE_FIGHTING ? BATTLE_STATE_CAN_ENTER
+                                                                  : BATTLE_STATE_NONE);
         } else if (state != BATTLE_STATE_CAN_ENTER) {
-            s_hooks.changeBattleState(BATTLE_STATE_NONE);
+            battle.ChangeState(BATTLE_STATE_NONE);
         }
     }
 
@@ -275,8 +268,7 @@ void Map::initialize(const MapSettingData* row) {
 
     LoadMapSceneObjects(data);
 
-    if (row->type == MAP_TYPE_BATTLEFIELD && s_hooks.changeBattleState)
-        s_hooks.changeBattleState(BATTLE_STATE_FIGHTING);
+    if (row->type == MAP_TYPE_BATTLEFIELD) BattleState::get().ChangeState(BATTLE_STATE_FIGHTING);
 
     m_pPathSeeker->setSeekSize(data->widthInCell, data->heightInCell);
 

@@ -33,17 +33,9 @@ class Touch;
 }  // namespace eng
 class Charactor;
 
-// The calls the map makes into modules above it (the camp battlefield); the weather, the
-// registry's transport timer and a swipe's sit and mount requests (game/Actor/HeroSit.h) it calls
-// directly.
-// Each is optional; an empty one does nothing. What it only tells them goes through mapEvents()
-// (MapEvents.h).
-struct MapHooks {
-    // The camp battlefield's state, read and set as the map changes (CBattleUI::getState /
-    // ChangeState: 0 none, 2 may enter, 3 fighting).
-    std::function<int()> getBattleState;               // owner: src/gameui/BattleUI
-    std::function<void(int state)> changeBattleState;  // owner: src/gameui/BattleUI
-};
+// The map calls the camp battlefield's state (BattleState), the weather, the registry's transport
+// timer and a swipe's sit and mount requests (game/Actor/HeroSit.h) directly; what it only tells
+// the modules above it goes through mapEvents() (MapEvents.h).
 
 enum MapTypeValue {
     MAP_TYPE_FIELD = 1,
@@ -69,9 +61,6 @@ public:
     static Map* create();
     Map();
     ~Map() override;
-
-    static void setHooks(const MapHooks& hooks);
-    static const MapHooks& hooks();
 
     virtual int getMapID() const { return m_iMapID; }
     virtual void setMapID(int id) { m_iMapID = id; }

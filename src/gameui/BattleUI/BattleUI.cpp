@@ -19,6 +19,8 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/MotionModule.h"
+#include "game/Battle/BattleState.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -86,7 +88,7 @@ void CBattleUI::forgetWidgets() {
 void CBattleUI::unInit() {
     forgetWidgets();
     m_mapId = 0;
-    m_state = BATTLE_STATE_NONE;
+    BattleState::get().reset();
     m_initialised = false;
 }
 
@@ -99,11 +101,20 @@ std::string CBattleUI::battleName() const {
     return row ? row->name : std::string();
 }
 
+// Every state the battle takes, whoever set it (its messages and timers, the map loading), is
+// drawn at once; the panel is made on its first use.
+void CBattleUI::listenToModels() {
+    worldlife::listening().add(battleEvents().stateChanged,
+                               [](int state) { CBattleUI::instance()->onStateChanged(state); });
+}
+
 void CBattleUI::ChangeState(int state) {
-    if (state < BATTLE_STATE_NONE || state > BATTLE_STATE_END) return;
+    BattleState::get().ChangeState(state);
+}
+
+void CBattleUI::onStateChanged(int state) {
     if (state != BATTLE_STATE_FIGHTING)
         if (UI* start = startRoot()) start->setVisible(false);
-    m_state = state;
     m_leaving = false;
     switch (state) {
         case BATTLE_STATE_NONE:
@@ -140,7 +151,7 @@ void CBattleUI::ChangeState(int state) {
 }
 
 void CBattleUI::OnBattleBtnCheck() {
-    switch (m_state) {
+    switch (getState()) {
         case BATTLE_STATE_ENROLLED: {
             CWaitingUI::instance()->Open();
             pk::U2GS_requestEnrollInfo ask;
@@ -240,7 +251,7 @@ void CBattleUI::OnGS2U_EnterBattleResult(int result) {
 }
 
 void CBattleUI::OnGS2U_BattleScore(int a, int b) {
-    if (m_state != BATTLE_STATE_FIGHTING) return;
+    if (getState() != BATTLE_STATE_FIGHTING) return;
     m_firstScore = b;
     m_secondScore = a;
     UpdateScoreUI();
@@ -248,7 +259,7 @@ void CBattleUI::OnGS2U_BattleScore(int a, int b) {
 }
 
 void CBattleUI::OnGS2U_BattleEnd() {
-    ChangeState(m_state == BATTLE_STATE_FIGHTING ? BATTLE_STATE_END : BATTLE_STATE_NONE);
+    ChangeState(getState() == BATTLE_STATE_FIGHTING ? BATTLE_STATE_END : BATTLE_STATE_NONE);
 }
 
 void CBattleUI::OnGS2U_LeftOpenTime(int seconds) {
@@ -261,7 +272,7 @@ void CBattleUI::setLeaveText(const std::string& text) {
 }
 
 void CBattleUI::Update(float dt) {
-    if (m_state == BATTLE_STATE_FIGHTING && m_startSeconds > 0.f) {
+    if (getState() == BATTLE_STATE_FIGHTING && m_startSeconds > 0.f) {
         UI* start = startRoot();
         UI* number = panelroot::child(start, "number");
         if (!number) {
@@ -291,7 +302,7 @@ void CBattleUI::Update(float dt) {
         }
         return;
     }
-    if (m_state == BATTLE_STATE_END && m_leaveSeconds > 0.f) {
+    if (getState() == BATTLE_STATE_END && m_leaveSeconds > 0.f) {
         m_leaveSeconds -= dt;
         if (m_leaveSeconds > 0.f) {
             setLeaveText(SafeFormat(CText::GetText(895).c_str(), static_cast<int>(m_leaveSeconds)));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "UI/UI/PanelLife.h"
+#include "game/Battle/BattleState.h"
 
 class UI;
 struct MapSettingData;
@@ -42,6 +43,8 @@ bool compare_Damage(const BattleMember& a, const BattleMember& b);
 
 class CBattleUI : public panelroot::Life<CBattleUI> {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     enum eBattleState : int {
         BATTLE_STATE_NONE = 0,
         BATTLE_STATE_ENROLLED = 1,
@@ -55,9 +58,12 @@ public:
 
     virtual ~CBattleUI() = default;
 
-    int getState() const { return m_state; }
-    // Values outside 0..4 change nothing.
+    // The battle's state (BattleState, which the map reads and sets directly).
+    int getState() const { return BattleState::get().getState(); }
+    // Values outside 0..4 change nothing; the state's event redraws the panel.
     void ChangeState(int state);
+    // Draws a state just set: the buttons, the score, the enrolment and result windows.
+    void onStateChanged(int state);
     void OnBattleBtnCheck();
     void ShowBattleMainBtn(bool show);
     void ShowScoreUI(bool show);
@@ -115,7 +121,6 @@ private:
     UI* m_highlight = nullptr;
     std::list<BattleMember> members;
     int m_mapId = 0;
-    int m_state = BATTLE_STATE_NONE;
     UI* m_scoreRoot = nullptr;
     int m_firstScore = 0;
     int m_secondScore = 0;

@@ -103,7 +103,7 @@ void CChampionSituation::init() {
     SetSituationMapInfo();
     m_selectedMap = 0;
     m_countdown = 0.f;
-    m_holderGuild = 0;
+    ContestState::get().setHolderGuild(0);
     m_inited = true;
     setTerriorWarState(false);
     setTerriorWarOpen(false);
@@ -210,12 +210,8 @@ void CChampionSituation::setTerriorWarOpen(bool open) {
 }
 
 void CChampionSituation::setTerriorWarState(bool inWar) {
-    m_inWar = inWar;
+    ContestState::get().setTerriorWarState(inWar);
     CChampionMainUI::instance()->showTerriorAnim();
-}
-
-bool CChampionSituation::isInTerriorWarState() {
-    return instance()->m_inWar;
 }
 
 void CChampionSituation::enterMapResult(int code) {

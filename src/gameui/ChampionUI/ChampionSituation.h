@@ -5,6 +5,7 @@
 // collection rule.
 #include <map>
 
+#include "game/Contest/ContestState.h"
 #include "protocol/guild.h"
 
 class UI;
@@ -20,8 +21,9 @@ public:
     void SetUI(UI* page);
     void init();
     void ShowSituation(bool show);
-    // While the hero is inside the running territory war.
-    static bool isInTerriorWarState();
+    // While the hero is inside the running territory war (the war's state, which the actors and
+    // the gather action read directly).
+    static bool isInTerriorWarState() { return ContestState::get().isInTerriorWarState(); }
     void update(float dt);
     void unInit();
 
@@ -39,10 +41,10 @@ public:
     void setAwardState();
     void updateAwardState() {}
     void updateFlagInfo(const pk::GS2U_OccupiedFlagResult* record);
-    bool canCollectFlag();
+    bool canCollectFlag() { return ContestState::get().canCollectFlag(); }
     bool isInited() const { return m_inited; }
     float countdown() const { return m_countdown; }
-    long long holderGuild() const { return m_holderGuild; }
+    long long holderGuild() const { return ContestState::get().holderGuild(); }
     UI* page() const { return m_page; }
     UI* countdownPanel() const { return m_countdownPanel; }
     const std::map<int, pk::MapOwnerInfo>& owners() const { return m_owners; }
@@ -57,9 +59,7 @@ private:
     bool m_warOpen = false;
     int m_selectedMap = 0;
     std::map<int, pk::MapOwnerInfo> m_owners;
-    bool m_inWar = false;
     float m_countdown = 0.f;
-    long long m_holderGuild = 0;
     int m_shownMinutes = -1;  // what "time" shows: minutes, 0 for the empty text, -1 not yet
 };
 

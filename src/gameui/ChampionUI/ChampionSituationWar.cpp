@@ -11,7 +11,7 @@
 
 void CChampionSituation::updateFlagInfo(const pk::GS2U_OccupiedFlagResult* record) {
     if (!record) return;
-    m_holderGuild = record->guildId;
+    ContestState::get().setHolderGuild(record->guildId);
     Log::GetInstance()->info_out("territory: flag result %d guild %lld", record->state,
                                  static_cast<long long>(record->guildId));
     switch (record->state) {
@@ -51,7 +51,7 @@ void CChampionSituation::update(float dt) {
         m_countdown -= dt;
         if (m_countdown < 0.f) m_countdown = 0.f;
         minutes = contest::minutesShown(m_countdown);
-    } else if (m_holderGuild > 0) {
+    } else if (holderGuild() > 0) {
         minutes = 1;
     }
     // Once a frame: the label is rewritten only when what it shows changes.
@@ -60,27 +60,4 @@ void CChampionSituation::update(float dt) {
     contest::setText(
         m_countdownPanel, "time",
         minutes > 0 ? SafeFormat("<C=255,0,0>%d%s</C>", minutes, CText::GetText(116)) : std::string());
-}
-
-bool CChampionSituation::canCollectFlag() {
-    CHero* hero = currentHero();
-    if (!hero) return false;
-    if (!m_inWar) {
-        contest::tip(2338);
-        return false;
-    }
-    if (hero->getGuildID() <= 0) {
-        contest::tip(2339);
-        return false;
-    }
-    const int rank = hero->getguildRank();
-    if (rank < 2 || rank > 4) {
-        contest::tip(2337);
-        return false;
-    }
-    if (hero->getGuildID() == m_holderGuild) {
-        contest::tip(2340);
-        return false;
-    }
-    return true;
 }

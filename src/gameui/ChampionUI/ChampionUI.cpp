@@ -97,7 +97,7 @@ void ChampionUI::init() {
     m_bannerMinutes = -1;
     m_keyCountdown = 0.f;
     m_keyHolder = 0;
-    m_open = false;
+    setWuLinOpen(false);
 
     m_apply = loadHidden("wulindashi_mengzhuBM.ui", true, 0);
     contest::bindTouch(m_apply, "CloseButton1", onCloseApply, nullptr);
@@ -205,7 +205,7 @@ void ChampionUI::dressSeat(int position, const pk::kungFuMasterPlayerInfo& rec) 
         anim->LoadASprite(kVacantSprites[position], ACTORTYPE_NPC, 0, 1, true, nullptr, -1);
         anim->setAnim(0, 0, -1, 0);
     }
-    if (enter) enter->setVisible(m_open);
+    if (enter) enter->setVisible(isWuLinOpen());
     if (worship) worship->setVisible(false);
 }
 
@@ -290,14 +290,7 @@ void ChampionUI::showRule(bool show) {
 
 void ChampionUI::updateStatueInfo(const pk::GS2U_StatueResult* msg) {
     if (!msg) return;
-    for (const pk::Statue& s : msg->statues) {
-        if (s.kind == 1) m_champion = s;
-        if (s.kind == 2) m_master = s;
-    }
-}
-
-const pk::Statue* ChampionUI::statueOf(int kind) const {
-    return kind == 1 ? &m_champion : kind == 2 ? &m_master : nullptr;
+    ContestState::get().updateStatueInfo(*msg);
 }
 
 void onShowRule(UI*, void*) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UI/UI/PanelLife.h"
+#include "game/Contest/ContestState.h"
 #include "protocol/player.h"
 
 class UI;
@@ -26,10 +27,10 @@ public:
     void SetUI(UI* page);
     void init();
     void ShowChampionUI(bool show);
-    // On a contest map (ids 54 to 58).
-    static bool isInWuLinMap();
-    // Whether the hero takes part in the running contest.
-    static bool isJoinWuLin();
+    // On a contest map (ids 54 to 58), and whether the hero takes part in the running contest
+    // (the contest's state, which the actors and the gather action read directly).
+    static bool isInWuLinMap() { return ContestState::isInWuLinMap(); }
+    static bool isJoinWuLin() { return ContestState::get().isJoinWuLin(); }
     void update(float dt);
     void unInit();
 
@@ -48,15 +49,15 @@ public:
     void applyWuLinResult(int result);
     void showRule(bool show);
     void updateStatueInfo(const pk::GS2U_StatueResult* msg);
-    const pk::Statue& getChampionState() const { return m_champion; }
-    const pk::Statue& getWuLingState() const { return m_master; }
+    const pk::Statue& getChampionState() const { return ContestState::get().getChampionState(); }
+    const pk::Statue& getWuLingState() const { return ContestState::get().getWuLingState(); }
     // The statue of a kind (1 the champion, 2 the master) for the statue NPCs, null for others.
-    const pk::Statue* statueOf(int kind) const;
-    void setWuLinOpen(bool open) { m_open = open; }
-    bool isWuLinOpen() const { return m_open; }
+    const pk::Statue* statueOf(int kind) const { return ContestState::get().statueOf(kind); }
+    void setWuLinOpen(bool open) { ContestState::get().setWuLinOpen(open); }
+    bool isWuLinOpen() const { return ContestState::get().isWuLinOpen(); }
 
     // The in-map side.
-    bool canCollectKey();
+    bool canCollectKey() { return ContestState::get().canCollectKey(); }
     void updateKeyInfo(const pk::GS2U_KungFuMasterTime* msg);
     void setArrowWay(const pk::GS2U_KungFuMasterFlagPos* msg);
     void hideArrow(int n);
@@ -86,15 +87,12 @@ private:
     UI* m_models[kSeats] = {};
     pk::kungFuMasterPlayerInfo m_seats[kSeats];
     int m_rewardOption = 1;
-    bool m_open = false;
     float m_keyCountdown = 0.f;
     long long m_keyHolder = 0;
     int m_winnerValue = 0;
     int m_bannerMinutes = -1;  // what "null23" shows, -1 before the first frame
     int m_applyIndex = 1;
     std::vector<pk::kungFuMasterRegisterInfo> m_applyList;
-    pk::Statue m_master;
-    pk::Statue m_champion;
 };
 
 void onShowRule(UI* widget, void* data);

@@ -3,7 +3,6 @@
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
-#include "common/MapSettingCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorWorld.h"
@@ -13,39 +12,9 @@
 
 namespace {
 
-constexpr int kFirstContestMap = 54;
-constexpr int kLastContestMap = 58;
 constexpr int kArrows = 8;
 
 }  // namespace
-
-bool ChampionUI::isInWuLinMap() {
-    if (!currentHero() || !world::hasMap()) return false;
-    const int map = world::mapId();
-    return MapSettingCfg::instance()->getMapSettingCfgData(map) && map >= kFirstContestMap &&
-           map <= kLastContestMap;
-}
-
-bool ChampionUI::isJoinWuLin() {
-    return object().m_open && isInWuLinMap();
-}
-
-bool ChampionUI::canCollectKey() {
-    if (!isInWuLinMap()) return false;
-    if (!m_open) {
-        contest::tip(2338);
-        return false;
-    }
-    CHero* hero = currentHero();
-    if (hero->getGuildID() <= 0) {
-        contest::tip(2339);
-        return false;
-    }
-    const int rank = hero->getguildRank();
-    if (rank >= 2 && rank <= 4) return true;
-    contest::tip(2337);
-    return false;
-}
 
 void ChampionUI::update(float dt) {
     if (m_keyCountdown > 0.1f)
@@ -53,7 +22,7 @@ void ChampionUI::update(float dt) {
     else
         m_keyCountdown = 0.f;
     if (m_keyCountdown < 0.f) m_keyCountdown = 0.f;
-    if (m_open && isInWuLinMap()) {
+    if (isJoinWuLin()) {
         const int minutes = m_keyHolder > 0 ? contest::minutesShown(m_keyCountdown) : 0;
         // Once a frame: the label is rewritten only when the minute changes.
         if (minutes != m_bannerMinutes) {

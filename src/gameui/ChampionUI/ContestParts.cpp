@@ -14,8 +14,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Player.h"
-#include "gameui/ChampionUI/ChampionSituation.h"
-#include "gameui/ChampionUI/ChampionUI.h"
+#include "game/Contest/ContestState.h"
 
 namespace contest {
 
@@ -64,8 +63,7 @@ void tipOfCode(const CodeText* table, int count, int code) {
 }
 
 int guildFightStyle(const CPlayer& player, long long heroGuild, long long heroAlly) {
-    const long long guild = player.getGuildID();
-    return guild == heroGuild || guild == heroAlly ? 16 : 10;
+    return ContestState::guildFightStyle(player, heroGuild, heroAlly);
 }
 
 int ordinaryStyle(const CPlayer& player) {
@@ -85,13 +83,6 @@ void recolourPlayers(bool fight) {
         player->setNameColor(fight ? guildFightStyle(*player, hero->getGuildID(), hero->getParnterID())
                                    : ordinaryStyle(*player));
     }
-}
-
-int battleNameStyle(const CPlayer& player) {
-    CHero* hero = currentHero();
-    if (!hero || &player == hero) return 0;
-    if (!ChampionUI::isJoinWuLin() && !CChampionSituation::isInTerriorWarState()) return 0;
-    return guildFightStyle(player, hero->getGuildID(), hero->getParnterID());
 }
 
 }  // namespace contest

@@ -43,8 +43,5 @@ int ordinaryStyle(const CPlayer& player);
 // Recolours every other player of the map: friend or foe while `fight`, else the ordinary
 // style. Nothing without a hero or an actor registry.
 void recolourPlayers(bool fight);
-// The guild-fight name style of a player while the contest or the territory war runs on the
-// hero's map, 0 otherwise.
-int battleNameStyle(const CPlayer& player);
 
 }  // namespace contest

@@ -55,7 +55,7 @@ const char* ConvoySystem::getColorByQuality(int quality) {
 bool ConvoySystem::canRefreshConvoy(int convoyType, bool buy) {
     ConvoyCfg* table = ConvoyCfg::Instance();
     if (!table) return false;
-    if (m_escorting) {
+    if (getConvoyFlag()) {
         tip(kTipEscorting);
         return false;
     }
@@ -93,7 +93,7 @@ bool ConvoySystem::canRefreshConvoy(int convoyType, bool buy) {
 
 void ConvoySystem::refreshConvoy(int convoyType, bool legend, bool buy) {
     if (m_taskId <= 0) return;
-    if (m_escorting) {
+    if (getConvoyFlag()) {
         tip(kTipEscorting);
         return;
     }
@@ -113,7 +113,7 @@ void ConvoySystem::refreshConvoy(int convoyType, bool legend, bool buy) {
 
 void ConvoySystem::startConvoy(int convoyType) {
     if (m_taskId == 0) return;
-    if (m_escorting) {
+    if (getConvoyFlag()) {
         tip(kTipStartEscorting);
         return;
     }
@@ -136,7 +136,7 @@ void ConvoySystem::sendOpenConvoyUIMsg() {
 }
 
 void ConvoySystem::clearEscort() {
-    m_escorting = false;
+    setConvoyFlag(false);
     m_remainMs = 0;
     m_type = 0;
     m_quality = 0;
@@ -161,7 +161,7 @@ void ConvoySystem::chooseEscortQuest(int taskId, int aimKind, int npcDataId, con
 
 void ConvoySystem::escortQuestEnded() {
     m_type = 0;
-    m_escorting = false;
+    setConvoyFlag(false);
     if (CHero* hero = currentHero()) hero->realseConvoyActorID();
     Log::GetInstance()->info_out("convoy: escort quest ended");
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/Convoy/EscortState.h"
+
 class ConvoySystem {
 public:
     static ConvoySystem* Instance();
@@ -24,9 +26,9 @@ public:
     // Milliseconds left of the running escort.
     int getRemainTime() const { return m_remainMs; }
     void setRemainTime(int ms) { m_remainMs = ms; }
-    // True while the hero escorts a carriage.
-    bool getConvoyFlag() const { return m_escorting; }
-    void setConvoyFlag(bool on) { m_escorting = on; }
+    // True while the hero escorts a carriage (the escort's state, which the hero reads directly).
+    bool getConvoyFlag() const { return EscortState::get().getConvoyFlag(); }
+    void setConvoyFlag(bool on) { EscortState::get().setConvoyFlag(on); }
     bool getBuyState() const { return m_buy; }
     void setBuyState(int on) { m_buy = on != 0; }
     bool getRefreshLegendState() const { return m_legend; }
@@ -55,7 +57,10 @@ public:
     // The escort quest was completed or given up: the state ends and the hero's carriage goes.
     void escortQuestEnded();
     // Back to a fresh process's values (tests).
-    void reset() { *this = ConvoySystem(); }
+    void reset() {
+        *this = ConvoySystem();
+        setConvoyFlag(false);
+    }
 
 private:
     int raisedQuality();
@@ -67,7 +72,6 @@ private:
     int m_lowCnt = 2;
     int m_highCnt = 2;
     int m_remainMs = 0;
-    bool m_escorting = false;
     bool m_buy = false;
     bool m_legend = false;
     std::string m_color;

@@ -9,7 +9,6 @@
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 #include "gameui/GameMainUI.h"
-#include "protocol/LS2User.h"
 
 CCrossServerSystem* CCrossServerSystem::Instace() {
     static CCrossServerSystem system;
@@ -22,8 +21,7 @@ CCrossServerSystem::CCrossServerSystem()
 
 void CCrossServerSystem::reset() {
     m_hidden.clear();
-    m_servers.clear();
-    m_battlefield = m_guildWar = m_boss = m_melee = false;
+    CrossServerState::get().reset();
 }
 
 // Folds the main screen's function buttons and hides what the keep list does not name.
@@ -33,7 +31,7 @@ void CCrossServerSystem::enterMap() {
 }
 
 void CCrossServerSystem::setIsInCrossServerMap(bool on) {
-    m_battlefield = on;
+    CrossServerState::get().setIsInCrossServerMap(on);
     CHero* hero = currentHero();
     CChat* chat = CChat::instance();
     if (on) {
@@ -53,7 +51,7 @@ void CCrossServerSystem::setIsInCrossServerMap(bool on) {
 }
 
 void CCrossServerSystem::setIsInCrossGuildMap(bool on) {
-    m_guildWar = on;
+    CrossServerState::get().setIsInCrossGuildMap(on);
     if (on) {
         enterMap();
         CCrossGuildScore::instance()->show(true);
@@ -68,7 +66,7 @@ void CCrossServerSystem::setIsInCrossGuildMap(bool on) {
 }
 
 void CCrossServerSystem::setIsInCrossBossMap(bool on) {
-    m_boss = on;
+    CrossServerState::get().setIsInCrossBossMap(on);
     if (on) {
         enterMap();
         CCrossBossTime::instance()->show(true);
@@ -79,7 +77,7 @@ void CCrossServerSystem::setIsInCrossBossMap(bool on) {
 }
 
 void CCrossServerSystem::setIsInCrossMeleeMap(bool on) {
-    m_melee = on;
+    CrossServerState::get().setIsInCrossMeleeMap(on);
     if (on) {
         enterMap();
         CCrossMeleeScore::instance()->show(true);
@@ -92,15 +90,18 @@ void CCrossServerSystem::setIsInCrossMeleeMap(bool on) {
 }
 
 void CCrossServerSystem::onMapLoaded(int mapId) {
+    const CrossServerState& state = CrossServerState::get();
+    const bool battlefield = state.isInCrossServerMap(), guildWar = state.isInCrossGuildMap(),
+               boss = state.isInCrossBossMap(), melee = state.isInCrossMeleeMap();
     // Going straight from one cross-server map to another leaves the first kind before the
     // second is entered: two flags are never set at once.
     const bool crossMap =
         mapId == kBattlefieldMap || mapId == kGuildWarMap || mapId == kBossMap || mapId == kMeleeMap;
     if (crossMap) {
-        if (m_battlefield && mapId != kBattlefieldMap) setIsInCrossServerMap(false);
-        if (m_guildWar && mapId != kGuildWarMap) setIsInCrossGuildMap(false);
-        if (m_boss && mapId != kBossMap) setIsInCrossBossMap(false);
-        if (m_melee && mapId != kMeleeMap) setIsInCrossMeleeMap(false);
+        if (battlefield && mapId != kBattlefieldMap) setIsInCrossServerMap(false);
+        if (guildWar && mapId != kGuildWarMap) setIsInCrossGuildMap(false);
+        if (boss && mapId != kBossMap) setIsInCrossBossMap(false);
+        if (melee && mapId != kMeleeMap) setIsInCrossMeleeMap(false);
     }
     switch (mapId) {
         case kBattlefieldMap:
@@ -122,13 +123,13 @@ void CCrossServerSystem::onMapLoaded(int mapId) {
         default:
             break;
     }
-    if (m_battlefield)
+    if (battlefield)
         setIsInCrossServerMap(false);
-    else if (m_guildWar)
+    else if (guildWar)
         setIsInCrossGuildMap(false);
-    else if (m_boss)
+    else if (boss)
         setIsInCrossBossMap(false);
-    else if (m_melee)
+    else if (melee)
         setIsInCrossMeleeMap(false);
 }
 
@@ -151,18 +152,4 @@ void CCrossServerSystem::hideUI(bool hide) {
     for (const std::string& name : names) {
         if (UI* root = manager->findUI(name)) root->setVisible(true);
     }
-}
-
-void CCrossServerSystem::updateServerList(const std::vector<pk::GameServerInfo>& servers) {
-    m_servers.clear();
-    m_servers.reserve(servers.size());
-    for (const pk::GameServerInfo& s : servers) m_servers.emplace_back(s.serverNo, s.serverName);
-}
-
-std::string CCrossServerSystem::getServerName(int serverId) const {
-    const std::string id = std::to_string(serverId);
-    for (const auto& [no, name] : m_servers) {
-        if (no == id) return name;
-    }
-    return {};
 }

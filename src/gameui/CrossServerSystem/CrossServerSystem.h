@@ -1,14 +1,12 @@
 #pragma once
-// Which cross-server map the hero stands on (battlefield 5000, guild war 6000, boss 7000,
-// melee 8000), set after each map load, and the login server's game-server list for names.
-// Arriving on such a map folds the main screen's buttons, hides every open panel but a few
-// and shows that battle's map panels; leaving shows again what was hidden.
+// Entering and leaving the cross-server maps, after each map load: each setter stores its flag
+// in the cross-server state (CrossServerState, which the rest of the game asks), then arriving
+// folds the main screen's buttons, hides every open panel but a few and shows that battle's map
+// panels; leaving shows again what was hidden. The queries and the server list are the state's.
 #include <string>
 #include <vector>
 
-namespace pk {
-struct GameServerInfo;
-}
+#include "game/CrossServer/CrossServerState.h"
 
 class CCrossServerSystem {
 public:
@@ -18,11 +16,11 @@ public:
     static constexpr int kMeleeMap = 8000;
 
     static CCrossServerSystem* Instace();
-    bool isInCrossServerMap() const { return m_battlefield; }
-    bool isInCrossGuildMap() const { return m_guildWar; }
-    bool isInCrossBossMap() const { return m_boss; }
-    bool isInCrossMeleeMap() const { return m_melee; }
-    bool isInCross() const { return m_battlefield || m_guildWar || m_boss || m_melee; }
+    bool isInCrossServerMap() const { return CrossServerState::get().isInCrossServerMap(); }
+    bool isInCrossGuildMap() const { return CrossServerState::get().isInCrossGuildMap(); }
+    bool isInCrossBossMap() const { return CrossServerState::get().isInCrossBossMap(); }
+    bool isInCrossMeleeMap() const { return CrossServerState::get().isInCrossMeleeMap(); }
+    bool isInCross() const { return CrossServerState::get().isInCross(); }
     void setIsInCrossServerMap(bool on);
     void setIsInCrossGuildMap(bool on);
     void setIsInCrossBossMap(bool on);
@@ -30,8 +28,10 @@ public:
     // After a map load: sets the flag of a cross-server map, or clears the one that is set.
     void onMapLoaded(int mapId);
     void hideUI(bool hide);
-    void updateServerList(const std::vector<pk::GameServerInfo>& servers);
-    std::string getServerName(int serverId) const;
+    void updateServerList(const std::vector<pk::GameServerInfo>& servers) {
+        CrossServerState::get().updateServerList(servers);
+    }
+    std::string getServerName(int serverId) const { return CrossServerState::get().getServerName(serverId); }
 
     const std::vector<std::string>& keepList() const { return m_keep; }
     const std::vector<std::string>& hiddenList() const { return m_hidden; }
@@ -45,9 +45,4 @@ private:
     void enterMap();
     std::vector<std::string> m_keep;
     std::vector<std::string> m_hidden;
-    std::vector<std::pair<std::string, std::string>> m_servers;  // id text, display name
-    bool m_battlefield = false;
-    bool m_guildWar = false;
-    bool m_boss = false;
-    bool m_melee = false;
 };

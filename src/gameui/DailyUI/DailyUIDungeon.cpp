@@ -9,13 +9,13 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <list>
 #include <memory>
 
-#include "gameui/Friend/Friend.h"
+#include "game/Friend/Friend.h"
 
 class UI;
 class UIDataGroup;
@@ -15,6 +15,8 @@ class UITreeItem;
 
 class CFriendUI {
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr const char* kMainLayout = "Friend_Main.ui";
     static constexpr const char* kRowLayout = "Friend_FriendInfo.ui";
 

@@ -13,10 +13,10 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Chat/Chat.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Mail/MailWriteUI.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "graphics/Animation.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Markers.h"
+#include "game/Duel/DuelSides.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
@@ -219,7 +220,7 @@ void CChampionRankUI::SetPetHeadVisible(bool show) {
 
 void CChampionRankUI::setMySet(const pk::GS2U_LadderstChallengeReadyResult* msg) {
     if (!msg) return;
-    m_duel = *msg;
+    LadderDuelState::get().setMySet(*msg);
     LoadHorseAnimition();
 }
 
@@ -242,8 +243,8 @@ void CChampionRankUI::LoadHorseAnimition() {
         effects->AddSFX(fx);
         return fx;
     };
-    m_myMount = make(m_duel.attackerMountDataId, false, 585.f, 728.f);
-    m_enemyMount = make(m_duel.targetMountDataId, true, 928.f, 728.f);
+    m_myMount = make(LadderDuelState::get().duel().attackerMountDataId, false, 585.f, 728.f);
+    m_enemyMount = make(LadderDuelState::get().duel().targetMountDataId, true, 928.f, 728.f);
 }
 
 void CChampionRankUI::UnLoadHorseAnimition() {
@@ -272,8 +273,10 @@ void CChampionRankUI::LoadEnemyHead() {
     m_enemyHp = head->findUI("PlayerHP");
     if (UI* icon = head->findUI("HeroIcon"))
         icon->setSubImage(
-            1, SafeFormat("Icon/PlayerIcon/ph%d.png", m_duel.targetCamp * 2 + m_duel.targetSex + 1));
-    if (UI* level = head->findUI("PlayerLevel")) level->setText(SafeFormat("%d", m_duel.targetLevel), 16, 34);
+            1, SafeFormat("Icon/PlayerIcon/ph%d.png", LadderDuelState::get().duel().targetCamp * 2 +
+                                                          LadderDuelState::get().duel().targetSex + 1));
+    if (UI* level = head->findUI("PlayerLevel"))
+        level->setText(SafeFormat("%d", LadderDuelState::get().duel().targetLevel), 16, 34);
     for (const char* name : {"MainPlayHead1", "InstanceNow1", "PlayerHP"})
         if (UI* w = head->findUI(name)) w->setReverseTex(true);
     if (m_enemyHp) m_enemyHp->SetClip(eng::Rect(0, 0, m_enemyHp->getWidth(), m_enemyHp->getHeight()));
@@ -333,10 +336,10 @@ void CChampionRankUI::ShowEnemyHp(long long id, bool on) {
 }
 
 void CChampionRankUI::SendToFightStart() {
-    ShowEnemyHp(m_duel.targetId, true);
-    ShowEnemyHp(m_duel.targetPetId, true);
-    ShowEnemyHp(m_duel.attackerId, true);
-    ShowEnemyHp(m_duel.attackerPetId, true);
+    ShowEnemyHp(LadderDuelState::get().duel().targetId, true);
+    ShowEnemyHp(LadderDuelState::get().duel().targetPetId, true);
+    ShowEnemyHp(LadderDuelState::get().duel().attackerId, true);
+    ShowEnemyHp(LadderDuelState::get().duel().attackerPetId, true);
     if (CHero* hero = currentHero()) hero->setTianTiFight(true);
     if (ChallengeRankPlayerInfo* target = row(m_selected)) target->SendToFightStart();
 }
@@ -486,11 +489,11 @@ void CChampionRankUI::SendToLeaveMap() {
     Actor* pet = actor(CHeroPet::instance()->getOutFightPetId());
     if (pet && pet->getActorType() == ACTORTYPE_PET) pet->setTianTiFight(false);
     UnLoadHorseAnimition();
-    ShowEnemyHp(m_duel.attackerId, false);
-    ShowEnemyHp(m_duel.attackerPetId, false);
-    ShowEnemyHp(m_duel.targetId, false);
-    ShowEnemyHp(m_duel.targetPetId, false);
-    m_duel.attackerId = m_duel.attackerPetId = m_duel.targetId = m_duel.targetPetId = 0;
+    ShowEnemyHp(LadderDuelState::get().duel().attackerId, false);
+    ShowEnemyHp(LadderDuelState::get().duel().attackerPetId, false);
+    ShowEnemyHp(LadderDuelState::get().duel().targetId, false);
+    ShowEnemyHp(LadderDuelState::get().duel().targetPetId, false);
+    LadderDuelState::get().clearFighters();
 }
 
 void CChampionRankUI::onLeaveMapResult(const pk::GS2U_LaddersLeaveMapResult* msg) {

@@ -22,6 +22,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroAnimaHost.h"
 #include "game/Actor/PlayerEvents.h"
+#include "game/Duel/DuelSides.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/LaddersUI/ChampionRankGift.h"
 #include "gameui/LaddersUI/PlayerRankUI.h"
@@ -293,7 +294,7 @@ void CChampionRankUI::Init() {
         if (UI* close = m_rules->findUI("CloseButton1"))
             close->setEvent(TEventType_TouchBegan, &gCloseRankRulesPanel, nullptr);
         std::copy(std::begin(kPrices), std::end(kPrices), m_prices);
-        m_duel = pk::GS2U_LadderstChallengeReadyResult{};
+        LadderDuelState::get().reset();
     }
 }
 

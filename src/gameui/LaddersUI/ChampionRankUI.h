@@ -5,6 +5,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/PanelLife.h"
+#include "game/Duel/DuelSides.h"
 #include "protocol/toplist.h"
 
 class UI;
@@ -139,11 +140,12 @@ public:
     const std::string& startImageName() const { return m_startImageName; }
     const std::vector<std::string>& hiddenNames() const { return m_hidden; }
 
-    // The fighters of the running ladder duel, 0 outside a duel.
-    long long GetAttactID() const { return m_duel.attackerId; }
-    long long GetTargetID() const { return m_duel.targetId; }
-    long long GetAttactPetID() const { return m_duel.attackerPetId; }
-    long long GetTargetPetID() const { return m_duel.targetPetId; }
+    // The fighters of the running ladder duel, 0 outside a duel (the duel's state, which combat
+    // and the actors read directly).
+    long long GetAttactID() const { return LadderDuelState::get().GetAttactID(); }
+    long long GetTargetID() const { return LadderDuelState::get().GetTargetID(); }
+    long long GetAttactPetID() const { return LadderDuelState::get().GetAttactPetID(); }
+    long long GetTargetPetID() const { return LadderDuelState::get().GetTargetPetID(); }
     // A marked player's life fraction changed: the bar of its side follows.
     void onFighterLife(long long actorId, float fraction);
 
@@ -186,7 +188,6 @@ private:
     float m_endCountdown = 0;
     MySelfInfo* m_myself = nullptr;
     ChallengeRankPlayerInfo* m_rows[kRows] = {};
-    pk::GS2U_LadderstChallengeReadyResult m_duel{};
     int m_prices[20] = {};
     int m_heroSpeed = 0;
     float m_refreshTimer = 0;

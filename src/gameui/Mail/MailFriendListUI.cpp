@@ -7,7 +7,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/base/StringUtil.h"
-#include "gameui/Friend/Friend.h"
+#include "game/Friend/Friend.h"
 #include "gameui/Mail/MailWidgets.h"
 #include "gameui/Mail/MailWriteUI.h"
 

@@ -16,8 +16,8 @@
 #include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
-#include "gameui/Friend/Friend.h"
-#include "gameui/Team/TeamLogicCfg.h"
+#include "game/Friend/Friend.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 

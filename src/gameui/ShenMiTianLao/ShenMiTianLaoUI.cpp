@@ -22,6 +22,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
@@ -29,7 +30,6 @@
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 #include "protocol/toplist.h"
 

@@ -12,6 +12,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Duel/DuelSides.h"
 #include "game/Map/Routing.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/SlaveSystem/SlaveSystemMainUI.h"
@@ -97,16 +98,14 @@ void CSlaveSystemMainUI::SendToFightReady() {
 void CSlaveSystemMainUI::SetSlaveSystemFightReadyData(const pk::GS2U_SlaveSystemFightReadyResult* msg) {
     if (!msg) return;
     m_cReadyResult = msg->result;
-    m_llAttactID = msg->attackerId;
     m_cMyLevel = msg->attackerLevel;
     m_cMyCamp = msg->attackerCamp;
     m_cMySex = msg->attackerSex;
-    m_llAttactPetID = msg->attackerPetId;
-    m_llTargetID = msg->targetId;
+    CoolieFightState::get().setAttacker(msg->attackerId, msg->attackerPetId);
     m_cTargetLevel = msg->targetLevel;
     m_cTargetCamp = msg->targetCamp;
     m_cTargetSex = msg->targetSex;
-    m_llTargetPetID = msg->targetPetId;
+    CoolieFightState::get().setTarget(msg->targetId, msg->targetPetId);
 }
 
 void CSlaveSystemMainUI::LoadMyHead() {
@@ -175,7 +174,8 @@ void CSlaveSystemMainUI::ShowEnemyHp(long long id, bool show) {
 }
 
 void CSlaveSystemMainUI::SendToFightStart() {
-    for (long long id : {m_llTargetID, m_llTargetPetID, m_llAttactID, m_llAttactPetID}) ShowEnemyHp(id, true);
+    for (long long id : {GetTargetID(), GetTargetPetID(), GetAttactID(), GetAttactPetID()})
+        ShowEnemyHp(id, true);
     if (CHero* hero = currentHero()) hero->setCatchSlave(true);
     pk::U2GS_SlaveSystemFightStart start;
     start.targetId = gSlaveSystemTargetID;
@@ -201,9 +201,9 @@ void CSlaveSystemMainUI::UpdateEnemyHp(float f) {
 
 void CSlaveSystemMainUI::onFighterLife(long long id, float fraction) {
     if (id == 0) return;
-    if (id == m_llTargetID)
+    if (id == GetTargetID())
         UpdateEnemyHp(fraction);
-    else if (id == m_llAttactID)
+    else if (id == GetAttactID())
         UpdateMyHp(fraction);
 }
 
@@ -241,7 +241,7 @@ void CSlaveSystemMainUI::SendToLeaveMap() {
     pk::U2GS_SlaveSystemLeaveMap leave;
     leave.Send();
     Log::GetInstance()->info_out("coolie: leave sent");
-    for (long long id : {m_llAttactID, m_llAttactPetID, m_llTargetID, m_llTargetPetID})
+    for (long long id : {GetAttactID(), GetAttactPetID(), GetTargetID(), GetTargetPetID()})
         ShowEnemyHp(id, false);
     if (CHero* hero = currentHero()) {
         hero->setCatchSlave(false);
@@ -252,7 +252,7 @@ void CSlaveSystemMainUI::SendToLeaveMap() {
     }
     for (const char* head : {kEnemyHead, kMyHead})
         if (UI* h = ui()->findUI(head)) h->setVisible(false);
-    m_llAttactID = m_llAttactPetID = m_llTargetID = m_llTargetPetID = 0;
+    CoolieFightState::get().clearFighters();
     m_pMyHp = m_pEnemyHp = m_pCountdown = nullptr;
 }
 

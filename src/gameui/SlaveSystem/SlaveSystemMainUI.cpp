@@ -19,6 +19,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/Player.h"
 #include "game/Actor/PlayerEvents.h"
+#include "game/Duel/DuelSides.h"
 #include "game/Map/Map.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/Guild/GuildUI.h"
@@ -145,6 +146,8 @@ void CSlaveSystemMainUI::Init() {
 
 CSlaveSystemMainUI::~CSlaveSystemMainUI() {
     for (CUIMoveAnim* row : m_vecRows) delete row;
+    // With the window gone no coolie fight is marked.
+    CoolieFightState::get().clearFighters();
 }
 
 void CSlaveSystemMainUI::UnInit() {
@@ -168,7 +171,7 @@ void CSlaveSystemMainUI::UnInit() {
     m_pHistory = nullptr;
     m_bLeaveCountdown = false;
     m_fLeaveTime = 0;
-    m_llAttactID = m_llAttactPetID = m_llTargetID = m_llTargetPetID = 0;
+    CoolieFightState::get().clearFighters();
     m_nPage = 1;
     m_bSlaveList = 0;
     m_boxTarget = 0;

@@ -7,6 +7,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/PanelLife.h"
+#include "game/Duel/DuelSides.h"
 #include "gameui/SlaveSystem/SlaveSystemProtocol.h"
 #include "gameui/SlaveSystem/SlaveSystemRows.h"
 
@@ -82,11 +83,12 @@ public:
     // A marked fighter's life fraction changed: the bar of its side follows.
     void onFighterLife(long long id, float fraction);
 
-    // The actor the coolie fight is against.
-    int64_t GetAttactID() const { return m_llAttactID; }
-    int64_t GetTargetID() const { return m_llTargetID; }
-    int64_t GetAttactPetID() const { return m_llAttactPetID; }
-    int64_t GetTargetPetID() const { return m_llTargetPetID; }
+    // The fighters of the coolie fight, 0 outside one (the fight's state, which combat and the
+    // actors read directly).
+    int64_t GetAttactID() const { return CoolieFightState::get().GetAttactID(); }
+    int64_t GetTargetID() const { return CoolieFightState::get().GetTargetID(); }
+    int64_t GetAttactPetID() const { return CoolieFightState::get().GetAttactPetID(); }
+    int64_t GetTargetPetID() const { return CoolieFightState::get().GetTargetPetID(); }
 
     static void SlaveSystemMainBtnFun(UI* button, void* data);
     static void SlaveSystemPageBtnFun(UI* button, void* data);
@@ -150,16 +152,12 @@ private:
     UI* m_pCounters[6] = {};
     UI* m_pButtons[9] = {};
     int8_t m_cReadyResult = 0;
-    int64_t m_llAttactID = 0;
     int8_t m_cMyLevel = 0;
     int8_t m_cMyCamp = 0;
     int8_t m_cMySex = 0;
-    int64_t m_llAttactPetID = 0;
-    int64_t m_llTargetID = 0;
     int8_t m_cTargetLevel = 0;
     int8_t m_cTargetCamp = 0;
     int8_t m_cTargetSex = 0;
-    int64_t m_llTargetPetID = 0;
     UIScrollView* m_pHistory = nullptr;
     long long m_boxTarget = 0;
 };

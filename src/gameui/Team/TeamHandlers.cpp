@@ -5,8 +5,8 @@
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "game/Settings/GameSettings.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamUI.h"
 #include "protocol/team.h"
 

@@ -12,8 +12,8 @@
 #include "engine/Director.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/TaskTeamTabUI.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamUI.h"
 
 namespace {

@@ -20,13 +20,15 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Chat/Chat.h"
+#include "game/Friend/Friend.h"
 #include "game/Map/Map.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/FlowersUI.h"
-#include "gameui/Friend/Friend.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
-#include "gameui/Team/TeamLogicCfg.h"
+#include "gameui/Team/TeamMainPage.h"
 #include "gameui/WorldLife/WorldLife.h"
+#include "gameui/WorldMiniMap.h"
 #include "protocol/player.h"
 #include "protocol/team.h"
 
@@ -629,4 +631,14 @@ void OnBtnCloseCopyMapDown(UI*, void*) {
 
 void TeamUI::addMenuButtons() {
     worldlife::addMenuButton(13, "TeamUI", [] { TeamUI::Instance()->show(true); });
+}
+
+// The team's views redraw after every change of the team, in this order: the main screen's
+// cells, this panel's list (built on its first use, redrawn while shown), the map's member dots.
+void TeamUI::listenToModels() {
+    worldlife::listening().add(teamEvents().changed, [] {
+        CteamUI_MainPage::Instance()->updateUI();
+        TeamUI::Instance()->updateTeamInfoUI();
+        if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->updateTeamMemberScenePos();
+    });
 }

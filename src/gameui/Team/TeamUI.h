@@ -33,6 +33,8 @@ class TeamUI : public panelroot::Life<TeamUI> {
     friend struct panelroot::LifeAccess;
 
 public:
+    // Joins the models' events for the whole run (the life-cycle table's Listen step).
+    static void listenToModels();
     static constexpr const char* kMainFile = "TeamMain.ui";
     static constexpr const char* kMenuFile = "TeamMassage.ui";
     static constexpr const char* kPromptFile = "FB_ts.ui";

@@ -6,10 +6,10 @@
 #include "common/CText.h"
 #include "game/Actor/Hero.h"
 #include "game/Chat/Chat.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/FlowersUI.h"
 #include "gameui/Mail/MailWriteUI.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/TopUi/TopUi.h"
 
 namespace {

@@ -46,6 +46,7 @@
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/PartyMonster.h"
 #include "game/Chat/Chat.h"
+#include "game/Friend/Friend.h"
 #include "game/Item/ItemCD.h"
 #include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
@@ -53,6 +54,7 @@
 #include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskEvents.h"
 #include "game/Task/TaskMgr.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/ActivePromptUI/ActivePromptUI.h"
 #include "gameui/ActivePushZOR/ActivePushZOR.h"
 #include "gameui/ActiveSkillUI.h"
@@ -103,7 +105,6 @@
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
 #include "gameui/FlowersUI.h"
-#include "gameui/Friend/Friend.h"
 #include "gameui/Friend/FriendUI.h"
 #include "gameui/FriendAudioTalkUI.h"
 #include "gameui/GameHangUp.h"
@@ -209,7 +210,6 @@
 #include "gameui/Target.h"
 #include "gameui/TargetHeadMenu.h"
 #include "gameui/TaskTeamTabUI.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/Team/TeamUI.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
@@ -690,6 +690,9 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Listen, "ActiveWorldBossJoinUI", [](float) { ActiveWorldBossJoinUI::listenToModels(); }},
     {WorldPhase::Listen, "CCrossServerBattleUI", [](float) { CCrossServerBattleUI::listenToModels(); }},
     {WorldPhase::Listen, "ChampionUI", [](float) { ChampionUI::listenToModels(); }},
+    {WorldPhase::Listen, "CBattleUI", [](float) { CBattleUI::listenToModels(); }},
+    {WorldPhase::Listen, "TeamUI", [](float) { TeamUI::listenToModels(); }},
+    {WorldPhase::Listen, "CFriendUI", [](float) { CFriendUI::listenToModels(); }},
     {WorldPhase::Listen, "CGiftShortUI", [](float) { CGiftShortUI::listenToModels(); }},
     {WorldPhase::Listen, "CFirstRechargeGiftUI", [](float) { CFirstRechargeGiftUI::listenToModels(); }},
     {WorldPhase::Listen, "CompoundUI", [](float) { CompoundUI::listenToModels(); }},

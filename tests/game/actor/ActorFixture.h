@@ -14,6 +14,8 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/CrossServer/CrossServerState.h"
+#include "game/Duel/DuelSides.h"
 #include "game/Settings/GameSettings.h"
 #include "graphics/ASprite.h"
 #include "graphics/SimpleRender.h"
@@ -46,31 +48,32 @@ inline testsupport::BSpriteDesc square(int size, int off, int anims) {
     return d;
 }
 
-struct World {
-    long long ladderId = 0, coolieId = 0;
-    bool cross = false, melee = false;
-};
-inline World g_world;
+// The own sides of the ladder duel and of the coolie fight, as their panels set them.
+inline void setDuelSides(long long ladderId, long long coolieId) {
+    pk::GS2U_LadderstChallengeReadyResult duel{};
+    duel.attackerId = ladderId;
+    LadderDuelState::get().setMySet(duel);
+    CoolieFightState::get().setAttacker(coolieId, 0);
+}
 
 class ActorFixture : public ::testing::Test {
 protected:
+    static void resetModels() {
+        CrossServerState::get().reset();
+        LadderDuelState::get().reset();
+        CoolieFightState::get().clearFighters();
+    }
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
-        g_world = World{};
         registry.makeCurrent();
         world = std::make_unique<testsupport::TestMap>(registry, 5);
-        ActorHooks w;
-        w.ladderOwnSideId = [] { return g_world.ladderId; };
-        w.coolieOwnSideId = [] { return g_world.coolieId; };
-        w.inCrossServerMap = [] { return g_world.cross; };
-        w.inCrossMeleeMap = [] { return g_world.melee; };
-        Actor::setHooks(w);
+        resetModels();
         gl.clear(0.f, 0.f, 0.f, 1.f);
     }
     void TearDown() override {
         // Autoreleased actors go while their GL context is still there, as a frame's end does.
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
-        Actor::setHooks(ActorHooks{});
+        resetModels();
         GameSettings::instance()->Uninitialize();
         world.reset();
         spritetest::settle();

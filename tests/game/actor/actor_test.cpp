@@ -354,8 +354,7 @@ TEST_F(ActorFixture, CameraFollowsTheHeroOrTheDuelsOwnSide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
-        g_world.ladderId = c.ladderId;
-        g_world.coolieId = c.coolieId;
+        setDuelSides(c.ladderId, c.coolieId);
         Actor actor;
         // A registry of its own (a fresh transport clock), with a transport where the actor
         // goes: a hero move it hears starts the transport's interaction.

@@ -259,7 +259,7 @@ TEST_F(Labels, KillDigitsOnTheWaterwayMap) {
     player->SetSkillPlayerNum(7);
     EXPECT_FALSE(player->inMelee());
     EXPECT_EQ(player->meleeScore(), 0);
-    g_world.melee = true;
+    CrossServerState::get().setIsInCrossMeleeMap(true);
     player->SetSkillPlayerNum(3);
     EXPECT_TRUE(player->inMelee());
     EXPECT_EQ(player->meleeScore(), 3);

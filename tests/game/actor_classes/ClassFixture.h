@@ -15,10 +15,10 @@
 #include "common/MonsterCfg.h"
 #include "common/PetCfg.h"
 #include "common/tables/TableFixture.h"
-#include "game/Actor/ActorClassHooks.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Contest/ContestState.h"
 #include "graphics/SimpleRender.h"
 #include "support/GLTestContext.h"
 #include "support/SpriteWriter.h"
@@ -117,7 +117,7 @@ protected:
         TargetState::get().leaveWorld();
         registry.onGameStateLeave();
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
-        actorclass::setHooks(ActorClassHooks{});
+        ContestState::get().reset();
         world.reset();
         CText::Instance()->Uninit();
         SimpleRender::Release();

@@ -413,11 +413,12 @@ TEST_F(WorldObjects, StatuesTakeTheLookOfTheirHolders) {
     };
     long long id = 400;
     for (const Case& c : cases) {
-        ActorClassHooks hooks = actorclass::hooks();
-        hooks.statue = [&c](int kind) -> const pk::Statue* {
-            return kind == 1 ? &c.champion : kind == 2 ? &c.master : nullptr;
-        };
-        actorclass::setHooks(hooks);
+        // The statue message as the contest page hands it to the contest's state.
+        pk::GS2U_StatueResult msg;
+        msg.statues = {c.champion, c.master};
+        msg.statues[0].kind = 1;
+        msg.statues[1].kind = 2;
+        ContestState::get().updateStatueInfo(msg);
         CNpc* statue = npcOf(++id, c.dataId);
         ASSERT_NE(statue, nullptr) << c.what;
         ASSERT_NE(statue->GetSprite(), nullptr) << c.what;

@@ -52,22 +52,18 @@ protected:
         WorldTest::SetUp();
         eng::FileUtils::getInstance()->setResourceRoot(dir.path());
         Session::get().setInWedding(false);
-        Map::setHooks(MapHooks{});
         registry.makeCurrent();
         map = Map::create();
         map->retain();
         map->setActorManager(&registry);
         registry.setMap(map);
-        Actor::setHooks(ActorHooks{});
     }
     void TearDown() override {
         registry.onGameStateLeave();
         CRouting::instance()->init(nullptr);
         map->unInitialize();
         map->release();
-        Actor::setHooks(ActorHooks{});
         Session::get().setInWedding(false);
-        Map::setHooks(MapHooks{});
         WorldTest::TearDown();
         eng::FileUtils::destroyInstance();
     }

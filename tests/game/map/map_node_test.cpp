@@ -7,6 +7,7 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Battle/BattleState.h"
 #include "game/Map/BusPathSeeker.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
@@ -33,14 +34,9 @@ void listenAsHud(ModelSubscriptions& hud) {
     hud.add(mapEvents().instanceEntered, &hudHide);
 }
 
-int s_battleState = 0;
 std::vector<int> s_battleChanges;
-int battleState() {
-    return s_battleState;
-}
 void changeBattle(int s) {
     s_battleChanges.push_back(s);
-    s_battleState = s;
 }
 
 Map* newMap() {
@@ -211,7 +207,6 @@ TEST_F(MapNodeTest, ARowWithoutMapDataOnlyChangesTheHud) {
     EXPECT_EQ(map->getMapSettingData(), field);
     map->initialize(nullptr);
     EXPECT_EQ(map->getMapID(), 45);
-    Map::setHooks(MapHooks{});
     map->release();
 }
 
@@ -238,24 +233,25 @@ TEST_F(MapNodeTest, InstanceMapsHideAndShowTheCopyButtons) {
         EXPECT_EQ(s_hudCalls, s.calls) << "map " << id << " type " << s.type;
         ++id;
     }
-    Map::setHooks(MapHooks{});
     map->release();
 }
 
 TEST_F(MapNodeTest, TheBattlefieldStateFollowsMapsOfTypeFour) {
-    MapHooks hooks;
-    hooks.getBattleState = &battleState;
-    hooks.changeBattleState = &changeBattle;
-    Map::setHooks(hooks);
+    BattleState::get().ChangeState(BATTLE_STATE_SIGNED);
+    // What the battle panel hears while it is built.
+    ModelSubscriptions panel;
+    panel.add(battleEvents().stateChanged, &changeBattle);
     s_battleChanges.clear();
-    s_battleState = BATTLE_STATE_SIGNED;
     Map* map = newMap();
     map->initialize(addMap(60, openScene(1, 1), 1));  // first map, not "may enter": none
     map->initialize(addMap(61, openScene(1, 1), 4));  // the battlefield: fighting
     map->initialize(addMap(62, openScene(1, 1), 1));  // leaving while fighting: may enter
     EXPECT_EQ(s_battleChanges,
               (std::vector<int>{BATTLE_STATE_NONE, BATTLE_STATE_FIGHTING, BATTLE_STATE_CAN_ENTER}));
-    Map::setHooks(MapHooks{});
+    EXPECT_EQ(BattleState::get().getState(), BATTLE_STATE_CAN_ENTER);
+    panel.clear();
+    EXPECT_EQ(battleEvents().stateChanged.listeners(), 0u);
+    BattleState::get().reset();
     map->release();
 }
 
@@ -501,6 +497,5 @@ TEST_F(MapNodeTest, ActorsJoinAndLeaveTheActorLayer) {
     map->delActorFromMap(actor);
     EXPECT_EQ(actor->getParent(), nullptr);
     EXPECT_EQ(left, (std::vector<eng::Node*>{actor}));
-    Map::setHooks(MapHooks{});
     map->release();
 }

@@ -31,7 +31,6 @@ protected:
         RouteFixture::SetUp();
         // The engine's clock stands still unless a test moves it.
         eng::Clock::useManualTime(1000.0);
-        Map::setHooks(MapHooks{});
         // Automatic play stopped: a walk order ends the navigation.
         HangUpState::get().UnInit();
         addMap(1, {});

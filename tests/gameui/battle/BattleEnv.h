@@ -11,6 +11,7 @@
 #include "WidgetActions.h"
 #include "common/MapSettingCfg.h"
 #include "gameui/BattleUI/BattleUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace battletest {
@@ -55,8 +56,11 @@ protected:
         ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
         tracker = UIManager::Instance()->loadUI("TaskShortCutUI.ui", false, 0);
         ui = CBattleUI::instance();
+        // The panel draws the battle's state as the game's wiring makes it listen.
+        CBattleUI::listenToModels();
     }
     void TearDown() override {
+        worldlife::listening().clear();
         if (CBattleUI* b = CBattleUI::existing()) b->unInit();
         writeGroup(R"({"group": "mapsetting", "tables": []})");
         MapSettingCfg::instance()->init("mapsetting");

@@ -1,11 +1,12 @@
-// The camp battlefield follows the map loading: the map's battle hooks, set as the game's
-// wiring sets them, move the state machine as maps of type 4 are entered and left.
+// The camp battlefield follows the map loading: the map moves the battle's state as maps of
+// type 4 are entered and left, and the panel draws each state it hears.
 
 #include <gtest/gtest.h>
 
 #include "BattleEnv.h"
 #include "common/MapCfg.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Battle/BattleState.h"
 #include "game/Map/Map.h"
 
 namespace {
@@ -14,11 +15,6 @@ class BattleMapTest : public battletest::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        saved = Map::hooks();
-        MapHooks h = saved;
-        h.getBattleState = [] { return CBattleUI::instance()->getState(); };
-        h.changeBattleState = [](int state) { CBattleUI::instance()->ChangeState(state); };
-        Map::setHooks(h);
         MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
         registry.makeCurrent();
     }
@@ -27,7 +23,6 @@ protected:
             if (registry.getMap() == m) registry.setMap(nullptr);
             m->release();
         }
-        Map::setHooks(saved);
         registry.onGameStateLeave();
         BattleTest::TearDown();
     }
@@ -42,7 +37,6 @@ protected:
         }
         maps.back()->initialize(MapSettingCfg::instance()->getMapSettingCfgData(mapId));
     }
-    MapHooks saved;
     ActorManager registry;
     std::vector<Map*> maps;
 };
@@ -71,8 +65,13 @@ TEST_F(BattleMapTest, EnteringAndLeavingTheBattlefieldMap) {
     pk::GS2U_BattleEnd end;
     pk::OnGS2U_BattleEnd(&end);
     EXPECT_EQ(ui->getState(), CBattleUI::BATTLE_STATE_END);
+    // The panel draws the state the map set: leaving puts the score bar away.
+    ASSERT_NE(ui->scoreRoot(), nullptr);
+    ui->scoreRoot()->setVisible(true);
     load(field);
     EXPECT_EQ(ui->getState(), CBattleUI::BATTLE_STATE_NONE);
+    EXPECT_EQ(BattleState::get().getState(), CBattleUI::BATTLE_STATE_NONE);
+    EXPECT_FALSE(ui->scoreRoot()->isVisible());
     // Moving between ordinary maps leaves an enrolment alone.
     enrolled();
     load(field);

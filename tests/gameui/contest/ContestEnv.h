@@ -20,6 +20,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Player.h"
+#include "game/Contest/ContestState.h"
 #include "gameui/ChampionUI/ChampionSituation.h"
 #include "gameui/ChampionUI/ChampionUI.h"
 #include "gameui/ChampionUI/KillRank.h"
@@ -91,6 +92,7 @@ protected:
         ChampionUI::object().unInit();
         CChampionSituation::instance()->unInit();
         CKillRank::object().unInit();
+        ContestState::get().reset();
         LYBattleUI::instance()->uninit();
         registry.onGameStateLeave();
         world.reset();

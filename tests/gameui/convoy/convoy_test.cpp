@@ -97,7 +97,6 @@ protected:
         hero = testsupport::enterTestHero(registry, 30);
         PlayerConvoyHooks hooks;
         hooks.createCarriage = &convoyCreateCarriage;
-        hooks.heroEscorting = [] { return ConvoySystem::Instance()->getConvoyFlag(); };
         playerconvoy::setHooks(hooks);
     }
     void TearDown() override {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "CrossServerEnv.h"
-#include "game/Actor/ActorWorld.h"
 #include "game/Actor/Player.h"
 #include "game/Chat/Chat.h"
+#include "game/CrossServer/CrossServerState.h"
 
 namespace {
 
@@ -175,12 +175,7 @@ TEST_F(CrossStateTest, GuildLinesAreDroppedOnTheBattlefieldOnly) {
 }
 
 TEST_F(CrossStateTest, OtherPlayersCarryTheirServerNameOnlyAcrossServers) {
-    // The hooks as the game wires them.
-    const ActorHooks saved = Actor::hooks();
-    ActorHooks hooks = saved;
-    hooks.inCross = [] { return CCrossServerSystem::Instace()->isInCross(); };
-    hooks.crossServerName = [](int id) { return CCrossServerSystem::Instace()->getServerName(id); };
-    Actor::setHooks(hooks);
+    // The player's name reads the state the cross-server system sets on each map load.
     std::vector<pk::GameServerInfo> servers(1);
     servers[0].serverNo = "3";
     servers[0].serverName = "<C=1,2,3>Oakmere";
@@ -198,8 +193,29 @@ TEST_F(CrossStateTest, OtherPlayersCarryTheirServerNameOnlyAcrossServers) {
     // A server name is shown as text, never as markup.
     EXPECT_EQ(shown.find("<C=1,2,3>"), std::string::npos) << shown;
     cross->onMapLoaded(12);
+    other->setNameColor(1);
+    EXPECT_EQ(other->GetShowName().find("Oakmere"), std::string::npos);
     other->release();
-    Actor::setHooks(saved);
+}
+
+TEST_F(CrossStateTest, TheGameLayerSeesTheFlagsTheMapLoadsSet) {
+    const CrossServerState& state = CrossServerState::get();
+    struct Case {
+        int map;
+        bool battlefield, guildWar, boss, melee;
+    };
+    const Case cases[] = {{5000, true, false, false, false}, {6000, false, true, false, false},
+                          {7000, false, false, true, false}, {8000, false, false, false, true},
+                          {5000, true, false, false, false}, {12, false, false, false, false}};
+    for (const Case& c : cases) {
+        cross->onMapLoaded(c.map);
+        EXPECT_EQ(state.isInCrossServerMap(), c.battlefield) << c.map;
+        EXPECT_EQ(state.isInCrossGuildMap(), c.guildWar) << c.map;
+        EXPECT_EQ(state.isInCrossBossMap(), c.boss) << c.map;
+        EXPECT_EQ(state.isInCrossMeleeMap(), c.melee) << c.map;
+        EXPECT_EQ(state.isInCross(), c.map != 12) << c.map;
+        EXPECT_EQ(cross->isInCross(), state.isInCross()) << c.map;
+    }
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "gameui/Friend/Friend.h"
+#include "game/Friend/Friend.h"
 #include "gameui/Friend/FriendUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/friend.h"
 #include "protocol_server/friend.h"
 #include "protocol_server/player.h"
@@ -57,8 +58,11 @@ protected:
         SocialTest::SetUp();
         useTextPool(3600, poolText);
         CFriend::Instance()->unInit();
+        // The window and the chat hear the lists as the game's wiring makes them listen.
+        CFriendUI::listenToModels();
     }
     void TearDown() override {
+        worldlife::listening().clear();
         CFriendUI::instance()->Uninitialize();
         CFriend::Instance()->unInit();
         SocialTest::TearDown();

@@ -8,6 +8,7 @@
 
 #include "LadderEnv.h"
 #include "game/Actor/PlayerEvents.h"
+#include "game/Duel/DuelSides.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -131,6 +132,9 @@ TEST_F(LadderDuelTest, TheDuelsSidesAreReadWithoutBuildingThePage) {
     EXPECT_EQ(CChampionRankUI::ladder(), ladder);
     EXPECT_EQ(CChampionRankUI::ladder()->GetAttactID(), 1);
     EXPECT_EQ(CChampionRankUI::ladder()->GetTargetID(), 2001);
+    // Combat and the actors read the sides the page set from the duel's state.
+    EXPECT_EQ(LadderDuelState::get().GetAttactID(), 1);
+    EXPECT_EQ(LadderDuelState::get().GetTargetID(), 2001);
     hub->OnUpdate(0.1f);
     EXPECT_EQ(CChampionRankUI::existing(), nullptr);
     EXPECT_EQ(ladder->pageRoot(), nullptr);

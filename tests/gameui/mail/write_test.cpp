@@ -7,7 +7,7 @@
 #include "UI/UI/NumberInputBox.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIScrollView.h"
-#include "gameui/Friend/Friend.h"
+#include "game/Friend/Friend.h"
 #include "gameui/Mail/MailFriendListUI.h"
 #include "gameui/Mail/MailItemUI.h"
 #include "gameui/Mail/MailWriteUI.h"

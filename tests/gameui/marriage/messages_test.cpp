@@ -10,8 +10,8 @@
 #include "MarriageEnv.h"
 #include "common/Session/Session.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "MentorEnv.h"
 #include "UI/UI/UIScrollView.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "protocol/player.h"
 
 namespace {

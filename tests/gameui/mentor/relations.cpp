@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "MentorEnv.h"
-#include "gameui/Friend/Friend.h"
+#include "game/Friend/Friend.h"
 
 namespace mentortest {
 

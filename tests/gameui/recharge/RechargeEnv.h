@@ -22,7 +22,7 @@
 #include "common/services/LogLines.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
-#include "gameui/Friend/Friend.h"
+#include "game/Friend/Friend.h"
 #include "gameui/RechargeUI/PresentFriendGoldUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "protocol/friend.h"

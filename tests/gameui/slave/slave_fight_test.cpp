@@ -13,6 +13,7 @@
 #include "UI/UI/UIText.h"
 #include "game/Actor/Player.h"
 #include "game/Actor/PlayerEvents.h"
+#include "game/Duel/DuelSides.h"
 #include "game/Map/Map.h"
 
 namespace {
@@ -58,6 +59,9 @@ TEST_F(SlaveFightTest, ArrivalAsksReadyAndTheReadyAnswerStartsTheFight) {
     ready();
     EXPECT_EQ(window->GetAttactID(), 1);
     EXPECT_EQ(window->GetTargetID(), 2001);
+    // Combat and the actors read the sides the window set from the fight's state.
+    EXPECT_EQ(CoolieFightState::get().GetAttactID(), 1);
+    EXPECT_EQ(CoolieFightState::get().GetTargetID(), 2001);
     ASSERT_NE(root("222.ui"), nullptr);
     EXPECT_TRUE(root("PlayerHead2.ui")->isVisible());
     EXPECT_TRUE(root("PlayerHead3.ui")->isVisible());
@@ -94,6 +98,9 @@ TEST_F(SlaveFightTest, OnTheFightMapTheBuiltWindowFollowsThePlayersLifeAndARelea
     EXPECT_FLOAT_EQ(clipped(), w * 0.75f);
     CSlaveSystemMainUI::releaseIfBuilt();
     EXPECT_EQ(playerEvents().lifeShown.listeners(), 0u);
+    // No fight is marked with the window gone.
+    EXPECT_EQ(CoolieFightState::get().GetAttactID(), 0);
+    EXPECT_EQ(CoolieFightState::get().GetTargetID(), 0);
     enemy->setperlife(0.5f, 0);  // nothing to draw on, nothing touched
 }
 

@@ -17,10 +17,11 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/Player.h"
 #include "game/Settings/GameSettings.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/TaskTeamTabUI.h"
-#include "gameui/Team/TeamLogicCfg.h"
 #include "gameui/Team/TeamMainPage.h"
 #include "gameui/Team/TeamUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/team.h"
 #include "support/TestHero.h"
 
@@ -68,10 +69,13 @@ protected:
         registry.AddActor(hero);
         registry.SetHero(hero);
         resetPanels();
+        // The views redraw on the team's changes as the game's wiring makes them listen.
+        TeamUI::listenToModels();
         // Team requests are answered by the player unless a test turns the setting off.
         GameSettings::instance()->setSetValueByIndex(FunSet_TeamInvite, 1);
     }
     void TearDown() override {
+        worldlife::listening().clear();
         resetPanels();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();

@@ -136,6 +136,21 @@ TEST_F(TeamCellsTest, BelowLevelTwentyTheCellsKeepWhatTheyShowed) {
     EXPECT_FALSE(cells->getRoot()->isVisible());
 }
 
+// The cells draw the team state through its event, joined by the wiring's Listen step and left
+// with it: once left, a change of the team draws nothing.
+TEST_F(TeamCellsTest, TheCellsFollowTheTeamsEventUntilTheListenersAreLeft) {
+    team(9, kHero, {member(kHero, "Hero"), member(20, "Ann")});
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(teamEvents().changed.listeners(), 1u);
+    worldlife::listening().clear();
+    EXPECT_EQ(teamEvents().changed.listeners(), 0u);
+    pk::addTeamMember add;
+    add.member = member(30, "Bob");
+    pk::OnaddTeamMember(&add);
+    EXPECT_TRUE(gTeamLogicCfg->isPlayerInTeam(30));
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"Ann"});
+}
+
 TEST_F(TeamCellsTest, SlidingOutKeepsTheCellsVisibleAtMinusThreeHundred) {
     team(9, kHero, {member(kHero, "Hero"), member(20, "Ann")});
     const float y = cells->getCell(0)->getPosition().y;

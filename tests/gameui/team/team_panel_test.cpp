@@ -6,7 +6,7 @@
 #include "TeamEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIScrollView.h"
-#include "gameui/Friend/Friend.h"
+#include "game/Friend/Friend.h"
 #include "protocol/player.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "common/Variant.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/Npc.h"
+#include "game/Contest/ContestState.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/WorldLife/WorldLife.h"
 
@@ -69,19 +70,20 @@ TEST_F(WarWiringTest, PlayersComingIntoViewDuringTheWarAreColouredByGuild) {
     EXPECT_EQ(dynamic_cast<CPlayer*>(registry.FindActor(5))->getNameStyle(), 2);
 }
 
-TEST_F(WarWiringTest, TheFlagAndKeyRulesAnswerTheGatherAction) {
+TEST_F(WarWiringTest, TheGatherActionReadsTheFlagAndKeyRulesOfTheStateThePagesSet) {
     warPage();
-    const NavigationHooks& nav = NavigationModule::hooks();
-    ASSERT_TRUE(nav.canCollectWarFlag);
-    ASSERT_TRUE(nav.canCollectContestKey);
+    const ContestState& state = ContestState::get();
     clearTips();
-    EXPECT_FALSE(nav.canCollectWarFlag());
+    EXPECT_FALSE(state.canCollectFlag());
     EXPECT_EQ(tips(), std::vector<std::string>{"T2338"});
+    // The war page takes the war's start and the flag's holder.
     warState(1, 90);
-    EXPECT_TRUE(nav.canCollectWarFlag());
+    EXPECT_TRUE(state.isInTerriorWarState());
+    EXPECT_EQ(state.holderGuild(), 90);
+    EXPECT_TRUE(state.canCollectFlag());
     world->setId(60);
     clearTips();
-    EXPECT_FALSE(nav.canCollectContestKey());
+    EXPECT_FALSE(state.canCollectKey());
     EXPECT_TRUE(tips().empty());
 }
 

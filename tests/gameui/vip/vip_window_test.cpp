@@ -8,7 +8,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "VipEnv.h"
-#include "game/Actor/ActorWorld.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "gameui/GameMainUI.h"
 
 namespace {
@@ -270,15 +270,13 @@ TEST_F(VipWindowTest, RecordRefreshesTheWindowWhetherShownOrNot) {
 
 TEST_F(VipWindowTest, HudVipButtonOpensTheWelfarePanelExceptOnCrossServerMaps) {
     vipRecord(2, 500, 0);
-    ActorHooks saved = Actor::hooks();
-    ActorHooks cross = saved;
-    cross.inCrossServerMap = [] { return true; };
-    Actor::setHooks(cross);
+    // The state the cross-server system sets on entering the battlefield.
+    CrossServerState::get().setIsInCrossServerMap(true);
     clearTips();
     CGameMainUI::OnMainShowVip(nullptr, nullptr);
     EXPECT_FALSE(window->isShown());
     EXPECT_EQ(plainTips(), std::vector<std::string>{"T3298"});
-    Actor::setHooks(saved);
+    CrossServerState::get().setIsInCrossServerMap(false);
     CGameMainUI::OnMainShowVip(nullptr, nullptr);
     EXPECT_TRUE(window->isShown());
     EXPECT_EQ(window->getcurrenctPanel(), VIPPanel_Welfare);

@@ -1,10 +1,13 @@
 #pragma once
 // The hero's team as the server reports it: team id (0 = none), leader, ordered members and the
-// two auto-accept flags. Every change ends in updateTeamUI.
+// two auto-accept flags. Every change ends in updateTeamUI, which tells the views through
+// teamEvents(). The actors, the chat and the panels ask it directly. Main thread only.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "common/Events/ModelEvents.h"
 
 namespace pk {
 struct teamMemberInfo;
@@ -41,6 +44,15 @@ struct TeamMemberData {
     int shownHpPercent() const { return hpPercent < 0 ? 0 : hpPercent > 100 ? 100 : hpPercent; }
 };
 
+struct TeamEvents {
+    // The team changed: the main screen's cells, the team panel's list and the map window's
+    // member dots redraw, in that order (one listener, in the team panel's file).
+    ModelEvent<> changed;
+};
+
+// The one set of events; never destroyed.
+TeamEvents& teamEvents();
+
 class CTeam_logicCfg {
 public:
     static CTeam_logicCfg* Instance();
@@ -64,7 +76,7 @@ public:
 
     // As leader: invite into the team; as a plain member: refused with a tip; alone: make a team.
     void inviteCreateJoinTeam(int64_t id);
-    // Redraws the main-screen cells, the team panel's member list and the map's member dots.
+    // Counts a refresh and tells the views (teamEvents().changed).
     void updateTeamUI();
     void Uninitialize();
 

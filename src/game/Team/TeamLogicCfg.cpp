@@ -1,13 +1,10 @@
-#include "gameui/Team/TeamLogicCfg.h"
+#include "game/Team/TeamLogicCfg.h"
 
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
-#include "gameui/Team/TeamMainPage.h"
-#include "gameui/Team/TeamUI.h"
-#include "gameui/WorldMiniMap.h"
 #include "protocol/team.h"
 
 namespace {
@@ -25,6 +22,11 @@ int64_t heroId() {
 }
 
 }  // namespace
+
+TeamEvents& teamEvents() {
+    static TeamEvents* events = new TeamEvents;
+    return *events;
+}
 
 CTeam_logicCfg* CTeam_logicCfg::Instance() {
     static CTeam_logicCfg s_team;
@@ -98,9 +100,7 @@ void CTeam_logicCfg::inviteCreateJoinTeam(int64_t id) {
 
 void CTeam_logicCfg::updateTeamUI() {
     ++m_refreshes;
-    CteamUI_MainPage::Instance()->updateUI();
-    TeamUI::Instance()->updateTeamInfoUI();
-    if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->updateTeamMemberScenePos();
+    teamEvents().changed.emit();
 }
 
 void CTeam_logicCfg::Uninitialize() {

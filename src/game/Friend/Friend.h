@@ -1,9 +1,12 @@
 #pragma once
 // The hero's contact lists as the server reports them: friends, temporary contacts, black list,
-// enemies, and the mentor or apprentices taken from the friends.
+// enemies, and the mentor or apprentices taken from the friends. The actors and the panels ask
+// it directly; the friend window and the chat hear friendEvents(). Main thread only.
 
 #include <list>
 #include <string>
+
+#include "common/Events/ModelEvents.h"
 
 namespace pk {
 struct GS2U_LoadFriend;
@@ -22,6 +25,16 @@ enum EFriend_Type : int {
     EFriend_Enemy = 4,
     EFriend_ShiTu = 5,
 };
+
+struct FriendEvents {
+    // A list changed: the friend window's page of that list redraws.
+    ModelEvent<EFriend_Type> listChanged;
+    // A friend came on line (true) or went off line: the chat shows it.
+    ModelEvent<const std::string&, bool> friendOnline;
+};
+
+// The one set of events; never destroyed.
+FriendEvents& friendEvents();
 
 struct Friend_Info {
     long long id = 0;
