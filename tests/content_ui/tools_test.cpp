@@ -197,6 +197,35 @@ TEST_F(ContentCheck, ALabelTooNarrowForItsTextFails) {
     EXPECT_NE(errors.find("ok \"A long caption\" breaks inside its box"), std::string::npos) << errors;
 }
 
+// A label two lines high wraps its text, filling each line as far as it fits: each line must end at
+// a space or at a line-break tag, never inside a word.
+TEST_F(ContentCheck, ALayoutTextOfSeveralLinesBreaksAtASpace) {
+    // "A long caption" in a box 130 wide: "A long cap" (23 + 9 advances of 12 = 131) no longer
+    // fits, so the line breaks after "A long ca", inside the word.
+    auto label = [&](const std::string& type, const std::string& text, int w) {
+        write("content/ui/strings/UI_utf8str.json",
+              "{\"kind\": \"strings\", \"strings\": {\"empty\": \"\", \"ok\": \"OK\", \"long\": \"" + text +
+                  "\"}}\n");
+        write("content/ui/layouts/P.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"info\", \"type\": \"" + type +
+                  "\", \"w\": " + std::to_string(w) + ", \"h\": 60, \"text\": \"@long\"}]}\n");
+    };
+    std::string errors;
+    for (const char* type : {"text", "plain"}) {
+        label(type, "A long caption", 130);
+        EXPECT_NE(check(errors), 0) << type;
+        EXPECT_NE(errors.find("P.json:2: info \"A long caption\" breaks inside a word after \"A long ca\""),
+                  std::string::npos)
+            << errors;
+        // Broken at its space by the tag, each line fits.
+        label(type, "A long<L>caption", 130);
+        EXPECT_EQ(check(errors), 0) << errors;
+    }
+    // Wide enough for "A long " (95) but not for "A long c" (107), the line breaks at the space.
+    label("text", "A long caption", 100);
+    EXPECT_EQ(check(errors), 0) << errors;
+}
+
 // Texts the code writes into a widget are held to the same rule: a reward name in the daily
 // window's line, each of the two lines of an activity's description (the code turns its first
 // "\n") and a locked entry's level text in the cell the code makes.

@@ -320,7 +320,7 @@ def visible(text):
 def check_widths(root, assets, layouts, strings, faults, counts):
     height, advances = read_font(os.path.join(assets, "Font/ms_font.fnt"))
     fallback = advances.get(ord("?"), height // 2)
-    narrow = 0
+    narrow = wrapped = 0
     for path, desc in layouts:
         lines = layout_lines(path)
         for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
@@ -332,13 +332,27 @@ def check_widths(root, assets, layouts, strings, faults, counts):
             if text.startswith("@"):
                 text = strings.get(text[1:], "")
             text = visible(text)
-            # A label two lines high may wrap on purpose; a button's caption is one line however tall
-            # the button is (its picture takes the height).
-            if not text or "\n" in text or (t != 2 and w.get("h", 0) >= 2 * height + 3):
-                continue
             # A "text" widget is a rich text of its own: it draws its text at the default scale and
             # never reads the record's.
             scale = _DEFAULT_TEXT_SCALE * (1.0 if t == 1 else record_scale(w))
+            # A label two lines high may wrap on purpose, but the rich text fills each line as far
+            # as it fits, so each of its lines must end at a space; a button's caption is one line
+            # however tall the button is (its picture takes the height).
+            if text and t != 2 and ("\n" in text or w.get("h", 0) >= 2 * height + 3):
+                box = w.get("w", 0)
+                fits = lambda part: height + sum(advances.get(ord(c), fallback) * scale for c in part[:-1]) < box
+                for part in text.split("\n"):
+                    cut = word_cut(part, box, fits)
+                    if cut is None:
+                        continue
+                    wrapped += 1
+                    faults.append("%s:%d: %s \"%s\" breaks inside a word after \"%s\": the box is %d wide"
+                                  % (os.path.relpath(path, root), lines.get(w.get("name"), 1), subst(w["name"], n),
+                                     part, cut, box))
+                    break
+                continue
+            if not text or "\n" in text:
+                continue
             # The line breaks before a letter once the measure so far (one text size plus the
             # advances before it) reaches the box: the last letter's own advance does not count.
             measure = height + sum(advances.get(ord(c), fallback) * scale for c in text[:-1])
@@ -349,6 +363,7 @@ def check_widths(root, assets, layouts, strings, faults, counts):
                           % (os.path.relpath(path, root), lines.get(w.get("name"), 1), subst(w["name"], n),
                              text, int(measure), height, w.get("w", 0)))
     counts["labels too narrow"] = narrow
+    counts["layout texts broken inside a word"] = wrapped
 
 
 # ---------------------------------------------------------------- 4. texts the code writes
