@@ -430,6 +430,8 @@ _CODE_TEXTS = [
      "layout": "Artifact_Tips.json", "widget": "ItemDesc", "skills": 206, "append": (1086, 0), "wrap": True},
     {"where": "src/gameui/MagicSystem/MagicTipsUI.cpp", "what": "a magic-weapon skill's next level",
      "layout": "Artifact_Tips.json", "widget": "ItemDescEx", "skills": 206, "append": (1085, 5), "wrap": True},
+    {"where": "src/gameui/BattleUI/BattleUI.cpp", "what": "the battlefield's enrolment", "layout": "BattleEnroll.json",
+     "widget": "textBox", "ids": [880], "numbers": [20], "wrap": True},
     {"where": "src/gameui/Mentor/shituUIRemind.cpp", "what": "the mentor reminder", "layout": "shitu_notify.json",
      "widget": "textBox", "ids": [2106], "wrap": True},
     {"where": "src/game/Task/TaskText.cpp", "what": "a quest tracker entry", "layout": "TaskShortCutElement.json",
