@@ -430,6 +430,8 @@ _CODE_TEXTS = [
      "layout": "Artifact_Tips.json", "widget": "ItemDesc", "skills": 206, "append": (1086, 0), "wrap": True},
     {"where": "src/gameui/MagicSystem/MagicTipsUI.cpp", "what": "a magic-weapon skill's next level",
      "layout": "Artifact_Tips.json", "widget": "ItemDescEx", "skills": 206, "append": (1085, 5), "wrap": True},
+    {"where": "src/gameui/VIPZORUI/VIPZORUI.cpp", "what": "the VIP window's recharge hint", "layout": "vipui.json",
+     "widget": "null19", "ids": [2142], "numbers": [1200]},
     {"where": "src/gameui/BattleUI/BattleUI.cpp", "what": "the battlefield's enrolment", "layout": "BattleEnroll.json",
      "widget": "textBox", "ids": [880], "numbers": [20], "wrap": True},
     {"where": "src/gameui/Mentor/shituUIRemind.cpp", "what": "the mentor reminder", "layout": "shitu_notify.json",
