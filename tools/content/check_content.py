@@ -430,6 +430,11 @@ _CODE_TEXTS = [
      "layout": "Artifact_Tips.json", "widget": "ItemDesc", "skills": 206, "append": (1086, 0), "wrap": True},
     {"where": "src/gameui/MagicSystem/MagicTipsUI.cpp", "what": "a magic-weapon skill's next level",
      "layout": "Artifact_Tips.json", "widget": "ItemDescEx", "skills": 206, "append": (1085, 5), "wrap": True},
+    {"where": "src/gameui/MissionUIDetail.cpp", "what": "a quest's description in the quest log",
+     "layout": "MissionUI.json", "widget": "taskDesc", "task_descs": ["acceptDesc"], "wrap": True},
+    {"where": "src/gameui/NPCMissionUI.cpp", "what": "a quest's description in the NPC dialogue",
+     "layout": "Npc_Dialog.json", "widget": "MissionDesc", "inset": 2, "task_descs": ["acceptDesc", "commitDesc"],
+     "wrap": True},
     {"where": "src/gameui/VIPZORUI/VIPZORUI.cpp", "what": "the VIP window's recharge hint", "layout": "vipui.json",
      "widget": "null19", "ids": [2142], "numbers": [1200]},
     {"where": "src/gameui/BattleUI/BattleUI.cpp", "what": "the battlefield's enrolment", "layout": "BattleEnroll.json",
@@ -515,6 +520,20 @@ def weekly_aims(root, npc, texts):
                 continue
             samples.append((path, line, text))
     return samples
+
+
+def task_descs(root, fields):
+    """[(file, line, text)] of the quests' descriptions (the fields of task.json named)."""
+    path = os.path.join(root, "content/data/quests/task.json")
+    raw = open(path, encoding="utf-8").read()
+    out = []
+    for task in load_json(path).get("tasks", []):
+        for field in fields:
+            text = task.get(field)
+            if isinstance(text, str) and text:
+                pos = raw.find(json.dumps(text, ensure_ascii=False))
+                out.append((path, line_of(raw, pos) if pos >= 0 else 1, text))
+    return out
 
 
 def tracker_lines(root, texts):
@@ -641,6 +660,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
             samples += [(text_file, 1, f, False) for f in filled]
         if "aims" in c:
             samples += [(p, n, t, False) for p, n, t in weekly_aims(root, c["aims"], texts)]
+        if "task_descs" in c:
+            samples += [(p, n, t, False) for p, n, t in task_descs(root, c["task_descs"])]
         if c.get("store_items"):
             # The store writes " <name>" into the cell.
             names = dict(zip([v for _, _, v in table_cells(root, "item", "id")],
