@@ -502,6 +502,35 @@ TEST_F(ContentCheck, AWrappedTextMustBreakAtASpace) {
 
 // The field boss page writes its texts without a line break: a tip line and the spawn line of
 // all eight times (an unset one 00:00) must each hold in their box.
+// A quest's description fills the quest log's description box line by line: each line ends at a
+// space or at a line-break tag.
+TEST_F(ContentCheck, AQuestDescriptionBreaksAtASpaceInTheQuestLog) {
+    write("content/ui/layouts/MissionUI.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"taskDesc\", \"type\": \"scroll\", \"w\": 80, "
+          "\"h\": 84}]}\n");
+    // A line holds five letters (23 + 4 * 12 = 71; six need 83).
+    const struct {
+        const char* text;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"abcd efgh", ""},
+        {"abcdef gh", "task.json:2: \"abcdef gh\" breaks inside a word after \"abcde\" in MissionUI.json taskDesc"},
+        {"abcd<L>ef gh", ""},
+    };
+    for (const auto& c : cases) {
+        write("content/data/quests/task.json",
+              std::string("{\"tasks\": [{\"id\": 1, \"name\": \"Q\",\n \"acceptDesc\": \"") + c.text + "\"}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(status, 0) << c.text << ": " << errors;
+        } else {
+            EXPECT_NE(status, 0) << c.text;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << c.text << ": " << errors;
+        }
+    }
+}
+
 TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
     write("content/data/texts/ui_texts.json", "{\"texts\": {\"36\": \"Notice\", \"1563\": \"S%s\"}}\n");
     // "S" and eight " 00:20 " need 23 + 56 * 12 = 695; "abcdef" 83, "abcde" 71.
