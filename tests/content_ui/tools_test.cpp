@@ -514,12 +514,14 @@ TEST_F(ContentCheck, AQuestDescriptionBreaksAtASpaceInTheQuestLog) {
         const char* expected;  // empty: passes
     } cases[] = {
         {"abcd efgh", ""},
-        {"abcdef gh", "task.json:2: \"abcdef gh\" breaks inside a word after \"abcde\" in MissionUI.json taskDesc"},
+        {"abcdef gh",
+         "task.json:2: \"abcdef gh\" breaks inside a word after \"abcde\" in MissionUI.json taskDesc"},
         {"abcd<L>ef gh", ""},
     };
     for (const auto& c : cases) {
         write("content/data/quests/task.json",
-              std::string("{\"tasks\": [{\"id\": 1, \"name\": \"Q\",\n \"acceptDesc\": \"") + c.text + "\"}]}\n");
+              std::string("{\"tasks\": [{\"id\": 1, \"name\": \"Q\",\n \"acceptDesc\": \"") + c.text +
+                  "\"}]}\n");
         std::string errors;
         const int status = check(errors);
         if (*c.expected == '\0') {

@@ -141,8 +141,8 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
             c.ellipse(cx + side * w * 0.3f, h * 0.42f - bob, w * 0.19f, h * 0.3f, color);
             for (int k = 0; k < 3; ++k) {
                 const float tipY = h * (0.15f + 0.25f * k) - bob;
-                strokeLine(c, cx + side * w * 0.14f, h * 0.4f - bob, cx + side * w * (0.47f - 0.06f * k), tipY,
-                           h * 0.035f + 0.5f, accent);
+                strokeLine(c, cx + side * w * 0.14f, h * 0.4f - bob, cx + side * w * (0.47f - 0.06f * k),
+                           tipY, h * 0.035f + 0.5f, accent);
             }
         }
     } else if (shape == "portal") {

@@ -82,8 +82,8 @@ void DevServer::tickLadder() {
         const int newRank = m_events.ladderRank(id);
         const int32_t t = nowSeconds();
         auto& mine = m_events.history[id];
-        mine.insert(mine.begin(), LadderEntry{t, static_cast<int8_t>(won ? 1 : 2), d.target, target->name, newRank,
-                                              won ? kWinHonour : kLoseHonour});
+        mine.insert(mine.begin(), LadderEntry{t, static_cast<int8_t>(won ? 1 : 2), d.target, target->name,
+                                              newRank, won ? kWinHonour : kLoseHonour});
         auto& theirs = m_events.history[d.target];
         theirs.insert(theirs.begin(), LadderEntry{t, static_cast<int8_t>(won ? 6 : 5), id, c->name,
                                                   m_events.ladderRank(d.target), 0});
