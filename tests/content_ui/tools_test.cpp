@@ -198,6 +198,35 @@ TEST_F(ContentCheck, ALabelTooNarrowForItsTextFails) {
     EXPECT_NE(errors.find("ok \"A long caption\" breaks inside its box"), std::string::npos) << errors;
 }
 
+// A label two lines high wraps its text, filling each line as far as it fits: each line must end at
+// a space or at a line-break tag, never inside a word.
+TEST_F(ContentCheck, ALayoutTextOfSeveralLinesBreaksAtASpace) {
+    // "A long caption" in a box 130 wide: "A long cap" (23 + 9 advances of 12 = 131) no longer
+    // fits, so the line breaks after "A long ca", inside the word.
+    auto label = [&](const std::string& type, const std::string& text, int w) {
+        write("content/ui/strings/UI_utf8str.json",
+              "{\"kind\": \"strings\", \"strings\": {\"empty\": \"\", \"ok\": \"OK\", \"long\": \"" + text +
+                  "\"}}\n");
+        write("content/ui/layouts/P.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"info\", \"type\": \"" + type +
+                  "\", \"w\": " + std::to_string(w) + ", \"h\": 60, \"text\": \"@long\"}]}\n");
+    };
+    std::string errors;
+    for (const char* type : {"text", "plain"}) {
+        label(type, "A long caption", 130);
+        EXPECT_NE(check(errors), 0) << type;
+        EXPECT_NE(errors.find("P.json:2: info \"A long caption\" breaks inside a word after \"A long ca\""),
+                  std::string::npos)
+            << errors;
+        // Broken at its space by the tag, each line fits.
+        label(type, "A long<L>caption", 130);
+        EXPECT_EQ(check(errors), 0) << errors;
+    }
+    // Wide enough for "A long " (95) but not for "A long c" (107), the line breaks at the space.
+    label("text", "A long caption", 100);
+    EXPECT_EQ(check(errors), 0) << errors;
+}
+
 // Texts the code writes into a widget are held to the same rule: a reward name in the daily
 // window's line, each of the two lines of an activity's description (the code turns its first
 // "\n") and a locked entry's level text in the cell the code makes.
@@ -578,6 +607,37 @@ TEST_F(ContentCheck, AWrappedTextMustBreakAtASpace) {
 
 // The field boss page writes its texts without a line break: a tip line and the spawn line of
 // all eight times (an unset one 00:00) must each hold in their box.
+// A quest's description fills the quest log's description box line by line: each line ends at a
+// space or at a line-break tag.
+TEST_F(ContentCheck, AQuestDescriptionBreaksAtASpaceInTheQuestLog) {
+    write("content/ui/layouts/MissionUI.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"taskDesc\", \"type\": \"scroll\", \"w\": 80, "
+          "\"h\": 84}]}\n");
+    // A line holds five letters (23 + 4 * 12 = 71; six need 83).
+    const struct {
+        const char* text;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"abcd efgh", ""},
+        {"abcdef gh",
+         "task.json:2: \"abcdef gh\" breaks inside a word after \"abcde\" in MissionUI.json taskDesc"},
+        {"abcd<L>ef gh", ""},
+    };
+    for (const auto& c : cases) {
+        write("content/data/quests/task.json",
+              std::string("{\"tasks\": [{\"id\": 1, \"name\": \"Q\",\n \"acceptDesc\": \"") + c.text +
+                  "\"}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(status, 0) << c.text << ": " << errors;
+        } else {
+            EXPECT_NE(status, 0) << c.text;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << c.text << ": " << errors;
+        }
+    }
+}
+
 TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
     write("content/data/texts/ui_texts.json", "{\"texts\": {\"36\": \"Notice\", \"1563\": \"S%s\"}}\n");
     // "S" and eight " 00:20 " need 23 + 56 * 12 = 695; "abcdef" 83, "abcde" 71.

@@ -504,9 +504,10 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     ASSERT_TRUE(l->receive(history));
     ASSERT_EQ(history.entries.size(), 2u);
     EXPECT_EQ(history.entries[0].name, "Mirel") << "newest first";
-    EXPECT_EQ(history.entries[0].eventType, 3);
+    EXPECT_EQ(history.entries[0].eventType, 6) << "Mirel took Lorn's rank";
     EXPECT_EQ(history.entries[1].name, "Kestrel");
-    EXPECT_EQ(history.entries[1].eventType, 1);
+    EXPECT_EQ(history.entries[1].eventType, 2) << "Lorn lost to Kestrel";
+    EXPECT_EQ(history.entries[1].textValue, 50) << "the loser's honour";
 
     // Rank 1's band brings four items once a day.
     for (int expected : {0, 1}) {

@@ -135,6 +135,17 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         c.ellipse(cx, h - 4.f, w * 0.35f, 4.f, kShadow);
         c.diamond(cx, h * 0.5f - bob, w * 0.35f, h * 0.45f, color);
         c.diamond(cx - w * 0.08f, h * 0.42f - bob, w * 0.1f, h * 0.2f, accent);
+    } else if (shape == "wings") {
+        // Two wings spread from the shoulder mark, their feathers fanning out; the middle stays
+        // open, so that the body they hang behind shows between them.
+        for (const float side : {-1.f, 1.f}) {
+            c.ellipse(cx + side * w * 0.3f, h * 0.42f - bob, w * 0.19f, h * 0.3f, color);
+            for (int k = 0; k < 3; ++k) {
+                const float tipY = h * (0.15f + 0.25f * k) - bob;
+                strokeLine(c, cx + side * w * 0.14f, h * 0.4f - bob, cx + side * w * (0.47f - 0.06f * k),
+                           tipY, h * 0.035f + 0.5f, accent);
+            }
+        }
     } else if (shape == "portal") {
         c.ellipse(cx, h * 0.6f, w * 0.48f, h * 0.38f, color);
         c.ellipse(cx, h * 0.6f, w * 0.38f - bob, h * 0.28f - bob, accent);
@@ -289,8 +300,8 @@ int cmdSprite(const Args& a) {
                     const int cell = v * frames + f;
                     if (!drawShape(shape, sheet, cell * w, w, h, look, accent, f % 2, v)) {
                         src.fail(j["shape"], "unknown shape \"" + shape +
-                                                 "\" (figure, weapon, beast, cart, crystal, portal, face, "
-                                                 "questmark, plaque, hpbar)");
+                                                 "\" (figure, weapon, beast, cart, crystal, wings, portal, "
+                                                 "face, questmark, plaque, hpbar)");
                         return 1;
                     }
                     d.modules.push_back({0, cell * w, 0, w, h});

@@ -321,7 +321,7 @@ def visible(text):
 def check_widths(root, assets, layouts, strings, faults, counts):
     height, advances = read_font(os.path.join(assets, "Font/ms_font.fnt"))
     fallback = advances.get(ord("?"), height // 2)
-    narrow = 0
+    narrow = wrapped = 0
     for path, desc in layouts:
         lines = layout_lines(path)
         for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
@@ -333,13 +333,27 @@ def check_widths(root, assets, layouts, strings, faults, counts):
             if text.startswith("@"):
                 text = strings.get(text[1:], "")
             text = visible(text)
-            # A label two lines high may wrap on purpose; a button's caption is one line however tall
-            # the button is (its picture takes the height).
-            if not text or "\n" in text or (t != 2 and w.get("h", 0) >= 2 * height + 3):
-                continue
             # A "text" widget is a rich text of its own: it draws its text at the default scale and
             # never reads the record's.
             scale = _DEFAULT_TEXT_SCALE * (1.0 if t == 1 else record_scale(w))
+            # A label two lines high may wrap on purpose, but the rich text fills each line as far
+            # as it fits, so each of its lines must end at a space; a button's caption is one line
+            # however tall the button is (its picture takes the height).
+            if text and t != 2 and ("\n" in text or w.get("h", 0) >= 2 * height + 3):
+                box = w.get("w", 0)
+                fits = lambda part: height + sum(advances.get(ord(c), fallback) * scale for c in part[:-1]) < box
+                for part in text.split("\n"):
+                    cut = word_cut(part, box, fits)
+                    if cut is None:
+                        continue
+                    wrapped += 1
+                    faults.append("%s:%d: %s \"%s\" breaks inside a word after \"%s\": the box is %d wide"
+                                  % (os.path.relpath(path, root), lines.get(w.get("name"), 1), subst(w["name"], n),
+                                     part, cut, box))
+                    break
+                continue
+            if not text or "\n" in text:
+                continue
             # The line breaks before a letter once the measure so far (one text size plus the
             # advances before it) reaches the box: the last letter's own advance does not count.
             measure = height + sum(advances.get(ord(c), fallback) * scale for c in text[:-1])
@@ -350,6 +364,7 @@ def check_widths(root, assets, layouts, strings, faults, counts):
                           % (os.path.relpath(path, root), lines.get(w.get("name"), 1), subst(w["name"], n),
                              text, int(measure), height, w.get("w", 0)))
     counts["labels too narrow"] = narrow
+    counts["layout texts broken inside a word"] = wrapped
 
 
 # ---------------------------------------------------------------- 4. texts the code writes
@@ -416,6 +431,17 @@ _CODE_TEXTS = [
      "layout": "Artifact_Tips.json", "widget": "ItemDesc", "skills": 206, "append": (1086, 0), "wrap": True},
     {"where": "src/gameui/MagicSystem/MagicTipsUI.cpp", "what": "a magic-weapon skill's next level",
      "layout": "Artifact_Tips.json", "widget": "ItemDescEx", "skills": 206, "append": (1085, 5), "wrap": True},
+    {"where": "src/gameui/MissionUIDetail.cpp", "what": "a quest's description in the quest log",
+     "layout": "MissionUI.json", "widget": "taskDesc", "task_descs": ["acceptDesc"], "wrap": True},
+    {"where": "src/gameui/NPCMissionUI.cpp", "what": "a quest's description in the NPC dialogue",
+     "layout": "Npc_Dialog.json", "widget": "MissionDesc", "inset": 2, "task_descs": ["acceptDesc", "commitDesc"],
+     "wrap": True},
+    {"where": "src/gameui/VIPZORUI/VIPZORUI.cpp", "what": "the VIP window's recharge hint", "layout": "vipui.json",
+     "widget": "null19", "ids": [2142], "numbers": [1200]},
+    {"where": "src/gameui/BattleUI/BattleUI.cpp", "what": "the battlefield's enrolment", "layout": "BattleEnroll.json",
+     "widget": "textBox", "ids": [880], "numbers": [20], "wrap": True},
+    {"where": "src/gameui/Mentor/shituUIRemind.cpp", "what": "the mentor reminder", "layout": "shitu_notify.json",
+     "widget": "textBox", "ids": [2106], "wrap": True},
     {"where": "src/game/Task/TaskText.cpp", "what": "a quest tracker entry", "layout": "TaskShortCutElement.json",
      "widget": "taskShortCutLabel", "tracker": True},
     # The field boss page sets its texts without a line break: each line holds in its box.
@@ -495,6 +521,20 @@ def weekly_aims(root, npc, texts):
                 continue
             samples.append((path, line, text))
     return samples
+
+
+def task_descs(root, fields):
+    """[(file, line, text)] of the quests' descriptions (the fields of task.json named)."""
+    path = os.path.join(root, "content/data/quests/task.json")
+    raw = open(path, encoding="utf-8").read()
+    out = []
+    for task in load_json(path).get("tasks", []):
+        for field in fields:
+            text = task.get(field)
+            if isinstance(text, str) and text:
+                pos = raw.find(json.dumps(text, ensure_ascii=False))
+                out.append((path, line_of(raw, pos) if pos >= 0 else 1, text))
+    return out
 
 
 def tracker_lines(root, texts):
@@ -621,6 +661,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
             samples += [(text_file, 1, f, False) for f in filled]
         if "aims" in c:
             samples += [(p, n, t, False) for p, n, t in weekly_aims(root, c["aims"], texts)]
+        if "task_descs" in c:
+            samples += [(p, n, t, False) for p, n, t in task_descs(root, c["task_descs"])]
         if c.get("store_items"):
             # The store writes " <name>" into the cell.
             names = dict(zip([v for _, _, v in table_cells(root, "item", "id")],

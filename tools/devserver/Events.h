@@ -64,10 +64,13 @@ struct LadderDuel {
 
 struct LadderEntry {
     int32_t time = 0;
-    int8_t kind = 0;  // 0 won as challenger, 1 lost as challenger, 2 defended, 3 lost the rank
+    // The client's history kinds: 1 won as challenger, 2 lost as challenger, 5 defended, 6 lost
+    // the rank to a challenger.
+    int8_t kind = 0;
     int64_t other = 0;
     std::string name;
     int32_t rank = 0;
+    int32_t honour = 0;  // honour the fight brought
 };
 
 struct CampState {

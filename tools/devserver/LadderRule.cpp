@@ -82,11 +82,11 @@ void DevServer::tickLadder() {
         const int newRank = m_events.ladderRank(id);
         const int32_t t = nowSeconds();
         auto& mine = m_events.history[id];
-        mine.insert(mine.begin(),
-                    LadderEntry{t, static_cast<int8_t>(won ? 0 : 1), d.target, target->name, newRank});
+        mine.insert(mine.begin(), LadderEntry{t, static_cast<int8_t>(won ? 1 : 2), d.target, target->name,
+                                              newRank, won ? kWinHonour : kLoseHonour});
         auto& theirs = m_events.history[d.target];
-        theirs.insert(theirs.begin(), LadderEntry{t, static_cast<int8_t>(won ? 3 : 2), id, c->name,
-                                                  m_events.ladderRank(d.target)});
+        theirs.insert(theirs.begin(), LadderEntry{t, static_cast<int8_t>(won ? 6 : 5), id, c->name,
+                                                  m_events.ladderRank(d.target), 0});
         log("game: ladder duel won by \"%s\" over \"%s\": rank %d -> %d",
             won ? c->name.c_str() : target->name.c_str(), won ? target->name.c_str() : c->name.c_str(),
             oldRank, newRank);
@@ -236,7 +236,7 @@ void DevServer::setUpLadder() {
         if (!c) return;
         srv::GS2U_LaddersHistoryResult r;
         for (const LadderEntry& e : m_events.history[c->playerId])
-            r.entries.push_back(srv::LaddersHistory{e.time, e.kind, e.other, e.name, e.rank, 0, 0});
+            r.entries.push_back(srv::LaddersHistory{e.time, e.kind, e.other, e.name, e.rank, 0, e.honour});
         send(*c, r);
     });
     m_game.on<srv::U2GS_LaddersClearTime>([this, inWorld](srv::U2GS_LaddersClearTime&) {
