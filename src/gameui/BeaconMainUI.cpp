@@ -402,7 +402,8 @@ void on_btn_fly_to(UI* widget, void* data) {
     const MapSettingData* here = maps->getMapSettingCfgData(hero->getCurMap());
     const MapSettingData* there = maps->getMapSettingCfgData(to.mapId);
     if (!there) return;
-    if (const int refused = mapEntryRefusal(*there, hero->getLevel(), hero->getFaction())) return tip(refused);
+    if (const int refused = mapEntryRefusal(*there, hero->getLevel(), hero->getFaction()))
+        return tip(refused);
     if (here && here->type == kMapTypeNoFly) return tip(559);
     CRouting::instance()->flyTo(to.mapId, to.x, to.y, true);
     CBeaconDetailUI::instance()->close();

@@ -126,7 +126,8 @@ void onFlyTo(UI*, void* entryId) {
     const MapSettingData* here = maps->getMapSettingCfgData(hero->getCurMap());
     const MapSettingData* there = maps->getMapSettingCfgData(to.mapId);
     if (!there) return;
-    if (const int refused = mapEntryRefusal(*there, hero->getLevel(), hero->getFaction())) return tip(refused);
+    if (const int refused = mapEntryRefusal(*there, hero->getLevel(), hero->getFaction()))
+        return tip(refused);
     if (here && here->type == kMapTypeNoFly) return tip(559);
     CRouting* routing = CRouting::instance();
     routing->ClearMapPath();

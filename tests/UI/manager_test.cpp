@@ -1,7 +1,7 @@
 // Roots: placement, registration, the top stack, late removal, the child map, the event
 // queues and the per-frame step of the game scene.
-#include "UITestEnv.h"
 #include "UI/UI/PanelRoot.h"
+#include "UITestEnv.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "support/TempDir.h"

@@ -435,8 +435,8 @@ TEST(MapEntry, TheFirstRefusalInOrderOrNone) {
     const struct {
         int level, faction, refusal;
     } cases[] = {
-        {30, 2, 0}, {60, 2, 0}, {29, 2, 581}, {61, 2, 582}, {45, 1, 535},
-        {29, 1, 581},  // too low and another faction's: the level is told
+        {30, 2, 0},   {60, 2, 0},   {29, 2, 581},
+        {61, 2, 582}, {45, 1, 535}, {29, 1, 581},  // too low and another faction's: the level is told
         {61, 1, 582},
     };
     for (const auto& c : cases)
