@@ -103,3 +103,10 @@ const MapSettingData* MapSettingCfg::getMapSettingCfgData(int mapId) const {
     auto it = m_maps.find(mapId);
     return it == m_maps.end() ? nullptr : &it->second;
 }
+
+int mapEntryRefusal(const MapSettingData& map, int level, int faction) {
+    if (level < map.PlayerEnter_MinLevel) return 581;
+    if (level > map.PlayerEnter_MaxLevel) return 582;
+    if (map.MapFaction != -1 && map.MapFaction != faction) return 535;
+    return 0;
+}

@@ -77,6 +77,10 @@ struct MapSettingData {
     int leave = 0;
 };
 
+// The text of why a hero of `level` in `faction` may not go to `map`, asked in this order: 581
+// (below its lowest level), 582 (above its highest), 535 (another faction's map); 0 when he may.
+int mapEntryRefusal(const MapSettingData& map, int level, int faction);
+
 class MapSettingCfg {
 public:
     using MapSettingMap = std::map<int, MapSettingData>;

@@ -6,6 +6,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/AcupointCfg.h"
@@ -133,7 +134,7 @@ void CAcupointUI::initComposePage() {
     for (const Bound& b :
          {Bound{"Button2", &OnAcupointComposeBtnUP}, Bound{"Button1", &OnAcupointOneKeyComposeBtnUP},
           Bound{"Button3", &OnAcupointComposeResetBtnUP}})
-        if (UI* w = page->findUI(b.name)) w->setEvent(TEventType_TouchEnded, b.fn, nullptr);
+        panelroot::bindTouch(page, b.name, b.fn);
     for (int k = 0; k < kSlots; ++k) {
         UI* slot = page->findUI(SafeFormat("PetHead%d", k + 1));
         m_slots[k] = slot;
@@ -166,10 +167,8 @@ void CAcupointUI::initProtectWidgets() {
     m_autoBuyMark = page->findUI("ChooseUI11");
     if (first && m_protectMark) m_protectMark->setVisible(false);
     if (first && m_autoBuyMark) m_autoBuyMark->setVisible(false);
-    if (UI* w = page->findUI("ChooseUseProtectItem"))
-        w->setEvent(TEventType_TouchEnded, &OnAcpointUseProtectItemCheck, nullptr);
-    if (UI* w = page->findUI("ChooseAutoBuyItem"))
-        w->setEvent(TEventType_TouchEnded, &OnAcpointAutoBuyItemCheck, nullptr);
+    panelroot::bindTouch(page, "ChooseUseProtectItem", &OnAcpointUseProtectItemCheck);
+    panelroot::bindTouch(page, "ChooseAutoBuyItem", &OnAcpointAutoBuyItemCheck);
 }
 
 ClientItem* CAcupointUI::listItem(int cell) const {

@@ -137,7 +137,7 @@ void CAlchemy::init() {
     for (const Bound& b :
          {Bound{"CloseButton1", &OnBtnToCloseAlchemyUI}, Bound{"liandan", &OnBtnToShowCreateMedicineUI},
           Bound{"help1", &OnBtntoOpenAlchemyHelp}})
-        if (UI* w = m_root->findUI(b.name)) w->setEvent(TEventType_TouchEnded, b.fn, nullptr);
+        panelroot::bindTouch(m_root, b.name, b.fn);
     m_medicinePage = m_root->loadChild("liandan3.ui");
     if (m_medicinePage) {
         m_medicinePage->setVisible(false);
@@ -396,8 +396,7 @@ void OnBtntoOpenAlchemyHelp(UI*, void*) {
     UI* help = mgr->findUI("liandan4.ui");
     if (!help) help = mgr->loadUI("liandan4.ui", true, 0);
     if (!help) return;
-    if (UI* close = help->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &OnBtnToCloseAlchemyHelp, nullptr);
+    panelroot::bindTouch(help, "CloseButton1", &OnBtnToCloseAlchemyHelp);
     help->setVisible(true);
 }
 

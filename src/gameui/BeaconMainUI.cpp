@@ -52,13 +52,9 @@ CMainUIOpenCloseHandle* handle() {
 // A panel root loaded hidden, taking all touches, registered with the open/close handler.
 UI* loadPanel(const char* file) {
     UIManager* manager = UIManager::Instance();
-    UI* root = manager->loadUI(file, true, 0);
+    // A missing file gives no root, so that the next opening tries again.
+    UI* root = manager->loadUIOrNull(file, true, 0);
     if (!root) return nullptr;
-    // A missing file gives an empty root: drop it, so that the next opening tries again.
-    if (root->getChildrenCount() == 0) {
-        manager->removeUI(root);
-        return nullptr;
-    }
     root->setMonopolizeTouch(true);
     root->setVisible(false);
     handle()->AddHandleUI(root, kHandleStyle, false);
@@ -196,8 +192,7 @@ void CBeaconSubUIItem::setData(const SBeaconItem* entry) {
         title->setIgnoreTouch(true);
     }
     if (UI* deco = m_root->findUI("null2")) deco->setIgnoreTouch(true);
-    if (UI* frame = m_root->findUI("FrameType1"))
-        frame->setEvent(TEventType_TouchEnded, &on_choose_item, const_cast<SBeaconItem*>(entry));
+    bindTouch(m_root, "FrameType1", &on_choose_item, const_cast<SBeaconItem*>(entry));
 }
 
 void CBeaconSubUIItem::onSelect(UI* widget) {
@@ -407,9 +402,8 @@ void on_btn_fly_to(UI* widget, void* data) {
     const MapSettingData* here = maps->getMapSettingCfgData(hero->getCurMap());
     const MapSettingData* there = maps->getMapSettingCfgData(to.mapId);
     if (!there) return;
-    if (hero->getLevel() < there->PlayerEnter_MinLevel) return tip(581);
-    if (hero->getLevel() > there->PlayerEnter_MaxLevel) return tip(582);
-    if (there->MapFaction != -1 && there->MapFaction != hero->getFaction()) return tip(535);
+    if (const int refused = mapEntryRefusal(*there, hero->getLevel(), hero->getFaction()))
+        return tip(refused);
     if (here && here->type == kMapTypeNoFly) return tip(559);
     CRouting::instance()->flyTo(to.mapId, to.x, to.y, true);
     CBeaconDetailUI::instance()->close();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/BuffCfg.h"
@@ -49,8 +50,7 @@ void BuffListUI::init() {
         m_pMarker->setVisible(false);
         m_pMarker->setIgnoreTouch(true);
     }
-    if (UI* close = root->findUI("TipsClose1"))
-        close->setEvent(TEventType_TouchEnded, onBuffListUICloseBtnUP, nullptr);
+    panelroot::bindTouch(root, "TipsClose1", onBuffListUICloseBtnUP);
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < kColumns; ++col) {
             char name[32];

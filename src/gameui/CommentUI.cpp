@@ -87,7 +87,7 @@ void CCommentUI::init() {
     m_root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!m_root) return;
     m_root->setVisible(false);
-    if (UI* close = m_root->findUI("CloseButton1")) close->setEvent(TEventType_TouchEnded, &onClose, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &onClose);
 
     const CCommentCfg::CommentMap rows = CCommentCfg::instance()->getCommentDataMap();
     int n = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -28,8 +29,7 @@ void CCreateItem::init() {
         CreateGirdIconChild(cell, 65);
         ShowTalismanItemCell(cell, items[i]);
     }
-    if (UI* b = m_root->findUI("button_31"))
-        b->setEvent(TEventType_TouchEnded, &OnBtnToCloseCreateUI, nullptr);
+    panelroot::bindTouch(m_root, "button_31", &OnBtnToCloseCreateUI);
     m_initialised = true;
 }
 

@@ -104,10 +104,8 @@ void CreateMedicineUI::init() {
             m_lockedMark->setVisible(false);
             m_frame->setIgnoreTouch(true);
         }
-        if (UI* w = m_root->findUI("CloseButton1"))
-            w->setEvent(TEventType_TouchEnded, &OnBtnToCloseMedicineMainUI, nullptr);
-        if (UI* w = m_root->findUI("button_31"))
-            w->setEvent(TEventType_TouchEnded, &OnBtnSendToServerCreateMedicine, nullptr);
+        panelroot::bindTouch(m_root, "CloseButton1", &OnBtnToCloseMedicineMainUI);
+        panelroot::bindTouch(m_root, "button_31", &OnBtnSendToServerCreateMedicine);
         LoadCell();
     }
     m_lockDialog = m_lockCost = nullptr;

@@ -117,16 +117,10 @@ void CCultureTalismanUI::init() {
     CreateGirdIconChild(m_trainCell, 65);
     CreateGirdIconChild(m_refineCell, 65);
     if ((m_effect = m_root->findUI("yanhua"))) m_effect->setVisible(false);
-    if (UI* b = m_root->findUI("button1"))
-        b->setEvent(TEventType_TouchEnded, &OnBtnToCultureTalisman, nullptr);
-    if (UI* b = m_root->findUI("button2"))
-        b->setEvent(TEventType_TouchEnded, &OnBtnToRefineTalisman, nullptr);
-    if (UI* b = m_root->findUI("CloseButton1"))
-        b->setEvent(TEventType_TouchEnded, &OnBtnToCloseCultureUI, nullptr);
-    if (UI* help = m_root->findUI("help1")) {
-        help->setTag(3444);
-        help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
-    }
+    panelroot::bindTouch(m_root, "button1", &OnBtnToCultureTalisman);
+    panelroot::bindTouch(m_root, "button2", &OnBtnToRefineTalisman);
+    panelroot::bindTouch(m_root, "CloseButton1", &OnBtnToCloseCultureUI);
+    panelroot::bindTagged(m_root, "help1", &SetHelpDesc, 3444, TEventType_TouchBegan);
     for (const char* grid : {"skillgrid1", "skillgrid2"}) {
         UI* cell = m_root->findUI(grid);
         if (!cell) continue;

@@ -455,15 +455,9 @@ void fillWornCells(EquipChoseBag* picker) {
 void bindPageButtons(EquipChoseBag* picker, void (*confirm)(UI*, void*), void (*tab)(UI*, void*)) {
     UI* root = picker->getMainBagUI();
     if (!root) return;
-    if (UI* b = root->findUI("itembuttontwo1")) b->setEvent(TEventType_TouchEnded, confirm, nullptr);
-    if (UI* b = root->findUI("PageButton1")) {
-        b->setTag(0);
-        b->setEvent(TEventType_TouchEnded, tab, nullptr);
-    }
-    if (UI* b = root->findUI("PageButton2")) {
-        b->setTag(1);
-        b->setEvent(TEventType_TouchEnded, tab, nullptr);
-    }
+    panelroot::bindTouch(root, "itembuttontwo1", confirm);
+    panelroot::bindTagged(root, "PageButton1", tab, 0);
+    panelroot::bindTagged(root, "PageButton2", tab, 1);
 }
 
 }  // namespace
@@ -505,7 +499,7 @@ namespace {
 void bindPutDown(EquipChoseBag* picker, void (*putDown)(UI*, void*)) {
     UI* root = picker->getMainBagUI();
     if (!root) return;
-    if (UI* b = root->findUI("itembuttontwo1")) b->setEvent(TEventType_TouchBegan, putDown, nullptr);
+    panelroot::bindEvent(root, "itembuttontwo1", TEventType_TouchBegan, putDown, nullptr);
 }
 
 void cellClick(EquipChoseBag* picker, UI* cell) {

@@ -1,5 +1,6 @@
 #include "gameui/EquipItemGetUI.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -20,8 +21,7 @@ void EquipItemGetUI::init() {
     m_root = UIManager::Instance()->loadUI(kLayout, true, 0);
     if (!m_root) return;
     m_name = m_root->findUI("EquipName2");
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, OnBtnCloseItemUI, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", OnBtnCloseItemUI);
     m_initialised = true;
 }
 

@@ -135,8 +135,7 @@ int EquipStrengthUIZOR::init() {
     } buttons[] = {{"button_11", &OnBtnEquipEnhance},
                    {"button_12", &OnBtnEquipOnce},
                    {"button_13", &::OnShowEquipmentTips}};
-    for (const auto& b : buttons)
-        if (UI* w = m_root->findUI(b.name)) w->setEvent(TEventType_TouchBegan, b.fn, nullptr);
+    for (const auto& b : buttons) panelroot::bindEvent(m_root, b.name, TEventType_TouchBegan, b.fn, nullptr);
     m_totalBtn = m_root->findUI("starb1");
     m_backBtn = m_root->findUI("button_15");
     m_levelsBtn = m_root->findUI("button_14");

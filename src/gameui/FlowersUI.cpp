@@ -4,6 +4,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -62,15 +63,13 @@ bool CFlowersUI::init() {
         m_pSelectFrame->setVisible(false);
         m_pSelectFrame->setIgnoreTouch(true);
     }
-    if (UI* b = m_pPanel->findUI("CloseButton1"))
-        b->setEvent(TEventType_TouchEnded, &OnFlowersUICloseBtnUP, nullptr);
+    panelroot::bindTouch(m_pPanel, "CloseButton1", &OnFlowersUICloseBtnUP);
     if ((m_pAnonymity = m_pPanel->findUI("ChooseUI11"))) {
         m_pAnonymity->setVisible(false);
         m_pAnonymity->setIgnoreTouch(true);
     }
-    if (UI* b = m_pPanel->findUI("ChooseUI1"))
-        b->setEvent(TEventType_TouchEnded, &OnChangeAnonymityState, nullptr);
-    if (UI* b = m_pPanel->findUI("Button1")) b->setEvent(TEventType_TouchEnded, &OnGiveFlowerBtnUP, nullptr);
+    panelroot::bindTouch(m_pPanel, "ChooseUI1", &OnChangeAnonymityState);
+    panelroot::bindTouch(m_pPanel, "Button1", &OnGiveFlowerBtnUP);
     m_pReceiverLabel = m_pPanel->findUI("playerName");
 
     const std::map<int, FlowersData>* table = CFlowersCfg::instance()->getFlowersCfgTable();

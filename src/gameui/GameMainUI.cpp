@@ -9,6 +9,7 @@
 #include "BaseModule/Scenario/ScenarioEvents.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -294,18 +295,16 @@ bool CGameMainUI::Load() {
 
     if ((m_pSitDown = ui->loadUI("main_dazuo3.ui", false, -1))) {
         m_pSitDown->setVisible(true);
-        if (UI* b = m_pSitDown->findUI("button31"))
-            b->setEvent(TEventType_TouchEnded, &OnBtnSitDown, nullptr);
+        panelroot::bindTouch(m_pSitDown, "button31", &OnBtnSitDown);
     }
     ui->loadUI("main_dazuo.ui", false, 0);
     if (UI* u = ui->loadUI("main_dazuo4.ui", false, -1)) u->setVisible(false);
     if ((m_pMount = ui->loadUI("Main_mountUI.ui", false, -1))) {
-        if (UI* b = m_pMount->findUI("RideButton"))
-            b->setEvent(TEventType_TouchEnded, &onMainRideBtnUP, nullptr);
+        panelroot::bindTouch(m_pMount, "RideButton", &onMainRideBtnUP);
         m_pMount->setVisible(false);
     }
     if ((m_pGongNeng = ui->loadUI("Main_Gn.ui", false, 0))) {
-        if (UI* b = m_pGongNeng->findUI("XS")) b->setEvent(TEventType_TouchEnded, &onShowGongNeng, nullptr);
+        panelroot::bindTouch(m_pGongNeng, "XS", &onShowGongNeng);
         if (UI* b = m_pGongNeng->findUI("YC")) {
             b->setEvent(TEventType_TouchEnded, &onDissapperGongNeng, nullptr);
             b->setVisible(false);
@@ -316,8 +315,7 @@ bool CGameMainUI::Load() {
     CteamUI_MainPage::Instance()->node();
     if (UI* u = ui->loadUI("timecountdown.ui", false, -1)) u->setVisible(false);
     if ((m_pSearch = ui->loadUI("Lingdi_search.ui", false, -1))) {
-        if (UI* b = m_pSearch->findUI("search"))
-            b->setEvent(TEventType_TouchEnded, &OnShowActorList, nullptr);
+        panelroot::bindTouch(m_pSearch, "search", &OnShowActorList);
     }
     // The equipment window, then its strengthen, quality-up and refine pages.
     EquipmentMainUI::instance()->Load();
@@ -339,8 +337,7 @@ bool CGameMainUI::Load() {
 
     if ((m_pBattle = ui->loadUI("main_battle.ui", false, 0))) {
         m_pBattle->setEvent(TEventType_TouchEnded, &OnBtnPlayerHead_PK, nullptr);
-        if (UI* t = m_pPlayerHead->findUI("main_title41"))
-            t->setEvent(TEventType_TouchEnded, &OnBtnPlayerHead_PK, nullptr);
+        panelroot::bindTouch(m_pPlayerHead, "main_title41", &OnBtnPlayerHead_PK);
         for (int i = 1; i <= 6; ++i) {
             char name[8];
             std::snprintf(name, sizeof name, "null%d", i);
@@ -357,7 +354,7 @@ bool CGameMainUI::Load() {
         g->setVisible(false);
     }
     if (UI* city = ui->loadUI("huicheng.ui", false, 0)) {
-        if (UI* b = city->findUI("tipsbutton1")) b->setEvent(TEventType_TouchBegan, &OnBtnBackCity, nullptr);
+        panelroot::bindEvent(city, "tipsbutton1", TEventType_TouchBegan, &OnBtnBackCity, nullptr);
     }
     if (ui->findUI("Main_Map.ui")) UICombo::getInstance().init();
 
@@ -404,8 +401,7 @@ bool CGameMainUI::Load() {
     ChangeHandleMode(1);
     if ((m_pHuoDong = ui->loadUI("huodong2.ui", false, 0))) {
         m_pHuoDong->setVisible(false);
-        if (UI* b = m_pHuoDong->findUI("Jrhd1"))
-            b->setEvent(TEventType_TouchEnded, &OnBtnToEnterJRHD, nullptr);
+        panelroot::bindTouch(m_pHuoDong, "Jrhd1", &OnBtnToEnterJRHD);
     }
     m_bControlPet = true;
     m_bLoaded = true;

@@ -330,8 +330,7 @@ void CGameMainUI::OnHerofirstLoadData() {
                               (icon->getHeight() - portrait->getHeight()) / 2);
         icon->addChild(portrait);
     }
-    if (UI* portrait = head->findUI("HeroIcon1"))
-        portrait->setEvent(TEventType_TouchEnded, &CGameMainUI::onHeroHeadClick, this);
+    bindTouch(head, "HeroIcon1", &CGameMainUI::onHeroHeadClick, this);
     if (UI* level = head->findUI("PlayerLevel")) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", hero->getLevel());

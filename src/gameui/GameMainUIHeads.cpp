@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -129,7 +130,7 @@ bool CGameMainUI::loadPlayerHead() {
         return false;
     }
     UI* head = m_pPlayerHead;
-    if (UI* vip = head->findUI("vipx1")) vip->setEvent(TEventType_TouchEnded, &OnMainShowVip, nullptr);
+    panelroot::bindTouch(head, "vipx1", &OnMainShowVip);
     if (UI* frame = head->findUI("null2")) {
         UIData record;
         record.type = UIType_Animation;

@@ -73,7 +73,7 @@ void CGameMainUI::updateRechargeSign() {
 void CGameMainUI::loadAllianceNotice() {
     UI* notice = UIManager::Instance()->loadUI("jiemengTishi.ui", false, -1);
     if (!notice) return;
-    if (UI* b = notice->findUI("jiemeng1")) b->setEvent(TEventType_TouchBegan, &onParnterNotify, nullptr);
+    panelroot::bindEvent(notice, "jiemeng1", TEventType_TouchBegan, &onParnterNotify, nullptr);
     // The guild's proposal handler shows it while proposals wait.
     notice->setVisible(false);
 }
@@ -87,12 +87,9 @@ void CGameMainUI::onParnterNotify(UI*, void*) {
         if (!box) return;
     }
     // Bound each time: the alliance dialog binds the same box for its own proposals.
-    if (UI* accept = box->findUI("button31"))
-        accept->setEvent(TEventType_TouchBegan, &CGuildUI::onBtnParnterOK, nullptr);
-    if (UI* refuse = box->findUI("button32"))
-        refuse->setEvent(TEventType_TouchBegan, &CGuildUI::onBtnParnterRefuse, nullptr);
-    if (UI* close = box->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchBegan, &CGuildUI::onBtnParnterNO, nullptr);
+    panelroot::bindEvent(box, "button31", TEventType_TouchBegan, &CGuildUI::onBtnParnterOK, nullptr);
+    panelroot::bindEvent(box, "button32", TEventType_TouchBegan, &CGuildUI::onBtnParnterRefuse, nullptr);
+    panelroot::bindEvent(box, "CloseButton1", TEventType_TouchBegan, &CGuildUI::onBtnParnterNO, nullptr);
     box->setVisible(true);
     parterRequestNode first;
     if (Guild::instance().getRequestNode(first)) CGameMainUI::instance()->showParnterRequest(first.guildName);

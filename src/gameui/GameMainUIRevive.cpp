@@ -127,8 +127,7 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
     UIManager::Instance()->setOnlyMessage(m_pRevive);
 
     m_pReviveCountdownText = m_pRevive->findUI("textBox1");
-    if (UI* stronger = m_pRevive->findUI("Button111"))
-        stronger->setEvent(TEventType_TouchEnded, &OnBtnOpenBattleUI, nullptr);
+    panelroot::bindTouch(m_pRevive, "Button111", &OnBtnOpenBattleUI);
     UI* inPlace = m_pRevive->findUI("YES");
     UI* inTown = m_pRevive->findUI("Button11");
     if (inPlace) inPlace->setEvent(TEventType_TouchEnded, &RebornByPos, nullptr);

@@ -208,8 +208,7 @@ void CGetEquipWayUI::init() {
     keepRoot(ui->loadUI(kLayout, true, 0));
     if (!m_root) return;
     m_root->setVisible(false);
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, OnBtnCloseGetEquipWayUI, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", OnBtnCloseGetEquipWayUI);
     UIData iconData;
     iconData.name = "tips_icon";
     iconData.type = 7;

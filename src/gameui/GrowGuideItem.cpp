@@ -126,9 +126,8 @@ void onFlyTo(UI*, void* entryId) {
     const MapSettingData* here = maps->getMapSettingCfgData(hero->getCurMap());
     const MapSettingData* there = maps->getMapSettingCfgData(to.mapId);
     if (!there) return;
-    if (hero->getLevel() < there->PlayerEnter_MinLevel) return tip(581);
-    if (hero->getLevel() > there->PlayerEnter_MaxLevel) return tip(582);
-    if (there->MapFaction != -1 && there->MapFaction != hero->getFaction()) return tip(535);
+    if (const int refused = mapEntryRefusal(*there, hero->getLevel(), hero->getFaction()))
+        return tip(refused);
     if (here && here->type == kMapTypeNoFly) return tip(559);
     CRouting* routing = CRouting::instance();
     routing->ClearMapPath();

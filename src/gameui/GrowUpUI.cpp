@@ -245,7 +245,7 @@ void CGrowUpUI::init() {
         }
         m_tabMarks[k] = mark;
     }
-    if (UI* close = root->findUI("CloseButton1")) close->setEvent(TEventType_TouchEnded, &onClose, nullptr);
+    panelroot::bindTouch(root, "CloseButton1", &onClose);
     UI* banner = manager->findUI(kBannerLayout);
     if (!banner) banner = manager->loadUIOrNull(kBannerLayout, true, 0);
     m_banner = banner;

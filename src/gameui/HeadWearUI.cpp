@@ -111,10 +111,10 @@ void CHeadWearUI::init() {
     if (!m_root) return;
     g_listening.add(modelevents::itemsChanged(), &onHeadWearItemsChanged);
     m_root->setVisible(false);
-    if (UI* b = m_root->findUI("BtnClose")) b->setEvent(TEventType_TouchEnded, &onCloseHeadWear, nullptr);
-    if (UI* b = m_root->findUI("huanzhuang")) b->setEvent(TEventType_TouchEnded, &onChangeWear, nullptr);
-    if (UI* b = m_root->findUI("xiexia")) b->setEvent(TEventType_TouchEnded, &onTakeOffWear, nullptr);
-    if (UI* b = m_root->findUI("peiyang")) b->setEvent(TEventType_TouchEnded, &onUpWear, nullptr);
+    panelroot::bindTouch(m_root, "BtnClose", &onCloseHeadWear);
+    panelroot::bindTouch(m_root, "huanzhuang", &onChangeWear);
+    panelroot::bindTouch(m_root, "xiexia", &onTakeOffWear);
+    panelroot::bindTouch(m_root, "peiyang", &onUpWear);
     m_list = m_root->findUI("list");
     if (UI* help = m_root->findUI("help1")) {
         help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -46,8 +47,7 @@ void SetHelpDesc(UI* widget, void*) {
     view->SetEndSpace(50);
     CMainUIOpenCloseHandle::instance()->OpenUI(root);
     root->setMonopolizeTouch(true);
-    if (UI* close = root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchBegan, &OnBtnCloseHelpUI, nullptr);
+    panelroot::bindEvent(root, "CloseButton1", TEventType_TouchBegan, &OnBtnCloseHelpUI, nullptr);
     view->resetStartPos();
     view->SetScrollType(ScrollViewType_Vertical);
 

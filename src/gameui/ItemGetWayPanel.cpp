@@ -84,13 +84,12 @@ void CItemGetWayPanel::init() {
     if (!m_root) return;
     m_root->setMonopolizeTouch(true);
     m_root->setVisible(false);
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, OnBtnCloseItemGetWay, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", OnBtnCloseItemGetWay);
     if (UI* tick = m_root->findUI("dot21")) {
         tick->setIgnoreTouch(true);
         tick->setVisible(false);
     }
-    if (UI* area = m_root->findUI("dot11")) area->setEvent(TEventType_TouchEnded, OnSelectShowUI, nullptr);
+    panelroot::bindTouch(m_root, "dot11", OnSelectShowUI);
     m_list = dynamic_cast<UIScrollView*>(m_root->findUI("PanelBase31"));
     if (m_list) m_list->SetScrollType(4);
     m_buyTab = m_root->findUI("PageButton1");

@@ -119,8 +119,7 @@ void ItemTipsUI::init() {
     m_pPriceLine = m_pRoot->findUI("SellMoney");
     m_pExtraLine = m_pRoot->findUI("null7");
     setShown(m_pExtraLine, false);
-    if (UI* close = m_pRoot->findUI("TipsClose1"))
-        close->setEvent(TEventType_TouchEnded, &onTipsColse, nullptr);
+    panelroot::bindTouch(m_pRoot, "TipsClose1", &onTipsColse);
     m_pTimeLine = m_pRoot->findUI("null3");
     m_pTimeFrame = m_pRoot->findUI("null4");
     if (m_pTimeLine) m_pTimeLine->setIgnoreTouch(true);

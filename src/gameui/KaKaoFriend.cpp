@@ -79,13 +79,9 @@ void CKaKaoFriend::init() {
     m_receiveList = list("null4");
     m_awardPage = m_mainUI->loadChild("kakao_main3.ui");
     for (int i = 1; i <= 4; ++i) {
-        if (UI* b = m_mainUI->findUI(format("PageButton%d", i))) {
-            b->setTag(i);
-            b->setEvent(TEventType_TouchEnded, &KaKaoPageBtn, nullptr);
-        }
+        panelroot::bindTagged(m_mainUI, format("PageButton%d", i), &KaKaoPageBtn, i);
     }
-    if (UI* close = m_mainUI->findUI("MailClose"))
-        close->setEvent(TEventType_TouchEnded, &ClosePanel, nullptr);
+    panelroot::bindTouch(m_mainUI, "MailClose", &ClosePanel);
 
     pk::U2GS_getKakaoRank request;
     for (const auto& [key, entry] : CKakaoBaseInfo::instance()->GetKakaoBaseList()) {

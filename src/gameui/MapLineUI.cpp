@@ -75,8 +75,7 @@ void CMapLineUI::showLines(int mapId, int count) {
     list->removeAllChildrenWithCleanup(true);
     list->resetStartPos();
     list->SetScrollType(kVerticalScroll);
-    if (UI* close = panel->findUI("arrowup11"))
-        close->setEvent(TEventType_TouchEnded, &onBtnCloseMapLineUI, nullptr);
+    panelroot::bindTouch(panel, "arrowup11", &onBtnCloseMapLineUI);
     const MapData* data = MapCfg::instance()->getMapCfgData(mapId);
     const std::string mapName = data ? data->name : std::string();
     const float listH = list->getContentSize().height;

@@ -49,8 +49,7 @@ void CMasterTilTleTip::init() {
     root->setVisible(false);
     m_pList = dynamic_cast<UIScrollView*>(root->findUI("null2"));
     if (m_pList) static_cast<UIScrollView*>(m_pList)->SetScrollType(ScrollViewType_Vertical);
-    if (UI* close = root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &gCloseMasterTiTleUI, nullptr);
+    panelroot::bindTouch(root, "CloseButton1", &gCloseMasterTiTleUI);
     m_pName = root->findUI("null1");
     m_initialised = true;
 }

@@ -82,16 +82,8 @@ void CMissionUI::taskTeleporte(int taskId) {
     const MapSettingData* dest = settings->getMapSettingCfgData(d.mapId);
     const MapSettingData* here = current ? settings->getMapSettingCfgData(current->getMapID()) : nullptr;
     if (!dest || !here) return;
-    if (hero->getLevel() < dest->PlayerEnter_MinLevel) {
-        tip(581);
-        return;
-    }
-    if (hero->getLevel() > dest->PlayerEnter_MaxLevel) {
-        tip(582);
-        return;
-    }
-    if (dest->MapFaction != -1 && dest->MapFaction != hero->getFaction()) {
-        tip(535);
+    if (const int refused = mapEntryRefusal(*dest, hero->getLevel(), hero->getFaction())) {
+        tip(refused);
         return;
     }
     if (here->type == MAP_TYPE_COPY) {

@@ -103,8 +103,7 @@ int MultyExpUI::Load() {
     if (UI* tips = ui->loadUI(kTipsFile, true, 0)) {
         tips->setVisible(false);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(tips, kTipsStyle, true);
-        if (UI* close = tips->findUI("TipsClose1"))
-            close->setEvent(TEventType_TouchEnded, &OnBtnExpUIClose, nullptr);
+        panelroot::bindTouch(tips, "TipsClose1", &OnBtnExpUIClose);
     }
     return 1;
 }

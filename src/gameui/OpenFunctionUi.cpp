@@ -152,8 +152,7 @@ void OpenFunctionUi::loadUi() {
     if (!m_panel) {
         m_panel = findOrLoad(kPanelLayout);
         if (m_panel) {
-            if (UI* ok = m_panel->findUI("button_31"))
-                ok->setEvent(TEventType_TouchEnded, &onOpenFunctionBtnUp, nullptr);
+            panelroot::bindTouch(m_panel, "button_31", &onOpenFunctionBtnUp);
         }
     }
     if (m_panel && !m_moveImg) {

@@ -87,8 +87,7 @@ void CPlayerItem::setData(int row, const ActorInfo* info) {
     m_pRoot->SetSubValue("playername", info->name);
     m_pRoot->SetSubValue("banghui", info->guild);
     m_pRoot->SetSubValue("level", info->level);
-    if (UI* area = m_pRoot->findUI("PanelBase31"))
-        area->setEvent(TEventType_TouchEnded, &CPlayerListUI::OnSelectActor, asData(row));
+    panelroot::bindTouch(m_pRoot, "PanelBase31", &CPlayerListUI::OnSelectActor, asData(row));
 }
 
 void showNearbyActorList() {
@@ -118,8 +117,7 @@ void CPlayerListUI::init() {
         m_pPanel->Top();
         m_pPanel->setVisible(false);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_pPanel, 2, false);
-        if (UI* b = m_pPanel->findUI("CloseButton1"))
-            b->setEvent(TEventType_TouchEnded, &OnClosePlayerList, nullptr);
+        panelroot::bindTouch(m_pPanel, "CloseButton1", &OnClosePlayerList);
         for (int i = 0; i < kPages; ++i) {
             if ((m_tabs[i] = m_pPanel->findUI(kTabs[i])))
                 m_tabs[i]->setEvent(TEventType_TouchEnded, &OnSwitchTab, asData(i));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -38,8 +39,7 @@ void CPlayerShortcuts::OpenPlayerShortcuts(const SkillInfo* skill) {
     m_pRoot->setMonopolizeTouch(true);
     m_pRoot->setVisible(true);
     m_pRoot->Top();
-    if (UI* close = m_pRoot->findUI("CloseBtn"))
-        close->setEvent(TEventType_TouchBegan, gClosePlayerShortcuts, nullptr);
+    panelroot::bindEvent(m_pRoot, "CloseBtn", TEventType_TouchBegan, gClosePlayerShortcuts, nullptr);
     for (int i = 0; i < kSlots; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "SlotsBtn%d", i);

@@ -166,10 +166,7 @@ void CPlayerSkill::Init() {
         m_pChoice->setIgnoreTouch(true);
         m_pChoice->setVisible(false);
     }
-    if (UI* study = page->findUI("Btn11")) {
-        study->setTag(0);
-        study->setEvent(TEventType_TouchBegan, &PlayerSkillBtnFun, nullptr);
-    }
+    panelroot::bindTagged(page, "Btn11", &PlayerSkillBtnFun, 0, TEventType_TouchBegan);
     for (const SkillInfo* row : list) {
         switch (skillKindOf(row)) {
             case SkillKind::Combo:

@@ -62,10 +62,7 @@ void CPlayerSkillCheatsTips::init() {
     m_pValues = root->findUI("null10");
     for (UI* w : {m_pLevel, m_pNeedLevel, m_pKind, m_pNote}) gScaleText(w, 0.8f);
     gScaleText(m_pValues, 0.9f);
-    if (UI* close = root->findUI("CloseButton1")) {
-        close->setTag(kCloseTag);
-        close->setEvent(TEventType_TouchBegan, &PlayerSkillCheatTipBtnFun, nullptr);
-    }
+    panelroot::bindTagged(root, "CloseButton1", &PlayerSkillCheatTipBtnFun, kCloseTag, TEventType_TouchBegan);
     if (UI* cover = root->findUI("111111111")) {
         cover->setIgnoreTouch(true);
         cover->setSize(370, 547);

@@ -227,14 +227,8 @@ void CPlayerSkillTip::init() {
     m_pValues = root->findUI("null10");
     gScaleText(m_pValues, 0.9f);
     for (UI* w : {m_pLevel, m_pNeedLevel, m_pKind, m_pNote}) gScaleText(w, 0.8f);
-    if (UI* close = root->findUI("CloseButton1")) {
-        close->setTag(kCloseTag);
-        close->setEvent(TEventType_TouchBegan, &PlayerSkillTipBtnFun, nullptr);
-    }
-    if (UI* study = root->findUI("button_31")) {
-        study->setTag(kStudyTag);
-        study->setEvent(TEventType_TouchBegan, &PlayerSkillTipBtnFun, nullptr);
-    }
+    panelroot::bindTagged(root, "CloseButton1", &PlayerSkillTipBtnFun, kCloseTag, TEventType_TouchBegan);
+    panelroot::bindTagged(root, "button_31", &PlayerSkillTipBtnFun, kStudyTag, TEventType_TouchBegan);
     if (UI* cover = root->findUI("111111111")) {
         cover->setIgnoreTouch(true);
         cover->setSize(370, 547);

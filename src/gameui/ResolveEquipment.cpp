@@ -103,7 +103,7 @@ void CResolveEquipment::init() {
                               {"button_03", &OnPutDownEquipOnce},
                               {"button_11", &OnSendToServerBtn}};
     for (const Button& b : buttons)
-        if (UI* w = m_root->findUI(b.name)) w->setEvent(TEventType_TouchBegan, b.fn, nullptr);
+        panelroot::bindEvent(m_root, b.name, TEventType_TouchBegan, b.fn, nullptr);
     if (UI* help = m_root->findUI("help1")) {
         help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
         help->setTag(2019);

@@ -57,20 +57,6 @@ Charactor* fightingCompanion() {
     return actors ? dynamic_cast<Charactor*>(actors->FindActor(id)) : nullptr;
 }
 
-void sendSit(int action, int64_t partner) {
-    pk::CSRequestSit sit{};
-    sit.action = static_cast<int8_t>(action);
-    sit.partnerId = partner;
-    sit.Send();
-}
-
-void dismountIfRiding(CHero* hero) {
-    if (!hero->IsInMount()) return;
-    pk::U2GS_MountDownRequest down{};
-    down.reserved = 0;
-    down.Send();
-}
-
 bool visible(UI* ui) {
     return ui && ui->isVisible();
 }
@@ -148,8 +134,7 @@ void CSitDown::init() {
         if (UI* w = m_pInfo->findUI("panel_chat1")) w->setIgnoreTouch(true);
     if (m_pMarker) {
         if (UI* w = m_pMarker->findUI("null1")) w->setIgnoreTouch(true);
-        if (UI* b = m_pMarker->findUI("button31"))
-            b->setEvent(TEventType_TouchEnded, &OnBtnSitDownInfo, nullptr);
+        panelroot::bindTouch(m_pMarker, "button31", &OnBtnSitDownInfo);
     }
     m_fElapsed = 0.f;
     for (int& g : m_gains) g = 0;
@@ -183,10 +168,7 @@ void CSitDown::update(float dt) {
             const eng::Point h = hero->getPosition();
             const int dx = seatX(static_cast<int>(p.x), hero->getSex()) - static_cast<int>(h.x);
             const int dy = static_cast<int>(p.y) - static_cast<int>(h.y);
-            if (std::abs(dx) <= kSeatReach && std::abs(dy) <= kSeatReach) {
-                dismountIfRiding(hero);
-                sendSit(1, m_requestId);
-            }
+            if (std::abs(dx) <= kSeatReach && std::abs(dy) <= kSeatReach) sitBeside(m_requestId);
         }
         m_bRequest = false;
     }
@@ -201,10 +183,8 @@ void CSitDown::update(float dt) {
         s_idleTimer += dt;
     } else if (idle && s_idleTimer >= kIdleSeconds) {
         if (!s_autoAsked) {
-            dismountIfRiding(hero);
-            sendSit(0, 0);
+            sitDownNow();
             s_autoAsked = true;
-            GuideModule::instance()->trigger(GuideTrigger_Special, 830);
         }
     } else {
         s_idleTimer = 0.01f;

@@ -65,8 +65,8 @@ void CSpecialBuffList::init() {
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_pRoot, 2, true);
     m_pIconList = dynamic_cast<UIScrollView*>(m_pRoot->findUI("null2"));
     m_pDesc = dynamic_cast<UIScrollView*>(m_pRoot->findUI("null3"));
-    if (UI* close = m_pRoot->findUI("TipsClose1"))
-        close->setEvent(TEventType_TouchBegan, &CSpecialBuffList::onBtnCloseBuffUI, nullptr);
+    panelroot::bindEvent(m_pRoot, "TipsClose1", TEventType_TouchBegan, &CSpecialBuffList::onBtnCloseBuffUI,
+                         nullptr);
 }
 
 void CSpecialBuffList::unInit() {

@@ -120,13 +120,12 @@ void spreaderUI::Init() {
             m_pageBtn[i]->setTag(i);
         }
     }
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &OnSpreaderCloseBtnUP, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &OnSpreaderCloseBtnUP);
 
     m_page0 = m_root->loadChild("YQM_YQList1.ui");
     m_page1 = m_root->loadChild("YQM_JSList1.ui");
     if (!m_page0 || !m_page1) return;
-    if (UI* b = m_page0->findUI("button31")) b->setEvent(TEventType_TouchEnded, &OnSpreaderYQBtnUP, nullptr);
+    panelroot::bindTouch(m_page0, "button31", &OnSpreaderYQBtnUP);
     if (UI* note = m_page0->findUI("null2")) note->setText(CText::GetText(2596));
     buildEntries(m_page0, true);
 
@@ -135,10 +134,8 @@ void spreaderUI::Init() {
         m_codeBox->setOnlyNumber(true);
         m_codeBox->setMaxCharCount(20);
     }
-    if (UI* b = m_page1->findUI("button31"))
-        b->setEvent(TEventType_TouchEnded, &OnSpreaderAgreeYQBtnUP, nullptr);
-    if (UI* b = m_page1->findUI("button32"))
-        b->setEvent(TEventType_TouchEnded, &OnSpreaderAddBYQFriendUP, nullptr);
+    panelroot::bindTouch(m_page1, "button31", &OnSpreaderAgreeYQBtnUP);
+    panelroot::bindTouch(m_page1, "button32", &OnSpreaderAddBYQFriendUP);
     if (UI* note = m_page1->findUI("null2")) note->setText(CText::GetText(2597));
     buildEntries(m_page1, false);
 
@@ -148,8 +145,7 @@ void spreaderUI::Init() {
         if (m_share) {
             m_share->setVisible(false);
             m_share->setMonopolizeTouch(true);
-            if (UI* close = m_share->findUI("CloseButton1"))
-                close->setEvent(TEventType_TouchEnded, &OnSpreaderFriendCloseBtnUP, nullptr);
+            panelroot::bindTouch(m_share, "CloseButton1", &OnSpreaderFriendCloseBtnUP);
             for (int i = 0; i < 7; ++i) {
                 m_shareBtn[i] = m_share->findUI(kShareButtons[i]);
                 if (m_shareBtn[i])

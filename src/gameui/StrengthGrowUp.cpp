@@ -105,8 +105,7 @@ void StrengthGrowUp::init() {
             m_jump[tag]->setEvent(TEventType_TouchBegan, &OnSelectBtnToStrength, nullptr);
             m_jump[tag]->setTag(tag);
         }
-        if (UI* close = root->findUI("CloseButton1"))
-            close->setEvent(TEventType_TouchBegan, &OnCloseStrengthUI, nullptr);
+        panelroot::bindEvent(root, "CloseButton1", TEventType_TouchBegan, &OnCloseStrengthUI, nullptr);
         static const char* kValueNames[kValueTexts] = {
             "JS_shuxing2",  "JS_zhuangbei2",  "JS_zuoqi2",    "JS_chehao2",   "jingmai", "JS_JNxishu2",
             "ZOR_shuxing2", "ZOR_zhuangbei2", "ZOR_jingjie2", "ZOR_JNxishu2", "JS_JM2",  "JS_ZZ2",
@@ -141,7 +140,7 @@ void StrengthGrowUp::bindHead() {
     if (!head) return;
     m_values[kValueTexts] = head->findUI("Battle_score");
     if (m_values[kValueTexts]) m_values[kValueTexts]->setText("");
-    if (UI* area = head->findUI("null1")) area->setEvent(TEventType_TouchBegan, &OnBtnOpenBattleUI, nullptr);
+    panelroot::bindEvent(head, "null1", TEventType_TouchBegan, &OnBtnOpenBattleUI, nullptr);
 }
 
 void StrengthGrowUp::UnInit() {

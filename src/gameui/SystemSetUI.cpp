@@ -302,8 +302,7 @@ void CSystemSetUI::showChangeLanguage(bool open) {
         if (UI* b = root->findUI("Traditional1"))
             b->setEvent(TEventType_TouchEnded, &OnSystemSelectLanguageBtnUP,
                         reinterpret_cast<void*>(intptr_t{2}));
-        if (UI* b = root->findUI("CloseButton1"))
-            b->setEvent(TEventType_TouchEnded, &OnCloseSelectLanguageBtnUP, nullptr);
+        panelroot::bindTouch(root, "CloseButton1", &OnCloseSelectLanguageBtnUP);
     }
     m_pLanguagePanel = root;
     if (open)

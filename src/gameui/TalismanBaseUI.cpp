@@ -6,6 +6,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -88,14 +89,13 @@ void CTalismanBaseUI::init() {
             m_cdText[i]->setIgnoreTouch(true);
             m_cdText[i]->setVisible(false);
         }
-        if (UI* train = m_root->findUI(slotName("peiyang%d", n)))
-            train->setEvent(TEventType_TouchEnded, &OnBtnToOpenCultureUI, nullptr);
+        panelroot::bindTouch(m_root, slotName("peiyang%d", n), &OnBtnToOpenCultureUI);
     }
     if ((m_create = m_root->findUI("zaowu1")))
         m_create->setEvent(TEventType_TouchEnded, &OnBtnToCreateItem, nullptr);
     m_createOff = m_root->findUI("zaowu2");
-    if (UI* b = m_root->findUI("yulan")) b->setEvent(TEventType_TouchEnded, &OnBtnToPreviewItem, nullptr);
-    if (UI* b = m_root->findUI("BtnClose")) b->setEvent(TEventType_TouchEnded, &OnBtnToCloseMainUI, nullptr);
+    panelroot::bindTouch(m_root, "yulan", &OnBtnToPreviewItem);
+    panelroot::bindTouch(m_root, "BtnClose", &OnBtnToCloseMainUI);
     m_initialised = true;
 }
 

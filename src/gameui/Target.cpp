@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -97,8 +98,7 @@ bool Target::init() {
     if (!m_pUseItem) m_pUseItem = manager->loadUI(kUseItemFile, false, -1);
     if (m_pUseItem) {
         if (UI* base = m_pUseItem->findUI("GridBase1")) base->setIgnoreTouch(false);
-        if (UI* null1 = m_pUseItem->findUI("null1"))
-            null1->setEvent(TEventType_TouchEnded, onTargetClickBossDown, nullptr);
+        panelroot::bindTouch(m_pUseItem, "null1", onTargetClickBossDown);
         m_pUseItem->setVisible(false);
     }
     m_initialised = true;

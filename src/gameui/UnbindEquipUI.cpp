@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -68,8 +69,7 @@ void CUnbindEquipUI::init() {
         m_cells[k - 1]->setEvent(TEventType_TouchEnded, &OnBtnSelectEquipmentUI, nullptr);
     }
     m_root->setVisible(false);
-    if (UI* button = m_root->findUI("button_11"))
-        button->setEvent(TEventType_TouchEnded, &OnBtnClickUnBinded, nullptr);
+    panelroot::bindTouch(m_root, "button_11", &OnBtnClickUnBinded);
 }
 
 void CUnbindEquipUI::unint() {

@@ -626,8 +626,7 @@ void CWorldMiniMap::load() {
         root->setVisible(false);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
         CMainUIOpenCloseHandle::instance()->OpenUI(root);
-        if (UI* close = root->findUI("WorldScenceClose"))
-            close->setEvent(TEventType_TouchEnded, &onClose, nullptr);
+        panelroot::bindTouch(root, "WorldScenceClose", &onClose);
     }
     if (!root) return;
     UI* scene = root->findUI("SceneCurScene");
@@ -722,8 +721,7 @@ UI* makeFlag(UI* panel) {
     UI* flag = UI::node();
     flag->setImageByFullPath("UI/LRes/Flag.png", true);
     panel->addChild(flag, 1);
-    if (UI* change = panel->findUI("Change1"))
-        change->setEvent(TEventType_TouchEnded, &onSwitchWorldMap, nullptr);
+    panelroot::bindTouch(panel, "Change1", &onSwitchWorldMap);
     return flag;
 }
 
@@ -757,21 +755,14 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
         m_scenePanel = base->loadChild(kSceneLayout);
         if (!m_scenePanel) return;
         placeAtHalf(m_scenePanel, base);
-        if (UI* back = m_scenePanel->findUI("ReturnWorldMap"))
-            back->setEvent(TEventType_TouchEnded, &onReturnWorldMap, nullptr);
-        if (UI* lines = m_scenePanel->findUI("button31"))
-            lines->setEvent(TEventType_TouchEnded, &onOpenMapLines, nullptr);
+        panelroot::bindTouch(m_scenePanel, "ReturnWorldMap", &onReturnWorldMap);
+        panelroot::bindTouch(m_scenePanel, "button31", &onOpenMapLines);
         const std::pair<const char*, UIEventFun> buttons[] = {{"Map_Teleporter1", &OnBtnMapTeleporter},
                                                               {"ReturnWorldMap2", &OnBtnBackCity},
                                                               {"ReturnWorldMap3", &_BackFangKa}};
-        for (const auto& [name, fn] : buttons)
-            if (UI* button = m_scenePanel->findUI(name)) button->setEvent(TEventType_TouchEnded, fn, nullptr);
+        for (const auto& [name, fn] : buttons) panelroot::bindTouch(m_scenePanel, name, fn);
         const char* tabs[3] = {"ChooseButtonNpc", "ChooseButtonMonster", "ChooseButtonTransport"};
-        for (int i = 0; i < 3; ++i)
-            if (UI* tab = m_scenePanel->findUI(tabs[i])) {
-                tab->setTag(i);
-                tab->setEvent(TEventType_TouchEnded, &onChooseTab, nullptr);
-            }
+        for (int i = 0; i < 3; ++i) panelroot::bindTagged(m_scenePanel, tabs[i], &onChooseTab, i);
     }
     setSelectedMapID(mapId);
     // The title names the map shown, which a world-map spot may have chosen.

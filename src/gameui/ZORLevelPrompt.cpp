@@ -118,8 +118,7 @@ bool ZORLevelPrompt::initWithUI() {
             panel->setPosition(panel->getPositionX() - 100, panel->getPositionY() - 100);
             CMainUIOpenCloseHandle::instance()->AddHandleUI(panel, 2, false);
             for (const char* name : {"ButtonR2", "CloseButton1"})
-                if (UI* close = panel->findUI(name))
-                    close->setEvent(TEventType_TouchEnded, &ZORLevelPrompt::onBtnClick_ZORClose, nullptr);
+                panelroot::bindTouch(panel, name, &ZORLevelPrompt::onBtnClick_ZORClose);
             if (UI* action = panel->findUI("ButtonR1")) {
                 action->setText(CText::GetText(1191));
                 action->setEvent(TEventType_TouchEnded, &ZORLevelPrompt::onBtnClick_ZORButton, nullptr);

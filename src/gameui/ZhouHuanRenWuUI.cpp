@@ -98,8 +98,7 @@ void CZhouHuanRenWuUI::init() {
     }
     for (eng::Node* n : m_root->getChildren())
         if (UI* ui = UI::asUI(n)) ui->setLevel(0);
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &ZhouHuanRenWuUIBtn, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &ZhouHuanRenWuUIBtn);
     m_item = std::make_unique<ZhouHuanRenWuItem>();
     m_item->Init();
     UpdateInfo();

@@ -1,5 +1,6 @@
 // Roots: placement, registration, the top stack, late removal, the child map, the event
 // queues and the per-frame step of the game scene.
+#include "UI/UI/PanelRoot.h"
 #include "UITestEnv.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -127,6 +128,20 @@ TEST_F(Manager, AMissingLayoutLoadsAsNothingAndLeavesNoRootBehind) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(manager().findUI("Panel.ui"), panel);
     EXPECT_EQ(manager().loadUIOrNull("Panel.ui", false, 0), panel);
+}
+
+// A panel's lookup of its root: an empty one already held (its layout was missing when it was
+// loaded) is gone at once, like one that is loaded empty.
+TEST_F(Manager, AnEmptyHeldRootIsGoneAtOnceForThePanelAskingForIt) {
+    useFixtures("plain");
+    ASSERT_NE(manager().loadUI("Missing.ui", true, 0), nullptr);
+    EXPECT_EQ(panelroot::heldOrLoaded("Missing.ui"), nullptr);
+    EXPECT_EQ(manager().findUI("Missing.ui"), nullptr);
+    EXPECT_FALSE(manager().GetUIMap().count("Missing.ui"));
+    EXPECT_EQ(panelroot::heldOrLoaded("Missing.ui"), nullptr);
+    UI* panel = panelroot::heldOrLoaded("Panel.ui");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panelroot::heldOrLoaded("Panel.ui"), panel);
 }
 
 int g_backSteps[2];

@@ -32,6 +32,17 @@ UI* heldOrLoaded(const char* file) {
     if (!root) root = manager->loadUIOrNull(file, true, 0);
     if (root && root->getChildrenCount() == 0) {
         manager->removeUI(root);
+        // Gone now: a lookup before the frame's sweep would find the dead root.
+        manager->dropRemovedRoot(file);
+        return nullptr;
+    }
+    return root;
+}
+
+UI* loadChildOrNull(UI* parent, const char* file) {
+    UI* root = parent->loadChild(file);
+    if (root && root->getChildrenCount() == 0) {
+        parent->removeChild(root, true);
         return nullptr;
     }
     return root;

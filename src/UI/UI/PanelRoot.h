@@ -24,6 +24,9 @@ UI* loadHidden(const char* file, bool top);
 // The root held under `file`, else one loaded on top; null when the layout gives no widgets
 // (an empty root held under it is removed).
 UI* heldOrLoaded(const char* file);
+// `file` loaded as a child of `parent`; null, and nothing left under the parent, when the layout
+// gives no widgets.
+UI* loadChildOrNull(UI* parent, const char* file);
 // The root held under `file`, else one loaded on top: hidden, registered with the main screen's
 // open/close handle (`exclusive` closes the other panels when it opens), taking every touch
 // while shown when `monopolize`. Null when the layout gives no root.

@@ -36,9 +36,18 @@ void requestSitDown() {
     CHero* hero = currentHero();
     if (!hero || world::mapId() == kBathMap) return;
     if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
-    dismountIfRiding(hero);
+    sitDownNow();
+}
+
+void sitDownNow() {
+    if (CHero* hero = currentHero()) dismountIfRiding(hero);
     sendSit(0, 0);
     GuideModule::instance()->trigger(GuideTrigger_Special, 830);
+}
+
+void sitBeside(int64_t partner) {
+    if (CHero* hero = currentHero()) dismountIfRiding(hero);
+    sendSit(1, partner);
 }
 
 void requestBreakSitDown() {

@@ -3,11 +3,18 @@
 // the mount's. The server decides and broadcasts the sit state (`CHero::getSitDownSate`); the
 // sit panel above (gameui/SitDown) shows it.
 
+#include <cstdint>
+
 // Asks to sit (dismounting first); refused silently during the wedding procession, without a
 // hero or on the bath map.
 void requestSitDown();
 // Asks to stand up.
 void requestBreakSitDown();
+// Asks to sit at once, dismounting first, for a caller that has made requestSitDown's checks
+// itself (the idle timer); the guide hears it as a sit.
+void sitDownNow();
+// Asks to sit beside the player `partner` (the double seat), dismounting first.
+void sitBeside(int64_t partner);
 // A quick vertical swipe on the map: up stands up from a seat or mounts, down dismounts or sits
 // down. Each is then a gesture step of the guide: 105 mounts, 106 dismounts, 107 sits, 108
 // stands up.

@@ -45,8 +45,7 @@ void CChat::initHistoryUI() {
     m_pHistoryUI->setVisible(false);
     m_pHistoryUI->setEvent(TEventType_TouchEnded, &onHistoryBackUp, nullptr);
     for (const char* name : {"Chat_MainUI_History_Frame1", "textScroll"})
-        if (UI* part = m_pHistoryUI->findUI(name))
-            part->setEvent(TEventType_TouchEnded, &onHistoryBackUp, nullptr);
+        panelroot::bindTouch(m_pHistoryUI, name, &onHistoryBackUp);
 }
 
 void CChat::removeHistoryLines(ChatHistoryText& entry) {

@@ -127,8 +127,7 @@ UI* CChat::getNameMenu() {
         {"Button111", &onInviteAndApply},
         {"Button112", &onAddBlack},
     };
-    for (const Button& b : kButtons)
-        if (UI* w = menu->findUI(b.name)) w->setEvent(TEventType_TouchEnded, b.handler, nullptr);
+    for (const Button& b : kButtons) panelroot::bindTouch(menu, b.name, b.handler);
     return menu;
 }
 

@@ -8,6 +8,7 @@
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
@@ -346,10 +347,8 @@ void CCharLobbyState::OpenDeletePlayerUI() {
         if (p.camp >= 0 && p.camp <= 3) body += CText::GetText(1543 + p.camp);
         text->setText(body);
     }
-    if (UI* no = m_pDeletePanel->findUI("NO"))
-        no->setEvent(TEventType_TouchEnded, OnMsgBoxCancelDel, nullptr);
-    if (UI* yes = m_pDeletePanel->findUI("YES"))
-        yes->setEvent(TEventType_TouchEnded, OnMsgBoxConfimDel, nullptr);
+    panelroot::bindTouch(m_pDeletePanel, "NO", OnMsgBoxCancelDel);
+    panelroot::bindTouch(m_pDeletePanel, "YES", OnMsgBoxConfimDel);
     if (UI* name = m_pDeletePanel->findUI("playerName"))
         name->setText(SafeFormat("<C=255,0,0>%s</C>", p.name));
 }

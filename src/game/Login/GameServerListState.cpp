@@ -8,6 +8,7 @@
 #include "Statistics/Statistics.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -114,8 +115,7 @@ void CGameServerListState::EnterState() {
         if (UI* version = m_pMain->findUI("version"))
             version->setText(login::VersionLine(scene ? scene->getLocalAppVersion() : std::string(),
                                                 scene ? scene->getLocalResVersion() : std::string()));
-        if (UI* start = m_pMain->findUI("ToStart21"))
-            start->setEvent(TEventType_TouchBegan, onGameListLoginClick, nullptr);
+        panelroot::bindEvent(m_pMain, "ToStart21", TEventType_TouchBegan, onGameListLoginClick, nullptr);
         login::onClick(m_pMain->findUI("null1"), OnChangeServerBtnUP);
         login::show(m_pMain->findUI("FaceBook1"), false);
         login::show(m_pMain->findUI("button31"), false);

@@ -89,9 +89,9 @@ void NewUpdateState::EnterState() {
     if (!r) return;
     r->setVisible(true);
     if (UI* name = r->findUI("GameName1")) name->setImageByFullPath(UpdateUIHeadStr, true);
-    if (UI* quit = r->findUI("Quit")) quit->setEvent(TEventType_TouchEnded, &onQuitButton, this);
+    panelroot::bindTouch(r, "Quit", &onQuitButton, this);
     if (UI* update = r->findUI("Update")) update->setVisible(false);
-    if (UI* skip = r->findUI("skip")) skip->setEvent(TEventType_TouchEnded, &onSkipButton, this);
+    panelroot::bindTouch(r, "skip", &onSkipButton, this);
     m_ver_now = r->findUI("VerNow");
     m_ver_new = r->findUI("VerNew");
     m_text2 = r->findUI("Text2");

@@ -173,7 +173,7 @@ void CUpdateState::EnterState() {
         quit->setVisible(false);
     }
     if (UI* update = root->findUI("Update")) update->setVisible(false);
-    if (UI* skip = root->findUI("skip")) skip->setEvent(TEventType_TouchEnded, &onBtnSkip, this);
+    panelroot::bindTouch(root, "skip", &onBtnSkip, this);
     m_ver_now = root->findUI("VerNow");
     m_ver_new = root->findUI("VerNew");
     m_text2 = root->findUI("Text2");

@@ -202,8 +202,7 @@ void CActivePushZOR::Init() {
     if (!(m_root = panelroot::handledPanel(kLayout, false, false))) return;
     m_picture = m_root->findUI("null2");
     m_timeText = m_root->findUI("null3");
-    if (UI* b = m_root->findUI("CloseButton1"))
-        b->setEvent(TEventType_TouchEnded, &OnBtnCloseActiveUI, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &OnBtnCloseActiveUI);
     for (int k = 1; k <= kSlots; ++k) {
         m_pointTexts[k - 1] = m_root->findUI(SafeFormat("null1%d", k));
         if ((m_takenMarks[k - 1] = m_root->findUI(SafeFormat("title_lingqu%d", k)))) {
@@ -215,10 +214,7 @@ void CActivePushZOR::Init() {
         if ((m_reachedMarks[k - 1] = m_root->findUI(SafeFormat("Day2%d", k))))
             m_reachedMarks[k - 1]->setVisible(false);
     }
-    if (UI* b = m_root->findUI("button_31")) {
-        b->setTag(2);
-        b->setEvent(TEventType_TouchEnded, &OnBtnToRepose, nullptr);
-    }
+    panelroot::bindTagged(m_root, "button_31", &OnBtnToRepose, 2);
     m_initialised = true;
 }
 

@@ -159,10 +159,7 @@ void CBinFengHuoDongUI::Init() {
     m_root->setMonopolizeTouch(true);
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
-    if (UI* close = m_root->findUI("CloseButton1")) {
-        close->setTag(kTagClose);
-        close->setEvent(TEventType_TouchEnded, &CBinFengHuoDongUIBtn, nullptr);
-    }
+    panelroot::bindTagged(m_root, "CloseButton1", &CBinFengHuoDongUIBtn, kTagClose);
     for (BinFengHuoDongUIPage* p : m_pages) delete p;
     m_pages.clear();
     for (int k = 0; k < BinFengHuoDongType_Count; ++k) {

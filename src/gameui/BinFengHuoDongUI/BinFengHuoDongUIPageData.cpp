@@ -54,8 +54,8 @@ void BinFengHuoDongUIPageData::Init() {
     if (kind <= BinFengHuoDongType_Exchange) widget->setPosition(position * kRowWidth, 0);
     static const char* const buttons[BinFengHuoDongType_Count] = {"botton1", "button_11", "button1",
                                                                   "button_11", "button2"};
-    if (UI* b = widget->findUI(buttons[kind]))
-        b->setEvent(TEventType_TouchBegan, &BinFengHuoDongUIPageDataBtn, rowKey(kind, position));
+    panelroot::bindEvent(widget, buttons[kind], TEventType_TouchBegan, &BinFengHuoDongUIPageDataBtn,
+                         rowKey(kind, position));
 }
 
 bool BinFengHuoDongUIPageData::isCondition(int type, int threshold) {

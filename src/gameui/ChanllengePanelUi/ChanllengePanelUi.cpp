@@ -1,5 +1,6 @@
 #include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
@@ -54,13 +55,9 @@ void ChanllengePanelUi::load() {
     UI* r = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!r) return;
     r->setVisible(false);
-    if (UI* close = r->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &OnChanllengeCloseBtnUp, nullptr);
+    panelroot::bindTouch(r, "CloseButton1", &OnChanllengeCloseBtnUp);
     for (int i = 0; i < 8; ++i) {
-        if (UI* tab = r->findUI(kTabs[i].name)) {
-            tab->setTag(i + 1);
-            tab->setEvent(TEventType_TouchEnded, kTabs[i].fn, nullptr);
-        }
+        panelroot::bindTagged(r, kTabs[i].name, kTabs[i].fn, i + 1);
     }
 }
 

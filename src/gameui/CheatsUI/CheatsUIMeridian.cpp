@@ -285,8 +285,7 @@ void OnClickJMDesc(UI* widget, void*) {
     tips->setVisible(false);
     const eng::Point at = widget->getRealPos();
     tips->setPosition(at.x + widget->getWidth(), at.y + widget->getHeight() / 2);
-    if (UI* close = tips->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &OnBtnToCloseJMSeatUI, nullptr);
+    panelroot::bindTouch(tips, "CloseButton1", &OnBtnToCloseJMSeatUI);
     showJMSeatInfo(static_cast<int>(reinterpret_cast<intptr_t>(widget->getUserData())));
 }
 

@@ -47,12 +47,7 @@ using panelroot::child;
 
 // A layout that loaded nothing counts as missing.
 UI* loadRoot(const char* file) {
-    UI* root = UIManager::Instance()->loadUI(file, true, 0);
-    if (root && root->getChildrenCount() == 0) {
-        UIManager::Instance()->removeUI(root);
-        return nullptr;
-    }
-    return root;
+    return UIManager::Instance()->loadUIOrNull(file, true, 0);
 }
 
 void copyText(char (&out)[CCheckPlayerUI::kNameBytes], const std::string& in) {
@@ -198,8 +193,7 @@ void CCheckPlayerUI::init() {
         b->setEvent(TEventType_TouchEnded, &onShowWingData, nullptr);
     if (m_wingSheet) {
         m_wingSheet->setVisible(false);
-        if (UI* b = m_wingSheet->findUI("button_waiguan1"))
-            b->setEvent(TEventType_TouchEnded, &onShowWingData, nullptr);
+        panelroot::bindTouch(m_wingSheet, "button_waiguan1", &onShowWingData);
     }
     m_wingList = child(m_wingPage, "null1");
     if (auto* scroll = dynamic_cast<UIScrollView*>(m_wingList)) scroll->SetScrollType(2);

@@ -206,14 +206,12 @@ void CDailyItemMap::init() {
     m_root = UIManager::Instance()->loadUIOrNull(kPageLayout, true, 0);
     if (!m_root) return;
     m_root->setVisible(false);
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &onCloseDailyItemMap, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &onCloseDailyItemMap);
     static const std::pair<const char*, int> kPages[] = {{"PageButton11", 1}, {"PageButton14", 2},
                                                          {"PageButton12", 5}, {"PageButton17", 6},
                                                          {"PageButton13", 7}, {"PageButton18", 8}};
     for (const auto& [name, page] : kPages)
-        if (UI* b = m_root->findUI(name))
-            b->setEvent(TEventType_TouchEnded, &onChangeDailyPanel, intData(page));
+        panelroot::bindTouch(m_root, name, &onChangeDailyPanel, intData(page));
     m_list = dynamic_cast<UIScrollView*>(m_root->findUI("panel_11"));
     if (m_list) {
         m_list->SetScrollType(ScrollViewType_Vertical);
@@ -292,9 +290,8 @@ void CItemMapEnd::init() {
     m_root = UIManager::Instance()->loadUIOrNull(kEndLayout, true, 0);
     if (!m_root) return;
     m_root->setVisible(false);
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &onCloseItemMapEnd, nullptr);
-    if (UI* leave = m_root->findUI("button_31")) leave->setEvent(TEventType_TouchEnded, &onGoToCity, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &onCloseItemMapEnd);
+    panelroot::bindTouch(m_root, "button_31", &onGoToCity);
     m_list = dynamic_cast<UIScrollView*>(m_root->findUI("PanelBase21"));
     if (m_list) {
         m_list->SetScrollType(ScrollViewType_Vertical);

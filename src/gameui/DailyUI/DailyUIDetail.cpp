@@ -135,19 +135,9 @@ int hangUpMapOfLevel(int level) {
 }
 
 bool dungeonEntryRefused(const MapSettingData& map, CHero* hero) {
-    if (hero->getLevel() < map.PlayerEnter_MinLevel) {
-        tip(581);
-        return true;
-    }
-    if (hero->getLevel() > map.PlayerEnter_MaxLevel) {
-        tip(582);
-        return true;
-    }
-    if (map.MapFaction != -1 && map.MapFaction != hero->getFaction()) {
-        tip(535);
-        return true;
-    }
-    return false;
+    const int refused = mapEntryRefusal(map, hero->getLevel(), hero->getFaction());
+    if (refused) tip(refused);
+    return refused != 0;
 }
 
 void CDailyUI::fillInfo(UI* info, const std::string& text) {

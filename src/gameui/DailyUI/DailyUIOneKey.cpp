@@ -76,11 +76,8 @@ void CDailyUI::InitOneKeyFinishUI() {
     root->setVisible(false);
     root->setMonopolizeTouch(true);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
-    if (UI* b = root->findUI("TraceTo"))
-        b->setEvent(TEventType_TouchEnded, &OnOneKetFinishAgreeBtnUP, nullptr);
-    for (const char* name : {"FlyTo", "Close"})
-        if (UI* b = root->findUI(name))
-            b->setEvent(TEventType_TouchEnded, &OnOneKetFinishCancelBtnUP, nullptr);
+    panelroot::bindTouch(root, "TraceTo", &OnOneKetFinishAgreeBtnUP);
+    for (const char* name : {"FlyTo", "Close"}) panelroot::bindTouch(root, name, &OnOneKetFinishCancelBtnUP);
 }
 
 void CDailyUI::OpenOneKeyFinishUI(pk::GS2U_OnekeyCompleteInfo* info) {

@@ -62,11 +62,9 @@ void CEverydayRecharge::Init() {
         cell->addChild(icon);
         cell->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem, nullptr);
     }
-    if (UI* b = m_root->findUI("SC_AN1")) b->setEvent(TEventType_TouchEnded, &onBtn_RechargeClick1, nullptr);
-    if (UI* b = m_root->findUI("SC_AN21"))
-        b->setEvent(TEventType_TouchEnded, &OnBtnGetEverdayAwared, nullptr);
-    if (UI* b = m_root->findUI("CloseButton1"))
-        b->setEvent(TEventType_TouchEnded, &OnBtnCloseEverydayUI, nullptr);
+    panelroot::bindTouch(m_root, "SC_AN1", &onBtn_RechargeClick1);
+    panelroot::bindTouch(m_root, "SC_AN21", &OnBtnGetEverdayAwared);
+    panelroot::bindTouch(m_root, "CloseButton1", &OnBtnCloseEverydayUI);
     m_initialised = 1;
 }
 

@@ -49,10 +49,7 @@ void CFindServerPerson::Init() {
     m_nameBox = dynamic_cast<UIEditNew*>(m_root->findUI("LoginInputBox1"));
     const std::pair<const char*, int> buttons[] = {{"YES", 0}, {"CloseButton1", 1}, {"NO", 2}};
     for (const auto& [name, tag] : buttons)
-        if (UI* b = m_root->findUI(name)) {
-            b->setTag(tag);
-            b->setEvent(TEventType_TouchBegan, &FindServerPersonBtn, nullptr);
-        }
+        panelroot::bindTagged(m_root, name, &FindServerPersonBtn, tag, TEventType_TouchBegan);
     m_initialised = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -140,8 +141,7 @@ void CRechargeGiftPerUI::init() {
         m_rows.push_back(std::move(row));
         ++n;
     }
-    if (UI* b = m_root->findUI("PageButton1"))
-        b->setEvent(TEventType_TouchEnded, &onBtnRechargeClick, nullptr);
+    panelroot::bindTouch(m_root, "PageButton1", &onBtnRechargeClick);
     m_closeButton = m_root->findUI("CloseButton1");
     if (m_closeButton) m_closeButton->setEvent(TEventType_TouchBegan, &OnCloseBtn, nullptr);
     updateUI();

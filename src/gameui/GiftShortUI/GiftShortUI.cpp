@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -106,8 +107,7 @@ void CGiftShortUI::init() {
     m_root->setMonopolizeTouch(true);
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, true);
-    if (UI* b = m_root->findUI("CloseButton1"))
-        b->setEvent(TEventType_TouchEnded, &OnGiftShortBtnCloseBtnUP, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &OnGiftShortBtnCloseBtnUP);
     CHero* hero = currentHero();
     m_scroll1 = m_root->findUI("Scroll1");
     if (m_scroll1) {

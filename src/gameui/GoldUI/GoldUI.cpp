@@ -4,6 +4,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
@@ -64,7 +65,7 @@ void GoldUI::init() {
         close->setEvent(TEventType_TouchEnded, &OnBtnCloseGold, nullptr);
         close->setUIEffectType(UIMusicEffect_Close);
     }
-    if (UI* give = root->findUI("GoldButton")) give->setEvent(TEventType_TouchEnded, &OnGiveGold, nullptr);
+    panelroot::bindTouch(root, "GoldButton", &OnGiveGold);
     m_pCostText = root->findUI("GoldCost");
     m_pRemainCntText = root->findUI("GoldRemainCnt");
     m_pGiveMoneyText = root->findUI("GoldGiveMoney");

@@ -93,8 +93,7 @@ void CGuildApplicantUI::build() {
             close->setEvent(TEventType_TouchEnded, &applyListUIClose, nullptr);
             close->setUIEffectType(UIMusicEffect_Close);
         }
-        if (UI* settings = r->findUI("itembuttonz1"))
-            settings->setEvent(TEventType_TouchEnded, &onBtnOpenSetUI, nullptr);
+        panelroot::bindTouch(r, "itembuttonz1", &onBtnOpenSetUI);
     }
     if (UIScrollView* view = list()) view->setSelectTag(0);
     m_selected = 0;

@@ -82,11 +82,7 @@ void CGuildCopyMap::init() {
     UI* panel = panelroot::child(base, "GuildBasePanel");
     if (!panel) return;
     ImageCenter::instance()->LoadResource(kImages);
-    root = panel->loadChild(kPageLayout);
-    if (root && root->getChildrenCount() == 0) {
-        panel->removeChild(root, true);
-        root = nullptr;
-    }
+    root = panelroot::loadChildOrNull(panel, kPageLayout);
     if (!root) return;
     root->setVisible(false);
     char name[32];
@@ -100,19 +96,13 @@ void CGuildCopyMap::init() {
         std::snprintf(name, sizeof name, "guild_l%d", k);
         if (UI* line = root->findUI(name)) line->setIgnoreTouch(true);
     }
-    if (UI* convert = root->findUI("itembuttonz1"))
-        convert->setEvent(TEventType_TouchEnded, &OnBtnToOpenGuildConvertUI, nullptr);
-    if (UI* buy = root->findUI("AddButton11"))
-        buy->setEvent(TEventType_TouchEnded, &OnBtnToBuyFBCount, nullptr);
+    panelroot::bindTouch(root, "itembuttonz1", &OnBtnToOpenGuildConvertUI);
+    panelroot::bindTouch(root, "AddButton11", &OnBtnToBuyFBCount);
     if (UI* help = root->findUI("help1")) {
         help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
         help->setTag(kHelpText);
     }
-    popup = manager->loadUI(kPopupLayout, true, 0);
-    if (popup && popup->getChildrenCount() == 0) {
-        manager->removeUI(popup);
-        popup = nullptr;
-    }
+    popup = manager->loadUIOrNull(kPopupLayout, true, 0);
     if (popup) {
         popup->setVisible(false);
         if (UI* grid = popup->findUI("GridBase1")) {
@@ -123,8 +113,7 @@ void CGuildCopyMap::init() {
             close->setEvent(TEventType_TouchEnded, &OnBtnToCloseGuildConvertUI, nullptr);
             close->setTag(0);
         }
-        if (UI* claim = popup->findUI("itembuttonz1"))
-            claim->setEvent(TEventType_TouchEnded, &OnBtnToGetAwared, nullptr);
+        panelroot::bindTouch(popup, "itembuttonz1", &OnBtnToGetAwared);
     }
     m_initialised = true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "common/BuffCfg.h"
 #include "common/CText.h"
@@ -31,10 +32,8 @@ CGuildBuff* CGuildBuff::intstance() {
 
 void CGuildBuff::init() {
     if (!m_ui) return;
-    if (UI* b = m_ui->findUI("button1"))
-        b->setEvent(TEventType_TouchEnded, &onGuildBuffUp, reinterpret_cast<void*>(intptr_t{1}));
-    if (UI* b = m_ui->findUI("button2"))
-        b->setEvent(TEventType_TouchEnded, &onGuildBuffUp, reinterpret_cast<void*>(intptr_t{2}));
+    panelroot::bindTouch(m_ui, "button1", &onGuildBuffUp, reinterpret_cast<void*>(intptr_t{1}));
+    panelroot::bindTouch(m_ui, "button2", &onGuildBuffUp, reinterpret_cast<void*>(intptr_t{2}));
     if (UI* help = m_ui->findUI("help1")) {
         help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
         help->setTag(3540);

@@ -32,12 +32,8 @@ void CGuildLandGuide::openGuildGuideUI() {
 
 void CGuildLandGuide::hideGuildGuideUI() {
     UIManager* manager = UIManager::Instance();
-    UI* root = manager->loadUI(kLayout, false, 0);
+    UI* root = manager->loadUIOrNull(kLayout, false, 0);  // no such layout: no empty root kept
     if (!root) return;
-    if (root->getChildrenCount() == 0) {  // no such layout: keep no empty root
-        manager->removeUI(root);
-        return;
-    }
     UI* wine = root->findUI("jiu21");
     UI* boss = root->findUI("boss1");
     if (!wine || !boss) return;

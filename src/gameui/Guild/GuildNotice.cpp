@@ -41,8 +41,7 @@ void CGuildNoticeUI::open() {
         UI* save = r->findUI("BtnNoticeSave");
         UI* cancel = r->findUI("BtnNoticeCancel");
         if (save && cancel) {
-            if (UI* close = r->findUI("GuildNoticeClose"))
-                close->setEvent(TEventType_TouchEnded, &onBtnNoticeChangeClose, nullptr);
+            panelroot::bindTouch(r, "GuildNoticeClose", &onBtnNoticeChangeClose);
             cancel->setEvent(TEventType_TouchEnded, &onBtnNoticeChangeClose, nullptr);
             save->setEvent(TEventType_TouchEnded, &onBtnNoticeSave, nullptr);
         }

@@ -6,6 +6,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -93,14 +94,9 @@ void CGuildPointConvertUI::init() {
         pointsText = root->findUI("null3");
         return;
     }
-    UI* loadedRoot = manager->loadUI(kLayout, true, 0);
+    UI* loadedRoot = panelroot::loadHidden(kLayout, true);
     if (!loadedRoot) return;
-    if (loadedRoot->getChildrenCount() == 0) {
-        manager->removeUI(loadedRoot);
-        return;
-    }
     root = loadedRoot;
-    root->setVisible(false);
     root->setMonopolizeTouch(true);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
     pointsText = root->findUI("null3");

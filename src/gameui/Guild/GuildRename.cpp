@@ -39,12 +39,8 @@ void CGuildRenameUI::updateGuildName() {
         r->Top();
     } else {
         UIManager* manager = UIManager::Instance();
-        UI* nr = manager->loadUI(kLayout, true, 0);
+        UI* nr = manager->loadUIOrNull(kLayout, true, 0);
         if (!nr) return;
-        if (nr->getChildrenCount() == 0) {
-            manager->removeUI(nr);
-            return;
-        }
         nr->setMonopolizeTouch(true);
         UI* yes = nr->findUI("YES");
         UI* no = nr->findUI("NO");
@@ -54,10 +50,8 @@ void CGuildRenameUI::updateGuildName() {
         }
         for (const char* mark : {"dot21", "dot22"})
             if (UI* w = nr->findUI(mark)) w->setIgnoreTouch(true);
-        if (UI* coin = nr->findUI("dot11"))
-            coin->setEvent(TEventType_TouchEnded, &onIsUseCoin, reinterpret_cast<void*>(intptr_t{1}));
-        if (UI* other = nr->findUI("dot12"))
-            other->setEvent(TEventType_TouchEnded, &onIsUseCoin, reinterpret_cast<void*>(intptr_t{0}));
+        panelroot::bindTouch(nr, "dot11", &onIsUseCoin, reinterpret_cast<void*>(intptr_t{1}));
+        panelroot::bindTouch(nr, "dot12", &onIsUseCoin, reinterpret_cast<void*>(intptr_t{0}));
         nr->setVisible(true);
         setIsUseCoin(true);
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
@@ -23,15 +24,9 @@ GuildSettingUI::~GuildSettingUI() {
 }
 
 void GuildSettingUI::Init() {
-    UIManager* manager = UIManager::Instance();
-    UI* root = manager->loadUI(kLayout, true, 0);
+    UI* root = panelroot::loadHidden(kLayout, true);
     if (!root) return;
-    if (root->getChildrenCount() == 0) {  // no such layout
-        manager->removeUI(root);
-        return;
-    }
     m_root = root;
-    root->setVisible(false);
     root->setMonopolizeTouch(true);
     m_offMark = root->findUI("dot21");
     if (m_offMark) m_offMark->setIgnoreTouch(true);
@@ -51,8 +46,8 @@ void GuildSettingUI::Init() {
         button->setTag(kLevels[i]);
         button->setEvent(TEventType_TouchBegan, &GuildSettingUIBtnFun, reinterpret_cast<void*>(intptr_t{1}));
     }
-    if (UI* close = root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchBegan, &GuildSettingUIBtnFun, reinterpret_cast<void*>(intptr_t{2}));
+    panelroot::bindEvent(root, "CloseButton1", TEventType_TouchBegan, &GuildSettingUIBtnFun,
+                         reinterpret_cast<void*>(intptr_t{2}));
     m_settings.approveSwitch = 1;
     m_settings.conditionList.assign(1, pk::guildApproveInfo{kLevelKind, kLevels[0]});
     m_loaded = true;

@@ -30,10 +30,7 @@ void CGuildUI::loadSalaryPage(UI* box) {
     if (!page) return;
     m_salaryPage = page;
     guildui::centreIn(page, box);
-    if (UI* draw = page->findUI("button_31")) {
-        draw->setTag(1);
-        draw->setEvent(TEventType_TouchEnded, &onGuildGetGongzi, nullptr);
-    }
+    panelroot::bindTagged(page, "button_31", &onGuildGetGongzi, 1);
     guildui::bind(page->findUI("button_32"), TEventType_TouchEnded, &onGuidEnterMap);
     if (UI* holder = page->findUI("bpzd1")) {
         UIData rec;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -48,15 +49,9 @@ CGuildWorld::~CGuildWorld() {
 }
 
 void CGuildWorld::Init() {
-    UIManager* manager = UIManager::Instance();
-    UI* root = manager->loadUI(kLayout, true, 0);
+    UI* root = panelroot::loadHidden(kLayout, true);
     if (!root) return;
-    if (root->getChildrenCount() == 0) {  // no such layout
-        manager->removeUI(root);
-        return;
-    }
     m_root = root;
-    root->setVisible(false);
     const struct {
         const char* name;
         int tag;

@@ -7,6 +7,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -55,11 +56,7 @@ GuildZoneActivityUI* GuildZoneActivityUI::instance() {
 void GuildZoneActivityUI::load() {
     if (!m_root) {
         UIManager* manager = UIManager::Instance();
-        UI* root = manager->loadUI(kLayout, true, 0);
-        if (root && root->getChildrenCount() == 0) {  // no such layout
-            manager->removeUI(root);
-            root = nullptr;
-        }
+        UI* root = manager->loadUIOrNull(kLayout, true, 0);
         if (root) {
             m_root = root;
             if (auto* list = dynamic_cast<UIScrollView*>(root->findUI("tasklist"))) {
@@ -80,8 +77,7 @@ void GuildZoneActivityUI::load() {
                     button->setIgnoreTouch(false);
                 }
             }
-            if (UI* close = root->findUI("ctr5"))
-                close->setEvent(TEventType_TouchEnded, &onGuildTaskCloseButtonDown, nullptr);
+            panelroot::bindTouch(root, "ctr5", &onGuildTaskCloseButtonDown);
             root->setVisible(false);
             CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
         }

@@ -244,8 +244,7 @@ void CHotActiveTip::Init() {
             if (!m_listRoot) return;
             m_listRoot->setVisible(false);
             CMainUIOpenCloseHandle::instance()->AddHandleUI(m_listRoot, 2, true);
-            if (UI* close = m_listRoot->findUI("CloseButton1"))
-                close->setEvent(TEventType_TouchEnded, &OnBtnCloseActiveTipUI, nullptr);
+            panelroot::bindTouch(m_listRoot, "CloseButton1", &OnBtnCloseActiveTipUI);
         }
         m_list = m_listRoot->findUI("null1");
         m_initialised = true;
@@ -255,10 +254,8 @@ void CHotActiveTip::Init() {
         m_badgeRoot = ui->loadUIOrNull(kBadgeLayout, false, -1);
         if (!m_badgeRoot) return;
         m_badgeRoot->setVisible(false);
-        if (UI* b = m_badgeRoot->findUI("Message1"))
-            b->setEvent(TEventType_TouchEnded, &OnBtnOpenActiveUI, nullptr);
-        if (UI* b = m_badgeRoot->findUI("ts21"))
-            b->setEvent(TEventType_TouchEnded, &OnBtnOpenActiveUI, nullptr);
+        panelroot::bindTouch(m_badgeRoot, "Message1", &OnBtnOpenActiveUI);
+        panelroot::bindTouch(m_badgeRoot, "ts21", &OnBtnOpenActiveUI);
     }
     m_mainButton = m_badgeRoot->findUI("Message1");
     m_countLabel = m_badgeRoot->findUI("null11");

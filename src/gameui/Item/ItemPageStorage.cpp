@@ -147,8 +147,7 @@ void ItemPage::loadPasswordDialogs() {
     bindBegan(m_changePasswordUI, "NO", CloseStorageBagPasswordUIs);
     if (m_rootUI) {
         bindBegan(m_rootUI, "Button11", StorageBagPasswordManage);
-        if (UI* sort = m_rootUI->findUI("button31"))
-            sort->setEvent(TEventType_TouchEnded, onStorageOrder, nullptr);
+        panelroot::bindTouch(m_rootUI, "button31", onStorageOrder);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -61,8 +62,7 @@ void CLRCharacterFB::init() {
         m_root->addChild(m_frame);
     }
     for (int n = 1; n <= 5; ++n) m_rows[static_cast<size_t>(n - 1)].Init(m_root, n);
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchBegan, &gLRCharacterFBClose, nullptr);
+    panelroot::bindEvent(m_root, "CloseButton1", TEventType_TouchBegan, &gLRCharacterFBClose, nullptr);
 }
 
 void CLRCharacterFB::UnInit() {

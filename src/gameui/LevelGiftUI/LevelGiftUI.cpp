@@ -6,6 +6,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -78,10 +79,8 @@ void CLevelGiftUI::init() {
         }
         m_frames[k]->setEvent(TEventType_TouchEnded, &OnLevelGiftGiftItemClick, nullptr);
     }
-    for (const char* name : {"CloseButton1", "YES"})
-        if (UI* b = m_root->findUI(name)) b->setEvent(TEventType_TouchEnded, &OnGetGiftBtnUP, nullptr);
-    if (UI* b = m_root->findUI("CloseButton2"))
-        b->setEvent(TEventType_TouchEnded, &OnLevelGiftColseBtnUP, nullptr);
+    for (const char* name : {"CloseButton1", "YES"}) panelroot::bindTouch(m_root, name, &OnGetGiftBtnUP);
+    panelroot::bindTouch(m_root, "CloseButton2", &OnLevelGiftColseBtnUP);
     m_initialised = true;
 }
 

@@ -142,14 +142,8 @@ void CLuoYangShuiDao::init() {
     ImageCenter::instance()->LoadResource(kPack);
     m_root = handledWithList(kMain, "null1", m_list);
     if (!m_root) return;
-    if (UI* enter = m_root->findUI("Button11")) {
-        enter->setTag(1);
-        enter->setEvent(TEventType_TouchBegan, &LuoYangShuiDaoBtn, nullptr);
-    }
-    if (UI* close = m_root->findUI("Close")) {
-        close->setTag(0);
-        close->setEvent(TEventType_TouchBegan, &LuoYangShuiDaoBtn, nullptr);
-    }
+    panelroot::bindTagged(m_root, "Button11", &LuoYangShuiDaoBtn, 1, TEventType_TouchBegan);
+    panelroot::bindTagged(m_root, "Close", &LuoYangShuiDaoBtn, 0, TEventType_TouchBegan);
     m_initialised = true;
     LoadRankPlayer();
 }
@@ -225,14 +219,8 @@ void CLuoYangShuiDaoMySelfUI::init() {
     if (!m_root) m_root = UIManager::Instance()->loadUIOrNull(kBanner, false, 0);
     if (!m_root) return;
     m_root->setVisible(false);
-    if (UI* rank = m_root->findUI("quanlan1")) {
-        rank->setTag(0);
-        rank->setEvent(TEventType_TouchEnded, &LuoYangShuiDaoMySelfUIBtn, nullptr);
-    }
-    if (UI* home = m_root->findUI("huicheng1")) {
-        home->setTag(1);
-        home->setEvent(TEventType_TouchEnded, &LuoYangShuiDaoMySelfUIBtn, nullptr);
-    }
+    panelroot::bindTagged(m_root, "quanlan1", &LuoYangShuiDaoMySelfUIBtn, 0);
+    panelroot::bindTagged(m_root, "huicheng1", &LuoYangShuiDaoMySelfUIBtn, 1);
     m_initialised = true;
 }
 
@@ -351,10 +339,7 @@ void CLuoYangShuiDaoJieSuanUI::init() {
     m_root = handledWithList(kEnd, "PanelBase31", m_list);
     if (!m_root) return;
     for (const auto& [name, tag] : {std::pair{"button_31", 1}, std::pair{"CloseButton1", 0}}) {
-        if (UI* b = m_root->findUI(name)) {
-            b->setTag(tag);
-            b->setEvent(TEventType_TouchEnded, &CLuoYangShuiDaoJieSuanUIBtn, nullptr);
-        }
+        panelroot::bindTagged(m_root, name, &CLuoYangShuiDaoJieSuanUIBtn, tag);
     }
     m_initialised = true;
 }

@@ -4,6 +4,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "common/CText.h"
@@ -65,7 +66,7 @@ void CMagicBaseInfoUI::init() {
     if (!m_root) return;
     // Kept while the page lives: the window's root may go first when the game state ends.
     m_root->retain();
-    if (UI* b = m_root->findUI("Button11")) b->setEvent(TEventType_TouchEnded, &onClick_AddUpLimit, nullptr);
+    panelroot::bindTouch(m_root, "Button11", &onClick_AddUpLimit);
     const int itemId = limitItemId();
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (UI* cell = m_root->findUI("cost_item"); cell && item) {

@@ -127,8 +127,7 @@ void CMagicCardRecastUI::init() {
         for (const auto& b : kButtons)
             if (UI* w = child(m_root, b.name)) w->setEvent(TEventType_TouchEnded, b.fn, nullptr);
         for (int n = 0; n < kResults; ++n)
-            if (UI* w = m_root->findUI(SafeFormat("card_%d", n)))
-                w->setEvent(TEventType_TouchEnded, &onClick_card, nullptr);
+            panelroot::bindTouch(m_root, SafeFormat("card_%d", n), &onClick_card);
         if (UI* w = child(m_root, "ChooseUI11")) {
             w->setIgnoreTouch(true);
             w->setVisible(false);

@@ -52,8 +52,7 @@ void CMagicTipsUI::init() {
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
     for (const char* name : {"TipsClose1", "close"})
-        if (UI* b = m_root->findUI(name))
-            b->setEvent(TEventType_TouchEnded, &CMagicTipsUI::onClick_close, nullptr);
+        panelroot::bindTouch(m_root, name, &CMagicTipsUI::onClick_close);
 }
 
 void CMagicTipsUI::unInit() {

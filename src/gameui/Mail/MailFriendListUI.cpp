@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
@@ -122,8 +123,7 @@ void CFriendListUI::init() {
             view->addChild(row);
         }
     }
-    if (UI* b = r->findUI("CloseButton1"))
-        b->setEvent(TEventType_TouchEnded, &CFriendListUI::onBtnClose, nullptr);
+    panelroot::bindTouch(r, "CloseButton1", &CFriendListUI::onBtnClose);
 }
 
 void CFriendListUI::reinit() {

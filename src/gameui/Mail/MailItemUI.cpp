@@ -66,12 +66,9 @@ void CMailItemUI::Load(int slot) {
         root->setVisible(false);
         handle->AddHandleUI(root, 2, false);
         handle->OpenUI(root);
-        if (UI* b = root->findUI("MailItemClose"))
-            b->setEvent(TEventType_TouchEnded, &OnBtnMailItemClose, nullptr);
-        if (UI* b = root->findUI("MailItemConfirm"))
-            b->setEvent(TEventType_TouchEnded, &OnBtnSelectConfirm, nullptr);
-        if (UI* b = root->findUI("MailItemBack"))
-            b->setEvent(TEventType_TouchEnded, &OnBtnMailItemClose, nullptr);
+        panelroot::bindTouch(root, "MailItemClose", &OnBtnMailItemClose);
+        panelroot::bindTouch(root, "MailItemConfirm", &OnBtnSelectConfirm);
+        panelroot::bindTouch(root, "MailItemBack", &OnBtnMailItemClose);
         // The description line lives inside its back.
         if (UI* desc = root->findUI("MailItemDesc"); desc && !desc->findUI("ItemShortInfoBack_Text")) {
             UI* text = mailui::makeWidget("ItemShortInfoBack_Text", mailui::kText, desc->getWidth() - 10,

@@ -122,9 +122,8 @@ void CMailUI::init() {
             b->setUIEffectType(UIMusicEffect_Close);
             b->setTag(0);
         }
-        if (UI* b = root->findUI("MailWrite")) b->setEvent(TEventType_TouchEnded, &OnBtnMailWrite, nullptr);
-        if (UI* b = root->findUI("getAllAttachment"))
-            b->setEvent(TEventType_TouchEnded, &onBtnGetAllAttachment, nullptr);
+        panelroot::bindTouch(root, "MailWrite", &OnBtnMailWrite);
+        panelroot::bindTouch(root, "getAllAttachment", &onBtnGetAllAttachment);
         lovePage = mgr->findUI(kLoveFile);
         if (!lovePage && (lovePage = mgr->loadUI(kLoveFile, true, 0))) {
             lovePage->setVisible(false);
@@ -132,8 +131,7 @@ void CMailUI::init() {
                 b->setEvent(TEventType_TouchEnded, &OnBtnMailClose, nullptr);
                 b->setTag(1);
             }
-            if (UI* b = lovePage->findUI("aixinMail"))
-                b->setEvent(TEventType_TouchEnded, &onBtnOneKeyGetLove, nullptr);
+            panelroot::bindTouch(lovePage, "aixinMail", &onBtnOneKeyGetLove);
         }
     }
     m_initialised = true;

@@ -60,8 +60,7 @@ void CMailWriteUI::Load() {
         root->setVisible(false);
         handle->AddHandleUI(root, 2, true);
         handle->OpenUI(root);
-        if (UI* b = root->findUI("MailWriteClose"))
-            b->setEvent(TEventType_TouchEnded, &OnBtnMailWriteClose, nullptr);
+        panelroot::bindTouch(root, "MailWriteClose", &OnBtnMailWriteClose);
         UI* send = root->findUI("MailSend");
         UI* slot1 = root->findUI("MailWriteItem1");
         UI* slot2 = root->findUI("MailWriteItem2");
@@ -74,7 +73,7 @@ void CMailWriteUI::Load() {
             slot2->setEvent(TEventType_TouchEnded, &_addWriteMailItem, nullptr);
             goldInput->setEvent(TEventType_TouchEnded, &clickForInputGold, nullptr);
         }
-        if (UI* b = root->findUI("Button11")) b->setEvent(TEventType_TouchEnded, &onBtnSelectFriend, nullptr);
+        panelroot::bindTouch(root, "Button11", &onBtnSelectFriend);
         if (UIEditNew* body = childAs<UIEditNew>(root, "MailContentInput")) {
             body->setIsMultiline(true);
             body->userDefinedInit(0, 0, 36.f, "", 1, false);

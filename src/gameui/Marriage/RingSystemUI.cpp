@@ -117,12 +117,8 @@ void CRingSyestemUI::Init() {
     loadImages(true);
     UIManager* manager = UIManager::Instance();
     UI* held = manager->findUI(kLayout);
-    UI* root = held ? held : manager->loadUI(kLayout, true, 0);
+    UI* root = held ? held : manager->loadUIOrNull(kLayout, true, 0);
     if (!root) return;
-    if (!held && root->getChildrenCount() == 0) {
-        manager->removeUI(root);
-        return;
-    }
     ringUI = root;
     if (!held) {
         root->setVisible(false);

@@ -4,6 +4,7 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -119,8 +120,7 @@ void openHelpWindow() {
     }
     UI* root = manager->loadUI(kHelpLayout, true, 0);
     if (!root) return;
-    if (UI* close = root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &OnBtnCloseWedingHelpUI, nullptr);
+    panelroot::bindTouch(root, "CloseButton1", &OnBtnCloseWedingHelpUI);
 }
 
 // The wedding fireworks: a timed effect over the interface, centred in the window.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -51,8 +52,7 @@ void ShiTuTurboUI::init() {
         {"PageButton11", &OnClickShowMyListButton}, {"button31", &OnClickFlushListButton},
         {"button33", &OnClickSuportTeachButton},    {"button32", &OnClickSuportStuButton},
     };
-    for (const Button& b : buttons)
-        if (UI* w = m_root->findUI(b.name)) w->setEvent(TEventType_TouchEnded, b.fn, nullptr);
+    for (const Button& b : buttons) panelroot::bindTouch(m_root, b.name, b.fn);
     m_list = dynamic_cast<UIScrollView*>(m_root->findUI("PanelBase31"));
     if (m_list) m_list->SetScrollType(4);
     m_listMode = kOwnView;

@@ -33,8 +33,7 @@ void SocialContactUI::initUI() {
     if (!m_root) return;
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 1, false);
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &OnClickCloseMainUIDown, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &OnClickCloseMainUIDown);
     for (int i = 0; i < kTabs; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "PageButton%d", i + 1);

@@ -4,6 +4,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -30,8 +31,7 @@ void CshituUI::loadPrison() {
     }
     m_prisonWindow = ui->loadUI(kPrisonFile, true, 0);
     if (!m_prisonWindow) return;
-    if (UI* gold = m_prisonWindow->findUI("button_33"))
-        gold->setEvent(TEventType_TouchEnded, &onYuanBaoKill, nullptr);
+    panelroot::bindTouch(m_prisonWindow, "button_33", &onYuanBaoKill);
     UI* clear = m_prisonWindow->findUI("button_31");
     UI* leave = m_prisonWindow->findUI("button_32");
     if (clear && leave) {

@@ -1,6 +1,7 @@
 // The mentor reminder icon and the notice it opens, which walks or flies the hero to the
 // mentor's place.
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -47,12 +48,9 @@ void CshituUI::openDialog() {
     UIManager::Instance()->dropRemovedRoot(kNoticeFile);
     m_noticeDialog = UIManager::Instance()->loadUI(kNoticeFile, true, 0);
     if (!m_noticeDialog) return;
-    if (UI* b = m_noticeDialog->findUI("TraceTo"))
-        b->setEvent(TEventType_TouchEnded, &onBtnClick_Goto, nullptr);
-    if (UI* b = m_noticeDialog->findUI("FlyTo"))
-        b->setEvent(TEventType_TouchEnded, &onBtnClick_FlyTo, nullptr);
-    if (UI* b = m_noticeDialog->findUI("Close"))
-        b->setEvent(TEventType_TouchEnded, &onBtnClick_CloseDialog, nullptr);
+    panelroot::bindTouch(m_noticeDialog, "TraceTo", &onBtnClick_Goto);
+    panelroot::bindTouch(m_noticeDialog, "FlyTo", &onBtnClick_FlyTo);
+    panelroot::bindTouch(m_noticeDialog, "Close", &onBtnClick_CloseDialog);
     if (UI* text = m_noticeDialog->findUI("textBox")) text->setText(CText::GetText(2106));
     m_noticeDialog->setMonopolizeTouch(true);
     m_noticeDialog->setVisible(false);

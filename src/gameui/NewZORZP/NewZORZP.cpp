@@ -124,8 +124,7 @@ void NewZORZPExchange::Init(int i) {
     index = i;
     const int n = i + 1;
     cell = root->findUI(SafeFormat("GridBase0%d", n));
-    if (UI* b = root->findUI(SafeFormat("button1%d", n)))
-        b->setEvent(TEventType_TouchEnded, &NewZORZPExchangeBtn, this);
+    panelroot::bindTouch(root, SafeFormat("button1%d", n), &NewZORZPExchangeBtn, this);
     exchangedMark = root->findUI(SafeFormat("zorshop2%d", n));
     if (exchangedMark) exchangedMark->setIgnoreTouch(true);
     priceLabel = root->findUI(SafeFormat("null0%d", n));
@@ -183,16 +182,9 @@ void NewZORGiftCircle::UpdateInfo() {
 
 void CNewZORZP::init() {
     ImageCenter::instance()->LoadResource("Origin/ZPBack.wen");
-    UIManager* manager = UIManager::Instance();
-    root = manager->findUI(kLayout);
-    if (!root) root = manager->loadUI(kLayout, true, 0);
-    if (!root || root->getChildrenCount() == 0) {
+    root = panelroot::heldOrLoaded(kLayout);
+    if (!root) {
         // Remembered until the game state ends: a missing layout is not read again each frame.
-        if (root) {
-            manager->removeUI(root);
-            manager->dropRemovedRoot(kLayout);
-        }
-        root = nullptr;
         m_failed = true;
         Log::GetInstance()->error_out("companion wheel: layout %s could not be read", kLayout);
         return;
@@ -205,6 +197,7 @@ void CNewZORZP::init() {
     const std::string gold = CText::GetText(810);
     if (UI* w = root->findUI("null4")) w->setText(gold + SafeFormat("%d", priceOr(1, 30)));
     if (UI* w = root->findUI("null5")) w->setText(gold + SafeFormat("%d", priceOr(2, 300)));
+    UIManager* manager = UIManager::Instance();
     helpRoot = manager->findUI(kHelpLayout);
     if (!helpRoot) helpRoot = manager->loadUI(kHelpLayout, true, 0);
     if (helpRoot) {

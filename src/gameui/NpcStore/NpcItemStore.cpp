@@ -69,8 +69,8 @@ bool CNpcItemStoreCell::loadItemInfo(int index, int item, int cost, int f, int p
     root = getUI(kCellLayout);
     if (!root) return false;
     root->retain();
-    if (UI* touch = root->findUI("pitch_on"))
-        touch->setEvent(TEventType_TouchBegan, onSelectCellDownInItemStore, indexData(index));
+    panelroot::bindEvent(root, "pitch_on", TEventType_TouchBegan, onSelectCellDownInItemStore,
+                         indexData(index));
     frame = root->findUI("FrameBase1");
     if (frame) {
         frame->setTag(item);
@@ -89,8 +89,8 @@ bool CNpcItemStoreCell::loadItemInfo(int index, int item, int cost, int f, int p
         }
         SetQualityAnim(frame, nullptr, row, 1, 1.0f, 1.0f);
     }
-    if (UI* buy = root->findUI("button31"))
-        buy->setEvent(TEventType_TouchBegan, onPlayerBuyItemInItemStore, indexData(index));
+    panelroot::bindEvent(root, "button31", TEventType_TouchBegan, onPlayerBuyItemInItemStore,
+                         indexData(index));
     if (UI* name = root->findUI("item_name"))
         name->setText(itemrow::colouredOrWhite(row->quality, row->name), 20);
     if (UI* number = root->findUI("Number"))
@@ -119,10 +119,8 @@ int CNpcItemStore::init() {
     npcstore::intoSmallBag(m_root);
     m_root->setVisible(false);
     for (int i = 0; i < kPages; ++i)
-        if (UI* tab = m_root->findUI(SafeFormat("ChatUI_InsertUI_PageButton%d", i + 1))) {
-            tab->setTag(i);
-            tab->setEvent(TEventType_TouchBegan, OnBtnShowStorePage, nullptr);
-        }
+        panelroot::bindTagged(m_root, SafeFormat("ChatUI_InsertUI_PageButton%d", i + 1), OnBtnShowStorePage,
+                              i, TEventType_TouchBegan);
     auto* grid = dynamic_cast<UIScrollView*>(m_root->findUI("ItemCellsBack1"));
     if (!grid) return 0;
     grid->SetScrollType(4);

@@ -131,8 +131,7 @@ bool NpcStoreItemCell::loadUI(int index) {
     root = getUI(kCellLayout);
     if (!root) return false;
     root->retain();
-    if (UI* touch = root->findUI("pitch_on"))
-        touch->setEvent(TEventType_TouchEnded, onSelectCellDown, reinterpret_cast<void*>(intptr_t(index)));
+    panelroot::bindTouch(root, "pitch_on", onSelectCellDown, reinterpret_cast<void*>(intptr_t(index)));
     return true;
 }
 

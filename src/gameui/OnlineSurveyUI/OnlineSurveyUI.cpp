@@ -94,7 +94,7 @@ void OnlineSurveyUI::init() {
 
 void OnlineSurveyUI::bindWidgets(UI* root) {
     m_root = root;
-    if (UI* quit = root->findUI("btnQuit")) quit->setEvent(TEventType_TouchEnded, &onBtnClick_Close, nullptr);
+    panelroot::bindTouch(root, "btnQuit", &onBtnClick_Close);
     if ((m_nextButton = root->findUI("Button13")))
         m_nextButton->setEvent(TEventType_TouchEnded, &onBtnClick_Next, nullptr);
     m_topicText = root->findUI("6TopicInfo");

@@ -86,8 +86,7 @@ void COpenServerActive::init() {
         m_treeScroll->addChild(m_tree);
         m_treeScroll->SetScrollType(4);
     }
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchBegan, OnBtnCloseServerActiveUI, nullptr);
+    panelroot::bindEvent(m_root, "CloseButton1", TEventType_TouchBegan, OnBtnCloseServerActiveUI, nullptr);
     m_initialised = true;
 }
 

@@ -113,10 +113,8 @@ void CPlayingCardUI::init() {
     m_open = false;
     m_root = panelroot::handledPanel(kLayout, false, true);
     if (!m_root) return;
-    if (UI* b = m_root->findUI("CloseButton1"))
-        b->setEvent(TEventType_TouchEnded, &CPlayingCardUI::onCloseClick, nullptr);
-    if (UI* b = m_root->findUI("Button1"))
-        b->setEvent(TEventType_TouchEnded, &CPlayingCardUI::onResetClick, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &CPlayingCardUI::onCloseClick);
+    panelroot::bindTouch(m_root, "Button1", &CPlayingCardUI::onResetClick);
     UI* firstBack = back(1);
     m_backWidth = firstBack ? firstBack->getWidth() : 0;
     UI* firstCard = card(1);

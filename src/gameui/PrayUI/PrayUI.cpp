@@ -77,10 +77,8 @@ void CPrayUI::init() {
         m_root->setVisible(false);
         m_root->setMonopolizeTouch(true);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, true);
-        if (UI* b = m_root->findUI("GoldCloseButton"))
-            b->setEvent(TEventType_TouchEnded, &CPrayUI::onBtn_CloseClick, nullptr);
-        if (UI* b = m_root->findUI("MxButton"))
-            b->setEvent(TEventType_TouchEnded, &CPrayUI::onBtn_PrayClick, nullptr);
+        panelroot::bindTouch(m_root, "GoldCloseButton", &CPrayUI::onBtn_CloseClick);
+        panelroot::bindTouch(m_root, "MxButton", &CPrayUI::onBtn_PrayClick);
     }
     updateUI();
 }

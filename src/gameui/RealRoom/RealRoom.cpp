@@ -59,8 +59,7 @@ void RealRoom::init() {
     if (m_small) m_small->setEvent(TEventType_TouchBegan, &onMinBtn, nullptr);
     if (m_big) m_big->setEvent(TEventType_TouchBegan, &onBigBtn, nullptr);
     m_root->setTop(false);
-    if (UI* back = m_root->findUI("huicheng1"))
-        back->setEvent(TEventType_TouchBegan, &OnBtnBackCity, nullptr);
+    panelroot::bindEvent(m_root, "huicheng1", TEventType_TouchBegan, &OnBtnBackCity, nullptr);
 }
 
 void RealRoom::uninit() {

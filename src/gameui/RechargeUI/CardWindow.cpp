@@ -51,10 +51,7 @@ void CYueKaZhiZunKaBack::Init() {
     m_root->setMonopolizeTouch(true);
     const char* names[] = {"button_kedianji1", "button_kedianji2", "CloseButton1"};
     for (int tag = 0; tag < 3; ++tag) {
-        if (UI* b = m_root->findUI(names[tag])) {
-            b->setTag(tag);
-            b->setEvent(TEventType_TouchEnded, &CYueKaZhiZunKaBackBtn, nullptr);
-        }
+        panelroot::bindTagged(m_root, names[tag], &CYueKaZhiZunKaBackBtn, tag);
     }
     m_initialised = 1;
     CRechargeMonthCard::instance();
@@ -119,10 +116,7 @@ void CZhiZunCard::Init() {
     m_root->setVisible(false);
     const char* names[] = {"button_31", "button_32", "button_33"};
     for (int tag = 0; tag < 3; ++tag) {
-        if (UI* b = m_root->findUI(names[tag])) {
-            b->setTag(tag);
-            b->setEvent(TEventType_TouchEnded, &CZhiZunCardBtnFun, nullptr);
-        }
+        panelroot::bindTagged(m_root, names[tag], &CZhiZunCardBtnFun, tag);
     }
     m_initialised = 1;
 }

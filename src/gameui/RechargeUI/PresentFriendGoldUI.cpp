@@ -46,8 +46,7 @@ void CPresentFriendGoldUI::Init() {
         m_root->setVisible(false);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
     }
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &OnBtnToClosePresentUI, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &OnBtnToClosePresentUI);
     InitListTree();
     m_initialised = true;
 }
@@ -89,8 +88,7 @@ void CPresentFriendGoldUI::UpdateFriendList() {
             level->setText(SafeFormat("%d", static_cast<int>(f->level)), 24, 34);
         if (UI* head = row->findUI("tx"))
             head->setSubImage(1, SafeFormat("Icon/PlayerIcon/ph%d.png", f->job * 2 + f->sex + 1));
-        if (UI* gift = row->findUI("GameGold41"))
-            gift->setEvent(TEventType_TouchEnded, &OnBtnToSendGold, rowData(index));
+        panelroot::bindTouch(row, "GameGold41", &OnBtnToSendGold, rowData(index));
     }
 }
 

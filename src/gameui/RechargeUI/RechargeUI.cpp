@@ -5,6 +5,7 @@
 #include "MoneyManager/android/MoneyManager.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -58,8 +59,7 @@ int getRechargePlatformID() {
 
 void CRechargeUIList::Init() {
     if (!root) return;
-    if (UI* button = root->findUI("Button1"))
-        button->setEvent(TEventType_TouchEnded, &CRechargeUIListBtnFun, this);
+    panelroot::bindTouch(root, "Button1", &CRechargeUIListBtnFun, this);
     select = root->findUI("ItemSelect1");
     if (select) {
         select->setVisible(false);

@@ -93,10 +93,8 @@ void CSevenDaysGift::init() {
             m_claimedMarks[n - 1]->setIgnoreTouch(true);
         }
     }
-    if (UI* claim = root->findUI("button31"))
-        claim->setEvent(TEventType_TouchBegan, &OnBtnSendAwardInfo, nullptr);
-    if (UI* close = root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchBegan, &OnBtnCloseSevenDayUI, nullptr);
+    panelroot::bindEvent(root, "button31", TEventType_TouchBegan, &OnBtnSendAwardInfo, nullptr);
+    panelroot::bindEvent(root, "CloseButton1", TEventType_TouchBegan, &OnBtnCloseSevenDayUI, nullptr);
     m_initialised = true;
 }
 

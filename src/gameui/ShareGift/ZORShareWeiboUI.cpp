@@ -2,6 +2,7 @@
 #include "gameui/ShareGift/ZORShareWeiboUI.h"
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -44,8 +45,7 @@ void ZORShareWeiboUI::init() {
     if (!m_root) return;
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
-    if (UI* b = m_root->findUI("CloseButton1"))
-        b->setEvent(TEventType_TouchEnded, &onBtnClick_WeiBoCancel, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", &onBtnClick_WeiBoCancel);
     if (UI* b = m_root->findUI("YES")) {
         b->setEvent(TEventType_TouchEnded, &onBtnClick_YesFun, nullptr);
         b->setText(CText::GetText(1366));

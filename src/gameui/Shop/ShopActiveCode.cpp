@@ -21,11 +21,9 @@ void CShop::InitActiveCodeUI() {
     if (!m_activeCodeUI) return;
     m_activeCodeUI->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_activeCodeUI, 2, false);
-    if (UI* yes = m_activeCodeUI->findUI("YES"))
-        yes->setEvent(TEventType_TouchEnded, &onActiveConvertBtnUP, nullptr);
+    panelroot::bindTouch(m_activeCodeUI, "YES", &onActiveConvertBtnUP);
     for (const char* name : {"NO", "CloseButton1"})
-        if (UI* close = m_activeCodeUI->findUI(name))
-            close->setEvent(TEventType_TouchEnded, &onCloseActiveCodeUI, nullptr);
+        panelroot::bindTouch(m_activeCodeUI, name, &onCloseActiveCodeUI);
     if (UIEditNew* box = codeBox(m_activeCodeUI)) {
         box->setMaxCharCount(kCodeMaxChars);
         box->setNotChiniese(true);

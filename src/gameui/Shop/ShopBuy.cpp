@@ -71,10 +71,9 @@ void CShopBuyItem::init() {
     m_price = m_root->findUI("Price");
     m_num = m_root->findUI("Num");
     m_total = m_root->findUI("NumGridBase1");
-    if (UI* buy = m_root->findUI("Button12")) buy->setEvent(TEventType_TouchEnded, &gSendToBuyItem, nullptr);
+    panelroot::bindTouch(m_root, "Button12", &gSendToBuyItem);
     for (const char* name : {"Button11", "CloseButton1"})
-        if (UI* close = m_root->findUI(name))
-            close->setEvent(TEventType_TouchEnded, &gCloseShopBuyItemUI, nullptr);
+        panelroot::bindTouch(m_root, name, &gCloseShopBuyItemUI);
     m_picker = dynamic_cast<UIScroll*>(m_root->findUI("DialogBox31"));
     if (m_picker) {
         m_picker->setShowAddAndReduce(true);

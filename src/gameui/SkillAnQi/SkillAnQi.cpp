@@ -108,14 +108,11 @@ void CSkillAnQi::init() {
     if (!root) return;
     m_pRoot = root;
     root->setVisible(false);
-    if (UI* b = root->findUI("button2")) b->setEvent(TEventType_TouchEnded, &CSkillAnQi::onOpenWash, nullptr);
-    if (UI* b = root->findUI("button1")) b->setEvent(TEventType_TouchEnded, &CSkillAnQi::onAnQiUp, nullptr);
+    panelroot::bindTouch(root, "button2", &CSkillAnQi::onOpenWash);
+    panelroot::bindTouch(root, "button1", &CSkillAnQi::onAnQiUp);
     for (const char* name : {"skillgrid1", "skillgrid2"})
         if (UI* w = root->findUI(name)) w->setIgnoreTouch(true);
-    if (UI* help = root->findUI("help1")) {
-        help->setTag(kHelpText);
-        help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
-    }
+    panelroot::bindTagged(root, "help1", &SetHelpDesc, kHelpText, TEventType_TouchBegan);
     m_skillId = 0;
     m_initialised = true;
 }

@@ -1,6 +1,7 @@
 // The hidden-weapon level tips and the countdown overlay of the hidden-weapon dungeon.
 #include <string>
 
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -33,8 +34,7 @@ void CSkillAnQiTips::init() {
     UI* root = loadHidden(kTipsFile);
     if (!root) return;
     m_pRoot = root;
-    if (UI* close = root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &CSkillAnQiTips::onCloseAnQiTips, nullptr);
+    panelroot::bindTouch(root, "CloseButton1", &CSkillAnQiTips::onCloseAnQiTips);
     m_initialised = true;
 }
 

@@ -126,10 +126,7 @@ void CTodayPanicBuying::Init() {
         int tag;
     } buttons[] = {{"SC_AN1", kTagBuy}, {"CloseButton1", kTagClose}, {"button31", kTagRecharge}};
     for (const auto& b : buttons) {
-        if (UI* w = m_root->findUI(b.name)) {
-            w->setTag(b.tag);
-            w->setEvent(TEventType_TouchEnded, &CTodayPanicBuyingBtnFun, nullptr);
-        }
+        panelroot::bindTagged(m_root, b.name, &CTodayPanicBuyingBtnFun, b.tag);
     }
     m_initialised = true;
     for (int i = 0; i < 3; ++i) {

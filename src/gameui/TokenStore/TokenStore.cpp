@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -146,8 +147,7 @@ bool TokenStore::loadUI() {
             frame->setVisible(false);
         }
     }
-    if (UI* buy = m_window->findUI("Button11"))
-        buy->setEvent(TEventType_TouchEnded, OnBtntokenStoreBuyItem, nullptr);
+    panelroot::bindTouch(m_window, "Button11", OnBtntokenStoreBuyItem);
     return true;
 }
 

@@ -65,10 +65,8 @@ void VIPZORUI::init() {
                 b->setEvent(TEventType_TouchEnded, &onLanZhuanGift,
                             reinterpret_cast<void*>(static_cast<intptr_t>(i)));
         }
-        if (UI* b = m_blueDiamondPage->findUI("xfdr1"))
-            b->setEvent(TEventType_TouchEnded, &onLanZhuanXuFei, nullptr);
-        if (UI* b = m_blueDiamondPage->findUI("ktnfdr1"))
-            b->setEvent(TEventType_TouchEnded, &onLanZhuanOpen, nullptr);
+        panelroot::bindTouch(m_blueDiamondPage, "xfdr1", &onLanZhuanXuFei);
+        panelroot::bindTouch(m_blueDiamondPage, "ktnfdr1", &onLanZhuanOpen);
     }
     m_root->setMonopolizeTouch(true);
     m_root->setVisible(false);

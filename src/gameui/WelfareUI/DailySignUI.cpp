@@ -95,8 +95,7 @@ void CSignItem::setData(const SignData* row) {
         sign->setTag(SignKind_Normal);
         makeUp->setTag(SignKind_MakeUp);
         award->setTag(SignKind_RechargeAward);
-        if (UI* recharge = m_pRoot->findUI("button41"))
-            recharge->setEvent(TEventType_TouchEnded, &CDailySignUI::BazzarRechargeBtnUP1, nullptr);
+        panelroot::bindTouch(m_pRoot, "button41", &CDailySignUI::BazzarRechargeBtnUP1);
     }
     if (m_pTens && m_pUnits) {
         const std::string tens = SafeFormat("UI/LRes/vip_level%d", row->continuousDay / 10);
@@ -263,8 +262,7 @@ void CDailySignUI::BtnOnEnterDaySign(UI* button, void* data) {
     }
     if (UI* gold = dialog->findUI("null1")) gold->setText(SafeFormat("%d", row->gold));
     if (UI* bound = dialog->findUI("null2")) bound->setText(SafeFormat("%d", row->bindedGold));
-    if (UI* close = dialog->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &CDailySignUI::OnBtnCloseSign, nullptr);
+    panelroot::bindTouch(dialog, "CloseButton1", &CDailySignUI::OnBtnCloseSign);
 }
 
 void CDailySignUI::onMsgEnterDaySign(UI* button, void* data) {

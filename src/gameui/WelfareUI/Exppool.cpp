@@ -75,10 +75,8 @@ void CExppool::Init() {
     m_pRoot->retain();
     m_pRoot->setVisible(false);
     for (int way = 0; way < 4; ++way) {
-        if (UI* b = m_pRoot->findUI(SafeFormat("button_3%d", way + 1))) {
-            b->setTag(way);
-            b->setEvent(TEventType_TouchBegan, &CExppool::gExpPoolBtn, nullptr);
-        }
+        panelroot::bindTagged(m_pRoot, SafeFormat("button_3%d", way + 1), &CExppool::gExpPoolBtn, way,
+                              TEventType_TouchBegan);
     }
     if (UI* help = m_pRoot->findUI("help1")) {
         help->setEvent(TEventType_TouchEnded, &CExppool::OnBtnOpenHelpUI, nullptr);

@@ -54,10 +54,10 @@ void COnlineAwardUI::init() {
             icon->setIgnoreTouch(true);
             cell->addChild(icon);
         }
-        if (UI* b = m_pMainUI->findUI("button31"))
-            b->setEvent(TEventType_TouchBegan, &COnlineAwardUI::OnBtnSendAwardRequest, nullptr);
-        if (UI* b = m_pMainUI->findUI("CloseButton1"))
-            b->setEvent(TEventType_TouchBegan, &COnlineAwardUI::OnBtnCloseOnlineUI, nullptr);
+        panelroot::bindEvent(m_pMainUI, "button31", TEventType_TouchBegan,
+                             &COnlineAwardUI::OnBtnSendAwardRequest, nullptr);
+        panelroot::bindEvent(m_pMainUI, "CloseButton1", TEventType_TouchBegan,
+                             &COnlineAwardUI::OnBtnCloseOnlineUI, nullptr);
         if ((m_pTimeText = m_pMainUI->findUI("null1"))) m_pTimeText->setText("");
     } else {
         for (int i = 0; i < 2; ++i) m_pGrid[i] = m_pMainUI->findUI(SafeFormat("GridBase%d", i + 1));

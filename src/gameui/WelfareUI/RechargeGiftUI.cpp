@@ -2,6 +2,7 @@
 #include "gameui/WelfareUI/RechargeGiftUI.h"
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
@@ -188,8 +189,7 @@ void CRechargeGiftUI::init() {
             m_rows.push_back(row);
             ++i;
         }
-        if (UI* recharge = m_pRoot->findUI("PageButton1"))
-            recharge->setEvent(TEventType_TouchEnded, &CRechargeGiftUI::onBtnRechargeClick, nullptr);
+        panelroot::bindTouch(m_pRoot, "PageButton1", &CRechargeGiftUI::onBtnRechargeClick);
     }
     updateUI();
     onTotalRechargeChanged();

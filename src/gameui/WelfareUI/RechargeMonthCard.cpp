@@ -5,6 +5,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -39,10 +40,8 @@ void CRechargeMonthCard::init() {
     m_pPage = back->loadChild(kPageFile);
     if (!m_pPage) return;
     UI* root = m_pPage;
-    if (UI* close = root->findUI("CloseButton1")) {
-        close->setTag(kTagClose);
-        close->setEvent(TEventType_TouchBegan, &CRechargeMonthCard::CRechargeMonthCardBtnFun, nullptr);
-    }
+    panelroot::bindTagged(root, "CloseButton1", &CRechargeMonthCard::CRechargeMonthCardBtnFun, kTagClose,
+                          TEventType_TouchBegan);
     UI** slots[3] = {&m_pBuyBtn, &m_pGetBtn, &m_pGotBtn};
     const char* names[3] = {"button_31", "button_32", "button_33"};
     for (int i = 0; i < 3; ++i) {

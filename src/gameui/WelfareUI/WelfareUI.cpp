@@ -9,6 +9,7 @@
 #include "MoneyManager/android/MoneyManager.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
@@ -265,8 +266,7 @@ void CWelfareUI::refreshGameNotice() {
         w->setVisible(on91);
         w->setEvent(TEventType_TouchEnded, b.fn, nullptr);
     }
-    if (UI* service = page->findUI("CustomerServiceCenter"))
-        service->setEvent(TEventType_TouchEnded, &onBtn_CustomerServiceCenter_Click, nullptr);
+    panelroot::bindTouch(page, "CustomerServiceCenter", &onBtn_CustomerServiceCenter_Click);
 }
 
 std::string CWelfareUI::noticeAddress() const {

@@ -98,12 +98,9 @@ void CWingLevelUpUI::init() {
     g_listening.add(modelevents::itemsChanged(), &onWingLevelItemsChanged);
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYSJMain2.ui", true, 0);
     if (m_rootUI) {
-        if (UI* b = m_rootUI->findUI("CloseButton1"))
-            b->setEvent(TEventType_TouchEnded, &onCloseWingLevelUp, nullptr);
-        if (UI* b = m_rootUI->findUI("button_31"))
-            b->setEvent(TEventType_TouchEnded, &onWingLevelUp, nullptr);
-        if (UI* b = m_rootUI->findUI("button_32"))
-            b->setEvent(TEventType_TouchEnded, &onWingLevelUpAuto, nullptr);
+        panelroot::bindTouch(m_rootUI, "CloseButton1", &onCloseWingLevelUp);
+        panelroot::bindTouch(m_rootUI, "button_31", &onWingLevelUp);
+        panelroot::bindTouch(m_rootUI, "button_32", &onWingLevelUpAuto);
         m_rootUI->setVisible(false);
     }
     m_wingID = 0;

@@ -32,8 +32,7 @@ void CWingGetUI::init() {
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYGet.ui", true, 0);
     if (m_rootUI) {
         m_rootUI->setVisible(false);
-        if (UI* close = m_rootUI->findUI("null11"))
-            close->setEvent(TEventType_TouchEnded, &onCloseGetWingUI, nullptr);
+        panelroot::bindTouch(m_rootUI, "null11", &onCloseGetWingUI);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_rootUI, 1, false);
     }
     m_initialised = true;
@@ -89,9 +88,8 @@ void CWingTrial::init() {
     m_rootUI = UIManager::Instance()->loadUI("ZOR_LYTY2.ui", true, 0);
     if (m_rootUI) {
         m_rootUI->setVisible(false);
-        if (UI* b = m_rootUI->findUI("CloseButton1"))
-            b->setEvent(TEventType_TouchEnded, &onCloseWingTrial, nullptr);
-        if (UI* b = m_rootUI->findUI("button_31")) b->setEvent(TEventType_TouchEnded, &onShowVip, nullptr);
+        panelroot::bindTouch(m_rootUI, "CloseButton1", &onCloseWingTrial);
+        panelroot::bindTouch(m_rootUI, "button_31", &onShowVip);
         CMainUIOpenCloseHandle::instance()->AddHandleUI(m_rootUI, 1, false);
     }
     m_initialised = true;

@@ -152,8 +152,7 @@ void CWingUI::updateWingData(int wingId) {
         wingui::setText(page, "null5", SafeFormat(CText::GetText(2845).c_str(), row->vipGet));
         m_needItemID = 0;
     }
-    if (UI* activate = page->findUI("button_33"))
-        activate->setEvent(TEventType_TouchEnded, &onActiveWing, nullptr);
+    panelroot::bindTouch(page, "button_33", &onActiveWing);
 }
 
 std::string CWingUI::getGemDataSting(int wingId, int slot, int level) {

@@ -33,16 +33,6 @@ int ceilOf(float x) {
 using panelroot::setShown;
 using panelroot::setText;
 
-// A layout loaded under the parent; null (and nothing left behind) when the file is missing.
-UI* loadInto(UI* parent, const char* file) {
-    UI* root = parent->loadChild(file);
-    if (root && root->getChildrenCount() == 0) {
-        parent->removeChild(root, true);
-        return nullptr;
-    }
-    return root;
-}
-
 }  // namespace
 
 std::vector<pk::petAchieve> gGS2U_AllPetAchieve;
@@ -180,7 +170,7 @@ void CZORChengJiuUIList::UpdateInfo() {
 void CZORChengJiuUI::init() {
     UI* window = UIManager::Instance()->findUI(kWindowRoot);
     if (!window) return;
-    UI* page = loadInto(window, kPageLayout);
+    UI* page = panelroot::loadChildOrNull(window, kPageLayout);
     if (!page) {
         m_failed = true;
         return;
@@ -234,7 +224,7 @@ void CZORChengJiuUI::LoadList() {
     m_cells.clear();
     for (const auto& [zorId, rows] : CZORChengJiuCfg::instance()->GetZORChengJiuMap()) {
         (void)rows;
-        UI* cell = loadInto(m_list, kCellLayout);
+        UI* cell = panelroot::loadChildOrNull(m_list, kCellLayout);
         if (!cell) break;  // the cell layout is missing: every further try fails the same way
         CZORChengJiuUIList item;
         item.ui = cell;

@@ -24,15 +24,6 @@ constexpr int kScrollVertical = 4;
 constexpr int kHeadTag = 20;
 constexpr int kFirstBlockOffset = 182;
 
-UI* loadInto(UI* parent, const char* file) {
-    UI* root = parent->loadChild(file);
-    if (root && root->getChildrenCount() == 0) {
-        parent->removeChild(root, true);
-        return nullptr;
-    }
-    return root;
-}
-
 }  // namespace
 
 // ---- table ----
@@ -126,7 +117,7 @@ bool PetCombInfoGSData::isHave(int id) const {
 void CPetCartCombinationUI::init() {
     UI* window = UIManager::Instance()->findUI(kWindowRoot);
     if (!window) return;
-    m_page = loadInto(window, kPageLayout);
+    m_page = panelroot::loadChildOrNull(window, kPageLayout);
     if (!m_page) {
         m_failed = true;
         return;
@@ -198,7 +189,7 @@ void CPetCartCombinationUI::UpdateDesicribe() {
         if (rows.empty()) continue;
         std::stable_partition(rows.begin(), rows.end(),
                               [&](const CPetCartCombinationData* r) { return active->isHave(r->ID); });
-        UI* block = loadInto(list, kBlockLayout);
+        UI* block = panelroot::loadChildOrNull(list, kBlockLayout);
         if (!block) break;
         UI* title = block->findUI("title_name11");
         if (title) title->setText(rows.front()->title);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -79,14 +80,8 @@ void CPetSkillTips::init() {
     skill = nullptr;
     if ((panel = root->findUI("panel_equiptips1"))) panel->setIgnoreTouch(true);
     // The finger going down answers, as on the other tooltips.
-    if (UI* close = root->findUI("CloseButton1")) {
-        close->setTag(kTagClose);
-        close->setEvent(TEventType_TouchBegan, &CPetSkillTipsBtnFun, nullptr);
-    }
-    if (UI* study = root->findUI("button_31")) {
-        study->setTag(kTagStudy);
-        study->setEvent(TEventType_TouchBegan, &CPetSkillTipsBtnFun, nullptr);
-    }
+    panelroot::bindTagged(root, "CloseButton1", &CPetSkillTipsBtnFun, kTagClose, TEventType_TouchBegan);
+    panelroot::bindTagged(root, "button_31", &CPetSkillTipsBtnFun, kTagStudy, TEventType_TouchBegan);
     extendLine = root->findUI("null3");
     icon = root->findUI("null1");
     studyLine = root->findUI("null16");

@@ -2,6 +2,7 @@
 #include "gameui/ZORCard/ZORCardGetUI.h"
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -29,7 +30,7 @@ void CZORCardGetUI::init() {
     }
     root = held;
     root->setVisible(false);
-    if (UI* close = root->findUI("null11")) close->setEvent(TEventType_TouchEnded, &onCloseGetUI, nullptr);
+    panelroot::bindTouch(root, "null11", &onCloseGetUI);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 1, false);
     m_initialised = true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -128,11 +129,9 @@ void CZORCardTips::init() {
     }
     root = held;
     root->setVisible(false);
-    if (UI* close = root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &onCloseZORCardTips, nullptr);
-    if (UI* activate = root->findUI("buttond1"))
-        activate->setEvent(TEventType_TouchEnded, &onActivePet, nullptr);
-    if (UI* way = root->findUI("null1")) way->setEvent(TEventType_TouchEnded, &onCardGetWay, nullptr);
+    panelroot::bindTouch(root, "CloseButton1", &onCloseZORCardTips);
+    panelroot::bindTouch(root, "buttond1", &onActivePet);
+    panelroot::bindTouch(root, "null1", &onCardGetWay);
     skillPage = dynamic_cast<UIScrollView*>(root->findUI("Skill_List"));
     describePage = dynamic_cast<UIScrollView*>(root->findUI("null4"));
     for (UIScrollView* page : {skillPage, describePage}) {
@@ -142,10 +141,7 @@ void CZORCardTips::init() {
     }
     const std::pair<const char*, int> tabs[] = {{"NameGrid12", 1}, {"NameGrid14", 2}};
     for (const auto& [name, tag] : tabs) {
-        if (UI* tab = root->findUI(name)) {
-            tab->setTag(tag);
-            tab->setEvent(TEventType_TouchEnded, &CZORCardTipsBtnFun, nullptr);
-        }
+        panelroot::bindTagged(root, name, &CZORCardTipsBtnFun, tag);
     }
     m_initialised = true;
     SwichPage(1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -40,8 +41,7 @@ void CZORListUI::init() {
     }
     root = held;
     root->setVisible(false);
-    if (UI* close = root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, &onCloseZORCardList, nullptr);
+    panelroot::bindTouch(root, "CloseButton1", &onCloseZORCardList);
     grid = dynamic_cast<UIScrollView*>(root->findUI("null1"));
     if (grid) {
         grid->SetScrollType(kScrollVertical);
@@ -126,8 +126,7 @@ void CZORListUI::loadCard() {
         const int column = n % kColumns, line = n / kColumns;
         cellRoot->setPosition(static_cast<float>(kGap + column * (cellRoot->getWidth() + kGap)),
                               gridHeight - static_cast<float>((line + 1) * (cellRoot->getHeight() + kGap)));
-        if (UI* area = cellRoot->findUI("null2"))
-            area->setEvent(TEventType_TouchEnded, &onSetSelect, idData(dataId));
+        panelroot::bindTouch(cellRoot, "null2", &onSetSelect, idData(dataId));
         cells.push_back(cell);
         ++n;
     }

@@ -65,10 +65,7 @@ bool CZORCardLevelFangRuCaiLiaoUI::Init() {
         m_content = list->loadChild(kContent);
         if (m_content) m_content->setPosition(1, list->getHeight() - 872);
     }
-    if (UI* close = m_root->findUI("CloseButton1")) {
-        close->setTag(-2);
-        close->setEvent(TEventType_TouchEnded, &CZORCardLevelFangRuCaiLiaoUIBtn, nullptr);
-    }
+    panelroot::bindTagged(m_root, "CloseButton1", &CZORCardLevelFangRuCaiLiaoUIBtn, -2);
     m_select = panelroot::child(m_content, "ItemSelect1");
     // What the frame is to mark is not settled: it stays hidden.
     if (m_select) m_select->setVisible(false);
@@ -231,8 +228,7 @@ void CZORCardLevelNumMaxUI::UpdateInfo() {
     const int cap = e == 0 ? 1 : std::max(1, ceilDiv(row->max_ItemExp, e));
     m_maximum = cap < owned ? cap : owned;
     showCount();
-    if (UI* sure = m_root->findUI("itembuttontwo1"))
-        sure->setEvent(TEventType_TouchBegan, &ZORCardLevelNumMaxUISure, nullptr);
+    panelroot::bindEvent(m_root, "itembuttontwo1", TEventType_TouchBegan, &ZORCardLevelNumMaxUISure, nullptr);
 }
 
 void CZORCardLevelNumMaxUI::showCount() {

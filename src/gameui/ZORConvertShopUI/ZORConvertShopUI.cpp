@@ -6,6 +6,7 @@
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -233,8 +234,7 @@ void CZORConvertShopUI::Init() {
         m_pageButtons[k]->setTag(k);
         m_pageButtons[k]->setEvent(TEventType_TouchEnded, OnBtnToSwitchPageToConvert, nullptr);
     }
-    if (UI* close = m_root->findUI("CloseButton1"))
-        close->setEvent(TEventType_TouchEnded, OnBtnToCloseConvertUI, nullptr);
+    panelroot::bindTouch(m_root, "CloseButton1", OnBtnToCloseConvertUI);
     m_initialised = true;
 }
 

@@ -142,10 +142,8 @@ void CDiscoveryResult::init() {
     }
     m_root = root;
     for (const char* name : {"button2", "CloseButton"})
-        if (UI* w = m_root->findUI(name))
-            w->setEvent(TEventType_TouchEnded, &onCloseDiscoveryResult, nullptr);
-    if (UI* w = m_root->findUI("button1"))
-        w->setEvent(TEventType_TouchEnded, &onDiscoveryResultAward, nullptr);
+        panelroot::bindTouch(m_root, name, &onCloseDiscoveryResult);
+    panelroot::bindTouch(m_root, "button1", &onDiscoveryResultAward);
     m_root->setVisible(false);
     m_list = dynamic_cast<UIScrollView*>(m_root->findUI("null1"));
     if (m_list) m_list->SetScrollType(kScrollVertical);

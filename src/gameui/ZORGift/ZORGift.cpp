@@ -169,10 +169,7 @@ void CZORGift::init() {
     bindButton(m_root, "button_31", ZORGiftBtn_ShowPack);
     for (int i = 0; i < kHistoryCells; ++i) m_history[i] = m_page->findUI(SafeFormat("GridBase%d", 19 + i));
     bindButton(m_root, "CloseButton1", ZORGiftBtn_Close);
-    if (UI* help = m_root->findUI("help1")) {
-        help->setTag(kHelpText);
-        help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
-    }
+    panelroot::bindTagged(m_root, "help1", &SetHelpDesc, kHelpText, TEventType_TouchBegan);
     m_initialised = true;
     m_historyCount = 0;
     m_spinning = false;

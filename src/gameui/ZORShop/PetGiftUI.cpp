@@ -77,8 +77,8 @@ void CPetGiftUI::init() {
     // next access).
     page = UIManager::Instance()->findUIByName(kPage);
     if (!page) return;
-    if (UI* w = page->findUI("button31")) w->setEvent(TEventType_TouchEnded, &onGiveGiftAuto, nullptr);
-    if (UI* w = page->findUI("quanlan1")) w->setEvent(TEventType_TouchEnded, &onShowAllPet, nullptr);
+    panelroot::bindTouch(page, "button31", &onGiveGiftAuto);
+    panelroot::bindTouch(page, "quanlan1", &onShowAllPet);
     list = dynamic_cast<UIScrollView*>(page->findUI("null1"));
     if (list) list->SetScrollType(2);
     m_initialised = true;

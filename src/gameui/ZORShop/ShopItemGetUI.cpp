@@ -34,22 +34,15 @@ UI* cellOf(UI* root, int n) {
 }  // namespace
 
 void CShopItemGetUI::init() {
-    UIManager* manager = UIManager::Instance();
-    root = manager->findUI(kLayout);
-    if (!root) root = manager->loadUI(kLayout, true, 0);
-    if (!root || root->getChildrenCount() == 0) {
-        if (root) {
-            manager->removeUI(root);
-            manager->dropRemovedRoot(kLayout);
-        }
-        root = nullptr;
+    root = panelroot::heldOrLoaded(kLayout);
+    if (!root) {
         m_failed = true;
         Log::GetInstance()->error_out("lucky draw result: layout %s could not be read", kLayout);
         return;
     }
     root->setVisible(false);
-    if (UI* w = root->findUI("button_2")) w->setEvent(TEventType_TouchEnded, &onCloseShopItemGet, nullptr);
-    if (UI* w = root->findUI("button_1")) w->setEvent(TEventType_TouchEnded, &onBuyAgain, nullptr);
+    panelroot::bindTouch(root, "button_2", &onCloseShopItemGet);
+    panelroot::bindTouch(root, "button_1", &onBuyAgain);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 1, false);
     icons.clear();
     timer = 0.f;

@@ -65,12 +65,7 @@ void setImage(UI* root, const char* name, const char* path) {
 UI* loadRoot(const char* layout) {
     UIManager* manager = UIManager::Instance();
     if (UI* held = manager->findUI(layout)) return held;
-    UI* root = manager->loadUI(layout, true, 0);
-    if (root && root->getChildrenCount() == 0) {
-        manager->removeUI(root);
-        manager->dropRemovedRoot(layout);
-        root = nullptr;
-    }
+    UI* root = manager->loadUIOrNull(layout, true, 0);
     if (!root) Log::GetInstance()->error_out("companion shop: layout %s could not be read", layout);
     return root;
 }
@@ -111,7 +106,7 @@ void CZORShopItem::setData(int, int id) {
     setText(root, "shumu", SafeFormat("%d", row->money));
     if (row->type == 1) setImage(root, "huobi", kLockedMoney);
     if (row->type == 2) setImage(root, "huobi", kGold);
-    if (UI* buy = root->findUI("null1")) buy->setEvent(TEventType_TouchEnded, &onBuyZORItem, asData(row->ID));
+    panelroot::bindTouch(root, "null1", &onBuyZORItem, asData(row->ID));
 }
 
 void CZORShopItem::setIsBuyed(bool bought) {
@@ -166,8 +161,7 @@ void CZORShopView::init() {
         return;
     }
     root->setVisible(false);
-    if (UI* close = root->findUI("button_31"))
-        close->setEvent(TEventType_TouchEnded, &onCloseShopView, nullptr);
+    panelroot::bindTouch(root, "button_31", &onCloseShopView);
     list = dynamic_cast<UIScrollView*>(root->findUI("list"));
     if (list) {
         list->SetScrollType(4);
@@ -246,9 +240,9 @@ void CZORShop::init() {
     if (milestones) milestones->setVisible(false);
     root->setVisible(false);
     if (UI* w = root->findUI("zorshop11")) w->setIgnoreTouch(true);
-    if (UI* w = root->findUI("CloseButton1")) w->setEvent(TEventType_TouchEnded, &onCloseZORShop, nullptr);
-    if (UI* w = root->findUI("itembutton_f1")) w->setEvent(TEventType_TouchEnded, &onZORShopBuy, asData(1));
-    if (UI* w = root->findUI("itembutton_f2")) w->setEvent(TEventType_TouchEnded, &onZORShopBuy, asData(2));
+    panelroot::bindTouch(root, "CloseButton1", &onCloseZORShop);
+    panelroot::bindTouch(root, "itembutton_f1", &onZORShopBuy, asData(1));
+    panelroot::bindTouch(root, "itembutton_f2", &onZORShopBuy, asData(2));
     m_initialised = true;
 }
 

@@ -142,8 +142,7 @@ void CPetIconItem::setData(int, int dataId) {
     if (!ambit || !PetInitialCfg::instance()->getPetCfgData(dataId)) return;
     if (UI* combat = m_ui->findUI("combat")) combat->setText(SafeFormat("%d", ambit->pointFactor));
     CHeroPet::setPetIcon(m_ui->findUI("GridBase1"), dataId, true);
-    if (UI* button = m_ui->findUI("null2"))
-        button->setEvent(TEventType_TouchEnded, &OnPutInTeam, asData(dataId));
+    panelroot::bindTouch(m_ui, "null2", &OnPutInTeam, asData(dataId));
 }
 
 void CPetIconItem::setIsSelect(bool selected) {
@@ -197,8 +196,7 @@ void CZORTeam::init() {
         UIEventFun fn;
     } buttons[] = {{"button7", &onCloseZORTeam}, {"back", &onCloseZORTeam},  {"button6", &onEditTeam},
                    {"change", &onEditTeam},      {"button4", &onEditTeamOK}, {"button5", &onCanelEdit}};
-    for (const auto& b : buttons)
-        if (UI* w = m_root->findUI(b.name)) w->setEvent(TEventType_TouchEnded, b.fn, nullptr);
+    for (const auto& b : buttons) panelroot::bindTouch(m_root, b.name, b.fn);
     m_combList = dynamic_cast<UIScrollView*>(m_root->findUI("null3"));
     m_petList = dynamic_cast<UIScrollView*>(m_root->findUI("null2"));
     if (m_combList) m_combList->SetScrollType(kScrollVertical);
@@ -209,7 +207,7 @@ void CZORTeam::init() {
     char name[16];
     for (int i = 0; i < kTeams; ++i) {
         std::snprintf(name, sizeof name, "button%d", i + 1);
-        if (UI* w = m_root->findUI(name)) w->setEvent(TEventType_TouchEnded, &onChangeTeam, asData(i));
+        panelroot::bindTouch(m_root, name, &onChangeTeam, asData(i));
     }
     for (int n = 1; n <= kSlots; ++n) {
         if (UI* slot = m_root->findUI(slotName(n))) {

@@ -136,10 +136,8 @@ void CZORPosLevel::UpdateInfo() {
 // ---- one position card ----
 
 void CZORPosLevelPosList::Init(UI* page) {
-    if (UI* button = page->findUI(numbered("xuan", m_position))) {
-        button->setTag(m_position);
-        button->setEvent(TEventType_TouchBegan, &CZORPosLevelPosListBtn, nullptr);
-    }
+    panelroot::bindTagged(page, numbered("xuan", m_position), &CZORPosLevelPosListBtn, m_position,
+                          TEventType_TouchBegan);
     UI* slot = page->findUI(numbered("car", m_position));
     if (!slot) return;
     if (!eng::FileUtils::getInstance()->isFileExist("UI/ZOR_BSList.ui")) return;

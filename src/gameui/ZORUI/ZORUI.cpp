@@ -227,10 +227,7 @@ void ZORUI::bindOverview() {
         mark->setIgnoreTouch(true);
         mark->setVisible(false);
     }
-    if (UI* dot = page->findUI("dot11")) {
-        dot->setTag(0);
-        dot->setEvent(TEventType_TouchBegan, &onSetUseTSWW, nullptr);
-    }
+    panelroot::bindTagged(page, "dot11", &onSetUseTSWW, 0, TEventType_TouchBegan);
     bind(page->findUI("itembuttontwo1"), TEventType_TouchBegan, &onChuZhan, nullptr);
     bind(page->findUI("itembuttontwo3"), TEventType_TouchBegan, &onXiuXi, nullptr);
     // Fight and rest share a place: rest shows once a companion is out.
@@ -303,10 +300,7 @@ void ZORUI::bindHuDong() {
         w->setEvent(TEventType_TouchBegan, b.fn, zorui::intData(b.data));
         if (b.hidden) w->setVisible(false);
     }
-    if (UI* help = page->findUI("help1")) {
-        help->setTag(1887);
-        help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);
-    }
+    panelroot::bindTagged(page, "help1", &SetHelpDesc, 1887, TEventType_TouchBegan);
     UI* sizeOf3 = page->findUI("button_17");
     for (int i = 1; i <= 4; ++i) {
         auto* hint = dynamic_cast<UIAnimation*>(page->findUI("tishi" + std::to_string(i)));

@@ -61,13 +61,11 @@ void shouHuUI::init() {
     if (m_window) {
         m_window->setVisible(false);
         setDisplayText();
-        if (UI* b = m_window->findUI("Button1")) b->setEvent(TEventType_TouchEnded, onCanelWindow, nullptr);
-        if (UI* b = m_window->findUI("Button2")) b->setEvent(TEventType_TouchEnded, onEnterWindow, nullptr);
-        if (UI* b = m_window->findUI("CloseButton1"))
-            b->setEvent(TEventType_TouchEnded, onCloseWindow, nullptr);
+        panelroot::bindTouch(m_window, "Button1", onCanelWindow);
+        panelroot::bindTouch(m_window, "Button2", onEnterWindow);
+        panelroot::bindTouch(m_window, "CloseButton1", onCloseWindow);
         for (int i = 1; i <= 5; ++i)
-            if (UI* icon = m_window->findUI(SafeFormat("Image%d", i)))
-                icon->setEvent(TEventType_TouchEnded, onClickItemWindow, nullptr);
+            panelroot::bindTouch(m_window, SafeFormat("Image%d", i), onClickItemWindow);
     }
     m_banner = manager->loadUIOrNull(kBannerLayout, false, 0);
     if (m_banner) {

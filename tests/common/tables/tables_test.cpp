@@ -426,4 +426,23 @@ TEST_F(SignTest, DaysAndServerRewards) {
     EXPECT_TRUE(sign.getSigns().empty());
 }
 
+// Who may go to a map: the first refusal in the order the teleports tell it.
+TEST(MapEntry, TheFirstRefusalInOrderOrNone) {
+    MapSettingData map;
+    map.PlayerEnter_MinLevel = 30;
+    map.PlayerEnter_MaxLevel = 60;
+    map.MapFaction = 2;
+    const struct {
+        int level, faction, refusal;
+    } cases[] = {
+        {30, 2, 0},   {60, 2, 0},   {29, 2, 581},
+        {61, 2, 582}, {45, 1, 535}, {29, 1, 581},  // too low and another faction's: the level is told
+        {61, 1, 582},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mapEntryRefusal(map, c.level, c.faction), c.refusal) << c.level << " " << c.faction;
+    map.MapFaction = -1;  // any faction's
+    EXPECT_EQ(mapEntryRefusal(map, 45, 1), 0);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/BeaconCfg.h"
 #include "game/Actor/ActorManager.h"
@@ -193,10 +194,12 @@ TEST_F(BeaconTest, AMissingLayoutOpensNothingAndIsTriedAgain) {
     on_choose_item(frameOf(0), const_cast<SBeaconItem*>(page()->getItems()[0]->getData()));
     EXPECT_FALSE(detail()->isOpen());
     EXPECT_EQ(detail()->getRoot(), nullptr);
+    // No dead root is left to be found before the frame's sweep: the panel opens again at once.
+    EXPECT_EQ(UIManager::Instance()->findUI("XianRenZhiLu2.ui"), nullptr);
     std::filesystem::rename(m_dir.file("UI/kept.ui"), m_dir.file("UI/XianRenZhiLu2.ui"));
-    step();  // the empty root goes
     detail()->open(page()->getItems()[0]->getData(), "again");
     EXPECT_TRUE(detail()->isOpen());
+    EXPECT_EQ(UIManager::Instance()->findUI("XianRenZhiLu2.ui"), detail()->getRoot());
     // An empty table gives an empty page.
     writeEntries({});
     page()->close();
