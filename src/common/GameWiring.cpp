@@ -39,7 +39,6 @@
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
@@ -329,14 +328,6 @@ void installGuideWiring() {
     GuideModule::setHooks(guide);
 }
 
-// The planting NPC's talk opens the seed panel.
-namespace {
-void installMarriageWiring() {
-    TaskHooks task = taskhooks::hooks();
-    task.openSeedPanel = [] { CGetSeedUI::Instance()->ShowMainUI(true); };
-    taskhooks::setHooks(task);
-}
-}  // namespace
 // The camp battlefield's state machine follows the map loading.
 static void installCampBattleWiring() {
     MapHooks map = Map::hooks();
@@ -368,9 +359,6 @@ void installContestWiring() {
     NavigationHooks nav = NavigationModule::hooks();
     nav.canCollectWarFlag = [] { return CChampionSituation::instance()->canCollectFlag(); };
     nav.canCollectContestKey = [] { return ChampionUI::instance()->canCollectKey(); };
-    nav.openWaterPanel = [](bool inviteVisible) {
-        CWaterPlantUI::Instance()->ShowMainUI(true, inviteVisible);
-    };
     NavigationModule::setHooks(nav);
     ActorClassHooks classes = actorclass::hooks();
     classes.statue = [](int kind) { return ChampionUI::object().statueOf(kind); };
@@ -402,7 +390,6 @@ void installGameWiring() {
     installTalismanWiring();
     installChatLinkWiring();
     installGuideWiring();
-    installMarriageWiring();
     installContactListHooks();
     installCrossServerHooks();
     installCampBattleWiring();

@@ -23,9 +23,6 @@ struct NavigationHooks {
     // why).
     std::function<bool()> canCollectWarFlag;     // owner: src/gameui/ChampionUI
     std::function<bool()> canCollectContestKey;  // owner: src/gameui/ChampionUI
-    // Opens the watering panel on the growing plant the planting state holds (its invite
-    // button for the hero's own guild plant).
-    std::function<void(bool inviteVisible)> openWaterPanel;  // owner: src/gameui/WaterPlantUI
 };
 
 class NavigationModule {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "BaseModule/Navigation/GatherState.h"
+
 namespace pk {
 struct GameServerInfo;
 }
@@ -13,7 +15,8 @@ struct GameServerInfo;
 class CCrossServerSystem {
 public:
     static constexpr int kBattlefieldMap = 5000;
-    static constexpr int kGuildWarMap = 6000;
+    // The guild war's map is the gathering rules' own (its resource points).
+    static constexpr int kGuildWarMap = GuildPointState::kGuildWarMap;
     static constexpr int kBossMap = 7000;
     static constexpr int kMeleeMap = 8000;
 
