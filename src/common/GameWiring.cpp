@@ -54,7 +54,6 @@
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/Friend/Friend.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
@@ -68,7 +67,6 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/OpenFunctionUi.h"
-#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
@@ -277,13 +275,6 @@ void installItemCellWiring() {
     MessageBoxUI::setSelectedItemSource(&selectedBagItemForBox);
 }
 
-void installCharacterPanelHooks() {
-    HeroHooks h = hero::hooks();
-    h.equipFightPoint = [] { return CPlayerEquipAtrUI::instance()->CaculatePlayerEquipFightPoint(); };
-    h.mountFightPoint = [] { return CHorseGrowUI::object().CaculateMountPoint(); };
-    hero::setHooks(h);
-}
-
 void installTalismanWiring() {
     actorViewMakers().talismanFollower = [](Actor* player) {
         CTalismanFollowSystem::node(dynamic_cast<Charactor*>(player));
@@ -386,7 +377,6 @@ void installGameWiring() {
     installCombatPanelHooks();
     installBagUseHooks();
     installItemCellWiring();
-    installCharacterPanelHooks();
     installTalismanWiring();
     installChatLinkWiring();
     installGuideWiring();

@@ -35,10 +35,12 @@
 #include "game/Actor/HeroAnimaHost.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
+#include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Item/BagState.h"
 #include "game/Item/ClientItem.h"
+#include "game/Item/FightPointState.h"
 #include "game/Item/ItemCD.h"
 #include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
@@ -409,9 +411,9 @@ int CHero::calculatePlayerFight() {
     for (const Skill* skill : m_skills) s += calculateSkillFight(skill);
     const PlayerBaseData* base = PlayerBaseCfg::instance()->getPlayerBaseData(getLevel(), getCamp());
     const int b = base ? base->base_point : 0;
-    const auto& worn = hero::hooks().equipFightPoint;
-    const auto& mount = hero::hooks().mountFightPoint;
-    const long long e = worn ? worn() : 0, m = mount ? mount() : 0;
+    const FightPointState& equipment = FightPointState::get();
+    const long long e = equipment.CaculatePlayerEquipFightPoint();
+    const long long m = equipment.CaculateMountPoint(CHeroMount::instance()->getMount().level);
     const int skills = static_cast<int>(s);
     return static_cast<int>(b * skills / 200000 + e * s / 200000 + m * s / 200000);
 }

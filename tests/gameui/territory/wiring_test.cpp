@@ -26,7 +26,6 @@ protected:
     void TearDown() override {
         releaseGameWiring();
         NavigationModule::setHooks(NavigationHooks{});
-        hero::setHooks(HeroHooks{});
         worldlife::listening().clear();
         ContestTest::TearDown();
     }
