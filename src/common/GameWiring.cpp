@@ -192,10 +192,6 @@ void installHeroHooks() {
     };
 
     EffectHooks fx = effect::hooks();
-    fx.nextGuidNumber = [] {
-        CHero* hero = currentHero();
-        return hero ? hero->GetGuidNumber() : 0;
-    };
     fx.addHeroSkill = [](int skillId, int cd) {
         if (CHero* hero = currentHero()) hero->addHeroSkill(skillId, cd);
     };

@@ -22,6 +22,7 @@
 #include "common/MonsterCfg.h"
 #include "common/NerveCfg.h"
 #include "common/PlayerClassCfg.h"
+#include "common/Session/GuidNumber.h"
 #include "common/Session/Session.h"
 #include "common/SkillCfg.h"
 #include "common/Variant.h"
@@ -717,7 +718,8 @@ int CHero::getNewCombatID() {
 }
 
 int CHero::GetGuidNumber() {
-    m_guid = m_guid >= 10000 ? 0 : m_guid + 1;
+    // The count is the session's, shared with the effects below; a stale hero object has none.
+    m_guid = Session::get().heroFactsOf(this) ? session::nextGuidNumber() : 0;
     return m_guid;
 }
 

@@ -149,14 +149,13 @@ namespace mount_pet_fight {
 
 // The item rows: hero pieces of slot types 0 and 1, mount pieces of types 0 and 5.
 void writeFightTables(const std::string& root) {
-    ASSERT_TRUE(tw::writeGroup(
-        root, tw::Group{"item",
-                        {tw::Table{"item",
-                                   {"id", "itemType", "detailedType", "Base_point"},
-                                   {{3001, 15, 0, 200000},
-                                    {3002, 15, 1, 400000},
-                                    {601, 17, 0, 100000},
-                                    {604, 17, 5, 900000}}}}}));
+    ASSERT_TRUE(tw::writeGroup(root, tw::Group{"item",
+                                               {tw::Table{"item",
+                                                          {"id", "itemType", "detailedType", "Base_point"},
+                                                          {{3001, 15, 0, 200000},
+                                                           {3002, 15, 1, 400000},
+                                                           {601, 17, 0, 100000},
+                                                           {604, 17, 5, 900000}}}}}));
     ASSERT_TRUE(tw::writeGroup(
         root, tw::Group{"mount", {tw::Table{"mount", {"mount_level", "Point_factor"}, {{3, 100000}}}}}));
     ASSERT_TRUE(ItemCfg::instance()->init("item"));

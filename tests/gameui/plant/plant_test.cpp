@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "PanelEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelFunctions.h"
 #include "UI/UI/UI.h"
-#include "BaseModule/Navigation/GatherState.h"
 #include "WidgetActions.h"
 #include "common/CText.h"
 #include "game/Actor/ActorManager.h"
