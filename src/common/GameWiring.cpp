@@ -38,7 +38,6 @@
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "game/Team/TeamLogicCfg.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
@@ -49,7 +48,6 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/GameMainUI.h"
-#include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
@@ -62,7 +60,6 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/OpenFunctionUi.h"
-#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PushActiveUI/PushActiveUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
@@ -176,10 +173,6 @@ void installHeroHooks() {
     };
 
     EffectHooks fx = effect::hooks();
-    fx.nextGuidNumber = [] {
-        CHero* hero = currentHero();
-        return hero ? hero->GetGuidNumber() : 0;
-    };
     fx.addHeroSkill = [](int skillId, int cd) {
         if (CHero* hero = currentHero()) hero->addHeroSkill(skillId, cd);
     };
@@ -255,13 +248,6 @@ void installItemCellWiring() {
     MessageBoxUI::setSelectedItemSource(&selectedBagItemForBox);
 }
 
-void installCharacterPanelHooks() {
-    HeroHooks h = hero::hooks();
-    h.equipFightPoint = [] { return CPlayerEquipAtrUI::instance()->CaculatePlayerEquipFightPoint(); };
-    h.mountFightPoint = [] { return CHorseGrowUI::object().CaculateMountPoint(); };
-    hero::setHooks(h);
-}
-
 void installTalismanWiring() {
     actorViewMakers().talismanFollower = [](Actor* player) {
         CTalismanFollowSystem::node(dynamic_cast<Charactor*>(player));
@@ -294,18 +280,6 @@ void installGuideWiring() {
     GuideModule::setHooks(guide);
 }
 
-// The planting NPC's talk opens the seed panel; a growing plant opens the watering panel.
-void installPlantingWiring() {
-    TaskHooks task = taskhooks::hooks();
-    task.openSeedPanel = [] { CGetSeedUI::Instance()->ShowMainUI(true); };
-    taskhooks::setHooks(task);
-    NavigationHooks nav = NavigationModule::hooks();
-    nav.openWaterPanel = [](bool inviteVisible) {
-        CWaterPlantUI::Instance()->ShowMainUI(true, inviteVisible);
-    };
-    NavigationModule::setHooks(nav);
-}
-
 // The convoy: the carriages of players in view.
 void installConvoyWiring() {
     PlayerConvoyHooks convoy = playerconvoy::hooks();
@@ -326,11 +300,9 @@ void installGameWiring() {
     installCombatPanelHooks();
     installBagUseHooks();
     installItemCellWiring();
-    installCharacterPanelHooks();
     installTalismanWiring();
     installChatLinkWiring();
     installGuideWiring();
-    installPlantingWiring();
     installConvoyWiring();
     // The panels that act on the models' events whether or not they are built join them.
     worldlife::listen();

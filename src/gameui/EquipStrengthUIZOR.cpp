@@ -62,8 +62,7 @@ bool tickPage(UI*, float dt) {
 // ---- store and computations ----
 
 pk::PlayerEquipEnhanceInfo* EquipStrengthUIZOR::GetEquipEnhanceInfoByType(int slotType) {
-    auto it = m_records.find(slotType);
-    return it == m_records.end() ? nullptr : &it->second;
+    return FightPointState::get().GetEquipEnhanceInfoByType(slotType);
 }
 
 int EquipStrengthUIZOR::CaculateEquipEnhanceAddByLevel(int level, int slotType) {
@@ -79,8 +78,7 @@ int EquipStrengthUIZOR::CaculateNextEquipEnhanceByLevel(int level, int slotType)
 }
 
 int EquipStrengthUIZOR::CaculateEquipEnhancePoint(int level, int slotType) {
-    const SEquipmentEnhanceZOR* row = CEquipmentZORCfg::GetInstance()->GetByLevel(level, slotType);
-    return row ? row->Point_factor : 0;
+    return FightPointState::CaculateEquipEnhancePoint(level, slotType);
 }
 
 bool EquipStrengthUIZOR::loadEnhanceTable(const char* group) {
@@ -89,7 +87,7 @@ bool EquipStrengthUIZOR::loadEnhanceTable(const char* group) {
 
 int EquipStrengthUIZOR::InitEnhanceData(const pk::PlayerEquipEnhanceInIt* msg) {
     if (!msg) return 0;
-    for (const pk::PlayerEquipEnhanceInfo& info : msg->enhanceInfos) m_records[info.equipType] = info;
+    FightPointState::get().InitEnhanceData(*msg);
     Update(0, false);
     return 1;
 }
@@ -97,8 +95,8 @@ int EquipStrengthUIZOR::InitEnhanceData(const pk::PlayerEquipEnhanceInIt* msg) {
 int EquipStrengthUIZOR::computeTotalLevel() const {
     int lowest = kMaxLevel;
     for (int type = 0; type < kShownSlots; ++type) {
-        auto it = m_records.find(type);
-        const int level = it == m_records.end() ? 0 : it->second.level;
+        auto it = records().find(type);
+        const int level = it == records().end() ? 0 : it->second.level;
         if (level < lowest) lowest = level;
     }
     return lowest;
@@ -106,7 +104,7 @@ int EquipStrengthUIZOR::computeTotalLevel() const {
 
 void EquipStrengthUIZOR::Uninit() {
     m_initialised = false;
-    m_records.clear();
+    records().clear();
     m_shownLevel = m_shownType = m_shownProcess = 0;
     m_totalLevel = 0;
     m_root = nullptr;
@@ -280,7 +278,7 @@ void EquipStrengthUIZOR::OnCreateHero() {
 
 void EquipStrengthUIZOR::Update(int slotType, bool fromClick) {
     const pk::PlayerEquipEnhanceInfo* record = GetEquipEnhanceInfoByType(slotType);
-    if (!record && !fromClick && !m_records.empty()) record = &m_records.begin()->second;
+    if (!record && !fromClick && !records().empty()) record = &records().begin()->second;
     if (!record) return;
     const pk::PlayerEquipEnhanceInfo shown = *record;
     UpdateEnhanceInfoUI(shown.equipType, shown.level, shown.progress, shown.extra1);

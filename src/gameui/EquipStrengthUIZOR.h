@@ -12,6 +12,7 @@
 #include <string>
 
 #include "UI/UI/PanelLife.h"
+#include "game/Item/FightPointState.h"
 #include "protocol/player.h"
 
 class UI;
@@ -120,7 +121,10 @@ private:
     void startStarPulses(int from, int to);
     void finishResult();
 
-    std::map<int, pk::PlayerEquipEnhanceInfo> m_records;
+    // The records are the fight-point model's (game/Item/FightPointState.h).
+    static std::map<int, pk::PlayerEquipEnhanceInfo>& records() {
+        return FightPointState::get().enhanceRecords();
+    }
     int m_shownLevel = 0;
     int m_shownType = 0;
     int m_shownProcess = 0;

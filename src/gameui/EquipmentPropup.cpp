@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
+#include "game/Item/FightPointState.h"
 #include "game/Item/ItemEvents.h"
 #include "game/Item/ItemMgr.h"
 #include "gameui/EquipmentTipsShowZOR.h"
@@ -149,10 +150,7 @@ ClientItem* EquipmentPropup::counterpartOf(const ItemData& row) {
 }
 
 int EquipmentPropup::CaculateFightPoint(const ClientItem* item) {
-    const ItemData* row = item ? item->getItemData() : nullptr;
-    if (!row) return 0;
-    const auto& r = item->getServerItem().refine_values;
-    return row->Base_point + r[0] + r[1] + r[2] + r[3] + 2 * (r[4] + r[5]);
+    return FightPointState::CaculateFightPoint(item);
 }
 
 bool EquipmentPropup::qualifies(const ClientItem& item, const ItemData& row) const {

@@ -12,6 +12,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Item/ClientItem.h"
+#include "game/Item/FightPointState.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipTipsDraw.h"
 #include "gameui/GetEquipWayUI.h"
@@ -194,10 +195,7 @@ void EquipmentTipsZOR::IsCloseShowEquipmentTips() {
 }
 
 int EquipmentTipsZOR::CaculateFightPoint(const ClientItem* item) {
-    const ItemData* row = item ? item->getItemData() : nullptr;
-    if (!row) return 0;
-    const auto& r = item->getServerItem().refine_values;
-    return row->Base_point + r[0] + r[1] + r[2] + r[3] + 2 * (r[4] + r[5]);
+    return FightPointState::CaculateFightPoint(item);
 }
 
 void EquipmentTipsZOR::SetPlayerEquipManiTipsPosition() {

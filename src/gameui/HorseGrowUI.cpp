@@ -178,7 +178,6 @@ void CHorseGrowUI::forgetWidgets() {
 }
 
 CHorseGrowUI::~CHorseGrowUI() {
-    m_equips.clear();
     m_fightingNum = 0;
     for (CHorseIcon* icon : m_icons) delete icon;
     m_icons.clear();
@@ -235,7 +234,7 @@ void CHorseGrowUI::unInit() {
         UIManager::Instance()->dropRemovedRoot(kBackLayout);
     }
     forgetWidgets();
-    m_equips.clear();
+    equips().clear();
     m_fightingNum = 0;
     m_horseLevel = 0;
     m_horseId = 0;

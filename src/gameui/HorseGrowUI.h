@@ -10,6 +10,7 @@
 
 #include "UI/UI/PanelLife.h"
 #include "game/Item/ClientItem.h"
+#include "game/Item/FightPointState.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -44,7 +45,7 @@ class CHorseGrowUI : public panelroot::Life<CHorseGrowUI, panelroot::Rebuild::Wh
     friend struct panelroot::LifeAccess;
 
 public:
-    static constexpr int kSlotCount = 5;
+    static constexpr int kSlotCount = FightPointState::kMountSlots;
     static constexpr int kDrawnSlots = 4;
     static constexpr int kFreeGrowBuff = 5045;
     static constexpr int kMoneyWayItem = 5034;
@@ -145,7 +146,7 @@ public:
     void updateMountFightingCapacity();
     // Forgets the worn equipment and the level (a new game entry).
     void clear() {
-        m_equips.clear();
+        equips().clear();
         m_horseLevel = 0;
     }
 
@@ -166,7 +167,8 @@ private:
     int m_horseLevel = 0;
     int m_previousLevel = 0;
     long long m_horseId = 0;
-    std::map<int, ClientItem> m_equips;
+    // The worn pieces are the fight-point model's (game/Item/FightPointState.h).
+    static std::map<int, ClientItem>& equips() { return FightPointState::get().mountEquips(); }
     int m_selectEquip = -1;
     UI* m_slots[kDrawnSlots] = {};
     UI* m_pages[HorseGrowPanel_Count] = {};

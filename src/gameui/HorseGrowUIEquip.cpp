@@ -34,21 +34,15 @@ void OnBtnShowMonutEquipTips(UI* slot, void*) {
 }  // namespace
 
 void CHorseGrowUI::SetHorseEquipments(const ClientItem* item) {
-    const ItemData* row = item ? item->getItemData() : nullptr;
-    // Types 5 and above are never looked up, drawn or counted: they are not kept either.
-    if (!row || row->detailedType < 0 || row->detailedType >= kSlotCount) return;
-    m_equips[row->detailedType] = *item;
+    if (item) FightPointState::get().SetHorseEquipments(*item);
 }
 
 ClientItem* CHorseGrowUI::getMonutEquipInfoByType(int slotType) {
-    if (slotType < 0 || slotType >= kSlotCount) return nullptr;
-    auto it = m_equips.find(slotType);
-    return it == m_equips.end() ? nullptr : &it->second;
+    return FightPointState::get().getMonutEquipInfoByType(slotType);
 }
 
 void CHorseGrowUI::DeleteMountEquipByType(int slotType) {
-    if (slotType < 0 || slotType >= kSlotCount) return;
-    m_equips.erase(slotType);
+    FightPointState::get().DeleteMountEquipByType(slotType);
 }
 
 void CHorseGrowUI::onChangeEquipedSel(int slotType, UI* anchor) {
@@ -89,7 +83,7 @@ void CHorseGrowUI::UpdateMountEquipUI() {
         }
         horsegrow::setShown(page, slotName("lock", i).c_str(), false);
     }
-    for (auto& [type, piece] : m_equips) {
+    for (auto& [type, piece] : equips()) {
         if (type < 0 || type >= kDrawnSlots) break;
         UI* icon = child(m_slots[type], "item");
         const ItemData* row = piece.getItemData();
@@ -130,15 +124,7 @@ void CHorseGrowUI::updatePutOn(float dt) {
 }
 
 int CHorseGrowUI::CaculateMountPoint() const {
-    const MountData* row = MountCfg::instance()->getMountCfgData(m_horseLevel);
-    if (!row || m_equips.empty()) return 0;
-    int sum = row->Point_factor;
-    for (int type = 0; type < kDrawnSlots; ++type) {
-        auto it = m_equips.find(type);
-        const ItemData* item = it == m_equips.end() ? nullptr : it->second.getItemData();
-        if (item) sum += item->Base_point;
-    }
-    return sum;
+    return FightPointState::get().CaculateMountPoint(m_horseLevel);
 }
 
 void CHorseGrowUI::updateMountFightingCapacity() {

@@ -12,7 +12,6 @@
 #include "game/Item/BagState.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/GameMainUI.h"

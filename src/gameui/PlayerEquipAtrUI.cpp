@@ -279,7 +279,7 @@ void CPlayerEquipAtrUI::unInit() {
     m_selectType = 0;
     m_sfxDuration = m_sfxElapsed = 0.f;
     m_sfxCell = nullptr;
-    m_equips.clear();
+    equips().clear();
     m_bagEquips.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/Item/ClientItem.h"
+#include "game/Item/FightPointState.h"
 
 class UI;
 struct ItemData;
@@ -139,7 +140,8 @@ private:
     // Panel members: end.
 
     // --- Cell members (PlayerEquipAtrUICells.cpp) ---
-    std::map<int, ClientItem> m_equips;
+    // The worn pieces are the fight-point model's (game/Item/FightPointState.h).
+    static std::map<int, ClientItem>& equips() { return FightPointState::get().playerEquips(); }
     static constexpr int kCells = 10;
     UI* m_cells[kCells] = {};
     UI* m_noEquip[kCells] = {};     // wuzb

@@ -76,7 +76,7 @@ bool CPlayerEquipAtrUI::setPlayerEquipInfo(const ClientItem* item) {
     if (!item) return false;
     const ItemData* row = item->getItemData();
     if (!row) return true;
-    m_equips[row->detailedType] = *item;
+    FightPointState::get().setPlayerEquipInfo(*item);
     CHero* hero = currentHero();
     if (!hero || hero->getCurMap() == kBathMapId) return true;
     const int camp = hero->getCamp(), sex = hero->getSex();
@@ -94,24 +94,24 @@ bool CPlayerEquipAtrUI::setPlayerEquipInfo(const ClientItem* item) {
 
 ClientItem* CPlayerEquipAtrUI::GetPlayerEquipInfoByType(int slotType) {
     if (slotType < 0 || slotType >= kSlotCount) return nullptr;
-    auto it = m_equips.find(slotType);
-    if (it == m_equips.end() || !it->second.getItemData()) return nullptr;
+    auto it = equips().find(slotType);
+    if (it == equips().end() || !it->second.getItemData()) return nullptr;
     return &it->second;
 }
 
 void CPlayerEquipAtrUI::DeletePlayerEquipmentByType(int slotType) {
     if (slotType > 10) return;
-    m_equips.erase(slotType);
+    equips().erase(slotType);
 }
 
 void CPlayerEquipAtrUI::GetPlayerEquipments(std::map<int, ClientItem>& out) const {
-    for (const auto& [slot, item] : m_equips)
+    for (const auto& [slot, item] : equips())
         if (const ItemData* row = item.getItemData()) out[row->detailedType] = item;
 }
 
 int CPlayerEquipAtrUI::getEquipSuitCount(int suitId) const {
     int n = 0;
-    for (const auto& [slot, item] : m_equips) {
+    for (const auto& [slot, item] : equips()) {
         const ItemData* row = item.getItemData();
         if (row && row->suitid == suitId) ++n;
     }
@@ -119,7 +119,7 @@ int CPlayerEquipAtrUI::getEquipSuitCount(int suitId) const {
 }
 
 void CPlayerEquipAtrUI::getEquipSuitInfo(std::map<int, EquipSuitInfo>& out) const {
-    for (const auto& [slot, item] : m_equips) {
+    for (const auto& [slot, item] : equips()) {
         const ItemData* row = item.getItemData();
         if (!row || row->suitid == 0) continue;
         auto it = out.find(row->suitid);
@@ -348,21 +348,7 @@ void CPlayerEquipAtrUI::SetSFXPutOnEquip(int slotType) {
 }
 
 int CPlayerEquipAtrUI::CaculatePlayerEquipFightPoint() const {
-    EquipStrengthUIZOR* strengthen = EquipStrengthUIZOR::instance();
-    int total = 0;
-    for (int slot = 0; slot < kCells; ++slot) {
-        auto it = m_equips.find(slot);
-        if (it == m_equips.end() || !it->second.getItemData()) continue;
-        const pk::PlayerEquipEnhanceInfo* record = strengthen->GetEquipEnhanceInfoByType(slot);
-        if (!record) continue;
-        const int point = CaculateFightPoint(&it->second);
-        if (record->level == 0)
-            total += point;
-        else
-            total += static_cast<int>(static_cast<long long>(point) *
-                                      strengthen->CaculateEquipEnhancePoint(record->level, slot) / 10000);
-    }
-    return total;
+    return FightPointState::get().CaculatePlayerEquipFightPoint();
 }
 
 void OnBtnEquipShowTips(UI* cell, void* data) {

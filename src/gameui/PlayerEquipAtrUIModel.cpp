@@ -85,9 +85,9 @@ void CPlayerEquipAtrUI::onHeroCreated() {
     }
     if (!m_wholeSet) return;
     m_wholeSet->removeAllChildrenWithCleanup(true);
-    if (m_equips.size() < static_cast<size_t>(kCells)) return;
+    if (equips().size() < static_cast<size_t>(kCells)) return;
     int lowest = INT_MAX;
-    for (const auto& [slot, item] : m_equips)
+    for (const auto& [slot, item] : equips())
         if (const ItemData* r = item.getItemData()) lowest = std::min(lowest, r->quality);
     UIData record;
     record.type = UIType_Animation;

@@ -17,7 +17,6 @@
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "game/Item/BagState.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/WorldLife/WorldLife.h"

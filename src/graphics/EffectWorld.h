@@ -19,8 +19,8 @@ struct EffectHooks {
     std::function<EffectTarget*(long long id)> findActor;  // owner: src/game/Actor
 
     // ---- the hero ----
-    // The hero's next local sequence number (1 to 10000, wrapping).
-    std::function<int()> nextGuidNumber;                       // owner: src/game/Actor/Hero
+    // The landed skill icon's skill is learned by the hero now, before the landing is told
+    // (its sequence numbers are the session's, session::nextGuidNumber).
     std::function<void(int skillId, int level)> addHeroSkill;  // owner: src/game/Actor/Hero
 
     // ---- HUD ----

@@ -155,6 +155,7 @@ void PlantState::sendCollectToServer() const {
 }
 
 void PlantState::clear() {
+    m_own = false;
     m_collectPlantId = 0;
     m_collectType = 0;
 }

@@ -123,6 +123,9 @@ public:
 
     long long getSelectPlantId() const { return m_selectPlantId; }
     void setSelectPlantId(long long id) { m_selectPlantId = id; }
+    // The selected plant is the hero's own guild plant: the watering panel offers the invite.
+    bool getOwn() const { return m_own; }
+    void setOwn(bool own) { m_own = own; }
     void setPlantInfoAndCollectType(long long plantId, int collectType);
     long long collectPlantId() const { return m_collectPlantId; }
     int collectType() const { return m_collectType; }
@@ -133,6 +136,7 @@ public:
 
 private:
     long long m_selectPlantId = 0;
+    bool m_own = false;
     // Identity of the stored plant; the plant may leave the view before the bar is full.
     long long m_collectPlantId = 0;
     int m_collectType = 0;

@@ -19,9 +19,6 @@ class NavigationTask;
 struct NavigationHooks {
     // The gathering reply without a gathering under way: a special item used on that actor.
     std::function<void(long long actorId)> useSpecificItem;  // owner: src/gameui/Item/ItemPage
-    // Opens the watering panel on the growing plant the planting state holds (its invite
-    // button for the hero's own guild plant).
-    std::function<void(bool inviteVisible)> openWaterPanel;  // owner: src/gameui/WaterPlantUI
 };
 
 class NavigationModule {

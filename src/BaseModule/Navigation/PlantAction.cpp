@@ -7,6 +7,7 @@
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "BaseModule/Navigation/NavigationWorld.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelFunctions.h"
 #include "common/CText.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/Plant.h"
@@ -30,8 +31,8 @@ void PlantAction::Enter() {
                 return;
             }
             PlantState::get().setSelectPlantId(m_plant->getActorID());
-            if (const auto& open = NavigationModule::hooks().openWaterPanel)
-                open(own && m_plant->getGuildId() != 0);
+            PlantState::get().setOwn(own && m_plant->getGuildId() != 0);
+            panelfunctions::open(panelfunctions::kWaterPlant);
             return;
         case PlantType_Ripe: {
             const float seconds = harvestSeconds(*m_hero, *m_plant);

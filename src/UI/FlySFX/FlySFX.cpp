@@ -11,6 +11,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/ItemCfg.h"
+#include "common/Session/GuidNumber.h"
 #include "common/Session/Session.h"
 #include "common/Singleton.h"
 #include "common/SkillCfg.h"
@@ -51,8 +52,7 @@ UI* blankWidget() {
 // Root named "flyName<n>" holding a cell with the item's icon; registered with the manager.
 UI* buildItemWidgets(const ItemData* item, bool gridAlways, std::string& rootName, UI*& cell) {
     char name[32];
-    std::snprintf(name, sizeof name, "flyName%d",
-                  effect::hooks().nextGuidNumber ? effect::hooks().nextGuidNumber() : 0);
+    std::snprintf(name, sizeof name, "flyName%d", session::nextGuidNumber());
     rootName = name;
     UI* root = UI::node();
     root->retain();

@@ -11,6 +11,7 @@ namespace panelfunctions {
 constexpr int kCompanionInteraction = -1;  // a companion quest's aim is done
 constexpr int kGuildWindow = -2;           // a guild quest's aim is done
 constexpr int kStaminaPurchase = -3;       // a quest was refused for lack of stamina
+constexpr int kWaterPlant = -4;            // the hero came to a growing plant (PlantState)
 
 using Opener = void (*)();
 

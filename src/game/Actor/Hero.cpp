@@ -22,6 +22,7 @@
 #include "common/MonsterCfg.h"
 #include "common/NerveCfg.h"
 #include "common/PlayerClassCfg.h"
+#include "common/Session/GuidNumber.h"
 #include "common/Session/Session.h"
 #include "common/SkillCfg.h"
 #include "common/Variant.h"
@@ -35,11 +36,13 @@
 #include "game/Actor/HeroAnimaHost.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
+#include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Convoy/EscortState.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Item/BagState.h"
 #include "game/Item/ClientItem.h"
+#include "game/Item/FightPointState.h"
 #include "game/Item/ItemCD.h"
 #include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
@@ -410,9 +413,9 @@ int CHero::calculatePlayerFight() {
     for (const Skill* skill : m_skills) s += calculateSkillFight(skill);
     const PlayerBaseData* base = PlayerBaseCfg::instance()->getPlayerBaseData(getLevel(), getCamp());
     const int b = base ? base->base_point : 0;
-    const auto& worn = hero::hooks().equipFightPoint;
-    const auto& mount = hero::hooks().mountFightPoint;
-    const long long e = worn ? worn() : 0, m = mount ? mount() : 0;
+    const FightPointState& equipment = FightPointState::get();
+    const long long e = equipment.CaculatePlayerEquipFightPoint();
+    const long long m = equipment.CaculateMountPoint(CHeroMount::instance()->getMount().level);
     const int skills = static_cast<int>(s);
     return static_cast<int>(b * skills / 200000 + e * s / 200000 + m * s / 200000);
 }
@@ -716,7 +719,8 @@ int CHero::getNewCombatID() {
 }
 
 int CHero::GetGuidNumber() {
-    m_guid = m_guid >= 10000 ? 0 : m_guid + 1;
+    // The count is the session's, shared with the effects below; a stale hero object has none.
+    m_guid = Session::get().heroFactsOf(this) ? session::nextGuidNumber() : 0;
     return m_guid;
 }
 

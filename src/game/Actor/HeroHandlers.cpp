@@ -21,11 +21,6 @@
 #include "protocol/player.h"
 
 namespace {
-HeroHooks& heroHooks() {
-    static HeroHooks h;
-    return h;
-}
-
 int g_levelsGained = 0;
 
 constexpr int kServerTimeVariable = 22;
@@ -213,12 +208,6 @@ void copyVariablesToHero(CHero* hero) {
 }
 }  // namespace
 
-void hero::setHooks(const HeroHooks& hooks) {
-    heroHooks() = hooks;
-}
-const HeroHooks& hero::hooks() {
-    return heroHooks();
-}
 int hero::levelsGainedSinceExp() {
     return g_levelsGained;
 }

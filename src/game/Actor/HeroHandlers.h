@@ -8,19 +8,11 @@
 #include <string>
 #include <vector>
 
-// What the hero asks of the panels above it and needs an answer to: the fight-point shares that
-// the equipment windows hold. What the hero only tells (a value changed, a popup to show, its
+// The fight point's equipment and mount shares are read from FightPointState
+// (game/Item/FightPointState.h); what the hero only tells (a value changed, a popup to show, its
 // frame) is an event (HeroEvents.h).
-struct HeroHooks {
-    // The worn equipment's share of the fighting power.
-    std::function<int()> equipFightPoint;  // owner: src/gameui/PlayerEquipAtrUI
-    // The mount's level points plus its worn equipment's base points.
-    std::function<int()> mountFightPoint;  // owner: src/gameui/HorseGrowUI
-};
 
 namespace hero {
-void setHooks(const HeroHooks& hooks);
-const HeroHooks& hooks();
 // Levels gained by the last level change and not yet counted by an experience message.
 int levelsGainedSinceExp();
 }  // namespace hero

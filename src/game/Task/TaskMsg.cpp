@@ -15,23 +15,17 @@
 #include "game/Item/BagState.h"
 #include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskEvents.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
 
 namespace {
 
-const TaskHooks& hooks() {
-    return taskhooks::hooks();
-}
+// The planting NPC: its talk opens the seed panel.
+constexpr int kSeedNpc = 230;
 
 void tip(int textId) {
     if (textId > 0) MessageTips::instance()->showMessageTips(CText::GetText(textId));
-}
-
-void call(const std::function<void()>& f) {
-    if (f) f();
 }
 
 NpcDialogState& dialog() {
@@ -265,8 +259,9 @@ void CTaskMgr::msg_onGS2U_GiveUpTaskResult(const pk::GS2U_GiveUpTaskResult* msg)
 void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {
     closeWaiting();
     // NPCs that open a feature window instead of the quest dialogue.
-    if (msg->npcId == 230) {
-        call(hooks().openSeedPanel);
+    // The planting NPC's talk ends here even when no seed panel is registered.
+    if (msg->npcId == kSeedNpc) {
+        panelfunctions::open(kSeedNpc);
         return;
     }
     if (panelfunctions::has(msg->npcId)) {

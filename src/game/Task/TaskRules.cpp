@@ -5,15 +5,12 @@
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 
 namespace {
 
 // The companion-quest function of the function-unlock table.
 constexpr int kCompanionQuestFunction = 28;
-
-TaskHooks g_hooks;
 
 bool inRange(int id, int lo, int hi) {
     return id >= lo && id <= hi;
@@ -57,13 +54,6 @@ bool noMark(int aimType) {
 }
 
 }  // namespace
-
-void taskhooks::setHooks(const TaskHooks& hooks) {
-    g_hooks = hooks;
-}
-const TaskHooks& taskhooks::hooks() {
-    return g_hooks;
-}
 
 int CTask::CanAccept() const {
     return CTaskMgr::instance()->canAccept(*this);

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "game/CrossServer/CrossServerState.h"
 
 class CCrossServerSystem {
 public:
     static constexpr int kBattlefieldMap = 5000;
-    static constexpr int kGuildWarMap = 6000;
+    // The guild war's map is the gathering rules' own (its resource points).
+    static constexpr int kGuildWarMap = GuildPointState::kGuildWarMap;
     static constexpr int kBossMap = 7000;
     static constexpr int kMeleeMap = 8000;
 

@@ -5,6 +5,7 @@
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Guide/GuideModule.h"
+#include "BaseModule/Navigation/GatherState.h"
 #include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Scenario/ScenarioModule.h"
@@ -357,6 +358,10 @@ constexpr PanelFunctionLine kPanelFunctions[] = {
          if (!CGuildUI::instance()->isShow()) CGuildUI::instance()->show(true);
      }},
     {panelfunctions::kStaminaPurchase, "CPlayerEquipAtrUI", [] { OnBtnBuyPhyPower(nullptr, nullptr); }},
+    {230, "CGetSeedUI", [] { CGetSeedUI::Instance()->ShowMainUI(true); }},
+    // The growing plant the planting state holds; the invite for the hero's own guild plant.
+    {panelfunctions::kWaterPlant, "CWaterPlantUI",
+     [] { CWaterPlantUI::Instance()->ShowMainUI(true, PlantState::get().getOwn()); }},
 };
 
 // Every step of the world's panels and modules. Within a phase the order is the one the world

@@ -24,7 +24,9 @@
 #include "BaseModule/Navigation/RoutingTargetAction.h"
 #include "BaseModule/Target/TargetState.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelFunctions.h"
 #include "common/TTag.h"
+#include "common/services/LogLines.h"
 #include "game/Actor/Npc.h"
 #include "game/Actor/Plant.h"
 #include "game/Actor/WorldObject.h"
@@ -443,9 +445,10 @@ TEST_F(Navigation, APlantIsKeptInThePlantingStateAndHarvestedOnTheGatherBar) {
     module.CancelNavigation();
 
     g_opened.clear();
-    NavigationHooks h;
-    h.openWaterPanel = [](bool inviteVisible) { g_opened.push_back(inviteVisible); };
-    NavigationModule::setHooks(h);
+    panelfunctions::clear();
+    // The registered watering panel opens on the plant, reading whether it offers the invite.
+    panelfunctions::add(panelfunctions::kWaterPlant, "water",
+                        [] { g_opened.push_back(PlantState::get().getOwn()); });
     plant->setPlantNowType(PlantType_Growing);
     auto* water = new FixPlantTask(&module);
     water->SetTargetID(5001);
@@ -453,6 +456,22 @@ TEST_F(Navigation, APlantIsKeptInThePlantingStateAndHarvestedOnTheGatherBar) {
     for (int i = 0; i < 10 && g_opened.empty(); ++i) frames(1);
     EXPECT_EQ(g_opened, std::vector<bool>{true});
     EXPECT_EQ(plants.getSelectPlantId(), 5001);
+    module.CancelNavigation();
+    // No watering panel registered: the refusal's log line, nothing opened.
+    panelfunctions::clear();
+    plants.setSelectPlantId(0);
+    const std::vector<std::string> lines = logLinesOf([&] {
+        auto* again = new FixPlantTask(&module);
+        again->SetTargetID(5001);
+        module.AddTask(again);
+        for (int i = 0; i < 10 && plants.getSelectPlantId() == 0; ++i) frames(1);
+    });
+    EXPECT_EQ(plants.getSelectPlantId(), 5001);
+    EXPECT_EQ(g_opened.size(), 1u);
+    bool logged = false;
+    for (const std::string& l : lines)
+        logged = logged || l.find("panel function -4: no panel opens it") != std::string::npos;
+    EXPECT_TRUE(logged);
     module.CancelNavigation();
     plants.clear();
     bar.reset();

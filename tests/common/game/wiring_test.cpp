@@ -14,6 +14,7 @@
 #include "UI/UI/UIEvents.h"
 #include "common/GameScene.h"
 #include "common/RebateCfg.h"
+#include "common/Session/GuidNumber.h"
 #include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "common/base/Language.h"
@@ -192,7 +193,7 @@ TEST(GameWiring, TheHerosFactsReachRichTextThroughTheSessionWithNamesEscaped) {
     ASSERT_NE(Session::get().heroFacts(), nullptr);
     EXPECT_EQ(Session::get().heroFacts()->sex, 1);
     EXPECT_TRUE(Session::get().hero().valid());
-    EXPECT_EQ(effect::hooks().nextGuidNumber(), 1);
+    EXPECT_EQ(session::nextGuidNumber(), 1);
     // The frame's pool lets go of the new hero; the registry's release then ends it.
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
     registry->SetHero(nullptr);

@@ -3,10 +3,15 @@
 #include <thread>
 
 #include "HeroFixture.h"
+#include "common/ItemCfg.h"
+#include "common/MountCfg.h"
 #include "common/Net/Net.h"
 #include "common/Session/Session.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/Pet.h"
+#include "game/Item/ClientItem.h"
+#include "game/Item/FightPointState.h"
+#include "game/Item/ItemEvents.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 #include "support/SoundRequests.h"
@@ -138,4 +143,73 @@ TEST_F(MountPet, MountBroadcastsChangeTheRidersLook) {
     EXPECT_FALSE(pet->IsInMount());
     up.playerId = 71;  // not in view: nothing, not even the sound
     EXPECT_TRUE(testsupport::soundsAskedWhile([&] { pk::OnGS2U_MountUp(&up); }).empty());
+}
+
+namespace mount_pet_fight {
+
+// The item rows: hero pieces of slot types 0 and 1, mount pieces of types 0 and 5.
+void writeFightTables(const std::string& root) {
+    ASSERT_TRUE(tw::writeGroup(root, tw::Group{"item",
+                                               {tw::Table{"item",
+                                                          {"id", "itemType", "detailedType", "Base_point"},
+                                                          {{3001, 15, 0, 200000},
+                                                           {3002, 15, 1, 400000},
+                                                           {601, 17, 0, 100000},
+                                                           {604, 17, 5, 900000}}}}}));
+    ASSERT_TRUE(tw::writeGroup(
+        root, tw::Group{"mount", {tw::Table{"mount", {"mount_level", "Point_factor"}, {{3, 100000}}}}}));
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    ASSERT_TRUE(MountCfg::instance()->init("mount"));
+}
+
+ClientItem piece(int identifier, int dataId, int damageAdd) {
+    pk::ItemInfo info;
+    info.id = 7000 + identifier;
+    info.item_data_id = dataId;
+    info.amount = 1;
+    info.damage_add = damageAdd;
+    return ClientItem(identifier, info);
+}
+
+}  // namespace mount_pet_fight
+
+// The fight point reads the worn pieces the bag reports, the strengthen records and the mount's
+// level from the server's messages, with no window built; a piece taken off stops counting.
+TEST_F(MountPet, TheFightPointTakesTheWornPiecesAndTheMountWithoutTheWindows) {
+    using namespace mount_pet_fight;
+    writeFightTables(dir.path());
+    CHero* hero = makeHero();
+    hero->addHeroSkill(101, 0);  // skill points 60
+    FightPointState& state = FightPointState::get();
+    EXPECT_EQ(hero->calculatePlayerFight(), 0);
+
+    const ClientItem weapon = piece(1, 3001, 1000), armour = piece(2, 3002, 0);
+    itemEvents().worn.emit(ItemType_HeroEquip, &weapon);
+    itemEvents().worn.emit(ItemType_HeroEquip, &armour);
+    EXPECT_EQ(hero->calculatePlayerFight(), 0);  // no strengthen record yet
+    pk::PlayerEquipEnhanceInIt records;
+    records.enhanceInfos.push_back(pk::PlayerEquipEnhanceInfo{0, 0, 0, 0});
+    state.InitEnhanceData(records);
+    // (200000 + 1000) x 60 / 200000; the armour's slot has no record.
+    EXPECT_EQ(state.CaculatePlayerEquipFightPoint(), 201000);
+    EXPECT_EQ(hero->calculatePlayerFight(), 60);
+
+    const ClientItem saddle = piece(3, 601, 0), charm = piece(4, 604, 0);
+    itemEvents().worn.emit(ItemType_MountEquip, &saddle);
+    itemEvents().worn.emit(ItemType_MountEquip, &charm);  // type 5: not kept
+    EXPECT_EQ(state.getMonutEquipInfoByType(5), nullptr);
+    EXPECT_EQ(hero->calculatePlayerFight(), 60);  // no mount level row yet
+    pk::GS2U_MountInfoUpdate update;
+    update.mount.mountId = 8;
+    update.mount.level = 3;
+    CHeroMount::instance()->OnMountInfoUpdate(update);
+    // The level's 100000 plus the saddle's 100000, x 60 / 200000.
+    EXPECT_EQ(hero->calculatePlayerFight(), 60 + 60);
+
+    itemEvents().takenOff.emit(ItemType_HeroEquip, 0, &weapon);
+    EXPECT_EQ(state.GetPlayerEquipInfoByType(0), nullptr);
+    EXPECT_EQ(hero->calculatePlayerFight(), 60);
+    state.playerEquips().clear();
+    state.mountEquips().clear();
+    state.enhanceRecords().clear();
 }

@@ -18,7 +18,6 @@
 #include "game/HangUp/HangUpState.h"
 #include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskEvents.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "protocol/player.h"
 #include "support/BagItems.h"
@@ -54,8 +53,6 @@ protected:
     void SetUp() override {
         Variant::instance()->Uninitialize();
         registry.makeCurrent();
-        TaskHooks h;
-        taskhooks::setHooks(h);
         HangUpState::get().setGuaji(false);
         NpcDialogState::get().reset();
         g_calls = &calls;
@@ -73,7 +70,6 @@ protected:
     }
     void TearDown() override {
         testsupport::clearItems();
-        taskhooks::setHooks(TaskHooks{});
         HangUpState::get().setGuaji(false);
         listening.clear();
         NpcDialogState::get().reset();

@@ -451,10 +451,18 @@ std::vector<std::string>& openedWindows() {
 
 TEST_F(TaskManager, FeatureNpcsOpenTheirRegisteredWindows) {
     openedWindows().clear();
-    TaskHooks h = taskhooks::hooks();
-    h.openSeedPanel = [] { openedWindows().push_back("seeds"); };
-    taskhooks::setHooks(h);
     panelfunctions::clear();
+    // The planting NPC with no seed panel registered: refused with the log line, and no
+    // dialogue either.
+    pk::GS2U_TalkToNpcResult seeds;
+    seeds.npcId = 230;
+    const std::vector<std::string> lines = logLinesOf([&] { pk::OnGS2U_TalkToNpcResult(&seeds); });
+    bool logged = false;
+    for (const std::string& l : lines)
+        logged = logged || l.find("panel function 230: no panel opens it") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(calls.dialogs.empty());
+    panelfunctions::add(230, "seeds", [] { openedWindows().push_back("seeds"); });
     panelfunctions::add(141, "maze", [] { openedWindows().push_back("maze"); });
     panelfunctions::add(211, "exchange", [] { openedWindows().push_back("exchange"); });
     panelfunctions::add(130, "bonfires", [] { openedWindows().push_back("bonfires"); });

@@ -220,7 +220,6 @@ TEST_F(HorsePagesTest, WornEquipmentSlotsAndMountPoint) {
     EXPECT_FALSE(icon(3)->isVisible());
     EXPECT_FALSE(shown(grow, "lock31"));
     EXPECT_EQ(window->CaculateMountPoint(), 1035 + 50);
-    // The hero's fight point takes the mount point through its hook.
     EXPECT_EQ(window->getMonutEquipInfoByType(2), nullptr);
 }
 

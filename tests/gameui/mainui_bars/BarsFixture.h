@@ -18,7 +18,6 @@
 #include "engine/Ref.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/NPCMissionUI.h"
@@ -63,8 +62,6 @@ protected:
         setWindow(960, 640);
         registry.makeCurrent();
         nav.makeCurrent();
-        TaskHooks hooks;
-        taskhooks::setHooks(hooks);
         CTaskMgr::instance()->Uninit();
         std::string pool;
         for (int i = 0; i < 3000; ++i) {
@@ -110,7 +107,6 @@ protected:
         CNPCMissionUI::setTrackerRefresher(nullptr);
         nav.CancelNavigation();
         hud()->UnLoad();
-        taskhooks::setHooks(TaskHooks{});
         CTaskMgr::instance()->unLoad();
         CTaskMgr::instance()->Uninit();
         CText::Instance()->Uninit();

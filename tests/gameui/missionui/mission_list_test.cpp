@@ -3,7 +3,6 @@
 // the redraw after the server's give-up result.
 #include "MissionEnv.h"
 #include "game/Task/TaskEvents.h"
-#include "game/Task/TaskHooks.h"
 #include "protocol/task.h"
 #include "protocol_server/task.h"
 

@@ -11,7 +11,6 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Task/NpcDialogState.h"
-#include "game/Task/TaskHooks.h"
 #include "protocol_server/player.h"
 #include "support/BagItems.h"
 #include "support/SceneFileWriter.h"
@@ -24,9 +23,6 @@ class MissionTravel : public MissionTest {
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        saved = taskhooks::hooks();
-        TaskHooks h = saved;
-        taskhooks::setHooks(h);
         g_autoRuns = &autoRuns;
         walks.add(npcDialogEvents().dealTaskAutoRun, [](int id) { g_autoRuns->push_back(id); });
         setTexts(
@@ -37,7 +33,6 @@ protected:
         leaveMap();
         walks.clear();
         g_autoRuns = nullptr;
-        taskhooks::setHooks(saved);
         MissionTest::TearDown();
     }
     void enterMap(int id) {
@@ -61,7 +56,6 @@ protected:
         return out;
     }
 
-    TaskHooks saved;
     // The dialogue's walks the log asks for, heard on the dialogue's model.
     static inline std::vector<int>* g_autoRuns = nullptr;
     ModelSubscriptions walks;

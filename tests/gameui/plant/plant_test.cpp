@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "PanelEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelFunctions.h"
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
 #include "common/CText.h"
@@ -14,6 +16,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -108,6 +111,31 @@ TEST_F(PlantTest, WateringIsRefusedForRipeOrFullPlantsAndSentOtherwise) {
     }
     click(panel->getRoot()->findUI("tittle_line1"));
     EXPECT_EQ(gameuitest::framesWithId(*m_server, 1619, 1).size(), 1u);
+}
+
+// The life table registers the watering panel (the invite only on the hero's own guild plant)
+// and the planting NPC's seed panel; once the registrations are gone nothing opens.
+TEST_F(PlantTest, TheRegisteredLinesOpenTheWateringAndSeedPanels) {
+    worldlife::listen();
+    UI* invite = panel->getRoot()->findUI("tittle_line1");
+    ASSERT_NE(invite, nullptr);
+    for (bool own : {true, false}) {
+        PlantState::get().setSelectPlantId(9004);
+        PlantState::get().setOwn(own);
+        EXPECT_TRUE(panelfunctions::open(panelfunctions::kWaterPlant));
+        EXPECT_TRUE(panel->isShow()) << own;
+        EXPECT_EQ(invite->isVisible(), own);
+        panel->ShowMainUI(false, false);
+    }
+    EXPECT_STREQ(panelfunctions::panelOf(230), "CGetSeedUI");
+    EXPECT_TRUE(panelfunctions::open(230));
+    EXPECT_TRUE(CGetSeedUI::Instance()->isShow());
+    CGetSeedUI::Instance()->ShowMainUI(false);
+    worldlife::listening().clear();
+    panelfunctions::clear();
+    panel->getRoot()->setVisible(false);
+    EXPECT_FALSE(panelfunctions::open(panelfunctions::kWaterPlant));
+    EXPECT_FALSE(panel->isShow());
 }
 
 TEST_F(PlantTest, TheHarvestNeedsAStoredPlantAndSendsItsIdAndType) {

@@ -27,7 +27,6 @@ protected:
     void TearDown() override {
         releaseGameWiring();
         NavigationModule::setHooks(NavigationHooks{});
-        hero::setHooks(HeroHooks{});
         worldlife::listening().clear();
         ContestTest::TearDown();
     }

@@ -17,7 +17,6 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
-#include "game/Task/TaskHooks.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ZhouHuanRenWuCfg.h"
 #include "gameui/ZhouHuanRenWuEnd.h"
@@ -97,14 +96,12 @@ protected:
         ASSERT_EQ(CTaskMgr::instance()->LoadFromData(reinterpret_cast<const unsigned char*>(tasks.data()),
                                                      tasks.size()),
                   4);
-        taskhooks::setHooks(TaskHooks{});
         m_registry.makeCurrent();
         MessageTips::instance()->unInit();
     }
     void TearDown() override {
         testsupport::clearItems();
         CZhouHuanRenWuUI::UnInit();
-        taskhooks::setHooks(TaskHooks{});
         CTaskMgr::instance()->unLoad();
         CTaskMgr::instance()->Uninit();
         m_registry.onGameStateLeave();

@@ -130,7 +130,6 @@ protected:
         CZORExpedition::object().UnInit();
         CHeroPet::instance()->unInit();
         CActiVariant::instance().Uninitialize();
-        hero::setHooks(HeroHooks{});
         MessageBoxUI::deleteAllBox();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();

@@ -43,7 +43,6 @@ constexpr int kW = 800, kH = 480;
 // The world the effects see: a caster record, the hero, the shortcut bar.
 struct World {
     std::optional<testsupport::SessionHero> hero{std::in_place};  // the session's hero
-    int guid = 0;
     std::map<int, eng::Point> shortcuts;
     std::vector<std::pair<int, int>> learned;
     std::vector<int> landed;                  // the skills whose landing the panels heard
@@ -100,7 +99,6 @@ protected:
         saved = effect::hooks();
         g_world = &world;
         EffectHooks w = effect::hooks();
-        w.nextGuidNumber = [] { return ++g_world->guid; };
         w.addHeroSkill = [](int id, int level) { g_world->learned.emplace_back(id, level); };
         w.querySkillPosition = [](int group, eng::Point* out) {
             auto it = g_world->shortcuts.find(group);
@@ -356,7 +354,7 @@ TEST_F(FlyTest, ItemFlightWithoutRowOrHeroEndsAtOnce) {
     EXPECT_FALSE(heroless->Initialize(1001));
     auto* prize = new CFlyItemDestSFX();
     EXPECT_FALSE(prize->Initialize(1001, eng::Point(), eng::Point(10.f, 10.f)));
-    EXPECT_EQ(world.guid, 0);  // no widgets were built
+    EXPECT_EQ(UIManager::Instance()->findUI("flyName1"), nullptr);  // no widgets were built
     EXPECT_EQ(scene().GetSFXContainer().size(), 3u);
     EXPECT_EQ(sceneUpdatesUntilEmpty(1), 1);
 }
