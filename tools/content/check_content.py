@@ -855,7 +855,7 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
         faults.append("%s:1: the reminder icons' blinking place (kBlinkFromRight, kBlinkAboveBottom, kSlot) "
                       "cannot be read" % os.path.join(root, _REMIND_FILE))
     row = row or []
-    overlaps, under = 0, 0
+    overlaps, under, blinking = 0, 0, 0
     for width in _SCREEN_WIDTHS:
         shift = width - 960
         parts = [("PlayerHead.json " + n, box(head[n], 0)) for n in ("HeadBack", "Pet_StateButton1", "null1")
@@ -905,6 +905,10 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
                 if meets(ra, rb):
                     overlaps += 1
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
+        # Where a new icon blinks is the code's: the fourth and later blink over the corner's
+        # columns, which have no room elsewhere (docs/hud.md). Counted, not a fault.
+        blinking += sum(1 for (l, t, r, b) in blinks for n, rb in parts
+                        if n.startswith("Main_Map.json") and meets((width + l, t, width + r, b), rb))
         # The map name and its line stand right-aligned in their box (a rich text of its own, drawn
         # at its own size whatever the record's scale); none may reach under the target frame.
         name = corner.get("MapNameText")
@@ -916,6 +920,7 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
                               "the target frame" % (where, width, m + line))
     counts["top band widgets overlapping"] = overlaps
     counts["map names under the target frame (4:3 and 16:9)"] = under
+    counts["reminder icon places blinking over the corner's buttons (4:3 and 16:9)"] = blinking
 
 
 # ---------------------------------------------------------------- 7. the combat bar's corner
