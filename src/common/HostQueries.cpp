@@ -196,8 +196,8 @@ JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_HostQueries_widgetRect(JN
 }
 
 // {x, y} on this surface, or null before the view exists.
-JNIEXPORT jfloatArray JNICALL Java_com_brelmonto_tolvane_HostQueries_fromWideScreen(JNIEnv* env, jclass, jfloat x,
-                                                                                    jfloat y) {
+JNIEXPORT jfloatArray JNICALL Java_com_brelmonto_tolvane_HostQueries_fromWideScreen(JNIEnv* env, jclass,
+                                                                                    jfloat x, jfloat y) {
     float values[2];
     if (!hostq::fromWideScreen(x, y, values[0], values[1])) return nullptr;
     jfloatArray out = env->NewFloatArray(2);

@@ -455,7 +455,8 @@ TEST_F(ContentCheck, TheCombatBarClearsTheRideButtonAndTheCornerOnBothScreens) {
     } cases[] = {
         {846, 444, "", false},
         {884, 360, "Skill_Map.json Control_Button4 and Main_mountUI.json RideButton overlap", false},
-        {780, 290, "on a screen 1138 x 640, Skill_Map.json Control_Button4 and Main_Map.json hlqt1 overlap", true},
+        {780, 290, "on a screen 1138 x 640, Skill_Map.json Control_Button4 and Main_Map.json hlqt1 overlap",
+         true},
     };
     for (const auto& c : cases) {
         // The special skill's effect lies on its button on purpose.
