@@ -14,7 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 out=""
 jobs=2
-size=()
+size=""
 only=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
     --jobs) jobs=$2; shift 2 ;;
     --size)
       [[ "$2" =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "devworld-all: --size needs WxH" >&2; exit 2; }
-      size=(--size "$2"); shift 2 ;;
+      size=$2; shift 2 ;;
     -*) echo "devworld-all: unknown option $1" >&2; exit 2 ;;
     *) only+=("$1"); shift ;;
   esac
@@ -79,12 +79,12 @@ play() {
   local name=$1 start status=0
   shift
   start=$(date +%s)
-  "$root/scripts/devworld.sh" --build "$build" --run "$out/$name" "$@" ${size[@]+"${size[@]}"} >"$out/$name.log" 2>&1 || status=$?
+  "$root/scripts/devworld.sh" --build "$build" --run "$out/$name" "$@" ${size:+--size "$size"} >"$out/$name.log" 2>&1 || status=$?
   echo "$status $(($(date +%s) - start))" >"$out/$name.status"
   echo "devworld-all: $name $([ "$status" = 0 ] && echo done || echo "failed ($status)") in $(($(date +%s) - start)) s"
 }
 export -f play
-export root build out
+export root build out size
 printf '%s\n' "$plan" | xargs -P "$jobs" -L 1 bash -c 'play "$@"' _
 
 python3 - "$out" "$plan" <<'PY'
