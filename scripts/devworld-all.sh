@@ -3,22 +3,27 @@
 # folder <out>/<name>/, and writes one page of all their screenshots, <out>/index.html, with
 # each run's status, in the order the screenshots were taken.
 #
-#   scripts/devworld-all.sh [--build DIR] [--out DIR] [--jobs N] [NAME...]
+#   scripts/devworld-all.sh [--build DIR] [--out DIR] [--jobs N] [--size WxH] [NAME...]
 #
 # --build: the built tree (default build/); --out: where the runs go (default <build>/run-all,
 # emptied first); --jobs: runs played at once (default 2: each run is a software-rendered game
-# at 40 frames a second); NAME: only these runs. The exit status is 1 when a run failed.
+# at 40 frames a second); --size: the clients' surface (default the host's, 1280x720; 1024x768
+# shows a 4:3 screen); NAME: only these runs. The exit status is 1 when a run failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 out=""
 jobs=2
+size=""
 only=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --out) out=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
+    --size)
+      [[ "$2" =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "devworld-all: --size needs WxH" >&2; exit 2; }
+      size=$2; shift 2 ;;
     -*) echo "devworld-all: unknown option $1" >&2; exit 2 ;;
     *) only+=("$1"); shift ;;
   esac
@@ -74,12 +79,12 @@ play() {
   local name=$1 start status=0
   shift
   start=$(date +%s)
-  "$root/scripts/devworld.sh" --build "$build" --run "$out/$name" "$@" >"$out/$name.log" 2>&1 || status=$?
+  "$root/scripts/devworld.sh" --build "$build" --run "$out/$name" "$@" ${size:+--size "$size"} >"$out/$name.log" 2>&1 || status=$?
   echo "$status $(($(date +%s) - start))" >"$out/$name.status"
   echo "devworld-all: $name $([ "$status" = 0 ] && echo done || echo "failed ($status)") in $(($(date +%s) - start)) s"
 }
 export -f play
-export root build out
+export root build out size
 printf '%s\n' "$plan" | xargs -P "$jobs" -L 1 bash -c 'play "$@"' _
 
 python3 - "$out" "$plan" <<'PY'

@@ -9,6 +9,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "android/JniHelper.h"
+#include "common/AppDelegate.h"
 #include "common/GameScene.h"
 #include "common/base/Log.h"
 #include "engine/Director.h"
@@ -136,6 +137,18 @@ bool widgetRect(const std::string& path, ScreenRect& out) {
     return true;
 }
 
+bool fromWideScreen(float x, float y, float& outX, float& outY) {
+    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+    if (!view || view->getScaleX() <= 0.f || view->getScaleY() <= 0.f) return false;
+    constexpr float kWideW = 1280.f, kWideH = 720.f;
+    const eng::Size wide = chooseDesignResolution(kWideW, kWideH);
+    const float wideScale = kWideH / wide.height;
+    const eng::Size frame = view->getFrameSize();
+    outX = frame.width * 0.5f + (x - kWideW * 0.5f) / wideScale * view->getScaleX();
+    outY = frame.height * 0.5f + (y - kWideH * 0.5f) / wideScale * view->getScaleY();
+    return true;
+}
+
 std::string logPath() {
     return Log::GetInstance()->path();
 }
@@ -179,6 +192,20 @@ JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_HostQueries_widgetRect(JN
         return nullptr;
     }
     env->SetIntArrayRegion(out, 0, 4, values);
+    return out;
+}
+
+// {x, y} on this surface, or null before the view exists.
+JNIEXPORT jfloatArray JNICALL Java_com_brelmonto_tolvane_HostQueries_fromWideScreen(JNIEnv* env, jclass,
+                                                                                    jfloat x, jfloat y) {
+    float values[2];
+    if (!hostq::fromWideScreen(x, y, values[0], values[1])) return nullptr;
+    jfloatArray out = env->NewFloatArray(2);
+    if (!out) {
+        env->ExceptionClear();
+        return nullptr;
+    }
+    env->SetFloatArrayRegion(out, 0, 2, values);
     return out;
 }
 

@@ -23,6 +23,12 @@ struct ScreenRect {
 };
 bool widgetRect(const std::string& path, ScreenRect& out);
 
+// Where the place of the world that a 1280 x 720 surface shows at pixel (x, y) lies on this
+// surface: at the same distance from the view's centre in design units, the centre being where
+// the camera keeps the hero away from a map's edge. Scripts made on one screen tap the same NPC
+// on a 4:3 one so. False before the view exists.
+bool fromWideScreen(float x, float y, float& outX, float& outY);
+
 // The run's log file; empty until the log is open.
 std::string logPath();
 

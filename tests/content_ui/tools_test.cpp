@@ -467,6 +467,46 @@ TEST_F(ContentCheck, TheTargetFrameClearsTheHeadAndTheCornerOnBothScreens) {
     }
 }
 
+// The combat bar's corner: its buttons move with the bottom-right corner, the map corner's
+// columns with the top-right one, so a skill button may clear them on a 4:3 screen (768 high)
+// and meet them on a 16:9 one (640 high).
+TEST_F(ContentCheck, TheCombatBarClearsTheRideButtonAndTheCornerOnBothScreens) {
+    write("content/ui/layouts/Main_mountUI.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"RideButton\", \"x\": 884, \"y\": 372, "
+          "\"w\": 64, \"h\": 64, \"anchor\": \"bottom-right\"}]}\n");
+    write("content/ui/layouts/Main_Map.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"hlqt1\", \"x\": 790, \"y\": 252, "
+          "\"w\": 48, \"h\": 48, \"anchor\": \"top-right\"}]}\n");
+    const struct {
+        int x, y;
+        const char* expected;  // empty: passes
+        bool wide_only;
+    } cases[] = {
+        {846, 444, "", false},
+        {884, 360, "Skill_Map.json Control_Button4 and Main_mountUI.json RideButton overlap", false},
+        {780, 290, "on a screen 1138 x 640, Skill_Map.json Control_Button4 and Main_Map.json hlqt1 overlap",
+         true},
+    };
+    for (const auto& c : cases) {
+        // The special skill's effect lies on its button on purpose.
+        write("content/ui/layouts/Skill_Map.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Control_ButtonS\", \"x\": 660, \"y\": "
+              "560, \"w\": 72, \"h\": 72, \"anchor\": \"bottom-right\"}, {\"name\": \"null1\", \"x\": 660, "
+              "\"y\": 560, \"w\": 72, \"h\": 72, \"anchor\": \"bottom-right\"}, {\"name\": "
+              "\"Control_Button4\", \"x\": " +
+                  std::to_string(c.x) + ", \"y\": " + std::to_string(c.y) +
+                  ", \"w\": 72, \"h\": 72, \"anchor\": \"bottom-right\"}]}\n");
+        std::string errors;
+        if (*c.expected == 0) {
+            EXPECT_EQ(check(errors), 0) << c.x << " " << c.y << ": " << errors;
+            continue;
+        }
+        EXPECT_NE(check(errors), 0) << c.x << " " << c.y;
+        EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("1024 x 768") == std::string::npos, c.wide_only) << errors;
+    }
+}
+
 // The short buttons hang from the map corner where the code puts them (the row's constants and
 // the buttons' pictures): the corner's own widgets must clear every button a hero may see at
 // once, and a map name with its line must end right of the target frame.

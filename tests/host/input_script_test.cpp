@@ -57,6 +57,7 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"wait-log \"say \\\"hi\\\" \\\\ there\"", "wait-log \"say \\\"hi\\\" \\\\ there\" 30"},
         {"wait-log \"# not a comment\"", "wait-log \"# not a comment\" 30"},
         {"tap 100 200", "tap 100 200"},
+        {"tap-centred 748 530", "tap-centred 748 530"},
         {"tap-widget ToStart1", "tap-widget ToStart1 10"},
         {"tap-widget Login.ui/ToStart1 3", "tap-widget Login.ui/ToStart1 3"},
         {"type \"hero name\"", "type \"hero name\""},
@@ -106,6 +107,7 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
         {"wait-log \"a\"b", "a text must be followed by a space"},
         {"wait-log \"bad \\n escape\"", "unknown escape \\n in a text"},
         {"tap 10", "tap takes: tap X Y"},
+        {"tap-centred 10", "tap-centred takes: tap-centred X Y"},
         {"tap -1 10", "x in surface pixels must be from 0 to 16383, not -1"},
         {"tap 10 1.5", "expected y in surface pixels, not \"1.5\""},
         {"tap-widget", "tap-widget takes: tap-widget NAME [timeout-s]"},
@@ -192,6 +194,13 @@ TEST_F(InputScript, WaitStillEndsOnceTheWidgetStopsMoving) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(play("wait-still Icon.png\ntap-widget Icon.png\n", c.rects), c.taps) << c.rects;
+}
+
+TEST_F(InputScript, TapCentredTouchesWhereThisSurfaceShowsTheWideScreensPlace) {
+    // The stand-in is 1024 x 768: the 1280 x 720 centre stays the centre, and a place 108 by 171
+    // pixels off it there is 96 by 152 design units off, the same units as pixels here.
+    EXPECT_EQ(play("tap-centred 640 360\ntap-centred 748 531\n", "-"),
+              "down 512,384 at 0\nup 512,384 at 1\ndown 608,536 at 2\nup 608,536 at 3\ndone at 4");
 }
 
 TEST_F(InputScript, WaitStillTimesOutOnAWidgetThatKeepsMovingOrIsNotShown) {

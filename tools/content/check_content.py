@@ -897,7 +897,7 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
         faults.append("%s:1: the reminder icons' blinking place (kBlinkFromRight, kBlinkAboveBottom, kSlot) "
                       "cannot be read" % os.path.join(root, _REMIND_FILE))
     row = row or []
-    overlaps, under = 0, 0
+    overlaps, under, blinking = 0, 0, 0
     for width in _SCREEN_WIDTHS:
         shift = width - 960
         parts = [("PlayerHead.json " + n, box(head[n], 0)) for n in ("HeadBack", "Pet_StateButton1", "null1")
@@ -947,6 +947,10 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
                 if meets(ra, rb):
                     overlaps += 1
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
+        # Where a new icon blinks is the code's: the fourth and later blink over the corner's
+        # columns, which have no room elsewhere (docs/hud.md). Counted, not a fault.
+        blinking += sum(1 for (l, t, r, b) in blinks for n, rb in parts
+                        if n.startswith("Main_Map.json") and meets((width + l, t, width + r, b), rb))
         # The map name and its line stand right-aligned in their box (a rich text of its own, drawn
         # at its own size whatever the record's scale); none may reach under the target frame.
         name = corner.get("MapNameText")
@@ -958,6 +962,53 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
                               "the target frame" % (where, width, m + line))
     counts["top band widgets overlapping"] = overlaps
     counts["map names under the target frame (4:3 and 16:9)"] = under
+    counts["reminder icon places blinking over the corner's buttons (4:3 and 16:9)"] = blinking
+
+
+# ---------------------------------------------------------------- 7. the combat bar's corner
+
+# Screen sizes in design units of a 4:3 and of a 16:9 screen (1024 x 768, 1280 x 720).
+_SCREENS = ((1024, 768), (1138, 640))
+# The bottom-right corner's buttons, by layout: the combat bar and the buttons that share its
+# corner. The special skill's effect and countdown lie on its button on purpose, and the
+# running automatic-play button takes the place of the idle one.
+_COMBAT_CORNER = {"Skill_Map.json": {"null1", "null2"}, "Main_mountUI.json": set(), "main_gj.json": {"HangUping1"},
+                  "main_dazuo3.json": set()}
+
+
+def anchored_box(w, width, height):
+    """A top-level widget's box on a screen of the given design size: the layouts are laid out
+    960 x 640 and an anchor at the right or bottom edge moves the widget with that edge."""
+    a = w.get("anchor", "")
+    dx = width - 960 if "right" in a else 0 if "left" in a else (width - 960) / 2
+    dy = height - 640 if "bottom" in a else 0 if "top" in a else (height - 640) / 2
+    x, y = w.get("x", 0) + dx, w.get("y", 0) + dy
+    return (x, y, x + w.get("w", 0), y + w.get("h", 0))
+
+
+def check_combat_bar(layouts, faults, counts):
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    meets = lambda a, b: a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+    overlaps = 0
+    if "Skill_Map.json" not in named:
+        return
+    where = named["Skill_Map.json"][0]
+    for width, height in _SCREENS:
+        parts = []
+        for f, skipped in _COMBAT_CORNER.items():
+            for w, _, _, _ in walk_widgets(named.get(f, (None, {}))[1].get("widgets", [])):
+                if w.get("name") not in skipped and "w" in w:
+                    parts.append(("%s %s" % (f, w.get("name")), anchored_box(w, width, height)))
+        # The corner's columns of function buttons hang from the top right above them.
+        corner = named.get("Main_Map.json", (None, {}))[1].get("widgets", [])
+        above = [("Main_Map.json " + w.get("name"), anchored_box(w, width, height))
+                 for w, _, _, _ in walk_widgets(corner) if "right" in w.get("anchor", "") and "w" in w]
+        for k, (a, ra) in enumerate(parts):
+            for b, rb in parts[k + 1:] + above:
+                if meets(ra, rb):
+                    overlaps += 1
+                    faults.append("%s: on a screen %d x %d, %s and %s overlap" % (where, width, height, a, b))
+    counts["combat bar buttons overlapping (4:3 and 16:9)"] = overlaps
 
 
 # ---------------------------------------------------------------- main
@@ -989,6 +1040,7 @@ def main(argv):
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
     check_map_marks(root, layouts, extent, height, faults, counts)
     check_top_band(root, layouts, extent, faults, counts, files)
+    check_combat_bar(layouts, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():

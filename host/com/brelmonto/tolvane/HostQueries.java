@@ -16,6 +16,12 @@ public final class HostQueries {
     /** {x, y, width, height} of a shown widget in surface pixels (origin top left), else null. */
     public static native int[] widgetRect(String path);
 
+    /**
+     * {x, y} on this surface of the world's place that a 1280 x 720 surface shows at (x, y): the
+     * same design distance from the view's centre; null before the view exists.
+     */
+    public static native float[] fromWideScreen(float x, float y);
+
     /** The run's log file; empty until it is open. */
     public static native String logPath();
 

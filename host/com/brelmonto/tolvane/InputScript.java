@@ -22,6 +22,9 @@ import java.util.List;
  * wait-line FILE "text" [timeout-s]  as wait-log, in another file (the servers' log, say); each
  *                               file is followed on its own
  * tap X Y                       a touch down and up at surface pixels (origin top left)
+ * tap-centred X Y               a pixel of a 1280x720 screenshot, tapped at the same design
+ *                               distance from this surface's centre: a place of the world near
+ *                               the hero, or of a window centred on the screen
  * tap-widget NAME [timeout-s]   the centre of a shown widget, once it is shown (10 s); NAME may
  *                               be a path A/B: B searched below A
  * wait-still NAME [timeout-s]   until a shown widget's rectangle stays the same over three frames
@@ -42,7 +45,7 @@ import java.util.List;
  */
 public final class InputScript {
     public enum Kind {
-        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, TAP, TAP_WIDGET, PRESS, RELEASE, PRESS_WIDGET,
+        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, TAP, TAP_CENTRED, TAP_WIDGET, PRESS, RELEASE, PRESS_WIDGET,
         RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT
     }
 
@@ -62,9 +65,9 @@ public final class InputScript {
     public static final class Step {
         public final Kind kind;
         public final int line;
-        /** wait-state, if-state: the first state; tap, press, release: x; hold: the key code; wait: frames. */
+        /** wait-state, if-state: the first state; tap, tap-centred, press, release: x; hold: the key code; wait: frames. */
         public final int a;
-        /** tap, press, release: y; hold: frames; if-state, if-shown: the index of its end step. */
+        /** tap, tap-centred, press, release: y; hold: frames; if-state, if-shown: the index of its end step. */
         public final int b;
         /** wait-state, if-state: every state that counts. */
         public final int[] states;
@@ -104,6 +107,7 @@ public final class InputScript {
                 case WAIT_FILE: return "wait-file " + text + " " + seconds();
                 case WAIT_LINE: return "wait-line " + file + " " + quote(text) + " " + seconds();
                 case TAP: return "tap " + a + " " + b;
+                case TAP_CENTRED: return "tap-centred " + a + " " + b;
                 case WAIT_STILL: return "wait-still " + text + " " + seconds();
                 case TAP_WIDGET: return "tap-widget " + text + " " + seconds();
                 case PRESS: return "press " + a + " " + b;
@@ -257,6 +261,8 @@ public final class InputScript {
             }
             case "tap":
                 return point(Kind.TAP, op, words, n, number);
+            case "tap-centred":
+                return point(Kind.TAP_CENTRED, op, words, n, number);
             case "press":
                 return point(Kind.PRESS, op, words, n, number);
             case "release":
@@ -306,7 +312,7 @@ public final class InputScript {
         }
     }
 
-    /** tap, press, release: a point in surface pixels. */
+    /** tap, tap-centred, press, release: a point in surface pixels. */
     private static Step point(Kind kind, String op, List<String> words, int n, int number) {
         arity(op, n, 2, 2, op + " X Y");
         int x = integer(words.get(1), "x in surface pixels", 0, 16383);

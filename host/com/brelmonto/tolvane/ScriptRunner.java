@@ -20,6 +20,9 @@ final class ScriptRunner {
         /** {x, y, width, height} in surface pixels, or null while the widget is not shown. */
         int[] widgetRect(String path);
 
+        /** {x, y} on this surface of the world's place a 1280x720 surface shows at (x, y), or null. */
+        float[] fromWideScreen(float x, float y);
+
         void touchDown(float x, float y);
 
         void touchUp(float x, float y);
@@ -148,6 +151,14 @@ final class ScriptRunner {
             }
             case TAP:
                 return tap((float) s.a, (float) s.b);
+            case TAP_CENTRED: {
+                if (phase == 0) {
+                    float[] p = game.fromWideScreen((float) s.a, (float) s.b);
+                    if (p == null || p.length < 2) return timedOut(s, now, "no view");
+                    return tap(p[0], p[1]);
+                }
+                return tap(tapX, tapY);
+            }
             case PRESS:
             case RELEASE:
                 return touch(s.kind == Kind.PRESS, (float) s.a, (float) s.b);

@@ -504,6 +504,11 @@ public final class Tolvane {
         }
 
         @Override
+        public float[] fromWideScreen(float x, float y) {
+            return HostQueries.fromWideScreen(x, y);
+        }
+
+        @Override
         public void touchDown(float x, float y) {
             TolvaneRenderer.nativeTouchesBegin(0, x, y);
         }

@@ -26,6 +26,10 @@ public final class ScriptRunnerProbe {
                 return new int[] {Integer.parseInt(v[0]), Integer.parseInt(v[1]), Integer.parseInt(v[2]),
                         Integer.parseInt(v[3])};
             }
+            // A 1024 x 768 surface: 768 design units high where 1280 x 720 shows 640.
+            public float[] fromWideScreen(float x, float y) {
+                return new float[] {512f + (x - 640f) / 1.125f, 384f + (y - 360f) / 1.125f};
+            }
             public void touchDown(float x, float y) {
                 out.append("down ").append(point(x, y)).append(" at ").append(frame[0]).append('\n');
             }
