@@ -62,6 +62,8 @@ protected:
         registry.onGameStateLeave();
         CRouting::instance()->init(nullptr);
         map->unInitialize();
+        // The hero, freed with the pool after the map, must not find the map through the registry.
+        registry.setMap(nullptr);
         map->release();
         Session::get().setInWedding(false);
         WorldTest::TearDown();
