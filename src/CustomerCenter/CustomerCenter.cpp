@@ -3,6 +3,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/JavaCalls.h"
 #include "common/base/Log.h"
+#include "common/base/StringUtil.h"
 #include "engine/Node.h"
 #include "game/Actor/Hero.h"
 
@@ -22,20 +23,7 @@ std::string heroName() {
 }  // namespace
 
 std::string percentEncode(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-            c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
+    return StringUtil::percentEncode(text);
 }
 
 void CustomerCenter_impl_Android::open(const char* url) {

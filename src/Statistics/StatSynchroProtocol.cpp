@@ -10,6 +10,7 @@
 #include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/PlatformIds.h"
+#include "common/base/StringUtil.h"
 #include "engine/Director.h"
 #include "update/updateGlobal.h"
 
@@ -34,22 +35,7 @@ const std::string& CStatSynchroProtocol::serviceAddress() {
 }
 
 std::string CStatSynchroProtocol::encodeValue(const std::string& value) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (unsigned char c : value) {
-        if (c == ' ') {
-            out.push_back('_');
-        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                   c == '_' || c == '.' || c == '~' || c == ',' || c == '(' || c == ')' || c == ':') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
+    return StringUtil::percentEncode(value, ",():", '_');
 }
 
 void CStatSynchroProtocol::begin() {

@@ -243,16 +243,21 @@ void CNewShortcutBtn::UpdateSetting(bool) {
     }
 }
 
-void CNewShortcutBtn::UpdateSkill() {
+const SkillInfo* CNewShortcutBtn::learnedSkillRow(Skill*& learned) {
     CHero* hero = theHero();
-    Skill* learned = hero ? hero->getHeroSkillByGroupID(m_group) : nullptr;
+    learned = hero ? hero->getHeroSkillByGroupID(m_group) : nullptr;
     const SkillInfo* row = learned ? SkillCfg::instance()->getSkillCfgData(learned->id) : nullptr;
-    if (!row || !m_pSetting) {
-        m_pWidget->setVisible(false);
-        return;
-    }
+    if (row && m_pSetting) return row;
+    m_pWidget->setVisible(false);
+    return nullptr;
+}
+
+void CNewShortcutBtn::UpdateSkill() {
+    Skill* learned = nullptr;
+    const SkillInfo* row = learnedSkillRow(learned);
+    if (!row) return;
     m_pSetting->kind = row->SkillClass == kTalismanClass ? 8 : 1;
-    if (m_pSetting->id == -1 && hero->getInit()) ShowActiveAnim();
+    if (m_pSetting->id == -1 && theHero()->getInit()) ShowActiveAnim();
     m_pSetting->id = learned->id;
     m_pWidget->setVisible(true);
     const std::string icon = _fixPathByLanguage(row->getSkillIcon());
@@ -260,13 +265,9 @@ void CNewShortcutBtn::UpdateSkill() {
 }
 
 void CNewShortcutBtn::UpdateSpel() {
-    CHero* hero = theHero();
-    Skill* learned = hero ? hero->getHeroSkillByGroupID(m_group) : nullptr;
-    const SkillInfo* row = learned ? SkillCfg::instance()->getSkillCfgData(learned->id) : nullptr;
-    if (!row || !m_pSetting) {
-        m_pWidget->setVisible(false);
-        return;
-    }
+    Skill* learned = nullptr;
+    const SkillInfo* row = learnedSkillRow(learned);
+    if (!row) return;
     m_pSetting->kind = 4;
     m_pSetting->id = learned->id;
     const std::string icon = _fixPathByLanguage(row->getSkillIcon());

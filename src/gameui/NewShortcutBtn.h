@@ -11,6 +11,8 @@
 
 class Actor;
 class CProgressBar;
+struct Skill;
+struct SkillInfo;
 
 enum ShortcutKind {
     ShortcutKind_Skill = 1,
@@ -86,6 +88,9 @@ public:
 private:
     void UpdateSkill();
     void UpdateSpel();
+    // The table row of the hero's learned skill of this button's group, and the skill; with no
+    // such skill (or no setting) the button is hidden and null comes back.
+    const SkillInfo* learnedSkillRow(Skill*& learned);
     void UpdateAtk();
     void UpdateRun();
     void UpdateDrug();

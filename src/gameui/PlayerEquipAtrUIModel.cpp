@@ -89,15 +89,9 @@ void CPlayerEquipAtrUI::onHeroCreated() {
     int lowest = INT_MAX;
     for (const auto& [slot, item] : equips())
         if (const ItemData* r = item.getItemData()) lowest = std::min(lowest, r->quality);
-    UIData record;
-    record.type = UIType_Animation;
-    record.name = "item11";
-    record.image = "Null.png";
-    record.width = 234;
-    record.height = 183;
-    auto* glow = dynamic_cast<UIAnimation*>(record.createUI());
+    auto* glow =
+        dynamic_cast<UIAnimation*>(panelroot::plainWidget("item11", 234, 183, UIType_Animation, "Null.png"));
     if (!glow) return;
-    glow->setSize(234, 183);
     glow->setPosition(0, 0);
     m_wholeSet->addChild(glow, 0, 2);
     if (const int anim = wholeSetAnim(lowest)) {

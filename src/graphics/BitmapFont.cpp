@@ -23,6 +23,7 @@
 #include "engine/VertexSubmit.h"
 #include "graphics/ASpriteFont.h"
 #include "graphics/GlyphPlacement.h"
+#include "graphics/QuadIndices.h"
 
 BitmapFont* BitmapFont::Singleton = nullptr;
 
@@ -175,18 +176,8 @@ int BitmapFont::InitEngineFontConfiguration(const char* path) {
 
 void BitmapFont::makeIndices() {
     if (m_indices) return;
-    // Quad i is vertices 4i..4i+3 (top-left, bottom-left, top-right, bottom-right).
     m_indices = std::make_unique<uint16_t[]>(kMaxQuads * 6);
-    for (int i = 0; i < kMaxQuads; ++i) {
-        const auto base = static_cast<uint16_t>(i * 4);
-        uint16_t* idx = m_indices.get() + i * 6;
-        idx[0] = base;
-        idx[1] = static_cast<uint16_t>(base + 1);
-        idx[2] = static_cast<uint16_t>(base + 2);
-        idx[3] = static_cast<uint16_t>(base + 3);
-        idx[4] = static_cast<uint16_t>(base + 2);
-        idx[5] = static_cast<uint16_t>(base + 1);
-    }
+    fillQuadIndices(m_indices.get(), kMaxQuads);
 }
 
 void BitmapFont::ReloadEngineFontData() {

@@ -7,6 +7,7 @@
 #include "engine/MatrixStack.h"
 #include "engine/Texture2D.h"
 #include "engine/VertexSubmit.h"
+#include "graphics/QuadIndices.h"
 
 namespace {
 SimpleRender* s_instance = nullptr;
@@ -38,17 +39,7 @@ void SimpleRender::Release() {
 }
 
 SimpleRender::SimpleRender() {
-    // Quad i is vertices 4i..4i+3 (top-left, bottom-left, top-right, bottom-right).
-    for (int i = 0; i < kMaxQuads; ++i) {
-        const auto base = static_cast<uint16_t>(i * 4);
-        uint16_t* idx = m_indices + i * 6;
-        idx[0] = base;
-        idx[1] = static_cast<uint16_t>(base + 1);
-        idx[2] = static_cast<uint16_t>(base + 2);
-        idx[3] = static_cast<uint16_t>(base + 3);
-        idx[4] = static_cast<uint16_t>(base + 2);
-        idx[5] = static_cast<uint16_t>(base + 1);
-    }
+    fillQuadIndices(m_indices, kMaxQuads);
 }
 
 SimpleRender::~SimpleRender() {

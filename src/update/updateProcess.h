@@ -197,6 +197,9 @@ public:
     void clearData();
     // Counters, sizes and the result of a new worker run back to their start.
     void beginRun();
+    // Waits for the Java side's copy of the shipped resources, then takes their version: 0
+    // when done, -100 when the copy failed, -101 when the worker was asked to stop.
+    int awaitShippedCopy(const std::string& root);
     static bool isNeedDownloadFileListOk() { return is_need_download_file_list_ok.load(); }
     static long long hasDownloadFilesSum() { return has_download_files_sum.load(); }
     static size_t needDownloadFileCount();

@@ -53,6 +53,26 @@ void CupdateProcess::beginRun() {
     clearData();
 }
 
+int CupdateProcess::awaitShippedCopy(const std::string& root) {
+    setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
+    // The Java side reports 500 when its copy is done; its failure callback sets result 4.
+    while (getInstallPercentage() != 500) {
+        if (getUpdateResult() == UPDATE_RESULT_ERROR) {
+            logUtil("--ERROR-1- copy of the shipped resources failed");
+            return -100;
+        }
+        if (stopRequested()) {
+            logUtil("--ERROR-1- stopped while the shipped resources were copied");
+            return -101;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    updateLocalVersion2();
+    ::remove((root + m_local_res_path + "/" + "base_res").c_str());
+    setUpdateProgress(UPDATE_PROGRESS_COPY_BASE_DONE);
+    return 0;
+}
+
 int CupdateProcess::repairProgress() {
     beginRun();
 
@@ -93,22 +113,7 @@ int CupdateProcess::repairProgress() {
     genPath(root + m_local_res_path);
 
     if (getHasCopyRes() == "no") {
-        setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
-        // The Java side reports 500 when its copy is done; its failure callback sets result 4.
-        while (getInstallPercentage() != 500) {
-            if (getUpdateResult() == UPDATE_RESULT_ERROR) {
-                logUtil("--ERROR-1- copy of the shipped resources failed");
-                return -100;
-            }
-            if (stopRequested()) {
-                logUtil("--ERROR-1- stopped while the shipped resources were copied");
-                return -101;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        updateLocalVersion2();
-        ::remove((root + m_local_res_path + "/" + "base_res").c_str());
-        setUpdateProgress(UPDATE_PROGRESS_COPY_BASE_DONE);
+        if (int rc = awaitShippedCopy(root); rc != 0) return rc;
     }
 
     if (getLocalAppVersion(root + "appVersion.xml") != 0) {
@@ -308,22 +313,7 @@ int CupdateProcess::updateProgress() {
     genPath(root + m_local_res_path);
     if (getHasCopyRes() == "no") {
         setStatusText(1110);
-        setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
-        // The Java side reports 500 when its copy is done; its failure callback sets result 4.
-        while (getInstallPercentage() != 500) {
-            if (getUpdateResult() == UPDATE_RESULT_ERROR) {
-                logUtil("--ERROR-1- copy of the shipped resources failed");
-                return -100;
-            }
-            if (stopRequested()) {
-                logUtil("--ERROR-1- stopped while the shipped resources were copied");
-                return -101;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        updateLocalVersion2();
-        ::remove((root + m_local_res_path + "/" + "base_res").c_str());
-        setUpdateProgress(UPDATE_PROGRESS_COPY_BASE_DONE);
+        if (int rc = awaitShippedCopy(root); rc != 0) return rc;
         if (m_local_base_res_version == "no" || m_local_base_res_version == "0.5") update_next_base_res();
     }
     if (getLocalAppVersion(root + "appVersion.xml") != 0) {

@@ -144,6 +144,25 @@ TEST_F(Manager, AnEmptyHeldRootIsGoneAtOnceForThePanelAskingForIt) {
     EXPECT_EQ(panelroot::heldOrLoaded("Panel.ui"), panel);
 }
 
+// A panel built again in the frame its old root was removed in gets a live root, not the dying
+// one still held under the name until the sweep.
+TEST_F(Manager, AHiddenLoadAfterARemovalInTheSameFrameGivesALiveRoot) {
+    useFixtures("plain");
+    UI* old = panelroot::loadHidden("Panel.ui", true);
+    ASSERT_NE(old, nullptr);
+    EXPECT_FALSE(old->isVisible());
+    EXPECT_EQ(panelroot::loadHidden("Panel.ui", true), old);
+    old->retain();
+    manager().removeUI("Panel.ui");
+    UI* fresh = panelroot::loadHidden("Panel.ui", true);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_FALSE(fresh->isRemove());
+    EXPECT_FALSE(fresh->isVisible());
+    EXPECT_EQ(manager().findUI("Panel.ui"), fresh);
+    old->release();
+}
+
 int g_backSteps[2];
 
 TEST_F(Manager, TheBackKeyRunsTheStepItsRootsPanelSet) {

@@ -155,6 +155,20 @@ namespace {
 Charactor* heroCharactor() {
     return dynamic_cast<Charactor*>(world::hero());
 }
+
+// One step of an attack command with `skillId`: true when the command is done (the attack
+// started, or it cannot be made at all); false to try again next step.
+bool attackStepDone(int skillId, bool commonAttack) {
+    Charactor* hero = heroCharactor();
+    const GameCMDCombat& c = gameCMDCombat();
+    if (!hero || skillId == 0 || !c.startAttack) return true;
+    // A seated hero stands up and attacks facing down.
+    if (hero->getSitDownSate() != 0) {
+        hero->setSitDownState(0);
+        hero->setDir(eDirection_Down);
+    }
+    return c.startAttack(skillId, commonAttack);
+}
 }  // namespace
 
 bool UseSkillCMD::CanBeExecute() {
@@ -170,18 +184,7 @@ void UseSkillCMD::Enter() {
 }
 
 void UseSkillCMD::Execute() {
-    Charactor* hero = heroCharactor();
-    const GameCMDCombat& c = gameCMDCombat();
-    if (!hero || m_skillId == 0 || !c.startAttack) {
-        finish();
-        return;
-    }
-    // A seated hero stands up and attacks facing down.
-    if (hero->getSitDownSate() != 0) {
-        hero->setSitDownState(0);
-        hero->setDir(eDirection_Down);
-    }
-    if (c.startAttack(m_skillId, false)) finish();
+    if (attackStepDone(m_skillId, false)) finish();
 }
 
 bool CommonAtkCMD::CanBeExecute() {
@@ -201,15 +204,5 @@ void CommonAtkCMD::Enter() {
 }
 
 void CommonAtkCMD::Execute() {
-    Charactor* hero = heroCharactor();
-    const GameCMDCombat& c = gameCMDCombat();
-    if (!hero || m_skillId == 0 || !c.startAttack) {
-        finish();
-        return;
-    }
-    if (hero->getSitDownSate() != 0) {
-        hero->setSitDownState(0);
-        hero->setDir(eDirection_Down);
-    }
-    if (c.startAttack(m_skillId, true)) finish();
+    if (attackStepDone(m_skillId, true)) finish();
 }

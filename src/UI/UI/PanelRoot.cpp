@@ -21,7 +21,10 @@ bool layoutExists(const std::string& file) {
 }
 
 UI* loadHidden(const char* file, bool top) {
-    UI* root = UIManager::Instance()->loadUIOrNull(file, top, 0);
+    UIManager* manager = UIManager::Instance();
+    // A root removed this frame stays under its name until the sweep; loading would give it back.
+    manager->dropRemovedRoot(file);
+    UI* root = manager->loadUIOrNull(file, top, 0);
     if (root) root->setVisible(false);
     return root;
 }

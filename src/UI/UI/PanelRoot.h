@@ -19,7 +19,8 @@ UI* held(UI*& kept, const char* file);
 // Whether the layout `file` is among the resources ("UI/<file>"), before loading it makes an
 // empty root for a missing one.
 bool layoutExists(const std::string& file);
-// A new root of `file`, hidden; null for a missing or empty layout.
+// The root of `file`, hidden: the one held under it, else a new one (never one removed and not
+// yet swept); null for a missing or empty layout.
 UI* loadHidden(const char* file, bool top);
 // The root held under `file`, else one loaded on top; null when the layout gives no widgets
 // (an empty root held under it is removed).

@@ -693,7 +693,25 @@ void UI::rermoveImag(int tag) {
 
 namespace {
 constexpr float kEffectRate = 3.f;  // scale per second
+
+// One step of a pulse of the scale `s`: up to `top` (phase 0), then back down to 1 (phase 1);
+// true when it is back at 1 and the phase is 0 again.
+bool pulseStep(float& s, int& phase, float dt, float top) {
+    if (phase == 0) {
+        s += kEffectRate * dt;
+        if (s > top) {
+            s = top;
+            phase = 1;
+        }
+        return false;
+    }
+    s -= kEffectRate * dt;
+    if (s >= 1.f) return false;
+    s = 1.f;
+    phase = 0;
+    return true;
 }
+}  // namespace
 
 void UI::UpdateUIState(float dt) {
     UpdateDownEffect(dt);
@@ -707,22 +725,9 @@ void UI::UpdateDownEffect(float dt) {
         m_bDownRebound = true;
         m_nZoomPhase = 0;
         s = std::max(s - kEffectRate * dt, 0.9f);
-    } else if (m_bDownRebound) {
-        if (m_nZoomPhase == 0) {
-            s += kEffectRate * dt;
-            if (s > 1.2f) {
-                s = 1.2f;
-                m_nZoomPhase = 1;
-            }
-        } else {
-            s -= kEffectRate * dt;
-            if (s < 1.f) {
-                s = 1.f;
-                m_nZoomPhase = 0;
-                m_bDownRebound = false;
-                setPosition(m_HomePos, true);
-            }
-        }
+    } else if (m_bDownRebound && pulseStep(s, m_nZoomPhase, dt, 1.2f)) {
+        m_bDownRebound = false;
+        setPosition(m_HomePos, true);
     }
     setScale(s);
     scaletransformPos();
@@ -732,22 +737,8 @@ void UI::UpdateOtherEffect(float dt) {
     // One pulse step: up to 1.5, then back to 1; true when the pulse has ended.
     auto pulse = [this, dt]() {
         float s = getScaleX();
-        bool ended = false;
-        if (m_nZoomPhase == 0) {
-            s += kEffectRate * dt;
-            if (s > 1.5f) {
-                s = 1.5f;
-                m_nZoomPhase = 1;
-            }
-        } else {
-            s -= kEffectRate * dt;
-            if (s < 1.f) {
-                s = 1.f;
-                m_nZoomPhase = 0;
-                setPosition(m_HomePos, true);
-                ended = true;
-            }
-        }
+        const bool ended = pulseStep(s, m_nZoomPhase, dt, 1.5f);
+        if (ended) setPosition(m_HomePos, true);
         setScale(s);
         scaletransformPos();
         return ended;

@@ -560,6 +560,38 @@ bool UIManager::isTouchUI(const UI* ui) const {
 
 // ---- touch sets ----
 
+namespace {
+// `step` for each extra touch delegate still registered when its turn comes: one may remove
+// itself or another, so the walk goes over a copy.
+template <class Step>
+void eachTouchDelegate(const std::set<eng::TouchDelegate*>& delegates, Step step) {
+    std::vector<eng::TouchDelegate*> extra(delegates.begin(), delegates.end());
+    for (eng::TouchDelegate* d : extra)
+        if (delegates.count(d)) step(d);
+}
+
+// The first two touches of a set, each offered to the hub delegates first (`hear`), else told
+// to the tutorial (`phase`) and given to `step(i, touch)`; their places in view go to `where`
+// when given. True when a hub delegate took any.
+template <class Step>
+bool eachTouch(const eng::TouchSet& touches, const std::vector<UITouchHubDelegate*>& hub,
+               bool (UITouchHubDelegate::*hear)(eng::Touch*), int phase, eng::Point* where, Step step) {
+    bool hubTook = false;
+    for (size_t i = 0; i < touches.size() && i < 2; ++i) {
+        eng::Touch* touch = touches[i];
+        if (!touch) continue;
+        if (where) where[i] = touch->getLocationInView();
+        if (offerToHub(hub, hear, touch)) {
+            hubTook = true;
+            continue;
+        }
+        tellGuide(phase, touch);
+        step(i, touch);
+    }
+    return hubTook;
+}
+}  // namespace
+
 void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) {
     uint32_t now = static_cast<uint32_t>(eng::Clock::wallTimeMilliseconds());
     if (now - gLastTouchesBeganTime <= 299u) {
@@ -572,26 +604,16 @@ void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) 
     eng::Point p[2];
     // The hub delegates of the state (the direction pad in the game, the job-card carousel in
     // character creation) are offered each touch first, then the tutorial listens.
-    bool padTook = false;
     currentHubDelegates(m_HubScratch);
-    for (size_t i = 0; i < touches.size() && i < 2; ++i) {
-        eng::Touch* touch = touches[i];
-        if (!touch) continue;
-        p[i] = touch->getLocationInView();
-        if (offerToHub(m_HubScratch, &UITouchHubDelegate::hubTouchBegan, touch)) {
-            padTook = true;
-            continue;
-        }
-        tellGuide(0, touch);
-        if (i == 0 && touches.size() == 1) {
-            ccTouchBegan(touch, event);
-            // Copy: a delegate may remove itself.
-            std::vector<eng::TouchDelegate*> extra(m_TouchDelegates.begin(), m_TouchDelegates.end());
-            for (eng::TouchDelegate* d : extra)
-                if (m_TouchDelegates.count(d)) d->ccTouchBegan(touch, event);
-        }
-        hideTipsOutside(touch->getLocation());
-    }
+    const bool padTook = eachTouch(
+        touches, m_HubScratch, &UITouchHubDelegate::hubTouchBegan, 0, p, [&](size_t i, eng::Touch* touch) {
+            if (i == 0 && touches.size() == 1) {
+                ccTouchBegan(touch, event);
+                eachTouchDelegate(m_TouchDelegates,
+                                  [&](eng::TouchDelegate* d) { d->ccTouchBegan(touch, event); });
+            }
+            hideTipsOutside(touch->getLocation());
+        });
     if (!padTook && bothSet(p[0], p[1]) && gCanTouchForZoom) {
         gZoomSpringBack = false;
         gPinchStartDistance = distance(p[0], p[1]);
@@ -600,24 +622,14 @@ void UIManager::ccTouchesBegan(const eng::TouchSet& touches, eng::Event* event) 
 
 void UIManager::ccTouchesMoved(const eng::TouchSet& touches, eng::Event* event) {
     eng::Point p[2];
-    bool padTook = false;
     currentHubDelegates(m_HubScratch);
-    for (size_t i = 0; i < touches.size() && i < 2; ++i) {
-        eng::Touch* touch = touches[i];
-        if (!touch) continue;
-        p[i] = touch->getLocationInView();
-        if (offerToHub(m_HubScratch, &UITouchHubDelegate::hubTouchMoved, touch)) {
-            padTook = true;
-            continue;
-        }
-        tellGuide(1, touch);
-        if (i == 0 && touches.size() == 1 && gTouchesAccepted) {
+    const bool padTook = eachTouch(
+        touches, m_HubScratch, &UITouchHubDelegate::hubTouchMoved, 1, p, [&](size_t i, eng::Touch* touch) {
+            if (i != 0 || touches.size() != 1 || !gTouchesAccepted) return;
             ccTouchMoved(touch, event);
-            std::vector<eng::TouchDelegate*> extra(m_TouchDelegates.begin(), m_TouchDelegates.end());
-            for (eng::TouchDelegate* d : extra)
-                if (m_TouchDelegates.count(d)) d->ccTouchMoved(touch, event);
-        }
-    }
+            eachTouchDelegate(m_TouchDelegates,
+                              [&](eng::TouchDelegate* d) { d->ccTouchMoved(touch, event); });
+        });
     if (padTook || !bothSet(p[0], p[1]) || !gCanTouchForZoom) return;
     if (gPinchStartDistance == 0.f) gPinchStartDistance = distance(p[0], p[1]);
     if (m_pIMEEdit || !m_TouchUIs.empty()) return;
@@ -635,18 +647,13 @@ void UIManager::ccTouchesEnded(const eng::TouchSet& touches, eng::Event* event) 
         gZoomSpringBack = true;
     }
     currentHubDelegates(m_HubScratch);
-    for (size_t i = 0; i < touches.size() && i < 2; ++i) {
-        eng::Touch* touch = touches[i];
-        if (!touch) continue;
-        if (offerToHub(m_HubScratch, &UITouchHubDelegate::hubTouchEnded, touch)) continue;
-        tellGuide(2, touch);
-        if (gTouchesAccepted) {
-            ccTouchEnded(touch, event);
-            std::vector<eng::TouchDelegate*> extra(m_TouchDelegates.begin(), m_TouchDelegates.end());
-            for (eng::TouchDelegate* d : extra)
-                if (m_TouchDelegates.count(d)) d->ccTouchEnded(touch, event);
-        }
-    }
+    eachTouch(touches, m_HubScratch, &UITouchHubDelegate::hubTouchEnded, 2, nullptr,
+              [&](size_t, eng::Touch* touch) {
+                  if (!gTouchesAccepted) return;
+                  ccTouchEnded(touch, event);
+                  eachTouchDelegate(m_TouchDelegates,
+                                    [&](eng::TouchDelegate* d) { d->ccTouchEnded(touch, event); });
+              });
     if (const UIManagerHooks& h = hookTable(); h.resetWorldHold) h.resetWorldHold();
 }
 

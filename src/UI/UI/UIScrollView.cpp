@@ -93,16 +93,9 @@ void UIScrollView::resetEndPos() {
 
 void UIScrollView::setInitPos(const eng::Point& pos) {
     GetScrollMax();
-    eng::Point p = pos;
-    if (p.x > 0.f)
-        p.x = 0.f;
-    else if (p.x < scrollMax.x)
-        p.x = scrollMax.x;
-    if (p.y < 0.f)
-        p.y = 0.f;
-    else if (p.y > scrollMax.y)
-        p.y = scrollMax.y;
-    startPos = endPos = p;
+    endPos = pos;
+    clampEnd();
+    startPos = endPos;
 }
 
 void UIScrollView::setNoncePosX(int x) {

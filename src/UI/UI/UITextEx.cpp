@@ -64,6 +64,15 @@ struct UITextEx::Scan {
     float inlineOffset = 0.f;
     int emoticons = 0;
     long colon = -1;
+
+    // The link the scan is inside of, onto a node made now.
+    void linkTo(TextLineEx::TextNode& node) const {
+        node.mLinkId = linkId;
+        node.mLinkId2 = linkId2;
+        node.mMapId = mapId;
+        node.mMapX = mapX;
+        node.mMapY = mapY;
+    }
 };
 
 UITextEx::UITextEx() : mTextFont(kNormalFont) {}
@@ -163,11 +172,7 @@ void UITextEx::appendTextNode(Scan& st, const char* text, size_t len) {
     node.mWidth = width;
     node.mHeight = mTextSize;
     node.mKind = st.kind;
-    node.mLinkId = st.linkId;
-    node.mLinkId2 = st.linkId2;
-    node.mMapId = st.mapId;
-    node.mMapX = st.mapX;
-    node.mMapY = st.mapY;
+    st.linkTo(node);
     node.mColor = mColors.empty() ? eng::Color3B(255, 255, 255) : mColors.back();
     richtext::buildGlyphQuads(mUtf16.data(), node.mQuads, st.config, st.sprite, node.mColor, kGlyphScale);
     node.mWidget = this;
@@ -190,11 +195,7 @@ void UITextEx::emitVoice(Scan& st, size_t end) {
 
     TextLineEx::TextNode node;
     node.mKind = TextNodeKind_Voice;
-    node.mLinkId = st.linkId;
-    node.mLinkId2 = st.linkId2;
-    node.mMapId = st.mapId;
-    node.mMapX = st.mapX;
-    node.mMapY = st.mapY;
+    st.linkTo(node);
     node.mWidth = kVoiceWidth;
     node.mHeight = kVoiceHeight;
     // Room for the icon, then the message's length and an apostrophe.

@@ -104,6 +104,13 @@ void formatInto(char* buf, size_t cap, const char* fmt, va_list ap) {
     if (n < 0) buf[0] = '\0';
 }
 
+// One formatted line at `level`, cut at 4095 bytes.
+void writeFormatted(Log& log, const char* level, const char* fmt, va_list ap) {
+    char text[4096];
+    formatInto(text, sizeof text, fmt, ap);
+    log.write_logfile(level, text);
+}
+
 }  // namespace
 
 Log* Log::GetInstance() {
@@ -248,22 +255,18 @@ void Log::setSizeLimit(size_t bytes) {
 
 void Log::info_out(const char* fmt, ...) {
     if (fmt == nullptr || !isOpen()) return;
-    char text[4096];
     va_list ap;
     va_start(ap, fmt);
-    formatInto(text, sizeof text, fmt, ap);
+    writeFormatted(*this, "I", fmt, ap);
     va_end(ap);
-    write_logfile("I", text);
 }
 
 void Log::error_out(const char* fmt, ...) {
     if (fmt == nullptr || !isOpen()) return;
-    char text[4096];
     va_list ap;
     va_start(ap, fmt);
-    formatInto(text, sizeof text, fmt, ap);
+    writeFormatted(*this, "E", fmt, ap);
     va_end(ap);
-    write_logfile("E", text);
 }
 
 void Log::error_limited(const char* kind, const char* fmt, ...) {

@@ -325,28 +325,32 @@ void formatLine(char (&buf)[1024], const char* fmt, va_list ap) {
         buf[len + 1] = '\0';
     }
 }
+
+// The line on stdout and in the run log, as information or as an error.
+void printLine(std::mutex& mutex, bool isError, const char* fmt, va_list ap) {
+    std::lock_guard<std::mutex> guard(mutex);
+    char buf[1024];
+    formatLine(buf, fmt, ap);
+    fputs(buf, stdout);
+    if (isError)
+        Log::GetInstance()->error_out("%s", buf);
+    else
+        Log::GetInstance()->info_out("%s", buf);
+}
 }  // namespace
 
 void trace(const char* fmt, ...) {
-    std::lock_guard<std::mutex> guard(traceMutex());
-    char buf[1024];
     va_list ap;
     va_start(ap, fmt);
-    formatLine(buf, fmt, ap);
+    printLine(traceMutex(), false, fmt, ap);
     va_end(ap);
-    fputs(buf, stdout);
-    Log::GetInstance()->info_out("%s", buf);
 }
 
 void error(const char* fmt, ...) {
-    std::lock_guard<std::mutex> guard(errorMutex());
-    char buf[1024];
     va_list ap;
     va_start(ap, fmt);
-    formatLine(buf, fmt, ap);
+    printLine(errorMutex(), true, fmt, ap);
     va_end(ap);
-    fputs(buf, stdout);
-    Log::GetInstance()->error_out("%s", buf);
 }
 
 void traceEx(const char* file, unsigned line, bool breakHere, bool unused, const char* fmt, ...) {

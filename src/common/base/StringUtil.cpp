@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace StringUtil {
@@ -194,6 +195,25 @@ std::string unicodeToAnsi(const std::wstring& wstr) {
     size_t n = wcstombs(buf.data(), wstr.c_str(), buf.size() - 1);
     if (n == static_cast<size_t>(-1)) return std::string(buf.data());
     return std::string(buf.data());
+}
+
+std::string percentEncode(const std::string& text, const char* alsoKept, char space) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c == ' ' && space != 0) {
+            out.push_back(space);
+        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                   c == '_' || c == '.' || c == '~' || (c != 0 && std::strchr(alsoKept, c))) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
 }
 
 std::string escapeRichText(const std::string& text) {

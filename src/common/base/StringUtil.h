@@ -54,6 +54,10 @@ bool isSafeFileName(const std::string& text, size_t maxBytes = kMaxFileNameBytes
 // goes through this.
 std::string escapeRichText(const std::string& text);
 
+// Every byte outside a URI's unreserved characters (letters, digits, "-_.~") and `alsoKept`
+// as "%XX"; a space becomes `space` instead when that is not 0.
+std::string percentEncode(const std::string& text, const char* alsoKept = "", char space = 0);
+
 // The longest prefix of at most maxBytes that does not end inside a UTF-8 sequence.
 std::string cutUtf8(const std::string& text, size_t maxBytes);
 

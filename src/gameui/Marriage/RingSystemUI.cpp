@@ -12,7 +12,6 @@
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
-#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -57,12 +56,7 @@ void* itemData(int id) {
 }
 
 UI* animationWidget(const char* name, int w, int h) {
-    UIData record;
-    record.name = name;
-    record.type = kAnimationWidget;
-    record.width = w;
-    record.height = h;
-    return record.createUI();
+    return panelroot::plainWidget(name, w, h, kAnimationWidget);
 }
 
 void MessgeToEnterCoupleMap(enMSG answer, void*, void*) {

@@ -76,12 +76,7 @@ bool CNpcItemStoreCell::loadItemInfo(int index, int item, int cost, int f, int p
         frame->setTag(item);
         frame->setEvent(TEventType_TouchBegan, onSelectItemInItemStore, indexData(index));
         frame->setIgnoreTouch(false);
-        UIData rec;
-        rec.type = UIType_Plain;
-        rec.name = "tips_icon";
-        rec.width = rec.height = 64;
-        if (UI* icon = rec.createUI()) {
-            icon->setSize(64, 64);
+        if (UI* icon = panelroot::plainWidget("tips_icon", 64, 64, UIType_Plain)) {
             icon->setIgnoreTouch(true);
             frame->addChild(icon);
             icon->setPosition((frame->getWidth() - 64) / 2, (frame->getHeight() - 64) / 2);
@@ -194,15 +189,8 @@ void CNpcItemStore::loadData(int p) {
         m_cells.push_back(std::move(cell));
         ++k;
     }
-    UIData rec;
-    rec.type = UIType_Plain;
-    rec.name = "Selected";
-    rec.image = "ItemSelect0.png";
-    rec.width = 205;
-    rec.height = 128;
-    m_frame = rec.createUI();
+    m_frame = panelroot::plainWidget("Selected", 205, 128, UIType_Plain, "ItemSelect0.png");
     if (m_frame) {
-        m_frame->setSize(205, 128);
         m_frame->setIgnoreTouch(true);
         m_grid->addChild(m_frame, 10000);
         m_frame->setVisible(false);

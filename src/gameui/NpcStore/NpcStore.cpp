@@ -66,15 +66,9 @@ bool bagFull() {
 UI* makeIcon(UI* frame, const ItemData* row) {
     if (!frame) return nullptr;
     frame->removeAllChildrenWithCleanup(true);
-    UIData rec;
-    rec.type = UIType_Plain;
-    rec.name = "tips_icon";
-    rec.image = "Item.png";
-    rec.width = std::max(0, frame->getWidth() - 8);
-    rec.height = std::max(0, frame->getHeight() - 8);
-    UI* icon = rec.createUI();
+    UI* icon = panelroot::plainWidget("tips_icon", std::max(0, frame->getWidth() - 8),
+                                      std::max(0, frame->getHeight() - 8), UIType_Plain, "Item.png");
     if (!icon) return nullptr;
-    icon->setSize(rec.width, rec.height);
     icon->setIgnoreTouch(true);
     frame->addChild(icon);
     icon->setPosition(4, 4);
@@ -143,13 +137,8 @@ void NpcStoreItemCell::loadItemInfo(int id, int unitPrice, int) {
     icon = npcstore::makeIcon(root->findUI("FrameBase1"), row);
     if (icon && row) {
         SetQualityAnim(icon, nullptr, row, 1, 1.0f, 1.0f);
-        UIData rec;
-        rec.type = UIType_Plain;
-        rec.name = "level_mark";
-        rec.width = icon->getWidth();
-        rec.height = icon->getHeight();
-        if (UI* mark = rec.createUI()) {
-            mark->setSize(rec.width, rec.height);
+        if (UI* mark =
+                panelroot::plainWidget("level_mark", icon->getWidth(), icon->getHeight(), UIType_Plain)) {
             mark->setIgnoreTouch(true);
             icon->addChild(mark);
             mark->setPosition(4, 4);

@@ -5,6 +5,7 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
@@ -27,16 +28,8 @@
 namespace {
 
 UI* plain(const std::string& name, int w, int h) {
-    UIData rec;
-    rec.type = UIType_Plain;
-    rec.name = name;
-    rec.width = w;
-    rec.height = h;
-    UI* ui = rec.createUI();
-    if (ui) {
-        ui->setSize(w, h);
-        ui->setIgnoreTouch(true);
-    }
+    UI* ui = panelroot::plainWidget(name, w, h, UIType_Plain);
+    if (ui) ui->setIgnoreTouch(true);
     return ui;
 }
 

@@ -51,11 +51,8 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 void CShenMiTianLaoGaoShouZhuZhen::init() {
     g_listening.add(heroEvents().prisonBossCallsChanged, &onPrisonBossCallsChanged);
     if (!UIManager::uiLayer()) return;
-    UIManager* manager = UIManager::Instance();
-    manager->dropRemovedRoot(kLayout);
-    m_root = manager->loadUIOrNull(kLayout, true, 0);
+    m_root = panelroot::loadHidden(kLayout, true);
     if (!m_root) return;
-    m_root->setVisible(false);
     if (UI* b = child(m_root, "CloseButton1"))
         b->setEvent(TEventType_TouchEnded, gCloseGaoShouZhuZhenUI, nullptr);
     if (UI* b = child(m_root, "button_31")) b->setEvent(TEventType_TouchEnded, gInviteGaoShou, nullptr);

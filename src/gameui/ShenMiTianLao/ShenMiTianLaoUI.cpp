@@ -162,11 +162,8 @@ void CShenMiTianLaoUI::init() {
     m_initialised = true;
     LoadMapID();
     if (!UIManager::uiLayer()) return;
-    UIManager* manager = UIManager::Instance();
-    manager->dropRemovedRoot(kLayout);
-    m_root = manager->loadUIOrNull(kLayout, true, 0);
+    m_root = panelroot::loadHidden(kLayout, true);
     if (!m_root) return;
-    m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
     m_cards = child(m_root, "PanelBase22");
     m_describe = child(m_root, "PanelBase21");

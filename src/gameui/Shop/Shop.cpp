@@ -336,14 +336,8 @@ void CShop::ShopTagPage::UpdatePanel() {
 void CShop::ShopTagPage::OnSelect(int cell, bool showTips) {
     if (!view) return;
     if (selectFrame) view->removeChild(selectFrame, true);
-    UIData rec;
-    rec.type = UIType_Plain;
-    rec.name = "ItemSelect";
-    rec.width = 257;
-    rec.height = 129;
-    selectFrame = rec.createUI();
+    selectFrame = panelroot::plainWidget("ItemSelect", 257, 129, UIType_Plain);
     if (selectFrame) {
-        selectFrame->setSize(257, 129);
         selectFrame->setImage("ItemSelect.png", false);
         selectFrame->setIgnoreTouch(true);
         view->addChild(selectFrame, 10000);
@@ -444,14 +438,8 @@ void CShop::ShopItemList::ShowItem() {
     if (!itemIcon || !row) return;
     UI* picture = itemIcon->findUI("Itemicon");
     if (!picture) {
-        UIData rec;
-        rec.type = UIType_Plain;
-        rec.name = "Itemicon";
-        rec.width = 64;
-        rec.height = 64;
-        picture = rec.createUI();
+        picture = panelroot::plainWidget("Itemicon", 64, 64, UIType_Plain);
         if (picture) {
-            picture->setSize(64, 64);
             picture->setPosition(6, 6);
             itemIcon->addChild(picture, 0);
         }

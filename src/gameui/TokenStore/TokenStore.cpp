@@ -79,15 +79,9 @@ void TokenStoreItemCell::loadItemInfo(int id, int cost, int k, int f) {
     if (UI* mark = widget->findUI(SafeFormat("token_%d", kind + 1))) mark->setVisible(true);
     UI* frame = widget->findUI("FrameBase1");
     if (frame && !icon) {
-        UIData rec;
-        rec.type = UIType_Plain;
-        rec.name = "tips_icon";
-        rec.image = "Item.png";
-        rec.width = std::max(0, frame->getWidth() - 8);
-        rec.height = std::max(0, frame->getHeight() - 8);
-        icon = rec.createUI();
+        icon = panelroot::plainWidget("tips_icon", std::max(0, frame->getWidth() - 8),
+                                      std::max(0, frame->getHeight() - 8), UIType_Plain, "Item.png");
         if (icon) {
-            icon->setSize(rec.width, rec.height);
             frame->addChild(icon);
             icon->setPosition(4, 4);
         }

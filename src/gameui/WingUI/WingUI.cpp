@@ -98,14 +98,8 @@ void removeNamed(UI* cell, const char* name) {
 UI* putPicture(UI* cell, const char* name, int inset, const std::string& path) {
     if (!cell) return nullptr;
     removeNamed(cell, name);
-    UIData rec;
-    rec.type = UIType_Plain;
-    rec.name = name;
-    rec.width = cell->getWidth() - inset;
-    rec.height = cell->getHeight() - inset;
-    UI* pic = rec.createUI();
+    UI* pic = panelroot::plainWidget(name, cell->getWidth() - inset, cell->getHeight() - inset, UIType_Plain);
     if (!pic) return nullptr;
-    pic->setSize(rec.width, rec.height);
     pic->setIgnoreTouch(true);
     cell->addChild(pic, 0);
     pic->setPosition(static_cast<float>(inset / 2), static_cast<float>(inset / 2), false);

@@ -239,15 +239,22 @@ CZORCardTips::GetWay CZORCardTips::composeGetWay() const {
     const int id = pet->getWayType_ID[heroCampOf(hero)];
     const int num = pet->getWayType_Num;
     int mark = kMarkWaiting;
+    // An item way's row (a row the table lacks is logged) and how many of it the bag holds.
+    auto bagItem = [&](int& count) -> const ItemData* {
+        const ItemData* item = ItemCfg::instance()->findItemDataByID(id);
+        if (!item) {
+            logBrokenWay(pet->petID, "item", id);
+            return nullptr;
+        }
+        ItemPage* bag = ItemBag::instance()->getBagPage();
+        count = bag ? bag->getItemCount(id) : 0;
+        return item;
+    };
     switch (pet->getWayType) {
         case 1: {
-            const ItemData* item = ItemCfg::instance()->findItemDataByID(id);
-            if (!item) {
-                logBrokenWay(pet->petID, "item", id);
-                return way;
-            }
-            ItemPage* bag = ItemBag::instance()->getBagPage();
-            const int count = bag ? bag->getItemCount(id) : 0;
+            int count = 0;
+            const ItemData* item = bagItem(count);
+            if (!item) return way;
             if (count >= num) mark = kMarkMet;
             way.text = fmt(2675, mark, num, item->name, count, num);
             break;
@@ -270,13 +277,9 @@ CZORCardTips::GetWay CZORCardTips::composeGetWay() const {
             break;
         }
         case 4: {
-            const ItemData* item = ItemCfg::instance()->findItemDataByID(id);
-            if (!item) {
-                logBrokenWay(pet->petID, "item", id);
-                return way;
-            }
-            ItemPage* bag = ItemBag::instance()->getBagPage();
-            const int count = bag ? bag->getItemCount(id) : 0;
+            int count = 0;
+            const ItemData* item = bagItem(count);
+            if (!item) return way;
             if (num > 0) mark = kMarkMet;
             way.text = fmt(2678, mark, item->name, count, 1);
             break;

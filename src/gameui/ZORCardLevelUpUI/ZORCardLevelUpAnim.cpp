@@ -95,6 +95,22 @@ void CZORCardLevelUpUI::SetAnimStart() {
     const PlayerPetData* card = getCard();
     // A reply that finds the window closed animates nothing: the next showing starts fresh.
     if (!card || !m_root || !m_root->isVisible()) return;
+    // Pulses the first `count` star slots (shown first when `show`); the last one's pulse ends
+    // in the refresh, which comes at once when no slot pulses.
+    auto pulseStars = [this](int count, bool show) {
+        UI* last = nullptr;
+        for (int k = 1; k <= count; ++k) {
+            if (UI* s = widget(star(k).c_str())) {
+                if (show) s->setVisible(true);
+                s->setZoomOut(2);
+                last = s;
+            }
+        }
+        if (last)
+            last->afterZomCallBack(&LevelZORCardLevelUpUI);
+        else
+            m_refreshPending = true;
+    };
     if (m_breakSent) {
         const PetAmbitData* before = ambitRow(m_animLevel);
         if (!before) {
@@ -103,37 +119,13 @@ void CZORCardLevelUpUI::SetAnimStart() {
             return;
         }
         UpdateTuPoStart();
-        const int slots = std::min(kStars, before->star_Num - 1);
-        UI* last = nullptr;
-        for (int k = 1; k <= slots; ++k) {
-            if (UI* s = widget(star(k).c_str())) {
-                s->setZoomOut(2);
-                last = s;
-            }
-        }
-        // A row without star slots refreshes at once instead of waiting for a pulse.
-        if (last)
-            last->afterZomCallBack(&LevelZORCardLevelUpUI);
-        else
-            m_refreshPending = true;
+        pulseStars(std::min(kStars, before->star_Num - 1), false);
         return;
     }
     const PetAmbitData* now = ambitRow(card->rank);
     if (!now) return;
     const int lit = now->ambit_Level % 100;
-    const int slots = std::min(kStars, now->star_Num - 1);
-    UI* last = nullptr;
-    for (int k = 1; k <= slots && k <= lit; ++k) {
-        if (UI* s = widget(star(k).c_str())) {
-            s->setVisible(true);
-            s->setZoomOut(2);
-            last = s;
-        }
-    }
-    if (last)
-        last->afterZomCallBack(&LevelZORCardLevelUpUI);
-    else
-        m_refreshPending = true;
+    pulseStars(std::min({kStars, now->star_Num - 1, lit}), true);
     m_expAnim = true;
 }
 

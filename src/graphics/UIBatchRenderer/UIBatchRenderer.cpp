@@ -12,6 +12,7 @@
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
 #include "engine/VertexSubmit.h"
+#include "graphics/QuadIndices.h"
 
 namespace {
 
@@ -91,16 +92,7 @@ void UIBatchRenderer::setTexture(eng::Texture2D* texture) {
 
 void UIBatchRenderer::setupIndices() {
     if (!m_pIndices) return;
-    for (unsigned i = 0; i < m_uCapacity; ++i) {
-        const auto base = static_cast<uint16_t>(i * 4);
-        uint16_t* b = m_pIndices + i * 6;
-        b[0] = base;
-        b[1] = static_cast<uint16_t>(base + 1);
-        b[2] = static_cast<uint16_t>(base + 2);
-        b[3] = static_cast<uint16_t>(base + 3);
-        b[4] = static_cast<uint16_t>(base + 2);
-        b[5] = static_cast<uint16_t>(base + 1);
-    }
+    fillQuadIndices(m_pIndices, m_uCapacity);
 }
 
 void UIBatchRenderer::resizeCapicity(unsigned capacity) {

@@ -235,6 +235,28 @@ TEST(StringUtil, SafeFileNamesFromOutsideValues) {
     }
 }
 
+// Both users' alphabets: the plain one for the customer-centre address, the statistics one
+// that keeps ",():" and writes a space as "_".
+TEST(StringUtilTest, PercentEncodeKeepsOnlyTheChosenBytes) {
+    struct Case {
+        std::string in;
+        const char* kept;
+        char space;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"Az09-_.~", "", 0, "Az09-_.~"},
+        {"a b&c=d/e", "", 0, "a%20b%26c%3Dd%2Fe"},
+        {"a b", "", '_', "a_b"},
+        {"(1280x720),d:e", ",():", '_', "(1280x720),d:e"},
+        {"(1280x720),d:e", "", 0, "%281280x720%29%2Cd%3Ae"},
+        {"\xC3\xA9%", "", 0, "%C3%A9%25"},
+        {std::string("a\0b", 3), ",", 0, "a%00b"},
+        {"", "", 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringUtil::percentEncode(c.in, c.kept, c.space), c.out) << c.in;
+}
+
 }  // namespace
 
 TEST(StringUtilTest, RichTextEscapingLeavesNoMarkupAndNoLineBreaks) {
