@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "GameHarness.h"
 #include "PlatformInterface/MemoryMonitor.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -27,12 +28,11 @@
 #include "engine/Ref.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Battle/BattleState.h"
+#include "game/Item/FightPointState.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginState.h"
 #include "game/Login/UnreadableFiles.h"
-#include "BaseModule/Navigation/GatherState.h"
-#include "game/Battle/BattleState.h"
-#include "game/Item/FightPointState.h"
 #include "gameui/Alchemy.h"
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/EquipStrengthUIZOR.h"
