@@ -80,11 +80,13 @@ void AppDelegate::applicationDidEnterBackground() {
     if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
     // One thread per background period, woken and joined when the app comes back.
     if (!m_pHeartBeat) {
-        m_pHeartBeat = new CHeartBeatThread(&ClientToGSOnHeart);
+        m_pHeartBeat = new CHeartBeatThread(&ClientToGSOnHeartFromThread);
         // Registered after the log and the connection exist, so it runs before they go.
         s_heartBeatAtExit = m_pHeartBeat;
         std::atexit(&stopHeartBeatAtExit);
     }
+    // The thread sends what the main thread published: the facts as they stand now.
+    publishHeartBeatFacts();
     m_pHeartBeat->start();
     eng::Director::getInstance()->pause();
 }

@@ -239,6 +239,7 @@ GameScene::~GameScene() {
     m_pUpdater = nullptr;
     // The session ends with the scene that filled it.
     Session::get().reset();
+    forgetHeartBeatFacts();
 }
 
 void GameScene::onEnter() {
@@ -266,6 +267,7 @@ void GameScene::update(float dt) {
     }
 
     if (eng::Director::getInstance()->getRunningScene() != this) return;
+    publishHeartBeatFacts();
 
     if (GetCurState() > GAME_STATE_CREATEPLAYER) InputSystem::instance()->Update();
     if (m_bMenuKeyPending && CGameMainUI::instance()->getGongNengState() == CGameMainUI::GONGNENG_IDLE)
@@ -444,6 +446,7 @@ void GameScene::ChangeState(GAME_STATE state) {
     Log::GetInstance()->info_out("ChangeState m_eGameState:%d eState:%d", static_cast<int>(GetCurState()),
                                  static_cast<int>(state));
     Session::get().setGameState(state);
+    publishHeartBeatFacts();
 
     if (m_pState) {
         // Back at the login screen, a language reload asked for earlier is no longer pending.

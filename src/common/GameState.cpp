@@ -1,5 +1,6 @@
 #include "common/GameState.h"
 
+#include <atomic>
 #include <cstdint>
 
 #include "UI/UI/MessageBoxUI.h"
@@ -25,6 +26,35 @@ namespace {
 
 // Engine-clock seconds of the last heartbeat, shared by the main and the heartbeat thread.
 std::atomic<int> s_lastHeartBeatSeconds{0};
+// The in-game state's heartbeat send time (engine milliseconds cut to 32 bits), written by
+// whichever thread sends and read by the state's latency sample.
+std::atomic<int> s_heartBeatSendTime{0};
+
+// What a heartbeat needs, as the main thread last published it: the heartbeat thread reads
+// these values and never the scene, the state objects or the hero, which the main thread frees.
+struct HeartBeatFacts {
+    std::atomic<int> gameState{GAME_STATE_NONE};  // NONE without a scene
+    std::atomic<int> heroSpeed{0};                // 0 without a hero
+};
+HeartBeatFacts s_heartBeatFacts;
+
+// Sends the heartbeat on the published facts when it is due.
+void sendHeartBeat() {
+    const int state = s_heartBeatFacts.gameState.load();
+    if (state < GAME_STATE_LOBBY || state > GAME_STATE_LOADING) return;
+
+    int now = static_cast<int>(eng::Clock::now());
+    int last = s_lastHeartBeatSeconds.load();
+    if (static_cast<uint32_t>(now - last) <= 9u) return;
+    // Claim this send so the main thread and the heartbeat thread never both send.
+    if (!s_lastHeartBeatSeconds.compare_exchange_strong(last, now)) return;
+
+    if (state == GAME_STATE_GAME)
+        s_heartBeatSendTime.store(static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
+    pk::U2GS_HeartBeat beat;
+    beat.speed = s_heartBeatFacts.heroSpeed.load();
+    beat.Send();
+}
 
 constexpr int kLoadingEnding = -1000;
 constexpr float kHeldTouchSeconds = 0.5f;
@@ -72,7 +102,9 @@ void kickOutToLogin(int) {
 
 }  // namespace
 
-CGameState::CGameState() = default;
+CGameState::CGameState() {
+    s_heartBeatSendTime.store(0);
+}
 
 CGameState::~CGameState() {
     OnDestroy();
@@ -178,11 +210,19 @@ void CGameState::showNetStateBtn(int ms) {
     modelevents::netStateShown().emit(icon);
 }
 
+void CGameState::setHeartBeatSendTime(int milliseconds) {
+    s_heartBeatSendTime.store(milliseconds);
+}
+
+int CGameState::getHeartBeatSendTime() const {
+    return s_heartBeatSendTime.load();
+}
+
 void CGameState::getNetInfo() {
     // The send time is kept cut to 32 bits: take the difference in the same width so a
     // clock beyond 2^31 ms still gives the round trip.
     auto now = static_cast<uint32_t>(eng::Clock::nowMilliseconds());
-    auto sent = static_cast<uint32_t>(m_iHeartBeatSendTime.load());
+    auto sent = static_cast<uint32_t>(s_heartBeatSendTime.load());
     int sample = static_cast<int>(static_cast<int32_t>(now - sent)) / 2;
     if (m_iNetSampleCount < 3) m_aNetSamples[m_iNetSampleCount++] = sample;
     if (m_iNetSampleCount >= 3 || m_bFirstNetInfo) {
@@ -190,7 +230,7 @@ void CGameState::getNetInfo() {
             m_bFirstNetInfo ? m_aNetSamples[0] : (m_aNetSamples[0] + m_aNetSamples[1] + m_aNetSamples[2]) / 3;
         m_bFirstNetInfo = false;
         showNetStateBtn(shown);
-        m_iHeartBeatSendTime.store(0);
+        s_heartBeatSendTime.store(0);
         m_iNetSampleCount = 0;
         m_aNetSamples[0] = m_aNetSamples[1] = m_aNetSamples[2] = 0;
     }
@@ -253,28 +293,25 @@ int lastHeartBeatSeconds() {
     return s_lastHeartBeatSeconds.load();
 }
 
-void ClientToGSOnHeart() {
+void publishHeartBeatFacts() {
     GameScene* scene = GameScene::GetScene();
-    if (!scene) return;
-    GAME_STATE state = scene->GetCurState();
-    if (state < GAME_STATE_LOBBY || state > GAME_STATE_LOADING) return;
+    s_heartBeatFacts.gameState.store(scene ? static_cast<int>(scene->GetCurState()) : GAME_STATE_NONE);
+    CHero* hero = scene ? currentHero() : nullptr;
+    s_heartBeatFacts.heroSpeed.store(hero ? hero->getSpeed() : 0);
+}
 
-    int now = static_cast<int>(eng::Clock::now());
-    int last = s_lastHeartBeatSeconds.load();
-    if (static_cast<uint32_t>(now - last) <= 9u) return;
-    // Claim this send so the main thread and the heartbeat thread never both send.
-    if (!s_lastHeartBeatSeconds.compare_exchange_strong(last, now)) return;
+void forgetHeartBeatFacts() {
+    s_heartBeatFacts.gameState.store(GAME_STATE_NONE);
+    s_heartBeatFacts.heroSpeed.store(0);
+}
 
-    if (state == GAME_STATE_GAME) {
-        if (auto* game = dynamic_cast<CGameState*>(scene->GetState())) {
-            game->setHeartBeatSendTime(
-                static_cast<int>(static_cast<uint32_t>(eng::Clock::nowMilliseconds())));
-        }
-    }
-    pk::U2GS_HeartBeat beat;
-    CHero* hero = currentHero();
-    beat.speed = hero ? hero->getSpeed() : 0;
-    beat.Send();
+void ClientToGSOnHeart() {
+    publishHeartBeatFacts();
+    sendHeartBeat();
+}
+
+void ClientToGSOnHeartFromThread() {
+    sendHeartBeat();
 }
 
 void pk::OnPlayerKickOuted(pk::PlayerKickOuted* msg) {

@@ -3,8 +3,6 @@
 // in-game loading screen of each map change, and sends the heartbeat that keeps the
 // game-server connection alive.
 
-#include <atomic>
-
 #include "common/RunState.h"
 
 enum enMSG : int;
@@ -36,8 +34,9 @@ public:
     // above), -1 for a negative value (nothing changes).
     static int netStateIconFor(int milliseconds);
 
-    void setHeartBeatSendTime(int milliseconds) { m_iHeartBeatSendTime.store(milliseconds); }
-    int getHeartBeatSendTime() const { return m_iHeartBeatSendTime.load(); }
+    // The last heartbeat's send time in the world (the heartbeat thread writes it too).
+    void setHeartBeatSendTime(int milliseconds);
+    int getHeartBeatSendTime() const;
 
     // Handlers of the kick-out, the enter-game result and the heartbeat's answer.
     static void onPlayerKickOuted(int reason);
@@ -52,7 +51,6 @@ public:
 private:
     int m_iLoadingCount = 1;
     int m_iNetSampleCount = 0;
-    std::atomic<int> m_iHeartBeatSendTime{0};
     int m_aNetSamples[3] = {0, 0, 0};
     bool m_bFirstNetInfo = true;
     bool m_bFirstLoading = true;
@@ -65,9 +63,17 @@ private:
     void finishLoading();
 };
 
-// Sends the heartbeat when it is due: states 6 to 9 only, at most once in 10 seconds. Called
-// by the per-frame updates of those states and by the background heartbeat thread.
+// Sends the heartbeat when it is due: states 6 to 9 only, at most once in 10 seconds, with the
+// hero's speed (0 without a hero). Called by the per-frame updates of those states (main thread).
 void ClientToGSOnHeart();
+// The background heartbeat thread's beat: the same send on the facts the main thread published
+// last; it touches no game object.
+void ClientToGSOnHeartFromThread();
+// Main thread: publishes the game state and the hero's speed for the heartbeat thread (each
+// frame, at each state change, and before the background entry starts the thread).
+void publishHeartBeatFacts();
+// The scene is gone: no state, no hero.
+void forgetHeartBeatFacts();
 // The engine clock's whole seconds at the last heartbeat send (0 before the first).
 int lastHeartBeatSeconds();
 // The kick-out box's answer: back to the login screen whatever was pressed.

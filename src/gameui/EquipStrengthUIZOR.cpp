@@ -104,7 +104,7 @@ int EquipStrengthUIZOR::computeTotalLevel() const {
 
 void EquipStrengthUIZOR::Uninit() {
     m_initialised = false;
-    records().clear();
+    // The strengthen records are the world's: they go at its leave step, not with the window.
     m_shownLevel = m_shownType = m_shownProcess = 0;
     m_totalLevel = 0;
     m_root = nullptr;

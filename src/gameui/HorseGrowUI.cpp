@@ -234,7 +234,7 @@ void CHorseGrowUI::unInit() {
         UIManager::Instance()->dropRemovedRoot(kBackLayout);
     }
     forgetWidgets();
-    equips().clear();
+    // The mount's worn pieces are the world's: they go at its leave step, not with the window.
     m_fightingNum = 0;
     m_horseLevel = 0;
     m_horseId = 0;

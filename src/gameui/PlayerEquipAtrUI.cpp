@@ -270,7 +270,6 @@ void CPlayerEquipAtrUI::unInit() {
     m_attrFight = nullptr;
     m_curPanel = 0;
     ClearMasterTiTle();
-    for (int slot = 0; slot < kCells; ++slot) DeletePlayerEquipmentByType(slot);
     for (int n = 0; n < kCells; ++n)
         m_cells[n] = m_noEquip[n] = m_canEquip[n] = m_canChange[n] = m_canImprove[n] = m_canRaise[n] =
             nullptr;
@@ -279,7 +278,7 @@ void CPlayerEquipAtrUI::unInit() {
     m_selectType = 0;
     m_sfxDuration = m_sfxElapsed = 0.f;
     m_sfxCell = nullptr;
-    equips().clear();
+    // The worn pieces are the world's: they go at its leave step, not with the window.
     m_bagEquips.clear();
 }
 

@@ -25,7 +25,7 @@ public:
     int getState() const { return m_state; }
     // Stores the state and tells the panel; values outside 0..4 change nothing.
     void ChangeState(int state);
-    // Back to none without telling anyone (the panel was released).
+    // Back to none without telling anyone (the world was left).
     void reset() { m_state = kNone; }
 
 private:

@@ -29,6 +29,12 @@ FightPointState& FightPointState::get() {
     return state;
 }
 
+void FightPointState::leaveWorld() {
+    m_equips.clear();
+    m_mountEquips.clear();
+    m_records.clear();
+}
+
 void FightPointState::setPlayerEquipInfo(const ClientItem& item) {
     if (const ItemData* row = rowOf(item)) m_equips[row->detailedType] = item;
 }

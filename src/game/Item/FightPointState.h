@@ -2,7 +2,8 @@
 // What the hero's fight point reads of its equipment: the hero's and the mount's worn pieces (by
 // slot type, as the bag reports them worn and taken off) and the strengthen record of each
 // equipment slot type (as the server reports it). The hero computes its fight point from here;
-// the character, strengthen and mount windows write what the server reports and draw it.
+// the character, strengthen and mount windows write what the server reports and draw it. All of
+// it is the world's: it goes at the world's leave step (leaveWorld), not with a window.
 // Main thread only.
 
 #include <map>
@@ -18,6 +19,9 @@ public:
     static constexpr int kMountCountedSlots = 4;  // the ones the mount share counts
 
     static FightPointState& get();
+
+    // The world is left: the worn pieces, the mount's and the strengthen records go.
+    void leaveWorld();
 
     // ---- the hero's worn equipment ----
     // Keeps a copy under its row's detailed type (an item without a row is not kept).

@@ -88,7 +88,6 @@ void CBattleUI::forgetWidgets() {
 void CBattleUI::unInit() {
     forgetWidgets();
     m_mapId = 0;
-    BattleState::get().reset();
     m_initialised = false;
 }
 

@@ -84,7 +84,6 @@ void CCrossGuildResourse::init() {
 }
 
 void CCrossGuildResourse::unInit() {
-    GuildPointState::get().clear();
     m_root = nullptr;
     m_initialised = false;
 }

@@ -39,7 +39,6 @@ void CMutipMine::loadTaskUI() {
 }
 
 void CMutipMine::uninit() {
-    MineState::get().setMineNum(0);
     m_exp = 0;
     if (UI* root = getRoot()) root->setVisible(false);
     m_root = nullptr;

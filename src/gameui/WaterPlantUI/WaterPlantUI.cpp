@@ -83,7 +83,6 @@ void CWaterPlantUI::Init() {
 
 void CWaterPlantUI::UnInit() {
     m_root = m_waterBtn = m_inviteBtn = nullptr;
-    PlantState::get().clear();
     m_initialised = false;
     seedPanel().UnInit();
 }

@@ -46,8 +46,10 @@
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/PartyMonster.h"
+#include "game/Battle/BattleState.h"
 #include "game/Chat/Chat.h"
 #include "game/Friend/Friend.h"
+#include "game/Item/FightPointState.h"
 #include "game/Item/ItemCD.h"
 #include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
@@ -767,6 +769,9 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "SmallBag", [](float) { SmallBag::instance()->release(); }},
     {WorldPhase::Leave, "CPlayerEquipAtrUI", [](float) { CPlayerEquipAtrUI::instance()->clear(); }},
     {WorldPhase::Leave, "CHorseGrowUI", [](float) { CHorseGrowUI::object().unInit(); }},
+    // The models below the windows above: their state is the world's, whether or not a window
+    // that draws it was built.
+    {WorldPhase::Leave, "FightPointState", [](float) { FightPointState::get().leaveWorld(); }},
     {WorldPhase::Leave, "CLRCharacter", [](float) { CLRCharacter::object().UnInit(); }},
     {WorldPhase::Leave, "CLRCharacterFB", [](float) { CLRCharacterFB::object().UnInit(); }},
     {WorldPhase::Leave, "CBuffTips", [](float) { CBuffTips::object().UnInit(); }},
@@ -811,6 +816,7 @@ constexpr WorldStep kSteps[] = {
          CWaterPlantUI::releaseIfBuilt();
          CGetSeedUI::release();
      }},
+    {WorldPhase::Leave, "PlantState", [](float) { PlantState::get().clear(); }},
     {WorldPhase::Leave, "RealRoom", [](float) { RealRoom::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CCrossServerBattleUI", [](float) { CCrossServerBattleUI::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CDailyUI", [](float) { CDailyUI::releaseIfBuilt(); }},
@@ -818,9 +824,11 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CCrossServerSystem", [](float) { CCrossServerSystem::Instace()->forgetHidden(); }},
     {WorldPhase::Leave, "CGrowUpUI", [](float) { if (CGrowUpUI* built = CGrowUpUI::existing()) built->unInit(); }},
     {WorldPhase::Leave, "CBattleUI", [](float) { if (CBattleUI* battle = CBattleUI::existing()) battle->unInit(); }},
+    {WorldPhase::Leave, "BattleState", [](float) { BattleState::get().reset(); }},
     {WorldPhase::Leave, "CCrossGuildUI", [](float) { if (CCrossGuildUI* guildWar = CCrossGuildUI::existing()) guildWar->unInit(); }},
     {WorldPhase::Leave, "CCrossGuildScore", [](float) { if (CCrossGuildScore* p = CCrossGuildScore::existing()) p->unInit(); }},
     {WorldPhase::Leave, "CCrossGuildResourse", [](float) { if (CCrossGuildResourse* p = CCrossGuildResourse::existing()) p->unInit(); }},
+    {WorldPhase::Leave, "GuildPointState", [](float) { GuildPointState::get().clear(); }},
     {WorldPhase::Leave, "CCrossGuildKill", [](float) { if (CCrossGuildKill* p = CCrossGuildKill::existing()) p->unInit(); }},
     {WorldPhase::Leave, "CCrossGuildEnd", [](float) { if (CCrossGuildEnd* p = CCrossGuildEnd::existing()) p->unInit(); }},
     {WorldPhase::Leave, "CCrossMeleeScore", [](float) { if (CCrossMeleeScore* p = CCrossMeleeScore::existing()) p->unInit(); }},
@@ -836,6 +844,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "shouHuUI", [](float) { if (shouHuUI* guard = shouHuUI::existing()) guard->unInit(); }},
     {WorldPhase::Leave, "FieldBossUi", [](float) { FieldBossUi::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CMutipMine", [](float) { CMutipMine::getInstance()->uninit(); }},
+    {WorldPhase::Leave, "MineState", [](float) { MineState::get().setMineNum(0); }},
     {WorldPhase::Leave, "CKnightIsland", [](float) { CKnightIsland::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CShenMiTianLaoUI", [](float) { CShenMiTianLaoUI::releaseIfBuilt(); }},
     {WorldPhase::Leave, "CExpActivity", [](float) { CExpActivity::instance()->uninitMaze(); }},

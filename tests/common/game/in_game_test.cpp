@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "GameHarness.h"
 #include "PlatformInterface/MemoryMonitor.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -23,11 +25,24 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/Ref.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Actor/Hero.h"
+#include "game/Battle/BattleState.h"
+#include "game/Item/FightPointState.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginState.h"
 #include "game/Login/UnreadableFiles.h"
 #include "gameui/Alchemy.h"
+#include "gameui/BattleUI/BattleUI.h"
+#include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/HorseGrowUI.h"
+#include "gameui/MutipMine/MutipMine.h"
+#include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WorldLife/WorldLife.h"
+#include "protocol/player.h"
+#include "support/NetTestServer.h"
 
 using gametest::frames;
 using gametest::startGame;
@@ -338,6 +353,47 @@ TEST(InGame, LeavingTheWorldClearsTheServerKeptVariables) {
     child->release();
 }
 
+TEST(InGame, TheModelsBelowTheWindowsLiveWithTheWorldNotWithAWindow) {
+    GameScene* scene = startGame();
+    enterWorld(scene);
+    frames(1);
+    FightPointState& fight = FightPointState::get();
+    pk::PlayerEquipEnhanceInIt records;
+    records.enhanceInfos = {{2, 5, 0, 0}};
+    fight.InitEnhanceData(records);
+    fight.playerEquips()[3] = ClientItem{};
+    fight.mountEquips()[1] = ClientItem{};
+    BattleState::get().ChangeState(2);
+    MineState::get().setMineNum(7);
+    PlantState::get().setOwn(true);
+    PlantState::get().setPlantInfoAndCollectType(9, 1);
+    auto held = [&] {
+        return fight.GetEquipEnhanceInfoByType(2) != nullptr && fight.playerEquips().count(3) == 1 &&
+               fight.mountEquips().count(1) == 1 && BattleState::get().getState() == 2 &&
+               MineState::get().getMineNum() == 7 && PlantState::get().getOwn() &&
+               PlantState::get().collectPlantId() == 9;
+    };
+    ASSERT_TRUE(held());
+    // The windows that draw them are released while the world runs.
+    CPlayerEquipAtrUI::instance()->clear();
+    CHorseGrowUI::object().unInit();
+    EquipStrengthUIZOR::object().Uninit();
+    CBattleUI::object().unInit();
+    CMutipMine::getInstance()->uninit();
+    CWaterPlantUI::object().UnInit();
+    EXPECT_TRUE(held());
+    // Leaving the world empties them, whether or not a window was built.
+    scene->ChangeState(GAME_STATE_LOGIN);
+    EXPECT_EQ(fight.GetEquipEnhanceInfoByType(2), nullptr);
+    EXPECT_TRUE(fight.playerEquips().empty());
+    EXPECT_TRUE(fight.mountEquips().empty());
+    EXPECT_TRUE(fight.enhanceRecords().empty());
+    EXPECT_EQ(BattleState::get().getState(), BattleState::kNone);
+    EXPECT_EQ(MineState::get().getMineNum(), 0);
+    EXPECT_FALSE(PlantState::get().getOwn());
+    EXPECT_EQ(PlantState::get().collectPlantId(), 0);
+}
+
 TEST(LostConnection, CountsDownTenSecondsThenAnswersItself) {
     GameScene* scene = startGame();
     enterWorld(scene);
@@ -414,6 +470,61 @@ TEST(Background, HeartbeatThreadSendsAtOnceInTheWorld) {
     app->applicationWillEnterForeground();
     EXPECT_FALSE(app->heartBeatThread()->running());
     eng::Clock::setSource(nullptr);
+}
+
+// The clock the heartbeat thread reads while the test moves it on.
+std::atomic<double> g_heartBeatTestClock{0.0};
+
+TEST(Background, HeartbeatThreadSendsThePublishedSpeedWhileTheHeroChangesIt) {
+    GameScene* scene = startGame();
+    enterWorld(scene);
+    ActorManager* registry = GameScene::GetActorManager();
+    ASSERT_NE(registry, nullptr);
+    CHero* hero = CHero::node();
+    pk::PlayerBaseInfo info;
+    info.playerId = 78;
+    hero->onPlayerBaseInfo(info);
+    ASSERT_EQ(currentHero(), hero);
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+
+    g_heartBeatTestClock = 1.0e6;
+    eng::Clock::setSource([] { return g_heartBeatTestClock.load(); });
+    CHeartBeatThread beats(&ClientToGSOnHeartFromThread, std::chrono::milliseconds(1));
+    beats.start();
+    // The hero's speed changes on the main thread while the thread sends: each step lets one
+    // heartbeat through, then changes the speed before the thread has read it.
+    for (int step = 1; step <= 40; ++step) {
+        g_heartBeatTestClock = g_heartBeatTestClock.load() + 11.0;
+        hero->setSpeed(100 + step);
+        publishHeartBeatFacts();  // the frame's publication
+        const int due = static_cast<int>(g_heartBeatTestClock.load());
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (lastHeartBeatSeconds() != due && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        ASSERT_EQ(lastHeartBeatSeconds(), due) << step;
+    }
+    // With the speed published before the heartbeat is due, the thread sends that speed.
+    hero->setSpeed(345);
+    publishHeartBeatFacts();
+    const size_t before = server.frames().size();
+    g_heartBeatTestClock = g_heartBeatTestClock.load() + 11.0;
+    ASSERT_TRUE(server.waitForFrames(before + 1));
+    beats.stop();
+    eng::Clock::setSource(nullptr);
+    server.settle();
+    const auto sent = server.frames();
+    ASSERT_GE(sent.size(), 41u);
+    EXPECT_EQ(sent.back().id, pk::U2GS_HeartBeat::kId);
+    const std::string speed345("\x59\x01\0\0", 4);
+    EXPECT_EQ(sent.back().body, speed345);
+
+    g_Net.closeSocket();
+    eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    registry->SetHero(nullptr);
+    registry->DelActor(78);
+    EXPECT_EQ(currentHero(), nullptr);
 }
 
 TEST(Background, ExitInTheBackgroundStopsTheHeartbeatThread) {

@@ -7,6 +7,8 @@
 
 #include "BattleEnv.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "game/Battle/BattleState.h"
+#include "support/WorldStep.h"
 
 namespace {
 
@@ -228,6 +230,9 @@ TEST_F(BattleStateTest, TeardownForgetsTheRootsAndRebuildsOnNextUse) {
     fighting();
     ui->unInit();
     EXPECT_EQ(CBattleUI::existing(), nullptr);
+    // The battle's state is the world's: the window's release keeps it, the world's leave does not.
+    EXPECT_EQ(BattleState::get().getState(), CBattleUI::BATTLE_STATE_FIGHTING);
+    EXPECT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "BattleState"), 1);
     // A root taken away under the battlefield is never touched again.
     UIManager::Instance()->clear();
     CBattleUI* again = CBattleUI::instance();

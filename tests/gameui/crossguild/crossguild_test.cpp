@@ -15,6 +15,7 @@
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/IconRemindPage.h"
 #include "support/TestHero.h"
+#include "support/WorldStep.h"
 
 namespace {
 
@@ -247,9 +248,12 @@ TEST_F(CrossGuildTest, ResourceHoldersAndTheCollectCheck) {
     ASSERT_NE(points.owner(702), nullptr);
     EXPECT_EQ(points.owner(702)->ownerGuildName, "Later");
     EXPECT_FALSE(points.canCollect(701));
-    // Leaving the war forgets them.
+    // The window's release keeps them; leaving the world forgets them.
     res->unInit();
+    EXPECT_NE(points.owner(702), nullptr);
+    EXPECT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "GuildPointState"), 1);
     EXPECT_EQ(points.owner(701), nullptr);
+    EXPECT_EQ(points.owner(702), nullptr);
     EXPECT_TRUE(points.canCollect(701));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EquipTipsEnv.h"
+#include "support/WorldStep.h"
 
 namespace equiptipstest {
 namespace {
@@ -59,7 +60,10 @@ TEST_F(SuitTable, StrengthenBonusByLevelAndSlot) {
     pk::OnPlayerEquipEnhanceInIt(&m);
     ASSERT_NE(s->GetEquipEnhanceInfoByType(2), nullptr);
     EXPECT_EQ(s->GetEquipEnhanceInfoByType(2)->level, 7);
+    // The window's release keeps the records; leaving the world forgets them.
     s->Uninit();
+    EXPECT_NE(s->GetEquipEnhanceInfoByType(2), nullptr);
+    EXPECT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "FightPointState"), 1);
     EXPECT_EQ(s->GetEquipEnhanceInfoByType(2), nullptr);
 }
 

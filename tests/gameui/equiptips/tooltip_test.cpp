@@ -6,6 +6,7 @@
 
 #include "EquipTipsEnv.h"
 #include "engine/Director.h"
+#include "support/WorldStep.h"
 
 namespace equiptipstest {
 namespace {
@@ -73,8 +74,9 @@ TEST_F(Tooltip, CompareArrowsAgainstTheWornPieceOfTheSlot) {
         EXPECT_EQ(arrows(c.kind == Tips_Common ? plain() : suit()), c.expected)
             << c.index << " kind " << c.kind;
     }
-    // An empty slot counts 0: the piece is better.
+    // An empty slot counts 0: the piece is better (the worn pieces go with the world).
     CPlayerEquipAtrUI::instance()->clear();
+    testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");
     front->ShowTipsForCommon(items[0], nullptr, EquipInBag_Bag, nullptr, Tips_Common, 0);
     EXPECT_EQ(arrows(plain()), "up");
 }

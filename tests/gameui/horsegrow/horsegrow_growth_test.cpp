@@ -8,6 +8,7 @@
 #include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/SpecialBuffList.h"
 #include "graphics/Animation.h"
+#include "support/WorldStep.h"
 
 namespace horsegrowtest {
 namespace {
@@ -273,6 +274,9 @@ TEST_F(HorseGrowthTest, UnInitForgetsTheWindowAndTheNextUseRebuildsIt) {
     window->unInit();
     EXPECT_FALSE(window->isInit());
     EXPECT_EQ(window->getHorseLevel(), 0);
+    // The worn pieces are the world's: the release keeps them, the world's leave forgets them.
+    EXPECT_NE(window->getMonutEquipInfoByType(0), nullptr);
+    EXPECT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "FightPointState"), 1);
     EXPECT_EQ(window->getMonutEquipInfoByType(0), nullptr);
     // Frame steps after the release touch no widget of the old window.
     window->Update(1.f);

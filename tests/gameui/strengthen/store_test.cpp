@@ -2,6 +2,8 @@
 // pair, message 724 and the page's tear-down.
 
 #include "StrengthenFixture.h"
+#include "game/Item/FightPointState.h"
+#include "support/WorldStep.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST_F(Store, EntryReplacesListedSlotsAndKeepsTheOthers) {
     EXPECT_EQ(page->GetProcess(), 1);
 }
 
-TEST_F(Store, TearDownEmptiesTheStoreAndTheShownSlot) {
+TEST_F(Store, ReleaseEmptiesTheShownSlotAndTheWorldsLeaveTheStore) {
     enter({{0, 4, 2, 0}, {1, 7, 0, 0}});
     EXPECT_EQ(page->getEquipEnhanceLevel(), 4);
     for (int t = 0; t < EquipStrengthUIZOR::kShownSlots; ++t)
@@ -56,6 +58,10 @@ TEST_F(Store, TearDownEmptiesTheStoreAndTheShownSlot) {
     EXPECT_EQ(page->GetEquipCellByType(10), nullptr);
     EXPECT_EQ(page->GetEquipCellByType(-1), nullptr);
     page->Uninit();
+    // The records are the world's: the release keeps them, the world's leave forgets them.
+    EXPECT_NE(page->GetEquipEnhanceInfoByType(0), nullptr);
+    EXPECT_NE(page->GetEquipEnhanceInfoByType(1), nullptr);
+    EXPECT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "FightPointState"), 1);
     for (int t = 0; t <= EquipStrengthUIZOR::kMaxSlotType; ++t)
         EXPECT_EQ(page->GetEquipEnhanceInfoByType(t), nullptr);
     EXPECT_EQ(page->getEquipEnhanceLevel(), 0);
@@ -80,6 +86,9 @@ TEST_F(Store, TotalLevelIsTheLowestOfTheTenShownSlots) {
     EXPECT_EQ(page->computeTotalLevel(), 9);
     page->Uninit();
     EquipmentMainUI::instance()->UnInit();
+    // The records are the world's: the windows' releases keep them, the world's leave does not.
+    EXPECT_EQ(FightPointState::get().enhanceRecords().size(), 11u);
+    EXPECT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "FightPointState"), 1);
     EquipmentMainUI::instance()->Load();
     page = EquipStrengthUIZOR::instance();
     root = page->getRoot();

@@ -18,6 +18,7 @@
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "protocol/player.h"
+#include "support/WorldStep.h"
 
 namespace {
 
@@ -69,10 +70,12 @@ protected:
         ASSERT_TRUE(ColorCfg::instance()->init("color"));
         EquipLevelCfg::instance()->init("equiplevel");
         EquipStrengthUIZOR::instance()->Uninit();
+        testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");  // the records go with the world
     }
     void TearDown() override {
         CPlayerEquipAtrUI::instance()->ClearAllSuitUIData();
         EquipStrengthUIZOR::instance()->Uninit();
+        testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");  // the records go with the world
         StrongerTest::TearDown();
     }
     static void enhance(int type, int level) {
@@ -135,6 +138,7 @@ TEST_F(BonusTips, StrengthenLinesUseTheLowestSlot) {
     const int labels[] = {1914, 1915, 1916, 1917, 1918, 1921, 1920};
     for (const Case& c : cases) {
         EquipStrengthUIZOR::instance()->Uninit();
+        testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");  // the records go with the world
         for (auto [type, level] : c.records) enhance(type, level);
         std::string left, right;
         EquipSuitAbiUI::fillStrengthen(left, right);
@@ -151,6 +155,7 @@ TEST_F(BonusTips, StrengthenLinesUseTheLowestSlot) {
     }
     // Lowest level 5 has no row: nothing but the title.
     EquipStrengthUIZOR::instance()->Uninit();
+    testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");  // the records go with the world
     enhance(0, 5);
     std::string left, right;
     EquipSuitAbiUI::fillStrengthen(left, right);
