@@ -508,9 +508,14 @@ TEST(Background, HeartbeatThreadSendsThePublishedSpeedWhileTheHeroChangesIt) {
     // With the speed published before the heartbeat is due, the thread sends that speed.
     hero->setSpeed(345);
     publishHeartBeatFacts();
-    const size_t before = server.frames().size();
     g_heartBeatTestClock = g_heartBeatTestClock.load() + 11.0;
-    ASSERT_TRUE(server.waitForFrames(before + 1));
+    const int last = static_cast<int>(g_heartBeatTestClock.load());
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (lastHeartBeatSeconds() != last && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ASSERT_EQ(lastHeartBeatSeconds(), last);
+    // The thread marks the beat before it sends it: joining it lets that send finish, and the
+    // settle below then has every frame in.
     beats.stop();
     eng::Clock::setSource(nullptr);
     server.settle();
