@@ -91,23 +91,8 @@ void SpecificMonster::SetShowName(const std::string& name) {
 
 void SpecificMonster::onStateEnter(int state, int param) {
     Charactor::onStateEnter(state, param);
-    switch (state) {
-        case CharactorState_Idle:
-            ChangeAnimation(6, getDir(), true, 0);
-            break;
-        case CharactorState_Move:
-            ChangeAnimation(9, param, true, 0);
-            break;
-        case CharactorState_Attack:
-            ChangeAnimation(0, getDir(), false, 0);
-            break;
-        case CharactorState_Dead:
-            addStateFlag(ActorState_Dead);
-            ChangeAnimation(3, getDir(), false, 0);
-            break;
-        default:
-            break;
-    }
+    if (state == CharactorState_Dead) addStateFlag(ActorState_Dead);
+    playStateAnim(state, param, kMonsterAnims);
 }
 
 void pk::OnLookInfoWoodMonsterList(pk::LookInfoWoodMonsterList* list) {

@@ -21,6 +21,8 @@
 #include "graphics/SFXModule.h"
 
 namespace {
+
+constexpr StateAnims kPetAnims{6, 15, 0, 3};
 constexpr int kBathMap = 600;
 constexpr float kSeatOffset = 60.f;
 
@@ -202,32 +204,13 @@ void CPet::applySeat(Actor* master) {
 
 void CPet::onStateEnter(int state, int param) {
     Charactor::onStateEnter(state, param);
-    switch (state) {
-        case CharactorState_Idle:
-            ChangeAnimation(6, getDir(), true, 0);
-            setFaceToHero();
-            break;
-        case CharactorState_Move:
-            ChangeAnimation(15, param, true, 0);
-            break;
-        case CharactorState_Attack:
-            ChangeAnimation(0, getDir(), false, 0);
-            break;
-        case CharactorState_Dead:
-            ChangeAnimation(3, getDir(), false, 0);
-            break;
-        case CharactorState_Sit:
-            ChangeAnimation(18, 0, true, 0);
-            break;
-        default:
-            break;
-    }
+    playStateAnim(state, param, kPetAnims);
+    if (state == CharactorState_Idle) setFaceToHero();
+    if (state == CharactorState_Sit) ChangeAnimation(18, 0, true, 0);
 }
 
 float CPet::getStateAnimTime(CharactorState state, int) {
-    if (state == CharactorState_Attack) return GetAnimationTime(0);
-    if (state == CharactorState_Dead) return GetAnimationTime(3);
-    return 0.f;
+    return stateAnimTime(state, kPetAnims);
 }
 
 void CPet::update(float dt) {
