@@ -396,7 +396,8 @@ void on_btn_fly_to(UI* widget, void* data) {
     const ObjectPos to = dailyNpcPosition(dailyActivityOf(entry->ID));
     CHero* hero = currentHero();
     if (!hero) return;
-    const int refused = CRouting::flyRefusal(hero->getCurMap(), to.mapId, hero->getLevel(), hero->getFaction());
+    const int refused =
+        CRouting::flyRefusal(hero->getCurMap(), to.mapId, hero->getLevel(), hero->getFaction());
     if (refused < 0) return;
     if (refused) return tip(refused);
     CRouting::instance()->flyTo(to.mapId, to.x, to.y, true);

@@ -120,7 +120,8 @@ void onFlyTo(UI*, void* entryId) {
     CHero* hero = currentHero();
     if (!entry || !hero) return;
     const ObjectPos to = destination(*entry);
-    const int refused = CRouting::flyRefusal(hero->getCurMap(), to.mapId, hero->getLevel(), hero->getFaction());
+    const int refused =
+        CRouting::flyRefusal(hero->getCurMap(), to.mapId, hero->getLevel(), hero->getFaction());
     if (refused < 0) return;
     if (refused) return tip(refused);
     CRouting* routing = CRouting::instance();

@@ -407,7 +407,9 @@ void CChat::UpdateUI() {
 }
 
 UIScrollView* CChat::scrollOf(ChatUIType type) const {
-    return type == ChatUIType_Small ? m_pSmallScroll : type == ChatUIType_Middle ? m_pMiddleScroll : m_pLargeScroll;
+    return type == ChatUIType_Small    ? m_pSmallScroll
+           : type == ChatUIType_Middle ? m_pMiddleScroll
+                                       : m_pLargeScroll;
 }
 
 void CChat::layoutList(ChatUIType type) {
