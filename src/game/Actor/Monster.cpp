@@ -11,6 +11,7 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/CharactorNode.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
@@ -41,12 +42,7 @@ AnimSFX* makeEffect(ACTORTYPE kind, int anim, SFXLocation where, LifeStyle life,
 }  // namespace
 
 CMonster* CMonster::node() {
-    auto* m = new CMonster();
-    m->setActorType(ACTORTYPE_MONSTER);
-    m->init();
-    m->setSpeed(150);
-    m->autorelease();
-    return m;
+    return newCharactor<CMonster>(ACTORTYPE_MONSTER, 150);
 }
 
 bool CMonster::onLookInfoMonster(const pk::LookInfoMonster* r) {

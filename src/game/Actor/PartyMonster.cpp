@@ -5,6 +5,7 @@
 #include "BaseModule/Target/TargetState.h"
 #include "common/TableColumns.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/CharactorNode.h"
 
 SpecificMonsterCfg* SpecificMonsterCfg::instance() {
     static SpecificMonsterCfg table;
@@ -50,12 +51,7 @@ const SpecificMonsterData* SpecificMonsterCfg::GetSpecificMonsterDataById(long l
 }
 
 SpecificMonster* SpecificMonster::node() {
-    auto* m = new SpecificMonster();
-    m->setActorType(ACTORTYPE_SPECIFIC_MONSTER);
-    m->init();
-    m->setSpeed(150);
-    m->autorelease();
-    return m;
+    return newCharactor<SpecificMonster>(ACTORTYPE_SPECIFIC_MONSTER, 150);
 }
 
 bool SpecificMonster::OnLookInfoWoodMonster(const pk::LookInfoWoodMonster* r) {

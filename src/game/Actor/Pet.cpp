@@ -11,6 +11,7 @@
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/CharactorNode.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Player.h"
@@ -38,12 +39,7 @@ long long outFightPet() {
 }  // namespace
 
 CPet* CPet::node() {
-    auto* p = new CPet();
-    p->setActorType(ACTORTYPE_PET);
-    p->init();
-    p->setSpeed(150);
-    p->autorelease();
-    return p;
+    return newCharactor<CPet>(ACTORTYPE_PET, 150);
 }
 
 bool CPet::masterIsHero() const {

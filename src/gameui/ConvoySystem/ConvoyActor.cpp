@@ -8,6 +8,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/CharactorNode.h"
 #include "game/Actor/MotionModule.h"
 #include "game/Actor/OverheadText.h"
 #include "game/Actor/Player.h"
@@ -24,12 +25,7 @@ CPlayer* findPlayer(long long id) {
 ConvoyActor::~ConvoyActor() = default;
 
 ConvoyActor* ConvoyActor::node() {
-    auto* carriage = new ConvoyActor();
-    carriage->setActorType(ACTORTYPE_CONVOY);
-    carriage->init();
-    carriage->setSpeed(kSpeed);
-    carriage->autorelease();
-    return carriage;
+    return newCharactor<ConvoyActor>(ACTORTYPE_CONVOY, kSpeed);
 }
 
 std::string ConvoyActor::labelFor(const std::string& ownerName, int quality) {
