@@ -8,7 +8,6 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
-#include "game/Actor/CharactorNode.h"
 #include "game/Actor/MotionModule.h"
 #include "game/Actor/OverheadText.h"
 #include "game/Actor/Player.h"
