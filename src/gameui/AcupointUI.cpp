@@ -193,22 +193,7 @@ void CAcupointUI::init() {
             m_gemFrames[i] = frame;
             if (!frame) continue;
             frame->setEvent(TEventType_TouchEnded, &OnAcupointSelectUISelect, intData(i));
-            if (!m_gemIcons[i]) {
-                UI* icon = UI::node();
-                icon->setSize(62, 62);
-                icon->setIgnoreTouch(true);
-                frame->addChild(icon);
-                icon->setPosition(5, 5);
-                UI* lock = UI::node();
-                lock->setName("ItemBindLockIcon");
-                lock->setSize(24, 24);
-                lock->setImageByFullPath("UI/LRes/lock1.png", false);
-                lock->setIgnoreTouch(true);
-                icon->addChild(lock);
-                lock->setPosition(4, 4);
-                m_gemIcons[i] = icon;
-                m_gemLocks[i] = lock;
-            }
+            if (!m_gemIcons[i]) m_gemIcons[i] = makeIcon(frame, 62, &m_gemLocks[i]);
         }
     }
     initProtectWidgets();

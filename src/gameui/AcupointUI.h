@@ -122,6 +122,9 @@ public:
     float getResetTimer() const { return m_resetTimer; }
 
 private:
+    // An icon of `size` at (5, 5) in `cell` with its bind lock, hidden until an item shows it;
+    // the lock goes to `lockOut`.
+    static UI* makeIcon(UI* cell, int size, UI** lockOut);
     bool checkGemAndPoint() const;
     CAcupointUI() = default;
     void forgetWidgets();

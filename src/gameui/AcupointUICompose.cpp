@@ -60,8 +60,9 @@ const ItemData* itemRow(int id) {
     return id > 0 ? ItemCfg::instance()->findItemDataByID(id) : nullptr;
 }
 
-// An icon of `size` at (5, 5) in `cell` with its bind lock; the lock goes to `lockOut`.
-UI* makeIcon(UI* cell, int size, UI** lockOut) {
+}  // namespace
+
+UI* CAcupointUI::makeIcon(UI* cell, int size, UI** lockOut) {
     UI* icon = UI::node();
     icon->setSize(size, size);
     icon->setIgnoreTouch(true);
@@ -78,6 +79,8 @@ UI* makeIcon(UI* cell, int size, UI** lockOut) {
     if (lockOut) *lockOut = lock;
     return icon;
 }
+
+namespace {
 
 void showPicture(UI* icon, const ItemData& data) {
     icon->setVisible(true);

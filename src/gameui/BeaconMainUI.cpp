@@ -18,7 +18,6 @@
 #include "common/CText.h"
 #include "common/DailyCfg.h"
 #include "common/MapCfg.h"
-#include "common/MapSettingCfg.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Routing.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
@@ -43,7 +42,6 @@ constexpr int kAlignCentre = 34;
 constexpr int kAlignDesc = 17;
 constexpr int kDescText = 1300;
 constexpr int kGoText = 1313;
-constexpr int kMapTypeNoFly = 2;
 
 CMainUIOpenCloseHandle* handle() {
     return CMainUIOpenCloseHandle::instance();
@@ -398,13 +396,10 @@ void on_btn_fly_to(UI* widget, void* data) {
     const ObjectPos to = dailyNpcPosition(dailyActivityOf(entry->ID));
     CHero* hero = currentHero();
     if (!hero) return;
-    const MapSettingCfg* maps = MapSettingCfg::instance();
-    const MapSettingData* here = maps->getMapSettingCfgData(hero->getCurMap());
-    const MapSettingData* there = maps->getMapSettingCfgData(to.mapId);
-    if (!there) return;
-    if (const int refused = mapEntryRefusal(*there, hero->getLevel(), hero->getFaction()))
-        return tip(refused);
-    if (here && here->type == kMapTypeNoFly) return tip(559);
+    const int refused =
+        CRouting::flyRefusal(hero->getCurMap(), to.mapId, hero->getLevel(), hero->getFaction());
+    if (refused < 0) return;
+    if (refused) return tip(refused);
     CRouting::instance()->flyTo(to.mapId, to.x, to.y, true);
     CBeaconDetailUI::instance()->close();
 }

@@ -16,6 +16,7 @@
 #include "common/base/Log.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/PlayerLook.h"
 #include "game/Chat/Chat.h"
 #include "game/Friend/Friend.h"
 #include "game/Team/TeamLogicCfg.h"
@@ -99,13 +100,9 @@ void OnFriendAudioPlayerMenuClose(UI*, void*) {
 void OnFriendAudioPlayerMenuBtnUP(UI*, void* value) {
     FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
     switch (static_cast<int>(reinterpret_cast<intptr_t>(value))) {
-        case 0: {
-            pk::RequestLookPlayer ask;
-            ask.playerId = g_menuId;
-            ask.lookType = 0;
-            ask.Send();
+        case 0:
+            askPlayerLook(g_menuId);
             break;
-        }
         case 1:
             CFriend::Instance()->AddFriend(g_menuId, g_menuName, EFriend_Friend);
             break;

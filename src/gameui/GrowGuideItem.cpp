@@ -13,7 +13,6 @@
 #include "common/BeaconCfg.h"
 #include "common/CText.h"
 #include "common/MapCfg.h"
-#include "common/MapSettingCfg.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Routing.h"
 
@@ -21,7 +20,6 @@ namespace {
 
 constexpr const char* kLayout = "bianqiang3.ui";
 // The map type where teleporting is not allowed.
-constexpr int kMapTypeNoFly = 2;
 
 const SBeaconItem* entryOf(void* data) {
     return CBeaconConfig::instance()->getSBeaconData(static_cast<int>(reinterpret_cast<intptr_t>(data)));
@@ -122,13 +120,10 @@ void onFlyTo(UI*, void* entryId) {
     CHero* hero = currentHero();
     if (!entry || !hero) return;
     const ObjectPos to = destination(*entry);
-    const MapSettingCfg* maps = MapSettingCfg::instance();
-    const MapSettingData* here = maps->getMapSettingCfgData(hero->getCurMap());
-    const MapSettingData* there = maps->getMapSettingCfgData(to.mapId);
-    if (!there) return;
-    if (const int refused = mapEntryRefusal(*there, hero->getLevel(), hero->getFaction()))
-        return tip(refused);
-    if (here && here->type == kMapTypeNoFly) return tip(559);
+    const int refused =
+        CRouting::flyRefusal(hero->getCurMap(), to.mapId, hero->getLevel(), hero->getFaction());
+    if (refused < 0) return;
+    if (refused) return tip(refused);
     CRouting* routing = CRouting::instance();
     routing->ClearMapPath();
     routing->flyTo(to.mapId, to.x, to.y, true);

@@ -58,17 +58,22 @@ UIAnimation* previewAnimation(const char* name) {
     return dynamic_cast<UIAnimation*>(rec.createUI());
 }
 
+// The table row the tips show; none for an unknown id, and the tips hide for id 0.
+const ItemData* rowOrHide(ItemTipsUI& tips, int itemDataId) {
+    if (itemDataId == 0) {
+        tips.show(false);
+        return nullptr;
+    }
+    return ItemCfg::instance()->findItemDataByID(itemDataId);
+}
+
 }  // namespace
 
 void ItemTipsUI::setSelectedCell(int itemDataId, const eng::Rect& rect, int seconds) {
     m_curItemIdentifier = 0;
     m_nSelectedItemIdentifier = 0;
     if (!m_pRoot) return;
-    if (itemDataId == 0) {
-        show(false);
-        return;
-    }
-    const ItemData* row = ItemCfg::instance()->findItemDataByID(itemDataId);
+    const ItemData* row = rowOrHide(*this, itemDataId);
     if (!row) return;
     m_nLimitSeconds = seconds;
     closeEquipmentTips(false);
@@ -132,11 +137,7 @@ void ItemTipsUI::showItemTips(const ItemData* row, UI* anchor) {
 
 void ItemTipsUI::showIteminfoBackBuyList(int itemDataId, const eng::Rect& rect, int price, int expiry) {
     if (!m_pRoot) return;
-    if (itemDataId == 0) {
-        show(false);
-        return;
-    }
-    const ItemData* row = ItemCfg::instance()->findItemDataByID(itemDataId);
+    const ItemData* row = rowOrHide(*this, itemDataId);
     if (!row) return;
     closeEquipmentTips(true);
     m_curItemIdentifier = 0;

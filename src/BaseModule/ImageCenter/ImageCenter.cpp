@@ -224,18 +224,7 @@ bool ImageResource::Load(const char* stem, ResourceType type) {
     eng::Texture2D* tex = nullptr;
     if (!loadTextures(s, type, tex)) return false;
     if (hasTable) {
-        bool first = true;
-        for (RenderBatchData* frame : mRenderBatchMap) {
-            if (tex) {
-                if (first)
-                    frame->adoptTexture(tex);
-                else
-                    frame->shareTexture(tex);
-                first = false;
-            } else {
-                frame->mResource = this;
-            }
-        }
+        bindFrames(tex);
     } else {
         auto* frame = new RenderBatchData();
         frame->mBatchID = ImageCenter::GenerateNewBatchID();
@@ -250,6 +239,24 @@ bool ImageResource::Load(const char* stem, ResourceType type) {
     }
     mResourceState = ResourceState_Loaded;
     return true;
+}
+
+void ImageResource::bindFrames(eng::Texture2D* single) {
+    bool first = true;
+    for (RenderBatchData* frame : mRenderBatchMap) {
+        if (single) {
+            // The load's reference goes to the first frame; the others take their own.
+            if (first)
+                frame->adoptTexture(single);
+            else
+                frame->shareTexture(single);
+            first = false;
+        } else {
+            frame->mResource = this;
+            frame->releaseTexture();
+        }
+    }
+    if (single && first) single->release();
 }
 
 bool ImageResource::LoadBui(const char* fileName) {
@@ -323,21 +330,7 @@ bool ImageResource::ReLoad(const char* stem, ResourceType type) {
     if (mResourceState != ResourceState_Unloaded || !stem) return false;
     eng::Texture2D* tex = nullptr;
     if (!loadTextures(stem, type, tex)) return true;
-    bool first = true;
-    for (RenderBatchData* frame : mRenderBatchMap) {
-        if (tex) {
-            if (first)
-                frame->adoptTexture(tex);
-            else
-                frame->shareTexture(tex);
-            first = false;
-        } else {
-            frame->mResource = this;
-            frame->releaseTexture();
-        }
-    }
-    // A pack without frames still owns the load's reference until it is unloaded again.
-    if (tex && first) tex->release();
+    bindFrames(tex);
     mResourceState = ResourceState_Loaded;
     return true;
 }

@@ -92,6 +92,9 @@ private:
     // The single texture, or else the pages; true when anything loaded.
     bool loadTextures(const std::string& stem, ResourceType type, eng::Texture2D*& single);
     void releasePages();
+    // Hands the one texture `single` to every frame of the table (null: frames draw from the
+    // pages); a table without frames gives the load's reference back.
+    void bindFrames(eng::Texture2D* single);
 
     std::vector<RenderBatchData*> mRenderBatchMap;
     std::vector<eng::Texture2D*> mTextureContainer;

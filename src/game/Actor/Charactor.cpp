@@ -93,6 +93,31 @@ float Charactor::getStateAnimTime(CharactorState, int) {
     return 0.f;
 }
 
+void Charactor::playStateAnim(int state, int param, const StateAnims& anims) {
+    switch (state) {
+        case CharactorState_Idle:
+            ChangeAnimation(anims.idle, getDir(), true, 0);
+            break;
+        case CharactorState_Move:
+            ChangeAnimation(anims.move, param, true, 0);
+            break;
+        case CharactorState_Attack:
+            ChangeAnimation(anims.attack, getDir(), false, 0);
+            break;
+        case CharactorState_Dead:
+            ChangeAnimation(anims.dead, getDir(), false, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+float Charactor::stateAnimTime(CharactorState state, const StateAnims& anims) {
+    if (state == CharactorState_Attack) return GetAnimationTime(anims.attack);
+    if (state == CharactorState_Dead) return GetAnimationTime(anims.dead);
+    return 0.f;
+}
+
 void Charactor::AddGuidHp() {
     m_lifeNumber = (m_lifeNumber >= INT_MAX - 1) ? 0 : m_lifeNumber + 1;
 }

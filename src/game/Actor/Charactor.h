@@ -14,6 +14,16 @@
 
 class GameCMDSystem;
 
+// The animation (action number) a character plays on entering each plain state.
+struct StateAnims {
+    int idle;
+    int move;
+    int attack;
+    int dead;
+};
+// The set of the monster sprites, also worn by the characters drawn from them (carts).
+inline constexpr StateAnims kMonsterAnims{6, 9, 0, 3};
+
 struct CharactorBuff {
     int arriveTime = 0;  // wall-clock seconds when the buff message was handled
     int id = 0;
@@ -147,6 +157,13 @@ public:
     void ExitEnlarge();
     bool IsInEnlargeState() const { return m_enlargeState != 0; }
     int getEnlargeState() const { return m_enlargeState; }
+
+protected:
+    // `anims`' animation for `state`: idle and walk looped (the walk towards `param`), attack
+    // and death once; nothing for the other states.
+    void playStateAnim(int state, int param, const StateAnims& anims);
+    // How long the attack or death animation of `anims` lasts; 0 for the other states.
+    float stateAnimTime(CharactorState state, const StateAnims& anims);
 
 private:
     void stepFlash();

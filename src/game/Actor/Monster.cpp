@@ -11,6 +11,7 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/CharactorNode.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
@@ -22,7 +23,6 @@ void playTableSound(const std::string& path) {
     if (path.empty() || path == "Music/") return;
     eng::AudioEngine::getInstance()->playEffect(path);
 }
-constexpr int kAnimIdle = 6, kAnimMove = 9, kAnimAttack = 0, kAnimDead = 3;
 constexpr int kSpawnAnim = 101;
 constexpr float kBossDeathSpeed = 240.f, kDeathSpeed = 1200.f, kDeathBurst = 0.04f;
 constexpr float kDeathBrake = 10000.f, kBossHop = 1.2f, kWildRate = 4.f;
@@ -42,12 +42,7 @@ AnimSFX* makeEffect(ACTORTYPE kind, int anim, SFXLocation where, LifeStyle life,
 }  // namespace
 
 CMonster* CMonster::node() {
-    auto* m = new CMonster();
-    m->setActorType(ACTORTYPE_MONSTER);
-    m->init();
-    m->setSpeed(150);
-    m->autorelease();
-    return m;
+    return newCharactor<CMonster>(ACTORTYPE_MONSTER, 150);
 }
 
 bool CMonster::onLookInfoMonster(const pk::LookInfoMonster* r) {
@@ -226,46 +221,28 @@ void CMonster::onStateExit(int state, int param) {
 
 void CMonster::onStateEnter(int state, int param) {
     Charactor::onStateEnter(state, param);
-    switch (state) {
-        case CharactorState_Idle:
-            ChangeAnimation(kAnimIdle, getDir(), true, 0);
-            break;
-        case CharactorState_Move:
-            ChangeAnimation(kAnimMove, param, true, 0);
-            break;
-        case CharactorState_Attack:
-            ChangeAnimation(kAnimAttack, getDir(), false, 0);
-            break;
-        case CharactorState_Hurt:
-            ExitEnlarge();
-            break;
-        case CharactorState_Dead: {
-            if (isBoss()) {
-                m_deathSpeed = kBossDeathSpeed;
-                GetAnimation()->EnterFlyAnim(kBossHop);
-            } else {
-                m_deathSpeed = kDeathSpeed;
-                m_deathTimer = kDeathBurst;
-            }
-            addStateFlag(ActorState_Dead);
-            if (m_row) playTableSound(m_row->deathsound);
-            if (Actor* killer = world::findActor(m_killerId)) {
-                const eng::Point d = getPosition() - killer->getPosition();
-                const float len = std::sqrt(d.x * d.x + d.y * d.y);
-                m_deathDir = len > 0.f ? d * (1.f / len) : eng::Point(0.f, 1.f);
-            }
-            ChangeAnimation(kAnimDead, getDir(), false, 0);
-            break;
+    if (state == CharactorState_Hurt) ExitEnlarge();
+    if (state == CharactorState_Dead) {
+        if (isBoss()) {
+            m_deathSpeed = kBossDeathSpeed;
+            GetAnimation()->EnterFlyAnim(kBossHop);
+        } else {
+            m_deathSpeed = kDeathSpeed;
+            m_deathTimer = kDeathBurst;
         }
-        default:
-            break;
+        addStateFlag(ActorState_Dead);
+        if (m_row) playTableSound(m_row->deathsound);
+        if (Actor* killer = world::findActor(m_killerId)) {
+            const eng::Point d = getPosition() - killer->getPosition();
+            const float len = std::sqrt(d.x * d.x + d.y * d.y);
+            m_deathDir = len > 0.f ? d * (1.f / len) : eng::Point(0.f, 1.f);
+        }
     }
+    playStateAnim(state, param, kMonsterAnims);
 }
 
 float CMonster::getStateAnimTime(CharactorState state, int) {
-    if (state == CharactorState_Attack) return GetAnimationTime(kAnimAttack);
-    if (state == CharactorState_Dead) return GetAnimationTime(kAnimDead);
-    return 0.f;
+    return stateAnimTime(state, kMonsterAnims);
 }
 
 void CMonster::SetShowName(const std::string& name) {

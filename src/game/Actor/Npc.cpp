@@ -8,6 +8,7 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/CharactorNode.h"
 #include "game/Actor/OverheadText.h"
 #include "game/Contest/ContestState.h"
 #include "game/Task/TaskMgr.h"
@@ -41,11 +42,7 @@ std::string guildLine(const pk::Statue& rec) {
 }  // namespace
 
 CNpc* CNpc::node() {
-    auto* n = new CNpc();
-    n->setActorType(ACTORTYPE_NPC);
-    n->init();
-    n->autorelease();
-    return n;
+    return newCharactor<CNpc>(ACTORTYPE_NPC);
 }
 
 CNpc::CNpc() {

@@ -5,6 +5,7 @@
 #include "BaseModule/Target/TargetState.h"
 #include "common/TableColumns.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/CharactorNode.h"
 
 SpecificMonsterCfg* SpecificMonsterCfg::instance() {
     static SpecificMonsterCfg table;
@@ -50,12 +51,7 @@ const SpecificMonsterData* SpecificMonsterCfg::GetSpecificMonsterDataById(long l
 }
 
 SpecificMonster* SpecificMonster::node() {
-    auto* m = new SpecificMonster();
-    m->setActorType(ACTORTYPE_SPECIFIC_MONSTER);
-    m->init();
-    m->setSpeed(150);
-    m->autorelease();
-    return m;
+    return newCharactor<SpecificMonster>(ACTORTYPE_SPECIFIC_MONSTER, 150);
 }
 
 bool SpecificMonster::OnLookInfoWoodMonster(const pk::LookInfoWoodMonster* r) {
@@ -91,23 +87,8 @@ void SpecificMonster::SetShowName(const std::string& name) {
 
 void SpecificMonster::onStateEnter(int state, int param) {
     Charactor::onStateEnter(state, param);
-    switch (state) {
-        case CharactorState_Idle:
-            ChangeAnimation(6, getDir(), true, 0);
-            break;
-        case CharactorState_Move:
-            ChangeAnimation(9, param, true, 0);
-            break;
-        case CharactorState_Attack:
-            ChangeAnimation(0, getDir(), false, 0);
-            break;
-        case CharactorState_Dead:
-            addStateFlag(ActorState_Dead);
-            ChangeAnimation(3, getDir(), false, 0);
-            break;
-        default:
-            break;
-    }
+    if (state == CharactorState_Dead) addStateFlag(ActorState_Dead);
+    playStateAnim(state, param, kMonsterAnims);
 }
 
 void pk::OnLookInfoWoodMonsterList(pk::LookInfoWoodMonsterList* list) {

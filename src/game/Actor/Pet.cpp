@@ -11,6 +11,7 @@
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/CharactorNode.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Player.h"
@@ -21,6 +22,8 @@
 #include "graphics/SFXModule.h"
 
 namespace {
+
+constexpr StateAnims kPetAnims{6, 15, 0, 3};
 constexpr int kBathMap = 600;
 constexpr float kSeatOffset = 60.f;
 
@@ -36,12 +39,7 @@ long long outFightPet() {
 }  // namespace
 
 CPet* CPet::node() {
-    auto* p = new CPet();
-    p->setActorType(ACTORTYPE_PET);
-    p->init();
-    p->setSpeed(150);
-    p->autorelease();
-    return p;
+    return newCharactor<CPet>(ACTORTYPE_PET, 150);
 }
 
 bool CPet::masterIsHero() const {
@@ -202,32 +200,13 @@ void CPet::applySeat(Actor* master) {
 
 void CPet::onStateEnter(int state, int param) {
     Charactor::onStateEnter(state, param);
-    switch (state) {
-        case CharactorState_Idle:
-            ChangeAnimation(6, getDir(), true, 0);
-            setFaceToHero();
-            break;
-        case CharactorState_Move:
-            ChangeAnimation(15, param, true, 0);
-            break;
-        case CharactorState_Attack:
-            ChangeAnimation(0, getDir(), false, 0);
-            break;
-        case CharactorState_Dead:
-            ChangeAnimation(3, getDir(), false, 0);
-            break;
-        case CharactorState_Sit:
-            ChangeAnimation(18, 0, true, 0);
-            break;
-        default:
-            break;
-    }
+    playStateAnim(state, param, kPetAnims);
+    if (state == CharactorState_Idle) setFaceToHero();
+    if (state == CharactorState_Sit) ChangeAnimation(18, 0, true, 0);
 }
 
 float CPet::getStateAnimTime(CharactorState state, int) {
-    if (state == CharactorState_Attack) return GetAnimationTime(0);
-    if (state == CharactorState_Dead) return GetAnimationTime(3);
-    return 0.f;
+    return stateAnimTime(state, kPetAnims);
 }
 
 void CPet::update(float dt) {

@@ -10,6 +10,7 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/CharactorNode.h"
 #include "game/Actor/OverheadText.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
@@ -45,11 +46,7 @@ void CPlant::setClock(std::time_t (*clock)()) {
 }
 
 CPlant* CPlant::node() {
-    auto* p = new CPlant();
-    p->setActorType(ACTORTYPE_PLANT);
-    p->init();
-    p->autorelease();
-    return p;
+    return newCharactor<CPlant>(ACTORTYPE_PLANT);
 }
 
 CPlant::~CPlant() {

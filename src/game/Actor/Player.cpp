@@ -20,6 +20,7 @@
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/CharactorNode.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/Pet.h"
@@ -67,11 +68,7 @@ CPlayer::CPlayer() {
 CPlayer::~CPlayer() = default;
 
 CPlayer* CPlayer::node() {
-    auto* p = new CPlayer();
-    p->setActorType(ACTORTYPE_PLAYER);
-    p->init();
-    p->autorelease();
-    return p;
+    return newCharactor<CPlayer>(ACTORTYPE_PLAYER);
 }
 
 namespace {

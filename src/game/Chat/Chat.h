@@ -327,6 +327,11 @@ private:
     // ---- panel members ----
     // Places the line widgets of one presentation's list.
     void layoutList(ChatUIType type);
+    // The list view of one presentation; null before its panel is built.
+    UIScrollView* scrollOf(ChatUIType type) const;
+    // The line's widgets in the three lists, `margin` narrower than each view; the middle one
+    // takes touches on a sender's name only when `nameTouch`.
+    void addLineWidgets(ChatText& line, const std::string& markup, int margin, bool nameTouch);
     // Forgets the widgets and the lines shown in them once the UI manager no longer holds the
     // panels (its layer was emptied without unInit): nothing then reaches freed widgets.
     void dropStalePanels();

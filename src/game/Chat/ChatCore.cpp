@@ -105,6 +105,24 @@ void CChat::AddChatPlayerInfo(std::string name, long long playerId, signed char 
     playerCache()[name] = std::move(info);
 }
 
+void CChat::addLineWidgets(ChatText& line, const std::string& markup, int margin, bool nameTouch) {
+    line.smallNode = lineWidget(markup, m_pSmallScroll, margin, line.channel);
+    line.middleNode = lineWidget(markup, m_pMiddleScroll, margin, line.channel);
+    line.largeNode = lineWidget(markup, m_pLargeScroll, margin, line.channel);
+    if (line.smallNode) line.smallNode->setIgnoreTouch(true);
+    if (line.middleNode) {
+        if (!nameTouch) line.middleNode->setIgnoreTouch(true);
+        line.middleNode->setNodeFunc(&onMiddleChatNameUp, nullptr);
+    }
+    if (line.largeNode) {
+        line.largeNode->setNodeFunc(&onChatNodeUp, nullptr);
+        line.largeNode->setVisible(false);
+    }
+    addWidget(m_pSmallScroll, line.smallNode);
+    addWidget(m_pMiddleScroll, line.middleNode);
+    addWidget(m_pLargeScroll, line.largeNode);
+}
+
 void CChat::AddChat(ChatText& line) {
     dropStalePanels();
     // Guild lines are not shown on the cross-server battlefield map.
@@ -148,19 +166,7 @@ void CChat::AddChat(ChatText& line) {
         FriendAudioTalkUI::getInstance()->setTalkNode(line.senderName, msg);
         return;
     }
-    const std::string markup = ChatToString(line);
-    line.smallNode = lineWidget(markup, m_pSmallScroll, 5, line.channel);
-    line.middleNode = lineWidget(markup, m_pMiddleScroll, 5, line.channel);
-    line.largeNode = lineWidget(markup, m_pLargeScroll, 5, line.channel);
-    if (line.smallNode) line.smallNode->setIgnoreTouch(true);
-    if (line.middleNode) line.middleNode->setNodeFunc(&onMiddleChatNameUp, nullptr);
-    if (line.largeNode) {
-        line.largeNode->setNodeFunc(&onChatNodeUp, nullptr);
-        line.largeNode->setVisible(false);
-    }
-    addWidget(m_pSmallScroll, line.smallNode);
-    addWidget(m_pMiddleScroll, line.middleNode);
-    addWidget(m_pLargeScroll, line.largeNode);
+    addLineWidgets(line, ChatToString(line), 5, true);
     m_listChatText.push_front(line);
     UpdateUI();
 }
@@ -174,21 +180,7 @@ void CChat::AddTextToChannel(const std::string& text, ChatChannel channel) {
         dropWidgets(m_listChatText.back());
         m_listChatText.pop_back();
     }
-    line.smallNode = lineWidget(text, m_pSmallScroll, 0, channel);
-    line.middleNode = lineWidget(text, m_pMiddleScroll, 0, channel);
-    line.largeNode = lineWidget(text, m_pLargeScroll, 0, channel);
-    if (line.smallNode) line.smallNode->setIgnoreTouch(true);
-    if (line.middleNode) {
-        line.middleNode->setIgnoreTouch(true);
-        line.middleNode->setNodeFunc(&onMiddleChatNameUp, nullptr);
-    }
-    if (line.largeNode) {
-        line.largeNode->setNodeFunc(&onChatNodeUp, nullptr);
-        line.largeNode->setVisible(false);
-    }
-    addWidget(m_pSmallScroll, line.smallNode);
-    addWidget(m_pMiddleScroll, line.middleNode);
-    addWidget(m_pLargeScroll, line.largeNode);
+    addLineWidgets(line, text, 0, false);
     MessageTips::instance()->showMessageTips(text);
     m_listChatText.push_front(line);
     UpdateUI();

@@ -13,6 +13,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/PlayerLook.h"
 #include "game/Chat/Chat.h"
 #include "game/Friend/Friend.h"
 #include "game/Map/Map.h"
@@ -243,10 +244,7 @@ void onPlayerNameMenuClose(UI*, void*) {
 }
 
 void onLookOver(UI*, void*) {
-    pk::RequestLookPlayer ask;
-    ask.playerId = CChat::instance()->getPlayerIdByNameMenu();
-    ask.lookType = 0;
-    ask.Send();
+    askPlayerLook(CChat::instance()->getPlayerIdByNameMenu());
     hideNameMenu();
 }
 

@@ -406,10 +406,14 @@ void CChat::UpdateUI() {
     UpdateLittleChatUI();
 }
 
+UIScrollView* CChat::scrollOf(ChatUIType type) const {
+    return type == ChatUIType_Small    ? m_pSmallScroll
+           : type == ChatUIType_Middle ? m_pMiddleScroll
+                                       : m_pLargeScroll;
+}
+
 void CChat::layoutList(ChatUIType type) {
-    UIScrollView* view = type == ChatUIType_Small    ? m_pSmallScroll
-                         : type == ChatUIType_Middle ? m_pMiddleScroll
-                                                     : m_pLargeScroll;
+    UIScrollView* view = scrollOf(type);
     if (!view) return;
     auto widgetOf = [type](const ChatText& line) -> UITextEx* {
         return type == ChatUIType_Small    ? line.smallNode
@@ -461,9 +465,7 @@ void CChat::UpdateLargeChatUI() {
 }
 
 void CChat::reaseChatText(ChatUIType type) {
-    UIScrollView* view = type == ChatUIType_Small    ? m_pSmallScroll
-                         : type == ChatUIType_Middle ? m_pMiddleScroll
-                                                     : m_pLargeScroll;
+    UIScrollView* view = scrollOf(type);
     if (!view) return;
     const auto& children = view->getChildren();
     for (auto it = children.rbegin(); it != children.rend() && *it; ++it) {
@@ -472,9 +474,7 @@ void CChat::reaseChatText(ChatUIType type) {
 }
 
 void CChat::reloadChatText(ChatUIType type) {
-    UIScrollView* view = type == ChatUIType_Small    ? m_pSmallScroll
-                         : type == ChatUIType_Middle ? m_pMiddleScroll
-                                                     : m_pLargeScroll;
+    UIScrollView* view = scrollOf(type);
     if (!view) return;
     const auto& children = view->getChildren();
     for (auto it = children.rbegin(); it != children.rend() && *it; ++it) {

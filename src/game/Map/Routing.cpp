@@ -5,6 +5,7 @@
 
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/MapCfg.h"
+#include "common/MapSettingCfg.h"
 #include "common/Session/GameStates.h"
 #include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
@@ -189,4 +190,14 @@ void CRouting::ClearMapPath() {
     if (RoutingModule* module = routing()) module->ClientStopMove();
     m_destMap = 0;
     m_destPos = eng::Point(0, 0);
+}
+
+int CRouting::flyRefusal(int from, int to, int level, int faction) {
+    constexpr int kMapTypeNoFly = 2;
+    const MapSettingCfg* maps = MapSettingCfg::instance();
+    const MapSettingData* there = maps->getMapSettingCfgData(to);
+    if (!there) return -1;
+    if (const int refused = mapEntryRefusal(*there, level, faction)) return refused;
+    const MapSettingData* here = maps->getMapSettingCfgData(from);
+    return here && here->type == kMapTypeNoFly ? 559 : 0;
 }

@@ -35,6 +35,10 @@ public:
     void onArriveNextPos() override;
     bool isNeedContinueDestMap() const;
     void flyTo(int mapId, int x, int y, bool flag);
+    // The text of why a hero of `level` in `faction` on map `from` may not fly to map `to`: the
+    // map's entry refusal, else 559 when `from` forbids flying out; -1 for a map the table
+    // lacks; 0 when he may.
+    static int flyRefusal(int from, int to, int level, int faction);
     void ClearMapPath();
 
     int getDestMapId() const { return m_destMap; }

@@ -24,12 +24,7 @@ CPlayer* findPlayer(long long id) {
 ConvoyActor::~ConvoyActor() = default;
 
 ConvoyActor* ConvoyActor::node() {
-    auto* carriage = new ConvoyActor();
-    carriage->setActorType(ACTORTYPE_CONVOY);
-    carriage->init();
-    carriage->setSpeed(kSpeed);
-    carriage->autorelease();
-    return carriage;
+    return newCharactor<ConvoyActor>(ACTORTYPE_CONVOY, kSpeed);
 }
 
 std::string ConvoyActor::labelFor(const std::string& ownerName, int quality) {
@@ -106,26 +101,9 @@ void ConvoyActor::draw() {
 
 void ConvoyActor::onStateEnter(int state, int param) {
     Charactor::onStateEnter(state, param);
-    switch (state) {
-        case CharactorState_Idle:
-            ChangeAnimation(6, getDir(), true, 0);
-            break;
-        case CharactorState_Move:
-            ChangeAnimation(9, param, true, 0);
-            break;
-        case CharactorState_Attack:
-            ChangeAnimation(0, getDir(), false, 0);
-            break;
-        case CharactorState_Dead:
-            ChangeAnimation(3, getDir(), false, 0);
-            break;
-        default:
-            break;
-    }
+    playStateAnim(state, param, kMonsterAnims);
 }
 
 float ConvoyActor::getStateAnimTime(CharactorState state, int) {
-    if (state == CharactorState_Attack) return GetAnimationTime(0);
-    if (state == CharactorState_Dead) return GetAnimationTime(3);
-    return 0.f;
+    return stateAnimTime(state, kMonsterAnims);
 }

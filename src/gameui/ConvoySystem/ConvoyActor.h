@@ -8,6 +8,7 @@
 
 #include "engine/Geometry.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/CharactorNode.h"
 
 class CPlayer;
 
@@ -53,6 +54,8 @@ public:
 
 private:
     ConvoyActor() = default;
+    template <class Kind>
+    friend Kind* newCharactor(ACTORTYPE type, int speed);
 
     int m_quality = 0;
     long long m_masterId = 0;

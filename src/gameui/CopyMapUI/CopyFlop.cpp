@@ -84,22 +84,18 @@ void CCopyFlop::ShowUI(bool show, const pk::GS2U_CopyMapSAData* record, float de
         return;
     }
     UI* pages = holder();
-    if (!show) {
+    // Both hiding and a new record start from no pages.
+    auto clearPages = [&] {
         m_phase = 0;
         m_chests.clearGrowing();
         m_chests.root = nullptr;
         m_rating.root = nullptr;
         m_rating.stamp = nullptr;
         if (pages) pages->removeAllChildrenWithCleanup(true);
-        return;
-    }
+    };
+    if (!show) return clearPages();
     if (!record) return;
-    m_phase = 0;
-    m_chests.clearGrowing();
-    m_chests.root = nullptr;
-    m_rating.root = nullptr;
-    m_rating.stamp = nullptr;
-    if (pages) pages->removeAllChildrenWithCleanup(true);
+    clearPages();
     if (UI* banner = UIManager::Instance()->findUI(kBannerFile)) banner->setVisible(false);
     if (CNewShortcutPage* bar = CNewShortcutPage::existing()) {
         bar->CleanSkillRestrainTypeAnim();

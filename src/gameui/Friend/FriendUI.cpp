@@ -23,6 +23,7 @@
 #include "engine/Director.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/PlayerLook.h"
 #include "game/Chat/Chat.h"
 #include "game/Team/TeamLogicCfg.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
@@ -589,13 +590,9 @@ void CFriendUI::OnMenuClick(int entry) {
                     CText::GetText(36), CText::GetText(m_page == EFriend_Friend ? 419 : 420),
                     MessageBoxUI::kYesNo, &onFriendtoBlack, nullptr, nullptr, kAlignCentre);
             break;
-        case 18: {
-            pk::RequestLookPlayer ask;
-            ask.playerId = id;
-            ask.lookType = 0;
-            ask.Send();
+        case 18:
+            askPlayerLook(id);
             break;
-        }
         case 19:
             CConSalesBank::instance()->onCheckPlayerItems(id, name);
             break;

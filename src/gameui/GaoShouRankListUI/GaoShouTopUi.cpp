@@ -12,6 +12,7 @@
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/PlayerLook.h"
 #include "game/Chat/Chat.h"
 #include "game/Team/TeamLogicCfg.h"
 #include "gameui/FlowersUI.h"
@@ -338,10 +339,7 @@ bool hasTarget(const CGaoShouTopUi* p) {
 
 void CGaoShouTopUi::menuInspect() {
     if (!hasTarget(this)) return;
-    pk::RequestLookPlayer ask;
-    ask.playerId = m_targetId;
-    ask.lookType = 0;
-    ask.Send();
+    askPlayerLook(m_targetId);
     showRankMenu(false);
 }
 

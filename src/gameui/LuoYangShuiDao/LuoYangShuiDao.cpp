@@ -41,6 +41,14 @@ CMainUIOpenCloseHandle* handle() {
     return CMainUIOpenCloseHandle::instance();
 }
 
+// Opens or closes a window through the main screen's handle.
+void openOrClose(UI* root, bool show) {
+    if (show)
+        handle()->OpenUI(root);
+    else
+        handle()->CloseUI(root);
+}
+
 void tip(const std::string& text) {
     MessageTips::instance()->showMessageTips(text);
 }
@@ -321,12 +329,8 @@ void CLuoYangShuiDaoQueryUI::SetData(const pk::GS2U_ResponseWaterWayRank* msg) {
 
 void CLuoYangShuiDaoQueryUI::ShowUI(bool show) {
     if (!m_root) return;
-    if (show) {
-        UpdateInfo();
-        handle()->OpenUI(m_root);
-    } else {
-        handle()->CloseUI(m_root);
-    }
+    if (show) UpdateInfo();  // filled before it opens
+    openOrClose(m_root, show);
 }
 
 void CLuoYangShuiDaoQueryUI::UpdateInfo() {
@@ -372,12 +376,8 @@ void CLuoYangShuiDaoJieSuanUI::SetData(const pk::GS2U_ResponseWaterWayAwardInfo*
 
 void CLuoYangShuiDaoJieSuanUI::ShowUI(bool show) {
     if (!m_root) return;
-    if (show) {
-        UpdateInfo();
-        handle()->OpenUI(m_root);
-    } else {
-        handle()->CloseUI(m_root);
-    }
+    if (show) UpdateInfo();  // filled before it opens
+    openOrClose(m_root, show);
 }
 
 void CLuoYangShuiDaoJieSuanUI::UpdateInfo() {
