@@ -678,6 +678,39 @@ TEST_F(ContentCheck, AQuestDescriptionBreaksAtASpaceInTheQuestLog) {
     }
 }
 
+// A quest log row, as wide as the list less 8, holds the quest's name with its state word in
+// brackets on one line; quests the log never lists (another kind, the companion range) are not
+// measured.
+TEST_F(ContentCheck, AQuestLogRowHoldsOnOneLine) {
+    write("content/data/texts/ui_texts.json",
+          "{\"texts\": {\"36\": \"Notice\", \"54\": \"R\", \"55\": \"Wait\"}}\n");
+    write("content/data/quests/task.json",
+          "{\"tasks\": [{\"id\": 1, \"kind\": 0, \"name\": \"Abc\"},\n"
+          " {\"id\": 2, \"kind\": 2, \"name\": \"A name far too long for the row\"},\n"
+          " {\"id\": 1600, \"kind\": 0, \"name\": \"A name far too long for the row\"}]}\n");
+    // "Abc[Wait]": 23 + 8 * 12 = 119, so the row needs 120: a list of 128.
+    const struct {
+        int listWidth;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {128, ""},
+        {127, "task.json:1: \"Abc[Wait]\" breaks inside MissionUI.json taskListPanel (a quest log row"},
+    };
+    for (const auto& c : cases) {
+        write("content/ui/layouts/MissionUI.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"taskListPanel\", \"type\": \"scroll\", \"w\": " +
+                  std::to_string(c.listWidth) + ", \"h\": 300}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(status, 0) << c.listWidth << ": " << errors;
+        } else {
+            EXPECT_NE(status, 0) << c.listWidth;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << c.listWidth << ": " << errors;
+        }
+    }
+}
+
 TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
     write("content/data/texts/ui_texts.json", "{\"texts\": {\"36\": \"Notice\", \"1563\": \"S%s\"}}\n");
     // "S" and eight " 00:20 " need 23 + 56 * 12 = 695; "abcdef" 83, "abcde" 71.
