@@ -698,7 +698,8 @@ TEST_F(ContentCheck, AQuestLogRowHoldsOnOneLine) {
     };
     for (const auto& c : cases) {
         write("content/ui/layouts/MissionUI.json",
-              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"taskListPanel\", \"type\": \"scroll\", \"w\": " +
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"taskListPanel\", \"type\": \"scroll\", "
+              "\"w\": " +
                   std::to_string(c.listWidth) + ", \"h\": 300}]}\n");
         std::string errors;
         const int status = check(errors);

@@ -10,8 +10,8 @@
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
-#include "engine/TextField.h"
 #include "common/CText.h"
+#include "engine/TextField.h"
 #include "game/Actor/Hero.h"
 #include "game/Item/ItemMgr.h"
 #include "gameui/EquipmentTipsShowZOR.h"
@@ -52,7 +52,8 @@ float bodyWidth(eng::TextField* field) {
 // through and closes the keyboard.
 bool wrapBodyInsert(eng::TextField* field, const char* text, int length) {
     const float width = bodyWidth(field);
-    if (!field || !text || length <= 0 || width <= 0.f || std::memchr(text, '\n', static_cast<size_t>(length)))
+    if (!field || !text || length <= 0 || width <= 0.f ||
+        std::memchr(text, '\n', static_cast<size_t>(length)))
         return false;
     auto measure = [field](const std::string& line) {
         field->setString(line);

@@ -128,7 +128,7 @@ TEST_F(MailWriteTest, TheBodyWrapsItsTextInsideItsBox) {
     };
     auto width = [&](const std::string& line) {
         eng::TextField* probe = eng::TextField::create("", eng::Size(0.f, 0.f), eng::TextAlignment::Left,
-                                                      field->getFontName(), field->getFontSize());
+                                                       field->getFontName(), field->getFontSize());
         probe->setString(line);
         return probe->getContentSize().width;
     };
