@@ -143,6 +143,17 @@ protected:
                        m_tmp.path() + "/assets",
                    errors);
     }
+    // The check passes when `expected` is empty, else fails with that text among its faults.
+    void expectCheck(const std::string& expected, const std::string& what) {
+        std::string errors;
+        const int status = check(errors);
+        if (expected.empty()) {
+            EXPECT_EQ(status, 0) << what << ": " << errors;
+        } else {
+            EXPECT_NE(status, 0) << what;
+            EXPECT_NE(errors.find(expected), std::string::npos) << what << ": " << errors;
+        }
+    }
     testsupport::TempDir m_tmp;
 };
 
@@ -701,14 +712,7 @@ TEST_F(ContentCheck, AQuestLogRowHoldsOnOneLine) {
               "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"taskListPanel\", \"type\": \"scroll\", "
               "\"w\": " +
                   std::to_string(c.listWidth) + ", \"h\": 300}]}\n");
-        std::string errors;
-        const int status = check(errors);
-        if (*c.expected == '\0') {
-            EXPECT_EQ(status, 0) << c.listWidth << ": " << errors;
-        } else {
-            EXPECT_NE(status, 0) << c.listWidth;
-            EXPECT_NE(errors.find(c.expected), std::string::npos) << c.listWidth << ": " << errors;
-        }
+        expectCheck(c.expected, std::to_string(c.listWidth));
     }
 }
 
