@@ -227,6 +227,17 @@ TEST_F(MailWriteTest, ThePickerListsOnlyFreeMailableBagItemsWithTheAmountLeft) {
     attach(2, 72, 3);
     gMailItemUI.Load(2);
     EXPECT_EQ(pickerCells(), (std::vector<std::pair<long long, std::string>>{{71, "6 "}, {75, "7 "}}));
+    // Each cell's icon covers the cell.
+    for (eng::Node* n : gMailItemUI.getRoot()->findUI("MailItemSlip")->getChildren()) {
+        UI* cell = UI::asUI(n);
+        if (!cell || cell->getName().rfind("MailItemCell", 0) != 0) continue;
+        UI* icon = cell->findUI("tips_icon");
+        ASSERT_TRUE(icon) << cell->getName();
+        EXPECT_EQ(icon->getPosition().x, 0.f);
+        EXPECT_EQ(icon->getPosition().y, 0.f);
+        EXPECT_EQ(icon->getWidth(), cell->getWidth());
+        EXPECT_EQ(icon->getHeight(), cell->getHeight());
+    }
     // The same item again in the other slot: its maximum leaves out the first slot's amount.
     gMailItemUI.chosenItemId = gMailItemUI.chosenItemId2 = 71;
     OnBtnSelectConfirm(nullptr, nullptr);
