@@ -104,7 +104,7 @@ void CSystemSetUI::load() {
             UI* tab = root->findUI(kTabs[i]);
             if (!tab) continue;
             bindClick(tab, &selectSetPanelType, kTabTags[i], UIMusicEffect_Button);
-            tab->setPressed(kTabTags[i] == m_iCurPanel);
+            tab->setDown(kTabTags[i] == m_iCurPanel);
         }
     }
     if (UI* weibo = root->findUI("weibo")) weibo->setVisible(false);
@@ -210,9 +210,10 @@ void CSystemSetUI::updateBasePanel(int page) {
         hangUp->ShowSheZhiUI(m_iCurPanel == SetPanel_HangUpSetting);
         hangUp->ShowGameHangUpUI(m_iCurPanel == SetPanel_HangUp);
     }
+    // The selected look (the down image), not the touch's pressed flag, which the touch clears.
     if (root) {
         for (int i = 0; i < 5; ++i)
-            if (UI* tab = root->findUI(kTabs[i])) tab->setPressed(m_iCurPanel == kTabTags[i]);
+            if (UI* tab = root->findUI(kTabs[i])) tab->setDown(m_iCurPanel == kTabTags[i]);
     }
 }
 

@@ -345,6 +345,28 @@ TEST_F(SettingsTest, ShieldPageAndDisplayLimitSlider) {
     EXPECT_EQ(set->getShieldValueByIndex(ShieldSet_DisplayLimit), 0);
 }
 
+// The current page's tab shows its selected look (the down image), every other tab its normal
+// one; the touch's pressed flag, which the touch hub clears at the end of the tap, is left alone.
+TEST_F(SettingsTest, TheCurrentPagesTabIsLit) {
+    panel->load();
+    UI* root = manager().findUI(CSystemSetUI::kPanelFile);
+    const char* tabs[] = {"setting", "Disable", "Disable2", "setting_fz", "setting_gj"};
+    auto lit = [&] {
+        std::string out;
+        for (const char* t : tabs) {
+            UI* w = root->findUI(t);
+            if (w && w->isDown()) out += std::string(out.empty() ? "" : " ") + t;
+            if (w) EXPECT_FALSE(w->isPressed()) << t;
+        }
+        return out;
+    };
+    EXPECT_EQ(lit(), "setting");
+    for (const char* t : {"setting_gj", "Disable", "setting_fz", "Disable2", "setting"}) {
+        click(root, t);
+        EXPECT_EQ(lit(), t);
+    }
+}
+
 TEST_F(SettingsTest, ResetButtonOnThePageSendsOnlyItsGroup) {
     panel->load();
     UI* root = manager().findUI(CSystemSetUI::kPanelFile);

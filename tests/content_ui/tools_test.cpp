@@ -143,6 +143,17 @@ protected:
                        m_tmp.path() + "/assets",
                    errors);
     }
+    // The check passes when `expected` is empty, else fails with that text among its faults.
+    void expectCheck(const std::string& expected, const std::string& what) {
+        std::string errors;
+        const int status = check(errors);
+        if (expected.empty()) {
+            EXPECT_EQ(status, 0) << what << ": " << errors;
+        } else {
+            EXPECT_NE(status, 0) << what;
+            EXPECT_NE(errors.find(expected), std::string::npos) << what << ": " << errors;
+        }
+    }
     testsupport::TempDir m_tmp;
 };
 
@@ -675,6 +686,33 @@ TEST_F(ContentCheck, AQuestDescriptionBreaksAtASpaceInTheQuestLog) {
             EXPECT_NE(status, 0) << c.text;
             EXPECT_NE(errors.find(c.expected), std::string::npos) << c.text << ": " << errors;
         }
+    }
+}
+
+// A quest log row, as wide as the list less 8, holds the quest's name with its state word in
+// brackets on one line; quests the log never lists (another kind, the companion range) are not
+// measured.
+TEST_F(ContentCheck, AQuestLogRowHoldsOnOneLine) {
+    write("content/data/texts/ui_texts.json",
+          "{\"texts\": {\"36\": \"Notice\", \"54\": \"R\", \"55\": \"Wait\"}}\n");
+    write("content/data/quests/task.json",
+          "{\"tasks\": [{\"id\": 1, \"kind\": 0, \"name\": \"Abc\"},\n"
+          " {\"id\": 2, \"kind\": 2, \"name\": \"A name far too long for the row\"},\n"
+          " {\"id\": 1600, \"kind\": 0, \"name\": \"A name far too long for the row\"}]}\n");
+    // "Abc[Wait]": 23 + 8 * 12 = 119, so the row needs 120: a list of 128.
+    const struct {
+        int listWidth;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {128, ""},
+        {127, "task.json:1: \"Abc[Wait]\" breaks inside MissionUI.json taskListPanel (a quest log row"},
+    };
+    for (const auto& c : cases) {
+        write("content/ui/layouts/MissionUI.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"taskListPanel\", \"type\": \"scroll\", "
+              "\"w\": " +
+                  std::to_string(c.listWidth) + ", \"h\": 300}]}\n");
+        expectCheck(c.expected, std::to_string(c.listWidth));
     }
 }
 

@@ -36,7 +36,7 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
     const std::string client = devworld::clientLog(run);
     EXPECT_TRUE(devworld::inOrder(
         client,
-        {"gameplay menu shown panel=1", "gameplay menu button=4", "coolie: hero record arrived, status 0",
+        {"gameplay menu shown panel=1", "gameplay menu button=4", "coolie: hero record arrived, status 2",
          "coolie: list 0 arrived with 0 players", "coolie: window opened", "gameplay menu shown panel=2",
          "gameplay menu button=20", "activity hub shown", "seven-day gift: window opened",
          "seven-day gift: 2 day(s) reached, day 2 shown", "seven-day gift: day 2 result 1",

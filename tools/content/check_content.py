@@ -444,6 +444,10 @@ _CODE_TEXTS = [
      "widget": "textBox", "ids": [2106], "wrap": True},
     {"where": "src/game/Task/TaskText.cpp", "what": "a quest tracker entry", "layout": "TaskShortCutElement.json",
      "widget": "taskShortCutLabel", "tracker": True},
+    # A quest log row is as wide as the list less 8: the quest's name with its state word in
+    # brackets on the accepted page, the name alone on the offers page.
+    {"where": "src/gameui/MissionUI.cpp", "what": "a quest log row", "layout": "MissionUI.json",
+     "widget": "taskListPanel", "inset": 8, "quest_rows": True},
     # The field boss page sets its texts without a line break: each line holds in its box.
 ] + [{"where": "src/gameui/FieldBossUi/FieldBossUi.cpp", "what": "a field boss's " + what, "layout": "bossui.json",
       "widget": widget, "tables": [("monsteryewai", column)]}
@@ -578,6 +582,25 @@ def tracker_lines(root, texts):
     return samples
 
 
+def quest_rows(root, texts):
+    """[(file, line, text)] of the quest log's rows: each quest of a listed group (kinds 0, 1 and
+    4, not 1500 to 2000) as "<name>[<state word>]" with both words (texts 54 and 55) and alone."""
+    path = os.path.join(root, "content/data/quests/task.json")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        source = f.read()
+    out = []
+    for q in json.loads(source).get("tasks", []):
+        qid, name = q.get("id", -1), q.get("name", "")
+        if q.get("kind", 0) not in (0, 1, 4) or 1500 <= qid <= 2000 or not name:
+            continue
+        line = line_of(source, source.find('"id": %d,' % qid))
+        out.append((path, line, name))
+        out += [(path, line, "%s[%s]" % (name, texts[w])) for w in ("54", "55") if texts.get(w)]
+    return out
+
+
 def skill_notes(root, skill_class):
     """[(file, line, note)] of the skills of one class (column SkillInfo)."""
     classes = [v for _, _, v in table_cells(root, "skill", "SkillClass")]
@@ -673,6 +696,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
             samples += spawn_lines(root, texts, *c["spawns"])
         if c.get("tracker"):
             samples += [(p, n, t, False) for p, n, t in tracker_lines(root, texts)]
+        if c.get("quest_rows"):
+            samples += [(p, n, t, False) for p, n, t in quest_rows(root, texts)]
         for path, line, text, cell in samples:
             text = visible(text)
             if not text or text == "0":

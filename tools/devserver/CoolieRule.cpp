@@ -11,7 +11,7 @@ namespace srv = pk::srv;
 
 namespace {
 
-constexpr int8_t kFree = 0;
+constexpr int8_t kFree = 2;  // the standing of a hero nobody holds and who holds nobody
 constexpr int8_t kCatchesADay = 3, kHelpRequestsADay = 3, kRevoltsADay = 3;
 constexpr int kExtractionsADay = 5;
 constexpr int8_t kLastList = 21;  // the nearby list without anyone

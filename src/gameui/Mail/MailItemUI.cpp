@@ -117,6 +117,8 @@ void CMailItemUI::updateMailItem() {
             UI* icon = mailui::makeWidget("tips_icon", mailui::kPlain, cell->getWidth(), cell->getHeight());
             icon->setImageByFullPath(mailui::itemIconPath(*data), false);
             icon->setIgnoreTouch(true);
+            // As large as the cell, so centred at its origin (a made widget has no place of its own).
+            icon->setPosition(0, 0);
             cell->addChild(icon);
             SetQualityAnim(cell, nullptr, data, 1, 1.f, 1.f);
             cell->setEvent(TEventType_TouchEnded, &_selectItem, item);

@@ -1,6 +1,7 @@
 #include "gameui/Mail/MailWriteUI.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -10,6 +11,7 @@
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "engine/TextField.h"
 #include "game/Actor/Hero.h"
 #include "game/Item/ItemMgr.h"
 #include "gameui/EquipmentTipsShowZOR.h"
@@ -36,7 +38,84 @@ void closeTips() {
     ItemTipsUI::instance()->show(false);
 }
 
+constexpr float kBodyFontSize = 36.f;
+constexpr int kBodyInset = 6;
+
+float bodyWidth(eng::TextField* field) {
+    auto* body = dynamic_cast<UIEditNew*>(field ? field->getParent() : nullptr);
+    return body ? static_cast<float>(body->getWidth() - 2 * kBodyInset) : 0.f;
+}
+
+// The body is a box of several lines, as a phone's mail box is: what is typed (a letter, a word
+// or a whole phrase at once) is laid out again so that every line ends at a space before the
+// box's right edge; a word longer than the box breaks where the box ends. The return key passes
+// through and closes the keyboard.
+bool wrapBodyInsert(eng::TextField* field, const char* text, int length) {
+    const float width = bodyWidth(field);
+    if (!field || !text || length <= 0 || width <= 0.f ||
+        std::memchr(text, '\n', static_cast<size_t>(length)))
+        return false;
+    auto measure = [field](const std::string& line) {
+        field->setString(line);
+        return field->getContentSize().width;
+    };
+    const std::string before = field->getString();
+    std::string typed(text, strnlen(text, static_cast<size_t>(length)));
+    // At most what the box still takes, before the breaks are counted.
+    const int room = CMailWriteUI::kBodyChars - eng::Utf8CharCount(before.data(), before.size());
+    size_t cut = 0;
+    for (int chars = 0; cut < typed.size(); ++cut) {
+        if ((static_cast<unsigned char>(typed[cut]) & 0xC0) == 0x80) continue;
+        if (chars++ == room) break;
+    }
+    typed.resize(room > 0 ? cut : 0);
+    std::string wrapped = CMailWriteUI::wrapLines(before + typed, width, measure);
+    // The box's limit counts the breaks a word too long for a line adds.
+    while (!typed.empty() && eng::Utf8CharCount(wrapped.data(), wrapped.size()) > CMailWriteUI::kBodyChars) {
+        size_t last = typed.size() - 1;
+        while (last > 0 && (static_cast<unsigned char>(typed[last]) & 0xC0) == 0x80) --last;
+        typed.resize(last);
+        wrapped = CMailWriteUI::wrapLines(before + typed, width, measure);
+    }
+    field->setString(typed.empty() ? before : wrapped);
+    return true;
+}
+
 }  // namespace
+
+std::string CMailWriteUI::wrapLines(const std::string& text, float width,
+                                    const std::function<float(const std::string&)>& measure) {
+    std::string out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        // Fill the line as far as it holds, then break at its last space (or inside a word
+        // longer than the box).
+        while (measure(line) > width) {
+            size_t fits = 0;
+            for (size_t i = 1; i <= line.size(); ++i) {
+                if (i < line.size() && (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;
+                if (measure(line.substr(0, i)) > width) break;
+                fits = i;
+            }
+            if (fits == 0) {
+                // Not even one letter holds: the first letter takes the line.
+                fits = 1;
+                while (fits < line.size() && (static_cast<unsigned char>(line[fits]) & 0xC0) == 0x80) ++fits;
+            }
+            const size_t space = line.rfind(' ', fits);
+            const size_t at = space != std::string::npos && space > 0 ? space : fits;
+            out += line.substr(0, at) + "\n";
+            line = line.substr(at < line.size() && line[at] == ' ' ? at + 1 : at);
+        }
+        out += line;
+        if (end == std::string::npos) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
 
 CMailWriteUI* CMailWriteUI::Instance() {
     return &gMailWriteUI;
@@ -76,7 +155,14 @@ void CMailWriteUI::Load() {
         panelroot::bindTouch(root, "Button11", &onBtnSelectFriend);
         if (UIEditNew* body = childAs<UIEditNew>(root, "MailContentInput")) {
             body->setIsMultiline(true);
-            body->userDefinedInit(0, 0, 36.f, "", 1, false);
+            // Left-aligned from the box's top left corner, the lines going down from there.
+            body->userDefinedInit(0, 0, kBodyFontSize, "", 0, false);
+            if (eng::TextField* field = body->getTextField()) {
+                field->setAnchorPoint(eng::Point(0.f, 1.f));
+                field->setPosition(eng::Point(static_cast<float>(kBodyInset),
+                                              static_cast<float>(body->getHeight() - kBodyInset)));
+            }
+            body->setInsertTextCallBack(&wrapBodyInsert);
         }
     }
     init();

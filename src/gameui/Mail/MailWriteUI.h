@@ -3,6 +3,7 @@
 // Other panels open it on a known player with Load() and then initWithIDAndName(). The window
 // closes when the server accepts the mail; a refused mail stays on screen to be mended.
 
+#include <functional>
 #include <string>
 
 class UI;
@@ -15,6 +16,10 @@ public:
     static constexpr int kBodyChars = 600;
 
     static CMailWriteUI* Instance();
+    // `text` with its lines broken so that each measures at most `width`: at the last space
+    // that keeps a line inside, or inside a word longer than a line. Line breaks stay.
+    static std::string wrapLines(const std::string& text, float width,
+                                 const std::function<float(const std::string&)>& measure);
     virtual ~CMailWriteUI() = default;
     virtual long long getRecieveID() { return recieveID; }
     virtual void setRecieveID(long long id) { recieveID = id; }

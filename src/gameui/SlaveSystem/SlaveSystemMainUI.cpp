@@ -47,6 +47,7 @@ void onPlayerLife(long long id, float fraction) {
 }
 
 const char* const kCounterNames[6] = {"null6", "null7", "null8", "null9", "fankangnumber", "qiujiununmber"};
+constexpr int kRevoltCounter = 4, kHelpCounter = 5;
 const char* const kButtonNames[9] = {"kugong0",     "jiejiu",      "hudong",      "fankang",    "qiujiu",
                                      "PageButton1", "PageButton2", "PageButton3", "AddButton11"};
 const int kButtonTags[9] = {0, 2, 4, 5, 3, 6, 7, 20, 9};
@@ -254,7 +255,6 @@ void CSlaveSystemMainUI::UpdateUI(SlaveSystemInfo kind) {
 }
 
 void CSlaveSystemMainUI::ShowMainUIBtn(bool) {
-    for (int i = kBtnCoolies; i <= kBtnAskHelp; ++i) setShown(m_pButtons[i], false);
     const int status = heroRecord().standing;
     int shown = 0;
     if (status == SlaveSystemHeroStatus_Free)
@@ -263,7 +263,11 @@ void CSlaveSystemMainUI::ShowMainUIBtn(bool) {
         shown = 3;
     else if (isHeldAsCoolie(status))
         shown = 5;
-    for (int i = 0; i < shown; ++i) setShown(m_pButtons[i], true);
+    for (int i = kBtnCoolies; i <= kBtnAskHelp; ++i) setShown(m_pButtons[i], i < shown);
+    // The revolt and help counts are laid out beside their buttons, not inside them: they go
+    // and come with their button.
+    setShown(m_pCounters[kRevoltCounter], kBtnRevolt < shown);
+    setShown(m_pCounters[kHelpCounter], kBtnAskHelp < shown);
 }
 
 void CSlaveSystemMainUI::UpdateHeroData() {

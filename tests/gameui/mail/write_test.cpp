@@ -7,6 +7,7 @@
 #include "UI/UI/NumberInputBox.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIScrollView.h"
+#include "engine/TextField.h"
 #include "game/Friend/Friend.h"
 #include "gameui/Mail/MailFriendListUI.h"
 #include "gameui/Mail/MailItemUI.h"
@@ -103,6 +104,65 @@ TEST_F(MailWriteTest, AMailGoesOutByNameWithItsAttachmentsAndTheReceiverIdStaysH
     EXPECT_EQ(req.attachValue, 0);
 }
 
+// The body is a box of several lines: typed text, a phrase at once or letter by letter, starts at
+// the box's top left and wraps at a space before the box's right edge, within the 600 characters.
+TEST_F(MailWriteTest, TheBodyWrapsItsTextInsideItsBox) {
+    auto* body = dynamic_cast<UIEditNew*>(root->findUI("MailContentInput"));
+    ASSERT_TRUE(body);
+    eng::TextField* field = body->getTextField();
+    ASSERT_TRUE(field);
+    gMailWriteUI.initWithIDAndName(1, "Hero");
+    EXPECT_EQ(field->getAnchorPoint().x, 0.f);
+    EXPECT_EQ(field->getAnchorPoint().y, 1.f);
+    EXPECT_GT(field->getPosition().y, body->getHeight() / 2.f);
+    const std::string phrase = "For the wolves east of the square, and the ones by the ferry too.";
+    auto lines = [&] {
+        std::vector<std::string> out;
+        std::string all = field->getString();
+        for (size_t start = 0;;) {
+            const size_t end = all.find('\n', start);
+            out.push_back(all.substr(start, end == std::string::npos ? end : end - start));
+            if (end == std::string::npos) return out;
+            start = end + 1;
+        }
+    };
+    auto width = [&](const std::string& line) {
+        eng::TextField* probe = eng::TextField::create("", eng::Size(0.f, 0.f), eng::TextAlignment::Left,
+                                                       field->getFontName(), field->getFontSize());
+        probe->setString(line);
+        return probe->getContentSize().width;
+    };
+    for (bool letterByLetter : {false, true}) {
+        SCOPED_TRACE(letterByLetter);
+        body->setText("");
+        if (letterByLetter) {
+            for (char c : phrase) field->insertText(&c, 1);
+        } else {
+            field->insertText(phrase.data(), phrase.size());
+        }
+        const std::vector<std::string> got = lines();
+        EXPECT_GT(got.size(), 1u);
+        std::string joined;
+        for (const std::string& l : got) {
+            EXPECT_LE(width(l), body->getWidth()) << l;
+            EXPECT_FALSE(l.empty() || l.front() == ' ' || l.back() == ' ') << "[" << l << "]";
+            joined += (joined.empty() ? "" : " ") + l;
+        }
+        EXPECT_EQ(joined, phrase);
+    }
+    // The return key still closes the keyboard and adds nothing; the box holds 600 characters.
+    field->attachWithIME();
+    field->insertText("\n", 1);
+    EXPECT_FALSE(field->isAttached());
+    body->setText("");
+    const std::string longWord(700, 'a');
+    field->insertText(longWord.data(), longWord.size());
+    // The breaks of a word longer than a line count too.
+    EXPECT_LE(body->getCharCount(), CMailWriteUI::kBodyChars);
+    EXPECT_GT(body->getCharCount(), CMailWriteUI::kBodyChars - 30);
+    EXPECT_GT(lines().size(), 1u);
+}
+
 TEST_F(MailWriteTest, OpeningFromAnyCallerEmptiesTheWindowButChoosingAFriendKeepsWhatWasWritten) {
     bagItem(71, 9001, 10);
     type("MailTitleInput", "Old");
@@ -167,6 +227,17 @@ TEST_F(MailWriteTest, ThePickerListsOnlyFreeMailableBagItemsWithTheAmountLeft) {
     attach(2, 72, 3);
     gMailItemUI.Load(2);
     EXPECT_EQ(pickerCells(), (std::vector<std::pair<long long, std::string>>{{71, "6 "}, {75, "7 "}}));
+    // Each cell's icon covers the cell.
+    for (eng::Node* n : gMailItemUI.getRoot()->findUI("MailItemSlip")->getChildren()) {
+        UI* cell = UI::asUI(n);
+        if (!cell || cell->getName().rfind("MailItemCell", 0) != 0) continue;
+        UI* icon = cell->findUI("tips_icon");
+        ASSERT_TRUE(icon) << cell->getName();
+        EXPECT_EQ(icon->getPosition().x, 0.f);
+        EXPECT_EQ(icon->getPosition().y, 0.f);
+        EXPECT_EQ(icon->getWidth(), cell->getWidth());
+        EXPECT_EQ(icon->getHeight(), cell->getHeight());
+    }
     // The same item again in the other slot: its maximum leaves out the first slot's amount.
     gMailItemUI.chosenItemId = gMailItemUI.chosenItemId2 = 71;
     OnBtnSelectConfirm(nullptr, nullptr);

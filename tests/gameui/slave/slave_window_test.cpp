@@ -102,6 +102,9 @@ TEST_F(SlaveWindowTest, FeatureButtonsFollowTheHerosStatus) {
         heroRecord(c.status);
         slaves(SlaveSystemInfo_MyCoolies, {});
         for (int i = 0; i < 5; ++i) EXPECT_EQ(shownIn(window->mainPanel(), names[i]), c.shown[i]) << names[i];
+        // The revolt and help counts stand beside their buttons and go with them.
+        EXPECT_EQ(shownIn(window->mainPanel(), "fankangnumber"), c.shown[3]);
+        EXPECT_EQ(shownIn(window->mainPanel(), "qiujiununmber"), c.shown[4]);
     }
 }
 
