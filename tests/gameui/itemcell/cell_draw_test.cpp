@@ -286,6 +286,11 @@ TEST_F(CellTest, BonusSlotCountsAgainstTheBag) {
         auto* label = dynamic_cast<UIText*>(icon->getChildByTag(20));
         ASSERT_NE(label, nullptr) << c.text;
         EXPECT_EQ(label->getText(), c.text);
+        // The count stays inside the icon, clear of the slot's neighbours.
+        ASSERT_FALSE(label->getLines().empty());
+        EXPECT_GE(label->getPositionX(), 0.f) << c.text;
+        EXPECT_LE(label->getPositionX() + label->getLines().front().mWidth, static_cast<float>(icon->getWidth()))
+            << c.text;
     }
     setBonusItem(slot, kRarePotion, 1, false);
     EXPECT_NE(slot->getChildByTag(1), nullptr);  // quality frame
