@@ -193,7 +193,8 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         static const char* const kNumerals[8] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
         const std::string numeral = kNumerals[std::clamp(variant, 0, 7)];
         // Bold strokes outlined in a dark shade of the band, so that the numeral reads at a glance.
-        const int gh = y1 - y0 - 4, sw = std::max(3, gh / 3), vw = gh * 3 / 4 + sw / 2, gap = sw;
+        const int gh = y1 - y0 - 4, sw = std::max(3, gh / 3), vw = gh * 3 / 4 + sw / 2, gap = sw + sw / 2,
+                  serif = std::max(2, sw / 2);
         int total = 0;
         for (char ch : numeral) total += (ch == 'I' ? sw : vw) + gap;
         total -= gap;
@@ -204,7 +205,10 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
             int x = left;
             for (char ch : numeral) {
                 if (ch == 'I') {
+                    // With serifs at head and foot, so that a lone I reads as a numeral.
                     box(x, gy, x + sw, gy + gh);
+                    box(x - sw / 2, gy, x + sw + sw / 2, gy + serif);
+                    box(x - sw / 2, gy + gh - serif, x + sw + sw / 2, gy + gh);
                     x += sw + gap;
                     continue;
                 }
