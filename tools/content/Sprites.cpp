@@ -201,7 +201,9 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         const int left = static_cast<int>(cx) - total / 2, gy = (y0 + y1) / 2 - gh / 2;
         const uint32_t outline = darker(darker(color));
         auto glyphs = [&](int grow, uint32_t col) {
-            auto box = [&](int ax, int ay, int bx, int by) { c.rect(ax - grow, ay - grow, bx + grow, by + grow, col); };
+            auto box = [&](int ax, int ay, int bx, int by) {
+                c.rect(ax - grow, ay - grow, bx + grow, by + grow, col);
+            };
             int x = left;
             for (char ch : numeral) {
                 if (ch == 'I') {

@@ -289,7 +289,8 @@ TEST_F(CellTest, BonusSlotCountsAgainstTheBag) {
         // The count stays inside the icon, clear of the slot's neighbours.
         ASSERT_FALSE(label->getLines().empty());
         EXPECT_GE(label->getPositionX(), 0.f) << c.text;
-        EXPECT_LE(label->getPositionX() + label->getLines().front().mWidth, static_cast<float>(icon->getWidth()))
+        EXPECT_LE(label->getPositionX() + label->getLines().front().mWidth,
+                  static_cast<float>(icon->getWidth()))
             << c.text;
     }
     setBonusItem(slot, kRarePotion, 1, false);
