@@ -193,7 +193,7 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         static const char* const kNumerals[8] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
         const std::string numeral = kNumerals[std::clamp(variant, 0, 7)];
         // Bold strokes outlined in a dark shade of the band, so that the numeral reads at a glance.
-        const int gh = y1 - y0 - 4, sw = std::max(3, gh / 3), vw = gh * 3 / 4 + sw / 2, gap = sw + sw / 2,
+        const int gh = y1 - y0 - 4, sw = std::max(3, gh / 3), vw = gh * 3 / 4 + sw / 2, gap = sw,
                   serif = std::max(2, sw / 2);
         int total = 0;
         for (char ch : numeral) total += (ch == 'I' ? sw : vw) + gap;
