@@ -238,6 +238,41 @@ TEST_F(ContentCheck, ALayoutTextOfSeveralLinesBreaksAtASpace) {
     EXPECT_EQ(check(errors), 0) << errors;
 }
 
+TEST_F(ContentCheck, ASelectionFrameOverACellLeavesItsIconInSight) {
+    // Two cell backgrounds of a pack: an opaque one and a see-through frame.
+    write("content/ui/images/pack_cells.json",
+          "{\"kind\": \"pack\", \"file\": \"Cells\", \"frames\": [\n"
+          " {\"name\": \"Item.png\", \"width\": 80, \"height\": 80, \"draw\": [{\"shape\": \"rect\", "
+          "\"x\": 0, \"y\": 0, \"w\": 80, \"h\": 80, \"color\": \"#1a2132\"}]},\n"
+          " {\"name\": \"select_frame.png\", \"width\": 48, \"height\": 48, \"draw\": [{\"shape\": "
+          "\"rect\", \"x\": 1, \"y\": 1, \"w\": 46, \"h\": 46, \"color\": \"#00000000\", \"border\": 4, "
+          "\"borderColor\": \"#ffd040\"}]}]}\n");
+    write("assets/Origin/Item.pvr.ccz", "x");
+    write("assets/Origin/select_frame.pvr.ccz", "x");
+    auto list = [&](const std::string& back, const std::string& frame) {
+        write("content/ui/layouts/P.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 80, \"h\": 80, "
+              "\"image\": \"" +
+                  back +
+                  "\"},\n {\"name\": \"PetHead1\", \"w\": 68, \"h\": 60, \"image\": \"panel.png\"},\n"
+                  " {\"name\": \"ItemSelect1\", \"w\": 76, \"h\": 68, \"image\": \"" +
+                  frame + "\"}]}\n");
+    };
+    std::string errors;
+    list("panel.png", "Item.png");
+    EXPECT_NE(check(errors), 0);
+    EXPECT_NE(errors.find("P.json:4: selection frame ItemSelect1 draws Item.png"), std::string::npos)
+        << errors;
+    list("panel.png", "select_frame.png");
+    EXPECT_EQ(check(errors), 0) << errors;
+    // Drawn after its row's background of its own size only, an opaque frame hides nothing.
+    write("content/ui/layouts/P.json",
+          "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 76, \"h\": 68, "
+          "\"image\": \"panel.png\"},\n {\"name\": \"ItemSelect1\", \"w\": 76, \"h\": 68, \"image\": "
+          "\"Item.png\"}]}\n");
+    EXPECT_EQ(check(errors), 0) << errors;
+}
+
 // Texts the code writes into a widget are held to the same rule: a reward name in the daily
 // window's line, each of the two lines of an activity's description (the code turns its first
 // "\n") and a locked entry's level text in the cell the code makes.

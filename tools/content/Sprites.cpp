@@ -192,26 +192,39 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         }
         static const char* const kNumerals[8] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
         const std::string numeral = kNumerals[std::clamp(variant, 0, 7)];
-        const int gh = (y1 - y0) * 3 / 4, sw = std::max(2, gh / 5), vw = gh * 3 / 4, gap = sw * 2;
+        // Bold strokes outlined in a dark shade of the band, so that the numeral reads at a glance.
+        const int gh = y1 - y0 - 4, sw = std::max(3, gh / 3), vw = gh * 3 / 4 + sw / 2, gap = sw,
+                  serif = std::max(2, sw / 2);
         int total = 0;
         for (char ch : numeral) total += (ch == 'I' ? sw : vw) + gap;
         total -= gap;
-        int x = static_cast<int>(cx) - total / 2;
-        const int gy = (y0 + y1) / 2 - gh / 2;
-        for (char ch : numeral) {
-            if (ch == 'I') {
-                c.rect(x, gy, x + sw, gy + gh, accent);
-                x += sw + gap;
-                continue;
+        const int left = static_cast<int>(cx) - total / 2, gy = (y0 + y1) / 2 - gh / 2;
+        const uint32_t outline = darker(darker(color));
+        auto glyphs = [&](int grow, uint32_t col) {
+            auto box = [&](int ax, int ay, int bx, int by) {
+                c.rect(ax - grow, ay - grow, bx + grow, by + grow, col);
+            };
+            int x = left;
+            for (char ch : numeral) {
+                if (ch == 'I') {
+                    // With serifs at head and foot, so that a lone I reads as a numeral.
+                    box(x, gy, x + sw, gy + gh);
+                    box(x - sw / 2, gy, x + sw + sw / 2, gy + serif);
+                    box(x - sw / 2, gy + gh - serif, x + sw + sw / 2, gy + gh);
+                    x += sw + gap;
+                    continue;
+                }
+                // V: two strokes meeting at the foot.
+                for (int i = 0; i < gh; ++i) {
+                    const int in = (vw - sw) / 2 * i / std::max(1, gh - 1);
+                    box(x + in, gy + i, x + in + sw, gy + i + 1);
+                    box(x + vw - sw - in, gy + i, x + vw - in, gy + i + 1);
+                }
+                x += vw + gap;
             }
-            // V: two strokes meeting at the foot.
-            for (int i = 0; i < gh; ++i) {
-                const int in = (vw - sw) / 2 * i / std::max(1, gh - 1);
-                c.rect(x + in, gy + i, x + in + sw, gy + i + 1, accent);
-                c.rect(x + vw - sw - in, gy + i, x + vw - in, gy + i + 1, accent);
-            }
-            x += vw + gap;
-        }
+        };
+        glyphs(1, outline);
+        glyphs(0, accent);
     } else if (shape == "hpbar") {
         // Frame 0 the full bar, frame 1 the empty one it is drawn over.
         c.rect(ox, 0, ox + w, h, accent);

@@ -1039,6 +1039,73 @@ def check_combat_bar(layouts, faults, counts):
 # ---------------------------------------------------------------- main
 
 
+# ---------------------------------------------------------------- selection frames
+
+# A selection frame the code moves over a cell: it is drawn after the cell, over its icon.
+_SELECTION_FRAME = re.compile(r"^ItemSelect\d*$")
+
+
+def _alpha(color):
+    """The alpha of a "#rrggbb" or "#rrggbbaa" colour (opaque without one)."""
+    c = color.lstrip("#")
+    return int(c[6:8], 16) if len(c) == 8 else 255
+
+
+def picture_draws(root):
+    """The shapes of every pack frame and single picture, by the key a layout names it with."""
+    draws = {}
+    for p in sorted(glob.glob(os.path.join(root, "content/ui/images/*.json"))):
+        d = load_json(p)
+        items = d.get("frames", []) if d.get("kind") == "pack" else d.get("pictures", [])
+        for f in items:
+            name = f.get("name") or f.get("file", "")
+            key = os.path.basename(name).split(".", 1)[0]
+            draws.setdefault(key, f)
+    return draws
+
+
+def covers_middle(picture):
+    """True when a shape of the picture paints its middle with a fill that hides what lies under."""
+    cx, cy = picture.get("width", 0) / 2.0, picture.get("height", 0) / 2.0
+    for sh in picture.get("draw", []):
+        fills = [sh.get("color", "#00000000")] + ([sh["to"]] if "to" in sh else [])
+        if min(_alpha(c) for c in fills) < 0x80:
+            continue
+        if sh.get("shape") == "rect":
+            if sh["x"] <= cx <= sh["x"] + sh["w"] and sh["y"] <= cy <= sh["y"] + sh["h"]:
+                return True
+        elif sh.get("shape") == "circle":
+            if (cx - sh["cx"]) ** 2 + (cy - sh["cy"]) ** 2 <= sh["r"] ** 2:
+                return True
+    return False
+
+
+def check_selection_frames(root, layouts, faults, counts):
+    """A selection frame drawn over a cell leaves the cell's icon in sight."""
+    draws = picture_draws(root)
+    hiding = 0
+    for path, desc in layouts:
+        lines = layout_lines(path)
+        widgets = list(walk_widgets(desc.get("widgets", [])))
+        for i, (w, n, _, _) in enumerate(widgets):
+            name = subst(w.get("name", ""), n)
+            image = w.get("image", "")
+            if not _SELECTION_FRAME.match(name) or not image:
+                continue
+            # It hides something only when drawn after cells smaller than itself, which it is moved
+            # over; one that follows only its row's background of its own size may be opaque.
+            fw, fh = w.get("w", 0), w.get("h", 0)
+            if not any(c.get("w", 0) < fw and c.get("h", 0) < fh for c, _, _, _ in widgets[:i]):
+                continue
+            picture = draws.get(os.path.basename(image).split(".", 1)[0])
+            if picture and covers_middle(picture):
+                hiding += 1
+                faults.append("%s:%d: selection frame %s draws %s, whose opaque middle hides the icon "
+                              "of the cell it is moved over (use a see-through frame such as "
+                              "select_frame.png)" % (path, lines.get(w.get("name", ""), 1), name, image))
+    counts["selection frames hiding their cell"] = hiding
+
+
 def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--source", required=True)
@@ -1066,6 +1133,7 @@ def main(argv):
     check_map_marks(root, layouts, extent, height, faults, counts)
     check_top_band(root, layouts, extent, faults, counts, files)
     check_combat_bar(layouts, faults, counts)
+    check_selection_frames(root, layouts, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():

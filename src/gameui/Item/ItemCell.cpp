@@ -369,5 +369,11 @@ void setBonusItem(UI* slot, int itemDataId, int count, bool showOwned) {
     }
     UIText* label = UIText::initUITextWithString(text);
     icon->addChild(label, 0, kCountTag);
-    label->setPosition(icon->getWidth() - 20, 0);
+    if (!showOwned) {
+        label->setPosition(icon->getWidth() - 20, 0);
+        return;
+    }
+    // "owned/needed" is wider than a lone count: it ends at the icon's right edge, not past it.
+    const float width = label->getLines().empty() ? 0.f : label->getLines().front().mWidth;
+    label->setPosition(std::max(0.f, static_cast<float>(icon->getWidth()) - width), 0);
 }

@@ -406,6 +406,8 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Enter, "CHpAnim", [](float) { CHpAnim::instance(); }},
     {WorldPhase::Enter, "CTargetHeadMenu", [](float) { CTargetHeadMenu::instance(); }},
     {WorldPhase::Enter, "BuffListUI", [](float) { BuffListUI::instance(); }},
+    // Built on entry, before the windows, so that a window opened later draws over the gain notices.
+    {WorldPhase::Enter, "CItemGetUI", [](float) { CItemGetUI::instance(); }},
     {WorldPhase::Enter, "Target", [](float) { Target::instance(); }},
     {WorldPhase::Enter, "CZhouHuanRenWuUI", [](float) { CZhouHuanRenWuUI::instance(); }},
     {WorldPhase::Enter, "ZORLoginQueue", [](float) { ZORLoginQueue::instance(); }},

@@ -3,6 +3,7 @@
 // widgets is used after the UI layer that held them was emptied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -83,6 +84,16 @@ protected:
         world->EnterState();
         for (int i = 0; i < 40; ++i) world->OnUpdate(0.025f);
         const size_t roots = m_layer->getChildrenCount();
+        // The gain notices' column is there before the first gain, so that a window opened
+        // later draws over the notices.
+        UI* gains = UIManager::Instance()->findUI("ItemGetMain.ui");
+        EXPECT_NE(gains, nullptr);
+        if (UI* window = UIManager::Instance()->loadUI("PointLife.ui", true, 0); window && gains) {
+            m_layer->sortAllChildren();
+            const auto& drawn = m_layer->getChildren();
+            EXPECT_LT(std::find(drawn.begin(), drawn.end(), gains),
+                      std::find(drawn.begin(), drawn.end(), window));
+        }
         EXPECT_TRUE(shown("Main_Map.ui"));
         EXPECT_TRUE(shown("PlayerHead.ui"));
         EXPECT_TRUE(shown("Main_Gn.ui"));

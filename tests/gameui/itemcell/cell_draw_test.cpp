@@ -5,6 +5,7 @@
 #include "CellFixture.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
+#include "support/FontWriter.h"
 
 namespace celltest {
 namespace {
@@ -263,6 +264,12 @@ TEST_F(CellTest, QualityFrameIsReplacedAndRemoved) {
 }
 
 TEST_F(CellTest, BonusSlotCountsAgainstTheBag) {
+    // Letters 10 wide: "3/5" is 30 wide, a lone "7" 10.
+    std::string chars;
+    for (char c = ' '; c <= '~'; ++c) chars += c;
+    testsupport::FontSpec font = testsupport::gridFont(chars, 8, 12, 10, 20);
+    font.atlasFile = "ms_font.png";
+    ASSERT_TRUE(testsupport::writeFont(m_dir.file("Font/ms_font.fnt"), font));
     gain(1, kPotion, 3, 0, 0);
     UI* slot = uitest::widget("slot", 0, 0, 72, 72);
     layer()->addChild(slot);
@@ -286,6 +293,12 @@ TEST_F(CellTest, BonusSlotCountsAgainstTheBag) {
         auto* label = dynamic_cast<UIText*>(icon->getChildByTag(20));
         ASSERT_NE(label, nullptr) << c.text;
         EXPECT_EQ(label->getText(), c.text);
+        // The count stays inside the icon, clear of the slot's neighbours.
+        ASSERT_FALSE(label->getLines().empty());
+        EXPECT_GE(label->getPositionX(), 0.f) << c.text;
+        EXPECT_LE(label->getPositionX() + label->getLines().front().mWidth,
+                  static_cast<float>(icon->getWidth()))
+            << c.text;
     }
     setBonusItem(slot, kRarePotion, 1, false);
     EXPECT_NE(slot->getChildByTag(1), nullptr);  // quality frame
