@@ -220,9 +220,11 @@ JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_HostQueries_widgetRect(JN
 }
 
 // {x, y} on this surface, or null while no such actor is in view.
-JNIEXPORT jfloatArray JNICALL Java_com_brelmonto_tolvane_HostQueries_actorPoint(JNIEnv* env, jclass, jstring name) {
+JNIEXPORT jfloatArray JNICALL Java_com_brelmonto_tolvane_HostQueries_actorPoint(JNIEnv* env, jclass,
+                                                                                jstring name) {
     float values[2];
-    if (!name || !hostq::actorPoint(eng::JniHelper::jstring2string(env, name), values[0], values[1])) return nullptr;
+    if (!name || !hostq::actorPoint(eng::JniHelper::jstring2string(env, name), values[0], values[1]))
+        return nullptr;
     jfloatArray out = env->NewFloatArray(2);
     if (!out) {
         env->ExceptionClear();

@@ -596,7 +596,8 @@ TEST_F(ContentCheck, TheShortButtonsAndTheMapNameClearTheTopBand) {
         const char* expected;  // empty: passes
     } blinks[] = {
         {280, 100, ""},
-        {300, 100, "on a screen 1024 wide, CopyMapActive.json InstanceBack and reminder icon 1 blinking overlap"},
+        {300, 100,
+         "on a screen 1024 wide, CopyMapActive.json InstanceBack and reminder icon 1 blinking overlap"},
         // hd2 at 560 to 608 (624 to 672 on 4:3): under the row, then in it.
         {280, 227, ""},
         {280, 226, "on a screen 1024 wide, reminder icon 1 blinking and Main_Map.json hd2 overlap"},
