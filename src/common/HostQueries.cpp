@@ -15,6 +15,8 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "game/Actor/Actor.h"
+#include "game/Actor/ActorManager.h"
 #include "update/updateProcess.h"
 
 namespace hostq {
@@ -149,6 +151,28 @@ bool fromWideScreen(float x, float y, float& outX, float& outY) {
     return true;
 }
 
+bool actorPoint(const std::string& name, float& outX, float& outY) {
+    ActorManager* actors = ActorManager::current();
+    eng::Director* director = eng::Director::getInstance();
+    eng::GLView* view = director->getOpenGLView();
+    if (!actors || !view || name.empty()) return false;
+    const eng::Size win = director->getWinSize();
+    for (const auto& [id, a] : actors->GetMapActors()) {
+        if (!a || !a->isVisible() || !a->getCanBeenClick()) continue;
+        if (a->GetName() != name && a->GetShowName() != name) continue;
+        const eng::Rect box = a->getSelectRect();
+        if (box.size.width <= 0.f || box.size.height <= 0.f) continue;
+        const eng::Point p = a->convertToWorldSpace(eng::Point(box.getMidX(), box.getMidY()));
+        if (p.x < 0.f || p.y < 0.f || p.x > win.width || p.y > win.height) continue;
+        // World points have y up; the view's pixels have y down from the top of the design area.
+        const eng::Rect& port = view->getViewPortRect();
+        outX = p.x * view->getScaleX() + port.origin.x;
+        outY = (win.height - p.y) * view->getScaleY() + port.origin.y;
+        return true;
+    }
+    return false;
+}
+
 std::string logPath() {
     return Log::GetInstance()->path();
 }
@@ -192,6 +216,21 @@ JNIEXPORT jintArray JNICALL Java_com_brelmonto_tolvane_HostQueries_widgetRect(JN
         return nullptr;
     }
     env->SetIntArrayRegion(out, 0, 4, values);
+    return out;
+}
+
+// {x, y} on this surface, or null while no such actor is in view.
+JNIEXPORT jfloatArray JNICALL Java_com_brelmonto_tolvane_HostQueries_actorPoint(JNIEnv* env, jclass,
+                                                                                jstring name) {
+    float values[2];
+    if (!name || !hostq::actorPoint(eng::JniHelper::jstring2string(env, name), values[0], values[1]))
+        return nullptr;
+    jfloatArray out = env->NewFloatArray(2);
+    if (!out) {
+        env->ExceptionClear();
+        return nullptr;
+    }
+    env->SetFloatArrayRegion(out, 0, 2, values);
     return out;
 }
 

@@ -29,6 +29,12 @@ bool widgetRect(const std::string& path, ScreenRect& out);
 // on a 4:3 one so. False before the view exists.
 bool fromWideScreen(float x, float y, float& outX, float& outY);
 
+// Where the middle of the touch box of a shown, touchable world actor with that name (or shown
+// name) lies on the surface, in view pixels, while the camera shows it: a script taps an NPC
+// or a monster where it really is, wherever the camera stands at a map's edge. False when no
+// such actor is in view.
+bool actorPoint(const std::string& name, float& outX, float& outY);
+
 // The run's log file; empty until the log is open.
 std::string logPath();
 

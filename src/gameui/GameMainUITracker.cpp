@@ -76,6 +76,9 @@ void removeChildNamed(UI* parent, const char* name) {
 UIAnimation* addAnimation(UI* parent, const char* name, int anim) {
     UIAnimation* a = UIAnimation::node();
     a->setName(name);
+    // A decoration: its empty box at the entry's middle would take a touch that lands there
+    // exactly, and the entry would never hear it.
+    a->setIgnoreTouch(true);
     parent->addChild(a);
     a->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, anim, 1.0f, -1, 0, 1);
     return a;

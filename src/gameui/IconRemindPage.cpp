@@ -41,11 +41,12 @@ int CIconRemindPage::m_idCounter = 0;
 
 namespace {
 
-// A new icon blinks in a row this far left of the window's right edge and with its bottom this
-// far above the bottom edge, before it flies to its slot (the content check keeps the dungeon's
-// overlays off that row).
+// A new icon blinks in a row from this far left of the window's right edge, its bottom this far
+// under the top edge, before it flies to its slot: right under the short buttons' row and above
+// the corner's columns of function buttons, so that no icon blinks over a button on any screen
+// (the content check keeps the corner and the dungeon's overlays off that row).
 constexpr float kBlinkFromRight = 400.f;
-constexpr float kBlinkAboveBottom = 227.f;
+constexpr float kBlinkBottomFromTop = 200.f;
 
 // The pictures under "Icon/PromptIcon/" by type (the daily and quiz icons bring their own).
 const char* const kPictures[Icon_Max] = {
@@ -292,7 +293,7 @@ int CIconRemindPage::addIcon(Icon_Type type, void* data) {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     const int k = static_cast<int>(m_icons.size());
     icon->start = eng::Point(win.width - kBlinkFromRight + static_cast<float>(kSlot * (k <= 5 ? k : 6)),
-                             win.height - kBlinkAboveBottom);
+                             win.height - kBlinkBottomFromTop);
     w->setPosition(icon->start);
     m_pRoot->addChild(w);
     m_icons.push_front(icon);

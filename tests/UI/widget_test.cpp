@@ -106,6 +106,23 @@ TEST_F(Widget, HitTestVisitsChildrenFrontToBackAndSkipsHiddenOrIgnoringSubtrees)
     EXPECT_EQ(at(120, 120), nullptr);
 }
 
+TEST_F(Widget, AWidgetWithoutABoxLeavesItsPointToTheWidgetBeneath) {
+    UI* root = widget("root", 0, 0, 0, 0);
+    UI* button = widget("button", 40, 40, 60, 20);
+    root->addChild(button);
+    // Decorations hung on the button's middle: no width, no height, neither.
+    for (const auto& [w, h] : {std::pair{0, 0}, std::pair{0, 20}, std::pair{60, 0}}) {
+        UI* glow = widget("glow", 30, 10, w, h);
+        button->addChild(glow);
+        eng::Touch t;
+        t.setTouchInfo(1, 70, kWinH - 50);
+        EXPECT_EQ(root->getTouchUI(&t), button) << w << " x " << h;
+        glow->setIsEnlarge(true);
+        EXPECT_EQ(root->getTouchUI(&t), button) << w << " x " << h << " enlarged";
+        button->removeChild(glow, true);
+    }
+}
+
 TEST_F(Widget, TextsPositionsAndClip) {
     UI* w = widget("w", 0, 0, 50, 20);
     w->setText(7);

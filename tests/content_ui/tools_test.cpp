@@ -633,26 +633,37 @@ TEST_F(ContentCheck, TheShortButtonsAndTheMapNameClearTheTopBand) {
         }
     }
     // A new reminder icon blinks 400 left of the right edge, 171 to 227 below the top, first: the
-    // dungeon's bar must not lie there (on 4:3 from 624).
+    // dungeon's bar must not lie there (on 4:3 from 624), nor a widget of the corner.
     write("src/gameui/IconRemindPage.h", "static constexpr int kSlot = 61;\n");
     write("src/gameui/IconRemindPage.cpp",
-          "constexpr float kBlinkFromRight = 400.f;\nconstexpr float kBlinkAboveBottom = 227.f;\n");
-    for (const int w : {280, 300}) {
+          "constexpr float kBlinkFromRight = 400.f;\nconstexpr float kBlinkBottomFromTop = 227.f;\n");
+    const struct {
+        int barWidth, hd2Y;
+        const char* expected;  // empty: passes
+    } blinks[] = {
+        {280, 100, ""},
+        {300, 100,
+         "on a screen 1024 wide, CopyMapActive.json InstanceBack and reminder icon 1 blinking overlap"},
+        // hd2 at 560 to 608 (624 to 672 on 4:3): under the row, then in it.
+        {280, 227, ""},
+        {280, 226, "on a screen 1024 wide, reminder icon 1 blinking and Main_Map.json hd2 overlap"},
+    };
+    for (const auto& c : blinks) {
         write("content/ui/layouts/CopyMapActive.json",
               "{\"kind\": \"panel\", \"flags\": [\"center\", \"top\"], \"widgets\": [{\"name\": "
               "\"InstanceBack\", \"x\": 300, \"y\": 172, \"w\": " +
-                  std::to_string(w) + ", \"h\": 24}]}\n");
+                  std::to_string(c.barWidth) + ", \"h\": 24}]}\n");
+        write("content/ui/layouts/Main_Map.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"hd2\", \"type\": \"button\", \"x\": 560, "
+              "\"y\": " +
+                  std::to_string(c.hd2Y) + ", \"w\": 48, \"h\": 48}]}\n");
         std::string errors;
         const int status = check(errors);
-        if (w == 280) {
-            EXPECT_EQ(status, 0) << errors;
+        if (*c.expected == 0) {
+            EXPECT_EQ(status, 0) << c.barWidth << " " << c.hd2Y << ": " << errors;
         } else {
-            EXPECT_NE(status, 0);
-            EXPECT_NE(
-                errors.find("on a screen 1024 wide, CopyMapActive.json InstanceBack and reminder icon 1 "
-                            "blinking overlap"),
-                std::string::npos)
-                << errors;
+            EXPECT_NE(status, 0) << c.barWidth << " " << c.hd2Y;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
         }
     }
 }

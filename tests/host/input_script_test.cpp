@@ -60,6 +60,8 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"tap-centred 748 530", "tap-centred 748 530"},
         {"tap-widget ToStart1", "tap-widget ToStart1 10"},
         {"tap-widget Login.ui/ToStart1 3", "tap-widget Login.ui/ToStart1 3"},
+        {"tap-actor \"Wolf Chieftain\"", "tap-actor \"Wolf Chieftain\" 10"},
+        {"tap-actor \"Elder Maren\" 4", "tap-actor \"Elder Maren\" 4"},
         {"type \"hero name\"", "type \"hero name\""},
         {"type \"\"", "type \"\""},
         {"back", "back"},
@@ -111,6 +113,8 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
         {"tap -1 10", "x in surface pixels must be from 0 to 16383, not -1"},
         {"tap 10 1.5", "expected y in surface pixels, not \"1.5\""},
         {"tap-widget", "tap-widget takes: tap-widget NAME [timeout-s]"},
+        {"tap-actor Wolf", "tap-actor needs its text in double quotes"},
+        {"tap-actor \"\"", "tap-actor needs a name that is not empty"},
         {"tap-widget Login.ui//Start",
          "tap-widget needs a widget name or a path A/B, not \"Login.ui//Start\""},
         {"type hello", "type needs its text in double quotes"},
@@ -201,6 +205,14 @@ TEST_F(InputScript, TapCentredTouchesWhereThisSurfaceShowsTheWideScreensPlace) {
     // pixels off it there is 96 by 152 design units off, the same units as pixels here.
     EXPECT_EQ(play("tap-centred 640 360\ntap-centred 748 531\n", "-"),
               "down 512,384 at 0\nup 512,384 at 1\ndown 608,536 at 2\nup 608,536 at 3\ndone at 4");
+}
+
+// The actor is looked for until it is in view (the stand-in shows "Wolf" from the third frame),
+// then tapped where it stands; one never in view times the step out.
+TEST_F(InputScript, TapActorTouchesTheActorWhereTheCameraShowsIt) {
+    EXPECT_EQ(play("tap-actor \"Wolf\"\n", "-"), "down 600,300 at 2\nup 600,300 at 3\ndone at 4");
+    EXPECT_EQ(play("tap-actor \"Bear\" 1\n", "-"),
+              "failed at 40: probe.txt:1: tap-actor \"Bear\" 1 timed out: no actor \"Bear\" in view");
 }
 
 TEST_F(InputScript, WaitStillTimesOutOnAWidgetThatKeepsMovingOrIsNotShown) {

@@ -25,8 +25,9 @@
 6. top band: on a 4:3 and a 16:9 screen, the player head, the target frame (where the code moves
    it), the map corner's widgets, its boss bar, the short buttons (where the code puts them) and
    the new-function arrow's label at a corner button stand clear of each other, and the dungeon's
-   progress bar, quit buttons and banner clear of them and of the reminder icons' blinking row;
-   no map name with its line reaches under the target frame.
+   progress bar, quit buttons and banner clear of them and of the reminder icons' blinking row,
+   which lies clear of the band's widgets too; no map name with its line reaches under the
+   target frame.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -885,7 +886,7 @@ def reminder_blinks(root, files):
     code = files.get(os.path.join(root, _REMIND_FILE), "")
     header = files.get(os.path.join(root, _REMIND_FILE[:-4] + ".h"), "")
     num = lambda name, text: re.search(r"constexpr\s+(?:int|float)\s+%s\s*=\s*(\d+)" % name, text)
-    right, above, slot = num("kBlinkFromRight", code), num("kBlinkAboveBottom", code), num("kSlot", header)
+    right, above, slot = num("kBlinkFromRight", code), num("kBlinkBottomFromTop", code), num("kSlot", header)
     if not (right and above and slot):
         return []
     size = 56
@@ -919,7 +920,7 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
         faults.append("%s:1: the short buttons' table or their row's constants (kShortBtnStep, kShortBtnFirstX, "
                       "kShortBtnPlaceX, kShortBtnY) cannot be read" % os.path.join(root, _SHORT_BTN_FILE))
     if not blinks and os.path.join(root, _REMIND_FILE) in files:
-        faults.append("%s:1: the reminder icons' blinking place (kBlinkFromRight, kBlinkAboveBottom, kSlot) "
+        faults.append("%s:1: the reminder icons' blinking place (kBlinkFromRight, kBlinkBottomFromTop, kSlot) "
                       "cannot be read" % os.path.join(root, _REMIND_FILE))
     row = row or []
     overlaps, under, blinking = 0, 0, 0
@@ -972,10 +973,14 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
                 if meets(ra, rb):
                     overlaps += 1
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
-        # Where a new icon blinks is the code's: the fourth and later blink over the corner's
-        # columns, which have no room elsewhere (docs/hud.md). Counted, not a fault.
-        blinking += sum(1 for (l, t, r, b) in blinks for n, rb in parts
-                        if n.startswith("Main_Map.json") and meets((width + l, t, width + r, b), rb))
+        # A new icon blinks for ten seconds where the code puts it, over whatever the top band
+        # shows there: none of its places may lie on a widget of the band.
+        for k, (l, t, r, b) in enumerate(blinks):
+            for n, rb in parts:
+                if meets((width + l, t, width + r, b), rb):
+                    blinking += 1
+                    faults.append("%s: on a screen %d wide, reminder icon %d blinking and %s overlap"
+                                  % (where, width, k + 1, n))
         # The map name and its line stand right-aligned in their box (a rich text of its own, drawn
         # at its own size whatever the record's scale); none may reach under the target frame.
         name = corner.get("MapNameText")
@@ -987,7 +992,7 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
                               "the target frame" % (where, width, m + line))
     counts["top band widgets overlapping"] = overlaps
     counts["map names under the target frame (4:3 and 16:9)"] = under
-    counts["reminder icon places blinking over the corner's buttons (4:3 and 16:9)"] = blinking
+    counts["reminder icon places blinking over the top band (4:3 and 16:9)"] = blinking
 
 
 # ---------------------------------------------------------------- 7. the combat bar's corner

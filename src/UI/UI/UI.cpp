@@ -297,8 +297,13 @@ UI* UI::getTouchUI(int x, int y, eng::Touch* touch) {
         UI* w = asUI(child);
         if (!w || !w->isVisible() || w->m_bIgnoreTouch) continue;
         if (UI* hit = w->getTouchUI(x, y, touch)) return hit;
+        // A widget without a box (an animation or an empty holder on a button) has nothing to
+        // touch: the single point its empty rectangle holds would take a tap meant for the
+        // button beneath, one that lands on that button's middle exactly.
+        const eng::Rect box = w->getHitBox(x, y);
+        if (box.size.width <= 0.f || box.size.height <= 0.f) continue;
         eng::Point p = w->convertTouchToNodeSpaceAR(touch);
-        if (w->getHitBox(x, y).containsPoint(p)) return w;
+        if (box.containsPoint(p)) return w;
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 // The quest tracker: its slots, the order of its entries, their looks and the taps.
 #include "BarsFixture.h"
+#include "engine/Director.h"
+#include "engine/Touch.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
 
@@ -103,6 +105,14 @@ TEST_F(Tracker, MainQuestsGetTheFrameAndLowLevelsThePointer) {
             EXPECT_EQ(teleport->getTag(), i == 0 ? 11 : 12);
         }
     }
+    // A touch on the very middle of an entry, where the frame's empty box stands, is the entry's.
+    UI* entry = entryButton(slots()[0]);
+    const eng::Point middle =
+        entry->convertToWorldSpace(eng::Point(entry->getWidth() / 2.f, entry->getHeight() / 2.f));
+    eng::Touch touch;
+    touch.setTouchInfo(1, middle.x, eng::Director::getInstance()->getWinSize().height - middle.y);
+    UI* list = child("TaskShortCutUI.ui", "TaskShortCutList");
+    EXPECT_EQ(list->UI::getTouchUI(0, 0, &touch), entry);
     hud()->showTaskAnima(false);
     EXPECT_FALSE(entryButton(slots()[0])->findUI("guideAnimation")->isVisible());
     hud()->showTaskAnima(true);

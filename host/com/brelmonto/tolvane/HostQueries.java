@@ -22,6 +22,12 @@ public final class HostQueries {
      */
     public static native float[] fromWideScreen(float x, float y);
 
+    /**
+     * {x, y} on this surface of the middle of the touch box of a world actor named so, while the
+     * camera shows it; null otherwise.
+     */
+    public static native float[] actorPoint(String name);
+
     /** The run's log file; empty until it is open. */
     public static native String logPath();
 

@@ -27,6 +27,8 @@ import java.util.List;
  *                               the hero, or of a window centred on the screen
  * tap-widget NAME [timeout-s]   the centre of a shown widget, once it is shown (10 s); NAME may
  *                               be a path A/B: B searched below A
+ * tap-actor "name" [timeout-s]  the middle of the touch box of a world actor of that name, once it
+ *                               is in view (10 s): where the camera really shows it, on any screen
  * wait-still NAME [timeout-s]   until a shown widget's rectangle stays the same over three frames
  *                               (10 s): a window that slides in, an icon that flies to its slot
  * press X Y                     a touch down that stays down (hold-to-talk buttons)
@@ -45,7 +47,7 @@ import java.util.List;
  */
 public final class InputScript {
     public enum Kind {
-        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, TAP, TAP_CENTRED, TAP_WIDGET, PRESS, RELEASE, PRESS_WIDGET,
+        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, TAP, TAP_CENTRED, TAP_WIDGET, TAP_ACTOR, PRESS, RELEASE, PRESS_WIDGET,
         RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT
     }
 
@@ -71,7 +73,7 @@ public final class InputScript {
         public final int b;
         /** wait-state, if-state: every state that counts. */
         public final int[] states;
-        /** wait-log, wait-line, type: the text; tap-widget, press-widget, release-widget, wait-still, if-shown: the name; wait-file, screenshot: the file. */
+        /** wait-log, wait-line, type: the text; tap-actor: the actor's name; tap-widget, press-widget, release-widget, wait-still, if-shown: the name; wait-file, screenshot: the file. */
         public final String text;
         /** wait-line: the file. */
         public final String file;
@@ -110,6 +112,7 @@ public final class InputScript {
                 case TAP_CENTRED: return "tap-centred " + a + " " + b;
                 case WAIT_STILL: return "wait-still " + text + " " + seconds();
                 case TAP_WIDGET: return "tap-widget " + text + " " + seconds();
+                case TAP_ACTOR: return "tap-actor " + quote(text) + " " + seconds();
                 case PRESS: return "press " + a + " " + b;
                 case RELEASE: return "release " + a + " " + b;
                 case PRESS_WIDGET: return "press-widget " + text + " " + seconds();
@@ -269,6 +272,12 @@ public final class InputScript {
                 return point(Kind.RELEASE, op, words, n, number);
             case "tap-widget":
                 return widget(Kind.TAP_WIDGET, op, words, n, number);
+            case "tap-actor": {
+                arity(op, n, 1, 2, "tap-actor \"name\" [timeout-s]");
+                String t = text(words, quoted, 1, "tap-actor");
+                if (t.isEmpty()) throw new IllegalArgumentException("tap-actor needs a name that is not empty");
+                return new Step(Kind.TAP_ACTOR, number, 0, 0, t, timeout(words, 2, DEFAULT_WIDGET_S));
+            }
             case "press-widget":
                 return widget(Kind.PRESS_WIDGET, op, words, n, number);
             case "release-widget":

@@ -23,6 +23,9 @@ final class ScriptRunner {
         /** {x, y} on this surface of the world's place a 1280x720 surface shows at (x, y), or null. */
         float[] fromWideScreen(float x, float y);
 
+        /** {x, y} on this surface of the middle of a world actor's touch box while it is in view, or null. */
+        float[] actorPoint(String name);
+
         void touchDown(float x, float y);
 
         void touchUp(float x, float y);
@@ -155,6 +158,15 @@ final class ScriptRunner {
                 if (phase == 0) {
                     float[] p = game.fromWideScreen((float) s.a, (float) s.b);
                     if (p == null || p.length < 2) return timedOut(s, now, "no view");
+                    return tap(p[0], p[1]);
+                }
+                return tap(tapX, tapY);
+            }
+            case TAP_ACTOR: {
+                if (phase == 0) {
+                    // Found once: an actor may walk off, the touch goes where it stood.
+                    float[] p = game.actorPoint(s.text);
+                    if (p == null || p.length < 2) return timedOut(s, now, "no actor " + InputScript.quote(s.text) + " in view");
                     return tap(p[0], p[1]);
                 }
                 return tap(tapX, tapY);

@@ -509,6 +509,11 @@ public final class Tolvane {
         }
 
         @Override
+        public float[] actorPoint(String name) {
+            return HostQueries.actorPoint(name);
+        }
+
+        @Override
         public void touchDown(float x, float y) {
             TolvaneRenderer.nativeTouchesBegin(0, x, y);
         }

@@ -30,6 +30,10 @@ public final class ScriptRunnerProbe {
             public float[] fromWideScreen(float x, float y) {
                 return new float[] {512f + (x - 640f) / 1.125f, 384f + (y - 360f) / 1.125f};
             }
+            // An actor "Wolf" stands at 600, 300 from the third frame on.
+            public float[] actorPoint(String name) {
+                return name.equals("Wolf") && frame[0] >= 2 ? new float[] {600f, 300f} : null;
+            }
             public void touchDown(float x, float y) {
                 out.append("down ").append(point(x, y)).append(" at ").append(frame[0]).append('\n');
             }
