@@ -13,6 +13,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/PlayerLook.h"
 #include "game/Chat/Chat.h"
 #include "game/Friend/Friend.h"
 #include "game/Map/Map.h"
@@ -22,7 +23,6 @@
 #include "gameui/FlowersUI.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
 #include "gameui/SlaveSystem/SlaveSystemRows.h"
-#include "protocol/player.h"
 #include "protocol/toplist.h"
 
 namespace {
@@ -191,13 +191,9 @@ void CTargetHeadMenu::update(float dt) {
 
 void CTargetHeadMenu::onIconClick(int index) {
     switch (index) {
-        case 0: {
-            pk::RequestLookPlayer ask;
-            ask.playerId = m_playerId;
-            ask.lookType = 0;
-            ask.Send();
+        case 0:
+            askPlayerLook(m_playerId);
             break;
-        }
         case 1:
             CFriend::Instance()->AddFriend(m_playerId, m_name, EFriend_Friend);
             break;

@@ -21,6 +21,7 @@
 #include "gameui/HpAnim.h"
 #include "gameui/Target.h"
 #include "gameui/TargetHeadMenu.h"
+#include "protocol/player.h"
 #include "protocol/toplist.h"
 #include "support/SceneFileWriter.h"
 
@@ -469,6 +470,18 @@ TEST_F(CombatPanels, TheCaptureIsRefusedOnMapsThatForbidItAndAskedForElsewhere) 
     for (const auto& f : frames(1))
         if (f.id == pk::U2GS_HeroActive::kId) ++asked;
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(CombatPanels, TheLookIconAsksForTheWholeLookOfTheMenusPlayer) {
+    connect();
+    CTargetHeadMenu* menu = CTargetHeadMenu::instance();
+    menu->setPlayerIDAndName(31, "Rival");
+    menu->show(true, false);
+    menu->onIconClick(0);
+    auto look = m_server->received<pk::RequestLookPlayer>(1);
+    ASSERT_EQ(look.size(), 1u);
+    EXPECT_EQ(look[0].playerId, 31);
+    EXPECT_EQ(look[0].lookType, 0);
 }
 
 }  // namespace gameui_combat_target_test

@@ -134,22 +134,8 @@ std::string platformFolderSuffix(int id) {
 }
 
 std::string platformGUIDOf(int id) {
-    switch (id) {
-        case 1:
-            return "206005";
-        case 2:
-            return "206001";
-        case 3:
-            return "206004 ";
-        case 4:
-            return "206007";
-        case 5:
-            return "206008";
-        case 6:
-            return "206009";
-        default:
-            return "unknown";
-    }
+    const char* channel = platformChannelId(id);
+    return channel ? channel : "unknown";
 }
 
 SystemSupport_Android::SystemSupport_Android() {

@@ -23,6 +23,7 @@
 #include "common/Net/Net.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
+#include "common/base/PlatformIds.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
@@ -613,28 +614,16 @@ void onBtnSkip(UI*, void*) {
 }
 
 std::string getveskChannelID() {
-    if (updateGlobal::getInstance()->getPlatformId() == 2) {
+    // The vesk editions take their channel from the Java side.
+    const int build = updateGlobal::getInstance()->getPlatformId();
+    if (build == 2 || build == PLATFORM_VESK_VAN) {
         std::string id;
         if (!javacall::callStaticString(javacall::kC2JavaClass, "getChannelID", &id)) return std::string();
         return id;
     }
     GameScene* scene = GameScene::GetScene();
-    switch (scene ? scene->getPlatformID() : 0) {
-        case 1:
-            return "206005";
-        case 2:
-            return "206001";
-        case 3:
-            return "206004 ";
-        case 4:
-            return "206007";
-        case 5:
-            return "206008";
-        case 6:
-            return "206009";
-        case 123:
-            return "223018";
-        default:
-            return std::string();
-    }
+    const int platform = scene ? scene->getPlatformID() : 0;
+    if (platform == 123) return "223018";
+    const char* channel = platformChannelId(platform);
+    return channel ? channel : std::string();
 }

@@ -19,6 +19,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/PlayerLook.h"
 #include "game/Chat/Chat.h"
 #include "game/Friend/Friend.h"
 #include "game/Map/Map.h"
@@ -496,10 +497,7 @@ void TeamUI::onMenuGiveLeader() {
 }
 
 void TeamUI::onMenuCheckPlayer() {
-    pk::RequestLookPlayer m{};
-    m.playerId = m_menuId;
-    m.lookType = 0;
-    m.Send();
+    askPlayerLook(m_menuId);
     CloseTeamMenu();
 }
 

@@ -5,6 +5,7 @@
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/PlayerLook.h"
 #include "game/Chat/Chat.h"
 #include "game/Team/TeamLogicCfg.h"
 #include "gameui/FlowersUI.h"
@@ -122,10 +123,7 @@ void CTopUi::pressTopThree(int tag) {
 
 void CTopUi::menuCheck() {
     if (selPlayerId == 0 || selPlayerName.empty()) return;
-    pk::RequestLookPlayer ask;
-    ask.playerId = selPlayerId;
-    ask.lookType = 0;
-    ask.Send();
+    askPlayerLook(selPlayerId);
     showRankMenu(false);
 }
 

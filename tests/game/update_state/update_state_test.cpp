@@ -616,6 +616,37 @@ TEST(UpdateStateTables, CopyPhaseAndErrorLines) {
     EXPECT_EQ(CUpdateState::errorText(11), 1198);
 }
 
+TEST(UpdateStateTables, ChannelIdByPlatform) {
+    GameScene* scene = startGame();
+    ASSERT_NE(scene, nullptr) << testsupport::jvmError();
+    ASSERT_TRUE(frameUntil([] { return !state() || !state()->isWorkerRunning(); }));
+    updateGlobal* values = updateGlobal::getInstance();
+    const int keptBuild = values->getPlatformId();
+    const int keptScene = scene->getPlatformID();
+    values->setPlatformId(0);
+    const struct {
+        int platform;
+        const char* channel;
+        const char* guid;
+    } cases[] = {{1, "206005", "206005"},    {3, "206004 ", "206004 "}, {6, "206009", "206009"},
+                 {123, "223018", "unknown"}, {7, "", "unknown"},        {0, "", "unknown"}};
+    for (const auto& c : cases) {
+        scene->setPlatformID(c.platform);
+        EXPECT_EQ(getveskChannelID(), c.channel) << c.platform;
+        EXPECT_EQ(UpdateTool::platformGUIDOf(c.platform), c.guid) << c.platform;
+    }
+    // Both vesk editions ask the Java side, whatever the scene's id.
+    scene->setPlatformID(1);
+    for (int build : {2, PLATFORM_VESK_VAN}) {
+        values->setPlatformId(build);
+        const size_t before = countCalls("getChannelID");
+        getveskChannelID();
+        EXPECT_EQ(countCalls("getChannelID"), before + 1) << build;
+    }
+    values->setPlatformId(keptBuild);
+    scene->setPlatformID(keptScene);
+}
+
 }  // namespace
 
 namespace {
