@@ -22,6 +22,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroAnimaHost.h"
 #include "game/Actor/PlayerEvents.h"
+#include "game/Actor/PlayerLook.h"
 #include "game/Duel/DuelSides.h"
 #include "gameui/HeadWearUI.h"
 #include "gameui/LaddersUI/ChampionRankGift.h"
@@ -523,10 +524,7 @@ void gChampionClearTime(enMSG answer, void*, void*) {
 void onLookInfo(UI*, void* data) {
     const auto* target = static_cast<const pk::TargetLaddersInfo*>(data);
     if (!target || target->playerId <= 2000) return;
-    pk::RequestLookPlayer ask;
-    ask.playerId = target->playerId;
-    ask.lookType = 1;
-    ask.Send();
+    askPlayerLook(target->playerId, 1);
 }
 
 void gCloseTianTiHistroy(UI*, void*) {

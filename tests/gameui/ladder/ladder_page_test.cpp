@@ -190,6 +190,7 @@ TEST_F(LadderPageTest, InspectingSkipsTheServersStandIns) {
     const auto looks = settledOf(1002, 1);
     ASSERT_EQ(looks.size(), 1u);
     EXPECT_EQ(laddertest::readLE<int64_t>(looks[0].body, 0), 2001);
+    EXPECT_EQ(laddertest::readLE<int32_t>(looks[0].body, 8), 1);  // the ladder's own look
 }
 
 }  // namespace
