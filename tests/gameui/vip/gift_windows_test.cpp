@@ -169,7 +169,7 @@ TEST_F(FirstRechargeTest, ButtonFollowsRechargeAvailabilityAndClaims) {
         EXPECT_EQ(button(), c.button);
         EXPECT_EQ(window->getRoot()
                       ->findUI(c.day == TGiftType_FirstRecharge ? "button_31" : "button_32")
-                      ->isPressed(),
+                      ->isDown(),
                   true);
     }
 }
