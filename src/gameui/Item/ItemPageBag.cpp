@@ -134,8 +134,7 @@ bool ItemPage::loadBagPanel() {
     bindTouch(m_rootUI, "ItemInfo", &OnBtnPlayerBagDetail);
     bindTouch(m_rootUI, "UseItem", &OnBtnPlayerBagUseItem);
     bindTouch(m_rootUI, "TempBag", &OnBtnPlayerOpenTempBag);
-    if ((m_bagTabBtn = bindTouch(m_rootUI, "PageButton1", &OnBtnPlayerOpenBag)))
-        m_bagTabBtn->setDown(false);
+    if ((m_bagTabBtn = bindTouch(m_rootUI, "PageButton1", &OnBtnPlayerOpenBag))) m_bagTabBtn->setDown(false);
     if ((m_equipTabBtn = bindTouch(m_rootUI, "PageButton2", &OnBtnPlayerOpenEquip)))
         m_equipTabBtn->setDown(true);
     if (UI* help = bindTouch(m_rootUI, "help1", &SetHelpDesc)) help->setTag(kHelpText);

@@ -74,8 +74,7 @@ void CYueKaZhiZunKaBack::SwichPage(int page) {
     CZhiZunCard::instance()->ShowUI(page == CYueKaZhiZunKaBackType_ZhiZunKa);
     if (!m_root) return;
     if (UI* tab = m_root->findUI("button_kedianji1")) tab->setDown(page == CYueKaZhiZunKaBackType_YueKa);
-    if (UI* tab = m_root->findUI("button_kedianji2"))
-        tab->setDown(page == CYueKaZhiZunKaBackType_ZhiZunKa);
+    if (UI* tab = m_root->findUI("button_kedianji2")) tab->setDown(page == CYueKaZhiZunKaBackType_ZhiZunKa);
 }
 
 void CYueKaZhiZunKaBack::isOpenZhunXiang(bool open) {

@@ -176,8 +176,7 @@ TEST_F(CheckPlayerTest, EachTabShowsItsPageAndPressesOnlyItsButton) {
         e->fun(tab, e->data);
         for (int q = 0; q < 4; ++q) {
             EXPECT_EQ(pages[q]->isVisible(), q == p) << q;
-            EXPECT_EQ(ui()->getRoot()->findUI("PageButton" + std::to_string(q + 1))->isDown(), q == p)
-                << q;
+            EXPECT_EQ(ui()->getRoot()->findUI("PageButton" + std::to_string(q + 1))->isDown(), q == p) << q;
         }
     }
     ui()->setPanelLabel(3);

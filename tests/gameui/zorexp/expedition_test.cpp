@@ -96,7 +96,9 @@ TEST_F(ExpeditionTest, OnlyTheCurrentPagesButtonIsLit) {
     const struct {
         ZORExpeditionType page;
         const char* lit;
-    } cases[] = {{ZORExpedition_PVP, "PageButton2"}, {ZORExpedition_PVE, "PageButton1"}, {ZORExpedition_PVP, "PageButton2"}};
+    } cases[] = {{ZORExpedition_PVP, "PageButton2"},
+                 {ZORExpedition_PVE, "PageButton1"},
+                 {ZORExpedition_PVP, "PageButton2"}};
     for (const auto& c : cases) {
         exp->SwichPage(c.page);
         EXPECT_EQ(lit(), c.lit) << c.page;
