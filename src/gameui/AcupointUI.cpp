@@ -244,7 +244,7 @@ void CAcupointUI::Close() {
 void CAcupointUI::SwitchPage(int page) {
     closeTips();
     for (int i = 0; i < 2; ++i)
-        if (m_tabs[i]) m_tabs[i]->setPressed(i == page);
+        if (m_tabs[i]) m_tabs[i]->setDown(i == page);
     if (page == 0) {
         if (m_pointPage) m_pointPage->setVisible(true);
         if (m_composePage) m_composePage->setVisible(false);

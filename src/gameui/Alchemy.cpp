@@ -166,8 +166,8 @@ void CAlchemy::SwitchshowMainUI(AlchemyPage page) {
     UI* tab0 = child(m_root, "PageBtnGrow");
     UI* tab1 = child(m_root, "PageBtnGrow1");
     if (tab0 && tab1) {
-        tab0->setPressed(page == AlchemyPage_Ding);
-        tab1->setPressed(page == AlchemyPage_Medicine);
+        tab0->setDown(page == AlchemyPage_Ding);
+        tab1->setDown(page == AlchemyPage_Medicine);
     }
     if (page == AlchemyPage_Medicine) {
         pk::U2GS_GetDrugInfo req;

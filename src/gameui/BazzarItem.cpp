@@ -140,8 +140,8 @@ void CBazzarItem::show() {
     if (m_bazaarButton && m_wayButton && !g_buyWithoutAsking && m_wayButton->isVisible() &&
         m_bazaarButton->getPositionX() == m_wayButton->getPositionX())
         m_bazaarButton->setPositionX(m_bazaarHomeX, false);
-    if (m_bazaarButton) m_bazaarButton->setPressed(true);
-    if (m_wayButton) m_wayButton->setPressed(false);
+    if (m_bazaarButton) m_bazaarButton->setDown(true);
+    if (m_wayButton) m_wayButton->setDown(false);
     if (UI* tick = m_root->findUI("dot21")) tick->setVisible(g_buyWithoutAsking);
     m_root->setVisible(true);
 }

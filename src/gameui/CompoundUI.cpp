@@ -183,7 +183,7 @@ void CompoundUI::Open(bool open) {
     CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
     if (m_commonHighlight) m_commonHighlight->setVisible(false);
     if (m_input) m_input->setText(std::string());
-    if (m_lastTypeButton) m_lastTypeButton->setPressed(false);
+    if (m_lastTypeButton) m_lastTypeButton->setDown(false);
     clearAllLockStatus();
     clearAllNeedWindowText();
     closeAllTree();

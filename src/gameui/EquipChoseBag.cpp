@@ -173,18 +173,18 @@ void EquipChoseBag::SetTagBtnShow() {
             second->setVisible(true);
             restoreSecondTab(first, second);
             first->setVisible(true);
-            first->setPressed(true);
-            second->setPressed(false);
+            first->setDown(true);
+            second->setDown(false);
             break;
         case ShowTag_Equiped:
             first->setVisible(true);
-            first->setPressed(true);
+            first->setDown(true);
             second->setVisible(false);
             break;
         case ShowTag_Bag:
             second->setVisible(true);
             second->setPosition(eng::Point(first->getPositionX(), first->getPositionY()));
-            second->setPressed(true);
+            second->setDown(true);
             first->setVisible(false);
             break;
         default:

@@ -304,8 +304,8 @@ void OnSelectBtnShow2(UI* button, void*) {
     UI* second = panelroot::child(root, "PageButton2");
     const int tag = button->getTag();
     if (tag != 0 && tag != 1) return;
-    if (first) first->setPressed(tag == 0);
-    if (second) second->setPressed(tag == 1);
+    if (first) first->setDown(tag == 0);
+    if (second) second->setDown(tag == 1);
     UI* tenView = picker->getEquipedCellUI();
     UI* bagView = picker->getEquipInBagCellUI();
     if (tag == 0) {

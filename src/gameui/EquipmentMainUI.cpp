@@ -102,7 +102,7 @@ int EquipmentMainUI::Load() {
         if (!m_tabs[i]) continue;
         m_tabs[i]->setTag(i);
         m_tabs[i]->setEvent(TEventType_TouchEnded, &OnBtnShowPlayerEquipZOR, nullptr);
-        m_tabs[i]->setPressed(false);
+        m_tabs[i]->setDown(false);
     }
     if (UI* close = m_root->findUI("CloseButton1")) {
         close->setUIEffectType(UIMusicEffect_Close);
@@ -160,11 +160,11 @@ bool EquipmentMainUI::isShown() const {
 
 void EquipmentMainUI::clearTabs() {
     for (UI* tab : m_tabs)
-        if (tab) tab->setPressed(false);
+        if (tab) tab->setDown(false);
 }
 
 void EquipmentMainUI::pressTab(int page) {
-    if (page >= 0 && page < kTabs && m_tabs[page]) m_tabs[page]->setPressed(true);
+    if (page >= 0 && page < kTabs && m_tabs[page]) m_tabs[page]->setDown(true);
 }
 
 void EquipmentMainUI::showOnly(int page) {

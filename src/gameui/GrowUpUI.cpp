@@ -226,7 +226,7 @@ void CGrowUpUI::init() {
         if (!tab) continue;
         tab->setTag(k);
         tab->setEvent(TEventType_TouchEnded, &onBigTag, nullptr);
-        tab->setPressed(false);
+        tab->setDown(false);
         UI* mark = tab->findUI("select");
         if (!mark) {
             UIData record;

@@ -271,7 +271,7 @@ void CHorseGrowUI::ShowPanel(HorseGrowPanel_Type page) {
     }
     for (int p = 0; p < HorseGrowPanel_Count; ++p) {
         if (p != HorseGrowPanel_Skill) setShown(m_pages[p], p == page);
-        if (UI* tab = child(m_root, kPages[p].tab)) tab->setPressed(p == page);
+        if (UI* tab = child(m_root, kPages[p].tab)) tab->setDown(p == page);
     }
     CMountSkill::instance()->Show(page == HorseGrowPanel_Skill);
     if (page == HorseGrowPanel_Transformation) updateTransformation();

@@ -118,8 +118,8 @@ void CItemGetWayPanel::show(int itemDataId, bool showBuyTab) {
     m_itemId = itemDataId;
     if (m_buyTab) m_buyTab->setVisible(showBuyTab && !hidesBuyTab(itemDataId));
     addItemList(item->getway);
-    if (m_buyTab) m_buyTab->setPressed(false);
-    if (m_wayTab) m_wayTab->setPressed(true);
+    if (m_buyTab) m_buyTab->setDown(false);
+    if (m_wayTab) m_wayTab->setDown(true);
     if (UI* tick = m_root->findUI("dot21")) tick->setVisible(CBazzarItem::isBazzarDefault());
     m_root->setVisible(true);
 }

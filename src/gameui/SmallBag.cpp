@@ -231,8 +231,8 @@ void SmallBag::showSamllBag_State(int state) {
         if (state == SmallBagState_NpcStore) {
             if (storage) storage->show(false);
             bag->show(true);
-            if (UI* tab = child(m_rootUI, "ChatUI_InsertUI_PageButton1")) tab->setPressed(true);
-            if (UI* tab = child(m_rootUI, "ChatUI_InsertUI_PageButton2")) tab->setPressed(false);
+            if (UI* tab = child(m_rootUI, "ChatUI_InsertUI_PageButton1")) tab->setDown(true);
+            if (UI* tab = child(m_rootUI, "ChatUI_InsertUI_PageButton2")) tab->setDown(false);
         } else {
             bag->show(false);
         }

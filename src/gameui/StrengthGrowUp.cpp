@@ -337,7 +337,7 @@ void StrengthGrowUp::SetFightCapacity() {
 void StrengthGrowUp::selectPage(int page) {
     m_curPage = page;
     for (int i = 0; i < kTabs; ++i)
-        if (m_tabs[i]) m_tabs[i]->setPressed(i == page);
+        if (m_tabs[i]) m_tabs[i]->setDown(i == page);
     if (m_pPage) m_pPage->setVisible(page == 0);
     if (m_pList) m_pList->setVisible(page != 0);
     if (page == 0) return;
@@ -393,7 +393,7 @@ void OnSelectBtnToStrength(UI* widget, void*) {
             UI* tabs[4] = {window->getTagBtn1(), window->getTagBtn2(), window->getTagBtn3(),
                            window->getTagBtn4()};
             for (int i = 0; i < 4; ++i)
-                if (tabs[i]) tabs[i]->setPressed(i == 0);
+                if (tabs[i]) tabs[i]->setDown(i == 0);
             EquipStrengthUIZOR::instance()->IsShowStrengthUI(true);
             EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
             EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);

@@ -636,9 +636,7 @@ void CWorldMiniMap::load() {
         for (int i = 0; i < 2; ++i) {
             tabs[i]->setTag(i);
             tabs[i]->setEvent(TEventType_TouchEnded, &onSelectPanelType, nullptr);
-            tabs[i]->setPressed(i == 0);
-            // One group: a tap leaves the held look to the panel instead of clearing it.
-            tabs[i]->setRadioGroup(1);
+            tabs[i]->setDown(i == 0);
         }
         // Every opening starts on the scene map.
         m_panelType = 0;
@@ -664,7 +662,7 @@ void CWorldMiniMap::setPanelLabel(int type) {
     UI* world = root->findUI("SceneWorldMap");
     if (!scene || !world || (type != 0 && type != 1)) return;
     scene->setVisible(type == 1);
-    world->setPressed(type == 1);
+    world->setDown(type == 1);
 }
 
 void CWorldMiniMap::selectMiniMapType(int type) {

@@ -269,7 +269,7 @@ TEST_F(MapWindow, TheTabCaptionsFollowThePanelAndEveryOpeningStartsOnTheSceneMap
             EXPECT_TRUE(w->isIgnoreTouch()) << l.name;
         }
         EXPECT_EQ(sceneTab->isVisible(), type == 1);
-        EXPECT_EQ(worldTab->isPressed(), type == 1);
+        EXPECT_EQ(worldTab->isDown(), type == 1);
     };
     const auto tapOn = [&](UI* w) { gameuitest::click(w); };
     expectPanel(0);
@@ -290,7 +290,7 @@ TEST_F(MapWindow, TheTabCaptionsFollowThePanelAndEveryOpeningStartsOnTheSceneMap
     window->show(false);
     window->show(true);
     expectPanel(0);
-    EXPECT_TRUE(sceneTab->isPressed());
+    EXPECT_TRUE(sceneTab->isDown());
 }
 
 TEST_F(MapWindow, TheSecondWorldPanelIsBoundAndHiddenAndTheSwitchReturnsToTheFirst) {

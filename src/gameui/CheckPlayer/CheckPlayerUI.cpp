@@ -291,7 +291,7 @@ void CCheckPlayerUI::setPanelLabel(int page) {
             break;
     }
     for (int i = 1; i <= 4; ++i)
-        if (UI* b = m_root->findUI(SafeFormat("PageButton%d", i))) b->setPressed(i == page + 1);
+        if (UI* b = m_root->findUI(SafeFormat("PageButton%d", i))) b->setDown(i == page + 1);
 }
 
 void CCheckPlayerUI::close() {

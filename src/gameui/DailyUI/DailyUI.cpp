@@ -144,7 +144,7 @@ void CDailyUI::load() {
             bool allTabs = true;
             for (const Tab& t : kTabs) allTabs = allTabs && child(r, t.button);
             if (allTabs) {
-                child(r, "BtnDaily")->setPressed(true);
+                child(r, "BtnDaily")->setDown(true);
                 for (const Tab& t : kTabs) {
                     UI* tab = child(r, t.button);
                     tab->setTag(t.panel);
@@ -242,7 +242,7 @@ void CDailyUI::updateUI(int panel) {
     if (dungeons) ShowShouTong(true);
     setShown(r, "ActivityList_battle", panel == 7);
     for (const Tab& t : kTabs)
-        if (UI* tab = child(r, t.pressed)) tab->setPressed(t.panel == panel);
+        if (UI* tab = child(r, t.pressed)) tab->setDown(t.panel == panel);
     for (const char* name : {"active_reward", "cur_active", "convert_exp_desc", "Exp1f1", "acitve_percent",
                              "exp_convert", "Button21"})
         setShown(r, name, acts);

@@ -218,7 +218,7 @@ void CFirstRechargeGiftUI::setButtonState() {
     const GiftFlags* current = flagsOf(self->m_curGiftType);
     if (!current) return;
     for (const GiftFlags& g : kGifts)
-        if (UI* tab = child(root, g.tab)) tab->setPressed(&g == current);
+        if (UI* tab = child(root, g.tab)) tab->setDown(&g == current);
 }
 
 void drawQualityEffect(UI* widget, int quality) {

@@ -168,13 +168,13 @@ void CGuildUI::updatePage() {
         for (int i = 0; i < GuildPanel_Count; ++i) {
             if (!m_tabs[i]) continue;
             m_tabs[i]->setVisible(true);
-            m_tabs[i]->setPressed(i == m_curPanelType);
+            m_tabs[i]->setDown(i == m_curPanelType);
         }
     } else {
         for (int i = 0; i < GuildPanel_Count; ++i) {
             if (!m_tabs[i]) continue;
             m_tabs[i]->setVisible(i == GuildPanel_List);
-            m_tabs[i]->setPressed(i == GuildPanel_List);
+            m_tabs[i]->setDown(i == GuildPanel_List);
         }
         m_curPanelType = GuildPanel_List;
     }

@@ -134,10 +134,9 @@ bool ItemPage::loadBagPanel() {
     bindTouch(m_rootUI, "ItemInfo", &OnBtnPlayerBagDetail);
     bindTouch(m_rootUI, "UseItem", &OnBtnPlayerBagUseItem);
     bindTouch(m_rootUI, "TempBag", &OnBtnPlayerOpenTempBag);
-    if ((m_bagTabBtn = bindTouch(m_rootUI, "PageButton1", &OnBtnPlayerOpenBag)))
-        m_bagTabBtn->setPressed(false);
+    if ((m_bagTabBtn = bindTouch(m_rootUI, "PageButton1", &OnBtnPlayerOpenBag))) m_bagTabBtn->setDown(false);
     if ((m_equipTabBtn = bindTouch(m_rootUI, "PageButton2", &OnBtnPlayerOpenEquip)))
-        m_equipTabBtn->setPressed(true);
+        m_equipTabBtn->setDown(true);
     if (UI* help = bindTouch(m_rootUI, "help1", &SetHelpDesc)) help->setTag(kHelpText);
 
     static const char* const kVipParts[] = {"Button1c11", "Button1c21", "VIP3Tittle1"};
@@ -353,11 +352,11 @@ void ItemPage::onTempBagClear() {
 }
 
 void ItemPage::setBagBtnDown(bool down) {
-    if (m_bagTabBtn) m_bagTabBtn->setPressed(down);
+    if (m_bagTabBtn) m_bagTabBtn->setDown(down);
 }
 
 void ItemPage::setEquipBtnDown(bool down) {
-    if (m_equipTabBtn) m_equipTabBtn->setPressed(down);
+    if (m_equipTabBtn) m_equipTabBtn->setDown(down);
 }
 
 void ItemPage::setOrderEnable(bool enable) {

@@ -153,7 +153,7 @@ void CMagicSystemUI::updateTabStatus(int page) {
     // The pressed look follows the page shown.
     if (!m_root) return;
     for (int i = 0; i < kPageCount; ++i)
-        if (UI* tab = m_root->findUI(kPageButtons[i])) tab->setPressed(i == page);
+        if (UI* tab = m_root->findUI(kPageButtons[i])) tab->setDown(i == page);
 }
 
 void CMagicSystemUI::refreshPage(int page) {

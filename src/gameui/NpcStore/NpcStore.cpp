@@ -367,8 +367,8 @@ void NpcStore::showStorePage() {
     if (!m_root) return;
     if (UIScrollView* g = childAs<UIScrollView>(m_root, "ItemCellsBack1")) g->setVisible(true);
     if (UIScrollView* g = childAs<UIScrollView>(m_root, "ItemCellsBack2")) g->setVisible(false);
-    if (UI* tab = m_root->findUI("ChatUI_InsertUI_PageButton1")) tab->setPressed(true);
-    if (UI* tab = m_root->findUI("ChatUI_InsertUI_PageButton2")) tab->setPressed(false);
+    if (UI* tab = m_root->findUI("ChatUI_InsertUI_PageButton1")) tab->setDown(true);
+    if (UI* tab = m_root->findUI("ChatUI_InsertUI_PageButton2")) tab->setDown(false);
     updateItemInfo();
 }
 

@@ -80,8 +80,8 @@ void NpcStore::showBuyBackPage() {
     if (UI* g = m_root->findUI("ItemCellsBack2")) g->setVisible(true);
     m_page = kPageBuyBack;
     updateItemInfo();
-    if (UI* tab = m_root->findUI("ChatUI_InsertUI_PageButton1")) tab->setPressed(false);
-    if (UI* tab = m_root->findUI("ChatUI_InsertUI_PageButton2")) tab->setPressed(true);
+    if (UI* tab = m_root->findUI("ChatUI_InsertUI_PageButton1")) tab->setDown(false);
+    if (UI* tab = m_root->findUI("ChatUI_InsertUI_PageButton2")) tab->setDown(true);
     pk::GetNpcStoreBackBuyItemList ask;
     ask.reserved = 0;
     ask.Send();

@@ -68,7 +68,7 @@ void COpenServerActive::init() {
         m_groupButtons[i - 1] = button;
         if (!button) continue;
         button->setEvent(TEventType_TouchEnded, OnBtnSwitchTable, nullptr);
-        button->setPressed(false);
+        button->setDown(false);
         button->setVisible(false);
         if (i > cfg->getGroupCount()) continue;
         const COpenSeverActiveGroup* group = cfg->getActiveGroupByGroupId(i);
@@ -148,7 +148,7 @@ void COpenServerActive::updatePanleByType(int group) {
     const int groups = cfg->getGroupCount();
     for (int k = 1; k <= groups && k <= kGroupButtons; ++k) {
         if (UI* b = m_groupButtons[k - 1]) {
-            b->setPressed(k == group);
+            b->setDown(k == group);
             b->setVisible(true);
         }
     }

@@ -73,9 +73,8 @@ void CYueKaZhiZunKaBack::SwichPage(int page) {
     CRechargeMonthCard::instance()->ShowMainUI(page == CYueKaZhiZunKaBackType_YueKa);
     CZhiZunCard::instance()->ShowUI(page == CYueKaZhiZunKaBackType_ZhiZunKa);
     if (!m_root) return;
-    if (UI* tab = m_root->findUI("button_kedianji1")) tab->setPressed(page == CYueKaZhiZunKaBackType_YueKa);
-    if (UI* tab = m_root->findUI("button_kedianji2"))
-        tab->setPressed(page == CYueKaZhiZunKaBackType_ZhiZunKa);
+    if (UI* tab = m_root->findUI("button_kedianji1")) tab->setDown(page == CYueKaZhiZunKaBackType_YueKa);
+    if (UI* tab = m_root->findUI("button_kedianji2")) tab->setDown(page == CYueKaZhiZunKaBackType_ZhiZunKa);
 }
 
 void CYueKaZhiZunKaBack::isOpenZhunXiang(bool open) {

@@ -245,7 +245,7 @@ void CShenMiTianLaoUI::TabPage(ShenMiTianLaoBossType tab) {
     auto* cards = dynamic_cast<UIScrollView*>(m_cards);
     if (!getRoot() || !cards) return;
     for (int i = 0; i < 8; ++i)
-        if (m_pages[i]) m_pages[i]->setPressed(i == tab);
+        if (m_pages[i]) m_pages[i]->setDown(i == tab);
     cards->resetStartPos();
     cards->removeAllChildrenWithCleanup(true);
     m_frame = nullptr;

@@ -302,8 +302,8 @@ void CSlaveSystemMainUI::SlaveSystemMainBtnFun(UI* button, void*) {
     CSlaveSystemMainUI* window = instance();
     const int tag = button->getTag();
     if (tag >= 0 && tag <= 7) {
-        if (UI* tab = window->m_pButtons[kBtnTab1]) tab->setPressed(tag == SlaveSystemInfo_Candidates);
-        if (UI* tab = window->m_pButtons[kBtnTab2]) tab->setPressed(tag == SlaveSystemInfo_Enemies);
+        if (UI* tab = window->m_pButtons[kBtnTab1]) tab->setDown(tag == SlaveSystemInfo_Candidates);
+        if (UI* tab = window->m_pButtons[kBtnTab2]) tab->setDown(tag == SlaveSystemInfo_Enemies);
         window->SendToGetSystemData(static_cast<SlaveSystemInfo>(tag));
         return;
     }

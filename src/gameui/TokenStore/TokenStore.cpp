@@ -189,7 +189,7 @@ void TokenStore::onList(const pk::GetTokenStoreItemListAck& msg) {
         }
         if (m_chooseFrames[t] && !m_hasSelection[t]) m_chooseFrames[t]->setVisible(false);
         if (m_lists[t]) m_lists[t]->setVisible(t == 0);
-        if (m_tabButtons[t]) m_tabButtons[t]->setPressed(t == 0);
+        if (m_tabButtons[t]) m_tabButtons[t]->setDown(t == 0);
     }
     m_currentTab = 0;
     const int top = m_lists[0] ? m_lists[0]->getHeight() - 101 : 0;
@@ -222,7 +222,7 @@ void TokenStore::showTokenItemListPage(int tab) {
     m_currentTab = tab;
     for (int t = 0; t < kTabs; ++t) {
         if (m_lists[t]) m_lists[t]->setVisible(t == tab);
-        if (m_tabButtons[t]) m_tabButtons[t]->setPressed(t == tab);
+        if (m_tabButtons[t]) m_tabButtons[t]->setDown(t == tab);
     }
     updateItemInfo();
 }

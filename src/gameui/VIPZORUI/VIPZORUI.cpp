@@ -78,7 +78,7 @@ void VIPZORUI::init() {
         m_levelTabs[i] = widget(SafeFormat("null%d", 101 + i).c_str());
         if (UI* tab = m_levelTabs[i]) {
             tab->setEvent(TEventType_TouchEnded, &OnBtnLookVIPWelfsres, nullptr);
-            tab->setPressed(false);
+            tab->setDown(false);
             tab->setTag(i + 1);
         }
     }
@@ -91,7 +91,7 @@ void VIPZORUI::init() {
         if (!tab) continue;
         tab->setTag(p);
         tab->setEvent(TEventType_TouchEnded, &OnBtnSelcetTag, nullptr);
-        tab->setPressed(false);
+        tab->setDown(false);
         if (p < 2) tab->setText(CText::GetText(p == 0 ? kTextWelfareTab : kTextPrivilegeTab));
     }
     for (int j = 0; j < kGifts; ++j) {
@@ -192,7 +192,7 @@ void VIPZORUI::IsLookWelfaresBtnSlectedEffectShow(int panel) {
     if (!m_root || panel < 0 || panel > 2) return;
     UI* tabs[] = {m_pageButton1, m_pageButton2, m_blueDiamondTab};
     for (int p = 0; p < 3; ++p)
-        if (tabs[p]) tabs[p]->setPressed(p == panel);
+        if (tabs[p]) tabs[p]->setDown(p == panel);
     if (panel == VIPPanel_BlueDiamond) {
         IsShowWelfaresUI(false);
         panelroot::setShown(m_blueDiamondPage, true);
@@ -225,7 +225,7 @@ void VIPZORUI::IsShowWelfaresUI(bool show) {
 
 void VIPZORUI::SetLevelCkeckBtnsShowEffectByTag(int index) {
     for (int i = 0; i < kLevels; ++i)
-        if (m_levelTabs[i]) m_levelTabs[i]->setPressed(i == index);
+        if (m_levelTabs[i]) m_levelTabs[i]->setDown(i == index);
 }
 
 void VIPZORUI::SetPlayerVIPInfoOnToPUI() {

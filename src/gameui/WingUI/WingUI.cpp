@@ -338,7 +338,7 @@ void CWingUI::changePage(int page) {
     if (m_root && !m_root->isVisible()) m_root->setVisible(true);
     m_currentPage = page;
     for (int p = 0; p < 4; ++p) {
-        if (UI* tab = panelroot::child(m_root, kTabs[p])) tab->setPressed(p == page);
+        if (UI* tab = panelroot::child(m_root, kTabs[p])) tab->setDown(p == page);
         if (m_pages[p]) m_pages[p]->setVisible(p == page);
     }
     updatePage();

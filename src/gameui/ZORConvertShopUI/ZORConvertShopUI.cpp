@@ -279,8 +279,8 @@ void CZORConvertShopUI::SwitchPage(ConvertBtnType page, bool resetScroll) {
     if (page < ConvertBtnType_Page1 || page > ConvertBtnType_Words || !m_root) return;
     m_currentType = page;
     for (UI* b : m_pageButtons)
-        if (b) b->setPressed(false);
-    if (m_pageButtons[page]) m_pageButtons[page]->setPressed(true);
+        if (b) b->setDown(false);
+    if (m_pageButtons[page]) m_pageButtons[page]->setDown(true);
     auto* list = dynamic_cast<UIScrollView*>(m_root->findUI("null1"));
     m_listView = list;
     if (!list) return;

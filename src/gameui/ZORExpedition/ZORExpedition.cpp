@@ -240,8 +240,8 @@ void CZORExpedition::SwichPage(ZORExpeditionType page) {
     m_page = page;
     panelroot::setShown(m_matchPage, page == ZORExpedition_PVP);
     panelroot::setShown(m_stagePage, page == ZORExpedition_PVE);
-    if (UI* b = child(m_window, "PageButton1")) b->setPressed(page == ZORExpedition_PVE);
-    if (UI* b = child(m_window, "PageButton2")) b->setPressed(page == ZORExpedition_PVP);
+    if (UI* b = child(m_window, "PageButton1")) b->setDown(page == ZORExpedition_PVE);
+    if (UI* b = child(m_window, "PageButton2")) b->setDown(page == ZORExpedition_PVP);
     if (page == ZORExpedition_PVP) {
         m_stageMode = false;
         UpdatePVP();

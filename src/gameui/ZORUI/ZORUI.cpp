@@ -219,7 +219,7 @@ void ZORUI::init() {
 void ZORUI::bindOverview() {
     UI* page = loadPage(m_root, kPages[ZOR_PAGE_QUANLAN].panel);
     m_pages[ZOR_PAGE_QUANLAN] = page;
-    if (m_tabs[ZOR_PAGE_QUANLAN]) m_tabs[ZOR_PAGE_QUANLAN]->setPressed(true);
+    if (m_tabs[ZOR_PAGE_QUANLAN]) m_tabs[ZOR_PAGE_QUANLAN]->setDown(true);
     m_currentPage = ZOR_PAGE_QUANLAN;
     if (!page) return;
     page->setVisible(true);
@@ -257,7 +257,7 @@ void ZORUI::buildPages() {
         discovery->setVisible(false);
     }
     for (int page = 0; page < ZOR_PAGE_COUNT; ++page)
-        if (m_tabs[page] && page != ZOR_PAGE_QUANLAN) m_tabs[page]->setPressed(false);
+        if (m_tabs[page] && page != ZOR_PAGE_QUANLAN) m_tabs[page]->setDown(false);
     // The pages of the other panels find this root under its registered name.
     CZORChengJiuUI::instance();
     CZORPosLevel::instance();
@@ -416,7 +416,7 @@ void ZORUI::unInit() {
 
 void ZORUI::switchPage(int page) {
     for (int p = 0; p < ZOR_PAGE_COUNT; ++p)
-        if (m_tabs[p]) m_tabs[p]->setPressed(p == page);
+        if (m_tabs[p]) m_tabs[p]->setDown(p == page);
     for (int p = 0; p < ZOR_PAGE_COUNT; ++p) {
         const bool shown = p == page;
         switch (p) {

@@ -260,8 +260,8 @@ TEST_F(BagPanel, TabsSwitchTheSortButtonAndCloseLaysItemsBack) {
     UI* order = root->findUI("Order");
     press(root->findUI("PageButton2"));
     EXPECT_EQ(bagPage()->getCurrentBagTab(), 1);
-    EXPECT_TRUE(root->findUI("PageButton2")->isPressed());
-    EXPECT_FALSE(root->findUI("PageButton1")->isPressed());
+    EXPECT_TRUE(root->findUI("PageButton2")->isDown());
+    EXPECT_FALSE(root->findUI("PageButton1")->isDown());
     EXPECT_FALSE(order->isVisible());
     EXPECT_FALSE(order->isEnable());
     // The equipment tab packs the sword into the first cell.
@@ -274,7 +274,7 @@ TEST_F(BagPanel, TabsSwitchTheSortButtonAndCloseLaysItemsBack) {
     press(root->findUI("PageButton2"));
     bagPage()->show(true);
     EXPECT_EQ(bagPage()->getCurrentBagTab(), 0);
-    EXPECT_TRUE(root->findUI("PageButton1")->isPressed());
+    EXPECT_TRUE(root->findUI("PageButton1")->isDown());
     EXPECT_TRUE(order->isVisible());
     EXPECT_TRUE(order->isEnable());
 }

@@ -176,8 +176,7 @@ TEST_F(CheckPlayerTest, EachTabShowsItsPageAndPressesOnlyItsButton) {
         e->fun(tab, e->data);
         for (int q = 0; q < 4; ++q) {
             EXPECT_EQ(pages[q]->isVisible(), q == p) << q;
-            EXPECT_EQ(ui()->getRoot()->findUI("PageButton" + std::to_string(q + 1))->isPressed(), q == p)
-                << q;
+            EXPECT_EQ(ui()->getRoot()->findUI("PageButton" + std::to_string(q + 1))->isDown(), q == p) << q;
         }
     }
     ui()->setPanelLabel(3);
@@ -187,7 +186,7 @@ TEST_F(CheckPlayerTest, EachTabShowsItsPageAndPressesOnlyItsButton) {
     // The next answer opens on the equipment page again.
     pk::OnRequestLookPlayer_Result(&r);
     EXPECT_EQ(ui()->getPage(), 0);
-    EXPECT_TRUE(ui()->getRoot()->findUI("PageButton1")->isPressed());
+    EXPECT_TRUE(ui()->getRoot()->findUI("PageButton1")->isDown());
 }
 
 TEST_F(CheckPlayerTest, TheMountPageReadsTheMountTableForTheLevel) {

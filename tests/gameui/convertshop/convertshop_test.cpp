@@ -79,6 +79,29 @@ protected:
     CHero* m_hero = nullptr;
 };
 
+// The current page's button shows its selected look (the down image) and no other does, on
+// opening and after each page tap; the touch's pressed flag, which hides that image, stays clear.
+TEST_F(ConvertShopTest, OnlyTheCurrentPagesButtonIsLit) {
+    offers({{11, kBlade, 1, kOre, 5, 20000, 2, 1}, {13, kOre, 1, kOre, 1, 1, 2, 2}});
+    shop()->ShowMainUI(true);
+    ASSERT_NE(shop()->getRoot(), nullptr);
+    const auto lit = [&] {
+        std::string out;
+        for (int k = 1; k <= 5; ++k) {
+            UI* b = shop()->getRoot()->findUI("PageButton" + std::to_string(k));
+            if (!b) continue;
+            if (b->isDown()) out += std::to_string(k);
+            EXPECT_FALSE(b->isPressed()) << k;
+        }
+        return out;
+    };
+    EXPECT_EQ(lit(), "1");
+    for (int k : {3, 5, 2, 1}) {
+        press(shop()->getRoot()->findUI("PageButton" + std::to_string(k)));
+        EXPECT_EQ(lit(), std::to_string(k));
+    }
+}
+
 TEST_F(ConvertShopTest, OpeningShowsTheFirstGroupInTwoColumnsWithHeldAmountsAgainstTheNeeds) {
     offers({{11, kBlade, 1, kOre, 5, 20000, 2, 1},
             {12, kBlade, 2, kOre, 3, 10, 3, 1},

@@ -50,7 +50,7 @@ TEST_F(Resolve, TheWindowShowsThePageOnItsTabAndClearsItOnOtherTabs) {
     window->showEquipMainUI();
     EXPECT_TRUE(window->isShown());
     EXPECT_TRUE(m_page->getRoot()->isVisible());
-    EXPECT_TRUE(window->getTagBtn4()->isPressed());
+    EXPECT_TRUE(window->getTagBtn4()->isDown());
     pick(0, 11);
     press(window->getTagBtn2());  // refine: hidden and emptied
     EXPECT_FALSE(m_page->getRoot()->isVisible());
@@ -63,8 +63,8 @@ TEST_F(Resolve, TheWindowShowsThePageOnItsTabAndClearsItOnOtherTabs) {
     press(window->getTagBtn1());  // strengthen: hidden and emptied
     EXPECT_FALSE(m_page->getRoot()->isVisible());
     EXPECT_EQ(m_page->getSlotItem(0), -1);
-    EXPECT_TRUE(window->getTagBtn1()->isPressed());
-    EXPECT_FALSE(window->getTagBtn4()->isPressed());
+    EXPECT_TRUE(window->getTagBtn1()->isDown());
+    EXPECT_FALSE(window->getTagBtn4()->isDown());
 }
 
 TEST_F(Resolve, PicksFillTheSlotsWithoutGapsAndTheFifthReplacesTheTappedSlot) {

@@ -426,8 +426,8 @@ TEST_F(DailyTest, PagesShareOneActivityListAndSelectTheFirstRow) {
     ASSERT_EQ(w->allActItems().size(), 2u);
     // A row of another kind leaves its grid cell empty.
     EXPECT_EQ(w->allActItems()[1]->listIndex, 2);
-    EXPECT_TRUE(r->findUI("BtnDaily2")->isPressed());
-    EXPECT_FALSE(r->findUI("BtnDaily4")->isPressed());
+    EXPECT_TRUE(r->findUI("BtnDaily2")->isDown());
+    EXPECT_FALSE(r->findUI("BtnDaily4")->isDown());
     EXPECT_TRUE(shownIn(r, "ActivityList_act"));
     EXPECT_FALSE(shownIn(r, "ActivityList_copy"));
     ASSERT_NE(w->selectedItem(), nullptr);
@@ -437,7 +437,7 @@ TEST_F(DailyTest, PagesShareOneActivityListAndSelectTheFirstRow) {
     // The tab of page 3 shows the same rows; tapping row c selects it.
     click(r->findUI("BtnDaily4"));
     EXPECT_EQ(w->getCurPanel(), 3);
-    EXPECT_TRUE(r->findUI("BtnDaily4")->isPressed());
+    EXPECT_TRUE(r->findUI("BtnDaily4")->isDown());
     ASSERT_EQ(w->allActItems().size(), 2u);
     click(w->allActItems()[1]->hitArea);
     EXPECT_EQ(w->getSelectedActivity(), 3);

@@ -25,7 +25,7 @@ TEST_F(Picker, TabArrangementsAndTheSecondTabReturningToItsPlace) {
     ASSERT_NE(home.x, first->getPositionX());
     m_picker->SetBagTag(ShowTag_Bag);
     EXPECT_EQ(second->getPositionX(), first->getPositionX());
-    EXPECT_TRUE(second->isPressed());
+    EXPECT_TRUE(second->isDown());
     EXPECT_FALSE(first->isVisible());
     // Out of range: stored as unchanged, the buttons stay as they are.
     for (int bad : {7, -1}) {
@@ -36,8 +36,8 @@ TEST_F(Picker, TabArrangementsAndTheSecondTabReturningToItsPlace) {
     m_picker->SetBagTag(ShowTag_EquipedAndBag);
     EXPECT_EQ(second->getPositionX(), home.x);
     EXPECT_TRUE(first->isVisible() && second->isVisible());
-    EXPECT_TRUE(first->isPressed());
-    EXPECT_FALSE(second->isPressed());
+    EXPECT_TRUE(first->isDown());
+    EXPECT_FALSE(second->isDown());
     m_picker->SetBagTag(ShowTag_Equiped);
     EXPECT_FALSE(second->isVisible());
     // The close button also puts the moved tab back.

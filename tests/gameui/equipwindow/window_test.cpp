@@ -20,7 +20,7 @@ protected:
     std::vector<int> pressedTabs() {
         std::vector<int> out;
         for (int p = 0; p < EquipmentMainUI::kTabs; ++p)
-            if (tab(p)->isPressed()) out.push_back(p);
+            if (tab(p)->isDown()) out.push_back(p);
         return out;
     }
     // Puts the bag item into the first resolve slot through the page's own put-in.
@@ -47,7 +47,7 @@ TEST_F(Window, LoadFindsTheTabsCloseButtonAndAnimationWidgets) {
     for (int p = 0; p < EquipmentMainUI::kTabs; ++p) {
         ASSERT_NE(tab(p), nullptr) << p;
         EXPECT_EQ(tab(p)->getTag(), p);
-        EXPECT_FALSE(tab(p)->isPressed());
+        EXPECT_FALSE(tab(p)->isDown());
     }
     // The effects lie over the pages and let every touch through to them.
     for (UI* effect :

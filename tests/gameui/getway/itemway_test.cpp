@@ -77,8 +77,8 @@ TEST_F(ItemWay, RowsFollowTheMaskFromWayOne) {
 TEST_F(ItemWay, QuickBuyTabAndTick) {
     panel->show(1, true);
     EXPECT_TRUE(find("itemyindao.ui", "PageButton1")->isVisible());
-    EXPECT_TRUE(find("itemyindao.ui", "PageButton2")->isPressed());
-    EXPECT_FALSE(find("itemyindao.ui", "PageButton1")->isPressed());
+    EXPECT_TRUE(find("itemyindao.ui", "PageButton2")->isDown());
+    EXPECT_FALSE(find("itemyindao.ui", "PageButton1")->isDown());
     panel->show(5034, true);
     EXPECT_FALSE(find("itemyindao.ui", "PageButton1")->isVisible());
     panel->show(1, false);

@@ -50,7 +50,7 @@ TEST_F(GuildWindowTest, WithoutAGuildOnlyTheListTabOpensAndPageZeroIsAsked) {
     EXPECT_TRUE(ui->isShow());
     EXPECT_EQ(ui->getCurPanelType(), GuildPanel_List);
     EXPECT_EQ(shownTabs(), (std::vector<std::string>{"GuildList"}));
-    EXPECT_TRUE(ui->getTab(GuildPanel_List)->isPressed());
+    EXPECT_TRUE(ui->getTab(GuildPanel_List)->isDown());
     const auto all = frames(1);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].id, pk::msgid::U2GS_RequestGuildList);
@@ -90,8 +90,8 @@ TEST_F(GuildWindowTest, TheDungeonAndFormationTabsHideTheOtherPages) {
     EXPECT_TRUE(ui->getMemberPage()->isVisible());
     CGuildUI::selectPanelType(ui->getTab(GuildPanel_Formation), nullptr);
     EXPECT_FALSE(ui->getMemberPage()->isVisible());
-    EXPECT_TRUE(ui->getTab(GuildPanel_Formation)->isPressed());
-    EXPECT_FALSE(ui->getTab(GuildPanel_Member)->isPressed());
+    EXPECT_TRUE(ui->getTab(GuildPanel_Formation)->isDown());
+    EXPECT_FALSE(ui->getTab(GuildPanel_Member)->isDown());
 }
 
 TEST_F(GuildWindowTest, TheListButtonsFollowTheHerosGuildAndTheSelection) {

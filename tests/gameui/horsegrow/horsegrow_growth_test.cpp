@@ -24,8 +24,8 @@ TEST_F(HorseGrowthTest, BuildsHiddenOnTheGrowthPage) {
     ASSERT_NE(page(HorseGrowPanel_Transformation), nullptr);
     EXPECT_EQ(page(HorseGrowPanel_Preview), nullptr);
     EXPECT_EQ(page(HorseGrowPanel_Feed), nullptr);
-    EXPECT_TRUE(root->findUI("PageBtnGrow")->isPressed());
-    EXPECT_FALSE(root->findUI("PageBtnYL")->isPressed());
+    EXPECT_TRUE(root->findUI("PageBtnGrow")->isDown());
+    EXPECT_FALSE(root->findUI("PageBtnYL")->isDown());
     EXPECT_EQ(window->getSelectTransformationID(), -1);
 }
 
@@ -261,8 +261,8 @@ TEST_F(HorseGrowthTest, TabsSwitchPagesAndOpeningStartsOnGrowth) {
     ASSERT_NE(page(HorseGrowPanel_Preview), nullptr);
     EXPECT_TRUE(page(HorseGrowPanel_Preview)->isVisible());
     EXPECT_FALSE(page(HorseGrowPanel_Grow)->isVisible());
-    EXPECT_TRUE(root->findUI("PageBtnYL")->isPressed());
-    EXPECT_FALSE(root->findUI("PageBtnGrow")->isPressed());
+    EXPECT_TRUE(root->findUI("PageBtnYL")->isDown());
+    EXPECT_FALSE(root->findUI("PageBtnGrow")->isDown());
     window->Show(true);
     EXPECT_TRUE(page(HorseGrowPanel_Grow)->isVisible());
     EXPECT_FALSE(page(HorseGrowPanel_Preview)->isVisible());

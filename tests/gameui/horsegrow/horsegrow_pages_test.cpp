@@ -118,7 +118,7 @@ TEST_F(HorsePagesTest, TransformationResults) {
     }
     // Result 2 reopened the window on the transformation page.
     EXPECT_TRUE(page(HorseGrowPanel_Transformation)->isVisible());
-    EXPECT_TRUE(window->getRoot()->findUI("PageBtnHH")->isPressed());
+    EXPECT_TRUE(window->getRoot()->findUI("PageBtnHH")->isDown());
 }
 
 TEST_F(HorsePagesTest, FeedValuesFillTheirGroupsAndSumTheAttributes) {

@@ -118,8 +118,8 @@ TEST_F(MagicWindow, TabsSwitchOnTouchDownAndTheCloseButtonCloses) {
     EXPECT_EQ(tab(1)->getUIEvent(TEventType_TouchEnded)->fun, nullptr);
     fire(tab(3), TEventType_TouchBegan);
     EXPECT_EQ(window->getPage(), 2);
-    EXPECT_TRUE(tab(3)->isPressed());
-    EXPECT_FALSE(tab(1)->isPressed());
+    EXPECT_TRUE(tab(3)->isDown());
+    EXPECT_FALSE(tab(1)->isDown());
     // The tips close on a page switch; tapping the page shown changes nothing.
     CMagicTipsUI::instance()->open(CMagicCardConfig::instance()->getDataByID(301), false);
     ASSERT_TRUE(CMagicTipsUI::instance()->isOpen());

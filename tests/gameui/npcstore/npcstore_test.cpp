@@ -175,6 +175,28 @@ TEST_F(NpcStoreTest, EveryResultGoesToItsStoreAndClosesTheOverlay) {
     }
 }
 
+// The current page's tab shows its selected look (the down image) and the other its normal one,
+// on opening and after each tab tap; the touch's pressed flag, which hides that image, stays clear.
+TEST_F(NpcStoreTest, OnlyTheCurrentPagesTabIsLit) {
+    storeList(42, {{kPotion, 7}});
+    const char* tabs[] = {"ChatUI_InsertUI_PageButton1", "ChatUI_InsertUI_PageButton2"};
+    const auto lit = [&] {
+        std::string out;
+        for (const char* name : tabs) {
+            UI* tab = store()->getRoot()->findUI(name);
+            if (!tab) continue;
+            if (tab->isDown()) out += name;
+            EXPECT_FALSE(tab->isPressed()) << name;
+        }
+        return out;
+    };
+    EXPECT_EQ(lit(), tabs[0]);
+    for (const char* name : {tabs[1], tabs[0], tabs[1]}) {
+        press(store()->getRoot()->findUI(name), TEventType_TouchBegan);
+        EXPECT_EQ(lit(), name);
+    }
+}
+
 TEST_F(NpcStoreTest, TheBuyBackPageShowsTheLastTenNewestFirstAndKeepsOnlyASelectionStillInside) {
     storeList(42, {{kPotion, 7}});
     OnBtnNpcStoreShowStorePage(nullptr, nullptr);  // the buy-back tab

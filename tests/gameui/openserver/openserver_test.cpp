@@ -150,7 +150,7 @@ TEST_F(OpenServerTest, OpeningAsksTheServerAndItsAnswerShowsGroupOne) {
     EXPECT_TRUE(shown(window->getRoot(), "Button1"));
     EXPECT_TRUE(shown(window->getRoot(), "Button2"));
     EXPECT_FALSE(shown(window->getRoot(), "Button3"));
-    EXPECT_TRUE(window->getRoot()->findUI("Button1")->isPressed());
+    EXPECT_TRUE(window->getRoot()->findUI("Button1")->isDown());
     EXPECT_EQ(window->getRoot()->findUI("Button2")->getText(), "Trade");
     // Small tabs 1, 2 and 3 of group 1, in number order.
     ASSERT_EQ(window->getTree()->getAllItemList().size(), 3u);

@@ -45,12 +45,12 @@ TEST_F(CardsSalesTest, TheCardWindowOpensOnTheSupremePageWhenTheServerOffersIt) 
     ASSERT_NE(CZhiZunCard::instance()->getRoot(), nullptr);
     Variant::instance()->setWorldVariant(11, 1 << 1);
     cards->ShowUI(true);
-    EXPECT_TRUE(cards->getRoot()->findUI("button_kedianji2")->isPressed());
-    EXPECT_FALSE(cards->getRoot()->findUI("button_kedianji1")->isPressed());
+    EXPECT_TRUE(cards->getRoot()->findUI("button_kedianji2")->isDown());
+    EXPECT_FALSE(cards->getRoot()->findUI("button_kedianji1")->isDown());
     EXPECT_TRUE(CZhiZunCard::instance()->getRoot()->isVisible());
     // Either tab asks for the card state; the close button does not.
     click(cards->getRoot()->findUI("button_kedianji1"));
-    EXPECT_TRUE(cards->getRoot()->findUI("button_kedianji1")->isPressed());
+    EXPECT_TRUE(cards->getRoot()->findUI("button_kedianji1")->isDown());
     EXPECT_FALSE(CZhiZunCard::instance()->getRoot()->isVisible());
     EXPECT_EQ(sent(1554).size(), 2u);
     click(cards->getRoot()->findUI("CloseButton1"));

@@ -372,8 +372,8 @@ TEST_F(Stronger, GuidePagesListTheirEntries) {
     EXPECT_EQ(m_panel->getCurPage(), 3);
     EXPECT_FALSE(m_panel->getPage()->isVisible());
     EXPECT_TRUE(m_panel->getGuideList()->isVisible());
-    EXPECT_TRUE(m_panel->getRoot()->findUI("PageButton14")->isPressed());
-    EXPECT_FALSE(m_panel->getRoot()->findUI("PageButton11")->isPressed());
+    EXPECT_TRUE(m_panel->getRoot()->findUI("PageButton14")->isDown());
+    EXPECT_FALSE(m_panel->getRoot()->findUI("PageButton11")->isDown());
     const auto& rows = m_panel->getGuideRows();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(m_panel->getGuideList()->getChildrenCount(), 4u);

@@ -99,4 +99,28 @@ TEST_F(TokenStoreTest, TabsKeepTheirSelectionsAndANewListDropsOnesPastItsEnd) {
     EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
 }
 
+// The current tab shows its selected look (the down image) and no other does, after a list and
+// after each tab change; the touch's pressed flag, which would hide that image, stays clear.
+TEST_F(TokenStoreTest, OnlyTheCurrentTabIsLit) {
+    list(5, {{kPotion, 1, 0}, {kGem, 1, 1}, {kCloth, 1, 2}});
+    const auto lit = [&] {
+        std::string out;
+        for (int t = 1; t <= 3; ++t) {
+            UI* tab = store()->getRoot()->findUI("tokenButton_" + std::to_string(t));
+            if (!tab) continue;
+            if (tab->isDown()) out += std::to_string(t);
+            EXPECT_FALSE(tab->isPressed()) << t;
+        }
+        return out;
+    };
+    EXPECT_EQ(lit(), "1");
+    for (int t : {3, 2, 1, 3}) {
+        press(store()->getRoot()->findUI("tokenButton_" + std::to_string(t)), TEventType_TouchBegan);
+        EXPECT_EQ(lit(), std::to_string(t));
+    }
+    // A new list starts again on the first tab.
+    list(5, {{kPotion, 1, 0}});
+    EXPECT_EQ(lit(), "1");
+}
+
 }  // namespace

@@ -167,10 +167,9 @@ TEST_F(FirstRechargeTest, ButtonFollowsRechargeAvailabilityAndClaims) {
         window->viewGift(c.day);
         CFirstRechargeGiftUI::setButtonState();
         EXPECT_EQ(button(), c.button);
-        EXPECT_EQ(window->getRoot()
-                      ->findUI(c.day == TGiftType_FirstRecharge ? "button_31" : "button_32")
-                      ->isPressed(),
-                  true);
+        EXPECT_EQ(
+            window->getRoot()->findUI(c.day == TGiftType_FirstRecharge ? "button_31" : "button_32")->isDown(),
+            true);
     }
 }
 

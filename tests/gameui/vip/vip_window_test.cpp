@@ -38,7 +38,7 @@ protected:
     int markedTab() {
         int marked = -1, count = 0;
         for (int i = 0; i < 15; ++i)
-            if (w(("null" + std::to_string(101 + i)).c_str())->isPressed()) {
+            if (w(("null" + std::to_string(101 + i)).c_str())->isDown()) {
                 marked = i;
                 ++count;
             }
@@ -160,8 +160,8 @@ TEST_F(VipWindowTest, PicturesLoadedWhileOpenAreReleasedOnClose) {
 TEST_F(VipWindowTest, PrivilegesShowThisAndTheNextLevel) {
     window->IsShowUI(true, VIPPanel_Welfare);
     press(w("PageButton2"));
-    EXPECT_TRUE(w("PageButton2")->isPressed());
-    EXPECT_FALSE(w("PageButton1")->isPressed());
+    EXPECT_TRUE(w("PageButton2")->isDown());
+    EXPECT_FALSE(w("PageButton1")->isDown());
     EXPECT_FALSE(shown("GridBase1"));
     auto* now = dynamic_cast<UIScrollView*>(w("null20"));
     auto* next = dynamic_cast<UIScrollView*>(w("null200"));

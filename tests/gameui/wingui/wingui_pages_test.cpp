@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UI/UI/UIAnimation.h"
 #include "WingUIEnv.h"
 #include "common/base/SafeFormat.h"
@@ -253,6 +255,28 @@ TEST_F(WingPagesTest, TheFigureFollowsAHeroRebuiltByASecondBaseInfo) {
     EXPECT_EQ(hero->getEffectAnchor().y, 9.f);
     EXPECT_EQ(first->getEffectAnchor().x, 0.f);
     first->release();
+}
+
+// The current page's tab shows its selected look (the down image) and no other does, on opening
+// and after each tab tap; the touch's pressed flag, which hides that image, is left clear.
+TEST_F(WingPagesTest, OnlyTheCurrentPagesTabIsLit) {
+    const char* tabs[] = {"PageButton11", "PageButton20", "PageButton21", "PageButton22"};
+    const auto lit = [&] {
+        std::string out;
+        for (const char* name : tabs) {
+            UI* tab = window->getRoot()->findUI(name);
+            if (!tab) continue;
+            if (tab->isDown()) out += name;
+            EXPECT_FALSE(tab->isPressed()) << name;
+        }
+        return out;
+    };
+    window->Show(true, WingPanelType_LevelUp);
+    EXPECT_EQ(lit(), "PageButton20");
+    for (const char* name : {"PageButton21", "PageButton11", "PageButton22", "PageButton20"}) {
+        press(window->getRoot()->findUI(name));
+        EXPECT_EQ(lit(), name);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <string>
 
 #include "ZorExpEnv.h"
 #include "common/base/StringUtil.h"
@@ -74,6 +75,34 @@ TEST_F(ExpeditionTest, HpBarsFollowTheStageReplyAndAreFullOnTheMatchPage) {
     EXPECT_FLOAT_EQ(exp->getPetHpPrecent(101), 0.f);
     exp->SwichPage(ZORExpedition_PVP);
     EXPECT_FLOAT_EQ(exp->getPetHpPrecent(101), 1.f);
+}
+
+// The current page's button shows its selected look (the down image), the other its normal one,
+// on opening and after each page change; the touch's pressed flag, which hides that image, is
+// left clear.
+TEST_F(ExpeditionTest, OnlyTheCurrentPagesButtonIsLit) {
+    stageReply(3500, {}, {member(101, 1)});
+    const auto lit = [&] {
+        std::string out;
+        for (const char* name : {"PageButton1", "PageButton2"}) {
+            UI* b = exp->getWindow()->findUI(name);
+            if (!b) continue;
+            if (b->isDown()) out += name;
+            EXPECT_FALSE(b->isPressed()) << name;
+        }
+        return out;
+    };
+    EXPECT_EQ(lit(), "PageButton1");
+    const struct {
+        ZORExpeditionType page;
+        const char* lit;
+    } cases[] = {{ZORExpedition_PVP, "PageButton2"},
+                 {ZORExpedition_PVE, "PageButton1"},
+                 {ZORExpedition_PVP, "PageButton2"}};
+    for (const auto& c : cases) {
+        exp->SwichPage(c.page);
+        EXPECT_EQ(lit(), c.lit) << c.page;
+    }
 }
 
 TEST_F(ExpeditionTest, EnteringNeedsAMemberWithHp) {

@@ -22,8 +22,8 @@ TEST_F(ZorWindowTest, BuildsItsPagesHiddenWithTheOverviewCurrent) {
     EXPECT_EQ(window->getCurrentPage(), ZOR_PAGE_QUANLAN);
     EXPECT_TRUE(window->getPage(ZOR_PAGE_QUANLAN)->isVisible());
     EXPECT_FALSE(window->getPage(ZOR_PAGE_CHANGE)->isVisible());
-    EXPECT_TRUE(window->getTab(ZOR_PAGE_QUANLAN)->isPressed());
-    EXPECT_FALSE(window->getTab(ZOR_PAGE_SHOP)->isPressed());
+    EXPECT_TRUE(window->getTab(ZOR_PAGE_QUANLAN)->isDown());
+    EXPECT_FALSE(window->getTab(ZOR_PAGE_SHOP)->isDown());
 }
 
 TEST_F(ZorWindowTest, AMissingLayoutIsNotReadAgainOnEveryAccess) {
@@ -64,7 +64,7 @@ TEST_F(ZorWindowTest, SwitchingMarksOneTabShowsOnePageAndOutOfRangeKeepsTheCurre
         EXPECT_EQ(window->getCurrentPage(), c.current) << c.page;
         for (int p = 0; p < ZOR_PAGE_COUNT; ++p) {
             if (UI* tab = window->getTab(p)) {
-                EXPECT_EQ(tab->isPressed(), p == c.page) << c.page << " tab " << p;
+                EXPECT_EQ(tab->isDown(), p == c.page) << c.page << " tab " << p;
             }
             if (UI* panel = window->getPage(p)) {
                 EXPECT_EQ(panel->isVisible(), p == c.page) << c.page << " page " << p;
