@@ -166,6 +166,7 @@ void NetTestServer::startWriting(std::string bytes, size_t piece, int pauseMs) {
     stopWriting();
     m_writerStop = false;
     m_writerDone = false;
+    m_writtenBytes = 0;
     m_writer = std::thread([this, bytes = std::move(bytes), piece, pauseMs] {
         writeLoop(bytes, piece, pauseMs);
         m_changed.notify_all();
@@ -181,6 +182,12 @@ bool NetTestServer::waitWritten(int timeoutMs) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                               [this] { return m_writerDone.load(); });
+}
+
+bool NetTestServer::waitWrittenAtLeast(size_t n, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [this, n] { return m_writtenBytes.load() >= n; });
 }
 
 void NetTestServer::writeLoop(const std::string& bytes, size_t piece, int pauseMs) {
@@ -207,6 +214,11 @@ void NetTestServer::writeLoop(const std::string& bytes, size_t piece, int pauseM
             if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
             if (w <= 0) return;
             at += static_cast<size_t>(w);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_writtenBytes = at;
+            }
+            m_changed.notify_all();
         }
         if (pauseMs > 0 && at < bytes.size()) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }

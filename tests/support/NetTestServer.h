@@ -65,6 +65,8 @@ public:
     void startWriting(std::string bytes, size_t piece = 0, int pauseMs = 0);
     // True once every byte of the last startWriting went out.
     bool waitWritten(int timeoutMs = 5000);
+    // True once at least n bytes of the last startWriting went out (into the client's queue).
+    bool waitWrittenAtLeast(size_t n, int timeoutMs = 5000);
     void stopWriting();
     // Sends these bytes each time a frame with this id arrives.
     void replyTo(int id, const std::string& bytes);
@@ -148,6 +150,7 @@ private:
     std::thread m_writer;
     std::atomic<bool> m_writerStop{false};
     std::atomic<bool> m_writerDone{false};
+    std::atomic<size_t> m_writtenBytes{0};
 };
 
 // A listening socket on 127.0.0.1 that never accepts. With its queue filled by connections of

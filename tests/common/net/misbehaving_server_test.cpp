@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -254,11 +255,12 @@ TEST_F(MisbehavingServer, ByteBudgetSpreadsOneLargeFrameOverSeveralFrames) {
     std::string burst;
     for (int i = 0; i < 40; ++i) burst += big;  // 1.2 MB
     server.startWriting(burst);
-    // The socket fills up; one frame takes at most its byte budget of what waits there.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Once more than the byte budget waits in the socket, one frame takes at least one whole
+    // message and at most its budget of what waits there.
+    const size_t budget = static_cast<size_t>(Net::limits().recvBytesPerFrame);
+    ASSERT_TRUE(server.waitWrittenAtLeast(std::min(burst.size(), budget + big.size())));
     g_Net.update();
-    EXPECT_LE(g_handled * big.size() + g_Net.pendingBytes(),
-              static_cast<size_t>(Net::limits().recvBytesPerFrame));
+    EXPECT_LE(g_handled * big.size() + g_Net.pendingBytes(), budget);
     EXPECT_GT(g_handled, 0);
     ASSERT_TRUE(framesUntil([] { return g_handled == 40; }));
     EXPECT_EQ(g_notices.back(), std::string(30000, 'b'));
