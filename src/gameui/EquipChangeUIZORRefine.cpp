@@ -431,8 +431,8 @@ void OnSelectBtnShow1(UI* button, void*) {
     UIScrollView* tenView = picker->getEquipedCellUI();
     UIScrollView* bagView = picker->getEquipInBagCellUI();
     if (button->getTag() == 0) {
-        if (worn) worn->setPressed(true);
-        if (bag) bag->setPressed(false);
+        if (worn) worn->setDown(true);
+        if (bag) bag->setDown(false);
         if (picker->IsEquipedCellValid()) {
             if (tenView) tenView->setVisible(true);
             if (bagView) bagView->setVisible(false);
@@ -442,8 +442,8 @@ void OnSelectBtnShow1(UI* button, void*) {
         picker->LoadItemEquip();
         picker->SetBagCellCurrentType(0);
     } else if (button->getTag() == 1) {
-        if (worn) worn->setPressed(false);
-        if (bag) bag->setPressed(true);
+        if (worn) worn->setDown(false);
+        if (bag) bag->setDown(true);
         if (picker->IsEquipInBagValid()) {
             picker->CleanUpCellData();
             if (tenView) tenView->setVisible(false);

@@ -184,6 +184,24 @@ TEST_F(Picker, TheWornViewHasTenTaggedCellsEvenWhenNothingIsWorn) {
     EXPECT_EQ(tab2->fun, &OnSelectBtnShow2);
 }
 
+TEST_F(Picker, TheRefinePickersTabsShowWhichViewIsOpen) {
+    EquipmentBagForRefine* refine = EquipmentBagForRefine::instance();
+    refine->SetEquipItemType(0);
+    refine->LoadBagUI();
+    refine->SetBagCell(BagCell_Equiped, &onBagItemCellClick);
+    UI* worn = refine->getMainBagUI()->findUI("PageButton1");
+    UI* bag = refine->getMainBagUI()->findUI("PageButton2");
+    ASSERT_TRUE(worn && bag);
+    for (int tag : {1, 0, 1}) {
+        UI* tapped = tag == 0 ? worn : bag;
+        tapped->setTag(tag);
+        OnSelectBtnShow1(tapped, nullptr);
+        EXPECT_EQ(worn->isDown(), tag == 0) << tag;
+        EXPECT_EQ(bag->isDown(), tag == 1) << tag;
+        EXPECT_FALSE(worn->isPressed() || bag->isPressed()) << tag;
+    }
+}
+
 TEST_F(Picker, UnInitForgetsEverythingAndResetsTheArrangement) {
     bag({piece(11, 2101, 0)});
     openBag(m_picker, &onBagJBEqiupItemCellClick);
