@@ -135,6 +135,9 @@ public:
     UI* trackerList(const char* where);
     // y of slot n in a list of height h: entries hang from the list's top edge, 47 px apart.
     static float trackerSlotY(int n, float h) { return h - 47.f * static_cast<float>(n - 1); }
+    // The list's box back to the layout's height, or down to its shown rows (top edge kept).
+    void restoreTrackerList(UI* list);
+    void fitTrackerList(UI* list);
     static void OnBtnTaskShortCut(UI* widget, void* data);
     static void OnBtnTaskShortCutTeleporte(UI* widget, void* data);
     static void OnBtnDailyTask(UI* widget, void* data);
@@ -419,6 +422,7 @@ private:
     bool m_bHaveToShow = false;
     int m_iHaveToShowPicture = 0;
     int m_iMapLine = 1;
+    int m_iTrackerListHeight = 0;  // the layout's height of the tracker's list
     bool m_bControlPet = false;
     CProgressBar* m_pProgressBar = nullptr;
     float m_fWingTime = 0.f;

@@ -1,5 +1,7 @@
 // The quest tracker ("TaskShortCutUI.ui"): nine drawn entries of the quests to deliver, one
 // acceptable main quest, the daily entry and the quests in progress. A tap runs the quest.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -242,6 +244,7 @@ void CGameMainUI::loadTracker() {
     view->SetScrollType(ScrollViewType_Vertical);
     view->setVisible(true);
     view->setIgnoreTouch(false);
+    m_iTrackerListHeight = view->getHeight();
     // The ten slots come from one read of their layout.
     UIDataGroup slotLayout;
     slotLayout.Load(kSlotFile);
@@ -254,10 +257,46 @@ void CGameMainUI::loadTracker() {
     CNPCMissionUI::setTrackerRefresher([] { CGameMainUI::instance()->UpdateTaskShortCut(); });
 }
 
+namespace {
+
+// Moves the list's bottom edge by dh (positive grows it) and keeps its top edge and its rows in place.
+void resizeFromBottom(UI* list, int dh) {
+    if (dh == 0) return;
+    list->setSize(list->getWidth(), list->getHeight() + dh);
+    list->setPositionY(list->getPosition().y - static_cast<float>(dh), false);
+    for (UI* slot : slotsOf(list)) slot->setPositionY(slot->getPosition().y + static_cast<float>(dh), false);
+}
+
+}  // namespace
+
+void CGameMainUI::restoreTrackerList(UI* list) {
+    if (m_iTrackerListHeight > list->getHeight())
+        resizeFromBottom(list, m_iTrackerListHeight - list->getHeight());
+}
+
+// The list's box takes every touch inside it, so its empty part below the last row would keep
+// taps from the world: the box ends at the lowest shown row. Rows that overflow keep the full
+// height, and with it the scrolling.
+void CGameMainUI::fitTrackerList(UI* list) {
+    const float top = static_cast<float>(list->getHeight());
+    float bottom = top;
+    for (UI* slot : slotsOf(list)) {
+        if (!slot->isVisible()) continue;
+        for (eng::Node* n : slot->getChildren()) {
+            UI* w = UI::asUI(n);
+            if (!w || !w->isVisible()) continue;
+            bottom = std::min(bottom, slot->getPosition().y + w->getPosition().y);
+        }
+    }
+    const int needed = static_cast<int>(std::ceil(top - std::max(bottom, 0.f)));
+    if (needed < list->getHeight()) resizeFromBottom(list, needed - list->getHeight());
+}
+
 void CGameMainUI::UpdateTaskShortCut() {
     if (!UIManager::Instance()->findUI(kTracker)) return;
     UI* list = trackerList("UpdateTaskShortCut");
     if (!list) return;
+    restoreTrackerList(list);
     for (UI* slot : slotsOf(list)) {
         slot->setVisible(false);
         slot->setIgnoreTouch(true);
@@ -303,6 +342,7 @@ void CGameMainUI::UpdateTaskShortCut() {
         if (c > kLastFilled) break;
         TaskShortAnimAndInfo(++c, id);
     }
+    fitTrackerList(list);
     const std::vector<UI*> shown = slotsOf(list);
     const int first = !shown.empty() && shown[0]->isVisible() && shown[0]->findUI("taskShortCut")
                           ? shown[0]->findUI("taskShortCut")->getTag()

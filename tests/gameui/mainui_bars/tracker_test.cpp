@@ -119,6 +119,55 @@ TEST_F(Tracker, MainQuestsGetTheFrameAndLowLevelsThePointer) {
     EXPECT_TRUE(entryButton(slots()[0])->findUI("guideAnimation")->isVisible());
 }
 
+TEST_F(Tracker, TapsUnderTheLastRowReachTheWorldAndRowsKeepTheirOwn) {
+    makeHero(35);
+    UI* list = child("TaskShortCutUI.ui", "TaskShortCutList");
+    const int fullHeight = list->getHeight();
+    const float winH = eng::Director::getInstance()->getWinSize().height;
+    const auto tapAt = [&](UI* w, float x, float y, bool* world) {
+        const eng::Point p = w->convertToWorldSpace(eng::Point(x, y));
+        eng::Touch touch;
+        touch.setTouchInfo(1, p.x, winH - p.y);
+        manager().ccTouchBegan(&touch, nullptr);
+        *world = manager().worldTakesTouch();
+        manager().ccTouchEnded(&touch, nullptr);
+        step();
+    };
+    // One row, then a full list (more rows than the box holds): the box grows back.
+    for (int rows : {1, 9}) {
+        SCOPED_TRACE(rows);
+        std::vector<TaskSpec> quests;
+        std::vector<std::pair<int, int>> ready;
+        for (int i = 0; i < rows; ++i) {
+            quests.push_back(quest(11 + i));
+            ready.emplace_back(11 + i, 5);
+        }
+        CTaskMgr::instance()->Uninit();
+        load(quests);
+        accepted(ready);
+        hud()->UpdateTaskShortCut();
+        ASSERT_EQ(shownTags().size(), static_cast<size_t>(rows));
+        UI* last = entryButton(slots()[static_cast<size_t>(rows - 1)]);
+        bool world = true;
+        tapAt(entryButton(slots()[0]), 40.f, last->getHeight() / 2.f, &world);
+        EXPECT_FALSE(world);
+        EXPECT_EQ(nav.GetTaskList().size(), 1u) << "a tap on a row walks";
+        nav.CancelNavigation();
+        if (rows == 1) {
+            // Under the row, inside the layout's box: the world's.
+            EXPECT_LT(list->getHeight(), fullHeight);
+            tapAt(last, 40.f, -20.f, &world);
+            EXPECT_TRUE(world);
+            EXPECT_TRUE(nav.GetTaskList().empty());
+        } else {
+            // Overflowing rows keep the whole box and its scrolling.
+            EXPECT_EQ(list->getHeight(), fullHeight);
+            tapAt(list, 40.f, -20.f, &world);
+            EXPECT_TRUE(world);
+        }
+    }
+}
+
 TEST_F(Tracker, DailyEntryShowsItsCountsOrItsDoneText) {
     hud()->DailyTaskInfo(1, 3, 8);
     UI* s = slots()[0];
