@@ -192,6 +192,19 @@ std::string resourceProblem() {
 
 // ---- com.brelmonto.tolvane.HostQueries
 
+namespace {
+// A Java float[2] of `values`, or null (with the pending exception cleared) when Java has no room.
+jfloatArray newFloatPair(JNIEnv* env, const float (&values)[2]) {
+    jfloatArray out = env->NewFloatArray(2);
+    if (!out) {
+        env->ExceptionClear();
+        return nullptr;
+    }
+    env->SetFloatArrayRegion(out, 0, 2, values);
+    return out;
+}
+}  // namespace
+
 extern "C" {
 
 JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_HostQueries_gameState(JNIEnv*, jclass) {
@@ -225,13 +238,7 @@ JNIEXPORT jfloatArray JNICALL Java_com_brelmonto_tolvane_HostQueries_actorPoint(
     float values[2];
     if (!name || !hostq::actorPoint(eng::JniHelper::jstring2string(env, name), values[0], values[1]))
         return nullptr;
-    jfloatArray out = env->NewFloatArray(2);
-    if (!out) {
-        env->ExceptionClear();
-        return nullptr;
-    }
-    env->SetFloatArrayRegion(out, 0, 2, values);
-    return out;
+    return newFloatPair(env, values);
 }
 
 // {x, y} on this surface, or null before the view exists.
@@ -239,13 +246,7 @@ JNIEXPORT jfloatArray JNICALL Java_com_brelmonto_tolvane_HostQueries_fromWideScr
                                                                                     jfloat x, jfloat y) {
     float values[2];
     if (!hostq::fromWideScreen(x, y, values[0], values[1])) return nullptr;
-    jfloatArray out = env->NewFloatArray(2);
-    if (!out) {
-        env->ExceptionClear();
-        return nullptr;
-    }
-    env->SetFloatArrayRegion(out, 0, 2, values);
-    return out;
+    return newFloatPair(env, values);
 }
 
 JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_logPath(JNIEnv* env, jclass) {
