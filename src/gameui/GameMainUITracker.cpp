@@ -78,8 +78,7 @@ void removeChildNamed(UI* parent, const char* name) {
 UIAnimation* addAnimation(UI* parent, const char* name, int anim) {
     UIAnimation* a = UIAnimation::node();
     a->setName(name);
-    // A decoration: its empty box at the entry's middle would take a touch that lands there
-    // exactly, and the entry would never hear it.
+    // A decoration: a touch on it belongs to the entry beneath.
     a->setIgnoreTouch(true);
     parent->addChild(a);
     a->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, anim, 1.0f, -1, 0, 1);
