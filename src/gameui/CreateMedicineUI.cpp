@@ -144,6 +144,12 @@ void CreateMedicineUI::LoadCell() {
     grid->setSize(m_bagView->getWidth(), 960);
     grid->setPosition(2, m_bagView->getHeight() - 850);
     SetCellUIData();
+    // The cover marks a chosen material: until one is chosen it would frame whatever cell its
+    // layout place lies over.
+    if (UI* cover = panelroot::child(m_grid, "GuideCover11")) {
+        cover->setIgnoreTouch(true);
+        cover->setVisible(false);
+    }
 }
 
 void CreateMedicineUI::SetCellUIData() {

@@ -77,6 +77,38 @@ TEST_F(Medicine, MaterialsAreListedOncePerKindWithoutExpiringStacks) {
     EXPECT_EQ(p->getSelectItem(), nullptr);
 }
 
+TEST_F(Medicine, FramesShowOnlyOverTheChosenCellsAndSitSquareOnThem) {
+    bag({info(1, gemstest::kHerb, 9, 0), info(2, gemstest::kRoot, 9, 1)});
+    CreateMedicineUI* p = open();
+    UI* cover = p->getBagGrid()->findUI("GuideCover11");
+    ASSERT_NE(cover, nullptr);
+    // Nothing is chosen yet: neither frame shows, and the cover takes no tap from the cells.
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_TRUE(cover->isIgnoreTouch());
+    EXPECT_FALSE(p->getMedicineFrame()->isVisible());
+    // Centred on its cell: the same margin on each side.
+    auto square = [](UI* frame, UI* cell) {
+        const float dx = cell->getPositionX() - frame->getPositionX();
+        const float dy = cell->getPositionY() - frame->getPositionY();
+        EXPECT_FLOAT_EQ(2.f * dx, static_cast<float>(frame->getWidth() - cell->getWidth()));
+        EXPECT_FLOAT_EQ(2.f * dy, static_cast<float>(frame->getHeight() - cell->getHeight()));
+    };
+    for (int n : {2, 1}) {
+        OnBtnSelectNeedItem(gridCell(n), nullptr);
+        ItemUseUI::Close();
+        EXPECT_TRUE(cover->isVisible()) << n;
+        square(cover, gridCell(n));
+    }
+    OnClickToSelectMedicine(p->getMedicineCell(1), nullptr);
+    EXPECT_TRUE(p->getMedicineFrame()->isVisible());
+    square(p->getMedicineFrame(), p->getMedicineCell(1));
+    // Closing forgets the choice, and the next opening shows no frame again.
+    p->ShowMainUI(false);
+    open();
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_FALSE(p->getMedicineFrame()->isVisible());
+}
+
 TEST_F(Medicine, RateAndLockCostFollowTheChosenAmount) {
     bag({info(1, gemstest::kHerb, 9, 0), info(2, gemstest::kRoot, 9, 1)});
     CreateMedicineUI* p = open();
