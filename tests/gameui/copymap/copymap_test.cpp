@@ -101,6 +101,18 @@ protected:
         }
         return -1;
     }
+    // Connected, on the chests page of a grade-3 clearance (two picks).
+    CopyFlopTreasureChest* chestsPage() {
+        connect();
+        CCopyFlop* panel = CCopyFlop::instance();
+        pk::GS2U_CopyMapSAData msg = clearance(42, 3);
+        panel->ShowUI(true, &msg, 0.f, false);
+        EXPECT_GE(runUntilPhase(4, 0.016f), 0);
+        panel->Update(0.016f);
+        CopyFlopTreasureChest* chests = panel->GetCopyFlopTreasureChest();
+        EXPECT_NE(chests->root, nullptr);
+        return chests;
+    }
     ActorManager registry;
     CHero* hero = nullptr;
 };
@@ -373,13 +385,8 @@ TEST_F(CopyMapTest, TheOneKeyDrawEndsWhenOnlyTheFourthAndEighthChestsRemain) {
 }
 
 TEST_F(CopyMapTest, PicksCountDownAndAOneKeyTapAsksForEveryPickLeft) {
-    connect();
+    CopyFlopTreasureChest* chests = chestsPage();
     CCopyFlop* panel = CCopyFlop::instance();
-    pk::GS2U_CopyMapSAData msg = clearance(42, 3);
-    panel->ShowUI(true, &msg, 0.f, false);
-    ASSERT_GE(runUntilPhase(4, 0.016f), 0);
-    panel->Update(0.016f);
-    CopyFlopTreasureChest* chests = panel->GetCopyFlopTreasureChest();
     UI* page = chests->root;
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(textOf(page, "null10"), "2/2");
@@ -409,6 +416,46 @@ TEST_F(CopyMapTest, PicksCountDownAndAOneKeyTapAsksForEveryPickLeft) {
     while (chests->opened & (1u << closed)) ++closed;
     gameuitest::click(page->findUI("baoxiang1" + std::to_string(closed + 1)));
     EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2029"});
+}
+
+TEST_F(CopyMapTest, AnOpenedChestShowsItsItemOnTheChestAndItsReceivedMarkBelowTheItem) {
+    CopyFlopTreasureChest* chests = chestsPage();
+    CCopyFlop* panel = CCopyFlop::instance();
+    UI* page = chests->root;
+    ASSERT_NE(page, nullptr);
+    // The boxes as drawn in the page: a holder that grows from its middle is centred on its
+    // position.
+    auto drawn = [](UI* w) {
+        const eng::Point& a = w->getAnchorPointInPoints();
+        return eng::Rect(w->getPositionX() - a.x, w->getPositionY() - a.y, static_cast<float>(w->getWidth()),
+                         static_cast<float>(w->getHeight()));
+    };
+    auto inside = [](const eng::Rect& in, const eng::Rect& out) {
+        return in.origin.x >= out.origin.x && in.origin.y >= out.origin.y &&
+               in.origin.x + in.size.width <= out.origin.x + out.size.width &&
+               in.origin.y + in.size.height <= out.origin.y + out.size.height;
+    };
+    for (int chest : {1, 6}) {
+        SCOPED_TRACE(chest);
+        const std::string n = std::to_string(chest);
+        const eng::Rect box = drawn(page->findUI("baoxiang1" + n));
+        gameuitest::click(page->findUI("baoxiang1" + n));
+        pk::GS2U_SettleAccountsResult got;
+        got.result = 0;
+        got.itemDataId = 500;
+        got.count = 4;
+        pk::OnGS2U_SettleAccountsResult(&got);
+        for (int i = 0; i < 60; ++i) panel->Update(0.05f);
+        UI* holder = page->findUI("null11" + n);
+        UI* mark = page->findUI("title_lingqu" + n);
+        ASSERT_TRUE(holder->isVisible());
+        ASSERT_TRUE(mark->isVisible());
+        const eng::Rect item = drawn(holder);
+        EXPECT_TRUE(inside(item, box)) << "the item lies off its chest";
+        EXPECT_TRUE(inside(drawn(mark), box));
+        // The count stands on the item's lower edge (y up): the mark lies wholly below it.
+        EXPECT_LE(mark->getPositionY() + static_cast<float>(mark->getHeight()), item.origin.y);
+    }
 }
 
 TEST_F(CopyMapTest, TheUnsettledNoticeCountsDownAsClearancesAreOpened) {
