@@ -327,6 +327,26 @@ TEST_F(ContentCheck, ATextTheCodeWritesTooWideForItsWidgetFails) {
     }
 }
 
+TEST_F(ContentCheck, TheAttachmentPickersPotionLineStaysOnOneLine) {
+    write("content/data/texts/ui_texts.json",
+          "{\"texts\": {\"36\": \"Notice\", \"14\": \"Lv.\", \"16\": \"Consumable\"}}\n");
+    write("content/data/tables/item.json",
+          "{\"group\": \"item\", \"tables\": [{\"name\": \"item\", \"columns\": [\"id\", \"icon\", "
+          "\"name\", \"desc\", \"itemType\", \"level\"],\n"
+          " \"rows\": [[1, \"i1.png\", \"\", \"\", 0, 1], [1001, \"i1.png\", \"Potion\", \"Heals.\", 2, 1]]}]}\n");
+    // "Potion    Lv.1    Consumable    Heals." at 12 a letter needs 23 + 12 * 37 = 467; the text
+    // lies 5 inside each side of its box.
+    for (const auto& [width, expected] : std::vector<std::pair<int, std::string>>{
+             {480, ""},
+             {470, "\"Potion    Lv.1    Consumable    Heals.\" breaks inside Mail_Item.json MailItemDesc "
+                   "(the attachment picker's item line"}}) {
+        write("content/ui/layouts/Mail_Item.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"MailItemDesc\", \"w\": " +
+                  std::to_string(width) + ", \"h\": 70}]}\n");
+        expectCheck(expected, std::to_string(width));
+    }
+}
+
 // The names and aims the code writes: a map's name with its line in the corner's title, the
 // widest character name in the proposal (whose line-break tag breaks it), a weekly quest's aim
 // at its label's text scale, an NPC's name in the target frame and a quest's tracker entry (the

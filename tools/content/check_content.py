@@ -373,9 +373,10 @@ def check_widths(root, assets, layouts, strings, faults, counts):
 # Texts that the code writes into a widget, where it sets them: the box is a layout's widget
 # (less an inset) or one the code makes. The samples are text numbers ("ids": "%d" filled with
 # each level of "levels", "%s" with each character name when "names" is set), the cells of table
-# columns ("tables", each followed by the text "append" gives, filled with its number) or the
-# aims of the weekly quests ("aims"); "breaks" says whether the code turns the first "\\n" of a
-# cell into a line break (a text's own line breaks always break).
+# columns ("tables", each followed by the text "append" gives, filled with its number), the
+# aims of the weekly quests ("aims") or the one-line description of some items ("item_lines");
+# "breaks" says whether the code turns the first "\\n" of a cell into a line break (a text's own
+# line breaks always break).
 _CODE_TEXTS = [
     {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "the daily window's reward line",
      "layout": "Daily_list2.json", "widget": "null2", "ids": [4, 1606, 5, 2310]},
@@ -416,6 +417,11 @@ _CODE_TEXTS = [
      "ids_from": (3500, 3599)},
     {"where": "src/gameui/NpcStore/NpcStore.cpp", "what": "a store cell's item name", "layout": "NpcTradeUI_Item.json",
      "widget": "item_name", "store_items": True},
+    # The attachment picker's item line ("%s    %s%d    %s    %s": name, text 14, level, type,
+    # description) inside its box less the text's inset of 5 a side: the potions, the items a
+    # hero mails most, keep it on one line.
+    {"where": "src/gameui/Mail/MailItemUI.cpp", "what": "the attachment picker's item line", "layout": "Mail_Item.json",
+     "widget": "MailItemDesc", "inset": 10, "item_lines": [1001, 1002]},
     {"where": "src/gameui/BattleUI/BattleResult.cpp", "what": "a battlefield result row's camp",
      "layout": "Rank_BattleList.json", "widget": "Camp", "ids": [235, 236]},
     {"where": "src/gameui/ZORLevelPrompt.cpp", "what": "the new-function prompt's title", "layout": "LearnTips.json",
@@ -621,6 +627,27 @@ def word_cut(text, width, fits):
     return None
 
 
+# The text of each item type's name (types above 7 have none).
+_ITEM_TYPE_TEXTS = [27, 15, 16, 17, 18, 19, 20, 21]
+
+
+def item_lines(root, texts, ids):
+    """The one-line item description of the small bag, the stores and the attachment picker
+    for the item ids given."""
+    path = os.path.join(root, "content/data/tables/item.json")
+    rows = table_rows(root, "item")
+    out = []
+    for i in ids:
+        row = rows.get(i)
+        if row is None:
+            continue
+        kind = row.get("itemType", 0)
+        name = texts.get(str(_ITEM_TYPE_TEXTS[kind]), "") if 0 <= kind < len(_ITEM_TYPE_TEXTS) else ""
+        out.append((path, 1, "%s    %s%d    %s    %s" % (row.get("name", ""), texts.get("14", ""), row.get("level", 0),
+                                                      name, row.get("desc", "")), False))
+    return out
+
+
 def spawn_lines(root, texts, table, listed, upcoming, server_time):
     """The field boss page's spawn line of each boss (all eight times, an unset one 00:00) and
     its next-spawn line, as the page writes them."""
@@ -693,6 +720,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
                              table_cells(root, "item", "name")))
             sold = sorted({v for _, _, v in table_cells(root, "shop_npc", "item")} & set(names))
             samples += [(names[i][0], names[i][1], " " + names[i][2], False) for i in sold]
+        if "item_lines" in c:
+            samples += item_lines(root, texts, c["item_lines"])
         if "spawns" in c:
             samples += spawn_lines(root, texts, *c["spawns"])
         if c.get("tracker"):
