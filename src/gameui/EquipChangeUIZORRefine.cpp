@@ -271,7 +271,12 @@ void EquipChangeUIZOR::setMaterailInfo(const SEquipmentRefineZOR* row) {
             const std::string text = SafeFormat(
                 owned < need.count ? "<C=255,0,0>%d/%d</C>" : "<C=0,255,0>%d/%d</C>", owned, need.count);
             icon->removeChildByTag(20, true);
-            if (UIText* label = UIText::initUITextWithString(text, false)) icon->addChild(label, 0, 20);
+            if (UIText* label = UIText::initUITextWithString(text, false)) {
+                // "999/99" at the count's own size is wider than the icon and would run into
+                // the next cell.
+                label->fitWidth(static_cast<float>(icon->getWidth()));
+                icon->addChild(label, 0, 20);
+            }
             matched[j] = true;
         }
     }

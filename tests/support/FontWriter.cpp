@@ -121,4 +121,12 @@ bool writeFont(const std::string& fntPath, const FontSpec& spec) {
            writeBytes((dir / spec.atlasFile).string(), encodeAtlas(spec));
 }
 
+bool writeGridGameFont(const std::string& root) {
+    std::string chars;
+    for (char c = ' '; c <= '~'; ++c) chars += c;
+    FontSpec font = gridFont(chars, 8, 12, 10, 20);
+    font.atlasFile = "ms_font.png";
+    return writeFont((std::filesystem::path(root) / "Font/ms_font.fnt").string(), font);
+}
+
 }  // namespace testsupport

@@ -44,5 +44,8 @@ std::string encodeFnt(const FontSpec& spec);
 std::string encodeAtlas(const FontSpec& spec);
 // Writes the descriptor at `fntPath` and the atlas beside it; false when a file cannot be written.
 bool writeFont(const std::string& fntPath, const FontSpec& spec);
+// The game's font "Font/ms_font.fnt" under the resource root `root`: the printable ASCII
+// letters, each 8 x 12 and 10 wide, lines 20 high.
+bool writeGridGameFont(const std::string& root);
 
 }  // namespace testsupport

@@ -270,6 +270,14 @@ bool UIText::parseText(const std::string& text) {
     return true;
 }
 
+void UIText::fitWidth(float room) {
+    float widest = 0.f;
+    for (const TextLine& line : mLines) widest = std::max(widest, line.mWidth);
+    if (room <= 0.f || widest <= room) return;
+    mTextScale *= room / widest;
+    parseText(getText());
+}
+
 float UIText::getTextWidth(const std::string& text) {
     if (text.empty()) return 0.f;
     eng::BMFontConfiguration* config = eng::FNTConfigLoadFile(mTextFont);

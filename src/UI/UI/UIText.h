@@ -72,6 +72,9 @@ public:
     bool parseText(const std::string& text);
     // Width of a text in the widget's font at its text scale.
     float getTextWidth(const std::string& text);
+    // Draws a one-line text smaller when its widest line is wider than `room`, so that it ends
+    // inside it; a text that fits keeps its scale.
+    void fitWidth(float room);
     // Appends one prepared quad per drawn character of the zero-terminated UTF-16 text.
     void getUITextFontQuad(const uint16_t* text, std::vector<GlyphQuadInfo>& out,
                            eng::BMFontConfiguration* config, const eng::Color3B& color, float scale);

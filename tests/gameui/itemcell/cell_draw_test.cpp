@@ -265,11 +265,7 @@ TEST_F(CellTest, QualityFrameIsReplacedAndRemoved) {
 
 TEST_F(CellTest, BonusSlotCountsAgainstTheBag) {
     // Letters 10 wide: "3/5" is 30 wide, a lone "7" 10.
-    std::string chars;
-    for (char c = ' '; c <= '~'; ++c) chars += c;
-    testsupport::FontSpec font = testsupport::gridFont(chars, 8, 12, 10, 20);
-    font.atlasFile = "ms_font.png";
-    ASSERT_TRUE(testsupport::writeFont(m_dir.file("Font/ms_font.fnt"), font));
+    ASSERT_TRUE(testsupport::writeGridGameFont(m_dir.path()));
     gain(1, kPotion, 3, 0, 0);
     UI* slot = uitest::widget("slot", 0, 0, 72, 72);
     layer()->addChild(slot);

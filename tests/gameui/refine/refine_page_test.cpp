@@ -4,6 +4,8 @@
 #include "RefineFixture.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
+#include "engine/BMFontConfiguration.h"
+#include "support/FontWriter.h"
 #include "gameui/EquipRefineText.h"
 
 namespace {
@@ -173,6 +175,36 @@ TEST_F(RefinePage, MaterialCellsShowOwnedAgainstNeededAndMarkUnusedOnes) {
     m_page->setMaterailInfo(nullptr);
     EXPECT_EQ(countText(1), "");
     EXPECT_TRUE(notUsed(3));
+}
+
+TEST_F(RefinePage, ALongCountIsDrawnSmallerToStayInsideItsIcon) {
+    // Letters 10 wide at the count's scale 1.2: "999/5" is 60 wide, more than the 56 of the
+    // icon; "3/5" is 36.
+    ASSERT_TRUE(testsupport::writeGridGameFont(m_dir.path()));
+    eng::FNTConfigRemoveCache();
+    struct Case {
+        int dust;
+        bool smaller;
+    };
+    for (const Case c : {Case{3, false}, Case{999, true}, Case{1200, true}}) {
+        SCOPED_TRACE(c.dust);
+        bag({info(11, 2101, 1, 0), info(21, 7011, c.dust, 1)});
+        choose(11);
+        UI* icon = m_page->getMaterialCell(0)->findUI("item");
+        auto* label = dynamic_cast<UIText*>(icon->getChildByTag(20));
+        ASSERT_NE(label, nullptr);
+        ASSERT_EQ(label->getLines().size(), 1u);
+        const TextLine& line = label->getLines().front();
+        ASSERT_FALSE(line.mNodes.empty());
+        const float left = label->getPositionX() + line.mNodes.front().mPos.x;
+        EXPECT_GE(left, 0.f);
+        EXPECT_LE(left + line.mWidth, static_cast<float>(icon->getWidth()) + 0.01f);
+        EXPECT_EQ(label->getTextScale() < UIText::kDefaultTextScale, c.smaller);
+        // The icon lies inside its cell, so the count does too.
+        EXPECT_GE(icon->getPositionX(), 0.f);
+        EXPECT_LE(icon->getPositionX() + icon->getWidth(), m_page->getMaterialCell(0)->getWidth());
+    }
+    eng::FNTConfigRemoveCache();
 }
 
 TEST_F(RefinePage, ChecksStopAtTheFirstFailureAndSendNothing) {

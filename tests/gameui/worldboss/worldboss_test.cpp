@@ -210,11 +210,7 @@ TEST_F(WorldBossTest, TheRankingListsEveryEntryAndItsCloseKeepsTheIconWhileTheEv
 }
 
 TEST_F(WorldBossTest, ARankingRowKeepsItsClassClearOfTheDamageFigure) {
-    std::string chars;
-    for (char c = ' '; c <= '~'; ++c) chars += c;
-    testsupport::FontSpec font = testsupport::gridFont(chars, 8, 12, 10, 20);
-    font.atlasFile = "ms_font.png";
-    ASSERT_TRUE(testsupport::writeFont(m_dir.file("Font/ms_font.fnt"), font));
+    ASSERT_TRUE(testsupport::writeGridGameFont(m_dir.path()));
     pk::GS2U_RankList_New ranks;
     for (int camp : {1, 2}) {  // "T170" fits its column, text 171 does not
         pk::bossRank r;
