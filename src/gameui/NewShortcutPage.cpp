@@ -171,6 +171,10 @@ bool CNewShortcutPage::QuerySkillPositon(int group, eng::Point& out) const {
     return false;
 }
 
+void CNewShortcutPage::hideEmpty(CNewShortcutBtn* b) {
+    if (b && b->getWidget()) b->getWidget()->setVisible(false);
+}
+
 void CNewShortcutPage::replace(int slot, int number, int kind) {
     if (CNewShortcutBtn* old = m_buttons[slot]) {
         old->SetIcon(nullptr);
@@ -193,8 +197,9 @@ void CNewShortcutPage::createTalismanSkillIcon(int talismanId) {
     replace(Slot_Talisman, talismanId, ShortcutKind_Talisman);
     const TalismanInfo* talisman = CTailsmanConfig::Instance()->getTalismanInfoById(talismanId);
     const SkillInfo* row = talisman ? SkillCfg::instance()->getSkillCfgData(talisman->skill) : nullptr;
-    if (!row) return;
     CNewShortcutBtn* b = m_buttons[Slot_Talisman];
+    // A talisman without a skill has nothing to cast: no empty button on the bar.
+    if (!row) return hideEmpty(b);
     b->setGroup(row->SkillGroup);
     // The skill keeps the cool-down the talisman panel counted.
     if (CHero* hero = theHero())
@@ -206,8 +211,8 @@ void CNewShortcutPage::createAnQiSkillIcon(int skillId) {
     if (!m_initialised) return;
     replace(Slot_HiddenWeapon, skillId, ShortcutKind_HiddenWeapon);
     const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(skillId);
-    if (!row) return;
     CNewShortcutBtn* b = m_buttons[Slot_HiddenWeapon];
+    if (!row) return hideEmpty(b);
     b->setGroup(row->SkillGroup);
     if (CHero* hero = theHero()) hero->addHeroSkill(skillId, 0);
     b->UpdateSetting();

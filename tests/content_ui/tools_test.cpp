@@ -819,4 +819,36 @@ TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
     }
 }
 
+// Under the player head: the tabs, the search button and the tracker may not lie on one another,
+// and the tracker's list, which stands 30 left of its place and its slots 30 in, must hold a whole
+// slot.
+TEST_F(ContentCheck, TheLeftColumnKeepsItsButtonsApartAndTheTrackerHoldsItsSlots) {
+    write("content/ui/layouts/PlayerHead.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"HeadBack\", \"x\": 4, \"y\": 4, \"w\": 330, \"h\": 104}]}\n");
+    write("content/ui/layouts/main_questteam1.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"main_quest1\", \"x\": 0, \"y\": 124, \"w\": 104, \"h\": 34},\n"
+          " {\"name\": \"main_tqbutton21\", \"x\": 0, \"y\": 124, \"w\": 36, \"h\": 34}]}\n");
+    write("content/ui/layouts/TaskShortCutElement.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"taskShortCut\", \"x\": 0, \"y\": 6, \"w\": 286, \"h\": 44},\n"
+          " {\"name\": \"Map_Teleporter\", \"x\": 288, \"y\": 12, \"w\": 32, \"h\": 32}]}\n");
+    const struct {
+        int searchX, listWidth;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {120, 350, ""},
+        {10, 350, "main_questteam1.json main_quest1 and Lingdi_search.json search overlap"},
+        {120, 349, "the tracker list (349 wide) cuts its slots' Map_Teleporter, which ends 350 in"},
+    };
+    for (const auto& c : cases) {
+        write("content/ui/layouts/Lingdi_search.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"search\", \"x\": " + std::to_string(c.searchX) +
+                  ", \"y\": 122, \"w\": 38, \"h\": 38}]}\n");
+        write("content/ui/layouts/TaskShortCutUI.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"TaskShortCutList\", \"type\": \"scroll\", \"x\": 30, "
+              "\"y\": 172, \"w\": " +
+                  std::to_string(c.listWidth) + ", \"h\": 300}]}\n");
+        expectCheck(c.expected, std::to_string(c.searchX) + " " + std::to_string(c.listWidth));
+    }
+}
+
 }  // namespace

@@ -228,10 +228,17 @@ TEST_F(UpgradeTest, TheFightingTalismanSwitchesAndThePlayersAroundSeeIt) {
     EXPECT_EQ(list.talismans[0].state, 0);
     EXPECT_EQ(list.talismans[1].state, 1);
 
-    // The second goes to fight: the first rests; the watcher sees both changes.
+    // The second goes to fight: the first rests, and the client is told so before the second
+    // fights, so that one talisman alone wears the fighting badge; the watcher sees both changes.
     gs.send(pk::U2GS_RequestTalisManPull{2011, 0});
     pk::GS2U_ResponesPullOut pulled;
     ASSERT_TRUE(gs.receive(pulled));
+    EXPECT_EQ(pulled.talismanId, 1011);
+    EXPECT_EQ(pulled.state, 1);
+    EXPECT_EQ(pulled.error, 0);
+    ASSERT_TRUE(gs.receive(pulled));
+    EXPECT_EQ(pulled.talismanId, 2011);
+    EXPECT_EQ(pulled.state, 0);
     EXPECT_EQ(pulled.error, 0);
     pk::GS2U_BroadcastTalisman seen;
     ASSERT_TRUE(other.receive(seen));

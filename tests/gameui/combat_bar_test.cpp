@@ -11,6 +11,7 @@
 #include "UI/UI/MessageTips.h"
 #include "common/BuffCfg.h"
 #include "common/SkillCfg.h"
+#include "common/TalismanCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
@@ -326,4 +327,28 @@ TEST_F(CombatBar, TheItemButtonTakesThePreferredOrHighestAllowedPotion) {
     b->UpdateSetting();
     EXPECT_EQ(b->getSetting()->id, 7402);
     ItemMgr::instance()->Uninitialize();
+}
+
+// A talisman or hidden weapon whose skill the tables do not hold has nothing to cast: its button
+// stays off the bar instead of standing there empty.
+TEST_F(CombatBar, TalismanAndHiddenWeaponButtonsShowOnlyWithASkillToCast) {
+    writeGroup(R"({"group": "magic", "tables": [{"name": "magic", "columns": ["id", "skill", "name"],
+        "rows": [[1011, 0, "Bell"], [2011, 10, "Mirror"]]}]})");
+    writeGroup(R"({"group": "magic_item", "tables": [{"name": "magci_item", "columns": ["item"],
+        "rows": [[1]]}]})");
+    ASSERT_TRUE(CTailsmanConfig::Instance()->Init("magic", "magic_item"));
+    const auto shown = [&](int slot) { return bar->button(slot) && bar->button(slot)->isShowUI(); };
+    const struct {
+        int talisman;
+        bool shown;
+    } talismans[] = {{2011, true}, {1011, false}, {0, false}, {9999, false}};
+    for (const auto& c : talismans) {
+        bar->createTalismanSkillIcon(c.talisman);
+        EXPECT_EQ(shown(CNewShortcutPage::Slot_Talisman), c.shown) << c.talisman;
+    }
+    bar->createAnQiSkillIcon(40);
+    EXPECT_TRUE(shown(CNewShortcutPage::Slot_HiddenWeapon));
+    bar->createAnQiSkillIcon(999);
+    EXPECT_FALSE(shown(CNewShortcutPage::Slot_HiddenWeapon));
+    CTailsmanConfig::Instance()->UnInit();
 }

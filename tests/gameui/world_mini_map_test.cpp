@@ -318,7 +318,9 @@ TEST_F(MapWindow, TheSecondWorldPanelIsBoundAndHiddenAndTheSwitchReturnsToTheFir
         ASSERT_NE(spot, nullptr) << c.spot;
         const EventFunData* e = spot->getUIEvent(TEventType_TouchEnded);
         EXPECT_EQ(e && e->fun, c.bound) << c.spot;
-        if (c.bound) EXPECT_EQ(spot->getTag(), c.tag) << c.spot;
+        if (c.bound) {
+            EXPECT_EQ(spot->getTag(), c.tag) << c.spot;
+        }
     }
     const EventFunData* change = two->findUI("Change1")->getUIEvent(TEventType_TouchEnded);
     ASSERT_TRUE(change && change->fun);

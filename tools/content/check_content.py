@@ -1070,6 +1070,50 @@ def check_combat_bar(layouts, faults, counts):
     counts["combat bar buttons overlapping (4:3 and 16:9)"] = overlaps
 
 
+# ---------------------------------------------------------------- 8. the left column under the head
+
+# The quest tracker's list moves 30 left of its laid-out place and holds its slots 30 in from
+# its own edge; it clips them at its width.
+_TRACKER_SHIFT = -30
+_TRACKER_SLOT_X = 30
+# The expand button takes the collapsed tabs' place.
+_TABS_SKIPPED = {"main_tqbutton21"}
+
+
+def check_left_column(layouts, faults, counts):
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    need = ("PlayerHead.json", "main_questteam1.json", "Lingdi_search.json", "TaskShortCutUI.json",
+            "TaskShortCutElement.json")
+    if not all(f in named for f in need):
+        return
+    meets = lambda a, b: a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+    widgets = lambda f: [w for w, _, _, _ in walk_widgets(named[f][1].get("widgets", [])) if "w" in w]
+    box = lambda w, dx=0: (w.get("x", 0) + dx, w.get("y", 0), w.get("x", 0) + dx + w.get("w", 0),
+                           w.get("y", 0) + w.get("h", 0))
+    lst = next((w for w in widgets("TaskShortCutUI.json") if w.get("name") == "TaskShortCutList"), None)
+    parts = [("PlayerHead.json HeadBack", box(w)) for w in widgets("PlayerHead.json") if w.get("name") == "HeadBack"]
+    parts += [("main_questteam1.json " + w.get("name", ""), box(w)) for w in widgets("main_questteam1.json")
+              if w.get("name") not in _TABS_SKIPPED]
+    parts += [("Lingdi_search.json " + w.get("name", ""), box(w)) for w in widgets("Lingdi_search.json")]
+    if lst:
+        parts.append(("TaskShortCutUI.json TaskShortCutList", box(lst, _TRACKER_SHIFT)))
+    overlaps, clipped = 0, 0
+    for k, (a, ra) in enumerate(parts):
+        for b, rb in parts[k + 1:]:
+            if meets(ra, rb):
+                overlaps += 1
+                faults.append("%s: %s and %s overlap" % (named["Lingdi_search.json"][0], a, b))
+    if lst:
+        for w in widgets("TaskShortCutElement.json"):
+            if _TRACKER_SLOT_X + w.get("x", 0) + w.get("w", 0) > lst.get("w", 0):
+                clipped += 1
+                faults.append("%s: the tracker list (%d wide) cuts its slots' %s, which ends %d in"
+                              % (named["TaskShortCutUI.json"][0], lst.get("w", 0), w.get("name", ""),
+                                 _TRACKER_SLOT_X + w.get("x", 0) + w.get("w", 0)))
+    counts["left column widgets overlapping"] = overlaps
+    counts["tracker slot widgets cut by the list"] = clipped
+
+
 # ---------------------------------------------------------------- main
 
 
@@ -1168,6 +1212,7 @@ def main(argv):
     check_top_band(root, layouts, extent, faults, counts, files)
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
+    check_left_column(layouts, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():

@@ -223,6 +223,11 @@ void DevServer::setUpUpgrade() {
         log("game: client %d: \"%s\" sends talisman %d to %s: %s", c.serial, c.name.c_str(), m.talismanId,
             m.state == UpgradeBook::kFight ? "fight" : "rest", ok ? "done" : "refused");
         m_refused = !ok;
+        // One talisman fights at a time: the one it replaces is told to rest first, so the
+        // client's panel and follower follow both changes.
+        const int after = ok ? m_upgrade.fighting(c.playerId) : before;
+        if (ok && before && before != after && before != m.talismanId)
+            send(c, srv::GS2U_ResponesPullOut{static_cast<int16_t>(before), static_cast<int8_t>(UpgradeBook::kRest), 0});
         send(c, srv::GS2U_ResponesPullOut{m.talismanId, m.state, static_cast<int8_t>(ok ? 0 : 1)});
         if (!ok) return;
         if (before && before != m_upgrade.fighting(c.playerId))
