@@ -139,9 +139,11 @@ protected:
         std::string days;
         for (int d = 1; d <= 30; ++d)
             days +=
-                (d > 1 ? ", [" : "[") + std::to_string(d) + ", " + std::to_string(10 * d) + ", 0, 1001, 1]";
-        write("sign.json", table("sign", R"(["Continuous_day", "gold", "bindedGold", "item1", "count1"])",
-                                 "[" + days + "]"));
+                (d > 1 ? ", [" : "[") + std::to_string(d) + ", " + std::to_string(10 * d) + ", 0, 1001, 1, 2001, 1]";
+        // Pair 3 is a day's recharge reward: shown, not given by signing.
+        write("sign.json",
+              table("sign", R"(["Continuous_day", "gold", "bindedGold", "item1", "count1", "item3", "count3"])",
+                    "[" + days + "]"));
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
   "devToken": ")") + kToken + R"(",
   "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],
@@ -391,6 +393,9 @@ TEST_F(ShopTest, TodayIsSignedOnceAndAPastDayIsMadeUpForGold) {
     const auto calendar = ask<pk::GS2U_GetSigninConfig>(*a.gs, pk::U2GS_GetSigninConfig{});
     ASSERT_EQ(calendar.configs.size(), 30u);
     EXPECT_EQ(calendar.configs[0].itemDataId1, kPotion);
+    EXPECT_EQ(calendar.configs[0].itemDataId2, 0);
+    EXPECT_EQ(calendar.configs[0].itemDataId3, 2001);
+    EXPECT_EQ(calendar.configs[0].count3, 1);
     const auto state = ask<pk::GS2U_PlayerSigninInfo>(*a.gs, pk::U2GS_GetSigninInfo{});
     const int today = state.today;
     ASSERT_GE(today, 1);
@@ -402,6 +407,7 @@ TEST_F(ShopTest, TodayIsSignedOnceAndAPastDayIsMadeUpForGold) {
         ask<pk::GS2U_PlayerSignInResult>(*a.gs, pk::U2GS_Signin{static_cast<int8_t>(today), 0}, &seen).result,
         0);
     EXPECT_EQ(seen.amounts[a.stackOf(kPotion)], 4);
+    EXPECT_TRUE(seen.added.empty()) << "the recharge reward came with the sign-in";
     EXPECT_EQ(ask<pk::GS2U_PlayerSigninInfo>(*a.gs, pk::U2GS_GetSigninInfo{}).signedDays, 1 << today);
     EXPECT_EQ(ask<pk::GS2U_PlayerSignInResult>(*a.gs, pk::U2GS_Signin{static_cast<int8_t>(today), 0}).result,
               3);

@@ -61,7 +61,7 @@ void ShopBook::loadTables(const std::string& dir, std::vector<std::string>& erro
             for (int i = 1; i <= 4; ++i) {
                 const std::string n = std::to_string(i);
                 const int item = intOf(r, ("item" + n).c_str()), count = intOf(r, ("count" + n).c_str());
-                if (item > 0 && count > 0) s.rewards.emplace_back(item, count);
+                if (item > 0 && count > 0) s.pairs[i - 1] = {item, count};
             }
             if (s.day >= 1 && s.day <= 31) m_sign.push_back(s);
         }
@@ -159,6 +159,13 @@ const RechargeGiftRow* ShopBook::gift(int type) const {
     for (const RechargeGiftRow& g : m_gifts)
         if (g.type == type) return &g;
     return nullptr;
+}
+
+std::vector<std::pair<int, int>> SignRow::dayRewards() const {
+    std::vector<std::pair<int, int>> out;
+    for (int i : {0, 1, 3})
+        if (pairs[i].first > 0) out.push_back(pairs[i]);
+    return out;
 }
 
 const SignRow* ShopBook::signRow(int day) const {

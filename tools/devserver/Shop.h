@@ -65,7 +65,11 @@ struct SignRow {
     int day = 0;
     int gold = 0;
     int boundGold = 0;
-    std::vector<std::pair<int, int>> rewards;  // item, count (up to four)
+    // Item and count of the calendar's four pairs, in their places (0 for none); the client
+    // shows pairs 1, 2 and 4 as the day's reward and pair 3 as its recharge reward.
+    std::pair<int, int> pairs[4] = {};
+    // What signing the day gives: pairs 1, 2 and 4.
+    std::vector<std::pair<int, int>> dayRewards() const;
 };
 
 struct Purse {

@@ -345,9 +345,9 @@ void DevServer::setUpShop() {
             d.day = static_cast<int8_t>(s.day);
             int16_t* items[] = {&d.itemDataId1, &d.itemDataId2, &d.itemDataId3, &d.itemDataId4};
             int8_t* counts[] = {&d.count1, &d.count2, &d.count3, &d.count4};
-            for (size_t i = 0; i < s.rewards.size() && i < 4; ++i) {
-                *items[i] = clamp16(s.rewards[i].first);
-                *counts[i] = static_cast<int8_t>(std::min(s.rewards[i].second, 127));
+            for (size_t i = 0; i < 4; ++i) {
+                *items[i] = clamp16(s.pairs[i].first);
+                *counts[i] = static_cast<int8_t>(std::min(s.pairs[i].second, 127));
             }
             list.configs.push_back(d);
         }
@@ -393,7 +393,7 @@ void DevServer::setUpShop() {
         if (result == 0) {
             const SignRow* reward = m_shop.signRow(day);
             const std::vector<BagChange> changes =
-                giveItems(*c, reward ? reward->rewards : std::vector<std::pair<int, int>>{}, fits);
+                giveItems(*c, reward ? reward->dayRewards() : std::vector<std::pair<int, int>>{}, fits);
             if (!fits) {
                 result = 5;
             } else {
