@@ -311,6 +311,34 @@ TEST_F(ContentCheck, AFullScreenBackCoversEveryScreen) {
     }
 }
 
+// A toggle button draws its check box in its left end (to x 26): its centred text starts at
+// least 4 further right.
+TEST_F(ContentCheck, AToggleTextStandsClearOfItsCheckBox) {
+    write("assets/Origin/btn_toggle.pvr.ccz", "x");
+    // "A long caption": 14 advances of 12 = 168 wide at the text scale 1.
+    const struct {
+        int w;
+        const char* scale;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {200, "1.0", "P.json:3: toggle ok \"A long caption\" starts at x 16, over its check box"},
+        {226, "1.0", "starts at x 29"},
+        {228, "1.0", ""},
+        // Drawn at 0.7, 117.6 wide.
+        {170, "0.7", "starts at x 26"},
+        {178, "0.7", ""},
+    };
+    for (const auto& c : cases) {
+        layout(std::string("\"text\": \"@long\", \"w\": ") + std::to_string(c.w) + ", \"scale\": " + c.scale,
+               "panel.png");
+        std::string text = testsupport::readFile(m_tmp.path() + "/content/ui/layouts/P.json");
+        const size_t at = text.rfind("\"text\"");
+        text.insert(at, "\"image\": \"btn_toggle.png\", ");
+        write("content/ui/layouts/P.json", text);
+        expectCheck(c.expected, std::to_string(c.w) + " at " + c.scale);
+    }
+}
+
 // Texts the code writes into a widget are held to the same rule: a reward name in the daily
 // window's line, each of the two lines of an activity's description (the code turns its first
 // "\n") and a locked entry's level text in the cell the code makes.

@@ -30,6 +30,7 @@
    target frame.
 7. full-screen backs: a window's nine-patch back laid over the whole 16:9 design area covers the
    design area of every landscape screen from 5:4 to 21:9 (768 high below 3:2, 640 high above).
+8. toggles: a button drawn with the check box picture holds its centred text clear of the box.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -1157,6 +1158,33 @@ def check_full_screen_backs(root, layouts, faults, counts):
     counts["full-screen backs not covering every screen (5:4 to 21:9)"] = bare
 
 
+# ---------------------------------------------------------------- toggle buttons
+
+# A toggle button's picture draws its check box in its left end, to x 26, where the code's mark
+# lays the ticked box over it.
+_TOGGLE_IMAGE = "btn_toggle.png"
+_TOGGLE_BOX_END = 26
+
+
+def check_toggle_boxes(root, layouts, strings, extent, faults, counts):
+    """A toggle button's centred text stands clear of the check box at its left end."""
+    covered = 0
+    for path, desc in layouts:
+        lines = layout_lines(path)
+        for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
+            text = w.get("text", "")
+            if w.get("image") != _TOGGLE_IMAGE or not text.startswith("@"):
+                continue
+            words = visible(strings.get(text[1:], ""))
+            left = (w.get("w", 0) - extent(words) * record_scale(w)) / 2.0
+            if left < _TOGGLE_BOX_END + 4:
+                covered += 1
+                faults.append("%s:%d: toggle %s \"%s\" starts at x %.0f, over its check box (to x %d)"
+                              % (path, lines.get(w.get("name", ""), 1), subst(w.get("name", ""), n), words,
+                                 left, _TOGGLE_BOX_END))
+    counts["toggle texts over their check box"] = covered
+
+
 def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--source", required=True)
@@ -1186,6 +1214,7 @@ def main(argv):
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
     check_full_screen_backs(root, layouts, faults, counts)
+    check_toggle_boxes(root, layouts, strings, extent, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():
