@@ -273,6 +273,72 @@ TEST_F(ContentCheck, ASelectionFrameOverACellLeavesItsIconInSight) {
     EXPECT_EQ(check(errors), 0) << errors;
 }
 
+// A full-screen window's frame must reach every edge of every landscape screen: laid out 640 high
+// it leaves the top and bottom bands of a 4:3 screen (768 design units high) bare.
+TEST_F(ContentCheck, AFullScreenBackCoversEveryScreen) {
+    write("content/ui/images/pack_frames.json",
+          "{\"kind\": \"pack\", \"file\": \"Frames\", \"frames\": [\n"
+          " {\"name\": \"box_panel.png\", \"width\": 96, \"height\": 96, \"nine\": [22, 22, 74, 74], "
+          "\"draw\": []},\n"
+          " {\"name\": \"backdrop.png\", \"width\": 96, \"height\": 96, \"draw\": []}]}\n");
+    write("assets/Origin/box_panel.pvr.ccz", "x");
+    write("assets/Origin/backdrop.pvr.ccz", "x");
+    const struct {
+        const char* back;      // the back widget's members
+        const char* flags;     // the panel's flags, empty for the default
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"box_panel.png\"", "",
+         "P.json:2: the full-screen back back leaves the edges of a 960 x 768 screen bare (it spans "
+         "-90..1050 x 64..704"},
+        // Tall enough for 4:3 but too narrow for 21:9.
+        {"\"x\": -90, \"y\": -64, \"w\": 1140, \"h\": 768, \"image\": \"box_panel.png\"", "",
+         "leaves the edges of a 1494 x 640 screen bare"},
+        {"\"x\": -270, \"y\": -64, \"w\": 1500, \"h\": 768, \"image\": \"box_panel.png\"", "", ""},
+        {"\"x\": -270, \"y\": -64, \"w\": 1500, \"h\": 768, \"image\": \"box_panel.png\"", "\"flags\": [\"center\"], ",
+         ""},
+        // A drawn picture would stretch out of shape, and a root at an edge is no full-screen window.
+        {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"backdrop.png\"", "", ""},
+        {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"box_panel.png\"", "\"flags\": [\"bottom\"], ",
+         ""},
+        // A window smaller than the screen.
+        {"\"x\": 100, \"y\": 60, \"w\": 760, \"h\": 520, \"image\": \"box_panel.png\"", "", ""},
+    };
+    for (const auto& c : cases) {
+        write("content/ui/layouts/P.json", std::string("{\"kind\": \"panel\", ") + c.flags +
+                                               "\"widgets\": [\n {\"name\": \"back\", " + c.back + "}]}\n");
+        expectCheck(c.expected, c.back);
+    }
+}
+
+// A toggle button draws its check box in its left end (to x 26): its centred text starts at
+// least 4 further right.
+TEST_F(ContentCheck, AToggleTextStandsClearOfItsCheckBox) {
+    write("assets/Origin/btn_toggle.pvr.ccz", "x");
+    // "A long caption": 14 advances of 12 = 168 wide at the text scale 1.
+    const struct {
+        int w;
+        const char* scale;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {200, "1.0", "P.json:3: toggle ok \"A long caption\" starts at x 16, over its check box"},
+        {226, "1.0", "starts at x 29"},
+        {228, "1.0", ""},
+        // Drawn at 0.7, 117.6 wide.
+        {170, "0.7", "starts at x 26"},
+        {178, "0.7", ""},
+    };
+    for (const auto& c : cases) {
+        layout(std::string("\"text\": \"@long\", \"w\": ") + std::to_string(c.w) + ", \"scale\": " + c.scale,
+               "panel.png");
+        std::string text = testsupport::readFile(m_tmp.path() + "/content/ui/layouts/P.json");
+        const size_t at = text.rfind("\"text\"");
+        text.insert(at, "\"image\": \"btn_toggle.png\", ");
+        write("content/ui/layouts/P.json", text);
+        expectCheck(c.expected, std::to_string(c.w) + " at " + c.scale);
+    }
+}
+
 // Texts the code writes into a widget are held to the same rule: a reward name in the daily
 // window's line, each of the two lines of an activity's description (the code turns its first
 // "\n") and a locked entry's level text in the cell the code makes.

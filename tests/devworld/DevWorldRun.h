@@ -125,4 +125,20 @@ inline double changed(const std::string& a, const std::string& b) {
     return static_cast<double>(n) / static_cast<double>(pa.size() / 4);
 }
 
+// How many pixels of the rectangle [x0, x1) x [y0, y1) of a screenshot (origin top left) the
+// predicate takes, given a pixel's red, green and blue; -1 when the picture cannot be read.
+template <typename Pred>
+long countPixels(const std::string& png, int x0, int y0, int x1, int y1, Pred take) {
+    eng::Image image;
+    if (!image.initWithImageFile(png)) return -1;
+    const unsigned char* px = image.getData();
+    long n = 0;
+    for (int y = std::max(y0, 0); y < y1 && y < image.getHeight(); ++y)
+        for (int x = std::max(x0, 0); x < x1 && x < image.getWidth(); ++x) {
+            const unsigned char* p = px + (static_cast<size_t>(y) * image.getWidth() + x) * 4;
+            if (take(p[0], p[1], p[2])) ++n;
+        }
+    return n;
+}
+
 }  // namespace devworld

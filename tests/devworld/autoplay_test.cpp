@@ -46,6 +46,17 @@ TEST(DevWorldAutoPlay, TheHuntStartedFromTheSettingsPageKillsTheWolfByItself) {
                              "autoplay-hud-stopped.png", "autoplay-hud-running.png"},
                             r.output);
     EXPECT_GT(devworld::changed(run + "/autoplay-hud-stopped.png", run + "/autoplay-hud-running.png"), 0.0);
+    // The page's toggles read on or off at a glance: "Use skills" (on) shows a ticked box and
+    // "Use secret skills" (off) an empty one at the left end of its button (the boxes' places
+    // on the 1280 x 720 picture).
+    const std::string page = run + "/autoplay-page.png";
+    const auto gold = [](int r, int g, int b) { return r > 180 && g > 140 && b < 140; };
+    const auto rim = [](int r, int g, int b) { return r > 150 && g > 160 && b > 180 && r < 230; };
+    const auto dark = [](int r, int g, int b) { return std::max({r, g, b}) < 40; };
+    EXPECT_GT(devworld::countPixels(page, 270, 258, 299, 286, gold), 85) << "the on mark is no ticked box";
+    EXPECT_EQ(devworld::countPixels(page, 523, 258, 552, 286, gold), 0) << "the off toggle shows a tick";
+    EXPECT_GT(devworld::countPixels(page, 523, 258, 552, 286, rim), 40) << "the off toggle has no box";
+    EXPECT_GT(devworld::countPixels(page, 523, 258, 552, 286, dark), 200) << "the off toggle's box is not empty";
 }
 
 }  // namespace

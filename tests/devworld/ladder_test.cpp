@@ -90,6 +90,30 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
     for (const auto& p : pairs)
         EXPECT_GT(devworld::changed(run + "/" + p.before + ".png", run + "/" + p.after + ".png"), p.least)
             << p.before << " -> " << p.after;
+
+    // The contest page at 1280 x 720: the 960-wide layout is drawn 1.125 times and 89 units in.
+    const auto px = [](int units) { return static_cast<int>(units * 1280.0 / 1138.0); };
+    const auto seatLeft = [&](int seat) { return px(89 + 80 + 164 * (seat - 1)); };
+    // Under each seat's title plaque (the top 30 of its frame at y 140) the frame stays empty:
+    // the figure below it keeps clear of the plaque.
+    const auto bright = [](int r, int g, int b) { return std::max({r, g, b}) > 110; };
+    for (int seat = 1; seat <= 5; ++seat) {
+        const int x = seatLeft(seat) + px(75);
+        EXPECT_EQ(devworld::countPixels(run + "/ladder-a-contest.png", x - px(30), px(172), x + px(30), px(182),
+                                        bright),
+                  0)
+            << "seat " << seat << ": the figure touches its plaque";
+    }
+    // Both Worship buttons (the first just tapped) are drawn at one size: as many orange pixels
+    // around each.
+    const auto orange = [](int r, int g, int b) { return r > 150 && g > 60 && r > b + 60; };
+    long buttons[2] = {};
+    for (int seat = 1; seat <= 2; ++seat)
+        buttons[seat - 1] = devworld::countPixels(run + "/ladder-a-worship.png", seatLeft(seat) - 10, px(420),
+                                                  seatLeft(seat) + px(150) + 10, px(495), orange);
+    EXPECT_GT(buttons[1], 2000);
+    EXPECT_NEAR(static_cast<double>(buttons[0]), static_cast<double>(buttons[1]), buttons[1] * 0.05)
+        << "the tapped Worship button is drawn larger than the other";
 }
 
 }  // namespace

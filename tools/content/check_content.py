@@ -28,6 +28,9 @@
    progress bar, quit buttons and banner clear of them and of the reminder icons' blinking row,
    which lies clear of the band's widgets too; no map name with its line reaches under the
    target frame.
+7. full-screen backs: a window's nine-patch back laid over the whole 16:9 design area covers the
+   design area of every landscape screen from 5:4 to 21:9 (768 high below 3:2, 640 high above).
+8. toggles: a button drawn with the check box picture holds its centred text clear of the box.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -155,20 +158,21 @@ def layout_lines(path):
 # ---------------------------------------------------------------- 2. files
 
 
-def pack_frames(root):
-    """Keys of every pack frame (a name's base name cut at its first dot)."""
-    keys = set()
+def pack_frame_sources(root):
+    """Every frame of every pack, its own and the ones it includes."""
     images = os.path.join(root, "content/ui/images")
     for p in glob.glob(os.path.join(images, "*.json")):
         d = load_json(p)
         if d.get("kind") != "pack":
             continue
-        frames = list(d.get("frames", []))
+        yield from d.get("frames", [])
         for inc in d.get("include", []):
-            frames += load_json(os.path.join(images, inc)).get("frames", [])
-        for f in frames:
-            keys.add(os.path.basename(f["name"]).split(".", 1)[0])
-    return keys
+            yield from load_json(os.path.join(images, inc)).get("frames", [])
+
+
+def pack_frames(root):
+    """Keys of every pack frame (a name's base name cut at its first dot)."""
+    return {os.path.basename(f["name"]).split(".", 1)[0] for f in pack_frame_sources(root)}
 
 
 class Produced:
@@ -1184,6 +1188,76 @@ def check_selection_frames(root, layouts, faults, counts):
     counts["selection frames hiding their cell"] = hiding
 
 
+# ---------------------------------------------------------------- full-screen backs
+
+# Landscape screens in design units, from the tallest to the widest: 5:4 and 4:3 (768 high), 16:9
+# and 21:9 (640 high, as every screen from 3:2 up).
+_ASPECT_SCREENS = ((960, 768), (1024, 768), (1138, 640), (1494, 640))
+
+
+def nine_patch_frames(root):
+    """Keys of the pack frames that stretch as nine patches (a window's frame, not a drawn picture)."""
+    return {os.path.basename(f["name"]).split(".", 1)[0] for f in pack_frame_sources(root) if "nine" in f}
+
+
+def check_full_screen_backs(root, layouts, faults, counts):
+    """A full-screen window's back (a nine-patch frame over the whole 16:9 design area of a centred
+    root) covers the design area of every landscape screen: the design area is 768 high below 3:2,
+    so a back laid out 640 high leaves the top and bottom bands bare on a 4:3 screen."""
+    nine = nine_patch_frames(root)
+    bare = 0
+    for path, desc in layouts:
+        flags = desc.get("flags", ["center", "middle"])
+        if not isinstance(flags, list) or set(flags) & {"left", "right", "top", "bottom"}:
+            continue
+        lines = layout_lines(path)
+        for w in desc.get("widgets", []):
+            image = os.path.basename(w.get("image", "")).split(".", 1)[0]
+            if "repeat" in w or image not in nine:
+                continue
+            x0, y0 = w.get("x", 0), w.get("y", 0)
+            if not (x0 <= -89 and x0 + w.get("w", 0) >= 1049 and y0 <= 0 and y0 + w.get("h", 0) >= 640):
+                continue
+            for width, height in _ASPECT_SCREENS:
+                box = anchored_box(w, width, height)
+                if box[0] <= 0 and box[1] <= 0 and box[2] >= width and box[3] >= height:
+                    continue
+                bare += 1
+                faults.append("%s:%d: the full-screen back %s leaves the edges of a %d x %d screen bare "
+                              "(it spans %d..%d x %d..%d of the screen's 0..%d x 0..%d)"
+                              % (path, lines.get(w.get("name", ""), 1), w.get("name", ""), width, height,
+                                 box[0], box[2], box[1], box[3], width, height))
+                break
+    counts["full-screen backs not covering every screen (5:4 to 21:9)"] = bare
+
+
+# ---------------------------------------------------------------- toggle buttons
+
+# A toggle button's picture draws its check box in its left end, to x 26, where the code's mark
+# lays the ticked box over it.
+_TOGGLE_IMAGE = "btn_toggle.png"
+_TOGGLE_BOX_END = 26
+
+
+def check_toggle_boxes(root, layouts, strings, extent, faults, counts):
+    """A toggle button's centred text stands clear of the check box at its left end."""
+    covered = 0
+    for path, desc in layouts:
+        lines = layout_lines(path)
+        for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
+            text = w.get("text", "")
+            if w.get("image") != _TOGGLE_IMAGE or not text.startswith("@"):
+                continue
+            words = visible(strings.get(text[1:], ""))
+            left = (w.get("w", 0) - extent(words) * record_scale(w)) / 2.0
+            if left < _TOGGLE_BOX_END + 4:
+                covered += 1
+                faults.append("%s:%d: toggle %s \"%s\" starts at x %.0f, over its check box (to x %d)"
+                              % (path, lines.get(w.get("name", ""), 1), subst(w.get("name", ""), n), words,
+                                 left, _TOGGLE_BOX_END))
+    counts["toggle texts over their check box"] = covered
+
+
 def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--source", required=True)
@@ -1213,6 +1287,8 @@ def main(argv):
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
     check_left_column(layouts, faults, counts)
+    check_full_screen_backs(root, layouts, faults, counts)
+    check_toggle_boxes(root, layouts, strings, extent, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():

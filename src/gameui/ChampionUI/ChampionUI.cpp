@@ -165,7 +165,9 @@ void ChampionUI::dressSeat(int position, const pk::kungFuMasterPlayerInfo& rec) 
     if (!model) return;
     if (frame) {
         frame->addChild(model);
-        model->setPosition(frame->getWidth() / 2, frame->getHeight() / 2);
+        // Feet a quarter up the frame: the figure stands in the room below the title plaque
+        // that tops the frame, clear of it.
+        model->setPosition(frame->getWidth() / 2, frame->getHeight() / 4);
     }
     m_models[position] = frame ? model : nullptr;
     Animation* anim = model->getAnimation();
