@@ -100,7 +100,7 @@ void setLabel(UI* label, const std::string& text) {
 std::string dailyLeftText(int done, int total) {
     std::string format = CText::GetText(kDailyLeftText);
     const size_t at = format.find("\\n");
-    if (at != std::string::npos) format.replace(at, 2, "%s");
+    if (at != std::string::npos) format = format.substr(0, at) + "%s" + format.substr(at + 2);
     return SafeFormat(format.c_str(), "\n", done, total);
 }
 

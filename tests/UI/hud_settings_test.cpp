@@ -356,7 +356,9 @@ TEST_F(SettingsTest, TheCurrentPagesTabIsLit) {
         for (const char* t : tabs) {
             UI* w = root->findUI(t);
             if (w && w->isDown()) out += std::string(out.empty() ? "" : " ") + t;
-            if (w) EXPECT_FALSE(w->isPressed()) << t;
+            if (w) {
+                EXPECT_FALSE(w->isPressed()) << t;
+            }
         }
         return out;
     };
