@@ -210,6 +210,13 @@ TEST_F(ContentCheck, TextsAskedForThroughWrappersTablesAndOffsetsAreFound) {
          "src/game/G.cpp",
          "void r(int code) {\n  switch (code) {\n    case 1:\n    case 3:\n      tip(1729 + code);\n  }\n}\n",
          {"src/game/G.cpp:5: text 1730 is asked for", "src/game/G.cpp:5: text 1732 is asked for"}},
+        {"a base minus a code that the others leave early", "src/game/G.cpp",
+         "void r(int code) {\n  if (code > -1 || code < -2) return;\n  show(CText::GetText(741 - code));\n}\n",
+         {"src/game/G.cpp:3: text 742 is asked for", "src/game/G.cpp:3: text 743 is asked for"}},
+        {"a base plus the case labels above, inside another call", "src/game/G.cpp",
+         "void r(int code) {\n  switch (code) {\n    case 0:\n    case 2:\n"
+         "      box(CText::GetText(36), CText::GetText(1869 + code));\n  }\n}\n",
+         {"src/game/G.cpp:5: text 1869 is asked for", "src/game/G.cpp:5: text 1871 is asked for"}},
         {"a base plus a loop's index",
          "src/game/H.cpp",
          "void r() {\n  for (int i = 0; i < 3; ++i) add(CText::GetText(191 + i));\n}\n",

@@ -100,17 +100,20 @@ def nearest(declared, pos):
 
 def offset_ids(t, pos, arg):
     """The numbers of base + code (or base - code) where the code's range shows just before the
-    call: a guard "code >= a && code <= b", a loop "for (int code = a; code < b;" or the case
-    labels right above it. Without one the code's values are unknown and nothing is counted."""
+    call: a guard "code >= a && code <= b", a way out "code > b || code < a", a loop
+    "for (int code = a; code < b;" or the case labels right above it. Without one the code's values are unknown and nothing is counted."""
     base, sign, code = re.fullmatch(r"(\d+)\s*([-+])\s*(.+)", arg).groups()
     before = t[max(0, pos - 400):pos]
     before = before[before.rfind("\n}") + 1:]  # this function's own lines
     c = re.escape(code)
     values = []
     guard = re.findall(c + r"\s*>=\s*(-?\d+)\s*&&\s*" + c + r"\s*<=\s*(-?\d+)", before)
+    # An early way out for every other code: "if (code > b || code < a) return;".
+    outside = re.findall(c + r"\s*>\s*(-?\d+)\s*\|\|\s*" + c + r"\s*<\s*(-?\d+)", before)
+    guard += [(a, b) for b, a in outside]
     loop = re.findall(r"for\s*\(\s*int\s+" + c + r"\s*=\s*(-?\d+)\s*;\s*" + c + r"\s*<\s*(-?\d+)\s*;",
                       before)
-    cases = re.search(r"((?:case\s+-?\d+\s*:\s*)+)[^;:{}]*$", before)
+    cases = re.search(r"((?:case\s+-?\d+\s*:\s*)+)(?:[^;:{}]|::)*$", before)
     if guard:
         values = range(int(guard[-1][0]), int(guard[-1][1]) + 1)
     elif loop:
