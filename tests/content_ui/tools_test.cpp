@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -168,6 +169,82 @@ TEST_F(ContentCheck, ATextTheCodeAsksForWithoutItsWordsFails) {
     std::string errors;
     EXPECT_NE(check(errors), 0);
     EXPECT_NE(errors.find("src/game/B.cpp:2: text 1124 is asked for"), std::string::npos) << errors;
+}
+
+// The ways the code reaches a text besides a literal argument: each planted without its text
+// fails at the call, with every number it can ask for.
+TEST_F(ContentCheck, TextsAskedForThroughWrappersTablesAndOffsetsAreFound) {
+    struct Plant {
+        const char* what;
+        const char* file;
+        const char* source;
+        std::vector<std::string> expected;  // empty: the tree still passes
+    };
+    const Plant plants[] = {
+        {"a call in another call's argument",
+         "src/game/C.cpp",
+         "void f() {\n  tip(CText::GetText(1185));\n}\n",
+         {"src/game/C.cpp:2: text 1185 is asked for"}},
+        {"a wrapper defined in a source file and declared in a header",
+         "src/gameui/M/Sell.cpp",
+         "#include \"Parts.h\"\nvoid onSell() {\n  showFloatingTip(202);\n}\n",
+         {"src/gameui/M/Sell.cpp:3: text 202 is asked for"}},
+        {"a const table indexed by the result",
+         "src/game/D.cpp",
+         "void r(int code) {\n  static const int texts[3] = {36, 203, 204};\n  tip(texts[code]);\n}\n",
+         {"src/game/D.cpp:3: text 203 is asked for", "src/game/D.cpp:3: text 204 is asked for"}},
+        {"the table of the same name nearest above, handed to a helper",
+         "src/game/E.cpp",
+         "void a(int c) {\n  static const int kTexts[] = {36, 36};\n  tip(pick(c, kTexts));\n}\n"
+         "void b(int c) {\n  static const int kTexts[] = {36, 309};\n  tip(pick(c, kTexts));\n}\n",
+         {"src/game/E.cpp:7: text 309 is asked for"}},
+        {"a base plus a guarded code",
+         "src/game/F.cpp",
+         "void r(int code) {\n  if (code >= 1 && code <= 2) tip(35 + code);\n}\n",
+         {"src/game/F.cpp:2: text 37 is asked for"}},
+        {"a base minus a guarded code",
+         "src/game/F.cpp",
+         "void r(int code) {\n  if (code >= -2 && code <= -1) tip(1615 - code);\n}\n",
+         {"src/game/F.cpp:2: text 1616 is asked for", "src/game/F.cpp:2: text 1617 is asked for"}},
+        {"a base plus the case labels above",
+         "src/game/G.cpp",
+         "void r(int code) {\n  switch (code) {\n    case 1:\n    case 3:\n      tip(1729 + code);\n  }\n}\n",
+         {"src/game/G.cpp:5: text 1730 is asked for", "src/game/G.cpp:5: text 1732 is asked for"}},
+        {"a base minus a code that the others leave early", "src/game/G.cpp",
+         "void r(int code) {\n  if (code > -1 || code < -2) return;\n  show(CText::GetText(741 - code));\n}\n",
+         {"src/game/G.cpp:3: text 742 is asked for", "src/game/G.cpp:3: text 743 is asked for"}},
+        {"a base plus the case labels above, inside another call", "src/game/G.cpp",
+         "void r(int code) {\n  switch (code) {\n    case 0:\n    case 2:\n"
+         "      box(CText::GetText(36), CText::GetText(1869 + code));\n  }\n}\n",
+         {"src/game/G.cpp:5: text 1869 is asked for", "src/game/G.cpp:5: text 1871 is asked for"}},
+        {"a base plus a loop's index",
+         "src/game/H.cpp",
+         "void r() {\n  for (int i = 0; i < 3; ++i) add(CText::GetText(191 + i));\n}\n",
+         {"src/game/H.cpp:2: text 191 is asked for", "src/game/H.cpp:2: text 193 is asked for"}},
+        {"a code without a range shown, or with the guard of another function",
+         "src/game/I.cpp",
+         "bool ok(int code) {\n  return code >= 1 && code <= 2;\n}\nvoid r(int code) {\n  tip(500 + "
+         "code);\n}\n",
+         {}},
+    };
+    write("src/game/Tip.h",
+          "inline void tip(int n) { MessageTips::instance()->showMessageTips(CText::GetText(n)); }\n");
+    write("src/gameui/M/Parts.h", "void showFloatingTip(int text);\n");
+    write("src/gameui/M/M.cpp",
+          "void showFloatingTip(int text) {\n  "
+          "MessageTips::instance()->showMessageTips(CText::GetText(text));\n}\n");
+    for (const Plant& p : plants) {
+        write(p.file, p.source);
+        std::string errors;
+        const int status = check(errors);
+        if (p.expected.empty())
+            EXPECT_EQ(status, 0) << p.what << ": " << errors;
+        else
+            EXPECT_NE(status, 0) << p.what;
+        for (const std::string& e : p.expected)
+            EXPECT_NE(errors.find(e), std::string::npos) << p.what << ": " << errors;
+        ASSERT_EQ(std::remove((m_tmp.path() + "/" + p.file).c_str()), 0);
+    }
 }
 
 TEST_F(ContentCheck, AFileNamedButNotProducedFails) {

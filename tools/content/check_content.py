@@ -4,9 +4,11 @@
   check_content.py --source ROOT --assets ASSETS [--stamp FILE] [--report]
 
 1. texts: every text number the code asks for (a literal argument of CText::GetText, TextF and
-   the small wrappers that pass their int on to them, a constexpr text constant or array
-   handed to them) has a text in content/data/texts/ui_texts.json; every layout text is an
-   entry of content/ui/strings/UI_utf8str.json (the uiwriter enforces that as it writes).
+   the small wrappers that pass their int on to them, also nested in another call and through
+   a wrapper declared in a header; a constexpr text constant; a table of numbers indexed or
+   handed on in the argument; base + code where the code's range shows just above) has a text
+   in content/data/texts/ui_texts.json; every layout text is an entry of
+   content/ui/strings/UI_utf8str.json (the uiwriter enforces that as it writes).
 2. files: every picture a layout names, every file a table cell names ("x.png", "a/b.spd") and
    every file the code names literally ("Music/x.spd", "Icon/.../y.png") is produced.
 3. widths: every one-line label or tab and every button of a layout holds its text on one line in the
@@ -69,8 +71,59 @@ def read_sources(src_dir):
 
 _DEF = re.compile(r"\b(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(\s*(?:const\s+)?int\s+(\w+)\s*[,)]")
 _CONST = re.compile(r"constexpr\s+int\s+(k\w*)\s*=\s*(\d+)\s*;")
-_ARRAY = re.compile(r"constexpr\s+int\s+(k\w*)\s*\[\w*\]\s*=\s*\{([\d,\s]*)\}")
+# A table of text numbers: constexpr or const, any name, literal numbers only.
+_ARRAY = re.compile(r"\b(?:constexpr|const)\s+int\s+(\w+)\s*\[\w*\]\s*=\s*\{([\d,\s]*)\}")
 _KEYWORDS = {"if", "while", "for", "switch", "return", "sizeof"}
+
+
+def whole_argument(t, pos):
+    """The text from pos to the close of the call it lies in (the call's scan stops at a comma)."""
+    depth = 1
+    for i in range(pos, min(len(t), pos + 400)):
+        c = t[i]
+        if c == "(":
+            depth += 1
+        elif c == ")":
+            depth -= 1
+            if depth == 0:
+                return t[pos:i]
+        elif c in ";{}":
+            break
+    return ""
+
+
+def nearest(declared, pos):
+    """The numbers of the declaration last before pos, else of the first one."""
+    before = [ids for start, ids in declared if start < pos]
+    return before[-1] if before else declared[0][1]
+
+
+def offset_ids(t, pos, arg):
+    """The numbers of base + code (or base - code) where the code's range shows just before the
+    call: a guard "code >= a && code <= b", a way out "code > b || code < a", a loop
+    "for (int code = a; code < b;" or the case labels right above it. Without one the code's values are unknown and nothing is counted."""
+    base, sign, code = re.fullmatch(r"(\d+)\s*([-+])\s*(.+)", arg).groups()
+    before = t[max(0, pos - 400):pos]
+    before = before[before.rfind("\n}") + 1:]  # this function's own lines
+    c = re.escape(code)
+    values = []
+    guard = re.findall(c + r"\s*>=\s*(-?\d+)\s*&&\s*" + c + r"\s*<=\s*(-?\d+)", before)
+    # An early way out for every other code: "if (code > b || code < a) return;".
+    outside = re.findall(c + r"\s*>\s*(-?\d+)\s*\|\|\s*" + c + r"\s*<\s*(-?\d+)", before)
+    guard += [(a, b) for b, a in outside]
+    loop = re.findall(r"for\s*\(\s*int\s+" + c + r"\s*=\s*(-?\d+)\s*;\s*" + c + r"\s*<\s*(-?\d+)\s*;",
+                      before)
+    cases = re.search(r"((?:case\s+-?\d+\s*:\s*)+)(?:[^;:{}]|::)*$", before)
+    if guard:
+        values = range(int(guard[-1][0]), int(guard[-1][1]) + 1)
+    elif loop:
+        values = range(int(loop[-1][0]), int(loop[-1][1]))
+    elif cases:
+        values = [int(v) for v in re.findall(r"-?\d+", cases.group(1))]
+    if len(values) > 64:  # a count or a size, not a result code
+        return []
+    step = 1 if sign == "+" else -1
+    return [int(base) + step * v for v in values]
 
 
 def asked_text_ids(files):
@@ -85,12 +138,24 @@ def asked_text_ids(files):
             body = t[m.end():m.end() + 400]
             if re.search(r"(GetText|TextF)\(\s*" + param + r"\s*[,)]", body):
                 (global_wrappers if p.endswith(".h") else local.setdefault(p, set())).add(name)
+    # A wrapper defined in a source file and declared in a header serves every file.
+    headers = "\n".join(t for p, t in files.items() if p.endswith(".h"))
+    for p, names in local.items():
+        for name in list(names):
+            if re.search(r"\b" + name + r"\s*\(\s*(?:const\s+)?int\b", headers):
+                global_wrappers.add(name)
     asked = {}
     for p, t in files.items():
         names = global_wrappers | local.get(p, set())
-        call = re.compile(r"\b(?:" + "|".join(sorted(names, key=len, reverse=True)) + r")\(\s*([^;]*?)[,)]")
+        # A lookahead, so that a call inside another's argument (tip(GetText(5))) is seen too.
+        call = re.compile(r"(?=\b(?:" + "|".join(sorted(names, key=len, reverse=True)) + r")\(\s*([^;]*?)[,)])")
         consts = {m.group(1): int(m.group(2)) for m in _CONST.finditer(t)}
-        arrays = {m.group(1): [int(x) for x in re.findall(r"\d+", m.group(2))] for m in _ARRAY.finditer(t)}
+        # Several functions of a file may each have their own kTexts: the one declared last
+        # before the call is meant.
+        arrays = {}
+        for m in _ARRAY.finditer(t):
+            numbers = [int(x) for x in re.findall(r"\d+", m.group(2))]
+            arrays.setdefault(m.group(1), []).append((m.start(), numbers))
         for m in call.finditer(t):
             arg = m.group(1).strip()
             where = "%s:%d" % (p, line_of(t, m.start()))
@@ -103,10 +168,14 @@ def asked_text_ids(files):
                     ids = [int(choice.group(1)), int(choice.group(2))]
                 elif arg in consts:
                     ids = [consts[arg]]
+                elif re.fullmatch(r"(\d+)\s*[-+]\s*[\w.>-]+", arg):
+                    ids = offset_ids(t, m.start(), arg)
                 else:
-                    a = re.match(r"(k\w+)\s*\[", arg)
-                    if a and a.group(1) in arrays:
-                        ids = arrays[a.group(1)]
+                    # A table indexed by a result (tip(kTexts[r])) or handed to a helper that
+                    # picks from it (tip(failureText(code, kTexts))).
+                    for name in re.findall(r"\b\w+\b", whole_argument(t, m.start(1))):
+                        if name in arrays:
+                            ids += nearest(arrays[name], m.start())
             for n in ids:
                 asked.setdefault(n, []).append(where)
     return asked
