@@ -210,10 +210,13 @@ TEST_F(ContentCheck, TextsAskedForThroughWrappersTablesAndOffsetsAreFound) {
          "src/game/G.cpp",
          "void r(int code) {\n  switch (code) {\n    case 1:\n    case 3:\n      tip(1729 + code);\n  }\n}\n",
          {"src/game/G.cpp:5: text 1730 is asked for", "src/game/G.cpp:5: text 1732 is asked for"}},
-        {"a base minus a code that the others leave early", "src/game/G.cpp",
-         "void r(int code) {\n  if (code > -1 || code < -2) return;\n  show(CText::GetText(741 - code));\n}\n",
+        {"a base minus a code that the others leave early",
+         "src/game/G.cpp",
+         "void r(int code) {\n  if (code > -1 || code < -2) return;\n  show(CText::GetText(741 - "
+         "code));\n}\n",
          {"src/game/G.cpp:3: text 742 is asked for", "src/game/G.cpp:3: text 743 is asked for"}},
-        {"a base plus the case labels above, inside another call", "src/game/G.cpp",
+        {"a base plus the case labels above, inside another call",
+         "src/game/G.cpp",
          "void r(int code) {\n  switch (code) {\n    case 0:\n    case 2:\n"
          "      box(CText::GetText(36), CText::GetText(1869 + code));\n  }\n}\n",
          {"src/game/G.cpp:5: text 1869 is asked for", "src/game/G.cpp:5: text 1871 is asked for"}},
@@ -372,12 +375,12 @@ TEST_F(ContentCheck, AFullScreenBackCoversEveryScreen) {
         {"\"x\": -90, \"y\": -64, \"w\": 1140, \"h\": 768, \"image\": \"box_panel.png\"", "",
          "leaves the edges of a 1494 x 640 screen bare"},
         {"\"x\": -270, \"y\": -64, \"w\": 1500, \"h\": 768, \"image\": \"box_panel.png\"", "", ""},
-        {"\"x\": -270, \"y\": -64, \"w\": 1500, \"h\": 768, \"image\": \"box_panel.png\"", "\"flags\": [\"center\"], ",
-         ""},
+        {"\"x\": -270, \"y\": -64, \"w\": 1500, \"h\": 768, \"image\": \"box_panel.png\"",
+         "\"flags\": [\"center\"], ", ""},
         // A drawn picture would stretch out of shape, and a root at an edge is no full-screen window.
         {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"backdrop.png\"", "", ""},
-        {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"box_panel.png\"", "\"flags\": [\"bottom\"], ",
-         ""},
+        {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"box_panel.png\"",
+         "\"flags\": [\"bottom\"], ", ""},
         // A window smaller than the screen.
         {"\"x\": 100, \"y\": 60, \"w\": 760, \"h\": 520, \"image\": \"box_panel.png\"", "", ""},
     };
@@ -476,13 +479,15 @@ TEST_F(ContentCheck, TheAttachmentPickersPotionLineStaysOnOneLine) {
     write("content/data/tables/item.json",
           "{\"group\": \"item\", \"tables\": [{\"name\": \"item\", \"columns\": [\"id\", \"icon\", "
           "\"name\", \"desc\", \"itemType\", \"level\"],\n"
-          " \"rows\": [[1, \"i1.png\", \"\", \"\", 0, 1], [1001, \"i1.png\", \"Potion\", \"Heals.\", 2, 1]]}]}\n");
+          " \"rows\": [[1, \"i1.png\", \"\", \"\", 0, 1], [1001, \"i1.png\", \"Potion\", \"Heals.\", 2, "
+          "1]]}]}\n");
     // "Potion    Lv.1    Consumable    Heals." at 12 a letter needs 23 + 12 * 37 = 467; the text
     // lies 5 inside each side of its box.
     for (const auto& [width, expected] : std::vector<std::pair<int, std::string>>{
              {480, ""},
-             {470, "\"Potion    Lv.1    Consumable    Heals.\" breaks inside Mail_Item.json MailItemDesc "
-                   "(the attachment picker's item line"}}) {
+             {470,
+              "\"Potion    Lv.1    Consumable    Heals.\" breaks inside Mail_Item.json MailItemDesc "
+              "(the attachment picker's item line"}}) {
         write("content/ui/layouts/Mail_Item.json",
               "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"MailItemDesc\", \"w\": " +
                   std::to_string(width) + ", \"h\": 70}]}\n");
@@ -967,12 +972,15 @@ TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
 // slot.
 TEST_F(ContentCheck, TheLeftColumnKeepsItsButtonsApartAndTheTrackerHoldsItsSlots) {
     write("content/ui/layouts/PlayerHead.json",
-          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"HeadBack\", \"x\": 4, \"y\": 4, \"w\": 330, \"h\": 104}]}\n");
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"HeadBack\", \"x\": 4, \"y\": 4, \"w\": 330, "
+          "\"h\": 104}]}\n");
     write("content/ui/layouts/main_questteam1.json",
-          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"main_quest1\", \"x\": 0, \"y\": 124, \"w\": 104, \"h\": 34},\n"
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"main_quest1\", \"x\": 0, \"y\": 124, \"w\": 104, "
+          "\"h\": 34},\n"
           " {\"name\": \"main_tqbutton21\", \"x\": 0, \"y\": 124, \"w\": 36, \"h\": 34}]}\n");
     write("content/ui/layouts/TaskShortCutElement.json",
-          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"taskShortCut\", \"x\": 0, \"y\": 6, \"w\": 286, \"h\": 44},\n"
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"taskShortCut\", \"x\": 0, \"y\": 6, \"w\": 286, "
+          "\"h\": 44},\n"
           " {\"name\": \"Map_Teleporter\", \"x\": 288, \"y\": 12, \"w\": 32, \"h\": 32}]}\n");
     const struct {
         int searchX, listWidth;
@@ -984,10 +992,11 @@ TEST_F(ContentCheck, TheLeftColumnKeepsItsButtonsApartAndTheTrackerHoldsItsSlots
     };
     for (const auto& c : cases) {
         write("content/ui/layouts/Lingdi_search.json",
-              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"search\", \"x\": " + std::to_string(c.searchX) +
-                  ", \"y\": 122, \"w\": 38, \"h\": 38}]}\n");
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"search\", \"x\": " +
+                  std::to_string(c.searchX) + ", \"y\": 122, \"w\": 38, \"h\": 38}]}\n");
         write("content/ui/layouts/TaskShortCutUI.json",
-              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"TaskShortCutList\", \"type\": \"scroll\", \"x\": 30, "
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"TaskShortCutList\", \"type\": \"scroll\", "
+              "\"x\": 30, "
               "\"y\": 172, \"w\": " +
                   std::to_string(c.listWidth) + ", \"h\": 300}]}\n");
         expectCheck(c.expected, std::to_string(c.searchX) + " " + std::to_string(c.listWidth));

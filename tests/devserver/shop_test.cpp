@@ -138,12 +138,13 @@ protected:
                     R"([[1, 50, 1001, 2], [2, 300, 2001, 1]])"));
         std::string days;
         for (int d = 1; d <= 30; ++d)
-            days +=
-                (d > 1 ? ", [" : "[") + std::to_string(d) + ", " + std::to_string(10 * d) + ", 0, 1001, 1, 2001, 1]";
+            days += (d > 1 ? ", [" : "[") + std::to_string(d) + ", " + std::to_string(10 * d) +
+                    ", 0, 1001, 1, 2001, 1]";
         // Pair 3 is a day's recharge reward: shown, not given by signing.
-        write("sign.json",
-              table("sign", R"(["Continuous_day", "gold", "bindedGold", "item1", "count1", "item3", "count3"])",
-                    "[" + days + "]"));
+        write(
+            "sign.json",
+            table("sign", R"(["Continuous_day", "gold", "bindedGold", "item1", "count1", "item3", "count3"])",
+                  "[" + days + "]"));
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
   "devToken": ")") + kToken + R"(",
   "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],

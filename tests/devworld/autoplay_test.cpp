@@ -56,7 +56,8 @@ TEST(DevWorldAutoPlay, TheHuntStartedFromTheSettingsPageKillsTheWolfByItself) {
     EXPECT_GT(devworld::countPixels(page, 270, 258, 299, 286, gold), 85) << "the on mark is no ticked box";
     EXPECT_EQ(devworld::countPixels(page, 523, 258, 552, 286, gold), 0) << "the off toggle shows a tick";
     EXPECT_GT(devworld::countPixels(page, 523, 258, 552, 286, rim), 40) << "the off toggle has no box";
-    EXPECT_GT(devworld::countPixels(page, 523, 258, 552, 286, dark), 200) << "the off toggle's box is not empty";
+    EXPECT_GT(devworld::countPixels(page, 523, 258, 552, 286, dark), 200)
+        << "the off toggle's box is not empty";
 }
 
 }  // namespace

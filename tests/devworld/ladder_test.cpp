@@ -99,8 +99,8 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
     const auto bright = [](int r, int g, int b) { return std::max({r, g, b}) > 110; };
     for (int seat = 1; seat <= 5; ++seat) {
         const int x = seatLeft(seat) + px(75);
-        EXPECT_EQ(devworld::countPixels(run + "/ladder-a-contest.png", x - px(30), px(172), x + px(30), px(182),
-                                        bright),
+        EXPECT_EQ(devworld::countPixels(run + "/ladder-a-contest.png", x - px(30), px(172), x + px(30),
+                                        px(182), bright),
                   0)
             << "seat " << seat << ": the figure touches its plaque";
     }

@@ -227,7 +227,8 @@ void DevServer::setUpUpgrade() {
         // client's panel and follower follow both changes.
         const int after = ok ? m_upgrade.fighting(c.playerId) : before;
         if (ok && before && before != after && before != m.talismanId)
-            send(c, srv::GS2U_ResponesPullOut{static_cast<int16_t>(before), static_cast<int8_t>(UpgradeBook::kRest), 0});
+            send(c, srv::GS2U_ResponesPullOut{static_cast<int16_t>(before),
+                                              static_cast<int8_t>(UpgradeBook::kRest), 0});
         send(c, srv::GS2U_ResponesPullOut{m.talismanId, m.state, static_cast<int8_t>(ok ? 0 : 1)});
         if (!ok) return;
         if (before && before != m_upgrade.fighting(c.playerId))

@@ -39,9 +39,11 @@ struct Questions {
     void clear() {
         std::lock_guard<std::mutex> lock(mutex);
         asked.clear();
+        answered = 0;
     }
     std::mutex mutex;
     std::vector<int> asked;
+    size_t answered = 0;  // read and written on the test's thread only
 };
 
 class Flow : public ::testing::Test {
@@ -85,8 +87,12 @@ protected:
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < until) {
             u.tick();
+            // The worker starts waiting before it asks: only a question not yet answered is
+            // answered, else the wait for the next one would get the last one's answer.
             const std::vector<int> asked = questions.list();
-            if (u.isWaitingConfirm() && !asked.empty()) u.setConfirmResult(answer(asked.back()));
+            if (asked.size() > questions.answered && u.isWaitingConfirm() &&
+                u.setConfirmResult(answer(asked[questions.answered])))
+                ++questions.answered;
             if (u.isWorkerFinished()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

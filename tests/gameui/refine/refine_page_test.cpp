@@ -5,8 +5,8 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "engine/BMFontConfiguration.h"
-#include "support/FontWriter.h"
 #include "gameui/EquipRefineText.h"
+#include "support/FontWriter.h"
 
 namespace {
 
