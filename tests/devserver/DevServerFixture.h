@@ -181,6 +181,12 @@ public:
         }
         return false;
     }
+    // Ends the connection from this side and waits until the server has closed its end, which
+    // it does only after handling the hero's leave.
+    bool hangUp(int timeoutMs = kAnswerMs) {
+        ::shutdown(m_fd, SHUT_WR);
+        return closedByServer(timeoutMs);
+    }
 
 private:
     int nextSeq() {

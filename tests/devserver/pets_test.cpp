@@ -290,8 +290,8 @@ TEST_F(PetsTest, AHeroThatLeavesDuringAFightComesBackWhereItStoodBefore) {
     gs->send(pk::U2GS_QueryPetProperty{});
     pk::GS2U_PetPropertyResult props;
     ASSERT_TRUE(gs->receive(props));
+    ASSERT_TRUE(gs->hangUp());  // the next entry must find the place the leave saved
     gs.reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::string key;
     const auto chosen = loginRoad("petaway", key);
     gs = std::make_unique<FrameClient>(ports().game, key);
@@ -560,8 +560,7 @@ TEST_F(PetsTest, ATeamHuntsUntilItsEndAndBringsItsRewards) {
     ASSERT_TRUE(gs->receive(bought));
     EXPECT_EQ(bought.result, -1);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
-    // The end came by itself; asked again, the hunt says the same.
+    // The end comes by itself once the hunt's time is up; asked again, the hunt says the same.
     ASSERT_TRUE(gs->receive(record));
     EXPECT_EQ(record.state, 1);
     gs->send(pk::U2GS_updateTreasureProces{21});

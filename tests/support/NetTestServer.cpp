@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -266,6 +267,23 @@ bool NetTestServer::waitForFrames(size_t count, int timeoutMs) {
                               [&] { return m_frames.size() >= count; });
 }
 
+std::vector<SentFrame> NetTestServer::framesMatching(const std::function<bool(const SentFrame&)>& match,
+                                                     size_t expected, int timeoutMs) const {
+    // Without a client of ours to mark the stream, a short look has to do.
+    if (expected == 0 && !settle()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(expected == 0 ? 0 : timeoutMs);
+    std::vector<SentFrame> out;
+    for (;;) {
+        out.clear();
+        for (auto& f : frames())
+            if (match(f)) out.push_back(std::move(f));
+        if (expected == 0 || out.size() >= expected || std::chrono::steady_clock::now() >= until) return out;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::milliseconds(10));
+    }
+}
+
 std::vector<SentFrame> NetTestServer::frames() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_frames;
@@ -307,7 +325,16 @@ BlackHoleListener::BlackHoleListener(bool fillQueue) {
         ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
         m_fillers.push_back(fd);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The fillers connect in the background. On a listening socket the system reports its
+    // queue's length as tcpi_unacked and the backlog as tcpi_sacked: full once above it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (::getsockopt(m_listen, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) break;
+        if (info.tcpi_unacked > info.tcpi_sacked || std::chrono::steady_clock::now() > deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 BlackHoleListener::~BlackHoleListener() {

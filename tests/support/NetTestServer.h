@@ -86,20 +86,17 @@ public:
     template <class R>
     std::vector<R> received(size_t expected) const {
         std::vector<R> out;
-        // Without a client of ours to mark the stream, a short look has to do.
-        if (expected == 0 && !settle()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const auto until =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(expected == 0 ? 0 : 5000);
-        do {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            out.clear();
-            for (const auto& f : frames()) {
-                R r;
-                if (f.id == static_cast<int>(R::kId) && decode(f, r)) out.push_back(r);
-            }
-        } while ((expected == 0 || out.size() < expected) && std::chrono::steady_clock::now() < until);
+        const auto ofKind = [](const SentFrame& f) { return f.id == static_cast<int>(R::kId); };
+        for (const auto& f : framesMatching(ofKind, expected)) {
+            R r;
+            if (decode(f, r)) out.push_back(r);
+        }
         return out;
     }
+    // The frames that match, the same way: waits (timeoutMs at most) until `expected` of them
+    // are there; when none is expected, until every frame sent before the call is in.
+    std::vector<SentFrame> framesMatching(const std::function<bool(const SentFrame&)>& match, size_t expected,
+                                          int timeoutMs = 5000) const;
     int connections() const;
 
     // Frame builders, all through the project's codecs.

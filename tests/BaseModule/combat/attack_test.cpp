@@ -2,9 +2,7 @@
 // it leaves; the replay of other attackers and the records' life.
 
 #include <algorithm>
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "BaseModule/Target/TargetState.h"
 #include "CombatFixture.h"
@@ -69,7 +67,7 @@ TEST_F(CombatAttack, AnAttackSendsItsRequestWithTheChosenTargetsAndEndsInIdle) {
 
     ASSERT_EQ(combat().HandleAttackStart(hero, kTwoHit, SkillMode_Manual, a, 0), 1);
     ASSERT_TRUE(server.waitForFrames(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(server.settle());  // every frame the attack sent is in
     const pk::U2GS_UseSkillRequest req = lastRequest(server);
     EXPECT_EQ(req.skillId, kTwoHit);
     EXPECT_EQ(req.combatId, 501);  // the first id of the window the server set
@@ -252,7 +250,7 @@ TEST_F(CombatAttack, TheTargetModulesCandidatesInReachComeBeforeNearerOthers) {
     // Four targets at most: the given one, the two listed in reach, then the nearest other.
     ASSERT_EQ(combat().HandleAttackStart(hero, kTwoHit, SkillMode_Manual, given, 0), 1);
     ASSERT_TRUE(server.waitForFrames(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(server.settle());  // every frame the attack sent is in
     std::vector<long long> ids;
     for (long long id : lastRequest(server).targetIds) ids.push_back(id);
     std::sort(ids.begin(), ids.end());

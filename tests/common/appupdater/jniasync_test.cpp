@@ -2,13 +2,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "common/AppUpdater/JniAsyncExc.h"
+#include "support/WaitFor.h"
 
 using UpdateTool::JniAsyncExc;
 using UpdateTool::JniClosure;
@@ -34,14 +34,7 @@ struct Query : JniClosure {
     std::mutex* orderMutex;
 };
 
-bool waitFor(const std::function<bool()>& pred, int ms = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testsupport::waitFor;
 
 class JniAsyncTest : public ::testing::Test {
 protected:

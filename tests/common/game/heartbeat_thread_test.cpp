@@ -3,10 +3,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <thread>
 
 #include "common/HeartBeatThread.h"
+#include "support/WaitFor.h"
 
 namespace {
 std::atomic<int> g_beats{0};
@@ -14,14 +14,7 @@ void countBeat() {
     g_beats.fetch_add(1);
 }
 
-bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testsupport::waitFor;
 }  // namespace
 
 TEST(HeartBeatThread, BeatsAtOnceThenStopsWithoutWaitingOutTheInterval) {

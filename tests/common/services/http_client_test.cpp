@@ -7,6 +7,7 @@
 
 #include "common/HttpClient/XHttpClient/HttpClient.h"
 #include "support/HttpTestServer.h"
+#include "support/WaitFor.h"
 
 using testsupport::HttpTestServer;
 
@@ -235,18 +236,19 @@ TEST_F(HttpClientTest, RequestsRunInOrderOneAtATimeAndUpdateDeliversOnePerCall) 
         client.send(makeRequest(net::HttpRequest::REQUEST_GET, server.url(p), sink));
     EXPECT_TRUE(client.isWorking());
     ASSERT_TRUE(server.waitForAnswers(3));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the worker queue the last
+    // The last answer is out; its response reaches the queue a moment later.
+    ASSERT_TRUE(testsupport::waitFor([&] { return client.answeredCount() == 3; }));
+    EXPECT_TRUE(sink.got.empty());  // nothing is delivered without update
 
-    int calls = 0;
-    while (client.isWorking() && calls < 1000) {
-        size_t before = sink.got.size();
+    // All three are waiting; each call delivers one, and the client is idle after the third.
+    for (size_t call = 1; call <= 3; ++call) {
+        EXPECT_TRUE(client.isWorking());
         client.update();
-        EXPECT_LE(sink.got.size() - before, 1u);
-        ++calls;
-        if (sink.got.size() == before) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(sink.got.size(), call);
+        EXPECT_EQ(client.answeredCount(), 3 - call);
     }
+    EXPECT_FALSE(client.isWorking());
     ASSERT_EQ(sink.got.size(), 3u);
-    EXPECT_EQ(calls, 3);  // all three were waiting; each call delivered one
     EXPECT_EQ(sink.got[0].url, server.url("/brief?1"));
     EXPECT_EQ(sink.got[1].url, server.url("/brief?2"));
     EXPECT_EQ(sink.got[2].url, server.url("/brief?3"));
@@ -264,7 +266,7 @@ TEST_F(HttpClientTest, IsWorkingUntilTheLastResponseIsDelivered) {
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_TRUE(client.isWorking());  // being performed
     ASSERT_TRUE(server.waitForAnswers(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(testsupport::waitFor([&] { return client.answeredCount() == 1; }));
     EXPECT_TRUE(client.isWorking());  // answered, not yet delivered
     ASSERT_TRUE(pumpUntilIdle(client));
     EXPECT_EQ(sink.got.size(), 1u);

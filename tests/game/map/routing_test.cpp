@@ -2,9 +2,7 @@
 // mount rule, the hand-over after each map change, and forgetting a finished route.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "RouteFixture.h"
 #include "common/Net/Net.h"
@@ -185,7 +183,7 @@ TEST_F(Routing, FlyToAsksTheServerToTeleportAndStandsUpFirst) {
     hero->setSitDownState(1);
     CRouting::instance()->flyTo(8, 64, 96, false);  // another map, from a seat
     ASSERT_TRUE(server.waitForFrames(3));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(server.settle());  // a fourth frame would be in by now
     const auto frames = server.frames();
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[0].id, pk::U2GS_TransForSameScence::kId);

@@ -2,12 +2,10 @@
 // request) and the use decision: which taps send a use request, with which count, and
 // which refuse with which text. Requests are read off a game-server stand-in on 127.0.0.1.
 
-#include <chrono>
 #include <cstring>
 #include <regex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "PanelEnv.h"
@@ -160,19 +158,11 @@ protected:
         MessageTips::instance()->unInit();
         return out;
     }
-    // Frames of one message id received so far: waits up to 2 s for `expected` of them (with
-    // 0, 200 ms for stray ones).
+    // Frames of one message id received so far: waits for `expected` of them (with 0, until
+    // every frame sent before is in, so stray ones show).
     std::vector<testsupport::SentFrame> sent(int id, size_t expected) {
-        std::vector<testsupport::SentFrame> out;
-        const int rounds = expected == 0 ? 20 : 200;
-        for (int round = 0; round < rounds; ++round) {
-            out.clear();
-            for (const auto& f : m_server->frames())
-                if (f.id == id) out.push_back(f);
-            if (expected > 0 && out.size() >= expected) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return out;
+        return m_server->framesMatching([id](const testsupport::SentFrame& f) { return f.id == id; },
+                                        expected);
     }
     bool loadPanel() { return bagPage()->loadUI(); }
     static void press(UI* ui) { gameuitest::press(ui, TEventType_TouchEnded); }

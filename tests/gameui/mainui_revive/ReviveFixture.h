@@ -140,17 +140,11 @@ protected:
         return out;
     }
     // The bodies of the frames of one message id received so far; with `n` waits for that many,
-    // with 0 waits 200 ms for none.
+    // with 0 until every frame sent before is in.
     std::vector<std::string> sent(int id, size_t n) {
         std::vector<std::string> out;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(n ? 3000 : 200);
-        do {
-            out.clear();
-            for (const auto& f : m_server->frames())
-                if (f.id == id) out.push_back(f.body);
-            if (n && out.size() >= n) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } while (std::chrono::steady_clock::now() < until);
+        const auto ofId = [id](const testsupport::SentFrame& f) { return f.id == id; };
+        for (auto& f : m_server->framesMatching(ofId, n)) out.push_back(std::move(f.body));
         return out;
     }
     // A tap at the centre of a widget, handed to the UI manager as the window gives it.

@@ -168,19 +168,9 @@ protected:
     // UI frames: the manager, the open and close animations, the tips.
     static void run(int n) { uitest::DialogTest::frames(n); }
     // The requests received, without the guild query that the hero's creation sends; waits
-    // for `n` (with 0, 200 ms for none).
+    // for `n` (with 0, until every frame sent before is in).
     std::vector<testsupport::SentFrame> requests(size_t n) {
-        std::vector<testsupport::SentFrame> out;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(n ? 3000 : 200);
-        do {
-            out.clear();
-            for (const auto& f : m_server->frames()) {
-                if (f.id != 304) out.push_back(f);
-            }
-            if (n && out.size() >= n) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } while (std::chrono::steady_clock::now() < until);
-        return out;
+        return m_server->framesMatching([](const testsupport::SentFrame& f) { return f.id != 304; }, n);
     }
 
     void load(const std::vector<TaskSpec>& quests) {

@@ -126,6 +126,11 @@ bool HttpClient::isWorking() {
     return pendingCount > 0;
 }
 
+size_t HttpClient::answeredCount() {
+    tthread::lock_guard<tthread::mutex> lock(responseQueueMutex);
+    return responseQueue.size();
+}
+
 void HttpClient::networkThread(void* arg) {
     static_cast<HttpClient*>(arg)->doWork();
 }

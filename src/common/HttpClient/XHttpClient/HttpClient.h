@@ -9,6 +9,7 @@
 // cleared error buffer.
 
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     void update();
     // True while a sent request's response has not been delivered by update().
     bool isWorking();
+    // Finished responses waiting for update().
+    size_t answeredCount();
 
     // Blocking header-only query of the length the server reports for the URL; -1 when it
     // reports none or cannot be reached in time.
