@@ -2,6 +2,7 @@
 // paging, taps forwarded to rows, the clip rectangle it draws with, and the factory's types.
 #include <GLES2/gl2.h>
 
+#include "UI/UI/ScrollContent.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UINoteBook.h"
@@ -152,6 +153,47 @@ TEST_F(ScrollView, TheLimitComesFromTheVisibleChildren) {
     empty->setNoncePosX(-40);
     empty->GetScrollMax();
     EXPECT_EQ(empty->getScrollMax(), eng::Point(-40, 0));
+}
+
+TEST_F(ScrollView, ALoadedLayoutOpensOnItsFirstRowAndScrollsToItsLast) {
+    // A cell layout keeps its design-area offsets: here its rows lie 182 to 612 above its origin
+    // and the layout was dropped 166 below the view's bottom, so the first row stood above the
+    // view and the limit ran far past the last row.
+    struct Case {
+        const char* what;
+        int rows, viewHeight;
+        float expectedLimit;
+    } cases[] = {
+        {"seven rows in a shorter view", 7, 400, 10.f + 430.f - 396.f},
+        // Shorter than the view: the limit is the end space alone, as for any short list.
+        {"four rows in a taller view", 4, 400, 10.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIScrollView* view = UIScrollView::node();
+        view->setSize(440, c.viewHeight);
+        view->SetScrollType(ScrollViewType_Vertical);
+        UI* layout = widget("layout", 5, -166, 440, 616);
+        for (int r = 0; r < c.rows; ++r)
+            layout->addChild(widget("cell" + std::to_string(r), 2, 554 - 62 * r, 58, 58));
+        view->addChild(layout);
+        ASSERT_TRUE(scrollcontent::alignTop(view, layout));
+        UI* first = layout->findUI("cell0");
+        UI* last = layout->findUI("cell" + std::to_string(c.rows - 1));
+        // The first row's top meets the view's top by the gap of 4.
+        EXPECT_FLOAT_EQ(layout->getPositionY() + first->getPositionY() + first->getHeight(),
+                        float(c.viewHeight - 4));
+        EXPECT_FLOAT_EQ(layout->getPositionX(), 5.f);
+        EXPECT_EQ(view->getStartPos(), eng::Point());
+        EXPECT_FLOAT_EQ(view->getScrollMax().y, c.expectedLimit);
+        // At the limit the last row is in view.
+        EXPECT_GE(layout->getPositionY() + last->getPositionY() + view->getScrollMax().y, 0.f);
+    }
+    UIScrollView* view = UIScrollView::node();
+    UI* bare = widget("bare", 0, 0, 10, 10);
+    view->addChild(bare);
+    EXPECT_FALSE(scrollcontent::alignTop(view, bare));
+    EXPECT_FALSE(scrollcontent::alignTop(view, nullptr));
 }
 
 TEST_F(ScrollView, ATapOnARowIsForwardedAndADragIsNot) {

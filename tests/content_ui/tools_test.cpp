@@ -419,6 +419,37 @@ TEST_F(ContentCheck, AToggleTextStandsClearOfItsCheckBox) {
     }
 }
 
+// The page tabs of a row or a column draw their texts at one size, or near it: a tab shrunk to
+// fit its text beside full-size ones reads as a fault.
+TEST_F(ContentCheck, ATabRowDrawsItsTextsAtOneSize) {
+    const struct {
+        const char* what;
+        const char* scales[3];
+        bool column;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"tiny beside full", {"1.0", "0.6", "1.0"}, false,
+         "P.json:4: tab PageButton2 draws its text at 0.6 beside a tab of its row at 1.0"},
+        {"three quarters", {"0.8", "0.6", "0.8"}, false, "tab PageButton2 draws its text at 0.6"},
+        {"a column", {"0.7", "1.0", "0.7"}, true, "tab PageButton1 draws its text at 0.7"},
+        {"near sizes", {"0.9", "0.8", "1.0"}, false, ""},
+        {"one size", {"0.7", "0.7", "0.7"}, true, ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 10, \"h\": 10, "
+                           "\"image\": \"panel.png\"}";
+        for (int i = 0; i < 3; ++i) {
+            const int x = c.column ? 0 : 210 * i, y = c.column ? 50 * i : 0;
+            text += ",\n {\"name\": \"PageButton" + std::to_string(i + 1) +
+                    "\", \"type\": \"button\", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
+                    ", \"w\": 200, \"h\": 40, \"image\": \"panel.png\", \"text\": \"@long\", \"scale\": " +
+                    c.scales[i] + "}";
+        }
+        write("content/ui/layouts/P.json", text + "]}\n");
+        expectCheck(c.expected, c.what);
+    }
+}
+
 // Texts the code writes into a widget are held to the same rule: a reward name in the daily
 // window's line, each of the two lines of an activity's description (the code turns its first
 // "\n") and a locked entry's level text in the cell the code makes.

@@ -33,6 +33,9 @@
 7. full-screen backs: a window's nine-patch back laid over the whole 16:9 design area covers the
    design area of every landscape screen from 5:4 to 21:9 (768 high below 3:2, 640 high above).
 8. toggles: a button drawn with the check box picture holds its centred text clear of the box.
+9. tab rows: the page tabs of a row or a column (three or more buttons named "PageButton..." or
+   drawn with the tab picture, at one height and on one line or one middle) draw their texts at
+   sizes near each other: none at three quarters of the largest or below.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -1327,6 +1330,45 @@ def check_toggle_boxes(root, layouts, strings, extent, faults, counts):
     counts["toggle texts over their check box"] = covered
 
 
+# ---------------------------------------------------------------- 9. tab rows
+
+_TAB_IMAGE = "tab_btn.png"
+_TAB_ROW_MIN = 3
+_TAB_SCALE_SPREAD = 0.75
+
+
+def tab_rows(desc):
+    """The page tabs of a layout grouped by row (top, height) and by column (middle, height)."""
+    groups = {}
+    for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
+        name = subst(w.get("name", ""), n)
+        if w.get("type") != "button" or not w.get("text", "").startswith("@"):
+            continue
+        if not name.startswith("PageButton") and w.get("image") != _TAB_IMAGE:
+            continue
+        h = w.get("h", 0)
+        groups.setdefault(("row", w.get("y", 0), h), []).append((w, name))
+        groups.setdefault(("column", w.get("x", 0) + w.get("w", 0) // 2, h), []).append((w, name))
+    return [tabs for tabs in groups.values() if len(tabs) >= _TAB_ROW_MIN]
+
+
+def check_tab_rows(root, layouts, faults, counts):
+    """The tabs of one row draw their texts at one size, or near it: no tiny text beside a full one."""
+    mixed = 0
+    for path, desc in layouts:
+        lines = layout_lines(path)
+        for tabs in tab_rows(desc):
+            scales = [(record_scale(w), name) for w, name in tabs]
+            large = max(scale for scale, _ in scales)
+            small, name = min(scales)
+            if small > _TAB_SCALE_SPREAD * large + 1e-9:
+                continue
+            mixed += 1
+            faults.append("%s:%d: tab %s draws its text at %.1f beside a tab of its row at %.1f: give the row one size"
+                          % (os.path.relpath(path, root), lines.get(name, 1), name, small, large))
+    counts["tab rows with mixed text sizes"] = mixed
+
+
 def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--source", required=True)
@@ -1358,6 +1400,7 @@ def main(argv):
     check_left_column(layouts, faults, counts)
     check_full_screen_backs(root, layouts, faults, counts)
     check_toggle_boxes(root, layouts, strings, extent, faults, counts)
+    check_tab_rows(root, layouts, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():

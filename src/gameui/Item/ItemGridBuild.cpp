@@ -1,6 +1,7 @@
 #include "gameui/Item/ItemGridBuild.h"
 
 #include "UI/UI/CProgressBar.h"
+#include "UI/UI/ScrollContent.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -51,6 +52,7 @@ UI* buildGrid(UIScrollView* scroll, ItemCell* cells, int cellCount, const GridLo
     if (tree->getParent() != scroll) scroll->addChild(tree);
     tree->setContentSize(eng::Size(float(scroll->getWidth()), float(look.contentHeight)));
     tree->setPosition(look.layoutX, scroll->getHeight() - look.layoutDropY);
+    if (look.alignTop) scrollcontent::alignTop(scroll, tree);
     bindGrid(tree, cells, cellCount, look, onTap);
     return tree;
 }

@@ -45,8 +45,8 @@ void ItemPage::loadZORPageItemCells() {
     look.count = ItemBag::kZORBagCells;
     look.location = ItemLocation_ZORBag;
     look.contentHeight = 616;
-    look.layoutX = 1;
-    look.layoutDropY = 566;
+    look.layoutX = 5;
+    look.alignTop = true;
     look.bindX = 0;
     look.bindY = 0;
     look.bindHidden = true;

@@ -55,6 +55,9 @@ void setText(UI* w, const std::string& text) {
     if (w) w->setText(text);
 }
 
+// The figure stands on the name line inside the slot.
+constexpr int kModelFootY = 34;
+
 int shownRank(int rank) {
     return rank == 0 ? 2001 : rank;
 }
@@ -224,7 +227,7 @@ void CChampionRankUI::ChallengeRankPlayerInfo::LoadAnimation() {
         anim->LoadASprite(camp, ACTORTYPE_HEADWEAR, sex, head ? head->mod : 0, false, nullptr, -1);
     }
     m_pic->addChild(widget, 1);
-    widget->setPosition(m_pic->getWidth() / 2 + 30, 0);
+    widget->setPosition(m_pic->getWidth() / 2, kModelFootY);
     m_model = widget;
 }
 

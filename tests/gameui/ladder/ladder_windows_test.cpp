@@ -96,6 +96,27 @@ TEST_F(LadderWindowsTest, GiftCellsCountEveryItemSlot) {
     ItemCfg::instance()->init("none");
 }
 
+// The cells' layout keeps its design-area offsets: the list must open on the first band, with
+// all four bands in the view and no empty band above them.
+TEST_F(LadderWindowsTest, GiftListOpensOnItsFirstBand) {
+    gift("[1, 1, 0, 0, 0, 0,0,0,0, 0,0,0,0, 0,0,0,0, 0,0,0,0]");
+    CChampionRankGift* window = CChampionRankGift::Instance();
+    UI* cells = window->listContent();
+    ASSERT_NE(cells, nullptr);
+    auto* view = dynamic_cast<UIScrollView*>(cells->getParent());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getStartPos(), eng::Point());
+    const float base = cells->getPositionY();
+    UI* first = cells->findUI("GridBase1");
+    UI* last = cells->findUI("GridBase16");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    const float top = base + first->getPositionY() + first->getHeight();
+    EXPECT_LE(top, float(view->getHeight()));
+    EXPECT_GE(top, float(view->getHeight()) - 10.f);
+    EXPECT_GE(base + last->getPositionY(), 0.f);
+}
+
 TEST_F(LadderWindowsTest, GiftClaimResults) {
     gift("[1, 3, 0, 0, 0, 0,0,0,0, 0,0,0,0, 0,0,0,0, 0,0,0,0]");
     CChampionRankGift* window = CChampionRankGift::Instance();
