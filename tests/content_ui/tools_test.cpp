@@ -428,7 +428,9 @@ TEST_F(ContentCheck, ATabRowDrawsItsTextsAtOneSize) {
         bool column;
         const char* expected;  // empty: passes
     } cases[] = {
-        {"tiny beside full", {"1.0", "0.6", "1.0"}, false,
+        {"tiny beside full",
+         {"1.0", "0.6", "1.0"},
+         false,
          "P.json:4: tab PageButton2 draws its text at 0.6 beside a tab of its row at 1.0"},
         {"three quarters", {"0.8", "0.6", "0.8"}, false, "tab PageButton2 draws its text at 0.6"},
         {"a column", {"0.7", "1.0", "0.7"}, true, "tab PageButton1 draws its text at 0.7"},
@@ -436,12 +438,14 @@ TEST_F(ContentCheck, ATabRowDrawsItsTextsAtOneSize) {
         {"one size", {"0.7", "0.7", "0.7"}, true, ""},
     };
     for (const auto& c : cases) {
-        std::string text = "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 10, \"h\": 10, "
-                           "\"image\": \"panel.png\"}";
+        std::string text =
+            "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 10, \"h\": 10, "
+            "\"image\": \"panel.png\"}";
         for (int i = 0; i < 3; ++i) {
             const int x = c.column ? 0 : 210 * i, y = c.column ? 50 * i : 0;
             text += ",\n {\"name\": \"PageButton" + std::to_string(i + 1) +
-                    "\", \"type\": \"button\", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
+                    "\", \"type\": \"button\", \"x\": " + std::to_string(x) +
+                    ", \"y\": " + std::to_string(y) +
                     ", \"w\": 200, \"h\": 40, \"image\": \"panel.png\", \"text\": \"@long\", \"scale\": " +
                     c.scales[i] + "}";
         }

@@ -23,7 +23,8 @@ bool alignTop(UIScrollView* view, UI* content, int gap) {
         if (UI* w = UI::asUI(child)) w->setPositionY(w->getPositionY() - low, false);
     const float height = high - low;
     content->setSize(content->getWidth(), static_cast<int>(height));
-    content->setPosition(content->getPositionX(), static_cast<float>(view->getHeight() - gap) - height, false);
+    content->setPosition(content->getPositionX(), static_cast<float>(view->getHeight() - gap) - height,
+                         false);
     view->resetStartPos();
     view->GetScrollMax();
     return true;

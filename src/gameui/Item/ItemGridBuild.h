@@ -17,7 +17,7 @@ struct GridLook {
     int location = 0;  // high 16 bits of a back's user data (-1: the bare index)
     int contentHeight = 0;
     int layoutX = 0;
-    int layoutDropY = 0;  // the layout sits at (layoutX, scroll height - layoutDropY)
+    int layoutDropY = 0;    // the layout sits at (layoutX, scroll height - layoutDropY)
     bool alignTop = false;  // instead the first row meets the view's top edge
     float bindX = 4, bindY = 4;
     bool bindResized = true;  // the bound mark takes its image's size
