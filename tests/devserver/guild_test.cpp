@@ -49,6 +49,18 @@ protected:
 
 }  // namespace
 
+TEST_F(Guilds, AnInspectedMemberShowsItsGuildAndLevel) {
+    Player a = join("anna", "Anna");
+    Player b = join("bert", "Bert");
+    admit(a, b, found(a, "Wolves"));
+    a->send(pk::RequestLookPlayer{b.id, 0});
+    pk::RequestLookPlayer_Result r;
+    ASSERT_TRUE(a->receive(r));
+    EXPECT_EQ(r.baseInfo.guildName, "Wolves");
+    EXPECT_EQ(r.baseInfo.panelValue, b.base.level);
+    EXPECT_GT(r.baseInfo.panelValue, 0);
+}
+
 TEST_F(Guilds, TheFounderChairsAGuildWhoseIdGoesBeyond32Bits) {
     Player a = join("anna", "Anna");
     const int64_t id = found(a, "Wolves");

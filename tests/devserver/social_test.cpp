@@ -175,6 +175,9 @@ TEST_F(Contacts, InspectionShowsTheOtherCharactersWornPiecesAndValues) {
     pk::RequestLookPlayer_Result r;
     ASSERT_TRUE(a->receive(r));
     EXPECT_EQ(r.baseInfo.name, "Bert");
+    // The window's level line is this field: a level-20 character must not read 0.
+    EXPECT_EQ(r.baseInfo.panelValue, 20);
+    EXPECT_EQ(r.baseInfo.guildName, "");
     ASSERT_EQ(r.equips.size(), 1u);
     EXPECT_EQ(r.equips[0].item_data_id, kSword);
     EXPECT_EQ(r.equips[0].location, 6);

@@ -31,6 +31,8 @@ void DevServer::setUpInspect() {
         srv::RequestLookPlayer_Result r;
         r.baseInfo.name = ch->name;
         r.baseInfo.sex = static_cast<int8_t>(ch->sex);
+        // The window's level line reads this field.
+        r.baseInfo.panelValue = static_cast<int8_t>(std::min(level, 127));
         r.baseInfo.camp = ch->camp;
         if (const GuildRecord* g = m_guilds.guildOf(ch->id)) r.baseInfo.guildName = g->name;
         // strength, intelligence, dexterity, vitality, attack, defence, magic attack and defence,
