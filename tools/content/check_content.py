@@ -213,14 +213,12 @@ def struct_tables(t):
                 members += [re.sub(r"[\s*&]|\[\w*\]", "", n) for n in head.group(1).split(",")]
         if not members:
             continue
-        starts = []
+        starts = []  # (table name, just past its initializer's opening brace)
         if m.group(3) and m.group(4):
             starts.append((m.group(3), m.end()))
         if m.group(1):
-            starts += [(d.group(1), d.end()) for d in re.finditer(
-                r"\b" + m.group(1) + r"\s+(\w+)\s*\[\w*\]\s*=\s*\{", t[m.end():])]
-            starts = [(n, e + m.end()) if e < m.end() else (n, e) for n, e in starts[:1]] + [
-                (n, e + m.end()) for n, e in starts[1:]]
+            declared = re.compile(r"\b" + m.group(1) + r"\s+(\w+)\s*\[\w*\]\s*=\s*\{")
+            starts += [(d.group(1), d.end()) for d in declared.finditer(t, m.end())]
         for name, pos in starts:
             body = function_body(t, pos)
             columns = {}
