@@ -224,6 +224,27 @@ TEST_F(ContentCheck, TextsAskedForThroughWrappersTablesAndOffsetsAreFound) {
          "src/game/H.cpp",
          "void r() {\n  for (int i = 0; i < 3; ++i) add(CText::GetText(191 + i));\n}\n",
          {"src/game/H.cpp:2: text 191 is asked for", "src/game/H.cpp:2: text 193 is asked for"}},
+        {"a function whose returns are the texts, its result kept or handed on",
+         "src/game/J.cpp",
+         "int beginText(int r) {\n  switch (r) {\n    case 0:\n      return 708;\n    case 1:\n    case 2:\n"
+         "      return 708 + r;\n  }\n  return 0;\n}\nint talkText(int r) {\n"
+         "  return r >= -2 && r <= -1 ? 1864 - r : 0;\n}\n"
+         "void on(int r) {\n  if (const int t = beginText(r)) tip(t);\n  tip(talkText(r));\n}\n",
+         {"src/game/J.cpp:15: text 708 is asked for", "src/game/J.cpp:15: text 710 is asked for",
+          "src/game/J.cpp:16: text 1865 is asked for", "src/game/J.cpp:16: text 1866 is asked for"}},
+        {"a function that computes its result is no list of texts",
+         "src/game/J.cpp",
+         "int count(int r) {\n  if (r > 3) return 1;\n  return r * 2;\n}\nvoid on(int r) {\n  tip(count(r));\n}\n",
+         {}},
+        {"a table of structs, looped over or indexed",
+         "src/game/K.cpp",
+         "void on(int r) {\n  static const struct {\n    int code;\n    const char* colour;\n    int text;\n"
+         "  } kTips[] = {{-1, \"<C=1,2,3>\", 2201}, {-2, \"\", 36}};\n"
+         "  for (const auto& t : kTips)\n    if (t.code == r) tip(t.text);\n}\n"
+         "struct Stage {\n  int text;\n  const char* format;\n};\n"
+         "std::string s(int i) {\n  static const Stage stages[2] = {{36, \"%s\"}, {1977, \"%s\"}};\n"
+         "  return CText::GetText(stages[i].text);\n}\n",
+         {"src/game/K.cpp:8: text 2201 is asked for", "src/game/K.cpp:16: text 1977 is asked for"}},
         {"a code without a range shown, or with the guard of another function",
          "src/game/I.cpp",
          "bool ok(int code) {\n  return code >= 1 && code <= 2;\n}\nvoid r(int code) {\n  tip(500 + "
@@ -234,7 +255,7 @@ TEST_F(ContentCheck, TextsAskedForThroughWrappersTablesAndOffsetsAreFound) {
           "inline void tip(int n) { MessageTips::instance()->showMessageTips(CText::GetText(n)); }\n");
     write("src/gameui/M/Parts.h", "void showFloatingTip(int text);\n");
     write("src/gameui/M/M.cpp",
-          "void showFloatingTip(int text) {\n  "
+          "#include \"gameui/M/Parts.h\"\nvoid showFloatingTip(int text) {\n  "
           "MessageTips::instance()->showMessageTips(CText::GetText(text));\n}\n");
     for (const Plant& p : plants) {
         write(p.file, p.source);
@@ -247,6 +268,32 @@ TEST_F(ContentCheck, TextsAskedForThroughWrappersTablesAndOffsetsAreFound) {
         for (const std::string& e : p.expected)
             EXPECT_NE(errors.find(e), std::string::npos) << p.what << ": " << errors;
         ASSERT_EQ(std::remove((m_tmp.path() + "/" + p.file).c_str()), 0);
+    }
+}
+
+// A floating tip is one line as wide as its holder: a text shown through a tip call that needs
+// more fails, its "%s" filled with the widest map name.
+TEST_F(ContentCheck, ATipTextLongerThanTheTipsLineFails) {
+    write("content/ui/layouts/MessageTipsUI.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Massagetips1\", \"w\": 200, \"h\": 44}]}\n");
+    write("content/data/tables/mapsetting.json",
+          "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", \"name\"],\n"
+          " \"rows\": [[1, \"Vale\"], [2, \"Long Hollow\"]]}]}\n");
+    write("src/game/T.cpp",
+          "void f() {\n  MessageTips::instance()->showMessageTips(CText::GetText(900));\n"
+          "  box(CText::GetText(901));\n}\n");
+    // 23 + 12 a letter after the first: 14 letters need 179, 16 need 203.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Fourteen lette", ""},
+        {"Sixteen letters!", "text 900 \"Sixteen letters!\" is shown as a floating tip"},
+        {"Off to %s.", "text 900 \"Off to Long Hollow.\" is shown as a floating tip"},
+        {"Short\\nlines here", ""},
+    };
+    for (const auto& [words, expected] : cases) {
+        write("content/data/texts/ui_texts.json",
+              std::string("{\"texts\": {\"36\": \"Notice\", \"900\": \"") + words +
+                  "\", \"901\": \"A box text is not a tip at all\"}}\n");
+        expectCheck(expected, words);
     }
 }
 

@@ -439,7 +439,7 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
         int rank;
         int result;
     };
-    for (const Refusal& r : {Refusal{kestrel, 2, -2}, Refusal{lorn, 2, -1}, Refusal{424242, 1, -1}}) {
+    for (const Refusal& r : {Refusal{kestrel, 2, 2}, Refusal{lorn, 2, 1}, Refusal{424242, 1, 1}}) {
         l->send(pk::U2GS_LadderstCanChallenge{r.target, r.rank});
         ASSERT_TRUE(l->receive(can));
         EXPECT_EQ(can.result, r.result) << r.target;

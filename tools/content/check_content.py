@@ -129,8 +129,130 @@ def offset_ids(t, pos, arg):
     return [int(base) + step * v for v in values]
 
 
+_INT_FUNCTION = re.compile(r"\bint\s+(?:\w+::)?(\w+)\s*\([^()]*\)\s*(?:const\s*)?\{")
+
+
+def function_body(t, pos):
+    """The text from pos (just past a function's opening brace) to its closing brace."""
+    depth = 1
+    for i in range(pos, min(len(t), pos + 4000)):
+        if t[i] == "{":
+            depth += 1
+        elif t[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return t[pos:i]
+    return ""
+
+
+def text_functions(files):
+    """{name: [ids]} of the functions every return of which is a literal number or base + code
+    (with the code's range shown as for an argument): a caller may use the result as a text."""
+    found = {}
+    for p, t in files.items():
+        if not p.endswith(".cpp"):
+            continue
+        for m in _INT_FUNCTION.finditer(t):
+            if m.group(1) in _KEYWORDS:
+                continue
+            body = function_body(t, m.end())
+            returns = list(re.finditer(r"\breturn\s+([^;]+);", body))
+            if not returns:
+                continue
+            ids = []
+            for r in returns:
+                expr = r.group(1).strip()
+                # "return guard ? base - code : 0": both sides, the guard standing before them.
+                choice = re.fullmatch(r"([^?]+)\?\s*([^:]+?)\s*:\s*(.+)", expr)
+                values = [choice.group(2), choice.group(3)] if choice else [expr]
+                for value in values:
+                    if re.fullmatch(r"-?\d+", value):
+                        ids.append(int(value))
+                    elif re.fullmatch(r"(\d+)\s*[-+]\s*[\w.>-]+", value):
+                        ids += offset_ids(t, m.end() + (r.end() if choice else r.start()), value)
+                    else:
+                        ids = None
+                        break
+                if ids is None:
+                    break
+            if ids is not None:
+                found.setdefault(m.group(1), []).extend(n for n in ids if n > 0)
+    return found
+
+
+def split_top(text):
+    """The comma-separated items of an initializer, commas inside braces, brackets or quotes kept."""
+    items, depth, quote, start = [], 0, None, 0
+    for i, c in enumerate(text):
+        if quote:
+            if c == quote and text[i - 1] != "\\":
+                quote = None
+        elif c in "\"'":
+            quote = c
+        elif c in "{([":
+            depth += 1
+        elif c in "})]":
+            depth -= 1
+        elif c == "," and depth == 0:
+            items.append(text[start:i].strip())
+            start = i + 1
+    if text[start:].strip():
+        items.append(text[start:].strip())
+    return items
+
+
+_STRUCT = re.compile(r"\bstruct\s*(\w*)\s*\{([^{}]*)\}\s*(\w*)\s*(\[\w*\]\s*=\s*\{)?")
+
+
+def struct_tables(t):
+    """[(start, table name, {member: [numbers]})] of the tables of structs a file declares."""
+    tables = []
+    for m in _STRUCT.finditer(t):
+        members = []
+        for decl in m.group(2).split(";"):
+            decl = re.sub(r"=[^,]*", "", decl).strip()
+            head = re.match(r"(?:(?:const|static|constexpr|unsigned)\s+)*[\w:<>]+[\s*&]+(.+)", decl)
+            if head:
+                members += [re.sub(r"[\s*&]|\[\w*\]", "", n) for n in head.group(1).split(",")]
+        if not members:
+            continue
+        starts = []  # (table name, just past its initializer's opening brace)
+        if m.group(3) and m.group(4):
+            starts.append((m.group(3), m.end()))
+        if m.group(1):
+            declared = re.compile(r"\b" + m.group(1) + r"\s+(\w+)\s*\[\w*\]\s*=\s*\{")
+            starts += [(d.group(1), d.end()) for d in declared.finditer(t, m.end())]
+        for name, pos in starts:
+            body = function_body(t, pos)
+            columns = {}
+            for row in re.findall(r"\{([^{}]*)\}", body):
+                for member, cell in zip(members, split_top(row)):
+                    if re.fullmatch(r"-?\d+", cell):
+                        columns.setdefault(member, []).append(int(cell))
+            tables.append((pos, name, columns))
+    return tables
+
+
+def struct_member_ids(t, pos, arg, tables):
+    """The numbers of a table-of-structs member handed on: tip(kTips[i].text), or tip(t.text)
+    in a "for (const auto& t : kTips)" loop just above."""
+    m = re.fullmatch(r"(\w+)(\[[^\]]*\])?\.(\w+)", arg)
+    if not m or not tables:
+        return []
+    name = m.group(1)
+    if not m.group(2):
+        loops = re.findall(r"for\s*\(\s*(?:const\s+)?[\w:]+\s*&?\s*" + name + r"\s*:\s*(\w+)\s*\)",
+                           t[max(0, pos - 400):pos])
+        if not loops:
+            return []
+        name = loops[-1]
+    before = [cols for start, n, cols in tables if n == name and start < pos]
+    return before[-1].get(m.group(3), []) if before else []
+
+
 def asked_text_ids(files):
     """{id: [where, ...]} of the text numbers the code names."""
+    returned = text_functions(files)
     global_wrappers = {"GetText", "TextF"}
     local = {}
     for p, t in files.items():
@@ -141,9 +263,10 @@ def asked_text_ids(files):
             body = t[m.end():m.end() + 400]
             if re.search(r"(GetText|TextF)\(\s*" + param + r"\s*[,)]", body):
                 (global_wrappers if p.endswith(".h") else local.setdefault(p, set())).add(name)
-    # A wrapper defined in a source file and declared in a header serves every file.
-    headers = "\n".join(t for p, t in files.items() if p.endswith(".h"))
+    # A wrapper defined in a source file and declared in a header it includes serves every file.
     for p, names in local.items():
+        included = re.findall(r'#include\s+"([^"]+\.h)"', files[p])
+        headers = "\n".join(t for h, t in files.items() if any(h.endswith("/" + i) for i in included))
         for name in list(names):
             if re.search(r"\b" + name + r"\s*\(\s*(?:const\s+)?int\b", headers):
                 global_wrappers.add(name)
@@ -159,6 +282,7 @@ def asked_text_ids(files):
         for m in _ARRAY.finditer(t):
             numbers = [int(x) for x in re.findall(r"\d+", m.group(2))]
             arrays.setdefault(m.group(1), []).append((m.start(), numbers))
+        structs = struct_tables(t) if "struct" in t else []
         for m in call.finditer(t):
             arg = m.group(1).strip()
             where = "%s:%d" % (p, line_of(t, m.start()))
@@ -173,6 +297,17 @@ def asked_text_ids(files):
                     ids = [consts[arg]]
                 elif re.fullmatch(r"(\d+)\s*[-+]\s*[\w.>-]+", arg):
                     ids = offset_ids(t, m.start(), arg)
+                elif re.fullmatch(r"\w+(?:\[[^\]]*\])?\.\w+", arg):
+                    ids = struct_member_ids(t, m.start(), arg, structs)
+                elif re.match(r"(?:\w+::)*(\w+)\(", arg) and re.match(r"(?:\w+::)*(\w+)\(", arg).group(1) in returned:
+                    # A function's result handed on: tip(beginResultText(code)).
+                    ids = returned[re.match(r"(?:\w+::)*(\w+)\(", arg).group(1)]
+                elif re.fullmatch(r"\w+", arg) and re.search(
+                        r"\bint\s+" + arg + r"\s*=\s*(?:\w+::)*(\w+)\(", t[max(0, m.start() - 200):m.start()]):
+                    # The result kept in a variable first: if (const int text = f(code)) tip(text).
+                    kept = re.findall(r"\bint\s+" + arg + r"\s*=\s*(?:\w+::)*(\w+)\(",
+                                      t[max(0, m.start() - 200):m.start()])[-1]
+                    ids = returned.get(kept, [])
                 else:
                     # A table indexed by a result (tip(kTexts[r])) or handed to a helper that
                     # picks from it (tip(failureText(code, kTexts))).
@@ -525,6 +660,14 @@ _CODE_TEXTS = [
      "widget": "textBox", "ids": [880], "numbers": [20], "wrap": True},
     {"where": "src/gameui/Mentor/shituUIRemind.cpp", "what": "the mentor reminder", "layout": "shitu_notify.json",
      "widget": "textBox", "ids": [2106], "wrap": True},
+    {"where": "src/gameui/ConvoySystem/ConvoyUI.cpp", "what": "the escort's bonus-hours question",
+     "layout": "MessageBoxUI.json", "widget": "textBox", "ids": [1941], "wrap": True},
+    {"where": "src/gameui/IconRemindPage.cpp", "what": "a holiday's question (one per holiday bit)",
+     "layout": "MessageBoxUI.json", "widget": "textBox", "ids": list(range(2955, 2977)), "wrap": True},
+    {"where": "src/gameui/WorldBossUI/WorldBossUI.cpp", "what": "the world boss's notice",
+     "layout": "Active_Shouling_Join.json", "widget": "textBox", "ids": [694], "map_names": True, "wrap": True},
+    {"where": "src/gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.cpp", "what": "the quiz's topic line",
+     "layout": "QuestionsAndAnswers.json", "widget": "6TopicInfo", "ids": [868, 869], "wrap": True},
     {"where": "src/game/Task/TaskText.cpp", "what": "a quest tracker entry", "layout": "TaskShortCutElement.json",
      "widget": "taskShortCutLabel", "tracker": True},
     # A quest log row is as wide as the list less 8: the quest's name with its state word in
@@ -781,6 +924,11 @@ def check_code_texts(root, layouts, measure, faults, counts):
             levels = [v for _, _, v in table_cells(root, *c["levels"]) if isinstance(v, int)] if "levels" in c else []
             levels += c.get("numbers", [])
             filled = [words.replace("%d", str(v)) for v in sorted(set(levels))] or [words]
+            if c.get("map_names"):
+                # The widest map name stands for them all.
+                maps = [v for _, _, v in table_cells(root, "mapsetting", "name") if isinstance(v, str) and v]
+                filled = [max((f.replace("%s", m, 1) for m in maps), key=lambda t: measure(t, scale))
+                          for f in filled] if maps else filled
             if c.get("names"):
                 # The widest name stands for them all.
                 filled = [max((f.replace("%s", name) for name in names), key=lambda t: measure(t, scale))
@@ -825,6 +973,38 @@ def check_code_texts(root, layouts, measure, faults, counts):
                                   "the box is %d" % (os.path.relpath(path, root), line, part, box, c["what"],
                                                      c["where"], int(need), width))
     counts["code texts too wide"] = narrow
+
+
+_TIP_LAYOUT, _TIP_HOLDER = "MessageTipsUI.json", "Massagetips1"
+_TIP_CALL = re.compile(r"[Tt]ips?\w*\(")  # showTextTip(...), tip(...), showMessageTips(...)
+
+
+def check_tip_texts(root, files, layouts, measure, faults, counts):
+    """A floating tip is one line across its holder: a text shown through a tip call must fit
+    it whole, its "%s" filled with the widest map name and its numbers with three digits."""
+    width = next((w.get("w", 0) for path, desc in layouts if os.path.basename(path) == _TIP_LAYOUT
+                  for w, n, _, _ in walk_widgets(desc.get("widgets", [])) if w.get("name") == _TIP_HOLDER), 0)
+    if not width:
+        return
+    text_file = os.path.join(root, "content/data/texts/ui_texts.json")
+    texts = load_json(text_file)["texts"]
+    maps = [v for _, _, v in table_cells(root, "mapsetting", "name") if isinstance(v, str) and v] or [""]
+    lines = {p: t.split("\n") for p, t in files.items()}
+    long_tips = 0
+    for n, where in sorted(asked_text_ids(files).items()):
+        shown = [w for w in where if _TIP_CALL.search(lines[w.rsplit(":", 1)[0]][int(w.rsplit(":", 1)[1]) - 1])]
+        if not shown or str(n) not in texts:
+            continue
+        text = re.sub(r"%0?\d*d", "100", visible(texts[str(n)]))
+        text = max((text.replace("%s", m) for m in maps), key=lambda t: measure(t, 1.0))
+        for part in text.split("\n"):
+            if measure(part, 1.0) >= width:
+                long_tips += 1
+                faults.append("%s:%d: text %d \"%s\" is shown as a floating tip (%s) but needs a width above "
+                              "%d, the tip's line is %d: shorten it" % (
+                                  os.path.relpath(text_file, root), 1, n, part,
+                                  os.path.relpath(shown[0], root), int(measure(part, 1.0)), width))
+    counts["tip texts too long"] = long_tips
 
 
 # ---------------------------------------------------------------- 5. map marks
@@ -1391,6 +1571,7 @@ def main(argv):
     measure = lambda t, scale: height + sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE * scale
                                             for ch in t[:-1])
     check_code_texts(root, layouts, measure, faults, counts)
+    check_tip_texts(root, files, layouts, measure, faults, counts)
     # A label is as wide as its letters drawn; one line high.
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
     check_map_marks(root, layouts, extent, height, faults, counts)

@@ -127,11 +127,11 @@ void DevServer::setUpLadder() {
             std::any_of(ladder.begin(), ladder.end(), [&](const auto& e) { return e.second == m.targetId; });
         int8_t result = 0;
         if (!target || !ranked || m.targetId == c->playerId)
-            result = -1;  // nobody of that id on the ladder
+            result = 1;  // nobody of that id on the ladder
         else if (m_events.ladderRank(m.targetId) != m.targetRank)
-            result = -2;  // the rank changed since the list
+            result = 2;  // the rank changed since the list
         else if (m_events.duels.count(c->playerId))
-            result = -3;  // a duel runs already
+            result = 3;  // a duel runs already
         if (result != 0) {
             m_refused = true;
             log("game: ladder: challenge of \"%s\" refused (%d)", c->name.c_str(), result);

@@ -78,16 +78,17 @@ TEST_F(LadderDuelTest, ChallengeAfterABoughtFightSendsTheTargetsIdAndRank) {
 }
 
 TEST_F(LadderDuelTest, VerdictsShowTheirTexts) {
-    const std::pair<int, const char*> cases[] = {{1, "T1730"},  {3, "T1732"},  {4, "T1733"}, {5, "T1734"},
-                                                 {6, "T1735"},  {7, "T1839"},  {8, "T1924"}, {9, "T0"},
-                                                 {11, "T2464"}, {12, "T3037"}, {-3, "T0"}};
+    // An unknown code shows no tip at all (text 0 is no refusal).
+    const std::pair<int, const char*> cases[] = {{1, "T1730"},  {2, "T1731"},  {3, "T1732"}, {4, "T1733"},
+                                                 {5, "T1734"},  {6, "T1735"},  {7, "T1839"}, {8, "T1924"},
+                                                 {9, nullptr},  {11, "T2464"}, {12, "T3037"}, {-3, nullptr}};
     for (const auto& [verdict, text] : cases) {
         SCOPED_TRACE(verdict);
         clearTips();
         pk::GS2U_LaddersCanChallengeResult m{};
         m.result = static_cast<int8_t>(verdict);
         pk::OnGS2U_LaddersCanChallengeResult(&m);
-        EXPECT_EQ(tips(), std::vector<std::string>{text});
+        EXPECT_EQ(tips(), text ? std::vector<std::string>{text} : std::vector<std::string>{});
     }
     pk::GS2U_LaddersCanChallengeResult team{};
     team.result = 10;
