@@ -234,7 +234,8 @@ TEST_F(ContentCheck, TextsAskedForThroughWrappersTablesAndOffsetsAreFound) {
           "src/game/J.cpp:16: text 1865 is asked for", "src/game/J.cpp:16: text 1866 is asked for"}},
         {"a function that computes its result is no list of texts",
          "src/game/J.cpp",
-         "int count(int r) {\n  if (r > 3) return 1;\n  return r * 2;\n}\nvoid on(int r) {\n  tip(count(r));\n}\n",
+         "int count(int r) {\n  if (r > 3) return 1;\n  return r * 2;\n}\nvoid on(int r) {\n  "
+         "tip(count(r));\n}\n",
          {}},
         {"a table of structs, looped over or indexed",
          "src/game/K.cpp",
@@ -277,7 +278,8 @@ TEST_F(ContentCheck, ATipTextLongerThanTheTipsLineFails) {
     write("content/ui/layouts/MessageTipsUI.json",
           "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Massagetips1\", \"w\": 200, \"h\": 44}]}\n");
     write("content/data/tables/mapsetting.json",
-          "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", \"name\"],\n"
+          "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", "
+          "\"name\"],\n"
           " \"rows\": [[1, \"Vale\"], [2, \"Long Hollow\"]]}]}\n");
     write("src/game/T.cpp",
           "void f() {\n  MessageTips::instance()->showMessageTips(CText::GetText(900));\n"

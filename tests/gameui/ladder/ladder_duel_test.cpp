@@ -79,9 +79,9 @@ TEST_F(LadderDuelTest, ChallengeAfterABoughtFightSendsTheTargetsIdAndRank) {
 
 TEST_F(LadderDuelTest, VerdictsShowTheirTexts) {
     // An unknown code shows no tip at all (text 0 is no refusal).
-    const std::pair<int, const char*> cases[] = {{1, "T1730"},  {2, "T1731"},  {3, "T1732"}, {4, "T1733"},
-                                                 {5, "T1734"},  {6, "T1735"},  {7, "T1839"}, {8, "T1924"},
-                                                 {9, nullptr},  {11, "T2464"}, {12, "T3037"}, {-3, nullptr}};
+    const std::pair<int, const char*> cases[] = {{1, "T1730"}, {2, "T1731"},  {3, "T1732"},  {4, "T1733"},
+                                                 {5, "T1734"}, {6, "T1735"},  {7, "T1839"},  {8, "T1924"},
+                                                 {9, nullptr}, {11, "T2464"}, {12, "T3037"}, {-3, nullptr}};
     for (const auto& [verdict, text] : cases) {
         SCOPED_TRACE(verdict);
         clearTips();
