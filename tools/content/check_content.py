@@ -1180,6 +1180,11 @@ def reminder_blinks(root, files):
              top + size) for k in range(7)]
 
 
+def _meets(a, b):
+    """Whether two (left, top, right, bottom) boxes overlap."""
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
 def check_top_band(root, layouts, extent, faults, counts, files=None):
     named = {os.path.basename(p): (p, {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))})
              for p, d in layouts}
@@ -1189,7 +1194,6 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
     head, target = named["PlayerHead.json"][1], named["TargetUI.json"][1]
     box = lambda w, dx: (w.get("x", 0) + dx, w.get("y", 0), w.get("x", 0) + dx + w.get("w", 0),
                          w.get("y", 0) + w.get("h", 0))
-    meets = lambda a, b: a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
     texts = load_json(os.path.join(root, "content/data/texts/ui_texts.json"))["texts"]
     line = texts.get("829", "").replace("%d", "10")
     maps = [r.get("name", "") for r in table_rows(root, "mapsetting").values() if r.get("name")]
@@ -1245,24 +1249,24 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
             # The server may show a boss's bar on any map, a dungeon's too, where the banner and
             # the progress bar stand.
             for b, rb in dungeon_parts:
-                if meets(ra, rb):
+                if _meets(ra, rb):
                     overlaps += 1
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
         for k, (a, ra, fa) in enumerate(centred):
             for b, rb, fb in centred[k + 1:]:
-                if fa != fb and meets(ra, rb):
+                if fa != fb and _meets(ra, rb):
                     overlaps += 1
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
         for k, (a, ra) in enumerate(parts):
             for b, rb in parts[k + 1:]:
-                if meets(ra, rb):
+                if _meets(ra, rb):
                     overlaps += 1
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
         # A new icon blinks for ten seconds where the code puts it, over whatever the top band
         # shows there: none of its places may lie on a widget of the band.
         for k, (l, t, r, b) in enumerate(blinks):
             for n, rb in parts:
-                if meets((width + l, t, width + r, b), rb):
+                if _meets((width + l, t, width + r, b), rb):
                     blinking += 1
                     faults.append("%s: on a screen %d wide, reminder icon %d blinking and %s overlap"
                                   % (where, width, k + 1, n))
@@ -1271,7 +1275,7 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
         name = corner.get("MapNameText")
         for m in maps if name and frame else []:
             _, top, right, bottom = box(name, shift)
-            if meets((right - extent(m + line), top, right, bottom), frame):
+            if _meets((right - extent(m + line), top, right, bottom), frame):
                 under += 1
                 faults.append("%s: on a screen %d wide, the map name \"%s\" with its line reaches under "
                               "the target frame" % (where, width, m + line))
@@ -1303,7 +1307,6 @@ def anchored_box(w, width, height):
 
 def check_combat_bar(layouts, faults, counts):
     named = {os.path.basename(p): (p, d) for p, d in layouts}
-    meets = lambda a, b: a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
     overlaps = 0
     if "Skill_Map.json" not in named:
         return
@@ -1320,7 +1323,7 @@ def check_combat_bar(layouts, faults, counts):
                  for w, _, _, _ in walk_widgets(corner) if "right" in w.get("anchor", "") and "w" in w]
         for k, (a, ra) in enumerate(parts):
             for b, rb in parts[k + 1:] + above:
-                if meets(ra, rb):
+                if _meets(ra, rb):
                     overlaps += 1
                     faults.append("%s: on a screen %d x %d, %s and %s overlap" % (where, width, height, a, b))
     counts["combat bar buttons overlapping (4:3 and 16:9)"] = overlaps
@@ -1342,7 +1345,6 @@ def check_left_column(layouts, faults, counts):
             "TaskShortCutElement.json")
     if not all(f in named for f in need):
         return
-    meets = lambda a, b: a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
     widgets = lambda f: [w for w, _, _, _ in walk_widgets(named[f][1].get("widgets", [])) if "w" in w]
     box = lambda w, dx=0: (w.get("x", 0) + dx, w.get("y", 0), w.get("x", 0) + dx + w.get("w", 0),
                            w.get("y", 0) + w.get("h", 0))
@@ -1356,7 +1358,7 @@ def check_left_column(layouts, faults, counts):
     overlaps, clipped = 0, 0
     for k, (a, ra) in enumerate(parts):
         for b, rb in parts[k + 1:]:
-            if meets(ra, rb):
+            if _meets(ra, rb):
                 overlaps += 1
                 faults.append("%s: %s and %s overlap" % (named["Lingdi_search.json"][0], a, b))
     if lst:
