@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <string>
 
 #include "DevServerFixture.h"
 #include "protocol/player.h"
@@ -111,6 +112,13 @@ std::string table(const char* name, const char* columns, const std::string& rows
            columns + R"(, "rows": )" + rows + "}]}";
 }
 
+// A class-1 kit of one-piece swords that fills every cell of a new bag.
+std::string fullKit() {
+    std::string kit = "[";
+    for (int cell = 0; cell < 40; ++cell) kit += (cell ? ", " : "") + std::to_string(kSword);
+    return kit + "]";
+}
+
 class ShopTest : public DevServerTest {
 protected:
     void SetUp() override {
@@ -149,7 +157,8 @@ protected:
   "devToken": ")") + kToken + R"(",
   "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],
   "world": {"mapDataId": 1, "mapId": 11, "startCell": [32, 32], "startMoney": 1000, "startGold": 500,
-            "startItems": {"0": [1001, 1001, 1001, 2001, 2002]}},
+            "startItems": {"0": [1001, 1001, 1001, 2001, 2002], "1": )" + fullKit() +
+                                                                             R"(}},
   "presetCharacters": [{"account": "signone", "name": "Signe", "signIn": true}],
   "recharge": {"payList": [{"item": "gold60", "name": "60 gold", "price": 6, "gold": 60},
                            {"item": "gold300", "name": "300 gold", "price": 30, "gold": 300}],
@@ -163,7 +172,7 @@ protected:
     }
     // Logs the account in and enters with its character (made first when `create`), reading the
     // whole entry.
-    Player enter(const std::string& account, bool create = true) {
+    Player enter(const std::string& account, bool create = true, int camp = 0) {
         Player p;
         std::string key;
         const auto chosen = loginRoad(account, key);
@@ -173,6 +182,7 @@ protected:
         if (create) {
             pk::U2GS_RequestCreatePlayer c;
             c.name = account;
+            c.camp = static_cast<int8_t>(camp);
             p.gs->send(c);
             pk::GS2U_UserPlayerList made;
             EXPECT_TRUE(p.gs->receive(made));
@@ -486,7 +496,7 @@ TEST_F(ShopTest, AMarketOrderListedByOnePlayerIsBoughtByAnotherAndPaysTheSeller)
     ASSERT_EQ(theirs.items.size(), 1u);
     EXPECT_EQ(theirs.items[0].orderId, o.orderId);
 
-    EXPECT_EQ(ask<pk::ConSales_BuyItem_Result>(*a.gs, pk::ConSales_BuyItem{o.orderId}).result, 4);  // its own
+    EXPECT_EQ(ask<pk::ConSales_BuyItem_Result>(*a.gs, pk::ConSales_BuyItem{o.orderId}).result, 1);  // its own
     EXPECT_EQ(ask<pk::ConSales_BuyItem_Result>(*b.gs, pk::ConSales_BuyItem{o.orderId}, &seen).result, 0);
     EXPECT_EQ(seen.money, 900);
     EXPECT_EQ(seen.amounts[b.stackOf(kPotion)], 5);
@@ -495,6 +505,49 @@ TEST_F(ShopTest, AMarketOrderListedByOnePlayerIsBoughtByAnotherAndPaysTheSeller)
     EXPECT_EQ(seen.money, 1099);
     EXPECT_TRUE(as<pk::ConSales_GetSelfSell_Result>(seen).orders.empty());
     EXPECT_EQ(ask<pk::ConSales_BuyItem_Result>(*b.gs, pk::ConSales_BuyItem{o.orderId}).result, 1);  // gone
+}
+
+TEST_F(ShopTest, AMarketPurchaseIsRefusedWithTheCodeOfItsReason) {
+    ASSERT_TRUE(start());
+    Player seller = enter("refseller");
+    Player poor = enter("refpoor");
+    Player full = enter("reffull", true, 1);
+    ASSERT_EQ(full.stackOf(kPotion), 0);
+    // Fees of 1%: 50 and 900 of the seller's 1000 money.
+    const int64_t potions = seller.stackOf(kPotion);
+    struct Listing {
+        int price, currency;
+    } const listings[] = {{5000, 0}, {9, 1}, {10, 0}};
+    for (const Listing& l : listings)
+        ASSERT_EQ(ask<pk::ConSales_GroundingItem_Result>(
+                      *seller.gs,
+                      pk::ConSales_GroundingItem{potions, 1, l.price, 0, static_cast<int8_t>(l.currency)})
+                      .result,
+                  0)
+            << l.price;
+    const auto own = ask<pk::ConSales_GetSelfSell_Result>(*seller.gs, pk::ConSales_GetSelfSell{0});
+    ASSERT_EQ(own.orders.size(), 3u);
+    std::map<int, int64_t> byPrice;
+    for (const auto& o : own.orders) byPrice[o.price] = o.orderId;
+    const int64_t dear = byPrice[5000], gold = byPrice[9], cheap = byPrice[10];
+    // The poor buyer spends its 500 gold on fifty potions first.
+    ASSERT_EQ(ask<pk::BazzarBuyResult>(*poor.gs, pk::BazzarBuyRequest{1, 0, 50}).result, 0);
+
+    struct Case {
+        const char* what;
+        FrameClient* buyer;
+        int64_t order;
+        int result;
+    } const cases[] = {
+        {"no such order", poor.gs.get(), cheap + 999, 1}, {"its own order", seller.gs.get(), cheap, 1},
+        {"money short", poor.gs.get(), dear, 2},          {"gold short", poor.gs.get(), gold, 3},
+        {"no room in the bag", full.gs.get(), cheap, 4},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(ask<pk::ConSales_BuyItem_Result>(*k.buyer, pk::ConSales_BuyItem{k.order}).result, k.result)
+            << k.what;
+    // Every refused order is still there to be bought.
+    EXPECT_EQ(ask<pk::ConSales_BuyItem_Result>(*poor.gs, pk::ConSales_BuyItem{cheap}).result, 0);
 }
 
 TEST_F(ShopTest, OrdersOutliveARestartAndComeBackToTheBagWhenTakenDown) {

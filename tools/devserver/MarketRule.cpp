@@ -167,10 +167,10 @@ void DevServer::setUpMarket() {
         const MarketOrder* o = m_shop.order(m.orderId);
         Purse& purse = m_shop.of(c->playerId);
         int result = 0;
-        if (!o || expired(*o))
+        // One's own order is not for sale to oneself: refused as one that cannot be bought, so
+        // that 4 keeps meaning a bag without room.
+        if (!o || expired(*o) || o->seller == c->playerId)
             result = 1;
-        else if (o->seller == c->playerId)
-            result = 4;
         else if (o->currency == 0 && o->price > m_items.of(c->playerId).money)
             result = 2;
         else if (o->currency == 1 && o->price > purse.gold)

@@ -1,5 +1,6 @@
 // The market: remaining time on the server clock, the sell fee, result pages, the search limit
-// and filters on the wire, buying without a selection, and a sell order whose bag item is gone.
+// and filters on the wire, buying without a selection and the texts of the buy results, and a sell
+// order whose bag item is gone.
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,13 @@ TEST_F(ConSalesTest, AnotherPlayersOrdersKeepTheirPlacesAroundUnknownItems) {
     // A tap on a cell selects its order.
     bank->SetCheckPlayerItemsSelect(2, 3);
     EXPECT_EQ(bank->selectedViewedOrder(), 3);
+}
+
+TEST_F(ConSalesTest, BuyResultsShowOneTextEachAndUnknownOnesNone) {
+    connect();
+    clearTips();
+    for (int result : {0, 1, 2, 3, 4, 5, -1}) bank->onBuyItemResult(result);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T207", "T208", "T209", "T1386", "T3500"}));
 }
 
 TEST_F(ConSalesTest, TakeDownResultsShowTheirTextsAndReloadOnlyAfterAFullSuccess) {
