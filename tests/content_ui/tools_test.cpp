@@ -805,6 +805,44 @@ TEST_F(ContentCheck, TheCombatBarClearsTheRideButtonAndTheCornerOnBothScreens) {
     }
 }
 
+// A title of the inspection page is a 140 by 32 plaque centred 38 left of its holder's lower left
+// corner and 5 above it, or a 32 by 32 icon hanging from 35 above it: every holder must give
+// either one a room inside the window's back, clear of the other rooms and of the page's widgets.
+TEST_F(ContentCheck, EachInspectionTitleHasARoomOfItsOwn) {
+    write(
+        "content/sprites/world.json",
+        "{\"sprites\": [\n"
+        " {\"name\": \"Sprite/otherSFX/otherSFX\", \"width\": 140, \"height\": 32, \"anchor\": \"centre\"},\n"
+        " {\"name\": \"Sprite/object/expression\", \"width\": 32, \"height\": 32, \"anchor\": "
+        "\"corner\"}]}\n");
+    write("content/ui/layouts/chakan.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"WinBack\", \"x\": 100, \"y\": 0, \"w\": 500, "
+          "\"h\": 300}]}\n");
+    // The first holder's room spans 130..270 x 200..246 and the label stands right of it.
+    const struct {
+        int x2, y2, labelX;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {398, 200, 440, ""},
+        {370, 200, 440, "chakanplayer.json:2: the title rooms of chehao1 and chehao2 overlap"},
+        {398, 200, 420, "chakanplayer.json:3: the title room of chehao2 and lbl overlap"},
+        {398, 260, 440, "the title room of chehao2 (290, 260 to 430, 306) reaches out of the window's back"},
+        {200, 200, 440, "the title room of chehao2 (92, 200 to 232, 246) reaches out of the window's back"},
+    };
+    for (const auto& c : cases) {
+        write("content/ui/layouts/chakanplayer.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n"
+              " {\"name\": \"chehao1\", \"x\": 238, \"y\": 200, \"w\": 32, \"h\": 35},\n"
+              " {\"name\": \"chehao2\", \"x\": " +
+                  std::to_string(c.x2) + ", \"y\": " + std::to_string(c.y2) +
+                  ", \"w\": 32, \"h\": 35},\n"
+                  " {\"name\": \"lbl\", \"x\": " +
+                  std::to_string(c.labelX) + ", \"y\": 210, \"w\": 100, \"h\": 28}]}\n");
+        expectCheck(c.expected,
+                    std::to_string(c.x2) + " " + std::to_string(c.y2) + " " + std::to_string(c.labelX));
+    }
+}
+
 // The short buttons hang from the map corner where the code puts them (the row's constants and
 // the buttons' pictures): the corner's own widgets must clear every button a hero may see at
 // once, and a map name with its line must end right of the target frame.

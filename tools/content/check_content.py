@@ -36,6 +36,8 @@
 9. tab rows: the page tabs of a row or a column (three or more buttons named "PageButton..." or
    drawn with the tab picture, at one height and on one line or one middle) draw their texts at
    sizes near each other: none at three quarters of the largest or below.
+10. title rooms: each title holder of the inspection page gives the plaque or icon the code plays
+   in it a room of its own, inside the window's back and clear of the page's other widgets.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -1512,6 +1514,86 @@ def check_toggle_boxes(root, layouts, strings, extent, faults, counts):
     counts["toggle texts over their check box"] = covered
 
 
+# ---------------------------------------------------------------- 10. title rooms
+
+# The inspection page plays a title at a point of its holder, x right and y up from the holder's
+# lower left corner (CheckPlayerPages.cpp): a numbered title the plaque sheet, any other the icon
+# sheet.
+_TITLE_PAGE, _TITLE_WINDOW, _TITLE_BACK = "chakanplayer.json", "chakan.json", "WinBack"
+_TITLE_HOLDER = re.compile(r"^chehao\d+$")
+_TITLE_DRAWS = (("Sprite/otherSFX/otherSFX", -38, 5), ("Sprite/object/expression", 0, 35))
+
+
+def sprite_frames(root):
+    """Each sprite of content/sprites/*.json by name: (width, height, anchor), as the writer
+    takes them (48 by 80 at the feet when not given)."""
+    frames = {}
+    for path in sorted(glob.glob(os.path.join(root, "content/sprites/*.json"))):
+        for sp in load_json(path).get("sprites", []):
+            frames[sp.get("name", "")] = (sp.get("width", 48), sp.get("height", 80), sp.get("anchor", "foot"))
+    return frames
+
+
+def drawn_room(holder, frames):
+    """The (left, top, right, bottom) box of the page that whatever the code plays in a holder
+    may cover; None when neither sheet is known."""
+    x, bottom = holder.get("x", 0), holder.get("y", 0) + holder.get("h", 0)
+    boxes = []
+    for name, px, py in _TITLE_DRAWS:
+        if name not in frames:
+            continue
+        w, h, anchor = frames[name]
+        left = px if anchor == "corner" else px - w / 2.0
+        up = py if anchor == "corner" else py + h / 2.0 if anchor == "centre" else py + h
+        boxes.append((x + left, bottom - up, x + left + w, bottom - up + h))
+    if not boxes:
+        return None
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
+def check_title_rooms(root, layouts, faults, counts):
+    """Every title holder of the inspection page gives what it may draw a room of its own: inside
+    the window's back, clear of the other holders' rooms and of every other widget of the page."""
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    crowded = 0
+    if _TITLE_PAGE not in named:
+        counts["title rooms crowded"] = crowded
+        return
+    path, desc = named[_TITLE_PAGE]
+    lines = layout_lines(path)
+    frames = sprite_frames(root)
+    back = None
+    if _TITLE_WINDOW in named:
+        for w, _, _, _ in walk_widgets(named[_TITLE_WINDOW][1].get("widgets", [])):
+            if w.get("name") == _TITLE_BACK:
+                back = (w.get("x", 0), w.get("y", 0), w.get("x", 0) + w.get("w", 0), w.get("y", 0) + w.get("h", 0))
+    rooms, others = [], []
+    for w, n, dx, dy in walk_widgets(desc.get("widgets", [])):
+        name = subst(w.get("name", ""), n)
+        if _TITLE_HOLDER.match(name):
+            room = drawn_room(dict(w, x=w.get("x", 0) + dx, y=w.get("y", 0) + dy), frames)
+            if room:
+                rooms.append((name, room))
+        else:
+            x, y = w.get("x", 0) + dx, w.get("y", 0) + dy
+            others.append((name, (x, y, x + w.get("w", 0), y + w.get("h", 0))))
+    where = lambda name: "%s:%d" % (os.path.relpath(path, root), lines.get(name, 1))
+    for k, (a, ra) in enumerate(rooms):
+        if back and not (back[0] <= ra[0] and back[1] <= ra[1] and ra[2] <= back[2] and ra[3] <= back[3]):
+            crowded += 1
+            faults.append("%s: the title room of %s (%.0f, %.0f to %.0f, %.0f) reaches out of the window's back"
+                          % (where(a), a, ra[0], ra[1], ra[2], ra[3]))
+        for b, rb in rooms[k + 1:]:
+            if _meets(ra, rb):
+                crowded += 1
+                faults.append("%s: the title rooms of %s and %s overlap" % (where(a), a, b))
+        for b, rb in others:
+            if _meets(ra, rb):
+                crowded += 1
+                faults.append("%s: the title room of %s and %s overlap" % (where(a), a, b))
+    counts["title rooms crowded"] = crowded
+
+
 # ---------------------------------------------------------------- 9. tab rows
 
 _TAB_IMAGE = "tab_btn.png"
@@ -1580,6 +1662,7 @@ def main(argv):
     check_top_band(root, layouts, extent, faults, counts, files)
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
+    check_title_rooms(root, layouts, faults, counts)
     check_left_column(layouts, faults, counts)
     check_full_screen_backs(root, layouts, faults, counts)
     check_toggle_boxes(root, layouts, strings, extent, faults, counts)
