@@ -1,9 +1,9 @@
 // Two clients in the development world going the social path: Corin (the first client) adds
-// Dessa (the second) as a friend, invites her to a team, mails her a potion and each inspects
-// the other; then Corin founds a guild, Dessa applies from the list, Corin approves her, makes
-// her an elder, posts a notice and switches the recruiting shout on; last Corin proposes at the
-// wedding matron and Dessa says yes. The game server keeps the lists, the team, the mail, the
-// guild and the marriage and logs every step.
+// Dessa (the second) as a friend, invites her to a team and mails her a potion; then Corin founds
+// a guild, Dessa applies from the list, Corin approves her, makes her an elder, posts a notice and
+// switches the recruiting shout on; each inspects the other, whose page names the guild; last
+// Corin proposes at the wedding matron and Dessa says yes. The game server keeps the lists, the
+// team, the mail, the guild and the marriage and logs every step.
 
 #include <string>
 
@@ -43,34 +43,35 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
         << server;
     // Each step reached the server in the order the scripts take them.
     EXPECT_TRUE(devworld::inOrder(
-        server, {"\"Corin\" asks to put \"Dessa\" on the friend list: 0",
-                 "\"Dessa\" accepts the friend request of \"Corin\"", "\"Corin\" invites ",
-                 "\"Corin\" and \"Dessa\" make team", "\"Corin\" mails \"Dessa\" (1 item(s), money 0): 0",
-                 "\"Dessa\" takes the attachments of mail ", "\"Dessa\" inspects \"Corin\"",
-                 "\"Corin\" inspects \"Dessa\"", "\"Corin\" creates guild \"Briar\"",
-                 "\"Dessa\" applies to guild ", "\"Corin\" approves applicant ",
-                 "\"Dessa\" joins guild \"Briar\" (2 members)", "rank 1 in guild \"Briar\": done",
-                 "\"Corin\" changes the notice of guild \"Briar\": Wolf hunt at dusk",
-                 "\"Corin\" guild \"Briar\" shout on: \"Briar recruits hunters!\"",
-                 "\"Corin\" on world: \"Briar recruits hunters!\" to 2 player(s)", "\"Corin\" proposes to ",
-                 "\"Dessa\" marries \"Corin\""}))
+        server,
+        {"\"Corin\" asks to put \"Dessa\" on the friend list: 0",
+         "\"Dessa\" accepts the friend request of \"Corin\"", "\"Corin\" invites ",
+         "\"Corin\" and \"Dessa\" make team", "\"Corin\" mails \"Dessa\" (1 item(s), money 0): 0",
+         "\"Dessa\" takes the attachments of mail ", "\"Corin\" creates guild \"Briar\"",
+         "\"Dessa\" applies to guild ", "\"Corin\" approves applicant ",
+         "\"Dessa\" joins guild \"Briar\" (2 members)", "rank 1 in guild \"Briar\": done",
+         "\"Corin\" changes the notice of guild \"Briar\": Wolf hunt at dusk",
+         "\"Corin\" guild \"Briar\" shout on: \"Briar recruits hunters!\"",
+         "\"Corin\" on world: \"Briar recruits hunters!\" to 2 player(s)", "\"Dessa\" inspects \"Corin\"",
+         "\"Corin\" inspects \"Dessa\"", "\"Corin\" proposes to ", "\"Dessa\" marries \"Corin\""}))
         << server;
     EXPECT_EQ(server.find("refuses the team"), std::string::npos) << server;
     const std::string corin = clientLogIn(run, "sdcard");
     const std::string dessa = clientLogIn(run, "sdcard2");
     EXPECT_TRUE(devworld::inOrder(
-        corin,
-        {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
-         "team window: open, 2 members", "mail: mail to Dessa sent", "mail: send result 0",
-         "CCheckPlayerUI: showing Dessa", "guild: create request Briar", "guild: created guild ",
-         "guild: applicant dialog shows 1 applicants", "guild: applicant ", "guild: notice sent",
-         "guild: shout text sent", "guild: shout on", "marriage window opened", "marriage info: spouse "}))
+        corin, {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
+                "team window: open, 2 members", "mail: mail to Dessa sent", "mail: send result 0",
+                "guild: create request Briar", "guild: created guild ",
+                "guild: applicant dialog shows 1 applicants", "guild: applicant ", "guild: notice sent",
+                "guild: shout text sent", "guild: shout on", "CCheckPlayerUI: showing Dessa, guild \"Briar\"",
+                "marriage window opened", "marriage info: spouse "}))
         << corin;
     EXPECT_TRUE(devworld::inOrder(
-        dessa, {"CFriend: friend request from ", "CFriend: contact ", "team: 2 members, leader Corin",
-                "mail: new mail", "mail: 1 mails listed", "mail: attachment of mail ",
-                "CCheckPlayerUI: showing Corin", "guild: asked to join guild ", "guild: joined guild ",
-                "marriage proposal from ", "marriage info: spouse "}))
+        dessa,
+        {"CFriend: friend request from ", "CFriend: contact ", "team: 2 members, leader Corin",
+         "mail: new mail", "mail: 1 mails listed", "mail: attachment of mail ", "guild: asked to join guild ",
+         "guild: joined guild ", "CCheckPlayerUI: showing Corin, guild \"Briar\"", "marriage proposal from ",
+         "marriage info: spouse "}))
         << dessa;
     devworld::expectScreens(run,
                             {"social-a-friends.png",

@@ -414,7 +414,9 @@ void pk::OnRequestLookPlayer_Result(pk::RequestLookPlayer_Result* msg) {
     CCheckPlayerUI::instance()->setPlayerTitle(std::vector<int>(msg->titles.begin(), msg->titles.end()));
     CCheckPlayerUI::instance()->updateWingInfo(msg->wings);
     CCheckPlayerUI::instance()->show(true);
-    Log::GetInstance()->info_out("CCheckPlayerUI: showing %s", CCheckPlayerUI::instance()->getName());
+    Log::GetInstance()->info_out("CCheckPlayerUI: showing %s, guild \"%s\"",
+                                 CCheckPlayerUI::instance()->getName(),
+                                 CCheckPlayerUI::instance()->getGuildName());
 }
 
 void pk::OnRequestLookPlayerFailed_Result(pk::RequestLookPlayerFailed_Result* msg) {
