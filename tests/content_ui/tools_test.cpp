@@ -402,16 +402,28 @@ TEST_F(ContentCheck, ASelectionFrameOverACellLeavesItsIconInSight) {
     EXPECT_EQ(check(errors), 0) << errors;
 }
 
-// A full-screen window's frame must reach every edge of every landscape screen: laid out 640 high
-// it leaves the top and bottom bands of a 4:3 screen (768 design units high) bare.
+// A full-screen window's back must reach every edge of every landscape screen: laid out 640 high
+// it leaves the top and bottom bands of a 4:3 screen (768 design units high) bare. That holds for
+// a frame, a cover and a drawn backdrop alike; a backdrop is drawn at its box's size, as a picture
+// stretched to the box would lose its shape.
 TEST_F(ContentCheck, AFullScreenBackCoversEveryScreen) {
-    write("content/ui/images/pack_frames.json",
-          "{\"kind\": \"pack\", \"file\": \"Frames\", \"frames\": [\n"
-          " {\"name\": \"box_panel.png\", \"width\": 96, \"height\": 96, \"nine\": [22, 22, 74, 74], "
-          "\"draw\": []},\n"
-          " {\"name\": \"backdrop.png\", \"width\": 96, \"height\": 96, \"draw\": []}]}\n");
-    write("assets/Origin/box_panel.pvr.ccz", "x");
-    write("assets/Origin/backdrop.pvr.ccz", "x");
+    write(
+        "content/ui/images/pack_frames.json",
+        "{\"kind\": \"pack\", \"file\": \"Frames\", \"frames\": [\n"
+        " {\"name\": \"box_panel.png\", \"width\": 96, \"height\": 96, \"nine\": [22, 22, 74, 74], "
+        "\"draw\": []},\n"
+        " {\"name\": \"cover.png\", \"width\": 8, \"height\": 8, \"draw\": [{\"shape\": \"rect\", \"x\": 0, "
+        "\"y\": 0, \"w\": 8, \"h\": 8, \"color\": \"#000000b0\"}]},\n"
+        " {\"name\": \"null.png\", \"width\": 4, \"height\": 4, \"draw\": []}]}\n");
+    write("content/ui/images/pictures_backs.json",
+          "{\"kind\": \"pictures\", \"pictures\": [\n"
+          " {\"file\": \"Origin/wen/narrow.wen\", \"width\": 1140, \"height\": 640, \"draw\": [{\"shape\": "
+          "\"rect\", \"x\": 0, \"y\": 0, \"w\": 1140, \"h\": 640, \"color\": \"#203040\"}]},\n"
+          " {\"file\": \"Origin/wen/wide.wen\", \"width\": 1500, \"height\": 768, \"draw\": [{\"shape\": "
+          "\"rect\", \"x\": 0, \"y\": 0, \"w\": 1500, \"h\": 768, \"color\": \"#203040\"}]}]}\n");
+    for (const char* file : {"Origin/box_panel.pvr.ccz", "Origin/cover.pvr.ccz", "Origin/null.pvr.ccz",
+                             "Origin/wen/narrow.wen", "Origin/wen/wide.wen"})
+        write(std::string("assets/") + file, "x");
     const struct {
         const char* back;      // the back widget's members
         const char* flags;     // the panel's flags, empty for the default
@@ -426,8 +438,19 @@ TEST_F(ContentCheck, AFullScreenBackCoversEveryScreen) {
         {"\"x\": -270, \"y\": -64, \"w\": 1500, \"h\": 768, \"image\": \"box_panel.png\"", "", ""},
         {"\"x\": -270, \"y\": -64, \"w\": 1500, \"h\": 768, \"image\": \"box_panel.png\"",
          "\"flags\": [\"center\"], ", ""},
-        // A drawn picture would stretch out of shape, and a root at an edge is no full-screen window.
-        {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"backdrop.png\"", "", ""},
+        // A drawn backdrop and a dimming cover are held to the same edges.
+        {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"narrow.png\"", "",
+         "the full-screen back back leaves the edges of a 960 x 768 screen bare"},
+        {"\"x\": -270, \"y\": -64, \"w\": 1500, \"h\": 768, \"image\": \"wide.png\"", "", ""},
+        {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"cover.png\"", "",
+         "the full-screen back back leaves the edges of a 960 x 768 screen bare"},
+        {"\"x\": -270, \"y\": -64, \"w\": 1500, \"h\": 768, \"image\": \"cover.png\"", "", ""},
+        // A backdrop stretched over the screen would lose its shape.
+        {"\"x\": -270, \"y\": -64, \"w\": 1500, \"h\": 768, \"image\": \"narrow.png\"", "",
+         "P.json:2: the full-screen back back stretches the 1140 x 640 picture narrow.png to 1500 x 768"},
+        // A picture that draws nothing only takes touches, and a root at an edge is no full-screen
+        // window.
+        {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"null.png\"", "", ""},
         {"\"x\": -90, \"y\": 0, \"w\": 1140, \"h\": 640, \"image\": \"box_panel.png\"",
          "\"flags\": [\"bottom\"], ", ""},
         // A window smaller than the screen.

@@ -30,8 +30,9 @@
    progress bar, quit buttons and banner clear of them and of the reminder icons' blinking row,
    which lies clear of the band's widgets too; no map name with its line reaches under the
    target frame.
-7. full-screen backs: a window's nine-patch back laid over the whole 16:9 design area covers the
-   design area of every landscape screen from 5:4 to 21:9 (768 high below 3:2, 640 high above).
+7. full-screen backs: a window's back laid over the whole 16:9 design area (a nine-patch frame,
+   a drawn backdrop, a cover) covers the design area of every landscape screen from 5:4 to 21:9
+   (768 high below 3:2, 640 high above); a drawn backdrop is drawn at its box's size.
 8. toggles: a button drawn with the check box picture holds its centred text clear of the box.
 9. tab rows: the page tabs of a row or a column (three or more buttons named "PageButton..." or
    drawn with the tab picture, at one height and on one line or one middle) draw their texts at
@@ -1451,17 +1452,29 @@ def check_selection_frames(root, layouts, faults, counts):
 _ASPECT_SCREENS = ((960, 768), (1024, 768), (1138, 640), (1494, 640))
 
 
-def nine_patch_frames(root):
-    """Keys of the pack frames that stretch as nine patches (a window's frame, not a drawn picture)."""
-    return {os.path.basename(f["name"]).split(".", 1)[0] for f in pack_frame_sources(root) if "nine" in f}
+def screen_pictures(root):
+    """What a widget's image draws, by the key a layout names it with: (the pack frame, False) or
+    (the single picture, True). A frame that draws nothing (null.png: a widget that only takes
+    touches) is left out."""
+    found = {}
+    for f in pack_frame_sources(root):
+        if "nine" in f or f.get("draw"):
+            found.setdefault(os.path.basename(f["name"]).split(".", 1)[0], (f, False))
+    for p in sorted(glob.glob(os.path.join(root, "content/ui/images/*.json"))):
+        d = load_json(p)
+        if d.get("kind") == "pictures":
+            for f in d.get("pictures", []):
+                found.setdefault(os.path.basename(f["file"]).split(".", 1)[0], (f, True))
+    return found
 
 
 def check_full_screen_backs(root, layouts, faults, counts):
-    """A full-screen window's back (a nine-patch frame over the whole 16:9 design area of a centred
-    root) covers the design area of every landscape screen: the design area is 768 high below 3:2,
-    so a back laid out 640 high leaves the top and bottom bands bare on a 4:3 screen."""
-    nine = nine_patch_frames(root)
-    bare = 0
+    """A full-screen window's back (a nine-patch frame, a drawn backdrop or a cover over the whole
+    16:9 design area of a centred root) covers the design area of every landscape screen: the
+    design area is 768 high below 3:2, so a back laid out 640 high leaves the top and bottom bands
+    bare on a 4:3 screen. A drawn backdrop keeps its shape: its box is the picture's own size."""
+    pictures = screen_pictures(root)
+    bare = stretched = 0
     for path, desc in layouts:
         flags = desc.get("flags", ["center", "middle"])
         if not isinstance(flags, list) or set(flags) & {"left", "right", "top", "bottom"}:
@@ -1469,11 +1482,19 @@ def check_full_screen_backs(root, layouts, faults, counts):
         lines = layout_lines(path)
         for w in desc.get("widgets", []):
             image = os.path.basename(w.get("image", "")).split(".", 1)[0]
-            if "repeat" in w or image not in nine:
+            if "repeat" in w or image not in pictures:
                 continue
             x0, y0 = w.get("x", 0), w.get("y", 0)
             if not (x0 <= -89 and x0 + w.get("w", 0) >= 1049 and y0 <= 0 and y0 + w.get("h", 0) >= 640):
                 continue
+            name = w.get("name", "")
+            picture, single = pictures[image]
+            size = (picture.get("width", 0), picture.get("height", 0))
+            if single and (w.get("w", 0), w.get("h", 0)) != size:
+                stretched += 1
+                faults.append("%s:%d: the full-screen back %s stretches the %d x %d picture %s to %d x %d: "
+                              "draw the picture at the size of its box" % (path, lines.get(name, 1), name, size[0],
+                                                                            size[1], w["image"], w["w"], w["h"]))
             for width, height in _ASPECT_SCREENS:
                 box = anchored_box(w, width, height)
                 if box[0] <= 0 and box[1] <= 0 and box[2] >= width and box[3] >= height:
@@ -1481,10 +1502,11 @@ def check_full_screen_backs(root, layouts, faults, counts):
                 bare += 1
                 faults.append("%s:%d: the full-screen back %s leaves the edges of a %d x %d screen bare "
                               "(it spans %d..%d x %d..%d of the screen's 0..%d x 0..%d)"
-                              % (path, lines.get(w.get("name", ""), 1), w.get("name", ""), width, height,
-                                 box[0], box[2], box[1], box[3], width, height))
+                              % (path, lines.get(name, 1), name, width, height, box[0], box[2], box[1], box[3],
+                                 width, height))
                 break
     counts["full-screen backs not covering every screen (5:4 to 21:9)"] = bare
+    counts["full-screen pictures stretched out of shape"] = stretched
 
 
 # ---------------------------------------------------------------- toggle buttons
