@@ -138,6 +138,22 @@ protected:
                   image + "\"},\n {\"name\": \"ok\", \"type\": \"button\", \"h\": 40, " + textAndWidth +
                   "}]}\n");
     }
+    // Three buttons "<name>1" to "<name>3" with the long caption, side by side or one above the
+    // other, under a back on the layout's second line.
+    void buttonRow(const std::string& name, const char* const (&images)[3], const char* const (&scales)[3],
+                   bool column) {
+        std::string text =
+            "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 10, \"h\": 10, "
+            "\"image\": \"panel.png\"}";
+        for (int i = 0; i < 3; ++i) {
+            const int x = column ? 0 : 210 * i, y = column ? 50 * i : 0;
+            text += ",\n {\"name\": \"" + name + std::to_string(i + 1) +
+                    "\", \"type\": \"button\", \"x\": " + std::to_string(x) +
+                    ", \"y\": " + std::to_string(y) + ", \"w\": 200, \"h\": 40, \"image\": \"" + images[i] +
+                    "\", \"text\": \"@long\", \"scale\": " + scales[i] + "}";
+        }
+        write("content/ui/layouts/P.json", text + "]}\n");
+    }
     int check(std::string& errors) {
         return run(std::string(PYTHON3) + " " + TOLVANE_SOURCE_DIR +
                        "/tools/content/check_content.py --source " + m_tmp.path() + " --assets " +
@@ -509,19 +525,46 @@ TEST_F(ContentCheck, ATabRowDrawsItsTextsAtOneSize) {
         {"near sizes", {"0.9", "0.8", "1.0"}, false, ""},
         {"one size", {"0.7", "0.7", "0.7"}, true, ""},
     };
+    const char* const panels[3] = {"panel.png", "panel.png", "panel.png"};
     for (const auto& c : cases) {
-        std::string text =
-            "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 10, \"h\": 10, "
-            "\"image\": \"panel.png\"}";
-        for (int i = 0; i < 3; ++i) {
-            const int x = c.column ? 0 : 210 * i, y = c.column ? 50 * i : 0;
-            text += ",\n {\"name\": \"PageButton" + std::to_string(i + 1) +
-                    "\", \"type\": \"button\", \"x\": " + std::to_string(x) +
-                    ", \"y\": " + std::to_string(y) +
-                    ", \"w\": 200, \"h\": 40, \"image\": \"panel.png\", \"text\": \"@long\", \"scale\": " +
-                    c.scales[i] + "}";
-        }
-        write("content/ui/layouts/P.json", text + "]}\n");
+        buttonRow("PageButton", panels, c.scales, c.column);
+        expectCheck(c.expected, c.what);
+    }
+}
+
+// The same for ordinary buttons: three or more of one picture in a row or a column draw their
+// texts at one size, or near it; buttons of another picture are another set.
+TEST_F(ContentCheck, AButtonRowOfOnePictureDrawsItsTextsAtOneSize) {
+    write("assets/Origin/btn_blue.pvr.ccz", "x");
+    write("assets/Origin/btn_red.pvr.ccz", "x");
+    const struct {
+        const char* what;
+        const char* scales[3];
+        const char* images[3];
+        bool column;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"tiny beside full",
+         {"1.0", "1.0", "0.6"},
+         {"btn_blue.png", "btn_blue.png", "btn_blue.png"},
+         false,
+         "P.json:5: button ok3 draws its text at 0.6 beside a button of its row at 1.0: give the row one "
+         "size"},
+        {"a column",
+         {"0.8", "0.6", "0.8"},
+         {"btn_blue.png", "btn_blue.png", "btn_blue.png"},
+         true,
+         "button ok2 draws its text at 0.6 beside a button of its row at 0.8"},
+        {"another picture",
+         {"1.0", "1.0", "0.6"},
+         {"btn_blue.png", "btn_blue.png", "btn_red.png"},
+         false,
+         ""},
+        {"near sizes", {"0.8", "1.0", "0.9"}, {"btn_blue.png", "btn_blue.png", "btn_blue.png"}, false, ""},
+        {"one size", {"0.7", "0.7", "0.7"}, {"btn_blue.png", "btn_blue.png", "btn_blue.png"}, true, ""},
+    };
+    for (const auto& c : cases) {
+        buttonRow("ok", c.images, c.scales, c.column);
         expectCheck(c.expected, c.what);
     }
 }
@@ -583,22 +626,70 @@ TEST_F(ContentCheck, ATextTheCodeWritesTooWideForItsWidgetFails) {
 TEST_F(ContentCheck, TheAttachmentPickersPotionLineStaysOnOneLine) {
     write("content/data/texts/ui_texts.json",
           "{\"texts\": {\"36\": \"Notice\", \"14\": \"Lv.\", \"16\": \"Consumable\"}}\n");
-    write("content/data/tables/item.json",
-          "{\"group\": \"item\", \"tables\": [{\"name\": \"item\", \"columns\": [\"id\", \"icon\", "
-          "\"name\", \"desc\", \"itemType\", \"level\"],\n"
-          " \"rows\": [[1, \"i1.png\", \"\", \"\", 0, 1], [1001, \"i1.png\", \"Potion\", \"Heals.\", 2, "
-          "1]]}]}\n");
     // "Potion    Lv.1    Consumable    Heals." at 12 a letter needs 23 + 12 * 37 = 467; the text
-    // lies 5 inside each side of its box.
-    for (const auto& [width, expected] : std::vector<std::pair<int, std::string>>{
-             {480, ""},
-             {470,
-              "\"Potion    Lv.1    Consumable    Heals.\" breaks inside Mail_Item.json MailItemDesc "
-              "(the attachment picker's item line"}}) {
+    // lies 5 inside each side of its box. Every item is measured, boots too (a type without a
+    // name): "Boots    Lv.3        Soft and quiet." needs 443.
+    const struct {
+        int width;
+        const char* bootsDesc;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {480, "Soft and quiet.", ""},
+        {470, "Soft and quiet.",
+         "\"Potion    Lv.1    Consumable    Heals.\" breaks inside Mail_Item.json MailItemDesc "
+         "(the attachment picker's item line"},
+        {510, "Soft boots that keep the forest floor quiet.",
+         "item.json:4: \"Boots    Lv.3        Soft boots that keep the forest floor quiet.\" breaks inside "
+         "Mail_Item.json MailItemDesc"},
+    };
+    for (const auto& c : cases) {
+        write(
+            "content/data/tables/item.json",
+            "{\"group\": \"item\", \"tables\": [{\"name\": \"item\", \"columns\": [\"id\", \"icon\", "
+            "\"name\", \"desc\", \"itemType\", \"level\"],\n \"rows\": [[1, \"i1.png\", \"\", \"\", 0, 1],\n"
+            "  [1001, \"i1.png\", \"Potion\", \"Heals.\", 2, 1],\n  [2102, \"i1.png\", \"Boots\", \"" +
+                std::string(c.bootsDesc) + "\", 15, 3]]}]}\n");
         write("content/ui/layouts/Mail_Item.json",
               "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"MailItemDesc\", \"w\": " +
-                  std::to_string(width) + ", \"h\": 70}]}\n");
-        expectCheck(expected, std::to_string(width));
+                  std::to_string(c.width) + ", \"h\": 70}]}\n");
+        expectCheck(c.expected, std::to_string(c.width) + " " + c.bootsDesc);
+    }
+}
+
+// The guild member row's rank, class and online state, each in its column: the widest of each
+// set must fit, an offline span with two digits.
+TEST_F(ContentCheck, TheGuildMemberRowsTextsFitTheirColumns) {
+    write("content/data/texts/ui_texts.json",
+          "{\"texts\": {\"36\": \"Notice\", \"252\": \"Online\", \"253\": \"Offline\", \"254\": "
+          "\"Member\", \"255\": \"Elder\", \"256\": \"Vice leader\", \"257\": \"Leader\", \"2981\": "
+          "\"Patron\", \"1543\": \"Swordsman\", \"1544\": \"Mage\", \"1545\": \"Archer\", \"1546\": "
+          "\"Rogue\", \"2191\": \"<O=%d>Gone %dd</O>\"}}\n");
+    // At 12 a letter: "Vice leader" needs 143, "Swordsman" 119, "Gone 99d" 107 ("Offline" 95);
+    // a text widget draws at the default size whatever its record's scale says.
+    const struct {
+        int rank, job, online;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {150, 120, 110, ""},
+        {140, 120, 110,
+         "\"Vice leader\" breaks inside Guild_SingleMember.json GuildRand (a guild member's rank"},
+        {150, 110, 110,
+         "\"Swordsman\" breaks inside Guild_SingleMember.json PlayerJob (a guild member's class"},
+        {150, 120, 100,
+         "\"Gone 99d\" breaks inside Guild_SingleMember.json PlayerIsOnline (a guild member's online state"},
+    };
+    for (const auto& c : cases) {
+        write("content/ui/layouts/Guild_SingleMember.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"GuildRand\", \"type\": \"text\", \"w\": " +
+                  std::to_string(c.rank) +
+                  ", \"h\": 54, \"scale\": 0.6},\n {\"name\": \"PlayerJob\", \"type\": "
+                  "\"text\", \"w\": " +
+                  std::to_string(c.job) +
+                  ", \"h\": 54},\n {\"name\": \"PlayerIsOnline\", \"type\": \"text\", "
+                  "\"w\": " +
+                  std::to_string(c.online) + ", \"h\": 54}]}\n");
+        expectCheck(c.expected,
+                    std::to_string(c.rank) + " " + std::to_string(c.job) + " " + std::to_string(c.online));
     }
 }
 

@@ -34,8 +34,9 @@
    a drawn backdrop, a cover) covers the design area of every landscape screen from 5:4 to 21:9
    (768 high below 3:2, 640 high above); a drawn backdrop is drawn at its box's size.
 8. toggles: a button drawn with the check box picture holds its centred text clear of the box.
-9. tab rows: the page tabs of a row or a column (three or more buttons named "PageButton..." or
-   drawn with the tab picture, at one height and on one line or one middle) draw their texts at
+9. tab and button rows: the page tabs of a row or a column (three or more buttons named
+   "PageButton..." or drawn with the tab picture, at one height and on one line or one middle),
+   and the other buttons with a text found so among those of one picture, draw their texts at
    sizes near each other: none at three quarters of the largest or below.
 10. title rooms: each title holder of the inspection page gives the plaque or icon the code plays
    in it a room of its own, inside the window's back and clear of the page's other widgets.
@@ -632,10 +633,20 @@ _CODE_TEXTS = [
     {"where": "src/gameui/NpcStore/NpcStore.cpp", "what": "a store cell's item name", "layout": "NpcTradeUI_Item.json",
      "widget": "item_name", "store_items": True},
     # The attachment picker's item line ("%s    %s%d    %s    %s": name, text 14, level, type,
-    # description) inside its box less the text's inset of 5 a side: the potions, the items a
-    # hero mails most, keep it on one line.
+    # description) inside its box less the text's inset of 5 a side: every item of the table,
+    # since the bag may hold any, keeps it on one line.
     {"where": "src/gameui/Mail/MailItemUI.cpp", "what": "the attachment picker's item line", "layout": "Mail_Item.json",
-     "widget": "MailItemDesc", "inset": 10, "item_lines": [1001, 1002]},
+     "widget": "MailItemDesc", "inset": 10, "item_lines": "all"},
+    # The guild member row: a rank (member, elder, vice leader, leader or patron), a class and
+    # the online state, an offline span of two digits the widest.
+    {"where": "src/gameui/Guild/GuildUIMembers.cpp", "what": "a guild member's rank", "layout": "Guild_SingleMember.json",
+     "widget": "GuildRand", "ids": [254, 255, 256, 257, 2981]},
+    {"where": "src/gameui/Guild/GuildUIMembers.cpp", "what": "a guild member's class", "layout": "Guild_SingleMember.json",
+     "widget": "PlayerJob", "ids": [1543, 1544, 1545, 1546]},
+    {"where": "src/gameui/Guild/GuildUIMembers.cpp", "what": "a guild member's online state",
+     "layout": "Guild_SingleMember.json", "widget": "PlayerIsOnline", "ids": [252, 253, 2191], "numbers": [99]},
+    {"where": "src/gameui/Guild/GuildApplicant.cpp", "what": "a guild applicant's class", "layout": "Guild_SingleApply.json",
+     "widget": "PlayerJob", "ids": [1543, 1544, 1545, 1546]},
     {"where": "src/gameui/BattleUI/BattleResult.cpp", "what": "a battlefield result row's camp",
      "layout": "Rank_BattleList.json", "widget": "Camp", "ids": [235, 236]},
     {"where": "src/gameui/ZORLevelPrompt.cpp", "what": "the new-function prompt's title", "layout": "LearnTips.json",
@@ -855,18 +866,21 @@ _ITEM_TYPE_TEXTS = [27, 15, 16, 17, 18, 19, 20, 21]
 
 def item_lines(root, texts, ids):
     """The one-line item description of the small bag, the stores and the attachment picker
-    for the item ids given."""
+    for the item ids given ("all": every row of the item table)."""
     path = os.path.join(root, "content/data/tables/item.json")
+    source = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
     rows = table_rows(root, "item")
     out = []
-    for i in ids:
+    for i in sorted(rows) if ids == "all" else ids:
         row = rows.get(i)
         if row is None:
             continue
         kind = row.get("itemType", 0)
         name = texts.get(str(_ITEM_TYPE_TEXTS[kind]), "") if 0 <= kind < len(_ITEM_TYPE_TEXTS) else ""
-        out.append((path, 1, "%s    %s%d    %s    %s" % (row.get("name", ""), texts.get("14", ""), row.get("level", 0),
-                                                      name, row.get("desc", "")), False))
+        at = source.find("[%d," % i)
+        line = "%s    %s%d    %s    %s" % (row.get("name", ""), texts.get("14", ""), row.get("level", 0), name,
+                                           row.get("desc", ""))
+        out.append((path, line_of(source, at) if at >= 0 else 1, line, False))
     return out
 
 
@@ -1616,43 +1630,48 @@ def check_title_rooms(root, layouts, faults, counts):
     counts["title rooms crowded"] = crowded
 
 
-# ---------------------------------------------------------------- 9. tab rows
+# ---------------------------------------------------------------- 9. tab and button rows
 
 _TAB_IMAGE = "tab_btn.png"
 _TAB_ROW_MIN = 3
 _TAB_SCALE_SPREAD = 0.75
 
 
-def tab_rows(desc):
-    """The page tabs of a layout grouped by row (top, height) and by column (middle, height)."""
+def tab_rows(desc, tabs=True):
+    """The page tabs of a layout (tabs), or its other buttons with a text (not tabs), grouped by
+    row (top, height) and by column (middle, height); the other buttons also by their picture,
+    since a row of one picture reads as one set."""
     groups = {}
     for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
         name = subst(w.get("name", ""), n)
         if w.get("type") != "button" or not w.get("text", "").startswith("@"):
             continue
-        if not name.startswith("PageButton") and w.get("image") != _TAB_IMAGE:
+        tab = name.startswith("PageButton") or w.get("image") == _TAB_IMAGE
+        if tab != tabs or (not tabs and not w.get("image")):
             continue
-        h = w.get("h", 0)
-        groups.setdefault(("row", w.get("y", 0), h), []).append((w, name))
-        groups.setdefault(("column", w.get("x", 0) + w.get("w", 0) // 2, h), []).append((w, name))
-    return [tabs for tabs in groups.values() if len(tabs) >= _TAB_ROW_MIN]
+        picture, h = (None if tabs else w.get("image")), w.get("h", 0)
+        groups.setdefault(("row", picture, w.get("y", 0), h), []).append((w, name))
+        groups.setdefault(("column", picture, w.get("x", 0) + w.get("w", 0) // 2, h), []).append((w, name))
+    return [row for row in groups.values() if len(row) >= _TAB_ROW_MIN]
 
 
 def check_tab_rows(root, layouts, faults, counts):
-    """The tabs of one row draw their texts at one size, or near it: no tiny text beside a full one."""
-    mixed = 0
-    for path, desc in layouts:
-        lines = layout_lines(path)
-        for tabs in tab_rows(desc):
-            scales = [(record_scale(w), name) for w, name in tabs]
-            large = max(scale for scale, _ in scales)
-            small, name = min(scales)
-            if small > _TAB_SCALE_SPREAD * large + 1e-9:
-                continue
-            mixed += 1
-            faults.append("%s:%d: tab %s draws its text at %.1f beside a tab of its row at %.1f: give the row one size"
-                          % (os.path.relpath(path, root), lines.get(name, 1), name, small, large))
-    counts["tab rows with mixed text sizes"] = mixed
+    """The tabs of one row, and the buttons of one picture in one row, draw their texts at one
+    size, or near it: no tiny text beside a full one."""
+    for tabs, kind, key in ((True, "tab", "tab rows"), (False, "button", "button rows")):
+        mixed = 0
+        for path, desc in layouts:
+            lines = layout_lines(path)
+            for row in tab_rows(desc, tabs):
+                scales = [(record_scale(w), name) for w, name in row]
+                large = max(scale for scale, _ in scales)
+                small, name = min(scales)
+                if small > _TAB_SCALE_SPREAD * large + 1e-9:
+                    continue
+                mixed += 1
+                faults.append("%s:%d: %s %s draws its text at %.1f beside a %s of its row at %.1f: give the row one size"
+                              % (os.path.relpath(path, root), lines.get(name, 1), kind, name, small, kind, large))
+        counts["%s with mixed text sizes" % key] = mixed
 
 
 def main(argv):
