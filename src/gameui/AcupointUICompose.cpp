@@ -91,7 +91,8 @@ void showPicture(UI* icon, const ItemData& data) {
 
 void placeFrame(UI* frame, UI* at, float dx, float dy) {
     if (!frame || !at) return;
-    const eng::Point p = at->getPosition();
+    // The cell's resting place: a tapped cell is still moved about by its press pulse.
+    const eng::Point p = at->getHomePos();
     frame->setPosition(p.x - dx, p.y - dy);
     frame->setVisible(true);
 }

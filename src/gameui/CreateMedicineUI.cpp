@@ -33,7 +33,8 @@ const ItemData* itemRow(int id) {
 
 void centreOn(UI* frame, UI* cell) {
     if (!frame || !cell) return;
-    const eng::Point p = cell->getPosition();
+    // The cell's resting place: a tapped cell is still moved about by its press pulse.
+    const eng::Point p = cell->getHomePos();
     frame->setPosition(p.x - (frame->getWidth() - cell->getWidth()) / 2.f,
                        p.y - (frame->getHeight() - cell->getHeight()) / 2.f);
 }

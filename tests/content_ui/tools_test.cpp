@@ -1240,3 +1240,83 @@ TEST_F(ContentCheck, TheLeftColumnKeepsItsButtonsApartAndTheTrackerHoldsItsSlots
 }
 
 }  // namespace
+
+// A quality plate stretched over a holder of another size draws its word squeezed: the holders
+// the code fills with "UI/LRes/equiptitle<q>.png" take the plate's size.
+TEST_F(ContentCheck, AQualityPlateIsDrawnAtItsHoldersSize) {
+    write("content/ui/images/pictures_plates.json",
+          "{\"kind\": \"pictures\", \"pictures\": [\n"
+          " {\"file\": \"UI/LRes/equiptitle1.pvr.ccz\", \"width\": 64, \"height\": 24, \"draw\": "
+          "[{\"shape\": \"rect\", \"x\": 0, \"y\": 0, \"w\": 64, \"h\": 24, \"color\": \"#1c1a16\"}]}]}\n");
+    auto holder = [&](int w, int h) {
+        write("content/ui/layouts/itemtipsd.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"null2\", \"x\": 424, \"y\": 108, \"w\": " +
+                  std::to_string(w) + ", \"h\": " + std::to_string(h) + "}]}\n");
+    };
+    holder(170, 22);
+    expectCheck(
+        "itemtipsd.json:2: widget null2 shows the quality plate equiptitle1.png (64 x 24) "
+        "stretched to 170 x 22",
+        "a wide holder");
+    holder(64, 24);
+    expectCheck("", "a holder of the plate's size");
+}
+
+// The duel screen's quit button stands clear of both fighters' heads on a 4:3 and a 16:9 screen, and
+// the duel map does not greet its fighters as a peaceful area.
+TEST_F(ContentCheck, ADuelScreenKeepsItsButtonOffTheHeadsAndItsMapIsNoPeacefulArea) {
+    write("content/ui/layouts/PlayerHead2.json",
+          "{\"kind\": \"panel\", \"widgets\": [\n"
+          " {\"name\": \"MainPlayHead1\", \"x\": 620, \"y\": 10, \"w\": 330, \"h\": 90, "
+          "\"anchor\": \"top-right\"}]}\n");
+    write("content/ui/layouts/PlayerHead3.json",
+          "{\"kind\": \"panel\", \"widgets\": [\n"
+          " {\"name\": \"MainPlayHead1\", \"x\": 10, \"y\": 10, \"w\": 330, \"h\": 90, "
+          "\"anchor\": \"top-left\"}]}\n");
+    auto duel = [&](int quitY, int pkFlag) {
+        write("content/ui/layouts/111.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n"
+              " {\"name\": \"QuitInstance21\", \"type\": \"button\", \"x\": 860, \"y\": " +
+                  std::to_string(quitY) + ", \"w\": 90, \"h\": 44, \"anchor\": \"top-right\"}]}\n");
+        write("content/data/tables/mapsetting.json",
+              "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\",\n"
+              " \"columns\": [\"id\", \"name\", \"pkFlag_Kill\"], \"rows\": [[44, \"Ladder Arena\", " +
+                  std::to_string(pkFlag) + "]]}]}\n");
+    };
+    duel(90, 1);
+    expectCheck(
+        "111.json:2: on the ladder duel of a screen 1024 x 768, 111.json QuitInstance21 and "
+        "PlayerHead2.json MainPlayHead1 overlap",
+        "the quit button under the opponent's head");
+    duel(108, 0);
+    expectCheck("the duel map 44 (Ladder Arena) has pkFlag_Kill 0", "a peaceful duel map");
+    duel(108, 1);
+    expectCheck("", "the button below the head on a fighting map");
+}
+
+// A quest's description breaks where the narrowest box that shows it is full: a function entry,
+// shown in the NPC dialogue alone, fills the dialogue's width; a quest the log lists too breaks for
+// the log.
+TEST_F(ContentCheck, AQuestDescriptionBreaksOnlyWhereItsBoxIsFull) {
+    write("content/ui/layouts/Npc_Dialog.json",
+          "{\"kind\": \"panel\", \"widgets\": [\n"
+          " {\"name\": \"MissionDesc\", \"type\": \"scroll\", \"w\": 302, \"h\": 110}]}\n");
+    write("content/ui/layouts/MissionUI.json",
+          "{\"kind\": \"panel\", \"widgets\": [\n"
+          " {\"name\": \"taskDesc\", \"type\": \"scroll\", \"w\": 200, \"h\": 120}]}\n");
+    // Lines of 10-pixel letters a 23-pixel line starts with: "aaaa bbbb cccc dddd" needs 239.
+    auto quest = [&](int kind, const std::string& desc) {
+        write("content/data/quests/task.json",
+              "{\"tasks\": [\n {\"id\": 7, \"kind\": " + std::to_string(kind) + ", \"acceptDesc\": \"" +
+                  desc + "\"}]}\n");
+    };
+    quest(0, "aaaa bbbb cccc<L>dddd");
+    expectCheck("", "a quest of the log broken for the log");
+    quest(5, "aaaa bbbb cccc<L>dddd");
+    expectCheck(
+        "task.json:2: quest 7's acceptDesc breaks after \"aaaa bbbb cccc\" though \"dddd\" fits "
+        "on the line in the NPC dialogue",
+        "a function entry broken for the log's width");
+    quest(5, "aaaa bbbb cccc dddd");
+    expectCheck("", "a function entry filling the dialogue");
+}

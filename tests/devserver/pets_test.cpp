@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "DevServerFixture.h"
@@ -679,6 +680,15 @@ TEST_F(PetsTest, AnExpeditionStageGoesFromReadyToTheAwardAndBack) {
     ASSERT_TRUE(gs->receive(fighters));
     EXPECT_EQ(fighters.pets.size(), 2u);
     for (const auto& p : fighters.pets) EXPECT_EQ(p.masterId, hero);
+    // The hero and the team stand far enough apart for their names to read alone (the longest
+    // companion name is about 95 pixels wide), on the arena's open ground.
+    std::vector<int> xs{map.x};
+    for (const auto& p : fighters.pets) xs.push_back(p.x);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        EXPECT_GE(xs[i], 96);
+        EXPECT_LE(xs[i], 928);
+        for (size_t j = i + 1; j < xs.size(); ++j) EXPECT_GE(std::abs(xs[i] - xs[j]), 120) << i << " " << j;
+    }
     pk::GS2U_expeditionReady ready;
     ASSERT_TRUE(gs->receive(ready));
 

@@ -40,6 +40,12 @@
    sizes near each other: none at three quarters of the largest or below.
 10. title rooms: each title holder of the inspection page gives the plaque or icon the code plays
    in it a room of its own, inside the window's back and clear of the page's other widgets.
+11. early breaks: a quest's description breaks with <L> only where the narrowest box that shows it
+   (the NPC dialogue; the quest log too for a quest it lists) is full.
+12. quality plates: the plates "UI/LRes/equiptitle<q>" have the size of every widget the code
+   stretches them over.
+13. duel screens: the blocker's quit button clears both fighters' heads on a 4:3 and a 16:9
+   screen, and no duel map is marked peaceful ("pkFlag_Kill" 0).
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -767,12 +773,28 @@ def weekly_aims(root, npc, texts):
     return samples
 
 
-def task_descs(root, fields):
-    """[(file, line, text)] of the quests' descriptions (the fields of task.json named)."""
+# The quest log lists the main, branch and loop quests (kinds 0, 1 and 4), never the companion
+# quests (ids 1500 to 2000); an NPC's function entries (kind 5) show in its dialogue only.
+_QUEST_LOG_KINDS = (0, 1, 4)
+
+
+def in_quest_log(task):
+    return task.get("kind", 0) in _QUEST_LOG_KINDS and not 1500 <= task.get("id", 0) <= 2000
+
+
+# The tasks each box that shows a quest's description shows (every task when not named).
+_TASK_SHOWN = {"MissionUI.json": in_quest_log}
+
+
+def task_descs(root, fields, shown=None):
+    """[(file, line, text)] of the quests' descriptions (the fields of task.json named), of the
+    tasks `shown` keeps."""
     path = os.path.join(root, "content/data/quests/task.json")
     raw = open(path, encoding="utf-8").read()
     out = []
     for task in load_json(path).get("tasks", []):
+        if shown and not shown(task):
+            continue
         for field in fields:
             text = task.get(field)
             if isinstance(text, str) and text:
@@ -954,7 +976,7 @@ def check_code_texts(root, layouts, measure, faults, counts):
         if "aims" in c:
             samples += [(p, n, t, False) for p, n, t in weekly_aims(root, c["aims"], texts)]
         if "task_descs" in c:
-            samples += [(p, n, t, False) for p, n, t in task_descs(root, c["task_descs"])]
+            samples += [(p, n, t, False) for p, n, t in task_descs(root, c["task_descs"], _TASK_SHOWN.get(c["layout"]))]
         if c.get("store_items"):
             # The store writes " <name>" into the cell.
             names = dict(zip([v for _, _, v in table_cells(root, "item", "id")],
@@ -1550,6 +1572,50 @@ def check_toggle_boxes(root, layouts, strings, extent, faults, counts):
     counts["toggle texts over their check box"] = covered
 
 
+# ---------------------------------------------------------------- 9. tab and button rows
+
+_TAB_IMAGE = "tab_btn.png"
+_TAB_ROW_MIN = 3
+_TAB_SCALE_SPREAD = 0.75
+
+
+def tab_rows(desc, tabs=True):
+    """The page tabs of a layout (tabs), or its other buttons with a text (not tabs), grouped by
+    row (top, height) and by column (middle, height); the other buttons also by their picture,
+    since a row of one picture reads as one set."""
+    groups = {}
+    for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
+        name = subst(w.get("name", ""), n)
+        if w.get("type") != "button" or not w.get("text", "").startswith("@"):
+            continue
+        tab = name.startswith("PageButton") or w.get("image") == _TAB_IMAGE
+        if tab != tabs or (not tabs and not w.get("image")):
+            continue
+        picture, h = (None if tabs else w.get("image")), w.get("h", 0)
+        groups.setdefault(("row", picture, w.get("y", 0), h), []).append((w, name))
+        groups.setdefault(("column", picture, w.get("x", 0) + w.get("w", 0) // 2, h), []).append((w, name))
+    return [row for row in groups.values() if len(row) >= _TAB_ROW_MIN]
+
+
+def check_tab_rows(root, layouts, faults, counts):
+    """The tabs of one row, and the buttons of one picture in one row, draw their texts at one
+    size, or near it: no tiny text beside a full one."""
+    for tabs, kind, key in ((True, "tab", "tab rows"), (False, "button", "button rows")):
+        mixed = 0
+        for path, desc in layouts:
+            lines = layout_lines(path)
+            for row in tab_rows(desc, tabs):
+                scales = [(record_scale(w), name) for w, name in row]
+                large = max(scale for scale, _ in scales)
+                small, name = min(scales)
+                if small > _TAB_SCALE_SPREAD * large + 1e-9:
+                    continue
+                mixed += 1
+                faults.append("%s:%d: %s %s draws its text at %.1f beside a %s of its row at %.1f: give the row one size"
+                              % (os.path.relpath(path, root), lines.get(name, 1), kind, name, small, kind, large))
+        counts["%s with mixed text sizes" % key] = mixed
+
+
 # ---------------------------------------------------------------- 10. title rooms
 
 # The inspection page plays a title at a point of its holder, x right and y up from the holder's
@@ -1630,48 +1696,122 @@ def check_title_rooms(root, layouts, faults, counts):
     counts["title rooms crowded"] = crowded
 
 
-# ---------------------------------------------------------------- 9. tab and button rows
-
-_TAB_IMAGE = "tab_btn.png"
-_TAB_ROW_MIN = 3
-_TAB_SCALE_SPREAD = 0.75
+# ---------------------------------------------------------------- 11. early line breaks
 
 
-def tab_rows(desc, tabs=True):
-    """The page tabs of a layout (tabs), or its other buttons with a text (not tabs), grouped by
-    row (top, height) and by column (middle, height); the other buttons also by their picture,
-    since a row of one picture reads as one set."""
-    groups = {}
-    for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
-        name = subst(w.get("name", ""), n)
-        if w.get("type") != "button" or not w.get("text", "").startswith("@"):
+def check_dialogue_breaks(root, layouts, measure, faults, counts):
+    """A quest's description breaks its lines where the narrowest box that shows it is full, not
+    before: a text shown only in the NPC dialogue fills the dialogue's width, one shown in the
+    quest log too breaks for the log's narrower box."""
+    named = {os.path.basename(p): {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))}
+             for p, d in layouts}
+    dialog = named.get("Npc_Dialog.json", {}).get("MissionDesc")
+    log = named.get("MissionUI.json", {}).get("taskDesc")
+    path = os.path.join(root, "content/data/quests/task.json")
+    if not dialog or not os.path.exists(path):
+        return
+    raw = open(path, encoding="utf-8").read()
+    early = 0
+    for task in load_json(path).get("tasks", []):
+        for field in ("acceptDesc", "commitDesc"):
+            text = task.get(field)
+            if not isinstance(text, str) or "<L>" not in text:
+                continue
+            boxes = [(dialog.get("w", 0) - 2, record_scale(dialog), "the NPC dialogue")]
+            if log and field == "acceptDesc" and in_quest_log(task):
+                boxes.append((log.get("w", 0), record_scale(log), "the quest log"))
+            lines = visible(text).split("\n")
+            for k, line in enumerate(lines[:-1]):
+                word = lines[k + 1].split(" ", 1)[0]
+                joined = line + " " + word
+                if all(measure(joined, scale) < width for width, scale, _ in boxes):
+                    early += 1
+                    pos = raw.find(json.dumps(text, ensure_ascii=False))
+                    faults.append("%s:%d: quest %s's %s breaks after \"%s\" though \"%s\" fits on the line in %s: "
+                                  "break it for its box" % (os.path.relpath(path, root), line_of(raw, pos) if pos >= 0 else 1,
+                                                            task.get("id"), field, line, word,
+                                                            " and ".join(b[2] for b in boxes)))
+                    break
+    counts["quest descriptions breaking early"] = early
+
+
+# ---------------------------------------------------------------- 12. quality plates
+
+# Widgets the code draws the quality plate "UI/LRes/equiptitle<q>.png" into, stretched to the
+# widget (ItemTipsUI.cpp makes a child of its holder's size; EquipTipsDraw.cpp and
+# GetEquipWayUI.cpp set the widget's own picture).
+_PLATE_HOLDERS = (("itemtipsd.json", "null2"), ("equipitemtips.json", "null7"), ("equipitemtips2.json", "null7"),
+                  ("equipitemtips3.json", "null7"))
+_PLATE_QUALITIES = range(1, 6)
+
+
+def check_quality_plates(root, layouts, faults, counts):
+    """A quality plate is drawn at the size of every widget that shows it, so its word reads as drawn."""
+    draws = picture_draws(root)
+    named = {os.path.basename(p): (p, {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))})
+             for p, d in layouts}
+    stretched = 0
+    for layout, name in _PLATE_HOLDERS:
+        if layout not in named or name not in named[layout][1]:
             continue
-        tab = name.startswith("PageButton") or w.get("image") == _TAB_IMAGE
-        if tab != tabs or (not tabs and not w.get("image")):
+        path, widgets = named[layout]
+        w = widgets[name]
+        for q in _PLATE_QUALITIES:
+            picture = draws.get("equiptitle%d" % q)
+            if not picture:
+                continue
+            if (picture.get("width"), picture.get("height")) != (w.get("w"), w.get("h")):
+                stretched += 1
+                faults.append("%s:%d: widget %s shows the quality plate equiptitle%d.png (%d x %d) stretched to "
+                              "%d x %d: give the holder the plate's size" % (
+                                  os.path.relpath(path, root), layout_lines(path).get(name, 1), name, q,
+                                  picture.get("width", 0), picture.get("height", 0), w.get("w", 0), w.get("h", 0)))
+                break
+    counts["quality plates stretched"] = stretched
+
+
+# ---------------------------------------------------------------- 13. duel screens
+
+# The duel screens: the blocker's quit button and countdown beside both fighters' heads.
+_DUEL_SCREENS = (
+    ("the ladder duel", (("111.json", ("QuitInstance21", "null2")), ("PlayerHead2.json", ("MainPlayHead1",)),
+                         ("PlayerHead3.json", ("MainPlayHead1",)))),
+    ("the coolie duel", (("222.json", ("QuitInstance21",)), ("PlayerHead2.json", ("MainPlayHead1",)),
+                         ("PlayerHead3.json", ("MainPlayHead1",)))),
+)
+# The duel maps (no one is shielded there, src/game/Settings/GameSettings.cpp): their arrival tip
+# comes from "pkFlag_Kill", and 0 tells the fighters that they entered a peaceful area.
+_DUEL_MAPS = (44, 888)
+
+
+def check_duel_screens(root, layouts, faults, counts):
+    named = {os.path.basename(p): (p, {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))})
+             for p, d in layouts}
+    overlaps = 0
+    for what, parts in _DUEL_SCREENS:
+        if not all(f in named for f, _ in parts):
             continue
-        picture, h = (None if tabs else w.get("image")), w.get("h", 0)
-        groups.setdefault(("row", picture, w.get("y", 0), h), []).append((w, name))
-        groups.setdefault(("column", picture, w.get("x", 0) + w.get("w", 0) // 2, h), []).append((w, name))
-    return [row for row in groups.values() if len(row) >= _TAB_ROW_MIN]
-
-
-def check_tab_rows(root, layouts, faults, counts):
-    """The tabs of one row, and the buttons of one picture in one row, draw their texts at one
-    size, or near it: no tiny text beside a full one."""
-    for tabs, kind, key in ((True, "tab", "tab rows"), (False, "button", "button rows")):
-        mixed = 0
-        for path, desc in layouts:
-            lines = layout_lines(path)
-            for row in tab_rows(desc, tabs):
-                scales = [(record_scale(w), name) for w, name in row]
-                large = max(scale for scale, _ in scales)
-                small, name = min(scales)
-                if small > _TAB_SCALE_SPREAD * large + 1e-9:
-                    continue
-                mixed += 1
-                faults.append("%s:%d: %s %s draws its text at %.1f beside a %s of its row at %.1f: give the row one size"
-                              % (os.path.relpath(path, root), lines.get(name, 1), kind, name, small, kind, large))
-        counts["%s with mixed text sizes" % key] = mixed
+        for width, height in _SCREENS:
+            boxes = [(f, n, anchored_box(named[f][1][n], width, height)) for f, names in parts for n in names
+                     if n in named[f][1]]
+            for k, (fa, na, a) in enumerate(boxes):
+                for fb, nb, b in boxes[k + 1:]:
+                    if fa != fb and _meets(a, b):
+                        overlaps += 1
+                        faults.append("%s:%d: on %s of a screen %d x %d, %s %s and %s %s overlap" % (
+                            os.path.relpath(named[fa][0], root), layout_lines(named[fa][0]).get(na, 1), what,
+                            width, height, fa, na, fb, nb))
+    rows = table_rows(root, "mapsetting")
+    path = os.path.join(root, "content/data/tables/mapsetting.json")
+    peaceful = 0
+    for map_id in _DUEL_MAPS:
+        row = rows.get(map_id)
+        if row is not None and not row.get("pkFlag_Kill"):
+            peaceful += 1
+            faults.append("%s:1: the duel map %d (%s) has pkFlag_Kill 0: its fighters are told they entered a "
+                          "peaceful area" % (os.path.relpath(path, root), map_id, row.get("name", "")))
+    counts["duel screen widgets overlapping"] = overlaps
+    counts["duel maps marked peaceful"] = peaceful
 
 
 def main(argv):
@@ -1708,6 +1848,9 @@ def main(argv):
     check_full_screen_backs(root, layouts, faults, counts)
     check_toggle_boxes(root, layouts, strings, extent, faults, counts)
     check_tab_rows(root, layouts, faults, counts)
+    check_dialogue_breaks(root, layouts, measure, faults, counts)
+    check_quality_plates(root, layouts, faults, counts)
+    check_duel_screens(root, layouts, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():

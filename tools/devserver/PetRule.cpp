@@ -29,6 +29,13 @@ constexpr int64_t kWildPack = 1;  // the monster team every matching offers
 constexpr int kWildPackPower = 200;
 constexpr int64_t kClockOffset = 28800;            // the hunt clock runs 8 hours ahead of UTC
 constexpr int64_t kTeamActorOffset = 100000000LL;  // expedition fighters' actor ids
+// Where the hero waits on a stage map; the team stands on its row, slot 1 left of the hero, slot
+// 2 right, and so on outwards, a step apart: wider than the longest companion name, so each
+// name reads alone, and all five inside the arena's open ground (x 96 to 928).
+constexpr int kStageHeroX = 640;
+constexpr int kStageHeroY = 530;
+constexpr int kStageRowY = 560;
+constexpr int kStageStep = 130;
 
 // The wheel's ten cells: item and count.
 constexpr std::pair<int, int> kWheel[10] = {{7011, 5}, {1001, 3}, {7012, 3}, {4127, 1}, {7013, 2},
@@ -894,8 +901,8 @@ void DevServer::setUpPets() {
         o.expeditionMap = mapId;
         leaveMapView(c);
         c.mapDataId = mapId;
-        c.x = 700;
-        c.y = 530;
+        c.x = kStageHeroX;
+        c.y = kStageHeroY;
         srv::ChangeMap map;
         map.mapDataId = c.mapDataId;
         map.mapId = c.mapDataId;
@@ -915,9 +922,9 @@ void DevServer::setUpPets() {
             p.lifePercent = 100;
             p.level = static_cast<int16_t>(o.level);
             p.quality = static_cast<int16_t>(k->ambit);
-            // Far enough apart that their names do not run into each other.
-            p.x = p.targetX = static_cast<int16_t>(700 + 90 * slot);
-            p.y = p.targetY = 560;
+            const int side = slot % 2 == 1 ? -1 : 1;
+            p.x = p.targetX = static_cast<int16_t>(kStageHeroX + side * kStageStep * ((slot + 1) / 2));
+            p.y = p.targetY = kStageRowY;
             p.speed = 200;
             fighters.pets.push_back(p);
         }

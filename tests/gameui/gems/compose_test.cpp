@@ -38,6 +38,23 @@ TEST_F(Compose, ListShowsEveryGemAndTheMoney) {
     EXPECT_EQ(carried(p->getComposeCell(2)), 0);
 }
 
+// The list's frame goes where the tapped cell rests, not where its press pulse has moved it.
+TEST_F(Compose, TheListFrameSitsOnTheCellsPlaceWhileTheCellStillPulses) {
+    bag({info(1, gemstest::kRed1, 10, 0), info(2, gemstest::kOre, 3, 1)});
+    CAcupointUI* p = page();
+    UI* cell = p->getComposeCell(1);
+    ASSERT_NE(cell, nullptr);
+    UI* rows = UI::asUI(cell->getParent());
+    UI* frame = rows ? rows->findUI("ItemSelect1") : nullptr;
+    ASSERT_NE(frame, nullptr);
+    const eng::Point home = cell->getHomePos();
+    cell->setPosition(eng::Point(home.x + 2.7f, home.y + 2.7f), true);  // shrunk by 8 %
+    p->OnComposeItemSelect(1);
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_FLOAT_EQ(frame->getPositionX(), home.x - (frame->getWidth() - cell->getWidth()) / 2.f);
+    EXPECT_FLOAT_EQ(frame->getPositionY(), home.y - (frame->getHeight() - cell->getHeight()) / 2.f);
+}
+
 TEST_F(Compose, PlacingGemsKeepsAtMostFourOfOneKind) {
     bag({info(1, gemstest::kRed1, 10, 0), info(2, gemstest::kRed1, 3, 1), info(3, gemstest::kBlue1, 2, 2),
          info(4, gemstest::kStray, 5, 3)});

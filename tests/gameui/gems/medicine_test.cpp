@@ -109,6 +109,23 @@ TEST_F(Medicine, FramesShowOnlyOverTheChosenCellsAndSitSquareOnThem) {
     EXPECT_FALSE(p->getMedicineFrame()->isVisible());
 }
 
+// A tapped cell is still in its press pulse, which moves it off its place while it grows and
+// shrinks about its middle: the frame goes where the cell rests, not where the pulse has it.
+TEST_F(Medicine, TheFrameSitsOnTheCellsPlaceWhileTheCellStillPulses) {
+    bag({info(1, gemstest::kHerb, 9, 0)});
+    CreateMedicineUI* p = open();
+    UI* cell = p->getMedicineCell(1);
+    UI* frame = p->getMedicineFrame();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(frame, nullptr);
+    const eng::Point home = cell->getHomePos();
+    cell->setPosition(eng::Point(home.x - 1.8f, home.y - 1.8f), true);  // grown by 5 %
+    OnClickToSelectMedicine(cell, nullptr);
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_FLOAT_EQ(frame->getPositionX(), home.x - (frame->getWidth() - cell->getWidth()) / 2.f);
+    EXPECT_FLOAT_EQ(frame->getPositionY(), home.y - (frame->getHeight() - cell->getHeight()) / 2.f);
+}
+
 TEST_F(Medicine, RateAndLockCostFollowTheChosenAmount) {
     bag({info(1, gemstest::kHerb, 9, 0), info(2, gemstest::kRoot, 9, 1)});
     CreateMedicineUI* p = open();
