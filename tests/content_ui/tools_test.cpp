@@ -131,6 +131,12 @@ protected:
     void write(const std::string& name, const std::string& text) {
         ASSERT_TRUE(testsupport::writeFile(m_tmp.path() + "/" + name, text));
     }
+    // A layout of one widget: its name and the rest of its record.
+    void panel(const char* file, const char* widget, const std::string& rest) {
+        write(std::string("content/ui/layouts/") + file,
+              std::string("{\"kind\": \"panel\", \"widgets\": [{\"name\": \"") + widget + "\", " + rest +
+                  "}]}\n");
+    }
     void layout(const std::string& textAndWidth, const std::string& image) {
         write("content/ui/layouts/P.json",
               "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", \"w\": 10, \"h\": 10, "
@@ -739,11 +745,6 @@ TEST_F(ContentCheck, NamesTitlesAndAimsTheCodeWritesAreMeasured) {
         {"tracker", 210, 170, "0.9", 160, 90,
          "task.json:2: \"Crystal\" breaks inside TaskShortCutElement.json taskShortCutLabel"},
     };
-    auto panel = [&](const char* file, const char* widget, const std::string& rest) {
-        write(std::string("content/ui/layouts/") + file,
-              std::string("{\"kind\": \"panel\", \"widgets\": [{\"name\": \"") + widget + "\", " + rest +
-                  "}]}\n");
-    };
     for (const Case& c : cases) {
         panel("Main_Map.json", "MapNameText",
               "\"type\": \"text\", \"h\": 24, \"w\": " + std::to_string(c.mapWidth));
@@ -763,6 +764,77 @@ TEST_F(ContentCheck, NamesTitlesAndAimsTheCodeWritesAreMeasured) {
             EXPECT_NE(status, 0) << c.what;
             EXPECT_NE(errors.find(c.expected), std::string::npos) << c.what << ": " << errors;
         }
+    }
+}
+
+// Texts the code puts together before it writes them: a mount skill's note and the lock text
+// made of two texts under its cell (two lines), a hunt's chance with its "%%", a battlefield's
+// question that names the map twice, the guild's shout with a guild the development server
+// keeps and a companion shop offer's "<name>X<count>".
+TEST_F(ContentCheck, ComposedTextsTheCodeWritesAreMeasured) {
+    write("content/data/tables/mountskill.json",
+          "{\"group\": \"mountskill\", \"tables\": [{\"name\": \"mountskill\", \"columns\": [\"skillID\", "
+          "\"playerlevel\", \"mountlevel\", \"skillID1\"],\n \"rows\": [[20211, 10, 10, 0]]}]}\n");
+    write("content/data/tables/mapsetting.json",
+          "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", "
+          "\"name\"],\n \"rows\": [[1, \"Ash\"], [2, \"Hollow\"]]}]}\n");
+    write("content/server/devserver.json",
+          "{\"presetCharacters\": [{\"account\": \"a\", \"name\": \"Bram\", \"guild\": \"Elm\"}],\n"
+          " \"presetGuilds\": [{\"name\": \"Oakshield\"}]}\n");
+    write(
+        "content/data/tables/item.json",
+        "{\"group\": \"item\", \"tables\": [{\"name\": \"item\", \"columns\": [\"id\", \"icon\", \"name\"],\n"
+        " \"rows\": [[1, \"i1.png\", \"Bun\"]]}]}\n");
+    write("content/data/tables/zorshop.json",
+          "{\"group\": \"zorshop\", \"tables\": [{\"name\": \"zorshop\", \"columns\": [\"ID\", \"itemID\", "
+          "\"num\"],\n \"rows\": [[1, 1, 2]]}]}\n");
+    struct Case {
+        const char* what;
+        const char* note;  // the mount skill's
+        const char* lock;  // text 3326
+        int odds, question, shout, offer;
+        const char* expected;  // empty: passes
+    };
+    // 23 + 12 a letter after the first: a 100-wide label holds 7 letters a line; "Odds 100%"
+    // needs 119, "Go to Hollow now?" 215 (a 200-wide box breaks it in "now"), "Oakshield
+    // calls." 203, "BunX2" 71.
+    const Case cases[] = {
+        {"all fit", "Runs<L>faster.", "Locked:\\n%s", 120, 220, 204, 72, ""},
+        {"note", "Runs faster.", "Locked:\\n%s", 120, 220, 204, 72,
+         "skill.json:2: \"Runs faster.\" breaks inside a word after \"Runs fa\" in ZOR_MountList5.json "
+         "null1"},
+        {"lock", "Runs<L>faster.", "Sealed:%s", 120, 220, 204, 72,
+         "mountskill.json:2: \"Sealed:rank 1\" breaks inside a word after \"Sealed:\" in ZOR_MountList5.json "
+         "null1 (a locked mount skill's requirement"},
+        {"chance", "Runs<L>faster.", "Locked:\\n%s", 119, 220, 204, 72,
+         "\"Odds 100%\" breaks inside ZOR_Tb_accountlist1.json proba"},
+        {"second map name", "Runs<L>faster.", "Locked:\\n%s", 120, 200, 204, 72,
+         "\"Go to Hollow now?\" breaks inside a word after \"Go to Hollow no\" in MessageBoxUI.json textBox"},
+        {"guild", "Runs<L>faster.", "Locked:\\n%s", 120, 220, 203, 72,
+         "\"Oakshield calls.\" breaks inside Guild_Info.json null222222 (the guild's recruiting shout"},
+        {"offer", "Runs<L>faster.", "Locked:\\n%s", 120, 220, 204, 71,
+         "zorshop.json:2: \"BunX2\" breaks inside ZORStorelist.json mingcheng"},
+    };
+    for (const Case& c : cases) {
+        write("content/data/texts/ui_texts.json",
+              std::string("{\"texts\": {\"36\": \"Notice\", \"3326\": \"") + c.lock +
+                  "\", \"3327\": \"level %d\", \"3328\": \"rank %d\", \"3149\": \"Odds %d%%\",\n"
+                  " \"883\": \"%s!\\nGo to %s now?\", \"2219\": \"%s calls.\"}}\n");
+        write("content/data/tables/skill.json",
+              std::string(
+                  "{\"group\": \"skill\", \"tables\": [{\"name\": \"skill\", \"columns\": [\"SkillID\", "
+                  "\"SkillClass\", \"SkillInfo\"],\n \"rows\": [[20211, 202, \"") +
+                  c.note + "\"]]}]}\n");
+        panel("ZOR_MountList5.json", "null1", "\"type\": \"plain\", \"w\": 100, \"h\": 56");
+        panel("ZOR_Tb_accountlist1.json", "proba",
+              "\"type\": \"plain\", \"h\": 28, \"w\": " + std::to_string(c.odds));
+        panel("MessageBoxUI.json", "textBox",
+              "\"type\": \"plain\", \"h\": 160, \"w\": " + std::to_string(c.question));
+        panel("Guild_Info.json", "null222222",
+              "\"type\": \"button\", \"h\": 44, \"w\": " + std::to_string(c.shout));
+        panel("ZORStorelist.json", "mingcheng",
+              "\"type\": \"plain\", \"h\": 30, \"w\": " + std::to_string(c.offer));
+        expectCheck(c.expected, c.what);
     }
 }
 

@@ -16,7 +16,9 @@
    below the box's width, so the rich text's line break never falls inside it.
 4. code texts: the same for the texts the code writes into a widget (the table _CODE_TEXTS): text
    numbers, a table column's cells (with the text the code appends), a text with a level of a
-   table or a character's name, the weekly quests' aims, in a layout's widget or a box the code
+   table, a number or the widest name it may hold (a character's, a map's, a guild's, a
+   monster's), texts made of texts (a mount skill's lock), the weekly quests' aims, the
+   companion shop's offers, in a layout's widget or a box the code
    makes; a box that takes a break ("\\n" in a cell, the first one only; every line break of a
    text) holds each of its lines.
 5. map marks: on each map's scene map in the map window (the map at a quarter of its size, 8
@@ -592,10 +594,13 @@ def check_widths(root, assets, layouts, strings, faults, counts):
 # ---------------------------------------------------------------- 4. texts the code writes
 
 # Texts that the code writes into a widget, where it sets them: the box is a layout's widget
-# (less an inset) or one the code makes. The samples are text numbers ("ids": "%d" filled with
-# each level of "levels", "%s" with each character name when "names" is set), the cells of table
-# columns ("tables", each followed by the text "append" gives, filled with its number), the
-# aims of the weekly quests ("aims") or the one-line description of some items ("item_lines");
+# (less an inset) or one the code makes. The samples are text numbers ("ids": each "%d" filled
+# with each level of "levels" and each of "numbers", "%s" with each character name when "names"
+# is set, each map name with "map_names", each name of "fill": "guilds" or a (table, column)),
+# the lock texts of the mount skills ("mount_locks"), the companion shop's offers
+# ("zor_offers"), the cells of table columns ("tables", each followed by the text "append"
+# gives, filled with its number), the aims of the weekly quests ("aims") or the one-line
+# description of some items ("item_lines");
 # "breaks" says whether the code turns the first "\\n" of a cell into a line break (a text's own
 # line breaks always break).
 _CODE_TEXTS = [
@@ -702,7 +707,46 @@ _CODE_TEXTS = [
     {"where": "src/gameui/FieldBossUi/FieldBossUi.cpp", "what": "a field boss's spawn times",
      "layout": "bossui.json", "widget": "null2", "spawns": ("monsteryewai", 1563, 1564, 1594)},
 ] + [{"where": "src/gameui/ZhouHuanRenWuUI.cpp", "what": "a weekly quest's aim", "layout": "ZhouHuanMain.json",
-      "widget": "null%d3" % slot, "aims": 152} for slot in (1, 2, 3)]
+      "widget": "null%d3" % slot, "aims": 152} for slot in (1, 2, 3)] + [
+    # Under each mount skill cell, two lines: the skill's note or what unlocks it.
+    {"where": "src/gameui/MountSkill/MountSkill.cpp", "what": what, "layout": "ZOR_MountList5.json",
+     "widget": "null%d" % n, "wrap": True, **sample}
+    for n in (1, 2, 3, 4)
+    for what, sample in (("a mount skill's note", {"skills": 202}),
+                         ("a locked mount skill's requirement", {"mount_locks": True}))] + [
+    # A treasure hunt's fight row: its time, the monster, the chance (up to 100%) and the grade.
+    {"where": "src/gameui/ZORDiscovery/ZORDiscoveryResult.cpp", "what": "a hunt fight's " + what,
+     "layout": "ZOR_Tb_accountlist1.json", "widget": widget, **sample}
+    for what, widget, sample in (("time", "time", {"ids": [3214], "numbers": [23]}),
+                                 ("monster", "null1", {"ids": [3148], "fill": ("monster", "name")}),
+                                 ("chance", "proba", {"ids": [3149], "numbers": [100]}),
+                                 ("grade", "null2", {"ids": [3145, 3146, 3147]}))] + [
+    {"where": "src/gameui/BattleUI/BattleUI.cpp", "what": "the battlefield's entry question",
+     "layout": "MessageBoxUI.json", "widget": "textBox", "ids": [883], "map_names": True, "wrap": True},
+    # The recruiting shout the guild leader's page makes up, with the guild's name.
+    {"where": "src/gameui/Guild/GuildWorld.cpp", "what": "the guild's recruiting shout",
+     "layout": "Guild_Info.json", "widget": "null222222", "ids": [2201, 2219, 2220, 2221], "fill": "guilds"},
+    # A companion position still closed to the hero shows the level that opens it.
+] + [{"where": where, "what": "a closed companion position's level", "layout": layout,
+      "widget": "knull1%d" % n, "ids": [2686], "levels": ("petcombine", "level")}
+     for where, layout in (("src/gameui/ZORUI/ZORUIEquipCard.cpp", "ZOR_BSFKMain.json"),
+                           ("src/gameui/ZORUI/ZORPosLevel.cpp", "ZOR_FKQH.json"))
+     for n in range(2, 8)] + [
+    # The companion shop page and its draw window: the roll time, the free draws and the prices.
+    {"where": "src/gameui/ZORUI/ZORUIShop.cpp", "what": "the companion shop's next roll",
+     "layout": "ZORStore.json", "widget": "shuaxintime", "ids": [2899], "numbers": [23]},
+    {"where": "src/gameui/ZORShop/ZORShop.cpp", "what": "a companion shop offer", "layout": "ZORStorelist.json",
+     "widget": "mingcheng", "zor_offers": True},
+] + [{"where": where, "what": "the companion shop's free draws", "layout": layout, "widget": widget,
+      "ids": ids, "numbers": [23]}
+     for where, layout, widgets in (("src/gameui/ZORUI/ZORUI.cpp", "ZORStore.json",
+                                     (("mianfei1", [2931, 2910, 2925]), ("mianfei2", [2932, 2913]),
+                                      ("mianfei3", [2929, 2913]), ("null5", [2913]), ("null7", [2913]),
+                                      ("null8", [2913]))),
+                                    ("src/gameui/ZORShop/ZORShop.cpp", "ZORStore2.json",
+                                     (("time1", [2932, 2913, 2931, 2910, 2925]), ("time2", [2929, 2913]),
+                                      ("money1", [2913]), ("money2", [2913]))))
+     for widget, ids in widgets]
 
 
 def table_cells(root, name, column):
@@ -919,6 +963,65 @@ def spawn_lines(root, texts, table, listed, upcoming, server_time):
     return out
 
 
+_NUMBER = re.compile(r"%%|%-?0?\d*d")
+
+
+def fill_numbers(words, value):
+    """A text as the code's format writes it: each "%d" (with its width, "%02d") the value, each
+    "%%" a "%"; with no value the "%d"s stay."""
+    return _NUMBER.sub(lambda m: "%" if m.group(0) == "%%" else m.group(0) if value is None
+                       else m.group(0) % value, words)
+
+
+def fill_names(root, source):
+    """The names the code may put into a text's "%s": the guilds the development server keeps
+    ("guilds") or the cells of a table column ((table, column))."""
+    if source == "guilds":
+        path = os.path.join(root, "content/server/devserver.json")
+        if not os.path.exists(path):
+            return []
+        server = load_json(path)
+        names = {c.get("guild") for c in server.get("presetCharacters", [])}
+        names |= {g.get("name") for g in server.get("presetGuilds", [])}
+        return sorted(n for n in names if isinstance(n, str) and n)
+    return sorted({v for _, _, v in table_cells(root, *source) if isinstance(v, str) and v})
+
+
+def located_rows(root, name):
+    """[(file, line, {column: cell})] of the rows of the table called name in
+    content/data/tables/<name>.json."""
+    path = os.path.join(root, "content/data/tables/%s.json" % name)
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        source = f.read()
+    return [(path, line_of(source, max(source.find(json.dumps(r)), 0)), dict(zip(t.get("columns", []), r)))
+            for t in json.loads(source).get("tables", []) if t.get("name") == name for r in t.get("rows", [])]
+
+
+def mount_locks(root, texts):
+    """The mount skill page's label under a locked cell: text 3326 with the requirement of its
+    group (the first four rows of the mount skill table), the mount rank (text 3328, the mount
+    level / 10) where the row has one, else the hero level (text 3327)."""
+    out = []
+    for path, line, row in located_rows(root, "mountskill")[:4]:
+        need = ""
+        if row.get("playerlevel", 0) > 0:
+            need = fill_numbers(texts.get("3327", ""), row["playerlevel"])
+        if row.get("mountlevel", 0) > 0:
+            need = fill_numbers(texts.get("3328", ""), row["mountlevel"] // 10)
+        if need:
+            out.append((path, line, texts.get("3326", "").replace("%s", need), False))
+    return out
+
+
+def zor_offers(root):
+    """The companion shop's offer cells: "<item name>X<count>" of each row of its table."""
+    items = table_rows(root, "item")
+    return [(path, line, "%sX%d" % (items[row["itemID"]].get("name", ""), row.get("num", 0)), False)
+            for path, line, row in located_rows(root, "zorshop") if row.get("itemID") in items]
+
+
 def check_code_texts(root, layouts, measure, faults, counts):
     boxes = {}
     for path, desc in layouts:
@@ -929,6 +1032,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
             boxes[(os.path.basename(path), subst(w.get("name", ""), n))] = (w.get("w", 0), scale)
     texts = load_json(os.path.join(root, "content/data/texts/ui_texts.json"))["texts"]
     text_file = os.path.join(root, "content/data/texts/ui_texts.json")
+    with open(text_file, encoding="utf-8") as f:
+        text_source = f.read()
     names = character_names(root)
     narrow = 0
     for c in _CODE_TEXTS:
@@ -962,27 +1067,33 @@ def check_code_texts(root, layouts, measure, faults, counts):
                 continue
             levels = [v for _, _, v in table_cells(root, *c["levels"]) if isinstance(v, int)] if "levels" in c else []
             levels += c.get("numbers", [])
-            filled = [words.replace("%d", str(v)) for v in sorted(set(levels))] or [words]
+            filled = [fill_numbers(words, v) for v in sorted(set(levels))] or [fill_numbers(words, None)]
             if c.get("map_names"):
-                # The widest map name stands for them all.
+                # The widest map name stands for them all (in each "%s": a question may name the map twice).
                 maps = [v for _, _, v in table_cells(root, "mapsetting", "name") if isinstance(v, str) and v]
-                filled = [max((f.replace("%s", m, 1) for m in maps), key=lambda t: measure(t, scale))
+                filled = [max((f.replace("%s", m) for m in maps), key=lambda t: measure(t, scale))
                           for f in filled] if maps else filled
+            if "fill" in c:
+                # The widest of the names the code may put in stands for them all.
+                fills = fill_names(root, c["fill"])
+                filled = [max((f.replace("%s", v) for v in fills), key=lambda t: measure(t, scale))
+                          for f in filled] if fills else filled
             if c.get("names"):
                 # The widest name stands for them all.
                 filled = [max((f.replace("%s", name) for name in names), key=lambda t: measure(t, scale))
                           for f in filled] if names else filled
-            samples += [(text_file, 1, f, False) for f in filled]
+            line = line_of(text_source, text_source.find('"%d":' % i)) if '"%d":' % i in text_source else 1
+            samples += [(text_file, line, f, False) for f in filled]
         if "aims" in c:
             samples += [(p, n, t, False) for p, n, t in weekly_aims(root, c["aims"], texts)]
         if "task_descs" in c:
             samples += [(p, n, t, False) for p, n, t in task_descs(root, c["task_descs"], _TASK_SHOWN.get(c["layout"]))]
         if c.get("store_items"):
             # The store writes " <name>" into the cell.
-            names = dict(zip([v for _, _, v in table_cells(root, "item", "id")],
+            items = dict(zip([v for _, _, v in table_cells(root, "item", "id")],
                              table_cells(root, "item", "name")))
-            sold = sorted({v for _, _, v in table_cells(root, "shop_npc", "item")} & set(names))
-            samples += [(names[i][0], names[i][1], " " + names[i][2], False) for i in sold]
+            sold = sorted({v for _, _, v in table_cells(root, "shop_npc", "item")} & set(items))
+            samples += [(items[i][0], items[i][1], " " + items[i][2], False) for i in sold]
         if "item_lines" in c:
             samples += item_lines(root, texts, c["item_lines"])
         if "spawns" in c:
@@ -991,7 +1102,11 @@ def check_code_texts(root, layouts, measure, faults, counts):
             samples += [(p, n, t, False) for p, n, t in tracker_lines(root, texts)]
         if c.get("quest_rows"):
             samples += [(p, n, t, False) for p, n, t in quest_rows(root, texts)]
-        for path, line, text, cell in samples:
+        if c.get("mount_locks"):
+            samples += mount_locks(root, texts)
+        if c.get("zor_offers"):
+            samples += zor_offers(root)
+        for path, line, text, cell in dict.fromkeys(samples):  # a text of several rows once
             text = visible(text)
             if not text or text == "0":
                 continue

@@ -138,7 +138,8 @@ TEST_F(ShopTest, ACellBuysAfterTheQuestionAndABoughtCellOnlyTips) {
     for (const auto& c : cases) {
         CZORShopItem cell;
         ASSERT_NE(cell.getRoot(), nullptr);
-        EXPECT_EQ(cell.getRoot()->getWidth(), 200);
+        // The root takes the size of the layout's base panel, which spans the page's list.
+        EXPECT_EQ(cell.getRoot()->getWidth(), 440);
         cell.setData(0, c.row);
         cell.setIsBuyed(true);
         EXPECT_EQ(cell.getRoot()->findUI("mingcheng")->getText(), c.name);
