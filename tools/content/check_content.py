@@ -40,6 +40,8 @@
    sizes near each other: none at three quarters of the largest or below.
 10. title rooms: each title holder of the inspection page gives the plaque or icon the code plays
    in it a room of its own, inside the window's back and clear of the page's other widgets.
+11. VIP mark: the picture the inspection page's VIP mark plays from its widget's centre stays
+   clear of the page's other widgets.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -626,7 +628,8 @@ _CODE_TEXTS = [
      "layout": "jiehun_ts1.json", "widget": "null1", "ids": [2730]},
     # The gold amounts of the desktop host's pay list; the widest stands for them all.
     {"where": "src/gameui/RechargeUI/RechargeUI.cpp", "what": "a recharge entry's bonus",
-     "layout": "Chongzhinew_list.json", "widget": "null1", "ids": [2758, 2706], "numbers": [1200, 6000, 19600]},
+     "layout": "Chongzhinew_list.json", "widget": "null1", "ids": [2758, 2706],
+     "numbers": [1200, 3000, 6000, 12800, 19600, 32800, 64800, 98000, 198000]},
     {"where": "src/gameui/ZORExpedition/ZORExpedition.cpp", "what": "an expedition stage's name",
      "layout": "zor_yuanzhengfight.json", "widget": "name1", "tables": [("mapsetting", "name")],
      "ids_from": (3500, 3599)},
@@ -1630,6 +1633,37 @@ def check_title_rooms(root, layouts, faults, counts):
     counts["title rooms crowded"] = crowded
 
 
+# The inspection page's VIP mark: the code plays a frame of this sheet in the widget, whose
+# animation's origin is the widget's centre (integer halves).
+_VIP_MARK, _VIP_SHEET = "Vip", "Sprite/object/expression"
+
+
+def check_vip_mark(root, layouts, faults, counts):
+    """What the inspection page's VIP mark draws stays clear of every other widget of the page."""
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    frames = sprite_frames(root)
+    covered = 0
+    if _TITLE_PAGE in named and _VIP_SHEET in frames:
+        path, desc = named[_TITLE_PAGE]
+        widgets = [(subst(w.get("name", ""), n), w.get("x", 0) + dx, w.get("y", 0) + dy, w)
+                   for w, n, dx, dy in walk_widgets(desc.get("widgets", []))]
+        sw, sh, anchor = frames[_VIP_SHEET]
+        for name, x, y, w in widgets:
+            if name != _VIP_MARK:
+                continue
+            cx, cy = x + w.get("w", 0) // 2, y + w.get("h", 0) // 2
+            left = cx if anchor == "corner" else cx - sw / 2.0
+            top = cy if anchor == "corner" else cy - sh / 2.0 if anchor == "centre" else cy - sh
+            mark = (left, top, left + sw, top + sh)
+            for other, ox, oy, o in widgets:
+                if other != _VIP_MARK and _meets(mark, (ox, oy, ox + o.get("w", 0), oy + o.get("h", 0))):
+                    covered += 1
+                    faults.append("%s:%d: the VIP mark of %s (%.0f, %.0f to %.0f, %.0f) draws over %s"
+                                  % (os.path.relpath(path, root), layout_lines(path).get(name, 1), name,
+                                     mark[0], mark[1], mark[2], mark[3], other))
+    counts["VIP mark overlaps"] = covered
+
+
 # ---------------------------------------------------------------- 9. tab and button rows
 
 _TAB_IMAGE = "tab_btn.png"
@@ -1704,6 +1738,7 @@ def main(argv):
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
     check_title_rooms(root, layouts, faults, counts)
+    check_vip_mark(root, layouts, faults, counts)
     check_left_column(layouts, faults, counts)
     check_full_screen_backs(root, layouts, faults, counts)
     check_toggle_boxes(root, layouts, strings, extent, faults, counts)
