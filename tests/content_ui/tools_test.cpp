@@ -1029,6 +1029,37 @@ TEST_F(ContentCheck, EachInspectionTitleHasARoomOfItsOwn) {
     }
 }
 
+// The inspection page's VIP mark plays a 32 by 32 frame from its widget's centre: from the corner
+// it draws to the right and down, so a widget laid out as the mark's own box covers the line
+// below it.
+TEST_F(ContentCheck, TheInspectionVipMarkDrawsClearOfThePagesLines) {
+    const struct {
+        const char* anchor;
+        int x, y, w, h;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"corner", 516, 96, 40, 30,
+         "chakanplayer.json:2: the VIP mark of Vip (536, 111 to 568, 143) draws over lbl"},
+        {"corner", 500, 78, 32, 32, ""},
+        {"centre", 516, 96, 40, 30, ""},
+    };
+    for (const auto& c : cases) {
+        write("content/sprites/chat.json",
+              std::string("{\"sprites\": [{\"name\": \"Sprite/object/expression\", \"width\": 32, "
+                          "\"height\": 32, \"anchor\": \"") +
+                  c.anchor + "\"}]}\n");
+        write("content/ui/layouts/chakanplayer.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n"
+              " {\"name\": \"Vip\", \"type\": \"animation\", \"x\": " +
+                  std::to_string(c.x) + ", \"y\": " + std::to_string(c.y) +
+                  ", \"w\": " + std::to_string(c.w) + ", \"h\": " + std::to_string(c.h) +
+                  "},\n"
+                  " {\"name\": \"lbl\", \"x\": 512, \"y\": 130, \"w\": 156, \"h\": 28}]}\n");
+        expectCheck(c.expected,
+                    std::string(c.anchor) + " " + std::to_string(c.x) + " " + std::to_string(c.y));
+    }
+}
+
 // The short buttons hang from the map corner where the code puts them (the row's constants and
 // the buttons' pictures): the corner's own widgets must clear every button a hero may see at
 // once, and a map name with its line must end right of the target frame.

@@ -453,6 +453,16 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     ASSERT_TRUE(l->receive(map));
     EXPECT_EQ(map.mapDataId, 44);
     l->send(pk::U2GS_LadderstChallengeReady{kestrel, 1});
+    // Kestrel is in the village, yet his fighter stands on Lorn's duel map before the duel
+    // screen names it, right of where Lorn's client walks him (766, 609).
+    pk::LookInfoPlayerList foe;
+    ASSERT_TRUE(l->receive(foe));
+    ASSERT_EQ(foe.players.size(), 1u);
+    EXPECT_EQ(foe.players[0].playerId, kestrel);
+    EXPECT_EQ(foe.players[0].name, "Kestrel");
+    EXPECT_EQ(foe.players[0].level, 40);
+    EXPECT_GT(foe.players[0].x, 766);
+    EXPECT_EQ(foe.players[0].lifePercent, 100);
     pk::GS2U_LadderstChallengeReadyResult ready;
     ASSERT_TRUE(l->receive(ready));
     EXPECT_EQ(ready.result, 0);

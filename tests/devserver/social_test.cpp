@@ -202,7 +202,9 @@ TEST_F(Contacts, APresetCharacterStartsAtItsOwnLevelWithItsMoneyAndPieces) {
     ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
   "devToken": ")") + kToken + R"(",
   "servers": [{"serverNo": "1", "serverId": "1", "name": "Dev", "state": 0}],
-  "presetCharacters": [{"account": "social", "name": "Corin", "level": 20, "money": 12345, "items": [5023]}],
+  "presetCharacters": [{"account": "social", "name": "Corin", "level": 20, "money": 12345, "items": [5023],
+                        "recharged": 2500}],
+  "recharge": {"vipSteps": [200, 2000, 6000]},
   "world": {"mapDataId": 1, "startCell": [32, 32], "level": 3, "startMoney": 100}
 })"));
     ASSERT_TRUE(start());
@@ -210,6 +212,16 @@ TEST_F(Contacts, APresetCharacterStartsAtItsOwnLevelWithItsMoneyAndPieces) {
     EXPECT_EQ(p.base.level, 20);
     EXPECT_EQ(p.base.money, 12345);
     EXPECT_NE(p.stackOf(kStone), 0);
+    // What he bought before makes him VIP 2, which an inspection shows.
+    Player a = join("anna", "Anna");
+    a->send(pk::RequestLookPlayer{p.id, 0});
+    pk::RequestLookPlayer_Result look;
+    ASSERT_TRUE(a->receive(look));
+    EXPECT_EQ(look.baseInfo.name, "Corin");
+    EXPECT_EQ(look.baseInfo.vipLevel, 2);
+    a->send(pk::RequestLookPlayer{a.id, 0});
+    ASSERT_TRUE(a->receive(look));
+    EXPECT_EQ(look.baseInfo.vipLevel, 0);
     // The file's mistakes are reported with their line.
     ASSERT_TRUE(testsupport::writeFile(m_dir.file("bad.json"), std::string(R"({
   "devToken": "t",

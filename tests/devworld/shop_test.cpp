@@ -36,7 +36,7 @@ TEST(DevWorldShop, SignInStoreBuyBackRechargeAndVipGiftThroughTheWindows) {
         client,
         {"sign-in: result 0", "npc store: list of store 1 with 6 goods", "npc store: purchase result 0",
          "small bag: selling item", "npc store: buy-back list of 1 items", "npc store: buying back item",
-         "npc store: buy-back list of 0 items", "Recharge window opened entries=3",
+         "npc store: buy-back list of 0 items", "Recharge window opened entries=9",
          "PAY start item=tolvane.gold1200", "=====payCallback order=dev-",
          "Recharge server answer order=dev-", "result=0", "VIP gift 1: claim sent",
          "recharge gift claim answered: 0"}))

@@ -48,6 +48,8 @@
    stretches them over.
 13. duel screens: the blocker's quit button clears both fighters' heads on a 4:3 and a 16:9
    screen, and no duel map is marked peaceful ("pkFlag_Kill" 0).
+14. VIP mark: the picture the inspection page's VIP mark plays from its widget's centre stays
+   clear of the page's other widgets.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -637,7 +639,8 @@ _CODE_TEXTS = [
      "layout": "jiehun_ts1.json", "widget": "null1", "ids": [2730]},
     # The gold amounts of the desktop host's pay list; the widest stands for them all.
     {"where": "src/gameui/RechargeUI/RechargeUI.cpp", "what": "a recharge entry's bonus",
-     "layout": "Chongzhinew_list.json", "widget": "null1", "ids": [2758, 2706], "numbers": [1200, 6000, 19600]},
+     "layout": "Chongzhinew_list.json", "widget": "null1", "ids": [2758, 2706],
+     "numbers": [1200, 3000, 6000, 12800, 19600, 32800, 64800, 98000, 198000]},
     {"where": "src/gameui/ZORExpedition/ZORExpedition.cpp", "what": "an expedition stage's name",
      "layout": "zor_yuanzhengfight.json", "widget": "name1", "tables": [("mapsetting", "name")],
      "ids_from": (3500, 3599)},
@@ -1929,6 +1932,39 @@ def check_duel_screens(root, layouts, faults, counts):
     counts["duel maps marked peaceful"] = peaceful
 
 
+# ---------------------------------------------------------------- 14. VIP mark
+
+# The inspection page's VIP mark: the code plays a frame of this sheet in the widget, whose
+# animation's origin is the widget's centre (integer halves).
+_VIP_MARK, _VIP_SHEET = "Vip", "Sprite/object/expression"
+
+
+def check_vip_mark(root, layouts, faults, counts):
+    """What the inspection page's VIP mark draws stays clear of every other widget of the page."""
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    frames = sprite_frames(root)
+    covered = 0
+    if _TITLE_PAGE in named and _VIP_SHEET in frames:
+        path, desc = named[_TITLE_PAGE]
+        widgets = [(subst(w.get("name", ""), n), w.get("x", 0) + dx, w.get("y", 0) + dy, w)
+                   for w, n, dx, dy in walk_widgets(desc.get("widgets", []))]
+        sw, sh, anchor = frames[_VIP_SHEET]
+        for name, x, y, w in widgets:
+            if name != _VIP_MARK:
+                continue
+            cx, cy = x + w.get("w", 0) // 2, y + w.get("h", 0) // 2
+            left = cx if anchor == "corner" else cx - sw / 2.0
+            top = cy if anchor == "corner" else cy - sh / 2.0 if anchor == "centre" else cy - sh
+            mark = (left, top, left + sw, top + sh)
+            for other, ox, oy, o in widgets:
+                if other != _VIP_MARK and _meets(mark, (ox, oy, ox + o.get("w", 0), oy + o.get("h", 0))):
+                    covered += 1
+                    faults.append("%s:%d: the VIP mark of %s (%.0f, %.0f to %.0f, %.0f) draws over %s"
+                                  % (os.path.relpath(path, root), layout_lines(path).get(name, 1), name,
+                                     mark[0], mark[1], mark[2], mark[3], other))
+    counts["VIP mark overlaps"] = covered
+
+
 def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--source", required=True)
@@ -1959,6 +1995,7 @@ def main(argv):
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
     check_title_rooms(root, layouts, faults, counts)
+    check_vip_mark(root, layouts, faults, counts)
     check_left_column(layouts, faults, counts)
     check_full_screen_backs(root, layouts, faults, counts)
     check_toggle_boxes(root, layouts, strings, extent, faults, counts)

@@ -88,6 +88,7 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.level = intOr(p, "level", 0);
         pc.money = intOr(p, "money", -1);
         pc.gold = intOr(p, "gold", -1);
+        pc.recharged = intOr(p, "recharged", 0);
         pc.signIn = p["signIn"].isBool() && p["signIn"].asBool();
         pc.luckyWheel = p["luckyWheel"].isBool() && p["luckyWheel"].asBool();
         pc.clock = intOr(p, "clock", -1);
@@ -114,9 +115,9 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
             if (item.isInt() && item.asInt() > 0) pc.items.push_back(item.asInt());
         for (const Json::Value& pet : p["pets"].isArray() ? p["pets"] : Json::Value(Json::arrayValue))
             if (pet.isInt() && pet.asInt() > 0) pc.pets.push_back(pet.asInt());
-        if (pc.level < 0 || pc.level > 200 || pc.money < -1 || pc.gold < -1)
-            errors.push_back(
-                file.where(p, "a preset character's level must be 0..200 and its money not negative"));
+        if (pc.level < 0 || pc.level > 200 || pc.money < -1 || pc.gold < -1 || pc.recharged < 0)
+            errors.push_back(file.where(
+                p, "a preset character's level must be 0..200 and its money and recharge not negative"));
         else if (checkName(pc.name) != 0 || pc.camp < 0 || pc.camp > 3 || pc.sex < 0 || pc.sex > 1)
             errors.push_back(
                 file.where(p, "a preset character needs a valid name, a class 0..3 and a sex 0..1"));
@@ -1029,24 +1030,27 @@ void DevServer::sendPlayerList(Client& c) {
     send(c, list);
 }
 
-namespace {
-
-template <class C>
-srv::LookInfoPlayer lookOf(const C& c) {
+srv::LookInfoPlayer DevServer::playerLook(int64_t playerId, const std::string& name, int level, int sex,
+                                          int camp, int x, int y) {
     srv::LookInfoPlayer p;
-    p.playerId = c.playerId;
-    p.name = c.name;
+    p.playerId = playerId;
+    p.name = name;
     p.lifePercent = 100;
-    p.x = p.targetX = static_cast<int16_t>(c.x);
-    p.y = p.targetY = static_cast<int16_t>(c.y);
+    p.x = p.targetX = static_cast<int16_t>(x);
+    p.y = p.targetY = static_cast<int16_t>(y);
     p.speed = 200;
-    p.level = static_cast<int16_t>(c.level);
+    p.level = static_cast<int16_t>(level);
     // The look word: bit 1 the sex, bits 2-3 the class.
-    p.lookFlags = (c.sex & 1) << 1 | (c.camp & 3) << 2;
+    p.lookFlags = (sex & 1) << 1 | (camp & 3) << 2;
+    growthLook(playerId, p);
+    // Players show their guild's name beside their own.
+    if (GuildRecord* g = m_guilds.guildOf(playerId)) {
+        p.guildId = g->id;
+        p.guildName = g->name;
+        p.guildRank = static_cast<int8_t>(g->member(playerId)->rank);
+    }
     return p;
 }
-
-}  // namespace
 
 void DevServer::enterWorld(Client& c, const Character& ch) {
     // One character, one connection: an older one in the world with it is sent away.
@@ -1120,7 +1124,11 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     if (purse.fresh) {
         purse.fresh = false;
         for (const PresetCharacter& p : m_world.presets)
-            if (p.name == ch.name && p.gold >= 0) purse.gold = p.gold;
+            if (p.name == ch.name) {
+                if (p.gold >= 0) purse.gold = p.gold;
+                purse.recharged = p.recharged;
+                purse.vipLevel = m_shop.vipLevelOf(p.recharged);
+            }
         m_shop.save(ch.id);
     }
     srv::PlayerPropertyChanged props;
@@ -1198,16 +1206,8 @@ void DevServer::arriveOnMap(Client& c) {
     }
     // The players already here see the newcomer, and it sees them.
     srv::LookInfoPlayerList theirs, mine;
-    // Players show their guild's name beside their own.
     auto look = [this](const Client& p) {
-        srv::LookInfoPlayer l = lookOf(p);
-        growthLook(p.playerId, l);
-        if (GuildRecord* g = m_guilds.guildOf(p.playerId)) {
-            l.guildId = g->id;
-            l.guildName = g->name;
-            l.guildRank = static_cast<int8_t>(g->member(p.playerId)->rank);
-        }
-        return l;
+        return playerLook(p.playerId, p.name, p.level, p.sex, p.camp, p.x, p.y);
     };
     mine.players = {look(c)};
     for (Client* o : neighbours(c)) {

@@ -90,6 +90,7 @@ struct PresetCharacter {
     int level = 0;           // 0: the world's start level
     int money = -1;          // -1: the world's start money
     int gold = -1;           // -1: the world's start gold
+    int recharged = 0;       // gold bought before the first login; the VIP level follows it
     std::vector<int> items;  // pieces it finds in its bag besides its class's kit
     std::vector<int> pets;   // companions it owns instead of the world's (the first fights)
     // Whether the game's daily sign-in is offered: the calendar pops up after each login, so
@@ -369,6 +370,9 @@ private:
     int mountLook(const MountRecord& m) const;
     // The mount and wing a player shows in the look info others get.
     void growthLook(int64_t playerId, pk::srv::LookInfoPlayer& l);
+    // How a player standing at x, y looks to the others there.
+    pk::srv::LookInfoPlayer playerLook(int64_t playerId, const std::string& name, int level, int sex,
+                                       int camp, int x, int y);
     // Studied skills kept over a restart: put back before the entry's list, kept when learned.
     void restoreSkills(Client& c);
     void skillStudied(Client& c, int skillId);

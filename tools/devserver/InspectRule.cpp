@@ -1,7 +1,7 @@
 // The development game server's inspection of another character (1002 -> 1005): its base
-// values, attributes from its level, the pieces it wears with their refined values, its
-// strengthened slots, titles and headwear. The character may be off line; an unknown one gets
-// 1006 -1.
+// values and VIP level, attributes from its level, the pieces it wears with their refined
+// values, its strengthened slots, titles and headwear. The character may be off line; an
+// unknown one gets 1006 -1.
 
 #include <algorithm>
 
@@ -35,6 +35,7 @@ void DevServer::setUpInspect() {
         r.baseInfo.panelValue = static_cast<int8_t>(std::min(level, 127));
         r.baseInfo.camp = ch->camp;
         if (const GuildRecord* g = m_guilds.guildOf(ch->id)) r.baseInfo.guildName = g->name;
+        r.baseInfo.vipLevel = m_shop.of(ch->id).vipLevel;
         // strength, intelligence, dexterity, vitality, attack, defence, magic attack and defence,
         // life, move speed: the same values the character's own panel starts from
         const std::pair<int, int> values[] = {

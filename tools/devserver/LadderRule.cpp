@@ -19,6 +19,9 @@ namespace {
 constexpr int kChallengers = 5;
 // Where the duel map puts the challenger (cell 12, 16 of a 32-pixel grid).
 constexpr int kDuelX = 12 * 32 + 16, kDuelY = 16 * 32 + 16;
+// Where the defender's fighter stands: right of the point the client walks the challenger to
+// (766, 609), on the side of the defender's mount.
+constexpr int kFoeX = 864, kFoeY = 609;
 // What a duel brings (the end screen's two amounts): honour and money.
 constexpr int kWinHonour = 100, kLoseHonour = 50, kWinMoney = 2000, kLoseMoney = 1000;
 
@@ -169,6 +172,16 @@ void DevServer::setUpLadder() {
         r.targetSex = static_cast<int8_t>(target ? target->sex : 0);
         log("game: ladder duel ready: \"%s\" against \"%s\"", c->name.c_str(),
             target ? target->name.c_str() : "?");
+        // The defender fights as a copy on the challenger's duel map, seen before the duel screen
+        // names it; a defender standing there in person is seen already.
+        const auto here = neighbours(*c);
+        const bool present =
+            std::any_of(here.begin(), here.end(), [&](const Client* o) { return o->playerId == m.targetId; });
+        if (target && !present) {
+            send(*c, srv::LookInfoPlayerList{{playerLook(target->id, target->name, target->level, target->sex,
+                                                         target->camp, kFoeX, kFoeY)}});
+            log("game: ladder: \"%s\" stands on the duel map at %d,%d", target->name.c_str(), kFoeX, kFoeY);
+        }
         send(*c, r);
     });
     m_game.on<srv::U2GS_LadderstChallengeStart>([this, inWorld](srv::U2GS_LadderstChallengeStart& m) {
