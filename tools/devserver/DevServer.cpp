@@ -1202,6 +1202,8 @@ void DevServer::arriveOnMap(Client& c) {
     auto look = [this](const Client& p) {
         srv::LookInfoPlayer l = lookOf(p);
         growthLook(p.playerId, l);
+        // Every character holds the world's titles; the others show them over its head.
+        l.masterTitles.assign(m_world.masterTitles.begin(), m_world.masterTitles.end());
         if (GuildRecord* g = m_guilds.guildOf(p.playerId)) {
             l.guildId = g->id;
             l.guildName = g->name;
