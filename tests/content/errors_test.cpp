@@ -73,6 +73,19 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
         {"sprite",
          "{\"sprites\": [\n  {\"name\": \"../n9\", \"shape\": \"figure\", \"color\": [1, 2, 3]}]}\n", 2,
          "starts with \"Sprite/\""},
+        {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\",\n"
+         "   \"color\": [1, 2, 3], \"width\": 140, \"height\": 32, \"anims\": 3,\n"
+         "   \"words\": {\"1\": \"Ok\", \"5\": \"Far\"}}]}\n",
+         4, "name an animation below"},
+        {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\",\n"
+         "   \"color\": [1, 2, 3], \"width\": 40,\n   \"words\": {\"1\": \"Wolfbane\"}}]}\n",
+         4, "a title that fits its band"},
+        {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"Sprite/npc/n9\", \"shape\": \"figure\", \"color\": [1, 2, 3],\n"
+         "   \"words\": {\"1\": \"Wolfbane\"}}]}\n",
+         3, "is a plaque's"},
         {"sound", "{\"sounds\": [\n  {\"path\": \"../Music/x.spd\", \"voices\": []}]}\n", 2,
          "no relative path ending in .spd"},
         {"sound",

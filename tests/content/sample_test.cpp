@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <set>
 #include <sstream>
 
 #include "ContentTool.h"
@@ -322,6 +323,27 @@ TEST_F(Sample, TheQuestMarkHasItsThreeLooks) {
     EXPECT_NE(s->GetAnimFrame(0, 0), s->GetAnimFrame(1, 0));
     EXPECT_NE(s->GetAnimFrame(0, 0), s->GetAnimFrame(3, 0));
     EXPECT_NE(s->GetAnimFrame(1, 0), s->GetAnimFrame(3, 0));
+    s->release();
+}
+
+// The title plaques: the titles the sample characters hold (animations 1 and 2) bear their words,
+// the contest's seats (60 to 64) their numerals; the animations between are empty.
+TEST_F(Sample, TheTitlePlaquesTheTitlesPlayAreDrawn) {
+    const std::string bytes = file("Sprite/otherSFX/otherSFX.bsprite");
+    ASSERT_FALSE(bytes.empty());
+    ASprite* s = new ASprite();
+    s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    ASSERT_GE(s->GetAnimNumber(), 65);
+    const int blank = s->GetAnimFrame(0, 0);
+    EXPECT_EQ(s->GetAnimFrame(3, 0), blank);
+    EXPECT_EQ(s->GetAnimFrame(59, 0), blank);
+    std::set<int> looks;
+    for (int a : {1, 2, 60, 61, 62, 63, 64}) {
+        ASSERT_GT(s->GetAFrames(a), 0) << a;
+        EXPECT_NE(s->GetAnimFrame(a, 0), blank) << a;
+        looks.insert(s->GetAnimFrame(a, 0));
+    }
+    EXPECT_EQ(looks.size(), 7u);
     s->release();
 }
 

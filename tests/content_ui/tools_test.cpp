@@ -1060,6 +1060,47 @@ TEST_F(ContentCheck, TheInspectionVipMarkDrawsClearOfThePagesLines) {
     }
 }
 
+// A title shown as a plaque plays an animation of the plaque sprite: one left empty, or one that
+// bears another title's words, fails; so does a companion card whose way names no item or quest.
+TEST_F(ContentCheck, TitlePlaquesAreDrawnAndCardsCanBeWon) {
+    write("content/data/quests/task.json", "{\"tasks\": [{\"id\": 7, \"name\": \"q\"}]}\n");
+    const struct {
+        const char* title;  // a row: id, name, numberIcon, show_down
+        const char* card;   // a row: petID, petName, getWayType, getWayType_ID, getWayType_Num
+        const char* expected;
+    } cases[] = {
+        {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 1, 1, 5]", ""},
+        {"[3, \"Wolfbane\", 0, 1]", "[101, \"Fen\", 4, 1, 1]", ""},
+        {"[3, \"Quiet\", 7, 0]", "[101, \"Fen\", 3, 7, 0]", ""},
+        {"[1, \"Seat\", 61, 1]", "[101, \"Fen\", 5, 2, 0]", ""},
+        {"[2, \"Pathfinder\", 2, 1]", "[101, \"Fen\", 1, 1, 5]",
+         "title 2 (Pathfinder) plays plaque animation 2, which Sprite/otherSFX/otherSFX leaves empty"},
+        {"[2, \"Seat\", 70, 2]", "[101, \"Fen\", 1, 1, 5]", "plays plaque animation 70"},
+        {"[2, \"Pathfinder\", 1, 1]", "[101, \"Fen\", 1, 1, 5]",
+         "title 2 (Pathfinder) plays plaque animation 1, which reads \"Wolfbane\""},
+        {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 1, 0, 5]",
+         "card 101 (Fen) cannot be won: item 0 is not in the item table"},
+        {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 4, 1, 0]", "its needed amount 0 is not above 0"},
+        {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 3, 8, 0]", "quest 8 is not a quest"},
+        {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 0, 0, 0]", "way 0 is none the card window knows"},
+    };
+    write("content/sprites/world.json",
+          "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\", \"anims\": 65, "
+          "\"first\": 60, \"words\": {\"1\": \"Wolfbane\"}}]}\n");
+    for (const auto& c : cases) {
+        write("content/data/tables/title.json",
+              std::string("{\"group\": \"title\", \"tables\": [{\"name\": \"title\", \"columns\": [\"id\", "
+                          "\"name\", \"numberIcon\", \"show_down\"], \"rows\": [") +
+                  c.title + "]}]}\n");
+        write("content/data/tables/petinitial.json",
+              std::string("{\"group\": \"petinitial\", \"tables\": [{\"name\": \"petinitial\", \"columns\": "
+                          "[\"petID\", \"petName\", \"getWayType\", \"getWayType_ID\", \"getWayType_Num\"], "
+                          "\"rows\": [") +
+                  c.card + "]}]}\n");
+        expectCheck(c.expected, std::string(c.title) + " " + c.card);
+    }
+}
+
 // The short buttons hang from the map corner where the code puts them (the row's constants and
 // the buttons' pictures): the corner's own widgets must clear every button a hero may see at
 // once, and a map name with its line must end right of the target frame.

@@ -229,7 +229,7 @@ public:
                testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
   "devToken": ")") + kToken + R"(",
   "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],
-  "world": {"mapDataId": 1, "mapId": 11, "startCell": [32, 32]}
+  "world": {"mapDataId": 1, "mapId": 11, "startCell": [32, 32], "masterTitles": [1, 2]}
 })") && writeReplies(R"({"replies": [
             {"request": "U2GS_SelPlayerEnterGame", "send": [
               {"message": "LookInfoNpcList", "fields": {"npcs": [{"npcId": 900001, "npcDataId": 3, "x": 976, "y": 1104}]}}]},

@@ -261,6 +261,8 @@ TEST_F(DevServerTest, PlayersOnOneMapSeeEachOtherWalkAndLeave) {
     ASSERT_EQ(seen.players.size(), 1u);
     EXPECT_EQ(seen.players[0].playerId, heroB);
     EXPECT_EQ(seen.players[0].name, "Bert");
+    // The world's titles, which every character holds, stand over the others' heads too.
+    EXPECT_EQ(seen.players[0].masterTitles, (std::vector<int32_t>{1, 2}));
     ASSERT_TRUE(gsB->receive(seen));
     ASSERT_EQ(seen.players.size(), 1u);
     EXPECT_EQ(seen.players[0].playerId, heroA);

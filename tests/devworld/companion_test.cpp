@@ -1,6 +1,7 @@
 // The companion run in the development world: Pell (account devpet1) owns three companions, one
 // fighting beside her; she opens the companion window from the companion head, opens the card
 // list of the fighting place, feeds the fighting card (Brindle's, once she fights) until it climbs a step,
+// wins Wisp's card with the sweet berries its way asks for (the card-obtained window announces it),
 // draws once in the companion shop, sends a team on a treasure hunt and collects it, turns the wheel, which
 // stops on the cell the server chose, and fights the expedition's first stage to its result window. Between,
 // she puts Brindle at the fighting place, and the cool-down refuses a second change. The game server and the
@@ -37,11 +38,11 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheE
         server,
         {"account \"devpet1\" gets its preset character \"Pell\"", "\"Pell\" has 3 companion(s), 101 fights",
          "\"Pell\" puts companion 102 at location 1", "\"Pell\" raises companion 102 from 100 to 101",
-         "\"Pell\" draws 1 from lucky draw 1", "\"Pell\" sends team 1 hunting on map 21: 0",
-         "\"Pell\"'s hunt on map 21 is over", "\"Pell\" collects the hunt on map 21",
-         "\"Pell\" turns the wheel: cell", "\"Pell\" opens the expedition",
-         "\"Pell\" enters expedition map 3500 with 3 companion(s)", "\"Pell\" fights on expedition map 3500",
-         "won", "\"Pell\" leaves the expedition for map 1"}))
+         "\"Pell\" activates companion 104: 0", "\"Pell\" draws 1 from lucky draw 1",
+         "\"Pell\" sends team 1 hunting on map 21: 0", "\"Pell\"'s hunt on map 21 is over",
+         "\"Pell\" collects the hunt on map 21", "\"Pell\" turns the wheel: cell",
+         "\"Pell\" opens the expedition", "\"Pell\" enters expedition map 3500 with 3 companion(s)",
+         "\"Pell\" fights on expedition map 3500", "won", "\"Pell\" leaves the expedition for map 1"}))
         << server;
     // One change only: the second, inside the minute, is refused before it reaches the server.
     const size_t put = server.find("\"Pell\" puts companion");
@@ -68,12 +69,16 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheE
     devworld::expectScreens(
         run,
         {"companion-beside.png", "companion-window.png", "companion-cardlist.png", "companion-cooldown.png",
-         "companion-material.png", "companion-levelup.png", "companion-draw.png", "companion-hunt.png",
-         "companion-wheel.png", "companion-expedition.png", "companion-expedition-ready.png",
-         "companion-expedition-won.png"},
+         "companion-material.png", "companion-levelup.png", "companion-allcards.png",
+         "companion-cardinfo.png", "companion-cardget.png", "companion-cardowned.png", "companion-draw.png",
+         "companion-hunt.png", "companion-wheel.png", "companion-expedition.png",
+         "companion-expedition-ready.png", "companion-expedition-won.png"},
         r.output);
     // The companion window covers the world where the first picture shows the hero's side.
     EXPECT_GT(devworld::changed(run + "/companion-beside.png", run + "/companion-window.png"), 0.3);
+    // The card announcement stands over the card information, and is gone again after its touch.
+    EXPECT_GT(devworld::changed(run + "/companion-cardinfo.png", run + "/companion-cardget.png"), 0.05);
+    EXPECT_GT(devworld::changed(run + "/companion-cardget.png", run + "/companion-cardowned.png"), 0.05);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // a sprite source (see docs/content.md). Every animation plays the same frames, so a figure
 // stands and bobs whatever action the game asks of it.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -84,6 +86,70 @@ void markGlyph(Canvas& c, float cx, int w, int h, float bob, int variant, float 
 
 // One frame of a shape into a cell of the sheet; `step` bobs the figure (0 or 1), `variant`
 // is the variant the frame belongs to.
+// The band of a title's plaque: a frame with pointed ends, inside the cell at ox.
+void plaqueBand(Canvas& c, int ox, int w, int h, uint32_t color) {
+    const int y0 = h / 6, y1 = h - h / 6, notch = (y1 - y0) / 2;
+    c.rect(ox + notch, y0, ox + w - notch, y1, darker(color));
+    c.rect(ox + notch + 2, y0 + 2, ox + w - notch - 2, y1 - 2, color);
+    for (int y = y0; y < y1; ++y) {
+        const int reach = notch - std::abs(y - (y0 + y1) / 2);
+        if (reach <= 0) continue;
+        c.rect(ox + notch - reach, y, ox + notch, y + 1, darker(color));
+        c.rect(ox + w - notch, y, ox + w - notch + reach, y + 1, darker(color));
+    }
+}
+
+// Capital letters A to Z on a 5 x 7 grid, a row a byte (bit 4 the left column).
+constexpr uint8_t kLetters[26][7] = {
+    {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}, {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E},
+    {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}, {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E},
+    {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}, {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10},
+    {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}, {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11},
+    {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}, {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C},
+    {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}, {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F},
+    {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}, {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11},
+    {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}, {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10},
+    {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}, {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11},
+    {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}, {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04},
+    {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}, {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04},
+    {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}, {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11},
+    {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}};
+
+// The pixel scale at which `words` fit the plaque's band, 0 when they do not fit at scale 1.
+int wordScale(const std::string& words, int w, int h) {
+    const int y0 = h / 6, y1 = h - h / 6, notch = (y1 - y0) / 2, n = static_cast<int>(words.size());
+    const int room = w - 2 * notch - 6;
+    for (int s = std::max(1, (y1 - y0 - 6) / 7); s >= 1; --s) {
+        const int gap = std::max(1, s / 2);
+        if (n * 5 * s + (n - 1) * gap <= room) return s;
+    }
+    return 0;
+}
+
+// A titled plaque: the band with the title's words in capitals, outlined in a dark shade of the
+// band. Letters outside A to Z are gaps.
+void plaqueWords(Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent, const std::string& words) {
+    plaqueBand(c, ox, w, h, color);
+    const int s = wordScale(words, w, h);
+    if (s == 0) return;
+    const int n = static_cast<int>(words.size()), gap = std::max(1, s / 2);
+    const int total = n * 5 * s + (n - 1) * gap;
+    const int left = ox + (w - total) / 2, top = (h - 7 * s) / 2;
+    const uint32_t outline = darker(darker(color));
+    for (int grow : {1, 0}) {
+        for (int k = 0; k < n; ++k) {
+            const char ch = static_cast<char>(std::toupper(static_cast<unsigned char>(words[k])));
+            if (ch < 'A' || ch > 'Z') continue;
+            const int gx = left + k * (5 * s + gap);
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 5; ++col)
+                    if (kLetters[ch - 'A'][row] & (0x10 >> col))
+                        c.rect(gx + col * s - grow, top + row * s - grow, gx + (col + 1) * s + grow,
+                               top + (row + 1) * s + grow, grow ? outline : accent);
+        }
+    }
+}
+
 bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent,
                int step, int variant) {
     const float cx = ox + w / 2.f;
@@ -180,16 +246,8 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
     } else if (shape == "plaque") {
         // A title's plaque: a framed band with notched ends, the roman numeral of its variant
         // plus one in the accent colour (the contest's five seats are titles I to V).
-        const int y0 = h / 6, y1 = h - h / 6, notch = (y1 - y0) / 2;
-        c.rect(ox + notch, y0, ox + w - notch, y1, darker(color));
-        c.rect(ox + notch + 2, y0 + 2, ox + w - notch - 2, y1 - 2, color);
-        // Pointed ends.
-        for (int y = y0; y < y1; ++y) {
-            const int reach = notch - std::abs(y - (y0 + y1) / 2);
-            if (reach <= 0) continue;
-            c.rect(ox + notch - reach, y, ox + notch, y + 1, darker(color));
-            c.rect(ox + w - notch, y, ox + w - notch + reach, y + 1, darker(color));
-        }
+        const int y0 = h / 6, y1 = h - h / 6;
+        plaqueBand(c, ox, w, h, color);
         static const char* const kNumerals[8] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
         const std::string numeral = kNumerals[std::clamp(variant, 0, 7)];
         // Bold strokes outlined in a dark shade of the band, so that the numeral reads at a glance.
@@ -265,6 +323,28 @@ int cmdSprite(const Args& a) {
                 !src.getInt(j, "time", time, false) || !src.getString(j, "anchor", anchor, false) ||
                 !src.getInt(j, "variants", variants, false) || !src.getInt(j, "first", first, false))
                 return 1;
+            // A plaque's "words": {"<animation>": "<title>"} draws those animations as plaques
+            // bearing the title instead of a numeral.
+            std::map<int, std::string> words;
+            if (j.isMember("words")) {
+                const Json::Value& list = j["words"];
+                if (shape != "plaque" || !list.isObject()) {
+                    src.fail(list, "\"words\" is a plaque's {\"<animation>\": \"<title>\"}");
+                    return 1;
+                }
+                for (const auto& key : list.getMemberNames()) {
+                    int anim = key.empty() || key.size() > 3 ? -1 : 0;
+                    for (char ch : key) anim = anim < 0 || ch < '0' || ch > '9' ? -1 : anim * 10 + (ch - '0');
+                    if (anim < 0 || anim >= anims || !list[key].isString() || list[key].asString().empty() ||
+                        wordScale(list[key].asString(), w, h) == 0) {
+                        src.fail(list[key],
+                                 "a plaque's words name an animation below \"anims\" and a title "
+                                 "that fits its band");
+                        return 1;
+                    }
+                    words[anim] = list[key].asString();
+                }
+            }
             if (anchor != "foot" && anchor != "centre" && anchor != "corner") {
                 src.fail(j["anchor"],
                          "the anchor is \"foot\" (actors), \"centre\" (effects) or \"corner\" (widgets)");
@@ -284,7 +364,8 @@ int cmdSprite(const Args& a) {
             }
             if (w < 4 || h < 4 || w > 512 || h > 512 || anims < 1 || anims > 200 || frames < 1 ||
                 frames > 8 || time < 1 || time > 100 || variants < 1 || variants > 8 ||
-                w * frames * variants > 4096 || first < 0 || first >= anims) {
+                w * frames * (variants + static_cast<int>(words.size())) > 4096 || first < 0 ||
+                first >= anims) {
                 src.fail(j,
                          "sizes 4 to 512, 1 to 200 anims, 1 to 8 frames, time 1 to 100, 1 to 8 variants, "
                          "first below anims");
@@ -294,7 +375,7 @@ int cmdSprite(const Args& a) {
             // the frames of variant k % variants.
             static const uint32_t kPalette[8] = {0xF8D030FF, 0xF07898FF, 0x78C850FF, 0x6890F0FF,
                                                  0xF08030FF, 0xA040A0FF, 0x98D8D8FF, 0xE0E0E0FF};
-            Canvas sheet(pow2(w * frames * variants), pow2(h));
+            Canvas sheet(pow2(w * frames * (variants + static_cast<int>(words.size()))), pow2(h));
             testsupport::BSpriteDesc d;
             // A figure carries the wing marks: marker modules are found by their index (2: where
             // the wings hang, at the shoulders; 3: the wings' side and layer, behind the front
@@ -336,6 +417,19 @@ int cmdSprite(const Args& a) {
                 d.modules.resize(2);
                 addMarks();
             }
+            // The worded plaques follow the variants, one cell and one frame each.
+            std::map<int, int> wordFrame;
+            for (const auto& [anim, title] : words) {
+                const int cell = variants * frames + static_cast<int>(wordFrame.size());
+                plaqueWords(sheet, cell * w, w, h, color, accent, title);
+                wordFrame[anim] = static_cast<int>(d.frames.size());
+                const int module = static_cast<int>(d.modules.size());
+                d.modules.push_back({0, cell * w, 0, w, h});
+                testsupport::BFrame frame;
+                frame.fmodules = {{module, left, top, 0}};
+                frame.box = {left, top, w, h};
+                d.frames.push_back(frame);
+            }
             // Animations below `first` show an empty frame: a shared effect sprite draws only
             // the animations its content is for.
             const int blank = static_cast<int>(d.frames.size());
@@ -346,7 +440,9 @@ int cmdSprite(const Args& a) {
             }
             for (int k = 0; k < anims; ++k) {
                 testsupport::BAnim anim;
-                if (k < first) {
+                if (const auto it = wordFrame.find(k); it != wordFrame.end()) {
+                    anim.aframes.push_back({it->second, time, 0, 0, 0});
+                } else if (k < first) {
                     anim.aframes.push_back({blank, time, 0, 0, 0});
                 } else {
                     const int start = (k % variants) * frames;

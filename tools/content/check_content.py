@@ -1771,6 +1771,67 @@ def drawn_room(holder, frames):
     return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
 
 
+_PLAQUE_SPRITE = "Sprite/otherSFX/otherSFX"
+
+
+def check_title_plaques(root, faults, counts):
+    """Every title shown with its holder that is drawn as a plaque (a "numberIcon") names an
+    animation the plaque sprite draws; a plaque bearing words bears the title's name."""
+    blank = 0
+    sprite = None
+    for path in sorted(glob.glob(os.path.join(root, "content/sprites/*.json"))):
+        for sp in load_json(path).get("sprites", []):
+            if sp.get("name") == _PLAQUE_SPRITE:
+                sprite = sp
+    titles = table_rows(root, "title")
+    if sprite is None:
+        counts["title plaques not drawn"] = blank
+        return
+    words = {int(k): v for k, v in sprite.get("words", {}).items() if str(k).isdigit()}
+    anims, first = sprite.get("anims", 40), sprite.get("first", 0)
+    for tid, row in sorted(titles.items()):
+        anim = row.get("numberIcon", 0)
+        if not anim or not row.get("show_down", 0):
+            continue
+        if anim >= anims or (anim < first and anim not in words):
+            blank += 1
+            faults.append("content/data/tables/title.json: title %d (%s) plays plaque animation %d, which %s leaves empty"
+                          % (tid, row.get("name", ""), anim, _PLAQUE_SPRITE))
+        elif anim in words and words[anim].lower() != str(row.get("name", "")).lower():
+            blank += 1
+            faults.append("content/data/tables/title.json: title %d (%s) plays plaque animation %d, which reads \"%s\""
+                          % (tid, row.get("name", ""), anim, words[anim]))
+    counts["title plaques not drawn"] = blank
+
+
+def check_card_ways(root, faults, counts):
+    """Every companion card names a way of being won that the card window can read: an item of
+    the item table (ways 1 and 4), a quest (3), a needed amount above 0 (1, 2 and 4)."""
+    broken = 0
+    items = table_rows(root, "item")
+    quests = set()
+    for path in glob.glob(os.path.join(root, "content/data/quests/*.json")):
+        for q in load_json(path).get("tasks", []):
+            if isinstance(q, dict) and "id" in q:
+                quests.add(q["id"])
+    for pid, row in sorted(table_rows(root, "petinitial").items()):
+        way, ident, num = row.get("getWayType", 0), row.get("getWayType_ID", 0), row.get("getWayType_Num", 0)
+        fault = None
+        if way in (1, 4) and (not isinstance(ident, int) or ident not in items):
+            fault = "item %s is not in the item table" % ident
+        elif way in (1, 2, 4) and not (isinstance(num, int) and num > 0):
+            fault = "its needed amount %s is not above 0" % num
+        elif way == 3 and not all(int(q) in quests for q in re.findall(r"-?\d+", str(ident)) or ["0"]):
+            fault = "quest %s is not a quest" % ident
+        elif way not in (1, 2, 3, 4, 5):
+            fault = "way %s is none the card window knows" % way
+        if fault:
+            broken += 1
+            faults.append("content/data/tables/petinitial.json: card %d (%s) cannot be won: %s"
+                          % (pid, row.get("petName", ""), fault))
+    counts["cards that cannot be won"] = broken
+
+
 def check_title_rooms(root, layouts, faults, counts):
     """Every title holder of the inspection page gives what it may draw a room of its own: inside
     the window's back, clear of the other holders' rooms and of every other widget of the page."""
@@ -1996,6 +2057,8 @@ def main(argv):
     check_selection_frames(root, layouts, faults, counts)
     check_title_rooms(root, layouts, faults, counts)
     check_vip_mark(root, layouts, faults, counts)
+    check_title_plaques(root, faults, counts)
+    check_card_ways(root, faults, counts)
     check_left_column(layouts, faults, counts)
     check_full_screen_backs(root, layouts, faults, counts)
     check_toggle_boxes(root, layouts, strings, extent, faults, counts)

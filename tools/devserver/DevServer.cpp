@@ -1043,6 +1043,8 @@ srv::LookInfoPlayer DevServer::playerLook(int64_t playerId, const std::string& n
     // The look word: bit 1 the sex, bits 2-3 the class.
     p.lookFlags = (sex & 1) << 1 | (camp & 3) << 2;
     growthLook(playerId, p);
+    // Every character holds the world's titles; the others show them over its head.
+    p.masterTitles.assign(m_world.masterTitles.begin(), m_world.masterTitles.end());
     // Players show their guild's name beside their own.
     if (GuildRecord* g = m_guilds.guildOf(playerId)) {
         p.guildId = g->id;
