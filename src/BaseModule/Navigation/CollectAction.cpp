@@ -82,7 +82,6 @@ void CollectAction::Enter() {
         }
         // Mining (code -2) and contest keys (code -3) ask the server first; its answer starts
         // the gather bar.
-        const auto& h = NavigationModule::hooks();
         const bool mineObject = dataId != 123 && !(dataId >= 146 && dataId <= 150);
         int askCode = 0;
         if (mineObject && MineState::get().canMine() && !seated)
@@ -108,7 +107,6 @@ void CollectAction::Enter() {
         // A war flag asks the war panels first (the territory war page for its flag, the
         // cross-server guild war for another guild's points 701 to 707), then the server
         // (U2GS_BeforeCollecte), whose answer starts the gather bar.
-        const auto& h = NavigationModule::hooks();
         const int point = m_object ? m_object->getDataID() : 0;
         const bool guildPoint = point >= 701 && point <= 707;
         bool ask = false;

@@ -23,6 +23,7 @@
 #include "game/Actor/CharactorNode.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
+#include "game/Actor/OverheadText.h"
 #include "game/Actor/Pet.h"
 #include "game/Actor/PlayerEvents.h"
 #include "game/Contest/ContestState.h"
@@ -120,8 +121,18 @@ bool CPlayer::InPkProcted() {
 }
 
 void CPlayer::update(float dt) {
+    UpdateTitlePosition();
     Charactor::update(dt);
     UpdateMasterTiTle(dt);
+}
+
+// The titles ride on the name label, which grows with a guild line and rises on a mount.
+void CPlayer::UpdateTitlePosition() {
+    UI* label = getNameLabel();
+    if (!label || overhead::bodyHeight(this) < 0.f) return;
+    const float top = label->getPositionY() + overhead::labelHeight(label) * label->getScaleY();
+    for (int n = 0; n < 4; ++n)
+        if (m_titleFx[n]) m_titleFx[n]->SetPosition(0.f, n % 2 == 0 ? top + kUpperTitleGap : top);
 }
 
 void CPlayer::draw() {

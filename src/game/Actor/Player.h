@@ -71,6 +71,8 @@ public:
     static constexpr int kBathMapId = 600;
     static constexpr float kUpperTitleHeight = 265.f;
     static constexpr float kLowerTitleHeight = 210.f;
+    // The upper row stands this far above the lower one once the name label is placed.
+    static constexpr float kUpperTitleGap = 55.f;
 
     CPlayer();
     ~CPlayer() override;
@@ -199,6 +201,8 @@ public:
     void UpdateFirstRandom();
     void UpdateSecondRandom();
     void SetIsVisibleTitle(bool visible);
+    // Places the four title effects above the name label (each frame, once the body is loaded).
+    void UpdateTitlePosition();
     bool isTitleVisible() const { return m_titlesVisible; }
     const std::vector<MasterTitleData>& upperTitles() const { return m_upperTitles; }
     const std::vector<MasterTitleData>& lowerTitles() const { return m_lowerTitles; }
