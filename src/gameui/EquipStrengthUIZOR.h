@@ -54,7 +54,7 @@ public:
     int computeTotalLevel() const;
     // Reads the group's table "equipmentenhance" into the enhance table.
     bool loadEnhanceTable(const char* group);
-    // The equipment window is torn down: unbuilt, store empty, shown slot 0.
+    // The equipment window is torn down: unbuilt, shown slot 0 (the records stay with the world).
     void Uninit();
 
     // ---- page build, cells and selection ----

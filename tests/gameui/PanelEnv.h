@@ -18,6 +18,7 @@
 #include "engine/ResourceThread.h"
 #include "support/NetTestServer.h"
 #include "support/TempDir.h"
+#include "support/WorldStep.h"
 
 namespace paneltest {
 
@@ -41,6 +42,9 @@ protected:
             m_server.reset();
         }
         BinTable::Clear();
+        // Worn pieces and strengthen records are the world's, not a window's: leave the world so
+        // none reaches the next test.
+        testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");
         DialogTest::TearDown();
     }
     // The numbered text pool of count texts, text n from text(n) ("T<n>" without one), loaded.

@@ -64,6 +64,9 @@ protected:
         chat()->setRealString(std::string());
         chat()->switchChatUI(ChatUIType_Small);
         chat()->unInit();
+        // The private window keeps its root until the world is left; that root goes with this
+        // test's layer.
+        FriendAudioTalkUI::destory();
         ItemMgr::instance()->Uninitialize();
         m_registry.onGameStateLeave();
         CText::Instance()->Uninit();
