@@ -241,7 +241,7 @@ struct Glyph {
     uint8_t rows[5];
 };
 constexpr Glyph kBadgeGlyphs[] = {
-    {'V', {5, 5, 5, 2, 2}}, {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}},
+    {'V', {5, 5, 5, 5, 2}}, {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}},
     {'3', {7, 1, 7, 1, 7}}, {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}},
     {'7', {7, 1, 1, 2, 2}}, {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}},
 };
@@ -280,8 +280,11 @@ void drawBadge(Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent,
                                top + (row + 1) * scale + grow, col);
         }
     }
-    // The glint runs up the band's left end, clear of the label.
-    if (step) strokeLine(c, ox + 3.f, y1 - 3.f, ox + 4.f, y0 + 3.f, 0.7f, 0xFFFFFFB0);
+    // The glint: a light line along the band's top, clear of the label.
+    if (step) {
+        auto light = [&](int sh) { return (((color >> sh) & 0xFF) + 255) / 2 << sh; };
+        c.rect(ox + 3, y0 + 1, ox + w - 3, y0 + 2, light(24) | light(16) | light(8) | 0xFF);
+    }
 }
 
 int pow2(int v) {
