@@ -86,6 +86,15 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
          "{\"sprites\": [\n  {\"name\": \"Sprite/npc/n9\", \"shape\": \"figure\", \"color\": [1, 2, 3],\n"
          "   \"words\": {\"1\": \"Wolfbane\"}}]}\n",
          3, "is a plaque's"},
+        {"sprite",
+         "{\"sprites\": [{\"name\": \"Sprite/object/e\", \"shape\": \"face\", \"color\": [1, 2, 3],\n"
+         "  \"anims\": 10,\n  \"badges\": {\"first\": 8, \"count\": 3, \"label\": \"V\", \"color\": [1, 2, "
+         "3]}}]}\n",
+         3, "up to the last animation"},
+        {"sprite",
+         "{\"sprites\": [{\"name\": \"Sprite/object/e\", \"shape\": \"face\", \"color\": [1, 2, 3],\n"
+         "  \"badges\": {\"first\": 1, \"count\": 3,\n   \"label\": \"Q\", \"color\": [1, 2, 3]}}]}\n",
+         3, "made of the letter V"},
         {"sound", "{\"sounds\": [\n  {\"path\": \"../Music/x.spd\", \"voices\": []}]}\n", 2,
          "no relative path ending in .spd"},
         {"sound",

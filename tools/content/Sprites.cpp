@@ -293,6 +293,58 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
     return true;
 }
 
+// Glyphs of a badge's label, 3 by 5 cells, rows top-down, bit 2 the left column.
+struct Glyph {
+    char ch;
+    uint8_t rows[5];
+};
+constexpr Glyph kBadgeGlyphs[] = {
+    {'V', {5, 5, 5, 5, 2}}, {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}},
+    {'3', {7, 1, 7, 1, 7}}, {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}},
+    {'7', {7, 1, 1, 2, 2}}, {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}},
+};
+
+const Glyph* badgeGlyph(char ch) {
+    for (const Glyph& g : kBadgeGlyphs)
+        if (g.ch == ch) return &g;
+    return nullptr;
+}
+
+// A badge: a framed band holding its label ("V" and the level), on frame 1 with a glint.
+// The label's characters are all in kBadgeGlyphs (checked when the source is read).
+void drawBadge(Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent, const std::string& label,
+               int step) {
+    const int y0 = h / 5, y1 = h - h / 5;
+    c.rect(ox + 1, y0, ox + w - 1, y1, darker(color));
+    c.rect(ox + 2, y0 + 1, ox + w - 2, y1 - 1, color);
+    // The largest whole scale at which the label fits inside the band.
+    const int chars = static_cast<int>(label.size());
+    const int fitW = (w - 6) / std::max(1, chars * 4 - 1), fitH = (y1 - y0 - 4) / 5;
+    const int scale = std::max(1, std::min(fitW, fitH));
+    const int total = (chars * 4 - 1) * scale;
+    const int left = ox + (w - total) / 2, top = (y0 + y1) / 2 - 5 * scale / 2;
+    const uint32_t outline = darker(darker(color));
+    for (int pass = 0; pass < 2; ++pass) {
+        const int grow = pass == 0 ? 1 : 0;
+        const uint32_t col = pass == 0 ? outline : accent;
+        for (int i = 0; i < chars; ++i) {
+            const Glyph* g = badgeGlyph(label[static_cast<size_t>(i)]);
+            if (!g) continue;
+            const int gx = left + i * 4 * scale;
+            for (int row = 0; row < 5; ++row)
+                for (int col3 = 0; col3 < 3; ++col3)
+                    if (g->rows[row] & (4 >> col3))
+                        c.rect(gx + col3 * scale - grow, top + row * scale - grow,
+                               gx + (col3 + 1) * scale + grow, top + (row + 1) * scale + grow, col);
+        }
+    }
+    // The glint: a light line along the band's top, clear of the label.
+    if (step) {
+        auto light = [&](int sh) { return (((color >> sh) & 0xFF) + 255) / 2 << sh; };
+        c.rect(ox + 3, y0 + 1, ox + w - 3, y0 + 2, light(24) | light(16) | light(8) | 0xFF);
+    }
+}
+
 int pow2(int v) {
     int p = 1;
     while (p < v) p <<= 1;
@@ -371,11 +423,43 @@ int cmdSprite(const Args& a) {
                          "first below anims");
                 return 1;
             }
+            // Optional badges: animations first .. first + count - 1 show "<label><n>" (n from 1)
+            // on a band instead of the shape, e.g. the VIP levels on the emoticon sheet.
+            int badgeFirst = 0, badgeCount = 0;
+            uint32_t badgeColor = 0, badgeAccent = 0xFFFFFFFF;
+            std::string badgeLabel;
+            if (j.isMember("badges")) {
+                const Json::Value& b = j["badges"];
+                if (!b.isObject() || !src.getInt(b, "first", badgeFirst) ||
+                    !src.getInt(b, "count", badgeCount) || !src.getString(b, "label", badgeLabel) ||
+                    !src.getColor(b, "color", badgeColor) || !src.getColor(b, "accent", badgeAccent, false)) {
+                    if (!b.isObject())
+                        src.fail(b, "\"badges\" is {\"first\", \"count\", \"label\", \"color\"}");
+                    return 1;
+                }
+                if (shape == "figure") {
+                    src.fail(b, "a figure carries no badges");
+                    return 1;
+                }
+                if (badgeFirst < 0 || badgeCount < 1 || badgeCount > 99 || badgeFirst + badgeCount > anims) {
+                    src.fail(b, "badges: 1 to 99 of them, from \"first\" up to the last animation");
+                    return 1;
+                }
+                if (badgeLabel.size() > 3 || badgeLabel.find_first_not_of('V') != std::string::npos) {
+                    src.fail(b["label"], "a badge's label is made of the letter V, at most three");
+                    return 1;
+                }
+            }
+            const int shapeCells = frames * variants, badgeCells = badgeCount * 2;
+            if (w * (shapeCells + badgeCells + static_cast<int>(words.size())) > 4096) {
+                src.fail(j, "the sheet is wider than 4096 pixels");
+                return 1;
+            }
             // Variants after the first take the colours of a fixed palette; animation k plays
             // the frames of variant k % variants.
             static const uint32_t kPalette[8] = {0xF8D030FF, 0xF07898FF, 0x78C850FF, 0x6890F0FF,
                                                  0xF08030FF, 0xA040A0FF, 0x98D8D8FF, 0xE0E0E0FF};
-            Canvas sheet(pow2(w * frames * (variants + static_cast<int>(words.size()))), pow2(h));
+            Canvas sheet(pow2(w * (shapeCells + badgeCells + static_cast<int>(words.size()))), pow2(h));
             testsupport::BSpriteDesc d;
             // A figure carries the wing marks: marker modules are found by their index (2: where
             // the wings hang, at the shoulders; 3: the wings' side and layer, behind the front
@@ -410,6 +494,19 @@ int cmdSprite(const Args& a) {
                     d.frames.push_back(frame);
                 }
             }
+            // Badge b's two frames follow the shape's.
+            const int badgeFrame0 = static_cast<int>(d.frames.size());
+            for (int b = 0; b < badgeCount; ++b)
+                for (int f = 0; f < 2; ++f) {
+                    const int cell = shapeCells + b * 2 + f;
+                    drawBadge(sheet, cell * w, w, h, badgeColor, badgeAccent,
+                              badgeLabel + std::to_string(b + 1), f);
+                    d.modules.push_back({0, cell * w, 0, w, h});
+                    testsupport::BFrame frame;
+                    frame.fmodules = {{static_cast<int>(d.modules.size()) - 1, left, top, 0}};
+                    frame.box = {left, top, w, h};
+                    d.frames.push_back(frame);
+                }
             if (wingMarks && d.modules.size() < 4) {
                 // One picture only: a copy stands at index 1 so that the marks keep theirs.
                 testsupport::BModule copy = d.modules[0];
@@ -417,10 +514,10 @@ int cmdSprite(const Args& a) {
                 d.modules.resize(2);
                 addMarks();
             }
-            // The worded plaques follow the variants, one cell and one frame each.
+            // The worded plaques follow the badges, one cell and one frame each.
             std::map<int, int> wordFrame;
             for (const auto& [anim, title] : words) {
-                const int cell = variants * frames + static_cast<int>(wordFrame.size());
+                const int cell = shapeCells + badgeCells + static_cast<int>(wordFrame.size());
                 plaqueWords(sheet, cell * w, w, h, color, accent, title);
                 wordFrame[anim] = static_cast<int>(d.frames.size());
                 const int module = static_cast<int>(d.modules.size());
@@ -440,7 +537,10 @@ int cmdSprite(const Args& a) {
             }
             for (int k = 0; k < anims; ++k) {
                 testsupport::BAnim anim;
-                if (const auto it = wordFrame.find(k); it != wordFrame.end()) {
+                if (k >= badgeFirst && k < badgeFirst + badgeCount) {
+                    const int start = badgeFrame0 + (k - badgeFirst) * 2;
+                    for (int f = 0; f < 2; ++f) anim.aframes.push_back({start + f, time, 0, 0, 0});
+                } else if (const auto it = wordFrame.find(k); it != wordFrame.end()) {
                     anim.aframes.push_back({it->second, time, 0, 0, 0});
                 } else if (k < first) {
                     anim.aframes.push_back({blank, time, 0, 0, 0});

@@ -1,0 +1,133 @@
+// The sprite writer's badges: the animations a source names as badges show a labelled band,
+// the others keep their shape.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ContentTool.h"
+#include "graphics/ASprite.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A ".tex" page back to RGBA rows; empty when it does not read.
+struct Page {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+};
+
+Page readTex(const std::string& bytes) {
+    Page p;
+    if (bytes.size() < 16 || bytes.compare(0, 4, "TEX1") != 0 || bytes[8] != 1) return p;
+    auto u16 = [&](size_t at) { return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8; };
+    const int w = u16(4), h = u16(6);
+    const size_t pixels = static_cast<size_t>(w) * h;
+    std::vector<uint8_t> raw(pixels * 4);
+    uLongf len = static_cast<uLongf>(raw.size());
+    if (uncompress(raw.data(), &len, reinterpret_cast<const Bytef*>(bytes.data() + 16),
+                   static_cast<uLong>(bytes.size() - 16)) != Z_OK ||
+        len != raw.size())
+        return p;
+    p.w = w;
+    p.h = h;
+    p.rgba.resize(pixels * 4);
+    for (size_t i = 0; i < pixels; ++i) {
+        for (int k = 0; k < 3; ++k) p.rgba[i * 4 + k] = raw[i * 3 + k];
+        p.rgba[i * 4 + 3] = raw[pixels * 3 + i];
+    }
+    return p;
+}
+
+// What the first frame of each animation shows: its module's pixels.
+struct Sheet {
+    std::vector<std::string> looks;  // per animation
+    std::vector<std::set<uint32_t>> colours;
+};
+
+Sheet readSheet(const std::string& sprite, const std::string& tex) {
+    Sheet out;
+    const Page page = readTex(tex);
+    if (page.w == 0) return out;
+    ASprite* s = new ASprite();
+    s->Load(reinterpret_cast<const unsigned char*>(sprite.data()), sprite.size());
+    for (int a = 0; a < s->GetAnimNumber(); ++a) {
+        std::string look;
+        std::set<uint32_t> colours;
+        if (s->GetAFrames(a) > 0 && s->GetFModules(s->GetAnimFrame(a, 0)) > 0) {
+            const int m = s->GetFrameModule(s->GetAnimFrame(a, 0), 0);
+            const int x0 = static_cast<int>(s->GetModuleLeft(m)), y0 = static_cast<int>(s->GetModuleTop(m));
+            for (int y = y0; y < y0 + s->GetModuleHeightOrg(m) && y < page.h; ++y)
+                for (int x = x0; x < x0 + s->GetModuleWidthOrg(m) && x < page.w; ++x) {
+                    const uint8_t* p = &page.rgba[(static_cast<size_t>(y) * page.w + x) * 4];
+                    look.append(reinterpret_cast<const char*>(p), 4);
+                    if (p[3] == 255) colours.insert(uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
+                }
+        }
+        out.looks.push_back(look);
+        out.colours.push_back(colours);
+    }
+    s->release();
+    return out;
+}
+
+constexpr uint32_t kFace = 0xF8D030, kBand = 0xC82828, kLetters = 0xFFE060;
+
+}  // namespace
+
+TEST(ContentSprites, BadgeAnimationsShowTheirLabelsTheOthersTheirShape) {
+    testsupport::TempDir dir;
+    const std::string src = dir.file("faces.json");
+    ASSERT_TRUE(testsupport::writeFile(
+        src,
+        "{\"sprites\": [{\"name\": \"Sprite/object/e\", \"shape\": \"face\", \"color\": [248, 208, 48],\n"
+        "  \"width\": 32, \"height\": 32, \"anims\": 12, \"variants\": 2, \"anchor\": \"corner\",\n"
+        "  \"badges\": {\"first\": 5, \"count\": 3, \"label\": \"V\", \"color\": [200, 40, 40],\n"
+        "             \"accent\": [255, 224, 96]}}]}\n"));
+    const contenttest::Run r = contenttest::tool({"sprite", "--out", dir.file("out"), src});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const Sheet sheet = readSheet(testsupport::readFile(dir.file("out/Sprite/object/e.bsprite")),
+                                  testsupport::readFile(dir.file("out/Sprite/object/e_TEXTURE.tex")));
+    ASSERT_EQ(sheet.looks.size(), 12u);
+    for (int a = 0; a < 12; ++a) {
+        const bool badge = a >= 5 && a <= 7;
+        const auto& c = sheet.colours[static_cast<size_t>(a)];
+        EXPECT_EQ(c.count(kBand) > 0, badge) << a;
+        EXPECT_EQ(c.count(kLetters) > 0, badge) << a;
+        // Faces of variant 0 are yellow; a badge holds no face.
+        if (a % 2 == 0 || badge) {
+            EXPECT_EQ(c.count(kFace) > 0, !badge) << a;
+        }
+    }
+    // V1, V2 and V3 each read differently.
+    EXPECT_NE(sheet.looks[5], sheet.looks[6]);
+    EXPECT_NE(sheet.looks[6], sheet.looks[7]);
+    EXPECT_NE(sheet.looks[5], sheet.looks[7]);
+}
+
+// The chat's sheet: 59 plus a VIP level (1 to 15) is a VIP badge; the emoticons the chat offers
+// (0 to 30 and 81 to 110) stay faces.
+TEST(ContentSprites, TheEmoticonSheetHoldsTheVipBadges) {
+    testsupport::TempDir dir;
+    const contenttest::Run r =
+        contenttest::tool({"sprite", "--out", dir.file("out"), contenttest::source("sprites/chat.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const Sheet sheet = readSheet(testsupport::readFile(dir.file("out/Sprite/object/expression.bsprite")),
+                                  testsupport::readFile(dir.file("out/Sprite/object/expression_TEXTURE.tex")));
+    ASSERT_GE(sheet.looks.size(), 111u);
+    std::set<std::string> badges;
+    for (int level = 1; level <= 15; ++level) {
+        const size_t a = static_cast<size_t>(59 + level);
+        EXPECT_EQ(sheet.colours[a].count(kLetters), 1u) << level;
+        badges.insert(sheet.looks[a]);
+    }
+    EXPECT_EQ(badges.size(), 15u);
+    for (size_t a = 0; a <= 110; ++a) {
+        if (a >= 31 && a <= 80) continue;
+        EXPECT_EQ(sheet.colours[a].count(kLetters), 0u) << a;
+        EXPECT_EQ(badges.count(sheet.looks[a]), 0u) << a;
+    }
+}
