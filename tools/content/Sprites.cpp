@@ -514,7 +514,9 @@ int cmdSprite(const Args& a) {
                 d.modules.resize(2);
                 addMarks();
             }
-            // The worded plaques follow the badges, one cell and one frame each.
+            // The worded plaques follow the badges, one cell and one frame each. A title plaque
+            // stands on its point, whatever the sheet's anchor: the code places it at the top of
+            // the name label.
             std::map<int, int> wordFrame;
             for (const auto& [anim, title] : words) {
                 const int cell = shapeCells + badgeCells + static_cast<int>(wordFrame.size());
@@ -523,8 +525,8 @@ int cmdSprite(const Args& a) {
                 const int module = static_cast<int>(d.modules.size());
                 d.modules.push_back({0, cell * w, 0, w, h});
                 testsupport::BFrame frame;
-                frame.fmodules = {{module, left, top, 0}};
-                frame.box = {left, top, w, h};
+                frame.fmodules = {{module, left, -h, 0}};
+                frame.box = {left, -h, w, h};
                 d.frames.push_back(frame);
             }
             // Animations below `first` show an empty frame: a shared effect sprite draws only

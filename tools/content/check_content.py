@@ -1746,11 +1746,13 @@ _TITLE_DRAWS = (("Sprite/otherSFX/otherSFX", -38, 5), ("Sprite/object/expression
 
 def sprite_frames(root):
     """Each sprite of content/sprites/*.json by name: (width, height, anchor), as the writer
-    takes them (48 by 80 at the feet when not given)."""
+    takes them (48 by 80 at the feet when not given; a sheet's worded plaques, the titles, stand on
+    their point)."""
     frames = {}
     for path in sorted(glob.glob(os.path.join(root, "content/sprites/*.json"))):
         for sp in load_json(path).get("sprites", []):
-            frames[sp.get("name", "")] = (sp.get("width", 48), sp.get("height", 80), sp.get("anchor", "foot"))
+            anchor = "foot" if sp.get("words") else sp.get("anchor", "foot")
+            frames[sp.get("name", "")] = (sp.get("width", 48), sp.get("height", 80), anchor)
     return frames
 
 
