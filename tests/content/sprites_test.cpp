@@ -23,7 +23,9 @@ struct Page {
 Page readTex(const std::string& bytes) {
     Page p;
     if (bytes.size() < 16 || bytes.compare(0, 4, "TEX1") != 0 || bytes[8] != 1) return p;
-    auto u16 = [&](size_t at) { return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8; };
+    auto u16 = [&](size_t at) {
+        return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
+    };
     const int w = u16(4), h = u16(6);
     const size_t pixels = static_cast<size_t>(w) * h;
     std::vector<uint8_t> raw(pixels * 4);
@@ -115,8 +117,9 @@ TEST(ContentSprites, TheEmoticonSheetHoldsTheVipBadges) {
     const contenttest::Run r =
         contenttest::tool({"sprite", "--out", dir.file("out"), contenttest::source("sprites/chat.json")});
     ASSERT_EQ(r.status, 0) << r.output;
-    const Sheet sheet = readSheet(testsupport::readFile(dir.file("out/Sprite/object/expression.bsprite")),
-                                  testsupport::readFile(dir.file("out/Sprite/object/expression_TEXTURE.tex")));
+    const Sheet sheet =
+        readSheet(testsupport::readFile(dir.file("out/Sprite/object/expression.bsprite")),
+                  testsupport::readFile(dir.file("out/Sprite/object/expression_TEXTURE.tex")));
     ASSERT_GE(sheet.looks.size(), 111u);
     std::set<std::string> badges;
     for (int level = 1; level <= 15; ++level) {
