@@ -600,7 +600,7 @@ def check_widths(root, assets, layouts, strings, faults, counts):
 # with each level of "levels" and each of "numbers", "%s" with each character name when "names"
 # is set, each map name with "map_names", each name of "fill": "guilds" or a (table, column)),
 # the lock texts of the mount skills ("mount_locks"), the companion shop's offers
-# ("zor_offers"), the cells of table columns ("tables", each followed by the text "append"
+# ("zor_offers"), the card window's skill rows ("card_skills"), the cells of table columns ("tables", each followed by the text "append"
 # gives, filled with its number), the aims of the weekly quests ("aims") or the one-line
 # description of some items ("item_lines");
 # "breaks" says whether the code turns the first "\\n" of a cell into a line break (a text's own
@@ -740,6 +740,8 @@ _CODE_TEXTS = [
      "layout": "ZORStore.json", "widget": "shuaxintime", "ids": [2899], "numbers": [23]},
     {"where": "src/gameui/ZORShop/ZORShop.cpp", "what": "a companion shop offer", "layout": "ZORStorelist.json",
      "widget": "mingcheng", "zor_offers": True},
+    {"where": "src/gameui/ZORCard/ZORCardTips.cpp", "what": "a card skill's name and quality", "layout": "ZOR_BSYLJN.json",
+     "widget": "null1", "card_skills": True},
 ] + [{"where": where, "what": "the companion shop's free draws", "layout": layout, "widget": widget,
       "ids": ids, "numbers": [23]}
      for where, layout, widgets in (("src/gameui/ZORUI/ZORUI.cpp", "ZORStore.json",
@@ -1025,6 +1027,23 @@ def zor_offers(root):
             for path, line, row in located_rows(root, "zorshop") if row.get("itemID") in items]
 
 
+def card_skills(root, texts):
+    """The card window's skill rows: text 2638 with the name of each base skill of a card (the
+    first row of its group) and the name of the quality it needs (text 40 + ambit level / 100)."""
+    names = {}
+    for _, _, row in located_rows(root, "skill"):
+        names.setdefault(row.get("SkillGroup"), row.get("SkillName", ""))
+    out = []
+    for path, line, row in located_rows(root, "petinitial"):
+        for slot in range(1, 7):
+            group, level = row.get("baseSkill_ID%d" % slot, 0), row.get("baseSkill_ID%d_ambitlevel" % slot, 0)
+            if level > 0 and group in names:
+                quality = texts.get(str(40 + level // 100), "")
+                out.append((path, line, texts.get("2638", "").replace("%s", names[group], 1).replace("%s", quality, 1),
+                            False))
+    return out
+
+
 def check_code_texts(root, layouts, measure, faults, counts):
     boxes = {}
     for path, desc in layouts:
@@ -1109,6 +1128,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
             samples += mount_locks(root, texts)
         if c.get("zor_offers"):
             samples += zor_offers(root)
+        if c.get("card_skills"):
+            samples += card_skills(root, texts)
         for path, line, text, cell in dict.fromkeys(samples):  # a text of several rows once
             text = visible(text)
             if not text or text == "0":
