@@ -326,8 +326,9 @@ TEST_F(Sample, TheQuestMarkHasItsThreeLooks) {
     s->release();
 }
 
-// The title plaques: the titles the sample characters hold (animations 1 and 2) bear their words,
-// the contest's seats (60 to 64) their numerals; the animations between are empty.
+// The title plaques: the titles the sample characters hold (animations 50 and 51) bear their
+// words, the contest's seats (60 to 64) their numerals; the others are empty, above all the low
+// ones that a companion's quality ring and the world's marks play.
 TEST_F(Sample, TheTitlePlaquesTheTitlesPlayAreDrawn) {
     const std::string bytes = file("Sprite/otherSFX/otherSFX.bsprite");
     ASSERT_FALSE(bytes.empty());
@@ -335,10 +336,9 @@ TEST_F(Sample, TheTitlePlaquesTheTitlesPlayAreDrawn) {
     s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     ASSERT_GE(s->GetAnimNumber(), 65);
     const int blank = s->GetAnimFrame(0, 0);
-    EXPECT_EQ(s->GetAnimFrame(3, 0), blank);
-    EXPECT_EQ(s->GetAnimFrame(59, 0), blank);
+    for (int a : {1, 2, 3, 5, 49, 52, 59}) EXPECT_EQ(s->GetAnimFrame(a, 0), blank) << a;
     std::set<int> looks;
-    for (int a : {1, 2, 60, 61, 62, 63, 64}) {
+    for (int a : {50, 51, 60, 61, 62, 63, 64}) {
         ASSERT_GT(s->GetAFrames(a), 0) << a;
         EXPECT_NE(s->GetAnimFrame(a, 0), blank) << a;
         looks.insert(s->GetAnimFrame(a, 0));
