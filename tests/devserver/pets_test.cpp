@@ -1,8 +1,9 @@
 // The game server's companions over a real connection: the roster and the fighting companion
 // beside the hero on entering, sending out and resting with the change cool-down, placing cards,
-// activation, level-up and break-through by the ambit steps, the roster kept over a restart, the
-// wheel stopping on the server's cell, lucky draws, teams, a treasure hunt run to its rewards,
-// and an expedition stage from its ready message to the award and back.
+// activation paid with the items of the card's way, level-up and break-through by the ambit
+// steps, the roster kept over a restart, the wheel stopping on the server's cell, lucky draws,
+// teams, a treasure hunt run to its rewards, and an expedition stage from its ready message to
+// the award and back.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,17 @@ protected:
             [11, 102, 0, 0, 0, 7020, 1, 50],
             [11, 200, 80, 10, 0, 0, 0, 1],
             [12, 100, 50, 10, 0, 0, 0, 0],
-            [13, 100, 50, 10, 0, 0, 0, 0]]}]})"));
+            [13, 100, 50, 10, 0, 0, 0, 0],
+            [14, 100, 50, 10, 0, 0, 0, 0],
+            [15, 100, 50, 10, 0, 0, 0, 0]]}]})"));
+        // Ways: 13 takes both biscuits of the bag, 14 a feather the bag lacks, 15 two acorns of
+        // the one it holds.
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/petinitial.json"),
+                                           R"({"group": "petinitial", "tables": [
+  {"name": "petinitial",
+   "columns": ["petID", "petName", "getWayType", "getWayType_ID", "getWayType_Num"],
+   "rows": [[11, "First", 1, 7051, 1], [12, "Second", 0, 0, 0], [13, "Third", 1, 7051, 2],
+            [14, "Fourth", 4, 7017, 1], [15, "Fifth", 1, 7056, 2]]}]})"));
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/item.json"), R"({"group": "item", "tables": [
   {"name": "item", "columns": ["id", "itemType", "maxAmount", "name"],
    "rows": [[1001, 2, 99, "Potion"], [4127, 3, 99, "Ticket"], [7011, 3, 999, "Dust"], [7012, 3, 999, "Shard"],
@@ -249,17 +260,33 @@ TEST_F(PetsTest, ActivationAndSkillsAddToTheRoster) {
     const pk::PetProperty roster = enterWorld("petfive");
     struct Case {
         int data, result;
-    } const cases[] = {{13, 0}, {13, -1}, {kFirst, -1}, {99, -2}};
+    } const cases[] = {{14, -3}, {15, -3}, {13, 0}, {13, -1}, {kFirst, -1}, {99, -2}};
     for (const Case& k : cases) {
         gs->send(pk::U2GS_ActivePet{static_cast<int16_t>(k.data)});
         if (k.result == 0) {
+            // Both biscuits leave the bag before the new card comes.
+            pk::PlayerDestroyItem gone;
+            ASSERT_TRUE(gs->receive(gone));
+            EXPECT_NE(gone.id, 0);
             const pk::AssistantPetInfo a = card();
             EXPECT_EQ(a.petDataId, k.data);
             EXPECT_EQ(a.location, 0);
             EXPECT_NE(a.petId, 0);
         }
         pk::GS2U_ActivePetReslut r;
-        ASSERT_TRUE(gs->receive(r));
+        if (k.result != 0) {
+            // A refusal takes nothing: no bag change comes before the answer.
+            std::string body;
+            for (int id = gs->nextId(&body); id != pk::GS2U_ActivePetReslut::kId; id = gs->nextId(&body)) {
+                ASSERT_GE(id, 0) << k.data;
+                EXPECT_NE(id, pk::PlayerDestroyItem::kId) << k.data;
+                EXPECT_NE(id, pk::PlayerItemAmountChanged::kId) << k.data;
+            }
+            pk::Reader rd(body.data(), static_cast<int>(body.size()));
+            ASSERT_TRUE(read(rd, r));
+        } else {
+            ASSERT_TRUE(gs->receive(r));
+        }
         EXPECT_EQ(r.result, k.result) << k.data;
     }
     pk::PetLearnSkill learn;

@@ -1,6 +1,7 @@
 #include "PetBook.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "DevLog.h"
@@ -52,8 +53,26 @@ bool PetBook::loadNames(const std::string& path, std::vector<std::string>& error
     for (const auto& r : rows) {
         auto name = r.find("petName");
         if (name != r.end() && name->second.isString()) m_names[intOf(r, "petID")] = name->second.asString();
+        // One id for every camp; a text of camp ids ("a_b_c_d") starts with the first camp's.
+        auto id = r.find("getWayType_ID");
+        const int wayId = id != r.end() && id->second.isString() ? std::atoi(id->second.asCString())
+                                                                 : intOf(r, "getWayType_ID");
+        m_ways[intOf(r, "petID")] = {intOf(r, "getWayType"), wayId, intOf(r, "getWayType_Num")};
     }
     return true;
+}
+
+std::pair<int, int> PetWay::cost() const {
+    // Way 1 asks for its number of the item; way 4 names the item alone, and one meets it.
+    if (id <= 0) return {0, 0};
+    if (type == 1) return count > 0 ? std::pair{id, count} : std::pair{0, 0};
+    if (type == 4) return {id, 1};
+    return {0, 0};
+}
+
+const PetWay* PetBook::way(int dataId) const {
+    auto it = m_ways.find(dataId);
+    return it == m_ways.end() ? nullptr : &it->second;
 }
 
 bool PetBook::loadItemNames(const std::string& path, std::vector<std::string>& errors) {

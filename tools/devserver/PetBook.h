@@ -77,6 +77,16 @@ struct AmbitRow {
     int breakMoney = 0;  // also the money per experience point of a level-up
 };
 
+// How a card is obtained ("petinitial" getWayType, getWayType_ID, getWayType_Num): ways 1 and 4
+// ask for items of the bag.
+struct PetWay {
+    int type = 0;
+    int id = 0;
+    int count = 0;
+    // The item and how many of it an activation takes; {0, 0} for a way without items.
+    std::pair<int, int> cost() const;
+};
+
 // Results of a level-up or break-through (GS2U_petBreakReslut); the client shows text
 // 2649 - 1 - result for a refusal.
 enum class PetBreakResult : int {
@@ -108,8 +118,10 @@ public:
     // The first row of the companion (its starting ambit level), or null.
     const AmbitRow* firstAmbit(int dataId) const;
     bool hasAmbit() const { return !m_ambit.empty(); }
-    // Reads the companions' names ("petinitial"); false with "<file>:<line>: ..." lines.
+    // Reads the companions' names and ways ("petinitial"); false with "<file>:<line>: ..." lines.
     bool loadNames(const std::string& path, std::vector<std::string>& errors);
+    // The way of a companion; null without a "petinitial" row.
+    const PetWay* way(int dataId) const;
     // Reads the item names of the content's item table (for the wheel's announcements).
     bool loadItemNames(const std::string& path, std::vector<std::string>& errors);
     // An item's name, "item <id>" without one.
@@ -136,6 +148,7 @@ public:
 private:
     std::map<std::pair<int, int>, AmbitRow> m_ambit;
     std::map<int, std::string> m_names;
+    std::map<int, PetWay> m_ways;
     std::map<int, std::string> m_itemNames;
     std::map<int64_t, PetOwner> m_owners;
     sqlite3* m_db = nullptr;

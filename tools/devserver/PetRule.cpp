@@ -434,11 +434,20 @@ void DevServer::setUpPets() {
         if (!c) return;
         PetOwner& o = m_pets.of(c->playerId);
         int result = 0;
+        const PetWay* way = m_pets.way(m.petDataId);
+        const auto [item, count] = way ? way->cost() : std::pair{0, 0};
         if (o.byData(m.petDataId))
             result = -1;
         else if (m.petDataId <= 0 || (m_pets.hasAmbit() && !m_pets.firstAmbit(m.petDataId)))
             result = -2;
+        else if (item > 0 && m_items.count(c->playerId, item) < count)
+            result = -3;
         else if (PetCard* k = m_pets.add(c->playerId, m.petDataId)) {
+            if (item > 0) {
+                sendBagChanges(*c, m_items.take(c->playerId, item, count));
+                log("game: client %d: \"%s\" gives %d of item %d for companion %d", c->serial,
+                    c->name.c_str(), count, item, static_cast<int>(m.petDataId));
+            }
             m_pets.save(c->playerId);
             send(*c, cardRecord(*k));
         }
