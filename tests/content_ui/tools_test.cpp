@@ -1438,9 +1438,9 @@ TEST_F(ContentCheck, ADuelScreenKeepsItsButtonOffTheHeadsAndItsMapIsNoPeacefulAr
     expectCheck("", "the button below the head on a fighting map");
 }
 
-// A quest's description breaks where the narrowest box that shows it is full: a function entry,
-// shown in the NPC dialogue alone, fills the dialogue's width; a quest the log lists too breaks for
-// the log.
+// A quest's description breaks where its box is full: a function entry, shown in the NPC dialogue
+// alone, fills the dialogue's width; a quest the log lists shows in the log and in the wider
+// dialogue, so it breaks only at sentence ends, before a sentence the log's line cannot take.
 TEST_F(ContentCheck, AQuestDescriptionBreaksOnlyWhereItsBoxIsFull) {
     write("content/ui/layouts/Npc_Dialog.json",
           "{\"kind\": \"panel\", \"widgets\": [\n"
@@ -1449,18 +1449,28 @@ TEST_F(ContentCheck, AQuestDescriptionBreaksOnlyWhereItsBoxIsFull) {
           "{\"kind\": \"panel\", \"widgets\": [\n"
           " {\"name\": \"taskDesc\", \"type\": \"scroll\", \"w\": 200, \"h\": 120}]}\n");
     // Lines of 10-pixel letters a 23-pixel line starts with: "aaaa bbbb cccc dddd" needs 239.
-    auto quest = [&](int kind, const std::string& desc) {
-        write("content/data/quests/task.json",
-              "{\"tasks\": [\n {\"id\": 7, \"kind\": " + std::to_string(kind) + ", \"acceptDesc\": \"" +
-                  desc + "\"}]}\n");
+    struct Case {
+        int kind;
+        const char* desc;
+        const char* expected;
+    } const cases[] = {
+        {0, "aaaa bbbb cccc<L>dddd",
+         "task.json:2: quest 7's acceptDesc breaks inside a sentence after \"aaaa bbbb cccc\""},
+        {0, "aaaa bbbb cccc.<L>dddd.", ""},
+        {0, "aaaa bbbb.<L>cccc dddd eeee.", ""},
+        {0, "aaaa bbbb.\\\"<L>cccc dddd eeee.", ""},
+        {0, "aaaa.<L>bbbb.",
+         "task.json:2: quest 7's acceptDesc breaks after \"aaaa.\" though \"bbbb.\" fits on the line in the "
+         "quest log"},
+        {5, "aaaa bbbb cccc<L>dddd",
+         "task.json:2: quest 7's acceptDesc breaks after \"aaaa bbbb cccc\" though \"dddd\" fits on the line "
+         "in the NPC dialogue"},
+        {5, "aaaa bbbb cccc dddd", ""},
     };
-    quest(0, "aaaa bbbb cccc<L>dddd");
-    expectCheck("", "a quest of the log broken for the log");
-    quest(5, "aaaa bbbb cccc<L>dddd");
-    expectCheck(
-        "task.json:2: quest 7's acceptDesc breaks after \"aaaa bbbb cccc\" though \"dddd\" fits "
-        "on the line in the NPC dialogue",
-        "a function entry broken for the log's width");
-    quest(5, "aaaa bbbb cccc dddd");
-    expectCheck("", "a function entry filling the dialogue");
+    for (const Case& c : cases) {
+        write("content/data/quests/task.json",
+              "{\"tasks\": [\n {\"id\": 7, \"kind\": " + std::to_string(c.kind) + ", \"acceptDesc\": \"" +
+                  c.desc + "\"}]}\n");
+        expectCheck(c.expected, std::to_string(c.kind) + " " + c.desc);
+    }
 }

@@ -1901,10 +1901,17 @@ def check_title_rooms(root, layouts, faults, counts):
 # ---------------------------------------------------------------- 11. early line breaks
 
 
+def _sentence_end(line):
+    """Whether a line ends a sentence (a closing quote or bracket may follow its mark)."""
+    return line.rstrip().rstrip("\"')\u201d\u2019").endswith((".", "!", "?"))
+
+
 def check_dialogue_breaks(root, layouts, measure, faults, counts):
-    """A quest's description breaks its lines where the narrowest box that shows it is full, not
-    before: a text shown only in the NPC dialogue fills the dialogue's width, one shown in the
-    quest log too breaks for the log's narrower box."""
+    """A quest's description breaks its lines where its box is full, not before. A text shown in
+    the NPC dialogue alone fills the dialogue's width. The quest log and the NPC dialogue show a
+    listed quest's one accept description in boxes of two widths, where breaks set for the log's
+    narrower box read as a narrow column: such a text breaks only at sentence ends, and only
+    before a sentence that would not fit on the line in the log."""
     named = {os.path.basename(p): {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))}
              for p, d in layouts}
     dialog = named.get("Npc_Dialog.json", {}).get("MissionDesc")
@@ -1913,28 +1920,43 @@ def check_dialogue_breaks(root, layouts, measure, faults, counts):
     if not dialog or not os.path.exists(path):
         return
     raw = open(path, encoding="utf-8").read()
-    early = 0
+    early = inside = 0
     for task in load_json(path).get("tasks", []):
         for field in ("acceptDesc", "commitDesc"):
             text = task.get(field)
             if not isinstance(text, str) or "<L>" not in text:
                 continue
-            boxes = [(dialog.get("w", 0) - 2, record_scale(dialog), "the NPC dialogue")]
-            if log and field == "acceptDesc" and in_quest_log(task):
-                boxes.append((log.get("w", 0), record_scale(log), "the quest log"))
+            pos = raw.find(json.dumps(text, ensure_ascii=False))
+            where = "%s:%d: quest %s's %s" % (os.path.relpath(path, root), line_of(raw, pos) if pos >= 0 else 1,
+                                               task.get("id"), field)
             lines = visible(text).split("\n")
+            both = log and field == "acceptDesc" and in_quest_log(task)
             for k, line in enumerate(lines[:-1]):
-                word = lines[k + 1].split(" ", 1)[0]
-                joined = line + " " + word
-                if all(measure(joined, scale) < width for width, scale, _ in boxes):
+                following = lines[k + 1]
+                if both:
+                    if not _sentence_end(line):
+                        inside += 1
+                        faults.append("%s breaks inside a sentence after \"%s\": the quest log and the NPC "
+                                      "dialogue both show it, so it breaks only at sentence ends" % (where, line))
+                        break
+                    # The next sentence: up to its own end, or the rest of the line.
+                    words, sentence = following.split(" "), []
+                    for word in words:
+                        sentence.append(word)
+                        if _sentence_end(word):
+                            break
+                    joined = line + " " + " ".join(sentence)
+                    box, scale, name = log.get("w", 0), record_scale(log), "the quest log"
+                else:
+                    joined = line + " " + following.split(" ", 1)[0]
+                    box, scale, name = dialog.get("w", 0) - 2, record_scale(dialog), "the NPC dialogue"
+                if measure(joined, scale) < box:
                     early += 1
-                    pos = raw.find(json.dumps(text, ensure_ascii=False))
-                    faults.append("%s:%d: quest %s's %s breaks after \"%s\" though \"%s\" fits on the line in %s: "
-                                  "break it for its box" % (os.path.relpath(path, root), line_of(raw, pos) if pos >= 0 else 1,
-                                                            task.get("id"), field, line, word,
-                                                            " and ".join(b[2] for b in boxes)))
+                    faults.append("%s breaks after \"%s\" though \"%s\" fits on the line in %s: "
+                                  "break it for its box" % (where, line, joined[len(line) + 1:], name))
                     break
     counts["quest descriptions breaking early"] = early
+    counts["quest descriptions breaking inside a sentence"] = inside
 
 
 # ---------------------------------------------------------------- 12. quality plates
