@@ -770,7 +770,8 @@ TEST_F(ContentCheck, NamesTitlesAndAimsTheCodeWritesAreMeasured) {
 // Texts the code puts together before it writes them: a mount skill's note and the lock text
 // made of two texts under its cell (two lines), a hunt's chance with its "%%", a battlefield's
 // question that names the map twice, the guild's shout with a guild the development server
-// keeps and a companion shop offer's "<name>X<count>".
+// keeps or the longest name the creation's field takes, and a companion shop offer's
+// "<name>X<count>".
 TEST_F(ContentCheck, ComposedTextsTheCodeWritesAreMeasured) {
     write("content/data/tables/mountskill.json",
           "{\"group\": \"mountskill\", \"tables\": [{\"name\": \"mountskill\", \"columns\": [\"skillID\", "
@@ -812,10 +813,19 @@ TEST_F(ContentCheck, ComposedTextsTheCodeWritesAreMeasured) {
          "\"Go to Hollow now?\" breaks inside a word after \"Go to Hollow no\" in MessageBoxUI.json textBox"},
         {"guild", "Runs<L>faster.", "Locked:\\n%s", 120, 220, 203, 72,
          "\"Oakshield calls.\" breaks inside Guild_Info.json null222222 (the guild's recruiting shout"},
+        // The creation's field takes twelve letters: a name of twelve needs 239.
+        {"longest guild name", "Runs<L>faster.", "Locked:\\n%s", 120, 220, 239, 72,
+         " calls.\" breaks inside Guild_Info.json null222222 (the guild's recruiting shout"},
+        {"longest guild name held", "Runs<L>faster.", "Locked:\\n%s", 120, 220, 240, 72, ""},
         {"offer", "Runs<L>faster.", "Locked:\\n%s", 120, 220, 204, 71,
          "zorshop.json:2: \"BunX2\" breaks inside ZORStorelist.json mingcheng"},
     };
     for (const Case& c : cases) {
+        const std::string what = c.what;
+        if (what.rfind("longest guild name", 0) == 0)
+            write("src/gameui/Guild/GuildCreate.h", "static constexpr int kNameChars = 12;\n");
+        else
+            std::remove((m_tmp.path() + "/src/gameui/Guild/GuildCreate.h").c_str());
         write("content/data/texts/ui_texts.json",
               std::string("{\"texts\": {\"36\": \"Notice\", \"3326\": \"") + c.lock +
                   "\", \"3327\": \"level %d\", \"3328\": \"rank %d\", \"3149\": \"Odds %d%%\",\n"

@@ -59,6 +59,7 @@ import glob
 import json
 import os
 import re
+import string
 import sys
 
 # ---------------------------------------------------------------- sources
@@ -598,7 +599,8 @@ def check_widths(root, assets, layouts, strings, faults, counts):
 # Texts that the code writes into a widget, where it sets them: the box is a layout's widget
 # (less an inset) or one the code makes. The samples are text numbers ("ids": each "%d" filled
 # with each level of "levels" and each of "numbers", "%s" with each character name when "names"
-# is set, each map name with "map_names", each name of "fill": "guilds" or a (table, column)),
+# is set, each map name with "map_names", each name of "fill": "guilds" or a (table, column), and
+# with "name_limit" (a code file and its constant) a name of that many of the font's widest letter),
 # the lock texts of the mount skills ("mount_locks"), the companion shop's offers
 # ("zor_offers"), the card window's skill rows ("card_skills"), the cells of table columns ("tables", each followed by the text "append"
 # gives, filled with its number), the aims of the weekly quests ("aims") or the one-line
@@ -726,9 +728,11 @@ _CODE_TEXTS = [
                                  ("grade", "null2", {"ids": [3145, 3146, 3147]}))] + [
     {"where": "src/gameui/BattleUI/BattleUI.cpp", "what": "the battlefield's entry question",
      "layout": "MessageBoxUI.json", "widget": "textBox", "ids": [883], "map_names": True, "wrap": True},
-    # The recruiting shout the guild leader's page makes up, with the guild's name.
+    # The recruiting shout the guild leader's page makes up, with the guild's name: the sample
+    # guilds' and the longest the creation's name field takes.
     {"where": "src/gameui/Guild/GuildWorld.cpp", "what": "the guild's recruiting shout",
-     "layout": "Guild_Info.json", "widget": "null222222", "ids": [2201, 2219, 2220, 2221], "fill": "guilds"},
+     "layout": "Guild_Info.json", "widget": "null222222", "ids": [2201, 2219, 2220, 2221], "fill": "guilds",
+     "name_limit": ("src/gameui/Guild/GuildCreate.h", "kNameChars")},
     # A companion position still closed to the hero shows the level that opens it.
 ] + [{"where": where, "what": "a closed companion position's level", "layout": layout,
       "widget": "knull1%d" % n, "ids": [2686], "levels": ("petcombine", "level")}
@@ -992,6 +996,25 @@ def fill_names(root, source):
     return sorted({v for _, _, v in table_cells(root, *source) if isinstance(v, str) and v})
 
 
+def code_constant(root, path, name):
+    """The integer a code file gives the constant called name, or None."""
+    full = os.path.join(root, path)
+    if not os.path.exists(full):
+        return None
+    m = re.search(r"\b%s\s*=\s*(\d+)" % re.escape(name), open(full, encoding="utf-8").read())
+    return int(m.group(1)) if m else None
+
+
+def longest_name(root, measure, scale, path, constant):
+    """[a name of as many letters as the code's limit allows, each the font's widest letter or
+    digit] ([] without the limit): a name may hold no mark nor space."""
+    count = code_constant(root, path, constant)
+    if not count:
+        return []
+    widest = max(string.ascii_letters + string.digits, key=lambda ch: measure(ch + ch, scale))
+    return [widest * count]
+
+
 def located_rows(root, name):
     """[(file, line, {column: cell})] of the rows of the table called name in
     content/data/tables/<name>.json."""
@@ -1098,6 +1121,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
             if "fill" in c:
                 # The widest of the names the code may put in stands for them all.
                 fills = fill_names(root, c["fill"])
+                if "name_limit" in c:
+                    fills = fills + longest_name(root, measure, scale, *c["name_limit"])
                 filled = [max((f.replace("%s", v) for v in fills), key=lambda t: measure(t, scale))
                           for f in filled] if fills else filled
             if c.get("names"):
