@@ -90,6 +90,8 @@ protected:
         // A loaded screen built the world's panels: they leave as the in-game state's end has them
         // leave.
         if (m_loaded) worldlife::run(WorldPhase::Leave);
+        // The alliance notice opens the guild window without the screen.
+        else testsupport::runWorldStep(WorldPhase::Leave, "CGuildUI");
         gMainUI.resetZORTSWW();
         // The short buttons and function buttons a test built go with its layouts.
         gMainUI.resetShortButtons();
