@@ -485,6 +485,7 @@ void CGameMainUI::UnLoad() {
     m_FightRoll.pending = 0;
     resetZORTSWW();
     releaseHaveToShowPicture();
+    m_bHaveToShow = false;  // the next login's server says again whether the activity runs
     EquipChangeUIZOR::instance()->Uninit();
     // The layouts go with the emptied UI layer: nothing between now and the next Load (a map
     // change of the next login's loading) may reach them.
