@@ -49,6 +49,8 @@ void CEquipmentSuitTips::init(TipsTag tag) {
 }
 
 void CEquipmentSuitTips::init(TipsTag tag, UIDataGroup& layout) {
+    // A new build shows no item yet: the one shown before may be gone with its bag.
+    currentItem = nullptr;
     equiptips::buildPanel(m_w, layout, tag, reinterpret_cast<void*>(intptr_t{1}));
 }
 
@@ -58,6 +60,7 @@ const char* CEquipmentSuitTips::layoutFile() {
 
 void CEquipmentSuitTips::unInit() {
     m_w = equiptips::TipsWidgets();
+    currentItem = nullptr;
 }
 
 void CEquipmentSuitTips::showEquipmentSuitTips(const ClientItem* item, UI* anchor, EquipInBagType where,

@@ -79,6 +79,8 @@ void EquipmentTipsZOR::init(TipsTag tag) {
 }
 
 void EquipmentTipsZOR::init(TipsTag tag, UIDataGroup& layout) {
+    // A new build shows no item yet: the one shown before may be gone with its bag.
+    m_currentItem = nullptr;
     equiptips::buildPanel(m_w, layout, tag, nullptr);
 }
 
@@ -88,6 +90,7 @@ const char* EquipmentTipsZOR::layoutFile() {
 
 void EquipmentTipsZOR::unInit() {
     m_w = equiptips::TipsWidgets();
+    m_currentItem = nullptr;
 }
 
 namespace {

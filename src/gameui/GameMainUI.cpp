@@ -484,8 +484,18 @@ void CGameMainUI::UnLoad() {
     resetFightPointShow();
     m_FightRoll.pending = 0;
     resetZORTSWW();
-    m_pHuoDong = nullptr;
     releaseHaveToShowPicture();
+    m_bHaveToShow = false;  // the next login's server says again whether the activity runs
     EquipChangeUIZOR::instance()->Uninit();
+    // The layouts go with the emptied UI layer: nothing between now and the next Load (a map
+    // change of the next login's loading) may reach them.
+    m_pSitDown = m_pMount = m_pGongNeng = m_pSearch = nullptr;
+    m_pPlayerHead = m_pPlayerHP = m_pPlayerHpS = m_pInstanceNow = nullptr;
+    m_pBattle = m_pShortcuts = m_pSuperSkill = m_pRevive = m_pHuoDong = nullptr;
+    m_pLeaveCopyBtn = m_pTowerBtn = m_pPlayGuildBtn = m_pShenMiBtn = nullptr;
+    m_pReviveCountdownText = nullptr;
+    m_pPetHead = m_pPetWink = m_pPetLevel = m_pPetHp = m_pPetSlot = nullptr;
+    for (UI*& b : m_pPlayerBuffs) b = nullptr;
+    for (UI*& b : m_pPetBuffs) b = nullptr;
     m_bLoaded = false;
 }

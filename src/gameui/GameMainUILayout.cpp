@@ -155,6 +155,7 @@ void CGameMainUI::setHDIcon(int pictureId) {
 void CGameMainUI::releaseHaveToShowPicture() {
     if (m_iHaveToShowPicture == 0) return;
     ImageCenter::instance()->UnLoadResource(pictureOf(m_iHaveToShowPicture).c_str());
+    m_iHaveToShowPicture = 0;  // released once: a second release must not drop another holder's
 }
 
 void pk::OnGS2U_ActiveLimitTimeUi(pk::GS2U_ActiveLimitTimeUi* msg) {

@@ -118,6 +118,8 @@ void CResolveEquipment::Uninit() {
     for (UI*& t : m_materialTexts) t = nullptr;
     for (long long& id : m_slotIds) id = -1;
     m_results.clear();
+    // The yes to resolving a rare piece was for the pieces then chosen.
+    m_judge = false;
 }
 
 void CResolveEquipment::IsShowResolveUI(bool show) {

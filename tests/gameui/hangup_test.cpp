@@ -50,6 +50,7 @@ protected:
         ASSERT_TRUE(SkillCfg::instance()->init("skill", "skill_effect"));
         NavigationModule::setHooks(NavigationHooks{});
         registry.makeCurrent();
+        m_sceneNav = NavigationModule::current();
         nav.makeCurrent();
         map = Map::create();
         map->retain();
@@ -77,6 +78,8 @@ protected:
     void TearDown() override {
         hangUp()->UnInit();
         nav.CancelNavigation();
+        // The scene's navigation walks again for the tests after this one.
+        if (m_sceneNav) m_sceneNav->makeCurrent();
         SkillFilterModule::instance().Uninitialize();
         registry.onGameStateLeave();
         registry.setMap(nullptr);
@@ -136,6 +139,7 @@ protected:
 
     ActorManager registry;
     NavigationModule nav;
+    NavigationModule* m_sceneNav = nullptr;
     Map* map = nullptr;
     CHero* hero = nullptr;
 };

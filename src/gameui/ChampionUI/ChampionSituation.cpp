@@ -110,6 +110,8 @@ void CChampionSituation::init() {
 }
 
 void CChampionSituation::unInit() {
+    // The owners are the server's word for this login; the next one sends its own.
+    m_owners.clear();
     m_page = nullptr;
     m_countdownPanel = nullptr;
     m_rulePanel = nullptr;

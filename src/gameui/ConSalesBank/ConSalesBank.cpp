@@ -314,8 +314,10 @@ void CConSalesBank::unInit() {
     clearOptionData();
     m_viewed.clear();
     m_searchOnOpen = true;
+    m_lastFind = 0;  // a fresh window's first search goes out
     m_lastTapped = nullptr;
-    m_sell.reset();
+    // The duration and currency choices too: a rebuilt page shows the first of each.
+    m_sell = BankSellData{};
     m_selectedCell = -1;
     for (ItemCell& c : m_cells) c = ItemCell();
     // The widgets go with the other panels.

@@ -24,8 +24,13 @@ void showBuffTips(UI* widget, void* buff) {
 
 }  // namespace
 
-CGuildBuff* CGuildBuff::intstance() {
+CGuildBuff& CGuildBuff::object() {
     static CGuildBuff buff;
+    return buff;
+}
+
+CGuildBuff* CGuildBuff::intstance() {
+    CGuildBuff& buff = object();
     if (!buff.m_loaded) buff.init();
     return &buff;
 }

@@ -14,6 +14,8 @@ public:
 
     // Binds the page's buttons whenever they are not bound yet.
     static CGuildBuff* intstance();
+    // The one page object as it stands, bound or not.
+    static CGuildBuff& object();
     void init();
     void unInit();
     void setUI(UI* page) { m_ui = page; }

@@ -72,11 +72,14 @@ CHero* hero() {
 
 void CGuildUI::Uninitialize() {
     releaseIfBuilt();
-    CGuildBuff::intstance()->unInit();
+    CGuildBuff::object().unInit();
 }
 
 void CGuildUI::unInit() {
     g_listening.clear();
+    // The formation page is the window's: binding it again after the window went would reach a
+    // freed page.
+    CGuildBuff::object().unInit();
     m_infoPage = nullptr;
     m_renameField = nullptr;
     m_listPage = nullptr;

@@ -339,6 +339,8 @@ void CChampionRankUI::UnInit() {
     m_refreshTimer = 0;
     m_startRunning = false;
     m_endRunning = false;
+    // The chosen target was a row of the list just freed.
+    m_selected = -1;
 }
 
 void CChampionRankUI::update(float dt) {

@@ -134,6 +134,8 @@ protected:
     void TearDown() override {
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
+        // The storage page opens the small bag, whose widgets go with the emptied layer.
+        testsupport::runWorldStep(WorldPhase::Leave, "SmallBag");
         Session::get().setServerTime(0);
         OpenFunctionConfig::instance()->init("");
         m_registry.onGameStateLeave();

@@ -226,6 +226,26 @@ TEST_F(CharacterTest, OnlyWornCellsOpenTheTooltip) {
     EquipmentTipsShowZOR::Instance()->Unint();
 }
 
+// The items go with the world: a tooltip left holding one would act on a freed piece after the
+// next login, whether it is released or built again.
+TEST_F(CharacterTest, TheTooltipForgetsItsPieceWhenReleasedOrBuiltAgain) {
+    EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();
+    for (const bool release : {true, false}) {
+        SCOPED_TRACE(release);
+        tips->init();
+        items({info(21, piece(4, 1), ItemLocation_HeroEquip, 4)});
+        panel()->UpdatePlayerEquipUI();
+        press(panel()->getEquipCell(4), TEventType_TouchBegan);
+        ASSERT_NE(tips->getCurrentClientItem(), nullptr);
+        if (release)
+            EXPECT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "EquipmentTipsShowZOR"), 1);
+        else
+            tips->init();
+        EXPECT_EQ(tips->getCurrentClientItem(), nullptr);
+    }
+    tips->Unint();
+}
+
 TEST_F(CharacterTest, OnlyStrengthenedSlotsCountTowardsTheWornFightPoints) {
     // Slot 0: base 1234 at strengthen level 0 adds its whole point; slot 1 without a record adds
     // nothing; a slot whose item has no row is skipped.

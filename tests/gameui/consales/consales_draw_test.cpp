@@ -7,6 +7,7 @@
 #include "ConSalesEnv.h"
 #include "DrawnPanel.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/WaitingUI.h"
 
 namespace {
 
@@ -17,8 +18,12 @@ protected:
     void SetUp() override {
         DrawnPanelTest::SetUp();
         if (HasFatalFailure()) return;
-        // Built again now that the pictures are there.
+        // Built again now that the pictures are there: the layout too, or the manager hands back
+        // the root built without them (and a second run would draw what the first did not).
         bank->unInit();
+        manager().removeUI("AHMainUI.ui");
+        manager().dropRemovedRoot("AHMainUI.ui");
+        drain();
         bank = CConSalesBank::instance();
         ASSERT_NE(bank->GetMainUI(), nullptr);
     }
@@ -27,6 +32,11 @@ protected:
 TEST_F(ConSalesDrawTest, ResultRowsStandAtTheTopOfTheList) {
     bank->Open();
     for (int f = 0; f < 30; ++f) CMainUIOpenCloseHandle::instance()->Update(0.05f);
+    // The opening search's waiting box stands over the list until the reply; it is not what
+    // the two frames compare.
+    UI* waiting = CWaitingUI::instance()->getRoot();
+    ASSERT_TRUE(waiting && waiting->isVisible());
+    CWaitingUI::instance()->Close();
     const auto before = frame("market_empty");
     page(2, 1, {order(1, 500, 10, 1000, 0), order(2, 502, 20, 1000, 1, 1)});
     const auto after = frame("market_page");

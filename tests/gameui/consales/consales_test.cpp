@@ -123,6 +123,24 @@ TEST_F(ConSalesTest, BuyingWithoutASelectedRowSendsNothing) {
     EXPECT_EQ(readLE<int64_t>(buys[0].body, 0), 7);
 }
 
+// A rebuilt window (the next login's) starts afresh: its first search is not held back by the
+// last one of the window before, and its page shows the first duration and currency, which
+// the fee follows.
+TEST_F(ConSalesTest, ARebuiltWindowSearchesAtOnceAndSellsWithTheFirstChoices) {
+    connect();
+    bank->onFindBtn();
+    bank->onChooseCurrency(1);
+    bank->onSellDuration(2);
+    bank->unInit();
+    bank = CConSalesBank::instance();
+    EXPECT_EQ(bank->sellData().currency, 0);
+    EXPECT_EQ(bank->sellData().durationKind, 0);
+    clearTips();
+    bank->onFindBtn();
+    EXPECT_TRUE(tips().empty());
+    EXPECT_EQ(settledOf(867, 2).size(), 2u);
+}
+
 TEST_F(ConSalesTest, ASellOrderWhoseItemLeftTheBagIsNotSent) {
     connect();
     hero->setmoney(1000);

@@ -73,6 +73,21 @@ TEST_F(TerritoryTest, OwnerListReadsFiveRecordsEscapesNamesAndSelectsTheHerosMap
     EXPECT_TRUE(shown(page, "button33"));
 }
 
+// The owners are one login's: the world's end drops them, and the page built after the next
+// login names no owner until the server sends its list.
+TEST_F(TerritoryTest, LeavingTheWorldForgetsTheOwners) {
+    CChampionSituation* war = warPage();
+    pk::GS2U_MapOwnerInfoList list;
+    list.owners = {{8001, 70, "Ours", "Second"}};
+    pk::OnGS2U_MapOwnerInfoList(&list);
+    ASSERT_EQ(war->owners().size(), 1u);
+    EXPECT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "CChampionSituation"), 1);
+    EXPECT_TRUE(war->owners().empty());
+    war = warPage();
+    war->SetSelectMapInfo(8001);
+    EXPECT_EQ(textOf(war->page(), "null27"), "T1705");
+}
+
 TEST_F(TerritoryTest, EnterChecksRunInOrderAndOnlyThenAsk) {
     connect();
     CChampionSituation* war = warPage();

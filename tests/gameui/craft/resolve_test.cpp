@@ -180,6 +180,22 @@ TEST_F(Resolve, SendingChecksTheSlotsAndAsksBeforeHighQuality) {
     EXPECT_TRUE(tips().empty());
 }
 
+// A yes given before the window went is not carried into the next build: a rare piece chosen
+// after the next login asks again.
+TEST_F(Resolve, ReleasingTheWindowForgetsTheYesToRarePieces) {
+    connect();
+    m_page->setisJudge(true);
+    EquipmentMainUI::instance()->UnInit();
+    EXPECT_FALSE(m_page->getisJudge());
+    EquipmentMainUI::instance()->Load();
+    m_page->init();
+    ASSERT_NE(m_page->getRoot(), nullptr);
+    pick(0, 16);
+    m_page->sendMessageToServer();
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    EXPECT_TRUE(frames(0).empty());
+}
+
 TEST_F(Resolve, ANonEquipmentSlotIsRefused) {
     connect();
     m_page->setSelectCellTag(0);

@@ -36,6 +36,11 @@ protected:
     }
     void TearDown() override {
         MessageBoxUI::deleteAllBox();
+        // The settings row lives for the process: the other cases run without one.
+        writeGroup(R"({"group": "friend_bless", "tables": [{"name": "friend_bless",
+            "columns": ["friendValueMax1", "friendValueMax2", "friendValueMax3", "friendValueMax4", "level"],
+            "rows": [[0, 0, 0, 0, 0]]}]})");
+        FriendCfg::Instance()->init();
         FriendTest::TearDown();
     }
     static CFriendUI* window() { return CFriendUI::instance(); }

@@ -77,6 +77,19 @@ TEST_F(LadderDuelTest, ChallengeAfterABoughtFightSendsTheTargetsIdAndRank) {
     EXPECT_EQ(ladder->selectedTarget(), 1);
 }
 
+// The chosen target is a row of the list the release frees: the next login's ready reply must
+// not reach a row of its own list that the player never chose.
+TEST_F(LadderDuelTest, ReleasingTheLadderForgetsTheChosenTarget) {
+    connect();
+    openWithTargets();
+    record(10, 0, 0, 0);
+    challenge(1);
+    ASSERT_EQ(settledOf(2044, 1).size(), 1u);
+    ASSERT_EQ(ladder->selectedTarget(), 1);
+    ladder->UnInit();
+    EXPECT_EQ(ladder->selectedTarget(), -1);
+}
+
 TEST_F(LadderDuelTest, VerdictsShowTheirTexts) {
     // An unknown code shows no tip at all (text 0 is no refusal).
     const std::pair<int, const char*> cases[] = {{1, "T1730"}, {2, "T1731"},  {3, "T1732"},  {4, "T1733"},

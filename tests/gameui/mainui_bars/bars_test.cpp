@@ -195,5 +195,19 @@ TEST_F(Bars, TheActivityButtonFollowsTheServer) {
     EXPECT_FALSE(hud()->gethavetoShow());
 }
 
+// An activity running at logout is not carried into the next login, which hears its own.
+TEST_F(Bars, UnloadingForgetsTheActivityButton) {
+    ASSERT_NE(manager().loadUI("huodong2.ui", false, 0), nullptr);
+    pk::GS2U_ActiveLimitTimeUi open;
+    open.open = 1;
+    open.iconId = 12;
+    pk::OnGS2U_ActiveLimitTimeUi(&open);
+    ASSERT_EQ(hud()->getHDIcon(), 12);
+    ASSERT_TRUE(hud()->gethavetoShow());
+    hud()->UnLoad();
+    EXPECT_EQ(hud()->getHDIcon(), 0);
+    EXPECT_FALSE(hud()->gethavetoShow());
+}
+
 }  // namespace
 }  // namespace barstest

@@ -33,6 +33,8 @@
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Guild/GuildFormation.h"
+#include "gameui/Guild/GuildUI.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "protocol/friend.h"
@@ -90,6 +92,8 @@ protected:
         // A loaded screen built the world's panels: they leave as the in-game state's end has them
         // leave.
         if (m_loaded) worldlife::run(WorldPhase::Leave);
+        // The alliance notice opens the guild window without the screen.
+        else testsupport::runWorldStep(WorldPhase::Leave, "CGuildUI");
         gMainUI.resetZORTSWW();
         // The short buttons and function buttons a test built go with its layouts.
         gMainUI.resetShortButtons();
@@ -636,6 +640,19 @@ TEST_F(MainScreenTest, AllianceRequestShowsTheGuildNameAsPlainText) {
     EXPECT_EQ(text.rfind("Guild ", 0), 0u) << text;
     EXPECT_NE(text.find("Evil"), std::string::npos) << text;
     EXPECT_NE(text.find(" asks for an alliance"), std::string::npos) << text;
+}
+
+// The alliance notice's box builds the guild window and hands its formation page over; the
+// window's release takes the page back, so nothing binds it once the layer frees it.
+TEST_F(MainScreenTest, ReleasingTheGuildWindowTakesBackItsFormationPage) {
+    gMainUI.loadAllianceNotice();
+    UI* notice = manager().findUI("jiemengTishi.ui");
+    ASSERT_NE(notice, nullptr);
+    notice->findUI("jiemeng1")->getUIEvent(TEventType_TouchBegan)->fun(nullptr, nullptr);
+    ASSERT_NE(CGuildUI::existing(), nullptr);
+    ASSERT_NE(CGuildBuff::object().getUI(), nullptr);
+    CGuildUI::releaseIfBuilt();
+    EXPECT_EQ(CGuildBuff::object().getUI(), nullptr);
 }
 
 // ---- companion return prompt ----

@@ -106,6 +106,8 @@ protected:
         Variant::instance()->setPlayerVariant(MultyExpUI::kDoubleEndVariant, 0);
         NavigationModule::setHooks(NavigationHooks{});
         CTaskMgr::instance()->unLoad();
+        // The quest table a case wrote lives for the process; the next case writes its own.
+        CTaskMgr::instance()->Uninit();
         m_registry.onGameStateLeave();
         m_registry.setMap(nullptr);
         m_map->release();

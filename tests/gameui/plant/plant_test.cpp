@@ -56,6 +56,8 @@ protected:
     }
     void TearDown() override {
         CWaterPlantUI::releaseIfBuilt();
+        // The stored plant is the world's, not the window's.
+        testsupport::runWorldStep(WorldPhase::Leave, "PlantState");
         CGetSeedUI::release();
         strip->unInit();
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());

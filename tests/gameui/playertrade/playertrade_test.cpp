@@ -62,6 +62,8 @@ protected:
     }
     void TearDown() override {
         trade->unInit();
+        // The invitation icons' strip goes with the emptied layer.
+        testsupport::runWorldStep(WorldPhase::Leave, "CIconRemindPage");
         gameuitest::dropBag();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();

@@ -42,6 +42,9 @@ protected:
     }
     void TearDown() override {
         CSevenDaysGift::object().uninit();
+        // The event's end hides its entry of the activity menu; without its table here the menu
+        // counts as not built, so the world's end would leave it as it is.
+        mainPlayGuild::object().unInit();
         GuideTest::TearDown();
     }
     void data(int total, std::vector<pk::QiTianLeData> days) {

@@ -89,6 +89,10 @@ protected:
     }
     void TearDown() override {
         CTopUi::releaseIfBuilt();
+        // The menu's chat entry builds the chat and its talk window; their widgets go with the
+        // emptied layer.
+        testsupport::runWorldStep(WorldPhase::Leave, "CChat");
+        testsupport::runWorldStep(WorldPhase::Leave, "FriendAudioTalkUI");
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

@@ -113,6 +113,8 @@ protected:
     }
     void TearDown() override {
         VIPZORUI::object().unInit();
+        // The gift windows build the gift strip too; its widgets go with the emptied layer.
+        testsupport::runWorldStep(WorldPhase::Leave, "CGiftShortUI");
         VIPZORUI::setClock(nullptr);
         Variant::instance()->Uninitialize();
         registry.onGameStateLeave();

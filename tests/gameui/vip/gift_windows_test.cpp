@@ -1,6 +1,8 @@
 // The level gift, first-recharge, per-recharge and sharing gift windows: what they show from the
 // tables and the hero, what they send, and the sharing window's stored mark.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "UI/UI/UIText.h"
@@ -244,7 +246,9 @@ class ShareGiftTest : public viptest::VipTest {
 protected:
     void SetUp() override {
         VipTest::SetUp();
+        // The marks live in the settings file, which an earlier run of this case wrote.
         eng::UserDefault::destroyInstance();
+        std::filesystem::remove(eng::UserDefault::getXMLFilePath());
         window = ZORShareWeiboUI::instance();
         ASSERT_NE(window->getRoot(), nullptr);
     }
