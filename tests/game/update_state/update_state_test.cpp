@@ -271,6 +271,18 @@ protected:
         env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::file(v.toXml()));
     }
 
+    // A version file offering app version 3 as the package of these bytes under /app/<name>.
+    void serveApp(const std::string& name, const std::string& bytes) {
+        env().server.route("/app/" + name, HttpTestServer::file(bytes));
+        testsupport::VersionFile v;
+        v.hasApp = true;
+        v.appVersion = "3";
+        v.appUrl = env().server.url("/app/" + name);
+        v.appSize = static_cast<int>(bytes.size());
+        v.appMd5 = testsupport::md5Hex(bytes);
+        serve(v);
+    }
+
     // A patch package of one file under /p/<name>; its version-file entry.
     testsupport::PackageEntry patch(const std::string& from, const std::string& to, const std::string& name) {
         testsupport::PackFile f;
@@ -412,14 +424,7 @@ TEST_F(UpdateState, PatchChainIsAppliedBeforeLogin) {
 
 TEST_F(UpdateState, AppPackageIsInstalledOnlyAfterItsCheck) {
     const std::string apkBytes(50000, 'k');
-    env().server.route("/app/game.apk", HttpTestServer::file(apkBytes));
-    testsupport::VersionFile v;
-    v.hasApp = true;
-    v.appVersion = "3";
-    v.appUrl = env().server.url("/app/game.apk");
-    v.appSize = 50000;
-    v.appMd5 = testsupport::md5Hex(apkBytes);
-    serve(v);
+    serveApp("game.apk", apkBytes);
     enter("2");
     ASSERT_TRUE(frameUntil([] { return !MessageBoxUI::getBoxs().empty(); }));
     frames(3);
@@ -444,15 +449,7 @@ TEST_F(UpdateState, AppPackageIsInstalledOnlyAfterItsCheck) {
 // The scene keeps its update state between visits; a later visit that finds the app update
 // again asks again.
 TEST_F(UpdateState, EveryVisitThatFindsAnAppUpdateAsksToInstallIt) {
-    const std::string apkBytes(20000, 'q');
-    env().server.route("/app/again.apk", HttpTestServer::file(apkBytes));
-    testsupport::VersionFile v;
-    v.hasApp = true;
-    v.appVersion = "3";
-    v.appUrl = env().server.url("/app/again.apk");
-    v.appSize = 20000;
-    v.appMd5 = testsupport::md5Hex(apkBytes);
-    serve(v);
+    serveApp("again.apk", std::string(20000, 'q'));
     for (int visit = 0; visit < 2; ++visit) {
         enter("2");
         ASSERT_TRUE(frameUntil([] { return !MessageBoxUI::getBoxs().empty(); })) << visit;
