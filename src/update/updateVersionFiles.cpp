@@ -255,14 +255,12 @@ int CupdateProcess::getLocalResVersion(const std::string& path) {
         if (f.target == &hasCopy) m_has_copy_res = hasCopy;
     }
     if (m_local_base_res_version == "no" || m_local_base_res_version == "0.5") update_next_base_res();
-    if (const XMLElement* e = root->FirstChildElement("local_test_ip")) {
-        std::lock_guard<std::mutex> lock(mutex);
-        m_local_test_ip = textOf(e);
-    }
-    if (const XMLElement* e = root->FirstChildElement("local_test_port")) {
-        std::lock_guard<std::mutex> lock(mutex);
-        m_local_test_port = numberOf(textOf(e));
-    }
+    // A file without the test address has none: one read from an earlier file does not stay.
+    const XMLElement* ip = root->FirstChildElement("local_test_ip");
+    const XMLElement* port = root->FirstChildElement("local_test_port");
+    std::lock_guard<std::mutex> lock(mutex);
+    m_local_test_ip = ip ? textOf(ip) : std::string();
+    m_local_test_port = port ? numberOf(textOf(port)) : 0;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "BridgeTest.h"
@@ -13,6 +14,7 @@
 #include "engine/Node.h"
 #include "game/Login/LoginGlobals.h"
 #include "protocol/player.h"
+#include "support/ExitRelease.h"
 
 using namespace bridgetest;
 
@@ -124,29 +126,35 @@ TEST(SdkReports, TheNewCharacterReachesTheSdkWithTheListAfterItsCreation) {
     sceneIn(GAME_STATE_LOGIN);
 }
 
-// Runs before the stop below: a stop is for good.
+// A stop is for good: the start is looked at in a fresh program, whatever ran before.
 TEST(MemoryMonitorThread, ThePollQueriesAtOnceAndTheStopWaitsForItsThread) {
-    ASSERT_NE(env(), nullptr);
-    MemoryMonitor* m = MemoryMonitor::sharedMemoryMonitor();
-    ASSERT_FALSE(m->isStopped());
-    hostSet("freeMemoryKB", "81920");
-    hostSet("usedMemoryKB", "4096");
-    clearCalls();
-    m->initilize();
-    m->initilize();  // a second start while running starts nothing
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (m->availableMemory() != 80.0 && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_DOUBLE_EQ(m->availableMemory(), 80.0);
-    EXPECT_DOUBLE_EQ(m->usedMemory(), 4.0);
-    EXPECT_TRUE(m->isPolling());  // waiting out its interval
-    m->uninitilize();
-    EXPECT_FALSE(m->isPolling());
-    EXPECT_TRUE(m->isStopped());
-    EXPECT_EQ(callsStartingWith("Tolvane.getUseMemoryBySelf").size(), 1u);
-    EXPECT_EQ(callsStartingWith("Tolvane.getSystemFreeMemory").size(), 1u);
-    m->setAvailableMemory(MemoryMonitor::kUnreportedMB);
+    testsupport::useFreshChild();
+    EXPECT_EXIT(
+        {
+            ASSERT_NE(env(), nullptr);
+            MemoryMonitor* m = MemoryMonitor::sharedMemoryMonitor();
+            ASSERT_FALSE(m->isStopped());
+            hostSet("freeMemoryKB", "81920");
+            hostSet("usedMemoryKB", "4096");
+            clearCalls();
+            m->initilize();
+            m->initilize();  // a second start while running starts nothing
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (m->availableMemory() != 80.0 && std::chrono::steady_clock::now() < end) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_DOUBLE_EQ(m->availableMemory(), 80.0);
+            EXPECT_DOUBLE_EQ(m->usedMemory(), 4.0);
+            EXPECT_TRUE(m->isPolling());  // waiting out its interval
+            m->uninitilize();
+            EXPECT_FALSE(m->isPolling());
+            EXPECT_TRUE(m->isStopped());
+            EXPECT_EQ(callsStartingWith("Tolvane.getUseMemoryBySelf").size(), 1u);
+            EXPECT_EQ(callsStartingWith("Tolvane.getSystemFreeMemory").size(), 1u);
+            m->setAvailableMemory(MemoryMonitor::kUnreportedMB);
+            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(MemoryMonitorThread, AStopBeforeTheStartEndsThePollAtOnce) {

@@ -41,6 +41,8 @@ TEST(StatisticsPoints, TypesOutsideTheRangeMakeNoPoint) {
 
 TEST(StatisticsPoints, BeginAndEndGiveTheElapsedSeconds) {
     CStatistics* s = CStatistics::instance();
+    // The points live for the process, so a point another run of this test set stays as it is.
+    const std::string other = s->pointCopy(5, 52).value;
     s->begin(2, 22);
     s->end(2, 22);
     EXPECT_EQ(s->pointCopy(2, 22).value, "0");
@@ -55,7 +57,7 @@ TEST(StatisticsPoints, BeginAndEndGiveTheElapsedSeconds) {
     s->end(5, 51);
     EXPECT_EQ(s->pointCopy(5, 51).value, "2");
     // Another sub type of the same main type is independent.
-    EXPECT_EQ(s->pointCopy(5, 52).value, "");
+    EXPECT_EQ(s->pointCopy(5, 52).value, other);
     s->setValue(5, 52, 12345678901LL);
     EXPECT_EQ(s->pointCopy(5, 52).value, "12345678901");
     EXPECT_EQ(s->pointCopy(5, 51).value, "2");

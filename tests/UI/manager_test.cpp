@@ -163,6 +163,34 @@ TEST_F(Manager, AHiddenLoadAfterARemovalInTheSameFrameGivesALiveRoot) {
     old->release();
 }
 
+// A root built by hand and added under the name of one removed in the same frame takes the
+// name at once; the root itself added again while held changes nothing.
+TEST_F(Manager, ARootAddedAfterARemovalInTheSameFrameIsPlacedAndFound) {
+    auto make = [] {
+        UI* ui = UI::node();
+        ui->setName("Hand.ui");
+        return ui;
+    };
+    UI* old = make();
+    manager().addUI(old, true);
+    ASSERT_EQ(manager().findUI("Hand.ui"), old);
+    manager().addUI(old, true);
+    EXPECT_EQ(manager().findUI("Hand.ui"), old);
+    old->retain();
+    manager().removeUI(old);
+    UI* fresh = make();
+    manager().addUI(fresh, true);
+    EXPECT_EQ(manager().findUI("Hand.ui"), fresh);
+    EXPECT_NE(fresh->getParent(), nullptr);
+    EXPECT_EQ(old->getParent(), nullptr);
+    step();
+    EXPECT_EQ(manager().findUI("Hand.ui"), fresh);
+    EXPECT_FALSE(fresh->isRemove());
+    old->release();
+    manager().removeUI(fresh);
+    step();
+}
+
 int g_backSteps[2];
 
 TEST_F(Manager, TheBackKeyRunsTheStepItsRootsPanelSet) {

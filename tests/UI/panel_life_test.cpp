@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "UI/UI/PanelLife.h"
+#include "support/ExitRelease.h"
 
 namespace UI_panel_life_test {
 
@@ -121,18 +123,25 @@ TEST_F(PanelLifeTest, GoneRootOnAskAnswersNullAndReleasesWithTheNamedStep) {
 }
 
 TEST_F(PanelLifeTest, MadeOnUseOnlyByItsBuild) {
-    // The only test that touches OnUse, so the counts start from nothing made.
-    EXPECT_EQ(OnUse::existing(), nullptr);
-    OnUse::releaseIfBuilt();
-    EXPECT_EQ(g_made, 0);
-    OnUse* built = OnUse::instance();
-    EXPECT_EQ(g_made, 1);
-    EXPECT_EQ(OnUse::existing(), built);
-    OnUse::releaseIfBuilt();
-    EXPECT_EQ(OnUse::existing(), nullptr);
-    EXPECT_EQ(OnUse::instance(), built);
-    EXPECT_EQ(g_made, 1);
-    OnUse::releaseIfBuilt();
+    // The only test that touches OnUse; once made it is kept until exit, so the counts start
+    // from nothing made only in a fresh program (the tests may run more than once).
+    testsupport::useFreshChild();
+    EXPECT_EXIT(
+        {
+            EXPECT_EQ(OnUse::existing(), nullptr);
+            OnUse::releaseIfBuilt();
+            EXPECT_EQ(g_made, 0);
+            OnUse* built = OnUse::instance();
+            EXPECT_EQ(g_made, 1);
+            EXPECT_EQ(OnUse::existing(), built);
+            OnUse::releaseIfBuilt();
+            EXPECT_EQ(OnUse::existing(), nullptr);
+            EXPECT_EQ(OnUse::instance(), built);
+            EXPECT_EQ(g_made, 1);
+            OnUse::releaseIfBuilt();
+            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace UI_panel_life_test

@@ -44,7 +44,9 @@ ImageCenter* center() {
 class ContentDrawing : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        gl = new testsupport::GLTestContext(kW, kH);
+        // One context for the process: a second one would reset the matrix stack the launch
+        // set up, which only a launch (not the start-up call made again) puts back.
+        if (!gl) gl = new testsupport::GLTestContext(kW, kH);
         if (!gl->ok()) return;
         // The built assets are the resource root, as the app package's assets/ are on a device.
         eng::FileUtils::getInstance()->setResourceRoot(std::string(CONTENT_ASSETS) + "/");

@@ -201,6 +201,7 @@ int g_voiceClaims = 0;
 TEST(PlayerRecords, VoiceBlockPointsIntoTheReceivedBodyAndIsCheckedAgainstItsEnd) {
     const std::string voice = bytes({0xAA, 0xBB, 0xCC, 0xDD});
     const std::string body = le(99, 8) + bytes({0}) + le(voice.size(), 4) + voice;
+    g_voiceClaims = 0;
     pk::setReceiveObserver([](int id, const void* r) {
         if (id != pk::msgid::GS2U_result_VoiceMsg) return;
         ++g_voiceClaims;

@@ -174,6 +174,11 @@ void HttpTestServer::releaseHeld() {
     m_changed.notify_all();
 }
 
+void HttpTestServer::holdAgain() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_heldReleased = false;
+}
+
 bool HttpTestServer::sleepUnlessStopped(int ms) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return !m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_stopping.load(); });

@@ -78,6 +78,8 @@ public:
     bool waitForAnswers(size_t n, int timeoutMs = 5000);
     // Lets every held answer go out, those waiting now and any held later.
     void releaseHeld();
+    // After releaseHeld(): answers marked held wait again (a server shared by several tests).
+    void holdAgain();
     // The largest number of requests being answered at the same time.
     int maxConcurrent() const { return m_maxConcurrent.load(); }
 

@@ -124,6 +124,25 @@ TEST_F(VersionFiles, VersionFileWithoutPackagesReads) {
     EXPECT_TRUE(updater().getNoticeList().empty());
 }
 
+// The updater lives for the process: a local version read later without the test address
+// (a relogin after the file was replaced) goes to the served address, not the old one.
+TEST_F(VersionFiles, ALocalVersionWithoutTheTestAddressDropsTheOneReadBefore) {
+    LocalVersion local;
+    local.testIp = "127.0.0.9";
+    local.testPort = 7777;
+    const std::string path = root() + "localVersion.xml";
+    ASSERT_TRUE(testsupport::writeFile(path, local.toXml()));
+    CupdateProcess& u = updater();
+    ASSERT_EQ(u.getLocalResVersion(path), 0);
+    EXPECT_EQ(u.get_local_test_ip(), "127.0.0.9");
+    EXPECT_EQ(u.get_local_test_port(), 7777);
+    local.testIp.clear();
+    ASSERT_TRUE(testsupport::writeFile(path, local.toXml()));
+    ASSERT_EQ(u.getLocalResVersion(path), 0);
+    EXPECT_EQ(u.get_local_test_ip(), "");
+    EXPECT_EQ(u.get_local_test_port(), 0);
+}
+
 TEST_F(VersionFiles, LocalVersionReadWriteAndCopies) {
     LocalVersion local;
     local.baseVersion = "0.5";

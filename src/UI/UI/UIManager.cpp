@@ -220,9 +220,7 @@ UI* UIManager::loadUIWithIndex(UIDataGroup& group, int index, bool top, int z) {
 }
 
 void UIManager::addUI(UI* ui, bool top) {
-    if (!ui) return;
-    auto it = m_UIMap.find(ui->getName());
-    if (it != m_UIMap.end() && it->second) return;
+    if (!ui || nameHeld(ui)) return;
     if (eng::Node* layer = uiLayer()) layer->addChild(ui, 10000);
     registerRoot(ui->getName(), ui);
     if (top) {
@@ -232,15 +230,23 @@ void UIManager::addUI(UI* ui, bool top) {
 }
 
 void UIManager::addUI(UI* ui, int z, bool top) {
-    if (!ui) return;
-    auto it = m_UIMap.find(ui->getName());
-    if (it != m_UIMap.end() && it->second) return;
+    if (!ui || nameHeld(ui)) return;
     if (eng::Node* layer = uiLayer()) layer->addChild(ui, 0);
     registerRoot(ui->getName(), ui);
     if (top) {
         ui->setTopOrder(true);
         ui->Top();
     }
+}
+
+bool UIManager::nameHeld(UI* ui) {
+    auto it = m_UIMap.find(ui->getName());
+    if (it == m_UIMap.end() || !it->second) return false;
+    if (it->second == ui || !it->second->isRemove()) return true;
+    // A root of this name removed this frame goes now: the new one takes its name at once
+    // instead of being turned away until the sweep.
+    dropRemovedRoot(ui->getName());
+    return false;
 }
 
 void UIManager::registerRoot(const std::string& key, UI* root) {

@@ -154,6 +154,8 @@ private:
     UIManager();
     ~UIManager() override;
     UI* placeNewRoot(UI* root, int flags, const std::string& key, bool top);
+    // Whether a live root (or this one) holds ui's name, so that adding it does nothing.
+    bool nameHeld(UI* ui);
     void registerRoot(const std::string& key, UI* root);
     bool isRegistered(const UI* ui) const;
     // Scans the roots front to back; returns whether an exclusive root was seen. With `press`

@@ -228,11 +228,16 @@ int Log::closeLogFile() {
     if (!isOpen()) return 1;
     sayLeftOut();
     info_out("%s", kClosedBanner);
-    std::lock_guard<std::mutex> guard(m_mutex);
-    if (m_file != nullptr) {
-        fclose(m_file);
-        setFileLocked(nullptr);
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (m_file != nullptr) {
+            fclose(m_file);
+            setFileLocked(nullptr);
+        }
     }
+    // The next file starts with the first line of each kind, even within the same second.
+    std::lock_guard<std::mutex> guard(m_kindMutex);
+    m_kinds.clear();
     return 1;
 }
 

@@ -108,6 +108,7 @@ CUpdateState::~CUpdateState() {
     }
     if (m_updater && m_worker.joinable()) m_updater->requestStop();
     joinWorker();
+    eng::safeRelease(m_progress_bar);
 }
 
 void CUpdateState::joinWorkersAtExit() {
@@ -161,7 +162,11 @@ void CUpdateState::EnterState() {
     ImageCenter::instance()->LoadLocalResource("ImageCenter/Update.bui");
     eng::AudioEngine::getInstance()->playBackgroundMusic("Music/m_yewai.spd", true);
     LoginBack::instance()->Show(true);
+    // The scene keeps this state between visits: each visit asks its own questions.
     m_finished = false;
+    m_app_box_shown = false;
+    m_download_box_shown = false;
+    m_check_time = 0.f;
 
     UI* root = updateRoot();
     if (!root) root = UIManager::Instance()->loadUI(UpdateUIStr, false, 0);
@@ -180,11 +185,17 @@ void CUpdateState::EnterState() {
     m_text2 = root->findUI("Text2");
     m_text1 = root->findUI("Text1");
 
-    // The bar is made once: the kept screen keeps its widgets between visits.
+    // The bar is made once and held by the state: the kept screen keeps its widgets between
+    // visits, and a layout loaded again (another screen removed it) takes the same bar.
+    if (m_progress_bar && m_loading_ui && m_progress_bar->getParent() != m_loading_ui) {
+        m_progress_bar->removeFromParent();
+        m_loading_ui->addChild(m_progress_bar);
+    }
     if (!m_progress_bar && m_loading_ui) {
         eng::Sprite* sprite = eng::Sprite::create(_fixPathByLanguage("Origin/LoadingUInow.pvr.ccz"));
         if (sprite) m_progress_bar = eng::ProgressTimer::create(sprite);
         if (m_progress_bar) {
+            m_progress_bar->retain();
             m_progress_bar->setType(eng::kProgressTimerTypeBar);
             m_progress_bar->setMidpoint(eng::Point(0.f, 0.5f));
             m_progress_bar->setBarChangeRate(eng::Point(1.f, 0.f));

@@ -1,6 +1,7 @@
 // The alternative updater's device window, with the desktop host's Java classes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,11 @@ TEST(SystemSupportFiles, ReadsAndCopiesFilesOfTheApp) {
     // The static readers of the facade work on the documents folder.
     const std::string docs = UpdateTool::SystemSupport::instance()->getDocumentsDir();
     ASSERT_FALSE(docs.empty());
+    // The documents folder is named once for the process; an earlier run's temporary folder
+    // that held it is gone, or holds that run's copies.
+    Misc::createDirectories(docs.c_str());
+    std::remove((docs + "localVersion.xml").c_str());
+    std::remove((docs + "appVersion.xml").c_str());
     EXPECT_FALSE(UpdateTool::AppUpdater::isEnabled());
     EXPECT_FALSE(UpdateTool::AppUpdater::isNewInstallApp());
     UpdateTool::LocalResVersionInfo info = UpdateTool::AppUpdater::loadLocalResVersionInfo();

@@ -192,6 +192,7 @@ void captureSys(int prio, const char* tag, const char* text) {
 }
 
 TEST(LogSystem, PrintAndroidErrorLogWritesFinishedTextWithTime) {
+    g_sys.clear();
     eng::Clock::setWallSource(&fixedTime);
     android_log::setSink(&captureSys);
     Log::PrintAndroidErrorLog("File not found: a%sb.tex", "File not found");
@@ -266,6 +267,27 @@ TEST_F(LogStorage, RepeatedErrorsOfAKindGiveOneLineAndACountPerSecond) {
         "malformed body: 999 more like this in one second",
         Log::kClosedBanner,
     };
+    EXPECT_EQ(texts, want);
+}
+
+// A log closed and opened again within one second (a restart of the log) writes each kind's
+// first line again rather than counting it against the closed file's second.
+TEST_F(LogStorage, AReopenedLogWritesTheFirstLineOfEachKindAgain) {
+    Log* log = Log::GetInstance();
+    ASSERT_EQ(log->createLogFile(), 1);
+    log->error_limited("sequence mismatch", "seq %d", 0);
+    log->error_limited("sequence mismatch", "seq %d", 1);
+    log->closeLogFile();
+    ASSERT_EQ(log->createLogFile(), 1);
+    log->error_limited("sequence mismatch", "seq %d", 2);
+    log->closeLogFile();
+
+    std::vector<std::string> texts;
+    for (const std::string& l : lines(testsupport::readFile(logPath()))) {
+        texts.push_back(l.substr(l.rfind('\t') + 1));
+    }
+    // The file is started anew at the open.
+    const std::vector<std::string> want = {Log::kStartBanner, "seq 2", Log::kClosedBanner};
     EXPECT_EQ(texts, want);
 }
 

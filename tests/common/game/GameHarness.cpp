@@ -8,6 +8,7 @@
 #include "common/AppDelegate.h"
 #include "common/LibraryEntry.h"
 #include "common/Net/Net.h"
+#include "common/base/Log.h"
 #include "engine/Director.h"
 #include "support/TempDir.h"
 
@@ -38,6 +39,8 @@ GameScene* startGame(int w, int h) {
         // connection to its server) does not decide where the next one starts.
         g_Net.closeSocket();
         MessageBoxUI::deleteAllBox();
+        // The quit box closes the log; the process goes on, so the next test gets a new one.
+        if (!Log::GetInstance()->isOpen()) Log::GetInstance()->createLogFile();
         if (GameScene::GetScene()->GetCurState() != GAME_STATE_UPDATE)
             GameScene::GetScene()->ChangeState(GAME_STATE_UPDATE);
     }

@@ -57,6 +57,7 @@ CRunState* traceFactory(GAME_STATE state) {
 
 TEST(FrameLoop, CallbacksRunNextFrameAfterTheStateUpdateInQueueOrder) {
     GameScene* scene = startGame();
+    g_frame = 0;
     GameScene::setStateFactory(&traceFactory);
     scene->ChangeState(GAME_STATE_LOGIN);
     g_trace.clear();

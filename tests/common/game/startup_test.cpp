@@ -183,11 +183,13 @@ TEST(GameStates, UpdateStateAsksJavaOnceToRemoveTheCoverImage) {
 TEST(GameStates, SkipIntroFlagGoesStraightToTheUpdateState) {
     GameScene* scene = startGame();
     scene->ChangeState(GAME_STATE_LOGIN);
+    // The log lives for the process: only what this test writes counts.
+    const size_t from = logText().size();
     g_ClientSetup.setSkipCG(1);
     scene->ChangeState(GAME_STATE_CUTSCENE);
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
-    EXPECT_NE(logText().find("ChangeState m_eGameState:4 eState:1\n"), std::string::npos);
-    EXPECT_EQ(logText().find("ChangeState m_eGameState:4 eState:3\n"), std::string::npos);
+    EXPECT_NE(logText().find("ChangeState m_eGameState:4 eState:1\n", from), std::string::npos);
+    EXPECT_EQ(logText().find("ChangeState m_eGameState:4 eState:3\n", from), std::string::npos);
 
     g_ClientSetup.setSkipCG(0);
     scene->ChangeState(GAME_STATE_LOGIN);

@@ -24,6 +24,7 @@ void last(int n) {
 }
 
 TEST(ModelEvents, EachListenerOnceInOrderAndOneLeavingMidEmitSkipsNobody) {
+    g_heard.clear();
     g_event.subscribe(&first);
     g_event.subscribe(&leaving);
     g_event.subscribe(&first);
@@ -49,6 +50,7 @@ void other() {
 // that others subscribed alone.
 TEST(ModelEvents, SubscriptionsLeaveWhatTheyJoinedAndNothingElse) {
     g_heard.clear();
+    g_otherHeard = 0;
     g_event.subscribe(&last);  // not the holder's
     {
         ModelSubscriptions held;

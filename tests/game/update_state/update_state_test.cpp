@@ -271,6 +271,18 @@ protected:
         env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::file(v.toXml()));
     }
 
+    // A version file offering app version 3 as the package of these bytes under /app/<name>.
+    void serveApp(const std::string& name, const std::string& bytes) {
+        env().server.route("/app/" + name, HttpTestServer::file(bytes));
+        testsupport::VersionFile v;
+        v.hasApp = true;
+        v.appVersion = "3";
+        v.appUrl = env().server.url("/app/" + name);
+        v.appSize = static_cast<int>(bytes.size());
+        v.appMd5 = testsupport::md5Hex(bytes);
+        serve(v);
+    }
+
     // A patch package of one file under /p/<name>; its version-file entry.
     testsupport::PackageEntry patch(const std::string& from, const std::string& to, const std::string& name) {
         testsupport::PackFile f;
@@ -412,14 +424,7 @@ TEST_F(UpdateState, PatchChainIsAppliedBeforeLogin) {
 
 TEST_F(UpdateState, AppPackageIsInstalledOnlyAfterItsCheck) {
     const std::string apkBytes(50000, 'k');
-    env().server.route("/app/game.apk", HttpTestServer::file(apkBytes));
-    testsupport::VersionFile v;
-    v.hasApp = true;
-    v.appVersion = "3";
-    v.appUrl = env().server.url("/app/game.apk");
-    v.appSize = 50000;
-    v.appMd5 = testsupport::md5Hex(apkBytes);
-    serve(v);
+    serveApp("game.apk", apkBytes);
     enter("2");
     ASSERT_TRUE(frameUntil([] { return !MessageBoxUI::getBoxs().empty(); }));
     frames(3);
@@ -439,6 +444,20 @@ TEST_F(UpdateState, AppPackageIsInstalledOnlyAfterItsCheck) {
     ASSERT_TRUE(testsupport::writeFile(path, apkBytes));
     callAndroidAppUpdate(enMSG_Yes, nullptr, nullptr);
     EXPECT_EQ(countCalls("Tolvane.setupAPK(" + path + ")"), 1u);
+}
+
+// The scene keeps its update state between visits; a later visit that finds the app update
+// again asks again.
+TEST_F(UpdateState, EveryVisitThatFindsAnAppUpdateAsksToInstallIt) {
+    serveApp("again.apk", std::string(20000, 'q'));
+    for (int visit = 0; visit < 2; ++visit) {
+        enter("2");
+        ASSERT_TRUE(frameUntil([] { return !MessageBoxUI::getBoxs().empty(); })) << visit;
+        ASSERT_NE(lastBox(), nullptr);
+        EXPECT_EQ(lastBox()->GetMSGFun(), &callAndroidAppUpdate) << visit;
+        EXPECT_EQ(updater()->getUpdateResult(), UPDATE_RESULT_APP);
+        MessageBoxUI::deleteAllBox();
+    }
 }
 
 TEST_F(UpdateState, ErrorShowsItsLineAndQuitThenSkipAndRetrySucceed) {
@@ -508,6 +527,26 @@ TEST_F(UpdateState, WifiOffAsksBeforeTheWorkerStarts) {
     startThread(enMSG_Yes, state(), nullptr);
     MessageBoxUI::deleteAllBox();
     ASSERT_TRUE(reachesLogin());
+}
+
+// Another screen that shares the layout (the alternative updater) removes it; the next visit
+// loads it again and puts the same bar into it.
+TEST_F(UpdateState, TheBarComesBackIntoALayoutLoadedAgain) {
+    env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::answer(404, "no"));
+    enter();
+    ASSERT_TRUE(frameUntil([] { return !state()->isWorkerRunning(); }));
+    eng::ProgressTimer* bar = state()->getProgressBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->getParent(), state()->getLoadingUI());
+    UI* old = UIManager::Instance()->findUI("Update.ui");
+    UIManager::Instance()->removeUI(old);
+    UIManager::Instance()->dropRemovedRoot("Update.ui");
+    ASSERT_EQ(UIManager::Instance()->findUI("Update.ui"), nullptr);
+    enter();
+    ASSERT_TRUE(frameUntil([] { return !state()->isWorkerRunning(); }));
+    EXPECT_EQ(state()->getProgressBar(), bar);
+    ASSERT_NE(state()->getLoadingUI(), nullptr);
+    EXPECT_EQ(bar->getParent(), state()->getLoadingUI());
 }
 
 // The screen's texts and bar follow what the worker publishes.
@@ -582,6 +621,7 @@ TEST_F(UpdateState, JavaCopyIsStartedOnceAndItsPhasesShown) {
     enter();
     ASSERT_TRUE(frameUntil([] { return !state()->isWorkerRunning(); }));
     CUpdateState* s = state();
+    beginInstall = false;  // the copy is started once a process; an earlier run started it
     updater()->setUpdateResult(UPDATE_RESULT_RUNNING);
     updater()->m_has_copy_res = "no";
     updater()->setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
@@ -710,7 +750,8 @@ TEST_F(UpdateState, SkipLeavesTheWorkerAndTheNextVisitWaitsForIt) {
     testsupport::VersionFile v;
     const std::string path = "/v/tolvane_android_ResourceVersion.xml";
     HttpTestServer::Response held = HttpTestServer::file(v.toXml());
-    held.held = true;  // the first worker's answer waits until the test lets it go
+    held.held = true;          // the first worker's answer waits until the test lets it go
+    env().server.holdAgain();  // the server lives for the process; an earlier run let go
     env().server.route(path, held);
     const auto asked = [&path] {
         size_t n = 0;

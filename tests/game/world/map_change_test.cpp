@@ -140,8 +140,13 @@ TEST_F(MapChange, TheBaseInfoEntersTheWorldOnlyForARealId) {
 }
 
 TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingScreen) {
+    // The scene's map lives for the process and keeps what an earlier test loaded.
+    const MapData* before = GameScene::GetCurMap()->getMapData();
+    const auto serverBefore = GameScene::GetCurMap()->getServerMapID();
+    ASSERT_NE(serverBefore, 5001);
     changeMap(1, 5001, 200, 200);  // no hero yet: nothing
-    EXPECT_EQ(GameScene::GetCurMap()->getMapData(), nullptr);
+    EXPECT_EQ(GameScene::GetCurMap()->getMapData(), before);
+    EXPECT_EQ(GameScene::GetCurMap()->getServerMapID(), serverBefore);
 
     CHero* hero = enterWorld();
     ASSERT_NE(hero, nullptr);

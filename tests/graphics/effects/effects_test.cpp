@@ -153,6 +153,7 @@ TEST_F(Effects, ComboPopsInAndSettles) {
     combo.SetPosition(32.f, 32.f);
     gl.clear(0.f, 0.f, 0.f, 1.f);
     static int flushes = 0;
+    flushes = 0;  // the test may run again in this process
     const eng::EngineHooks saved = eng::hooks();
     eng::EngineHooks counting = saved;
     counting.preDraw = [] { ++flushes; };

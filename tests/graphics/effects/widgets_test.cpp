@@ -153,6 +153,8 @@ TEST_F(AnimationWidget, AnimBeyondALoadedSpriteStartsNothing) {
 TEST(DrawableWidget, CallsItsCallbackAfterItsOwnDrawing) {
     static int calls = 0;
     static UI* seen = nullptr;
+    calls = 0;  // the test may run again in this process
+    seen = nullptr;
     auto* plain = dynamic_cast<UIDrawable*>(fromRecord(UIType_Drawable, 10, 10));
     ASSERT_NE(plain, nullptr);
     plain->draw();  // no callback: like a plain widget

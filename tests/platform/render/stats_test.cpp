@@ -41,6 +41,7 @@ protected:
         view->setOpenGLReady(true);
         director->setOpenGLView(view);
         director->setProjection(eng::kProjection3D);
+        savedClear = director->getClearColor();
         director->setClearColor(eng::Color4F(0, 0, 1, 1));
         const uint8_t white[] = {255, 255, 255, 255};
         tex = new eng::Texture2D();
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override {
         director->setDisplayStats(false);
+        director->setClearColor(savedClear);
         director->end();
         director->mainLoop(0.f);
         eng::GLView::sharedOpenGLView()->setOpenGLReady(false);
@@ -66,6 +68,7 @@ protected:
     RGBA at(int x, int y) const { return gl.pixel(x, kH - 1 - y); }
 
     eng::Director* director = eng::Director::getInstance();
+    eng::Color4F savedClear;
     GLTestContext gl{kW, kH};
     eng::Texture2D* tex = nullptr;
     eng::Scene* scene = nullptr;
