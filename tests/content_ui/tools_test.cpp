@@ -1260,6 +1260,96 @@ TEST_F(ContentCheck, AWrappedTextMustBreakAtASpace) {
     }
 }
 
+// The texts the code writes into the common question box (and the bag's item box) fill its lines
+// as far as they fit: each line must end at a space or at a line break. The check finds them
+// through the calls that open a box: a text asked for in the call, through a helper that hands
+// its number or its string on, or in what a local variable passed there was made of; each "%s"
+// holds each character name (a shorter name moves the break as much as a longer one) and each
+// "%d" one to four digits.
+TEST_F(ContentCheck, ATextTheCodeShowsInTheQuestionBoxBreaksAtASpace) {
+    // A line holds 16 letters (23 + 15 * 12 = 203 < 210; 17 need 215).
+    panel("MessageBoxUI.json", "textBox", "\"type\": \"plain\", \"w\": 210, \"h\": 160");
+    panel("itemtipsb.json", "null1", "\"type\": \"plain\", \"w\": 210, \"h\": 120");
+    write("content/server/devserver.json",
+          "{\"presetCharacters\": [{\"account\": \"a\", \"name\": \"Corin\"}, {\"account\": \"b\", "
+          "\"name\": \"Brannoc\"}]}\n");
+    write("content/data/texts/ui_texts.json",
+          "{\"texts\": {\"36\": \"Notice\", \"900\": \"Take the attachments now?\", \"901\": \"Take "
+          "the\\nattachments now?\", \"902\": \"%s asks to trade. Accept?\", \"903\": \"Pay %d gold for "
+          "it?\"}}\n");
+    const struct {
+        const char* what;
+        const char* source;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"a text of the call",
+         "void f() {\n  MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(900), 3);\n}\n",
+         "ui_texts.json:1: text 900 \"Take the attachments now?\" breaks inside a word after \"Take the "
+         "attachm\" in the question box (MessageBoxUI.json textBox, shown by src/game/B.cpp:2)"},
+        {"broken at its space",
+         "void f() {\n  MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(901), 3);\n}\n", ""},
+        {"a helper handing its number on",
+         "void yesNo(int text) {\n  MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(text), 3, "
+         "nullptr, nullptr, nullptr, 34);\n}\nvoid f() {\n  yesNo(900);\n}\n",
+         "text 900 \"Take the attachments now?\" breaks inside a word after \"Take the attachm\" in the "
+         "question box (MessageBoxUI.json textBox, shown by src/game/B.cpp:5)"},
+        // "Brannoc asks to " ends at a space; "Corin asks to tr" does not.
+        {"a helper handing its string on, a name filled in",
+         "UI* box(const std::string& text, int icon) {\n"
+         "  return MessageBoxUI::UIMessageBox(CText::GetText(36), text, 3, nullptr, nullptr,\n"
+         "                                    nullptr, 34);\n}\n"
+         "std::string named(int text, const std::string& who) {\n"
+         "  return SafeFormat(CText::GetText(text).c_str(), who);\n}\n"
+         "void f(const std::string& who) {\n  box(named(902, who), 1);\n}\n",
+         "text 902 \"Corin asks to trade. Accept?\" breaks inside a word after \"Corin asks to tr\""},
+        {"a local made of a text with a number",
+         "void f(int price) {\n  std::string question;\n  question = SafeFormat(CText::GetText(903).c_str(), "
+         "price);\n  MessageBoxUI::UIMessageBox(CText::GetText(36), question, 3);\n}\n",
+         "text 903 \"Pay 9 gold for it?\" breaks inside a word after \"Pay 9 gold for i\""},
+        {"the bag's item box",
+         "void f(const ItemData* item) {\n"
+         "  MessageBoxUI::UIMessageBoxForItem(item, false, CText::GetText(900), 3, nullptr, \"\",\n"
+         "                                    \"\", nullptr, nullptr);\n}\n",
+         "(itemtipsb.json null1, shown by src/game/B.cpp:2)"},
+        {"a label is no box", "void f(UI* label) {\n  label->setText(CText::GetText(900));\n}\n", ""},
+    };
+    for (const auto& c : cases) {
+        write("src/game/B.cpp", c.source);
+        expectCheck(c.expected, c.what);
+    }
+}
+
+// The ranking window writes a tower entry's storey with its time ("%s  %02d:%02d:%02d") and each
+// player's name on one line of their cells.
+TEST_F(ContentCheck, TheRankingsTowerTimesAndNamesHoldInTheirCells) {
+    write("content/data/tables/zhuxianta.json",
+          "{\"group\": \"zhuxianta\", \"tables\": [{\"name\": \"zhuxianta\", \"columns\": [\"storey\", "
+          "\"name\"],\n \"rows\": [[1, \"Storey 1\"]]}]}\n");
+    write("content/server/devserver.json",
+          "{\"presetCharacters\": [{\"account\": \"a\", \"name\": \"Brannoc\"}]}\n");
+    // "Storey 1  00:00:00" needs 23 + 17 * 12 = 227, "Brannoc" 23 + 6 * 12 = 95.
+    const struct {
+        int storeyWidth, nameWidth;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {230, 100, ""},
+        {220, 100,
+         "zhuxianta.json:2: \"Storey 1  00:00:00\" breaks inside Ranking_ZXTing.json ZXTPoint (a ranking's "
+         "tower storey and time"},
+        {230, 90,
+         "src/gameui/TopUi/TopUiDraw.cpp:1: \"Brannoc\" breaks inside Ranking_ZXTing.json PlayerName (a "
+         "ranking's player name"},
+    };
+    for (const auto& c : cases) {
+        write("content/ui/layouts/Ranking_ZXTing.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"PlayerName\", \"type\": \"text\", \"w\": " +
+                  std::to_string(c.nameWidth) +
+                  ", \"h\": 40},\n {\"name\": \"ZXTPoint\", \"type\": \"text\", \"w\": " +
+                  std::to_string(c.storeyWidth) + ", \"h\": 40}]}\n");
+        expectCheck(c.expected, std::to_string(c.storeyWidth) + " " + std::to_string(c.nameWidth));
+    }
+}
+
 // The field boss page writes its texts without a line break: a tip line and the spawn line of
 // all eight times (an unset one 00:00) must each hold in their box.
 // A quest's description fills the quest log's description box line by line: each line ends at a

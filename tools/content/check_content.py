@@ -20,7 +20,10 @@
    monster's), texts made of texts (a mount skill's lock), the weekly quests' aims, the
    companion shop's offers, in a layout's widget or a box the code
    makes; a box that takes a break ("\\n" in a cell, the first one only; every line break of a
-   text) holds each of its lines.
+   text) holds each of its lines. So does every text the code shows in the common question box or
+   the bag's item box, found through the calls that open one, the helpers that hand a number or
+   a string on to them and the locals passed there; each line ends at a space with any name in
+   its "%s" and any number of up to four digits in its "%d".
 5. map marks: on each map's scene map in the map window (the map at a quarter of its size, 8
    pixels a cell), the labels the code sets beside the marks (an NPC's name over its "[title]",
    one label for the first monster and gathering point of each kind, a transport's destination)
@@ -147,17 +150,24 @@ def offset_ids(t, pos, arg):
 _INT_FUNCTION = re.compile(r"\bint\s+(?:\w+::)?(\w+)\s*\([^()]*\)\s*(?:const\s*)?\{")
 
 
-def function_body(t, pos):
-    """The text from pos (just past a function's opening brace) to its closing brace."""
+def block_end(t, pos, limit=None):
+    """The offset of the brace that closes the block opened just before pos, or None when it does
+    not close within limit characters."""
     depth = 1
-    for i in range(pos, min(len(t), pos + 4000)):
+    for i in range(pos, len(t) if limit is None else min(len(t), pos + limit)):
         if t[i] == "{":
             depth += 1
         elif t[i] == "}":
             depth -= 1
             if depth == 0:
-                return t[pos:i]
-    return ""
+                return i
+    return None
+
+
+def function_body(t, pos):
+    """The text from pos (just past a function's opening brace) to its closing brace."""
+    end = block_end(t, pos, 4000)
+    return t[pos:end] if end is not None else ""
 
 
 def text_functions(files):
@@ -195,25 +205,39 @@ def text_functions(files):
     return found
 
 
-def split_top(text):
-    """The comma-separated items of an initializer, commas inside braces, brackets or quotes kept."""
-    items, depth, quote, start = [], 0, None, 0
-    for i, c in enumerate(text):
+def top_level_commas(t, start, closing=False):
+    """The offsets of the commas outside brackets and quotes from start on, and where the scan
+    ends: the end of t, or with closing the ")" that closes the bracket open before start (None
+    when a ";" at the top or another closing bracket comes first)."""
+    commas, depth, quote, i = [], 0, None, start
+    while i < len(t):
+        c = t[i]
         if quote:
-            if c == quote and text[i - 1] != "\\":
+            if c == "\\":
+                i += 1
+            elif c == quote:
                 quote = None
         elif c in "\"'":
             quote = c
         elif c in "{([":
             depth += 1
         elif c in "})]":
+            if depth == 0 and closing:
+                return commas, i if c == ")" else None
             depth -= 1
         elif c == "," and depth == 0:
-            items.append(text[start:i].strip())
-            start = i + 1
-    if text[start:].strip():
-        items.append(text[start:].strip())
-    return items
+            commas.append(i)
+        elif c == ";" and depth == 0 and closing:
+            return commas, None
+        i += 1
+    return commas, None if closing else len(t)
+
+
+def split_top(text):
+    """The comma-separated items of an initializer, commas inside braces, brackets or quotes kept."""
+    commas, end = top_level_commas(text, 0)
+    items = [text[a + 1:b].strip() for a, b in zip([-1] + commas, commas + [end])]
+    return items if items[-1] else items[:-1]
 
 
 _STRUCT = re.compile(r"\bstruct\s*(\w*)\s*\{([^{}]*)\}\s*(\w*)\s*(\[\w*\]\s*=\s*\{)?")
@@ -267,6 +291,24 @@ def struct_member_ids(t, pos, arg, tables):
 
 def asked_text_ids(files):
     """{id: [where, ...]} of the text numbers the code names."""
+    asked = {}
+    for n, _, _, where in asked_text_calls(files):
+        asked.setdefault(n, []).append(where)
+    return asked
+
+
+_ASKED = {}  # the calls found in a set of sources, which several checks read
+
+
+def asked_text_calls(files):
+    """[(id, file, offset of the call's argument, "file:line")] of the text numbers the code
+    names, one for each call that asks for them."""
+    if id(files) not in _ASKED:
+        _ASKED[id(files)] = (files, find_text_calls(files))
+    return _ASKED[id(files)][1]
+
+
+def find_text_calls(files):
     returned = text_functions(files)
     global_wrappers = {"GetText", "TextF"}
     local = {}
@@ -285,7 +327,7 @@ def asked_text_ids(files):
         for name in list(names):
             if re.search(r"\b" + name + r"\s*\(\s*(?:const\s+)?int\b", headers):
                 global_wrappers.add(name)
-    asked = {}
+    asked = []
     for p, t in files.items():
         names = global_wrappers | local.get(p, set())
         # A lookahead, so that a call inside another's argument (tip(GetText(5))) is seen too.
@@ -329,8 +371,7 @@ def asked_text_ids(files):
                     for name in re.findall(r"\b\w+\b", whole_argument(t, m.start(1))):
                         if name in arrays:
                             ids += nearest(arrays[name], m.start())
-            for n in ids:
-                asked.setdefault(n, []).append(where)
+            asked += [(n, p, m.start(1), where) for n in ids]
     return asked
 
 
@@ -601,12 +642,16 @@ def check_widths(root, assets, layouts, strings, faults, counts):
 # with each level of "levels" and each of "numbers", "%s" with each character name when "names"
 # is set, each map name with "map_names", each name of "fill": "guilds" or a (table, column), and
 # with "name_limit" (a code file and its constant) a name of that many of the font's widest letter),
-# the lock texts of the mount skills ("mount_locks"), the companion shop's offers
+# texts the code writes itself ("literals", filled the same way), the lock texts of the mount
+# skills ("mount_locks"), the companion shop's offers
 # ("zor_offers"), the card window's skill rows ("card_skills"), the cells of table columns ("tables", each followed by the text "append"
 # gives, filled with its number), the aims of the weekly quests ("aims") or the one-line
 # description of some items ("item_lines");
 # "breaks" says whether the code turns the first "\\n" of a cell into a line break (a text's own
 # line breaks always break).
+# What a ranking's widget shows, by the sample kinds of the ranking entries below.
+_RANK_WORDS = {"names": "player name", "classes": "class", "grades": "companion grade", "stages": "mount stage",
+               "storeys": "tower storey and time"}
 _CODE_TEXTS = [
     {"where": "src/gameui/DailyUI/DailyUIDetail.cpp", "what": "the daily window's reward line",
      "layout": "Daily_list2.json", "widget": "null2", "ids": [4, 1606, 5, 2310]},
@@ -746,6 +791,31 @@ _CODE_TEXTS = [
      "widget": "mingcheng", "zor_offers": True},
     {"where": "src/gameui/ZORCard/ZORCardTips.cpp", "what": "a card skill's name and quality", "layout": "ZOR_BSYLJN.json",
      "widget": "null1", "card_skills": True},
+] + [
+    # The ranking window's rows and its three places: the names, the class, grade and stage
+    # texts and the tower's storey with its time ("%s  %02d:%02d:%02d").
+    {"where": "src/gameui/TopUi/TopUiDraw.cpp", "what": "a ranking's " + _RANK_WORDS[what], "layout": layout,
+     "widget": widget, **sample}
+    for layout, widgets in (
+        ("Ranking_LevelInfo.json", (("PlayerName", "names"), ("PlayerTouch1", "classes"))),
+        ("Ranking_FightingInfo.json", (("PlayerName", "names"), ("PlayerTouch1", "classes"))),
+        ("Ranking_RichInfo.json", (("PlayerName", "names"), ("PlayerTouch1", "classes"))),
+        ("Ranking_MLing.json", (("PlayerName", "names"), ("PlayerTouch1", "classes"))),
+        ("Ranking_ZORing.json", (("PlayerName", "names"), ("PlayerTouch1", "grades"))),
+        ("Ranking_mounting.json", (("PlayerName", "names"), ("PlayerLevel", "stages"))),
+        ("Ranking_ZXTing.json", (("PlayerName", "names"), ("ZXTPoint", "storeys"))),
+        ("Ranking.json", tuple((stem + str(n), kind) for n in (1, 2, 3)
+                               for stem, kind in (("TextName", "names"), ("TextJob", "classes"),
+                                                  ("TextJob", "grades"), ("TextJob", "stages"),
+                                                  ("null", "storeys")))))
+    for widget, what in widgets
+    for sample in [{"names": {"literals": ["%s"], "names": True},
+                    "classes": {"ids": [1543, 1544, 1545, 1546]},
+                    "grades": {"ids": list(range(1634, 1643))},
+                    "stages": {"ids": list(range(1643, 1653)) + [3023, 3024, 3025, 3026]},
+                    "storeys": {"tables": [("zhuxianta", "name")], "format": "%s  00:00:00"}}[what]]] + [
+    {"where": "src/gameui/ZhuXianTaUI/ZhuXianTaUI.cpp", "what": "the tower's challenge button", "layout": "KillGodT.json",
+     "widget": "Button11", "ids": [1009, 1010]},
 ] + [{"where": where, "what": "the companion shop's free draws", "layout": layout, "widget": widget,
       "ids": ids, "numbers": [23]}
      for where, layout, widgets in (("src/gameui/ZORUI/ZORUI.cpp", "ZORStore.json",
@@ -935,6 +1005,25 @@ def word_cut(text, width, fits):
     return None
 
 
+def first_word_cut(text, fits):
+    """word_cut, finding each line's end by halving: the same answer in fewer measures."""
+    start = 0
+    while True:
+        lo, hi = start + 2, len(text)
+        if hi < lo or fits(text[start:hi]):
+            return None
+        while lo < hi:  # the shortest text from start that no longer fits ends at lo
+            mid = (lo + hi) // 2
+            if fits(text[start:mid]):
+                lo = mid + 1
+            else:
+                hi = mid
+        i = lo
+        if text[i - 1] != " " and text[i - 2] != " ":
+            return text[start:i - 1]
+        start = i - 1
+
+
 # The text of each item type's name (types above 7 have none).
 _ITEM_TYPE_TEXTS = [27, 15, 16, 17, 18, 19, 20, 21]
 
@@ -1106,8 +1195,8 @@ def check_code_texts(root, layouts, measure, faults, counts):
             samples += [(p, n, form % v + tail, True) for p, n, v in cells if isinstance(v, str) and v]
         if "skills" in c:
             samples += [(p, n, v + tail, False) for p, n, v in skill_notes(root, c["skills"])]
-        for i in c.get("ids", []):
-            words = texts.get(str(i))
+        for i in c.get("ids", []) + c.get("literals", []):
+            words = texts.get(str(i)) if isinstance(i, int) else i
             if words is None:
                 continue
             levels = [v for _, _, v in table_cells(root, *c["levels"]) if isinstance(v, int)] if "levels" in c else []
@@ -1129,6 +1218,9 @@ def check_code_texts(root, layouts, measure, faults, counts):
                 # The widest name stands for them all.
                 filled = [max((f.replace("%s", name) for name in names), key=lambda t: measure(t, scale))
                           for f in filled] if names else filled
+            if isinstance(i, str):  # a text the code writes itself: its file
+                samples += [(os.path.join(root, c["where"]), 1, f, False) for f in filled]
+                continue
             line = line_of(text_source, text_source.find('"%d":' % i)) if '"%d":' % i in text_source else 1
             samples += [(text_file, line, f, False) for f in filled]
         if "aims" in c:
@@ -1208,6 +1300,195 @@ def check_tip_texts(root, files, layouts, measure, faults, counts):
                                   os.path.relpath(text_file, root), 1, n, part,
                                   os.path.relpath(shown[0], root), int(measure(part, 1.0)), width))
     counts["tip texts too long"] = long_tips
+
+
+# ---------------------------------------------------------------- 4b. texts of the question box
+
+# The common notice and question boxes: the function that opens one, the place of its text
+# among the arguments, and the layout and widget that show it.
+_BOX_CALLS = {"UIMessageBox": (1, "MessageBoxUI.json", "textBox"),
+              "UIMessageBoxForBag": (1, "itemtipsb.json", "null1"),
+              "UIMessageBoxForItem": (2, "itemtipsb.json", "null1")}
+# A price, a count or a level: one to four digits, each number moving the lines' breaks.
+_BOX_NUMBERS = (9, 99, 999, 9999)
+# What the code puts into the "%s" of a box text when it is not a character's name: an item's,
+# a map's ("maps"), a guild's or an activity's name; each of them is tried.
+_ITEM_NAME, _DAILY_NAME = ("item", "name"), ("daily", "name")
+_BOX_FILLS = {804: [_ITEM_NAME], 2196: [_ITEM_NAME], 2903: [_ITEM_NAME], 2911: [_ITEM_NAME], 3269: [_ITEM_NAME],
+              3270: [_ITEM_NAME], 3271: [_ITEM_NAME], 3302: [_ITEM_NAME], 882: ["maps"], 847: ["guilds"],
+              2181: ["names", "guilds"], 1188: [_DAILY_NAME], 2419: [_DAILY_NAME]}
+_NOT_DECLARED = {"return", "else", "case", "throw", "delete", "new"}
+_DEFINITION = re.compile(r"\b(\w+)\s*\(([^;{}()\[\]]*)\)\s*(?:const\s*)?(?:override\s*)?(?:noexcept\s*)?\{")
+
+
+def call_arguments(t, pos):
+    """[(start, end)] of the arguments of the call whose "(" is at pos (strings and nested
+    brackets skipped), or None when the call does not close before a ";"."""
+    commas, close = top_level_commas(t, pos + 1, closing=True)
+    if close is None:
+        return None
+    args = list(zip([pos + 1] + [c + 1 for c in commas], commas + [close]))
+    return args if t[args[-1][0]:close].strip() else args[:-1]
+
+
+def function_spans(t):
+    """[(name, [(parameter, type)], body start, body end)] of the functions a file defines."""
+    spans = []
+    for m in _DEFINITION.finditer(t):
+        if m.group(1) in _KEYWORDS | {"catch", "else"}:
+            continue
+        params = []
+        for p in split_top(m.group(2)):
+            p = re.sub(r"=.*", "", p).strip()
+            name = re.search(r"(\w+)\s*$", p)
+            if name and name.group(1) != p.strip():
+                params.append((name.group(1), p[:name.start()]))
+        end = block_end(t, m.end())
+        spans.append((m.group(1), params, m.end(), len(t) if end is None else end))
+    return spans
+
+
+def enclosing(spans, pos):
+    inside = [s for s in spans if s[2] <= pos < s[3]]
+    return inside[-1] if inside else None
+
+
+def is_declaration(t, pos):
+    """Whether the name at pos is declared or defined there (a type before it) rather than called."""
+    prefix = t[t.rfind("\n", 0, pos) + 1:pos]
+    m = re.fullmatch(r"\s*(?:(?:static|inline|virtual|constexpr|explicit|const)\s+)*([\w:<>]+)[\s*&]+(?:\w+::)*",
+                     prefix)
+    return bool(m) and m.group(1) not in _NOT_DECLARED
+
+
+def box_text_ids(files, asked):
+    """{id: ("file:line", (layout, widget))} of the texts the code writes into a question box: asked
+    for inside the text argument of a call that opens one, of a helper that hands its own
+    argument on to such a call (a number or a string), or of what a local variable passed there
+    was made of."""
+    at = {}
+    for n, p, pos, where in asked:
+        at.setdefault(p, []).append((pos, n, where))
+    spans = {}
+
+    def spans_of(p):
+        if p not in spans:
+            spans[p] = function_spans(files[p])
+        return spans[p]
+
+    found = {}
+    seen = set()
+
+    def take(p, start, end, box, depth):
+        """The ids of one expression, following the locals and parameters it names."""
+        if depth > 4 or (p, start, end) in seen:
+            return []
+        seen.add((p, start, end))
+        t = files[p]
+        for pos, n, where in at.get(p, []):
+            if start <= pos < end:
+                found.setdefault(n, (where, box))
+        f = enclosing(spans_of(p), start)
+        if not f:
+            return []
+        helpers = []
+        names = {m.group(1) for m in re.finditer(r"(?<![.>:\w])(\w+)\b(?!\s*\()", t[start:end])}
+        params = [q for q, _ in f[1]]
+        for name in names:
+            if name in params:
+                helpers.append((f[0], params.index(name)))
+                continue
+            # A local made before the call: its initialisers and what is added to it.
+            made = re.compile(r"(?<![.>:\w])" + name + r"\s*(\+=|=(?!=)|\(|\{|\.append\()")
+            for m in made.finditer(t, f[2], start):
+                args = call_arguments(t, m.end() - 1) if m.group(1) in ("(", ".append(") else None
+                if args is not None:
+                    for a, b in args:
+                        helpers += take(p, a, b, box, depth + 1)
+                    continue
+                stop = m.end()
+                while stop < end and t[stop] != ";":
+                    stop += 1
+                helpers += take(p, m.end(), stop, box, depth + 1)
+        return helpers
+
+    includes = {p: set(re.findall(r'#include\s+"([^"]+\.h)"', t)) for p, t in files.items()}
+
+    def callers(p, name):
+        """The files that may call a helper of p: p, and those including a header of p's that
+        declares it."""
+        declared = re.compile(r"\b" + name + r"\s*\(")
+        headers = {i for i in includes[p] if any(h.endswith("/" + i) and declared.search(t)
+                                                for h, t in files.items() if h.endswith(".h"))}
+        if p.endswith(".h"):
+            headers |= {i for i in {i for inc in includes.values() for i in inc} if p.endswith("/" + i)}
+        return [p] + [q for q in files if q != p and includes[q] & headers]
+
+    todo = [(None, name, place, (layout, widget)) for name, (place, layout, widget) in _BOX_CALLS.items()]
+    done = set()
+    while todo:
+        home, name, place, box = todo.pop()
+        if (home, name, place) in done:
+            continue
+        done.add((home, name, place))
+        call = re.compile(r"\b" + name + r"\s*\(")
+        for p in (callers(home, name) if home else files):
+            t = files[p]
+            if name not in t:
+                continue
+            for m in call.finditer(t):
+                if is_declaration(t, m.start()):
+                    continue
+                args = call_arguments(t, m.end() - 1)
+                if not args or len(args) <= place:
+                    continue
+                for helper, index in take(p, args[place][0], args[place][1], box, 0):
+                    todo.append((p, helper, index, box))
+    return found
+
+
+def check_box_texts(root, files, layouts, measure, faults, counts):
+    """Every text the code writes into the common notice or question box (found through the calls
+    that open one, see box_text_ids) breaks its lines at spaces in the box's text widget, with
+    each character name (or each name _BOX_FILLS says) in its "%s" and numbers of one to four
+    digits: a shorter name moves a break as much as a longer one."""
+    boxes = {}
+    for path, desc in layouts:
+        for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
+            scale = 1.0 if w.get("type") in ("text", 1) else record_scale(w)
+            boxes[(os.path.basename(path), subst(w.get("name", ""), n))] = (w.get("w", 0), scale)
+    text_file = os.path.join(root, "content/data/texts/ui_texts.json")
+    texts = load_json(text_file)["texts"]
+    with open(text_file, encoding="utf-8") as f:
+        text_source = f.read()
+    # The texts measured for the box with what the code puts in their "%s" already.
+    measured = {(c["layout"], c["widget"], i) for c in _CODE_TEXTS if "layout" in c for i in c.get("ids", [])}
+    fills = {"names": character_names(root),
+             "maps": [v for _, _, v in table_cells(root, "mapsetting", "name") if isinstance(v, str) and v]}
+    broken = 0
+    for n, (where, (layout, widget)) in sorted(box_text_ids(files, asked_text_calls(files)).items()):
+        if str(n) not in texts or (layout, widget, n) in measured or (layout, widget) not in boxes:
+            continue
+        width, scale = boxes[(layout, widget)]
+        words = visible(texts[str(n)])
+        names = [""]
+        if "%s" in words:
+            names = [v for k in _BOX_FILLS.get(n, ["names"])
+                     for v in (fills[k] if k in fills else fill_names(root, k))] or [""]
+        numbers = _BOX_NUMBERS if _NUMBER.search(words) else (None,)
+        fits = lambda s: measure(s, scale) < width
+        cut = next(((part, cut) for v in numbers for name in names
+                    for part in fill_numbers(words, v).replace("%s", name).split("\n")
+                    for cut in [first_word_cut(part, fits)] if cut is not None), None)
+        if cut is None:
+            continue
+        broken += 1
+        line = line_of(text_source, text_source.find('"%d":' % n))
+        faults.append("%s:%d: text %d \"%s\" breaks inside a word after \"%s\" in the question box (%s %s, "
+                      "shown by %s): put a line break before the word or shorten the text" % (
+                          os.path.relpath(text_file, root), line, n, cut[0], cut[1], layout, widget,
+                          os.path.relpath(where, root)))
+    counts["question box texts broken inside a word"] = broken
 
 
 # ---------------------------------------------------------------- 5. map marks
@@ -2119,6 +2400,7 @@ def main(argv):
                                             for ch in t[:-1])
     check_code_texts(root, layouts, measure, faults, counts)
     check_tip_texts(root, files, layouts, measure, faults, counts)
+    check_box_texts(root, files, layouts, measure, faults, counts)
     # A label is as wide as its letters drawn; one line high.
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
     check_map_marks(root, layouts, extent, height, faults, counts)
