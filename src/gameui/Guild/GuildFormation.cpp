@@ -24,15 +24,23 @@ void showBuffTips(UI* widget, void* buff) {
 
 }  // namespace
 
-CGuildBuff& CGuildBuff::object() {
+namespace {
+
+CGuildBuff& page() {
     static CGuildBuff buff;
     return buff;
 }
 
+}  // namespace
+
 CGuildBuff* CGuildBuff::intstance() {
-    CGuildBuff& buff = object();
+    CGuildBuff& buff = page();
     if (!buff.m_loaded) buff.init();
     return &buff;
+}
+
+void CGuildBuff::forgetPage() {
+    page().unInit();
 }
 
 void CGuildBuff::init() {

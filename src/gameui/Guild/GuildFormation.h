@@ -14,8 +14,8 @@ public:
 
     // Binds the page's buttons whenever they are not bound yet.
     static CGuildBuff* intstance();
-    // The one page object as it stands, bound or not.
-    static CGuildBuff& object();
+    // Drops the page without binding it first: the window that handed it over is going.
+    static void forgetPage();
     void init();
     void unInit();
     void setUI(UI* page) { m_ui = page; }

@@ -72,14 +72,14 @@ CHero* hero() {
 
 void CGuildUI::Uninitialize() {
     releaseIfBuilt();
-    CGuildBuff::object().unInit();
+    CGuildBuff::forgetPage();
 }
 
 void CGuildUI::unInit() {
     g_listening.clear();
     // The formation page is the window's: binding it again after the window went would reach a
     // freed page.
-    CGuildBuff::object().unInit();
+    CGuildBuff::forgetPage();
     m_infoPage = nullptr;
     m_renameField = nullptr;
     m_listPage = nullptr;

@@ -93,7 +93,8 @@ protected:
         // leave.
         if (m_loaded) worldlife::run(WorldPhase::Leave);
         // The alliance notice opens the guild window without the screen.
-        else testsupport::runWorldStep(WorldPhase::Leave, "CGuildUI");
+        else
+            testsupport::runWorldStep(WorldPhase::Leave, "CGuildUI");
         gMainUI.resetZORTSWW();
         // The short buttons and function buttons a test built go with its layouts.
         gMainUI.resetShortButtons();
@@ -650,9 +651,9 @@ TEST_F(MainScreenTest, ReleasingTheGuildWindowTakesBackItsFormationPage) {
     ASSERT_NE(notice, nullptr);
     notice->findUI("jiemeng1")->getUIEvent(TEventType_TouchBegan)->fun(nullptr, nullptr);
     ASSERT_NE(CGuildUI::existing(), nullptr);
-    ASSERT_NE(CGuildBuff::object().getUI(), nullptr);
+    ASSERT_NE(CGuildBuff::intstance()->getUI(), nullptr);
     CGuildUI::releaseIfBuilt();
-    EXPECT_EQ(CGuildBuff::object().getUI(), nullptr);
+    EXPECT_EQ(CGuildBuff::intstance()->getUI(), nullptr);
 }
 
 // ---- companion return prompt ----

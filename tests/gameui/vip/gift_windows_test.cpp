@@ -1,9 +1,9 @@
 // The level gift, first-recharge, per-recharge and sharing gift windows: what they show from the
 // tables and the hero, what they send, and the sharing window's stored mark.
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "UI/UI/UIText.h"
 #include "VipEnv.h"
