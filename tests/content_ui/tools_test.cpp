@@ -905,6 +905,49 @@ TEST_F(ContentCheck, MapWindowLabelsMustNotOverlapNorRunPastTheView) {
     }
 }
 
+// In the world an NPC's "<title>" stands 90 over its feet and its name over it, each 29.9 high at
+// the NPC's scale; "<Elder>" is 109.2 wide. A hero's column (the 140-wide plaques over "Corinna")
+// reaches from 115 to 225 over its feet, wherever it stands within a step of the arrival 10,10.
+TEST_F(ContentCheck, TheHerosCaptionsOnArrivalAndTheNpcCaptionsStandApart) {
+    write("content/data/tables/npc.json",
+          "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
+          "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"], [2, \"Bo\", \"Smith\"]]}]}\n");
+    write("content/sprites/s.json",
+          "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"width\": 140, \"height\": 32, "
+          "\"words\": {\"50\": \"Wolfbane\"}}]}\n");
+    write("content/server/devserver.json",
+          "{\"presetCharacters\": [{\"name\": \"Corinna\"}], \"world\": {\"mapId\": 1, \"startCell\": [10, "
+          "10]}}\n");
+    write("content/maps/start.json", "{\"map\": 1, \"x\": 10, \"y\": 10}\n");
+    const struct {
+        int x, y;              // NPC 1's cell
+        int x2, y2;            // NPC 2's cell
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {10, 13, 40, 40, ""},
+        {10, 12, 40, 40,
+         "at 10,11 (within a cell of the arrival 10,10 of map 1, content/maps/start.json), lie over "
+         "the caption \"Ann\" of NPC 1 at 10,12"},
+        {10, 4, 40, 40, ""},
+        {10, 5, 40, 40,
+         "at 10,9 (within a cell of the arrival 10,10 of map 1, content/server/devserver.json)"},
+        {15, 10, 40, 40, ""},
+        {14, 10, 40, 40, "at 11,10 (within a cell"},
+        {30, 30, 34, 30, ""},
+        {30, 30, 33, 30,
+         "in the world, the NPC captions \"<Elder>\" of NPC 1 at 30,30 and \"<Smith>\" of NPC 2 at "
+         "33,30 overlap"},
+    };
+    for (const auto& c : cases) {
+        write("content/maps/map1.json",
+              "{\"id\": 1, \"objects\": [{\"kind\": \"npc\", \"id\": 1, \"x\": " + std::to_string(c.x) +
+                  ", \"y\": " + std::to_string(c.y) + "}, {\"kind\": \"npc\", \"id\": 2, \"x\": " +
+                  std::to_string(c.x2) + ", \"y\": " + std::to_string(c.y2) + "}]}\n");
+        expectCheck(c.expected, std::to_string(c.x) + "," + std::to_string(c.y) + " and " +
+                                    std::to_string(c.x2) + "," + std::to_string(c.y2));
+    }
+}
+
 // The top band of the main screen on a 4:3 (1024 wide) and a 16:9 (1138 wide) screen: the target
 // frame, which the code moves 160 left of its laid-out place in the middle, must clear the
 // player head's Kills box (left-aligned) and the map corner's top row (right-aligned) on both.

@@ -36,7 +36,7 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
         {"ladder: \"Kestrel\" has rank 1, 0 challenger(s)", "ladder: \"Lorn\" has rank 2, 1 challenger(s)",
          "ladder: \"Lorn\" challenges \"Kestrel\" (rank 1) on duel map 44",
          "ladder duel ready: \"Lorn\" against \"Kestrel\"",
-         "ladder: \"Kestrel\" stands on the duel map at 864,609", "ladder duel starts: \"Lorn\"",
+         "ladder: \"Kestrel\" stands on the duel map at 784,432", "ladder duel starts: \"Lorn\"",
          "ladder duel won by \"Kestrel\" over \"Lorn\": rank 2 -> 2",
          "ladder: \"Lorn\" leaves the duel map for map 1", "ladder top ten for \"Kestrel\": 2 row(s)",
          "ladder: \"Kestrel\" rank 1 gift taken",

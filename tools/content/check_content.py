@@ -28,7 +28,11 @@
    pixels a cell), the labels the code sets beside the marks (an NPC's name over its "[title]",
    one label for the first monster and gathering point of each kind, a transport's destination)
    lie clear of each other's and inside the picture, or inside the scroll view where the picture
-   is smaller than the view ("ScenePanel" of Map_Sence.json), on every map.
+   is smaller than the view ("ScenePanel" of Map_Sence.json), on every map. In the world, the
+   NPCs' captions (name over "<title>") of a map lie clear of each other's, and of the hero's
+   caption column (its widest sample name and the two title plaques over it) wherever the hero
+   stands within a step of an arrival point (content/maps/start.json, the development server's
+   "startCell").
 6. top band: on a 4:3 and a 16:9 screen, the player head, the target frame (where the code moves
    it), the map corner's widgets, its boss bar, the short buttons (where the code puts them) and
    the new-function arrow's label at a corner button stand clear of each other, and the dungeon's
@@ -1573,6 +1577,102 @@ def check_map_marks(root, layouts, extent, line, faults, counts):
     counts["map labels cut at the picture's edge"] = cut
 
 
+# The world's captions (world pixels, y up from the feet; a body as high as the sprite writer's
+# default frame, 80): an NPC's "<title>" 10 over its head and its name over that, both at the NPC's caption
+# scale (CNpc::placeCaption); a player's name 35 over its head and the two title plaques on it, the
+# upper one 55 higher (Actor::placeLabel, CPlayer::UpdateTitlePosition).
+_NPC_CAPTION_SCALE, _NPC_CAPTION_GAP = 1.3, 10
+_BODY_HEIGHT, _NAME_GAP, _UPPER_PLAQUE = 80, 35, 55
+_WORLD_CELL = 32
+# Where a hero stands on arrival: the point or a step from it (it is drawn up to a cell above it).
+_STEPS = ((0, 0), (0, -1), (1, 0), (-1, 0), (0, 1))
+
+
+def npc_captions(root, source, extent, line):
+    """[(owner, what, left, top, right, bottom)] of the captions over the NPCs of a map source, in
+    world pixels, y downwards; owner is the NPC's place in the source."""
+    npcs = table_rows(root, "npc")
+    boxes = []
+    for i, o in enumerate(source.get("objects", [])):
+        row = npcs.get(o.get("id")) if o.get("kind") == "npc" else None
+        if not row:
+            continue
+        x, feet = o["x"] * _WORLD_CELL + _WORLD_CELL // 2, o["y"] * _WORLD_CELL + _WORLD_CELL // 2
+        texts = (["<%s>" % row["title"]] if row.get("title") else []) + [row.get("name", "")]
+        up = _BODY_HEIGHT + _NPC_CAPTION_GAP
+        for t in texts:
+            w, h = extent(t) * _NPC_CAPTION_SCALE, line * _NPC_CAPTION_SCALE
+            boxes.append((i, "\"%s\" of NPC %s at %d,%d" % (t, o["id"], o["x"], o["y"]), x - w / 2, feet - up - h,
+                          x + w / 2, feet - up))
+            up += h
+    return boxes
+
+
+def hero_column(root, extent, line):
+    """(half width, lowest and highest point over the feet) of a hero's caption column: the widest
+    sample name and the two title plaques every character carries."""
+    frames = sprite_frames(root)
+    pw, ph, _ = frames.get(_PLAQUE_SPRITE, (0, 0, "foot"))
+    name = max([extent(n) for n in character_names(root)] or [0])
+    low = _BODY_HEIGHT + _NAME_GAP
+    top = low + line
+    return max(name, pw) / 2.0, low, top + _UPPER_PLAQUE + ph
+
+
+def arrivals(root):
+    """[(where, map id, cell x, cell y)] of the points a hero arrives at in a new world."""
+    points = []
+    start = os.path.join(root, "content/maps/start.json")
+    if os.path.exists(start):
+        s = load_json(start)
+        points.append(("content/maps/start.json", s.get("map"), s.get("x"), s.get("y")))
+    server = os.path.join(root, "content/server/devserver.json")
+    if os.path.exists(server):
+        w = load_json(server).get("world", {})
+        if len(w.get("startCell", [])) == 2:
+            points.append(("content/server/devserver.json", w.get("mapId"), w["startCell"][0], w["startCell"][1]))
+    return points
+
+
+def check_arrival_captions(root, extent, line, faults, counts):
+    """The hero's caption column, wherever it stands within a cell of an arrival point, lies clear
+    of every NPC caption of that map, and the NPCs' captions of a map clear of each other."""
+    sources = {}
+    for path in sorted(glob.glob(os.path.join(root, "content/maps/*.json"))):
+        source = load_json(path)
+        if "objects" in source and "id" in source:
+            sources[source["id"]] = (os.path.relpath(path, root), source)
+    half, low, high = hero_column(root, extent, line)
+    covered = 0
+    for where, map_id, ax, ay in arrivals(root):
+        if map_id not in sources:
+            continue
+        path, source = sources[map_id]
+        captions = npc_captions(root, source, extent, line)
+        hit = set()
+        for dx, dy in _STEPS:
+            x = (ax + dx) * _WORLD_CELL + _WORLD_CELL // 2
+            feet = (ay + dy) * _WORLD_CELL + _WORLD_CELL // 2
+            column = (x - half, feet - high, x + half, feet - low)
+            for _, what, l, t, r, b in captions:
+                if what not in hit and _meets(column, (l, t, r, b)):
+                    hit.add(what)
+                    covered += 1
+                    faults.append("%s: the hero's name and title plaques, at %d,%d (within a cell of the arrival "
+                                  "%d,%d of map %s, %s), lie over the caption %s"
+                                  % (path, ax + dx, ay + dy, ax, ay, map_id, where, what))
+    apart = 0
+    for map_id, (path, source) in sorted(sources.items()):
+        captions = npc_captions(root, source, extent, line)
+        for k, (owner, what, l, t, r, b) in enumerate(captions):
+            for owner2, what2, l2, t2, r2, b2 in captions[k + 1:]:
+                if owner != owner2 and _meets((l, t, r, b), (l2, t2, r2, b2)):
+                    apart += 1
+                    faults.append("%s: in the world, the NPC captions %s and %s overlap" % (path, what, what2))
+    counts["hero captions over NPC captions at an arrival"] = covered
+    counts["NPC captions overlapping in the world"] = apart
+
+
 # ---------------------------------------------------------------- 6. the main screen's top band
 
 # Design widths of a 4:3 and of a 16:9 screen (1024 x 768, 1280 x 720): the layouts are laid out
@@ -2404,6 +2504,7 @@ def main(argv):
     # A label is as wide as its letters drawn; one line high.
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
     check_map_marks(root, layouts, extent, height, faults, counts)
+    check_arrival_captions(root, extent, height, faults, counts)
     check_top_band(root, layouts, extent, faults, counts, files)
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)

@@ -19,9 +19,11 @@ namespace {
 constexpr int kChallengers = 5;
 // Where the duel map puts the challenger (cell 12, 16 of a 32-pixel grid).
 constexpr int kDuelX = 12 * 32 + 16, kDuelY = 16 * 32 + 16;
-// Where the defender's fighter stands: right of the point the client walks the challenger to
-// (766, 609), on the side of the defender's mount.
-constexpr int kFoeX = 864, kFoeY = 609;
+// Where the defender's fighter stands: just right of the point the client walks the challenger
+// to (766, 609) and three cells below the challenger's arrival, so that its caption (the name,
+// the guild line and the two title plaques) stays inside a 4:3 view while the camera still holds
+// the challenger at the map's left edge, and below the duel screen's heads on a 4:3 and a 16:9 view.
+constexpr int kFoeX = 784, kFoeY = kDuelY - 3 * 32;
 // What a duel brings (the end screen's two amounts): honour and money.
 constexpr int kWinHonour = 100, kLoseHonour = 50, kWinMoney = 2000, kLoseMoney = 1000;
 
