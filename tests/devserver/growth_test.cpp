@@ -9,6 +9,7 @@
 
 #include "DevServerFixture.h"
 #include "protocol/player.h"
+#include "protocol/toplist.h"
 
 namespace devtest {
 namespace {
@@ -140,6 +141,25 @@ TEST_F(GrowthTest, ANewHeroOwnsAMountThreeMagicCardsAndFiveSpirits) {
     EXPECT_TRUE(e.arms.washedSkills.empty());
     EXPECT_EQ(e.spirits.spiritId1, 10001);
     EXPECT_EQ(e.spirits.spiritId5, 50001);
+}
+
+// The rank list's mounts are rows of the mount table (stage * 10 + stars), best first: the window
+// draws each top place's mount from its row.
+TEST_F(GrowthTest, TheMountRankListNamesMountsOfTheTable) {
+    ASSERT_TRUE(start());
+    enter(gs, "growrank", hero);
+    gs->send(pk::U2GS_LoadTopMountList{});
+    pk::GS2U_LoadTopMountList list;
+    ASSERT_TRUE(gs->receive(list));
+    ASSERT_GE(list.entries.size(), 3u);
+    EXPECT_EQ(list.entries[0].mountStage * 10 + list.entries[0].mountStars, 20);
+    int last = 1000;
+    for (const pk::TopMountInfo& m : list.entries) {
+        const int level = m.mountStage * 10 + m.mountStars;
+        EXPECT_TRUE(level == 10 || level == 11 || level == 12 || level == 20) << level;
+        EXPECT_LE(level, last);
+        last = level;
+    }
 }
 
 TEST_F(GrowthTest, TheMountGrowsBlessThenAStarAndAutomaticGrowthStopsAtTheStar) {

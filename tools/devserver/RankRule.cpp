@@ -146,10 +146,17 @@ void DevServer::setUpRanks() {
         if (!c) return;
         srv::GS2U_LoadTopMountList r;
         int rank = 0;
-        for (const Entry& e : rows(*c))
-            r.entries.push_back(srv::TopMountInfo{++rank, e.id, e.sex, e.name, std::max(1, 8 - rank),
-                                                  rank % 5, 150 + 20 * e.level, static_cast<int8_t>(e.camp),
+        // Mounts of the table's levels, three apart from its top down: the window shows each
+        // place's mount by the row of its stage and stars.
+        int level = m_growth.topMountLevel() + 3;
+        for (const Entry& e : rows(*c)) {
+            level -= 3;
+            while (level > 10 && !m_growth.mountLevelExists(level)) --level;
+            level = std::max(level, 10);
+            r.entries.push_back(srv::TopMountInfo{++rank, e.id, e.sex, e.name, level / 10, level % 10,
+                                                  150 + 20 * e.level, static_cast<int8_t>(e.camp),
                                                   static_cast<int8_t>(e.level)});
+        }
         sent(*c, 9, "mount", r.entries.size());
         send(*c, r);
     });
