@@ -226,6 +226,11 @@ void CAcupointUI::unInit() {
     m_gemFrame = m_gemName = nullptr;
     if (m_packLoaded) ImageCenter::instance()->UnLoadResource(kImagePack);
     m_packLoaded = false;
+    // The gems and their totals are the character's: the release is the logout's, so the next
+    // character starts without them.
+    m_inlaid.clear();
+    m_totals.clear();
+    m_totalLevel = 0;
     m_initialised = false;
 }
 

@@ -51,9 +51,11 @@ const ItemData* dataOf(const ClientItem* item) {
     return item ? item->getItemData() : nullptr;
 }
 
-// The page root's per-frame hook: the reply time-out runs while the page is shown.
+// The page root's per-frame hook: the reply time-out runs while the page is shown. Released
+// with the window, the page's widgets still tick until the tree goes; they must not build the
+// page, and the window under it, again.
 bool tickPage(UI*, float dt) {
-    EquipStrengthUIZOR::instance()->tick(dt);
+    if (EquipStrengthUIZOR* page = EquipStrengthUIZOR::existing()) page->tick(dt);
     return false;
 }
 

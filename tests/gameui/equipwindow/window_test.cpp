@@ -72,6 +72,17 @@ TEST_F(Window, LeavingTheWorldLeavesTheWindowUnbuilt) {
     EXPECT_NE(m_window->getEquipMainUI(), nullptr);
 }
 
+TEST_F(Window, TheStrengthenPageReleasedWithTheWindowDoesNotBuildItselfAgainOnAFrame) {
+    UI* page = EquipStrengthUIZOR::instance()->getRoot();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    m_window->UnInit();
+    // The widgets live on until the tree goes; a frame on them must leave both unbuilt.
+    page->update(0.1f);
+    EXPECT_EQ(EquipStrengthUIZOR::existing(), nullptr);
+    EXPECT_EQ(m_window->getEquipMainUI(), nullptr);
+}
+
 TEST_F(Window, OpeningAlwaysShowsTheResolvePageWhateverWasCurrent) {
     m_window->showEquipMainUI();
     press(tab(EquipPage_Unbind));

@@ -98,6 +98,19 @@ TEST_F(Acupoint, HiddenPanelStoresTheGemsAndDrawsThemWhenOpened) {
     EXPECT_EQ(p->getTotalLevel(), 1);
 }
 
+TEST_F(Acupoint, TheReleaseForgetsTheGemsAndTheirTotals) {
+    CAcupointUI* p = open();
+    detail({{27, 1}, {28, 2}});
+    ASSERT_EQ(p->getTotalLevel(), 3);
+    CAcupointUI::object().unInit();
+    EXPECT_TRUE(p->getInlaid().empty());
+    EXPECT_TRUE(p->getTotals().empty());
+    EXPECT_EQ(p->getTotalLevel(), 0);
+    p = open();
+    for (int i = 0; i < CAcupointUI::kPoints; ++i) EXPECT_FALSE(p->getGemImage(i)->isVisible()) << i;
+    EXPECT_EQ(p->getPointPage()->findUI("allLevel")->getText(), "0");
+}
+
 TEST_F(Acupoint, PropertyLinesTable) {
     const struct {
         int type, fix, value;

@@ -17,6 +17,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "support/TestHero.h"
+#include "support/WorldStep.h"
 
 namespace strongertest {
 
@@ -46,6 +47,9 @@ protected:
         MessageTips::instance()->unInit();
         if (m_panel) UIManager::Instance()->removeUI(m_panel);
         m_registry.onGameStateLeave();
+        // The strengthen page builds the equipment window under it; the window goes as at a
+        // logout, before the teardown destroys its root.
+        testsupport::runWorldStep(WorldPhase::Leave, "EquipmentMainUI");
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
