@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Commands.h"
 #include "support/SpriteWriter.h"
@@ -126,6 +127,22 @@ int wordScale(const std::string& words, int w, int h) {
     return 0;
 }
 
+// One line of capitals at pixel scale s from (left, top), each stroke grown by `grow` pixels
+// (1 draws the outline under the letters). Letters outside A to Z are gaps.
+void letterLine(Canvas& c, int left, int top, int s, int gap, const std::string& text, uint32_t col,
+                int grow) {
+    for (size_t k = 0; k < text.size(); ++k) {
+        const char ch = static_cast<char>(std::toupper(static_cast<unsigned char>(text[k])));
+        if (ch < 'A' || ch > 'Z') continue;
+        const int gx = left + static_cast<int>(k) * (5 * s + gap);
+        for (int row = 0; row < 7; ++row)
+            for (int x = 0; x < 5; ++x)
+                if (kLetters[ch - 'A'][row] & (0x10 >> x))
+                    c.rect(gx + x * s - grow, top + row * s - grow, gx + (x + 1) * s + grow,
+                           top + (row + 1) * s + grow, col);
+    }
+}
+
 // A titled plaque: the band with the title's words in capitals, outlined in a dark shade of the
 // band. Letters outside A to Z are gaps.
 void plaqueWords(Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent, const std::string& words) {
@@ -136,18 +153,63 @@ void plaqueWords(Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accen
     const int total = n * 5 * s + (n - 1) * gap;
     const int left = ox + (w - total) / 2, top = (h - 7 * s) / 2;
     const uint32_t outline = darker(darker(color));
-    for (int grow : {1, 0}) {
-        for (int k = 0; k < n; ++k) {
-            const char ch = static_cast<char>(std::toupper(static_cast<unsigned char>(words[k])));
-            if (ch < 'A' || ch > 'Z') continue;
-            const int gx = left + k * (5 * s + gap);
-            for (int row = 0; row < 7; ++row)
-                for (int col = 0; col < 5; ++col)
-                    if (kLetters[ch - 'A'][row] & (0x10 >> col))
-                        c.rect(gx + col * s - grow, top + row * s - grow, gx + (col + 1) * s + grow,
-                               top + (row + 1) * s + grow, grow ? outline : accent);
+    for (int grow : {1, 0}) letterLine(c, left, top, s, gap, words, grow ? outline : accent, grow);
+}
+
+// The lines of an emblem's words: one line per word.
+std::vector<std::string> emblemLines(const std::string& words) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char ch : words + " ") {
+        if (ch != ' ') {
+            line += ch;
+        } else if (!line.empty()) {
+            lines.push_back(line);
+            line.clear();
         }
     }
+    return lines;
+}
+
+// The pixel scale (at most 3) at which an emblem's lines fit its square, 0 when they do not.
+int emblemScale(const std::string& words, int size) {
+    const std::vector<std::string> lines = emblemLines(words);
+    const int room = size - 4, n = static_cast<int>(lines.size());
+    if (n == 0) return 0;
+    for (int s = 3; s >= 1; --s) {
+        const int gap = std::max(1, s / 2);
+        bool fits = n * 7 * s + (n - 1) * 2 * s <= room;
+        for (const std::string& l : lines)
+            fits =
+                fits && static_cast<int>(l.size()) * 5 * s + (static_cast<int>(l.size()) - 1) * gap <= room;
+        if (fits) return s;
+    }
+    return 0;
+}
+
+// A title's emblem: a framed square in the band's colours with the title's words in capitals,
+// a word a line, for the small places that show a title (the character panel's slots).
+void emblemWords(Canvas& c, int ox, int size, uint32_t color, uint32_t accent, const std::string& words) {
+    const int cut = size / 8;
+    for (int y = 0; y < size; ++y) {
+        // Corners cut off, so that the emblem reads as a badge rather than a cell.
+        const int in = std::max(0, cut - std::min(y, size - 1 - y));
+        c.rect(ox + in, y, ox + size - in, y + 1, darker(color));
+        if (y >= 2 && y < size - 2)
+            c.rect(ox + std::max(2, in + 1), y, ox + size - std::max(2, in + 1), y + 1, color);
+    }
+    const int s = emblemScale(words, size);
+    if (s == 0) return;
+    const std::vector<std::string> lines = emblemLines(words);
+    const int n = static_cast<int>(lines.size()), gap = std::max(1, s / 2);
+    const int height = n * 7 * s + (n - 1) * 2 * s;
+    const uint32_t outline = darker(darker(color));
+    for (int grow : {1, 0})
+        for (int li = 0; li < n; ++li) {
+            const int len = static_cast<int>(lines[li].size());
+            letterLine(c, ox + (size - (len * 5 * s + (len - 1) * gap)) / 2, (size - height) / 2 + li * 9 * s,
+                       s, gap, lines[li], grow ? outline : accent, grow);
+        }
 }
 
 bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent,
@@ -397,6 +459,47 @@ int cmdSprite(const Args& a) {
                     words[anim] = list[key].asString();
                 }
             }
+            // A plaque's "emblems": {"left", "top", "size", "words": {"<animation>": "<title>"}} draws
+            // those animations as square emblems of that size, their top-left corner at (left, top)
+            // from the point, bearing the title a word a line.
+            std::map<int, std::string> emblems;
+            int emblemLeft = 0, emblemTop = 0, emblemSize = 0, wordsShift = 0;
+            // "wordsShift" moves the worded plaques sideways from the point, clear of an emblem
+            // played beside them.
+            if (!src.getInt(j, "wordsShift", wordsShift, false)) return 1;
+            if (wordsShift < -w || wordsShift > w) {
+                src.fail(j["wordsShift"], "\"wordsShift\" is at most the plaque's width either way");
+                return 1;
+            }
+            if (j.isMember("emblems")) {
+                const Json::Value& e = j["emblems"];
+                if (shape != "plaque" || !e.isObject() || !e["words"].isObject()) {
+                    src.fail(e,
+                             "\"emblems\" is a plaque's {\"left\", \"top\", \"size\", \"words\": "
+                             "{\"<animation>\": \"<title>\"}}");
+                    return 1;
+                }
+                if (!src.getInt(e, "left", emblemLeft) || !src.getInt(e, "top", emblemTop) ||
+                    !src.getInt(e, "size", emblemSize))
+                    return 1;
+                if (emblemSize < 8 || emblemSize > 128) {
+                    src.fail(e["size"], "an emblem is 8 to 128 pixels square");
+                    return 1;
+                }
+                const Json::Value& list = e["words"];
+                for (const auto& key : list.getMemberNames()) {
+                    int anim = key.empty() || key.size() > 3 ? -1 : 0;
+                    for (char ch : key) anim = anim < 0 || ch < '0' || ch > '9' ? -1 : anim * 10 + (ch - '0');
+                    if (anim < 0 || anim >= anims || words.count(anim) || !list[key].isString() ||
+                        emblemScale(list[key].asString(), emblemSize) == 0) {
+                        src.fail(list[key],
+                                 "an emblem names an animation below \"anims\" that no plaque's words take, "
+                                 "and a title that fits its square");
+                        return 1;
+                    }
+                    emblems[anim] = list[key].asString();
+                }
+            }
             if (anchor != "foot" && anchor != "centre" && anchor != "corner") {
                 src.fail(j["anchor"],
                          "the anchor is \"foot\" (actors), \"centre\" (effects) or \"corner\" (widgets)");
@@ -451,7 +554,9 @@ int cmdSprite(const Args& a) {
                 }
             }
             const int shapeCells = frames * variants, badgeCells = badgeCount * 2;
-            if (w * (shapeCells + badgeCells + static_cast<int>(words.size())) > 4096) {
+            const int sheetW = w * (shapeCells + badgeCells + static_cast<int>(words.size())) +
+                               emblemSize * static_cast<int>(emblems.size());
+            if (sheetW > 4096) {
                 src.fail(j, "the sheet is wider than 4096 pixels");
                 return 1;
             }
@@ -459,7 +564,7 @@ int cmdSprite(const Args& a) {
             // the frames of variant k % variants.
             static const uint32_t kPalette[8] = {0xF8D030FF, 0xF07898FF, 0x78C850FF, 0x6890F0FF,
                                                  0xF08030FF, 0xA040A0FF, 0x98D8D8FF, 0xE0E0E0FF};
-            Canvas sheet(pow2(w * (shapeCells + badgeCells + static_cast<int>(words.size()))), pow2(h));
+            Canvas sheet(pow2(sheetW), pow2(std::max(h, emblemSize)));
             testsupport::BSpriteDesc d;
             // A figure carries the wing marks: marker modules are found by their index (2: where
             // the wings hang, at the shoulders; 3: the wings' side and layer, behind the front
@@ -525,9 +630,23 @@ int cmdSprite(const Args& a) {
                 const int module = static_cast<int>(d.modules.size());
                 d.modules.push_back({0, cell * w, 0, w, h});
                 testsupport::BFrame frame;
-                frame.fmodules = {{module, left, -h, 0}};
-                frame.box = {left, -h, w, h};
+                frame.fmodules = {{module, left + wordsShift, -h, 0}};
+                frame.box = {left + wordsShift, -h, w, h};
                 d.frames.push_back(frame);
+            }
+            // The emblems follow the worded plaques, one square and one frame each.
+            std::map<int, int> emblemFrame;
+            int emblemX = w * (shapeCells + badgeCells + static_cast<int>(words.size()));
+            for (const auto& [anim, title] : emblems) {
+                emblemWords(sheet, emblemX, emblemSize, color, accent, title);
+                emblemFrame[anim] = static_cast<int>(d.frames.size());
+                const int module = static_cast<int>(d.modules.size());
+                d.modules.push_back({0, emblemX, 0, emblemSize, emblemSize});
+                testsupport::BFrame frame;
+                frame.fmodules = {{module, emblemLeft, emblemTop, 0}};
+                frame.box = {emblemLeft, emblemTop, emblemSize, emblemSize};
+                d.frames.push_back(frame);
+                emblemX += emblemSize;
             }
             // Animations below `first` show an empty frame: a shared effect sprite draws only
             // the animations its content is for.
@@ -544,6 +663,8 @@ int cmdSprite(const Args& a) {
                     for (int f = 0; f < 2; ++f) anim.aframes.push_back({start + f, time, 0, 0, 0});
                 } else if (const auto it = wordFrame.find(k); it != wordFrame.end()) {
                     anim.aframes.push_back({it->second, time, 0, 0, 0});
+                } else if (const auto em = emblemFrame.find(k); em != emblemFrame.end()) {
+                    anim.aframes.push_back({em->second, time, 0, 0, 0});
                 } else if (k < first) {
                     anim.aframes.push_back({blank, time, 0, 0, 0});
                 } else {
