@@ -90,13 +90,13 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
          "{\"sprites\": [\n  {\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\",\n"
          "   \"color\": [1, 2, 3], \"width\": 140, \"height\": 32, \"anims\": 3,\n"
          "   \"emblems\": {\"left\": 38, \"top\": -43, \"size\": 48,\n"
-         "     \"words\": {\"1\": \"Wolf bane\", \"2\": \"Pathfinders\"}}}]}\n",
-         5, "a title that fits its square"},
+         "     \"marks\": {\"1\": \"wolf\", \"2\": \"Pathfinder\"}}}]}\n",
+         5, "or a roman numeral"},
         {"sprite",
          "{\"sprites\": [\n  {\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\",\n"
          "   \"color\": [1, 2, 3], \"width\": 140, \"height\": 32, \"anims\": 3,\n"
          "   \"words\": {\"1\": \"Ok\"},\n"
-         "   \"emblems\": {\"left\": 38, \"top\": -43, \"size\": 48, \"words\": {\"1\": \"Ok\"}}}]}\n",
+         "   \"emblems\": {\"left\": 38, \"top\": -43, \"size\": 48, \"marks\": {\"1\": \"I\"}}}]}\n",
          5, "that no plaque's words take"},
         {"sprite",
          "{\"sprites\": [{\"name\": \"Sprite/object/e\", \"shape\": \"face\", \"color\": [1, 2, 3],\n"

@@ -1046,8 +1046,8 @@ TEST_F(ContentCheck, ThePanelsTitleSlotsHoldWhatTheyPlay) {
         {"",
          "EquipUI_list.json:3: the titles slot chehao1 plays (448, 564 to 588, 610) spill out of its 48 x 48 "
          "box"},
-        {", \"emblems\": {\"left\": 38, \"top\": -43, \"size\": 48, \"words\": {\"2\": \"Wolf bane\"}}", ""},
-        {", \"emblems\": {\"left\": 40, \"top\": -43, \"size\": 48, \"words\": {\"2\": \"Wolf bane\"}}",
+        {", \"emblems\": {\"left\": 38, \"top\": -43, \"size\": 48, \"marks\": {\"2\": \"wolf\"}}", ""},
+        {", \"emblems\": {\"left\": 40, \"top\": -43, \"size\": 48, \"marks\": {\"2\": \"wolf\"}}",
          "the titles slot chehao1 plays (556, 551 to 606, 599) spill out"},
     };
     for (const auto& c : cases) {
@@ -1112,8 +1112,11 @@ TEST_F(ContentCheck, TitlePlaquesAreDrawnAndCardsCanBeWon) {
          "title 2 (Pathfinder) plays plaque animation 1, which reads \"Wolfbane\""},
         {"[2, \"Pathfinder\", 4, 1]", "[101, \"Fen\", 1, 1, 5]", ""},
         {"[3, \"Seat\", 5, 1]", "[101, \"Fen\", 1, 1, 5]", ""},
-        {"[1, \"Wolfbane\", 4, 1]", "[101, \"Fen\", 1, 1, 5]",
-         "title 1 (Wolfbane) plays emblem 4, which reads \"Path finder\""},
+        {"[1, \"Wolfbane\", 4, 1], [2, \"Pathfinder\", 6, 1]", "[101, \"Fen\", 1, 1, 5]",
+         "title 2 (Pathfinder) plays emblem 6, which carries the mark \"star\" of emblem 4"},
+        {"[1, \"Wolfbane\", 4, 1], [2, \"Pathfinder\", 6, 0]", "[101, \"Fen\", 1, 1, 5]", ""},
+        {"[1, \"Wolfbane\", 7, 1]", "[101, \"Fen\", 1, 1, 5]",
+         "title 1 (Wolfbane) plays emblem 7, whose mark \"Star\" is no medal's mark"},
         {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 1, 0, 5]",
          "card 101 (Fen) cannot be won: item 0 is not in the item table"},
         {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 4, 1, 0]", "its needed amount 0 is not above 0"},
@@ -1123,7 +1126,7 @@ TEST_F(ContentCheck, TitlePlaquesAreDrawnAndCardsCanBeWon) {
     write("content/sprites/world.json",
           "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\", \"anims\": 65, "
           "\"first\": 60, \"words\": {\"1\": \"Wolfbane\"}, \"emblems\": {\"left\": 38, \"top\": -43, "
-          "\"size\": 48, \"words\": {\"4\": \"Path finder\", \"5\": \"IV\"}}}]}\n");
+          "\"size\": 48, \"marks\": {\"4\": \"star\", \"5\": \"IV\", \"6\": \"star\", \"7\": \"Star\"}}}]}\n");
     for (const auto& c : cases) {
         write("content/data/tables/title.json",
               std::string("{\"group\": \"title\", \"tables\": [{\"name\": \"title\", \"columns\": [\"id\", "

@@ -156,60 +156,60 @@ void plaqueWords(Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accen
     for (int grow : {1, 0}) letterLine(c, left, top, s, gap, words, grow ? outline : accent, grow);
 }
 
-// The lines of an emblem's words: one line per word.
-std::vector<std::string> emblemLines(const std::string& words) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char ch : words + " ") {
-        if (ch != ' ') {
-            line += ch;
-        } else if (!line.empty()) {
-            lines.push_back(line);
-            line.clear();
-        }
-    }
-    return lines;
+// The marks a medal carries: a wolf's head, a compass star, or a seat's roman numeral.
+bool romanNumeral(const std::string& mark) {
+    return !mark.empty() && mark.size() <= 4 && mark.find_first_not_of("IVX") == std::string::npos;
+}
+bool medalMark(const std::string& mark) { return mark == "wolf" || mark == "star" || romanNumeral(mark); }
+
+// Whether (u, v), the medal's centre at 0 and its face's edge at 1, lies in a picture mark.
+bool wolfHead(float u, float v) {
+    const float au = std::fabs(u);
+    const bool head = v >= -0.3f && v <= 0.62f && au <= 0.58f * (0.62f - v) / 0.92f + 0.04f;
+    const bool ear = v >= -0.72f && v < -0.3f && au >= 0.16f + (-0.3f - v) * 0.8f &&
+                     au <= 0.58f - (-0.3f - v) * 0.1f;
+    return head || ear;
+}
+bool wolfEye(float u, float v) { return std::fabs(std::fabs(u) - 0.2f) < 0.09f && std::fabs(v + 0.08f) < 0.07f; }
+bool compassStar(float u, float v) {
+    const float au = std::fabs(u), av = std::fabs(v);
+    const float du = std::fabs(u + v) * 0.7071f, dv = std::fabs(u - v) * 0.7071f;
+    return au / 0.24f + av / 0.95f <= 1.f || au / 0.95f + av / 0.24f <= 1.f || du / 0.16f + dv / 0.6f <= 1.f ||
+           du / 0.6f + dv / 0.16f <= 1.f;
 }
 
-// The pixel scale (at most 3) at which an emblem's lines fit its square, 0 when they do not.
-int emblemScale(const std::string& words, int size) {
-    const std::vector<std::string> lines = emblemLines(words);
-    const int room = size - 4, n = static_cast<int>(lines.size());
-    if (n == 0) return 0;
-    for (int s = 3; s >= 1; --s) {
-        const int gap = std::max(1, s / 2);
-        bool fits = n * 7 * s + (n - 1) * 2 * s <= room;
-        for (const std::string& l : lines)
-            fits =
-                fits && static_cast<int>(l.size()) * 5 * s + (static_cast<int>(l.size()) - 1) * gap <= room;
-        if (fits) return s;
-    }
-    return 0;
-}
-
-// A title's emblem: a framed square in the band's colours with the title's words in capitals,
-// a word a line, for the small places that show a title (the character panel's slots).
-void emblemWords(Canvas& c, int ox, int size, uint32_t color, uint32_t accent, const std::string& words) {
-    const int cut = size / 8;
-    for (int y = 0; y < size; ++y) {
-        // Corners cut off, so that the emblem reads as a badge rather than a cell.
-        const int in = std::max(0, cut - std::min(y, size - 1 - y));
-        c.rect(ox + in, y, ox + size - in, y + 1, darker(color));
-        if (y >= 2 && y < size - 2)
-            c.rect(ox + std::max(2, in + 1), y, ox + size - std::max(2, in + 1), y + 1, color);
-    }
-    const int s = emblemScale(words, size);
-    if (s == 0) return;
-    const std::vector<std::string> lines = emblemLines(words);
-    const int n = static_cast<int>(lines.size()), gap = std::max(1, s / 2);
-    const int height = n * 7 * s + (n - 1) * 2 * s;
+// A title's emblem: a round medal in the band's colours, ringed, carrying its mark and no words,
+// centred in its square so that it fills a small slot and hangs small at a plaque's end.
+void emblemMedal(Canvas& c, int ox, int size, uint32_t color, uint32_t accent, const std::string& mark) {
+    const float cx = ox + size / 2.f, cy = size / 2.f, r = size / 2.f - 4.f;
     const uint32_t outline = darker(darker(color));
-    for (int grow : {1, 0})
-        for (int li = 0; li < n; ++li) {
-            const int len = static_cast<int>(lines[li].size());
-            letterLine(c, ox + (size - (len * 5 * s + (len - 1) * gap)) / 2, (size - height) / 2 + li * 9 * s,
-                       s, gap, lines[li], grow ? outline : accent, grow);
+    c.ellipse(cx, cy, r, r, outline);
+    c.ellipse(cx, cy, r - 1.5f, r - 1.5f, accent);
+    c.ellipse(cx, cy, r - 3.f, r - 3.f, color);
+    const float face = r - 5.f;
+    if (romanNumeral(mark)) {
+        const int n = static_cast<int>(mark.size());
+        const int s = n * 10 + (n - 1) <= face * 1.5f ? 2 : 1, gap = 1;
+        const int width = n * 5 * s + (n - 1) * gap;
+        const int left = static_cast<int>(cx) - width / 2, top = static_cast<int>(cy) - 7 * s / 2;
+        for (int grow : {1, 0}) letterLine(c, left, top, s, gap, mark, grow ? outline : accent, grow);
+        return;
+    }
+    const bool wolf = mark == "wolf";
+    for (int y = 0; y < size; ++y)
+        for (int x = ox; x < ox + size; ++x) {
+            const float u = (x + 0.5f - cx) / face, v = (y + 0.5f - cy) / face;
+            const auto in = [&](float du, float dv) {
+                return wolf ? wolfHead(u + du, v + dv) : compassStar(u + du, v + dv);
+            };
+            const float o = 1.f / face;
+            if (in(0, 0)) {
+                c.put(x, y, wolf && wolfEye(u, v) ? outline : accent);
+            } else if (in(o, 0) || in(-o, 0) || in(0, o) || in(0, -o)) {
+                c.put(x, y, outline);
+            }
         }
+    if (!wolf) c.ellipse(cx, cy, 1.6f, 1.6f, outline);
 }
 
 bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent,
@@ -459,9 +459,9 @@ int cmdSprite(const Args& a) {
                     words[anim] = list[key].asString();
                 }
             }
-            // A plaque's "emblems": {"left", "top", "size", "words": {"<animation>": "<title>"}} draws
-            // those animations as square emblems of that size, their top-left corner at (left, top)
-            // from the point, bearing the title a word a line.
+            // A plaque's "emblems": {"left", "top", "size", "marks": {"<animation>": "<mark>"}} draws
+            // those animations as round medals in squares of that size, the square's top-left corner
+            // at (left, top) from the point, carrying the mark: "wolf", "star" or a roman numeral.
             std::map<int, std::string> emblems;
             int emblemLeft = 0, emblemTop = 0, emblemSize = 0, wordsShift = 0;
             // "wordsShift" moves the worded plaques sideways from the point, clear of an emblem
@@ -473,28 +473,28 @@ int cmdSprite(const Args& a) {
             }
             if (j.isMember("emblems")) {
                 const Json::Value& e = j["emblems"];
-                if (shape != "plaque" || !e.isObject() || !e["words"].isObject()) {
+                if (shape != "plaque" || !e.isObject() || !e["marks"].isObject()) {
                     src.fail(e,
-                             "\"emblems\" is a plaque's {\"left\", \"top\", \"size\", \"words\": "
-                             "{\"<animation>\": \"<title>\"}}");
+                             "\"emblems\" is a plaque's {\"left\", \"top\", \"size\", \"marks\": "
+                             "{\"<animation>\": \"<mark>\"}}");
                     return 1;
                 }
                 if (!src.getInt(e, "left", emblemLeft) || !src.getInt(e, "top", emblemTop) ||
                     !src.getInt(e, "size", emblemSize))
                     return 1;
-                if (emblemSize < 8 || emblemSize > 128) {
-                    src.fail(e["size"], "an emblem is 8 to 128 pixels square");
+                if (emblemSize < 24 || emblemSize > 128) {
+                    src.fail(e["size"], "an emblem is 24 to 128 pixels square");
                     return 1;
                 }
-                const Json::Value& list = e["words"];
+                const Json::Value& list = e["marks"];
                 for (const auto& key : list.getMemberNames()) {
                     int anim = key.empty() || key.size() > 3 ? -1 : 0;
                     for (char ch : key) anim = anim < 0 || ch < '0' || ch > '9' ? -1 : anim * 10 + (ch - '0');
                     if (anim < 0 || anim >= anims || words.count(anim) || !list[key].isString() ||
-                        emblemScale(list[key].asString(), emblemSize) == 0) {
+                        !medalMark(list[key].asString())) {
                         src.fail(list[key],
                                  "an emblem names an animation below \"anims\" that no plaque's words take, "
-                                 "and a title that fits its square");
+                                 "and its mark: \"wolf\", \"star\" or a roman numeral");
                         return 1;
                     }
                     emblems[anim] = list[key].asString();
@@ -637,8 +637,8 @@ int cmdSprite(const Args& a) {
             // The emblems follow the worded plaques, one square and one frame each.
             std::map<int, int> emblemFrame;
             int emblemX = w * (shapeCells + badgeCells + static_cast<int>(words.size()));
-            for (const auto& [anim, title] : emblems) {
-                emblemWords(sheet, emblemX, emblemSize, color, accent, title);
+            for (const auto& [anim, mark] : emblems) {
+                emblemMedal(sheet, emblemX, emblemSize, color, accent, mark);
                 emblemFrame[anim] = static_cast<int>(d.frames.size());
                 const int module = static_cast<int>(d.modules.size());
                 d.modules.push_back({0, emblemX, 0, emblemSize, emblemSize});

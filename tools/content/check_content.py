@@ -1768,10 +1768,10 @@ _TITLE_DRAWS = (("Sprite/otherSFX/otherSFX", -38, 5), ("Sprite/object/expression
 def anim_box(sp, anim):
     """(left, top, width, height) from the point, y down, of what animation anim of a sprite
     draws, as the writer lays it: a worded plaque stands on its point (moved by "wordsShift"), an
-    emblem hangs at its own corner, the rest by the sheet's anchor."""
+    emblem (a medal in its square) hangs at its own corner, the rest by the sheet's anchor."""
     w, h, anchor = sp.get("width", 48), sp.get("height", 80), sp.get("anchor", "foot")
     emblems = sp.get("emblems", {})
-    if str(anim) in emblems.get("words", {}):
+    if str(anim) in emblems.get("marks", {}):
         size = emblems.get("size", 0)
         return (emblems.get("left", 0), emblems.get("top", 0), size, size)
     if str(anim) in sp.get("words", {}):
@@ -1825,7 +1825,7 @@ _PLAQUE_SPRITE = "Sprite/otherSFX/otherSFX"
 
 def check_title_plaques(root, faults, counts):
     """Every title shown with its holder that is drawn as a plaque (a "numberIcon") names an
-    animation the plaque sprite draws; a plaque bearing words bears the title's name."""
+    animation the plaque sprite draws; a plaque bearing words bears the title's name; an emblem carries a medal's mark of its own."""
     blank = 0
     sprite = None
     for path in sorted(glob.glob(os.path.join(root, "content/sprites/*.json"))):
@@ -1837,20 +1837,26 @@ def check_title_plaques(root, faults, counts):
         counts["title plaques not drawn"] = blank
         return
     words = {int(k): v for k, v in sprite.get("words", {}).items() if str(k).isdigit()}
-    emblems = {int(k): v for k, v in sprite.get("emblems", {}).get("words", {}).items() if str(k).isdigit()}
+    emblems = {int(k): v for k, v in sprite.get("emblems", {}).get("marks", {}).items() if str(k).isdigit()}
     anims, first = sprite.get("anims", 40), sprite.get("first", 0)
-    letters = lambda t: re.sub(r"[^a-z]", "", str(t).lower())
+    marked = {}
     for tid, row in sorted(titles.items()):
         anim = row.get("numberIcon", 0)
         if not anim or not row.get("show_down", 0):
             continue
         if anim in emblems:
-            # An emblem bears the title's name or, for the contest's seats, a roman numeral.
-            borne = letters(emblems[anim])
-            if borne != letters(row.get("name", "")) and not re.fullmatch(r"[ivx]+", borne):
+            # An emblem is a medal without words: a picture mark, or a seat's roman numeral; two
+            # titles never share a mark, or the slots could not tell them apart.
+            mark = str(emblems[anim])
+            if mark not in ("wolf", "star") and not re.fullmatch(r"[IVX]{1,4}", mark):
                 blank += 1
-                faults.append("content/data/tables/title.json: title %d (%s) plays emblem %d, which reads \"%s\""
-                              % (tid, row.get("name", ""), anim, emblems[anim]))
+                faults.append("content/data/tables/title.json: title %d (%s) plays emblem %d, whose mark \"%s\" "
+                              "is no medal's mark" % (tid, row.get("name", ""), anim, mark))
+            elif mark in marked and marked[mark] != anim:
+                blank += 1
+                faults.append("content/data/tables/title.json: title %d (%s) plays emblem %d, which carries the "
+                              "mark \"%s\" of emblem %d" % (tid, row.get("name", ""), anim, mark, marked[mark]))
+            marked.setdefault(mark, anim)
         elif anim >= anims or (anim < first and anim not in words):
             blank += 1
             faults.append("content/data/tables/title.json: title %d (%s) plays plaque animation %d, which %s leaves empty"
