@@ -7,8 +7,9 @@
 #include "gameui/PlayerEquipAtrUI.h"
 
 UI* CPlayerEquipAtrUI::equipPage() {
+    // The page is loaded into the root's holder, not onto the root itself.
     UI* root = UIManager::Instance()->findUI("EquipUI.ui");
-    return panelroot::child(root, "EquipUI_list.ui");
+    return panelroot::child(panelroot::child(root, "null1"), "EquipUI_list.ui");
 }
 
 EquipSuitAbiUI* CPlayerEquipAtrUI::getSuitUI(int kind) const {

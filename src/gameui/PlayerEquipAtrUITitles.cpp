@@ -53,6 +53,8 @@ void CPlayerEquipAtrUI::UpdateMasterTiTle() {
         record.name = "Animation";
         auto* badge = dynamic_cast<UIAnimation*>(record.createUI());
         if (!badge) break;
+        // A made widget has no animation node until it is initialised; without one nothing plays.
+        badge->init();
         if (row->numberIcon != 0) {
             badge->setAnimationInfo(0, static_cast<ACTORTYPE>(6), row->numberIcon, 1.0f, -1, 0, 1);
             if (Animation* anim = badge->getAnimation()) anim->setPosition(eng::Point(-38.f, -30.f));

@@ -87,6 +87,18 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
          "   \"words\": {\"1\": \"Wolfbane\"}}]}\n",
          3, "is a plaque's"},
         {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\",\n"
+         "   \"color\": [1, 2, 3], \"width\": 140, \"height\": 32, \"anims\": 3,\n"
+         "   \"emblems\": {\"left\": 38, \"top\": -43, \"size\": 48,\n"
+         "     \"marks\": {\"1\": \"wolf\", \"2\": \"Pathfinder\"}}}]}\n",
+         5, "or a roman numeral"},
+        {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\",\n"
+         "   \"color\": [1, 2, 3], \"width\": 140, \"height\": 32, \"anims\": 3,\n"
+         "   \"words\": {\"1\": \"Ok\"},\n"
+         "   \"emblems\": {\"left\": 38, \"top\": -43, \"size\": 48, \"marks\": {\"1\": \"I\"}}}]}\n",
+         5, "that no plaque's words take"},
+        {"sprite",
          "{\"sprites\": [{\"name\": \"Sprite/object/e\", \"shape\": \"face\", \"color\": [1, 2, 3],\n"
          "  \"anims\": 10,\n  \"badges\": {\"first\": 8, \"count\": 3, \"label\": \"V\", \"color\": [1, 2, "
          "3]}}]}\n",

@@ -327,23 +327,24 @@ TEST_F(Sample, TheQuestMarkHasItsThreeLooks) {
 }
 
 // The title plaques: the titles the sample characters hold (animations 50 and 51) bear their
-// words, the contest's seats (60 to 64) their numerals; the others are empty, above all the low
-// ones that a companion's quality ring and the world's marks play.
+// words, the contest's seats (60 to 64) their numerals, and each title has its emblem for the
+// small slots (52, 53, 65 to 69); the others are empty, above all the low ones that a
+// companion's quality ring and the world's marks play.
 TEST_F(Sample, TheTitlePlaquesTheTitlesPlayAreDrawn) {
     const std::string bytes = file("Sprite/otherSFX/otherSFX.bsprite");
     ASSERT_FALSE(bytes.empty());
     ASprite* s = new ASprite();
     s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    ASSERT_GE(s->GetAnimNumber(), 65);
+    ASSERT_GE(s->GetAnimNumber(), 70);
     const int blank = s->GetAnimFrame(0, 0);
-    for (int a : {1, 2, 3, 5, 49, 52, 59}) EXPECT_EQ(s->GetAnimFrame(a, 0), blank) << a;
+    for (int a : {1, 2, 3, 5, 49, 54, 59}) EXPECT_EQ(s->GetAnimFrame(a, 0), blank) << a;
     std::set<int> looks;
-    for (int a : {50, 51, 60, 61, 62, 63, 64}) {
+    for (int a : {50, 51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69}) {
         ASSERT_GT(s->GetAFrames(a), 0) << a;
         EXPECT_NE(s->GetAnimFrame(a, 0), blank) << a;
         looks.insert(s->GetAnimFrame(a, 0));
     }
-    EXPECT_EQ(looks.size(), 7u);
+    EXPECT_EQ(looks.size(), 14u);
     s->release();
 }
 

@@ -1082,6 +1082,38 @@ TEST_F(ContentCheck, EachInspectionTitleHasARoomOfItsOwn) {
     }
 }
 
+// The character panel plays a numbered title 38 left of its slot's lower left corner and 5 above
+// it: a 140-wide plaque spills over the slots beside, an emblem hung into the slot fits.
+TEST_F(ContentCheck, ThePanelsTitleSlotsHoldWhatTheyPlay) {
+    write("content/ui/layouts/EquipUI_list.json",
+          "{\"kind\": \"panel\", \"widgets\": [\n"
+          " {\"name\": \"chehao0\", \"x\": 502, \"y\": 551, \"w\": 48, \"h\": 48},\n"
+          " {\"name\": \"chehao1\", \"x\": 556, \"y\": 551, \"w\": 48, \"h\": 48}]}\n");
+    write("content/data/tables/title.json",
+          "{\"group\": \"title\", \"tables\": [{\"name\": \"title\", \"columns\": [\"id\", \"name\", "
+          "\"numberIcon\", \"show_down\"], \"rows\": [[1, \"Wolfbane\", 2, 1]]}]}\n");
+    const struct {
+        const char* emblems;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {"",
+         "EquipUI_list.json:3: the titles slot chehao1 plays (448, 564 to 588, 610) spill out of its 48 x 48 "
+         "box"},
+        {", \"emblems\": {\"left\": 38, \"top\": -43, \"size\": 48, \"marks\": {\"2\": \"wolf\"}}", ""},
+        {", \"emblems\": {\"left\": 40, \"top\": -43, \"size\": 48, \"marks\": {\"2\": \"wolf\"}}",
+         "the titles slot chehao1 plays (556, 551 to 606, 599) spill out"},
+    };
+    for (const auto& c : cases) {
+        write("content/sprites/world.json",
+              std::string("{\"sprites\": [\n {\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\", "
+                          "\"width\": 140, \"height\": 32, \"anims\": 5, \"anchor\": \"centre\"") +
+                  c.emblems +
+                  "},\n {\"name\": \"Sprite/object/expression\", \"width\": 32, \"height\": 32, "
+                  "\"anchor\": \"corner\"}]}\n");
+        expectCheck(c.expected, c.emblems);
+    }
+}
+
 // The inspection page's VIP mark plays a 32 by 32 frame from its widget's centre: from the corner
 // it draws to the right and down, so a widget laid out as the mark's own box covers the line
 // below it.
@@ -1131,6 +1163,13 @@ TEST_F(ContentCheck, TitlePlaquesAreDrawnAndCardsCanBeWon) {
         {"[2, \"Seat\", 70, 2]", "[101, \"Fen\", 1, 1, 5]", "plays plaque animation 70"},
         {"[2, \"Pathfinder\", 1, 1]", "[101, \"Fen\", 1, 1, 5]",
          "title 2 (Pathfinder) plays plaque animation 1, which reads \"Wolfbane\""},
+        {"[2, \"Pathfinder\", 4, 1]", "[101, \"Fen\", 1, 1, 5]", ""},
+        {"[3, \"Seat\", 5, 1]", "[101, \"Fen\", 1, 1, 5]", ""},
+        {"[1, \"Wolfbane\", 4, 1], [2, \"Pathfinder\", 6, 1]", "[101, \"Fen\", 1, 1, 5]",
+         "title 2 (Pathfinder) plays emblem 6, which carries the mark \"star\" of emblem 4"},
+        {"[1, \"Wolfbane\", 4, 1], [2, \"Pathfinder\", 6, 0]", "[101, \"Fen\", 1, 1, 5]", ""},
+        {"[1, \"Wolfbane\", 7, 1]", "[101, \"Fen\", 1, 1, 5]",
+         "title 1 (Wolfbane) plays emblem 7, whose mark \"Star\" is no medal's mark"},
         {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 1, 0, 5]",
          "card 101 (Fen) cannot be won: item 0 is not in the item table"},
         {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 4, 1, 0]", "its needed amount 0 is not above 0"},
@@ -1139,7 +1178,8 @@ TEST_F(ContentCheck, TitlePlaquesAreDrawnAndCardsCanBeWon) {
     };
     write("content/sprites/world.json",
           "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\", \"anims\": 65, "
-          "\"first\": 60, \"words\": {\"1\": \"Wolfbane\"}}]}\n");
+          "\"first\": 60, \"words\": {\"1\": \"Wolfbane\"}, \"emblems\": {\"left\": 38, \"top\": -43, "
+          "\"size\": 48, \"marks\": {\"4\": \"star\", \"5\": \"IV\", \"6\": \"star\", \"7\": \"Star\"}}}]}\n");
     for (const auto& c : cases) {
         write("content/data/tables/title.json",
               std::string("{\"group\": \"title\", \"tables\": [{\"name\": \"title\", \"columns\": [\"id\", "
@@ -1547,6 +1587,40 @@ TEST_F(ContentCheck, AQualityPlateIsDrawnAtItsHoldersSize) {
         "a wide holder");
     holder(64, 24);
     expectCheck("", "a holder of the plate's size");
+}
+
+// An item's name takes colour row quality + 3: each quality's row must exist and match its
+// plate's word, so a basic item is not named in another quality's colour.
+TEST_F(ContentCheck, EachQualityNamesItsItemsInItsPlatesColour) {
+    write("content/ui/images/pictures_plates.json",
+          "{\"kind\": \"pictures\", \"pictures\": [\n"
+          " {\"file\": \"UI/LRes/equiptitle1.pvr.ccz\", \"width\": 64, \"height\": 24, \"draw\": "
+          "[{\"shape\": \"text\", \"x\": 32, \"y\": 5, \"text\": \"Basic\", \"color\": \"#ffffff\"}]},\n"
+          " {\"file\": \"UI/LRes/equiptitle2.pvr.ccz\", \"width\": 64, \"height\": 24, \"draw\": "
+          "[{\"shape\": \"text\", \"x\": 32, \"y\": 5, \"text\": \"Fine\", \"color\": \"#2ecc71\"}]}]}\n");
+    auto colours = [&](const std::string& rows) {
+        write("content/data/tables/color.json",
+              "{\"group\": \"color\", \"tables\": [{\"name\": \"color\", \"columns\": [\"id\", \"red\", "
+              "\"green\", \"blue\"],\n \"rows\": [" +
+                  rows + "]}]}\n");
+    };
+    const struct {
+        const char* what;
+        const char* rows;
+        const char* expected;  // empty: the tree passes
+    } cases[] = {
+        {"both rows as their plates", "[1, 0, 0, 0], [4, 255, 255, 255], [5, 46, 204, 113]", ""},
+        {"the second quality's row missing", "[4, 255, 255, 255]",
+         "content/data/tables/color.json: quality 2 names its items in colour row 5 (missing), but its "
+         "plate equiptitle2 reads 46,204,113"},
+        {"a row one off, the basic name purple", "[3, 255, 255, 255], [4, 200, 80, 255], [5, 46, 204, 113]",
+         "content/data/tables/color.json: quality 1 names its items in colour row 4 (200,80,255), but its "
+         "plate equiptitle1 reads 255,255,255"},
+    };
+    for (const auto& c : cases) {
+        colours(c.rows);
+        expectCheck(c.expected, c.what);
+    }
 }
 
 // The duel screen's quit button stands clear of both fighters' heads on a 4:3 and a 16:9 screen, and

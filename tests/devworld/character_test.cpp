@@ -31,11 +31,12 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
     const RoadRun r = runRoad(run, {"road.input", "character.input", "equip.input"});
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
-    expectScreens(run,
-                  {"character-open.png", "character-picker.png", "character.png", "character-attributes.png",
-                   "strengthen.png", "strengthen-star.png", "strengthen-level.png", "refine.png",
-                   "refine-spin.png", "refine-onekey.png", "quality.png", "quality-up.png"},
-                  r.output);
+    expectScreens(
+        run,
+        {"character-open.png", "character-picker.png", "character.png", "character-suit.png",
+         "character-attributes.png", "strengthen.png", "strengthen-star.png", "strengthen-level.png",
+         "refine.png", "refine-spin.png", "refine-onekey.png", "quality.png", "quality-up.png"},
+        r.output);
     const std::string server = testsupport::readFile(run + "/devserver.log");
     // The picker put the vest on, and the panel asked for the properties on opening and on its
     // tab.
@@ -55,6 +56,7 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
     // The panel and the pages changed the screen at each step.
     EXPECT_GT(changed(run + "/character-open.png", run + "/character.png"), 0.0);
     EXPECT_GT(changed(run + "/character.png", run + "/character-attributes.png"), 0.0);
+    EXPECT_GT(changed(run + "/character.png", run + "/character-suit.png"), 0.0);
     EXPECT_GT(changed(run + "/strengthen.png", run + "/strengthen-star.png"), 0.0);
     EXPECT_GT(changed(run + "/refine.png", run + "/refine-spin.png"), 0.0);
     EXPECT_GT(changed(run + "/quality.png", run + "/quality-up.png"), 0.0);

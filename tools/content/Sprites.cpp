@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Commands.h"
 #include "support/SpriteWriter.h"
@@ -126,6 +127,22 @@ int wordScale(const std::string& words, int w, int h) {
     return 0;
 }
 
+// One line of capitals at pixel scale s from (left, top), each stroke grown by `grow` pixels
+// (1 draws the outline under the letters). Letters outside A to Z are gaps.
+void letterLine(Canvas& c, int left, int top, int s, int gap, const std::string& text, uint32_t col,
+                int grow) {
+    for (size_t k = 0; k < text.size(); ++k) {
+        const char ch = static_cast<char>(std::toupper(static_cast<unsigned char>(text[k])));
+        if (ch < 'A' || ch > 'Z') continue;
+        const int gx = left + static_cast<int>(k) * (5 * s + gap);
+        for (int row = 0; row < 7; ++row)
+            for (int x = 0; x < 5; ++x)
+                if (kLetters[ch - 'A'][row] & (0x10 >> x))
+                    c.rect(gx + x * s - grow, top + row * s - grow, gx + (x + 1) * s + grow,
+                           top + (row + 1) * s + grow, col);
+    }
+}
+
 // A titled plaque: the band with the title's words in capitals, outlined in a dark shade of the
 // band. Letters outside A to Z are gaps.
 void plaqueWords(Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent, const std::string& words) {
@@ -136,18 +153,63 @@ void plaqueWords(Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accen
     const int total = n * 5 * s + (n - 1) * gap;
     const int left = ox + (w - total) / 2, top = (h - 7 * s) / 2;
     const uint32_t outline = darker(darker(color));
-    for (int grow : {1, 0}) {
-        for (int k = 0; k < n; ++k) {
-            const char ch = static_cast<char>(std::toupper(static_cast<unsigned char>(words[k])));
-            if (ch < 'A' || ch > 'Z') continue;
-            const int gx = left + k * (5 * s + gap);
-            for (int row = 0; row < 7; ++row)
-                for (int col = 0; col < 5; ++col)
-                    if (kLetters[ch - 'A'][row] & (0x10 >> col))
-                        c.rect(gx + col * s - grow, top + row * s - grow, gx + (col + 1) * s + grow,
-                               top + (row + 1) * s + grow, grow ? outline : accent);
-        }
+    for (int grow : {1, 0}) letterLine(c, left, top, s, gap, words, grow ? outline : accent, grow);
+}
+
+// The marks a medal carries: a wolf's head, a compass star, or a seat's roman numeral.
+bool romanNumeral(const std::string& mark) {
+    return !mark.empty() && mark.size() <= 4 && mark.find_first_not_of("IVX") == std::string::npos;
+}
+bool medalMark(const std::string& mark) { return mark == "wolf" || mark == "star" || romanNumeral(mark); }
+
+// Whether (u, v), the medal's centre at 0 and its face's edge at 1, lies in a picture mark.
+bool wolfHead(float u, float v) {
+    const float au = std::fabs(u);
+    const bool head = v >= -0.3f && v <= 0.62f && au <= 0.58f * (0.62f - v) / 0.92f + 0.04f;
+    const bool ear = v >= -0.72f && v < -0.3f && au >= 0.16f + (-0.3f - v) * 0.8f &&
+                     au <= 0.58f - (-0.3f - v) * 0.1f;
+    return head || ear;
+}
+bool wolfEye(float u, float v) { return std::fabs(std::fabs(u) - 0.2f) < 0.09f && std::fabs(v + 0.08f) < 0.07f; }
+bool compassStar(float u, float v) {
+    const float au = std::fabs(u), av = std::fabs(v);
+    const float du = std::fabs(u + v) * 0.7071f, dv = std::fabs(u - v) * 0.7071f;
+    return au / 0.24f + av / 0.95f <= 1.f || au / 0.95f + av / 0.24f <= 1.f || du / 0.16f + dv / 0.6f <= 1.f ||
+           du / 0.6f + dv / 0.16f <= 1.f;
+}
+
+// A title's emblem: a round medal in the band's colours, ringed, carrying its mark and no words,
+// centred in its square so that it fills a small slot and hangs small at a plaque's end.
+void emblemMedal(Canvas& c, int ox, int size, uint32_t color, uint32_t accent, const std::string& mark) {
+    const float cx = ox + size / 2.f, cy = size / 2.f, r = size / 2.f - 4.f;
+    const uint32_t outline = darker(darker(color));
+    c.ellipse(cx, cy, r, r, outline);
+    c.ellipse(cx, cy, r - 1.5f, r - 1.5f, accent);
+    c.ellipse(cx, cy, r - 3.f, r - 3.f, color);
+    const float face = r - 5.f;
+    if (romanNumeral(mark)) {
+        const int n = static_cast<int>(mark.size());
+        const int s = n * 10 + (n - 1) <= face * 1.5f ? 2 : 1, gap = 1;
+        const int width = n * 5 * s + (n - 1) * gap;
+        const int left = static_cast<int>(cx) - width / 2, top = static_cast<int>(cy) - 7 * s / 2;
+        for (int grow : {1, 0}) letterLine(c, left, top, s, gap, mark, grow ? outline : accent, grow);
+        return;
     }
+    const bool wolf = mark == "wolf";
+    for (int y = 0; y < size; ++y)
+        for (int x = ox; x < ox + size; ++x) {
+            const float u = (x + 0.5f - cx) / face, v = (y + 0.5f - cy) / face;
+            const auto in = [&](float du, float dv) {
+                return wolf ? wolfHead(u + du, v + dv) : compassStar(u + du, v + dv);
+            };
+            const float o = 1.f / face;
+            if (in(0, 0)) {
+                c.put(x, y, wolf && wolfEye(u, v) ? outline : accent);
+            } else if (in(o, 0) || in(-o, 0) || in(0, o) || in(0, -o)) {
+                c.put(x, y, outline);
+            }
+        }
+    if (!wolf) c.ellipse(cx, cy, 1.6f, 1.6f, outline);
 }
 
 bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent,
@@ -397,6 +459,47 @@ int cmdSprite(const Args& a) {
                     words[anim] = list[key].asString();
                 }
             }
+            // A plaque's "emblems": {"left", "top", "size", "marks": {"<animation>": "<mark>"}} draws
+            // those animations as round medals in squares of that size, the square's top-left corner
+            // at (left, top) from the point, carrying the mark: "wolf", "star" or a roman numeral.
+            std::map<int, std::string> emblems;
+            int emblemLeft = 0, emblemTop = 0, emblemSize = 0, wordsShift = 0;
+            // "wordsShift" moves the worded plaques sideways from the point, clear of an emblem
+            // played beside them.
+            if (!src.getInt(j, "wordsShift", wordsShift, false)) return 1;
+            if (wordsShift < -w || wordsShift > w) {
+                src.fail(j["wordsShift"], "\"wordsShift\" is at most the plaque's width either way");
+                return 1;
+            }
+            if (j.isMember("emblems")) {
+                const Json::Value& e = j["emblems"];
+                if (shape != "plaque" || !e.isObject() || !e["marks"].isObject()) {
+                    src.fail(e,
+                             "\"emblems\" is a plaque's {\"left\", \"top\", \"size\", \"marks\": "
+                             "{\"<animation>\": \"<mark>\"}}");
+                    return 1;
+                }
+                if (!src.getInt(e, "left", emblemLeft) || !src.getInt(e, "top", emblemTop) ||
+                    !src.getInt(e, "size", emblemSize))
+                    return 1;
+                if (emblemSize < 24 || emblemSize > 128) {
+                    src.fail(e["size"], "an emblem is 24 to 128 pixels square");
+                    return 1;
+                }
+                const Json::Value& list = e["marks"];
+                for (const auto& key : list.getMemberNames()) {
+                    int anim = key.empty() || key.size() > 3 ? -1 : 0;
+                    for (char ch : key) anim = anim < 0 || ch < '0' || ch > '9' ? -1 : anim * 10 + (ch - '0');
+                    if (anim < 0 || anim >= anims || words.count(anim) || !list[key].isString() ||
+                        !medalMark(list[key].asString())) {
+                        src.fail(list[key],
+                                 "an emblem names an animation below \"anims\" that no plaque's words take, "
+                                 "and its mark: \"wolf\", \"star\" or a roman numeral");
+                        return 1;
+                    }
+                    emblems[anim] = list[key].asString();
+                }
+            }
             if (anchor != "foot" && anchor != "centre" && anchor != "corner") {
                 src.fail(j["anchor"],
                          "the anchor is \"foot\" (actors), \"centre\" (effects) or \"corner\" (widgets)");
@@ -451,7 +554,9 @@ int cmdSprite(const Args& a) {
                 }
             }
             const int shapeCells = frames * variants, badgeCells = badgeCount * 2;
-            if (w * (shapeCells + badgeCells + static_cast<int>(words.size())) > 4096) {
+            const int sheetW = w * (shapeCells + badgeCells + static_cast<int>(words.size())) +
+                               emblemSize * static_cast<int>(emblems.size());
+            if (sheetW > 4096) {
                 src.fail(j, "the sheet is wider than 4096 pixels");
                 return 1;
             }
@@ -459,7 +564,7 @@ int cmdSprite(const Args& a) {
             // the frames of variant k % variants.
             static const uint32_t kPalette[8] = {0xF8D030FF, 0xF07898FF, 0x78C850FF, 0x6890F0FF,
                                                  0xF08030FF, 0xA040A0FF, 0x98D8D8FF, 0xE0E0E0FF};
-            Canvas sheet(pow2(w * (shapeCells + badgeCells + static_cast<int>(words.size()))), pow2(h));
+            Canvas sheet(pow2(sheetW), pow2(std::max(h, emblemSize)));
             testsupport::BSpriteDesc d;
             // A figure carries the wing marks: marker modules are found by their index (2: where
             // the wings hang, at the shoulders; 3: the wings' side and layer, behind the front
@@ -525,9 +630,23 @@ int cmdSprite(const Args& a) {
                 const int module = static_cast<int>(d.modules.size());
                 d.modules.push_back({0, cell * w, 0, w, h});
                 testsupport::BFrame frame;
-                frame.fmodules = {{module, left, -h, 0}};
-                frame.box = {left, -h, w, h};
+                frame.fmodules = {{module, left + wordsShift, -h, 0}};
+                frame.box = {left + wordsShift, -h, w, h};
                 d.frames.push_back(frame);
+            }
+            // The emblems follow the worded plaques, one square and one frame each.
+            std::map<int, int> emblemFrame;
+            int emblemX = w * (shapeCells + badgeCells + static_cast<int>(words.size()));
+            for (const auto& [anim, mark] : emblems) {
+                emblemMedal(sheet, emblemX, emblemSize, color, accent, mark);
+                emblemFrame[anim] = static_cast<int>(d.frames.size());
+                const int module = static_cast<int>(d.modules.size());
+                d.modules.push_back({0, emblemX, 0, emblemSize, emblemSize});
+                testsupport::BFrame frame;
+                frame.fmodules = {{module, emblemLeft, emblemTop, 0}};
+                frame.box = {emblemLeft, emblemTop, emblemSize, emblemSize};
+                d.frames.push_back(frame);
+                emblemX += emblemSize;
             }
             // Animations below `first` show an empty frame: a shared effect sprite draws only
             // the animations its content is for.
@@ -544,6 +663,8 @@ int cmdSprite(const Args& a) {
                     for (int f = 0; f < 2; ++f) anim.aframes.push_back({start + f, time, 0, 0, 0});
                 } else if (const auto it = wordFrame.find(k); it != wordFrame.end()) {
                     anim.aframes.push_back({it->second, time, 0, 0, 0});
+                } else if (const auto em = emblemFrame.find(k); em != emblemFrame.end()) {
+                    anim.aframes.push_back({em->second, time, 0, 0, 0});
                 } else if (k < first) {
                     anim.aframes.push_back({blank, time, 0, 0, 0});
                 } else {

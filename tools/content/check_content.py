@@ -2171,15 +2171,40 @@ _TITLE_HOLDER = re.compile(r"^chehao\d+$")
 _TITLE_DRAWS = (("Sprite/otherSFX/otherSFX", -38, 5), ("Sprite/object/expression", 0, 35))
 
 
+def anim_box(sp, anim):
+    """(left, top, width, height) from the point, y down, of what animation anim of a sprite
+    draws, as the writer lays it: a worded plaque stands on its point (moved by "wordsShift"), an
+    emblem (a medal in its square) hangs at its own corner, the rest by the sheet's anchor."""
+    w, h, anchor = sp.get("width", 48), sp.get("height", 80), sp.get("anchor", "foot")
+    emblems = sp.get("emblems", {})
+    if str(anim) in emblems.get("marks", {}):
+        size = emblems.get("size", 0)
+        return (emblems.get("left", 0), emblems.get("top", 0), size, size)
+    if str(anim) in sp.get("words", {}):
+        return (-w / 2.0 + sp.get("wordsShift", 0), -h, w, h)
+    if anchor == "corner":
+        return (0, 0, w, h)
+    return (-w / 2.0, -h / 2.0 if anchor == "centre" else -h, w, h)
+
+
 def sprite_frames(root):
-    """Each sprite of content/sprites/*.json by name: (width, height, anchor), as the writer
-    takes them (48 by 80 at the feet when not given; a sheet's worded plaques, the titles, stand on
-    their point)."""
+    """Each sprite of content/sprites/*.json by name: the (left, top, width, height) box from the
+    point, y down, that a title played from it may cover. On the plaque sheet that is every
+    animation a shown title's "numberIcon" names; elsewhere the sheet's cell by its anchor."""
+    titles = table_rows(root, "title")
     frames = {}
     for path in sorted(glob.glob(os.path.join(root, "content/sprites/*.json"))):
         for sp in load_json(path).get("sprites", []):
-            anchor = "foot" if sp.get("words") else sp.get("anchor", "foot")
-            frames[sp.get("name", "")] = (sp.get("width", 48), sp.get("height", 80), anchor)
+            name = sp.get("name", "")
+            boxes = []
+            if name == _PLAQUE_SPRITE:
+                boxes = [anim_box(sp, r["numberIcon"]) for r in titles.values()
+                         if r.get("numberIcon", 0) and r.get("show_down", 0)]
+            if not boxes:
+                boxes = [anim_box(sp, -1)]
+            left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
+            right, bottom = max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes)
+            frames[name] = (left, top, right - left, bottom - top)
     return frames
 
 
@@ -2191,10 +2216,11 @@ def drawn_room(holder, frames):
     for name, px, py in _TITLE_DRAWS:
         if name not in frames:
             continue
-        w, h, anchor = frames[name]
-        left = px if anchor == "corner" else px - w / 2.0
-        up = py if anchor == "corner" else py + h / 2.0 if anchor == "centre" else py + h
-        boxes.append((x + left, bottom - up, x + left + w, bottom - up + h))
+        bx, by, w, h = frames[name]
+        # The point stands px right and py up from the holder's lower left corner; the box hangs
+        # by from it, y down.
+        left, top = x + px + bx, bottom - py + by
+        boxes.append((left, top, left + w, top + h))
     if not boxes:
         return None
     return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
@@ -2205,7 +2231,7 @@ _PLAQUE_SPRITE = "Sprite/otherSFX/otherSFX"
 
 def check_title_plaques(root, faults, counts):
     """Every title shown with its holder that is drawn as a plaque (a "numberIcon") names an
-    animation the plaque sprite draws; a plaque bearing words bears the title's name."""
+    animation the plaque sprite draws; a plaque bearing words bears the title's name; an emblem carries a medal's mark of its own."""
     blank = 0
     sprite = None
     for path in sorted(glob.glob(os.path.join(root, "content/sprites/*.json"))):
@@ -2217,12 +2243,27 @@ def check_title_plaques(root, faults, counts):
         counts["title plaques not drawn"] = blank
         return
     words = {int(k): v for k, v in sprite.get("words", {}).items() if str(k).isdigit()}
+    emblems = {int(k): v for k, v in sprite.get("emblems", {}).get("marks", {}).items() if str(k).isdigit()}
     anims, first = sprite.get("anims", 40), sprite.get("first", 0)
+    marked = {}
     for tid, row in sorted(titles.items()):
         anim = row.get("numberIcon", 0)
         if not anim or not row.get("show_down", 0):
             continue
-        if anim >= anims or (anim < first and anim not in words):
+        if anim in emblems:
+            # An emblem is a medal without words: a picture mark, or a seat's roman numeral; two
+            # titles never share a mark, or the slots could not tell them apart.
+            mark = str(emblems[anim])
+            if mark not in ("wolf", "star") and not re.fullmatch(r"[IVX]{1,4}", mark):
+                blank += 1
+                faults.append("content/data/tables/title.json: title %d (%s) plays emblem %d, whose mark \"%s\" "
+                              "is no medal's mark" % (tid, row.get("name", ""), anim, mark))
+            elif mark in marked and marked[mark] != anim:
+                blank += 1
+                faults.append("content/data/tables/title.json: title %d (%s) plays emblem %d, which carries the "
+                              "mark \"%s\" of emblem %d" % (tid, row.get("name", ""), anim, mark, marked[mark]))
+            marked.setdefault(mark, anim)
+        elif anim >= anims or (anim < first and anim not in words):
             blank += 1
             faults.append("content/data/tables/title.json: title %d (%s) plays plaque animation %d, which %s leaves empty"
                           % (tid, row.get("name", ""), anim, _PLAQUE_SPRITE))
@@ -2278,14 +2319,11 @@ def check_title_rooms(root, layouts, faults, counts):
             if w.get("name") == _TITLE_BACK:
                 back = (w.get("x", 0), w.get("y", 0), w.get("x", 0) + w.get("w", 0), w.get("y", 0) + w.get("h", 0))
     rooms, others = [], []
-    for w, n, dx, dy in walk_widgets(desc.get("widgets", [])):
-        name = subst(w.get("name", ""), n)
+    for name, w, x, y, room in title_slot_rooms(layouts, _TITLE_PAGE, frames):
         if _TITLE_HOLDER.match(name):
-            room = drawn_room(dict(w, x=w.get("x", 0) + dx, y=w.get("y", 0) + dy), frames)
             if room:
                 rooms.append((name, room))
         else:
-            x, y = w.get("x", 0) + dx, w.get("y", 0) + dy
             others.append((name, (x, y, x + w.get("w", 0), y + w.get("h", 0))))
     where = lambda name: "%s:%d" % (os.path.relpath(path, root), lines.get(name, 1))
     for k, (a, ra) in enumerate(rooms):
@@ -2302,6 +2340,42 @@ def check_title_rooms(root, layouts, faults, counts):
                 crowded += 1
                 faults.append("%s: the title room of %s and %s overlap" % (where(a), a, b))
     counts["title rooms crowded"] = crowded
+
+
+# The character panel plays a hero's titles in its slots as the inspection page does in its
+# holders (PlayerEquipAtrUITitles.cpp); slot 0 stays empty.
+_PANEL_TITLES, _PANEL_SLOTS = "EquipUI_list.json", ["chehao%d" % i for i in range(1, 6)]
+
+
+def title_slot_rooms(layouts, page, frames):
+    """(name, widget, x, y, room) of every widget of a layout, with the room a title played in it
+    may cover (None when no title sheet is known)."""
+    for p, d in layouts:
+        if os.path.basename(p) != page:
+            continue
+        for w, n, dx, dy in walk_widgets(d.get("widgets", [])):
+            x, y = w.get("x", 0) + dx, w.get("y", 0) + dy
+            yield subst(w.get("name", ""), n), w, x, y, drawn_room(dict(w, x=x, y=y), frames)
+
+
+def check_panel_titles(root, layouts, faults, counts):
+    """What a title slot of the character panel plays lies inside the slot, so that a title reads
+    in its own slot and covers no other."""
+    spilled = 0
+    named = {os.path.basename(p): p for p, _ in layouts}
+    frames = sprite_frames(root)
+    for name, w, x, y, room in title_slot_rooms(layouts, _PANEL_TITLES, frames):
+        if name not in _PANEL_SLOTS:
+            continue
+        path, lines = named[_PANEL_TITLES], layout_lines(named[_PANEL_TITLES])
+        inside = room and x <= room[0] and y <= room[1] and room[2] <= x + w.get("w", 0) and room[3] <= y + w.get("h", 0)
+        if room and not inside:
+            spilled += 1
+            faults.append("%s:%d: the titles slot %s plays (%.0f, %.0f to %.0f, %.0f) spill out of its %d x %d "
+                          "box: give the title sheets a title of the slot's size" % (
+                              os.path.relpath(path, root), lines.get(name, 1), name, room[0], room[1], room[2],
+                              room[3], w.get("w", 0), w.get("h", 0)))
+    counts["panel title slots spilled"] = spilled
 
 
 # ---------------------------------------------------------------- 11. early line breaks
@@ -2400,6 +2474,42 @@ def check_quality_plates(root, layouts, faults, counts):
     counts["quality plates stretched"] = stretched
 
 
+
+# An item's name takes colour row quality + 3 of table "color" (ColorCfg::getQualityColorCfgData).
+_QUALITY_COLOUR_OFFSET = 3
+
+
+def plate_colour(picture):
+    """(r, g, b) of the word a quality plate draws, None without one."""
+    for sh in picture.get("draw", []):
+        if sh.get("shape") == "text" and sh.get("color"):
+            c = sh["color"].lstrip("#")
+            return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
+    return None
+
+
+def check_quality_colours(root, faults, counts):
+    """Each quality's name is drawn in the colour of its plate's word."""
+    draws = picture_draws(root)
+    rows = table_rows(root, "color")
+    path = os.path.join(root, "content/data/tables/color.json")
+    where = os.path.relpath(path, root) if os.path.exists(path) else "content/data/tables"
+    checked = 0
+    for q in _PLATE_QUALITIES:
+        picture = draws.get("equiptitle%d" % q)
+        want = plate_colour(picture) if picture else None
+        if want is None:
+            continue
+        checked += 1
+        row = rows.get(q + _QUALITY_COLOUR_OFFSET)
+        got = tuple(row.get(k, 0) for k in ("red", "green", "blue")) if row else None
+        if got != want:
+            faults.append("%s: quality %d names its items in colour row %d (%s), but its plate equiptitle%d "
+                          "reads %d,%d,%d" % (where, q, q + _QUALITY_COLOUR_OFFSET,
+                                               "missing" if got is None else "%d,%d,%d" % got, q, *want))
+    counts["quality name colours"] = checked
+
+
 # ---------------------------------------------------------------- 13. duel screens
 
 # The duel screens: the blocker's quit button and countdown beside both fighters' heads.
@@ -2460,13 +2570,12 @@ def check_vip_mark(root, layouts, faults, counts):
         path, desc = named[_TITLE_PAGE]
         widgets = [(subst(w.get("name", ""), n), w.get("x", 0) + dx, w.get("y", 0) + dy, w)
                    for w, n, dx, dy in walk_widgets(desc.get("widgets", []))]
-        sw, sh, anchor = frames[_VIP_SHEET]
+        bx, by, sw, sh = frames[_VIP_SHEET]
         for name, x, y, w in widgets:
             if name != _VIP_MARK:
                 continue
             cx, cy = x + w.get("w", 0) // 2, y + w.get("h", 0) // 2
-            left = cx if anchor == "corner" else cx - sw / 2.0
-            top = cy if anchor == "corner" else cy - sh / 2.0 if anchor == "centre" else cy - sh
+            left, top = cx + bx, cy + by
             mark = (left, top, left + sw, top + sh)
             for other, ox, oy, o in widgets:
                 if other != _VIP_MARK and _meets(mark, (ox, oy, ox + o.get("w", 0), oy + o.get("h", 0))):
@@ -2509,6 +2618,7 @@ def main(argv):
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
     check_title_rooms(root, layouts, faults, counts)
+    check_panel_titles(root, layouts, faults, counts)
     check_vip_mark(root, layouts, faults, counts)
     check_title_plaques(root, faults, counts)
     check_card_ways(root, faults, counts)
@@ -2518,6 +2628,7 @@ def main(argv):
     check_tab_rows(root, layouts, faults, counts)
     check_dialogue_breaks(root, layouts, measure, faults, counts)
     check_quality_plates(root, layouts, faults, counts)
+    check_quality_colours(root, faults, counts)
     check_duel_screens(root, layouts, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:

@@ -53,14 +53,18 @@ protected:
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
-    // The character panel's root with an equipment page holding the named widgets.
+    // The character panel's root with an equipment page holding the named widgets, loaded into
+    // the root's holder "null1" as the panel loads it.
     UI* makeEquipPage(const std::vector<std::string>& names) {
         m_panel = UI::node();
         m_panel->setName("EquipUI.ui");
+        UI* holder = UI::node();
+        holder->setName("null1");
+        m_panel->addChild(holder);
         UI* page = UI::node();
         page->setName("EquipUI_list.ui");
         page->setSize(960, 640);
-        m_panel->addChild(page);
+        holder->addChild(page);
         for (const std::string& n : names) {
             UI* w = UI::node();
             w->setName(n);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StrongerFixture.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/ColorCfg.h"
@@ -17,6 +18,7 @@
 #include "gameui/EquipSuitAbiUI.h"
 #include "gameui/MasterTilTleTip.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "graphics/Animation.h"
 #include "protocol/player.h"
 #include "support/WorldStep.h"
 
@@ -243,6 +245,18 @@ TEST_F(Titles, BadgesFillSlotsOneToFiveInListOrder) {
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(slot->getTag(), want[i]) << i;
         EXPECT_EQ(slot->getChildrenCount(), want[i] ? 1 : 0) << i;
+    }
+    // Each badge plays: a numbered title (2) on the effect sheet with its node moved, a plain
+    // one (1) at the widget's point.
+    for (int i : {2, 3}) {
+        auto* badge = dynamic_cast<UIAnimation*>(panel->getTitleSlot(i)->findUI("Animation"));
+        ASSERT_NE(badge, nullptr) << i;
+        ASSERT_NE(badge->getAnimation(), nullptr) << i;
+        EXPECT_EQ(badge->getPosition().x, 0.f) << i;
+        EXPECT_EQ(badge->getPosition().y, 35.f) << i;
+        const eng::Point node = badge->getAnimation()->getPosition();
+        EXPECT_EQ(node.x, i == 3 ? -38.f : 0.f) << i;
+        EXPECT_EQ(node.y, i == 3 ? -30.f : 0.f) << i;
     }
     // A redraw with fewer titles leaves no old badge behind.
     m_hero->SetMasterTitle({2});
