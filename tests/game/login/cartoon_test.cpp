@@ -106,6 +106,20 @@ TEST_F(CartoonTest, FadedPicturesStayOpaque) {
     EXPECT_EQ(CartoonPage(1, nullptr)[2].m_pUI->getColor4B().a, 255);
 }
 
+// A comic left and entered again fades its pictures in from nothing, as on the first visit.
+TEST_F(CartoonTest, EnteredAgainAPageFadesInFromNothing) {
+    run(2.0f);  // the first picture has come in
+    CartoonState::instance()->LeaveState();
+    CartoonState::instance()->EnterState();
+    ClickForceButton(nullptr, nullptr);  // page 2
+    run(6.05f);
+    run(2.05f);
+    ASSERT_EQ(comic().getStep(), 2);
+    const int before = comic().getAlpha();
+    comic().OnUpdate(0.1f);
+    EXPECT_EQ(comic().getAlpha(), before + 50);
+}
+
 TEST_F(CartoonTest, LastPageButtonEndsTheComic) {
     for (int i = 0; i < 4; ++i) ClickForceButton(nullptr, nullptr);
     EXPECT_EQ(comic().getPage(), 4);
