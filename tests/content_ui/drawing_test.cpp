@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "ContentEngine.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/RichTextMarkup.h"
 #include "UI/UI/UI.h"
@@ -35,7 +36,8 @@
 
 namespace {
 
-constexpr int kW = 1136, kH = 640;
+using contentui::kH;
+using contentui::kW;
 
 ImageCenter* center() {
     return Singleton<ImageCenter, Tag_Singleton_Auto>::instance();
@@ -43,19 +45,7 @@ ImageCenter* center() {
 
 class ContentDrawing : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // One context for the process: a second one would reset the matrix stack the launch
-        // set up, which only a launch (not the start-up call made again) puts back.
-        if (!gl) gl = new testsupport::GLTestContext(kW, kH);
-        if (!gl->ok()) return;
-        // The built assets are the resource root, as the app package's assets/ are on a device.
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(CONTENT_ASSETS) + "/");
-        const char* root = std::getenv("TOLVANE_TEST_TMP");
-        const std::string dir = std::string(root ? root : "/tmp") + "/content-sd-" + std::to_string(getpid());
-        testsupport::writeFile(dir + "/.keep", "");
-        setAndroid_sdcardpath(dir);
-        Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, kW, kH, nullptr);
-    }
+    static void SetUpTestSuite() { gl = &contentui::engineContext(); }
     static void TearDownTestSuite() {}
     void SetUp() override { ASSERT_TRUE(gl->ok()) << gl->error(); }
 

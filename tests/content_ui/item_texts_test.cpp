@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ContentEngine.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
@@ -26,28 +27,13 @@ namespace content_ui_item_texts_test {
 
 namespace {
 
-constexpr int kW = 1136, kH = 640;
+using contentui::kH;
+using contentui::kW;
 
 class ItemPanelTexts : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // Another suite of this program may have started the engine already.
-        if (eng::Director::getInstance()->getOpenGLView()) return;
-        gl = new testsupport::GLTestContext(kW, kH);
-        if (!gl->ok()) return;
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(CONTENT_ASSETS) + "/");
-        const char* root = std::getenv("TOLVANE_TEST_TMP");
-        const std::string dir =
-            std::string(root ? root : "/tmp") + "/content-items-" + std::to_string(getpid());
-        testsupport::writeFile(dir + "/.keep", "");
-        setAndroid_sdcardpath(dir);
-        Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, kW, kH, nullptr);
-    }
-    void SetUp() override {
-        if (gl) {
-            ASSERT_TRUE(gl->ok()) << gl->error();
-        }
-    }
+    static void SetUpTestSuite() { gl = &contentui::engineContext(); }
+    void SetUp() override { ASSERT_TRUE(gl->ok()) << gl->error(); }
 
     static testsupport::GLTestContext* gl;
 };

@@ -241,6 +241,10 @@ void CartoonState::LeaveState() {
     m_iActive = 0;
     m_iPage = 0;
     m_iStep = 0;
+    // The next entry starts its first part afresh, not halfway through a fade.
+    m_fElapsed = 0.0f;
+    m_iAlpha = 0;
+    m_iFadePhase = 0;
 }
 
 void CartoonState::OnUpdate(float dt) {

@@ -41,6 +41,10 @@ GameScene* startGame(int w, int h) {
         MessageBoxUI::deleteAllBox();
         // The quit box closes the log; the process goes on, so the next test gets a new one.
         if (!Log::GetInstance()->isOpen()) Log::GetInstance()->createLogFile();
+        // Slow motion a test entered would slow or stop the next one's frames.
+        GameScene::GetScene()->ExitSlowScene();
+        // A resume or a world load a test made zeroes the next frame's time; tests drive exact times.
+        eng::Director::getInstance()->setNextDeltaTimeZero(false);
         if (GameScene::GetScene()->GetCurState() != GAME_STATE_UPDATE)
             GameScene::GetScene()->ChangeState(GAME_STATE_UPDATE);
     }

@@ -174,6 +174,9 @@ TEST(GameStates, UnknownNumberLeavesNoStateObject) {
 
 TEST(GameStates, UpdateStateAsksJavaOnceToRemoveTheCoverImage) {
     GameScene* scene = startGame();
+    // The scene keeps its update state; a visit after an earlier test's frames asks again.
+    scene->ChangeState(GAME_STATE_LOGIN);
+    scene->ChangeState(GAME_STATE_UPDATE);
     ASSERT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
     EXPECT_TRUE(updateGlobal::getInstance()->m_cover_image_pending);
     frames(1);

@@ -23,6 +23,16 @@ protected:
     static void run(float seconds, float dt = 0.025f) {
         for (float t = 0; t < seconds - 1e-4f; t += dt) comic().OnUpdate(dt);
     }
+    // Page 2 up to its fading picture: the opacity it starts from, then one tenth of a second on.
+    static void fadeOnTheSecondPage(int& before, int& after) {
+        ClickForceButton(nullptr, nullptr);
+        run(6.05f);
+        run(2.05f);
+        ASSERT_EQ(comic().getStep(), 2);
+        before = comic().getAlpha();
+        comic().OnUpdate(0.1f);
+        after = comic().getAlpha();
+    }
 };
 }  // namespace
 
@@ -94,16 +104,22 @@ TEST_F(CartoonTest, PageBuildsUpThenWaitsForTheButton) {
 }
 
 TEST_F(CartoonTest, FadedPicturesStayOpaque) {
-    ClickForceButton(nullptr, nullptr);  // page 2
-    run(6.05f);
-    run(2.05f);
-    ASSERT_EQ(comic().getStep(), 2);
-    const int before = comic().getAlpha();
-    comic().OnUpdate(0.1f);
-    EXPECT_EQ(comic().getAlpha(), before + 50);  // 500 a second
+    int before = 0, after = 0;
+    ASSERT_NO_FATAL_FAILURE(fadeOnTheSecondPage(before, after));
+    EXPECT_EQ(after, before + 50);  // 500 a second
     run(3.9f);
     EXPECT_EQ(comic().getStep(), 3);
     EXPECT_EQ(CartoonPage(1, nullptr)[2].m_pUI->getColor4B().a, 255);
+}
+
+// A comic left and entered again fades its pictures in from nothing, as on the first visit.
+TEST_F(CartoonTest, EnteredAgainAPageFadesInFromNothing) {
+    run(2.0f);  // the first picture has come in
+    CartoonState::instance()->LeaveState();
+    CartoonState::instance()->EnterState();
+    int before = 0, after = 0;
+    ASSERT_NO_FATAL_FAILURE(fadeOnTheSecondPage(before, after));
+    EXPECT_EQ(after, before + 50);
 }
 
 TEST_F(CartoonTest, LastPageButtonEndsTheComic) {
