@@ -1611,12 +1611,26 @@ def npc_captions(root, source, extent, line):
 def hero_column(root, extent, line):
     """(half width, lowest and highest point over the feet) of a hero's caption column: the widest
     sample name and the two title plaques every character carries."""
-    frames = sprite_frames(root)
-    pw, ph, _ = frames.get(_PLAQUE_SPRITE, (0, 0, "foot"))
+    left, top, right = title_reach(root)
     name = max([extent(n) for n in character_names(root)] or [0])
     low = _BODY_HEIGHT + _NAME_GAP
-    top = low + line
-    return max(name, pw) / 2.0, low, top + _UPPER_PLAQUE + ph
+    return max(name / 2.0, -left, right), low, low + line + _UPPER_PLAQUE - top
+
+
+def title_reach(root):
+    """(left, top, right) from a title's point, y down, of what a shown title draws over a head:
+    its plaque ("icon") with its emblem ("numberIcon") played at the same point."""
+    titles = [r for r in table_rows(root, "title").values() if r.get("show_down", 0)]
+    boxes = []
+    for path in sorted(glob.glob(os.path.join(root, "content/sprites/*.json"))):
+        for sp in load_json(path).get("sprites", []):
+            if sp.get("name") != _PLAQUE_SPRITE:
+                continue
+            for r in titles:
+                boxes += [anim_box(sp, r[k]) for k in ("icon", "numberIcon") if r.get(k, 0)]
+    if not boxes:
+        return 0, 0, 0
+    return min(b[0] for b in boxes), min(min(b[1] for b in boxes), 0), max(b[0] + b[2] for b in boxes)
 
 
 def arrivals(root):
