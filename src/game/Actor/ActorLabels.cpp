@@ -30,6 +30,13 @@ UI* makeLabel(const std::string& text, bool autoLineBreak) {
     return label;
 }
 
+// A body not loaded yet, or none yet, has no box for the label to stand on.
+bool bodyBoxReady(ASprite* body) {
+    if (!body || !body->IsDataLoaded()) return false;
+    const eng::Rect rect = body->getRectSelect();
+    return rect.size.width != 0.f && rect.size.height != 0.f;
+}
+
 bool heroLabelHiddenOn(int map) {
     return map == 44 || map == 888 || (map >= 3500 && map <= 3700);
 }
@@ -64,13 +71,8 @@ void Actor::SetShowName(const std::string& text) {
     m_baseName = m_showName;
     removeChildByTag(kTagNameLabel, true);
     m_nameLabel = makeLabel(text, false);
-    ASprite* body = GetSprite();
-    if (body && body->IsDataLoaded()) {
-        placeLabel(true);
-        m_labelPlaced = true;
-    } else {
-        m_labelPlaced = false;
-    }
+    m_labelPlaced = bodyBoxReady(GetSprite());
+    if (m_labelPlaced) placeLabel(true);
     if (!m_bubble) {
         m_bubble = initBubble();
         if (m_bubble) {
@@ -100,10 +102,7 @@ void Actor::ShowName(bool show) {
 
 void Actor::updateShowNamePos() {
     if (!m_nameLabel || m_labelPlaced) return;
-    ASprite* body = GetSprite();
-    if (!body || !body->IsDataLoaded()) return;
-    const eng::Rect rect = body->getRectSelect();
-    if (rect.size.width == 0.f || rect.size.height == 0.f) return;
+    if (!bodyBoxReady(GetSprite())) return;
     placeLabel(true);
     m_labelPlaced = true;
     SetPKProctIcon(m_showName != m_baseName && !m_baseName.empty());
@@ -113,7 +112,9 @@ void Actor::OnMountSetShowName() {
     removeChildByTag(kTagNameLabel, true);
     // The mounted figure's label does not break lines.
     m_nameLabel = makeLabel(m_showName, false);
-    if (GetSprite()) placeLabel(false);
+    // A look still being built has no box yet: the label waits for the per-frame update.
+    m_labelPlaced = bodyBoxReady(GetSprite());
+    if (m_labelPlaced) placeLabel(false);
     m_nameLabel->setLevel(kOverheadLayer);
     addChild(m_nameLabel, 0, kTagNameLabel);
 }
@@ -121,7 +122,8 @@ void Actor::OnMountSetShowName() {
 void Actor::DownMountSetShowName() {
     removeChildByTag(kTagNameLabel, true);
     m_nameLabel = makeLabel(m_showName, true);
-    if (GetSprite()) placeLabel(false);
+    m_labelPlaced = bodyBoxReady(GetSprite());
+    if (m_labelPlaced) placeLabel(false);
     m_nameLabel->setLevel(kOverheadLayer);
     addChild(m_nameLabel, 0, kTagNameLabel);
 }

@@ -171,6 +171,36 @@ TEST_F(Labels, ALabelWaitsForItsBodyAndIsPlacedOnceItArrives) {
     a->release();
 }
 
+// A look rebuilt under a standing label (a new body still loading) and the label built again
+// for getting on or off the mount: it must end up centred over the new body, not at the feet.
+TEST_F(Labels, ALabelRebuiltForTheMountWaitsForANewBody) {
+    res.sprite("late", square(16, 0, 1));
+    res.tex("late", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
+    for (bool mounting : {true, false}) {
+        SCOPED_TRACE(mounting ? "mounting" : "dismounting");
+        Actor* a = actorWithBody(ACTORTYPE_PLAYER);
+        a->SetShowName("Kestrel");
+        ASSERT_TRUE(a->isLabelPlaced());
+        auto* body = new ASprite();
+        ASSERT_TRUE(body->Load("late", "late", ACTORTYPE_NPC, true, false));
+        a->GetAnimation()->AddASprite(body, ACTORTYPE_NPC);
+        if (mounting)
+            a->OnMountSetShowName();
+        else
+            a->DownMountSetShowName();
+        EXPECT_FALSE(a->isLabelPlaced());
+        spritetest::settle();
+        ASSERT_TRUE(body->IsDataLoaded());
+        a->update(0.02f);
+        EXPECT_TRUE(a->isLabelPlaced());
+        const eng::Rect box = a->getSelectRect();
+        UI* label = a->getNameLabel();
+        EXPECT_FLOAT_EQ(label->getPositionX(), -label->getWidth() / 2.f);
+        EXPECT_FLOAT_EQ(label->getPositionY(), box.origin.y + box.size.height + 35.f);
+        a->release();
+    }
+}
+
 TEST_F(Labels, LabelVisibilityByMap) {
     struct Case {
         int map;
