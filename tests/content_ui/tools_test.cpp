@@ -1176,10 +1176,11 @@ TEST_F(ContentCheck, TitlePlaquesAreDrawnAndCardsCanBeWon) {
         {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 3, 8, 0]", "quest 8 is not a quest"},
         {"[1, \"Wolfbane\", 1, 1]", "[101, \"Fen\", 0, 0, 0]", "way 0 is none the card window knows"},
     };
-    write("content/sprites/world.json",
-          "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\", \"anims\": 65, "
-          "\"first\": 60, \"words\": {\"1\": \"Wolfbane\"}, \"emblems\": {\"left\": 38, \"top\": -43, "
-          "\"size\": 48, \"marks\": {\"4\": \"star\", \"5\": \"IV\", \"6\": \"star\", \"7\": \"Star\"}}}]}\n");
+    write(
+        "content/sprites/world.json",
+        "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\", \"anims\": 65, "
+        "\"first\": 60, \"words\": {\"1\": \"Wolfbane\"}, \"emblems\": {\"left\": 38, \"top\": -43, "
+        "\"size\": 48, \"marks\": {\"4\": \"star\", \"5\": \"IV\", \"6\": \"star\", \"7\": \"Star\"}}}]}\n");
     for (const auto& c : cases) {
         write("content/data/tables/title.json",
               std::string("{\"group\": \"title\", \"tables\": [{\"name\": \"title\", \"columns\": [\"id\", "

@@ -160,22 +160,26 @@ void plaqueWords(Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accen
 bool romanNumeral(const std::string& mark) {
     return !mark.empty() && mark.size() <= 4 && mark.find_first_not_of("IVX") == std::string::npos;
 }
-bool medalMark(const std::string& mark) { return mark == "wolf" || mark == "star" || romanNumeral(mark); }
+bool medalMark(const std::string& mark) {
+    return mark == "wolf" || mark == "star" || romanNumeral(mark);
+}
 
 // Whether (u, v), the medal's centre at 0 and its face's edge at 1, lies in a picture mark.
 bool wolfHead(float u, float v) {
     const float au = std::fabs(u);
     const bool head = v >= -0.3f && v <= 0.62f && au <= 0.58f * (0.62f - v) / 0.92f + 0.04f;
-    const bool ear = v >= -0.72f && v < -0.3f && au >= 0.16f + (-0.3f - v) * 0.8f &&
-                     au <= 0.58f - (-0.3f - v) * 0.1f;
+    const bool ear =
+        v >= -0.72f && v < -0.3f && au >= 0.16f + (-0.3f - v) * 0.8f && au <= 0.58f - (-0.3f - v) * 0.1f;
     return head || ear;
 }
-bool wolfEye(float u, float v) { return std::fabs(std::fabs(u) - 0.2f) < 0.09f && std::fabs(v + 0.08f) < 0.07f; }
+bool wolfEye(float u, float v) {
+    return std::fabs(std::fabs(u) - 0.2f) < 0.09f && std::fabs(v + 0.08f) < 0.07f;
+}
 bool compassStar(float u, float v) {
     const float au = std::fabs(u), av = std::fabs(v);
     const float du = std::fabs(u + v) * 0.7071f, dv = std::fabs(u - v) * 0.7071f;
-    return au / 0.24f + av / 0.95f <= 1.f || au / 0.95f + av / 0.24f <= 1.f || du / 0.16f + dv / 0.6f <= 1.f ||
-           du / 0.6f + dv / 0.16f <= 1.f;
+    return au / 0.24f + av / 0.95f <= 1.f || au / 0.95f + av / 0.24f <= 1.f ||
+           du / 0.16f + dv / 0.6f <= 1.f || du / 0.6f + dv / 0.16f <= 1.f;
 }
 
 // A title's emblem: a round medal in the band's colours, ringed, carrying its mark and no words,
