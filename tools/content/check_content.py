@@ -1628,6 +1628,9 @@ def title_reach(root):
                 continue
             for r in titles:
                 boxes += [anim_box(sp, r[k]) for k in ("icon", "numberIcon") if r.get(k, 0)]
+            # Without a title table, every worded plaque of the sheet.
+            if not titles:
+                boxes += [anim_box(sp, int(a)) for a in sp.get("words", {})]
     if not boxes:
         return 0, 0, 0
     return min(b[0] for b in boxes), min(min(b[1] for b in boxes), 0), max(b[0] + b[2] for b in boxes)
