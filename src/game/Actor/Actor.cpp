@@ -216,6 +216,9 @@ void Actor::visit() {
     // The hero's captions come last; other actors have nothing to draw then, nor the hero
     // in the common captions pass (actors carried by it still draw theirs).
     const bool ownCaptions = (s_drawPass == DrawPass::HeroCaptions) == hero;
+    // A label still waiting for its body is placed before it is drawn: an actor that has not
+    // been updated since its body loaded would show it at its feet for those frames.
+    if (captions && ownCaptions) updateShowNamePos();
     if (captions) {
         // An actor with nothing for this pass (most of a crowd in the hero's pass) is left
         // before its transform is set up.

@@ -171,6 +171,29 @@ TEST_F(Labels, ALabelWaitsForItsBodyAndIsPlacedOnceItArrives) {
     a->release();
 }
 
+// A body that loads between two updates: the frame drawn before the next update must show the
+// label above the head, not at the feet.
+TEST_F(Labels, ALabelWhoseBodyLoadedIsPlacedBeforeItsCaptionsAreDrawn) {
+    res.sprite("late", square(16, 0, 1));
+    res.tex("late", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
+    auto* body = new ASprite();
+    ASSERT_TRUE(body->Load("late", "late", ACTORTYPE_NPC, true, false));
+    eng::Node* layer = eng::Node::create();
+    layer->retain();
+    Actor* a = Actor::node();
+    a->GetAnimation()->AddASprite(body, ACTORTYPE_NPC);
+    a->SetShowName("Foe");
+    layer->addChild(a);
+    ASSERT_FALSE(a->isLabelPlaced());
+    spritetest::settle();
+    ASSERT_TRUE(body->IsDataLoaded());
+    Actor::drawLayer(layer);
+    EXPECT_TRUE(a->isLabelPlaced());
+    const eng::Rect box = a->getSelectRect();
+    EXPECT_FLOAT_EQ(a->getNameLabel()->getPositionY(), box.origin.y + box.size.height + 35.f);
+    layer->release();
+}
+
 // A look rebuilt under a standing label (a new body still loading) and the label built again
 // for getting on or off the mount: it must end up centred over the new body, not at the feet.
 TEST_F(Labels, ALabelRebuiltForTheMountWaitsForANewBody) {
