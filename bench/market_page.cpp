@@ -1,5 +1,5 @@
-// A market result page as the server answers a search: the reply frame of 100 orders decoded
-// and laid out in the result list of the market window on the sample content (rows filled,
+// A market result page as the server answers a search: the reply frame of a full page (12
+// orders) decoded and laid out in the result list of the market window on the sample content (rows filled,
 // names, times, prices and icons set, the tree laid out); the rows of the page before are
 // filled again, as on every page turn. Target: under 2 ms.
 // "allocs" counts heap allocations per round.
@@ -19,7 +19,10 @@
 
 namespace {
 
-// The reply frame's body with 100 orders of the sample items.
+// A full page, as the server sends it.
+constexpr int kPageOrders = 12;
+
+// The reply frame's body with one page of orders of the sample items.
 std::vector<char> replyBody() {
     pk::ConSales_FindItems_Result m;
     m.result = 0;
@@ -31,7 +34,7 @@ std::vector<char> replyBody() {
         ids.push_back(id);
         if (ids.size() == 40) break;
     }
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < kPageOrders; ++i) {
         pk::ConSalesItem o{};
         o.orderId = 9000000 + i;
         o.price = 100 + i * 37;
@@ -53,7 +56,7 @@ std::vector<char> replyBody() {
     return buf;
 }
 
-void page100(benchmark::State& state) {
+void resultPage(benchmark::State& state) {
     testsupport::GLTestContext gl(1280, 720);
     benchsupport::PanelBench bench;
     if (!bench.useContent(state, gl, CONTENT_ASSETS, true)) return;
@@ -79,12 +82,16 @@ void page100(benchmark::State& state) {
         ++rounds;
     }
     state.counters["allocs"] = rounds ? static_cast<double>(allocs) / rounds : 0.0;
-    state.counters["rows"] = static_cast<double>(market->foundOrders().size());
+    const size_t rows = market->foundOrders().size();
+    state.counters["rows"] = static_cast<double>(rows);
+    // A page that laid out no rows measured nothing.
+    if (rounds > 0 && rows != static_cast<size_t>(kPageOrders))
+        state.SkipWithError("the result page did not lay out every order");
     market->unInit();
     CWaitingUI::unInit();
 }
 
 }  // namespace
 
-BENCHMARK(page100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(resultPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

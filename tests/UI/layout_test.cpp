@@ -1,5 +1,6 @@
 // Layout files become widget trees: names, boxes, the top-left to bottom-left conversion,
 // alignment bits, texts, flags, edge anchoring on other windows, and damaged files refused.
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -108,6 +109,42 @@ TEST_F(Layout, EmptyAndMissingFilesGiveAnEmptyRoot) {
         EXPECT_EQ(root->getName(), name);
         EXPECT_EQ(root->getChildrenCount(), 0u);
     }
+}
+
+TEST_F(Layout, AFileIsParsedOnceWhileItStaysTheSame) {
+    testsupport::TempDir dir;
+    std::vector<unsigned char> bytes = fixtureBytes("plain/UI/Panel.ui");
+    const std::string path = dir.file("UI/Panel.ui");
+    ASSERT_TRUE(testsupport::writeFile(path, std::string(bytes.begin(), bytes.end())));
+    eng::FileUtils::getInstance()->setResourceRoot(dir.path());
+    UIDataGroup::resetFileReads();
+    for (int i = 0; i < 3; ++i) {
+        UIDataGroup group;
+        ASSERT_TRUE(group.Load("Panel.ui"));
+        EXPECT_EQ(group.getCount(), 7);
+        EXPECT_EQ(group.createUIBase()->findUI("title")->getPosition(), eng::Point(10, -60));
+    }
+    EXPECT_EQ(UIDataGroup::fileReads().at("Panel.ui"), 1);
+
+    // A changed file is read again: the first record's x (after the count, the flags and the
+    // name "title") moves.
+    putI32(bytes, 4 + 4 + 4 + 5, 30);
+    ASSERT_TRUE(testsupport::writeFile(path, std::string(bytes.begin(), bytes.end())));
+    {
+        UIDataGroup group;
+        ASSERT_TRUE(group.Load("Panel.ui"));
+        EXPECT_EQ(group.createUIBase()->findUI("title")->getPosition(), eng::Point(30, -60));
+    }
+    EXPECT_EQ(UIDataGroup::fileReads().at("Panel.ui"), 2);
+
+    // A removed file is missing at once, and so is the same name under another resource root.
+    ASSERT_TRUE(std::filesystem::remove(path));
+    UIDataGroup gone;
+    EXPECT_FALSE(gone.Load("Panel.ui"));
+    EXPECT_EQ(gone.getCount(), 0);
+    useFixtures("localized");
+    UIDataGroup other;
+    EXPECT_FALSE(other.Load("Panel.ui"));
 }
 
 TEST_F(Layout, EdgeAnchoredWidgetsFollowAWiderOrTallerWindow) {

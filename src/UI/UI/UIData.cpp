@@ -1,6 +1,9 @@
 #include "UI/UI/UIData.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <mutex>
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
@@ -25,6 +28,8 @@ std::vector<std::string>& localedList() {
     return list;
 }
 bool g_localedLoaded = false;
+// Raised each time the localized strings are read again: parsed layouts hold their texts.
+unsigned g_localedStamp = 0;
 
 // Reads little-endian values and strings from a byte range; any read past the end sets the
 // failure flag and yields zero or an empty string.
@@ -110,6 +115,7 @@ bool _ReloadLocaledUI() {
     std::vector<std::string>& list = localedList();
     list.clear();
     g_localedLoaded = true;
+    ++g_localedStamp;
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::vector<unsigned char> bytes;
     if (!files->getFileBytes(files->fullPathForFilename(_LocaledUIFileName(GetCurrentLanguage())), bytes))
@@ -162,6 +168,41 @@ std::unordered_map<std::string, int>& readCounts() {
     static std::unordered_map<std::string, int> counts;
     return counts;
 }
+
+// Layouts parsed once: many widgets (rows, cells, every actor's bubble) are built from one file.
+// An entry holds while the resource places, the localized strings and, for a file on disk, its
+// identity, size and change time stay the same; a package member cannot change under one
+// generation of the resource places.
+struct ParsedLayout {
+    std::string full;
+    unsigned generation = 0;
+    unsigned localedStamp = 0;
+    bool onDisk = false;
+    dev_t dev = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec mtime {};
+    int32_t flags = 0;
+    std::vector<UIData> records;
+};
+
+struct LayoutCache {
+    std::mutex mutex;
+    std::unordered_map<std::string, ParsedLayout> byName;
+};
+
+LayoutCache& layoutCache() {
+    static LayoutCache cache;
+    return cache;
+}
+
+bool diskIdentity(const std::string& full, struct stat& st) {
+    return ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool inPackage(const std::string& full) {
+    return full.compare(0, 7, "assets/") == 0;
+}
 }  // namespace
 
 const std::unordered_map<std::string, int>& UIDataGroup::fileReads() {
@@ -172,11 +213,44 @@ void UIDataGroup::resetFileReads() {
     readCounts().clear();
 }
 
+void UIDataGroup::forgetParsedLayouts() {
+    LayoutCache& cache = layoutCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.byName.clear();
+}
+
 bool UIDataGroup::Load(const std::string& name) {
-    ++readCounts()[name];
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    std::vector<unsigned char> bytes;
     const std::string full = files->fullPathForFilename("UI/" + name);
+    const unsigned generation = eng::FileUtils::generation();
+    // Read the localized strings first, so that the entry's stamp is the one its texts carry.
+    _GetLocaledUI();
+    struct stat st {};
+    const bool onDisk = !inPackage(full) && diskIdentity(full, st);
+    LayoutCache& cache = layoutCache();
+    {
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        auto it = cache.byName.find(name);
+        if (it != cache.byName.end()) {
+            const ParsedLayout& e = it->second;
+            const bool same =
+                e.full == full && e.generation == generation && e.localedStamp == g_localedStamp &&
+                e.onDisk == onDisk &&
+                (!onDisk || (e.dev == st.st_dev && e.inode == st.st_ino && e.size == st.st_size &&
+                             e.mtime.tv_sec == st.st_mtim.tv_sec && e.mtime.tv_nsec == st.st_mtim.tv_nsec));
+            if (same) {
+                free();
+                m_strName = name;
+                m_Records = e.records;
+                m_nCount = static_cast<int32_t>(m_Records.size());
+                m_nFlags = e.flags;
+                return true;
+            }
+            cache.byName.erase(it);
+        }
+    }
+    ++readCounts()[name];
+    std::vector<unsigned char> bytes;
     if (!files->getFileBytes(full, bytes)) {
         // The panel is built empty; rows and children made from the same file are named once.
         eng::logErrorOnce(full, "UIDataGroup::Load(%s): missing layout UI/%s (%s)", name.c_str(),
@@ -186,7 +260,23 @@ bool UIDataGroup::Load(const std::string& name) {
         m_nFlags = 0;
         return false;
     }
-    return LoadFromBytes(name, bytes.data(), bytes.size());
+    if (!LoadFromBytes(name, bytes.data(), bytes.size())) return false;
+    ParsedLayout e;
+    e.full = full;
+    e.generation = generation;
+    e.localedStamp = g_localedStamp;
+    e.onDisk = onDisk;
+    if (onDisk) {
+        e.dev = st.st_dev;
+        e.inode = st.st_ino;
+        e.size = st.st_size;
+        e.mtime = st.st_mtim;
+    }
+    e.flags = m_nFlags;
+    e.records = m_Records;
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.byName[name] = std::move(e);
+    return true;
 }
 
 bool UIDataGroup::LoadFromBytes(const std::string& name, const unsigned char* bytes, size_t size) {

@@ -76,7 +76,8 @@ public:
     UIDataGroup& operator=(const UIDataGroup&) = delete;
 
     // Reads "UI/" + name. A missing or broken file leaves no records (a broken one logs an
-    // error line); returns whether the file was read whole.
+    // error line); returns whether the file was read whole. A file read whole is kept parsed
+    // while it is unchanged, so later loads of it copy the records without reading it.
     bool Load(const std::string& name);
     // Parses a layout held in memory (the same rules as Load).
     bool LoadFromBytes(const std::string& name, const unsigned char* bytes, size_t size);
@@ -86,6 +87,8 @@ public:
     // that reads one file twice in a run rebuilds what it already holds.
     static const std::unordered_map<std::string, int>& fileReads();
     static void resetFileReads();
+    // Drops the layouts kept parsed (the next Load of each reads its file again).
+    static void forgetParsedLayouts();
 
     // The root: a plain widget named after the group, with every record as a direct child,
     // shifted for a window wider or taller than the design area. Autoreleased.
