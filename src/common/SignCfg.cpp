@@ -49,12 +49,10 @@ SignData* CSignCfg::getSign(int id) const {
 void CSignCfg::setSignConfig(const std::vector<SignConfigEntry>* entries) {
     if (!entries) return;
     static const int kPairOrder[4] = {0, 1, 3, 2};  // pairs 1, 2, 4, 3
+    // Appended to what the days hold: a second reply adds its rewards again.
     for (const auto& day : m_signs) {
-        bool matched = false;
-        std::vector<SignData::SItemInfo> items;
         for (const SignConfigEntry& e : *entries) {
             if (e.day != day->continuousDay) continue;
-            matched = true;
             for (int p : kPairOrder) {
                 if (e.itemId[p] == 0 || e.count[p] == 0) continue;
                 SignData::SItemInfo item;
@@ -62,11 +60,9 @@ void CSignCfg::setSignConfig(const std::vector<SignConfigEntry>* entries) {
                 item.count = e.count[p];
                 item.slot = static_cast<int16_t>(p + 1);
                 item.flag = 1;
-                items.push_back(item);
+                day->items.push_back(item);
             }
         }
-        // The server's configuration is the whole truth for a day it names.
-        if (matched) day->items = std::move(items);
     }
 }
 

@@ -44,8 +44,8 @@ public:
     void init();
     const std::vector<std::unique_ptr<SignData>>& getSigns() const { return m_signs; }
     SignData* getSign(int id) const;
-    // The server's configuration replaces the item rewards of the matching days (a repeated
-    // reply leaves the same rewards, not a second copy). Null does nothing.
+    // Appends the server's item rewards to the matching days (a repeated reply appends them
+    // again). Null does nothing.
     void setSignConfig(const std::vector<SignConfigEntry>* entries);
     void UnInit();
     bool isLoaded() const { return m_loaded == 1; }

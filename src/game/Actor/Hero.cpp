@@ -27,7 +27,6 @@
 #include "common/SkillCfg.h"
 #include "common/Variant.h"
 #include "common/ZXTCfg.h"
-#include "common/base/Log.h"
 #include "common/base/StringUtil.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
@@ -476,10 +475,6 @@ void fillSkill(Skill* s, const SkillInfo* row, int cd) {
 void CHero::addHeroSkill(int id, int cd) {
     const SkillInfo* row = skillRow(id);
     if (!row) return;
-    if (cd < 0) {
-        Log::GetInstance()->info_out("hero: skill %d came with the cool-down %d, taken as 0", id, cd);
-        cd = 0;
-    }
     for (Skill* s : m_skills) {
         const SkillInfo* own = skillRow(s);
         if (!own || own->SkillGroup != row->SkillGroup) continue;

@@ -152,11 +152,13 @@ TEST_F(CombatHandlers, StateFlagsReachTheActorAndNameStylesFollowThem) {
     EXPECT_EQ(currentHero()->getVIPLevel(), 0);
 }
 
-TEST_F(CombatHandlers, ANegativeCoolDownFromTheServerIsTakenAsNone) {
+TEST_F(CombatHandlers, ANegativeCoolDownFromTheServerIsKeptAndReady) {
     CHero* hero = makeHero();
     hero->addHeroSkill(kMelee, -30);
-    EXPECT_FLOAT_EQ(hero->lookforCD(kMelee), 0.f);
-    EXPECT_FALSE(hero->IsSkillCDing(kMelee));
+    EXPECT_FLOAT_EQ(hero->lookforCD(kMelee), -30.f);  // as the server sent it
+    EXPECT_FALSE(hero->IsSkillCDing(kMelee));         // at or below 0: ready
+    hero->update(0.5f);
+    EXPECT_FLOAT_EQ(hero->lookforCD(kMelee), -30.f);  // only a cool-down above 0 counts down
     hero->addHeroSkill(kMelee, 4);
     EXPECT_FLOAT_EQ(hero->lookforCD(kMelee), 4.f);
 }

@@ -407,13 +407,13 @@ TEST_F(SignTest, DaysAndServerRewards) {
     reply[1].itemId[0] = 7;  // count 0: nothing
     reply[1].count[1] = 3;   // item 0: nothing
     sign.setSignConfig(&reply);
-    sign.setSignConfig(&reply);  // a repeated reply
+    sign.setSignConfig(&reply);  // a repeated reply appends its rewards again
     sign.setSignConfig(nullptr);
     for (int id : {2, 3}) {  // both days of count 2
         const auto& items = sign.getSign(id)->items;
-        ASSERT_EQ(items.size(), 4u) << id;
-        const int slots[] = {1, 2, 4, 3};
-        for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(items.size(), 8u) << id;
+        const int slots[] = {1, 2, 4, 3, 1, 2, 4, 3};
+        for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(items[i].slot, slots[i]);
             EXPECT_EQ(items[i].itemId, 100 + slots[i] - 1);
             EXPECT_EQ(items[i].count, slots[i]);

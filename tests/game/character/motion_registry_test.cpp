@@ -7,9 +7,12 @@
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "CharFixture.h"
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "common/Net/Net.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Settings/GameSettings.h"
+#include "protocol/player.h"
+#include "support/NetTestServer.h"
 #include "support/TestHero.h"
 
 using namespace chartest;
@@ -307,19 +310,28 @@ TEST_F(Registry, ClientIdsStartAt255Times2To51Plus2) {
 }
 
 TEST_F(Registry, TransportsAreInteractedWithAtMostOnceInFiveSeconds) {
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
     TestChar* hero = add(1, ACTORTYPE_HERO, eng::Point(0, 0));
     registry.SetHero(hero);
-    add(8, ACTORTYPE_TRANSPORT, eng::Point(60, -60));
+    add(8, ACTORTYPE_TRANSPORT, eng::Point(64, -64));  // 64 pixels in both axes: in reach
     EXPECT_EQ(registry.transportCount(), 1u);
-    int stops = 0;
-    (void)stops;
-    // No connection: the message is refused, but the rate limit is what the test reads.
-    registry.onHeroPosSetAt(1000);
-    registry.onHeroPosSetAt(1003);  // within 4 s: nothing
+    registry.onHeroPosSetAt(1000);  // sent
+    registry.onHeroPosSetAt(1004);  // 4 s later: nothing
+    registry.onHeroPosSetAt(1005);  // 5 s later: sent
     registry.cleartimeNonce();
-    registry.onHeroPosSetAt(1004);  // after the reset: passes
+    registry.onHeroPosSetAt(1006);         // after the reset: sent at once
+    hero->setPosition(eng::Point(-1, 0));  // 65 pixels off in x
+    registry.onHeroPosSetAt(2000);
+    hero->setPosition(eng::Point(0, 1));  // 65 pixels off in y
+    registry.onHeroPosSetAt(3000);
+    const auto sent = server.received<pk::U2GS_InteractObject>(0);
+    ASSERT_EQ(sent.size(), 3u);
+    for (const auto& m : sent) EXPECT_EQ(m.objectId, 8);
     registry.DelActor(8);
     EXPECT_EQ(registry.transportCount(), 0u);
+    g_Net.closeSocket();
 }
 
 TEST_F(Registry, TheFramePassHidesPlayersByLimitGuildAndMap) {

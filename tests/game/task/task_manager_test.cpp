@@ -40,6 +40,7 @@ TEST_F(TaskManager, AcceptanceRules) {
         {"other camp", with(quest(100), [](TaskSpec& t) { t.camp = 2; }), nullptr, 1},
         {"own camp", with(quest(100), [](TaskSpec& t) { t.camp = 1; }), nullptr, 0},
         {"level too low", with(quest(100), [](TaskSpec& t) { t.minLevel = 31; }), nullptr, 1},
+        {"level just enough", with(quest(100), [](TaskSpec& t) { t.minLevel = 30; }), nullptr, 0},
         {"locked", with(quest(100), [](TaskSpec& t) { t.acceptLock = 1; }), nullptr, 1},
         {"other faction", with(quest(100), [](TaskSpec& t) { t.faction = 1; }), nullptr, 1},
         {"never offered aim", quest(100, 13), nullptr, 1},
@@ -50,6 +51,19 @@ TEST_F(TaskManager, AcceptanceRules) {
          [](CTaskMgr* m, CHero*) { m->findTask(11)->setTaskState(TASKSTATE_DONE); }, 0},
         {"pre-quests not needed in the open range",
          with(quest(13600), [](TaskSpec& t) { t.preTasks = "10_11"; }), nullptr, 0},
+        {"open range starts at 13510", with(quest(13510), [](TaskSpec& t) { t.preTasks = "10_11"; }), nullptr,
+         0},
+        {"open range ends at 22044", with(quest(22044), [](TaskSpec& t) { t.preTasks = "10_11"; }), nullptr,
+         0},
+        {"just below the open range", with(quest(13509), [](TaskSpec& t) { t.preTasks = "10_11"; }), nullptr,
+         1},
+        {"just past the open range", with(quest(22045), [](TaskSpec& t) { t.preTasks = "10_11"; }), nullptr,
+         1},
+        {"nineteen accepted", quest(100),
+         [](CTaskMgr* m, CHero*) {
+             for (int i = 0; i < 19; ++i) m->AddTaskToList1(10 + i % 2, true);
+         },
+         0},
         {"twenty accepted", quest(100),
          [](CTaskMgr* m, CHero*) {
              for (int i = 0; i < 20; ++i) m->AddTaskToList1(10 + i % 2, true);

@@ -223,7 +223,6 @@ int HttpClient::processGetTask(HttpRequest* request, HttpResponse* response, int
     int result = 1;
     curlopts::CurlOptions options = transferOptions(request->getUrl(), response);
     options.followRedirects = true;
-    options.maxRedirects = kMaxRedirects;
     if (curl && request->configureCURL(curl) && configureCURL(curl) &&
         curlopts::applyCurlOptions(curl, options) == CURLE_OK) {
         result = perform(curl, response, status);

@@ -5,8 +5,8 @@
 // the request's callbacks run there. Every user keeps its own client.
 //
 // Every transfer has a connect and a whole-transfer time-out, speaks http or https only
-// (redirects included), follows at most kMaxRedirects redirects (GET only) and starts with a
-// cleared error buffer.
+// (redirects included) and starts with a cleared error buffer. GET follows redirects, as many
+// as the server sends within the time-out; POST follows none.
 
 #include <atomic>
 #include <cstddef>
@@ -21,7 +21,6 @@ namespace net {
 
 class HttpClient {
 public:
-    static constexpr int kMaxRedirects = 5;
     // Time-outs of getURLFileSize when none are given, in seconds.
     static constexpr int kSizeQueryConnectTimeout = 10;
     static constexpr int kSizeQueryTimeout = 30;
