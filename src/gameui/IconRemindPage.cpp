@@ -266,10 +266,6 @@ int CIconRemindPage::addIcon(Icon_Type type, void* data) {
         releaseData(type, data);
         return 0;
     }
-    if (m_icons.size() >= kMaxIcons) {
-        expire(*m_icons.back());
-        removeIcon(std::prev(m_icons.end()));
-    }
     auto* icon = new IconData();
     icon->id = m_idCounter++;
     icon->type = type;
