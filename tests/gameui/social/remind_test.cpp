@@ -191,6 +191,18 @@ TEST_F(RemindTest, OnlyTheNewestDailyIconIsComparedAndTheQuizComesOnce) {
     EXPECT_EQ(newest()->dailyId, 5);
 }
 
+TEST_F(RemindTest, AnInvitationRefusesOnlyOnceOlderThanThirtyThousandMilliseconds) {
+    connect();
+    const int id = page->addIcon(Icon_TeamInviteCreate, team(1000, "P0"));
+    run(30, 1.0);  // exactly 30 000 ms old
+    EXPECT_TRUE(page->findIcon(id));
+    EXPECT_TRUE(frames(0).empty());
+    run(1, 0.002);  // a millisecond or two past it
+    run(1, 0.0);    // the removal queue empties after the icons' own updates
+    EXPECT_FALSE(page->findIcon(id));
+    EXPECT_EQ(frames(1).size(), 1u);
+}
+
 TEST_F(RemindTest, ManyInvitationsAllWaitTheirThirtySecondsBeforeTheyRefuse) {
     connect();
     const size_t many = 40;
