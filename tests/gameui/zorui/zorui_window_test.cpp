@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "UI/UI/MessageBoxUI.h"
-#include "gameui/GameMainUI.h"
 #include "ZorUIEnv.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/ZORUI/ZORUIParts.h"
 
 namespace {
@@ -77,7 +77,8 @@ TEST_F(ZorWindowTest, SwitchingMarksOneTabShowsOnePageAndOutOfRangeKeepsTheCurre
 
 TEST_F(ZorWindowTest, TheMainScreensCompanionShopButtonOpensTheShopPage) {
     connect();
-    CGameMainUI::OnMainShortBtnUP(nullptr, reinterpret_cast<void*>(intptr_t{CGameMainUI::eMainShortBtn_ZORShop}));
+    CGameMainUI::OnMainShortBtnUP(nullptr,
+                                  reinterpret_cast<void*>(intptr_t{CGameMainUI::eMainShortBtn_ZORShop}));
     EXPECT_TRUE(window->isOpen());
     EXPECT_EQ(window->getCurrentPage(), ZOR_PAGE_SHOP);
 }
