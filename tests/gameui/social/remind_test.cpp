@@ -7,6 +7,7 @@
 #include "SocialEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "gameui/IconRemindPage.h"
 #include "protocol/team.h"
 
@@ -189,6 +190,18 @@ TEST_F(RemindTest, OnlyTheNewestDailyIconIsComparedAndTheQuizComesOnce) {
     page->hideDailyIcon(true, 0);
     ASSERT_EQ(page->icons().size(), 1u);
     EXPECT_EQ(newest()->dailyId, 5);
+}
+
+TEST_F(RemindTest, OnACrossServerMapNothingIsAdded) {
+    const int before = page->addIcon(Icon_GuildBoss, nullptr);
+    CrossServerState::get().setIsInCrossGuildMap(true);
+    EXPECT_EQ(page->addIcon(Icon_TeamInviteCreate, team(1000, "P0")), 0);
+    EXPECT_EQ(page->addIcon(Icon_Dice, nullptr), 0);
+    CrossServerState::get().setIsInCrossGuildMap(false);
+    ASSERT_EQ(page->icons().size(), 1u);
+    EXPECT_EQ(newest()->id, before);
+    // Back from the cross-server map icons come again, ids counting on.
+    EXPECT_EQ(page->addIcon(Icon_Dice, nullptr), before + 1);
 }
 
 TEST_F(RemindTest, AnInvitationRefusesOnlyOnceOlderThanThirtyThousandMilliseconds) {
