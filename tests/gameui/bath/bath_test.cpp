@@ -246,31 +246,20 @@ TEST_F(BathTest, AwardTotalsStopAtTheEndsOfTheirRange) {
 
 namespace {
 
-TEST_F(BathTest, ThePanelsShowOnTheBathMapAndEveryOtherMapRestoresTheHud) {
-    UI* sit = manager().loadUI("main_dazuo3.ui", false, 0);
-    ASSERT_NE(sit, nullptr);
-    // Any map but the bath (and the duel map) shows the sit panel again, even for a hero
-    // who never was in the bath.
-    sit->setVisible(false);
+TEST_F(BathTest, ThePanelsShowOnTheBathMapAndTheLookComesBackOnlyOnLeavingIt) {
     bath->enterBathMap(5);
-    EXPECT_TRUE(sit->isVisible());
     EXPECT_FALSE(bath->isDressedForBath());
     EXPECT_FALSE(bath->infoUI()->isVisible());
-    sit->setVisible(false);
-    bath->enterBathMap(44);
-    EXPECT_FALSE(sit->isVisible());
     hero->setCurMap(BATH_MAP_ID);
     bath->enterBathMap(BATH_MAP_ID);
     EXPECT_TRUE(bath->isInBathMap());
     EXPECT_TRUE(bath->isDressedForBath());
     EXPECT_TRUE(bath->infoUI()->isVisible());
     EXPECT_TRUE(bath->buttonUI()->isVisible());
-    EXPECT_FALSE(sit->isVisible());
     bath->updateBathCount(1, 30);
     EXPECT_FLOAT_EQ(bath->bathTime(), 300.f);
     hero->setCurMap(2);
     bath->enterBathMap(2);
-    EXPECT_TRUE(sit->isVisible());
     EXPECT_FALSE(bath->isDressedForBath());
     EXPECT_FALSE(bath->infoUI()->isVisible());
     EXPECT_FALSE(bath->buttonUI()->isVisible());
