@@ -19,6 +19,7 @@
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/WingTrial/WingTrial.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 
@@ -291,6 +292,10 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
         case eMainShortBtn_Wing:
             CWingTrial::instance()->show(true);
             break;
+        case eMainShortBtn_ZORShop:
+            ZORUI::instance()->open();
+            ZORUI::instance()->switchPage(ZOR_PAGE_SHOP);
+            break;
         case eMainShortBtn_Hdbf:
             CBinFengHuoDongUI::instance()->ShowUI(true);
             break;
@@ -308,8 +313,6 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
             }
             break;
         case eMainShortBtn_Shop:
-            // The sale event, first recharge, trial wing, companion shop and month card windows
-            // open here once they exist; the bazaar shop opens meanwhile.
             CShop::instance()->ShowShopUI(true);
             break;
         default:

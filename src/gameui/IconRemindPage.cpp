@@ -15,6 +15,7 @@
 #include "common/base/StringUtil.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/Map/Routing.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
@@ -262,13 +263,10 @@ void CIconRemindPage::unInit() {
 int CIconRemindPage::addIcon(Icon_Type type, void* data) {
     // Nothing during a wedding ceremony or on a cross-server map; without the strip's layout
     // nothing can show (or keep) the icon.
-    if (type < 0 || type >= Icon_Max || !m_pRoot || WedingSystem::isInWedding()) {
+    if (type < 0 || type >= Icon_Max || !m_pRoot || WedingSystem::isInWedding() ||
+        CrossServerState::get().isInCross()) {
         releaseData(type, data);
         return 0;
-    }
-    if (m_icons.size() >= kMaxIcons) {
-        expire(*m_icons.back());
-        removeIcon(std::prev(m_icons.end()));
     }
     auto* icon = new IconData();
     icon->id = m_idCounter++;

@@ -98,10 +98,6 @@ public:
     static constexpr uint32_t kExpireMs = 30000;
     static constexpr float kFlySpeed = 800.f;
     static constexpr int kSlot = 61;
-    // The strip shows a bounded number of icons: past it the oldest one goes as if it had
-    // expired (an invitation is refused), so a flood of server notices cannot grow it.
-    static constexpr size_t kMaxIcons = 16;
-
     virtual int getdailyID() const { return m_dailyId; }
     virtual void setdailyID(int id) { m_dailyId = id; }
     virtual ~CIconRemindPage();

@@ -169,14 +169,6 @@ void CBattleUI::highlightRow(UI* r) {
 }
 
 void CBattleUI::leaveBattle() {
-    // At the end one leave request is enough: a second button press or the running leave
-    // countdown must not send it again while the server moves the hero.
-    if (getState() == BATTLE_STATE_END) {
-        if (m_leaving) return;
-        m_leaving = true;
-        m_leaveSeconds = 0.f;
-        setLeaveText(std::string());
-    }
     pk::U2GS_LeaveBattleScene leave;
     leave.reserved = 0;
     leave.Send();

@@ -114,7 +114,6 @@ void CBattleUI::ChangeState(int state) {
 void CBattleUI::onStateChanged(int state) {
     if (state != BATTLE_STATE_FIGHTING)
         if (UI* start = startRoot()) start->setVisible(false);
-    m_leaving = false;
     switch (state) {
         case BATTLE_STATE_NONE:
             ShowBattleMainBtn(false);

@@ -130,7 +130,6 @@ private:
     float m_leaveSeconds = 0.f;
     UI* m_startRoot = nullptr;
     UI* m_enrollRoot = nullptr;
-    bool m_leaving = false;  // the leave request of the ended battle is sent
 };
 
 // Click callbacks of the result list and the enrolment dialog.

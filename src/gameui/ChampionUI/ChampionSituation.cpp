@@ -110,8 +110,8 @@ void CChampionSituation::init() {
 }
 
 void CChampionSituation::unInit() {
-    // The owners are the server's word for this login; the next one sends its own.
-    m_owners.clear();
+    // The owners, the selection and the flags outlive the page: only a new owner list
+    // replaces them.
     m_page = nullptr;
     m_countdownPanel = nullptr;
     m_rulePanel = nullptr;

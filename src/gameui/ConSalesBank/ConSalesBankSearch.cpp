@@ -11,7 +11,6 @@
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
-#include "common/ServerCount.h"
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -171,8 +170,6 @@ void CConSalesBank::addOderToPage(const pk::ConSales_FindItems_Result* msg) {
         return;
     }
     if (msg->result != 0) return;
-    if (!serverCountFits("market page orders", static_cast<long long>(msg->orders.size()), kOrdersPerPage))
-        return;
     m_total = msg->totalCount;
     m_page = msg->page;
     releaseOrder();

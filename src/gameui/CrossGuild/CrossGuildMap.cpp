@@ -156,7 +156,7 @@ void CCrossGuildKill::updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg) {
     m_list->removeAllChildrenWithCleanup(true);
     if (auto* scroll = dynamic_cast<UIScrollView*>(m_list)) scroll->resetStartPos();
     if (!msg) return;
-    for (size_t i = 0; i < msg->ranking.size() && i < kMaxRows; ++i) {
+    for (size_t i = 0; i < msg->ranking.size(); ++i) {
         auto* item = new CGuildKillItem(m_list);
         item->setData(static_cast<int>(i), &msg->ranking[i]);
         if (UI* w = item->getWidget()) {

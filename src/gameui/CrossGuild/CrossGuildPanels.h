@@ -4,8 +4,7 @@
 // end screen, kill ranking, resource flags).
 //
 // Roots are used only while the UI manager still holds them, and every list row is rebuilt
-// from the records the panel keeps; lists from the server fill at most the rows the layouts
-// have.
+// from the records the panel keeps.
 
 #include <map>
 #include <vector>
@@ -143,9 +142,6 @@ private:
 
 class CCrossGuildKill : public panelroot::MapPanel<CCrossGuildKill> {
 public:
-    // The ranking shows at most this many players; the rest of a longer list is dropped.
-    static constexpr size_t kMaxRows = 100;
-
     void unInit();
     void updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg);
     const std::vector<CGuildKillItem*>& getItems() const { return m_items; }

@@ -20,9 +20,6 @@ namespace {
 constexpr const char* kRootFile = "guild_kfmian.ui";
 constexpr const char* kPageFiles[CCrossGuildUI::kPages] = {"guild_kfguize.ui", "guild_kfdw1.ui",
                                                            "guild_kfsaicheng.ui", "guild_kfpmjl1.ui"};
-// War teams and matches shown at most; a longer list from the server is cut there.
-constexpr size_t kMaxTeams = 64;
-constexpr size_t kMaxMatches = 64;
 constexpr int kMaxTeamText = 1000;
 
 using panelroot::bindTouch;
@@ -219,8 +216,6 @@ void CCrossGuildUI::updateTeamInfo(pk::GS2U_CrossGuildTeam* msg) {
     if (msg)
         for (const pk::guildCrossRecord& r : msg->guilds) {
             if (r.group == 0) continue;
-            auto it = m_teams.find(r.group);
-            if (it == m_teams.end() && m_teams.size() >= kMaxTeams) continue;
             m_teams[r.group].push_back(r);
         }
     updateTeamPage();
@@ -258,8 +253,7 @@ void CCrossGuildUI::updateTeamPage() {
 void CCrossGuildUI::updateTodayMatchInfo(pk::GS2U_sendTodayMatch* msg) {
     m_matches.matches.clear();
     if (msg) {
-        const size_t n = std::min(msg->matches.size(), kMaxMatches);
-        m_matches.matches.assign(msg->matches.begin(), msg->matches.begin() + static_cast<long>(n));
+        m_matches.matches = msg->matches;
         m_matches.stage = msg->stage;
     }
     updateAgendaPage();

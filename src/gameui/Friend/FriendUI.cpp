@@ -282,8 +282,6 @@ void CFriendUI::InitListTree() {
 
 void CFriendUI::load() {
     pk::U2GS_FriendBlessQuest().Send();
-    // A friend list that came before the hero was dropped: ask for it again.
-    if (!CFriend::Instance()->IsInit(EFriend_Friend)) CFriend::Instance()->SendQuery(EFriend_Friend);
     m_lastId = 0;
     UIManager* manager = UIManager::Instance();
     if (UI* main = manager->findUI(kMainLayout)) {

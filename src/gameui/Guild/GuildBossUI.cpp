@@ -17,7 +17,6 @@
 #include "common/CText.h"
 #include "common/CodeText.h"
 #include "common/ItemCfg.h"
-#include "common/ServerCount.h"
 #include "common/base/Log.h"
 #include "common/base/StringUtil.h"
 #include "common/base/Util.h"
@@ -33,8 +32,6 @@
 namespace {
 
 constexpr const char* kEventLayout = "Guild_boss.ui";
-// The guild rankings list their first fifty places; a longer list is refused.
-constexpr long long kRankRows = 50;
 constexpr const char* kRankLayout = "Guild_boss1.ui";
 constexpr const char* kRowLayout = "Guild_boss2.ui";
 constexpr const char* kTimerLayout = "Guild_boss3.ui";
@@ -191,11 +188,7 @@ void CGuildBossRankInfoUI::ShowUI(bool show) {
 }
 
 void CGuildBossRankInfoUI::SetRankList(const pk::GS2U_GuildPointRank* msg) {
-    if (!msg ||
-        !serverCountFits("guild boss ranking rows",
-                         static_cast<long long>(std::max(msg->otherRanking.size(), msg->awardRanking.size())),
-                         kRankRows))
-        return;
+    if (!msg) return;
     listA = msg->otherRanking;
     listB = msg->awardRanking;
     setownPoint(msg->ownPoints);
@@ -350,9 +343,7 @@ void CNowGuildBossRankList::ShowUI(bool show) {
 }
 
 void CNowGuildBossRankList::SetList(const pk::GS2U_NowGuildPointRank* msg) {
-    if (!msg || !serverCountFits("guild boss live ranking rows", static_cast<long long>(msg->ranking.size()),
-                                 kRankRows))
-        return;
+    if (!msg) return;
     list = msg->ranking;
     setmyPoint(msg->myPoints);
     UpdateList();

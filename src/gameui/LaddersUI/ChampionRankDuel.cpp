@@ -309,8 +309,9 @@ void CChampionRankUI::UpdatePerSecond(float dt) {
         if (m_rankChange && m_rankChange->isVisible())
             m_rankChange->setText(withSeconds(m_endText, static_cast<int>(m_endCountdown)));
         if (m_endCountdown <= 0) {
-            // Closing a shown panel already asks to leave; the request goes out once.
-            if (!closeFightEnd()) SendToLeaveMap();
+            // Closing a shown panel asks to leave too: the request then goes out twice.
+            closeFightEnd();
+            SendToLeaveMap();
             m_endRunning = false;
         }
     }

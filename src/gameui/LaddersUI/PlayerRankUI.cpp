@@ -5,7 +5,6 @@
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
-#include "common/ServerCount.h"
 #include "common/TitleCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -18,8 +17,6 @@ namespace {
 // Player ids up to this are the server's stand-ins, not players one can talk to.
 constexpr long long kLastRobotId = 2000;
 constexpr float kRowHeight = 43.f;
-// The ladder shows its ten best; a longer list is refused.
-constexpr long long kRows = 10;
 
 int titleOfRank(int rank) {
     return rank >= 1 && rank <= 3 ? 100 + rank : 104;
@@ -116,8 +113,7 @@ void CPlayerRankUI::SendToFreShPanel() {
 }
 
 void CPlayerRankUI::LoadData(const pk::GS2U_LaddersTopTen* msg) {
-    if (!msg || !serverCountFits("ladder top ten rows", static_cast<long long>(msg->rows.size()), kRows))
-        return;
+    if (!msg) return;
     // The rows point into the list: they go before it is replaced.
     clearRows();
     m_records = msg->rows;

@@ -15,7 +15,6 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
-#include "common/ServerCount.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
@@ -30,8 +29,6 @@ constexpr const char* kPack = "Origin/wen/pvptu.wen";
 constexpr const char* kMain = "LYSD_Main.ui";
 constexpr const char* kMainRow = "LYSD_MainList.ui";
 constexpr const char* kBanner = "LYSD_Massge.ui";
-// A ranking window lists its first fifty places; a longer list is refused.
-constexpr long long kRankRows = 50;
 constexpr const char* kRank = "LYSD_Jifen.ui";
 constexpr const char* kRankRow = "LYSD_JifenList.ui";
 constexpr const char* kEnd = "LYSD_Jiesuan.ui";
@@ -320,9 +317,7 @@ void CLuoYangShuiDaoQueryUI::unInit() {
 }
 
 void CLuoYangShuiDaoQueryUI::SetData(const pk::GS2U_ResponseWaterWayRank* msg) {
-    if (!msg ||
-        !serverCountFits("waterway ranking rows", static_cast<long long>(msg->ranking.size()), kRankRows))
-        return;
+    if (!msg) return;
     m_ranking = copyRanking(msg->ranking);
     ShowUI(true);
 }

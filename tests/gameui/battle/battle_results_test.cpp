@@ -88,21 +88,23 @@ TEST_F(BattleResultTest, LeaveAsksDuringTheFightAndLeavesAtTheEnd) {
     press(ui->resultRoot()->findUI("Button11"));
     gameuitest::answer(enMSG_Yes);
     EXPECT_EQ(sentOf(1045, 1).size(), 1u);
-    // At the end the buttons leave at once, and only once: neither the other button nor the
-    // leave countdown sends the request again.
+    // At the end each button leaves at once, without asking, and the leave countdown still
+    // leaves when it runs out.
     pk::GS2U_BattleEnd end;
     pk::OnGS2U_BattleEnd(&end);
     press(ui->resultRoot()->findUI("Button11"));
     EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
-    press(ui->resultRoot()->findUI("CloseButton1"));
-    for (int i = 0; i < 40; ++i) ui->Update(1.f);
     EXPECT_EQ(sentOf(1045, 2).size(), 2u);
-    EXPECT_EQ(sentOf(1045).size(), 2u);
+    press(ui->resultRoot()->findUI("CloseButton1"));
+    EXPECT_EQ(sentOf(1045, 3).size(), 3u);
+    for (int i = 0; i < 40; ++i) ui->Update(1.f);
+    EXPECT_EQ(sentOf(1045, 4).size(), 4u);
+    EXPECT_EQ(ui->getState(), CBattleUI::BATTLE_STATE_NONE);
     // A new battle's end leaves again, here through the close button.
     ui->ChangeState(CBattleUI::BATTLE_STATE_FIGHTING);
     pk::OnGS2U_BattleEnd(&end);
     press(ui->resultRoot()->findUI("CloseButton1"));
-    EXPECT_EQ(sentOf(1045, 3).size(), 3u);
+    EXPECT_EQ(sentOf(1045, 5).size(), 5u);
 }
 
 TEST_F(BattleResultTest, GatherObjectsReplaceTheMapsDynamicObjects) {

@@ -73,12 +73,12 @@ TEST_F(ConSalesTest, ResultPageShowsRowsAndAFailedPageChangesNothing) {
     page(0, 0, {}, 3);
     EXPECT_EQ(text(root, "PageInfo"), "1/2");
     EXPECT_EQ(bank->foundOrders().size(), 12u);
-    // A page holds twelve orders: a longer one is refused and builds no rows.
+    // Every order the server sends gets its row, even past the twelve of a page.
     orders.push_back(order(300, 500, 1, 20000, 2));
     page(40, 2, orders);
-    EXPECT_EQ(text(root, "PageInfo"), "1/2");
-    EXPECT_EQ(bank->foundOrders().size(), 12u);
-    EXPECT_EQ(bank->resultTree()->getAllItemList().size(), 12u);
+    EXPECT_EQ(text(root, "PageInfo"), "2/4");
+    EXPECT_EQ(bank->foundOrders().size(), 13u);
+    EXPECT_EQ(bank->resultTree()->getAllItemList().size(), 13u);
 }
 
 TEST_F(ConSalesTest, FindWithinFourSecondsIsHeldBackAndFiltersGoOnTheWire) {

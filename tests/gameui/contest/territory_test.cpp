@@ -73,19 +73,19 @@ TEST_F(TerritoryTest, OwnerListReadsFiveRecordsEscapesNamesAndSelectsTheHerosMap
     EXPECT_TRUE(shown(page, "button33"));
 }
 
-// The owners are one login's: the world's end drops them, and the page built after the next
-// login names no owner until the server sends its list.
-TEST_F(TerritoryTest, LeavingTheWorldForgetsTheOwners) {
+// The owners outlive the world's end: the page built after the next entry names them until the
+// server sends a new list.
+TEST_F(TerritoryTest, LeavingTheWorldKeepsTheOwners) {
     CChampionSituation* war = warPage();
     pk::GS2U_MapOwnerInfoList list;
     list.owners = {{8001, 70, "Ours", "Second"}};
     pk::OnGS2U_MapOwnerInfoList(&list);
     ASSERT_EQ(war->owners().size(), 1u);
     EXPECT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "CChampionSituation"), 1);
-    EXPECT_TRUE(war->owners().empty());
+    EXPECT_EQ(war->owners().size(), 1u);
     war = warPage();
     war->SetSelectMapInfo(8001);
-    EXPECT_EQ(textOf(war->page(), "null27"), "T1705");
+    EXPECT_EQ(textOf(war->page(), "null27"), "<C=0,201,87>Ours</C>");
 }
 
 TEST_F(TerritoryTest, EnterChecksRunInOrderAndOnlyThenAsk) {

@@ -109,6 +109,13 @@ TEST_F(CrossGuildTest, WarTeamsGroupByNumberAndShowFourGuilds) {
     EXPECT_TRUE(window->getTeamItems().empty());
     teams({guild("A", 4, 1), guild("B", 5, 1), guild("C", 6, 1)});
     EXPECT_EQ(window->getTeamItems().size(), 3u);
+    // However many war teams come, each gets its row once the rows are built anew.
+    teams({guild("Zero", 0, 1)});
+    std::vector<pk::guildCrossRecord> many;
+    for (int n = 1; n <= 80; ++n) many.push_back(guild("G" + std::to_string(n), n, n));
+    teams(many);
+    ASSERT_EQ(window->getTeamItems().size(), 80u);
+    EXPECT_EQ(text(window->getTeamItems()[79]->getWidget(), "name1"), "<O=3>G80</O>");
 }
 
 TEST_F(CrossGuildTest, AgendaShowsTheStageAndTheWinners) {
@@ -138,6 +145,12 @@ TEST_F(CrossGuildTest, AgendaShowsTheStageAndTheWinners) {
     matches({match("A", "B", 1)}, 5);
     EXPECT_EQ(window->getAgendaItems().size(), 1u);
     EXPECT_EQ(text(page, "null1"), "T3407");
+    // A long agenda keeps every match.
+    std::vector<pk::guildCrossMatchInfo> day;
+    for (int j = 0; j < 80; ++j) day.push_back(match("A" + std::to_string(j), "B", 1));
+    matches(day, 5);
+    ASSERT_EQ(window->getAgendaItems().size(), 80u);
+    EXPECT_EQ(text(window->getAgendaItems()[79]->getWidget(), "guild1"), "A79");
 }
 
 TEST_F(CrossGuildTest, PagesSendTheirRequestsAndRewardsBuildOnce) {
@@ -271,10 +284,11 @@ TEST_F(CrossGuildTest, KillsRebuildTheListAndTheEndShowsTheOutcome) {
     ASSERT_EQ(kills->getItems().size(), 3u);
     EXPECT_EQ(text(kills->getItems()[2]->getWidget(), "rank"), "3");
     EXPECT_EQ(text(kills->getItems()[2]->getWidget(), "nummber"), "8");
-    // A list longer than the ranking holds is cut, never overrun.
-    m.ranking.resize(CCrossGuildKill::kMaxRows + 50);
+    // Every record of a long ranking gets its row, numbered in message order.
+    m.ranking.resize(150);
     pk::OnGS2U_CrossGuildKillInfo(&m);
-    EXPECT_EQ(kills->getItems().size(), CCrossGuildKill::kMaxRows);
+    ASSERT_EQ(kills->getItems().size(), 150u);
+    EXPECT_EQ(text(kills->getItems()[149]->getWidget(), "rank"), "150");
     m.ranking.clear();
     pk::OnGS2U_CrossGuildKillInfo(&m);
     EXPECT_TRUE(kills->getItems().empty());

@@ -114,11 +114,13 @@ TEST_F(FriendWindowTest, OpeningShowsTheFriendsOnLineFirstAndAsksForTheBlessings
     EXPECT_FALSE(isOpen(window()->getContactMenu()));
 }
 
-TEST_F(FriendWindowTest, OpeningBeforeTheFriendListArrivedAsksForIt) {
+TEST_F(FriendWindowTest, OpeningBeforeTheFriendListArrivedAsksOnlyForTheBlessings) {
     window()->load();
     window()->show(false);
-    window()->load();  // once per half minute
-    EXPECT_EQ(m_server->received<pk::srv::U2GS_QueryFriend>(1).size(), 1u);
+    window()->load();
+    // The list is the server's to send; the window asks for the blessings alone.
+    EXPECT_EQ(m_server->received<pk::srv::U2GS_FriendBlessQuest>(2).size(), 2u);
+    EXPECT_TRUE(m_server->received<pk::srv::U2GS_QueryFriend>(0).empty());
     loadFriends({contact(5, "Ann")});
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Ann"}));
 }

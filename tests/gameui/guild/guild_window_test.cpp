@@ -191,6 +191,24 @@ TEST_F(GuildWindowTest, PagingStaysAtZeroAndStepsForward) {
     EXPECT_EQ(guildtest::readLE<int8_t>(asked[0].body, 0), 1);
 }
 
+// The page goes out as one signed byte: the last page it can name asks for no page past it.
+TEST_F(GuildWindowTest, PagingForwardStopsAtTheLastPageAByteCanName) {
+    for (int shown : {126, 127}) {
+        pk::GS2U_GuildInfoList page;
+        page.page = static_cast<int8_t>(shown);
+        page.guilds.push_back(guildtest::guildEntry(101, "G1"));
+        pk::OnGS2U_GuildInfoList(&page);
+        ASSERT_EQ(Guild::instance().getCurGuildListPage(), shown);
+        CGuildUI::onGuildListNextBtnUP(nullptr, nullptr);
+    }
+    sent(pk::msgid::U2GS_RequestGuildList, 1);
+    std::vector<testsupport::SentFrame> asked;
+    for (const auto& f : frames(0))
+        if (f.id == pk::msgid::U2GS_RequestGuildList) asked.push_back(f);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(guildtest::readLE<int8_t>(asked[0].body, 0), 127);
+}
+
 TEST_F(GuildWindowTest, MemberButtonsFollowTheHerosRank) {
     hero->setGuildID(kGuild);
     struct Case {

@@ -182,6 +182,22 @@ TEST_F(BossTest, TheLiveRankingKeepsItsRowsOnAnEmptyList) {
     EXPECT_EQ(mine->getText(), "5");
 }
 
+TEST_F(BossTest, LongRankingsGetARowForEveryEntry) {
+    pk::GS2U_GuildPointRank all;
+    for (int i = 0; i < 60; ++i) all.awardRanking.push_back(entry(100 + i, "G" + std::to_string(i), 900 - i));
+    pk::OnGS2U_GuildPointRank(&all);
+    CGuildBossRankInfoUI* info = CGuildBossRankInfoUI::instance();
+    ASSERT_EQ(info->getRows().size(), 60u);
+    EXPECT_EQ(info->getRows()[59]->getUI()->findUI("null1")->getText(), "60");
+
+    pk::GS2U_NowGuildPointRank live;
+    for (int i = 0; i < 60; ++i) live.ranking.push_back(entry(100 + i, "P" + std::to_string(i), 60 - i));
+    pk::OnGS2U_NowGuildPointRank(&live);
+    CNowGuildBossRankList* now = CNowGuildBossRankList::instance();
+    ASSERT_EQ(now->getTree()->getAllItemList().size(), 60u);
+    EXPECT_EQ(now->getTree()->getAllItemList().back()->findUI("PlayerRank")->getText(), "60");
+}
+
 TEST_F(BossTest, TheEventStartsOnlyOnYes) {
     CGuildBossRankUI* event = CGuildBossRankUI::instance();
     ASSERT_NE(event->getRoot(), nullptr);

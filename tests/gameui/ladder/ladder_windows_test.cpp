@@ -165,12 +165,11 @@ TEST_F(LadderWindowsTest, TopTenRowsFollowEachListAndSelectOnlyRealOtherPlayers)
     EXPECT_FALSE(top->rows()[0]->lock()->isVisible());
     EXPECT_FALSE(top->rows()[1]->lock()->isVisible());
     EXPECT_TRUE(top->rows()[2]->lock()->isVisible());
-    // A "top ten" of more than ten builds nothing and keeps the list shown.
-    for (int n : {11, 32767}) {
-        auto many = list(n);
-        pk::OnGS2U_LaddersTopTen(&many);
-        EXPECT_EQ(top->rows().size(), 3u) << n;
-    }
+    // A list of more than ten still gets one row per entry.
+    auto twelve = list(12);
+    pk::OnGS2U_LaddersTopTen(&twelve);
+    ASSERT_EQ(top->rows().size(), 12u);
+    EXPECT_EQ(text(top->rows()[11]->root(), "PanelBase32"), "200");
 }
 
 }  // namespace

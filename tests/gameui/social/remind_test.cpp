@@ -1,12 +1,13 @@
 // The reminder strip: slots and removal, the blink and the flight, invitations that refuse
 // themselves after 30 s (not while a box of the strip is open), the answers of the boxes, the
-// daily icons, and the bound on the number of icons.
+// daily icons, and many invitations at once.
 
 #include <gtest/gtest.h>
 
 #include "SocialEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "gameui/IconRemindPage.h"
 #include "protocol/team.h"
 
@@ -191,19 +192,51 @@ TEST_F(RemindTest, OnlyTheNewestDailyIconIsComparedAndTheQuizComesOnce) {
     EXPECT_EQ(newest()->dailyId, 5);
 }
 
-TEST_F(RemindTest, AFloodOfInvitationsKeepsTheStripBoundedAndRefusesTheOldest) {
+TEST_F(RemindTest, OnACrossServerMapNothingIsAdded) {
+    const int before = page->addIcon(Icon_GuildBoss, nullptr);
+    CrossServerState::get().setIsInCrossGuildMap(true);
+    EXPECT_EQ(page->addIcon(Icon_TeamInviteCreate, team(1000, "P0")), 0);
+    EXPECT_EQ(page->addIcon(Icon_Dice, nullptr), 0);
+    CrossServerState::get().setIsInCrossGuildMap(false);
+    ASSERT_EQ(page->icons().size(), 1u);
+    EXPECT_EQ(newest()->id, before);
+    // Back from the cross-server map icons come again, ids counting on.
+    EXPECT_EQ(page->addIcon(Icon_Dice, nullptr), before + 1);
+}
+
+TEST_F(RemindTest, AnInvitationRefusesOnlyOnceOlderThanThirtyThousandMilliseconds) {
     connect();
+    const int id = page->addIcon(Icon_TeamInviteCreate, team(1000, "P0"));
+    run(30, 1.0);  // exactly 30 000 ms old
+    EXPECT_TRUE(page->findIcon(id));
+    EXPECT_TRUE(frames(0).empty());
+    run(1, 0.002);  // a millisecond or two past it
+    run(1, 0.0);    // the removal queue empties after the icons' own updates
+    EXPECT_FALSE(page->findIcon(id));
+    EXPECT_EQ(frames(1).size(), 1u);
+}
+
+TEST_F(RemindTest, ManyInvitationsAllWaitTheirThirtySecondsBeforeTheyRefuse) {
+    connect();
+    const size_t many = 40;
     const int first = page->addIcon(Icon_TeamInviteCreate, team(1000, "P0"));
-    const size_t flood = 40;
-    for (size_t i = 1; i < flood; ++i) page->addIcon(Icon_TeamInviteCreate, team(1000 + i, "P"));
-    EXPECT_EQ(page->icons().size(), CIconRemindPage::kMaxIcons);
-    EXPECT_FALSE(page->findIcon(first));
-    EXPECT_EQ(page->getRoot()->getChildrenCount(), CIconRemindPage::kMaxIcons + 1);
-    const size_t refused = flood - CIconRemindPage::kMaxIcons;
-    const auto all = frames(refused);
-    ASSERT_EQ(all.size(), refused);
-    EXPECT_EQ(readLE<int64_t>(all.front().body, 0), 1000);
-    EXPECT_EQ(readLE<int64_t>(all.back().body, 0), static_cast<int64_t>(1000 + refused - 1));
+    for (size_t i = 1; i < many; ++i) page->addIcon(Icon_TeamInviteCreate, team(1000 + i, "P"));
+    // Every invitation stays up, the later ones sharing the last slot, and none is answered
+    // for the player before its time.
+    EXPECT_EQ(page->icons().size(), many);
+    EXPECT_TRUE(page->findIcon(first));
+    EXPECT_EQ(page->getRoot()->getChildrenCount(), many + 1);
+    EXPECT_EQ(newest()->target.x, 566.f);
+    EXPECT_TRUE(frames(0).empty());
+    run(29, 1.0);
+    EXPECT_EQ(page->icons().size(), many);
+    EXPECT_TRUE(frames(0).empty());
+    run(2, 1.0);
+    run(3, 0.025);
+    EXPECT_TRUE(page->icons().empty());
+    const auto all = frames(many);
+    ASSERT_EQ(all.size(), many);
+    for (size_t i = 0; i < many; ++i) EXPECT_EQ(all[i].id, all[0].id);
 }
 
 }  // namespace

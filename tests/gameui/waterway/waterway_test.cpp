@@ -106,6 +106,14 @@ TEST_F(WaterwayTest, RankingRowsKeepMessageOrderAndShowTheRanksAwards) {
     // Rank 3 has the 2-5 row (whose item is unknown), rank 40 the open-ended one.
     EXPECT_EQ(CExpActivity::instance()->GetData(3)->item, 999);
     EXPECT_EQ(CExpActivity::instance()->GetData(40)->item, 203);
+    // A ranking past fifty places still lists every one.
+    pk::GS2U_ResponseWaterWayRank many;
+    for (int i = 0; i < 60; ++i) {
+        const std::string name = "P" + std::to_string(i);
+        many.ranking.push_back(point(name.c_str(), 900 - i, 60 - i));
+    }
+    pk::OnGS2U_ResponseWaterWayRank(&many);
+    ASSERT_EQ(list->getChildrenCount(), 60u);
 }
 
 TEST_F(WaterwayTest, ResultCodesMapToTheirTexts) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "UI/UI/MessageBoxUI.h"
 #include "ZorUIEnv.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/ZORUI/ZORUIParts.h"
 
 namespace {
@@ -71,6 +73,14 @@ TEST_F(ZorWindowTest, SwitchingMarksOneTabShowsOnePageAndOutOfRangeKeepsTheCurre
             }
         }
     }
+}
+
+TEST_F(ZorWindowTest, TheMainScreensCompanionShopButtonOpensTheShopPage) {
+    connect();
+    CGameMainUI::OnMainShortBtnUP(nullptr,
+                                  reinterpret_cast<void*>(intptr_t{CGameMainUI::eMainShortBtn_ZORShop}));
+    EXPECT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getCurrentPage(), ZOR_PAGE_SHOP);
 }
 
 TEST_F(ZorWindowTest, TheGiftPageNeedsAFightingCompanion) {
