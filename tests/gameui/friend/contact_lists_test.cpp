@@ -27,45 +27,51 @@ TEST_F(ContactListsTest, AFriendListBeforeTheHeroExistsIsDropped) {
     EXPECT_EQ(model()->getOwnId(), 1);
 }
 
-TEST_F(ContactListsTest, LoadsReplaceTheirListAndFriendsStayInFriendshipOrder) {
-    const std::vector<pk::FriendInfo> first = {contact(5, "Ann", 5), contact(6, "Bob", 9),
-                                               contact(7, "Cy", 5), contact(8, "Di", -2)};
-    loadFriends(first);
+// A list may come in several messages: each load appends; only the enemy list comes whole.
+TEST_F(ContactListsTest, LoadsAppendToTheirListAndFriendsStayInFriendshipOrder) {
+    loadFriends({contact(5, "Ann", 5), contact(6, "Bob", 9), contact(7, "Cy", 5), contact(8, "Di", -2)});
     EXPECT_EQ(ids(model()->GetVecData(EFriend_Friend)), (std::vector<long long>{6, 5, 7, 8}));
-    // A second load (a reconnect) sends the whole list again: no entry twice.
-    std::vector<pk::FriendInfo> again = first;
-    again.push_back(contact(9, "Ed", 5));
-    loadFriends(again);
+    loadFriends({contact(9, "Ed", 5)});  // the rest of the list
     EXPECT_EQ(ids(model()->GetVecData(EFriend_Friend)), (std::vector<long long>{6, 5, 7, 9, 8}));
 
     struct Case {
         void (*load)(const std::vector<pk::FriendInfo>&);
         EFriend_Type type;
+        std::vector<long long> after;
     } cases[] = {{[](const std::vector<pk::FriendInfo>& e) {
                       pk::GS2U_LoadBlack m;
                       m.entries = e;
                       pk::OnGS2U_LoadBlack(&m);
                   },
-                  EFriend_Black},
+                  EFriend_Black,
+                  {21, 22, 23}},
                  {[](const std::vector<pk::FriendInfo>& e) {
                       pk::GS2U_LoadTemp m;
                       m.entries = e;
                       pk::OnGS2U_LoadTemp(&m);
                   },
-                  EFriend_Temp},
+                  EFriend_Temp,
+                  {21, 22, 23}},
                  {[](const std::vector<pk::FriendInfo>& e) {
                       pk::GS2U_LoadEnemy m;
                       m.entries = e;
                       pk::OnGS2U_LoadEnemy(&m);
                   },
-                  EFriend_Enemy}};
+                  EFriend_Enemy,
+                  {23}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        c.load({contact(21, "X", 1), contact(22, "Y", 7)});
-        c.load({contact(21, "X", 1), contact(22, "Y", 7)});
-        EXPECT_EQ(ids(model()->GetVecData(c.type)), (std::vector<long long>{21, 22}));  // arrival order
+        c.load({contact(21, "X", 7), contact(22, "Y", 1)});
+        c.load({contact(23, "Z", 9)});
+        EXPECT_EQ(ids(model()->GetVecData(c.type)), c.after);  // arrival order
         EXPECT_TRUE(model()->IsInit(c.type));
     }
+
+    // Leaving the world empties the lists, so the next entry's loads do not double them.
+    model()->unInit();
+    loadFriends({contact(5, "Ann", 5)});
+    EXPECT_EQ(ids(model()->GetVecData(EFriend_Friend)), (std::vector<long long>{5}));
+    EXPECT_TRUE(model()->GetVecData(EFriend_Black).empty());
 }
 
 TEST_F(ContactListsTest, TheOwnIdCountsAsFriendAndBlack) {
@@ -110,11 +116,13 @@ TEST_F(ContactListsTest, AFriendNoticeAddsOrUpdatesAndAnnouncesOnlyAChangedOnlin
     EXPECT_EQ(model()->GetFriendInfo(32, EFriend_Black), nullptr);
 }
 
-TEST_F(ContactListsTest, RemovalConfirmationsTakeTheEntryFromTheirOwnList) {
+// Friends and enemies have their own confirmations; every other type, 2 included, is the black list's.
+TEST_F(ContactListsTest, RemovalConfirmationsTakeTheEntryFromTheirList) {
     struct Case {
         int type;
         EFriend_Type list;
-    } cases[] = {{1, EFriend_Friend}, {2, EFriend_Temp}, {3, EFriend_Black}, {4, EFriend_Enemy}};
+    } cases[] = {
+        {1, EFriend_Friend}, {2, EFriend_Black}, {3, EFriend_Black}, {4, EFriend_Enemy}, {5, EFriend_Black}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         model()->unInit();
