@@ -160,14 +160,15 @@ TEST_F(LoginTest, MainRoadFromLoginScreenToLoadingState) {
     EXPECT_NE(UIManager::Instance()->findUI("LoadingUI.ui"), nullptr);
 }
 
-// A code without a text of its own shows the channel login's failure text: never a silent close.
+// Every refusal closes the connection; -3 and -11 show no box. Another code without a text of its
+// own shows the channel login's failure text.
 TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
     struct Case {
         int result;
-        std::string text;
+        std::string text;  // empty: no box
     };
-    const Case cases[] = {{-1, "T120"}, {-2, "T121"},  {-5, "T135"},  {-15, "T1101"},
-                          {-3, "T943"}, {-11, "T943"}, {-128, "T943"}};
+    const Case cases[] = {{-1, "T120"}, {-2, "T121"}, {-5, "T135"},  {-15, "T1101"},
+                          {-3, ""},     {-11, ""},    {-128, "T943"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         MessageBoxUI::deleteAllBox();
@@ -183,6 +184,7 @@ TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
         ASSERT_TRUE(framesUntil([] { return !g_Net.IsConnected(); }));
         gametest::frames(2);
         EXPECT_EQ(lastBoxText(), c.text);
+        if (c.text.empty()) EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
         const auto sent = ls.frames();
         EXPECT_FALSE(frameWithId(sent, pk::U2LS_RequestGameServerList::kId));
         EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);
