@@ -7,6 +7,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/GameScene.h"
 #include "common/base/Language.h"
+#include "game/Login/LoginBack.h"
 
 namespace {
 void changeToIntro() {
@@ -65,4 +66,6 @@ void CZhongGaoState::OnDestroy() {
     images()->UnLoadResource(kPicture);
     if (m_pNoticeUI) UIManager::Instance()->removeUI(kLayout);
     m_pNoticeUI = nullptr;
+    // The login background is built here, hidden, for the screens that follow to show.
+    LoginBack::instance();
 }
