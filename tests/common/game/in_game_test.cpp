@@ -29,6 +29,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Battle/BattleState.h"
+#include "game/Friend/Friend.h"
 #include "game/Item/FightPointState.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginState.h"
@@ -36,6 +37,7 @@
 #include "gameui/Alchemy.h"
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/FriendTeamAdditionUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/MutipMine/MutipMine.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -392,6 +394,21 @@ TEST(InGame, TheModelsBelowTheWindowsLiveWithTheWorldNotWithAWindow) {
     EXPECT_EQ(MineState::get().getMineNum(), 0);
     EXPECT_FALSE(PlantState::get().getOwn());
     EXPECT_EQ(PlantState::get().collectPlantId(), 0);
+}
+
+// The friend and team addition panel lives with the world; the contact lists are emptied when
+// it is left, so the loads of the next login do not add to the last one's.
+TEST(InGame, EnteringBuildsTheFriendTeamAdditionAndLeavingReleasesItAndEmptiesTheContacts) {
+    GameScene* scene = startGame();
+    CFriendTeamAdditionUI::unInit();
+    enterWorld(scene);
+    frames(1);
+    EXPECT_TRUE(CFriendTeamAdditionUI::object().isInit());
+    CFriend::Instance()->AddTempFriend(7, "Tmp", 1, 20, 0, 2);
+    ASSERT_EQ(CFriend::Instance()->GetVecData(EFriend_Temp).size(), 1u);
+    scene->ChangeState(GAME_STATE_LOGIN);
+    EXPECT_FALSE(CFriendTeamAdditionUI::object().isInit());
+    EXPECT_TRUE(CFriend::Instance()->GetVecData(EFriend_Temp).empty());
 }
 
 TEST(LostConnection, CountsDownTenSecondsThenAnswersItself) {
