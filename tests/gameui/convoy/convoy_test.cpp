@@ -18,6 +18,7 @@
 #include "common/ConvoyCfg.h"
 #include "common/GlobalSetup.h"
 #include "common/MonsterCfg.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
@@ -296,6 +297,20 @@ TEST_F(ConvoyTest, CarriagesTakeClientIdsAndOneOwnerGetsOne) {
 
 TEST_F(ConvoyTest, TheLabelOfAQualityWithoutRows) {
     EXPECT_EQ(ConvoyActor::labelFor("Hero", 6), "Hero(<C=255,255,255></C>) cart");
+}
+
+// An owner's name that holds markup shows as text, as on the owner's own label.
+TEST_F(ConvoyTest, AnOwnersNameWithMarkupShowsAsText) {
+    CPlayer* other = testsupport::addTestPlayer(registry, 2, 0);
+    other->SetName("<C=255,0,0>Red</C>");
+    broadcast(2, 1, 4);
+    ConvoyActor* cart = carriageOf(other);
+    ASSERT_NE(cart, nullptr);
+    EXPECT_EQ(cart->labelText(),
+              StringUtil::escapeRichText("<C=255,0,0>Red</C>") + "(<C=71,153,255>Coach</C>) cart");
+    EXPECT_EQ(cart->labelText().find("<C=255,0,0>"), std::string::npos);
+    cart->setConvoyName();
+    EXPECT_EQ(cart->labelText().find("<C=255,0,0>"), std::string::npos);
 }
 
 TEST_F(ConvoyTest, TheCarriageWalksOnlyBeyondAHundredUnits) {
