@@ -184,7 +184,9 @@ TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
         ASSERT_TRUE(framesUntil([] { return !g_Net.IsConnected(); }));
         gametest::frames(2);
         EXPECT_EQ(lastBoxText(), c.text);
-        if (c.text.empty()) EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        if (c.text.empty()) {
+            EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        }
         const auto sent = ls.frames();
         EXPECT_FALSE(frameWithId(sent, pk::U2LS_RequestGameServerList::kId));
         EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);
@@ -245,6 +247,30 @@ TEST_F(LoginTest, StartButtonIsGuardedForASecond) {
     onAndroid_LoginBtnUP(nullptr, nullptr);
     EXPECT_EQ(opened, 1);
     gametest::frames(12, 0.05f);
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    EXPECT_EQ(opened, 2);
+}
+
+// The guard lifts only once its time falls below zero, and starts again from a full second.
+TEST_F(LoginTest, TheStartGuardHoldsUntilItsTimeFallsBelowZero) {
+    NetTestServer ls;
+    testsupport::setLoginAddress("127.0.0.1", ls.port());
+    int opened = 0;
+    answerSdkLogin([&] { ++opened; });
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
+    auto* state = dynamic_cast<CLoginState*>(m_scene->GetState());
+    ASSERT_NE(state, nullptr);
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    ASSERT_EQ(opened, 1);
+    LoginGuardTimer() = 1.0f;
+    for (int i = 0; i < 4; ++i) state->OnUpdate(0.25f);  // exactly 0 left
+    EXPECT_TRUE(g_isLoginTX);
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    EXPECT_EQ(opened, 1);
+    state->OnUpdate(0.001f);
+    EXPECT_FALSE(g_isLoginTX);
+    EXPECT_FLOAT_EQ(LoginGuardTimer(), 1.0f);
     onAndroid_LoginBtnUP(nullptr, nullptr);
     EXPECT_EQ(opened, 2);
 }
@@ -344,8 +370,8 @@ TEST(LoginVersion, ShortVersionOfTheAppVersion) {
         const char* app;
         const char* shown;
     };
-    for (const Case& c :
-         {Case{"1203", "1.2.03"}, Case{"1215", "1.2.15"}, Case{"5", "0.0.05"}, Case{"", "0.0.00"}}) {
+    for (const Case& c : {Case{"1203", "1.2.03"}, Case{"1215", "1.2.15"}, Case{"5", "0.0.05"},
+                          Case{"", "0.0.00"}, Case{"1209", "1.2.09"}, Case{"1210", "1.2.10"}}) {
         EXPECT_EQ(login::ShortVersion(c.app), c.shown) << c.app;
     }
 }
