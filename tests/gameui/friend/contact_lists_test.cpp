@@ -169,6 +169,12 @@ TEST_F(ContactListsTest, EnemiesArriveOneByOneAndTheSamePlayerTwiceIsTwoEntries)
 
 TEST_F(ContactListsTest, RequestsLeaveOnlyWhenTheyMeanSomething) {
     connect();
+    // Before the friend list the own id is still 0: a name typed into the add box (id 0) is
+    // nobody's own.
+    clearTips();
+    model()->AddFriend(0, "Early", EFriend_Friend);
+    EXPECT_TRUE(tips().empty());
+    ASSERT_EQ(m_server->received<pk::srv::U2GS_AddFriend>(1).size(), 1u);
     loadFriends({contact(5, "Ann", 1)});
     clearTips();
     model()->AddFriend(1, "Someone", EFriend_Friend);  // the hero's id
@@ -178,13 +184,14 @@ TEST_F(ContactListsTest, RequestsLeaveOnlyWhenTheyMeanSomething) {
     model()->AddFriend(9, "Tmp", EFriend_Temp);
     model()->AddFriend(0, "Bob", EFriend_Friend);
     model()->AddFriend(7, "Cy", EFriend_Black);
-    const auto adds = m_server->received<pk::srv::U2GS_AddFriend>(2);
-    ASSERT_EQ(adds.size(), 2u);
-    EXPECT_EQ(adds[0].playerId, 0);
-    EXPECT_EQ(adds[0].name, "Bob");
-    EXPECT_EQ(adds[0].listType, 1);
-    EXPECT_EQ(adds[1].playerId, 7);
-    EXPECT_EQ(adds[1].listType, 3);
+    const auto adds = m_server->received<pk::srv::U2GS_AddFriend>(3);
+    ASSERT_EQ(adds.size(), 3u);
+    EXPECT_EQ(adds[0].name, "Early");
+    EXPECT_EQ(adds[1].playerId, 0);
+    EXPECT_EQ(adds[1].name, "Bob");
+    EXPECT_EQ(adds[1].listType, 1);
+    EXPECT_EQ(adds[2].playerId, 7);
+    EXPECT_EQ(adds[2].listType, 3);
 
     // A temporary contact goes at once and locally; the others wait for the server.
     model()->AddTempFriend(12, "Tmp", 1, 20, 0, 2);
