@@ -287,9 +287,9 @@ TEST(InGame, AFrameTicksTheMainScreenThenTheMapAndActorsOnSlowMotionThenTheFeatu
     EXPECT_GT(screenSteps, 40u);
 }
 
-TEST(InGame, KickOutAsksThenReturnsToLoginForKnownAndUnknownReasons) {
+TEST(InGame, KickOutAsksThenReturnsToLoginForKnownReasons) {
     GameScene* scene = startGame();
-    for (int reason : {0, 3, 4, 7, -1}) {
+    for (int reason : {0, 3, 4}) {
         enterWorld(scene);
         ASSERT_EQ(scene->GetCurState(), GAME_STATE_GAME);
         CGameState::onPlayerKickOuted(reason);
@@ -310,7 +310,20 @@ TEST(InGame, KickOutAsksThenReturnsToLoginForKnownAndUnknownReasons) {
     }
     EXPECT_EQ(CGameState::kickOutTextId(1), 945);
     EXPECT_EQ(CGameState::kickOutTextId(3), 3113);
-    EXPECT_EQ(CGameState::kickOutTextId(99), CGameState::kickOutTextId(0));
+    // Another reason closes the connection and opens no box: the world stays.
+    for (int reason : {5, -1}) {
+        enterWorld(scene);
+        ASSERT_EQ(scene->GetCurState(), GAME_STATE_GAME);
+        MessageBoxUI::deleteAllBox();
+        CGameState::onPlayerKickOuted(reason);
+        EXPECT_FALSE(g_Net.IsConnected());
+        EXPECT_TRUE(MessageBoxUI::getBoxs().empty()) << reason;
+        frames(1);
+        EXPECT_EQ(scene->GetCurState(), GAME_STATE_GAME) << reason;
+        scene->ChangeState(GAME_STATE_LOGIN);
+        frames(1);
+        MessageBoxUI::deleteAllBox();
+    }
 }
 
 TEST(InGame, EnterGameResultLeadsToLoadingOrLogin) {
