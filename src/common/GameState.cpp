@@ -249,15 +249,16 @@ int CGameState::kickOutTextId(int reason) {
         case 4:
             return 3114;
         default:
-            return 122;  // the general kick-out text
+            return 0;
     }
 }
 
 void CGameState::onPlayerKickOuted(int reason) {
     g_Net.closeSocket();
-    // Every reason, known or not, gets the box that leads back to the login screen.
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(kickOutTextId(reason)),
-                               MessageBoxUI::kYesOnly, &MessageBoxFunKickOut, nullptr, nullptr, 34);
+    // A reason without a text opens no box: the client stays where it is, without a connection.
+    if (const int text = kickOutTextId(reason))
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(text), MessageBoxUI::kYesOnly,
+                                   &MessageBoxFunKickOut, nullptr, nullptr, 34);
     // The login queue closes.
     modelevents::kickedOut().emit();
 }

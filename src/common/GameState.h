@@ -42,7 +42,7 @@ public:
     static void onPlayerKickOuted(int reason);
     static void onSelPlayerResult(int result);
     static void onHeartBeatAck();
-    // The text shown for a kick-out reason; reasons outside the known ones get the generic text.
+    // The text shown for a kick-out reason (0 to 4); 0 for any other reason, which shows no box.
     static int kickOutTextId(int reason);
 
     // How long a later loading end keeps the loading screen on view, in seconds.

@@ -6,7 +6,9 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/GameScene.h"
+#include "common/Session/Session.h"
 #include "common/base/Language.h"
+#include "game/Login/LoginBack.h"
 
 namespace {
 void changeToIntro() {
@@ -65,4 +67,7 @@ void CZhongGaoState::OnDestroy() {
     images()->UnLoadResource(kPicture);
     if (m_pNoticeUI) UIManager::Instance()->removeUI(kLayout);
     m_pNoticeUI = nullptr;
+    // The login background is built here, hidden, for the screens that follow to show; not
+    // while the scene itself is going.
+    if (Session::get().scene()) LoginBack::instance();
 }

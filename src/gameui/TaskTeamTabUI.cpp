@@ -11,10 +11,8 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Map/Map.h"
-#include "game/Team/TeamLogicCfg.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Team/TeamMainPage.h"
-#include "gameui/Team/TeamUI.h"
 
 namespace {
 
@@ -105,21 +103,17 @@ void CTaskTeamTabUI::OnBtnShowTask(UI*, void*) {
     showTeamShort(false);
 }
 
-void CTaskTeamTabUI::OnBtnShowTeam(UI* ui, void*) {
+void CTaskTeamTabUI::OnBtnShowTeam(UI*, void*) {
     const Charactor* h = hero();
     if (!h || h->getLevel() < kTeamLevel) {
         tip(kTeamTooLow);
         return;
     }
     CTaskTeamTabUI* tab = &object();
-    const bool shownAlready = tab->m_showType == kShowTeam;
     tab->ShowTab(true);
     tab->setShowType(kShowTeam);
     showTeamShort(true);
     showTracker(false);
-    // A tap on the tab while it shows the team, or while there is no team to show, opens the
-    // team window.
-    if (ui && (shownAlready || !gTeamLogicCfg->ChickMySelfInTeam())) TeamUI::Instance()->show(true);
 }
 
 void CTaskTeamTabUI::OnBtnShowUI(UI*, void*) {

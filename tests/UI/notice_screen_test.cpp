@@ -10,6 +10,7 @@
 #include "common/ZhongGaoState.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "game/Login/LoginBack.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
 #include "support/TempDir.h"
@@ -94,6 +95,24 @@ TEST_F(NoticeScreen, ThePictureFadesInAndTheScreenLeavesOnTheThirtySecondFrame) 
     frames(1);
     EXPECT_NE(scene()->GetCurState(), GAME_STATE_NOTICE);
     EXPECT_EQ(center()->FindResource("health")->GetResourceState(), ResourceState_Unloaded);
+}
+
+// Leaving the notice builds the login background, hidden, even where no later screen shows it
+// (without the host's cover-image call the update screen stays empty).
+TEST_F(NoticeScreen, LeavingBuildsTheLoginBackgroundHidden) {
+    LoginBack::instance()->unInit();
+    step();  // the removed root goes with the next frame
+    ASSERT_EQ(manager().findUI("LoginBackUI.ui"), nullptr);
+    scene()->ChangeState(GAME_STATE_NOTICE);
+    ASSERT_EQ(scene()->GetCurState(), GAME_STATE_NOTICE);
+    EXPECT_EQ(manager().findUI("LoginBackUI.ui"), nullptr);
+    for (int i = 0; i < 100 && scene()->GetCurState() == GAME_STATE_NOTICE; ++i) frames(1);
+    ASSERT_NE(scene()->GetCurState(), GAME_STATE_NOTICE);
+    UI* back = manager().findUI("LoginBackUI.ui");
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_TRUE(LoginBack::instance()->isInit());
+    LoginBack::instance()->unInit();
 }
 
 }  // namespace

@@ -42,9 +42,8 @@ void release(CFriend::List& list) {
     list.clear();
 }
 
-// A load replaces the list: the server sends it whole.
-void reload(CFriend::List& list, const std::vector<pk::FriendInfo>& entries) {
-    release(list);
+// A load adds to what the list holds: the server may send one list in several messages.
+void append(CFriend::List& list, const std::vector<pk::FriendInfo>& entries) {
     for (const pk::FriendInfo& r : entries) list.push_back(makeEntry(r));
 }
 
@@ -248,8 +247,7 @@ void CFriend::Msg_OnGS2U_LoadFriend(pk::GS2U_LoadFriend* msg) {
     const Actor* me = world::hero();
     if (!msg || !me) return;
     m_ownId = me->getActorID();
-    m_shitu.clear();
-    reload(m_friends, msg->entries);
+    append(m_friends, msg->entries);
     updateshituList();
     sortFriends(m_friends);
     m_friendLoaded = true;
@@ -261,21 +259,23 @@ void CFriend::Msg_OnGS2U_LoadFriend(pk::GS2U_LoadFriend* msg) {
 
 void CFriend::Msg_OnGS2U_LoadBlack(pk::GS2U_LoadBlack* msg) {
     if (!msg) return;
-    reload(m_black, msg->entries);
+    append(m_black, msg->entries);
     m_blackLoaded = true;
     refresh(EFriend_Black);
 }
 
 void CFriend::Msg_OnGS2U_LoadTemp(pk::GS2U_LoadTemp* msg) {
     if (!msg) return;
-    reload(m_temp, msg->entries);
+    append(m_temp, msg->entries);
     m_tempLoaded = true;
     refresh(EFriend_Temp);
 }
 
 void CFriend::Msg_OnGS2U_LoadEnemy(pk::GS2U_LoadEnemy* msg) {
     if (!msg) return;
-    reload(m_enemies, msg->entries);
+    // The enemy list alone comes whole each time.
+    release(m_enemies);
+    append(m_enemies, msg->entries);
     refresh(EFriend_Enemy);
 }
 
@@ -319,10 +319,8 @@ void CFriend::Msg_OnGS2U_FriendInfo(pk::GS2U_FriendInfo* msg) {
 void CFriend::Msg_OnGS2U_DeleteFriendBack(pk::GS2U_DeteFriendBack* msg) {
     if (!msg) return;
     const int type = msg->listType;
-    List& list = type == EFriend_Friend  ? m_friends
-                 : type == EFriend_Enemy ? m_enemies
-                 : type == EFriend_Temp  ? m_temp
-                                         : m_black;
+    // Every type but friends and enemies, the temporary one too, names the black list.
+    List& list = type == EFriend_Friend ? m_friends : type == EFriend_Enemy ? m_enemies : m_black;
     if (type == EFriend_Enemy)
         if (CPlayer* p = playerInView(msg->playerId)) p->DeleteEnemyEffect();
     auto it = vFind(list, msg->playerId);

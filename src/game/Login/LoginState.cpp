@@ -384,6 +384,11 @@ void pk::OnLS2U_LoginResult(pk::LS2U_LoginResult* msg) {
         g_Net.closeSocket();
         return;
     }
+    if (msg->result == -3 || msg->result == -11) {
+        // These refusals have no words: the connection just ends.
+        g_Net.closeSocket();
+        return;
+    }
     // A code no text answers still ends this connection, never silently: on the login screen
     // with the channel login's failure text, elsewhere the way a lost connection goes.
     Log::GetInstance()->error_out("OnLS2U_LoginResult: result %d has no text", msg->result);

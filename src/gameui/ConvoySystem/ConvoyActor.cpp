@@ -7,6 +7,7 @@
 #include "common/MonsterCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/MotionModule.h"
 #include "game/Actor/OverheadText.h"
@@ -30,8 +31,9 @@ ConvoyActor* ConvoyActor::node() {
 std::string ConvoyActor::labelFor(const std::string& ownerName, int quality) {
     ConvoySystem* state = ConvoySystem::Instance();
     const std::string colour = state->getColorByQuality(quality);
-    return SafeFormat("%s(<C=%s>%s</C>) %s", ownerName, colour, state->getConvoyName(quality),
-                      CText::GetText(kSuffixText));
+    // The owner's name is text: markup in it is shown, not obeyed.
+    return SafeFormat("%s(<C=%s>%s</C>) %s", StringUtil::escapeRichText(ownerName), colour,
+                      state->getConvoyName(quality), CText::GetText(kSuffixText));
 }
 
 bool ConvoyActor::CreateConvoy(int quality, CPlayer* master, long long actorId, const eng::Point& position) {

@@ -110,6 +110,7 @@
 #include "gameui/FlowersUI.h"
 #include "gameui/Friend/FriendUI.h"
 #include "gameui/FriendAudioTalkUI.h"
+#include "gameui/FriendTeamAdditionUI.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GameRuleUIForKaKao.h"
@@ -491,6 +492,7 @@ constexpr WorldStep kSteps[] = {
     // The pray and number-lottery panels are built hidden; the lottery asks for the draw now.
     {WorldPhase::Enter, "CPrayUI", [](float) { CPrayUI::instance(); }},
     {WorldPhase::Enter, "OnlineLotteryUI", [](float) { OnlineLotteryUI::instance(); }},
+    {WorldPhase::Enter, "CFriendTeamAdditionUI", [](float) { CFriendTeamAdditionUI::instance(); }},
     // The card turning's turns are asked for at entry; the panel opens from the HUD's "cardturn1".
     {WorldPhase::Enter, "CPlayingCardUI", [](float) { CPlayingCardUI::instance()->request_state(); }},
     // The companion expedition's windows are built hidden for its replies and fight maps.
@@ -898,6 +900,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Leave, "CZORGift", [](float) { CZORGift::object().UnInit(); }},
     {WorldPhase::Leave, "CPrayUI", [](float) { if (CPrayUI* built = CPrayUI::existing()) built->uninit(); }},
     {WorldPhase::Leave, "OnlineLotteryUI", [](float) { if (OnlineLotteryUI* built = OnlineLotteryUI::existing()) built->unInit(); }},
+    {WorldPhase::Leave, "CFriendTeamAdditionUI", [](float) { CFriendTeamAdditionUI::unInit(); }},
     {WorldPhase::Leave, "CPlayingCardUI", [](float) { CPlayingCardUI::instance()->unInit(); }},
     {WorldPhase::Leave, "CZORGiftPack", [](float) { if (CZORGiftPack* pack = CZORGiftPack::existing()) pack->UnInit(); }},
     {WorldPhase::Leave, "CZORShopView", [](float) { CZORShopView::object().unInit(); }},

@@ -56,7 +56,7 @@ TEST(GameMessages, KickOutFromTheServerAsksThenReturnsToLogin) {
     ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
     ASSERT_TRUE(server.waitForClient());
     pk::PlayerKickOuted kick;
-    kick.reason = 99;  // a reason the client does not know
+    kick.reason = 2;
     ASSERT_TRUE(server.send(testsupport::NetTestServer::frameOf(kick)));
     ASSERT_TRUE(framesUntil([&] { return !MessageBoxUI::getBoxs().empty(); }));
     EXPECT_FALSE(g_Net.IsConnected());
@@ -66,6 +66,23 @@ TEST(GameMessages, KickOutFromTheServerAsksThenReturnsToLogin) {
     yes->setUserData(MessageBoxUI::getBoxs().back());
     OnBtnYes(yes, nullptr);
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
+}
+
+TEST(GameMessages, AKickOutForAnUnknownReasonOnlyClosesTheConnection) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_GAME);
+    MessageBoxUI::deleteAllBox();
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    pk::PlayerKickOuted kick;
+    kick.reason = 99;  // a reason the client does not know
+    ASSERT_TRUE(server.send(testsupport::NetTestServer::frameOf(kick)));
+    ASSERT_TRUE(framesUntil([&] { return !g_Net.IsConnected(); }));
+    frames(2);
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+    EXPECT_EQ(scene->GetCurState(), GAME_STATE_GAME);
+    scene->ChangeState(GAME_STATE_LOGIN);
 }
 
 TEST(GameMessages, FailedCharacterSelectionReturnsToLogin) {

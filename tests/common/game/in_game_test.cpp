@@ -29,6 +29,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Battle/BattleState.h"
+#include "game/Friend/Friend.h"
 #include "game/Item/FightPointState.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginState.h"
@@ -36,6 +37,7 @@
 #include "gameui/Alchemy.h"
 #include "gameui/BattleUI/BattleUI.h"
 #include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/FriendTeamAdditionUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/MutipMine/MutipMine.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -285,9 +287,9 @@ TEST(InGame, AFrameTicksTheMainScreenThenTheMapAndActorsOnSlowMotionThenTheFeatu
     EXPECT_GT(screenSteps, 40u);
 }
 
-TEST(InGame, KickOutAsksThenReturnsToLoginForKnownAndUnknownReasons) {
+TEST(InGame, KickOutAsksThenReturnsToLoginForKnownReasons) {
     GameScene* scene = startGame();
-    for (int reason : {0, 3, 4, 7, -1}) {
+    for (int reason : {0, 3, 4}) {
         enterWorld(scene);
         ASSERT_EQ(scene->GetCurState(), GAME_STATE_GAME);
         CGameState::onPlayerKickOuted(reason);
@@ -308,7 +310,20 @@ TEST(InGame, KickOutAsksThenReturnsToLoginForKnownAndUnknownReasons) {
     }
     EXPECT_EQ(CGameState::kickOutTextId(1), 945);
     EXPECT_EQ(CGameState::kickOutTextId(3), 3113);
-    EXPECT_EQ(CGameState::kickOutTextId(99), CGameState::kickOutTextId(0));
+    // Another reason closes the connection and opens no box: the world stays.
+    for (int reason : {5, -1}) {
+        enterWorld(scene);
+        ASSERT_EQ(scene->GetCurState(), GAME_STATE_GAME);
+        MessageBoxUI::deleteAllBox();
+        CGameState::onPlayerKickOuted(reason);
+        EXPECT_FALSE(g_Net.IsConnected());
+        EXPECT_TRUE(MessageBoxUI::getBoxs().empty()) << reason;
+        frames(1);
+        EXPECT_EQ(scene->GetCurState(), GAME_STATE_GAME) << reason;
+        scene->ChangeState(GAME_STATE_LOGIN);
+        frames(1);
+        MessageBoxUI::deleteAllBox();
+    }
 }
 
 TEST(InGame, EnterGameResultLeadsToLoadingOrLogin) {
@@ -392,6 +407,21 @@ TEST(InGame, TheModelsBelowTheWindowsLiveWithTheWorldNotWithAWindow) {
     EXPECT_EQ(MineState::get().getMineNum(), 0);
     EXPECT_FALSE(PlantState::get().getOwn());
     EXPECT_EQ(PlantState::get().collectPlantId(), 0);
+}
+
+// The friend and team addition panel lives with the world; the contact lists are emptied when
+// it is left, so the loads of the next login do not add to the last one's.
+TEST(InGame, EnteringBuildsTheFriendTeamAdditionAndLeavingReleasesItAndEmptiesTheContacts) {
+    GameScene* scene = startGame();
+    CFriendTeamAdditionUI::unInit();
+    enterWorld(scene);
+    frames(1);
+    EXPECT_TRUE(CFriendTeamAdditionUI::object().isInit());
+    CFriend::Instance()->AddTempFriend(7, "Tmp", 1, 20, 0, 2);
+    ASSERT_EQ(CFriend::Instance()->GetVecData(EFriend_Temp).size(), 1u);
+    scene->ChangeState(GAME_STATE_LOGIN);
+    EXPECT_FALSE(CFriendTeamAdditionUI::object().isInit());
+    EXPECT_TRUE(CFriend::Instance()->GetVecData(EFriend_Temp).empty());
 }
 
 TEST(LostConnection, CountsDownTenSecondsThenAnswersItself) {

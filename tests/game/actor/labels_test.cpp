@@ -235,7 +235,8 @@ TEST_F(Labels, LabelVisibilityByMap) {
         {124, ACTORTYPE_PLAYER, false, false, false}, {124, ACTORTYPE_MONSTER, false, false, false},
         {5, ACTORTYPE_PLAYER, false, false, true},    {5, ACTORTYPE_PLAYER, true, false, false},
         {5, ACTORTYPE_PLAYER, false, true, false},    {5, ACTORTYPE_HERO, false, true, true},
-        {3701, ACTORTYPE_HERO, false, false, true},
+        {3701, ACTORTYPE_HERO, false, false, true},   {3500, ACTORTYPE_HERO, false, false, false},
+        {3700, ACTORTYPE_HERO, false, false, false},  {3499, ACTORTYPE_HERO, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);

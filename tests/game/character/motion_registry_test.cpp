@@ -172,6 +172,26 @@ TEST_F(Motion, AFrozenCharacterNeitherRunsCommandsNorMovesNorCountsDown) {
     EXPECT_LT(c->GetStateMachine()->getRemainingTime(), 0.5f);
 }
 
+// Dying mid-walk drops the path: the body stays where it fell, and a revival does not walk on.
+TEST_F(Motion, ACharacterThatDiesWhileWalkingDropsItsPath) {
+    TestChar* c = add(5, ACTORTYPE_MONSTER, eng::Point(100, 100));
+    walk(c, {eng::Point(200, 100), eng::Point(200, 150)});
+    c->update(0.12f);  // takes the first point
+    c->update(0.12f);  // one step along
+    ASSERT_TRUE(c->GetRoutingModule()->IsInMovingState());
+    ASSERT_FALSE(c->GetRoutingModule()->GetWalkList().empty());
+    const float x = c->getPositionX();
+    ASSERT_GT(x, 100.f);
+    c->onDead();
+    EXPECT_TRUE(c->GetRoutingModule()->GetWalkList().empty());
+    for (int i = 0; i < 10; ++i) c->update(0.12f);
+    EXPECT_FLOAT_EQ(c->getPositionX(), x);
+    c->onRevive(30, 60);
+    for (int i = 0; i < 10; ++i) c->update(0.12f);
+    EXPECT_FLOAT_EQ(c->getPositionY(), 100.f);  // never walks on to the second point
+    EXPECT_LT(c->getPositionX(), 200.f);
+}
+
 TEST_F(Motion, StaleLifeFractionsAreIgnored) {
     TestChar* c = add(5, ACTORTYPE_MONSTER);
     const int older = c->GetGuidHp();

@@ -117,7 +117,10 @@ TEST_F(MountPet, TheRosterKeepsCardsAndTheFightingCompanion) {
 }
 
 TEST_F(MountPet, MountBroadcastsChangeTheRidersLook) {
-    makeHero();
+    CHero* hero = makeHero();
+    hero->SetShowName("Hero");
+    UI* heroLabel = hero->getNameLabel();
+    ASSERT_NE(heroLabel, nullptr);
     CPlayer* rider = makePlayer(70);
     rider->setNameColor(3);
     pk::GS2U_MountUp up;
@@ -126,6 +129,8 @@ TEST_F(MountPet, MountBroadcastsChangeTheRidersLook) {
     EXPECT_EQ(testsupport::soundsAskedWhile([&] { pk::OnGS2U_MountUp(&up); }),
               std::vector<std::string>{"Music/ui_15.spd"});
     EXPECT_TRUE(rider->IsInMount());
+    // Another player's mount leaves the hero's label as it was (not rebuilt without its breaks).
+    EXPECT_EQ(hero->getNameLabel(), heroLabel);
     EXPECT_EQ(rider->GetMountModLevel(), 12);
     EXPECT_FALSE(rider->isShowFootPrint());
     pk::GS2U_MountDown down;

@@ -160,14 +160,15 @@ TEST_F(LoginTest, MainRoadFromLoginScreenToLoadingState) {
     EXPECT_NE(UIManager::Instance()->findUI("LoadingUI.ui"), nullptr);
 }
 
-// A code without a text of its own shows the channel login's failure text: never a silent close.
+// Every refusal closes the connection; -3 and -11 show no box. Another code without a text of its
+// own shows the channel login's failure text.
 TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
     struct Case {
         int result;
-        std::string text;
+        std::string text;  // empty: no box
     };
-    const Case cases[] = {{-1, "T120"}, {-2, "T121"},  {-5, "T135"},  {-15, "T1101"},
-                          {-3, "T943"}, {-11, "T943"}, {-128, "T943"}};
+    const Case cases[] = {{-1, "T120"}, {-2, "T121"}, {-5, "T135"},  {-15, "T1101"},
+                          {-3, ""},     {-11, ""},    {-128, "T943"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         MessageBoxUI::deleteAllBox();
@@ -183,6 +184,9 @@ TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
         ASSERT_TRUE(framesUntil([] { return !g_Net.IsConnected(); }));
         gametest::frames(2);
         EXPECT_EQ(lastBoxText(), c.text);
+        if (c.text.empty()) {
+            EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        }
         const auto sent = ls.frames();
         EXPECT_FALSE(frameWithId(sent, pk::U2LS_RequestGameServerList::kId));
         EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);
@@ -243,6 +247,30 @@ TEST_F(LoginTest, StartButtonIsGuardedForASecond) {
     onAndroid_LoginBtnUP(nullptr, nullptr);
     EXPECT_EQ(opened, 1);
     gametest::frames(12, 0.05f);
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    EXPECT_EQ(opened, 2);
+}
+
+// The guard lifts only once its time falls below zero, and starts again from a full second.
+TEST_F(LoginTest, TheStartGuardHoldsUntilItsTimeFallsBelowZero) {
+    NetTestServer ls;
+    testsupport::setLoginAddress("127.0.0.1", ls.port());
+    int opened = 0;
+    answerSdkLogin([&] { ++opened; });
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
+    auto* state = dynamic_cast<CLoginState*>(m_scene->GetState());
+    ASSERT_NE(state, nullptr);
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    ASSERT_EQ(opened, 1);
+    LoginGuardTimer() = 1.0f;
+    for (int i = 0; i < 4; ++i) state->OnUpdate(0.25f);  // exactly 0 left
+    EXPECT_TRUE(g_isLoginTX);
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    EXPECT_EQ(opened, 1);
+    state->OnUpdate(0.001f);
+    EXPECT_FALSE(g_isLoginTX);
+    EXPECT_FLOAT_EQ(LoginGuardTimer(), 1.0f);
     onAndroid_LoginBtnUP(nullptr, nullptr);
     EXPECT_EQ(opened, 2);
 }
@@ -342,8 +370,8 @@ TEST(LoginVersion, ShortVersionOfTheAppVersion) {
         const char* app;
         const char* shown;
     };
-    for (const Case& c :
-         {Case{"1203", "1.2.03"}, Case{"1215", "1.2.15"}, Case{"5", "0.0.05"}, Case{"", "0.0.00"}}) {
+    for (const Case& c : {Case{"1203", "1.2.03"}, Case{"1215", "1.2.15"}, Case{"5", "0.0.05"},
+                          Case{"", "0.0.00"}, Case{"1209", "1.2.09"}, Case{"1210", "1.2.10"}}) {
         EXPECT_EQ(login::ShortVersion(c.app), c.shown) << c.app;
     }
 }

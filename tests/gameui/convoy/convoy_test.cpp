@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BaseModule/Combat/CombatEvents.h"
+#include "InputSystem/GameCMD/GameCMD.h"
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -18,9 +19,11 @@
 #include "common/ConvoyCfg.h"
 #include "common/GlobalSetup.h"
 #include "common/MonsterCfg.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
+#include "game/Actor/MotionModule.h"
 #include "gameui/ConvoySystem/ConvoyActor.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/ConvoySystem/ConvoyUI.h"
@@ -298,6 +301,20 @@ TEST_F(ConvoyTest, TheLabelOfAQualityWithoutRows) {
     EXPECT_EQ(ConvoyActor::labelFor("Hero", 6), "Hero(<C=255,255,255></C>) cart");
 }
 
+// An owner's name that holds markup shows as text, as on the owner's own label.
+TEST_F(ConvoyTest, AnOwnersNameWithMarkupShowsAsText) {
+    CPlayer* other = testsupport::addTestPlayer(registry, 2, 0);
+    other->SetName("<C=255,0,0>Red</C>");
+    broadcast(2, 1, 4);
+    ConvoyActor* cart = carriageOf(other);
+    ASSERT_NE(cart, nullptr);
+    EXPECT_EQ(cart->labelText(),
+              StringUtil::escapeRichText("<C=255,0,0>Red</C>") + "(<C=71,153,255>Coach</C>) cart");
+    EXPECT_EQ(cart->labelText().find("<C=255,0,0>"), std::string::npos);
+    cart->setConvoyName();
+    EXPECT_EQ(cart->labelText().find("<C=255,0,0>"), std::string::npos);
+}
+
 TEST_F(ConvoyTest, TheCarriageWalksOnlyBeyondAHundredUnits) {
     hero->SetNewPos(eng::Point(500, 500));
     broadcast(1, 1, 2);
@@ -321,6 +338,39 @@ TEST_F(ConvoyTest, TheCarriageWalksOnlyBeyondAHundredUnits) {
     hero->SetNewPos(eng::Point(900, 900));
     cart->update(0.f);
     EXPECT_EQ(cart->followCount(), walking);
+}
+
+// A walk of several points pauses at each one; with points left it is not over, and the carriage
+// does not turn after its master there.
+TEST_F(ConvoyTest, ACarriagePausingBetweenPointsOfItsWalkDoesNotReAim) {
+    hero->SetNewPos(eng::Point(500, 500));
+    broadcast(1, 1, 2);
+    ConvoyActor* cart = carriageOf(hero);
+    ASSERT_NE(cart, nullptr);
+    RoutingModule* route = cart->GetRoutingModule();
+    route->CleanPath();
+    route->ResetNextPos();
+    cart->SetNewPos(eng::Point(500, 500));
+    for (const eng::Point& p : {eng::Point(530, 500), eng::Point(530, 530)}) {
+        cart->GetGameCMDSystem()->PushGameCMD(new RoutingCMD(cart->getActorID()));
+        route->AddTargetPath(p);
+    }
+    hero->SetNewPos(eng::Point(900, 900));
+    const int before = cart->followCount();
+    int pauses = 0;
+    for (int i = 0; i < 60; ++i) {
+        cart->update(0.05f);
+        if (cart->followCount() != before) {
+            // The first re-aim comes where the walk ends.
+            EXPECT_FLOAT_EQ(cart->getPositionX(), 530.f);
+            EXPECT_FLOAT_EQ(cart->getPositionY(), 530.f);
+            break;
+        }
+        if (!route->IsInMovingState() && !route->GetWalkList().empty()) ++pauses;
+    }
+    EXPECT_EQ(cart->followCount(), before + 1);
+    EXPECT_GT(pauses, 0);  // it did stand between the points
+    EXPECT_GT(pauses, 0);
 }
 
 TEST_F(ConvoyTest, CarriagesNeedTheirTablesAndGoWithTheirOwner) {

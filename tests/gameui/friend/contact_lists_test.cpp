@@ -27,45 +27,51 @@ TEST_F(ContactListsTest, AFriendListBeforeTheHeroExistsIsDropped) {
     EXPECT_EQ(model()->getOwnId(), 1);
 }
 
-TEST_F(ContactListsTest, LoadsReplaceTheirListAndFriendsStayInFriendshipOrder) {
-    const std::vector<pk::FriendInfo> first = {contact(5, "Ann", 5), contact(6, "Bob", 9),
-                                               contact(7, "Cy", 5), contact(8, "Di", -2)};
-    loadFriends(first);
+// A list may come in several messages: each load appends; only the enemy list comes whole.
+TEST_F(ContactListsTest, LoadsAppendToTheirListAndFriendsStayInFriendshipOrder) {
+    loadFriends({contact(5, "Ann", 5), contact(6, "Bob", 9), contact(7, "Cy", 5), contact(8, "Di", -2)});
     EXPECT_EQ(ids(model()->GetVecData(EFriend_Friend)), (std::vector<long long>{6, 5, 7, 8}));
-    // A second load (a reconnect) sends the whole list again: no entry twice.
-    std::vector<pk::FriendInfo> again = first;
-    again.push_back(contact(9, "Ed", 5));
-    loadFriends(again);
+    loadFriends({contact(9, "Ed", 5)});  // the rest of the list
     EXPECT_EQ(ids(model()->GetVecData(EFriend_Friend)), (std::vector<long long>{6, 5, 7, 9, 8}));
 
     struct Case {
         void (*load)(const std::vector<pk::FriendInfo>&);
         EFriend_Type type;
+        std::vector<long long> after;
     } cases[] = {{[](const std::vector<pk::FriendInfo>& e) {
                       pk::GS2U_LoadBlack m;
                       m.entries = e;
                       pk::OnGS2U_LoadBlack(&m);
                   },
-                  EFriend_Black},
+                  EFriend_Black,
+                  {21, 22, 23}},
                  {[](const std::vector<pk::FriendInfo>& e) {
                       pk::GS2U_LoadTemp m;
                       m.entries = e;
                       pk::OnGS2U_LoadTemp(&m);
                   },
-                  EFriend_Temp},
+                  EFriend_Temp,
+                  {21, 22, 23}},
                  {[](const std::vector<pk::FriendInfo>& e) {
                       pk::GS2U_LoadEnemy m;
                       m.entries = e;
                       pk::OnGS2U_LoadEnemy(&m);
                   },
-                  EFriend_Enemy}};
+                  EFriend_Enemy,
+                  {23}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        c.load({contact(21, "X", 1), contact(22, "Y", 7)});
-        c.load({contact(21, "X", 1), contact(22, "Y", 7)});
-        EXPECT_EQ(ids(model()->GetVecData(c.type)), (std::vector<long long>{21, 22}));  // arrival order
+        c.load({contact(21, "X", 7), contact(22, "Y", 1)});
+        c.load({contact(23, "Z", 9)});
+        EXPECT_EQ(ids(model()->GetVecData(c.type)), c.after);  // arrival order
         EXPECT_TRUE(model()->IsInit(c.type));
     }
+
+    // Leaving the world empties the lists, so the next entry's loads do not double them.
+    model()->unInit();
+    loadFriends({contact(5, "Ann", 5)});
+    EXPECT_EQ(ids(model()->GetVecData(EFriend_Friend)), (std::vector<long long>{5}));
+    EXPECT_TRUE(model()->GetVecData(EFriend_Black).empty());
 }
 
 TEST_F(ContactListsTest, TheOwnIdCountsAsFriendAndBlack) {
@@ -110,11 +116,13 @@ TEST_F(ContactListsTest, AFriendNoticeAddsOrUpdatesAndAnnouncesOnlyAChangedOnlin
     EXPECT_EQ(model()->GetFriendInfo(32, EFriend_Black), nullptr);
 }
 
-TEST_F(ContactListsTest, RemovalConfirmationsTakeTheEntryFromTheirOwnList) {
+// Friends and enemies have their own confirmations; every other type, 2 included, is the black list's.
+TEST_F(ContactListsTest, RemovalConfirmationsTakeTheEntryFromTheirList) {
     struct Case {
         int type;
         EFriend_Type list;
-    } cases[] = {{1, EFriend_Friend}, {2, EFriend_Temp}, {3, EFriend_Black}, {4, EFriend_Enemy}};
+    } cases[] = {
+        {1, EFriend_Friend}, {2, EFriend_Black}, {3, EFriend_Black}, {4, EFriend_Enemy}, {5, EFriend_Black}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         model()->unInit();
@@ -161,6 +169,12 @@ TEST_F(ContactListsTest, EnemiesArriveOneByOneAndTheSamePlayerTwiceIsTwoEntries)
 
 TEST_F(ContactListsTest, RequestsLeaveOnlyWhenTheyMeanSomething) {
     connect();
+    // Before the friend list the own id is still 0: a name typed into the add box (id 0) is
+    // nobody's own.
+    clearTips();
+    model()->AddFriend(0, "Early", EFriend_Friend);
+    EXPECT_TRUE(tips().empty());
+    ASSERT_EQ(m_server->received<pk::srv::U2GS_AddFriend>(1).size(), 1u);
     loadFriends({contact(5, "Ann", 1)});
     clearTips();
     model()->AddFriend(1, "Someone", EFriend_Friend);  // the hero's id
@@ -170,13 +184,14 @@ TEST_F(ContactListsTest, RequestsLeaveOnlyWhenTheyMeanSomething) {
     model()->AddFriend(9, "Tmp", EFriend_Temp);
     model()->AddFriend(0, "Bob", EFriend_Friend);
     model()->AddFriend(7, "Cy", EFriend_Black);
-    const auto adds = m_server->received<pk::srv::U2GS_AddFriend>(2);
-    ASSERT_EQ(adds.size(), 2u);
-    EXPECT_EQ(adds[0].playerId, 0);
-    EXPECT_EQ(adds[0].name, "Bob");
-    EXPECT_EQ(adds[0].listType, 1);
-    EXPECT_EQ(adds[1].playerId, 7);
-    EXPECT_EQ(adds[1].listType, 3);
+    const auto adds = m_server->received<pk::srv::U2GS_AddFriend>(3);
+    ASSERT_EQ(adds.size(), 3u);
+    EXPECT_EQ(adds[0].name, "Early");
+    EXPECT_EQ(adds[1].playerId, 0);
+    EXPECT_EQ(adds[1].name, "Bob");
+    EXPECT_EQ(adds[1].listType, 1);
+    EXPECT_EQ(adds[2].playerId, 7);
+    EXPECT_EQ(adds[2].listType, 3);
 
     // A temporary contact goes at once and locally; the others wait for the server.
     model()->AddTempFriend(12, "Tmp", 1, 20, 0, 2);

@@ -356,6 +356,14 @@ TEST_F(FriendWindowTest, ListChangesRedrawOnlyThePageShown) {
     EXPECT_TRUE(m_server->received<pk::srv::U2GS_StartFriendBless>(0).empty());
 }
 
+// A list that comes in two messages: the page shown takes the second part as well.
+TEST_F(FriendWindowTest, EveryLoadRedrawsThePageShown) {
+    openWith({contact(5, "Ann", 2)});
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Ann"}));
+    loadFriends({contact(6, "Bob", 7)});
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Bob", "Ann"}));
+}
+
 TEST_F(FriendWindowTest, TheBlessEntryCountsWhatIsLeft) {
     openWith({});
     pk::U2GS_FriendBlessCnt count;

@@ -79,7 +79,10 @@ TEST_F(FriendGoldTest, TheConfirmedFriendReceivesThatPaymentOnly) {
 
 TEST_F(FriendGoldTest, AFriendWhoLeftTheListWhileAskedGetsNothing) {
     tapFriend(42);
-    loadFriends({friendRow(77, "Bo", 0, 0, 12)});
+    pk::GS2U_DeteFriendBack gone;
+    gone.listType = 1;
+    gone.playerId = 42;
+    CFriend::Instance()->Msg_OnGS2U_DeleteFriendBack(&gone);
     EXPECT_TRUE(paymentsOf([&] { answer(enMSG_Yes); }).empty());
     // Without a selected amount nothing is paid either.
     window->UpdateInfo();

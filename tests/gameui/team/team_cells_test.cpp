@@ -168,20 +168,23 @@ TEST_F(TeamCellsTest, SlidingOutKeepsTheCellsVisibleAtMinusThreeHundred) {
     EXPECT_EQ(cells->getCell(0)->getPosition().x, -300.f);
 }
 
-TEST_F(TeamCellsTest, TheTeamTabOpensTheTeamWindowWithoutATeamOrOnASecondTap) {
+// The tab only switches the left column to the team, with or without one and on any tap; the
+// team window opens from the main menu.
+TEST_F(TeamCellsTest, TheTeamTabNeverOpensTheTeamWindow) {
     UI* tabButton = CTaskTeamTabUI::instance()->getRoot()->findUI("main_team1");
     ASSERT_NE(tabButton, nullptr);
     TeamUI* panel = TeamUI::Instance();
-    click(tabButton);
-    EXPECT_TRUE(panel->isShown());
-    panel->show(false);
-    uitest::DialogTest::frames(40);
+    click(tabButton);  // no team
+    EXPECT_EQ(CTaskTeamTabUI::instance()->getShowType(), CTaskTeamTabUI::kShowTeam);
+    EXPECT_FALSE(panel->isShown());
+    click(tabButton);  // again, while it shows the team
+    EXPECT_FALSE(panel->isShown());
     team(9, kHero, {member(kHero, "Hero"), member(20, "Ann")});
     CTaskTeamTabUI::OnBtnShowTask(nullptr, nullptr);
     click(tabButton);
-    EXPECT_FALSE(panel->isShown());
     click(tabButton);
-    EXPECT_TRUE(panel->isShown());
+    EXPECT_EQ(CTaskTeamTabUI::instance()->getShowType(), CTaskTeamTabUI::kShowTeam);
+    EXPECT_FALSE(panel->isShown());
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "gameui/FriendTeamAdditionUI.h"
+
+void CFriendTeamAdditionUI::unInit() {
+    object().m_initialised = false;
+}
