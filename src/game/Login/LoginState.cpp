@@ -87,6 +87,7 @@ void watchLoginAnswer() {
                                       why == Net::Unanswered::Silent ? "silent" : "lost");
         g_Net.closeSocket();  // the outcome is taken
         g_isLoginTX = false;
+        CWaitingUI::instance()->Close();  // the channel login's overlay would hold the box's touches
         s_answerWaitShown = false;
         login::show(root, true);
         login::show(login::child(root, "ToStart1"), true);

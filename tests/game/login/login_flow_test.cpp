@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "LoginFixture.h"
+#include "PlatformInterface/ChannelLogin.h"
+#include "UI/UI/WaitingUI.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Login/CharLobbyState.h"
@@ -328,9 +330,7 @@ TEST_F(LoginTest, ALoginServerThatFallsSilentOrGoesAfterTheLoginSaysSoAndStartCo
         int logins = 0;
         answerSdkLogin([&logins] {
             ++logins;
-            pk::U2LS_Login_vesk login;
-            login.account = "carol";
-            login.Send();
+            loginvesk("token,5,carol");  // the bridge sends the login and opens the waiting overlay
         });
         m_scene->ChangeState(GAME_STATE_LOGIN);
         ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
@@ -357,6 +357,8 @@ TEST_F(LoginTest, ALoginServerThatFallsSilentOrGoesAfterTheLoginSaysSoAndStartCo
         EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
         EXPECT_FALSE(g_Net.IsConnected());
         EXPECT_FALSE(wait->isVisible());
+        ASSERT_NE(CWaitingUI::instance()->getRoot(), nullptr);
+        EXPECT_FALSE(CWaitingUI::instance()->getRoot()->isVisible());
         EXPECT_TRUE(find("LoginInSTART.ui", "ToStart1")->isVisible());
         gametest::frames(5);
         EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);  // said once
