@@ -176,6 +176,13 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     if (msg->playerId <= 0) return;
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
+    // The hero record follows the enter-game answer (the loading state) or renews the hero in
+    // the world; anywhere else it would raise the world over a login screen.
+    const GAME_STATE state = scene->GetCurState();
+    if (state != GAME_STATE_LOADING && state != GAME_STATE_GAME) {
+        Log::GetInstance()->error_out("OnPlayerBaseInfo: dropped in game state %d", static_cast<int>(state));
+        return;
+    }
     scene->ChangeState(GAME_STATE_GAME);
     // The hero fills itself from the record and joins the actor registry.
     CHero* hero = CHero::node();

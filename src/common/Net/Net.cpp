@@ -329,8 +329,11 @@ void Net::installSocket(int fd) {
     m_backlog = false;
     m_partialTimed = false;
     m_lastByteAt = Clock::now();
-    // Heartbeats go to game servers only; the login server may rightly say nothing for long.
+    // Heartbeats go to game servers only; the login server may rightly say nothing for long,
+    // except while it owes an answer.
     m_watchSilence = m_port != netenv::loginPort() || m_host != netenv::loginIP();
+    m_answerOwed = false;
+    m_unanswered = Unanswered::None;
     ++m_connectSerial;
     clearMessageWaitQueue();
     if (!g_bFirstConnectLSToSendedMachineInfo) {
@@ -347,6 +350,12 @@ void Net::closeSocket() {
     std::lock_guard<std::mutex> lock(m_sendLock);
     m_socket.Close();
     m_connected = false;
+    m_answerOwed = false;
+    m_unanswered = Unanswered::None;
+}
+
+void Net::noteUnanswered(bool owed, bool silent) {
+    if (owed) m_unanswered = silent ? Unanswered::Silent : Unanswered::Lost;
 }
 
 void Net::failConnection(const char* why) {
@@ -427,6 +436,10 @@ void Net::sendData(char* frame, int size) {
         std::memcpy(frame + 4, &cmd, 2);
         m_sendCounter = (m_sendCounter + 1) & 15;
     }
+    if (!m_answerOwed.load(std::memory_order_relaxed)) {
+        m_owedSince.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+        m_answerOwed.store(true, std::memory_order_release);
+    }
     const char* out = frame;
     if (scrambling()) {
         if (m_sendScratch.size() < static_cast<size_t>(size)) m_sendScratch.resize(kBufferSize);
@@ -437,9 +450,11 @@ void Net::sendData(char* frame, int size) {
     if (m_socket.Send(out, size, 0) < 0) m_sendFailed = true;
 }
 
-void Net::lostConnection() {
+void Net::lostConnection(bool silent) {
+    const bool owed = !m_watchSilence && answerOwed();
     if (m_recvError) m_recvError();
     closeSocket();
+    noteUnanswered(owed, silent);
     m_pending.clear();
     m_pendingInflated = 0;
     m_partialTimed = false;
@@ -497,15 +512,23 @@ void Net::checkDeadlines(Clock::time_point now) {
         lostConnection();
         return;
     }
-    if (m_watchSilence && millisecondsBetween(m_lastByteAt, now) > lim.silenceMs) {
-        netenv::error("recvData server silent for %lld ms", millisecondsBetween(m_lastByteAt, now));
-        lostConnection();
+    Clock::time_point quietSince = m_lastByteAt;
+    bool watch = m_watchSilence;
+    if (!watch && answerOwed()) {
+        watch = true;
+        quietSince = std::max(quietSince, Clock::time_point(Clock::duration(m_owedSince.load())));
+    }
+    if (watch && millisecondsBetween(quietSince, now) > lim.silenceMs) {
+        netenv::error("recvData server silent for %lld ms", millisecondsBetween(quietSince, now));
+        lostConnection(true);
     }
 }
 
 bool Net::failStream() {
+    const bool owed = !m_watchSilence && answerOwed();
     closeSocket();
     if (m_recvError) m_recvError();
+    noteUnanswered(owed, false);
     m_pending.clear();
     m_pendingInflated = 0;
     m_partialTimed = false;
@@ -531,6 +554,9 @@ void Net::handleFrame(const char* frame, int length) {
                                           "nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq,
                                           m_nNextRecvPackCount);
     m_nNextRecvPackCount = (m_nNextRecvPackCount + 1) & 15;
+    // A whole frame has come: what was sent is being answered (an answer dripped in pieces is
+    // the incomplete-frame limit's case).
+    m_answerOwed.store(false, std::memory_order_relaxed);
     // Straight to the dispatchers unless a wait holds messages back (DoMessageBody's choice,
     // without its look-up of the connection for every frame).
     if (m_waitCmd > 0)

@@ -57,6 +57,15 @@ public:
     // bytes and runs the receive-error callback.
     void failConnection(const char* why);
 
+    // The login server owes an answer: a frame went out on its connection and no whole frame
+    // came since. Meanwhile its silence counts against NetLimits::silenceMs, as a game server's does
+    // all the time.
+    bool answerOwed() const { return m_answerOwed.load(std::memory_order_relaxed); }
+    // How the last login connection ended while it owed an answer: lost (read error, closed peer,
+    // bad stream) or silent past the limit. None after a connect or closeSocket().
+    enum class Unanswered { None, Lost, Silent };
+    Unanswered unanswered() const { return m_unanswered; }
+
     // The limits in force; tests may lower them (NetLimits{} puts the game's values back).
     static const NetLimits& limits();
     static void setLimitsForTests(const NetLimits& limits);
@@ -127,7 +136,9 @@ private:
     // target = source XOR the key, the key's first byte on source[0].
     void xorWithKey(const char* source, size_t n, char* target) const;
     bool failStream();
-    void lostConnection();
+    void lostConnection(bool silent = false);
+    // Keeps how a connection that owed its login server's answer ended (after closeSocket()).
+    void noteUnanswered(bool owed, bool silent);
     void installSocket(int fd);
     void checkDeadlines(Clock::time_point now);
     void rebuildKeyPattern();
@@ -162,6 +173,10 @@ private:
     bool m_partialTimed = false;  // m_pending starts with an incomplete frame, since:
     Clock::time_point m_partialSince;
     Clock::time_point m_lastByteAt;
+    // Set by every send (any thread), cleared by a received frame; counts on the login connection.
+    std::atomic<bool> m_answerOwed{false};
+    std::atomic<Clock::rep> m_owedSince{0};  // steady-clock ticks of the send that set it
+    Unanswered m_unanswered = Unanswered::None;
 
     std::vector<char> m_pending;      // received, not yet handled
     std::vector<char> m_spare;        // reused when a compressed frame is replaced by its frames

@@ -19,7 +19,8 @@ struct NetLimits {
     // connection.
     int partialFrameMs = 30000;
     // A game server that sends no byte for this long is gone: it answers every heartbeat,
-    // which goes out every 10 s (every 20 s while the app is in the background).
+    // which goes out every 10 s (every 20 s while the app is in the background). The login
+    // server gets as long once it owes an answer.
     int silenceMs = 45000;
     // What the wait queue may hold while the client waits for one message.
     size_t waitQueueBytes = 8u * 1024 * 1024;

@@ -72,6 +72,37 @@ void requestServerList() {
     request.reserved = 0;
     request.Send();
 }
+
+// The login server's answer to the login (or to the server-list request after it) is awaited:
+// the screen's waiting sign shows. A connection that ends before the answer says so in a box,
+// and the next press of the start button connects anew.
+constexpr int kLoginServerSilentText = 3580;
+bool s_answerWaitShown = false;
+
+void watchLoginAnswer() {
+    UI* root = login::findRoot(LoginInStartStr);
+    const Net::Unanswered why = g_Net.unanswered();
+    if (why != Net::Unanswered::None) {
+        Log::GetInstance()->error_out("login server %s before its answer",
+                                      why == Net::Unanswered::Silent ? "silent" : "lost");
+        g_Net.closeSocket();  // the outcome is taken
+        g_isLoginTX = false;
+        CWaitingUI::instance()->Close();  // the channel login's overlay would hold the box's touches
+        s_answerWaitShown = false;
+        login::show(root, true);
+        login::show(login::child(root, "ToStart1"), true);
+        login::show(login::child(root, "LoginWait"), false);
+        if (why == Net::Unanswered::Silent)
+            login::OneButtonBox(CText::GetText(kLoginServerSilentText));
+        else
+            ShowLoginConnectFailed();
+        return;
+    }
+    const bool waiting = g_Net.IsConnected() && g_Net.answerOwed();
+    if (waiting == s_answerWaitShown) return;
+    s_answerWaitShown = waiting;
+    login::show(login::child(root, "LoginWait"), waiting);
+}
 }  // namespace
 
 float& LoginGuardTimer() {
@@ -125,6 +156,7 @@ void CLoginState::EnterState() {
     ImageCenter::instance()->LoadResource("Origin/GameName.bui");
     LoginBack::instance()->Show(true);
     m_bUnreadableShown = false;
+    s_answerWaitShown = false;
     InitUI();
     if (scene) scene->setIsOpenBaiHuo(false);
 }
@@ -197,6 +229,7 @@ void CLoginState::OnUpdate(float dt) {
         ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
         spriteCache()->initilize();
     }
+    watchLoginAnswer();
     GameScene* scene = GameScene::GetScene();
     if (!m_bConnectedOnce) {
         m_bConnectedOnce = true;
@@ -258,6 +291,12 @@ void continueLogin(bool connected) {
 void onAndroid_LoginBtnUP(UI*, void*) {
     Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP");
     if (g_isLoginTX) return;
+    // A login already sent waits for its answer or for its connection's end, which frees the
+    // button: a second login would go the same way.
+    if (g_Net.IsConnected() && g_Net.answerOwed()) {
+        Log::GetInstance()->info_out("onAndroid_LoginBtnUP: the login server's answer is awaited");
+        return;
+    }
     Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP g_isLoginTX set= true");
     g_isLoginTX = true;
     statEnd(5, 51);

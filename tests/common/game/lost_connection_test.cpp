@@ -10,6 +10,8 @@
 #include "common/GameState.h"
 #include "common/Net/Net.h"
 #include "game/Login/LoginGlobals.h"
+#include "protocol/guild.h"
+#include "protocol/player.h"
 #include "support/NetTestServer.h"
 
 using gametest::frames;
@@ -105,4 +107,54 @@ TEST(LostConnection, DroppedConnectionOutsideTheServersStatesOnlyClosesTheSocket
     EXPECT_NE(logText().find("]\tCallBackSocketRecvError\n"), std::string::npos);
     EXPECT_EQ(SocketErrorSecondsLeft(), 7);  // no box, no countdown reset
     EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+}
+
+// The road into the world over a real game server: the enter-game answer, the hero record and
+// the map change come, then the next frame drips in a byte at a time. The drip keeps the
+// silence watch quiet; the frame's own limit, counted from its first byte, ends the connection
+// and the world opens the countdown box that leads to the reconnect.
+TEST(LostConnection, AFrameDrippedAfterTheMapChangeEndsAtItsLimitWithTheCountdownBox) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_LOBBY);
+    MessageBoxUI::deleteAllBox();
+    NetLimits limits;
+    limits.partialFrameMs = 500;
+    limits.silenceMs = 300;
+    Net::setLimitsForTests(limits);
+    testsupport::NetTestServer server;
+    g_Net.setSocketRecvError(&CallBackSocketRecvError);
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    pk::GS2U_SelPlayerResult entered;
+    pk::PlayerBaseInfo hero;
+    hero.playerId = 77;
+    hero.name = "Drip";
+    pk::ChangeMap map;
+    map.mapDataId = 1;
+    ASSERT_TRUE(server.send(testsupport::NetTestServer::frameOf(entered) +
+                            testsupport::NetTestServer::frameOf(hero) +
+                            testsupport::NetTestServer::frameOf(map)));
+    for (int i = 0; i < 500 && (scene->GetCurState() != GAME_STATE_GAME || g_Net.needWait()); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(scene->GetCurState(), GAME_STATE_GAME);
+    ASSERT_FALSE(g_Net.needWait());
+    MessageBoxUI::deleteAllBox();
+
+    pk::GS2U_GuildAfficheChanged next;
+    next.notice = std::string(300, 'n');
+    const auto start = std::chrono::steady_clock::now();
+    server.startWriting(testsupport::NetTestServer::frameOf(next), 1, 20);  // 6 s for the frame
+    ASSERT_TRUE(framesUntilDisconnected());
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(limits.partialFrameMs - 20));
+    EXPECT_LT(took, std::chrono::milliseconds(limits.partialFrameMs + 2000));
+    EXPECT_NE(logText().find("recvData frame incomplete"), std::string::npos);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &onMsgBoxSocketRecvError);
+    Net::setLimitsForTests(NetLimits{});
+    MessageBoxUI::deleteAllBox();
+    scene->ChangeState(GAME_STATE_LOGIN);
+    frames(1);
+    MessageBoxUI::deleteAllBox();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/Net/Net.h"
+#include "protocol/LS2User.h"
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
@@ -30,11 +31,15 @@ std::vector<std::string> g_notices;  // every notice handled, in order
 int g_handled = 0;                   // every message handled (malformed ones not)
 int g_recvErrors = 0;
 
+bool g_skipOnNotice = false;  // a notice's handler asks for a frame skip, as a map change does
+
 void observe(int id, const void* record) {
     if (!record) return;
     ++g_handled;
-    if (id == pk::msgid::GS2U_GuildAfficheChanged)
+    if (id == pk::msgid::GS2U_GuildAfficheChanged) {
         g_notices.push_back(static_cast<const pk::GS2U_GuildAfficheChanged*>(record)->notice);
+        if (g_skipOnNotice) g_Net.skipOneFrame();
+    }
 }
 
 std::string notice(const std::string& text, int seq = 0) {
@@ -53,6 +58,7 @@ protected:
         g_notices.clear();
         g_handled = 0;
         g_recvErrors = 0;
+        g_skipOnNotice = false;
         Net::setLimitsForTests(NetLimits{});
         g_Net.closeSocket();
         g_Net.setEncryptKey("");
@@ -307,6 +313,44 @@ TEST_F(MisbehavingServer, IncompleteFramesDripsAndSilenceEndTheConnection) {
     }
 }
 
+// A frame dripped a byte at a time after the map change (which holds the next frames for a
+// skip, or ends the wait that held every message) counts from its first byte: the drip keeps
+// the silence watch quiet, and the incomplete-frame limit ends it.
+TEST_F(MisbehavingServer, AFrameDrippedAfterAMapChangeEndsAtTheIncompleteFrameLimit) {
+    const std::string dripped = notice(std::string(200, 'd'));
+    const int awaited = pk::msgid::GS2U_GuildAfficheChanged;
+    struct Case {
+        const char* what;
+        bool skip;  // the map change's handler asks for a frame skip
+        bool wait;  // the map change is the message a wait holds everything for
+    };
+    for (const Case c :
+         {Case{"frame skip", true, false}, Case{"end of the wait", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.what);
+        g_recvErrors = 0;
+        g_handled = 0;
+        setLimits([](NetLimits& l) {
+            l.partialFrameMs = 400;
+            l.silenceMs = 300;  // shorter: it must not be what ends the drip
+        });
+        NetTestServer server;
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        if (c.wait) g_Net.waitUntilReceived(awaited);
+        g_skipOnNotice = c.skip;
+        server.send(notice("map change"));
+        ASSERT_TRUE(framesUntil([] { return g_handled == 1; }));
+        g_skipOnNotice = false;
+        const auto start = Clock::now();
+        server.startWriting(dripped, 1, 30);  // 6 s for the whole frame
+        ASSERT_TRUE(framesUntil([] { return g_recvErrors > 0; }, 5000));
+        EXPECT_GE(msSince(start), 400 - 20);
+        EXPECT_LT(msSince(start), 400 + 1500);
+        EXPECT_FALSE(g_Net.IsConnected());
+        EXPECT_EQ(g_handled, 1);
+        g_Net.waitUntilReceived(-1);
+    }
+}
+
 TEST_F(MisbehavingServer, TheLoginServerMayBeSilentAndSlowCompleteFramesKeepTheConnection) {
     setLimits([](NetLimits& l) {
         l.partialFrameMs = 300;
@@ -328,6 +372,62 @@ TEST_F(MisbehavingServer, TheLoginServerMayBeSilentAndSlowCompleteFramesKeepTheC
     ASSERT_TRUE(framesUntil([] { return g_handled == 4; }));
     EXPECT_TRUE(g_Net.IsConnected());
     EXPECT_EQ(g_recvErrors, 0);
+}
+
+// The login server may stay silent until it is asked; from a request on it owes the answer:
+// silence past the limit, a dropped connection or an answer dripped past the incomplete-frame
+// limit end the connection and say that the answer never came. A whole frame pays the debt.
+TEST_F(MisbehavingServer, ALoginServerThatOwesAnAnswerMustNotFallSilent) {
+    const std::string answer = NetTestServer::frameOf(pk::LS2U_ServerInfo{});
+    struct Case {
+        const char* what;
+        std::function<void(NetTestServer&)> misbehave;
+        int partialMs, silenceMs;
+        Net::Unanswered why;  // None: the connection stays
+    };
+    const std::vector<Case> cases = {
+        {"silence", [](NetTestServer&) {}, 60000, 300, Net::Unanswered::Silent},
+        {"connection dropped", [](NetTestServer& s) { s.dropClient(); }, 60000, 60000, Net::Unanswered::Lost},
+        {"answer dripped", [&](NetTestServer& s) { s.startWriting(answer, 1, 100); }, 300, 300,
+         Net::Unanswered::Lost},
+        {"answered", [&](NetTestServer& s) { s.send(answer); }, 300, 300, Net::Unanswered::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_recvErrors = 0;
+        setLimits([&](NetLimits& l) {
+            l.partialFrameMs = c.partialMs;
+            l.silenceMs = c.silenceMs;
+        });
+        NetTestServer login;
+        setLoginAddress("127.0.0.1", login.port());
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", login.port()));
+        ASSERT_TRUE(login.waitForClient());
+        framesUntil([] { return false; }, 400);  // unasked, the login server may be silent
+        ASSERT_TRUE(g_Net.IsConnected());
+        EXPECT_FALSE(g_Net.answerOwed());
+
+        const auto start = Clock::now();
+        pk::U2LS_RequestGameServerList request;
+        request.Send();
+        EXPECT_TRUE(g_Net.answerOwed());
+        c.misbehave(login);
+        if (c.why == Net::Unanswered::None) {
+            framesUntil([] { return false; }, 700);
+            EXPECT_TRUE(g_Net.IsConnected());
+            EXPECT_FALSE(g_Net.answerOwed());
+            EXPECT_EQ(g_recvErrors, 0);
+            continue;
+        }
+        ASSERT_TRUE(framesUntil([] { return g_recvErrors > 0; }, 5000));
+        EXPECT_EQ(g_Net.unanswered(), c.why);
+        EXPECT_FALSE(g_Net.IsConnected());
+        if (c.why == Net::Unanswered::Silent) {
+            EXPECT_GE(msSince(start), c.silenceMs - 20);
+        }
+        g_Net.closeSocket();
+        EXPECT_EQ(g_Net.unanswered(), Net::Unanswered::None);  // taken by whoever closes
+    }
 }
 
 // While a message is awaited the queue holds what comes, up to its caps; past them the

@@ -40,7 +40,7 @@ namespace logintest {
 
 inline std::vector<std::string> textPool() {
     std::vector<std::string> pool;
-    for (int n = 0; n <= 3400; ++n) {
+    for (int n = 0; n <= 3600; ++n) {
         std::string t;
         switch (n) {
             case 130:

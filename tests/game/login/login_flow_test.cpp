@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "LoginFixture.h"
+#include "PlatformInterface/ChannelLogin.h"
+#include "UI/UI/WaitingUI.h"
 #include "engine/AudioEngine.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Login/CharLobbyState.h"
 #include "game/Login/GameServerListState.h"
 #include "game/Login/LoadingState.h"
@@ -330,6 +333,148 @@ TEST_F(LoginTest, LoginServerThatNeverAnswersKeepsFramesShortThenShowsTheAddress
     }
     Net::setLimitsForTests(NetLimits{});
     EXPECT_EQ(opened, 0);
+}
+
+// A login server that takes the login and then says nothing, or goes: the screen shows its
+// waiting sign while the answer is owed, a tap of the start button sends no second login on
+// that connection, and the wait ends in a box that says why; the next tap connects anew.
+TEST_F(LoginTest, ALoginServerThatFallsSilentOrGoesAfterTheLoginSaysSoAndStartConnectsAnew) {
+    struct Case {
+        const char* what;
+        int silenceMs;
+        bool drop;  // the login server closes the connection after the login came
+        std::string text;
+    };
+    const Case cases[] = {{"silent", 1500, false, "T3580"}, {"lost", 60000, true, "T897 127.0.0.1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxUI::deleteAllBox();
+        g_Net.setEncryptKey("");
+        NetLimits limits;
+        limits.silenceMs = c.silenceMs;
+        Net::setLimitsForTests(limits);
+        NetTestServer ls;
+        testsupport::setLoginAddress("127.0.0.1", ls.port());
+        int logins = 0;
+        answerSdkLogin([&logins] {
+            ++logins;
+            loginvesk("token,5,carol");  // the bridge sends the login and opens the waiting overlay
+        });
+        m_scene->ChangeState(GAME_STATE_LOGIN);
+        ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
+        pk::LS2U_EncryptKey key;
+        key.key = "k3y";
+        ASSERT_TRUE(ls.send(NetTestServer::frameOf(key)));
+        ASSERT_TRUE(framesUntil([] { return g_Net.hasEncryptKey(); }));
+        UI* wait = find("LoginInSTART.ui", "LoginWait");
+        ASSERT_NE(wait, nullptr);
+        EXPECT_FALSE(wait->isVisible());
+
+        onAndroid_LoginBtnUP(nullptr, nullptr);
+        ASSERT_EQ(logins, 1);
+        ASSERT_TRUE(ls.waitForFrames(1));
+        ASSERT_TRUE(framesUntil([&] { return wait->isVisible(); }, 50));
+        gametest::frames(25, 0.05f);  // past the button's one-second guard
+        onAndroid_LoginBtnUP(nullptr, nullptr);
+        EXPECT_EQ(logins, 1);
+        EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+
+        if (c.drop) ls.dropClient();
+        ASSERT_TRUE(framesUntil([] { return !MessageBoxUI::getBoxs().empty(); }, 1000));
+        EXPECT_EQ(lastBoxText(), c.text);
+        EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+        EXPECT_FALSE(g_Net.IsConnected());
+        EXPECT_FALSE(wait->isVisible());
+        ASSERT_NE(CWaitingUI::instance()->getRoot(), nullptr);
+        EXPECT_FALSE(CWaitingUI::instance()->getRoot()->isVisible());
+        EXPECT_TRUE(find("LoginInSTART.ui", "ToStart1")->isVisible());
+        gametest::frames(5);
+        EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);  // said once
+
+        MessageBoxUI::deleteAllBox();
+        onAndroid_LoginBtnUP(nullptr, nullptr);
+        ASSERT_TRUE(framesUntil([&] { return logins == 2; }));
+        EXPECT_EQ(ls.connections(), 2);
+        EXPECT_TRUE(g_Net.IsConnected());
+        m_scene->ChangeState(GAME_STATE_UPDATE);
+    }
+    Net::setLimitsForTests(NetLimits{});
+    g_Net.setEncryptKey("");  // the key stays for the run: later game servers here send plain
+}
+
+// The hero record, the enter-game answer and the two lists each come at one step of the road
+// into the world; a server that sends one out of its step leaves the screen at hand as it is.
+TEST_F(LoginTest, MessagesOfTheRoadIntoTheWorldOutOfTheirStepAreDropped) {
+    pk::PlayerBaseInfo hero;
+    hero.playerId = 77;
+    hero.name = "Early";
+    pk::GS2U_SelPlayerResult entered;
+    pk::GS2U_UserPlayerList players;
+    players.players = {player(1, "Ann", 10)};
+    pk::LS2U_GameServerList servers;
+    servers.servers = {server("1", "One", "1001")};
+    struct Case {
+        GAME_STATE state;
+        std::string frame;
+        const char* what;
+    };
+    const Case cases[] = {
+        {GAME_STATE_LOGIN, NetTestServer::frameOf(hero), "hero record on the login screen"},
+        {GAME_STATE_SERVERLIST, NetTestServer::frameOf(hero), "hero record before the login answer"},
+        {GAME_STATE_LOBBY, NetTestServer::frameOf(hero), "hero record in the lobby"},
+        {GAME_STATE_CREATEPLAYER, NetTestServer::frameOf(hero), "hero record in creation"},
+        {GAME_STATE_LOGIN, NetTestServer::frameOf(entered), "enter-game answer on the login screen"},
+        {GAME_STATE_GAME, NetTestServer::frameOf(entered), "enter-game answer in the world"},
+        {GAME_STATE_GAME, NetTestServer::frameOf(players), "character list in the world"},
+        {GAME_STATE_LOADING, NetTestServer::frameOf(players), "character list while loading"},
+        {GAME_STATE_GAME, NetTestServer::frameOf(servers), "server list in the world"},
+        {GAME_STATE_LOBBY, NetTestServer::frameOf(servers), "server list in the lobby"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxUI::deleteAllBox();
+        NetTestServer gs;
+        m_scene->ChangeState(c.state);
+        gametest::frames(2);  // the login screen's own connect begins on its first frame
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", gs.port()));
+        ASSERT_TRUE(gs.send(c.frame));
+        const CRunState* before = m_scene->GetState();
+        gametest::frames(3);
+        EXPECT_EQ(m_scene->GetCurState(), c.state);
+        EXPECT_EQ(m_scene->GetState(), before);
+        EXPECT_EQ(g_Net.getWaitCmd(), -1);
+        if (c.state != GAME_STATE_GAME) {
+            EXPECT_EQ(GameScene::GetActorManager()->FindActor(77), nullptr);
+        }
+        g_Net.closeSocket();
+        m_scene->ChangeState(GAME_STATE_UPDATE);
+        gametest::frames(2);
+    }
+    MessageBoxUI::deleteAllBox();
+}
+
+// Sent before the game-server login's answer, the hero record is dropped: the answer and the
+// list that follow still lead into the lobby and show it.
+TEST_F(LoginTest, AHeroRecordBeforeTheLoginAnswerLeavesTheWayToTheLobby) {
+    NetTestServer gs;
+    m_scene->ChangeState(GAME_STATE_SERVERLIST);
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", gs.port()));
+    pk::PlayerBaseInfo hero;
+    hero.playerId = 77;
+    pk::GS2U_LoginResult ok;
+    pk::GS2U_UserPlayerList players;
+    players.players = {player(1, "Ann", 10)};
+    ASSERT_TRUE(
+        gs.send(NetTestServer::frameOf(hero) + NetTestServer::frameOf(ok) + NetTestServer::frameOf(players)));
+    ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == GAME_STATE_LOBBY; }));
+    gametest::frames(3);
+    EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOBBY);
+    auto* lobby = dynamic_cast<CCharLobbyState*>(m_scene->GetState());
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_EQ(lobby->getUserPlaysers().size(), 1u);
+    ASSERT_FALSE(lobby->getSlots().empty());
+    EXPECT_EQ(lobby->getSlots()[0]->m_pName->getText(), "Ann");
+    EXPECT_EQ(GameScene::GetActorManager()->GetHero(), nullptr);
 }
 
 TEST_F(LoginTest, AutomaticLoginStartsTheSdkOnTheFirstFrame) {

@@ -26,6 +26,8 @@ pk::GameServerInfo server(int no, int pre = 0, int pre2 = 0) {
 class ServerListTest : public LoginTest {
 protected:
     CGameServerListState* enter(const std::vector<pk::GameServerInfo>& servers) {
+        // The list follows the account login, on the login screen.
+        if (m_scene->GetCurState() != GAME_STATE_SERVERLIST) m_scene->ChangeState(GAME_STATE_LOGIN);
         pk::LS2U_GameServerList list;
         list.servers = servers;
         pk::OnLS2U_GameServerList(&list);
@@ -123,11 +125,11 @@ TEST_F(ServerListTest, RecentRowsFollowTheSettings) {
 TEST_F(ServerListTest, ChoosingSavesTheRecentServers) {
     NetTestServer ls;
     testsupport::setLoginAddress("127.0.0.1", ls.port());
-    ASSERT_TRUE(g_Net.connect("127.0.0.1", ls.port()));
     g_ClientSetup.setLastLoginServer_1("1");
     g_ClientSetup.setLastLogin_1("srv1");
     CGameServerListState* state = enter({server(1), server(2)});
     ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", ls.port()));
     state->on_select_server(const_cast<pk::GameServerInfo*>(&state->getServerList()[1]));
     onGameListLoginClick(nullptr, nullptr);
     ASSERT_TRUE(ls.waitForFrames(1));

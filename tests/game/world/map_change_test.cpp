@@ -97,7 +97,9 @@ protected:
         info.playerId = 77;
         info.name = "Aster";
         info.level = 30;
-        CLoadingState::setLoadType(0);  // as the enter-game answer leaves it
+        // As the enter-game answer leaves it: the loading state, load kind 0.
+        GameScene::GetScene()->ChangeState(GAME_STATE_LOADING);
+        CLoadingState::setLoadType(0);
         pk::OnPlayerBaseInfo(&info);
         CHero* hero = dynamic_cast<CHero*>(GameScene::GetActorManager()->GetHero());
         if (hero) hero->setSpeed(400);
