@@ -302,6 +302,48 @@ TEST_F(CopyMapTest, TheSweepCountdownShowsSweepsStillToFinishAndKeepsItsMap) {
     EXPECT_EQ(raid->getCopyMapID(), kSolo);
 }
 
+// Both sweeps go ahead with exactly the stamina the count costs; one point less opens the
+// stamina purchase (the instant sweep tips text 1556 first) and sends nothing.
+TEST_F(CopyMapTest, ExactlyEnoughStaminaSweepsAndOnePointLessDoesNot) {
+    connect();
+    pk::GS2U_MyCopyMapCDInfo counts;
+    counts.infos = {{kSolo, 3, 0}};
+    CDailyUI::instance()->setCopyMapCDInfo(counts);
+    CRaidCopyMap* raid = CRaidCopyMap::Instace();
+    UI* panel = root("daily_sd.ui");
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        const char* button;
+        int stamina;
+        bool sent;
+        std::vector<std::string> tips;
+    } cases[] = {
+        {"Button12", 19, false, {"T1593"}},
+        {"Button12", 20, true, {}},
+        {"Button13", 19, false, {"T1556", "T1593"}},
+        {"Button13", 20, true, {}},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.stamina));
+        raid->Show(true, kSolo);
+        raid->ChangeCount(true);
+        ASSERT_EQ(raid->getInRaidingCount(), 2);
+        hero->setPhyPower(c.stamina);
+        gameuitest::clearTips();
+        gameuitest::click(panel->findUI(c.button));
+        if (c.sent) ++sent;
+        const auto frames = c.sent ? gameuitest::framesWithId(*m_server, pk::U2GS_MopUpCopyMap::kId, sent)
+                                   : gameuitest::framesWithId(*m_server, pk::U2GS_MopUpCopyMap::kId);
+        EXPECT_EQ(frames.size(), sent);
+        EXPECT_EQ(gameuitest::plainTips(), c.tips);
+        if (c.sent && frames.size() == sent) {
+            EXPECT_EQ(gameuitest::readLE<int32_t>(frames.back().body, 0), kSolo);
+            EXPECT_EQ(gameuitest::readLE<int32_t>(frames.back().body, 4), 2);
+        }
+    }
+}
+
 TEST_F(CopyMapTest, AnInstantSweepAsksOnlyForTheFreeSweepsOrForGoldFirst) {
     struct Case {
         int free, wanted, sent;
