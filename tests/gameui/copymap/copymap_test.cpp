@@ -153,6 +153,7 @@ TEST_F(CopyMapTest, TheEntryPanelShowsEntriesUsedOfTheDayAndHidesQuickTeamWithou
         {{}, "0/3", true},
         {{{kSolo, 0, 0}}, "3/3", false},
         {{{302, 0, 0}, {kSolo, 2, 0}}, "1/3", true},
+        {{{kSolo, 1, 0}}, "2/3", true},
     };
     CopyMapUI* panel = CopyMapUI::instance();
     for (const Case& c : cases) {
@@ -300,6 +301,88 @@ TEST_F(CopyMapTest, TheSweepCountdownShowsSweepsStillToFinishAndKeepsItsMap) {
     pk::OnGS2U_MopUpTime(&done);
     EXPECT_FALSE(raid->isInRaid());
     EXPECT_EQ(raid->getCopyMapID(), kSolo);
+}
+
+// The count runs from 1 to the smaller of the entries left and 20: a step past either end is
+// refused with its tip and changes nothing.
+TEST_F(CopyMapTest, TheSweepCountStaysBetweenOneAndTheEntriesLeftUpToTwenty) {
+    CRaidCopyMap* raid = CRaidCopyMap::Instace();
+    UI* panel = root("daily_sd.ui");
+    ASSERT_NE(panel, nullptr);
+    const auto left = [](int n) {
+        pk::GS2U_MyCopyMapCDInfo counts;
+        counts.infos = {{kSolo, static_cast<int16_t>(n), 0}};
+        CDailyUI::instance()->setCopyMapCDInfo(counts);
+    };
+    const struct { int remaining, max; } cases[] = {{25, 20}, {20, 20}, {3, 3}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remaining);
+        left(c.remaining);
+        raid->Show(true, kSolo);
+        gameuitest::clearTips();
+        raid->ChangeCount(false);
+        EXPECT_EQ(raid->getInRaidingCount(), 1);
+        EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2479"});
+        for (int n = 2; n <= c.max; ++n) raid->ChangeCount(true);
+        EXPECT_EQ(raid->getInRaidingCount(), c.max);
+        gameuitest::clearTips();
+        raid->ChangeCount(true);
+        EXPECT_EQ(raid->getInRaidingCount(), c.max);
+        EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2478"});
+        raid->Show(true, kSolo);
+        raid->maxCount();
+        EXPECT_EQ(raid->getInRaidingCount(), c.max);
+    }
+    // Four sweeps: 40 stamina and twelve minutes.
+    left(4);
+    raid->Show(true, kSolo);
+    raid->maxCount();
+    EXPECT_EQ(textOf(panel, "jinglizhinunmber"), "40");
+    EXPECT_EQ(textOf(panel, "time"), "12|0");
+    // Nothing left: the maximum writes 0 and one more is refused.
+    left(0);
+    raid->Show(true, kSolo);
+    raid->maxCount();
+    EXPECT_EQ(raid->getInRaidingCount(), 0);
+    gameuitest::clearTips();
+    raid->ChangeCount(true);
+    EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2478"});
+}
+
+// The daily window's sweep button opens the timed sweep with one entry left, refuses with
+// none (text 450) and while any sweep runs (text 2497).
+TEST_F(CopyMapTest, TheDailySweepButtonNeedsAnEntryLeftAndNoSweepRunning) {
+    CDailyUI* daily = CDailyUI::instance();
+    daily->setSelectedCopyMap(kSolo);
+    CRaidCopyMap* raid = CRaidCopyMap::Instace();
+    UI* panel = root("daily_sd.ui");
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        int left;
+        bool opens;
+        std::vector<std::string> tips;
+    } cases[] = {{0, false, {"T450"}}, {1, true, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        pk::GS2U_MyCopyMapCDInfo counts;
+        counts.infos = {{kSolo, static_cast<int16_t>(c.left), 0}};
+        daily->setCopyMapCDInfo(counts);
+        raid->Show(false, 0);
+        gameuitest::clearTips();
+        CDailyUI::onSaoDang(nullptr, nullptr);
+        EXPECT_EQ(panel->isVisible(), c.opens);
+        EXPECT_EQ(gameuitest::plainTips(), c.tips);
+    }
+    EXPECT_EQ(raid->getCopyMapID(), kSolo);
+    pk::GS2U_MopUpTime start;
+    start.copyMapId = kSolo;
+    start.remainingSeconds = 180;
+    pk::OnGS2U_MopUpTime(&start);
+    raid->Show(false, 0);
+    gameuitest::clearTips();
+    CDailyUI::onSaoDang(nullptr, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2497"});
 }
 
 // Both sweeps go ahead with exactly the stamina the count costs; one point less opens the

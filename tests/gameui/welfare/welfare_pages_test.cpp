@@ -330,6 +330,19 @@ TEST_F(MonthCardTest, TheStateButtonsClaimTipOrOfferTheRecharge) {
     EXPECT_TRUE(m_server->received<pk::U2GS_RequestBuyMonthCard>(0).empty());
 }
 
+// A tap on an award item shows its tip.
+TEST_F(MonthCardTest, TappingAnAwardItemShowsItsTip) {
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    tips->init();
+    ASSERT_NE(tips->getRoot(), nullptr);
+    tips->getRoot()->setVisible(false);
+    info(1, 501);
+    UI* image = w("null3")->getChildByTag(20) ? dynamic_cast<UI*>(w("null3")->getChildByTag(20)) : nullptr;
+    ASSERT_NE(image, nullptr);
+    click(image);
+    EXPECT_TRUE(tips->getRoot()->isVisible());
+}
+
 TEST_F(MonthCardTest, NoSecondItemHidesItsCellAndALaterOneShowsItAgain) {
     info(1, 0);
     EXPECT_FALSE(w("GridBase1")->isVisible());
