@@ -74,6 +74,10 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
          "{\"sprites\": [\n  {\"name\": \"../n9\", \"shape\": \"figure\", \"color\": [1, 2, 3]}]}\n", 2,
          "starts with \"Sprite/\""},
         {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"Sprite/otherSFX1/otherSFX1\", \"shape\": \"portal\",\n"
+         "   \"color\": [1, 2, 3], \"anims\": 5,\n   \"blank\": [[1, 2], [4, 5]]}]}\n",
+         4, "list of [from, to] animations below"},
+        {"sprite",
          "{\"sprites\": [\n  {\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\",\n"
          "   \"color\": [1, 2, 3], \"width\": 140, \"height\": 32, \"anims\": 3,\n"
          "   \"words\": {\"1\": \"Ok\", \"5\": \"Far\"}}]}\n",

@@ -348,6 +348,40 @@ TEST_F(Sample, TheTitlePlaquesTheTitlesPlayAreDrawn) {
     s->release();
 }
 
+// The shared effect sheet: the sit marker (2 to 4) and the clearance banner (45) with its glow
+// (46) are drawn; the other effects that play the sheet find empty animations.
+TEST_F(Sample, TheEffectSheetDrawsTheSitMarkerAndTheClearanceBanner) {
+    const std::string bytes = file("Sprite/otherSFX1/otherSFX1.bsprite");
+    ASSERT_FALSE(bytes.empty());
+    ASprite* s = new ASprite();
+    s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    ASSERT_GE(s->GetAnimNumber(), 47);
+    const int blank = s->GetAnimFrame(0, 0);
+    for (int a : {1, 5, 11, 36, 44}) EXPECT_EQ(s->GetAnimFrame(a, 0), blank) << a;
+    for (int a : {2, 3, 4, 45, 46}) {
+        ASSERT_GT(s->GetAFrames(a), 0) << a;
+        EXPECT_NE(s->GetAnimFrame(a, 0), blank) << a;
+    }
+    s->release();
+}
+
+// The chests' effect sheet: the opening, the loops, the burst and the glows (31 to 46) are
+// drawn, nothing below them.
+TEST_F(Sample, TheChestEffectSheetDrawsTheOpeningGlowAndBurst) {
+    const std::string bytes = file("Sprite/otherSFX2/otherSFX2.bsprite");
+    ASSERT_FALSE(bytes.empty());
+    ASprite* s = new ASprite();
+    s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    ASSERT_GE(s->GetAnimNumber(), 47);
+    const int blank = s->GetAnimFrame(0, 0);
+    EXPECT_EQ(s->GetAnimFrame(30, 0), blank);
+    for (int a = 31; a <= 46; ++a) {
+        ASSERT_GT(s->GetAFrames(a), 0) << a;
+        EXPECT_NE(s->GetAnimFrame(a, 0), blank) << a;
+    }
+    s->release();
+}
+
 // Every sound the game plays by name is there and decodes: the title music (a few seconds, the
 // game loops it), the maps' tracks and the widgets' click sounds (short). All of them small.
 TEST_F(Sample, TheSoundsTheGamePlaysDecode) {

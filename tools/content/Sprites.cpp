@@ -530,6 +530,28 @@ int cmdSprite(const Args& a) {
                          "first below anims");
                 return 1;
             }
+            // "blank": [[from, to], ...] leaves those animations empty too, as those below
+            // `first`: a shared effect sprite drawing a few high animations of its own.
+            std::vector<std::pair<int, int>> blanks;
+            if (j.isMember("blank")) {
+                const Json::Value& list = j["blank"];
+                bool ok = list.isArray();
+                for (const auto& r : list) {
+                    ok = ok && r.isArray() && r.size() == 2 && r[0].isInt() && r[1].isInt() &&
+                         r[0].asInt() >= 0 && r[0].asInt() <= r[1].asInt() && r[1].asInt() < anims;
+                    if (ok) blanks.emplace_back(r[0].asInt(), r[1].asInt());
+                }
+                if (!ok) {
+                    src.fail(list, "\"blank\" is a list of [from, to] animations below \"anims\"");
+                    return 1;
+                }
+            }
+            auto blanked = [&blanks, first](int k) {
+                if (k < first) return true;
+                for (const auto& [from, to] : blanks)
+                    if (k >= from && k <= to) return true;
+                return false;
+            };
             // Optional badges: animations first .. first + count - 1 show "<label><n>" (n from 1)
             // on a band instead of the shape, e.g. the VIP levels on the emoticon sheet.
             int badgeFirst = 0, badgeCount = 0;
@@ -655,7 +677,7 @@ int cmdSprite(const Args& a) {
             // Animations below `first` show an empty frame: a shared effect sprite draws only
             // the animations its content is for.
             const int blank = static_cast<int>(d.frames.size());
-            if (first > 0) {
+            if (first > 0 || !blanks.empty()) {
                 testsupport::BFrame empty;
                 empty.box = {0, 0, 0, 0};
                 d.frames.push_back(empty);
@@ -669,7 +691,7 @@ int cmdSprite(const Args& a) {
                     anim.aframes.push_back({it->second, time, 0, 0, 0});
                 } else if (const auto em = emblemFrame.find(k); em != emblemFrame.end()) {
                     anim.aframes.push_back({em->second, time, 0, 0, 0});
-                } else if (k < first) {
+                } else if (blanked(k)) {
                     anim.aframes.push_back({blank, time, 0, 0, 0});
                 } else {
                     const int start = (k % variants) * frames;

@@ -5,6 +5,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/MapSettingCfg.h"
@@ -23,6 +24,9 @@ constexpr const char* kLayout = "FB_JsBack.ui";
 constexpr const char* kChestsFile = "FB_JsBaoxiang.ui";
 constexpr const char* kBannerFile = "FB_Massage1.ui";
 constexpr const char* kNoticeFile = "InstanceEnd_Massge.ui";
+constexpr int kBannerAnim = 45;
+constexpr int kGlowAnim = 46;
+constexpr float kGlowScale = 2.2f;
 
 constexpr auto tip = &showTextTip;
 
@@ -101,7 +105,12 @@ void CCopyFlop::ShowUI(bool show, const pk::GS2U_CopyMapSAData* record, float de
         bar->CleanSkillRestrainTypeAnim();
         bar->CleanQTE2RestrainTypeAnim();
     }
+    // The clearance banner and its glow, both from the effect sheet, loop while the panel shows.
     panelroot::setShown(root, "Through1", true);
+    if (auto* glow = dynamic_cast<UIAnimation*>(child(root, "null2")))
+        glow->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, kGlowAnim, kGlowScale, -1, 0, 1);
+    if (auto* banner = dynamic_cast<UIAnimation*>(child(root, "Through1")))
+        banner->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, kBannerAnim, 1.f, -1, 0, 1);
     m_rating.record = *record;
     if (withRating) {
         m_rating.Load(pages);

@@ -10,6 +10,7 @@
 #include "protocol/player.h"
 
 class UI;
+class UIAnimation;
 
 enum CopyFlopType : int {
     CopyFlop_Rating = 3,
@@ -46,7 +47,6 @@ struct CopyFlopTreasureChestData {
     pk::GS2U_SettleAccountsResult result{};
     int index = 0;
     bool received = true;
-    float timer = 0.f;
 };
 
 // The chests page "FB_JsBaoxiang.ui".
@@ -67,6 +67,9 @@ public:
     // eighth, else any unopened one, else -1. Never loops.
     static int drawChest(unsigned openedMask, unsigned random);
     void clearGrowing() { growing.clear(); }
+    // The first burst whose animation has ended: a glow (tag 20) loops its next animation, any
+    // other leaves its holder. At most one a step.
+    void UpdateAnim();
 
     UI* root = nullptr;
     int allowed = 0;
@@ -81,9 +84,11 @@ public:
         float timer = 0.f;
     };
     std::vector<Growing> growing;
+    std::vector<UIAnimation*> anims;  // bursts still playing, children of their effect holders
 
 private:
-    void step(CopyFlopTreasureChestData& r, float dt);
+    // One record's step; false when this update's pass over the records stops here.
+    bool step(CopyFlopTreasureChestData& r);
     UI* chestWidget(const char* format, int index) const;
 };
 void CopyFlopTreasureChestBtn(UI* widget, void* data);

@@ -7,6 +7,8 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/DungeonCfg.h"
@@ -17,7 +19,9 @@
 #include "game/Actor/Hero.h"
 #include "gameui/CopyMapUI/CopyFlop.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
+#include "graphics/Animation.h"
 
 namespace {
 constexpr const char* kRatingFile = "FB_TWJsXinxi.ui";
@@ -26,9 +30,16 @@ constexpr const char* kStamps[8] = {"RankC1", "RankCp1", "RankB1", "RankBp1",
                                     "RankA1", "RankAp1", "RankS1", "RankSp1"};
 constexpr int kVipBonus = 25;
 constexpr float kCountdown = 10.f;
-// The opening steps last this long each (the effect sprites are not part of every content).
-constexpr float kOpeningSeconds = 0.4f;
-constexpr float kGlowSeconds = 0.3f;
+// The chest effects of the effect sheet of kind 23: the opening, the opened chest's loop, its
+// glow's companion loop, the burst, and the glows by quality (quality x 2 + 35, then + 1 looping).
+constexpr ACTORTYPE kChestEffects = ACTORTYPE_OTHER_SFX2;
+constexpr int kOpeningAnim = 31;
+constexpr int kOpenedAnim = 32;
+constexpr int kShiningAnim = 33;
+constexpr int kBurstAnim = 34;
+constexpr int kFirstGlowAnim = 35;
+constexpr int kGlowTag = 20;
+constexpr int kBurstTag = 10;
 
 using panelroot::child;
 
@@ -52,6 +63,22 @@ bool heroIsVip() {
 std::string iconPath(const ItemData& item) {
     const bool eq = item.iconFile.find("eq") != std::string::npos;
     return (eq ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item.iconFile;
+}
+
+UIAnimation* animationOf(UI* w) {
+    return dynamic_cast<UIAnimation*>(w);
+}
+
+// Whether an effect has played out. One whose sheet is missing has nothing to play and counts
+// as ended, so that a missing file never holds the page up; one still loading has not ended.
+bool effectEnded(UIAnimation* w) {
+    Animation* a = w ? w->getAnimation() : nullptr;
+    if (!a || !a->GetSprite(AnimPart_Body)) return true;
+    return a->isEnd();
+}
+
+void playEffect(UIAnimation* w, int anim, int loops) {
+    if (Animation* a = w ? w->getAnimation() : nullptr) a->setAnim(anim, 0, loops, 0);
 }
 
 // An image child with tag 1 of `holder` showing the item, resized to the picture.
@@ -241,6 +268,7 @@ void CopyFlopTreasureChest::Load(UI* holder) {
     allowed = 0;
     stored.clear();
     records.clear();
+    anims.clear();
     opened = 0;
     busy = false;
     requestedTag = 0;
@@ -257,12 +285,10 @@ void CopyFlopTreasureChest::Load(UI* holder) {
         if (UI* fx = child(root, SafeFormat("null1%d", i))) {
             if (UI* old = fx->findUI("feifeifei")) fx->removeChild(old, true);
             fx->setIgnoreTouch(true);
-            fx->setVisible(false);
         }
         if (UI* b = child(root, SafeFormat("baoxiang1%d", i))) {
             b->setTag(9 + i);
             b->setEvent(TEventType_TouchEnded, &CopyFlopTreasureChestBtn, this);
-            b->setVisible(true);
         }
         if (UI* h = child(root, SafeFormat("null11%d", i))) {
             h->setUIAnchorPoint(0.5f, 0.5f);
@@ -271,9 +297,11 @@ void CopyFlopTreasureChest::Load(UI* holder) {
             h->setVisible(false);
         }
         if (UI* g = child(root, SafeFormat("null2%d", i))) {
+            if (UIAnimation* glow = animationOf(g); glow && glow->getAnimation())
+                glow->getAnimation()->LoadASprite(0, kChestEffects, 0, 1, false, nullptr, -1);
             g->setVisible(false);
             g->setIgnoreTouch(true);
-            g->setTag(20);
+            g->setTag(kGlowTag);
         }
         panelroot::setShown(root, SafeFormat("title_lingqu%d", i), false);
     }
@@ -366,34 +394,53 @@ void CopyFlopTreasureChest::UpdateSettleAccountsList(const pk::GS2U_SettleAccoun
     if (msg) stored = msg->results;
 }
 
-void CopyFlopTreasureChest::step(CopyFlopTreasureChestData& r, float dt) {
+bool CopyFlopTreasureChest::step(CopyFlopTreasureChestData& r) {
     UI* fx = chestWidget("null1%d", r.index);
     UI* holder = chestWidget("null11%d", r.index);
-    UI* glow = chestWidget("null2%d", r.index);
+    UIAnimation* effect = animationOf(fx);
+    UIAnimation* glow = animationOf(chestWidget("null2%d", r.index));
     switch (r.state) {
         case 1:
             if (fx) fx->setVisible(true);
+            if (effect && effect->getAnimation()) {
+                effect->getAnimation()->LoadASprite(0, kChestEffects, 0, 1, false, nullptr, -1);
+                playEffect(effect, kOpeningAnim, 1);
+            }
             if (holder) holder->setVisible(false);
             if (UI* b = chestWidget("baoxiang1%d", r.index)) b->setVisible(false);
-            r.timer = 0.f;
             r.state = 3;
             break;
         case 3:
-            r.timer += dt;
-            if (r.timer < kOpeningSeconds) break;
-            if (ItemCfg::instance()->findItemDataByID(r.result.itemDataId) && glow) glow->setVisible(true);
-            r.timer = 0.f;
+            if (!effectEnded(effect)) break;
+            if (const ItemData* item = ItemCfg::instance()->findItemDataByID(r.result.itemDataId);
+                item && glow) {
+                glow->setVisible(true);
+                playEffect(glow, item->quality * 2 + kFirstGlowAnim, 1);
+            }
+            playEffect(effect, kOpenedAnim, -1);
             r.state = 4;
             break;
-        case 4:
-            r.timer += dt;
-            if (r.timer < kGlowSeconds) break;
+        case 4: {
+            if (!effectEnded(glow)) break;
+            if (Animation* a = glow ? glow->getAnimation() : nullptr) a->setAnim(a->getAnim() + 1, 0, -1, 0);
+            playEffect(effect, kShiningAnim, -1);
+            if (fx) {
+                UIData d;
+                d.type = 7;
+                d.name = "feifeifei";
+                if (UIAnimation* burst = animationOf(d.createUI())) {
+                    fx->addChild(burst);
+                    burst->setAnimationInfo(0, kChestEffects, kBurstAnim, 1.f, 1, 0, 1);
+                    burst->setPosition(fx->getWidth() / 2.f, fx->getHeight() / 2.f);
+                    burst->setTag(kBurstTag);
+                    anims.push_back(burst);
+                }
+            }
             r.state = 5;
             break;
+        }
         case 5: {
             const ItemData* item = ItemCfg::instance()->findItemDataByID(r.result.itemDataId);
-            // An item the table lacks shows no icon, but the pick still ends: the page must not
-            // stay busy for good.
             if (holder && item) {
                 UI* icon = itemIcon(holder, *item);
                 holder->setVisible(true);
@@ -402,12 +449,14 @@ void CopyFlopTreasureChest::step(CopyFlopTreasureChestData& r, float dt) {
                                   (holder->getHeight() - icon->getHeight()) / 2);
                 icon->setIgnoreTouch(false);
                 icon->setVisible(true);
-                icon->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
+                icon->setEvent(TEventType_TouchEnded, &gShowLRItemTip, const_cast<ItemData*>(item));
                 if (item->iconFile.find("eq") == std::string::npos)
                     icon->setText(SafeFormat("%d", r.result.count), 24, eng::Size(100, 100), 68, true);
                 holder->setScale(0.f);
                 growing.push_back({icon, 0.f});
             }
+            // An item the table lacks shows no icon, but the pick still ends: the page must not
+            // stay busy, nor its way out hidden, for good.
             if (usedPicks() >= allowed) {
                 panelroot::setShown(root, "itembutton_f1", true);
                 if (currentHero())
@@ -420,10 +469,30 @@ void CopyFlopTreasureChest::step(CopyFlopTreasureChestData& r, float dt) {
                 Log::GetInstance()->info_out("dungeon: chest %d opened item %d", r.index + 1,
                                              r.result.itemDataId);
             r.state = 6;
-            break;
+            // Without the item the other records and the removals wait for the next update.
+            return item != nullptr;
         }
+        case 6:
+            if (UI* mark = chestWidget("title_lingqu%d", r.index)) mark->setVisible(r.received);
+            r.state = 7;  // removed after this pass
+            break;
         default:
             break;
+    }
+    return true;
+}
+
+void CopyFlopTreasureChest::UpdateAnim() {
+    for (auto it = anims.begin(); it != anims.end(); ++it) {
+        UIAnimation* a = *it;
+        if (!effectEnded(a)) continue;
+        if (a->getTag() == kGlowTag) {
+            if (Animation* player = a->getAnimation()) player->setAnim(player->getAnim() + 1, 0, -1, 0);
+        } else if (a->getParent()) {
+            a->removeFromParentAndCleanup(true);
+        }
+        anims.erase(it);
+        return;
     }
 }
 
@@ -432,6 +501,7 @@ void CopyFlopTreasureChest::Update(float dt) {
         Load(CCopyFlop::instance()->holder());
         state = 2;
     }
+    UpdateAnim();
     // Bobbing item icons: grow in over half a second, then move 2 pixels up and down.
     for (Growing& g : growing) {
         UI* icon = g.icon;
@@ -470,12 +540,7 @@ void CopyFlopTreasureChest::Update(float dt) {
         }
         stored.clear();
     }
-    for (CopyFlopTreasureChestData& r : records) {
-        step(r, dt);
-        if (r.state == 6) {
-            if (UI* mark = chestWidget("title_lingqu%d", r.index)) mark->setVisible(r.received);
-            r.state = 7;
-        }
-    }
+    for (CopyFlopTreasureChestData& r : records)
+        if (!step(r)) return;
     std::erase_if(records, [](const CopyFlopTreasureChestData& r) { return r.state == 7; });
 }

@@ -336,6 +336,8 @@ int CRaidCopyMap::remainingEntries() const {
 void CRaidCopyMap::showCount(int n) {
     UI* root = getRoot();
     if (!root) return;
+    // A running countdown writes its own count again on its next frame.
+    m_shown = {};
     if (UI* w = child(root, "number")) w->setText(n);
     if (const MapSettingData* row = mapRow(m_mapId))
         if (UI* w = child(root, "jinglizhinunmber")) w->setText(row->need_energy * n);
@@ -349,6 +351,7 @@ void CRaidCopyMap::Show(bool open, int mapId) {
     if (!hero || !root) return;
     if (mapId > 0) {
         m_mapId = mapId;
+        m_shown = {};
         if (UI* w = child(root, "saodangnumber")) w->setText(remainingEntries());
         if (const MapSettingData* row = mapRow(mapId)) {
             if (UI* w = child(root, "jinglizhinunmber")) w->setText(row->need_energy);
@@ -433,6 +436,7 @@ void CRaidCopyMap::update(float dt) {
         m_secondsLeft -= dt;
         const int whole = std::max(0, static_cast<int>(m_secondsLeft));
         // The texts change once a second; rewriting them every frame would lay them out again.
+        // Whatever else writes them makes the next frame write them again.
         UI* root = getRoot();
         if (root && m_shown.due(root, whole)) {
             panelroot::setText(root, "time", panelroot::minutesText(2477, whole));

@@ -322,6 +322,7 @@ void CopyMapUI::EnterCopyMap() {
     closeTip();
     if (CWipeoutUI* sweep = CWipeoutUI::existing()) sweep->showWipeOutUI(false);
     CWaitingUI::instance()->Open();
+    CGameMainUI::funHideStateUp();
     sendEnter(m_mapId);
 }
 

@@ -13,6 +13,7 @@
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
@@ -27,7 +28,9 @@ const MapSettingData* selectedRow() {
     return daily ? MapSettingCfg::instance()->getMapSettingCfgData(daily->getSelectedCopyMap()) : nullptr;
 }
 
+// The side buttons fold away before the request, as for every dungeon entered.
 void enter(int mapId) {
+    CGameMainUI::funHideStateUp();
     pk::U2GS_EnterCopyMapRequest req;
     req.npcId = 0;
     req.mapDataId = mapId;
@@ -58,7 +61,7 @@ void CDailyUI::onEnterCopyMap(UI*, void*) {
     if (CPlayerEquipAtrUI* character = CPlayerEquipAtrUI::instance();
         character->getRoot() && character->getRoot()->isVisible())
         OnBtnPlayerEquipAbiUIQuit(nullptr, nullptr);
-    if (CDailyUI* daily = CDailyUI::existing()) daily->show(false, -1, true);
+    OnBtnDailyClose(nullptr, nullptr);
     const bool inTeam = CTeam_logicCfg::Instance()->isPlayerInTeam(hero->getActorID());
     const bool waiting = CDailyUI::existing() && CDailyUI::existing()->getIsInQuickTeam();
     if (row->maxPlayerCount > 1 && !inTeam && !waiting) {

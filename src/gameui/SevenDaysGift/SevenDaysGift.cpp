@@ -25,7 +25,6 @@ using panelroot::dataInt;
 using panelroot::intData;
 
 void OnBtnTagClick(UI* ui, void* data);
-void OnClickItem(UI* ui, void* data);
 void OnBtnSendAwardInfo(UI* ui, void* data);
 void OnBtnCloseSevenDayUI(UI* ui, void* data);
 
@@ -235,14 +234,6 @@ void OnBtnTagClick(UI* tab, void*) {
     if (tab) CSevenDaysGift::instance()->UpdateSpecifyDay(tab->getTag(), false);
 }
 
-void OnClickItem(UI* cell, void*) {
-    if (!cell) return;
-    const int itemId = dataInt(cell->getUserData());
-    const ItemData* item = itemId ? ItemCfg::instance()->findItemDataByID(itemId) : nullptr;
-    if (!item) return;
-    itemrow::showTips(*item, cell, itemrow::screenRect(cell));
-}
-
 void OnBtnSendAwardInfo(UI*, void*) {
     pk::U2GS_RequestQTLAward ask;
     ask.day = CSevenDaysGift::instance()->getSpecifyDay();
@@ -294,4 +285,12 @@ void pk::OnGS2U_QiTianLeOver(pk::GS2U_QiTianLeOver*) {
     // The gameplay menu's seven-day entry goes; the window stays as it is.
     mainPlayGuild::instance()->HideIcon(kSevenDaysMenuEntry);
     Log::GetInstance()->info_out("seven-day gift: the event is over");
+}
+
+void OnClickItem(UI* cell, void*) {
+    if (!cell) return;
+    const int itemId = panelroot::dataInt(cell->getUserData());
+    const ItemData* item = itemId ? ItemCfg::instance()->findItemDataByID(itemId) : nullptr;
+    if (!item) return;
+    itemrow::showTips(*item, cell, itemrow::screenRect(cell));
 }

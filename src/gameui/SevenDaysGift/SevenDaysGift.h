@@ -45,6 +45,10 @@ private:
     std::vector<pk::QiTianLeData> m_records;
 };
 
+// An item cell's tap: the tooltip of the item id in the cell's user data (0: none). The
+// online-time reward's cells take it too.
+void OnClickItem(UI* cell, void* data);
+
 namespace pk {
 void OnGS2U_ReturnQiTianLeData(GS2U_ReturnQiTianLeData* msg);
 void OnU2GS_RequestQTLAwardResult(U2GS_RequestQTLAwardResult* msg);

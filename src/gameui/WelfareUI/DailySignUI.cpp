@@ -118,7 +118,7 @@ void CSignItem::setData(const SignData* row) {
             icon->setImageByFullPath(itemrow::iconPath(*item), false);
             SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
         }
-        cell->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem, intData(item->id));
+        cell->setUserData(intData(item->id));
         cell->setText(SafeFormat("%d", row->items[i].count), 24, 68);
     }
 }

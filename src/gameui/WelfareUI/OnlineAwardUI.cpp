@@ -1,8 +1,6 @@
 // The online-time reward window, its countdown and its two messages.
 #include "gameui/WelfareUI/OnlineAwardUI.h"
 
-#include <cstdint>
-
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
@@ -15,7 +13,7 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
-#include "gameui/VIPZORUI/VIPZORUI.h"
+#include "gameui/SevenDaysGift/SevenDaysGift.h"
 #include "protocol/player.h"
 
 namespace {
@@ -41,8 +39,8 @@ void COnlineAwardUI::init() {
             m_pGrid[i] = cell;
             if (!cell) continue;
             cell->setTag(i);
-            // The cell's tooltip shows the item id kept in its event data (0 until filled).
-            cell->setEvent(TEventType_TouchBegan, &OnBtnSlelectItem, nullptr);
+            // The cell's tooltip shows the item id kept in its user data (0 until filled).
+            cell->setEvent(TEventType_TouchBegan, &OnClickItem, nullptr);
             UIData d;
             d.name = "item";
             d.width = cell->getWidth() - 13;
@@ -118,8 +116,7 @@ void COnlineAwardUI::UpDateAwardItem() {
         icon->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", item->iconFile), false);
         icon->setVisible(true);
         SetQualityAnim(cell, nullptr, item, 1, 1.f, 1.f);
-        cell->setEvent(TEventType_TouchBegan, &OnBtnSlelectItem,
-                       reinterpret_cast<void*>(static_cast<intptr_t>(ids[i])));
+        cell->setUserData(panelroot::intData(ids[i]));
         cell->setText(SafeFormat("%d", counts[i]), 24, 68);
     }
     if (UI* b = claimButton(m_pMainUI)) b->setVisible(m_fRemainTime <= 0.f);

@@ -14,6 +14,7 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
 
@@ -107,8 +108,7 @@ void CRechargeMonthCard::fillCell(UI* cell, int itemId, int count) {
         SafeFormat(equip ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s", item->iconFile), true);
     image->setPosition((cell->getWidth() - image->getWidth()) / 2,
                        (cell->getHeight() - image->getHeight()) / 2);
-    image->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem,
-                    reinterpret_cast<void*>(static_cast<intptr_t>(item->id)));
+    image->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
     SetQualityAnim(image, nullptr, item, 1, 1.f, 1.f);
     if (UI* label = image->setSubImage(20, "number")) {
         label->setText(

@@ -3,6 +3,7 @@
 // chest draw and the unsettled clearances.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/MapSettingCfg.h"
@@ -19,8 +21,12 @@
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/GameMainUI.h"
+#include "graphics/ASprite.h"
+#include "graphics/Animation.h"
+#include "graphics/AspriteManager.h"
 #include "protocol/player.h"
 #include "protocol/team.h"
+#include "support/SpriteWriter.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -113,6 +119,27 @@ protected:
         EXPECT_NE(chests->root, nullptr);
         return chests;
     }
+    // An effect sheet (sprite 0 of `kind`) with `anims` one-frame animations, held in the sprite
+    // cache as after the start-up load of the resident sprites; released by the caller.
+    ASprite* effectSheet(int anims, ACTORTYPE kind = ACTORTYPE_OTHER_SFX1) {
+        testsupport::BSpriteDesc d;
+        d.modules = {{0, 0, 0, 16, 16}};
+        testsupport::BFrame frame;
+        frame.fmodules = {{0, 0, 0, 0}};
+        d.frames.push_back(frame);
+        d.anims.assign(static_cast<size_t>(anims), testsupport::BAnim{{{0, 2, 0, 0, 0}}});
+        AspriteManager* cache = Singleton<AspriteManager, Tag_Singleton_Auto>::instance();
+        SpriteInfo info;
+        info.type = kind;
+        info.id = 0;
+        info.part = 1;
+        const std::string rel = cache->GetSpritePath(kind) + cache->GetSpriteName(info, ResName_Data);
+        const std::vector<uint8_t> px(16 * 16 * 4, 255);
+        if (!testsupport::writeFile(m_dir.file(rel + ".bsprite"), testsupport::writeBSprite(d)) ||
+            !testsupport::writeFile(m_dir.file(rel + "_TEXTURE.tex"), testsupport::encodeTex(16, 16, px)))
+            return nullptr;
+        return cache->LoadSprite(info, true, true, true);
+    }
     ActorManager registry;
     CHero* hero = nullptr;
 };
@@ -126,6 +153,7 @@ TEST_F(CopyMapTest, TheEntryPanelShowsEntriesUsedOfTheDayAndHidesQuickTeamWithou
         {{}, "0/3", true},
         {{{kSolo, 0, 0}}, "3/3", false},
         {{{302, 0, 0}, {kSolo, 2, 0}}, "1/3", true},
+        {{{kSolo, 1, 0}}, "2/3", true},
     };
     CopyMapUI* panel = CopyMapUI::instance();
     for (const Case& c : cases) {
@@ -186,6 +214,31 @@ TEST_F(CopyMapTest, DungeonsWithoutAPanelFoldTheSideButtonsAndAreEnteredAtOnce) 
     CGameMainUI::funHideStateUp();
 }
 
+// The panel's Enter folds the side buttons as it sends, like the dungeons without a panel.
+TEST_F(CopyMapTest, EnteringFromThePanelFoldsTheSideButtonsAndSendsTheEnterRequest) {
+    connect();
+    CGameMainUI* hud = CGameMainUI::instance();
+    CopyMapUI* panel = CopyMapUI::instance();
+    panel->show(true, kSolo);
+    pk::GS2U_MyCopyMapCDInfo counts;
+    pk::OnGS2U_MyCopyMapCDInfo(&counts);
+    UI* entry = root("Instance.ui");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    CGameMainUI::funShowStateUp();
+    ASSERT_TRUE(hud->getMainShortBtnShowState());
+    gameuitest::press(entry->findUI("Button13"));
+    EXPECT_FALSE(hud->getMainShortBtnShowState());
+    auto sent = gameuitest::framesWithId(*m_server, pk::U2GS_EnterCopyMapRequest::kId, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(gameuitest::readLE<int32_t>(sent.back().body, 8), kSolo);
+    // The team panel's solo entry takes the same way.
+    CGameMainUI::funShowStateUp();
+    panel->EnterCopyMap();
+    EXPECT_FALSE(hud->getMainShortBtnShowState());
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, pk::U2GS_EnterCopyMapRequest::kId, 2).size(), 2u);
+}
+
 TEST_F(CopyMapTest, TheProgressBarCoversWhatIsLeftAndPicksTheQuitButtonByMapKind) {
     CCopyProgressUI* bar = CCopyProgressUI::instance();
     UI* fill = root("CopyMapActive.ui")->findUI("InstanceNow1");
@@ -229,6 +282,14 @@ TEST_F(CopyMapTest, TheSweepCountdownShowsSweepsStillToFinishAndKeepsItsMap) {
     raid->update(0.03f);
     EXPECT_EQ(textOf(panel, "number"), "3");
     EXPECT_EQ(textOf(panel, "time"), "8|59");
+    // A count written by the panel's buttons meanwhile gives way on the next frame, within the
+    // same second.
+    raid->maxCount();
+    EXPECT_EQ(textOf(panel, "number"), "0");
+    raid->update(0.03f);
+    EXPECT_EQ(textOf(panel, "number"), "3");
+    EXPECT_EQ(textOf(panel, "jinglizhinunmber"), "30");
+    EXPECT_EQ(textOf(panel, "time"), "8|59");
     // The countdown reaching 0 alone does not end the sweep; the server's 0 seconds does, and
     // a map id of 0 keeps the sweep's dungeon.
     for (int i = 0; i < 600; ++i) raid->update(1.f);
@@ -240,6 +301,130 @@ TEST_F(CopyMapTest, TheSweepCountdownShowsSweepsStillToFinishAndKeepsItsMap) {
     pk::OnGS2U_MopUpTime(&done);
     EXPECT_FALSE(raid->isInRaid());
     EXPECT_EQ(raid->getCopyMapID(), kSolo);
+}
+
+// The count runs from 1 to the smaller of the entries left and 20: a step past either end is
+// refused with its tip and changes nothing.
+TEST_F(CopyMapTest, TheSweepCountStaysBetweenOneAndTheEntriesLeftUpToTwenty) {
+    CRaidCopyMap* raid = CRaidCopyMap::Instace();
+    UI* panel = root("daily_sd.ui");
+    ASSERT_NE(panel, nullptr);
+    const auto left = [](int n) {
+        pk::GS2U_MyCopyMapCDInfo counts;
+        counts.infos = {{kSolo, static_cast<int16_t>(n), 0}};
+        CDailyUI::instance()->setCopyMapCDInfo(counts);
+    };
+    const struct { int remaining, max; } cases[] = {{25, 20}, {20, 20}, {3, 3}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remaining);
+        left(c.remaining);
+        raid->Show(true, kSolo);
+        gameuitest::clearTips();
+        raid->ChangeCount(false);
+        EXPECT_EQ(raid->getInRaidingCount(), 1);
+        EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2479"});
+        for (int n = 2; n <= c.max; ++n) raid->ChangeCount(true);
+        EXPECT_EQ(raid->getInRaidingCount(), c.max);
+        gameuitest::clearTips();
+        raid->ChangeCount(true);
+        EXPECT_EQ(raid->getInRaidingCount(), c.max);
+        EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2478"});
+        raid->Show(true, kSolo);
+        raid->maxCount();
+        EXPECT_EQ(raid->getInRaidingCount(), c.max);
+    }
+    // Four sweeps: 40 stamina and twelve minutes.
+    left(4);
+    raid->Show(true, kSolo);
+    raid->maxCount();
+    EXPECT_EQ(textOf(panel, "jinglizhinunmber"), "40");
+    EXPECT_EQ(textOf(panel, "time"), "12|0");
+    // Nothing left: the maximum writes 0 and one more is refused.
+    left(0);
+    raid->Show(true, kSolo);
+    raid->maxCount();
+    EXPECT_EQ(raid->getInRaidingCount(), 0);
+    gameuitest::clearTips();
+    raid->ChangeCount(true);
+    EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2478"});
+}
+
+// The daily window's sweep button opens the timed sweep with one entry left, refuses with
+// none (text 450) and while any sweep runs (text 2497).
+TEST_F(CopyMapTest, TheDailySweepButtonNeedsAnEntryLeftAndNoSweepRunning) {
+    CDailyUI* daily = CDailyUI::instance();
+    daily->setSelectedCopyMap(kSolo);
+    CRaidCopyMap* raid = CRaidCopyMap::Instace();
+    UI* panel = root("daily_sd.ui");
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        int left;
+        bool opens;
+        std::vector<std::string> tips;
+    } cases[] = {{0, false, {"T450"}}, {1, true, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        pk::GS2U_MyCopyMapCDInfo counts;
+        counts.infos = {{kSolo, static_cast<int16_t>(c.left), 0}};
+        daily->setCopyMapCDInfo(counts);
+        raid->Show(false, 0);
+        gameuitest::clearTips();
+        CDailyUI::onSaoDang(nullptr, nullptr);
+        EXPECT_EQ(panel->isVisible(), c.opens);
+        EXPECT_EQ(gameuitest::plainTips(), c.tips);
+    }
+    EXPECT_EQ(raid->getCopyMapID(), kSolo);
+    pk::GS2U_MopUpTime start;
+    start.copyMapId = kSolo;
+    start.remainingSeconds = 180;
+    pk::OnGS2U_MopUpTime(&start);
+    raid->Show(false, 0);
+    gameuitest::clearTips();
+    CDailyUI::onSaoDang(nullptr, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2497"});
+}
+
+// Both sweeps go ahead with exactly the stamina the count costs; one point less opens the
+// stamina purchase (the instant sweep tips text 1556 first) and sends nothing.
+TEST_F(CopyMapTest, ExactlyEnoughStaminaSweepsAndOnePointLessDoesNot) {
+    connect();
+    pk::GS2U_MyCopyMapCDInfo counts;
+    counts.infos = {{kSolo, 3, 0}};
+    CDailyUI::instance()->setCopyMapCDInfo(counts);
+    CRaidCopyMap* raid = CRaidCopyMap::Instace();
+    UI* panel = root("daily_sd.ui");
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        const char* button;
+        int stamina;
+        bool sent;
+        std::vector<std::string> tips;
+    } cases[] = {
+        {"Button12", 19, false, {"T1593"}},
+        {"Button12", 20, true, {}},
+        {"Button13", 19, false, {"T1556", "T1593"}},
+        {"Button13", 20, true, {}},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.stamina));
+        raid->Show(true, kSolo);
+        raid->ChangeCount(true);
+        ASSERT_EQ(raid->getInRaidingCount(), 2);
+        hero->setPhyPower(c.stamina);
+        gameuitest::clearTips();
+        gameuitest::click(panel->findUI(c.button));
+        if (c.sent) ++sent;
+        const auto frames = c.sent ? gameuitest::framesWithId(*m_server, pk::U2GS_MopUpCopyMap::kId, sent)
+                                   : gameuitest::framesWithId(*m_server, pk::U2GS_MopUpCopyMap::kId);
+        EXPECT_EQ(frames.size(), sent);
+        EXPECT_EQ(gameuitest::plainTips(), c.tips);
+        if (c.sent && frames.size() == sent) {
+            EXPECT_EQ(gameuitest::readLE<int32_t>(frames.back().body, 0), kSolo);
+            EXPECT_EQ(gameuitest::readLE<int32_t>(frames.back().body, 4), 2);
+        }
+    }
 }
 
 TEST_F(CopyMapTest, AnInstantSweepAsksOnlyForTheFreeSweepsOrForGoldFirst) {
@@ -269,6 +454,8 @@ TEST_F(CopyMapTest, TheRatingCountsUpInTwentyStepsAndPrintsTheTime) {
 
 TEST_F(CopyMapTest, TheClearanceShowsAfterItsDelayRatesStampsAndSwitchesToTheChests) {
     hero->setCurMap(kSolo);
+    ASprite* sheet = effectSheet(47);
+    ASSERT_NE(sheet, nullptr);
     CCopyFlop* panel = CCopyFlop::instance();
     pk::GS2U_CopyMapSAData msg = clearance(77, 2, true);
     pk::OnGS2U_CopyMapSAData(&msg);
@@ -285,6 +472,22 @@ TEST_F(CopyMapTest, TheClearanceShowsAfterItsDelayRatesStampsAndSwitchesToTheChe
     EXPECT_GE(frames, 29);
     EXPECT_LE(frames, 31);
     EXPECT_TRUE(back->isVisible());
+    // The banner and its glow loop on the effect sheet, the glow at 2.2 times its size.
+    const struct {
+        const char* name;
+        int anim;
+        float scale;
+    } banners[] = {{"Through1", 45, 1.f}, {"null2", 46, 2.2f}};
+    for (const auto& b : banners) {
+        auto* w = dynamic_cast<UIAnimation*>(back->findUI(b.name));
+        ASSERT_NE(w, nullptr) << b.name;
+        ASSERT_NE(w->getAnimation(), nullptr) << b.name;
+        EXPECT_EQ(w->getAnimation()->getAnim(), b.anim) << b.name;
+        EXPECT_TRUE(w->getAnimation()->isLoop()) << b.name;
+        EXPECT_FLOAT_EQ(w->getAnimation()->getScale(), b.scale) << b.name;
+    }
+    EXPECT_TRUE(back->findUI("Through1")->isVisible());
+    sheet->release();
     // The showing update takes the first banner step, the next one starts the rating page.
     EXPECT_EQ(panel->phase(), 2);
     panel->Update(0.016f);
@@ -416,6 +619,86 @@ TEST_F(CopyMapTest, PicksCountDownAndAOneKeyTapAsksForEveryPickLeft) {
     while (chests->opened & (1u << closed)) ++closed;
     gameuitest::click(page->findUI("baoxiang1" + std::to_string(closed + 1)));
     EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2029"});
+}
+
+// With the chest effects in the content, each step waits for its effect to play out: the
+// opening, then the item's glow (by its quality), then the burst, and only then the item.
+TEST_F(CopyMapTest, AnOpeningChestWaitsForItsEffectsBeforeItShowsTheItem) {
+    ASprite* sheet = effectSheet(47, ACTORTYPE_OTHER_SFX2);
+    ASSERT_NE(sheet, nullptr);
+    CopyFlopTreasureChest* chests = chestsPage();
+    CCopyFlop* panel = CCopyFlop::instance();
+    UI* page = chests->root;
+    ASSERT_NE(page, nullptr);
+    auto* effect = dynamic_cast<UIAnimation*>(page->findUI("null13"));
+    auto* glow = dynamic_cast<UIAnimation*>(page->findUI("null23"));
+    ASSERT_TRUE(effect && glow);
+    UI* holder = page->findUI("null113");
+    gameuitest::click(page->findUI("baoxiang13"));
+    pk::GS2U_SettleAccountsResult got;
+    got.result = 0;
+    got.itemDataId = 500;  // quality 2: glow 39, then 40 looping
+    got.count = 4;
+    pk::OnGS2U_SettleAccountsResult(&got);
+    // Without the effects playing on, the chest stays at its opening.
+    for (int i = 0; i < 20; ++i) panel->Update(0.05f);
+    EXPECT_EQ(effect->getAnimation()->getAnim(), 31);
+    EXPECT_FALSE(glow->isVisible());
+    EXPECT_FALSE(holder->isVisible());
+    EXPECT_TRUE(chests->busy);
+    // The page's widgets play on with the frames.
+    std::vector<int> glows, effects;
+    bool burstSeen = false;
+    for (int i = 0; i < 200 && !holder->isVisible(); ++i) {
+        panel->getRoot()->update(0.05f);
+        panel->Update(0.05f);
+        if (glows.empty() || glows.back() != glow->getAnimation()->getAnim())
+            glows.push_back(glow->getAnimation()->getAnim());
+        if (effects.empty() || effects.back() != effect->getAnimation()->getAnim())
+            effects.push_back(effect->getAnimation()->getAnim());
+        burstSeen = burstSeen || effect->findUI("feifeifei");
+    }
+    ASSERT_TRUE(holder->isVisible());
+    EXPECT_TRUE(glow->isVisible());
+    EXPECT_EQ(glows.back(), 40);
+    EXPECT_TRUE(glow->getAnimation()->isLoop());
+    EXPECT_NE(std::find(glows.begin(), glows.end(), 39), glows.end());
+    EXPECT_EQ(effects, (std::vector<int>{31, 32, 33}));
+    EXPECT_TRUE(effect->getAnimation()->isLoop());
+    EXPECT_TRUE(burstSeen);
+    // The burst plays once and leaves its holder.
+    for (int i = 0; i < 40; ++i) {
+        panel->getRoot()->update(0.05f);
+        panel->Update(0.05f);
+    }
+    EXPECT_EQ(effect->findUI("feifeifei"), nullptr);
+    EXPECT_FALSE(chests->busy);
+    sheet->release();
+}
+
+// A pick whose item the table lacks shows no icon but still ends: the page takes the next tap
+// and, after the last pick, shows the way out.
+TEST_F(CopyMapTest, APickOfAnUnknownItemEndsWithoutAnIconAndFreesThePage) {
+    CopyFlopTreasureChest* chests = chestsPage();
+    CCopyFlop* panel = CCopyFlop::instance();
+    UI* page = chests->root;
+    ASSERT_NE(page, nullptr);
+    pk::GS2U_SettleAccountsResult unknown;
+    unknown.result = 0;
+    unknown.itemDataId = 9999;
+    unknown.count = 1;
+    for (int pick : {2, 5}) {
+        SCOPED_TRACE(pick);
+        const std::string n = std::to_string(pick);
+        gameuitest::click(page->findUI("baoxiang1" + n));
+        ASSERT_TRUE(chests->busy);
+        pk::OnGS2U_SettleAccountsResult(&unknown);
+        for (int i = 0; i < 60; ++i) panel->Update(0.05f);
+        EXPECT_FALSE(chests->busy);
+        EXPECT_FALSE(page->findUI("null11" + n)->isVisible());
+        EXPECT_TRUE(page->findUI("title_lingqu" + n)->isVisible());
+    }
+    EXPECT_TRUE(gameuitest::shownIn(page, "itembutton_f1"));
 }
 
 TEST_F(CopyMapTest, AnOpenedChestShowsItsItemOnTheChestAndItsReceivedMarkBelowTheItem) {

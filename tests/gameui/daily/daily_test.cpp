@@ -9,6 +9,7 @@
 
 #include "PanelEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -20,6 +21,7 @@
 #include "gameui/DailyUI/DailyListItem.h"
 #include "gameui/DailyUI/DailyNotify.h"
 #include "gameui/DailyUI/DailyUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/KnightIsland/KnightIsland.h"
 #include "protocol/player.h"
@@ -307,7 +309,8 @@ TEST_F(DailyTest, GroupsListTheRowThatBestFitsTheHeroLevel) {
     struct Case {
         int level;
         std::vector<int> ids;
-    } cases[] = {{20, {10, 13}}, {35, {11, 13}}, {5, {10, 13}}, {40, {11, 13}}};
+    } cases[] = {{20, {10, 13}}, {35, {11, 13}}, {5, {10, 13}},
+                 {40, {11, 13}}, {30, {11, 13}}, {29, {10, 13}}};
     for (const Case& c : cases) {
         hero->setLevel(c.level);
         std::vector<int> ids = filter(1);
@@ -344,6 +347,19 @@ TEST_F(DailyTest, PagesOrderOpenThenClosedThenFinishedByTheirStars) {
     EXPECT_TRUE(filter(7).empty());
 }
 
+// A row of exactly the hero's level is open; one level above it is closed, whatever its stars.
+TEST_F(DailyTest, ARowOfTheHerosOwnLevelIsOpen) {
+    DailyData reached = activity(1, "reached", 20);
+    reached.expstar = 1;
+    DailyData above = activity(2, "above", 21);
+    above.expstar = 5;
+    rows({reached, above});
+    hero->setLevel(20);
+    EXPECT_EQ(filter(2), (std::vector<int>{1, 2}));
+    hero->setLevel(21);
+    EXPECT_EQ(filter(2), (std::vector<int>{2, 1}));
+}
+
 TEST_F(DailyTest, DungeonPagesListByEnergyPartySizeAndLevelReach) {
     writeGroup(R"json({"group": "mapsetting", "tables": [{"name": "mapsetting",
         "columns": ["id", "name", "type", "daliy", "MapFaction", "need_energy", "maxPlayerCount",
@@ -353,6 +369,8 @@ TEST_F(DailyTest, DungeonPagesListByEnergyPartySizeAndLevelReach) {
                  [303, "Den (Normal)", 2, 1, -1, 10, 1, 10, 40, 60, 0],
                  [304, "Low", 2, 1, -1, 10, 1, 10, 30, 50, 0],
                  [305, "Team", 2, 1, -1, 0, 5, 25, 35, 60, 0],
+                 [308, "Reach", 2, 1, -1, 0, 2, 50, 35, 60, 0],
+                 [309, "Beyond", 2, 1, -1, 0, 2, 51, 35, 60, 0],
                  [306, "Other side", 2, 1, 3, 10, 1, 10, 30, 50, 0],
                  [307, "Not daily", 2, 0, -1, 10, 1, 10, 30, 50, 0]]}]})json");
     ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
@@ -367,10 +385,12 @@ TEST_F(DailyTest, DungeonPagesListByEnergyPartySizeAndLevelReach) {
     for (const auto& e : solo) ids.push_back(e.mapId);
     // Highest minimum level first; equal levels keep the weight order (normal before heroic).
     EXPECT_EQ(ids, (std::vector<int>{303, 301, 304}));
+    // Team dungeons reach ten levels above the hero: 50 is listed, 51 is not.
     std::vector<DisplayListStruct> team;
     CDailyUI::instance()->copyMapListFilter(6, team);
-    ASSERT_EQ(team.size(), 1u);
-    EXPECT_EQ(team[0].mapId, 305);
+    ids.clear();
+    for (const auto& e : team) ids.push_back(e.mapId);
+    EXPECT_EQ(ids, (std::vector<int>{305, 308}));
 }
 
 // ---- counts ----
@@ -615,6 +635,42 @@ TEST_F(DailyTest, AQuestJumpKeepsItsDungeonSelectedAndPointsAtItsEnterButton) {
     w->show(true, 5, true);
     w->updateCopyMapList();
     EXPECT_EQ(r->findUI("INFly")->findUI("guideAnimation"), nullptr);
+}
+
+// Entering from the daily window folds the side buttons and sends the request; a party
+// dungeon entered alone asks first and folds and sends on YES.
+TEST_F(DailyTest, EnteringTheSelectedDungeonFoldsTheSideButtonsAndSends) {
+    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+        "columns": ["id", "name", "type", "daliy", "MapFaction", "need_energy", "maxPlayerCount",
+                    "laminate_Minlevel", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel", "PlayerEnter_Times"],
+        "rows": [[301, "Cave", 2, 1, -1, 10, 1, 10, 10, 30, 2],
+                 [305, "Hall", 2, 1, -1, 0, 3, 10, 10, 30, 2]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    connect();
+    CGameMainUI* hud = CGameMainUI::instance();
+    CDailyUI* w = CDailyUI::instance();
+    int sent = 0;
+    for (int map : {301, 305}) {
+        SCOPED_TRACE(map);
+        w->show(true, 5, true);
+        w->setSelectedCopyMap(map);
+        CGameMainUI::funShowStateUp();
+        ASSERT_TRUE(hud->getMainShortBtnShowState());
+        CDailyUI::onEnterCopyMap(nullptr, nullptr);
+        if (map == 305) {
+            EXPECT_TRUE(hud->getMainShortBtnShowState());
+            EXPECT_EQ(gameuitest::framesWithId(*m_server, pk::U2GS_EnterCopyMapRequest::kId).size(),
+                      static_cast<size_t>(sent));
+            ASSERT_FALSE(MessageBoxUI::getBoxs().empty());
+            click(MessageBoxUI::getBoxs().back()->getRoot()->findUI("YES"));
+        }
+        EXPECT_FALSE(hud->getMainShortBtnShowState());
+        const auto frames = gameuitest::framesWithId(*m_server, pk::U2GS_EnterCopyMapRequest::kId, ++sent);
+        ASSERT_EQ(frames.size(), static_cast<size_t>(sent));
+        EXPECT_EQ(gameuitest::readLE<int32_t>(frames.back().body, 8), map);
+        settle();
+        EXPECT_FALSE(w->isShow());
+    }
 }
 
 // ---- join notices ----

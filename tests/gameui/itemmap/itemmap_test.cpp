@@ -16,6 +16,7 @@
 #include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Item/ItemMgr.h"
+#include "gameui/BazzarItem.h"
 #include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/Item/ItemBag.h"
 #include "protocol/player.h"
@@ -33,6 +34,8 @@ std::string poolText(int n) {
             return "done %d/%d";
         case 2952:
             return "locked %d/%d";
+        case 2950:
+            return "pass %s first";
         default:
             return "T" + std::to_string(n);
     }
@@ -219,3 +222,45 @@ TEST_F(ItemMapTest, BagGainsAndAmountChangesRedrawTheKeyCountsOfPageAndEndPanel)
 }
 
 }  // namespace
+
+// The map-entry refusals of the dungeon entered last: -30 names its prerequisite, -31 tips and
+// offers the entry item; nothing without the dungeon's item-map row, nor for -30 without the
+// prerequisite's map settings row.
+TEST_F(ItemMapTest, EntryRefusalsNameThePrerequisiteOrOfferTheKeyAndOtherwiseShowNothing) {
+    connect();
+    const auto refuse = [](int code) {
+        pk::GS2U_EnterMapResult m;
+        m.result = code;
+        pk::OnGS2U_EnterMapResult(&m);
+    };
+    CBazzarItem* bazaar = CBazzarItem::instance();
+    const struct {
+        int lastMap, code;
+        std::vector<std::string> tips;
+        int offered;  // the item the quick-buy prompt is asked for, 0: none
+    } cases[] = {
+        {702, -30, {"pass Cave first"}, 0},
+        {703, -30, {"pass Crypt first"}, 0},
+        {702, -31, {"T2951"}, 950},
+        {799, -30, {}, 0},
+        {799, -31, {}, 0},
+    };
+    for (const auto& c : cases) {
+        gameuitest::clearTips();
+        bazaar->Open(1, 0);
+        page->setLastMapID(c.lastMap);
+        refuse(c.code);
+        EXPECT_EQ(gameuitest::plainTips(), c.tips) << c.lastMap << " " << c.code;
+        EXPECT_EQ(bazaar->getItemId(), c.offered ? c.offered : 1) << c.lastMap << " " << c.code;
+    }
+    // The prerequisite without its map settings row: no tip with an empty name.
+    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting", "columns": ["id", "name",
+        "PlayerEnter_Times"], "rows": [[702, "Crypt", 3], [703, "Vault", 2]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    gameuitest::clearTips();
+    page->setLastMapID(702);
+    refuse(-30);
+    EXPECT_TRUE(gameuitest::plainTips().empty());
+    refuse(-31);
+    EXPECT_EQ(gameuitest::plainTips(), std::vector<std::string>{"T2951"});
+}

@@ -6,6 +6,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIManager.h"
 #include "WelfareEnv.h"
+#include "gameui/ItemTipsUI.h"
 #include "support/ExitRelease.h"
 
 using namespace welfaretest;
@@ -180,6 +181,19 @@ TEST_F(OnlineAwardTest, TheCountdownTakesTheFrameOffBeforeItIsWritten) {
     }
 }
 
+// Minutes and seconds of nine or less get a leading zero, ten or more none; the seconds are
+// truncated and the minutes are not capped.
+TEST(OnlineAwardTime, NineAndLessArePaddedAndTheRestAreNot) {
+    const struct {
+        float seconds;
+        const char* text;
+    } table[] = {{599.9f, "09:59"}, {600.f, "10:00"}, {9.99f, "00:09"}, {10.f, "00:10"},
+                 {59.5f, "00:59"},  {60.f, "01:00"},  {0.5f, "00:00"},  {7199.f, "119:59"}};
+    for (const auto& c : table)
+        EXPECT_EQ(COnlineAwardUI::IntToTime(c.seconds), std::string("<C=0,255,0>") + c.text + "</C>")
+            << c.seconds;
+}
+
 TEST_F(OnlineAwardTest, ADueAwardLightsTheHintAndAClaimPutsItOut) {
     connect();
     begin(1, 1, 299);
@@ -226,6 +240,20 @@ TEST_F(OnlineAwardTest, NoAwardLeftClosesTheWindowAndAnUnknownTagKeepsTheLastRow
     begin(0, 0, 0);
     EXPECT_FALSE(award()->getOnlineUIIsOpenTag());
     EXPECT_FALSE(award()->hintOn());
+}
+
+// A tap on an award cell shows the tooltip of the item it holds; an empty cell shows none.
+TEST_F(OnlineAwardTest, TappingAnAwardCellShowsItsItem) {
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    tips->init();
+    ASSERT_NE(tips->getRoot(), nullptr);
+    tips->getRoot()->setVisible(false);
+    UI* first = award()->mainUI()->findUI("GridBase1");
+    press(first, TEventType_TouchBegan);
+    EXPECT_FALSE(tips->getRoot()->isVisible());
+    begin(1, 1, 0);
+    press(first, TEventType_TouchBegan);
+    EXPECT_TRUE(tips->getRoot()->isVisible());
 }
 
 TEST_F(OnlineAwardTest, AnAwardWithoutSecondItemLeavesItsCell) {
@@ -300,6 +328,19 @@ TEST_F(MonthCardTest, TheStateButtonsClaimTipOrOfferTheRecharge) {
     press(w("button_32"), TEventType_TouchBegan);
     EXPECT_EQ(m_server->received<pk::U2GS_RequestGetMonthCardAward>(1).size(), 1u);
     EXPECT_TRUE(m_server->received<pk::U2GS_RequestBuyMonthCard>(0).empty());
+}
+
+// A tap on an award item shows its tip.
+TEST_F(MonthCardTest, TappingAnAwardItemShowsItsTip) {
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    tips->init();
+    ASSERT_NE(tips->getRoot(), nullptr);
+    tips->getRoot()->setVisible(false);
+    info(1, 501);
+    UI* image = w("null3")->getChildByTag(20) ? dynamic_cast<UI*>(w("null3")->getChildByTag(20)) : nullptr;
+    ASSERT_NE(image, nullptr);
+    click(image);
+    EXPECT_TRUE(tips->getRoot()->isVisible());
 }
 
 TEST_F(MonthCardTest, NoSecondItemHidesItsCellAndALaterOneShowsItAgain) {

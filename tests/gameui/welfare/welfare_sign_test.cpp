@@ -1,6 +1,7 @@
 // The sign-in calendar: the buttons and marks each state message gives the days, the sign and
 // make-up requests, the results, and the row contents.
 #include "WelfareEnv.h"
+#include "gameui/ItemTipsUI.h"
 
 using namespace welfaretest;
 using gameuitest::shownIn;
@@ -138,8 +139,15 @@ TEST_F(SignTest, ARowShowsItsDayInDigitsAndAllRewardsButTheLast) {
     EXPECT_EQ(gameuitest::textOf(r, "GridBase711"), "1");
     EXPECT_EQ(gameuitest::textOf(r, "GridBase712"), "2");
     EXPECT_EQ(gameuitest::textOf(r, "GridBase713"), "");
-    EXPECT_EQ(r->findUI("GridBase711")->getUIEvent(TEventType_TouchEnded)->data,
-              reinterpret_cast<void*>(500));
+    // A reward cell keeps its item as its user data, and a tap on it shows that item's tip.
+    UI* cell = r->findUI("GridBase711");
+    EXPECT_EQ(cell->getUserData(), reinterpret_cast<void*>(500));
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    tips->init();
+    ASSERT_NE(tips->getRoot(), nullptr);
+    tips->getRoot()->setVisible(false);
+    gameuitest::click(cell);
+    EXPECT_TRUE(tips->getRoot()->isVisible());
 }
 
 TEST_F(SignTest, TheCentreBuiltBeforeAnyStateAsksForIt) {

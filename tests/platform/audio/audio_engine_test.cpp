@@ -187,6 +187,20 @@ TEST_F(AudioEngineTest, EffectsEndStopAndGiveWayWhenEveryVoiceIsBusy) {
     EXPECT_EQ(render(0.1).peak, 0.f);
 }
 
+// Twenty-four effects play together; the twenty-fifth takes the voice of the oldest.
+TEST_F(AudioEngineTest, TheTwentyFifthEffectTakesTheOldestVoice) {
+    const std::string hum = sound("hum.spd", testsupport::toneSpd(200, 2.0, 0.01f));
+    std::vector<unsigned int> ids;
+    for (int i = 0; i < 24; ++i) ids.push_back(m_audio.playEffect(hum));
+    for (unsigned int id : ids) ASSERT_NE(id, 0u);
+    for (unsigned int id : ids) EXPECT_TRUE(m_audio.isEffectPlaying(id));
+    const unsigned int late = m_audio.playEffect(hum);
+    ASSERT_NE(late, 0u);
+    EXPECT_TRUE(m_audio.isEffectPlaying(late));
+    EXPECT_FALSE(m_audio.isEffectPlaying(ids[0]));
+    for (size_t i = 1; i < ids.size(); ++i) EXPECT_TRUE(m_audio.isEffectPlaying(ids[i])) << i;
+}
+
 TEST_F(AudioEngineTest, AnEffectIsKeptByPathUntilItIsUnloaded) {
     const std::string path = sound("kept.spd", testsupport::toneSpd(600, 0.2, 0.5f));
     ASSERT_TRUE(m_audio.preloadEffect(path));
