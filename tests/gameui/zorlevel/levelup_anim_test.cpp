@@ -1,9 +1,11 @@
-// The break-through offer and request, and the animations after a successful reply.
+// The break-through offer and request (a refusal keeps the button quiet), and the animations after a
+// successful reply.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "LevelUpFixture.h"
+#include "protocol/player.h"
 
 namespace zorleveltest {
 namespace {
@@ -54,7 +56,7 @@ TEST_F(LevelUpTest, TooFewStonesSendNothing) {
     EXPECT_TRUE(frames(0).empty());
 }
 
-TEST_F(LevelUpTest, BreakThroughGoesOutOnceUntilAReply) {
+TEST_F(LevelUpTest, ARefusedBreakThroughSendsNothingMoreUntilTheWindowIsShownAgain) {
     connect();
     bag({info(1, kBreakItem, 5, 0)});
     show(10, 305, 0);
@@ -64,11 +66,17 @@ TEST_F(LevelUpTest, BreakThroughGoesOutOnceUntilAReply) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(request(sent[0]), (Request{510, kBreakItem, 3}));
     EXPECT_TRUE(window()->isBreakSent());
-    // A refusal's handler makes the button live again.
-    window()->clearBreakSent();
+    pk::GS2U_petBreakReslut refused;
+    refused.result = -2;
+    pk::OnGS2U_petBreakReslut(&refused);
+    EXPECT_TRUE(window()->isBreakSent());
     window()->SendToBreak();
-    sent = frames(2);
-    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(frames(0).size(), 1u);
+    // Shown again: the button sends once more.
+    window()->ShowUI(false);
+    window()->ShowUI(true);
+    window()->SendToBreak();
+    EXPECT_EQ(frames(2).size(), 2u);
 }
 
 TEST_F(LevelUpTest, HidingForgetsASentBreakThrough) {
