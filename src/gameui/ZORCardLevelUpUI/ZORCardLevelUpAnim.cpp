@@ -93,8 +93,8 @@ void CZORCardLevelUpUI::SendToBreak() {
 
 void CZORCardLevelUpUI::SetAnimStart() {
     const PlayerPetData* card = getCard();
-    // A reply that finds the window closed animates nothing: the next showing starts fresh.
-    if (!card || !m_root || !m_root->isVisible()) return;
+    // Also for a closed window: the HUD runs the bar on, shown or not.
+    if (!card || !m_root) return;
     // Pulses the first `count` star slots (shown first when `show`); the last one's pulse ends
     // in the refresh, which comes at once when no slot pulses.
     auto pulseStars = [this](int count, bool show) {

@@ -190,7 +190,7 @@ TEST_F(LevelUpTest, MissingRowDuringTheAnimationEndsItWithARefresh) {
     EXPECT_EQ(widget("LR1")->getText(), "2000");
 }
 
-TEST_F(LevelUpTest, AReplyToAClosedWindowAnimatesNothing) {
+TEST_F(LevelUpTest, AReplyToAClosedWindowRunsTheBarBeforeTheNextLevelUp) {
     connect();
     bag({info(1, 7012, 9, 0)});
     show(10, 302, 10);
@@ -199,11 +199,16 @@ TEST_F(LevelUpTest, AReplyToAClosedWindowAnimatesNothing) {
     window()->ShowUI(false);
     update(pet(510, 10, 303, 20, PetFightLocation_Fight));
     window()->SetAnimStart();
-    EXPECT_FALSE(window()->isExpAnim());
+    EXPECT_TRUE(window()->isExpAnim());
     window()->ShowUI(true);
     window()->AutoModeMaterial();
     window()->SendToLevelUp();
-    EXPECT_EQ(frames(2).size(), 2u) << "the reopened window sends at once";
+    EXPECT_EQ(frames(0).size(), 1u) << "nothing goes out while the bar runs";
+    runAnimation(nullptr);
+    EXPECT_FALSE(window()->isExpAnim());
+    window()->AutoModeMaterial();
+    window()->SendToLevelUp();
+    EXPECT_EQ(frames(2).size(), 2u);
 }
 
 }  // namespace
