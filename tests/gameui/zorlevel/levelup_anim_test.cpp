@@ -166,17 +166,24 @@ TEST_F(LevelUpTest, BreakThroughPulsesTheOldStarsThenRefreshes) {
     EXPECT_EQ(stars(), ".....");
 }
 
-TEST_F(LevelUpTest, BreakThroughFromARowWithoutStarSlotsStillRefreshes) {
+TEST_F(LevelUpTest, BreakThroughFromARowWithoutStarSlotsIsNotRefreshed) {
     connect();
     bag({info(1, kBreakItem, 5, 0)});
     show(13, 105, 0);
+    const std::string shown = widget("LR1")->getText();
     window()->SendToBreak();
     update(pet(513, 13, 200, 0, PetFightLocation_Fight));
     window()->SetAnimStart();
-    window()->Update(0.025f);
-    EXPECT_FALSE(window()->isBreakSent()) << "the button is live again";
-    EXPECT_EQ(widget("LR1")->getText(), "800");
+    for (int i = 0; i < 5; ++i) window()->Update(0.025f);
+    EXPECT_TRUE(window()->isBreakSent()) << "no pulse, no refresh";
+    EXPECT_FALSE(window()->isRefreshPending());
+    EXPECT_EQ(widget("LR1")->getText(), shown);
+    window()->SendToBreak();
     EXPECT_EQ(frames(1).size(), 1u);
+    // Shown again, the window draws the new quality.
+    window()->ShowUI(false);
+    window()->ShowUI(true);
+    EXPECT_EQ(widget("LR1")->getText(), "800");
 }
 
 TEST_F(LevelUpTest, MissingRowDuringTheAnimationEndsItWithARefresh) {
