@@ -63,7 +63,8 @@ TEST_F(ProcessionTest, OnlyTheHorizontalDistanceDecidesArrival) {
     const struct {
         float x, y;
         bool reached;
-    } cases[] = {{300, 900, true}, {309, 50, true}, {310.5f, 50, false}, {280, 50, false}};
+    } cases[] = {{300, 900, true}, {309, 50, true},     {309.9f, 50, true}, {310, 50, false},
+                 {290, 50, false}, {310.5f, 50, false}, {280, 50, false}};
     for (const auto& c : cases) {
         standAt(c.x, c.y);
         EXPECT_EQ(w->isEndDes(), c.reached) << c.x << "," << c.y;
