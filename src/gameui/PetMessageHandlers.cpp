@@ -204,8 +204,8 @@ void pk::OnGS2U_petBreakReslut(pk::GS2U_petBreakReslut* msg) {
         if (sound) eng::AudioEngine::getInstance()->playEffect(sound);
         window->SetAnimStart();
     }
-    // Every reply leaves the window's buttons live again, a refusal included.
-    if (result != 1) window->clearBreakSent();
+    // A refusal leaves the break-through marked as sent: the button stays quiet until the
+    // window is shown again or a level-up goes out.
     tip(text);
 }
 

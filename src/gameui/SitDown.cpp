@@ -36,9 +36,6 @@ float CSitDown::s_idleTimer = 0.01f;
 
 namespace {
 
-// One automatic sit request per idle period: the reply is on its way.
-bool s_autoAsked = false;
-
 void tip(int text) {
     MessageTips::instance()->showMessageTips(CText::GetText(text));
 }
@@ -143,7 +140,6 @@ void CSitDown::init() {
     m_partnerId = 0;
     m_candidates.clear();
     m_lastState = 0;
-    s_autoAsked = false;
     m_bInit = true;
 }
 
@@ -182,13 +178,10 @@ void CSitDown::update(float dt) {
     if (idle && s_idleTimer < kIdleSeconds && !noAutoSitMap(map)) {
         s_idleTimer += dt;
     } else if (idle && s_idleTimer >= kIdleSeconds) {
-        if (!s_autoAsked) {
-            sitDownNow();
-            s_autoAsked = true;
-        }
+        // Asked again on every frame until the server's answer seats the hero.
+        sitDownNow();
     } else {
         s_idleTimer = 0.01f;
-        s_autoAsked = false;
     }
 
     if (hero && hero->getSitDownSate() == 0 && visible(m_pSitBar)) m_pSitBar->setVisible(false);

@@ -17,8 +17,6 @@ class CSystemMessageUI : public panelroot::Life<CSystemMessageUI> {
 public:
     static constexpr const char* kFile = "SystemMassage.ui";
     static constexpr float kSpeed = 50.f;
-    // Lines come from the server: past this many waiting, the oldest is dropped.
-    static constexpr size_t kMaxQueued = 64;
 
     // The in-game state's teardown: unInit without building anything first.
     static void release() { object().unInit(); }

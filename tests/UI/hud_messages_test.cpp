@@ -54,10 +54,10 @@ TEST_F(StripTest, FirstMessageShowsAtOnceAndEmptyTextsAreIgnored) {
     EXPECT_FLOAT_EQ(strip->getCurLine()->getPositionX(), window->getWidth() + 20.f);
 }
 
-TEST_F(StripTest, AFloodOfLinesKeepsOnlyTheNewestWaiting) {
+TEST_F(StripTest, AFloodOfLinesWaitsWholeInArrivalOrder) {
     for (int i = 0; i < 1000; ++i) strip->addSysMsg("line " + std::to_string(i));
-    ASSERT_EQ(strip->queued(), CSystemMessageUI::kMaxQueued);
-    EXPECT_EQ(strip->queuedLines().front(), "line " + std::to_string(1000 - CSystemMessageUI::kMaxQueued));
+    ASSERT_EQ(strip->queued(), 1000u);
+    EXPECT_EQ(strip->queuedLines().front(), "line 0");
     EXPECT_EQ(strip->queuedLines().back(), "line 999");
 }
 

@@ -123,8 +123,8 @@ void OnRequestSendMailAck(RequestSendMailAck* msg) {
             break;
     }
     Log::GetInstance()->info_out("mail: send result %d", r);
-    // A refused mail stays in the window, so the player can mend it.
-    if (r == 0) gMailWriteUI.Show(false);
+    // Whatever the result: a refused mail is written again.
+    gMailWriteUI.Show(false);
 }
 
 void OnRequestMailListAck(RequestMailListAck* msg) {

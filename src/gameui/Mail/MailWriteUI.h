@@ -1,7 +1,7 @@
 #pragma once
 // The mail-writing window ("Mail_Write.ui"): receiver, title, body, gold and two item slots.
 // Other panels open it on a known player with Load() and then initWithIDAndName(). The window
-// closes when the server accepts the mail; a refused mail stays on screen to be mended.
+// closes on the server's answer, whatever it is; a refused mail is written again.
 
 #include <functional>
 #include <string>

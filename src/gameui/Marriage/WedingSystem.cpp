@@ -209,8 +209,6 @@ void WedingSystem::resetWedingParm() {
     needRedress = false;
     ceremonyActorId[0] = ceremonyActorId[1] = 0;
     ceremonyStage[0] = ceremonyStage[1] = 0;
-    roadOverSent = false;
-    roadOverWait = 0.f;
 }
 
 int& WedingSystem::ownSlot() {
@@ -256,13 +254,11 @@ bool WedingSystem::isEndDes() {
     if (!makeDesPoint(des)) return false;
     const float d = std::fabs(hero->getPosition().x - des.x);
     if (own < static_cast<int>(routes.size()) - 1) return d < kArriveDistance;
-    // The last point: the server is told once; update() tells it again after a while.
-    if (d < kArriveDistance && !roadOverSent) {
+    // The last point: the server hears it on every frame the hero stands there, until it
+    // starts the ceremony and clears the procession.
+    if (d < kArriveDistance) {
         pk::U2GS_WeddingRoadOver over;
         over.Send();
-        roadOverSent = true;
-        roadOverWait = 0.f;
-        Log::GetInstance()->info_out("wedding road over");
     }
     return false;
 }
@@ -290,10 +286,6 @@ void WedingSystem::update(float dt) {
                 hero->addAnimationSprite(kProcessionSprite, ACTORTYPE_PLAYER, female, 1, false, -1);
                 hero->addAnimationSprite(-1, ACTORTYPE_WEAPON, female, 1, false, -1);
                 needRedress = false;
-            }
-            if (roadOverSent) {
-                roadOverWait += dt;
-                if (roadOverWait >= kRoadOverResend) roadOverSent = false;
             }
             if (isEndDes()) {
                 int& own = ownSlot();

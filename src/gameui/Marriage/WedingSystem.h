@@ -32,8 +32,6 @@ public:
     static constexpr int kTypeButtons = 3;
     // The hero stands at a route point when closer than this horizontally.
     static constexpr float kArriveDistance = 10.f;
-    // The end of the road is told again when no ceremony has begun by then.
-    static constexpr float kRoadOverResend = 5.f;
     // State flag the server sets on the hero when the procession body goes on.
     static constexpr unsigned int kProcessionFlag = 0x800000;
 
@@ -87,7 +85,6 @@ public:
     int getCeremonyStage(int slot) const { return validSlot(slot) ? ceremonyStage[slot] : 0; }
     long long getCeremonyActor(int slot) const { return validSlot(slot) ? ceremonyActorId[slot] : 0; }
     float getStageTimer(int slot) const { return validSlot(slot) ? stageTimer[slot] : 0.f; }
-    bool isRoadOverSent() const { return roadOverSent; }
     UI* getMainUI() const { return mainUI; }
     UI* getTypeUI() const { return typeUI; }
     UI* getAgreeUI() const { return agreeUI; }
@@ -129,9 +126,6 @@ private:
     int ceremonyStage[2] = {0, 0};
     long long ceremonyActorId[2] = {0, 0};
     float stageTimer[2] = {0.f, 0.f};
-    // The end of the road went out; the time since then.
-    bool roadOverSent = false;
-    float roadOverWait = 0.f;
 };
 
 // Collapses the main screen's short-button strip for the procession.

@@ -506,8 +506,8 @@ void CNewZORZP::updateItem(float dt) {
         return;
     }
     eng::AudioEngine::getInstance()->playEffect(kStopSound);
-    // Rest in the middle of the prize cell, so that no neighbour shares the pointer.
-    angle = (prize.upperEdge - 18) / 360.f * kTurn;
+    // Rest on the prize cell's upper edge.
+    angle = prize.upperEdge / 360.f * kTurn;
     lightCell(prizeCell, false);
     spinning = false;
     Log::GetInstance()->info_out("companion wheel: stopped on cell %d (lit %d) after %d turns", prizeCell,

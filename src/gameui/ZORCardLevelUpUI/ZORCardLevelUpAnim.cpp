@@ -93,10 +93,10 @@ void CZORCardLevelUpUI::SendToBreak() {
 
 void CZORCardLevelUpUI::SetAnimStart() {
     const PlayerPetData* card = getCard();
-    // A reply that finds the window closed animates nothing: the next showing starts fresh.
-    if (!card || !m_root || !m_root->isVisible()) return;
+    // Also for a closed window: the HUD runs the bar on, shown or not.
+    if (!card || !m_root) return;
     // Pulses the first `count` star slots (shown first when `show`); the last one's pulse ends
-    // in the refresh, which comes at once when no slot pulses.
+    // in the refresh. True when a slot pulsed.
     auto pulseStars = [this](int count, bool show) {
         UI* last = nullptr;
         for (int k = 1; k <= count; ++k) {
@@ -106,18 +106,14 @@ void CZORCardLevelUpUI::SetAnimStart() {
                 last = s;
             }
         }
-        if (last)
-            last->afterZomCallBack(&LevelZORCardLevelUpUI);
-        else
-            m_refreshPending = true;
+        if (last) last->afterZomCallBack(&LevelZORCardLevelUpUI);
+        return last != nullptr;
     };
     if (m_breakSent) {
+        // Without the row before, or without its star slots, no refresh follows: the
+        // break-through stays marked as sent until the window is shown again.
         const PetAmbitData* before = ambitRow(m_animLevel);
-        if (!before) {
-            // Nothing to pulse: the flag must not keep the button dead.
-            m_refreshPending = true;
-            return;
-        }
+        if (!before) return;
         UpdateTuPoStart();
         pulseStars(std::min(kStars, before->star_Num - 1), false);
         return;
@@ -125,7 +121,8 @@ void CZORCardLevelUpUI::SetAnimStart() {
     const PetAmbitData* now = ambitRow(card->rank);
     if (!now) return;
     const int lit = now->ambit_Level % 100;
-    pulseStars(std::min({kStars, now->star_Num - 1, lit}), true);
+    // No star pulses: the refresh comes at once.
+    if (!pulseStars(std::min({kStars, now->star_Num - 1, lit}), true)) m_refreshPending = true;
     m_expAnim = true;
 }
 

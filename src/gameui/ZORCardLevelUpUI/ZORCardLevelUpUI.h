@@ -45,8 +45,6 @@ public:
     bool isAddExp() const;
     // The last request sent was a break-through.
     bool isBreakSent() const { return m_breakSent; }
-    // A refused request leaves the buttons live again.
-    void clearBreakSent() { m_breakSent = false; }
     void SetAnimStart();
 
     void AutoModeMaterial();

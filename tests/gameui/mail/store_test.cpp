@@ -111,14 +111,14 @@ TEST_F(MailStoreTest, TheRemainingTimeCountsAgainstTheServerClock) {
     }
 }
 
-TEST_F(MailStoreTest, TheSendAnswerClosesTheWritingWindowOnlyOnSuccess) {
+TEST_F(MailStoreTest, TheSendAnswerClosesTheWritingWindowWhateverTheResult) {
     struct Case {
         int result;
         std::string box;
         int tip;
         bool closed;
-    } cases[] = {{0, "T220", 0, true},   {-3, "T223", 0, false}, {5, "T215", 0, false},
-                 {-7, "T515", 0, false}, {-8, "", 3347, false},  {-9, "", 3385, false}};
+    } cases[] = {{0, "T220", 0, true},  {-3, "T223", 0, true}, {5, "T215", 0, true},
+                 {-7, "T515", 0, true}, {-8, "", 3347, true},  {-9, "", 3385, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         gMailWriteUI.Load();

@@ -1,5 +1,5 @@
 // The wedding procession: walking point by point behind the spouse, the horizontal arrival test,
-// the end of the road told once (and again after a time-out), an empty route table and route
+// the end of the road told on every frame at the last point, an empty route table and route
 // indexes from the server that lie outside the table; the three-stage ceremony of each partner.
 
 #include <gtest/gtest.h>
@@ -63,7 +63,8 @@ TEST_F(ProcessionTest, OnlyTheHorizontalDistanceDecidesArrival) {
     const struct {
         float x, y;
         bool reached;
-    } cases[] = {{300, 900, true}, {309, 50, true}, {310.5f, 50, false}, {280, 50, false}};
+    } cases[] = {{300, 900, true}, {309, 50, true},     {309.9f, 50, true}, {310, 50, false},
+                 {290, 50, false}, {310.5f, 50, false}, {280, 50, false}};
     for (const auto& c : cases) {
         standAt(c.x, c.y);
         EXPECT_EQ(w->isEndDes(), c.reached) << c.x << "," << c.y;
@@ -96,20 +97,21 @@ TEST_F(ProcessionTest, AnIndexFromTheServerPastTheRoadStaysOnePastItsEnd) {
     }
 }
 
-TEST_F(ProcessionTest, TheEndOfTheRoadIsToldOnceAndAgainOnlyAfterTheTimeOut) {
+TEST_F(ProcessionTest, TheEndOfTheRoadIsToldOnEveryFrameTheHeroStandsThere) {
     writeRoutes({{1, 100, 0, 0, 0}, {1, 300, 0, 0, 0}});
     WedingSystem* w = start();
     w->ResetRouteIndex(1, 1);
     standAt(300, 0);
     run(w, 20, 0.1f);
-    EXPECT_EQ(sent(kRoadOver, 1).size(), 1u);
-    EXPECT_TRUE(w->isRoadOverSent());
-    // 2 s in all: still once.
-    run(w, 20, 0.05f);
-    EXPECT_EQ(sent(kRoadOver, 0).size(), 1u);
-    // Past the time-out the server hears it a second time.
-    run(w, 40, 0.1f);
-    EXPECT_EQ(sent(kRoadOver, 2).size(), 2u);
+    EXPECT_EQ(sent(kRoadOver, 20).size(), 20u);
+    // Away from the last point: nothing more.
+    standAt(200, 0);
+    run(w, 5, 0.1f);
+    EXPECT_EQ(sent(kRoadOver, 0).size(), 20u);
+    // Back on it: every frame again.
+    standAt(305, 0);
+    run(w, 3, 0.1f);
+    EXPECT_EQ(sent(kRoadOver, 23).size(), 23u);
     EXPECT_TRUE(sent(kMyWeddingPos, 0).empty());
 }
 

@@ -205,6 +205,38 @@ TEST_F(PrisonBossTest, TheChallengesLeftAndTheirPurchase) {
     EXPECT_EQ(plainTips(), std::vector<std::string>{"T1787"});
 }
 
+// The edges: four challenges left still buy one, five do not; a fifth purchase (four bought) is
+// priced, a sixth is refused before its price.
+TEST_F(PrisonBossTest, TheLastPurchasesAtTheirEdges) {
+    open(0);
+    struct Case {
+        int used, bought;
+        const char* box;  // null: refused before the price
+        bool sent;
+    } cases[] = {{1, 0, "price 10", true},
+                 {0, 0, "price 10", false},
+                 {5, 4, "price 100", true},
+                 {4, 4, "price 100", false},
+                 {5, 5, nullptr, false}};
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.used) + " " + std::to_string(c.bought));
+        gameuitest::clearTips();
+        Variant::instance()->setPlayerVariant(47, c.used);
+        Variant::instance()->setPlayerVariant(48, c.bought);
+        gameuitest::press(root()->findUI("AddButton11"), TEventType_TouchBegan);
+        if (!c.box) {
+            EXPECT_EQ(plainTips(), std::vector<std::string>{"T1787"});
+            continue;
+        }
+        EXPECT_EQ(gameuitest::boxText(), c.box);
+        gameuitest::answer(enMSG_Yes);
+        if (c.sent) ++sent;
+        EXPECT_EQ(gameuitest::framesWithId(*m_server, 2069, sent).size(), sent);
+        if (!c.sent) EXPECT_EQ(plainTips(), std::vector<std::string>{"T2446"});
+    }
+}
+
 TEST_F(PrisonBossTest, AFightNeedsTheOpenLevelThenSendsAndCloses) {
     open(201);
     EXPECT_EQ(panel->GetCurMap(), 202);

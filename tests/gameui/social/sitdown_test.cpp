@@ -201,7 +201,7 @@ TEST_F(SitDownTest, TheHeroAsksToJoinAPartnerOnlyWhenItStopsAtTheSeat) {
     }
 }
 
-TEST_F(SitDownTest, AMinuteOfStandingIdleSitsTheHeroDownOnce) {
+TEST_F(SitDownTest, AMinuteOfStandingIdleAsksToSitOnEveryFrameUntilTheHeroSits) {
     connect();
     sit->update(30.f);
     sit->update(29.99f);
@@ -213,12 +213,20 @@ TEST_F(SitDownTest, AMinuteOfStandingIdleSitsTheHeroDownOnce) {
     hero->setStateFlag(0);
     sit->update(59.f);
     sit->update(0.5f);
-    sit->update(0.025f);
-    for (int i = 0; i < 40; ++i) sit->update(0.025f);
-    std::vector<testsupport::SentFrame> asks = sent(1216, 1);
-    ASSERT_EQ(asks.size(), 1u);
-    EXPECT_EQ(readLE<int8_t>(asks[0].body, 0), 0);
-    EXPECT_EQ(readLE<int64_t>(asks[0].body, 1), 0);
+    sit->update(0.5f);  // the minute is full; the next frames ask
+    EXPECT_TRUE(sent(1216, 0).empty());
+    for (int i = 0; i < 5; ++i) sit->update(0.025f);
+    std::vector<testsupport::SentFrame> asks = sent(1216, 5);
+    ASSERT_EQ(asks.size(), 5u);
+    for (const auto& a : asks) {
+        EXPECT_EQ(readLE<int8_t>(a.body, 0), 0);
+        EXPECT_EQ(readLE<int64_t>(a.body, 1), 0);
+    }
+    // Seated: no more asks, and the minute starts again.
+    hero->setSitDownState(1);
+    for (int i = 0; i < 3; ++i) sit->update(0.025f);
+    EXPECT_EQ(sent(1216, 0).size(), 5u);
+    EXPECT_FLOAT_EQ(CSitDown::idleTimer(), 0.01f);
 }
 
 TEST_F(SitDownTest, AMoveThatStandsTheHeroUpEndsTheSitOnTheClient) {

@@ -114,7 +114,7 @@ protected:
             "columns": ["id", "name", "base_point"], "rows": [[3051, "Stone Troll", 880]]}]})");
         ASSERT_TRUE(MonsterCfg::instance()->init("monsters"));
         writeGroup(R"({"group": "buy", "tables": [{"name": "energybuy",
-            "columns": ["number", "yuanzhenggold"], "rows": [[1, 10], [2, 20], [3, 30], [4, 45]]}]})");
+            "columns": ["number", "yuanzhenggold"], "rows": [[1, 10], [2, 20], [3, 30], [4, 45], [10, 99], [11, 120]]}]})");
         ASSERT_TRUE(CBuyPhyPowerData::instance()->init("buy"));
         registry.makeCurrent();
         hero = testsupport::makeTestHero(40);

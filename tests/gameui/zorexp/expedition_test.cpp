@@ -283,6 +283,9 @@ TEST_F(ExpeditionTest, BuyingAChallengeChecksCountsThenQuotesThePrice) {
         {0, 0, "T3378", ""},
         {2, 10, "T3380", ""},
         {2, 3, "", "T3353 45/45"},
+        // The edges: one challenge used is enough, and the tenth purchase is still offered.
+        {1, 3, "", "T3353 45/45"},
+        {2, 9, "", "T3353 99/99"},
     };
     stageReply(3500, {}, {});
     exp->SwichPage(ZORExpedition_PVP);

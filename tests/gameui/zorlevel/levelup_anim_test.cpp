@@ -1,9 +1,11 @@
-// The break-through offer and request, and the animations after a successful reply.
+// The break-through offer and request (a refusal keeps the button quiet), and the animations after a
+// successful reply.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "LevelUpFixture.h"
+#include "protocol/player.h"
 
 namespace zorleveltest {
 namespace {
@@ -54,7 +56,7 @@ TEST_F(LevelUpTest, TooFewStonesSendNothing) {
     EXPECT_TRUE(frames(0).empty());
 }
 
-TEST_F(LevelUpTest, BreakThroughGoesOutOnceUntilAReply) {
+TEST_F(LevelUpTest, ARefusedBreakThroughSendsNothingMoreUntilTheWindowIsShownAgain) {
     connect();
     bag({info(1, kBreakItem, 5, 0)});
     show(10, 305, 0);
@@ -64,11 +66,17 @@ TEST_F(LevelUpTest, BreakThroughGoesOutOnceUntilAReply) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(request(sent[0]), (Request{510, kBreakItem, 3}));
     EXPECT_TRUE(window()->isBreakSent());
-    // A refusal's handler makes the button live again.
-    window()->clearBreakSent();
+    pk::GS2U_petBreakReslut refused;
+    refused.result = -2;
+    pk::OnGS2U_petBreakReslut(&refused);
+    EXPECT_TRUE(window()->isBreakSent());
     window()->SendToBreak();
-    sent = frames(2);
-    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(frames(0).size(), 1u);
+    // Shown again: the button sends once more.
+    window()->ShowUI(false);
+    window()->ShowUI(true);
+    window()->SendToBreak();
+    EXPECT_EQ(frames(2).size(), 2u);
 }
 
 TEST_F(LevelUpTest, HidingForgetsASentBreakThrough) {
@@ -158,17 +166,24 @@ TEST_F(LevelUpTest, BreakThroughPulsesTheOldStarsThenRefreshes) {
     EXPECT_EQ(stars(), ".....");
 }
 
-TEST_F(LevelUpTest, BreakThroughFromARowWithoutStarSlotsStillRefreshes) {
+TEST_F(LevelUpTest, BreakThroughFromARowWithoutStarSlotsIsNotRefreshed) {
     connect();
     bag({info(1, kBreakItem, 5, 0)});
     show(13, 105, 0);
+    const std::string shown = widget("LR1")->getText();
     window()->SendToBreak();
     update(pet(513, 13, 200, 0, PetFightLocation_Fight));
     window()->SetAnimStart();
-    window()->Update(0.025f);
-    EXPECT_FALSE(window()->isBreakSent()) << "the button is live again";
-    EXPECT_EQ(widget("LR1")->getText(), "800");
+    for (int i = 0; i < 5; ++i) window()->Update(0.025f);
+    EXPECT_TRUE(window()->isBreakSent()) << "no pulse, no refresh";
+    EXPECT_FALSE(window()->isRefreshPending());
+    EXPECT_EQ(widget("LR1")->getText(), shown);
+    window()->SendToBreak();
     EXPECT_EQ(frames(1).size(), 1u);
+    // Shown again, the window draws the new quality.
+    window()->ShowUI(false);
+    window()->ShowUI(true);
+    EXPECT_EQ(widget("LR1")->getText(), "800");
 }
 
 TEST_F(LevelUpTest, MissingRowDuringTheAnimationEndsItWithARefresh) {
@@ -182,7 +197,7 @@ TEST_F(LevelUpTest, MissingRowDuringTheAnimationEndsItWithARefresh) {
     EXPECT_EQ(widget("LR1")->getText(), "2000");
 }
 
-TEST_F(LevelUpTest, AReplyToAClosedWindowAnimatesNothing) {
+TEST_F(LevelUpTest, AReplyToAClosedWindowRunsTheBarBeforeTheNextLevelUp) {
     connect();
     bag({info(1, 7012, 9, 0)});
     show(10, 302, 10);
@@ -191,11 +206,16 @@ TEST_F(LevelUpTest, AReplyToAClosedWindowAnimatesNothing) {
     window()->ShowUI(false);
     update(pet(510, 10, 303, 20, PetFightLocation_Fight));
     window()->SetAnimStart();
-    EXPECT_FALSE(window()->isExpAnim());
+    EXPECT_TRUE(window()->isExpAnim());
     window()->ShowUI(true);
     window()->AutoModeMaterial();
     window()->SendToLevelUp();
-    EXPECT_EQ(frames(2).size(), 2u) << "the reopened window sends at once";
+    EXPECT_EQ(frames(0).size(), 1u) << "nothing goes out while the bar runs";
+    runAnimation(nullptr);
+    EXPECT_FALSE(window()->isExpAnim());
+    window()->AutoModeMaterial();
+    window()->SendToLevelUp();
+    EXPECT_EQ(frames(2).size(), 2u);
 }
 
 }  // namespace

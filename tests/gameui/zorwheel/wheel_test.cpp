@@ -155,9 +155,9 @@ TEST_F(WheelTest, TheSpinStopsOnTheCellTheServerDrew) {
             ASSERT_FALSE(wheel->isSpinning()) << cell;
             EXPECT_GE(wheel->getTurns(), 3) << cell;
             EXPECT_EQ(wheel->getLitCell(), cell) << cell << " dt " << dt;
-            // At rest in the middle of the cell's range.
+            // At rest on the cell's upper edge.
             const float p = wheel->getAngle() / (2.f * 3.14159265f) * 360.f;
-            EXPECT_NEAR(p, -36.f * cell - 18.f, 0.01f) << cell;
+            EXPECT_NEAR(p, -36.f * cell, 0.01f) << cell;
             // The refresh ends at the latest 7 s after the stop and frees the buttons.
             for (int i = 0; i < 300 && wheel->isRefreshing(); ++i) wheel->update(kFrame);
             EXPECT_FALSE(wheel->isRefreshing());
