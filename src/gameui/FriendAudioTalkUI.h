@@ -178,9 +178,9 @@ constexpr float kVoiceRecordSeconds = 15.f;
 int finishVoiceRecording(float remaining, int& state);
 
 // ---- voice files ----
-// The longest voice kept or sent: a recording of 15 s fits easily, and a message carrying it
-// stays far inside one frame of the connection (1 MB).
-constexpr int kMaxVoiceBytes = 512 * 1024;
+// The longest recording sent: what one frame of the connection (1 MB) carries beside the
+// message's other fields. A received voice came in one frame, so it is never longer.
+constexpr int kMaxVoiceBytes = 1048576 - 4096;
 // Voice files in the audio folder older than this are deleted when the window is built.
 constexpr long kVoiceFileMaxAgeSeconds = 24 * 60 * 60;
 // The audio folder under the external storage path, ending with "/"; empty when there is no

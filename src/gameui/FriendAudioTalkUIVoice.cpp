@@ -269,7 +269,7 @@ void FriendAudioTalkUI::onSendAudio() {
 
 void FriendAudioTalkUI::onGS2U_AudioSuccessResult(pk::GS2U_superChatMsg* msg) {
     if (!msg) return;
-    if (!msg->voiceData || msg->voiceDataLength < 1 || msg->voiceDataLength > kMaxVoiceBytes) {
+    if (!msg->voiceData || msg->voiceDataLength < 1) {
         Log::GetInstance()->error_out("voice: private voice of %d bytes from %s dropped",
                                       static_cast<int>(msg->voiceDataLength), msg->senderName.c_str());
         return;

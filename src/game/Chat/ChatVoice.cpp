@@ -207,12 +207,6 @@ void CChat::onGS2U_getChatRecordAudio(pk::GS2U_result_VoiceMsg* msg) {
         tip(2532);
         return;
     }
-    if (msg->voiceDataLength > kMaxVoiceBytes) {
-        Log::GetInstance()->error_out("voice: channel voice %s of %d bytes dropped", name.c_str(),
-                                      static_cast<int>(msg->voiceDataLength));
-        tip(2532);
-        return;
-    }
     const std::string dir = audioDir();
     if (dir.empty() || !writeVoiceFile(dir + name, msg->voiceData, msg->voiceDataLength)) return;
     Log::GetInstance()->info_out("voice: channel voice %s stored (%d bytes)", name.c_str(),

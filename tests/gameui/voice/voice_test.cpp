@@ -348,21 +348,20 @@ TEST_F(VoiceTest, ChannelVoiceIsFetchedOnceThenPlayedFromItsFile) {
     EXPECT_EQ(m_server->received<pk::U2GS_get_VoiceMsg>(0).size(), 1u);
 }
 
-TEST_F(VoiceTest, VoiceDataBeyondTheLimitIsDroppedOnReceiveAndNotSent) {
+TEST_F(VoiceTest, AReceivedVoiceIsStoredWholeAndARecordingIsSentWhileOneFrameCarriesIt) {
     connect();
     openFor("Bob", 7);
-    const std::string big(kMaxVoiceBytes + 1, 'x');
+    // Longer than any recording of 15 s, still inside one frame: kept whole.
+    const std::string big(600 * 1024, 'x');
     pk::GS2U_superChatMsg in;
     in.senderName = "Bob";
     in.voiceDataLength = static_cast<int32_t>(big.size());
     in.voiceData = big.data();
     in.duration = 5;
     const int before = window->getVoiceCount();
-    const size_t bubbles = items().size();
     window->onGS2U_AudioSuccessResult(&in);
-    EXPECT_EQ(window->getVoiceCount(), before);
-    EXPECT_EQ(items().size(), bubbles);
-    EXPECT_FALSE(std::filesystem::exists(dir + std::to_string(before + 1)));
+    EXPECT_EQ(window->getVoiceCount(), before + 1);
+    EXPECT_EQ(std::filesystem::file_size(dir + std::to_string(before + 1)), big.size());
 
     pk::GS2U_result_VoiceMsg reply;
     reply.voiceId = 55;
@@ -370,12 +369,16 @@ TEST_F(VoiceTest, VoiceDataBeyondTheLimitIsDroppedOnReceiveAndNotSent) {
     reply.voiceData = big.data();
     std::remove((dir + "55").c_str());
     CChat::instance()->onGS2U_getChatRecordAudio(&reply);
-    EXPECT_FALSE(std::filesystem::exists(dir + "55"));
+    ASSERT_TRUE(std::filesystem::exists(dir + "55"));
+    EXPECT_EQ(std::filesystem::file_size(dir + "55"), big.size());
 
-    // A recording file over the limit is not sent.
+    // A recording that one frame cannot carry is not sent; one that fills it to the bound is.
     std::string data;
-    { std::ofstream(dir + "chatTemp", std::ios::binary) << big; }
+    { std::ofstream(dir + "chatTemp", std::ios::binary) << std::string(kMaxVoiceBytes + 1, 'v'); }
     EXPECT_FALSE(readVoiceFile(dir + "chatTemp", &data));
+    { std::ofstream(dir + "chatTemp", std::ios::binary) << std::string(kMaxVoiceBytes, 'v'); }
+    EXPECT_TRUE(readVoiceFile(dir + "chatTemp", &data));
+    EXPECT_EQ(data.size(), static_cast<size_t>(kMaxVoiceBytes));
     { std::ofstream(dir + "chatTemp", std::ios::binary) << "RIFFdata"; }
     EXPECT_TRUE(readVoiceFile(dir + "chatTemp", &data));
     EXPECT_EQ(data, "RIFFdata");
