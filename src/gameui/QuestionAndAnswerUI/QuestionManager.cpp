@@ -2,15 +2,9 @@
 
 #include "common/DailyCfg.h"
 #include "common/FeatureTable.h"
-#include "common/ServerCount.h"
 #include "common/base/Log.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
-
-namespace {
-// The quiz's ranking lists its first fifty places; a longer list is refused.
-constexpr long long kRankRows = 50;
-}  // namespace
 
 CQuestionManager* CQuestionManager::instance() {
     static CQuestionManager manager;
@@ -125,8 +119,6 @@ void CQuestionManager::OnGS2U_AnswerQuestion(const pk::GS2U_AnswerQuestion* msg)
 }
 
 void CQuestionManager::OnGS2U_AnswerTopList(const pk::GS2U_AnswerTopList* msg) {
-    if (msg && !serverCountFits("quiz ranking rows", static_cast<long long>(msg->entries.size()), kRankRows))
-        return;
     if (!m_rankList) m_rankList = std::make_unique<std::vector<pk::AnswerTopInfo>>();
     m_rankList->clear();
     if (msg) m_rankList->assign(msg->entries.begin(), msg->entries.end());

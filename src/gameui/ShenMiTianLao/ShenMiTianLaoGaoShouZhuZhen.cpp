@@ -8,7 +8,6 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
-#include "common/ServerCount.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
@@ -177,9 +176,6 @@ void gSelectGaoShou(UI* button, void*) {
 void pk::OnGS2U_GuildACEList(pk::GS2U_GuildACEList* msg) {
     CHero* hero = currentHero();
     if (!msg || !hero) return;
-    // Only members of the hero's guild can be called: no list is longer than the member page.
-    if (!serverCountFits("guild aces", static_cast<long long>(msg->aces.size()), CGuildUI::kMemberRows))
-        return;
     if (hero->getGuildID() > 0) {
         CShenMiTianLaoGaoShouZhuZhen* panel = CShenMiTianLaoGaoShouZhuZhen::instance();
         panel->SetGuidData(msg);

@@ -245,7 +245,7 @@ void CTopUi::pressTab(int callbackTab, int data) {
 }
 
 void CTopUi::pressRow(UI* widget, int index) {
-    if (index < 0 || index >= kMaxRows) return;
+    if (index < 0 || index >= kPressableRows) return;
     if (widget && widget->getTag() == -1) return;
     if (index == SelectedActivity) {
         updateUI(CurPanel, true);

@@ -39,7 +39,8 @@ public:
         SetScrollViewInfoType_Stage,
         SetScrollViewInfoType_ZXT
     };
-    static constexpr int kMaxRows = 50;
+    // Presses on list rows from this index on are ignored (rows are drawn for every entry).
+    static constexpr int kPressableRows = 50;
 
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();

@@ -2,7 +2,6 @@
 // tab marked as loaded.
 #include <type_traits>
 
-#include "common/ServerCount.h"
 #include "common/base/Log.h"
 #include "gameui/TopUi/TopUi.h"
 #include "protocol/toplist.h"
@@ -108,11 +107,6 @@ void split(const std::vector<Wire>& entries, std::vector<Rec>& three, std::vecto
     for (size_t i = 3; i < entries.size(); ++i) rest.push_back(make<Rec>(entries[i], false));
 }
 
-// The three places and the list's rows under them: a longer ranking is refused whole.
-bool rankingFits(size_t n) {
-    return serverCountFits("ranking list entries", static_cast<long long>(n), 3 + CTopUi::kMaxRows);
-}
-
 void logReply(const char* tab, size_t n) {
     Log::GetInstance()->info_out("ranking list arrived tab=%s entries=%d", tab, static_cast<int>(n));
 }
@@ -120,7 +114,7 @@ void logReply(const char* tab, size_t n) {
 }  // namespace
 
 void CTopUi::OnGS2U_LoadTopPlayerLevelList(pk::GS2U_LoadTopPlayerLevelList* msg) {
-    if (!msg || !rankingFits(msg->entries.size())) return;
+    if (!msg) return;
     split(msg->entries, levelTopThree, levelList);
     updateLevel(true);
     setLevelInfo(1);
@@ -129,7 +123,7 @@ void CTopUi::OnGS2U_LoadTopPlayerLevelList(pk::GS2U_LoadTopPlayerLevelList* msg)
 }
 
 void CTopUi::OnGS2U_LoadTopPlayerFightingCapacityList(pk::GS2U_LoadTopPlayerFightingCapacityList* msg) {
-    if (!msg || !rankingFits(msg->entries.size())) return;
+    if (!msg) return;
     split(msg->entries, fightingTopThree, fightingList);
     updateFight(true);
     setFightingInfo(1);
@@ -138,7 +132,7 @@ void CTopUi::OnGS2U_LoadTopPlayerFightingCapacityList(pk::GS2U_LoadTopPlayerFigh
 }
 
 void CTopUi::OnGS2U_LoadTopPlayerMoneyList(pk::GS2U_LoadTopPlayerMoneyList* msg) {
-    if (!msg || !rankingFits(msg->entries.size())) return;
+    if (!msg) return;
     split(msg->entries, moneyTopThree, moneyList);
     updateMoney(true);
     setMoneyInfo(1);
@@ -147,7 +141,7 @@ void CTopUi::OnGS2U_LoadTopPlayerMoneyList(pk::GS2U_LoadTopPlayerMoneyList* msg)
 }
 
 void CTopUi::OnGS2U_LoadTopPlayerZXTListList(pk::GS2U_LoadTopPlayerZXTList* msg) {
-    if (!msg || !rankingFits(msg->entries.size())) return;
+    if (!msg) return;
     // Entries without a tower or a storey are dropped where they stand: a gap among the first
     // three is not filled by the fourth entry.
     zxtTopThree.clear();
@@ -164,7 +158,7 @@ void CTopUi::OnGS2U_LoadTopPlayerZXTListList(pk::GS2U_LoadTopPlayerZXTList* msg)
 }
 
 void CTopUi::OnGS2U_LoadTopPlayerMeiLiListList(pk::GS2U_LoadTopPlayerLoveValueList* msg) {
-    if (!msg || !rankingFits(msg->entries.size())) return;
+    if (!msg) return;
     split(msg->entries, loveTopThree, loveList);
     updateMeiLi(true);
     setMeiLiInfo(1);
@@ -173,7 +167,7 @@ void CTopUi::OnGS2U_LoadTopPlayerMeiLiListList(pk::GS2U_LoadTopPlayerLoveValueLi
 }
 
 void CTopUi::OnGS2U_LoadTopPetList(pk::GS2U_LoadTopPetList* msg) {
-    if (!msg || !rankingFits(msg->entries.size())) return;
+    if (!msg) return;
     split(msg->entries, zorTopThree, zorList);
     updateZOR(true);
     setZORInfo(1);
@@ -182,7 +176,7 @@ void CTopUi::OnGS2U_LoadTopPetList(pk::GS2U_LoadTopPetList* msg) {
 }
 
 void CTopUi::OnGS2U_LoadTopMountList(pk::GS2U_LoadTopMountList* msg) {
-    if (!msg || !rankingFits(msg->entries.size())) return;
+    if (!msg) return;
     split(msg->entries, mountTopThree, mountList);
     updateMount(true);
     setMountInfo(1);

@@ -12,7 +12,6 @@
 #include "common/FeatureTable.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
-#include "common/ServerCount.h"
 #include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -30,8 +29,6 @@ constexpr const char* kJoinLayout = "Active_Shouling_Join.ui";
 constexpr const char* kRankLayout = "Rank_Boss.ui";
 constexpr const char* kBannerLayout = "MassageBOSS.ui";
 constexpr int kEarlySeconds = 600;
-// The ranking panel lists its first fifty places; a longer list is refused.
-constexpr long long kRankRows = 50;
 constexpr int kIconLevel = 10;
 // The least space between two texts of a ranking row.
 constexpr int kColumnGap = 10;
@@ -248,8 +245,6 @@ void ActiveWorldBossRank::Load() {
 }
 
 void ActiveWorldBossRank::SetRankData(const pk::GS2U_RankList_New& msg) {
-    if (!serverCountFits("world boss ranking rows", static_cast<long long>(msg.ranks.size()), kRankRows))
-        return;
     m_rankList.assign(msg.ranks.begin(), msg.ranks.end());
 }
 

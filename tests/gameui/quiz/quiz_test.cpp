@@ -396,6 +396,11 @@ TEST_F(QuizTest, AnnouncementsAndTheEndKeepOrEmptyTheRankList) {
     UI* list = quiz->root()->findUI("ranklist");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getChildrenCount(), 3u);
+    // Every entry the server sends is kept, a long list as well.
+    top.entries.resize(60);
+    pk::OnGS2U_AnswerTopList(&top);
+    ASSERT_NE(data->getRankList(), nullptr);
+    EXPECT_EQ(data->getRankList()->size(), 60u);
     top.entries.resize(2);
     pk::OnGS2U_AnswerTopList(&top);
     EXPECT_EQ(list->getChildrenCount(), 2u);

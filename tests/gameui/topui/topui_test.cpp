@@ -136,19 +136,16 @@ TEST_F(TopUiTest, AReplyKeepsItsFirstThreeEntriesApartFromTheRest) {
     EXPECT_EQ(top->levelList.size(), 1u);
 }
 
-// The list has fifty rows under the three places: a longer ranking of any tab is refused whole
-// and draws nothing, however long the server makes it.
-TEST_F(TopUiTest, ARankingLongerThanItsRowsIsRefused) {
-    level(6);
-    for (int n : {54, 32767}) {
-        level(n);
-        EXPECT_EQ(top->levelList.size(), 3u) << n;
-        EXPECT_EQ(rowNames(top->getList(CTopUi::type_Level)).size(), 3u) << n;
-        pk::GS2U_LoadTopMountList mounts;
-        mounts.entries.resize(static_cast<size_t>(n));
-        pk::OnGS2U_LoadTopMountList(&mounts);
-        EXPECT_TRUE(top->mountList.empty()) << n;
-    }
+// Every entry of a ranking gets its place: the three places, then a row for each of the rest,
+// however many the server sends.
+TEST_F(TopUiTest, ARankingKeepsEveryEntryTheServerSends) {
+    level(54);
+    EXPECT_EQ(top->levelList.size(), 51u);
+    EXPECT_EQ(rowNames(top->getList(CTopUi::type_Level)).size(), 51u);
+    pk::GS2U_LoadTopMountList mounts;
+    mounts.entries.resize(54);
+    pk::OnGS2U_LoadTopMountList(&mounts);
+    EXPECT_EQ(top->mountList.size(), 51u);
 }
 
 TEST_F(TopUiTest, TowerEntriesWithoutAStoreyLeaveAGapAmongTheThreePlaces) {

@@ -196,7 +196,10 @@ TEST_F(WorldBossTest, TheRankingListsEveryEntryAndItsCloseKeepsTheIconWhileTheEv
     EXPECT_EQ(texts[3], "500");
     EXPECT_EQ(texts[8], "3");
     EXPECT_EQ(texts[10], "T172");
-    // A second list replaces the rows.
+    // A second list replaces the rows, a long one with a row for every entry.
+    ranks.ranks.resize(60);
+    pk::OnGS2U_RankList_New(&ranks);
+    EXPECT_EQ(list->getChildrenCount(), 240u);
     ranks.ranks.resize(1);
     pk::OnGS2U_RankList_New(&ranks);
     EXPECT_EQ(list->getChildrenCount(), 4u);
