@@ -338,8 +338,6 @@ void EquipChangeUIZOR::requestRefine() {
     if (m_nowRefineType == Refine_OneKey) {
         m_oneKeyState = RefineState_Sending;
         m_isSendTag = true;
-        m_awaitingReply = true;
-        m_awaitingTime = 0.f;
     }
 }
 
