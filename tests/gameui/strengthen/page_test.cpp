@@ -208,9 +208,7 @@ TEST_F(Page, ExactlyEnoughMaterialAndMoneyStrengthen) {
             result(0, c.level, 0, 0);  // nothing gained: the cells come back at once
         }
     }
-    size_t sent725 = 0;
-    for (const auto& f : frames(sends)) sent725 += f.id == 725;
-    EXPECT_EQ(sent725, sends);
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, 725, sends).size(), sends);
 }
 
 TEST_F(Page, ResultsPulseTheGainedStarsThenRedrawWithTheSound) {
