@@ -182,8 +182,6 @@ void EquipChangeUIZOR::Uninit() {
     ImageCenter::instance()->UnLoadResource(kBackPack);
     m_oneKeyState = RefineState_Idle;
     m_nowRefineType = Refine_Single;
-    m_awaitingReply = false;
-    m_awaitingTime = 0.f;
     // The widgets belong to the window's tree, which goes with the state.
     m_mainUI = m_cellUI = m_machineUI = nullptr;
     for (UI*& c : m_materialCell) c = nullptr;

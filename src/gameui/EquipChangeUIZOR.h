@@ -125,11 +125,6 @@ public:
     // One timed face step of reel 1 to 5; one random fruit on reel 1 to 5.
     void setLaoHuJi(int reel, float dt);
     void setLaoHuJi1(int reel);
-    // The server refused a refine (a reply with a result other than 0): a one-key run stops and
-    // closes, a single refine unlocks the page at once.
-    void refineRefused();
-    // A one-key request is out and its reply has not come yet.
-    bool isAwaitingReply() const { return m_awaitingReply; }
     int getResultRefineType() const { return m_resultRefineType; }
     int getReelResult(int reel) const { return reel >= 1 && reel <= 5 ? m_reelResult[reel - 1] : 0; }
     float getSpinTime() const { return m_spinTime; }
@@ -208,10 +203,6 @@ private:
     float m_machineSpinTimer = 0.f;
     float m_reelSpinTimer[5] = {};
     float m_oneKeySendTimer = 0.f;
-    // One request at a time in a one-key run: the next goes after the reply, or after a
-    // time-out when the reply is lost.
-    bool m_awaitingReply = false;
-    float m_awaitingTime = 0.f;
     // Machine members: end.
 
     // --- List members (EquipChangeUIZORList.cpp) ---

@@ -13,8 +13,6 @@ constexpr float kMachineStop = 0.7f;
 constexpr float kAnimationEnd = 3.f;
 constexpr float kReelStop[5] = {1.f, 1.5f, 2.f, 2.2f, 2.5f};
 constexpr float kOneKeyStep = 0.1f;
-// A one-key run whose reply does not come within this time stops (a refused refine gets none).
-constexpr float kReplyTimeout = 5.f;
 
 constexpr const char* kMachineFace = "Icon/laohujiicon/laohuji_%d.png";
 constexpr const char* kReelFace = "Icon/laohujiicon/fruit%d.png";
@@ -50,8 +48,6 @@ void EquipChangeUIZOR::ShowScroll(const pk::EquipRefineBack* reply) {
         for (int i = 0; i < 5; ++i) m_reelResult[i] = rolls[i];
     }
     m_isInUpdate = true;
-    m_awaitingReply = false;
-    m_awaitingTime = 0.f;
 }
 
 void EquipChangeUIZOR::setLaoHuJi(int reel, float dt) {
@@ -125,16 +121,8 @@ void EquipChangeUIZOR::OneKeySendRefineToServer(float dt) {
     if (m_nowRefineType != Refine_OneKey || m_oneKeyState == RefineState_Stopping ||
         m_oneKeyState == RefineState_Idle)
         return;
-    // One request in flight: the next waits for the reply to the last one.
-    if (m_awaitingReply) {
-        m_awaitingTime += dt;
-        if (m_awaitingTime > kReplyTimeout) {
-            m_awaitingReply = false;
-            m_awaitingTime = 0.f;
-            m_oneKeyState = RefineState_Stopping;
-        }
-        return;
-    }
+    // A request every step, whether or not the earlier ones have been answered; the run ends
+    // at the first failed check.
     m_oneKeySendTimer += dt;
     if (m_oneKeySendTimer < kOneKeyStep) return;
     OnRequestEquipRefine(nullptr, nullptr);
@@ -142,17 +130,6 @@ void EquipChangeUIZOR::OneKeySendRefineToServer(float dt) {
     float level = static_cast<float>(getEquipRefineLevel(&m_needChangeItem));
     if (level > 100.f) level = 100.f;
     showRefineProgress(m_mainUI, level);
-}
-
-void EquipChangeUIZOR::refineRefused() {
-    m_awaitingReply = false;
-    m_awaitingTime = 0.f;
-    if (m_nowRefineType == Refine_OneKey) {
-        if (m_oneKeyState == RefineState_Sending || m_oneKeyState == RefineState_Spinning)
-            m_oneKeyState = RefineState_Stopping;
-        return;
-    }
-    if (!m_isInUpdate) stopTargetMachine();
 }
 
 void EquipChangeUIZOR::setUIEnable(bool enable) {

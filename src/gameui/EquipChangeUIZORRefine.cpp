@@ -323,7 +323,7 @@ void EquipChangeUIZOR::requestRefine() {
     if (id == -1) return fail(1534);
     pk::RequestEquipRefine ask;
     ask.itemId = id;
-    // Not sent (no connection): nothing is locked, a one-key run ends.
+    // A request that could not be written goes nowhere: nothing is locked, a one-key run ends.
     if (!ask.Send()) {
         if (m_nowRefineType == Refine_OneKey) m_oneKeyState = RefineState_Stopping;
         return;
@@ -338,8 +338,6 @@ void EquipChangeUIZOR::requestRefine() {
     if (m_nowRefineType == Refine_OneKey) {
         m_oneKeyState = RefineState_Sending;
         m_isSendTag = true;
-        m_awaitingReply = true;
-        m_awaitingTime = 0.f;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "gameui/EquipRefineText.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "UI/UI/UIScrollView.h"
@@ -13,21 +14,25 @@ int getEquipRefineLevel(const ClientItem* item) {
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) return 0;
     // Each refine value counts from its range's minimum, so the whole is the sum of the widths.
-    const int range = (row->Damage_Add_Max - row->Damage_Add_Min) + (row->Def_Add_Max - row->Def_Add_Min) +
-                      (row->MDamage_Add_Max - row->MDamage_Add_Min) +
-                      (row->Mdef_Add_Max - row->Mdef_Add_Min) +
-                      (row->BaseCritical_Value_Max - row->BaseCritical_Value_Min) +
-                      (row->BasePhysic_Res_Max - row->BasePhysic_Res_Min);
-    int sum = 0;
-    for (int v : item->getServerItem().refine_values) sum += v;
-    const float r = static_cast<float>(range);
+    // Both sums wrap as 32-bit integers do.
+    const int ranges[6][2] = {{row->Damage_Add_Min, row->Damage_Add_Max},
+                              {row->Def_Add_Min, row->Def_Add_Max},
+                              {row->MDamage_Add_Min, row->MDamage_Add_Max},
+                              {row->Mdef_Add_Min, row->Mdef_Add_Max},
+                              {row->BaseCritical_Value_Min, row->BaseCritical_Value_Max},
+                              {row->BasePhysic_Res_Min, row->BasePhysic_Res_Max}};
+    uint32_t range = 0;
+    for (const auto& r : ranges) range += static_cast<uint32_t>(r[1]) - static_cast<uint32_t>(r[0]);
+    uint32_t sum = 0;
+    for (int v : item->getServerItem().refine_values) sum += static_cast<uint32_t>(v);
+    const float r = static_cast<float>(static_cast<int32_t>(range));
     if (r == 0.f) return 0;
-    // Single precision on purpose: the stage thresholds shown by the server match it.
-    const float quotient = static_cast<float>(sum) / r;
+    // Single precision on purpose: the stage thresholds shown by the server match it. Values
+    // outside the row's ranges give more than 100 or less than 0; users that pick a stage by it
+    // bound the stage themselves.
+    const float quotient = static_cast<float>(static_cast<int32_t>(sum)) / r;
     const float product = quotient * 100.f;
-    const int percent = static_cast<int>(product);
-    // Values outside the row's ranges (a changed table) still give a stage 0 to 4.
-    return percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    return static_cast<int>(product);
 }
 
 void SplitStringForText(std::string& text, std::string& out) {

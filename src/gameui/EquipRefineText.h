@@ -7,8 +7,9 @@ class ClientItem;
 class UIScrollView;
 class UIText;
 
-// The item's refine percentage 0 to 100: its six refine values over the summed widths of the six
-// refine ranges of its row, truncated; 0 without a row or when the widths add up to 0.
+// The item's refine percentage: its six refine values over the summed widths of the six refine
+// ranges of its row, truncated; 0 without a row or when the widths add up to 0. Not bounded:
+// values past their ranges give more than 100, a negative sum a negative percentage.
 int getEquipRefineLevel(const ClientItem* item);
 // Moves the lines of a numbered text (split at each two-character backslash-n) into `out` as
 // white items, each followed by a newline; the rest after the last pair stays in `text`.

@@ -51,14 +51,6 @@ const ItemData* dataOf(const ClientItem* item) {
     return item ? item->getItemData() : nullptr;
 }
 
-// The page root's per-frame hook: the reply time-out runs while the page is shown. Released
-// with the window, the page's widgets still tick until the tree goes; they must not build the
-// page, and the window under it, again.
-bool tickPage(UI*, float dt) {
-    if (EquipStrengthUIZOR* page = EquipStrengthUIZOR::existing()) page->tick(dt);
-    return false;
-}
-
 }  // namespace
 
 // ---- store and computations ----
@@ -114,7 +106,6 @@ void EquipStrengthUIZOR::Uninit() {
     m_model = nullptr;
     m_totalBtn = m_backBtn = m_levelsBtn = m_suitPanel = m_strengthPanel = nullptr;
     m_waiting = false;
-    m_waited = 0.f;
 }
 
 // ---- page build ----
@@ -127,7 +118,6 @@ int EquipStrengthUIZOR::init() {
     if (!m_root) return 0;
     m_initialised = true;
     m_root->setVisible(true);
-    m_root->setUpdateFunc(&tickPage);
     LoadPlayerEquip();
     const struct {
         const char* name;

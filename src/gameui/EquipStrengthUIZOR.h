@@ -27,8 +27,6 @@ public:
     static constexpr int kShownSlots = 10;  // the page shows slot types 0 to 9
     static constexpr int kMaxLevel = 25;    // a level above 24 is the cap
     static constexpr int kStars = 10;
-    // A strengthen request whose reply has not come by then gives the cells back.
-    static constexpr float kReplyTimeout = 5.f;
 
     // ---- store and computations ----
     // The record of a slot type, or null. Valid until the store is cleared.
@@ -92,8 +90,6 @@ public:
     static void LevelUpEquipmentCallBack();
     // A request is open: no result shown yet.
     bool isWaitingReply() const { return m_waiting; }
-    // Per frame while the page is shown: the reply time-out.
-    void tick(float dt);
     // The page's sound effects go to the audio engine; tests record them instead (null: the
     // audio engine again).
     using SoundPlayer = void (*)(const char* file);
@@ -140,7 +136,6 @@ private:
     UI* m_strengthPanel = nullptr;  // null4
 
     bool m_waiting = false;  // a request is open (cells disabled)
-    float m_waited = 0.f;
     static SoundPlayer s_soundPlayer;
 };
 

@@ -121,9 +121,7 @@ void EquipStrengthUIZOR::UpdateEnhanceInfoUI(int slotType, int level, int proces
         if (!next) return;
         if (UI* bar = root->findUI("slot_grow11")) {
             // A row without a luck maximum shows an empty bar.
-            const double ratio = next->luckly_max > 0
-                                     ? std::clamp(static_cast<double>(luck) / next->luckly_max, 0.0, 1.0)
-                                     : 0.0;
+            const double ratio = next->luckly_max != 0 ? static_cast<double>(luck) / next->luckly_max : 0.0;
             bar->SetClip(eng::Rect(0.f, 0.f, static_cast<float>(bar->getWidth() * ratio),
                                    static_cast<float>(bar->getHeight())));
             bar->setVisible(true);
@@ -184,18 +182,9 @@ bool EquipStrengthUIZOR::SendEnhance(bool oneKey) {
     ask.equipType = m_shownType;
     ask.Send();
     setEquipCellEnable(false);
+    // The cells stay locked until a result comes, however long that takes.
     m_waiting = true;
-    m_waited = 0.f;
     return true;
-}
-
-void EquipStrengthUIZOR::tick(float dt) {
-    if (!m_waiting) return;
-    m_waited += dt;
-    if (m_waited < kReplyTimeout) return;
-    // The reply was lost: give the cells back; a late reply is still played.
-    m_waiting = false;
-    setEquipCellEnable(true);
 }
 
 void OnBtnEquipEnhance(UI* button, void*) {
@@ -232,17 +221,8 @@ void EquipStrengthUIZOR::startStarPulses(int from, int to) {
 }
 
 void EquipStrengthUIZOR::LevelUpEquipment(int slotType, int level, int process, int luck) {
-    // The reply came: the time-out is off, the cells come back when the result has been shown.
+    // The reply came: the cells come back when the result has been shown.
     m_waiting = false;
-    if (slotType != m_shownType) {
-        // A reply that came after the time-out, for a slot the player has left since: keep it
-        // and leave the panel on the slot shown.
-        if (pk::PlayerEquipEnhanceInfo* record = GetEquipEnhanceInfoByType(slotType))
-            *record = pk::PlayerEquipEnhanceInfo{slotType, level, process, luck};
-        setEquipCellEnable(true);
-        UpdatePlayerEquip();
-        return;
-    }
     g_pending = pk::PlayerEquipEnhanceInfo{slotType, level, process, luck};
     if (m_shownLevel < level) {
         startStarPulses(m_shownProcess + 1, kStars);

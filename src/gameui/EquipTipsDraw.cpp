@@ -185,19 +185,6 @@ std::string nameLine(const ItemData& row) {
     return colourName(row.quality, row.name);
 }
 
-int refinePercent(const ClientItem& item) {
-    const ItemData* row = item.getItemData();
-    if (!row) return 0;
-    const auto& v = item.getServerItem().refine_values;
-    long long got = 0;
-    for (int x : v) got += x;
-    const long long range = static_cast<long long>(row->Damage_Add_Max) + row->Def_Add_Max +
-                            row->MDamage_Add_Max + row->Mdef_Add_Max + row->BaseCritical_Value_Max +
-                            row->BasePhysic_Res_Max;
-    if (range <= 0) return 0;
-    return static_cast<int>(std::clamp(got * 100 / range, 0LL, 100LL));
-}
-
 void drawRefine(UI* root, int percent) {
     if (UI* bar = root->findUI("slot_grow11")) {
         bar->setVisible(true);

@@ -78,8 +78,7 @@ std::string classLine(const ItemData& row);
 std::string levelLine(const ItemData& row);
 std::string nameLine(const ItemData& row);
 std::string colourName(int quality, const std::string& name);
-// Refine percentage 0 to 100 of an item: its six refine values over its row's six maxima.
-int refinePercent(const ClientItem& item);
+// The refine bar filled to `percent` and its grade name (grade bounded to the five names).
 void drawRefine(UI* root, int percent);
 void drawBound(UI* root, UI* bindText, bool bound);
 void drawIcon(UI* icon, const ItemData& row);

@@ -2,8 +2,6 @@
 // with the crafting answers).
 #include "gameui/EquipUpgradeHandlers.h"
 
-#include <algorithm>
-
 #include "common/EquipmentZORCfg.h"
 #include "common/ItemCfg.h"
 #include "engine/AudioEngine.h"
@@ -30,9 +28,9 @@ void PlayEquipUpgradeSuccess(const char* sound) {
 }
 
 int ClampRefinedValue(int value, int delta, int cap) {
-    // A negative total must not take the value below 0 (the server never stores one).
+    // Only the cap: a negative total lowers the value as far as it goes.
     const long long sum = static_cast<long long>(value) + delta;
-    return static_cast<int>(std::clamp<long long>(sum, 0, std::max(cap, 0)));
+    return sum > cap ? cap : static_cast<int>(sum);
 }
 
 void pk::OnQueryPlayerEquipResultNew(pk::QueryPlayerEquipResultNew*) {}

@@ -4,5 +4,5 @@
 // Plays the animation on the window's centre widget and then the sound; neither plays while one
 // of the three animation widgets is missing.
 void PlayEquipUpgradeSuccess(const char* sound);
-// The refined value after adding `delta`, kept between 0 and the attribute's cap.
+// The refined value after adding `delta`, never above the attribute's cap (no floor).
 int ClampRefinedValue(int value, int delta, int cap);

@@ -14,6 +14,7 @@
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "game/Item/ClientItem.h"
+#include "gameui/EquipRefineText.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipmentTipsZOR.h"
 #include "gameui/GetEquipWayUI.h"
@@ -27,8 +28,9 @@ constexpr int kFullSet = 8;
 // The attribute blocks and the suit's bonus list keep their lines inside their boxes.
 constexpr equiptips::ColumnPlacement kExtraPlacement{false, -4, -4};
 constexpr float kSuitListScale = 0.7f;
-// A list taller than its box starts at its first line.
-constexpr equiptips::ColumnPlacement kOwnedSuitPlacement{false, -12, 0};
+// An owned item's list sits 12 below its box's top when it fits and 12 above it when it does
+// not; a table row's list sits right at the top.
+constexpr equiptips::ColumnPlacement kOwnedSuitPlacement{false, -12, 12};
 constexpr equiptips::ColumnPlacement kRowSuitPlacement{false, 0, 0};
 
 }  // namespace
@@ -95,7 +97,7 @@ void CEquipmentSuitTips::showEquipmentSuitTips(const ClientItem* item, UI* ancho
         equiptips::showChild(root, name, false);
     if (const int slot = equiptips::slotTextId(row->itemType, row->detailedType))
         equiptips::setText(m_w.slotText, CText::GetText(slot));
-    if (heroPiece) equiptips::drawRefine(root, equiptips::refinePercent(*item));
+    if (heroPiece) equiptips::drawRefine(root, getEquipRefineLevel(item));
     equiptips::setText(m_w.classText, equiptips::classLine(*row));
     equiptips::setText(m_w.levelText, equiptips::levelLine(*row));
     pk::PlayerEquipEnhanceInfo* strengthen =

@@ -13,6 +13,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Item/ClientItem.h"
 #include "game/Item/FightPointState.h"
+#include "gameui/EquipRefineText.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipTipsDraw.h"
 #include "gameui/GetEquipWayUI.h"
@@ -133,7 +134,7 @@ void EquipmentTipsZOR::showEquipmentTips(const ClientItem* item, UI* anchor, Equ
     equiptips::setText(m_w.fightPointText, SafeFormat("%d", CaculateFightPoint(item)));
     equiptips::drawIcon(m_w.iconUI, *row);
     if (m_w.getWayBtn) m_w.getWayBtn->setVisible(false);
-    equiptips::drawRefine(m_w.tipsUI, equiptips::refinePercent(*item));
+    equiptips::drawRefine(m_w.tipsUI, getEquipRefineLevel(item));
     if (const int slot = equiptips::slotTextId(row->itemType, row->detailedType))
         equiptips::setText(m_w.slotText, CText::GetText(slot));
     equiptips::setText(m_w.classText, equiptips::classLine(*row));

@@ -1,5 +1,6 @@
 #include "gameui/ResolveEquipment.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -38,7 +39,9 @@ void greenTip(int text) {
 const CResolveEquipInfo* decomposition(const ClientItem* item) {
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) return nullptr;
-    const int grade = getEquipRefineLevel(item) / 25;
+    // The grade is a digit of the key: bound it so that a percentage past 0 to 100 cannot name
+    // another piece's rows.
+    const int grade = std::clamp(getEquipRefineLevel(item) / 25, 0, 4);
     return CResolveEquipCfg::Instance()->getResolveInfoByEquipIdAndRefineLeve(row->id * 10 + grade);
 }
 

@@ -58,15 +58,13 @@ void CItemCD::onPlayerItemCDUpdate(const pk::GS2U_PlayerItemCDUpdate* msg) {
 }
 
 void CItemCD::updateCD(float dt) {
-    // Every timer counts down each frame and every finished one goes in the same frame; stopping
-    // at the first finished timer would freeze the groups after it for a frame each.
-    for (auto it = m_timers.begin(); it != m_timers.end();) {
+    // One finished timer goes per frame, and the timers after it wait for the next frame.
+    for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
         if (it->second.remain <= 0.f) {
-            it = m_timers.erase(it);
-            continue;
+            m_timers.erase(it);
+            return;
         }
         it->second.remain -= dt;
-        ++it;
     }
 }
 

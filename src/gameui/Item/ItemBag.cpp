@@ -495,7 +495,7 @@ void ItemBag::onStoragePassWordChanged(const pk::PlayerStorageBagPassWordChanged
 }
 
 void ItemBag::onUnlockTimesChanged(const pk::PlayerUnlockTimesChanged& msg) {
-    getStoragePage()->setUnlocktimer(msg.seconds);  // the count of minutes left
+    getStoragePage()->setUnlocktimer(msg.minutes);
 }
 
 void ItemBag::addMenuButtons() {

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kTextTitle = 36;
 constexpr int kPasswordMaxChars = 12;
-// One countdown step: unlocktimer counts seconds.
 // The forced unlock counts minutes: one step of `unlocktimer` per minute of frame time.
 constexpr float kUnlockStep = 60.f;
 
@@ -80,8 +79,7 @@ UI* loadDialog(const char* layout, std::initializer_list<const char*> fields, bo
     return dialog;
 }
 
-// The list dialog's label for a count of seconds.
-// The time left, from the count of minutes still to run.
+// The list dialog's label: the time left, from the count of minutes still to run.
 std::string unlockTimeText(int minutes) {
     const int seconds = minutes * 60;
     if (seconds >= 3600)

@@ -38,27 +38,28 @@ namespace crafttest {
 constexpr int kPelt = 3001, kShard = 3002, kPotion = 1001, kScroll = 5127, kSword = 2001;
 
 inline const char* kItems = R"({"group": "item", "tables": [{"name": "item",
-    "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
-    "rows": [[1001, "Healing Potion", 1, 1, 1, 1001, 0, 99],
-             [1002, "Mana Potion", 1, 2, 1, 1002, 0, 99],
-             [2001, "Training Sword", 15, 0, 1, 2001, 1, 1],
-             [3001, "Wolf Pelt", 3, 1, 1, 3001, 0, 99],
-             [3002, "Glow Shard", 3, 1, 2, 3002, 0, 99],
-             [5127, "Refresh Scroll", 1, 3, 2, 5127, 0, 99],
-             [2101, "Sword A", 15, 0, 0, 2101, 1, 1],
-             [2102, "Sword B", 15, 0, 1, 2102, 1, 1],
-             [2103, "Bow C", 15, 0, 1, 2103, 2, 1],
-             [2104, "Bow D", 15, 0, 0, 2104, 2, 1],
-             [2105, "Staff E", 15, 0, 2, 2105, 3, 1],
-             [2106, "Staff F", 15, 0, 3, 2106, 3, 1],
-             [2107, "Dagger G", 15, 0, 1, 2107, 4, 1],
-             [2201, "Saddle", 17, 0, 1, 2201, 0, 1],
-             [7011, "Dust", 3, 0, 1, 856, 0, 99],
-             [7012, "Essence", 3, 0, 2, 857, 0, 99],
-             [7013, "Crystal", 3, 0, 3, 858, 0, 99],
-             [7014, "Core", 3, 0, 4, 859, 0, 99],
-             [7015, "Spark", 3, 0, 5, 860, 0, 99],
-             [7016, "Soul", 3, 0, 6, 861, 0, 99]]}]})";
+    "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount",
+                "Damage_Add_Max"],
+    "rows": [[1001, "Healing Potion", 1, 1, 1, 1001, 0, 99, 0],
+             [1002, "Mana Potion", 1, 2, 1, 1002, 0, 99, 0],
+             [2001, "Training Sword", 15, 0, 1, 2001, 1, 1, 0],
+             [3001, "Wolf Pelt", 3, 1, 1, 3001, 0, 99, 0],
+             [3002, "Glow Shard", 3, 1, 2, 3002, 0, 99, 0],
+             [5127, "Refresh Scroll", 1, 3, 2, 5127, 0, 99, 0],
+             [2101, "Sword A", 15, 0, 0, 2101, 1, 1, 0],
+             [2102, "Sword B", 15, 0, 1, 2102, 1, 1, 100],
+             [2103, "Bow C", 15, 0, 1, 2103, 2, 1, 0],
+             [2104, "Bow D", 15, 0, 0, 2104, 2, 1, 0],
+             [2105, "Staff E", 15, 0, 2, 2105, 3, 1, 0],
+             [2106, "Staff F", 15, 0, 3, 2106, 3, 1, 0],
+             [2107, "Dagger G", 15, 0, 1, 2107, 4, 1, 0],
+             [2201, "Saddle", 17, 0, 1, 2201, 0, 1, 0],
+             [7011, "Dust", 3, 0, 1, 856, 0, 99, 0],
+             [7012, "Essence", 3, 0, 2, 857, 0, 99, 0],
+             [7013, "Crystal", 3, 0, 3, 858, 0, 99, 0],
+             [7014, "Core", 3, 0, 4, 859, 0, 99, 0],
+             [7015, "Spark", 3, 0, 5, 860, 0, 99, 0],
+             [7016, "Soul", 3, 0, 6, 861, 0, 99, 0]]}]})";
 
 // Type 1 (Alchemy): common 1001, group 1 (Scrolls) 5127 and 9999; type 2 (Smithing): common 2001.
 inline const char* kRecipes = R"({"group": "compound", "tables": [{"name": "compound",
@@ -73,13 +74,14 @@ inline const char* kRecipes = R"({"group": "compound", "tables": [{"name": "comp
 inline const char* kLevels = R"({"group": "compoundLevel", "tables": [{"name": "compoundLevel",
     "columns": ["compoundLevel", "compoundExp"], "rows": [[1, 100], [2, 300]]}]})";
 
-// 2101 yields 10 of 7011 and 14 of 7013; 2102 yields 5 of 7011 and 3000 of 7016; 2103 yields
-// 2999 of 7015; no row for 2104 and up. The last row is the loader's end marker.
+// 2101 yields 10 of 7011 and 14 of 7013; 2102 yields 5 of 7011 and 3000 of 7016, fully refined
+// 7 of 7011; 2103 yields 2999 of 7015; no row for 2104 and up. The last row is the loader's end marker.
 inline const char* kDecomposition = R"({"group": "decomposition", "tables": [{"name": "decomposition",
     "columns": ["itemID", "refineLevel", "decID1", "pro1", "decID2", "pro2", "decID3", "pro3",
                 "decID4", "pro4", "decID5", "pro5", "decID6", "pro6"],
     "rows": [[2101, 0, 7011, 10, 7012, 0, 7013, 14, 7014, 0, 7015, 0, 7016, 0],
              [2102, 0, 7011, 5, 7012, 0, 7013, 0, 7014, 0, 7015, 0, 7016, 3000],
+             [2102, 4, 7011, 7, 7012, 0, 7013, 0, 7014, 0, 7015, 0, 7016, 0],
              [2103, 0, 7011, 0, 7012, 0, 7013, 0, 7014, 0, 7015, 2999, 7016, 0],
              [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]]}]})";
 

@@ -104,6 +104,22 @@ TEST_F(Resolve, ReplacingAnItemWithoutARowLeavesThePreviewAsItWas) {
     EXPECT_EQ(m_page->getPreviewValue(5), -1);
 }
 
+// The refine grade of the key stays within a piece's own rows whatever its refine percentage:
+// 2102's damage range is 100 wide, so 250 % would make the key 2102 x 10 + 10, 2103's first row.
+TEST_F(Resolve, ARefinePercentPastItsRangeKeepsToThePiecesOwnRows) {
+    const struct {
+        int refined;
+        int dust, spark;  // preview of 7011 and 7015
+    } cases[] = {{250, 7, -1}, {100, 7, -1}, {24, 5, -1}, {-30, 5, -1}};
+    for (const auto& c : cases) {
+        m_page->ClearAllUIData();
+        item(12)->getServerItem().refine_values = {c.refined, 0, 0, 0, 0, 0};
+        pick(0, 12);
+        EXPECT_EQ(m_page->getPreviewValue(0), c.dust) << c.refined;
+        EXPECT_EQ(m_page->getPreviewValue(4), c.spark) << c.refined;
+    }
+}
+
 TEST_F(Resolve, PreviewBandsAndTheCoverOfMaterialsNotYielded) {
     struct Case {
         int value;

@@ -34,7 +34,7 @@ namespace equiptipstest {
 // Hero pieces of slot 0 (class 1 unless named), a plain slot-1 piece of quality 0, a suit piece,
 // companion and mount pieces.
 enum Row {
-    kSword = 2001,       // quality 2, point 100, refine ranges summing to 100
+    kSword = 2001,       // quality 2, point 100, refine ranges 10 and 60 wide
     kWornSword = 2002,   // quality 1, point 150
     kMageSword = 2003,   // class 2, point 300
     kEveryClass = 2004,  // class 10, point 50

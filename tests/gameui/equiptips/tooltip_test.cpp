@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EquipTipsEnv.h"
+#include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
+#include "support/FontWriter.h"
 #include "support/WorldStep.h"
 
 namespace equiptipstest {
@@ -86,19 +90,25 @@ TEST_F(Tooltip, RefineGradeAndBar) {
     ClientItem* sword = items[0];
     UI* r = plain();
     UI* bar = r->findUI("slot_grow11");
+    // The sword's refine ranges are 10 and 60 wide: the percentage is refined x 100 / 70,
+    // unbounded, and only the grade name is bounded to the five there are.
     const struct {
-        int refined;
+        int refined, percent;
         const char* grade;
-    } cases[] = {{0, "<C=192,192,192>T1980</C>"}, {24, "<C=192,192,192>T1980</C>"},
-                 {25, "<C=255,0,0>T1979</C>"},    {99, "<C=255,153,8>T1977</C>"},
-                 {100, "<C=0,255,255>T1981</C>"}, {400, "<C=0,255,255>T1981</C>"}};
+    } cases[] = {{0, 0, "<C=192,192,192>T1980</C>"},     {17, 24, "<C=192,192,192>T1980</C>"},
+                 {18, 25, "<C=255,0,0>T1979</C>"},       {69, 98, "<C=255,153,8>T1977</C>"},
+                 {70, 100, "<C=0,255,255>T1981</C>"},    {280, 400, "<C=0,255,255>T1981</C>"},
+                 {-70, -100, "<C=192,192,192>T1980</C>"}};
     for (const auto& c : cases) {
         sword->getServerItem().refine_values = {c.refined, 0, 0, 0, 0, 0};
         front->ShowTipsForCommon(sword, nullptr, EquipInBag_View, nullptr, Tips_Common, 0);
         EXPECT_EQ(text(r, "null6"), c.grade) << c.refined;
         ASSERT_NE(bar->getClip(), nullptr);
+        // The clip asked for is the bar's width x percentage / 100; a widget keeps its clip
+        // inside itself.
         EXPECT_EQ(static_cast<int>(bar->getClip()->size.width),
-                  bar->getWidth() * std::min(c.refined, 100) / 100);
+                  std::clamp(bar->getWidth() * c.percent / 100, 0, bar->getWidth()))
+            << c.refined;
         EXPECT_TRUE(shown(r, "null6") && shown(r, "slot_grow01") && shown(r, "null5"));
     }
     // Refined values count in the fight point, the last two twice.
@@ -261,6 +271,40 @@ TEST_F(Tooltip, SuitBonusListByWornPieces) {
     front->ShowEquipmentItem(items[0]->getItemData(), nullptr, Tips_Suit);
     EXPECT_EQ(plainText(suitList(suit()).second), "\n+400\n+50\n+40\n+9\n");
     EXPECT_NE(suitList(suit()).first.find("(0/8)"), std::string::npos);
+}
+
+// Each column's y in the bonus list box against the box height: 12 below the top when the
+// names fit, 12 above it when they do not; a table row's list stands right at the top.
+TEST_F(Tooltip, SuitBonusListStandsByItsBoxHeight) {
+    // The texts have a height only with the game's font.
+    ASSERT_TRUE(testsupport::writeGridGameFont(m_dir.path()));
+    eng::FNTConfigRemoveCache();
+    std::vector<ClientItem*> items = bagItems({kSuitCoat});
+    front->ShowTipsForCommon(items[0], nullptr, EquipInBag_View, nullptr, Tips_Suit, 3);
+    UI* box = suit()->findUI("null16");
+    ASSERT_NE(box, nullptr);
+    const int width = box->getWidth();
+    const struct {
+        int height;
+        bool owned;
+        int offset;  // y = height - own height + offset
+    } cases[] = {{1, true, 12}, {4000, true, -12}, {1, false, 0}, {4000, false, 0}};
+    for (const auto& c : cases) {
+        box->setSize(width, c.height);
+        if (c.owned)
+            front->ShowTipsForCommon(items[0], nullptr, EquipInBag_View, nullptr, Tips_Suit, 3);
+        else
+            front->ShowEquipmentItem(items[0]->getItemData(), nullptr, Tips_Suit);
+        ASSERT_EQ(box->getChildren().size(), 2u);
+        for (eng::Node* n : box->getChildren()) {
+            UI* t = UI::asUI(n);
+            ASSERT_NE(t, nullptr);
+            ASSERT_GT(t->getHeight(), 1) << "the list must be taller than the small box";
+            EXPECT_EQ(static_cast<int>(t->getPositionY()), c.height - t->getHeight() + c.offset)
+                << c.height << (c.owned ? " owned" : " row");
+        }
+    }
+    eng::FNTConfigRemoveCache();
 }
 
 TEST_F(Tooltip, ASuitWithoutAllItsTiersKeepsThePreviousList) {

@@ -156,6 +156,43 @@ TEST_F(BagMessages, CellSetAndEnableMessagesStayInsideThePage) {
     EXPECT_EQ(shown(0, 47), 5);
 }
 
+// Each container takes an item in its last open cell and refuses one in the cell after it.
+TEST_F(BagMessages, TheLastOpenCellTakesAnItemAndTheNextOneDoesNot) {
+    enterWorld();  // 40 open bag and storage cells
+    struct Case {
+        const char* what;
+        pk::ItemInfo item;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"last open bag cell", info(1, kPotion, 1, 0, 39), true},
+        {"first closed bag cell", info(2, kPotion, 1, 0, 40), false},
+        {"last open storage cell", info(3, kPotion, 1, 1, 39), true},
+        {"first closed storage cell", info(4, kPotion, 1, 1, 40), false},
+        {"last temporary bag cell", info(5, kPotion, 1, 2, 29), true},
+        {"past the temporary bag", info(6, kPotion, 1, 2, 30), false},
+        {"last companion bag cell", info(7, kPotion, 1, 9, 48), true},
+        {"past the companion bag", info(8, kPotion, 1, 9, 49), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        getItem(c.item);
+        EXPECT_EQ(ItemMgr::instance()->findClientItemByDBID(c.item.id) != nullptr, c.placed);
+        if (c.placed) {
+            EXPECT_EQ(shown(c.item.location, c.item.cell), c.item.id);
+        }
+    }
+    // Opening cells moves the bound with them.
+    pk::PlayerBagCellEnableChanged open;
+    open.location = 0;
+    open.enabledCells = 48;
+    pk::OnPlayerBagCellEnableChanged(&open);
+    getItem(info(9, kPotion, 1, 0, 47));
+    getItem(info(10, kPotion, 1, 0, 48));
+    EXPECT_EQ(shown(0, 47), 9);
+    EXPECT_EQ(ItemMgr::instance()->findClientItemByDBID(10), nullptr);
+}
+
 TEST_F(BagMessages, EquipmentTabPacksHeroEquipmentAndMovesComeBackToIt) {
     enterWorld();
     bagInit({info(1, kPotion, 5, 0, 0), info(2, kSword, 1, 0, 6), info(3, kSword, 1, 0, 9)});

@@ -1,4 +1,5 @@
-// Item cool-downs: the server's timers by group, counted down every frame.
+// Item cool-downs: the server's timers by group, counted down every frame, one finished timer
+// removed per frame.
 #include <gtest/gtest.h>
 
 #include "ItemFixture.h"
@@ -40,32 +41,40 @@ protected:
     bool has(int group) { return cds()->getItemCDData(group) != nullptr; }
 };
 
-TEST_F(ItemCoolDowns, EveryTimerCountsDownAndEveryFinishedOneGoes) {
+TEST_F(ItemCoolDowns, TimersCountDownUntilTheFirstFinishedOneWhichGoes) {
     init({cd(1, 1, 10), cd(2, 1, 10), cd(3, 5, 10), cd(1, 2, 20)});
     // The later entry of group 1 replaced the earlier one.
     ASSERT_TRUE(has(1));
     EXPECT_FLOAT_EQ(cds()->getItemCDData(1)->remain, 2.f);
     EXPECT_FLOAT_EQ(cds()->getItemCDData(1)->total, 20.f);
 
-    cds()->updateCD(1.f);  // group 2 reaches 0, group 1 is at 1
+    cds()->updateCD(1.f);  // group 2 reaches 0, group 1 is at 1, group 3 at 4
     ASSERT_TRUE(has(2));   // a timer at 0 is still there this frame ...
     EXPECT_LE(cds()->getItemCDData(2)->remain, 0.f);
     EXPECT_FLOAT_EQ(cds()->remainOf(2), 0.f);  // ... and reads as finished
-    cds()->updateCD(1.f);                      // group 2 goes, group 1 reaches 0
+    EXPECT_FLOAT_EQ(cds()->getItemCDData(3)->remain, 4.f);
+    cds()->updateCD(1.f);  // group 1 reaches 0, group 2 goes and ends the step
     EXPECT_FALSE(has(2));
-    // The group after a finished one still counted down.
-    EXPECT_FLOAT_EQ(cds()->getItemCDData(3)->remain, 3.f);
-    cds()->updateCD(1.f);
+    ASSERT_TRUE(has(1));
+    EXPECT_FLOAT_EQ(cds()->getItemCDData(3)->remain, 4.f);  // after the finished one: not counted
+    cds()->updateCD(1.f);                                   // group 1 goes, group 3 waits again
     EXPECT_FALSE(has(1));
-    EXPECT_FLOAT_EQ(cds()->getItemCDData(3)->remain, 2.f);
+    EXPECT_FLOAT_EQ(cds()->getItemCDData(3)->remain, 4.f);
+    cds()->updateCD(1.f);
+    EXPECT_FLOAT_EQ(cds()->getItemCDData(3)->remain, 3.f);
 }
 
-TEST_F(ItemCoolDowns, TwoTimersFinishingTogetherGoInTheSameFrame) {
+TEST_F(ItemCoolDowns, TwoTimersFinishingTogetherGoOnTwoFrames) {
     init({cd(1, 1, 5), cd(4, 1, 5), cd(7, 3, 5)});
     cds()->updateCD(1.f);
     cds()->updateCD(0.5f);
     EXPECT_FALSE(has(1));
+    EXPECT_TRUE(has(4));
+    EXPECT_FLOAT_EQ(cds()->remainOf(7), 2.f);
+    cds()->updateCD(0.5f);
     EXPECT_FALSE(has(4));
+    EXPECT_FLOAT_EQ(cds()->remainOf(7), 2.f);
+    cds()->updateCD(0.5f);
     EXPECT_FLOAT_EQ(cds()->remainOf(7), 1.5f);
 }
 

@@ -196,10 +196,18 @@ TEST_F(PageTest, ATapOnAClosedCellOffersToOpenTheCellsUpToIt) {
     EXPECT_EQ(open.cellCount, 43);
     EXPECT_EQ(open.location, 0);
 
-    // An open cell offers nothing.
+    // An open cell offers nothing, the last one included; the first closed one offers one cell
+    // (no price row: a price of 0, never a negative one).
     const size_t boxes = MessageBoxUI::getBoxs().size();
     page->onSelectedChange(page->getCell(10));
+    page->onSelectedChange(page->getCell(39));
     EXPECT_EQ(MessageBoxUI::getBoxs().size(), boxes);
+    page->onSelectedChange(page->getCell(40));
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), boxes + 1);
+    box = lastBox();
+    ASSERT_NE(box->getContentText(), nullptr);
+    EXPECT_NE(box->getContentText()->getText().find("Open 1 for 0"), std::string::npos)
+        << box->getContentText()->getText();
 }
 
 TEST_F(PageTest, AnEmptiedCellClosesTheTooltipOnItsItem) {

@@ -256,12 +256,25 @@ TEST_F(NpcStoreTest, TheSellButtonBesideTheStoreSellsTheSmallBagsSelection) {
     gameuitest::loadBag({gameuitest::bagItem(77, kCloth, 2, 0), gameuitest::bagItem(78, kPotion, 1, 3)});
     storeList(42, {{kPotion, 7}});
     SmallBag* small = SmallBag::instance();
+    // The hidden bag page keeps a selection of its own: the button sells what the player sees
+    // selected beside the store, not that.
+    ItemPage* bagPage = ItemBag::instance()->getBagPage();
+    bagPage->setSelectedIndex(0);
     small->SmallonSelectedChange(small->getCell(3));
     ASSERT_EQ(small->getSelectedIndex(), 3);
+    EXPECT_EQ(bagPage->getSelectedIndex(), 0);
     OnBtnHandleEvents(nullptr, nullptr);
     auto f = sent(823);
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(readLE<int64_t>(f[0].body, 0), 78);
+    // With no selection of its own in the bag page, the small bag's still sells.
+    bagPage->setSelectedIndex(-1);
+    small->SmallonSelectedChange(nullptr);
+    small->SmallonSelectedChange(small->getCell(3));
+    OnBtnHandleEvents(nullptr, nullptr);
+    f = gameuitest::framesWithId(*m_server, 823, 2);
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(readLE<int64_t>(f[1].body, 0), 78);
 }
 
 class ItemStoreTest : public StoreTest {

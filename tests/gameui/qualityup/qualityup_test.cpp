@@ -231,7 +231,7 @@ TEST_F(QualityUpTest, FailureResetsThePage) {
     EXPECT_EQ(page()->getSlotCell(0)->getText(), text(1577));
 }
 
-TEST_F(QualityUpTest, RefineResultKeepsValuesBetweenZeroAndTheCap) {
+TEST_F(QualityUpTest, RefineResultIsCappedButHasNoFloor) {
     struct Case {
         int before;
         int rolls;
@@ -239,7 +239,8 @@ TEST_F(QualityUpTest, RefineResultKeepsValuesBetweenZeroAndTheCap) {
         int after;
     };
     // The blade's damage range is 36 - 12 = 24.
-    for (const Case& c : {Case{3, -10, 0, 0}, Case{20, 5, 3, 24}, Case{4, 2, 1, 7}}) {
+    for (const Case& c : {Case{3, -10, 0, -7}, Case{20, 5, 3, 24}, Case{20, 3, 1, 24}, Case{20, 3, 0, 23},
+                          Case{4, 2, 1, 7}}) {
         bag({info(11, 3102, 1, 0)});
         bagItem(11)->getServerItem().refine_values[0] = c.before;
         pk::EquipRefineBack reply;

@@ -68,21 +68,23 @@ TEST_F(RefineMachine, ReelsFourAndFiveStopLastWhenTheyScore) {
     EXPECT_EQ(m_page->getReelFace(5), 9);
 }
 
-TEST_F(RefineMachine, OneKeyKeepsOneRequestInFlightAndStopsWhenMaterialsRunOut) {
-    // Enough dust and shards for two refines at stage 0.
+TEST_F(RefineMachine, OneKeySendsEveryTenthOfASecondAndStopsWhenMaterialsRunOut) {
+    // Enough dust and shards for two refines at stage 0: the bag only changes when the server
+    // says so.
     bag({info(11, 2101, 1, 0), info(21, 7011, 10, 1), info(22, 7012, 2, 2)});
     choose(11);
     press(widget("button_32"));
     EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Sending);
     EXPECT_TRUE(m_page->getisSendTag());
-    frames(40);  // two seconds without a reply: no second request
-    EXPECT_EQ(requests(0).size(), 1u);
-    EXPECT_TRUE(m_page->isAwaitingReply());
+    ASSERT_EQ(requests(1).size(), 1u);
+    // Two seconds without a reply: a request every 0.1 s all the same.
+    frames(40);
+    EXPECT_EQ(requests(21).size(), 21u);
+    EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Sending);
+    EXPECT_FALSE(widget("button_32")->isEnable());
     reply(11, 1, {1, 1, 1, 0, 0}, 0, 3);
     frames(3);
-    EXPECT_EQ(requests(2).size(), 2u);
-    frames(10);
-    EXPECT_EQ(requests(0).size(), 2u);
+    EXPECT_EQ(requests(22).size(), 22u);
     // The server took the materials of both refines.
     bag({info(11, 2101, 1, 0), info(21, 7011, 0, 1), info(22, 7012, 0, 2)});
     item(11)->getServerItem().refine_values[0] = 3;
@@ -100,48 +102,33 @@ TEST_F(RefineMachine, OneKeyKeepsOneRequestInFlightAndStopsWhenMaterialsRunOut) 
     EXPECT_TRUE(m_page->getCellUI()->isEnable());
     EXPECT_EQ(m_page->getMachineFace(), 2);
     EXPECT_EQ(widget("null9")->getText(), "7%");
-    EXPECT_EQ(requests(0).size(), 2u);
+    EXPECT_EQ(requests(0).size(), 22u);
 }
 
-TEST_F(RefineMachine, OneKeyStopsWhenMoneyRunsOutOrAReplyNeverComes) {
+TEST_F(RefineMachine, OneKeyRunsWithoutRepliesUntilACheckFails) {
     bag({info(11, 2101, 1, 0), info(21, 7011, 50, 1), info(22, 7012, 50, 2)});
     choose(11);
     press(widget("button_32"));
+    // Six seconds without a reply, and a refused one: the run goes on.
+    frames(120);
+    pk::EquipRefineBack refused;
+    refused.itemId = 11;
+    refused.result = 1;
+    pk::OnEquipRefineBack(&refused);
+    frames(2);
+    EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Sending);
+    EXPECT_EQ(requests(62).size(), 62u);
+    EXPECT_FALSE(widget("button_32")->isEnable());
+    // Money runs out: the next check stops the run, which then closes.
     m_hero->setmoney(0);
-    reply(11, 1, {1, 1, 1, 0, 0}, 0, 3);
     takeTips();
-    frames(3);
+    frames(2);
     EXPECT_EQ(takeTips(), std::vector<std::string>{"T1660"});
-    frames(61);
-    EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Idle);
-    EXPECT_TRUE(widget("button_32")->isEnable());
-    // A run whose reply is lost ends after the time-out instead of locking the page for good.
-    m_hero->setmoney(1000);
-    press(widget("button_32"));
-    EXPECT_EQ(requests(2).size(), 2u);
-    frames(110);  // 5.5 s
     EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Stopping);
     frames(61);
     EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Idle);
     EXPECT_TRUE(widget("button_32")->isEnable());
-    EXPECT_EQ(requests(0).size(), 2u);
-}
-
-TEST_F(RefineMachine, ARefusedRefineUnlocksOrEndsTheRun) {
-    bag({info(11, 2101, 1, 0), info(21, 7011, 50, 1), info(22, 7012, 50, 2)});
-    choose(11);
-    press(widget("button_31"));
-    EXPECT_FALSE(widget("button_31")->isEnable());
-    m_page->refineRefused();
-    EXPECT_TRUE(widget("button_31")->isEnable());
-    EXPECT_TRUE(m_page->getCellUI()->isEnable());
-    press(widget("button_32"));
-    m_page->refineRefused();
-    EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Stopping);
-    frames(61);
-    EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Idle);
-    EXPECT_TRUE(widget("button_32")->isEnable());
-    EXPECT_EQ(requests(2).size(), 2u);
+    EXPECT_EQ(requests(0).size(), 62u);
 }
 
 TEST_F(RefineMachine, OneKeyRunWhoseFirstCheckFailsLocksNothing) {
@@ -171,7 +158,6 @@ TEST_F(RefineMachine, TabSwitchUnlockAndTeardownReset) {
     EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Idle);
     EXPECT_EQ(m_page->getNowRefineType(), EquipChangeUIZOR::Refine_Single);
     EXPECT_EQ(m_page->getselectType(), -1);
-    EXPECT_FALSE(m_page->isAwaitingReply());
 }
 
 }  // namespace

@@ -20,10 +20,17 @@ TEST_F(RefineText, PercentIsTheRefinedSumOverTheRangeWidthsInSinglePrecision) {
         int percent;
     };
     // 2101's widths add up to 100; 7011 has no ranges.
-    const Case cases[] = {{11, {20, 20, 13, 0, 0, 0}, 52}, {11, {20, 20, 19, 0, 0, 0}, 58},
-                          {11, {20, 20, 10, 0, 0, 0}, 50}, {11, {20, 20, 20, 20, 10, 10}, 100},
-                          {11, {0, 0, 0, 0, 0, 0}, 0},     {11, {5, 5, 5, 5, 2, 3}, 25},
-                          {12, {50, 50, 0, 0, 0, 0}, 0}};
+    const Case cases[] = {{11, {20, 20, 13, 0, 0, 0}, 52},
+                          {11, {20, 20, 19, 0, 0, 0}, 58},
+                          {11, {20, 20, 10, 0, 0, 0}, 50},
+                          {11, {20, 20, 20, 20, 10, 10}, 100},
+                          {11, {0, 0, 0, 0, 0, 0}, 0},
+                          {11, {5, 5, 5, 5, 2, 3}, 25},
+                          {12, {50, 50, 0, 0, 0, 0}, 0},
+                          // Nothing bounds it: past the ranges, and below nothing.
+                          {11, {50, 50, 50, 0, 0, 3}, 153},
+                          {11, {-10, 0, 0, 0, 0, 0}, -10},
+                          {11, {-20, -20, -13, 0, 0, 0}, -52}};
     for (const Case& c : cases) {
         ClientItem* it = item(c.id);
         ASSERT_NE(it, nullptr);

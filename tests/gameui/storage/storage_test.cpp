@@ -413,6 +413,27 @@ TEST_F(StorageTest, TheForcedUnlockStepsOnceAMinuteAndAsksForTheEndOnce) {
     EXPECT_EQ(label->getText(), "T24258T116");
 }
 
+// Message 815 carries the minutes left; a negative count is no running unlock, so the client
+// never asks for the end of a lock that the server did not count down.
+TEST_F(StorageTest, MessageUnlockTimesChangedSetsTheMinutesLeft) {
+    enter(true);
+    connect();
+    ItemPage* s = storage();
+    pk::PlayerUnlockTimesChanged m;
+    m.minutes = 90;
+    pk::OnPlayerUnlockTimesChanged(&m);
+    EXPECT_EQ(s->getUnlocktimer(), 90);
+    s->updateUnlockingTime(0.025f);
+    EXPECT_EQ(s->getUnlocktimer(), 89);
+    EXPECT_EQ(s->getPasswordListUI()->findUI("Time")->getText(), "T2421T115");
+    m.minutes = -5;
+    pk::OnPlayerUnlockTimesChanged(&m);
+    EXPECT_EQ(s->getUnlocktimer(), 0);
+    for (int i = 0; i < 130; ++i) s->updateUnlockingTime(1.f);
+    EXPECT_EQ(s->getUnlocktimer(), 0);
+    EXPECT_TRUE(sent(804, 0).empty());
+}
+
 TEST_F(StorageTest, MovesSendTheTappedCellAndTheChosenCount) {
     enter(false);
     connect();
@@ -531,6 +552,10 @@ TEST_F(StorageTest, SellingAsksOnlyAboveQualityOne) {
     ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
     EXPECT_EQ(sent(823, 0).size(), 1u);
     const int identifier = bagPage()->getCell(1)->getIdentifier();
+    // The box names the item by its local identifier: an answer after the item has gone sells
+    // nothing.
+    MSGBoxOnSellItem(enMSG_Yes, reinterpret_cast<void*>(intptr_t(identifier + 1000)), nullptr);
+    EXPECT_EQ(sent(823, 0).size(), 1u);
     MSGBoxOnSellItem(enMSG_Yes, reinterpret_cast<void*>(intptr_t(identifier)), nullptr);
     f = sent(823, 2);
     ASSERT_EQ(f.size(), 2u);

@@ -1,5 +1,5 @@
 // The strengthen page: the panel of the selected slot, the cells, the requests with their
-// client checks, the result with its star pulses and the reply time-out, and the lists.
+// client checks, the result with its star pulses, and the lists.
 
 #include "StrengthenFixture.h"
 
@@ -74,6 +74,10 @@ TEST_F(Page, LuckBarIsClippedToTheLuckRatio) {
     UI* bar = w("slot_grow11");
     ASSERT_NE(bar->getClip(), nullptr);
     EXPECT_FLOAT_EQ(bar->getClip()->size.width, bar->getWidth() * 0.25f);
+    // The ratio as it is, past the maximum too; the bar keeps its clip inside itself.
+    enter({{0, 2, 0, 150}});
+    ASSERT_NE(bar->getClip(), nullptr);
+    EXPECT_FLOAT_EQ(bar->getClip()->size.width, static_cast<float>(bar->getWidth()));
     // Level 7 has no luck maximum: an empty bar, no failure.
     enter({{0, 6, 0, 40}});
     ASSERT_NE(bar->getClip(), nullptr);
@@ -146,39 +150,65 @@ TEST_F(Page, RequestsNameTheSlotAndTheOneKeyFlagAndLockTheCells) {
     }
 }
 
-TEST_F(Page, ALostReplyGivesTheCellsBackAfterTheTimeOut) {
+TEST_F(Page, CellsStayLockedUntilAResultArrivesHoweverLongItTakes) {
     connect();
     bag({strengthentest::info(21, strengthentest::kDust, 5, 0, 0)});
-    enter({{0, 1, 2, 0}});
+    enter({{0, 1, 2, 0}, {1, 2, 0, 0}});
     ASSERT_TRUE(page->SendEnhance(false));
-    for (int f = 0; f < 49; ++f) root->update(0.1f);  // 4.9 s
+    for (int f = 0; f < 600; ++f) root->update(0.1f);  // a minute without a reply
     EXPECT_FALSE(cellsEnabled());
-    root->update(0.2f);
-    EXPECT_TRUE(cellsEnabled());
-    EXPECT_FALSE(page->isWaitingReply());
-    // A late reply is still shown.
+    EXPECT_TRUE(page->isWaitingReply());
+    // The result, however late, is played and gives the cells back when it has been shown.
     result(0, 1, 4, 0);
+    EXPECT_FALSE(page->isWaitingReply());
+    EXPECT_FALSE(cellsEnabled());
     runPulses();
     EXPECT_EQ(page->GetProcess(), 4);
     EXPECT_EQ(stars("Tittle_star%d", 1), "1111000000");
-    // A late reply for a slot left since is kept without moving the panel.
-    enter({{1, 2, 0, 0}});
+    EXPECT_TRUE(cellsEnabled());
+    // A result for another slot than the one shown is played against the shown slot and redraws
+    // the panel with its own slot.
     ASSERT_TRUE(page->SendEnhance(false));
-    for (int f = 0; f < 60; ++f) root->update(0.1f);
-    EXPECT_EQ(page->getEquipType(), 0);
-    press(w("equipitemw2"));
-    result(0, 2, 0, 0);
+    enter({{0, 1, 4, 0}, {1, 2, 0, 0}});  // the records come anew: slot 0 stays shown
+    EXPECT_FALSE(cellsEnabled());
+    result(1, 2, 1, 0);
+    runPulses();
     EXPECT_EQ(page->getEquipType(), 1);
-    EXPECT_EQ(page->GetEquipEnhanceInfoByType(0)->level, 2);
-    EXPECT_EQ(page->GetEquipCellByType(0)->findUI("item")->findUI("levelname")->getText(), "<O=11>+2</O>");
+    EXPECT_EQ(page->GetEquipEnhanceInfoByType(1)->progress, 1);
     EXPECT_TRUE(cellsEnabled());
-    press(w("equipitemw1"));
-    // A reply in time turns the time-out off: the cells stay locked until the result shows.
-    ASSERT_TRUE(page->SendEnhance(false));
-    result(0, 2, 6, 0);
-    for (int f = 0; f < 60 && page->GetProcess() != 6; ++f) root->update(0.1f);
-    EXPECT_EQ(page->GetProcess(), 6);
-    EXPECT_TRUE(cellsEnabled());
+}
+
+// One step needs exactly the row's material count and money, and the level cap is the first level
+// that cannot go one higher.
+TEST_F(Page, ExactlyEnoughMaterialAndMoneyStrengthen) {
+    connect();
+    const struct {
+        int level, money, dust;
+        const char* tip;  // null: the request goes out
+    } cases[] = {
+        {0, 100, 2, nullptr},    // level 1 costs 100 money and 2 dust: exactly enough
+        {0, 100, 1, "T323"},     // one dust short
+        {0, 99, 2, "T324"},      // one coin short
+        {24, 2500, 2, nullptr},  // the last level below the cap
+    };
+    size_t sends = 0;
+    for (const auto& c : cases) {
+        MessageTips::instance()->unInit();
+        m_hero->setmoney(c.money);
+        bag({strengthentest::info(21, strengthentest::kDust, c.dust, 0, 0)});
+        enter({{0, c.level, 0, 0}});
+        press(w("button_11"));
+        if (c.tip) {
+            EXPECT_EQ(tips(), std::vector<std::string>{c.tip}) << c.level << " " << c.money << " " << c.dust;
+            EXPECT_TRUE(cellsEnabled());
+        } else {
+            EXPECT_TRUE(tips().empty()) << c.level << " " << c.money << " " << c.dust;
+            EXPECT_FALSE(cellsEnabled());
+            ++sends;
+            result(0, c.level, 0, 0);  // nothing gained: the cells come back at once
+        }
+    }
+    EXPECT_EQ(gameuitest::framesWithId(*m_server, 725, sends).size(), sends);
 }
 
 TEST_F(Page, ResultsPulseTheGainedStarsThenRedrawWithTheSound) {
