@@ -527,14 +527,6 @@ void pk::OnGS2U_UserPlayerList(pk::GS2U_UserPlayerList* msg) {
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
     const GAME_STATE state = scene->GetCurState();
-    // The list answers the game-server login, a creation or a deletion; in the world or on the
-    // login screens it would pull the lobby over them.
-    if (state != GAME_STATE_SERVERLIST && state != GAME_STATE_LOBBY && state != GAME_STATE_CREATEPLAYER &&
-        state != GAME_STATE_RECONNECT) {
-        Log::GetInstance()->error_out("OnGS2U_UserPlayerList: dropped in game state %d",
-                                      static_cast<int>(state));
-        return;
-    }
     if (state == GAME_STATE_CREATEPLAYER && !g_strLastCreatePlayerName.empty()) {
         for (const pk::UserPlayerData& p : msg->players) {
             if (p.name != g_strLastCreatePlayerName) continue;

@@ -402,15 +402,14 @@ TEST_F(LoginTest, ALoginServerThatFallsSilentOrGoesAfterTheLoginSaysSoAndStartCo
     g_Net.setEncryptKey("");  // the key stays for the run: later game servers here send plain
 }
 
-// The hero record, the enter-game answer and the two lists each come at one step of the road
+// The hero record, the enter-game answer and the server list each come at one step of the road
 // into the world; a server that sends one out of its step leaves the screen at hand as it is.
+// (The character list is taken in every state: it brings the lobby back from the world.)
 TEST_F(LoginTest, MessagesOfTheRoadIntoTheWorldOutOfTheirStepAreDropped) {
     pk::PlayerBaseInfo hero;
     hero.playerId = 77;
     hero.name = "Early";
     pk::GS2U_SelPlayerResult entered;
-    pk::GS2U_UserPlayerList players;
-    players.players = {player(1, "Ann", 10)};
     pk::LS2U_GameServerList servers;
     servers.servers = {server("1", "One", "1001")};
     struct Case {
@@ -425,8 +424,6 @@ TEST_F(LoginTest, MessagesOfTheRoadIntoTheWorldOutOfTheirStepAreDropped) {
         {GAME_STATE_CREATEPLAYER, NetTestServer::frameOf(hero), "hero record in creation"},
         {GAME_STATE_LOGIN, NetTestServer::frameOf(entered), "enter-game answer on the login screen"},
         {GAME_STATE_GAME, NetTestServer::frameOf(entered), "enter-game answer in the world"},
-        {GAME_STATE_GAME, NetTestServer::frameOf(players), "character list in the world"},
-        {GAME_STATE_LOADING, NetTestServer::frameOf(players), "character list while loading"},
         {GAME_STATE_GAME, NetTestServer::frameOf(servers), "server list in the world"},
         {GAME_STATE_LOBBY, NetTestServer::frameOf(servers), "server list in the lobby"},
     };
