@@ -109,8 +109,9 @@ bool MapData::parse(const unsigned char* data, size_t size) {
     // pixel lies beyond it cannot be played, and a damaged size would take a frame of seconds
     // and the memory of its grid and tile slots.
     if (w > kMaxMapCells || h > kMaxMapCells) {
-        Log::GetInstance()->error_out("map %d: scene file of %d x %d cells refused: a map holds at most %d x %d",
-                                      mapId, w, h, kMaxMapCells, kMaxMapCells);
+        Log::GetInstance()->error_out(
+            "map %d: scene file of %d x %d cells refused: a map holds at most %d x %d", mapId, w, h,
+            kMaxMapCells, kMaxMapCells);
         damaged = true;
         return false;
     }

@@ -128,10 +128,12 @@ TEST(DevWorldRoad, TheHeroEntersTheSampleMapWalksAndTakesTheTransport) {
     ASSERT_TRUE(contains(states, 9)) << r.output;
     // The world's handlers of the hero's base info (730) and the map change (756) take the
     // client out of the loading state: a run that stops there has lost one of them.
-    ASSERT_TRUE(contains(states, 8))
-        << "the client stopped in the loading state (9)"
-        << (log.find("OnPlayerBaseInfo") == std::string::npos ? " without the hero's base info" : "") << "\n"
-        << r.output;
+    ASSERT_TRUE(contains(states, 8)) << "the client stopped in the loading state (9)"
+                                     << (log.find("OnPlayerBaseInfo") == std::string::npos
+                                             ? " without the hero's base info"
+                                             : "")
+                                     << "\n"
+                                     << r.output;
     ASSERT_EQ(r.status, 0) << r.output;
     expectScreens(run, {"world.png", "walk.png", "riverside.png"}, r.output);
     // The walk moved the camera with the hero, and its requests reached the server.

@@ -13,8 +13,8 @@
 #include "common/MapSettingCfg.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "game/Map/Camera.h"
 #include "game/Login/UnreadableFiles.h"
+#include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "support/SceneFileWriter.h"
 #include "support/TempDir.h"
@@ -97,7 +97,8 @@ TEST(WorldMap, AMapRefusedAsDamagedOffersTheRepairOnceItsLoadingEnds) {
     auto noticesShown = [&] {
         size_t n = 0;
         for (MessageBoxUI* box : MessageBoxUI::getBoxs())
-            if (box->getContentText() && box->getContentText()->getText().find(notice) != std::string::npos) ++n;
+            if (box->getContentText() && box->getContentText()->getText().find(notice) != std::string::npos)
+                ++n;
         return n;
     };
     EXPECT_EQ(noticesShown(), 0u);
