@@ -288,8 +288,11 @@ void MessageBoxUI::showNewestPlainBox() {
     MessageBoxUI* newest = nullptr;
     for (MessageBoxUI* box : m_Boxs)
         if (box->m_bPlain) newest = box;
+    // Roots are reached by key: the UI layer may have destroyed a listed box's root already.
+    UIManager* manager = UIManager::Instance();
     for (MessageBoxUI* box : m_Boxs)
-        if (box->m_bPlain && box->m_pRoot) box->m_pRoot->setVisible(box == newest);
+        if (box->m_bPlain)
+            if (UI* root = manager->findUI(kPlainFile, box->m_iIndex)) root->setVisible(box == newest);
 }
 
 void MessageBoxUI::deleteAllBox() {
