@@ -45,12 +45,13 @@ for n, line in enumerate(open(manifest, encoding="utf-8"), 1):
     if not words:
         continue
     if len(words) < 3 or not re.fullmatch(r"[a-z0-9_-]+", words[0]):
-        sys.exit(f"{manifest}:{n}: a run is <name> <account or -> <script>...")
+        sys.exit(f"{manifest}:{n}: a run is <name> <account, - or !> <script>...")
     name, account, rest = words[0], words[1], words[2:]
     seen.add(name)
     if only and name not in only:
         continue
-    args = [] if account == "-" else ["--account", account]
+    # "!" plays the client alone, without the servers.
+    args = [] if account == "-" else ["--no-servers"] if account == "!" else ["--account", account]
     flag = "--input"
     for w in rest:
         if w.endswith(":"):

@@ -4,7 +4,8 @@
 # script of inputs. run.sh and the road test call it on a built tree.
 #
 #   scripts/devworld.sh [--build DIR] [--run DIR] [--input FILE] [--account NAME]
-#                       [--second-input FILE] [--second-account NAME] [--window] [host options...]
+#                       [--second-input FILE] [--second-account NAME] [--no-servers] [--window]
+#                       [host options...]
 #
 # --build: the build tree (default build/); --run: the run folder (default <build>/run) that
 # keeps the servers' database, the client's storage (sdcard/), the app package and the
@@ -16,6 +17,10 @@
 # (--second-account, default dev0002) and its own screenshot last2.png; its output lines start
 # with "second: ". The exit status is the first failure: the first client's (the second is then
 # stopped), else the second's.
+# --no-servers: the client alone, as the app starts without a network: no servers are started,
+# the package names ports that nothing listens on, and the default script is
+# content/scripts/offline.input (the update finds no server, its skip button leads to the login
+# screen, which says that the login server cannot be reached).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
@@ -24,6 +29,7 @@ inputs=()
 second_inputs=()
 account=""
 second_account=dev0002
+servers=1
 host_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -33,6 +39,7 @@ while [ $# -gt 0 ]; do
     --account) account=$2; shift 2 ;;
     --second-input) second_inputs+=("$2"); shift 2 ;;
     --second-account) second_account=$2; shift 2 ;;
+    --no-servers) servers=0; shift ;;
     *) host_args+=("$1"); shift ;;
   esac
 done
@@ -43,7 +50,13 @@ for name in "$account" "$second_account"; do
   fi
 done
 run=${run:-$build/run}
-[ ${#inputs[@]} -gt 0 ] || inputs=("$root/content/scripts/road.input")
+if [ ${#inputs[@]} -eq 0 ]; then
+  if [ $servers -eq 1 ]; then inputs=("$root/content/scripts/road.input"); else inputs=("$root/content/scripts/offline.input"); fi
+fi
+if [ $servers -eq 0 ] && [ ${#second_inputs[@]} -gt 0 ]; then
+  echo "devworld: a second client needs the servers; --no-servers runs the client alone" >&2
+  exit 2
+fi
 mkdir -p "$run/sdcard"
 [ ${#second_inputs[@]} -eq 0 ] || mkdir -p "$run/sdcard2"
 run=$(cd "$run" && pwd)
@@ -59,33 +72,46 @@ if ! flock -n 9; then
 fi
 
 server_log=$run/devserver.log
-"$build/tools/devserver/tolvane-devserver" --content "$build/content" --data "$run" \
-  --replies "$root/content/server/replies.json" --maps "$root/content/maps" \
-  --ports-file "$run/devserver-ports.json" \
-  >"$server_log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+if [ $servers -eq 1 ]; then
+  "$build/tools/devserver/tolvane-devserver" --content "$build/content" --data "$run" \
+    --replies "$root/content/server/replies.json" --maps "$root/content/maps" \
+    --ports-file "$run/devserver-ports.json" \
+    >"$server_log" 2>&1 &
+  server=$!
+  trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 
-ready=""
-for _ in $(seq 1 200); do
-  ready=$(grep -m1 "devserver ready" "$server_log" || true)
-  [ -n "$ready" ] && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "devworld: the development servers did not start:" >&2
-    cat "$server_log" >&2
+  ready=""
+  for _ in $(seq 1 200); do
+    ready=$(grep -m1 "devserver ready" "$server_log" || true)
+    [ -n "$ready" ] && break
+    if ! kill -0 "$server" 2>/dev/null; then
+      echo "devworld: the development servers did not start:" >&2
+      cat "$server_log" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+  if [ -z "$ready" ]; then
+    echo "devworld: the development servers did not report ready within 10 s" >&2
     exit 1
   fi
-  sleep 0.05
-done
-if [ -z "$ready" ]; then
-  echo "devworld: the development servers did not report ready within 10 s" >&2
-  exit 1
+  port() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$ready"; }
+  http=$(port http)
+  login=$(port login)
+  game=$(port game)
+  echo "devworld: servers on 127.0.0.1 (update http $http, login $login, game $game), log $server_log"
+else
+  # Ports that nothing listens on: each is free when asked, and no server of this run takes it.
+  read -r http login game < <(python3 -c '
+import socket
+socks = [socket.socket() for _ in range(3)]
+for s in socks:
+    s.bind(("127.0.0.1", 0))
+print(*[s.getsockname()[1] for s in socks])
+for s in socks:
+    s.close()')
+  echo "devworld: no servers; the client is pointed at 127.0.0.1 ports $http, $login and $game, where nothing listens"
 fi
-port() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$ready"; }
-http=$(port http)
-login=$(port login)
-game=$(port game)
-echo "devworld: servers on 127.0.0.1 (update http $http, login $login, game $game), log $server_log"
 
 # The package carries a version of its content; a client storage that copied the resources of
 # other content forgets them, so the client copies this content's on its next start.

@@ -9,6 +9,8 @@
 #include "common/CText.h"
 #include "common/Events/ModelEvents.h"
 #include "common/GameScene.h"
+#include "common/MapCfg.h"
+#include "common/MapSettingCfg.h"
 #include "common/Net/Net.h"
 #include "common/WorldEntry.h"
 #include "common/base/Log.h"
@@ -18,6 +20,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
+#include "game/Login/UnreadableFiles.h"
 #include "game/Map/Map.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
@@ -180,6 +183,15 @@ void CGameState::endLoading() {
     eng::Director::getInstance()->setNextDeltaTimeZero(true);
     // The panels that follow the map just loaded, in the world's order (gameui/WorldLife).
     worldlife::run(WorldPhase::MapLoaded);
+    offerRepairOfDamagedMap();
+}
+
+void CGameState::offerRepairOfDamagedMap() {
+    Map* map = GameScene::GetCurMap();
+    const MapData* data = map ? map->getMapData() : nullptr;
+    const MapSettingData* row = map ? map->getMapSettingData() : nullptr;
+    if (!data || !data->damaged || !row) return;
+    login::ReportUnreadable("Map/" + row->mapScnFile, m_bDamagedMapShown);
 }
 
 void CGameState::OnDestroy() {
@@ -194,6 +206,7 @@ void CGameState::OnDestroy() {
     UIManager::Instance()->clear();
     if (eng::Node* ui = Session::get().uiLayer()) ui->removeAllChildrenWithCleanup(true);
     m_bFirstLoading = true;
+    m_bDamagedMapShown = false;
 }
 
 int CGameState::netStateIconFor(int ms) {

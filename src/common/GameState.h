@@ -59,8 +59,11 @@ private:
     float m_fLoadingHold = 0.0f;
     bool m_bLoadingHold = false;
     int m_iShownNetValue = -1;
+    bool m_bDamagedMapShown = false;  // the repair was offered for a damaged map this visit
 
     void finishLoading();
+    // A map whose scene file was refused shows the damaged-files notice, whose button repairs.
+    void offerRepairOfDamagedMap();
 };
 
 // Sends the heartbeat when it is due: states 6 to 9 only, at most once in 10 seconds, with the

@@ -99,12 +99,25 @@ int flipY(int top, int fileY) {
 bool MapData::parse(const unsigned char* data, size_t size) {
     SceneReader r(data, size);
     int nameLen = 0, w = 0, h = 0;
-    // Cells are addressed with 16-bit coordinates and pixel sizes must stay within an int.
-    constexpr int kMaxCells = 32767;
     if (!r.readInt(nameLen) || nameLen < 0 || !r.skip(static_cast<size_t>(nameLen)) || !r.readInt(w) ||
-        !r.readInt(h) || w < 0 || h < 0 || w > kMaxCells || h > kMaxCells ||
-        (w > 0 && static_cast<size_t>(h) > r.remaining() / w)) {
+        !r.readInt(h) || w < 0 || h < 0) {
         Log::GetInstance()->error_out("map %d: scene file header or grid cut short", mapId);
+        damaged = true;
+        return false;
+    }
+    // Every position of a map goes to the server as a 16-bit pixel value: a map whose last
+    // pixel lies beyond it cannot be played, and a damaged size would take a frame of seconds
+    // and the memory of its grid and tile slots.
+    if (w > kMaxMapCells || h > kMaxMapCells) {
+        Log::GetInstance()->error_out(
+            "map %d: scene file of %d x %d cells refused: a map holds at most %d x %d", mapId, w, h,
+            kMaxMapCells, kMaxMapCells);
+        damaged = true;
+        return false;
+    }
+    if (w > 0 && static_cast<size_t>(h) > r.remaining() / w) {
+        Log::GetInstance()->error_out("map %d: scene file header or grid cut short", mapId);
+        damaged = true;
         return false;
     }
     widthInCell = w;
@@ -124,6 +137,7 @@ bool MapData::parse(const unsigned char* data, size_t size) {
         int count = 0;
         if (!r.readCount(count, 20)) {
             Log::GetInstance()->error_out("map %d: scene file object block cut short", mapId);
+            damaged = true;
             return false;
         }
         objects.reserve(static_cast<size_t>(count));
@@ -133,6 +147,7 @@ bool MapData::parse(const unsigned char* data, size_t size) {
             if (!r.readInt(o.kind) || !r.readInt(o.dataId) || !r.readInt(o.x) || !r.readInt(fileY) ||
                 !r.readCount(params, 4)) {
                 Log::GetInstance()->error_out("map %d: scene file object %d cut short", mapId, i);
+                damaged = true;
                 return false;
             }
             o.y = flipY(height, fileY);
@@ -148,6 +163,7 @@ bool MapData::parse(const unsigned char* data, size_t size) {
     if (r.atEnd()) return true;  // no station block
     if (!r.readCount(stationCount, 16)) {
         Log::GetInstance()->error_out("map %d: scene file station block cut short", mapId);
+        damaged = true;
         return false;
     }
     for (int i = 0; i < stationCount; ++i) {
@@ -155,6 +171,7 @@ bool MapData::parse(const unsigned char* data, size_t size) {
         int fileY = 0, reach = 0;
         if (!r.readInt(s.id) || !r.readInt(s.x) || !r.readInt(fileY) || !r.readCount(reach, 4)) {
             Log::GetInstance()->error_out("map %d: scene file station %d cut short", mapId, i);
+            damaged = true;
             return false;
         }
         s.y = flipY(h, fileY);

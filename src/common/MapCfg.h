@@ -19,6 +19,10 @@ enum MapObjectKind {
     MapObject_SceneObject = 16,
 };
 
+// The largest width and height of a map in 32-pixel cells: its last pixel, 32767, is the
+// largest position the 16-bit coordinates of the move messages carry.
+constexpr int kMaxMapCells = 1024;
+
 struct MapObject {
     int kind = 0;
     int dataId = 0;
@@ -92,10 +96,13 @@ struct MapData {
     int heightInTile = 0;
     int heightInCell = 0;
     std::string name;
+    // The scene file was refused or cut short: the map needs the resources repaired.
+    bool damaged = false;
 
     void loadData(const MapSettingData* row);
     // Parses a scene file image; a file shorter than its counts claim keeps what was read
-    // before the cut and logs an error line.
+    // before the cut and logs an error line. A map wider or higher than kMaxMapCells is
+    // refused whole (the record stays empty). Either marks the record damaged.
     bool parse(const unsigned char* data, size_t size);
     // Grid byte of cell (x, y) with y counted from the bottom; 1 (blocked) outside the grid.
     uint8_t cellAt(int x, int y) const;

@@ -539,6 +539,18 @@ long ASprite::LoadFrames(long offset, const unsigned char* data, size_t size) {
         }
     }
     if (rects) m_frameRectStart[count] = static_cast<int16_t>(sum);
+    // A frame claims no more frame modules than the table holds from its start: every walk
+    // over a frame's modules (markers on each animation update) runs its count, not a damaged
+    // claim of up to 65,535.
+    for (int i = 0; i < count; ++i) {
+        const int start = m_frameFmStart[i];
+        const int left = start >= 0 && start < m_nFModules ? m_nFModules - start : 0;
+        if (countShort) {
+            if (m_frameNFm16[i] > left) m_frameNFm16[i] = static_cast<uint16_t>(left);
+        } else if (m_frameNFm8[i] > left) {
+            m_frameNFm8[i] = static_cast<uint8_t>(left);
+        }
+    }
     if (coordsShort) {
         m_frameBox16.resize(static_cast<size_t>(count) * 4);
         for (auto& v : m_frameBox16) v = r.s16();

@@ -220,7 +220,7 @@ int storageError(int err) {
         case EROFS:
         case EACCES:
         case EPERM:
-            return UPDATE_ERROR_NO_SDCARD;
+            return UPDATE_ERROR_READ_ONLY;
         default:
             return UPDATE_ERROR_COPY_VERSION;
     }

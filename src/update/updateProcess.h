@@ -47,6 +47,8 @@ enum tag_UPDATE_ERROR {
     UPDATE_ERROR_VERSION = 15,
     // A copy into the storage failed for want of space (a full or quota-bound card).
     UPDATE_ERROR_NO_SPACE = 16,
+    // The storage is there but takes no writes (mounted read-only, or not ours to write).
+    UPDATE_ERROR_READ_ONLY = 17,
 };
 
 enum RESOURCE_KIND {

@@ -92,7 +92,7 @@ int CupdateProcess::repairProgress() {
         logUtil("--ERROR-1- copyAppVersionToResource error");
         // A full or unwritable storage keeps its own error: the screen says what went wrong.
         const int error = getUpdateError();
-        if (error != UPDATE_ERROR_NO_SPACE && error != UPDATE_ERROR_NO_SDCARD)
+        if (error != UPDATE_ERROR_NO_SPACE && error != UPDATE_ERROR_READ_ONLY)
             setUpdateError(UPDATE_ERROR_COPY_VERSION);
         return fail(-100);
     }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "DialogEnv.h"
+#include "common/base/Log.h"
+#include "support/TempDir.h"
 
 using namespace uitest;
 
@@ -109,6 +111,36 @@ TEST_F(Tips, ATipIsOpaqueForOneSecondFadesOverHalfASecondAndStaysHidden) {
             EXPECT_EQ(root->getColor4B().a, s.alpha) << startWall << " at " << s.at;
         }
     }
+}
+
+// A script waits for the tip itself: the log says when it comes up and when it has gone, once.
+TEST_F(Tips, TheLogSaysWhenATipIsShownAndWhenItIsGoneOnce) {
+    auto count = [](const std::string& needle) {
+        Log::GetInstance()->flushLog();
+        const std::string text = testsupport::readFile(Log::GetInstance()->path());
+        int n = 0;
+        for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+        return n;
+    };
+    m_wall = 5000.0;
+    frames(3, 1.f);
+    tips().showMessageTips("the place is cooling down");
+    const int index = tips().getTipCounter() + 1;
+    const std::string shown = "floating tip " + std::to_string(index) + " shown: ";
+    const std::string gone = "floating tip " + std::to_string(index) + " gone: ";
+    EXPECT_EQ(count(shown), 0);
+    frame();
+    EXPECT_EQ(count(shown + "<C=255,255,255>the place is cooling down</C>"), 1);
+    EXPECT_EQ(count(gone), 0);
+    m_wall += 1.25;
+    frame();
+    EXPECT_EQ(count(gone), 0);  // fading, still on the screen
+    for (double later : {1.5, 3.0}) {
+        m_wall = 5000.0 + later;
+        frame();
+        EXPECT_EQ(count(gone + "<C=255,255,255>the place is cooling down</C>"), 1) << later;
+    }
+    EXPECT_EQ(count(shown), 1);
 }
 
 TEST_F(Tips, ATipRisesSlowingDownAndParksAtTheTopLine) {

@@ -121,6 +121,9 @@ TEST_F(Sample, TextsOfTheRoadAreReal) {
     EXPECT_EQ(CText::GetText(36), "Notice");
     EXPECT_EQ(CText::GetText(665), "OK");
     EXPECT_EQ(CText::GetText(899), "App %s  Resources %s");
+    // The login button with no server chosen (a last server no longer offered) says what is
+    // missing and where to choose one, not that a server is down.
+    EXPECT_NE(CText::GetText(2459).find("server list"), std::string::npos) << CText::GetText(2459);
     // Texts the content does not give show their number, never an empty line.
     EXPECT_EQ(CText::GetText(1), "#1");
     CText::Instance()->Uninit();

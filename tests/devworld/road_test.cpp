@@ -126,15 +126,15 @@ TEST(DevWorldRoad, TheHeroEntersTheSampleMapWalksAndTakesTheTransport) {
     // The server's side of entering: the character is put on map 1 and shown what stands there.
     EXPECT_NE(devserverLog(run).find("enters map 1 at 1040,1040"), std::string::npos) << devserverLog(run);
     ASSERT_TRUE(contains(states, 9)) << r.output;
-    if (log.find("OnPlayerBaseInfo") == std::string::npos && !contains(states, 8)) {
-        // The loading state holds every message until the map change; without the world's
-        // handlers of the hero's base info (730) and the map change (756) nothing leaves it.
-        EXPECT_EQ(r.status, 7) << r.output;
-        GTEST_SKIP() << "the client stops in the loading state (9): the run waits for state 8, which "
-                        "comes with the handlers of the hero's base info and the map change";
-    }
+    // The world's handlers of the hero's base info (730) and the map change (756) take the
+    // client out of the loading state: a run that stops there has lost one of them.
+    ASSERT_TRUE(contains(states, 8)) << "the client stopped in the loading state (9)"
+                                     << (log.find("OnPlayerBaseInfo") == std::string::npos
+                                             ? " without the hero's base info"
+                                             : "")
+                                     << "\n"
+                                     << r.output;
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_TRUE(contains(states, 8)) << r.output;
     expectScreens(run, {"world.png", "walk.png", "riverside.png"}, r.output);
     // The walk moved the camera with the hero, and its requests reached the server.
     EXPECT_NE(pixelsOf(run + "/world.png"), pixelsOf(run + "/walk.png"));

@@ -170,6 +170,33 @@ TEST(SpriteGeometry, CheckMarkPrefersIdZero) {
     EXPECT_FALSE(p->CheckMarkExs(-1, 0).valid);
 }
 
+TEST(SpriteGeometry, AFrameClaimsNoMoreModulesThanTheTableHoldsFromItsStart) {
+    // Three frame modules in all: frame 0 holds the first two and claims 65,535 (a 16-bit
+    // count), frame 1 the marker at the end and claims 200.
+    BSpriteDesc d;
+    d.flags |= 0x800;
+    d.modules = {{0, 0, 0, 4, 4}, {BS_MODULE_MARKER, 0, 0, 1, 1}};
+    BFrame claimsAll, claimsMore;
+    claimsAll.fmodules = {{0, 0, 0, 0}, {1, 3, 4, 0}};
+    claimsAll.claimedModules = 65535;
+    claimsMore.fmodules = {{1, 5, 6, 0}};
+    claimsMore.claimedModules = 200;
+    d.frames = {claimsAll, claimsMore};
+    BAnim a;
+    a.aframes = {{0, 1, 0, 0, 0}, {1, 1, 0, 0, 0}};
+    d.anims = {a};
+    Parsed p(writeBSprite(d));
+    ASSERT_EQ(p->GetFrameCount(), 2);
+    // Frame 0 runs on into frame 1's module: all that is left of the table from its start.
+    EXPECT_EQ(p->GetFModules(0), 3);
+    EXPECT_EQ(p->GetFModules(1), 1);
+    EXPECT_EQ(p->GetNumFrameMarkers(0, -1), 2);
+    EXPECT_EQ(p->GetNumFrameMarkers(1, -1), 1);
+    const mark_info m = p->CheckMarkExs(0, 1);
+    EXPECT_TRUE(m.valid);
+    EXPECT_EQ(m.x, 5);
+}
+
 TEST(SpriteGeometry, FlagCompositionAndTimes) {
     BSpriteDesc d;
     d.modules = {{0, 0, 0, 1, 1}};

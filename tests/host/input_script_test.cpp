@@ -202,9 +202,19 @@ TEST_F(InputScript, WaitStillEndsOnceTheWidgetStopsMoving) {
 
 TEST_F(InputScript, TapCentredTouchesWhereThisSurfaceShowsTheWideScreensPlace) {
     // The stand-in is 1024 x 768: the 1280 x 720 centre stays the centre, and a place 108 by 171
-    // pixels off it there is 96 by 152 design units off, the same units as pixels here.
+    // pixels off it there is 96 by 152 design units off, the same units as pixels here. The second
+    // touch goes down 0.32 s after the first (frame 13 at 25 ms a frame), as the game's touch hub
+    // drops one that begins within 0.3 s of the last.
     EXPECT_EQ(play("tap-centred 640 360\ntap-centred 748 531\n", "-"),
-              "down 512,384 at 0\nup 512,384 at 1\ndown 608,536 at 2\nup 608,536 at 3\ndone at 4");
+              "down 512,384 at 0\nup 512,384 at 1\ndown 608,536 at 13\nup 608,536 at 14\ndone at 15");
+}
+
+// Touches close together on a quick machine wait for the hub's gap; frames already waited count.
+TEST_F(InputScript, ATouchGoesDownNoSoonerThanTheHubsGapAfterTheLast) {
+    EXPECT_EQ(play("tap 1 1\nwait 5\npress 2 2\nrelease 2 2\n", "-"),
+              "down 1,1 at 0\nup 1,1 at 1\ndown 2,2 at 13\nup 2,2 at 14\ndone at 15");
+    EXPECT_EQ(play("tap 1 1\nwait 20\ntap 2 2\n", "-"),
+              "down 1,1 at 0\nup 1,1 at 1\ndown 2,2 at 22\nup 2,2 at 23\ndone at 24");
 }
 
 // The actor is looked for until it is in view (the stand-in shows "Wolf" from the third frame),

@@ -264,6 +264,31 @@ TEST(HostLauncher, AFirstRunCopiesTheAppPackagesResourcesAndTheUpdateGoesOnFromT
     EXPECT_NE(kept.find("<has_copy_res>yes</has_copy_res>"), std::string::npos) << kept;
 }
 
+// A first run on a storage with no room for the copy: the host says what the system said, and
+// the update screen says the same, want of space, not a version file that could not be copied.
+TEST(HostLauncher, AFirstRunCopyOnAFullStorageIsSaidAsWantOfSpace) {
+    if (!hasGame()) GTEST_SKIP() << "the library has no start-up call";
+    testsupport::TempDir tmp;
+    const FirstRunPackage pkg;
+    ASSERT_TRUE(pkg.write(tmp.file("game.apk")));
+    ASSERT_TRUE(write(tmp.file("full.txt"),
+                      "wait-state 1 20\n"
+                      "wait-log \"update screen: error\" 30\n"));
+    // Files of the run may grow to 48 kB: the version files and the log fit, the 100 kB table
+    // of the copy does not (the system's EFBIG, as on a full card).
+    HostRun r = runHost("--size 320x180 --storage " + tmp.file("sdcard") + " --app-package " +
+                            tmp.file("game.apk") + " --input " + tmp.file("full.txt"),
+                        "ulimit -f 96; ");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("cannot copy the shipped resources"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("(error 16)"), std::string::npos) << r.output;
+    std::string log;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(tmp.file("sdcard")))
+        if (e.path().filename() == "zorawen_log.txt") log = readFile(e.path().string());
+    EXPECT_NE(log.find("update screen: error 16: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("update screen: error 12"), std::string::npos) << log;
+}
+
 // A box that comes up only on a slow run is closed where it shows: a block runs only while its
 // widget is shown.
 TEST(HostLauncher, AnIfShownBlockRunsOnlyWhileItsWidgetIsShown) {

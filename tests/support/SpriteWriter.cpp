@@ -90,7 +90,8 @@ std::string writeBSprite(const BSpriteDesc& d) {
     int first = 0;
     for (const BFrame& fr : d.frames) {
         const int n = static_cast<int>(fr.fmodules.size());
-        (f & kFmCountShort) ? u16(s, n) : u8(s, n);
+        const int claimed = fr.claimedModules >= 0 ? fr.claimedModules : n;
+        (f & kFmCountShort) ? u16(s, claimed) : u8(s, claimed);
         u16(s, first);
         first += n;
         if (f & kRects) u8(s, static_cast<int>(fr.rects.size()));

@@ -28,6 +28,7 @@ struct BFrame {
     std::vector<BFModule> fmodules;
     std::array<int, 4> box{0, 0, 0, 0};
     std::vector<std::array<int, 4>> rects;  // written with BS_FRAME_RECTS
+    int claimedModules = -1;                // >= 0: the count written in place of the real one
 };
 
 struct BAFrame {

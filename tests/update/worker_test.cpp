@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <thread>
 
 #include "UpdateTestEnv.h"
@@ -63,6 +67,25 @@ TEST_F(Worker, AFullStorageIsSaidAsSuch) {
     // With room the same copy goes on past the version files.
     EXPECT_NE(updater().repairProgress(), -100);
     EXPECT_NE(updater().getUpdateErrorCode(), UPDATE_ERROR_NO_SPACE);
+}
+
+// Storage that is there but takes no writes is said as such, not as a missing card.
+TEST_F(Worker, AStorageThatTakesNoWritesIsSaidAsSuch) {
+    ship(local, "1");
+    const std::string home = dir.path();
+    const std::string resRoot = root();
+    const int error = testsupport::runInChild([&] {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(home, ec))
+            if (::chown(e.path().c_str(), 65534, 65534) != 0) return 98;
+        if (::chown(home.c_str(), 65534, 65534) != 0 || ::chmod(resRoot.c_str(), 0500) != 0 ||
+            !testsupport::dropRoot())
+            return 99;
+        updater().repairProgress();
+        return updater().getUpdateErrorCode();
+    });
+    ::chmod(resRoot.c_str(), 0700);
+    EXPECT_EQ(error, UPDATE_ERROR_READ_ONLY);
 }
 
 TEST_F(Worker, MissingShippedFilesAndBadVersionFile) {

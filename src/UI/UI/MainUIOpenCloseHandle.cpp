@@ -4,6 +4,7 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "common/base/Log.h"
 
 namespace {
 
@@ -149,6 +150,8 @@ void CMainUIOpenCloseHandle::Update(float dt) {
                 ui->setPosition(d.m_ClosePos);
                 // Hiding drops it from the top stack; no record is added or erased.
                 ui->setVisible(false);
+                // What a script waits for before it shows the screen without the window.
+                Log::GetInstance()->info_out("window %s closed", ui->getName().c_str());
             } else {
                 d.m_fCurSpeed += d.m_fMoveAddSpeed * dt;
                 ui->setPosition(pos + d.m_MoveDir * (d.m_fCurSpeed * dt));

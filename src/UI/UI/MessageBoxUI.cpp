@@ -9,6 +9,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/base/Log.h"
 #include "engine/Director.h"
 
 int MessageBoxUI::m_iCounter = 1;
@@ -34,16 +35,41 @@ UI* putText(UI* holder, const std::string& text, int align) {
     return holder;
 }
 
-// Without its layout (the file could not be read) a box is its text on a bare root the size of
-// the window, and a tap anywhere answers yes: a box is never silent. Returns the text's holder.
-UI* plainFallback(UI* root, const std::string& title, const std::string& text, int type, void* userData2) {
+// Without its layout (the file could not be read) a box is its text and its button on a bare
+// root the size of the window, and a tap anywhere answers yes: a box is never silent, and its
+// way on is in sight. The root stays where it is put (the open and close animation would carry
+// it back to the layout's place), the text is broken into lines inside the middle of the
+// window and the button, its caption alone, stands under it. Returns the text's holder.
+UI* plainFallback(MessageBoxUI* box, UI* root, const std::string& title, const std::string& text, int type,
+                  const std::string& yesCaption, void* userData2) {
     const eng::Size window = eng::Director::getInstance()->getWinSize();
+    CMainUIOpenCloseHandle::instance()->DelHandleUI(root);
     root->setSize(static_cast<int>(window.width), static_cast<int>(window.height));
+    root->setScale(1.f);
+    root->setColor(eng::Color4B(255, 255, 255, 255));
     root->setPosition(0, 0);
-    root->setText(title.empty() ? text : title + "\n" + text, kTextSize, boxOf(root), kCentred, true);
-    if (type == MessageBoxUI::kYesOnly || type == MessageBoxUI::kYesNo)
+    root->setVisible(true);
+    UI* holder = UI::node();
+    holder->setName("textBox");
+    holder->setSize(static_cast<int>(window.width * 0.8f), static_cast<int>(window.height * 0.5f));
+    holder->setPosition(window.width * 0.1f, window.height * 0.35f);
+    holder->setIgnoreTouch(true);
+    root->addChild(holder);
+    holder->setText(title.empty() ? text : title + "\n" + text, kTextSize, boxOf(holder), kCentred, true);
+    if (type == MessageBoxUI::kYesOnly || type == MessageBoxUI::kYesNo) {
         root->setEvent(TEventType_TouchEnded, &OnBtnYes, userData2);
-    return root;
+        root->setUserData(box);
+        UI* yes = UI::node();
+        yes->setName("YES");
+        yes->setSize(240, 64);
+        yes->setPosition(window.width / 2.f - 120.f, window.height * 0.15f);
+        root->addChild(yes);
+        yes->setText(yesCaption.empty() ? std::string("OK") : yesCaption, kTextSize, boxOf(yes), kCentred,
+                     true);
+        yes->setEvent(TEventType_TouchEnded, &OnBtnYes, userData2);
+        yes->setUserData(box);
+    }
+    return holder;
 }
 
 void setCaption(UI* button, const std::string& caption) {
@@ -132,6 +158,10 @@ UI* MessageBoxUI::UIMessageBox(std::string title, std::string text, int type, MS
                                void* userData2, int align) {
     MessageBoxUI* box = create(callback, userData1);
     UI* root = box->openRoot(kPlainFile, 1, false);
+    // Scripts and tests wait for the box itself; one line however many lines the text holds.
+    std::string said = title.empty() ? text : title + ": " + text;
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    Log::GetInstance()->info_out("message box %d shown: %s", box->GetIndex(), said.c_str());
     UI* yes = root->findUI("YES");
     UI* no = root->findUI("NO");
     setCaption(yes, yesCaption);
@@ -139,7 +169,9 @@ UI* MessageBoxUI::UIMessageBox(std::string title, std::string text, int type, MS
     box->m_pTitleText = putText(root->findUI("Title"), title, kCentred);
     box->m_pContentText = putText(root->findUI("textBox"), text, align);
     if (!yes && !box->m_pContentText) {
-        box->m_pContentText = plainFallback(root, title, text, type, userData2);
+        box->m_pContentText = plainFallback(box, root, title, text, type, yesCaption, userData2);
+        box->m_bPlain = true;
+        showNewestPlainBox();
         return root;
     }
     box->wireButtons(yes, no, type, userData2, true);
@@ -247,7 +279,20 @@ void MessageBoxUI::deleteBox(MessageBoxUI* box) {
     CMainUIOpenCloseHandle::instance()->DelHandleUI(box->m_pRoot);
     box->removeRoot();
     m_Boxs.erase(it);
+    const bool plain = box->m_bPlain;
     delete box;
+    if (plain) showNewestPlainBox();
+}
+
+void MessageBoxUI::showNewestPlainBox() {
+    MessageBoxUI* newest = nullptr;
+    for (MessageBoxUI* box : m_Boxs)
+        if (box->m_bPlain) newest = box;
+    // Roots are reached by key: the UI layer may have destroyed a listed box's root already.
+    UIManager* manager = UIManager::Instance();
+    for (MessageBoxUI* box : m_Boxs)
+        if (box->m_bPlain)
+            if (UI* root = manager->findUI(kPlainFile, box->m_iIndex)) root->setVisible(box == newest);
 }
 
 void MessageBoxUI::deleteAllBox() {

@@ -99,6 +99,10 @@ private:
     UI* m_pTitleText = nullptr;
     UI* m_pContentText = nullptr;
     UI* m_pRoot = nullptr;
+    bool m_bPlain = false;  // shown without its layout: the bare root of plainFallback
+
+    // Bare boxes have no backing to hide what is under them: only the newest one shows.
+    static void showNewestPlainBox();
 
     static int m_iCounter;
     static std::list<MessageBoxUI*> m_Boxs;

@@ -6,6 +6,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 
@@ -69,7 +70,11 @@ void MessageTips::update(float dt) {
     root->setUpdateFunc(&MessageTipsUpdateCallBack);
     // The record keeps the root alive, so dropping a record never reaches a destroyed widget.
     root->retain();
-    m_Tips.push_back(d);
+    d.line = text;
+    // Scripts and tests wait for a tip itself rather than for a number of frames after what
+    // asked for it.
+    Log::GetInstance()->info_out("floating tip %d shown: %s", n, text.c_str());
+    m_Tips.push_back(std::move(d));
     root->setUserData(&m_Tips.back());
 
     m_Pending.pop_front();
@@ -91,12 +96,19 @@ void MessageTips::drop(std::list<MSGTips_Data>::iterator it) {
     m_Tips.erase(it);
 }
 
+void MessageTips::sayGone(MSGTips_Data& d) {
+    if (d.gone) return;
+    d.gone = true;
+    Log::GetInstance()->info_out("floating tip %d gone: %s", d.index, d.line.c_str());
+}
+
 void MessageTips::removeFontUI(UI* root) {
     for (auto it = m_Tips.begin(); it != m_Tips.end();) {
         if (it->root == root) return;
         UI* old = it->root;
         old->remove();
         old->setVisible(false);
+        sayGone(*it);
         auto next = std::next(it);
         drop(it);
         it = next;
@@ -130,6 +142,7 @@ bool MessageTipsUpdateCallBack(UI* root, float dt) {
         float f = static_cast<float>(age - MessageTips::kOpaqueMs) / static_cast<float>(MessageTips::kFadeMs);
         if (f >= 1.f) {
             root->setVisible(false);
+            MessageTips::sayGone(*d);
         } else {
             int alpha = static_cast<int>((1.f - f) * 255.f);
             root->setColor(eng::Color4B(255, 255, 255, static_cast<uint8_t>(alpha & 0xFF)));

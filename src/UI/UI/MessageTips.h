@@ -18,6 +18,8 @@ struct MSGTips_Data {
     int index = 0;
     int32_t created = 0;  // wall-clock milliseconds, cut to 32 bits
     float speed = 0.f;    // upward, pixels per second
+    std::string line;     // the text as shown, for the log's shown and gone lines
+    bool gone = false;    // faded out or pushed off: said once on the log
 };
 
 // The floating tip of the numbered text `textId`.
@@ -38,6 +40,8 @@ public:
     void update(float dt);
     // Removes every shown tip older than the one whose root this is.
     void removeFontUI(UI* root);
+    // Logs "floating tip N gone: <text>" once for the tip.
+    static void sayGone(MSGTips_Data& d);
     // Forgets both lists (the in-game state's teardown); the tip numbering goes on.
     void unInit();
 

@@ -196,7 +196,11 @@ void CGameServerListState::showChosen(const pk::GameServerInfo& server, bool wit
 void CGameServerListState::reset_server_list() {
     const std::string recent = g_ClientSetup.getLastLoginServer_1();
     if (recent != "-1") {
-        if (const pk::GameServerInfo* s = findByNo(recent)) showChosen(*s, true);
+        if (const pk::GameServerInfo* s = findByNo(recent))
+            showChosen(*s, true);
+        else
+            Log::GetInstance()->info_out("server list: the last server %s is not offered; none chosen",
+                                         recent.c_str());
         return;
     }
     if (m_ServerList.empty()) return;

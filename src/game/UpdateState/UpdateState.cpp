@@ -164,6 +164,7 @@ void CUpdateState::EnterState() {
     LoginBack::instance()->Show(true);
     // The scene keeps this state between visits: each visit asks its own questions.
     m_finished = false;
+    m_logged_error = -1;
     m_app_box_shown = false;
     m_download_box_shown = false;
     m_check_time = 0.f;
@@ -316,9 +317,16 @@ int CUpdateState::errorText(int code) {
             return 986;
         case UPDATE_ERROR_NO_SPACE:
             return 1106;
+        case UPDATE_ERROR_READ_ONLY:
+            return 0;
         default:
             return 1198;
     }
+}
+
+std::string CUpdateState::errorLine(int code) {
+    const int text = errorText(code);
+    return text ? CText::GetText(text) : std::string(kReadOnlyLine);
 }
 
 void CUpdateState::OnUpdate(float dt) {
@@ -472,8 +480,17 @@ void CUpdateState::OnUpdate(float dt) {
         case UPDATE_RESULT_ERROR:
             if (UI* root = updateRoot())
                 if (UI* quit = root->findUI("Quit")) quit->setVisible(true);
-            setText(m_text2, CText::GetText(errorText(up->getUpdateErrorCode())));
-            break;
+            {
+                const int code = up->getUpdateErrorCode();
+                const std::string line = errorLine(code);
+                setText(m_text2, line);
+                // Said once: the screen shows it every frame.
+                if (m_logged_error != code) {
+                    m_logged_error = code;
+                    Log::GetInstance()->info_out("update screen: error %d: %s", code, line.c_str());
+                }
+                break;
+            }
         case UPDATE_RESULT_DONE:
             if (m_scene->isUpdateFinished() && !m_finished) {
                 if (up->get_local_test_ip().empty()) {

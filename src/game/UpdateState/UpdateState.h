@@ -70,8 +70,13 @@ public:
 
     // Phase text number and shown value of the Java side's copy report (0 to 500).
     static void copyPhase(int percent, int* text, int* shown);
-    // The error line's text number for an error code.
+    // The error line's text number for an error code (0 for a code whose line is the
+    // client's own), and the line itself.
     static int errorText(int code);
+    static std::string errorLine(int code);
+    // The client's words for read-only storage: the text pool has none.
+    static constexpr const char* kReadOnlyLine =
+        "The storage cannot be written to: the game's files cannot be saved.";
 
 private:
     void setBar(float percent);
@@ -87,6 +92,7 @@ private:
     bool m_client_ip_lookup_done = false;
     bool m_finished = false;
     bool m_app_box_shown = false;
+    int m_logged_error = -1;  // the error code whose line the log has this visit (-1: none)
     float m_check_time = 0.f;
     float m_image_wait = 0.f;
     char m_image_state = IMAGE_SLIDE_IN;

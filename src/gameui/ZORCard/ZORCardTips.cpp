@@ -229,6 +229,8 @@ void CZORCardTips::loadPetInfo(int petDataId) {
     }
     updateGetWay();
     UpdateDesCribe();
+    Log::GetInstance()->info_out("companion card information: card %d, %s", petDataId,
+                                 CHeroPet::instance()->isHavePet(petDataId) ? "owned" : "not owned");
 }
 
 CZORCardTips::GetWay CZORCardTips::composeGetWay() const {

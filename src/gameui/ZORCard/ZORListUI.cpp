@@ -169,6 +169,8 @@ void CZORListUI::Show(bool show, PetFightLocation_Type position, int type) {
         else
             updateCard();
     }
+    Log::GetInstance()->info_out("companion card list shown for position %d: %zu card(s)",
+                                 static_cast<int>(position), cells.size());
 }
 
 void CZORListUI::setSelectItem(int dataId) {

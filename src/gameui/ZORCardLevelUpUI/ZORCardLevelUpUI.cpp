@@ -14,6 +14,7 @@
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
 #include "common/SkillCfg.h"
+#include "common/base/Log.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
@@ -528,6 +529,8 @@ void CZORCardLevelUpUI::placeMaterial(const ItemData* item, int count) {
         name->setVisible(true);
         name->setText(item->name);
     }
+    Log::GetInstance()->info_out("companion card level-up: %d of item %d in the material slot", count,
+                                 item->id);
     if (UI* num = widget("CLnum1")) {
         num->setVisible(true);
         num->setText(coloured(true, std::to_string(count)));

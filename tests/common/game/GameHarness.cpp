@@ -10,6 +10,7 @@
 #include "common/Net/Net.h"
 #include "common/base/Log.h"
 #include "engine/Director.h"
+#include "engine/Ref.h"
 #include "support/TempDir.h"
 
 namespace gametest {
@@ -43,10 +44,15 @@ GameScene* startGame(int w, int h) {
         if (!Log::GetInstance()->isOpen()) Log::GetInstance()->createLogFile();
         // Slow motion a test entered would slow or stop the next one's frames.
         GameScene::GetScene()->ExitSlowScene();
-        // A resume or a world load a test made zeroes the next frame's time; tests drive exact times.
-        eng::Director::getInstance()->setNextDeltaTimeZero(false);
         if (GameScene::GetScene()->GetCurState() != GAME_STATE_UPDATE)
             GameScene::GetScene()->ChangeState(GAME_STATE_UPDATE);
+        // A state the last test made and left without a frame after it is still held by the
+        // frame's pool: it goes now, as at a frame's end, and not inside this test's first frame,
+        // where its teardown (a loading ended, the windows cleared) would hit this test's world.
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+        // A resume or a world load a test made, or the end of a loading left above, zeroes the
+        // next frame's time; tests drive exact times.
+        eng::Director::getInstance()->setNextDeltaTimeZero(false);
     }
     return GameScene::GetScene();
 }

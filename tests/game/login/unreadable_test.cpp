@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "UI/UI/UIText.h"
+#include "engine/Director.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/UnreadableFiles.h"
 #include "update/updateGlobal.h"
@@ -82,6 +84,40 @@ TEST_F(UnreadableTest, WithoutTextsOrTheBoxLayoutTheNoticeStillShows) {
     const std::string shown = lastBoxText();
     EXPECT_NE(shown.find(login::UnreadableText("LoginInSTART.ui")), std::string::npos) << shown;
     EXPECT_NE(shown.find("Notice"), std::string::npos) << shown;
+    // The text and its button are in sight: the text broken into lines inside the window, the
+    // button with its caption under it.
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    MessageBoxUI* box = MessageBoxUI::getBoxs().back();
+    UI* yes = box->getRoot()->findUI("YES");
+    ASSERT_NE(yes, nullptr);
+    EXPECT_TRUE(yes->isVisible());
+    EXPECT_EQ(yes->getText(), "OK");
+    UIText* text = box->getContentText() ? box->getContentText()->getUIText() : nullptr;
+    ASSERT_NE(text, nullptr);
+    for (eng::Node* n : {static_cast<eng::Node*>(text), static_cast<eng::Node*>(yes)}) {
+        const eng::Size size =
+            n == yes ? eng::Size(static_cast<float>(yes->getWidth()), static_cast<float>(yes->getHeight()))
+                     : n->getContentSize();
+        const eng::Point low = n->convertToWorldSpace(eng::Point());
+        const eng::Point high = n->convertToWorldSpace(eng::Point(size.width, size.height));
+        EXPECT_GE(low.x, 0.f) << (n == yes ? "button" : "text");
+        EXPECT_GE(low.y, 0.f) << (n == yes ? "button" : "text");
+        EXPECT_LE(high.x, win.width) << (n == yes ? "button" : "text");
+        EXPECT_LE(high.y, win.height) << (n == yes ? "button" : "text");
+    }
+    // The button stands under the text, not over it.
+    EXPECT_LE(yes->convertToWorldSpace(eng::Point(0.f, static_cast<float>(yes->getHeight()))).y,
+              text->convertToWorldSpace(eng::Point()).y);
+    // A bare box has no backing: a second one hides the first until it is answered.
+    MessageBoxUI::UIMessageBox("", "second", MessageBoxUI::kYesOnly);
+    ASSERT_EQ(boxes(), 2u);
+    EXPECT_FALSE(box->getRoot()->isVisible());
+    EXPECT_TRUE(MessageBoxUI::getBoxs().back()->getRoot()->isVisible());
+    pressYes();
+    gametest::frames(2);
+    ASSERT_EQ(boxes(), 1u);
+    EXPECT_TRUE(box->getRoot()->isVisible());
+    EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);
     pressYes();
     gametest::frames(2);
     EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_UPDATE);

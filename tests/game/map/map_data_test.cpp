@@ -144,6 +144,35 @@ TEST(MapData, AbsurdCountsAreRefused) {
     }
 }
 
+TEST(MapData, AMapBeyondTheSixteenBitPositionsIsRefusedAsDamaged) {
+    struct Case {
+        int w, h;
+        bool refused;
+    } cases[] = {
+        {kMaxMapCells + 1, 24, true},
+        {24, kMaxMapCells + 1, true},
+        {kMaxMapCells, 24, false},  // its last pixel, 32767, is still a position
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        testsupport::SceneSpec spec;
+        spec.rows.assign(static_cast<size_t>(c.h), std::string(static_cast<size_t>(c.w), '.'));
+        spec.objects = {{2, 501, 40, 0, {}}};
+        MapData d;
+        const std::string bytes = testsupport::writeSceneFile(spec);
+        EXPECT_EQ(d.parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), !c.refused);
+        EXPECT_EQ(d.damaged, c.refused);
+        EXPECT_EQ(d.widthInCell, c.refused ? 0 : c.w);
+        EXPECT_EQ(d.widthInTile, c.refused ? 0 : c.w / 8);
+        EXPECT_EQ(d.grid.size(), c.refused ? 0u : static_cast<size_t>(c.w) * c.h);
+        EXPECT_EQ(d.objects.size(), c.refused ? 0u : 1u);
+    }
+    // A file cut short is damaged too; a whole one is not.
+    const std::string full = testsupport::writeSceneFile(sampleSpec());
+    EXPECT_FALSE(parsed(full).damaged);
+    EXPECT_TRUE(parsed(full.substr(0, full.size() - 2)).damaged);
+}
+
 TEST(MapCfg, LoadsEveryMapAndIndexesNpcsAndPiles) {
     testsupport::TempDir dir;
     eng::FileUtils::getInstance()->setResourceRoot(dir.path());

@@ -654,6 +654,11 @@ TEST(UpdateStateTables, CopyPhaseAndErrorLines) {
     EXPECT_EQ(CUpdateState::errorText(12), 986);
     EXPECT_EQ(CUpdateState::errorText(15), 987);
     EXPECT_EQ(CUpdateState::errorText(11), 1198);
+    EXPECT_EQ(CUpdateState::errorText(16), 1106);
+    // The pool has no line for storage that takes no writes: the client's own words say it.
+    EXPECT_EQ(CUpdateState::errorText(17), 0);
+    EXPECT_EQ(CUpdateState::errorLine(17), CUpdateState::kReadOnlyLine);
+    EXPECT_EQ(CUpdateState::errorLine(16), CText::GetText(1106));
 }
 
 TEST(UpdateStateTables, ChannelIdByPlatform) {

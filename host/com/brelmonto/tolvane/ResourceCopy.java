@@ -24,8 +24,12 @@ import java.util.zip.ZipFile;
  */
 final class ResourceCopy {
     static final String ASSETS = "assets/";
-    /** The error number the update screen gets when the copy fails. */
+    /** The error numbers the update screen gets when the copy fails: as a rule, ... */
     static final int FAIL_TAG = 12;
+    /** ... for want of space (the update screen's "not enough free space") ... */
+    static final int NO_SPACE_TAG = 16;
+    /** ... and on storage that takes no writes. */
+    static final int READ_ONLY_TAG = 17;
 
     private ResourceCopy() {}
 
@@ -48,8 +52,32 @@ final class ResourceCopy {
     }
 
     /**
+     * The error number for a failed write into the folder: what the system said (its Linux
+     * wording, which names the errno), or a store left with less room than the write needed.
+     */
+    static int failTagFor(IOException e, Path folder, long needed) {
+        String m = String.valueOf(e.getMessage());
+        if (m.contains("No space left on device") || m.contains("Disk quota exceeded") || m.contains("File too large"))
+            return NO_SPACE_TAG;
+        if (e instanceof java.nio.file.AccessDeniedException || m.contains("Read-only file system")
+                || m.contains("Permission denied"))
+            return READ_ONLY_TAG;
+        try {
+            for (Path p = folder; p != null; p = p.getParent()) {
+                if (!Files.exists(p)) continue;
+                if (Files.getFileStore(p).getUsableSpace() < needed) return NO_SPACE_TAG;
+                break;
+            }
+        } catch (IOException | RuntimeException ignored) {
+            // no store to ask: the copy's own failure stands
+        }
+        return FAIL_TAG;
+    }
+
+    /**
      * Copies the package into the folder, reporting through `percent`; the number of files
-     * copied, or -1 (with a message on standard error) when the copy failed.
+     * copied, or minus the update screen's error number (with a message on standard error)
+     * when the copy failed.
      */
     static int copy(String packagePath, String folder, IntConsumer percent) {
         percent.accept(0);
@@ -71,25 +99,38 @@ final class ResourceCopy {
             }
             percent.accept(100);
 
-            Files.createDirectories(dest);
-            byte[] buf = new byte[64 * 1024];
             long done = 0;
+            try {
+                Files.createDirectories(dest);
+            } catch (IOException e) {
+                return failed(packagePath, folder, e, failTagFor(e, dest, total));
+            }
+            byte[] buf = new byte[64 * 1024];
             int shown = 100;
             for (ZipEntry e : files) {
                 Path out = dest.resolve(relativeName(e.getName())).normalize();
                 Path parent = out.getParent();
-                if (parent != null) Files.createDirectories(parent);
                 Path tmp = out.resolveSibling(out.getFileName() + ".copying");
-                try (InputStream in = zip.getInputStream(e); OutputStream os = Files.newOutputStream(tmp)) {
-                    int n;
-                    while ((n = in.read(buf)) > 0) {
-                        os.write(buf, 0, n);
-                        done += n;
-                        int p = 100 + (int) (total > 0 ? Math.min(300, done * 300 / total) : 300);
-                        if (p != shown) percent.accept(shown = p);
+                try {
+                    if (parent != null) Files.createDirectories(parent);
+                    try (InputStream in = zip.getInputStream(e); OutputStream os = Files.newOutputStream(tmp)) {
+                        int n;
+                        while ((n = in.read(buf)) > 0) {
+                            os.write(buf, 0, n);
+                            done += n;
+                            int p = 100 + (int) (total > 0 ? Math.min(300, done * 300 / total) : 300);
+                            if (p != shown) percent.accept(shown = p);
+                        }
                     }
+                    Files.move(tmp, out, StandardCopyOption.REPLACE_EXISTING);
+                } catch (IOException x) {
+                    try {
+                        Files.deleteIfExists(tmp);
+                    } catch (IOException | RuntimeException ignored) {
+                        // the half-written file goes with the next copy
+                    }
+                    return failed(packagePath, folder, x, failTagFor(x, dest, Math.max(total - done, 1)));
                 }
-                Files.move(tmp, out, StandardCopyOption.REPLACE_EXISTING);
             }
             percent.accept(400);
 
@@ -98,7 +139,7 @@ final class ResourceCopy {
                 Path out = dest.resolve(relativeName(e.getName())).normalize();
                 if (e.getSize() >= 0 && Files.size(out) != e.getSize()) {
                     System.err.println("tolvane-host: the copy of " + e.getName() + " has the wrong size");
-                    return -1;
+                    return -FAIL_TAG;
                 }
                 int p = 400 + (int) ((i + 1) * 99L / files.size());
                 if (p != shown) percent.accept(shown = p);
@@ -108,7 +149,13 @@ final class ResourceCopy {
         } catch (IOException | RuntimeException e) {
             System.err.println("tolvane-host: cannot copy the shipped resources from " + packagePath + " to " + folder
                     + ": " + e.getMessage());
-            return -1;
+            return -FAIL_TAG;
         }
+    }
+
+    private static int failed(String packagePath, String folder, IOException e, int tag) {
+        System.err.println("tolvane-host: cannot copy the shipped resources from " + packagePath + " to " + folder
+                + ": " + e.getMessage() + " (error " + tag + ")");
+        return -tag;
     }
 }

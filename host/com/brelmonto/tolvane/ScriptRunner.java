@@ -67,6 +67,14 @@ final class ScriptRunner {
     private long stepStart;
     private boolean started;
     private float tapX, tapY;
+    /**
+     * The game's touch hub drops a touch that begins within 0.3 s of the one before it: a touch
+     * goes down no sooner than this after the last one, whatever the frame rate.
+     */
+    static final long TOUCH_GAP_NANOS = 320_000_000L;
+    private long lastTouchDown;
+    private boolean touchedYet;
+    private long frameNow;
     /** wait-still: the widget's rectangle before the previous frame, null until it is shown. */
     private int[] stillRect;
     private boolean shotPending;
@@ -92,6 +100,7 @@ final class ScriptRunner {
 
     /** Before a frame is drawn; now is System.nanoTime(). */
     void beforeFrame(long now) {
+        frameNow = now;
         while (failure == null && !isDone()) {
             Step s = script.steps.get(index);
             if (!started) {
@@ -233,9 +242,10 @@ final class ScriptRunner {
     /** Down before one frame, up before the next. */
     private boolean tap(float x, float y) {
         if (phase == 0) {
+            if (tooSoon()) return false;
             tapX = x;
             tapY = y;
-            game.touchDown(x, y);
+            touchDown(x, y);
         } else if (phase == 1) {
             game.touchUp(tapX, tapY);
         }
@@ -244,13 +254,24 @@ final class ScriptRunner {
 
     /** One touch down or up, in a frame of its own. */
     private boolean touch(boolean down, float x, float y) {
+        if (phase == 0 && down && tooSoon()) return false;
         if (phase++ > 0) return true;
         if (down) {
-            game.touchDown(x, y);
+            touchDown(x, y);
         } else {
             game.touchUp(x, y);
         }
         return false;
+    }
+
+    private boolean tooSoon() {
+        return touchedYet && frameNow - lastTouchDown < TOUCH_GAP_NANOS;
+    }
+
+    private void touchDown(float x, float y) {
+        touchedYet = true;
+        lastTouchDown = frameNow;
+        game.touchDown(x, y);
     }
 
     private boolean timedOut(Step s, long now, String what) {

@@ -61,13 +61,13 @@ public final class Tolvane {
         if (pkg.isEmpty() || folder.isEmpty()) {
             System.err.println("tolvane-host: " + (pkg.isEmpty() ? "no app package (--app-package) to copy the resources from"
                     : "no resource folder to copy the resources into"));
-            failCopy();
+            failCopy(ResourceCopy.FAIL_TAG);
             return;
         }
         Thread copy = new Thread(() -> {
             int n = ResourceCopy.copy(pkg, folder, Tolvane::setPercent);
             if (n < 0) {
-                failCopy();
+                failCopy(-n);
             } else {
                 System.out.println("copied " + n + " shipped files to " + folder);
             }
@@ -76,9 +76,9 @@ public final class Tolvane {
         copy.start();
     }
 
-    private static void failCopy() {
+    private static void failCopy(int tag) {
         try {
-            setFailTag(ResourceCopy.FAIL_TAG);
+            setFailTag(tag);
         } catch (UnsatisfiedLinkError e) {
             System.err.println("tolvane-host: the library takes no copy failure");
         }
