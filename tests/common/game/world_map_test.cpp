@@ -106,6 +106,7 @@ TEST(WorldMap, AMapRefusedAsDamagedOffersTheRepairOnceItsLoadingEnds) {
     frames(2);
     ASSERT_FALSE(game->isLoading());
     EXPECT_EQ(noticesShown(), 1u);
+    MessageBoxUI::deleteAllBox();
     scene->ChangeState(GAME_STATE_LOGIN);
     MapCfg::instance()->getMapCfgData(9002)->damaged = false;
     files->setResourceRoot(root);
