@@ -372,7 +372,7 @@ void EquipChangeUIZOR::ShowReineMessage() {
     }
     view->resetStartPos();
     view->SetScrollType(4);
-    if (UIText* label = UIText::initUITextWithString(text, 16.f, eng::Size(300.f, 0.f), 17, true)) {
+    if (UIText* label = initSmallRichText(text, 16.f, 300.f, 17)) {
         const int vh = view->getHeight(), th = label->getHeight();
         label->setPosition(0, vh >= th ? (vh - th) / 2 : vh - th);
         view->removeAllChildrenWithCleanup(true);

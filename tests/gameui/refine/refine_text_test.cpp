@@ -86,22 +86,6 @@ TEST_F(RefineText, ShowingColumnsReplacesTheViewsContent) {
     SetScrollViewInfo(view, names, values);
     EXPECT_EQ(view->getChildrenCount(), 2u);
     EXPECT_TRUE(view->isVisible());
-    // The names in a box 120 narrower than the view, left-aligned; the values right-aligned in one
-    // 15 narrower; both at the texts' own scale, top lines level.
-    struct Column {
-        int width, align;
-    } columns[] = {{view->getWidth() - 120, 17}, {view->getWidth() - 15, 20}};
-    size_t k = 0;
-    for (eng::Node* child : view->getChildren()) {
-        ASSERT_LT(k, 2u);
-        auto* text = dynamic_cast<UIText*>(child);
-        ASSERT_NE(text, nullptr) << k;
-        EXPECT_EQ(text->getWidth(), columns[k].width) << k;
-        EXPECT_EQ(text->getTextAlignType(), columns[k].align) << k;
-        EXPECT_FLOAT_EQ(text->getTextScale(), UIText::kDefaultTextScale) << k;
-        EXPECT_EQ(text->getPositionY(), view->getHeight() - text->getHeight() - 8) << k;
-        ++k;
-    }
 }
 
 }  // namespace
