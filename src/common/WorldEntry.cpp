@@ -291,7 +291,10 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         boss.playerId = hero->getActorID();
         boss.Send();
     }
-    // The bath, the arena and contest panels and the dice room follow the new map here.
+    // The bath dresses the hero on its map and gives the look and the HUD panels back on any
+    // other, before the HUD lays out the new map.
+    CBath::instance()->enterBathMap(M);
+    // The arena and contest panels and the dice room follow the new map here.
     CGameHangUp::GetInstance()->onMapEntered(M);
     if (M == 44) showTalismanFollower(hero, false);
 
@@ -380,8 +383,6 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         dice->onMapChanged(M);
     // The maze's door flag stays only on the door's map.
     if (CExpActivity* maze = CExpActivity::instance(); !maze->isInSpecificMap(M)) maze->ReleaseFlAgEffect();
-    // The bath dresses the hero on its map and gives the look back on any other.
-    CBath::instance()->enterBathMap(M);
     // The holiday gift, while the event runs and the hero has not taken it yet.
     if (Variant::instance()->getWorldVariantFlag(1, 7) && !Variant::instance()->getPlayerVariantFlag(36, 0)) {
         pk::U2GS_RequestHDGift gift;

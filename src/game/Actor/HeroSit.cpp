@@ -36,7 +36,8 @@ void requestSitDown() {
     CHero* hero = currentHero();
     if (!hero || world::mapId() == kBathMap) return;
     if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
-    sitDownNow();
+    dismountIfRiding(hero);
+    sendSit(0, 0);
 }
 
 void sitDownNow() {

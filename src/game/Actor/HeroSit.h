@@ -10,8 +10,9 @@
 void requestSitDown();
 // Asks to stand up.
 void requestBreakSitDown();
-// Asks to sit at once, dismounting first, for a caller that has made requestSitDown's checks
-// itself (the idle timer); the guide hears it as a sit.
+// The sit of a hero left idle: asks to sit at once, dismounting first, for the idle timer that
+// has made requestSitDown's checks itself; the guide hears it as the hero sitting down by itself
+// (a sit the player asks for is no such event).
 void sitDownNow();
 // Asks to sit beside the player `partner` (the double seat), dismounting first.
 void sitBeside(int64_t partner);

@@ -146,10 +146,8 @@ void CBath::enterBathMap(int mapId) {
     m_fBathTime = 0.f;
     if (m_pInfoUI) m_pInfoUI->setVisible(false);
     if (m_pButtonUI) m_pButtonUI->setVisible(false);
-    // Only a hero coming out of the bath gets the look and the HUD panels back: on any other
-    // map change the HUD has already laid out the new map (the arena hides the sit button),
-    // and the hero's look is the equipment's.
-    if (!m_bInBath) return;
+    // Every other map gives the equipment's look and the panels back, whether or not the hero
+    // comes from the bath; the HUD's own layout of the new map follows.
     m_bInBath = false;
     restoreLook(mapId);
 }

@@ -246,7 +246,7 @@ TEST_F(BathTest, AwardTotalsStopAtTheEndsOfTheirRange) {
 
 namespace {
 
-TEST_F(BathTest, ThePanelsShowOnTheBathMapAndTheLookComesBackOnlyOnLeavingIt) {
+TEST_F(BathTest, ThePanelsShowOnTheBathMapAndTheLookComesBackOnLeavingIt) {
     bath->enterBathMap(5);
     EXPECT_FALSE(bath->isDressedForBath());
     EXPECT_FALSE(bath->infoUI()->isVisible());
@@ -264,6 +264,27 @@ TEST_F(BathTest, ThePanelsShowOnTheBathMapAndTheLookComesBackOnlyOnLeavingIt) {
     EXPECT_FALSE(bath->infoUI()->isVisible());
     EXPECT_FALSE(bath->buttonUI()->isVisible());
     EXPECT_FLOAT_EQ(bath->bathTime(), 0.f);
+}
+
+// Every map but the bath gives the sit panel back, whether or not the hero comes from the bath;
+// the duel map keeps the HUD as its own screen leaves it.
+TEST_F(BathTest, EveryOtherMapGivesThePanelsBackButTheDuelMap) {
+    UI* sit = UIManager::Instance()->loadUI("main_dazuo3.ui", true, 0);
+    ASSERT_NE(sit, nullptr);
+    const struct {
+        int map;
+        bool shown;
+    } cases[] = {{5, true}, {888, true}, {44, false}};
+    for (const auto& c : cases) {
+        sit->setVisible(false);
+        hero->setCurMap(c.map);
+        bath->enterBathMap(c.map);
+        EXPECT_EQ(sit->isVisible(), c.shown) << c.map;
+        EXPECT_FALSE(bath->isDressedForBath()) << c.map;
+    }
+    hero->setCurMap(BATH_MAP_ID);
+    bath->enterBathMap(BATH_MAP_ID);
+    EXPECT_FALSE(sit->isVisible());
 }
 
 }  // namespace

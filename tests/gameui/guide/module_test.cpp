@@ -4,6 +4,7 @@
 
 #include "BaseModule/Guide/GuideEvents.h"
 #include "GuideFixture.h"
+#include "game/Actor/HeroSit.h"
 
 namespace guidetest {
 namespace {
@@ -118,6 +119,15 @@ TEST_F(GuideTest, ATriggerOfAnotherGuideReplacesTheRunningOne) {
     module().trigger(GuideTrigger_Special, 2);  // a special guide is keyed by its own id
     EXPECT_EQ(current(), 2);
     EXPECT_TRUE(module().GetTemplateUI()->isVisible());
+}
+
+TEST_F(GuideTest, OnlyTheSitOfAnIdleHeroStartsTheSitGuide) {
+    load({Row{.id = 830, .trigger = kSpecial, .key = 0}});
+    requestSitDown();  // the sit button's or the swipe's request
+    swipeSitOrMount(false);
+    EXPECT_FALSE(module().IsInGuide());
+    sitDownNow();  // a minute idle
+    EXPECT_EQ(current(), 830);
 }
 
 struct GestureCase {
