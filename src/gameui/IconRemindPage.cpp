@@ -43,11 +43,11 @@ int CIconRemindPage::m_idCounter = 0;
 namespace {
 
 // A new icon blinks in a row from this far left of the window's right edge, its bottom this far
-// under the top edge, before it flies to its slot: under the short buttons' row and above the
-// corner's row of function buttons, where the sample layouts leave the band free on any screen
+// under the top edge, before it flies to its slot: right under the short buttons' row and above
+// the corner's columns of function buttons, so that no icon blinks over a button on any screen
 // (the content check keeps the corner and the dungeon's overlays off that row).
 constexpr float kBlinkFromRight = 400.f;
-constexpr float kBlinkBottomFromTop = 227.f;
+constexpr float kBlinkBottomFromTop = 200.f;
 
 // The pictures under "Icon/PromptIcon/" by type (the daily and quiz icons bring their own).
 const char* const kPictures[Icon_Max] = {
