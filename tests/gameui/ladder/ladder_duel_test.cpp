@@ -294,27 +294,34 @@ TEST_F(LadderDuelTest, TheBuiltPageFollowsItsMarkedFightersLifeAndAReleasedOneHe
 }
 
 TEST_F(LadderDuelTest, BuffStripsShowFiveTimedBuffsWithTheirTimeLeft) {
-    const int now = static_cast<int>(std::time(nullptr));
-    // Seconds left: 2 h 10 min, exactly one hour, 90 s, 45 s, untimed, then three more.
-    const int left[] = {7800, 3600, 90, 45, 0, 30, 30, 30};
-    for (int i = 0; i < 8; ++i) {
-        CharactorBuff b;
-        b.id = 100 + i;
-        b.arriveTime = now;
-        b.duration = left[i];
-        b.icon = i;
-        hero->getBuffList().push_back(b);
-    }
-    ready();
-    ladder->update(0.f);
-    UI* head = root("PlayerHead3.ui");
+    // The strip reads the wall clock in seconds: a reading taken across a second's turn is
+    // taken again.
     std::vector<std::string> shown;
-    for (int n = 1; n <= 5; ++n) {
-        UI* grid = head->findUI("BuffGrid" + std::to_string(n));
-        ASSERT_TRUE(grid->isVisible()) << n;
-        UI* icon = UI::asUI(grid->getChildByTag(1));
-        ASSERT_NE(icon, nullptr);
-        shown.push_back(icon->getText());
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int now = static_cast<int>(std::time(nullptr));
+        // Seconds left: 2 h 10 min, exactly one hour, 90 s, 45 s, untimed, then three more.
+        const int left[] = {7800, 3600, 90, 45, 0, 30, 30, 30};
+        hero->getBuffList().clear();
+        for (int i = 0; i < 8; ++i) {
+            CharactorBuff b;
+            b.id = 100 + i;
+            b.arriveTime = now;
+            b.duration = left[i];
+            b.icon = i;
+            hero->getBuffList().push_back(b);
+        }
+        if (attempt == 0) ready();
+        ladder->update(0.f);
+        UI* head = root("PlayerHead3.ui");
+        shown.clear();
+        for (int n = 1; n <= 5; ++n) {
+            UI* grid = head->findUI("BuffGrid" + std::to_string(n));
+            ASSERT_TRUE(grid->isVisible()) << n;
+            UI* icon = UI::asUI(grid->getChildByTag(1));
+            ASSERT_NE(icon, nullptr);
+            shown.push_back(icon->getText());
+        }
+        if (static_cast<int>(std::time(nullptr)) == now) break;
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"2", "60", "1", "45", "30"}));
 }
