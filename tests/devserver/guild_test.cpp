@@ -26,8 +26,8 @@ protected:
         EXPECT_TRUE(p->receive(i));
         return i;
     }
-    // Bert applies and Anna, the chairman, approves.
-    void admit(Player& a, Player& b, int64_t guild) {
+    // Bert applies and Anna, the chairman, approves; Anna's page then hears the new count.
+    void admit(Player& a, Player& b, int64_t guild, pk::GS2U_GuildFullInfo* after = nullptr) {
         b->send(pk::U2GS_RequestJoinGuld{guild});
         pk::GS2U_GuildFullInfo seen;
         ASSERT_TRUE(a->receive(seen));
@@ -44,6 +44,10 @@ protected:
         pk::GS2U_JoinGuildSuccess joined;
         ASSERT_TRUE(b->receive(joined));
         EXPECT_EQ(joined.guildId, guild);
+        pk::GS2U_GuildFullInfo told;
+        ASSERT_TRUE(a->receive(told));
+        EXPECT_EQ(told.baseData.memberCount, static_cast<int>(told.members.size()));
+        if (after) *after = told;
     }
 };
 
@@ -59,6 +63,37 @@ TEST_F(Guilds, AnInspectedMemberShowsItsGuildAndLevel) {
     EXPECT_EQ(r.baseInfo.guildName, "Wolves");
     EXPECT_EQ(r.baseInfo.panelValue, b.base.level);
     EXPECT_GT(r.baseInfo.panelValue, 0);
+}
+
+TEST_F(Guilds, MembersAndApplicantsCarryTheFightPointsInspectionShowsAndTheCountFollows) {
+    Player a = join("anna", "Anna");
+    Player b = join("bert", "Bert");
+    Player c = join("cleo", "Cleo");
+    const int64_t id = found(a, "Wolves");
+    // The chairman's page hears the new count without asking.
+    pk::GS2U_GuildFullInfo told;
+    ASSERT_NO_FATAL_FAILURE(admit(a, b, id, &told));
+    EXPECT_EQ(told.baseData.memberCount, 2);
+    ASSERT_EQ(told.members.size(), 2u);
+
+    a->send(pk::RequestLookPlayer{b.id, 0});
+    pk::RequestLookPlayer_Result look;
+    ASSERT_TRUE(a->receive(look));
+    ASSERT_GT(look.baseInfo.battlePoint, 0);
+    EXPECT_EQ(told.members[1].fightPower, look.baseInfo.battlePoint);
+
+    c->send(pk::U2GS_RequestJoinGuld{id});
+    pk::GS2U_GuildFullInfo seen;
+    ASSERT_TRUE(a->receive(seen));
+    ASSERT_EQ(seen.applicants.size(), 1u);
+    a->send(pk::RequestLookPlayer{c.id, 0});
+    ASSERT_TRUE(a->receive(look));
+    EXPECT_EQ(seen.applicants[0].fightPower, look.baseInfo.battlePoint);
+
+    // One leaves: the others' count goes down with it.
+    b->send(pk::U2GS_RequestGuildQuit{0});
+    ASSERT_TRUE(a->receive(told));
+    EXPECT_EQ(told.baseData.memberCount, 1);
 }
 
 TEST_F(Guilds, TheFounderChairsAGuildWhoseIdGoesBeyond32Bits) {
@@ -229,7 +264,13 @@ TEST_F(Guilds, OfficersAppointChangeTheNoticeAndRemove) {
         EXPECT_EQ(quit.playerId, c.id);
         EXPECT_EQ(quit.quitType, 1);
     }
-    EXPECT_EQ(info(a).members.size(), 2u);
+    // Those who stay hear the count again.
+    for (Player* p : {&a, &b}) {
+        pk::GS2U_GuildFullInfo left;
+        ASSERT_TRUE((*p)->receive(left));
+        EXPECT_EQ(left.members.size(), 2u);
+        EXPECT_EQ(left.baseData.memberCount, 2);
+    }
     // Handing over the chair: Bert chairs, Anna is an ordinary member and may then quit.
     a->send(pk::U2GS_RequestGuildQuit{0});
     EXPECT_TRUE(nothing<pk::GS2U_GuildMemberQuit>(*a));

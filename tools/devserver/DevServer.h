@@ -298,6 +298,9 @@ private:
     void setUpTeam();
     void setUpMail();
     void setUpInspect();
+    // A character's fight points as inspection shows them: its level's attributes, the base
+    // points of what it wears and its strengthened slots. The guild lists show the same.
+    int fightPointsOf(int64_t playerId, int level);
     void setUpGuild();
     // The player in the world with that character, null when it is not on line.
     Client* playerById(int64_t playerId);
@@ -312,6 +315,9 @@ private:
     // c's position or map changed: its team sees it.
     void teamMoved(Client& c);
     void sendGuildInfo(Client& c);
+    // The full information again to every member on line but `except`: after a member came or
+    // went, whose count only it carries.
+    void resendGuildInfo(GuildRecord& g, const Client* except);
     // Every member of the guild on line.
     std::vector<Client*> guildOnLine(const GuildRecord& g);
     void addGuildMember(Client& officer, GuildRecord& g, int64_t player);

@@ -68,15 +68,26 @@ void DevServer::sendGuildInfo(Client& c) {
         const auto ch = m_store.character(m.player);
         if (!ch) continue;
         const Client* on = playerById(m.player);
+        const int level = on ? on->level : ch->level;
         info.members.push_back(srv::GS2U_GuildMemberData{
-            m.player, ch->name, static_cast<int16_t>(on ? on->level : ch->level), static_cast<int8_t>(m.rank),
-            static_cast<int8_t>(ch->camp), m.contribution, static_cast<int8_t>(on ? 1 : 0), 0});
+            m.player, ch->name, static_cast<int16_t>(level), static_cast<int8_t>(m.rank),
+            static_cast<int8_t>(ch->camp), m.contribution, static_cast<int8_t>(on ? 1 : 0),
+            fightPointsOf(m.player, level)});
     }
     for (int64_t id : g->applicants)
-        if (const auto ch = m_store.character(id))
-            info.applicants.push_back(srv::GS2U_GuildApplicantData{
-                id, ch->name, static_cast<int16_t>(ch->level), static_cast<int8_t>(ch->camp), 0});
+        if (const auto ch = m_store.character(id)) {
+            const Client* on = playerById(id);
+            const int level = on ? on->level : ch->level;
+            info.applicants.push_back(srv::GS2U_GuildApplicantData{id, ch->name, static_cast<int16_t>(level),
+                                                                   static_cast<int8_t>(ch->camp),
+                                                                   fightPointsOf(id, level)});
+        }
     send(c, info);
+}
+
+void DevServer::resendGuildInfo(GuildRecord& g, const Client* except) {
+    for (Client* o : guildOnLine(g))
+        if (o != except) sendGuildInfo(*o);
 }
 
 void DevServer::addGuildMember(Client& officerClient, GuildRecord& g, int64_t player) {
@@ -88,13 +99,17 @@ void DevServer::addGuildMember(Client& officerClient, GuildRecord& g, int64_t pl
         return send(officerClient, srv::GS2U_AllowOpComplete{player});
     }
     Client* joined = playerById(player);
+    const int level = joined ? joined->level : ch->level;
     const srv::GS2U_GuildMemberAdd add{srv::GS2U_GuildMemberData{
-        player, ch->name, static_cast<int16_t>(joined ? joined->level : ch->level), 0,
-        static_cast<int8_t>(ch->camp), 0, static_cast<int8_t>(joined ? 1 : 0), 0}};
+        player, ch->name, static_cast<int16_t>(level), 0, static_cast<int8_t>(ch->camp), 0,
+        static_cast<int8_t>(joined ? 1 : 0), fightPointsOf(player, level)}};
     for (Client* o : guildOnLine(g))
         if (o != joined) send(*o, add);
     send(officerClient, srv::GS2U_AllowOpComplete{player});
     if (joined) send(*joined, srv::GS2U_JoinGuildSuccess{g.id, g.name});
+    // The member count of the information page comes only with the full information; the one
+    // who joined asks for it after the success.
+    resendGuildInfo(g, joined);
     log("game: \"%s\" joins guild \"%s\" (%zu members)", ch->name.c_str(), g.name.c_str(), g.members.size());
 }
 
@@ -496,6 +511,7 @@ void DevServer::setUpGuild() {
         std::vector<Client*> told = guildOnLine(g);
         m_guilds.removeMember(g, player);
         for (Client* o : told) send(*o, srv::GS2U_GuildMemberQuit{player, static_cast<int8_t>(kind)});
+        resendGuildInfo(g, nullptr);
     };
 
     m_game.on<srv::U2GS_RequestGuildKickOutMember>(

@@ -4,6 +4,7 @@
 // unknown one gets 1006 -1.
 
 #include <algorithm>
+#include <array>
 
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
@@ -11,6 +12,40 @@
 namespace devserver {
 
 namespace srv = pk::srv;
+
+namespace {
+
+// strength, intelligence, dexterity, vitality, attack, defence, magic attack and defence, life,
+// move speed: the same values the character's own panel starts from
+std::array<std::pair<int, int>, 10> levelValues(int level) {
+    return {{{2, 10 * level},
+             {3, 10 * level},
+             {4, 10 * level},
+             {5, 10 * level},
+             {6, 10 + 4 * level},
+             {7, 5 + 2 * level},
+             {8, 10 + 4 * level},
+             {9, 5 + 2 * level},
+             {10, 100 + 20 * level},
+             {19, 200}}};
+}
+
+// Worn by the character (6), its mount (7) or its companion (8).
+bool worn(const Stack& s) {
+    return s.location >= 6 && s.location <= 8;
+}
+
+}  // namespace
+
+int DevServer::fightPointsOf(int64_t playerId, int level) {
+    int points = 0;
+    for (const auto& [kind, value] : levelValues(std::max(level, 1))) points += value;
+    for (const Stack& s : m_items.of(playerId).stacks)
+        if (worn(s))
+            if (const ItemRow* row = m_items.row(s.item)) points += row->basePoint;
+    for (const auto& [slot, e] : m_upgrade.enhance(playerId)) points += 5 * e.level;
+    return points;
+}
 
 void DevServer::setUpInspect() {
     m_game.on<srv::RequestLookPlayer>([this](srv::RequestLookPlayer& m) {
@@ -36,19 +71,10 @@ void DevServer::setUpInspect() {
         r.baseInfo.camp = ch->camp;
         if (const GuildRecord* g = m_guilds.guildOf(ch->id)) r.baseInfo.guildName = g->name;
         r.baseInfo.vipLevel = m_shop.of(ch->id).vipLevel;
-        // strength, intelligence, dexterity, vitality, attack, defence, magic attack and defence,
-        // life, move speed: the same values the character's own panel starts from
-        const std::pair<int, int> values[] = {
-            {2, 10 * level},        {3, 10 * level},    {4, 10 * level},     {5, 10 * level},
-            {6, 10 + 4 * level},    {7, 5 + 2 * level}, {8, 10 + 4 * level}, {9, 5 + 2 * level},
-            {10, 100 + 20 * level}, {19, 200}};
-        int points = 0;
-        for (const auto& [kind, value] : values) {
+        for (const auto& [kind, value] : levelValues(level))
             r.properties.push_back(srv::CharPropertyData{static_cast<int8_t>(kind), value});
-            points += value;
-        }
         for (const Stack& s : m_items.of(ch->id).stacks) {
-            if (s.location < 6 || s.location > 8) continue;
+            if (!worn(s)) continue;
             srv::ItemInfo i;
             i.id = s.id;
             i.owner_id = ch->id;
@@ -64,14 +90,11 @@ void DevServer::setUpInspect() {
             i.mdef_add = v[3];
             i.critical_value = v[4];
             i.physic_res = v[5];
-            if (const ItemRow* row = m_items.row(s.item)) points += row->basePoint;
             (s.location == 6 ? r.equips : s.location == 7 ? r.mountEquips : r.petEquips).push_back(i);
         }
-        for (const auto& [slot, e] : m_upgrade.enhance(ch->id)) {
+        for (const auto& [slot, e] : m_upgrade.enhance(ch->id))
             r.enhances.push_back(srv::PlayerEquipEnhanceInfo{slot, e.level, e.stars, e.luck});
-            points += 5 * e.level;
-        }
-        r.baseInfo.battlePoint = points;
+        r.baseInfo.battlePoint = fightPointsOf(ch->id, level);
         r.titles = m_world.masterTitles;
         for (const OwnedHeadwear& h : m_upgrade.headwear(ch->id, ch->camp)) {
             srv::Clothes cl{};
