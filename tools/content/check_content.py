@@ -2603,6 +2603,41 @@ def check_vip_mark(root, layouts, faults, counts):
     counts["VIP mark overlaps"] = covered
 
 
+_MENU_ROWS_FILE = "src/gameui/GameMainUIButtons.cpp"
+_SOCIAL_ENTRY = 17
+
+
+def check_menu_rows(root, files, faults, counts):
+    """A main-menu entry stands in one row: an entry of the social row (parent 17) whose button id
+    the lower row does not keep out would stand in both."""
+    full = os.path.join(root, _MENU_ROWS_FILE)
+    body = None
+    if os.path.exists(full):
+        t = open(full, encoding="utf-8").read()
+        m = re.search(r"bool keptOutOfLowerRow\(int \w+\)\s*\{", t)
+        body = function_body(t, m.end()) if m else None
+    if body is None:
+        if full in (files or {}):
+            faults.append("%s:1: the lower row's kept-out entries (keptOutOfLowerRow) cannot be read" % full)
+        return
+    kept = {int(c) for c in re.findall(r"case\s+(\d+)\s*:", body)}
+    both = 0
+    for path in sorted(glob.glob(os.path.join(root, "content/data/tables/*.json"))):
+        for tb in load_json(path).get("tables", []):
+            if tb.get("name") != "menu":
+                continue
+            lines = open(path, encoding="utf-8").read().split("\n")
+            for r in tb.get("rows", []):
+                row = dict(zip(tb["columns"], r))
+                if row.get("parent") == _SOCIAL_ENTRY and row.get("buttonID") not in kept:
+                    both += 1
+                    at = next((i + 1 for i, l in enumerate(lines) if '"%s"' % row.get("name") in l), 1)
+                    faults.append("%s:%d: menu entry %s (%s) has the social row as its parent, but the lower "
+                                  "row does not keep its id out: it stands in both rows"
+                                  % (path, at, row.get("buttonID"), row.get("name")))
+    counts["menu entries in two rows"] = both
+
+
 def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--source", required=True)
@@ -2647,6 +2682,7 @@ def main(argv):
     check_quality_plates(root, layouts, faults, counts)
     check_quality_colours(root, faults, counts)
     check_duel_screens(root, layouts, faults, counts)
+    check_menu_rows(root, files, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():
