@@ -71,9 +71,11 @@ TEST(DevWorldChat, TwoClientsChatOnTheWorldAndPrivateChannels) {
         {"chat-a-panel.png", "chat-a-sent.png", "chat-a-answer.png", "chat-b-lines.png", "chat-b-private.png",
          "chat-b-recording.png", "chat-b-answer.png", "last.png", "last2.png"},
         r.output);
-    // The sent lines show in the open middle panel; the private window opened on the answer.
-    EXPECT_GT(devworld::changed(run + "/chat-a-panel.png", run + "/chat-a-sent.png"), 0.001);
-    EXPECT_GT(devworld::changed(run + "/chat-a-sent.png", run + "/chat-a-answer.png"), 0.05);
+    // Bram's greeting made him known: Aldra's private line opened the private window on him,
+    // her line in it; it opened again on his answer.
+    EXPECT_NE(aldra.find("CChat::AddChat channel 1 from Bram"), std::string::npos) << aldra;
+    EXPECT_GT(devworld::changed(run + "/chat-a-panel.png", run + "/chat-a-sent.png"), 0.05);
+    EXPECT_GT(devworld::changed(run + "/chat-a-sent.png", run + "/chat-a-answer.png"), 0.001);
 }
 
 }  // namespace

@@ -52,13 +52,17 @@ TEST(DevWorldSkills, StudyingASkillInTheSkillWindowShowsTheNewSkillPopup) {
     EXPECT_NE(log.find(", result 0"), std::string::npos) << log;
     // The window, the tip and the popup were drawn: the popup covers the middle of the screen
     // where the tip did not.
-    for (const char* shot : {"skills.png", "skilltip.png", "newskill.png"})
+    for (const char* shot : {"skills.png", "skilltip.png", "newskill.png", "skills-learned.png"})
         ASSERT_TRUE(fs::exists(run + "/" + shot)) << shot << "\n" << r.output;
     const std::string before = box(run + "/skilltip.png", 600, 320, 80, 80);
     const std::string after = box(run + "/newskill.png", 600, 320, 80, 80);
     ASSERT_FALSE(before.empty());
     EXPECT_NE(before, after);
     EXPECT_NE(box(run + "/skills.png", 0, 0, 1280, 720), box(run + "/skilltip.png", 0, 0, 1280, 720));
+    // Handed on, the skill is the hero's: its slot (the first active one) lost the padlock.
+    EXPECT_NE(log.find("its icon landed on the bar"), std::string::npos) << log;
+    EXPECT_NE(box(run + "/newskill.png", 250, 334, 80, 80),
+              box(run + "/skills-learned.png", 250, 334, 80, 80));
     for (const char* missing : {"missing layout", "not found"})
         EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
 }

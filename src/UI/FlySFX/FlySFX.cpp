@@ -16,6 +16,7 @@
 #include "common/Singleton.h"
 #include "common/SkillCfg.h"
 #include "common/base/Language.h"
+#include "common/base/Log.h"
 #include "engine/Director.h"
 #include "graphics/Animation.h"
 #include "graphics/EffectWorld.h"
@@ -218,6 +219,7 @@ void CFlySkillSFX::UnInitialize() {
     if (hasHero() && m_skillId) {
         const EffectHooks& w = effect::hooks();
         if (w.addHeroSkill) w.addHeroSkill(m_skillId, 0);
+        Log::GetInstance()->info_out("new skill %d: its icon landed on the bar", m_skillId);
         flySFXEvents().skillLanded.emit(m_skillId);
     }
     m_skillId = 0;
