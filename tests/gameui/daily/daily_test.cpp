@@ -673,6 +673,36 @@ TEST_F(DailyTest, EnteringTheSelectedDungeonFoldsTheSideButtonsAndSends) {
     }
 }
 
+// A hero outside the dungeon's levels or faction is told why and nothing is sent; the window
+// stays open.
+TEST_F(DailyTest, EnteringADungeonOutsideItsLevelsOrFactionShowsWhyAndSendsNothing) {
+    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+        "columns": ["id", "name", "type", "daliy", "MapFaction", "need_energy", "maxPlayerCount",
+                    "laminate_Minlevel", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel", "PlayerEnter_Times"],
+        "rows": [[501, "Den", 2, 1, -1, 5, 1, 20, 20, 999, 3],
+                 [502, "Pit", 2, 1, -1, 5, 1, 1, 1, 10, 3],
+                 [503, "Keep", 2, 1, 7, 5, 1, 1, 1, 999, 3]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    connect();
+    CDailyUI* w = CDailyUI::instance();
+    const struct {
+        int map, level;
+        const char* tip;
+    } cases[] = {{501, 1, "T581"}, {502, 11, "T582"}, {503, 5, "T535"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        clearTips();
+        hero->setLevel(c.level);
+        w->show(true, 5, true);
+        w->setSelectedCopyMap(c.map);
+        CDailyUI::onEnterCopyMap(nullptr, nullptr);
+        EXPECT_EQ(plainTips(), std::vector<std::string>{c.tip});
+        EXPECT_TRUE(w->isShow());
+    }
+    settle();
+    EXPECT_TRUE(gameuitest::framesWithId(*m_server, pk::U2GS_EnterCopyMapRequest::kId).empty());
+}
+
 // ---- join notices ----
 
 TEST_F(DailyTest, TheJoinNoticeIconFollowsTheWindowAcrossMidnight) {
