@@ -485,6 +485,52 @@ TEST_F(ContentCheck, AFullScreenBackCoversEveryScreen) {
     }
 }
 
+// A nine-patch frame stretches its middle rows only: a band drawn from its top edge down into the
+// middle grows with the widget, and a tall panel shows it as an empty strip under its top edge.
+TEST_F(ContentCheck, APanelKeepsItsFramesBandsInsideTheFixedEdges) {
+    write("assets/Origin/band.pvr.ccz", "x");
+    const struct {
+        const char* band;      // the frame's second shape: its y and h
+        const char* widget;    // the widget's members
+        const char* expected;  // empty: passes
+    } cases[] = {
+        // 5..33 reaches 11 rows into the middle 22..74; 392 high stretches those to 73.
+        {"\"y\": 5, \"h\": 28", "\"w\": 215, \"h\": 392",
+         "P.json:2: back, 392 high, stretches the band that band.png draws across its edge from 11 to 73 "
+         "pixels"},
+        {"\"y\": 5, \"h\": 16", "\"w\": 215, \"h\": 392", ""},
+        // Across the bottom edge as well.
+        {"\"y\": 60, \"h\": 30", "\"w\": 215, \"h\": 392", "from 14 to 93 pixels"},
+        // At its own height, or stretched a little, the band stays as drawn.
+        {"\"y\": 5, \"h\": 28", "\"w\": 215, \"h\": 96", ""},
+        {"\"y\": 5, \"h\": 28", "\"w\": 215, \"h\": 120", ""},
+        // A shape over the whole middle is stretched as a whole.
+        {"\"y\": 10, \"h\": 76", "\"w\": 215, \"h\": 392", ""},
+    };
+    const auto frame = [this](const char* band) {
+        write("content/ui/images/pack_band.json",
+              std::string(
+                  "{\"kind\": \"pack\", \"file\": \"Band\", \"frames\": [\n"
+                  " {\"name\": \"band.png\", \"width\": 96, \"height\": 96, \"nine\": [22, 22, 74, 74], "
+                  "\"draw\": [{\"shape\": \"rect\", \"x\": 0, \"y\": 0, \"w\": 96, \"h\": 96, \"color\": "
+                  "\"#1d2436\"}, {\"shape\": \"rect\", \"x\": 5, ") +
+                  band + ", \"w\": 86, \"color\": \"#ffffff18\"}]}]}\n");
+    };
+    for (const auto& c : cases) {
+        frame(c.band);
+        write("content/ui/layouts/P.json",
+              std::string("{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"back\", ") + c.widget +
+                  ", \"image\": \"band.png\"}]}\n");
+        expectCheck(c.expected, std::string(c.band) + " / " + c.widget);
+    }
+    // A widget of a repeated group is measured too.
+    frame("\"y\": 5, \"h\": 28");
+    write("content/ui/layouts/P.json",
+          "{\"kind\": \"panel\", \"widgets\": [\n {\"repeat\": 2, \"start\": 1, \"dx\": 220, \"widgets\": [\n"
+          "  {\"name\": \"back{n}\", \"w\": 215, \"h\": 392, \"image\": \"band.png\"}]}]}\n");
+    expectCheck("back{n}, 392 high, stretches the band", "repeated");
+}
+
 // A toggle button draws its check box in its left end (to x 26): its centred text starts at
 // least 4 further right.
 TEST_F(ContentCheck, AToggleTextStandsClearOfItsCheckBox) {

@@ -57,6 +57,8 @@
    screen, and no duel map is marked peaceful ("pkFlag_Kill" 0).
 14. VIP mark: the picture the inspection page's VIP mark plays from its widget's centre stays
    clear of the page's other widgets.
+15. stretched bands: no widget stretches the part of a nine-patch frame's drawn band that reaches
+   from a fixed edge into the stretched middle by more than 8 pixels.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -2107,6 +2109,58 @@ def check_full_screen_backs(root, layouts, faults, counts):
     counts["full-screen pictures stretched out of shape"] = stretched
 
 
+# ---------------------------------------------------------------- stretched bands
+
+# How far a widget may stretch the part of a frame's band that reaches into the middle rows.
+_BAND_GROWTH = 8
+
+
+def check_stretched_bands(root, layouts, faults, counts):
+    """A nine-patch frame stretches only its middle rows: a band it draws from its top (or bottom)
+    edge into the middle grows with the widget's height, and on a tall panel it reads as an empty
+    strip. No widget stretches that part of a band by more than _BAND_GROWTH pixels. The frame's
+    first shape is its ground; a shape over the whole middle is stretched as a whole."""
+    frames = {}
+    for f in pack_frame_sources(root):
+        if "nine" in f:
+            frames.setdefault(os.path.basename(f["name"]).split(".", 1)[0], f)
+    grown = 0
+
+    def widgets(ws):
+        for w in ws:
+            if "repeat" in w:
+                yield from widgets(w.get("widgets", []))
+            else:
+                yield w
+
+    for path, desc in layouts:
+        lines = layout_lines(path)
+        for w in widgets(desc.get("widgets", [])):
+            image = os.path.basename(w.get("image", "")).split(".", 1)[0]
+            frame = frames.get(image)
+            if not frame:
+                continue
+            _, top, _, bottom = frame["nine"]
+            middle = w.get("h", 0) - top - (frame["height"] - bottom)
+            if middle <= bottom - top:
+                continue
+            for shape in frame.get("draw", [])[1:]:
+                y0 = shape.get("y", 0)
+                y1 = y0 + shape.get("h", 0)
+                if (y0 <= top and y1 >= bottom) or not (y0 < top < y1 or y0 < bottom < y1):
+                    continue
+                depth = min(y1, bottom) - max(y0, top)
+                drawn = depth * middle // (bottom - top)
+                if drawn - depth > _BAND_GROWTH:
+                    grown += 1
+                    faults.append("%s:%d: %s, %d high, stretches the band that %s draws across its edge "
+                                  "from %d to %d pixels: keep the frame's bands inside its fixed edges"
+                                  % (path, lines.get(w.get("name", ""), 1), w.get("name", ""), w.get("h", 0),
+                                     frame["name"], depth, drawn))
+                    break
+    counts["frame bands stretched by their widgets"] = grown
+
+
 # ---------------------------------------------------------------- toggle buttons
 
 # A toggle button's picture draws its check box in its left end, to x 26, where the code's mark
@@ -2676,6 +2730,7 @@ def main(argv):
     check_card_ways(root, faults, counts)
     check_left_column(layouts, faults, counts)
     check_full_screen_backs(root, layouts, faults, counts)
+    check_stretched_bands(root, layouts, faults, counts)
     check_toggle_boxes(root, layouts, strings, extent, faults, counts)
     check_tab_rows(root, layouts, faults, counts)
     check_dialogue_breaks(root, layouts, measure, faults, counts)
