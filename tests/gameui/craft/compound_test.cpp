@@ -87,6 +87,26 @@ TEST_F(Compound, BrowserBuildsOneListPerTypeWithCommonButtonsAndAGroupTree) {
     EXPECT_TRUE(list(2)->isVisible());
 }
 
+// The lists the code lays out lie on the layout's list back, their first row under its top
+// edge: a list placed below its back leaves an empty strip over the first recipe.
+TEST_F(Compound, TheRecipeListsLieOnTheirBack) {
+    UI* back = widget("CompoundListBack");
+    ASSERT_NE(back, nullptr);
+    const eng::Point b = back->getHomePos();
+    std::vector<UI*> lists{list(1), list(2), m_window->getSearchList()};
+    for (UI* l : lists) {
+        ASSERT_NE(l, nullptr);
+        const eng::Point p = l->getHomePos();
+        SCOPED_TRACE(l->getName());
+        EXPECT_GE(p.x, b.x);
+        EXPECT_LE(p.x + l->getWidth(), b.x + back->getWidth());
+        EXPECT_GE(p.y, b.y);
+        EXPECT_LE(p.y + l->getHeight(), b.y + back->getHeight());
+        // Within the frame's 8-pixel rim at the top.
+        EXPECT_LE(b.y + back->getHeight() - (p.y + l->getHeight()), 8.f);
+    }
+}
+
 TEST_F(Compound, ABuildAgainReplacesTheWindowAndItsRecords) {
     m_window->initCompoundUI();
     UI* root = UIManager::Instance()->findUI("Compound.ui");
