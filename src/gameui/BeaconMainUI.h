@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 struct SBeaconItem;
 class UI;
 
@@ -28,6 +30,10 @@ private:
     UI* m_root = nullptr;
     bool m_open = false;
     bool m_initialised = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CBeaconMainUI::uninit, panelroot::When::Always>;
 };
 
 class CBeaconSubUIItem {

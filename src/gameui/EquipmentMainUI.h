@@ -1,4 +1,6 @@
 #pragma once
+
+#include "UI/UI/PanelLife.h"
 // The tabbed equipment window ("player_base.ui"): five tabs for the strengthen, refine,
 // quality-up, resolve and unbind pages, a close button and the three widgets the upgrade
 // success animations play on. The first four pages load their layouts into its root; the
@@ -78,6 +80,11 @@ private:
     float m_sideTime = 0.f;
     float m_animElapsed = 0.f;
     bool m_loaded = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&EquipmentMainUI::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&EquipmentMainUI::UnInit, panelroot::When::Always>;
 };
 
 // The item tooltip of the material id in the widget's user data, placed at the widget.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 class UI;
@@ -57,4 +58,8 @@ private:
     CGuideSelfSetting() = default;
     bool m_bInit = false;
     std::vector<GuideShow> m_list;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGuideSelfSetting::UnInit, panelroot::When::Always>;
 };

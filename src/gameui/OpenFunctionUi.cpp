@@ -459,7 +459,7 @@ void OpenFunctionUi::openFunctionEnd() {
             GuideModule::instance()->trigger(GuideTrigger_OpenFunction, position + 1);
         }
     }
-    CGameMainUI::instance()->updateShortBtnPos();
+    CGameMainUI::object().updateShortBtnPos();
 }
 
 eng::Point OpenFunctionUi::getPosShift(int align, int width, int height) {
@@ -527,7 +527,7 @@ void onOpenFunctionBtnUp(UI*, void*) {
     OpenFunctionUi* ui = OpenFunctionUi::instance();
     ui->closeFunctionPanel();
     ui->openFunction();
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     if (!hud->IsGongnengDown()) CGameMainUI::onDissapperGongNeng(nullptr, nullptr);
     if (!hud->getMainShortBtnShowState()) CGameMainUI::OnChangeMainShortBtnShowStateUP(nullptr, nullptr);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "common/OpenFunctionConfig.h"
 #include "engine/Geometry.h"
 
@@ -81,6 +82,11 @@ private:
     bool m_equipAnim = false;
     float m_equipAnimTimer = 0.f;
     UI* m_equipAnimWidget = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&OpenFunctionUi::update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&OpenFunctionUi::unLoad, panelroot::When::Always>;
 };
 
 // Whether the function at that position of the unlock table is open for the hero.

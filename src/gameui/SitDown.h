@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Actor/HeroSit.h"
 
 class UI;
@@ -87,4 +88,9 @@ private:
     int m_lastState = 0;  // the hero's sit state on the previous frame
 
     static float s_idleTimer;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CSitDown::update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CSitDown::unInit, panelroot::When::Always>;
 };

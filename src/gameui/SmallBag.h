@@ -3,6 +3,8 @@
 // stores, in the shared frame "TradeMainBag.ui".
 #include <memory>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class ItemCell;
 class ClientItem;
@@ -66,6 +68,10 @@ private:
     bool m_isShown = false;
     std::unique_ptr<ItemCell[]> m_itemCells;
     bool m_initialised = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&SmallBag::release, panelroot::When::Always>;
 };
 
 void OnBtnCloseSmallBag(UI* widget, void* data);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -110,4 +111,8 @@ private:
     UI* m_root = nullptr;
     bool m_initialised = false;
     std::vector<BinFengHuoDongUIPage*> m_pages;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CBinFengHuoDongUI::UnInit, panelroot::When::Always>;
 };

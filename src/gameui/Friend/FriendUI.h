@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Friend/Friend.h"
 
 class UI;
@@ -89,6 +90,10 @@ private:
     int m_caps[5] = {-1, 0, 0, 0, 0};
     // The row layout, read once for every row.
     std::unique_ptr<UIDataGroup> m_rowLayout;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CFriendUI::Uninitialize, panelroot::When::Always>;
 };
 
 // Click callbacks (bound by the window; public for the widget tests).

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -63,4 +64,8 @@ private:
     bool m_init = false;
     float m_remain = 0.f;
     pk::MasterPlayerRelation m_matches[kSchools][kSlots];
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGaoShouDuiZhanBiaoUI::unInit, panelroot::When::Always>;
 };

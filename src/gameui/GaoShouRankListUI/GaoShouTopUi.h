@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -79,4 +80,8 @@ private:
     pk::MasterInfo m_entries[kSchools][kSlots];
     UI* m_figure = nullptr;
     UI* m_schoolBtns[kSchools] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGaoShouTopUi::uninit, panelroot::When::Always>;
 };

@@ -3,6 +3,7 @@
 // approval of applicants from level 20, 30, 40, 50 or 200. Loaded hidden when the game starts
 // (on, from level 20), replaced by the server's record, and sent whenever it closes.
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -40,4 +41,8 @@ private:
     UI* m_offMark = nullptr;
     UI* m_levelMarks[5] = {};
     pk::U2GS_RequestChangeGuildApproveInfo m_settings;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&GuildSettingUI::intstance>;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 
 class UI;
 class UIScrollView;
@@ -46,4 +47,8 @@ private:
     std::vector<long long> m_rowIds;
     std::vector<UI*> m_rowWidgets;
     long long m_pending = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&CPresentFriendGoldUI::Instance>;
 };

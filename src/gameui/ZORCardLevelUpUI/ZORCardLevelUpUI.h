@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -107,6 +108,11 @@ private:
     bool m_loadFailed = false;
     UI* m_root = nullptr;
     ZORCardLevelSkillRow m_skills[kSkillRows];
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CZORCardLevelUpUI::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CZORCardLevelUpUI::UnInit, panelroot::When::Always>;
 };
 
 class CZORCardLevelFangRuCaiLiaoUI {
@@ -134,6 +140,10 @@ private:
     UI* m_select = nullptr;
     bool m_loaded = false;
     bool m_loadFailed = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZORCardLevelFangRuCaiLiaoUI::UnInit, panelroot::When::Always>;
 };
 
 class CZORCardLevelNumMaxUI {
@@ -178,4 +188,9 @@ private:
     int m_count = 1;
     int m_maximum = 1;
     const ItemData* m_item = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CZORCardLevelNumMaxUI::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CZORCardLevelNumMaxUI::UnInit, panelroot::When::Always>;
 };
