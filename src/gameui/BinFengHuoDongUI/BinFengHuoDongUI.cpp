@@ -122,12 +122,6 @@ void BinFengHuoDongUIPage::UpdateJuHuaSuan(const pk::Colorful_TuanGou& record) {
 
 // ---- the window ------------------------------------------------------------------------
 
-CBinFengHuoDongUI* CBinFengHuoDongUI::instance() {
-    static CBinFengHuoDongUI ui;
-    if (!ui.m_initialised) ui.Init();
-    return &ui;
-}
-
 CBinFengHuoDongUI::~CBinFengHuoDongUI() {
     for (BinFengHuoDongUIPage* p : m_pages) delete p;
 }

@@ -8,14 +8,16 @@
 
 class UI;
 
-class GuildSettingUI {
+class GuildSettingUI : public panelroot::Life<GuildSettingUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "Guild_ApplyList1.ui";
     static constexpr int kLevelKind = 1;
     static constexpr int kLevels[5] = {20, 30, 40, 50, 200};
 
     // Loads the window whenever it is not loaded.
-    static GuildSettingUI* intstance();
+    static GuildSettingUI* intstance() { return instance(); }
     GuildSettingUI() = default;
     ~GuildSettingUI();
 
@@ -29,14 +31,15 @@ public:
     // A choice: kind 1 a level button (value = its level), kind 0 the "off" button.
     void UpdateInfo(int kind, int value);
 
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     UI* getRoot() const { return m_root; }
     const pk::U2GS_RequestChangeGuildApproveInfo& settings() const { return m_settings; }
 
     static void GuildSettingUIBtnFun(UI* widget, void* data);
 
 private:
-    bool m_loaded = false;
+    static constexpr auto kBuildStep = &GuildSettingUI::Init;
+    static constexpr auto kReleaseStep = &GuildSettingUI::UnInit;
     UI* m_root = nullptr;
     UI* m_offMark = nullptr;
     UI* m_levelMarks[5] = {};
@@ -44,5 +47,5 @@ private:
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    using EnterStep = panelroot::Step<&GuildSettingUI::intstance>;
+    using LeaveStep = panelroot::Step<&GuildSettingUI::UnInit, panelroot::When::BuildFirst>;
 };

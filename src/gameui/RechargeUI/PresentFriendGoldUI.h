@@ -13,9 +13,11 @@
 class UI;
 class UIScrollView;
 
-class CPresentFriendGoldUI {
+class CPresentFriendGoldUI : public panelroot::Life<CPresentFriendGoldUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CPresentFriendGoldUI* Instance();
+    static CPresentFriendGoldUI* Instance() { return instance(); }
     void ShowMainUI(bool show);
     // The gift flow for the row of that index (from the top, 0-based).
     void OnClickItem(int row);
@@ -41,7 +43,8 @@ private:
     void UpdateFriendList();
     void answer(bool yes);
 
-    bool m_initialised = false;
+    static constexpr auto kBuildStep = &CPresentFriendGoldUI::Init;
+    static constexpr auto kReleaseStep = &CPresentFriendGoldUI::UnInit;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     std::vector<long long> m_rowIds;
@@ -50,5 +53,5 @@ private:
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    using EnterStep = panelroot::Step<&CPresentFriendGoldUI::Instance>;
+    using LeaveStep = panelroot::Step<&CPresentFriendGoldUI::UnInit, panelroot::When::BuildFirst>;
 };

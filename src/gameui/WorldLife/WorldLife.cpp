@@ -562,7 +562,7 @@ constexpr WorldStep kSteps[] = {
     step<CPrayUI>(WorldPhase::Frame),
     // The arena hub, shown or not: the ladder's timers hang on it.
     step<CChampionMainUI>(WorldPhase::Frame),
-    {WorldPhase::Frame, "CGameHangUp", [](float dt) { CGameHangUp::GetInstance()->update(dt); }},
+    step<CGameHangUp>(WorldPhase::Frame),
     // Set-up is tried again each frame until the table and the hero are there.
     step<ZORLevelPrompt>(WorldPhase::Frame),
     step<EquipmentPropup>(WorldPhase::Frame),
@@ -738,7 +738,7 @@ constexpr WorldStep kSteps[] = {
     step<LoadingModule>(WorldPhase::Leave),
     // The combo effects leave the scene's list before the list goes.
     {WorldPhase::Leave, "UICombo", [](float) { UICombo::getInstance().Uninit(); }},
-    {WorldPhase::Leave, "CGameHangUp", [](float) { CGameHangUp::GetInstance()->UnInit(); }},
+    step<CGameHangUp>(WorldPhase::Leave),
     step<ConvoyUI>(WorldPhase::Leave),
     step<CDailyItemMap>(WorldPhase::Leave),
     step<CLuoYangShuiDao>(WorldPhase::Leave),
@@ -957,7 +957,7 @@ constexpr WorldStep kSteps[] = {
     step<ScenarioModule>(WorldPhase::Leave),
     step<CBeaconMainUI>(WorldPhase::Leave),
     step<CGuildWorld>(WorldPhase::Leave),
-    {WorldPhase::Leave, "GuildSettingUI", [](float) { GuildSettingUI::intstance()->UnInit(); }},
+    step<GuildSettingUI>(WorldPhase::Leave),
     step<GuildZoneActivityUI>(WorldPhase::Leave),
     step<CGuildApplicantUI>(WorldPhase::Leave),
     // The marriage windows and the guild boss, dungeon and exchange panels.
@@ -978,7 +978,7 @@ constexpr WorldStep kSteps[] = {
     // The recharge windows.
     step<CRechargeUI>(WorldPhase::Leave),
     step<CYueKaZhiZunKaBack>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CPresentFriendGoldUI", [](float) { CPresentFriendGoldUI::Instance()->UnInit(); }},
+    step<CPresentFriendGoldUI>(WorldPhase::Leave),
     {WorldPhase::Leave, "CEverydayRecharge", [](float) { CEverydayRecharge::Instance()->UnInit(); }},
     step<CTodayPanicBuying>(WorldPhase::Leave),
     step<CBinFengHuoDongUI>(WorldPhase::Leave),
