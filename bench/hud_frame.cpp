@@ -85,7 +85,7 @@ void frame(benchmark::State& state) {
     benchsupport::BenchUiLayer layer;
 
     UIDataGroup::resetFileReads();
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     if (!hud->Load()) {
         state.SkipWithError("the main screen did not load");
         return;

@@ -270,7 +270,7 @@ void GameScene::update(float dt) {
     publishHeartBeatFacts();
 
     if (GetCurState() > GAME_STATE_CREATEPLAYER) InputSystem::instance()->Update();
-    if (m_bMenuKeyPending && CGameMainUI::instance()->getGongNengState() == CGameMainUI::GONGNENG_IDLE)
+    if (m_bMenuKeyPending && CGameMainUI::object().getGongNengState() == CGameMainUI::GONGNENG_IDLE)
         keyMenuClicked();
 
     if (GetCurState() == GAME_STATE_UPDATE) {
@@ -346,7 +346,7 @@ void GameScene::keyMenuClicked() {
     }
     // The menu key opens and closes the main menu's function buttons; a press during a slide
     // waits for it to end.
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     if (!hud->isLoaded()) {
         m_bMenuKeyPending = false;
         return;

@@ -348,8 +348,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
 
     // The HUD's layouts by map (maps 888, 600 and 44 are handled by their own screens), then
     // the map name and line.
-    if (M != 888 && M != 600 && M != 44) CGameMainUI::instance()->ShowPanelIcon(M);
-    CGameMainUI::instance()->OnHeroMapChange();
+    if (M != 888 && M != 600 && M != 44) CGameMainUI::object().ShowPanelIcon(M);
+    CGameMainUI::object().OnHeroMapChange();
     if (routing->isNeedContinueDestMap() && lastRow && lastRow->type != MAP_TYPE_COPY)
         routing->moveToDestMap();
     // An open map window is rebuilt for the new map.
@@ -370,7 +370,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     CCopyProgressUI::instance()->onMapLoaded(M, row->type);
     CSpecialCopyMap::Instace()->onChangedMap();
     map->update(0);
-    CGameMainUI::instance()->ShowCopyButtonsByMapType(M, row->type);
+    CGameMainUI::object().ShowCopyButtonsByMapType(M, row->type);
     // The guild land's guide cells show on the land only.
     CGuildLandGuide::onMapEntered(row->type);
     // The guard banner stays only inside a guard map; the holiday boss notice hides.

@@ -36,4 +36,9 @@ private:
     UI* m_pRoot = nullptr;
     float m_fCountdown = 0.f;
     bool m_bShowing = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CActiveSkillUI::tick>;
+    using LeaveStep = panelroot::Step<&CActiveSkillUI::UnInit>;
 };

@@ -180,6 +180,10 @@ private:
     std::map<int32_t, PlayerAcupointData> m_inlaid;
     int32_t m_totalLevel = 0;
     std::map<int32_t, PlayerAcpointPropetry> m_totals;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CAcupointUI::unInit, panelroot::When::Always>;
 };
 
 // The lines of one property ("name +v" or "name +v%"), each appended on a new line in the colour.

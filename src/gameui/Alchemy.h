@@ -91,6 +91,11 @@ private:
     UI* m_limits[kRows] = {};
     UI* m_totals[kRows] = {};
     std::vector<AlchemyDrug> m_uses;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CAlchemy::Update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CAlchemy::UnInit>;
 };
 
 void setAbiText(UI* ui, int value);

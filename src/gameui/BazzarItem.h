@@ -78,6 +78,10 @@ private:
     int m_countedItem = 0;
     bool m_styled = false;
     float m_bazaarHomeX = 0.f;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CBazzarItem::unInit, panelroot::When::Always>;
 };
 
 void onBazzarItemBuyBtnUP(UI* ui, void* data);

@@ -103,12 +103,6 @@ void tip(int text) {
 
 // ---- guide window ----
 
-CBeaconMainUI* CBeaconMainUI::instance() {
-    static CBeaconMainUI ui;
-    if (!ui.m_initialised) ui.init();
-    return &ui;
-}
-
 void CBeaconMainUI::init() {
     m_initialised = true;
     m_root = loadPanel(kMainLayout);

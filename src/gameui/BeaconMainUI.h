@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 struct SBeaconItem;
 class UI;
 
-class CBeaconMainUI {
+class CBeaconMainUI : public panelroot::Life<CBeaconMainUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // Builds the window whenever it is not initialised.
-    static CBeaconMainUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
     void init();
@@ -27,7 +29,11 @@ public:
 private:
     UI* m_root = nullptr;
     bool m_open = false;
-    bool m_initialised = false;
+    static constexpr auto kReleaseStep = &CBeaconMainUI::uninit;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CBeaconMainUI::uninit, panelroot::When::BuildFirst>;
 };
 
 class CBeaconSubUIItem {

@@ -56,4 +56,8 @@ private:
     bool m_isShowInfo = false;
     UI* m_root = nullptr;
     bool m_clicked[kEntries] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CCommentUI::unInit>;
 };

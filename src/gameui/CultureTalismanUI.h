@@ -71,6 +71,10 @@ private:
     TalismanAbiInfoUI m_rows[kRows];
     UI* m_trainCell = nullptr;
     UI* m_refineCell = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CCultureTalismanUI::Update, panelroot::When::BuildFirst>;
 };
 
 void OnBtnToCultureTalisman(UI* button, void* data);

@@ -91,4 +91,8 @@ private:
 
     static HeroSitStateFn s_heroSitState;
     static PushHeroDirectionFn s_pushDirection;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CDirectHandleUI::release>;
 };

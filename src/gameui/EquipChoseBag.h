@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Item/ClientItem.h"
 
 class ItemCell;
@@ -143,6 +144,10 @@ public:
 
 private:
     int m_equipItemType = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&EquipmentBagForRefine::UnInit, panelroot::When::Always>;
 };
 
 // The quality-up page's twin of the refine picker.
@@ -156,6 +161,10 @@ public:
 
 private:
     int m_equipItemType = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&EquipmentBagForQualityUp::UnInit, panelroot::When::Always>;
 };
 
 // Picks equipment for a slot of the resolving page.
@@ -163,6 +172,10 @@ class EquipBagForReslove : public EquipChoseBag {
 public:
     static EquipBagForReslove* instance();
     void SetUIBtn() override;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&EquipBagForReslove::UnInit, panelroot::When::Always>;
 };
 
 // Picks bound equipment for the unbinding page.
@@ -170,6 +183,10 @@ class EquipBagForJBEquip : public EquipChoseBag {
 public:
     static EquipBagForJBEquip* instance();
     void SetUIBtn() override;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&EquipBagForJBEquip::UnInit, panelroot::When::Always>;
 };
 
 void onBagEqiupItemCellClick(UI* cell, void* data);

@@ -31,6 +31,10 @@ private:
     UI* m_name = nullptr;
     bool m_nameShown = false;
     std::vector<CEquipGetWayDataUI*> m_rows;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&EquipItemGetUI::UnInit, panelroot::When::Always>;
 };
 
 void OnBtnCloseItemUI(UI* button, void* data);

@@ -137,6 +137,10 @@ private:
 
     bool m_waiting = false;  // a request is open (cells disabled)
     static SoundPlayer s_soundPlayer;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&EquipStrengthUIZOR::Uninit, panelroot::When::Always>;
 };
 
 // Widget callbacks of the page.

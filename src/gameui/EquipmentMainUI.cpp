@@ -76,12 +76,6 @@ void addSideAnimation(UI* side) {
 
 }  // namespace
 
-EquipmentMainUI* EquipmentMainUI::instance() {
-    static EquipmentMainUI window;
-    if (!window.m_loaded) window.Load();
-    return &window;
-}
-
 int EquipmentMainUI::Load() {
     UIManager* manager = UIManager::Instance();
     UI* root = manager->findUI(kLayout);
@@ -89,7 +83,7 @@ int EquipmentMainUI::Load() {
     if (!root) root = manager->loadUI(kLayout, true, 0);
     if (!root) return 0;
     m_root = root;
-    m_loaded = true;
+    m_initialised = true;
     if (!found) {
         m_root->setMonopolizeTouch(true);
         m_root->setVisible(false);
@@ -139,7 +133,7 @@ void EquipmentMainUI::Update(float dt) {
 }
 
 void EquipmentMainUI::UnInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_root = nullptr;
     for (UI*& tab : m_tabs) tab = nullptr;
     m_animCentre = m_animLeft = m_animRight = nullptr;

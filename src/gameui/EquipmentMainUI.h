@@ -1,4 +1,6 @@
 #pragma once
+
+#include "UI/UI/PanelLife.h"
 // The tabbed equipment window ("player_base.ui"): five tabs for the strengthen, refine,
 // quality-up, resolve and unbind pages, a close button and the three widgets the upgrade
 // success animations play on. The first four pages load their layouts into its root; the
@@ -16,14 +18,15 @@ enum EquipPage {
     EquipPage_None = 5,
 };
 
-class EquipmentMainUI {
+class EquipmentMainUI : public panelroot::Life<EquipmentMainUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kTabs = 5;
     // Strengthen levels up to this one gather no luck worth a warning when closing.
     static constexpr int kLuckWarnLevel = 11;
 
     // Builds the window on first use and again after UnInit (Load while not loaded).
-    static EquipmentMainUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
 
@@ -46,7 +49,7 @@ public:
     float& GetAnimationTime() { return m_animTime; }
     float& GetAnimationTime1() { return m_sideTime; }
     float getAnimationElapsed() const { return m_animElapsed; }
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     bool isShown() const;
 
     // Opens the window on the resolve page.
@@ -77,7 +80,13 @@ private:
     float m_animTime = 0.f;
     float m_sideTime = 0.f;
     float m_animElapsed = 0.f;
-    bool m_loaded = false;
+    static constexpr auto kBuildStep = &EquipmentMainUI::Load;
+    static constexpr auto kReleaseStep = &EquipmentMainUI::UnInit;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&EquipmentMainUI::Update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&EquipmentMainUI::UnInit, panelroot::When::BuildFirst>;
 };
 
 // The item tooltip of the material id in the widget's user data, placed at the widget.

@@ -2,6 +2,7 @@
 // The better-equipment popup: a newly gained piece that beats the worn one is offered for
 // wearing at once. One piece is shown, one more may wait; wearing flies the icon to the
 // hero's portrait.
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 class ClientItem;
@@ -58,6 +59,11 @@ private:
     float m_scaleStep = 1.f / kFlyFrames;
     eng::Point m_target;
     bool m_animating = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&EquipmentPropup::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&EquipmentPropup::unInit, panelroot::When::Always>;
 };
 
 void OnPropupButtonUp(UI* button, void* data);

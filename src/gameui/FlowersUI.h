@@ -8,6 +8,7 @@
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "engine/Node.h"
 
 class UI;
@@ -68,4 +69,8 @@ private:
     std::string m_receiverName;
     int64_t m_receiverId = 0;
     int m_effectFlower = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CFlowersUI::unInit, panelroot::When::Always>;
 };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 class UI;
@@ -148,6 +149,11 @@ private:
     float m_fRemainTime = 15.f;
     int m_nVoiceCount = 0;
     UI* voiceIndicator();
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&FriendAudioTalkUI::getInstance>;
+    using LeaveStep = panelroot::Step<&FriendAudioTalkUI::destory>;
 };
 
 // The window's widget callbacks.

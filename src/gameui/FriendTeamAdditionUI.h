@@ -16,4 +16,8 @@ public:
 private:
     CFriendTeamAdditionUI() = default;
     void init() { m_initialised = true; }
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CFriendTeamAdditionUI::unInit>;
 };

@@ -110,12 +110,6 @@ UI* loadPage(UI* holder, const char* file) {
 
 }  // namespace
 
-CGameHangUp* CGameHangUp::GetInstance() {
-    static CGameHangUp instance;
-    if (!instance.m_initialised) instance.Init();
-    return &instance;
-}
-
 void CGameHangUp::Init() {
     UI* window = UIManager::Instance()->findUI(kSettingsWindow);
     UI* holder = panelroot::child(window, "SetPanel");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 #include "game/HangUp/HangUpState.h"
 #include "protocol/friend.h"
@@ -15,7 +16,9 @@
 class UI;
 class ISFX;
 
-class CGameHangUp {
+class CGameHangUp : public panelroot::Life<CGameHangUp> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kRefusedMap = HangUpState::kRefusedMap;
     static constexpr int kTextRefusedMap = HangUpState::kTextRefusedMap;
@@ -25,9 +28,8 @@ public:
     static constexpr const char* kPotionPage = "guajiui2.ui";
     static constexpr const char* kHangUpPage = "guajiui3.ui";
     static constexpr const char* kSettingsWindow = "OptionUIBase.ui";
-
     // The instance; builds the pages when they are not built.
-    static CGameHangUp* GetInstance();
+    static CGameHangUp* GetInstance() { return instance(); }
 
     virtual ~CGameHangUp() = default;
     virtual bool getBackHome() const { return state().getBackHome(); }
@@ -130,7 +132,13 @@ private:
     void bindPotionPage();
     void bindHangUpPage();
 
-    bool m_initialised = false;
+    static constexpr auto kBuildStep = &CGameHangUp::Init;
+    static constexpr auto kReleaseStep = &CGameHangUp::UnInit;
     UI* m_potionPage = nullptr;
     UI* m_hangUpPage = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CGameHangUp::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CGameHangUp::UnInit, panelroot::When::BuildFirst>;
 };

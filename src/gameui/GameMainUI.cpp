@@ -98,7 +98,7 @@
 #include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
 #include "protocol/player.h"
 
-CGameMainUI gMainUI;
+CGameMainUI& gMainUI = CGameMainUI::object();
 
 namespace {
 
@@ -115,7 +115,7 @@ void showWingTime(UI* button, float seconds) {
 
 // The hero stood up again: the revive box closes (subscribed while the screen is loaded).
 void onHeroRevivedEvent() {
-    CGameMainUI::instance()->onHeroRevived();
+    CGameMainUI::object().onHeroRevived();
 }
 
 // What the screen shows of the hero (subscribed while the screen is loaded).
@@ -267,10 +267,6 @@ int currentMapId() {
 
 }  // namespace
 
-CGameMainUI* CGameMainUI::instance() {
-    return &gMainUI;
-}
-
 CGameMainUI::CGameMainUI() = default;
 
 CGameMainUI::~CGameMainUI() {
@@ -279,7 +275,7 @@ CGameMainUI::~CGameMainUI() {
 
 bool CGameMainUI::Load() {
     UIManager* ui = UIManager::Instance();
-    m_bLoaded = false;
+    m_initialised = false;
     listenToModels();
 
     LoadPetHeadUI();
@@ -404,7 +400,7 @@ bool CGameMainUI::Load() {
         panelroot::bindTouch(m_pHuoDong, "Jrhd1", &OnBtnToEnterJRHD);
     }
     m_bControlPet = true;
-    m_bLoaded = true;
+    m_initialised = true;
     return true;
 }
 
@@ -497,5 +493,5 @@ void CGameMainUI::UnLoad() {
     m_pPetHead = m_pPetWink = m_pPetLevel = m_pPetHp = m_pPetSlot = nullptr;
     for (UI*& b : m_pPlayerBuffs) b = nullptr;
     for (UI*& b : m_pPetBuffs) b = nullptr;
-    m_bLoaded = false;
+    m_initialised = false;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The main in-game screen (the HUD): the player head, the map corner, the experience bar, the
 // menus and function buttons, the short buttons, the quest tracker, the revive box and a few
-// overlays. One object for the process (`gMainUI`); the in-game state calls Load on entry,
-// update every frame and UnLoad on leaving, after which the UI manager is emptied, so every entry
-// builds the layouts afresh.
+// overlays. One object for the process (`CGameMainUI::object()`, also `gMainUI`); the world's
+// life table calls Load on entry, update every frame and UnLoad on leaving, after which the UI
+// manager is emptied, so every entry builds the layouts afresh. `existing()` is the screen while
+// it is loaded.
 //
 // The features live in their own files (GameMainUI<Feature>.cpp); each keeps its members in its
 // own section below.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "common/MenuCfg.h"
 #include "game/Actor/HeroPet.h"
 
@@ -20,9 +22,10 @@ class UI;
 class CProgressBar;
 enum enMSG : int;
 
-class CGameMainUI {
+class CGameMainUI : public panelroot::Life<CGameMainUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CGameMainUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
 
@@ -43,7 +46,7 @@ public:
     bool Load();
     // Resets the HUD state; removes no layout (the in-game state empties the UI manager after).
     void UnLoad();
-    bool isLoaded() const { return m_bLoaded; }
+    bool isLoaded() const { return m_initialised; }
 
     void SetControlPet(bool on) { m_bControlPet = on; }
     bool getControlPet() const { return m_bControlPet; }
@@ -418,7 +421,10 @@ public:
     static void OnBtnSitDown(UI* widget, void* data);
 
 private:
-    bool m_bLoaded = false;
+    // Its build and release under their own names (the base's flag is set by Load, cleared by
+    // UnLoad).
+    static constexpr auto kBuildStep = &CGameMainUI::Load;
+    static constexpr auto kReleaseStep = &CGameMainUI::UnLoad;
     bool m_bHaveToShow = false;
     int m_iHaveToShowPicture = 0;
     int m_iMapLine = 1;
@@ -514,9 +520,25 @@ private:
     // ---- end auto-play members ----
 
     friend struct GameMainUITestAccess;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&CGameMainUI::Load, panelroot::When::Always>;
+    using FrameStep = panelroot::Step<&CGameMainUI::update, panelroot::When::Always>;
+    using ScreenFrameStep = panelroot::Step<&CGameMainUI::UpdateZORTSWWUI, panelroot::When::Always>;
+    using UpdateGongNengBtnStep = panelroot::Step<&CGameMainUI::updateGongNengBtn, panelroot::When::Always>;
+    using UpdateRebornStep = panelroot::Step<&CGameMainUI::updateReborn, panelroot::When::Always>;
+    using UpdatePlayerPowerStep = panelroot::Step<&CGameMainUI::updatePlayerPower, panelroot::When::Always>;
+    using UpdateShortBtnPosStep =
+        panelroot::Step<panelroot::frameMethod(&CGameMainUI::updateShortBtnPos), panelroot::When::Always>;
+    using UpdateSheJiaoPosStep =
+        panelroot::Step<panelroot::frameMethod(&CGameMainUI::updateSheJiaoPos), panelroot::When::Always>;
+    using UpdateRechargeStep = panelroot::Step<&CGameMainUI::updateRecharge, panelroot::When::Always>;
+    using UpdateMenuAnimStep = panelroot::Step<&CGameMainUI::updateMenuAnim, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CGameMainUI::UnLoad, panelroot::When::Always>;
 };
 
-extern CGameMainUI gMainUI;
+extern CGameMainUI& gMainUI;
 
 // ---- auto-play free functions (GameMainUIHangUp.cpp, GameMainUIDungeon.cpp, GameMainUIPet.cpp) ----
 // The one stop of automatic play: every feature that must end it calls this with two nulls; it

@@ -65,7 +65,7 @@ void OnBtnClickGrowUp(UI*, void*) {
 // The daily window on its first activity page; the button's highlight stops.
 void OnBtnClickDaily(UI*, void*) {
     CDailyUI::instance()->show(true, 2, true);
-    CGameMainUI::instance()->hideDailyConvertNotify();
+    CGameMainUI::object().hideDailyConvertNotify();
     Log::GetInstance()->info_out("daily window opened");
 }
 

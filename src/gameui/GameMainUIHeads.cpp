@@ -238,13 +238,13 @@ void CGameMainUI::UpdatePetHeadUI() {
 
 void CGameMainUI::UpdatePetHeadHPBar(float ratio) {
     // Between UnLoad and the next Load the kept widgets are gone with the UI manager's roots.
-    if (!m_bLoaded) return;
+    if (!m_initialised) return;
     CHeroPet* pets = CHeroPet::instance();
     if (pets->FindPlayerPetData(pets->getOutFightPetId())) clipBar(m_pPetHp, ratio);
 }
 
 void CGameMainUI::updateHeroHPUI(bool, float ratio) {
-    if (!m_bLoaded) return;
+    if (!m_initialised) return;
     clipBar(m_pPlayerHP, ratio);
 }
 
@@ -292,5 +292,5 @@ void CGameMainUI::onHeroHeadClick(UI*, void*) {
 
 void CGameMainUI::OnBtnOpenPet(UI*, void*) {
     // The main menu's button 3 opens the companion window.
-    CGameMainUI::instance()->OnBtnMenuButton(3);
+    CGameMainUI::object().OnBtnMenuButton(3);
 }

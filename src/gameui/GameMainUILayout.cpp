@@ -159,7 +159,7 @@ void CGameMainUI::releaseHaveToShowPicture() {
 }
 
 void pk::OnGS2U_ActiveLimitTimeUi(pk::GS2U_ActiveLimitTimeUi* msg) {
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     if (msg->open != 0) {
         hud->ShowJRHDIcon(true);
         hud->sethavetoShow(true);

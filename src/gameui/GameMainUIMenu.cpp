@@ -250,7 +250,7 @@ void CGameMainUI::showMenuAnim() {
 }
 
 void CGameMainUI::updateMenuAnim(float) {
-    if (m_bMenuPassPending && m_bLoaded && currentHero()) findActivatedMenu();
+    if (m_bMenuPassPending && m_initialised && currentHero()) findActivatedMenu();
     auto* anim = dynamic_cast<UIAnimation*>(m_pFocusAnim);
     if (!anim) return;
     Animation* a = anim->getAnimation();
@@ -274,5 +274,5 @@ void CGameMainUI::addMenuButtons() {
         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(603), MessageBoxUI::kYesNo,
                                    &OnQuitGameBtnUP, nullptr, nullptr, 34);
     });
-    worldlife::addMenuButton(17, "CGameMainUI", [] { CGameMainUI::instance()->disapperSheJiao(); });
+    worldlife::addMenuButton(17, "CGameMainUI", [] { CGameMainUI::object().disapperSheJiao(); });
 }

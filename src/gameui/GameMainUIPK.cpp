@@ -32,7 +32,7 @@ UI* fightLayout() {
 }  // namespace
 
 void pk::OnGS2U_PK_PKModeResult(pk::GS2U_PK_PKModeResult* msg) {
-    if (msg) CGameMainUI::instance()->OnPKModeChange(msg->result, msg->pkMode);
+    if (msg) CGameMainUI::object().OnPKModeChange(msg->result, msg->pkMode);
 }
 
 const char* CGameMainUI::pkModePicture(int mode) {
@@ -45,7 +45,7 @@ void CGameMainUI::OnPKModeChange(int result, int mode) {
     CHero* hero = currentHero();
     if (!hero) return;
     hero->setPKMode(mode);
-    if (m_bLoaded && m_pPlayerHead)
+    if (m_initialised && m_pPlayerHead)
         if (UI* icon = m_pPlayerHead->findUI("main_title41")) icon->setImage(pkModePicture(mode), false);
     static constexpr int kTips[] = {851, 1662, 1554, 1555, 2873};
     if (result >= 1 && result <= 5)
@@ -75,7 +75,7 @@ void CGameMainUI::OnBtnPKMode(UI*, void* mode) {
 }
 
 void CGameMainUI::setPKKill(bool outlined, int count) {
-    if (!m_bLoaded || !m_pPlayerHead) return;
+    if (!m_initialised || !m_pPlayerHead) return;
     UI* button = m_pPlayerHead->findUI("Pet_StateButton1");
     if (!button) return;
     const std::string label = outlined ? "<O=8>" + CText::GetText(528) + "</O>" : CText::GetText(527);
@@ -90,7 +90,7 @@ void CGameMainUI::setPKKill(bool outlined, int count) {
 
 void CGameMainUI::showPlayerFighting(int rise) {
     FightRoll& roll = m_FightRoll;
-    if (!m_bLoaded || roll.running || m_bFightResult || rise <= 0) return;
+    if (!m_initialised || roll.running || m_bFightResult || rise <= 0) return;
     CHero* hero = currentHero();
     const int old = hero ? hero->getlastFightPoint() : 0;
     UI* layout = fightLayout();

@@ -90,7 +90,7 @@ void showCountdown(UI* text, float seconds) {
 }  // namespace
 
 void CGameMainUI::crate_deathUI(const std::string& killerName) {
-    if (!m_bLoaded) return;
+    if (!m_initialised) return;
     StrengthGrowUp::instance()->UpdateInfo();
     CGameHangUp* hangUp = CGameHangUp::GetInstance();
     hangUp->setFanJi(false);
@@ -176,7 +176,7 @@ void CGameMainUI::forgetReviveCountdown() {
 }
 
 void CGameMainUI::onHeroRevived() {
-    if (!m_bLoaded || !m_pRevive) return;
+    if (!m_initialised || !m_pRevive) return;
     if (m_pRevive->isVisible()) Log::GetInstance()->info_out("revive box: closed, the hero stands again");
     m_pRevive->setVisible(false);
     UIManager* ui = UIManager::Instance();

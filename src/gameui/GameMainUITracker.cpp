@@ -110,7 +110,7 @@ void openDailyWindow() {
     daily->show(true, -1, true);
     daily->setCurPanel(2);
     daily->updateUI(2);
-    CGameMainUI::instance()->hideDailyConvertNotify();
+    CGameMainUI::object().hideDailyConvertNotify();
 }
 
 void onConfirmEnterDailyTask(enMSG answer, void*, void*) {
@@ -133,7 +133,7 @@ bool openAimPanel(const CTask& task) {
     const int id = task.id;
     if (id >= 1500 && id <= 2000) {
         if (task.getTaskState() == TASKSTATE_READY || (!task.aims.empty() && task.aims[0].type == 30)) {
-            CGameMainUI::instance()->OnBtnMenuButton(3);
+            CGameMainUI::object().OnBtnMenuButton(3);
             ZORUI::instance()->switchPage(ZOR_PAGE_HUDONG);
             return true;
         }
@@ -162,7 +162,7 @@ bool openAimPanel(const CTask& task) {
                         break;
                     case 6:
                     case 7:
-                        CGameMainUI::instance()->OnBtnMenuButton(3);
+                        CGameMainUI::object().OnBtnMenuButton(3);
                         ZORUI::instance()->switchPage(ZOR_PAGE_HUDONG);
                         break;
                     case 8:
@@ -253,7 +253,7 @@ void CGameMainUI::loadTracker() {
         slot->setVisible(false);
         slot->setIgnoreTouch(true);
     }
-    CNPCMissionUI::setTrackerRefresher([] { CGameMainUI::instance()->UpdateTaskShortCut(); });
+    CNPCMissionUI::setTrackerRefresher([] { CGameMainUI::object().UpdateTaskShortCut(); });
 }
 
 namespace {
@@ -498,5 +498,5 @@ void CGameMainUI::OnBtnDailyTask(UI* widget, void*) {
 void pk::OnGS2U_ActiveCount(pk::GS2U_ActiveCount* msg) {
     // The daily window keeps the counts of the activities.
     CDailyUI::instance()->updateAcitve(msg);
-    CGameMainUI::instance()->UpdateTaskShortCut();
+    CGameMainUI::object().UpdateTaskShortCut();
 }

@@ -84,4 +84,8 @@ private:
     UI* m_next1 = nullptr;         // "button_32", tag 0
     UI* m_next2 = nullptr;         // "button_31", tag 1
     std::string m_lastAddress;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGameRuleUIForKaKao::release>;
 };

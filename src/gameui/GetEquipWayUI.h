@@ -97,6 +97,10 @@ private:
     UI* m_name2 = nullptr;
     std::vector<CEquipGetWayDataUI*> m_rows;
     std::map<int, clickItemData> m_trail;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGetEquipWayUI::unInit, panelroot::When::Always>;
 };
 
 // The quality-up preview: target piece, the piece one quality lower with its count, the

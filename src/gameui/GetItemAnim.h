@@ -3,6 +3,8 @@
 // of gains plays as a stream.
 #include <deque>
 
+#include "UI/UI/PanelLife.h"
+
 class CGetItemAnim {
 public:
     static constexpr float kInterval = 0.2f;
@@ -17,4 +19,9 @@ private:
     CGetItemAnim() = default;
     std::deque<int> m_queue;
     float m_gathered = 0.f;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CGetItemAnim::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CGetItemAnim::UnInit, panelroot::When::Always>;
 };

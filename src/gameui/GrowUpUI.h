@@ -109,6 +109,11 @@ private:
     float m_bannerTime = 0.f;
     int m_bannerState = 4;
     std::deque<int> m_finishedQueue;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CGrowUpUI::UpdateAnim>;
+    using LeaveStep = panelroot::Step<&CGrowUpUI::unInit>;
 };
 
 namespace pk {

@@ -31,12 +31,6 @@ void GuideShow::UnInit() {
     mode = GuideShowMode_Removed;
 }
 
-CGuideSelfSetting* CGuideSelfSetting::instance() {
-    static CGuideSelfSetting guide;
-    if (!guide.m_bInit) guide.Init();
-    return &guide;
-}
-
 const char* CGuideSelfSetting::layoutFile(int mode) {
     switch (mode) {
         case GuideShowMode_Right:
@@ -53,7 +47,7 @@ const char* CGuideSelfSetting::layoutFile(int mode) {
 }
 
 void CGuideSelfSetting::Init() {
-    m_bInit = true;
+    m_initialised = true;
     m_list.clear();
 }
 

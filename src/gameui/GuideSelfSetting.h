@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 class UI;
@@ -37,9 +38,10 @@ struct GuideShow {
     void UnInit();
 };
 
-class CGuideSelfSetting {
+class CGuideSelfSetting : public panelroot::Life<CGuideSelfSetting> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CGuideSelfSetting* instance();
     // The layout of a mode, null for an unknown mode.
     static const char* layoutFile(int mode);
 
@@ -55,6 +57,11 @@ public:
 
 private:
     CGuideSelfSetting() = default;
-    bool m_bInit = false;
+    static constexpr auto kBuildStep = &CGuideSelfSetting::Init;
+    static constexpr auto kReleaseStep = &CGuideSelfSetting::UnInit;
     std::vector<GuideShow> m_list;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGuideSelfSetting::UnInit, panelroot::When::BuildFirst>;
 };

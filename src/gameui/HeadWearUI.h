@@ -70,6 +70,10 @@ private:
     int m_selectHead = -1;
     int m_equipHead = 0;
     std::vector<pk::Clothes> m_owned;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CHeadWearUI::uninit, panelroot::When::Always>;
 };
 
 void onCloseHeadWear(UI* button, void* data);

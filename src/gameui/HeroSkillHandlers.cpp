@@ -69,7 +69,7 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     hero->setVIPInfo(info);
     hero->setVIPLevel(static_cast<signed char>(msg->vipLevel));
     hero->updateVIPIcon();
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     // The menu's entries follow a new VIP level, with the level prompt's current entry.
     if (msg->vipLevel != previousLevel)
         hud->showMenu(hud->getMainMenuIsShow(), ZORLevelPrompt::instance()->promptLevel());

@@ -182,4 +182,10 @@ private:
     std::vector<CHorseIcon*> m_icons;
     std::vector<ExModel> m_exModels;
     std::map<int, int> m_feeds;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CHorseGrowUI::updatePutOn>;
+    using ScreenFrameStep = panelroot::Step<panelroot::frameMethod(&CHorseGrowUI::Update)>;
+    using LeaveStep = panelroot::Step<&CHorseGrowUI::unInit, panelroot::When::Always>;
 };

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 enum AnimHpType {
@@ -47,4 +49,9 @@ private:
     ~CHpAnim() { UnInit(); }
     std::map<AnimHpType, AnimHp*> m_bars;
     bool m_bInit = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CHpAnim::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CHpAnim::UnInit, panelroot::When::Always>;
 };

@@ -157,4 +157,8 @@ private:
     std::list<int> m_delQueue;
     std::list<IconData*> m_icons;
     bool m_bBoxOpen = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CIconRemindPage::unInit>;
 };

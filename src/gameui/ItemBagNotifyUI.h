@@ -1,4 +1,6 @@
 #pragma once
+
+#include "UI/UI/PanelLife.h"
 // The main screen's use-all notice ("GetMoney.ui"): shown while the bag holds gift cards (use
 // type 16) or coin bags (use type 10); a tap asks whether to use all of them at once.
 class UI;
@@ -28,6 +30,11 @@ private:
     UI* m_root = nullptr;
     bool m_shown = false;
     int m_kind = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&ItemBagNotifyUI::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&ItemBagNotifyUI::uninit, panelroot::When::Always>;
 };
 
 // The notice's tap: user data = the use-all kind (1 gift cards, 2 coin bags).

@@ -70,4 +70,9 @@ private:
     std::list<ItemMoveData> m_Notices;
     UI* m_pRoot = nullptr;
     uint32_t m_uLastAddTime = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CItemGetUI::update>;
+    using LeaveStep = panelroot::Step<&CItemGetUI::release>;
 };

@@ -49,6 +49,10 @@ private:
     UIScrollView* m_list = nullptr;
     std::vector<CGetWayItem*> m_rows;
     int m_itemId = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CItemGetWayPanel::uninit, panelroot::When::Always>;
 };
 
 void OnBtnCloseItemGetWay(UI* widget, void* data);

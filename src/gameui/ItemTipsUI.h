@@ -3,6 +3,7 @@
 // use, destroy and sell buttons on the bag), any table row, and buy-back entries.
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 class UI;
@@ -96,6 +97,11 @@ private:
     UI* m_pSecOkBtn = nullptr;
     UI* m_pSecCancelBtn = nullptr;
     int m_nLimitSeconds = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&ItemTipsUI::updatefloat, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&ItemTipsUI::unInit, panelroot::When::Always>;
 };
 
 // Hides the tooltip.

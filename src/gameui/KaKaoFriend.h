@@ -88,6 +88,10 @@ private:
     std::vector<pk::kakaoGift> m_giftData;
     std::vector<pk::KakaoUserID> m_invitedList;
     UI* m_mainUI = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CKaKaoFriend::release>;
 };
 
 void gSendToInvite(enMSG answer, void* data1, void* data2);

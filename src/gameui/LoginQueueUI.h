@@ -46,4 +46,8 @@ private:
     UI* m_pRoot = nullptr;
     int m_iPlace = 0;
     bool m_bShow = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&ZORLoginQueue::release>;
 };

@@ -54,7 +54,7 @@ int CMapLineUI::currentLine() {
 
 void CMapLineUI::setCurrentLine(int line) {
     g_line = line;
-    CGameMainUI::instance()->onSetMapLineID(line);
+    CGameMainUI::object().onSetMapLineID(line);
 }
 
 void CMapLineUI::requestLines() {

@@ -43,6 +43,9 @@ private:
     UI* m_pList = nullptr;  // "null2"
     int m_iTitleId = 0;
     int m_lines = 0;  // bonus lines shown
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CMasterTilTleTip::UnInit>;
 };
 
 // The tip's close button.

@@ -85,6 +85,10 @@ private:
     UI* m_pSpecialLabel = nullptr;
     float m_fSpecial = -1.f;
     int m_shownSpecial = -1;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CNewShortcutPage::update>;
 };
 
 bool gSortHeroSkillList(const SkillInfo* a, const SkillInfo* b);

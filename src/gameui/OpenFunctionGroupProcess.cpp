@@ -44,7 +44,7 @@ void OpenFunctionGroupProcess::update(float) {
     UI* button = m_root->findUI(first->ChildName);
     if (!button || !button->isEnable() || !button->isVisible()) return;
     addMaskButtom();
-    CGameMainUI::instance()->updateShortBtnPos();
+    CGameMainUI::object().updateShortBtnPos();
 }
 
 void OpenFunctionGroupProcess::addMaskButtom() {

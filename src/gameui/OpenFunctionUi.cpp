@@ -63,12 +63,6 @@ UI* findOrLoad(const char* layout) {
 
 }  // namespace
 
-OpenFunctionUi* OpenFunctionUi::instance() {
-    static OpenFunctionUi ui;
-    if (!ui.m_loaded) ui.load();
-    return &ui;
-}
-
 OpenFunctionUi::OpenFunctionUi() = default;
 OpenFunctionUi::~OpenFunctionUi() {
     clearVec();
@@ -79,7 +73,7 @@ void OpenFunctionUi::setGuideTrigger(std::function<void(int)> trigger) {
 }
 
 void OpenFunctionUi::load() {
-    m_loaded = true;
+    m_initialised = true;
     initData();
     loadUi();
     // A reload drops the announcement that was running: nothing of it stays on screen.
@@ -92,7 +86,7 @@ void OpenFunctionUi::load() {
 }
 
 void OpenFunctionUi::unLoad() {
-    m_loaded = false;
+    m_initialised = false;
     OpenFunctionConfig::instance()->clearState();
     clearVec();
     m_current = -1;
@@ -459,7 +453,7 @@ void OpenFunctionUi::openFunctionEnd() {
             GuideModule::instance()->trigger(GuideTrigger_OpenFunction, position + 1);
         }
     }
-    CGameMainUI::instance()->updateShortBtnPos();
+    CGameMainUI::object().updateShortBtnPos();
 }
 
 eng::Point OpenFunctionUi::getPosShift(int align, int width, int height) {
@@ -527,7 +521,7 @@ void onOpenFunctionBtnUp(UI*, void*) {
     OpenFunctionUi* ui = OpenFunctionUi::instance();
     ui->closeFunctionPanel();
     ui->openFunction();
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     if (!hud->IsGongnengDown()) CGameMainUI::onDissapperGongNeng(nullptr, nullptr);
     if (!hud->getMainShortBtnShowState()) CGameMainUI::OnChangeMainShortBtnShowStateUP(nullptr, nullptr);
 }

@@ -6,19 +6,21 @@
 #include <functional>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "common/OpenFunctionConfig.h"
 #include "engine/Geometry.h"
 
 class UI;
 class OpenFunctionGroupProcess;
 
-class OpenFunctionUi {
+class OpenFunctionUi : public panelroot::Life<OpenFunctionUi> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static OpenFunctionUi* instance();
     void load();
     void unLoad();
     void update(float dt);
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
 
     // ---- announcer ----
     void initData();
@@ -56,7 +58,8 @@ private:
     void loadUi();
     void hideShown();
     void hideLocks(int position);
-    bool m_loaded = false;
+    static constexpr auto kBuildStep = &OpenFunctionUi::load;
+    static constexpr auto kReleaseStep = &OpenFunctionUi::unLoad;
 
     // ---- announcer members ----
     std::vector<GroupProppertyData> m_groups;
@@ -81,6 +84,11 @@ private:
     bool m_equipAnim = false;
     float m_equipAnimTimer = 0.f;
     UI* m_equipAnimWidget = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&OpenFunctionUi::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&OpenFunctionUi::unLoad, panelroot::When::BuildFirst>;
 };
 
 // Whether the function at that position of the unlock table is open for the hero.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Item/ClientItem.h"
 #include "game/Item/FightPointState.h"
 
@@ -170,6 +171,9 @@ private:
 
     // --- Vigour members (PlayerEquipAtrUIVigour.cpp) ---
     // Vigour members: end.
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CPlayerEquipAtrUI::clear, panelroot::When::Always>;
 };
 
 // --- Panel callbacks (PlayerEquipAtrUI.cpp) ---

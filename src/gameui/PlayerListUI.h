@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIDataGroup;
 class UIScrollView;
@@ -85,4 +87,8 @@ private:
     std::vector<CPlayerItem*> m_rows[kPages];
     std::map<int, int64_t> m_rowIds[kPages];
     std::unique_ptr<UIDataGroup> m_rowLayout;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&CPlayerListUI::Instace>;
 };

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "UI/UI/PanelLife.h"
 // A popup of twelve slot buttons ("PlayerSkillShortcut.ui") offered for one skill row. Picking a
 // slot only closes it: the combat bar fills its skill buttons by its own rule.
 
@@ -24,6 +26,10 @@ private:
     UI* m_pIcon[kSlots] = {};
     UI* m_pRoot = nullptr;
     const SkillInfo* m_pSkill = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CPlayerShortcuts::UnInit, panelroot::When::Always>;
 };
 
 void gShortcutsBtnFun(UI* ui, void* data);

@@ -45,4 +45,7 @@ private:
     UI* m_pIcon = nullptr;       // "null1"
     UI* m_pNote = nullptr;       // "null14"
     UI* m_pValues = nullptr;     // "null10"
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CPlayerSkillCheatsTips::UnInit>;
 };

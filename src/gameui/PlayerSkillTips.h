@@ -1,4 +1,6 @@
 #pragma once
+
+#include "UI/UI/PanelLife.h"
 // A tips popup for one skill level ("superskill_info1.ui"): the skill's note and, when the
 // group has a next level, that level's money and experience costs and a button asking the
 // server for it. Opened at a screen position with SetTipsInfo.
@@ -32,6 +34,10 @@ private:
     int m_iSkillId = -1;
     float m_fX = -1.f;
     float m_fY = -1.f;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CPlayerSkillTips::UnInit, panelroot::When::Always>;
 };
 
 void gCPlayerSkillTipsBtnFun(UI* button, void* data);

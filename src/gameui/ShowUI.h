@@ -57,4 +57,9 @@ private:
     UIAnimation* m_mountModel = nullptr;
     float m_timer = 0.f;
     int m_photoState = Photo_Idle;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CShowUI::TakePhotoUpate>;
+    using LeaveStep = panelroot::Step<&CShowUI::Uninit>;
 };

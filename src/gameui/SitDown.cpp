@@ -92,15 +92,9 @@ ModelSubscriptions g_listening;  // what the sit panel hears while it is built
 
 }  // namespace
 
-CSitDown* CSitDown::instance() {
-    static CSitDown sit;
-    if (!sit.m_bInit) sit.init();
-    return &sit;
-}
-
 void CSitDown::unInit() {
     g_listening.clear();
-    m_bInit = false;
+    m_initialised = false;
 }
 
 void CSitDown::init() {
@@ -140,7 +134,7 @@ void CSitDown::init() {
     m_partnerId = 0;
     m_candidates.clear();
     m_lastState = 0;
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CSitDown::update(float dt) {

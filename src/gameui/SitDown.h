@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Actor/HeroSit.h"
 
 class UI;
@@ -20,7 +21,9 @@ struct SCViewSitInfo;
 // The HUD's sit button: sits down or stands up.
 void onRequestSitDown();
 
-class CSitDown {
+class CSitDown : public panelroot::Life<CSitDown> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kRows = 5;
     static constexpr int kSeatOffset = 60;
@@ -29,11 +32,9 @@ public:
     static constexpr int kNoPartnerMap = 24;
     static constexpr int kBathMap = 600;
 
-    static CSitDown* instance();
-
     void init();
     void unInit();
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
 
     void update(float dt);
     void updatePlayerList();
@@ -71,7 +72,6 @@ private:
     // The end of a sit the hero was in (`was`, for the tip).
     void standUp(int was);
 
-    bool m_bInit = false;
     UI* m_pSitBar = nullptr;       // "main_dazuo.ui", loaded by the HUD
     UI* m_pPartnerList = nullptr;  // "main_dazuo1.ui"
     UI* m_pInfo = nullptr;         // "main_dazuo2.ui"
@@ -87,4 +87,9 @@ private:
     int m_lastState = 0;  // the hero's sit state on the previous frame
 
     static float s_idleTimer;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CSitDown::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CSitDown::unInit, panelroot::When::BuildFirst>;
 };

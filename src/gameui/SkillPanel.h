@@ -39,4 +39,7 @@ private:
 
     UI* m_pRoot = nullptr;
     UI* m_pMainBack = nullptr;  // "null1"
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CSkillPanel::UnInit>;
 };

@@ -79,12 +79,6 @@ void closeAllTips() {
 
 }  // namespace
 
-SmallBag* SmallBag::instance() {
-    static SmallBag bag;
-    if (!bag.m_initialised) bag.init();
-    return &bag;
-}
-
 SmallBag::~SmallBag() {
     m_initialised = false;
     release();

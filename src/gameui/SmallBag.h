@@ -3,6 +3,8 @@
 // stores, in the shared frame "TradeMainBag.ui".
 #include <memory>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class ItemCell;
 class ClientItem;
@@ -15,12 +17,11 @@ enum SmallBagState {
     SmallBagState_NpcItemStore = 3,
 };
 
-class SmallBag {
+class SmallBag : public panelroot::Life<SmallBag> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kCells = 140;
-
-    // Builds everything again after release().
-    static SmallBag* instance();
     void init();
     void release();
     bool loadUI();
@@ -65,7 +66,11 @@ private:
     int m_state = SmallBagState_Storage;
     bool m_isShown = false;
     std::unique_ptr<ItemCell[]> m_itemCells;
-    bool m_initialised = false;
+    static constexpr auto kReleaseStep = &SmallBag::release;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&SmallBag::release, panelroot::When::BuildFirst>;
 };
 
 void OnBtnCloseSmallBag(UI* widget, void* data);

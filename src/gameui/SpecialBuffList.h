@@ -84,4 +84,9 @@ private:
     std::vector<UI*> m_Icons;
     std::map<int, playerSpeItemData> m_Buffs;
     std::vector<int> m_Expired;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CSpecialBuffList::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CSpecialBuffList::unInit>;
 };

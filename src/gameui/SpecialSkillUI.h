@@ -71,4 +71,9 @@ private:
     UI* m_icons[kSlots] = {};
     CProgressBar* m_sweeps[kSlots] = {};
     float m_sweepPercent[kSlots] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CSpecialSkillUI::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CSpecialSkillUI::unInit>;
 };

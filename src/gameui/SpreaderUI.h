@@ -75,6 +75,10 @@ private:
     pk::GS2U_SpreaderInviteInfo m_info;
     UI* m_shareBtn[7] = {};
     UI* m_share = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&spreaderUI::unInit>;
 };
 
 void OnSpreaderPageBtnUP(UI* ui, void* data);

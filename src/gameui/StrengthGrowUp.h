@@ -102,6 +102,10 @@ private:
     UI* m_values[kValueTexts + 1] = {};  // the overview's texts, then the portrait's "Battle_score"
     std::map<int, int> m_fightPoints;
     std::vector<DetailType> m_detail;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&StrengthGrowUp::UnInit>;
 };
 
 // Touch-began callbacks. The jump buttons (and the death dialog's suggestions) carry their row

@@ -43,4 +43,9 @@ private:
     UI* m_pCurLine = nullptr;
     uint32_t m_uEndTime = 0;  // whole wall seconds when the last line left
     std::list<std::string> m_Queue;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CSystemMessageUI::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CSystemMessageUI::release>;
 };

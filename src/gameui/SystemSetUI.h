@@ -2,6 +2,7 @@
 // The settings panel ("OptionUIBase.ui"): it edits the player's game settings (GameSettings,
 // game/Settings) and draws them, redrawing on the settings' events while it is built.
 
+#include "UI/UI/PanelLife.h"
 #include "UI/UI/UISlider.h"
 #include "common/Events/ModelEvents.h"
 #include "common/Singleton.h"
@@ -69,6 +70,10 @@ private:
     UI* m_pLanguagePanel = nullptr;
     // The settings' events, heard while the panel is built.
     ModelSubscriptions m_models;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CSystemSetUI::Uninitialize, panelroot::When::Always>;
 };
 
 // Panel buttons.

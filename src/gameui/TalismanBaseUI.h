@@ -75,6 +75,11 @@ private:
     UI* m_create = nullptr;
     UI* m_createOff = nullptr;
     std::vector<pk::talismanInfo> m_talismans;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CTalismanBaseUI::UpdateTimer, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CTalismanBaseUI::UnInit>;
 };
 
 // Gives an item cell a centred size x size "item" icon child (once) and returns it.

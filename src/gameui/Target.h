@@ -107,6 +107,10 @@ private:
     int m_shownBuff[kBuffSlots] = {};
     ModelSubscriptions m_events;
     static int s_useItemId;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&Target::updataTargetHP>;
 };
 
 // Widget callbacks of the frame.

@@ -54,4 +54,8 @@ private:
     UI* m_collapse = nullptr;
     UI* m_expand = nullptr;
     int m_showType = kShowQuests;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CTaskTeamTabUI::unInit>;
 };

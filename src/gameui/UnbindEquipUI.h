@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class ClientItem;
 class UI;
 
@@ -59,6 +61,11 @@ private:
     std::map<int32_t, int64_t> m_chosen;  // cell tag -> server item id
     std::vector<GoldforUnbind> m_gold;
     int32_t m_total = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&CUnbindEquipUI::init, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CUnbindEquipUI::unint, panelroot::When::Always>;
 };
 
 // The five cells and the piece inside a filled cell: opens the bound-equipment picker.

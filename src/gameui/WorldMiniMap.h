@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 struct HeroPathPiece;
@@ -188,4 +189,8 @@ private:
     UI* m_teamMarks[kTeamMarks] = {};
     std::vector<int> m_npcIds, m_monsterIds, m_collectIds;
     TransPos m_tranPos;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CWorldMiniMap::Uninitialize, panelroot::When::Always>;
 };

@@ -437,13 +437,13 @@ void ZORLevelPrompt::onBtnClick_HeroHead(UI* widget, void*) {
     if (!widget) return;
     ZORLevelPrompt* prompt = instance();
     const int position = widget->getTag();
-    if (position == Pos_HeroHead) CGameMainUI::instance()->showMenu(true, prompt->m_Data.level);
+    if (position == Pos_HeroHead) CGameMainUI::object().showMenu(true, prompt->m_Data.level);
     if (position == Pos_Daily) {
         const PromptData& daily = prompt->m_DailyData;
         // The daily window opens on page 5 after a dungeon prompt, else on page 1, and the HUD's
         // daily-button highlight stops.
         CDailyUI::instance()->show(true, daily.mold == Mold_Dungeon ? 5 : 1, true);
-        CGameMainUI::instance()->hideDailyConvertNotify();
+        CGameMainUI::object().hideDailyConvertNotify();
         MessageBoxUI::UIMessageBox(CText::GetText(929), SafeFormat(CText::GetText(1188).c_str(), daily.name),
                                    MessageBoxUI::kYesOnly);
     }

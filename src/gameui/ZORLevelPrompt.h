@@ -108,4 +108,9 @@ private:
     float m_fTimer = 0.f;
     eng::Point m_MenuVelocity;
     float m_fMenuDistance = -1.f;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&ZORLevelPrompt::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&ZORLevelPrompt::release>;
 };

@@ -142,6 +142,10 @@ private:
     std::unique_ptr<ZhouHuanRenWuItem> m_item;
     std::vector<std::unique_ptr<ZhouHuanRenWuListData>> m_milestones;
     std::vector<std::unique_ptr<CZhouHuanRenWuData>> m_entries;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZhouHuanRenWuUI::UnInit>;
 };
 
 // The weekly task messages' handlers are free functions (ZhouHuanRenWuMsg.cpp); this class

@@ -1,12 +1,17 @@
 // The panel life-cycle base's policies: a root test and release of the panel's own, a gone root
-// dropped on ask, a panel made only by its build, and build and release steps of other names.
+// dropped on ask, a panel made only by its build, and build and release steps of other names;
+// and the steps a panel names for the world's life, run through the table's tokens: when each
+// runs (only once built, on the object built or not, built first), the defaults of entry and
+// leave, a second step of one phase under its own name, and a class off the base.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "UI/UI/PanelLife.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "support/ExitRelease.h"
 
 namespace UI_panel_life_test {
@@ -145,3 +150,132 @@ TEST_F(PanelLifeTest, MadeOnUseOnlyByItsBuild) {
 }
 
 }  // namespace UI_panel_life_test
+
+namespace UI_panel_life_test_steps {
+
+std::string& ran() {
+    static std::string s;
+    return s;
+}
+
+class Steps : public panelroot::Life<Steps> {
+    friend struct panelroot::LifeAccess;
+
+public:
+    void update(float dt) { ran() += "update" + std::to_string(static_cast<int>(dt)) + " "; }
+    void update() { ran() += "update "; }
+    void blink() { ran() += "blink "; }
+    void forget() { ran() += "forget "; }
+    static void addMenuButtons() { ran() += "menu "; }
+
+    using FrameStep = panelroot::Step<panelroot::frameMethod(&Steps::update)>;
+    using ScreenFrameStep = panelroot::Step<&Steps::blink, panelroot::When::BuildFirst>;
+    using BlinkAgainStep = panelroot::Step<&Steps::blink, panelroot::When::Always>;
+    using MapLoadedStep = panelroot::Step<&Steps::forget, panelroot::When::Always>;
+
+private:
+    Steps() = default;
+    void init() {
+        ran() += "init ";
+        m_initialised = true;
+    }
+    void unInit() {
+        ran() += "unInit ";
+        m_initialised = false;
+    }
+};
+
+// Names none: entered by instance(), left by releaseIfBuilt().
+class Plain : public panelroot::Life<Plain> {
+    friend struct panelroot::LifeAccess;
+
+private:
+    Plain() = default;
+    void init() {
+        ran() += "plain-init ";
+        m_initialised = true;
+    }
+    void unInit() {
+        ran() += "plain-unInit ";
+        m_initialised = false;
+    }
+};
+
+// A manager off the base: its own instance() is its object.
+class Manager {
+public:
+    static Manager& instance() {
+        static Manager m;
+        return m;
+    }
+    void clear() { ran() += "manager-clear "; }
+    static void reset() { ran() += "manager-reset "; }
+    using LeaveStep = panelroot::Step<&Manager::clear, panelroot::When::Always>;
+    using MapLoadedStep = panelroot::Step<&Manager::reset>;
+};
+
+using worldlife::step;
+constexpr WorldStep kTable[] = {
+    step<Steps>(WorldPhase::Frame),
+    step<Steps>(WorldPhase::ScreenFrame),
+    step<Steps::BlinkAgainStep>(WorldPhase::ScreenFrame),
+    step<Steps>(WorldPhase::MapLoaded),
+    step<Steps>(WorldPhase::Enter),
+    step<Steps>(WorldPhase::Leave),
+    step<Steps>(WorldPhase::MenuButtons),
+    step<Plain>(WorldPhase::Enter),
+    step<Plain>(WorldPhase::Leave),
+    step<Manager>(WorldPhase::Leave),
+    step<Manager>(WorldPhase::MapLoaded),
+};
+// A phase a class names no step for gives a line that runs nothing (the table refuses it).
+static_assert(step<Plain>(WorldPhase::Frame).run == nullptr);
+static_assert(step<Manager>(WorldPhase::Frame).run == nullptr);
+
+std::string runLine(int i, float dt = 0.f) {
+    ran().clear();
+    kTable[i].run(dt);
+    return ran();
+}
+
+TEST(LifeSteps, TheLinesNameTheirClassAndPhase) {
+    EXPECT_STREQ(kTable[0].module, "UI_panel_life_test_steps::Steps");
+    EXPECT_STREQ(kTable[2].module, "UI_panel_life_test_steps::Steps");
+    EXPECT_STREQ(kTable[9].module, "UI_panel_life_test_steps::Manager");
+    EXPECT_EQ(kTable[3].phase, WorldPhase::MapLoaded);
+}
+
+TEST(LifeSteps, EachStepRunsAsItsWhenSays) {
+    Steps::releaseIfBuilt();
+    // Before the build: the frame step (once built) does nothing, the object's step runs without
+    // building, and the screen step builds first.
+    EXPECT_EQ(runLine(0, 3.f), "");
+    EXPECT_EQ(runLine(2), "blink ");
+    EXPECT_EQ(runLine(3), "forget ");
+    EXPECT_EQ(Steps::existing(), nullptr);
+    EXPECT_EQ(runLine(1), "init blink ");
+    // Built: the overloaded name's frame-time method gets the time.
+    EXPECT_EQ(runLine(0, 3.f), "update3 ");
+    EXPECT_EQ(runLine(1), "blink ");
+    // The default entry builds only what is not built; the default leave releases only what is.
+    EXPECT_EQ(runLine(4), "");
+    EXPECT_EQ(runLine(5), "unInit ");
+    EXPECT_EQ(runLine(5), "");
+    EXPECT_EQ(runLine(4), "init ");
+    EXPECT_EQ(runLine(6), "menu ");
+    Steps::releaseIfBuilt();
+}
+
+TEST(LifeSteps, APanelWithoutStepsIsEnteredByItsBuildAndLeftByItsRelease) {
+    EXPECT_EQ(runLine(8), "");
+    EXPECT_EQ(runLine(7), "plain-init ");
+    EXPECT_EQ(runLine(7), "");
+    EXPECT_EQ(runLine(8), "plain-unInit ");
+}
+
+TEST(LifeSteps, AClassOffTheBaseIsReachedThroughItsOwnInstance) {
+    EXPECT_EQ(runLine(9), "manager-clear ");
+    EXPECT_EQ(runLine(10), "manager-reset ");
+}
+
+}  // namespace UI_panel_life_test_steps

@@ -377,7 +377,7 @@ TEST_F(ContentDrawing, RestingReminderIconsCoverNoButtonOfTheMainScreen) {
         // The chat stands at the right edge for touches, nearer the middle with a pad.
         for (int mode : {CGameMainUI::HandleMode_Touch, CGameMainUI::HandleMode_Pad}) {
             SCOPED_TRACE(mode);
-            CGameMainUI::instance()->ChangeHandleMode(mode);
+            CGameMainUI::object().ChangeHandleMode(mode);
             std::vector<std::pair<std::string, eng::Rect>> buttons;
             for (const char* l : layouts) collectButtons(manager->findUI(l), l, buttons);
             auto fold = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) {

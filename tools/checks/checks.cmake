@@ -31,6 +31,14 @@ add_test(NAME check_panel_existing_self_test COMMAND ${Python3_EXECUTABLE}
                                                      ${CMAKE_SOURCE_DIR}/tools/checks/panel_existing.py --self-test)
 set_tests_properties(check_panel_existing check_panel_existing_self_test PROPERTIES LABELS checks)
 
+# The world's life table holds every step a panel names, leaves what it enters or ticks, and the
+# singletons that load a layout take their accessors from panelroot::Life.
+add_test(NAME check_life_steps COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/life_steps.py
+                                       --root ${CMAKE_SOURCE_DIR})
+add_test(NAME check_life_steps_self_test COMMAND ${Python3_EXECUTABLE}
+                                                 ${CMAKE_SOURCE_DIR}/tools/checks/life_steps.py --self-test)
+set_tests_properties(check_life_steps check_life_steps_self_test PROPERTIES LABELS checks)
+
 # Every C++ source is as clang-format 14 makes it with the root's .clang-format.
 find_program(TOLVANE_CLANG_FORMAT NAMES clang-format-14 clang-format)
 if(TOLVANE_CLANG_FORMAT)

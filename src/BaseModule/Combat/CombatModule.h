@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "common/Singleton.h"
 #include "engine/Geometry.h"
 
@@ -147,6 +148,11 @@ private:
     std::map<int, std::string> m_damageFonts;
     std::vector<int> m_dropped;  // reused by Update
     std::vector<int> m_timedOut;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CombatModule::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CombatModule::CleanAllCombatData, panelroot::When::Always>;
 };
 
 // The squared distances to the actors the hero could hit with this skill around `attacker`

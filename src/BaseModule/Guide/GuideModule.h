@@ -10,6 +10,7 @@
 
 #include "BaseModule/Guide/GuideHooks.h"
 #include "BaseModule/Guide/GuideTypes.h"
+#include "UI/UI/PanelLife.h"
 #include "common/Singleton.h"
 #include "engine/Geometry.h"
 
@@ -143,4 +144,9 @@ private:
     UIAnimation* m_pDirector = nullptr;
     float m_arrowTimer = 0.5f;
     eng::Point m_arrowAnchor;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&GuideModule::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&GuideModule::UnInitialize, panelroot::When::Always>;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "common/Singleton.h"
 
 class PlayBook;
@@ -106,4 +107,10 @@ private:
     float m_heroY = 0;
     bool m_questionMode = false;
     std::vector<int> m_played;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&ScenarioModule::Initialize, panelroot::When::Always>;
+    using FrameStep = panelroot::Step<&ScenarioModule::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&ScenarioModule::UnInitialize, panelroot::When::Always>;
 };

@@ -3,6 +3,7 @@
 // "LoadingUI.ui" layout on top, shown while the game is busy. It can draw itself outside the
 // engine's scene drawing, one frame per UpdateLoading (clear, draw, present).
 
+#include "UI/UI/PanelLife.h"
 #include "common/Singleton.h"
 
 class UI;
@@ -35,4 +36,8 @@ private:
     UI* m_pScreen = nullptr;
     char m_szPicture[64] = {};
     bool m_bInLoading = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&LoadingModule::UnInitialize, panelroot::When::Always>;
 };

@@ -5,6 +5,7 @@
 
 #include <list>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 #include "engine/TouchDispatcher.h"
 
@@ -73,6 +74,10 @@ private:
     static void _UpdateMoveData(UIHandleData& data);
 
     std::list<UIHandleData> m_HandleList;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CMainUIOpenCloseHandle::UnInit, panelroot::When::Always>;
 };
 
 // Where one widget of a CMainUIMove group rests in each of its two states.

@@ -8,6 +8,7 @@
 #include <list>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 class UI;
@@ -65,6 +66,10 @@ private:
     int m_iCounter = 0;
     float m_fCooldown = 0.f;
     std::list<std::string> m_Pending;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&MessageTips::unInit, panelroot::When::Always>;
 };
 
 // The per-frame callback of every tip's root: rises, parks at the top line and fades by age.

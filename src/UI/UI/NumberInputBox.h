@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 typedef void (*NumberInputFun)(UI* root, int value);
@@ -47,6 +49,10 @@ private:
     std::string m_strValue = "0";
     NumberInputFun m_pCallback = nullptr;
     int m_iLimit = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CNumberInputBox::Uninitialize, panelroot::When::Always>;
 };
 
 void onNumBtnDown(UI* key, void* digit);

@@ -9,10 +9,103 @@
 // `!getRoot()`; `dropGoneRoot()`, the release when the root went first (widgets forgotten, not
 // touched), in place of `unInit()`; `kBuildStep` and `kReleaseStep`, pointers to its own build
 // and release where they go by other names (`static constexpr auto kReleaseStep = &CMy::UnInit;`).
+// Its steps in the world's life, each a `Step` it names in its header under the phase's name
+// (`using FrameStep = panelroot::Step<&CMy::update>;`): what runs, and whether only once built,
+// on the object built or not, or built first. Without one, it is entered by `instance()` and
+// left by `releaseIfBuilt()`.
 
 #include <type_traits>
 
 namespace panelroot {
+
+// When a panel's step of the world's life runs.
+enum class When {
+    Built,       // only once built (`existing()`); nothing before the build or after the release
+    Always,      // on the one object, built or not (`object()`)
+    BuildFirst,  // built first when it is not (`instance()`)
+};
+
+// One step a panel names in its header: one of its methods (taking the frame time or nothing)
+// and when it runs, or a static function of its own, which runs as it is.
+template <auto method, When when = When::Built>
+struct Step {
+    static constexpr auto kMethod = method;
+    static constexpr When kWhen = when;
+};
+
+template <class T>
+struct IsStep : std::false_type {};
+template <auto method, When when>
+struct IsStep<Step<method, when>> : std::true_type {};
+
+// The class a step belongs to.
+template <class S>
+struct StepOwner;
+template <auto method, When when>
+struct StepOwner<Step<method, when>> {
+    template <class M>
+    struct Of;
+    template <class M, class C>
+    struct Of<M C::*> {
+        using type = C;
+    };
+    using type = typename Of<decltype(method)>::type;
+};
+
+// The one object of a class a step reaches: a class on Life through its accessors; a class off
+// it (a manager, a table) through its own `instance()`, which is its object.
+template <class T>
+T* pointerTo(T* p) {
+    return p;
+}
+template <class T>
+T* pointerTo(T& r) {
+    return &r;
+}
+template <class Owner, When when>
+Owner* stepTarget() {
+    if constexpr (when == When::Built)
+        return Owner::existing();
+    else if constexpr (when == When::Always && requires { Owner::object(); })
+        return &Owner::object();
+    else
+        return pointerTo(Owner::instance());
+}
+
+// The one method of an overloaded name that takes the frame time:
+// `Step<panelroot::frameMethod(&CMy::update)>`.
+template <class C>
+constexpr auto frameMethod(void (C::*method)(float)) {
+    return method;
+}
+
+// Whether T takes its accessors from Life.
+template <class T>
+constexpr bool onLife() {
+    if constexpr (requires { typename T::LifePanel; })
+        return std::is_same_v<typename T::LifePanel, T>;
+    else
+        return false;
+}
+
+// Runs a step of `Owner` with the frame time `dt` (a step that takes none ignores it).
+template <class Owner, class S>
+void runStep(float dt) {
+    constexpr auto method = S::kMethod;
+    if constexpr (!std::is_member_function_pointer_v<decltype(method)>) {
+        if constexpr (std::is_invocable_v<decltype(method), float>)
+            method(dt);
+        else
+            method();
+    } else {
+        Owner* owner = stepTarget<Owner, S::kWhen>();
+        if (!owner) return;
+        if constexpr (std::is_invocable_v<decltype(method), Owner&, float>)
+            (owner->*method)(dt);
+        else
+            (owner->*method)();
+    }
+}
 
 // What `instance()` does with a built panel whose root the UI manager no longer holds.
 enum class Rebuild {
@@ -68,6 +161,26 @@ struct LifeAccess {
         else
             panel.unInit();
     }
+    // Whether the panel offers a build (the world's entry step's default).
+    template <class Panel>
+    static constexpr bool builds() {
+        return requires {
+            Panel::kBuildStep;
+        }
+        || requires(Panel & panel) {
+            panel.init();
+        };
+    }
+    // Whether the panel offers a release (the world's leave step's default).
+    template <class Panel>
+    static constexpr bool releases() {
+        return requires {
+            Panel::kReleaseStep;
+        }
+        || requires(Panel & panel) {
+            panel.unInit();
+        };
+    }
     template <class Panel>
     static bool rootGone(Panel& panel) {
         if constexpr (requires { panel.rootGone(); })
@@ -94,6 +207,8 @@ struct LifeAccess {
 template <class Panel, Rebuild rebuild = Rebuild::Never, Keep keep = Keep::UntilExit>
 class Life {
 public:
+    // The panel the accessors below are of (a class off the base has none).
+    using LifePanel = Panel;
     // The one object, built or not: the model state that messages fill before its layout.
     static Panel& object() { return LifeAccess::one<Panel, keep>(); }
     // The object once built, else null; never builds it.

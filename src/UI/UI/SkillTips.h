@@ -2,6 +2,7 @@
 // The skill tooltip: name, icon, kind, description, required level and item, and cost of one
 // skill, beside a point on the screen. Built on first use and again after unInit.
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 class UI;
@@ -33,6 +34,10 @@ private:
     UI* m_pLevel = nullptr;
     UI* m_pItem = nullptr;
     UI* m_pCost = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&SkillTips::unInit>;
 };
 
 void onSkillTipsCloseBtnUP(UI* key, void* data);

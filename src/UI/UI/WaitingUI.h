@@ -1,4 +1,6 @@
 #pragma once
+
+#include "UI/UI/PanelLife.h"
 // The modal overlay shown while the client waits for the server: it takes every touch, shows
 // a fixed text with a growing row of dots, and closes itself after 10 seconds if no reply
 // closes it first. Built on first use and again after unInit.
@@ -43,6 +45,10 @@ private:
     // Shared by all openings.
     static float s_fDotTime;
     static int s_iDotCount;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CWaitingUI::unInit>;
 };
 
 // The overlay root's per-frame callback.

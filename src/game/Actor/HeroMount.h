@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 struct HeroMountInfo {
@@ -49,4 +50,9 @@ private:
 
     HeroMountInfo m_mount;
     float m_cooldown = 0.f;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CHeroMount::update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CHeroMount::unInit, panelroot::When::Always>;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -132,4 +133,8 @@ private:
     std::vector<long long> m_ids;
     bool m_manualRest = false;
     int m_petFlag = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CHeroPet::unInit, panelroot::When::Always>;
 };

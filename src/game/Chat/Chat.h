@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "UI/UI/UITextEx.h"
 #include "engine/Geometry.h"
 #include "game/Actor/StateMachine.h"
@@ -410,6 +411,11 @@ private:
     UI* m_pVoiceIndicator = nullptr;
     UI* m_pVoiceTimeText = nullptr;
     UI* m_pVoiceIndicatorAnim = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CChat::onTrumpetUpdate, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CChat::unInit, panelroot::When::Always>;
 };
 
 // ---- the chat's widget callbacks (UI event form) ----

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 
+#include "UI/UI/PanelLife.h"
+
 namespace pk {
 struct GS2U_PlayerItemCDInit;
 struct GS2U_PlayerItemCDUpdate;
@@ -31,4 +33,9 @@ public:
 private:
     CItemCD() = default;
     std::map<int8_t, ItemCDData> m_timers;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CItemCD::updateCD, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CItemCD::unInit, panelroot::When::Always>;
 };

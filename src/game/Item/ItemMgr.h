@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Item/ClientItem.h"
 
 class ItemMgr {
@@ -33,4 +34,8 @@ private:
     ItemMap m_byIdentifier;
     ItemMap m_byServerId;
     int m_counter = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&ItemMgr::Uninitialize, panelroot::When::Always>;
 };

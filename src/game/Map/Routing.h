@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 #include "game/Actor/MotionModule.h"
 
@@ -59,4 +60,8 @@ private:
     eng::Point m_destPos{0, 0};
     Charactor* m_hero = nullptr;
     std::vector<int> m_chain;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CRouting::ClearMapPath, panelroot::When::Always>;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "common/base/Language.h"
 #include "game/Task/Task.h"
 
@@ -162,6 +163,10 @@ private:
     TaskGuildRecord m_guild;
     TaskPetRecord m_pet;
     std::vector<TaskHolidayEntry> m_holiday;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CTaskMgr::unLoad, panelroot::When::Always>;
 };
 
 bool _IsLanguageEnable_LocaledTask(Language language);

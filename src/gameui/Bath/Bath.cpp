@@ -124,7 +124,7 @@ bool CBath::isInBathMap() const {
 
 void CBath::enterBathMap(int mapId) {
     CHero* hero = currentHero();
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     if (mapId == BATH_MAP_ID) {
         if (m_pInfoUI) m_pInfoUI->setVisible(true);
         if (m_pButtonUI) m_pButtonUI->setVisible(true);
@@ -166,7 +166,7 @@ void CBath::restoreLook(int mapId) {
             hero->addAnimationSprite(camp, ACTORTYPE_WEAPON, sex, wornLook(0), true, -1);
     }
     if (mapId != kDuelMap) {
-        CGameMainUI* hud = CGameMainUI::instance();
+        CGameMainUI* hud = &CGameMainUI::object();
         hud->ShowRideUI(CHeroMount::instance()->isEquipMount());
         showLoaded("main_dazuo3.ui", true);
         hud->showHangUpBtn(true);

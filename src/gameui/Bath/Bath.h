@@ -75,4 +75,7 @@ private:
     int64_t m_targetID = 0;
     int m_forceOp = 0;
     bool m_bInBath = false;  // the hero is dressed for the bath
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CBath::update>;
 };

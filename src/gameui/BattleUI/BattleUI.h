@@ -130,6 +130,11 @@ private:
     float m_leaveSeconds = 0.f;
     UI* m_startRoot = nullptr;
     UI* m_enrollRoot = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CBattleUI::Update>;
+    using LeaveStep = panelroot::Step<&CBattleUI::unInit>;
 };
 
 // Click callbacks of the result list and the enrolment dialog.

@@ -122,12 +122,6 @@ void BinFengHuoDongUIPage::UpdateJuHuaSuan(const pk::Colorful_TuanGou& record) {
 
 // ---- the window ------------------------------------------------------------------------
 
-CBinFengHuoDongUI* CBinFengHuoDongUI::instance() {
-    static CBinFengHuoDongUI ui;
-    if (!ui.m_initialised) ui.Init();
-    return &ui;
-}
-
 CBinFengHuoDongUI::~CBinFengHuoDongUI() {
     for (BinFengHuoDongUIPage* p : m_pages) delete p;
 }
@@ -143,7 +137,7 @@ void onSaleEventWorldVariable(int index) {
     CBinFengHuoDongUI::instance()->ShowUI(false);
     const CHero* h = currentHero();
     const bool shown = Variant::instance()->getWorldVariantFlag(1, 19) == 0 && h && h->getLevel() > 29;
-    CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, shown);
+    CGameMainUI::object().showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, shown);
 }
 
 ModelSubscriptions g_listening;  // what this panel hears while it is built

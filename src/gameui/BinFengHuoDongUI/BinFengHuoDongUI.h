@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -83,9 +84,10 @@ private:
     void initRows();
 };
 
-class CBinFengHuoDongUI {
+class CBinFengHuoDongUI : public panelroot::Life<CBinFengHuoDongUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CBinFengHuoDongUI* instance();
     // true asks the server for the event state and opens the window; false closes it.
     void ShowUI(bool show);
     // Rebuilds tabs, pages and rows from a full event state.
@@ -108,6 +110,11 @@ private:
     void Init();
 
     UI* m_root = nullptr;
-    bool m_initialised = false;
+    static constexpr auto kBuildStep = &CBinFengHuoDongUI::Init;
+    static constexpr auto kReleaseStep = &CBinFengHuoDongUI::UnInit;
     std::vector<BinFengHuoDongUIPage*> m_pages;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CBinFengHuoDongUI::UnInit, panelroot::When::BuildFirst>;
 };

@@ -45,6 +45,11 @@ private:
     float m_accumulator = 0.f;
     std::string m_phoneNumber;
     int m_rewards[4][2] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CBoundPhone::updateGetCodeTime>;
+    using LeaveStep = panelroot::Step<&CBoundPhone::unInit>;
 };
 
 void OnBtnPlayerGetCodeButton(UI* ui, void* data);

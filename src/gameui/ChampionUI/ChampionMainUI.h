@@ -53,6 +53,11 @@ private:
     UI* m_contestBtn = nullptr;
     bool m_packsHeld = false;
     UI* m_rankPicture = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CChampionMainUI::OnUpdate>;
+    using LeaveStep = panelroot::Step<&CChampionMainUI::UnInit>;
 };
 
 void OnBtnShowChampionUI(UI* widget, void* data);

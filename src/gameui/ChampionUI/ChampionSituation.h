@@ -5,6 +5,7 @@
 // collection rule.
 #include <map>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Contest/ContestState.h"
 #include "protocol/guild.h"
 
@@ -61,6 +62,10 @@ private:
     std::map<int, pk::MapOwnerInfo> m_owners;
     float m_countdown = 0.f;
     int m_shownMinutes = -1;  // what "time" shows: minutes, 0 for the empty text, -1 not yet
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CChampionSituation::update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CChampionSituation::unInit, panelroot::When::Always>;
 };
 
 void OnSelectMap(UI* widget, void* data);

@@ -93,6 +93,11 @@ private:
     int m_bannerMinutes = -1;  // what "null23" shows, -1 before the first frame
     int m_applyIndex = 1;
     std::vector<pk::kungFuMasterRegisterInfo> m_applyList;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&ChampionUI::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&ChampionUI::unInit, panelroot::When::Always>;
 };
 
 void onShowRule(UI* widget, void* data);

@@ -42,6 +42,10 @@ private:
     UI* m_root = nullptr;
     UI* m_list = nullptr;
     std::vector<CKillRankItem*> m_rows;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CKillRank::unInit, panelroot::When::Always>;
 };
 
 void onCloseKillRank(UI* widget, void* data);

@@ -3,6 +3,8 @@
 // rewards, the rules notice and the join button) and its in-map progress panel.
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 class LYBattleUI {
@@ -35,6 +37,11 @@ private:
     UI* m_notice = nullptr;
     UI* m_date = nullptr;
     UI* m_stars[kMaxStars] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&LYBattleUI::init, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&LYBattleUI::uninit, panelroot::When::Always>;
 };
 
 void OnBtnOpenNTUI(UI* widget, void* data);

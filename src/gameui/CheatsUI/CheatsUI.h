@@ -141,6 +141,11 @@ private:
     bool m_packLoaded = false;
 
     friend class CJMOperateUI;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CCheatsUI::Update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CCheatsUI::UnInit, panelroot::When::Always>;
 };
 
 void OnBtnToUpdateCheatsInfo(UI* button, void* data);

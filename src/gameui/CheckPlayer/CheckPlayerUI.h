@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Item/ClientItem.h"
 #include "protocol/player.h"
 
@@ -125,6 +126,10 @@ private:
     int m_wingFight = 0;
     int m_page = 0;
     int m_selectedWing = -1;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CCheckPlayerUI::release>;
 };
 
 namespace inspect {

@@ -246,4 +246,8 @@ private:
     std::string m_viewName;
     int64_t m_viewId = 0;
     std::vector<OrderItem> m_viewed;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CConSalesBank::unInit>;
 };

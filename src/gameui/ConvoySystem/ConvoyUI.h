@@ -75,6 +75,11 @@ private:
     UI* m_qualityFrame = nullptr;
     int m_type = 0;
     int m_itemId = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&ConvoyUI::Instance>;
+    using LeaveStep = panelroot::Step<&ConvoyUI::unInitUI, panelroot::When::Always>;
 };
 
 void OnBtnCloseConvoy(UI*, void*);

@@ -124,6 +124,10 @@ private:
     pk::GS2U_CopyMapSAData m_waiting{};
     CopyFlopSettlement m_rating;
     CopyFlopTreasureChest m_chests;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CCopyFlop::Update, panelroot::When::BuildFirst>;
 };
 void CCopyFlopBtnFun(UI* widget, void* data);
 void onCopyTrayAgain(UI* widget, void* data);

@@ -150,6 +150,10 @@ private:
     int m_freeLeft = 0;
     int m_usedFree = 0;
     panelroot::ShownSecond m_shown;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CRaidCopyMap::update, panelroot::When::BuildFirst>;
 };
 void MsgRaidYuanBao(enMSG answer, void* data1, void* data2);
 void onMsgBoxChonZhi(enMSG answer, void* data1, void* data2);

@@ -100,6 +100,10 @@ private:
     UI* m_awardList = nullptr;
     std::vector<CGuildAwardItem*> m_awardItems;
     pk::GS2U_CrossGuildChampion m_champion;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CCrossGuildUI::unInit>;
 };
 
 // One shape for the four map panels: a root whose visibility follows show().
@@ -116,6 +120,11 @@ private:
     void init();
     float m_timeLeft = 0.f;
     panelroot::ShownSecond m_shown;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CCrossGuildScore::update>;
+    using LeaveStep = panelroot::Step<&CCrossGuildScore::unInit>;
 };
 
 class CCrossGuildEnd : public panelroot::MapPanel<CCrossGuildEnd> {
@@ -127,6 +136,10 @@ public:
 private:
     friend struct panelroot::LifeAccess;
     void init();
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CCrossGuildEnd::unInit>;
 };
 
 class CGuildKillItem {
@@ -153,6 +166,10 @@ private:
     void clearRows();
     UI* m_list = nullptr;
     std::vector<CGuildKillItem*> m_items;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CCrossGuildKill::unInit>;
 };
 
 class CCrossGuildResourse : public panelroot::MapPanel<CCrossGuildResourse> {
@@ -170,6 +187,10 @@ public:
 private:
     friend struct panelroot::LifeAccess;
     void init();
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CCrossGuildResourse::unInit>;
 };
 
 void onCloseRank(UI* widget, void* data);

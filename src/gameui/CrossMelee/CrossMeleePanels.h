@@ -32,6 +32,11 @@ private:
     int m_count = 0;
     float m_timeLeft = 0.f;
     panelroot::ShownSecond m_shown;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CCrossMeleeScore::update>;
+    using LeaveStep = panelroot::Step<&CCrossMeleeScore::unInit>;
 };
 
 class CCrossMeleeRank : public panelroot::MapPanel<CCrossMeleeRank> {
@@ -49,6 +54,10 @@ private:
     friend struct panelroot::LifeAccess;
     void init();
     pk::GS2U_CrossPointRankInfo m_rank;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CCrossMeleeRank::unInit>;
 };
 
 class CCrossMeleeAward : public panelroot::MapPanel<CCrossMeleeAward> {
@@ -63,6 +72,10 @@ public:
 private:
     friend struct panelroot::LifeAccess;
     void init();
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CCrossMeleeAward::unInit>;
 };
 
 class CMeleeAwardResult : public panelroot::MapPanel<CMeleeAwardResult> {
@@ -75,6 +88,11 @@ public:
 private:
     friend struct panelroot::LifeAccess;
     void init();
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CMeleeAwardResult::update>;
+    using LeaveStep = panelroot::Step<&CMeleeAwardResult::unInit>;
 };
 
 class CCrossBossTime : public panelroot::MapPanel<CCrossBossTime> {
@@ -91,6 +109,11 @@ private:
     float m_timeLeft = 0.f;
     panelroot::ShownSecond m_shown;
     bool m_shownGreen = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CCrossBossTime::update>;
+    using LeaveStep = panelroot::Step<&CCrossBossTime::unInit>;
 };
 
 void onScoreRank(UI* widget, void* data);

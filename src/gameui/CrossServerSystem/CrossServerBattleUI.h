@@ -77,4 +77,8 @@ private:
     bool m_open = false;
     int m_shownSeconds = -1;
     bool m_packHeld = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CCrossServerBattleUI::update>;
 };

@@ -82,6 +82,10 @@ private:
     UI* m_timeText = nullptr;
     float m_time = 0.f;
     int m_shownSeconds = -1;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CCrossServerScore::update>;
 };
 
 class CCrossServerTeam : public panelroot::Life<CCrossServerTeam> {
@@ -114,6 +118,10 @@ private:
     void init();
     UI* m_root = nullptr;
     float m_time = 0.f;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CCrossServerKill::update>;
 };
 
 class CCrossServerResult : public panelroot::Life<CCrossServerResult> {
@@ -133,6 +141,10 @@ private:
     UI* m_root = nullptr;
     float m_time = 0.f;
     int m_shownSeconds = -1;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CCrossServerResult::update>;
 };
 
 // The in-game teardown: every built panel forgets its widgets.

@@ -246,6 +246,10 @@ public:
     static void onBtnFinshOneKey(UI* button, void* data);
     static void OnOneKetFinishAgreeBtnUP(UI* button, void* data);
     static void OnOneKetFinishCancelBtnUP(UI* button, void* data);
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CDailyUI::check_notify, panelroot::When::BuildFirst>;
 };
 
 // The daily window's buttons that other features reach.

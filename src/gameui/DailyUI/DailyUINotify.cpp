@@ -40,7 +40,7 @@ void CDailyUI::updateAcitve(const pk::GS2U_ActiveCount* msg) {
     m_activeCount = *msg;
     const bool full = msg->activePoints >= kFullPoints;
     if (!isShow()) {
-        if (full) CGameMainUI::instance()->notifyDailyConvert();
+        if (full) CGameMainUI::object().notifyDailyConvert();
         return;
     }
     updateDisp();
@@ -119,7 +119,7 @@ void CDailyUI::check_notify(float dt) {
 
 void CDailyUI::resetDailyNotifyInfo() {
     m_notifyDaily = nullptr;
-    CGameMainUI::instance()->hideDailyConvertNotify();
+    CGameMainUI::object().hideDailyConvertNotify();
 }
 
 void CDailyUI::openJoinDailyConfirm() {

@@ -127,7 +127,7 @@ void CEverydayRecharge::setButtonState() {
     recharge->setVisible(!reached && !claimed);
     claim->setVisible(reached && !claimed);
     if (v->getPlayerVariantFlag(1, 31) != 0)
-        CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_FirstCharge, !claimed);
+        CGameMainUI::object().showMainShortBtn(CGameMainUI::eMainShortBtn_FirstCharge, !claimed);
 }
 
 void CEverydayRecharge::UnInit() {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "UI/UI/PanelLife.h"
 // The daily recharge gift window "meirishouchong.ui": today's gift of up to five items, the
 // day's recharged amount against the target, and a recharge or a claim button. The gift and
 // the target come from the server on every opening; the amount and the two daily flags are
@@ -39,6 +41,10 @@ private:
     unsigned char m_initialised = 0;
     UI* m_root = nullptr;
     UI* m_cells[5] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&CEverydayRecharge::Instance>;
 };
 
 void onBtn_RechargeClick1(UI* widget, void* data);

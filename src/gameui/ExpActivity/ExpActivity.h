@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "engine/Geometry.h"
 
 struct AwardData {
@@ -68,6 +69,10 @@ private:
     std::vector<AwardData> m_awards;  // the waterway's
     int m_doorMap = -1;
     long long m_flagId = -1;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CExpActivity::uninitMaze, panelroot::When::Always>;
 };
 
 // One player of the maze point ranking.

@@ -305,6 +305,6 @@ void CFirstRechargeGiftUI::listenToModels() {
             return;
         }
         if ((static_cast<uint32_t>(previous ^ value) >> 31) != 0)
-            CGameMainUI::instance()->showMainShortBtn(CGameMainUI::eMainShortBtn_FirstCharge, false);
+            CGameMainUI::object().showMainShortBtn(CGameMainUI::eMainShortBtn_FirstCharge, false);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The first-recharge gift window: the three first-recharge gifts (types 1, 30 and 31) on three
 // day tabs, with one button that recharges, claims, or shows the gift not yet open or claimed.
+#include "UI/UI/PanelLife.h"
 #include "common/RechargeGiftCfg.h"
 
 class UI;
@@ -37,6 +38,10 @@ private:
     bool m_shown = false;
     bool m_initialised = false;
     TGiftType m_curGiftType = TGiftType_FirstRecharge;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CFirstRechargeGiftUI::uninit, panelroot::When::Always>;
 };
 
 // An animated quality frame over a widget (quality 0: hidden).

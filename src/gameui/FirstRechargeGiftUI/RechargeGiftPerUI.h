@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIScrollView;
 struct CGiftInfo;
@@ -56,6 +58,10 @@ private:
     UI* m_closeButton = nullptr;
     std::vector<std::unique_ptr<CRechargeGiftPerItem>> m_rows;
     bool m_shown = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CRechargeGiftPerUI::uninit, panelroot::When::Always>;
 };
 
 void OnCloseBtn(UI* widget, void* data);

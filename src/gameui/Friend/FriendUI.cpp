@@ -208,12 +208,6 @@ UITreeItem* CFriendUI::makeRow() {
     return row;
 }
 
-CFriendUI* CFriendUI::instance() {
-    static CFriendUI s_ui;
-    if (!s_ui.m_initialised) s_ui.init();
-    return &s_ui;
-}
-
 void CFriendUI::init() {
     m_initialised = true;
     FriendCfg* cfg = FriendCfg::Instance();

@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Friend/Friend.h"
 
 class UI;
@@ -13,14 +14,14 @@ class UIDataGroup;
 class UITree;
 class UITreeItem;
 
-class CFriendUI {
+class CFriendUI : public panelroot::Life<CFriendUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
     static constexpr const char* kMainLayout = "Friend_Main.ui";
     static constexpr const char* kRowLayout = "Friend_FriendInfo.ui";
-
-    static CFriendUI* instance();
 
     // Adds its main-menu buttons (the world's life table runs this once).
 
@@ -85,10 +86,14 @@ private:
     CFriend::List m_shown;
     EFriend_Type m_page = static_cast<EFriend_Type>(0);
     long long m_lastId = 0;
-    bool m_initialised = false;
+    static constexpr auto kReleaseStep = &CFriendUI::Uninitialize;
     int m_caps[5] = {-1, 0, 0, 0, 0};
     // The row layout, read once for every row.
     std::unique_ptr<UIDataGroup> m_rowLayout;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CFriendUI::Uninitialize, panelroot::When::BuildFirst>;
 };
 
 // Click callbacks (bound by the window; public for the widget tests).

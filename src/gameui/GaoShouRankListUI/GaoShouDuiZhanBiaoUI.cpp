@@ -56,15 +56,9 @@ bool holds(const pk::MasterPlayerRelation& m, const std::string& name) {
 
 }  // namespace
 
-CGaoShouDuiZhanBiaoUI* CGaoShouDuiZhanBiaoUI::instance() {
-    static CGaoShouDuiZhanBiaoUI panel;
-    if (!panel.m_init) panel.init();
-    return &panel;
-}
-
 void CGaoShouDuiZhanBiaoUI::init() {
     m_npcId = 0;
-    m_init = true;
+    m_initialised = true;
     m_remain = 0.f;
     m_root = m_ready = m_number = nullptr;
     m_enrolled = false;
@@ -96,7 +90,7 @@ void CGaoShouDuiZhanBiaoUI::init() {
 }
 
 void CGaoShouDuiZhanBiaoUI::unInit() {
-    m_init = false;
+    m_initialised = false;
     m_npcId = 0;
     m_remain = 0.f;
     m_root = m_ready = m_number = nullptr;

@@ -5,18 +5,20 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
 
-class CGaoShouDuiZhanBiaoUI {
+class CGaoShouDuiZhanBiaoUI : public panelroot::Life<CGaoShouDuiZhanBiaoUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kTournamentMap = 120;
     static constexpr int kEnrolMoney = 50000;
     static constexpr int kSchools = 4;
     static constexpr int kSlots = 8;
 
-    static CGaoShouDuiZhanBiaoUI* instance();
     virtual ~CGaoShouDuiZhanBiaoUI() = default;
 
     void init();
@@ -60,7 +62,10 @@ private:
     UI* m_ready = nullptr;
     UI* m_number = nullptr;
     int64_t m_npcId = 0;
-    bool m_init = false;
     float m_remain = 0.f;
     pk::MasterPlayerRelation m_matches[kSchools][kSlots];
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGaoShouDuiZhanBiaoUI::unInit, panelroot::When::BuildFirst>;
 };

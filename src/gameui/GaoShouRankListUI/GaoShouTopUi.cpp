@@ -70,14 +70,8 @@ void onRankMenuGiveFlowersGaoShou(UI*, void*) {
 
 }  // namespace
 
-CGaoShouTopUi* CGaoShouTopUi::instance() {
-    static CGaoShouTopUi panel;
-    if (!panel.m_init) panel.init();
-    return &panel;
-}
-
 void CGaoShouTopUi::init() {
-    m_init = true;
+    m_initialised = true;
     m_loaded = false;
     m_root = m_page = m_list = m_highlight = m_menu = m_figure = nullptr;
     for (UI*& b : m_schoolBtns) b = nullptr;
@@ -126,7 +120,7 @@ void CGaoShouTopUi::init() {
 }
 
 void CGaoShouTopUi::uninit() {
-    m_init = false;
+    m_initialised = false;
     m_loaded = false;
     m_root = m_page = m_list = m_highlight = m_menu = m_figure = nullptr;
     for (UI*& b : m_schoolBtns) b = nullptr;

@@ -5,16 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
 
-class CGaoShouTopUi {
+class CGaoShouTopUi : public panelroot::Life<CGaoShouTopUi> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSchools = 4;
     static constexpr int kSlots = 9;  // 0 the leader, 1..8 ranked
 
-    static CGaoShouTopUi* instance();
     virtual ~CGaoShouTopUi() = default;
     virtual int getSelectedActivity() const { return m_selected; }
     virtual void setSelectedActivity(int row) { m_selected = row; }
@@ -70,7 +72,7 @@ private:
     UI* m_page = nullptr;
     UI* m_list = nullptr;
     UI* m_highlight = nullptr;
-    bool m_init = false;
+    static constexpr auto kReleaseStep = &CGaoShouTopUi::uninit;
     bool m_loaded = false;
     UI* m_menu = nullptr;
     int64_t m_targetId = 0;
@@ -79,4 +81,8 @@ private:
     pk::MasterInfo m_entries[kSchools][kSlots];
     UI* m_figure = nullptr;
     UI* m_schoolBtns[kSchools] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGaoShouTopUi::uninit, panelroot::When::BuildFirst>;
 };

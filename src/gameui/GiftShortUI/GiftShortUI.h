@@ -53,6 +53,10 @@ private:
     GiftShortData m_group1[kGroup1];
     UI* m_scroll1 = nullptr;
     UI* m_scroll2 = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGiftShortUI::unInit, panelroot::When::Always>;
 };
 
 void OnGiftShortBtnUP(UI* widget, void* data);

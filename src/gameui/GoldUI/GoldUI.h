@@ -50,6 +50,10 @@ private:
     UI* m_pExpText = nullptr;
     UI* m_pEffectWindow = nullptr;
     bool m_bOpenFlags = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&GoldUI::unInit, panelroot::When::Always>;
 };
 
 void OnBtnCloseGold(UI* ui, void* data);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIScrollView;
 
@@ -52,4 +54,8 @@ private:
     std::vector<UI*> m_rows;
     UIScrollView* m_rowsOwner = nullptr;
     int64_t m_selected = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGuildApplicantUI::unInit, panelroot::When::Always>;
 };

@@ -35,6 +35,10 @@ private:
     UI* rankButton = nullptr;
     UI* startButton = nullptr;
     UI* root = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGuildBossRankUI::UnInit, panelroot::When::Always>;
 };
 
 // One row of the point ranking: a free-standing tree built from "Guild_boss2.ui".
@@ -114,6 +118,10 @@ private:
     UI* timeText = nullptr;
     UI* pointText = nullptr;
     float accumulated = 0.f;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CGuildBossTimeUI::Update>;
 };
 
 class CNowGuildBossRankList : public panelroot::Life<CNowGuildBossRankList> {

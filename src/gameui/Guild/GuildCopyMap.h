@@ -57,6 +57,10 @@ private:
     UI* popup = nullptr;
     bool cleared[kStages] = {};
     bool awardReady[kStages] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGuildCopyMap::UnInit, panelroot::When::Always>;
 };
 
 void OnBtnToEnterGuildCopyMap(UI* widget, void* data);

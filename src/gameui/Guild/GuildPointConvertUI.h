@@ -54,6 +54,10 @@ private:
     UI* pointsText = nullptr;
     UIScrollView* list = nullptr;
     std::vector<CGuildConvertItemListUI*> rows;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGuildPointConvertUI::UnInit, panelroot::When::Always>;
 };
 
 void OnBtnToConvertGuildItem(UI* widget, void* data);

@@ -9,14 +9,8 @@
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
 
-GuildSettingUI* GuildSettingUI::intstance() {
-    static GuildSettingUI ui;
-    if (!ui.m_loaded) ui.Init();
-    return &ui;
-}
-
 GuildSettingUI::~GuildSettingUI() {
-    m_loaded = false;
+    m_initialised = false;
     m_root = nullptr;
     m_offMark = nullptr;
     for (UI*& mark : m_levelMarks) mark = nullptr;
@@ -50,11 +44,11 @@ void GuildSettingUI::Init() {
                          reinterpret_cast<void*>(intptr_t{2}));
     m_settings.approveSwitch = 1;
     m_settings.conditionList.assign(1, pk::guildApproveInfo{kLevelKind, kLevels[0]});
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void GuildSettingUI::UnInit() {
-    m_loaded = false;
+    m_initialised = false;
     m_root = nullptr;
     m_offMark = nullptr;
     for (UI*& mark : m_levelMarks) mark = nullptr;

@@ -209,4 +209,9 @@ private:
     UI* m_pageNumber = nullptr;
     EParnterContrlType m_parnterType = ParnterContrl_Add;
     bool m_useCoin = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CGuildUI::Update>;
+    using LeaveStep = panelroot::Step<&CGuildUI::Uninitialize>;
 };

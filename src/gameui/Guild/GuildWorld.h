@@ -72,4 +72,8 @@ private:
     UI* m_start = nullptr;
     UI* m_stop = nullptr;
     UI* m_label = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGuildWorld::UnInit, panelroot::When::Always>;
 };

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "UI/UI/PanelLife.h"
 // The panel of the guild land's two activity NPCs ("Guild_NPC.ui"): three choices in a list.
 // NPC 130 lights a guild bonfire of grade 0 (paid in money) or 1 and 2 (paid in gold); NPC 129
 // uses one of the guild prize items 10175 to 10177 from the bag and sits down, or, without the
@@ -37,4 +39,8 @@ public:
 
 private:
     UI* m_root = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&GuildZoneActivityUI::unload, panelroot::When::Always>;
 };

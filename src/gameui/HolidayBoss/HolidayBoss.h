@@ -29,4 +29,9 @@ private:
     UI* m_root = nullptr;
     float m_timeLeft = 0.f;
     int m_bossId = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CHolidayBoss::update>;
+    using LeaveStep = panelroot::Step<&CHolidayBoss::unInit>;
 };

@@ -67,6 +67,10 @@ private:
     bool m_hasNew = false;
     int m_equipPos = 0;
     std::vector<int> m_clicked;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CHotActiveTip::UnInit, panelroot::When::Always>;
 };
 
 void OnBtnOpenActiveUI(UI*, void*);

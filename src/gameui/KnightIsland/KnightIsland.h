@@ -125,6 +125,11 @@ private:
     float m_exp = 0.f;
     bool m_shown = false;
     float m_seconds = 0.f;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&ShowKnigtIslandInfo::UnInit>;
+    using FrameStep = panelroot::Step<&ShowKnigtIslandInfo::Update, panelroot::When::BuildFirst>;
 };
 
 void OnBtnShowSelectedTag(UI* button, void* data);

@@ -185,6 +185,11 @@ private:
     bool m_layoutFailed = false;  // "ZOR_LRHD1.ui" could not be read: not tried again this run of the state
     bool m_talkReady = true;
     float m_countdown = kCoolDown;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CLRCharacter::Update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CLRCharacter::UnInit, panelroot::When::Always>;
 };
 
 class CLRCharacterFB : public panelroot::Life<CLRCharacterFB> {
@@ -217,6 +222,10 @@ private:
     UI* m_root = nullptr;
     UI* m_frame = nullptr;
     std::array<CharacterFBData, 5> m_rows{};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CLRCharacterFB::UnInit, panelroot::When::Always>;
 };
 
 class CBuffTips : public panelroot::Life<CBuffTips> {
@@ -232,6 +241,9 @@ public:
 private:
     CBuffTips() = default;
     bool m_failed = false;  // the layout is missing: not read again until UnInit
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CBuffTips::UnInit, panelroot::When::Always>;
 };
 
 // The tooltip of an item row beside the widget; nothing for null.

@@ -214,7 +214,7 @@ void CChampionRankUI::ShowPanelIcon(bool show) {
 }
 
 void CChampionRankUI::SetPetHeadVisible(bool show) {
-    CGameMainUI::instance()->SetControlPet(show);
+    CGameMainUI::object().SetControlPet(show);
     if (UI* head = findOrLoad(kPetHead)) head->setVisible(show);
 }
 

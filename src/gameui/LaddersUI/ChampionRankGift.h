@@ -48,6 +48,10 @@ private:
     UI* m_content = nullptr;
     UI* m_close = nullptr;
     std::map<int, RankGiftType> m_bands;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CChampionRankGift::UnInit, panelroot::When::Always>;
 };
 
 void gCloseChampionRankGift(UI* widget, void* data);

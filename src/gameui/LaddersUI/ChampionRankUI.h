@@ -194,6 +194,10 @@ private:
     bool m_refreshLock = false;
     AnimSFX* m_myMount = nullptr;
     AnimSFX* m_enemyMount = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CChampionRankUI::UnInit, panelroot::When::Always>;
 };
 
 void gChampionRankUIBtn(UI* widget, void* data);

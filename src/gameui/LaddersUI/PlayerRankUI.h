@@ -57,6 +57,10 @@ private:
     UI* m_close = nullptr;
     std::vector<PlayerRankInfo*> m_rows;
     std::vector<pk::LaddersTopTen> m_records;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CPlayerRankUI::UnInit>;
 };
 
 void gClosePlayerRankPanel(UI* widget, void* data);

@@ -28,4 +28,8 @@ private:
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     std::string m_text;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&RankHistoryUI::UnInit>;
 };

@@ -25,6 +25,10 @@ private:
     UI* m_root = nullptr;
     UI* m_icons[kSlots] = {};
     UI* m_frames[kSlots] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CLevelGiftUI::unInit, panelroot::When::Always>;
 };
 
 void OnLevelGiftGiftItemClick(UI* widget, void* data);

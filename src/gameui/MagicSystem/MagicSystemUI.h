@@ -55,6 +55,10 @@ private:
     std::unique_ptr<pk::GS2U_TrumpDetail> m_info;
     CMagicWeaponData* m_levelRow = nullptr;
     std::map<int, SCardInfo> m_cards;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CMagicSystemUI::unInit, panelroot::When::Always>;
 };
 
 // Builds a free-standing, autoreleased widget holding one child per record of a layout file.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 // One mail of the box, or an outgoing mail.
 struct MailMsg {
     long long mailId = 0;  // outgoing: the receiver id the writing window holds (not sent)
@@ -52,6 +54,10 @@ public:
     std::vector<MailMsg>& getMails() { return mails; }
 
     std::vector<MailMsg> mails;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CMAILMgr::Uninitialize>;
 };
 
 extern CMAILMgr gMailMgr;

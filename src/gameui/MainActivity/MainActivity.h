@@ -42,6 +42,10 @@ private:
     bool rootGone() const { return !root(); }
 
     std::array<activityNode, 6> m_nodes{};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&mainActivity::update, panelroot::When::BuildFirst>;
 };
 
 void onClickKFHD(UI*, void*);

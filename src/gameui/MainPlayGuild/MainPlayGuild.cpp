@@ -442,7 +442,7 @@ void mainPlayGuild::update(float) {
             badge->setVisible(hinted1);
         }
     }
-    const bool shortShown = CGameMainUI::instance()->getMainShortBtnShowState();
+    const bool shortShown = CGameMainUI::object().getMainShortBtnShowState();
     for (const char* name : {"hd1", "hd2"}) {
         UI* button = corner->findUI(name);
         if (!button) continue;

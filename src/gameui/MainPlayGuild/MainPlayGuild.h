@@ -71,6 +71,10 @@ private:
     std::array<int, kFlags> m_hidden{};
     std::vector<PlayGuildMenuData> m_entries;
     int m_panelNumber = 1;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&mainPlayGuild::update>;
 };
 
 // The looping hint drawn over a button ("tishi"), hidden, ignoring touches; added to it.

@@ -385,7 +385,7 @@ void WedingSystem::AfterDress() {
 }
 
 void StopUsOTherMotionDuringWedding() {
-    CGameMainUI* main = CGameMainUI::instance();
+    CGameMainUI* main = &CGameMainUI::object();
     if (!main->getMainShortBtnShowState()) return;
     main->ChangeMainShortBtnShowState();
     if (UI* button = UIManager::Instance()->findUsingUI("Main_Map.ui", "buttonHide"))

@@ -126,6 +126,11 @@ private:
     int ceremonyStage[2] = {0, 0};
     long long ceremonyActorId[2] = {0, 0};
     float stageTimer[2] = {0.f, 0.f};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&WedingSystem::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&WedingSystem::UniInit, panelroot::When::BuildFirst>;
 };
 
 // Collapses the main screen's short-button strip for the procession.

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 class SocialContactUI {
@@ -53,4 +55,8 @@ private:
     int m_curTab = kNoPage;
     // Only the window's own pages (friends, enemies); the others are asked of their owners.
     std::array<UI*, kTabs> m_pages{};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&SocialContactUI::unInit, panelroot::When::Always>;
 };

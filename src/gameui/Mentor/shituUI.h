@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -161,6 +162,10 @@ private:
     std::vector<int> m_drawnPrizes;
     // The player id on each row of the relation page, by row number (as many as rows drawn).
     std::vector<long long> m_rowIds;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CshituUI::unInit, panelroot::When::Always>;
 };
 
 std::vector<int>::iterator vFind(std::vector<int>& list, int value);

@@ -47,4 +47,7 @@ private:
     int m_selectGroup = 0;
     bool m_tipsShown = false;
     UI* m_pRoot = nullptr;  // "ZOR_MountList5.ui" inside the mount window; not owned
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CMountSkill::unInit, panelroot::When::Always>;
 };

@@ -151,6 +151,11 @@ private:
     std::vector<pk::wheelItem> ownPrizes;
     std::vector<std::string> tickerLines;
     int tickSounds = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CNewZORZP::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CNewZORZP::UnInit, panelroot::When::Always>;
 };
 
 bool gSortWheelCell(const pk::wheel& a, const pk::wheel& b);

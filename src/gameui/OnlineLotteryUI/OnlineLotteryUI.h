@@ -88,4 +88,9 @@ private:
     int m_chosenNumber = 0;
     std::tm m_now{};
     int m_secondsLeft = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&OnlineLotteryUI::update>;
+    using LeaveStep = panelroot::Step<&OnlineLotteryUI::unInit>;
 };

@@ -87,6 +87,10 @@ private:
     Option m_options[4];
     std::vector<OSurveyQuestion> m_questions;
     std::vector<oSurveyAnswer> m_answers;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&OnlineSurveyUI::uninit, panelroot::When::Always>;
 };
 
 void onBtnClick_Close(UI* ui, void* data);

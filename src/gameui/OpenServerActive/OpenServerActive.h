@@ -112,6 +112,11 @@ private:
     std::vector<CRechargeItem*> m_ranking;
     std::vector<pk::ChongBangData> m_topThree;
     const OpenServerActiveData* m_firstRow = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&COpenServerActive::update>;
+    using LeaveStep = panelroot::Step<&COpenServerActive::uninit>;
 };
 
 void OnBtnSwitchTable(UI* button, void* data);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 #include "protocol/player_fwd.h"
@@ -137,4 +138,8 @@ private:
     std::array<ItemCell, kBagCells> m_bagCells{};
     std::array<TradeItemCell, kSlots> m_selfSlots{};
     std::array<TradeItemCell, kSlots> m_otherSlots{};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CPlayerTrade::unInit, panelroot::When::Always>;
 };

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -86,4 +87,10 @@ private:
     int m_picked = 0;
     int m_prizeId = 0;
     bool m_open = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&CPlayingCardUI::request_state, panelroot::When::Always>;
+    using ScreenFrameStep = panelroot::Step<&CPlayingCardUI::update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CPlayingCardUI::unInit, panelroot::When::Always>;
 };

@@ -62,4 +62,9 @@ private:
     static constexpr auto kReleaseStep = &CPrayUI::uninit;
     UI* m_root = nullptr;
     int m_requiredLevel = 21;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CPrayUI::update>;
+    using LeaveStep = panelroot::Step<&CPrayUI::uninit>;
 };

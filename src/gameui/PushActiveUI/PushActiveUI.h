@@ -46,6 +46,10 @@ private:
     bool m_mustShow = false;
     bool m_taken = false;
     UI* m_root = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CPushActiveUI::Update>;
 };
 
 void BtnToOpenUI(UI* icon, void* data);

@@ -146,4 +146,9 @@ private:
     int32_t m_points = 0;
     int32_t m_commitAnswer = -1;
     int32_t m_commitSeconds = -1;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CQuestionAndAnswerUI::update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CQuestionAndAnswerUI::uninit, panelroot::When::Always>;
 };

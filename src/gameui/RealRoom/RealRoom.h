@@ -68,4 +68,8 @@ private:
     bool m_faceShown = false;
     int m_point = 0;
     bool m_won = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&RealRoom::update>;
 };

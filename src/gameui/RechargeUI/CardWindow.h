@@ -1,4 +1,6 @@
 #pragma once
+
+#include "UI/UI/PanelLife.h"
 // The card window "ZZJL_Back.ui": the month-card page and the supreme-card page
 // ("ZZJL_Zunxiangka.ui"), which shows the card's daily award and buys or claims it.
 
@@ -30,6 +32,10 @@ private:
     void Init();
     int m_initialised = 0;
     UI* m_root = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CYueKaZhiZunKaBack::UnInit, panelroot::When::Always>;
 };
 
 class CZhiZunCard {

@@ -31,12 +31,6 @@ void* rowData(size_t row) {
 
 }  // namespace
 
-CPresentFriendGoldUI* CPresentFriendGoldUI::Instance() {
-    static CPresentFriendGoldUI ui;
-    if (!ui.m_initialised) ui.Init();
-    return &ui;
-}
-
 void CPresentFriendGoldUI::Init() {
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);

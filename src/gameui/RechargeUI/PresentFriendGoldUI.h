@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 
 class UI;
 class UIScrollView;
 
-class CPresentFriendGoldUI {
+class CPresentFriendGoldUI : public panelroot::Life<CPresentFriendGoldUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CPresentFriendGoldUI* Instance();
+    static CPresentFriendGoldUI* Instance() { return instance(); }
     void ShowMainUI(bool show);
     // The gift flow for the row of that index (from the top, 0-based).
     void OnClickItem(int row);
@@ -40,10 +43,15 @@ private:
     void UpdateFriendList();
     void answer(bool yes);
 
-    bool m_initialised = false;
+    static constexpr auto kBuildStep = &CPresentFriendGoldUI::Init;
+    static constexpr auto kReleaseStep = &CPresentFriendGoldUI::UnInit;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     std::vector<long long> m_rowIds;
     std::vector<UI*> m_rowWidgets;
     long long m_pending = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CPresentFriendGoldUI::UnInit, panelroot::When::BuildFirst>;
 };

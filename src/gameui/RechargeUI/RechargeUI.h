@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIScrollView;
 
@@ -84,6 +86,10 @@ private:
     UI* m_summary = nullptr;
     UI* m_root = nullptr;
     UIScrollView* m_grid = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CRechargeUI::UnInit, panelroot::When::Always>;
 };
 
 // The operation-platform id whose rebate row prices the recharge panels.

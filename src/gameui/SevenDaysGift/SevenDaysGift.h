@@ -43,6 +43,10 @@ private:
     UI* m_claimedMarks[4] = {};
     eng::Point m_tabPlaces[7];
     std::vector<pk::QiTianLeData> m_records;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CSevenDaysGift::uninit, panelroot::When::Always>;
 };
 
 // An item cell's tap: the tooltip of the item id in the cell's user data (0: none). The

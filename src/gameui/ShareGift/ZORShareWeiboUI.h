@@ -26,6 +26,10 @@ public:
 private:
     ZORShareWeiboUI() = default;
     UI* m_root = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&ZORShareWeiboUI::unInit, panelroot::When::Always>;
 };
 
 void onBtnClick_WeiBoCancel(UI* widget, void* data);

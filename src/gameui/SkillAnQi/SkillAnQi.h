@@ -88,6 +88,10 @@ private:
     UI* m_pRoot = nullptr;
     bool m_locks[kSlots] = {false, false, false, false};
     int m_quality = 4;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CSkillAnQiWash::uninit, panelroot::When::Always>;
 };
 
 class CSkillAnQiTips : public panelroot::Life<CSkillAnQiTips> {
@@ -106,6 +110,10 @@ public:
 private:
     UI* m_pRoot = nullptr;
     int m_skillId = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CSkillAnQiTips::uninit, panelroot::When::Always>;
 };
 
 class CAnQiCopyMapUI : public panelroot::Life<CAnQiCopyMapUI> {
@@ -125,4 +133,9 @@ private:
     UI* m_pRoot = nullptr;
     float m_timeLeft = 0.f;
     int m_shownSecs = -1;  // the seconds the label shows, -1 before the first write
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CAnQiCopyMapUI::update>;
+    using LeaveStep = panelroot::Step<&CAnQiCopyMapUI::uninit, panelroot::When::Always>;
+    using MapLoadedStep = panelroot::Step<&CAnQiCopyMapUI::onChangeMap, panelroot::When::BuildFirst>;
 };

@@ -146,7 +146,7 @@ void CSlaveSystemMainUI::ShowPanelIcon(bool show) {
 }
 
 void CSlaveSystemMainUI::SetPetHeadVisible(bool show) {
-    CGameMainUI::instance()->SetControlPet(show);
+    CGameMainUI::object().SetControlPet(show);
     if (UI* head = findOrLoad(kPetHead)) head->setVisible(show);
 }
 

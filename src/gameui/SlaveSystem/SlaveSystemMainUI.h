@@ -160,6 +160,10 @@ private:
     int8_t m_cTargetSex = 0;
     UIScrollView* m_pHistory = nullptr;
     long long m_boxTarget = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CSlaveSystemMainUI::Update>;
 };
 
 void gAddCatchTime(enMSG answer, void*, void*);

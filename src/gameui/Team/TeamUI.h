@@ -121,6 +121,10 @@ private:
     int m_promptMap = 0;
     std::unique_ptr<UIDataGroup> m_memberRowLayout;
     std::unique_ptr<UIDataGroup> m_infoRowLayout;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&TeamUI::release>;
 };
 
 // Widget callbacks.

@@ -83,6 +83,11 @@ private:
     TodayPanicBuyingData* m_rows[3] = {};
     bool m_pendingOpen = false;
     UI* m_root = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CTodayPanicBuying::update>;
+    using LeaveStep = panelroot::Step<&CTodayPanicBuying::UnInit, panelroot::When::Always>;
 };
 
 void gSendToBuyTodayPanic(enMSG answer, void* data1, void* data2);

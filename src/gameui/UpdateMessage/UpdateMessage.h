@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -70,6 +71,11 @@ public:
 
 private:
     bool m_requestUpdate = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&UpdateMessage::load, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&UpdateMessage::release, panelroot::When::Always>;
 };
 
 namespace pk {

@@ -99,6 +99,11 @@ private:
     int m_nowLooking = 1;
     std::vector<std::string> m_loadedImages;
     std::vector<int> m_levelTitleTexts;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&VIPZORUI::update>;
+    using LeaveStep = panelroot::Step<&VIPZORUI::unInit, panelroot::When::Always>;
 };
 
 // Item-cell click shared by other panels: the cell's user data is an item id; opens the item or

@@ -339,7 +339,7 @@ void pk::OnGS2U_PlayerSigninInfo(pk::GS2U_PlayerSigninInfo* msg) {
     } else {
         welfare->open(WelfarePage_Sign);
         setup.setNoticeInfo(0, name, ClientSetup::TYPE_SET_NOTICE);
-        CGameMainUI::instance()->updateRechargeSign();
+        CGameMainUI::object().updateRechargeSign();
     }
     page->setInit(true);
     page->checkVIPBtnShow();

@@ -56,6 +56,11 @@ private:
     const OnlineAwardInfo* m_pAwardData = nullptr;
     float m_fRemainTime = 0.f;
     bool m_bHint = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&COnlineAwardUI::update>;
+    using LeaveStep = panelroot::Step<&COnlineAwardUI::uninit>;
 };
 
 namespace pk {

@@ -227,7 +227,7 @@ void CRechargeGiftUI::onRecvGetGiftResponse(const pk::U2GS_RequestRechargeGift_R
     if (!reply) return;
     if (reply->result >= 0 && reply->result <= 5) tip(683 + reply->result);
     updateUI();
-    CGameMainUI::instance()->updateRechargeGift();
+    CGameMainUI::object().updateRechargeGift();
 }
 
 void CRechargeGiftUI::onBtnRechargeClick(UI*, void*) {

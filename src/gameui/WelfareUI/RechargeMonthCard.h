@@ -44,6 +44,10 @@ private:
     UI* m_pGotBtn = nullptr;
     int32_t m_nInfoValue = 0;
     int8_t m_nState = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CRechargeMonthCard::UnInit, panelroot::When::Always>;
 };
 
 void gShiFouHuaQianGouMain(enMSG answer, void* data1, void* data2);

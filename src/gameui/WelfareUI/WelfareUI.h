@@ -75,6 +75,11 @@ private:
     int m_nRequestPage = 0;
     int m_webX = 0, m_webY = 0, m_webW = 0, m_webH = 0;
     bool m_bLoliHeld = false;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CWelfareUI::update>;
+    using LeaveStep = panelroot::Step<&CWelfareUI::unInit, panelroot::When::Always>;
 };
 
 // The 91 platform's own screens (static Java methods without arguments): kind 7 the

@@ -50,6 +50,10 @@ private:
     UI* m_lockedUI = nullptr;
     UI* m_suitUI = nullptr;
     UI* m_helpUI = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGemLevelUpUI::unInit, panelroot::When::Always>;
 };
 
 void onCloseGemLevelUp(UI* ui, void* data);

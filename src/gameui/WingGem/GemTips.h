@@ -25,6 +25,10 @@ private:
     int m_wingID = 0;
     int m_slot = 0;
     int m_gemValue = -1;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGemTips::unInit, panelroot::When::Always>;
 };
 
 class CGemSuitTips : public panelroot::Life<CGemSuitTips> {
@@ -42,6 +46,10 @@ private:
     UI* m_rootUI = nullptr;
     int m_wingID = 0;
     int m_suit = 1;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CGemSuitTips::unInit, panelroot::When::Always>;
 };
 
 // Click callbacks: data is a GemTipsArg (WingUI.h) for onShowGemTips.

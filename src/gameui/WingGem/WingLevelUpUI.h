@@ -37,6 +37,10 @@ private:
     // The click records of the ten gem cells: made once, rewritten on every redraw, never freed
     // while the cells can still be touched.
     std::vector<GemTipsArg> m_gemArgs;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CWingLevelUpUI::unInit, panelroot::When::Always>;
 };
 
 void onCloseWingLevelUp(UI* ui, void* data);

@@ -18,6 +18,11 @@ public:
 
 private:
     UI* m_rootUI = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CWingGetUI::update>;
+    using LeaveStep = panelroot::Step<&CWingGetUI::unInit, panelroot::When::Always>;
 };
 
 class CWingTrial : public panelroot::Life<CWingTrial> {
@@ -36,6 +41,10 @@ public:
 
 private:
     UI* m_rootUI = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CWingTrial::unInit, panelroot::When::Always>;
 };
 
 void onCloseGetWingUI(UI* ui, void* data);

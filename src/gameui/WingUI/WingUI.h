@@ -170,6 +170,10 @@ private:
     std::vector<WingServerData> m_pendingWings;
     // Read by calculateGemAtk whichever window calls; written by the all-wings redraw.
     static float s_elementTotal[5];
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CWingUI::unInit, panelroot::When::Always>;
 };
 
 // Widget callbacks of the window.

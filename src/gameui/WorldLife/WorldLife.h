@@ -4,11 +4,16 @@
 // main screen and when the world is left, and the line by which each panel adds its main-menu
 // buttons; beside it, the panel function lines (the window each NPC's talk or quest moment
 // opens). The in-game state and the main screen walk it, and tests and benchmarks that build the
-// world's panels leave it the same way. A new panel adds its lines to the table, in the place the
-// order of the world gives it.
+// world's panels leave it the same way. A panel names its own step for each phase in its header
+// (`using LeaveStep = panelroot::Step<&CMyPanel::unInit, panelroot::When::Always>;`, see
+// UI/UI/PanelLife.h); the table holds only the order, one `step<CMyPanel>(WorldPhase::Leave)` a
+// line, in the place the order of the world gives it.
 
+#include <array>
 #include <cstddef>
+#include <string_view>
 
+#include "UI/UI/PanelLife.h"
 #include "common/Events/ModelEvents.h"
 
 enum class WorldPhase {
@@ -64,5 +69,125 @@ void listen();
 // Registers the table's panel function lines (panelfunctions): the windows the NPCs' talks and
 // the quests' moments open.
 void addPanelFunctions();
+
+}  // namespace worldlife
+
+namespace worldlife {
+
+namespace detail {
+
+template <class T>
+constexpr std::string_view prettyName() {
+    return __PRETTY_FUNCTION__;
+}
+// The class name of T, as the table's lines name their module.
+template <class T>
+struct ModuleName {
+    static constexpr std::string_view full = prettyName<T>();
+    static constexpr std::size_t begin = full.find("T = ") + 4;
+    static constexpr std::size_t end = full.find_first_of(";]", begin);
+    static constexpr std::array<char, end - begin + 1> text = [] {
+        std::array<char, end - begin + 1> a{};
+        for (std::size_t i = 0; i < end - begin; ++i) a[i] = full[begin + i];
+        return a;
+    }();
+};
+
+template <class T>
+struct ModuleOf {
+    using type = T;
+};
+template <auto method, panelroot::When when>
+struct ModuleOf<panelroot::Step<method, when>> {
+    using type = typename panelroot::StepOwner<panelroot::Step<method, when>>::type;
+};
+
+// What a token of T runs in `phase`: the step T names for it, else the phase's default (entered
+// by `instance()`, left by `releaseIfBuilt()`, its menu buttons and its listeners by their
+// static functions); null when T takes no part in it.
+template <class T, WorldPhase phase>
+constexpr void (*runnerFor())(float) {
+    using panelroot::runStep;
+    if constexpr (panelroot::IsStep<T>::value) {
+        return &runStep<typename ModuleOf<T>::type, T>;
+    } else if constexpr (phase == WorldPhase::Enter) {
+        if constexpr (requires { typename T::EnterStep; })
+            return &runStep<T, typename T::EnterStep>;
+        else if constexpr (requires { T::instance(); } &&
+                           (!panelroot::onLife<T>() || panelroot::LifeAccess::builds<T>()))
+            return [](float) { T::instance(); };
+        else
+            return nullptr;
+    } else if constexpr (phase == WorldPhase::Frame) {
+        if constexpr (requires { typename T::FrameStep; })
+            return &runStep<T, typename T::FrameStep>;
+        else
+            return nullptr;
+    } else if constexpr (phase == WorldPhase::ScreenFrame) {
+        if constexpr (requires { typename T::ScreenFrameStep; })
+            return &runStep<T, typename T::ScreenFrameStep>;
+        else
+            return nullptr;
+    } else if constexpr (phase == WorldPhase::Leave) {
+        if constexpr (requires { typename T::LeaveStep; })
+            return &runStep<T, typename T::LeaveStep>;
+        else if constexpr (requires { T::releaseIfBuilt(); } &&
+                           (!panelroot::onLife<T>() || panelroot::LifeAccess::releases<T>()))
+            return [](float) { T::releaseIfBuilt(); };
+        else
+            return nullptr;
+    } else if constexpr (phase == WorldPhase::MenuButtons) {
+        if constexpr (requires { T::addMenuButtons(); })
+            return [](float) { T::addMenuButtons(); };
+        else
+            return nullptr;
+    } else if constexpr (phase == WorldPhase::Listen) {
+        if constexpr (requires { T::listenToModels(); })
+            return [](float) { T::listenToModels(); };
+        else
+            return nullptr;
+    } else if constexpr (phase == WorldPhase::MapLoaded) {
+        if constexpr (requires { typename T::MapLoadedStep; })
+            return &runStep<T, typename T::MapLoadedStep>;
+        else
+            return nullptr;
+    } else {
+        return nullptr;
+    }
+}
+
+}  // namespace detail
+
+// One line of the table: the panel (or one of its named steps, for a panel with several in one
+// phase) and the phase it takes part in. The table's check refuses a line whose panel names no
+// step for the phase.
+template <class T>
+constexpr WorldStep step(WorldPhase phase, WorldClock clock = WorldClock::Plain) {
+    void (*run)(float) = nullptr;
+    switch (phase) {
+        case WorldPhase::Enter:
+            run = detail::runnerFor<T, WorldPhase::Enter>();
+            break;
+        case WorldPhase::Frame:
+            run = detail::runnerFor<T, WorldPhase::Frame>();
+            break;
+        case WorldPhase::ScreenFrame:
+            run = detail::runnerFor<T, WorldPhase::ScreenFrame>();
+            break;
+        case WorldPhase::Leave:
+            run = detail::runnerFor<T, WorldPhase::Leave>();
+            break;
+        case WorldPhase::MenuButtons:
+            run = detail::runnerFor<T, WorldPhase::MenuButtons>();
+            break;
+        case WorldPhase::Listen:
+            run = detail::runnerFor<T, WorldPhase::Listen>();
+            break;
+        case WorldPhase::MapLoaded:
+            run = detail::runnerFor<T, WorldPhase::MapLoaded>();
+            break;
+    }
+    return {phase, detail::ModuleName<typename detail::ModuleOf<T>::type>::text.data(), run, clock};
+}
 
 }  // namespace worldlife

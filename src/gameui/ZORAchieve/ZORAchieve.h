@@ -81,6 +81,10 @@ private:
     UI* m_page = nullptr;
     UIScrollView* m_list = nullptr;
     std::vector<CZORChengJiuUIList> m_cells;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZORChengJiuUI::UnInit, panelroot::When::Always>;
 };
 
 // ---- card-combination table ----
@@ -144,6 +148,10 @@ public:
 private:
     bool m_failed = false;
     UI* m_page = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CPetCartCombinationUI::UnInit, panelroot::When::Always>;
 };
 
 class PetCombInfoGSDataYuLan : public panelroot::Life<PetCombInfoGSDataYuLan> {
@@ -161,4 +169,8 @@ public:
 private:
     bool m_failed = false;
     UI* m_root = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&PetCombInfoGSDataYuLan::UnInit, panelroot::When::Always>;
 };

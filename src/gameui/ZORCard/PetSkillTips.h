@@ -54,6 +54,9 @@ private:
     UI* kindLine = nullptr;     // "null15"
     UI* needLines = nullptr;    // "null20"
     UI* noteLine = nullptr;     // "null14"
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CPetSkillTips::UnInit, panelroot::When::Always>;
 };
 
 namespace ZORCardLevelData {

@@ -39,6 +39,11 @@ private:
     UI* root = nullptr;
     int dataId = 0;
     int ambitLevel = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CZORCardGetUI::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CZORCardGetUI::unInit, panelroot::When::Always>;
 };
 
 void onCloseGetUI(UI* widget, void* data);

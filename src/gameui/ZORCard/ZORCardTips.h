@@ -85,6 +85,10 @@ private:
     UIScrollView* describePage = nullptr;
     std::vector<CZORSkillItem*> skillRows;
     int shownAmbit = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZORCardTips::unInit, panelroot::When::Always>;
 };
 
 void onCloseZORCardTips(UI* widget, void* data);

@@ -64,6 +64,10 @@ private:
     UIScrollView* grid = nullptr;
     std::vector<CZORCardItem*> cells;
     int equipPos = PetFightLocation_None;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZORListUI::unInit, panelroot::When::Always>;
 };
 
 void onSetSelect(UI* widget, void* dataId);

@@ -46,16 +46,10 @@ void setCountText(UI* label, int value) {
 
 // ---- the put-in-materials list ----
 
-CZORCardLevelFangRuCaiLiaoUI* CZORCardLevelFangRuCaiLiaoUI::instance() {
-    static CZORCardLevelFangRuCaiLiaoUI ui;
-    if (!ui.m_loaded && !ui.m_loadFailed) ui.Init();
-    return &ui;
-}
-
 bool CZORCardLevelFangRuCaiLiaoUI::Init() {
     m_root = loadRoot(kLayout);
     if (!m_root) {
-        m_loadFailed = true;
+        m_failed = true;
         return false;
     }
     m_root->setMonopolizeTouch(true);
@@ -69,7 +63,7 @@ bool CZORCardLevelFangRuCaiLiaoUI::Init() {
     m_select = panelroot::child(m_content, "ItemSelect1");
     // What the frame is to mark is not settled: it stays hidden.
     if (m_select) m_select->setVisible(false);
-    m_loaded = true;
+    m_initialised = true;
     return true;
 }
 
@@ -81,8 +75,8 @@ void CZORCardLevelFangRuCaiLiaoUI::UnInit() {
     dropRoot(m_root, kLayout);
     m_content = nullptr;
     m_select = nullptr;
-    m_loaded = false;
-    m_loadFailed = false;
+    m_initialised = false;
+    m_failed = false;
 }
 
 UI* CZORCardLevelFangRuCaiLiaoUI::cell(int n) const {
@@ -149,18 +143,12 @@ void CZORCardLevelFangRuCaiLiaoUI::CZORCardLevelFangRuCaiLiaoUIBtn(UI* widget, v
 
 // ---- the count picker ----
 
-CZORCardLevelNumMaxUI* CZORCardLevelNumMaxUI::instance() {
-    static CZORCardLevelNumMaxUI ui;
-    if (!ui.m_loaded && !ui.m_loadFailed) ui.Init();
-    return &ui;
-}
-
 bool CZORCardLevelNumMaxUI::Init() {
     m_direction = kAtRest;
     m_holding = false;
     m_root = loadRoot(kLayout);
     if (!m_root) {
-        m_loadFailed = true;
+        m_failed = true;
         return false;
     }
     m_root->setVisible(false);
@@ -186,14 +174,14 @@ bool CZORCardLevelNumMaxUI::Init() {
             w->setEvent(TEventType_DragEnded, &ZORCardLevelNumUpStop, nullptr);
         }
     }
-    m_loaded = true;
+    m_initialised = true;
     return true;
 }
 
 void CZORCardLevelNumMaxUI::UnInit() {
     dropRoot(m_root, kLayout);
-    m_loaded = false;
-    m_loadFailed = false;
+    m_initialised = false;
+    m_failed = false;
     m_holding = false;
     m_direction = kAtRest;
     m_item = nullptr;

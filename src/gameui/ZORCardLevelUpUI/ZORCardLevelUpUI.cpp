@@ -184,12 +184,6 @@ void ZORCardLevelSkillRow::UpdateSkillInfo() {
 
 // ---- the window ----
 
-CZORCardLevelUpUI* CZORCardLevelUpUI::instance() {
-    static CZORCardLevelUpUI ui;
-    if (!ui.m_loaded && !ui.m_loadFailed) ui.Init();
-    return &ui;
-}
-
 namespace {
 
 // What the hero tells this panel (subscribed while it is built).
@@ -215,7 +209,7 @@ bool CZORCardLevelUpUI::Init() {
     m_root = manager->loadUIOrNull(kLayout, true, 0);
     if (!m_root) {
         // Not read again until the state ends: the HUD asks for the window every frame.
-        m_loadFailed = true;
+        m_failed = true;
         return false;
     }
     m_root->setMonopolizeTouch(true);
@@ -239,7 +233,7 @@ bool CZORCardLevelUpUI::Init() {
         m_skills[i] = ZORCardLevelSkillRow{};
         m_skills[i].widget = widget(("Skill" + std::to_string(i + 1)).c_str());
     }
-    m_loaded = true;
+    m_initialised = true;
     return true;
 }
 
@@ -253,8 +247,8 @@ void CZORCardLevelUpUI::UnInit() {
     }
     m_root = nullptr;
     for (ZORCardLevelSkillRow& row : m_skills) row = ZORCardLevelSkillRow{};
-    m_loaded = false;
-    m_loadFailed = false;
+    m_initialised = false;
+    m_failed = false;
     m_expAnim = false;
     m_refreshPending = false;
     m_breakSent = false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -27,14 +28,15 @@ struct ZORCardLevelSkillRow {
     void UpdateSkillInfo();
 };
 
-class CZORCardLevelUpUI {
+class CZORCardLevelUpUI : public panelroot::Life<CZORCardLevelUpUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "ZOR_BSSJMain.ui";
     static constexpr int kSkillRows = 6;
     // Slot modes, kept in the slot's 64-bit parameter.
     enum SlotMode { kSlotEmpty = 0, kSlotMaterial = 1, kSlotBreak = 2 };
 
-    static CZORCardLevelUpUI* instance();
     bool Init();
     void UnInit();
     void ShowUI(bool show);
@@ -76,8 +78,8 @@ public:
     const PlayerPetData* getCard() const;
     UI* getRoot() const { return m_root; }
     UI* widget(const char* name) const;
-    bool isLoaded() const { return m_loaded; }
-    bool isLoadFailed() const { return m_loadFailed; }
+    bool isLoaded() const { return m_initialised; }
+    bool isLoadFailed() const { return m_failed; }
     const pk::U2GS_petBreak& getRequest() const { return m_request; }
     bool isExpAnim() const { return m_expAnim; }
     bool isRefreshPending() const { return m_refreshPending; }
@@ -103,19 +105,26 @@ private:
     int m_animExp = 0;
     int m_animLevel = 0;
     int m_cardDataId = 0;  // 0: nothing shown
-    bool m_loaded = false;
-    bool m_loadFailed = false;
+    static constexpr auto kBuildStep = &CZORCardLevelUpUI::Init;
+    static constexpr auto kReleaseStep = &CZORCardLevelUpUI::UnInit;
+    bool m_failed = false;  // the layout was missing: not read again until the release
     UI* m_root = nullptr;
     ZORCardLevelSkillRow m_skills[kSkillRows];
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CZORCardLevelUpUI::Update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CZORCardLevelUpUI::UnInit, panelroot::When::BuildFirst>;
 };
 
-class CZORCardLevelFangRuCaiLiaoUI {
+class CZORCardLevelFangRuCaiLiaoUI : public panelroot::Life<CZORCardLevelFangRuCaiLiaoUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "ZOR_BSCLMain.ui";
     static constexpr const char* kContent = "itemchoiceb.ui";
     static constexpr int kCells = 9;
 
-    static CZORCardLevelFangRuCaiLiaoUI* instance();
     bool Init();
     void UnInit();
     void ShowUI(bool show);
@@ -125,23 +134,29 @@ public:
     UI* getRoot() const { return m_root; }
     UI* getContent() const { return m_content; }
     UI* cell(int n) const;  // 1 to 9
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
 
 private:
     CZORCardLevelFangRuCaiLiaoUI() = default;
     UI* m_root = nullptr;
     UI* m_content = nullptr;
     UI* m_select = nullptr;
-    bool m_loaded = false;
-    bool m_loadFailed = false;
+    static constexpr auto kBuildStep = &CZORCardLevelFangRuCaiLiaoUI::Init;
+    static constexpr auto kReleaseStep = &CZORCardLevelFangRuCaiLiaoUI::UnInit;
+    bool m_failed = false;  // the layout was missing: not read again until the release
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZORCardLevelFangRuCaiLiaoUI::UnInit, panelroot::When::BuildFirst>;
 };
 
-class CZORCardLevelNumMaxUI {
+class CZORCardLevelNumMaxUI : public panelroot::Life<CZORCardLevelNumMaxUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "ZOR_BSCLList.ui";
     static constexpr int kAtRest = 2;
 
-    static CZORCardLevelNumMaxUI* instance();
     bool Init();
     void UnInit();
     void Show(int itemId);
@@ -158,7 +173,7 @@ public:
     static void ZORCardLevelNumMaxUISure(UI* button, void* data);
 
     UI* getRoot() const { return m_root; }
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_initialised; }
     bool isHolding() const { return m_holding; }
     int getDirection() const { return m_direction; }
     int getCount() const { return m_count; }
@@ -170,12 +185,18 @@ private:
     void showCount();
     void endHold();
 
-    bool m_loaded = false;
-    bool m_loadFailed = false;
+    static constexpr auto kBuildStep = &CZORCardLevelNumMaxUI::Init;
+    static constexpr auto kReleaseStep = &CZORCardLevelNumMaxUI::UnInit;
+    bool m_failed = false;  // the layout was missing: not read again until the release
     bool m_holding = false;
     int m_direction = kAtRest;
     UI* m_root = nullptr;
     int m_count = 1;
     int m_maximum = 1;
     const ItemData* m_item = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CZORCardLevelNumMaxUI::Update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CZORCardLevelNumMaxUI::UnInit, panelroot::When::BuildFirst>;
 };

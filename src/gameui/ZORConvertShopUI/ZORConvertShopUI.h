@@ -101,6 +101,10 @@ private:
     UI* m_listView = nullptr;
     std::vector<CConvertItemListUI*> m_itemRows;
     std::vector<CActiveConvertItemListUI*> m_wordRows;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZORConvertShopUI::release>;
 };
 
 void OnBtnToSwitchPageToConvert(UI* widget, void* data);

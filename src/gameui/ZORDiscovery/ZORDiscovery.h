@@ -45,6 +45,10 @@ public:
 private:
     int m_selected = 1;
     UI* m_page = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZORDiscovery::unInit, panelroot::When::Always>;
 };
 
 class CChooseZORTeam : public panelroot::Life<CChooseZORTeam> {
@@ -74,6 +78,10 @@ private:
     int m_team = 0;
     bool m_failed = false;
     UI* m_root = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CChooseZORTeam::unInit, panelroot::When::Always>;
 };
 
 // One fight of a hunt in the result list.
@@ -132,4 +140,8 @@ private:
     std::map<int, pk::GS2U_TreasureInfoList> m_results;
     std::vector<CFightResultItem*> m_rows;
     CDiscoveryResultItem* m_summary = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CDiscoveryResult::unInit, panelroot::When::Always>;
 };

@@ -159,4 +159,8 @@ private:
     int m_stageTeam[kSlots + 1] = {};
     int m_matchTeam[kSlots + 1] = {};
     std::vector<Actor*> m_actors;  // reused every frame
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CZORExpedition::update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CZORExpedition::UnInit, panelroot::When::Always>;
 };

@@ -302,7 +302,7 @@ void CZORExpedition::ZORSendToFight(UI* widget, void*) {
 
 void CZORExpedition::PingBi(bool on) {
     UIManager* ui = UIManager::Instance();
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     if (on) {
         // A second ready message while the overlay is up keeps the windows hidden by the first:
         // forgetting them would leave the main screen hidden after the fight.

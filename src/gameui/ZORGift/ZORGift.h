@@ -138,4 +138,9 @@ private:
     UI* m_flyRoot = nullptr;
     Lamp m_lamps[kLamps];
     UI* m_history[kHistoryCells] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CZORGift::Update>;
+    using LeaveStep = panelroot::Step<&CZORGift::UnInit, panelroot::When::Always>;
 };

@@ -36,4 +36,8 @@ private:
     int m_selectedCell = -1;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZORGiftPack::UnInit>;
 };

@@ -54,6 +54,10 @@ private:
     UI* root = nullptr;
     UIScrollView* list = nullptr;
     std::map<int, UI*> cells;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZORShopView::unInit, panelroot::When::Always>;
 };
 
 // The lucky-draw panel: shop type 0 (bound money, free draws) or 1 (gold, milestones).
@@ -81,6 +85,11 @@ private:
     UI* root = nullptr;
     UI* milestones = nullptr;
     int shopType = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CZORShop::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CZORShop::unInit, panelroot::When::Always>;
 };
 
 void onCloseZORShop(UI*, void*);
@@ -121,6 +130,11 @@ private:
     float timer = 0.f;
     bool shown = false;
     int shopStyle = 1;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CShopItemGetUI::update, panelroot::When::BuildFirst>;
+    using LeaveStep = panelroot::Step<&CShopItemGetUI::unInit, panelroot::When::Always>;
 };
 
 void onCloseShopItemGet(UI*, void*);
@@ -179,6 +193,10 @@ private:
     UIScrollView* list = nullptr;
     std::vector<GiftItemData> gifts;
     std::vector<CPetGiftItem*> cellItems;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CPetGiftUI::unInit, panelroot::When::Always>;
 };
 
 void onGiveGiftAuto(UI*, void*);

@@ -106,4 +106,8 @@ private:
     std::vector<CZORCombItem*> m_combCells;
     std::vector<CPetIconItem*> m_petCells;
     std::vector<int> m_freePets;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CZORTeam::unInit, panelroot::When::Always>;
 };

@@ -217,6 +217,11 @@ private:
     std::vector<CZORCardItem*> m_equipCardCells;
     std::vector<CZORShopItem*> m_shopCells;
     std::vector<pk::giftItemInfo> m_gifts;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<panelroot::frameMethod(&ZORUI::UpdatePutOn)>;
+    using ScreenFrameStep = panelroot::Step<&ZORUI::Update>;
 };
 
 // Callbacks of the window's buttons.

@@ -49,6 +49,10 @@ private:
     bool m_autoNext = false;
     float m_effectLeft = 0.f;
     int m_effectThen = 0;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&CZhuXianTaUI::update>;
 };
 
 void OnZXTItemChick(UI* cell, void* data);

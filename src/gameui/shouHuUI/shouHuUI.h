@@ -69,6 +69,10 @@ private:
     int m_npcId = 0;
     UI* m_window = nullptr;
     UI* m_banner = nullptr;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&shouHuUI::unInit>;
 };
 
 void onCanelWindow(UI* button, void* data);

@@ -194,7 +194,7 @@ TEST_F(CopyMapTest, TheReleaseKeepsTheDaysRecords) {
 
 TEST_F(CopyMapTest, DungeonsWithoutAPanelFoldTheSideButtonsAndAreEnteredAtOnce) {
     connect();
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     const struct {
         int map;
         bool entered;
@@ -217,7 +217,7 @@ TEST_F(CopyMapTest, DungeonsWithoutAPanelFoldTheSideButtonsAndAreEnteredAtOnce) 
 // The panel's Enter folds the side buttons as it sends, like the dungeons without a panel.
 TEST_F(CopyMapTest, EnteringFromThePanelFoldsTheSideButtonsAndSendsTheEnterRequest) {
     connect();
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     CopyMapUI* panel = CopyMapUI::instance();
     panel->show(true, kSolo);
     pk::GS2U_MyCopyMapCDInfo counts;

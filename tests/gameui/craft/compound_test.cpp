@@ -77,7 +77,7 @@ TEST_F(Compound, BrowserBuildsOneListPerTypeWithCommonButtonsAndAGroupTree) {
     for (eng::Node* n : list(2)->getChildren()) EXPECT_EQ(dynamic_cast<UITree*>(n), nullptr);
 
     // The main menu's crafting entry opens it on the default type.
-    CGameMainUI::instance()->OnBtnMenuButton(CGameMainUI::kMenuCompound);
+    CGameMainUI::object().OnBtnMenuButton(CGameMainUI::kMenuCompound);
     EXPECT_TRUE(m_window->getRoot()->isVisible());
     EXPECT_TRUE(list(1)->isVisible());
     EXPECT_FALSE(list(2)->isVisible());

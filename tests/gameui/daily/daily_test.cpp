@@ -647,7 +647,7 @@ TEST_F(DailyTest, EnteringTheSelectedDungeonFoldsTheSideButtonsAndSends) {
                  [305, "Hall", 2, 1, -1, 0, 3, 10, 10, 30, 2]]}]})");
     ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
     connect();
-    CGameMainUI* hud = CGameMainUI::instance();
+    CGameMainUI* hud = &CGameMainUI::object();
     CDailyUI* w = CDailyUI::instance();
     int sent = 0;
     for (int map : {301, 305}) {

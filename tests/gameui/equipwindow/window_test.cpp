@@ -99,7 +99,7 @@ TEST_F(Window, TheMenuEntriesOfEquipmentOpenTheWindowOnTheResolvePage) {
     for (int entry : {6, 21}) {
         OnCloseEquipMainUI();
         ASSERT_TRUE(pressedTabs().empty());
-        CGameMainUI::instance()->OnBtnMenuButton(entry);
+        CGameMainUI::object().OnBtnMenuButton(entry);
         EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve) << entry;
         EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve}) << entry;
         EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible()) << entry;

@@ -34,7 +34,7 @@ TEST_F(LadderPageTest, TheSamePageTwiceRequestsTheLadderOnce) {
 }
 
 TEST_F(LadderPageTest, TheArenaMenuEntryOpensTheLadderPage) {
-    CGameMainUI::instance()->OnBtnMenuButton(CGameMainUI::kMenuArena);
+    CGameMainUI::object().OnBtnMenuButton(CGameMainUI::kMenuArena);
     EXPECT_TRUE(hub->GetMainUI()->isVisible());
     EXPECT_EQ(hub->currentPage(), 2);
     OnBtnCloseChampion(nullptr, nullptr);

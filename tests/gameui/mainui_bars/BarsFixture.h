@@ -116,7 +116,7 @@ protected:
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
     }
 
-    static CGameMainUI* hud() { return CGameMainUI::instance(); }
+    static CGameMainUI* hud() { return &CGameMainUI::object(); }
     static UI* layout(const char* name) { return manager().findUI(name); }
     static UI* child(const char* root, const char* name) {
         UI* r = layout(root);

@@ -70,10 +70,10 @@ protected:
         hero->setCurMap(1);
         hero->setmaxEnabledBagCells(40);
         ItemBag::instance()->onHeroCreated();
-        ASSERT_TRUE(CGameMainUI::instance()->Load());
+        ASSERT_TRUE(CGameMainUI::object().Load());
     }
     void TearDown() override {
-        CGameMainUI::instance()->UnLoad();
+        CGameMainUI::object().UnLoad();
         // The main screen's load builds the world's panels: they leave as the in-game state's end
         // has them leave, before the layer is emptied, so that none keeps a freed root.
         worldlife::run(WorldPhase::Leave);
@@ -124,7 +124,7 @@ protected:
         ASSERT_EQ(ItemBag::instance()->getItemCountInBag(kReviveItem), count);
     }
 
-    static CGameMainUI& hud() { return *CGameMainUI::instance(); }
+    static CGameMainUI& hud() { return CGameMainUI::object(); }
     static UI* box() { return hud().reviveBox(); }
     static UI* boxWidget(const char* name) { return box() ? box()->findUI(name) : nullptr; }
     static std::vector<std::string> tips() {

@@ -161,7 +161,7 @@ TEST_F(MainScreenRevive, TheKillCounterShowsItsLabelAndCount) {
 // Rolls a rise to its end and gives the seven digit texts.
 std::vector<std::string> roll(CHero* hero, int old, int rise) {
     hero->setlastFightPoint(old);
-    CGameMainUI& hud = *CGameMainUI::instance();
+    CGameMainUI& hud = CGameMainUI::object();
     hud.showPlayerFighting(rise);
     for (int i = 0; i < 200 && hud.fightRoll().running; ++i) hud.stepFightRoll(0.1f);
     std::vector<std::string> digits;

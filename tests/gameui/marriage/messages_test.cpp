@@ -350,7 +350,7 @@ TEST_F(MessagesTest, TheMarriageInfoRedrawsTheNameOfTheSpouseOrOfTheFormerOne) {
 }
 
 TEST_F(MessagesTest, TheProcessionCollapsesTheShortButtonsOnlyWhenExpanded) {
-    CGameMainUI* main = CGameMainUI::instance();
+    CGameMainUI* main = &CGameMainUI::object();
     if (!main->getMainShortBtnShowState()) main->ChangeMainShortBtnShowState();
     StopUsOTherMotionDuringWedding();
     EXPECT_FALSE(main->getMainShortBtnShowState());

@@ -346,7 +346,7 @@ TEST_F(Stronger, OpeningShowsTheOverviewAndJumpButtonsClose) {
     }
 
     // The main menu's entry.
-    CGameMainUI::instance()->OnBtnMenuButton(CGameMainUI::kMenuStrength);
+    CGameMainUI::object().OnBtnMenuButton(CGameMainUI::kMenuStrength);
     EXPECT_TRUE(isOpen());
 
     // The close button.
