@@ -284,15 +284,15 @@ Map* currentMap() {
 void listenToQuests() {
     ModelSubscriptions& run = worldlife::listening();
     TaskEvents& quests = taskEvents();
-    run.add(quests.trackerChanged, [] { CNPCMissionUI::Instance()->addRec_task_short_cut(); });
-    run.add(quests.questLogChanged, [](int taskId) {
+    run.add(quests.acceptedQuestsChanged, [] { CNPCMissionUI::Instance()->addRec_task_short_cut(); });
+    run.add(quests.questGivenUp, [](int taskId) {
         CMissionUI* log = CMissionUI::Instance();
         log->setSelectedTask(taskId);
         log->ClearTaskBounds();
         log->updateTaskList(0, taskId);
         log->updateTaskPanel(0, taskId);
     });
-    run.add(quests.weeklyChanged, [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); });
+    run.add(quests.questsUpdated, [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); });
     run.add(quests.completedListArrived, [] {
         CGameMainUI::instance()->findActivatedMenu();
         CWelcomeUI::openIfQuestReady();
