@@ -281,7 +281,7 @@ void OnSelectDeafultBazzar(UI*, void*) {
 }
 
 void CBazzarItem::listenToModels() {
-    worldlife::listening().add(heroEvents().quickBuy, [](int itemId) {
+    worldlife::listening().add(heroEvents().renameCardLacking, [](int itemId) {
         CBazzarItem::instance()->setIsUpdataUI(true);
         CBazzarItem::instance()->Open(itemId, 0);
     });

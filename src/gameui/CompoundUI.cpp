@@ -453,7 +453,7 @@ void CompoundUI::addMenuButtons() {
 
 void CompoundUI::listenToModels() {
     // The base info is in: the window is built with the hero's crafting state.
-    worldlife::listening().add(heroEvents().crafting, [] {
+    worldlife::listening().add(heroEvents().baseInfoArrived, [](const CHero&) {
         CompoundUI* window = CompoundUI::Instance();
         window->initCompoundUI();
         CompoundSystem* state = CompoundSystem::Instance();

@@ -20,7 +20,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Item/BagState.h"
-#include "game/Item/ItemEvents.h"
 #include "gameui/BazzarItem.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/HelpDesc.h"
@@ -204,7 +203,7 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 
 void CHorseGrowUI::init() {
     g_listening.add(modelevents::itemsChanged(), &onMountItemsChanged);
-    g_listening.add(heroEvents().mountRecord, &onMountRecord);
+    g_listening.add(heroEvents().mountChanged, &onMountRecord);
     m_root = UIManager::Instance()->loadUIOrNull(kBackLayout, true, 0);
     if (!m_root) return;
     bindTouch(m_root, "CloseButton1", OnBtnHorseGrowUIClose);
@@ -539,28 +538,3 @@ void CHorseGrowUI::Update(float dt) {
 void CHorseGrowUI::addMenuButtons() {
     worldlife::addMenuButton(4, "CHorseGrowUI", [] { CHorseGrowUI::instance()->Show(true); });
 }
-
-namespace {
-
-// The bag hands the mount's worn equipment over whether or not this window is built.
-constexpr int kMountWindowOpensBelow = 50;  // a piece put on below this level opens the window
-
-const ModelListener kWornMountEquip(itemEvents().worn, [](int type, const ClientItem* item) {
-    if (type == ItemType_MountEquip) CHorseGrowUI::instance()->SetHorseEquipments(item);
-});
-const ModelListener kTakenOffMountEquip(itemEvents().takenOff, [](int type, int slot, const ClientItem*) {
-    if (type == ItemType_MountEquip) CHorseGrowUI::instance()->DeleteMountEquipByType(slot);
-});
-const ModelListener kTakenOffMountEquipShown(itemEvents().takenOffShown, [](int type) {
-    if (type == ItemType_MountEquip) CHorseGrowUI::instance()->UpdateMountEquipUI();
-});
-const ModelListener kPutOnMountEquip(itemEvents().putOn, [](int type, int slot, int level) {
-    if (type != ItemType_MountEquip) return;
-    if (level >= kMountWindowOpensBelow)
-        CHorseGrowUI::instance()->UpdateMountEquipUI();
-    else
-        CHorseGrowUI::instance()->Show(true);
-    CHorseGrowUI::instance()->SetSFXPutOnEquip(slot);
-});
-
-}  // namespace

@@ -244,7 +244,7 @@ const ModelListener kItemGainNotice(itemEvents().gained, [](int itemDataId, int 
 }  // namespace
 
 void CItemGetUI::listenToModels() {
-    worldlife::listening().add(heroEvents().gainNotice, [](int icon, int amount, int kind) {
+    worldlife::listening().add(heroEvents().gained, [](int icon, int amount, int kind) {
         CItemGetUI::instance()->addExpAndMoney(icon, amount, kind);
     });
 }

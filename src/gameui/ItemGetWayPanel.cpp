@@ -184,6 +184,6 @@ void openDaily(UI*, void* dailyId) {
 }
 
 void CItemGetWayPanel::listenToModels() {
-    worldlife::listening().add(heroEvents().itemGetWay,
+    worldlife::listening().add(heroEvents().skillBookLacking,
                                [](int itemId) { CItemGetWayPanel::instance()->show(itemId, true); });
 }

@@ -255,7 +255,7 @@ void CNewShortcutPage::CleanQTE2RestrainTypeAnim() {
 }
 
 void CNewShortcutPage::listenToModels() {
-    worldlife::listening().add(heroEvents().barButtons, [](int ringId, int talismanId) {
+    worldlife::listening().add(heroEvents().ringAndTalismanChanged, [](int ringId, int talismanId) {
         CNewShortcutPage* bar = CNewShortcutPage::Instance();
         bar->createNewRingIcon(ringId);
         bar->createTalismanSkillIcon(talismanId);

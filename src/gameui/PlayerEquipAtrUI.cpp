@@ -15,7 +15,6 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
-#include "game/Item/ItemEvents.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/GetEquipWayUI.h"
 #include "gameui/Item/ItemBag.h"
@@ -326,23 +325,3 @@ void CPlayerEquipAtrUI::addMenuButtons() {
         ItemBag::instance()->getBagPage()->show(true);
     });
 }
-
-namespace {
-
-// The bag hands the hero's worn equipment over whether or not this window is built.
-const ModelListener kWornHeroEquip(itemEvents().worn, [](int type, const ClientItem* item) {
-    if (type == ItemType_HeroEquip) CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(item);
-});
-const ModelListener kTakenOffHeroEquip(itemEvents().takenOff, [](int type, int slot, const ClientItem*) {
-    if (type == ItemType_HeroEquip) CPlayerEquipAtrUI::instance()->DeletePlayerEquipmentByType(slot);
-});
-const ModelListener kTakenOffHeroEquipShown(itemEvents().takenOffShown, [](int type) {
-    if (type == ItemType_HeroEquip) CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
-});
-const ModelListener kPutOnHeroEquip(itemEvents().putOn, [](int type, int slot, int) {
-    if (type != ItemType_HeroEquip) return;
-    CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
-    CPlayerEquipAtrUI::instance()->SetSFXPutOnEquip(slot);
-});
-
-}  // namespace

@@ -212,18 +212,18 @@ TEST_F(NoticeTest, TextsByKindAndNothingForLossesOrUnknownItems) {
 // reach it for the whole run.
 TEST_F(NoticeTest, TheHerosGainsReachTheColumnOnceWhileItListens) {
     worldlife::listening().clear();  // as before the wiring
-    heroEvents().gainNotice.emit(577, 250, 577);
+    heroEvents().gained.emit(577, 250, 577);
     EXPECT_TRUE(notices->notices().empty());
     worldlife::listen();
     worldlife::listen();
-    heroEvents().gainNotice.emit(577, 250, 577);
+    heroEvents().gained.emit(577, 250, 577);
     ASSERT_EQ(notices->notices().size(), 1u);
     EXPECT_NE(notices->notices().back().m_pUI->findUI("null2")->getText().find("+250</O>"),
               std::string::npos);
-    heroEvents().gainNotice.emit(573, 9, 0);
+    heroEvents().gained.emit(573, 9, 0);
     EXPECT_EQ(notices->notices().size(), 2u);
     worldlife::listening().clear();
-    heroEvents().gainNotice.emit(577, 250, 577);
+    heroEvents().gained.emit(577, 250, 577);
     EXPECT_EQ(notices->notices().size(), 2u);
     EXPECT_EQ(itemEvents().gained.listeners(), 1u);  // the bag's notices stay connected
 }

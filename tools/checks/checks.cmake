@@ -39,6 +39,13 @@ add_test(NAME check_life_steps_self_test COMMAND ${Python3_EXECUTABLE}
                                                  ${CMAKE_SOURCE_DIR}/tools/checks/life_steps.py --self-test)
 set_tests_properties(check_life_steps check_life_steps_self_test PROPERTIES LABELS checks)
 
+# Every `A::b` name, model event and hook table that docs/ names is in the code.
+add_test(NAME check_doc_names COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/doc_names.py
+                                      --root ${CMAKE_SOURCE_DIR})
+add_test(NAME check_doc_names_self_test COMMAND ${Python3_EXECUTABLE}
+                                                ${CMAKE_SOURCE_DIR}/tools/checks/doc_names.py --self-test)
+set_tests_properties(check_doc_names check_doc_names_self_test PROPERTIES LABELS checks)
+
 # Every C++ source is as clang-format 14 makes it with the root's .clang-format.
 find_program(TOLVANE_CLANG_FORMAT NAMES clang-format-14 clang-format)
 if(TOLVANE_CLANG_FORMAT)

@@ -30,6 +30,8 @@ public:
         }
     }
     std::size_t listeners() const { return m_listeners.size(); }
+    // The listener called i-th, or null past the end.
+    Listener listener(std::size_t i) const { return i < m_listeners.size() ? m_listeners[i] : nullptr; }
 
 private:
     std::vector<Listener> m_listeners;
@@ -75,9 +77,12 @@ private:
 };
 
 // A listener for the whole run, connected at start-up from the listening module's own file, for
-// what a panel keeps or shows even when it is not built (its model state, a popup):
-//   const ModelListener kGain(heroEvents().gained, [](int icon, int gain, int kind) { ... });
-// Such a listener is never left, so it may only call what lives as long as the process.
+// what a panel keeps or shows even when it is not built (its model state, a popup), where it is
+// the event's one such listener:
+//   const ModelListener kGain(itemEvents().gained, [](int itemDataId, int count) { ... });
+// Such a listener is never left, so it may only call what lives as long as the process. Where
+// several hear one event for the whole run, they join in one place instead (the life table's
+// Listen steps), in the order they are to hear it: start-up objects hear it in link order.
 struct ModelListener {
     template <class... Args>
     ModelListener(ModelEvent<Args...>& event, typename ModelEvent<Args...>::Listener listener) {

@@ -52,8 +52,7 @@ void showWing(CPlayer* p, float seconds) {
     p->addMaxWing(true);
     if (p != world::hero()) return;
     // The hero's wing short button counts the buff's duration down.
-    heroEvents().wingButton.emit(seconds);
-    heroEvents().wingTrial.emit();
+    heroEvents().trialWingChanged.emit(true, seconds);
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void pk::OnDelBuff(pk::DelBuff* msg) {
     if (!p) return;
     if (msg->buffDataId == kWingBuff) {
         p->addMaxWing(false);
-        if (p == world::hero()) heroEvents().wingButton.emit(0.f);
+        if (p == world::hero()) heroEvents().trialWingChanged.emit(false, 0.f);
     }
     if (isMountLook(msg->buffDataId) && p->IsInMount()) remount(p);
 }
@@ -87,7 +86,7 @@ void pk::OnUpdateBuff(pk::UpdateBuff* msg) {
     if (!c) return;
     c->UpdateBuff(makeBuff(msg->buffDataId, 0, msg->buffValue));
     // The hero's wing countdown stops on an update of buff 1.
-    if (msg->buffDataId == kWingBuff && c == world::hero()) heroEvents().wingTime.emit(0.f);
+    if (msg->buffDataId == kWingBuff && c == world::hero()) heroEvents().trialWingUpdated.emit(0.f);
 }
 
 void pk::OnHeroBuffList(pk::HeroBuffList* msg) {

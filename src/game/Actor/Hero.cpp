@@ -222,7 +222,7 @@ void CHero::setVisible(bool) {
 
 void CHero::setperlife(float fraction, int seq) {
     CPlayer::setperlife(fraction, seq);
-    heroEvents().lifeShown.emit(getperlife());
+    heroEvents().lifeChanged.emit(getperlife());
 }
 
 void CHero::onRevive(int life, int lifeMax) {
@@ -381,7 +381,7 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     setTalismanId(r.talismanId);
     setComponionId(r.companionId);
     setStudentIdList(std::vector<long long>(r.studentIds.begin(), r.studentIds.end()));
-    heroEvents().barButtons.emit(r.ringId, r.talismanId);
+    heroEvents().ringAndTalismanChanged.emit(r.ringId, r.talismanId);
     setshowQiTianLe(r.hideQiTianLe == 0 ? 1 : 0);
     setshowOpenActive(r.showOpenActive);
     // Default looks: the character panel puts on the worn pieces' looks as they arrive.
@@ -399,11 +399,8 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     }
     const GlobalData* settings = GlobalSetup::instance()->geGlobalSetupData();
     if (settings) setMaxBodyValue(settings->basePhysicalPower);
-    heroEvents().menusRefreshed.emit();
-    heroEvents().firstFill.emit();
-    heroEvents().crafting.emit();
+    heroEvents().baseInfoArrived.emit(*this);
     if (r.talismanId > 0 && actorViewMakers().talismanFollower) actorViewMakers().talismanFollower(this);
-    heroEvents().mentorReminder.emit(getLevel(), !getStudentIdList().empty(), true);
     // The cross-server switch joins with its panel.
 }
 

@@ -31,7 +31,7 @@ constexpr int kRestDoneVariable = 39;
 constexpr int kMagicExpMaxVariable = 33;
 
 void gain(int icon, int amount, int kind) {
-    if (amount > 0) heroEvents().gainNotice.emit(icon, amount, kind);
+    if (amount > 0) heroEvents().gained.emit(icon, amount, kind);
 }
 
 // The new level reaches the platform SDK with the area and the role.
@@ -68,9 +68,6 @@ void changeLevel(CHero* hero, int level) {
     levelUpEffect(hero, 14, 1.5f, 1.5f);
     levelUpEffect(hero, 15, 2.f, 5.f);
     heroEvents().levelChanged.emit(level);
-    if (level == 26) heroEvents().ratingPrompts.emit();
-    heroEvents().updateNoticeLevel.emit();
-    if (level == 30) heroEvents().mentorReminder.emit(level, !hero->getStudentIdList().empty(), false);
     GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);
     // The level-up sounds join with the audio of the level's effects.
 }
@@ -219,7 +216,7 @@ void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
     for (const pk::PlayerPropertyChangeValue& c : msg->changes) applyProperty(h, c.kind, c.value);
     const bool stage = std::any_of(msg->changes.begin(), msg->changes.end(),
                                    [](const pk::PlayerPropertyChangeValue& c) { return c.kind == 28; });
-    if (stage) heroEvents().levelGiftStage.emit();
+    if (stage) heroEvents().levelGiftStageChanged.emit();
     modelevents::moneyShown().emit();
     heroEvents().currenciesChanged.emit();
 }
@@ -248,7 +245,7 @@ void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
         case 4:
             // The recharge box (text 2870 with the gain) joins with the message box panel.
             h->setRechargeAmmount(v);
-            heroEvents().rechargeTotalShown.emit();
+            heroEvents().rechargeTotalChanged.emit();
             break;
         case 5:
             h->setRechargeAmmount(v);
@@ -281,14 +278,15 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
         for (const pk::VariantData& d : msg->variants) {
             const int previous = v->getPlayerVariant(d.index);
             v->setPlayerVariant(d.index, d.value);
-            if (d.index == 1 || d.index == 3) heroEvents().rechargeVariant.emit(d.index, previous, d.value);
+            if (d.index == 1 || d.index == 3)
+                heroEvents().rechargeGiftsChanged.emit(d.index, previous, d.value);
             if (d.index == kServerTimeVariable) Session::get().setServerTimeStamp(d.value);
             // Activity quests follow their variable.
             if (d.index == kActivityVariable) CTaskMgr::instance()->updateActivityTask(d.value);
             if (d.index == kMagicExpMaxVariable) heroEvents().trumpExpMaxChanged.emit();
             // The feature reactions (first recharge, shops, prison boss, month card) join with
             // their panels.
-            if (d.index == 1) heroEvents().dailyRechargeFlags.emit();
+            if (d.index == 1) heroEvents().dailyRechargeFlagsChanged.emit();
             if (d.index == kActivityPointsVariable && previous != d.value)
                 heroEvents().activityPointsChanged.emit();
             if (d.index == kRestDoneVariable) heroEvents().restDoneChanged.emit();
@@ -296,15 +294,11 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
         }
         if (CHero* h = currentHero()) copyVariablesToHero(h);
         heroEvents().currenciesChanged.emit();
-        if (v->getPlayerVariant(4) == 2 && v->getPlayerVariant(5) == 2) heroEvents().convoyDailyReset.emit();
+        if (v->getPlayerVariant(4) == 2 && v->getPlayerVariant(5) == 2) heroEvents().escortCountsReset.emit();
     } else if (msg->kind == 2) {
         for (const pk::VariantData& d : msg->variants) {
             v->setWorldVariant(d.index, d.value);
-            if (d.index == 1 || d.index == 10) heroEvents().saleEventWorldVariable.emit(d.index);
-            if (d.index == 1) {
-                heroEvents().crossServerSwitch.emit();
-                heroEvents().contestOpen.emit(v->getWorldVariantFlag(1, 11) != 0);
-            }
+            heroEvents().worldVariableChanged.emit(d.index);
         }
         // The world switches (contest tab, sale event, cross-server, holiday icon) join with
         // their panels.

@@ -31,18 +31,18 @@ constexpr const char* kMountUpSound = "Music/ui_15.spd";
 }  // namespace
 
 void CHeroMount::showMianRideUI() const {
-    heroEvents().rideButton.emit(rideButtonShown());
+    heroEvents().rideAllowedChanged.emit(rideButtonShown());
 }
 
 void CHeroMount::OnQueryMyMountInfo(const pk::GS2U_QueryMyMountInfoResult& msg) {
     if (msg.mounts.empty()) return;
     take(msg.mounts.front());
-    heroEvents().mountRecord.emit(msg.mounts.front());
+    heroEvents().mountChanged.emit(msg.mounts.front());
 }
 
 void CHeroMount::OnMountInfoUpdate(const pk::GS2U_MountInfoUpdate& msg) {
     take(msg.mount);
-    heroEvents().mountRecord.emit(msg.mount);
+    heroEvents().mountChanged.emit(msg.mount);
 }
 
 bool CHeroMount::rideButtonShown() const {

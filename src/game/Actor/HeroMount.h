@@ -19,8 +19,8 @@ struct HeroMountInfo {
     std::vector<int> exModels;
 };
 
-// The ride button and the mount window hear the mount through heroEvents() (rideButton,
-// mountRecord).
+// The ride button and the mount window hear the mount through heroEvents() (rideAllowedChanged,
+// mountChanged).
 class CHeroMount {
 public:
     static constexpr float kRequestSeconds = 1.f;

@@ -175,14 +175,14 @@ PlayerPetData CHeroPet::cardFrom(const pk::AssistantPetInfo& info) {
 void CHeroPet::refreshWindow() {
     const PlayerPetData* card = fightCard();
     if (!card) return;
-    heroEvents().companionShown.emit(*card);
+    heroEvents().fightingCardChanged.emit(*card);
 }
 
 void CHeroPet::buildTeams() {
     std::vector<std::vector<int>> teams(3);
     for (const PlayerPetData& c : m_cards)
         if (c.team >= 1 && c.team <= 3) teams[c.team - 1].push_back(c.dataId);
-    heroEvents().companionTeams.emit(teams);
+    heroEvents().companionTeamsChanged.emit(teams);
 }
 
 void CHeroPet::onPlayerAllPetInfo(const pk::PetProperty& msg) {
@@ -197,8 +197,6 @@ void CHeroPet::onPlayerAllPetInfo(const pk::PetProperty& msg) {
     buildTeams();
     SendToActiveSkill();
     refreshWindow();
-    heroEvents().cardLevelUpInfo.emit();
-    heroEvents().companionChangePage.emit();
     heroEvents().companionsChanged.emit();
 }
 
@@ -247,7 +245,7 @@ void CHeroPet::onAssistantPetInfo(const pk::AssistantPetInfo& info) {
         c.love = shared.love;
         c.sharedE = shared.sharedE;
         m_cards.push_back(std::move(c));
-        heroEvents().newCard.emit(info.petDataId, info.ambit);
+        heroEvents().cardGained.emit(info.petDataId, info.ambit);
     }
     publishFightingName();
     SendToActiveSkill();
@@ -276,7 +274,7 @@ void CHeroPet::OnPetLoveChanged(const pk::PetLoveChanged& msg) {
     PlayerPetData* fighting = fightCard();
     if (!fighting) return;
     fighting->love = msg.love;
-    heroEvents().companionShown.emit(*fighting);
+    heroEvents().fightingCardChanged.emit(*fighting);
 }
 
 void CHeroPet::onPetLevelChange(long long id, int, int newLevel) {
@@ -304,7 +302,7 @@ void CHeroPet::onPetOutFight_Result(int code, long long petId) {
     setOutFightPetId(petId);
     m_lastFighting = petId;
     if (!onNoTipMap()) tip(307);
-    heroEvents().companionPage.emit();
+    heroEvents().companionOutChanged.emit();
     CHero* hero = currentHero();
     const PlayerPetData* card = FindPlayerPetData(petId);
     if (hero && card && hero->getLevel() > 10 && std::rand() % 5 < 2) {
@@ -324,7 +322,7 @@ void CHeroPet::onPetTakeRest_Result(int code) {
     }
     setOutFightPetId(0);
     if (!onNoTipMap()) tip(304);
-    heroEvents().companionPage.emit();
+    heroEvents().companionOutChanged.emit();
 }
 
 void CHeroPet::OnPetComeBackByHandResult() {
@@ -335,7 +333,7 @@ void CHeroPet::onPetLearnSkill_Result(const pk::PetLearnSkill_Result& msg) {
     closeWaiting();
     const int code = msg.result;
     // The companion window's learn-all mode goes on after an answer and stops on a refusal.
-    heroEvents().skillLearnAnswer.emit(code == 1 || code == 2);
+    heroEvents().skillLearnAnswered.emit(code == 1 || code == 2);
     if (code == 1 || code == 2) {
         PlayerPetData* card = findCard(msg.petId);
         const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(msg.skillId);
@@ -366,15 +364,13 @@ void CHeroPet::onPetLearnSkill_Result(const pk::PetLearnSkill_Result& msg) {
                 card->skills.push_back(s);
             }
         }
-        heroEvents().companionPage.emit();
-        heroEvents().cardLevelUpInfo.emit();
         heroEvents().skillLearned.emit(msg.skillId);
         tip(code == 1 ? 341 : 342);
         return;
     }
     static const int kTexts[] = {343, 344, 345, 346, 347, 348, 349, 350, 351, 640, 642};
     tip(failureText(code, kTexts));
-    if (code == -5) heroEvents().itemGetWay.emit(kSkillBook);
+    if (code == -5) heroEvents().skillBookLacking.emit(kSkillBook);
 }
 
 void CHeroPet::onPetDelSkill_Result(const pk::PetDelSkill_Result& msg) {
@@ -388,7 +384,7 @@ void CHeroPet::onPetDelSkill_Result(const pk::PetDelSkill_Result& msg) {
             card->skills.erase(it);
             break;
         }
-        heroEvents().companionPage.emit();
+        heroEvents().skillForgotten.emit(msg.skillId);
         tip(352);
         return;
     }
@@ -402,12 +398,12 @@ void CHeroPet::onPetChangeName_Result(int code, const std::string& name) {
         for (PlayerPetData& c : m_cards) c.name = name;
         publishFightingName();
         refreshWindow();
-        heroEvents().renamed.emit();
+        heroEvents().companionsRenamed.emit();
         return;
     }
     static const int kTexts[] = {1572, 1573, 1574, 1575, 1581};
     tip(failureText(code, kTexts));
-    if (code == -4) heroEvents().quickBuy.emit(kRenameCard);
+    if (code == -4) heroEvents().renameCardLacking.emit(kRenameCard);
 }
 
 void CHeroPet::OnRefreshPetTaskQuality_result(int code) {
@@ -463,8 +459,8 @@ void CHeroPet::equipCard(int dataId, PetFightLocation_Type location) {
     ask.petId = card->petId;
     ask.location = static_cast<int8_t>(location);
     ask.Send();
-    if (location == PetFightLocation_Fight) heroEvents().changeCoolTime.emit(60.f);
-    heroEvents().cardListAgain.emit();
+    if (location == PetFightLocation_Fight) heroEvents().changeCoolDownStarted.emit(60.f);
+    heroEvents().cardPlaced.emit();
 }
 
 void CHeroPet::SendToActiveSkill() {

@@ -124,7 +124,7 @@ bool CPet::onLookInfoPet(const pk::LookInfoPet* r) {
 void CPet::setperlife(float fraction, int number) {
     Charactor::setperlife(fraction, number);
     const long long out = outFightPet();
-    if (out != 0 && out == getActorID()) heroEvents().companionLifeShown.emit(getperlife());
+    if (out != 0 && out == getActorID()) heroEvents().companionLifeChanged.emit(getperlife());
 }
 
 void CPet::changeName(const std::string& name) {

@@ -3,24 +3,12 @@
 #include "common/EquipmentZORCfg.h"
 #include "common/ItemCfg.h"
 #include "common/MountCfg.h"
-#include "game/Item/ItemEvents.h"
 
 namespace {
 
 const ItemData* rowOf(const ClientItem& item) {
     return item.getItemData();
 }
-
-// The bag reports worn and taken-off pieces whether or not a window is built.
-const ModelListener kWorn(itemEvents().worn, [](int type, const ClientItem* item) {
-    if (!item) return;
-    if (type == ItemType_HeroEquip) FightPointState::get().setPlayerEquipInfo(*item);
-    if (type == ItemType_MountEquip) FightPointState::get().SetHorseEquipments(*item);
-});
-const ModelListener kTakenOff(itemEvents().takenOff, [](int type, int slot, const ClientItem*) {
-    if (type == ItemType_HeroEquip) FightPointState::get().DeletePlayerEquipmentByType(slot);
-    if (type == ItemType_MountEquip) FightPointState::get().DeleteMountEquipByType(slot);
-});
 
 }  // namespace
 

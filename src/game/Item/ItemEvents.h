@@ -2,8 +2,8 @@
 // What the bag tells the panels that keep or show its items: typed events (ModelEvent,
 // common/Events) so that the bag names no panel. Panels that keep item state even when they are
 // not built (the worn equipment of the character, the mount and the companions) connect for the
-// whole run from their own files (ModelListener); the others may join while they are built.
-// Main thread only.
+// whole run in one place, in the bag's order (gameui/WorldLife/ItemListeners.h); the others may
+// join while they are built. Main thread only.
 
 #include "common/Events/ModelEvents.h"
 

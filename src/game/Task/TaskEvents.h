@@ -8,12 +8,12 @@
 #include "common/Events/ModelEvents.h"
 
 struct TaskEvents {
-    // The accepted quests or their progress changed: the main screen's quest tracker redraws.
-    ModelEvent<> trackerChanged;
-    // A quest was given up: the quest log selects this one (0: none) and redraws.
-    ModelEvent<int> questLogChanged;
-    // The weekly loop task panel's entries follow a quest change.
-    ModelEvent<> weeklyChanged;
+    // The accepted quests or their progress changed (the main screen's quest tracker redraws).
+    ModelEvent<> acceptedQuestsChanged;
+    // A quest was given up, with the first quest still accepted (0: none).
+    ModelEvent<int> questGivenUp;
+    // A quest message was applied (the weekly loop task panel's entries follow).
+    ModelEvent<> questsUpdated;
     // The completed-quest list arrived and the quests are set from it: the main menu's full
     // unlocking pass, then the welcome window (open while the faction's first quest is ready
     // to deliver), then the function announcer takes the hero's state again.

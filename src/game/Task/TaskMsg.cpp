@@ -130,7 +130,7 @@ void CTaskMgr::msg_onGS2U_AcceptedTaskList(const pk::GS2U_AcceptedTaskList* msg)
         t->state = reached ? TASKSTATE_READY : TASKSTATE_IN_PROGRESS;
         AddTaskToList1(t->id, true);
     }
-    taskEvents().weeklyChanged.emit();
+    taskEvents().questsUpdated.emit();
 }
 
 void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList* msg) {
@@ -147,8 +147,8 @@ void CTaskMgr::msg_onGS2U_CompletedTaskIDList(const pk::GS2U_CompletedTaskIDList
         }
         if (all) t->state = TASKSTATE_READY;
     }
-    taskEvents().trackerChanged.emit();
-    taskEvents().weeklyChanged.emit();
+    taskEvents().acceptedQuestsChanged.emit();
+    taskEvents().questsUpdated.emit();
     taskEvents().completedListArrived.emit();
 }
 
@@ -176,9 +176,9 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
             dialog().dealAcceptTaskAim(t->id);
         }
     }
-    taskEvents().trackerChanged.emit();
+    taskEvents().acceptedQuestsChanged.emit();
     refreshMarks();
-    taskEvents().weeklyChanged.emit();
+    taskEvents().questsUpdated.emit();
     // An aim just done opens the companion window for a companion quest, the guild window
     // for the guild quest; guide trigger 7 follows a finished quest.
     if (finished && isCompanionTask(t->id)) panelfunctions::open(panelfunctions::kCompanionInteraction);
@@ -199,14 +199,14 @@ void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg)
     if (!t) return;
     AddTaskToList1(t->id);
     refreshMarks();
-    taskEvents().trackerChanged.emit();
+    taskEvents().acceptedQuestsChanged.emit();
     if (t->state == TASKSTATE_READY && t->acceptNpcId != t->deliverNpcId) dialog().hide();
     const bool dialogShown = dialog().IsVisible();
     if (dialogShown && t->id != 30)
         dialog().processTaskDialogAck(t->id);
     else if (t->acceptNpcId != kNoOfferNpc)
         dialog().dealTaskAutoRun(t->id);
-    taskEvents().weeklyChanged.emit();
+    taskEvents().questsUpdated.emit();
     eng::AudioEngine::getInstance()->playEffect("Music/MissionAccpet.spd");
     GuideModule::instance()->trigger(GuideTrigger_TaskAccept, t->id);
 }
@@ -228,14 +228,14 @@ void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* 
     t->state = TASKSTATE_DONE;
     RemoveTaskFromList1(t->id);
     refreshMarks();
-    taskEvents().trackerChanged.emit();
+    taskEvents().acceptedQuestsChanged.emit();
     dialog().processTaskDialogAck(t->id);
     // Loop quests can be taken again.
     if (t->kind == 4) {
         t->state = TASKSTATE_CAN_ACCEPT;
         t->initAim();
     }
-    taskEvents().weeklyChanged.emit();
+    taskEvents().questsUpdated.emit();
     taskEvents().questCompleted.emit(msg->taskId);
     eng::AudioEngine::getInstance()->playEffect("Music/MissionComplete.spd");
     eng::AudioEngine::getInstance()->playEffect("Music/ui_17.spd");
@@ -251,9 +251,9 @@ void CTaskMgr::msg_onGS2U_GiveUpTaskResult(const pk::GS2U_GiveUpTaskResult* msg)
     }
     m_accepted.erase(std::remove(m_accepted.begin(), m_accepted.end(), msg->taskId), m_accepted.end());
     refreshMarks();
-    taskEvents().trackerChanged.emit();
-    taskEvents().questLogChanged.emit(m_accepted.empty() ? 0 : m_accepted.front());
-    taskEvents().weeklyChanged.emit();
+    taskEvents().acceptedQuestsChanged.emit();
+    taskEvents().questGivenUp.emit(m_accepted.empty() ? 0 : m_accepted.front());
+    taskEvents().questsUpdated.emit();
 }
 
 void CTaskMgr::msg_onGS2U_TalkToNpcResult(const pk::GS2U_TalkToNpcResult* msg) {

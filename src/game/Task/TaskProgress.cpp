@@ -23,7 +23,7 @@ NpcDialogState& dialog() {
 }
 
 void refreshTracker() {
-    taskEvents().trackerChanged.emit();
+    taskEvents().acceptedQuestsChanged.emit();
 }
 
 bool collectAim(const CTaskAim& a) {
@@ -119,7 +119,7 @@ void CTaskMgr::updateActivityTask(int) {
         refreshTracker();
         refreshMarks();
     }
-    taskEvents().weeklyChanged.emit();
+    taskEvents().questsUpdated.emit();
 }
 
 std::vector<int> CTaskMgr::MatchTaskMapID(int mapId, int) {

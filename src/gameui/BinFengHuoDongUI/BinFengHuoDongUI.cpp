@@ -145,7 +145,10 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 }  // namespace
 
 void CBinFengHuoDongUI::Init() {
-    g_listening.add(heroEvents().saleEventWorldVariable, &onSaleEventWorldVariable);
+    // World variables 1 and 10 close or redraw the sale event.
+    g_listening.add(heroEvents().worldVariableChanged, [](int index) {
+        if (index == 1 || index == 10) onSaleEventWorldVariable(index);
+    });
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);
     if (!m_root) m_root = ui->loadUIOrNull(kLayout, true, 0);

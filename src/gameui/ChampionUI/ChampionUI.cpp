@@ -348,6 +348,9 @@ void onWuLinApply(UI*, void*) {
 }
 
 void ChampionUI::listenToModels() {
-    worldlife::listening().add(heroEvents().contestOpen,
-                               [](bool open) { ChampionUI::instance()->setWuLinOpen(open); });
+    // Bit 11 of world variable 1: whether the master contest is open.
+    worldlife::listening().add(heroEvents().worldVariableChanged, [](int index) {
+        if (index == 1)
+            ChampionUI::instance()->setWuLinOpen(Variant::instance()->getWorldVariantFlag(1, 11) != 0);
+    });
 }

@@ -96,7 +96,7 @@ void ConvoyUI::initUI() {
     m_main = root;
     m_initialised = true;
     // Only a built panel hears the models: its release is the one place that stops it.
-    g_listening.add(heroEvents().convoyDailyReset, &onConvoyDailyReset);
+    g_listening.add(heroEvents().escortCountsReset, &onConvoyDailyReset);
     g_listening.add(combatEvents().heroDeathShown, &onHeroDeathShown);
     root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);

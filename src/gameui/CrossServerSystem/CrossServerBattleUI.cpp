@@ -344,6 +344,8 @@ void CCrossServerBattleUI::showDanAward(int grade) {
 }
 
 void CCrossServerBattleUI::listenToModels() {
-    worldlife::listening().add(heroEvents().crossServerSwitch,
-                               [] { CCrossServerBattleUI::followOpenSwitch(); });
+    // World variable 1 holds the battlefield's switch.
+    worldlife::listening().add(heroEvents().worldVariableChanged, [](int index) {
+        if (index == 1) CCrossServerBattleUI::followOpenSwitch();
+    });
 }

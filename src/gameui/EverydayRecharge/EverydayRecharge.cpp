@@ -37,7 +37,7 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 }  // namespace
 
 void CEverydayRecharge::Init() {
-    g_listening.add(heroEvents().dailyRechargeFlags, &onDailyRechargeFlags);
+    g_listening.add(heroEvents().dailyRechargeFlagsChanged, &onDailyRechargeFlags);
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);
     if (m_root) {

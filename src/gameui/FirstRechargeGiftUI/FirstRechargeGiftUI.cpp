@@ -297,7 +297,7 @@ void CFirstRechargeGiftUI::listenToModels() {
     // The window follows the available and claimed bits; the first value of variant 1 is the
     // baseline, and a later change of its bit 31 (the first recharge done) takes the
     // first-recharge shortcut away.
-    worldlife::listening().add(heroEvents().rechargeVariant, [](int index, int previous, int value) {
+    worldlife::listening().add(heroEvents().rechargeGiftsChanged, [](int index, int previous, int value) {
         CFirstRechargeGiftUI::setButtonState();
         if (index != 1) return;
         if (!CFirstRechargeGiftUI::getIsSet()) {

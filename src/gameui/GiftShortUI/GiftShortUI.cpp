@@ -262,7 +262,8 @@ void OnGiftShortBtnCloseBtnUP(UI*, void*) {
 
 void CGiftShortUI::listenToModels() {
     // At level 26 the editions with rating and like prompts add their reminders.
-    worldlife::listening().add(heroEvents().ratingPrompts, [] {
+    worldlife::listening().add(heroEvents().levelChanged, [](int level) {
+        if (level != 26) return;
         CIconRemindPage* icons = CIconRemindPage::instance();
         if (CGiftShortUI::IsCanGetCommentGift()) icons->addIcon(Icon_Comment, nullptr);
         if (CGiftShortUI::IsCanFBAgree()) icons->addIcon(Icon_Like, nullptr);

@@ -20,7 +20,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Item/BagState.h"
 #include "game/Item/ClientItem.h"
-#include "game/Item/ItemEvents.h"
 #include "game/Map/Routing.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
@@ -463,16 +462,3 @@ void OnBtnToActiveUI(UI* row, void*) {
     }
     t->updateActiveCount();
 }
-
-namespace {
-
-// The bless stones of the equipment (4008) and the mount (4007) feed the kind tips, when one
-// arrives and when a stack of them changes.
-void blessCheck(const ClientItem& item) {
-    const ItemData* data = item.getItemData();
-    if (data && (data->id == 4007 || data->id == 4008)) CHotActiveTip::instance()->checkForBless(data->id);
-}
-const ModelListener kBlessArrived(itemEvents().arrived, &blessCheck);
-const ModelListener kBlessAmountChanged(itemEvents().amountChanged, &blessCheck);
-
-}  // namespace

@@ -56,7 +56,7 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 }  // namespace
 
 void CLevelGiftUI::init() {
-    g_listening.add(heroEvents().levelGiftStage, &onLevelGiftStage);
+    g_listening.add(heroEvents().levelGiftStageChanged, &onLevelGiftStage);
     ImageCenter::instance()->LoadResource(kPack);
     m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!m_root) return;

@@ -326,6 +326,6 @@ void CRingSyestemUI::addMenuButtons() {
 
 void CRingSyestemUI::listenToModels() {
     // After the combat bar's ring icon: the worn ring's mark lights.
-    worldlife::listening().add(heroEvents().barButtons,
+    worldlife::listening().add(heroEvents().ringAndTalismanChanged,
                                [](int, int) { CRingSyestemUI::Instance()->SetRingInfo(); });
 }

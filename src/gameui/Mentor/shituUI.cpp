@@ -439,8 +439,13 @@ void pk::OnGS2U_ReplyTeacherExp(pk::GS2U_ReplyTeacherExp* msg) {
 }
 
 void CshituUI::listenToModels() {
-    worldlife::listening().add(heroEvents().mentorReminder, [](int level, bool hasApprentice, bool atLogin) {
-        if (!atLogin || CshituUI::isReminderLevel(level, hasApprentice))
+    // At login the reminder shows for the levels that want a master; reaching level 30 shows it.
+    ModelSubscriptions& run = worldlife::listening();
+    run.add(heroEvents().baseInfoArrived, [](const CHero& hero) {
+        if (CshituUI::isReminderLevel(hero.getLevel(), !hero.getStudentIdList().empty()))
             CshituUI::instance()->show_shituReminder();
+    });
+    run.add(heroEvents().levelChanged, [](int level) {
+        if (level == 30) CshituUI::instance()->show_shituReminder();
     });
 }

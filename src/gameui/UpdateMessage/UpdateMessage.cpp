@@ -128,7 +128,7 @@ ModelSubscriptions g_listening;
 void UpdateMessage::load() {
     // Each entry into the world loads again: the holder keeps one subscription.
     g_listening.clear();
-    g_listening.add(heroEvents().updateNoticeLevel, &onUpdateNoticeLevel);
+    g_listening.add(heroEvents().levelChanged, [](int) { onUpdateNoticeLevel(); });
     ImageCenter::instance()->LoadResource(kPack);
     UIManager* manager = UIManager::Instance();
     UI* ui = manager->findUI(kLayout);

@@ -235,6 +235,6 @@ void CRechargeGiftUI::onBtnRechargeClick(UI*, void*) {
 }
 
 void CRechargeGiftUI::listenToModels() {
-    worldlife::listening().add(heroEvents().rechargeTotalShown,
+    worldlife::listening().add(heroEvents().rechargeTotalChanged,
                                [] { CRechargeGiftUI::instance()->updateUI(); });
 }

@@ -134,5 +134,7 @@ void onShowVip(UI*, void*) {
 }
 
 void CWingTrial::listenToModels() {
-    worldlife::listening().add(heroEvents().wingTrial, [] { CWingTrial::instance()->show(true); });
+    worldlife::listening().add(heroEvents().trialWingChanged, [](bool held, float) {
+        if (held) CWingTrial::instance()->show(true);
+    });
 }

@@ -214,7 +214,7 @@ ModelSubscriptions g_listening;
 
 void CWingUI::init() {
     g_listening.clear();
-    g_listening.add(heroEvents().firstFill, &onWingFirstFill);
+    g_listening.add(heroEvents().baseInfoArrived, [](const CHero&) { onWingFirstFill(); });
     g_listening.add(modelevents::itemsChanged(), &onWingItemsChanged);
     // Set first: a window whose layout is missing still keeps the owned list and is not
     // loaded again on every access.

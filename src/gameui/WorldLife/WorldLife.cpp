@@ -237,6 +237,7 @@
 #include "gameui/WingTrial/WingTrial.h"
 #include "gameui/WingUI/WingUI.h"
 #include "gameui/WorldBossUI/WorldBossUI.h"
+#include "gameui/WorldLife/ItemListeners.h"
 #include "gameui/WorldMiniMap.h"
 #include "gameui/ZORAchieve/ZORAchieve.h"
 #include "gameui/ZORCard/PetSkillTips.h"
@@ -283,15 +284,15 @@ Map* currentMap() {
 void listenToQuests() {
     ModelSubscriptions& run = worldlife::listening();
     TaskEvents& quests = taskEvents();
-    run.add(quests.trackerChanged, [] { CNPCMissionUI::Instance()->addRec_task_short_cut(); });
-    run.add(quests.questLogChanged, [](int taskId) {
+    run.add(quests.acceptedQuestsChanged, [] { CNPCMissionUI::Instance()->addRec_task_short_cut(); });
+    run.add(quests.questGivenUp, [](int taskId) {
         CMissionUI* log = CMissionUI::Instance();
         log->setSelectedTask(taskId);
         log->ClearTaskBounds();
         log->updateTaskList(0, taskId);
         log->updateTaskPanel(0, taskId);
     });
-    run.add(quests.weeklyChanged, [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); });
+    run.add(quests.questsUpdated, [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); });
     run.add(quests.completedListArrived, [] {
         CGameMainUI::object().findActivatedMenu();
         CWelcomeUI::openIfQuestReady();
@@ -691,7 +692,11 @@ constexpr WorldStep kSteps[] = {
     // ---- The panels that act on the hero's events whether or not they are built join them for
     // the run. Within one event the order here is the order they hear it: the combat bar's ring
     // icon before the ring window's mark; the storage, shop, experience-bonus and world-boss
-    // countdowns in that order in the hero's frame.
+    // countdowns in that order in the hero's frame; the mentor reminder before the crafting
+    // window at the base info, and before the rating reminders on a level change.
+    // The bag's worn equipment and amounts reach the windows that keep them, in the bag's order
+    // (ItemListeners.h).
+    {WorldPhase::Listen, "items", [](float) { itemlisteners::listen(worldlife::listening()); }},
     {WorldPhase::Listen, "CItemGetUI", [](float) { CItemGetUI::listenToModels(); }},
     {WorldPhase::Listen, "CRechargeGiftUI", [](float) { CRechargeGiftUI::listenToModels(); }},
     {WorldPhase::Listen, "CNewShortcutPage", [](float) { CNewShortcutPage::listenToModels(); }},
@@ -706,6 +711,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Listen, "CBattleUI", [](float) { CBattleUI::listenToModels(); }},
     {WorldPhase::Listen, "TeamUI", [](float) { TeamUI::listenToModels(); }},
     {WorldPhase::Listen, "CFriendUI", [](float) { CFriendUI::listenToModels(); }},
+    {WorldPhase::Listen, "CshituUI", [](float) { CshituUI::listenToModels(); }},
     {WorldPhase::Listen, "CGiftShortUI", [](float) { CGiftShortUI::listenToModels(); }},
     {WorldPhase::Listen, "CFirstRechargeGiftUI", [](float) { CFirstRechargeGiftUI::listenToModels(); }},
     {WorldPhase::Listen, "CompoundUI", [](float) { CompoundUI::listenToModels(); }},
@@ -713,7 +719,6 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Listen, "CZORListUI", [](float) { CZORListUI::listenToModels(); }},
     {WorldPhase::Listen, "CBazzarItem", [](float) { CBazzarItem::listenToModels(); }},
     {WorldPhase::Listen, "CItemGetWayPanel", [](float) { CItemGetWayPanel::listenToModels(); }},
-    {WorldPhase::Listen, "CshituUI", [](float) { CshituUI::listenToModels(); }},
     {WorldPhase::Listen, "CNPCMissionUI", [](float) { CNPCMissionUI::listenToModels(); }},
     {WorldPhase::Listen, "quests", [](float) { listenToQuests(); }},
     {WorldPhase::Listen, "modules", [](float) { listenToModules(); }},

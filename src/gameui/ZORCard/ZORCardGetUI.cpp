@@ -102,6 +102,7 @@ void onCloseGetUI(UI*, void*) {
 }
 
 void CZORCardGetUI::listenToModels() {
-    worldlife::listening().add(
-        heroEvents().newCard, [](int dataId, int rank) { CZORCardGetUI::instance()->show(dataId, rank, 1); });
+    worldlife::listening().add(heroEvents().cardGained, [](int dataId, int rank) {
+        CZORCardGetUI::instance()->show(dataId, rank, 1);
+    });
 }

@@ -203,6 +203,7 @@ void onCloseZORCardList(UI*, void*) {
 }
 
 void CZORListUI::listenToModels() {
-    worldlife::listening().add(heroEvents().cardListAgain,
+    // A card placed: the card list closes.
+    worldlife::listening().add(heroEvents().cardPlaced,
                                [] { CZORListUI::instance()->Show(false, PetFightLocation_None, 0); });
 }

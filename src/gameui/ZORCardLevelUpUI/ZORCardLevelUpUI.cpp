@@ -196,7 +196,8 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 }  // namespace
 
 bool CZORCardLevelUpUI::Init() {
-    g_listening.add(heroEvents().cardLevelUpInfo, &onCardLevelUpInfo);
+    g_listening.add(heroEvents().companionsChanged, &onCardLevelUpInfo);
+    g_listening.add(heroEvents().skillLearned, [](int) { onCardLevelUpInfo(); });
     if (const auto* tiers = PetQualityObtCfg::instance()->getPetCfgTable()) {
         for (const auto& [quality, tier] : *tiers) {
             if (!tier.Pet_Quality_back.empty())

@@ -183,7 +183,7 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 }  // namespace
 
 void CZORTeam::init() {
-    g_listening.add(heroEvents().companionTeams, &onCompanionTeams);
+    g_listening.add(heroEvents().companionTeamsChanged, &onCompanionTeams);
     UI* root = panelroot::heldOrLoaded(kLayout);
     if (!root) {
         m_failed = true;

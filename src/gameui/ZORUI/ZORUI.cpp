@@ -26,7 +26,6 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
-#include "game/Item/ItemEvents.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
@@ -158,13 +157,15 @@ ModelSubscriptions g_listening;
 void ZORUI::init() {
     g_listening.clear();
     HeroEvents& e = heroEvents();
-    g_listening.add(e.companionShown, &onCompanionShown);
-    g_listening.add(e.companionPage, &onCompanionPage);
-    g_listening.add(e.companionChangePage, &onCompanionChangePage);
-    g_listening.add(e.changeCoolTime, &onChangeCoolTime);
+    g_listening.add(e.fightingCardChanged, &onCompanionShown);
+    g_listening.add(e.companionOutChanged, &onCompanionPage);
+    g_listening.add(e.skillLearned, [](int) { onCompanionPage(); });
+    g_listening.add(e.skillForgotten, [](int) { onCompanionPage(); });
+    g_listening.add(e.companionsChanged, &onCompanionChangePage);
+    g_listening.add(e.changeCoolDownStarted, &onChangeCoolTime);
     g_listening.add(e.companionsChanged, &onCompanionsChanged);
-    g_listening.add(e.skillLearnAnswer, &onSkillLearnAnswer);
-    g_listening.add(e.renamed, &onRenamed);
+    g_listening.add(e.skillLearnAnswered, &onSkillLearnAnswer);
+    g_listening.add(e.companionsRenamed, &onRenamed);
     // Set before anything loads: a window whose layout is missing is not read again on every
     // access (the per-frame update asks for the window 40 times a second).
     m_initialised = true;
@@ -744,33 +745,3 @@ void ZORUI::addMenuButtons() {
         companions->switchPage(ZOR_PAGE_QUANLAN);
     });
 }
-
-namespace {
-
-// The bag hands the companions' worn equipment over whether or not this window is built.
-constexpr int kCompanionWindowOpensBelow = 50;  // a piece put on below this level opens the window
-
-const ModelListener kWornPetEquip(itemEvents().worn, [](int type, const ClientItem* item) {
-    if (type == ItemType_PetEquip) ZORUI::instance()->setEquip(item);
-});
-const ModelListener kTakenOffPetEquip(itemEvents().takenOff, [](int type, int, const ClientItem* item) {
-    if (type == ItemType_PetEquip) ZORUI::instance()->delEquip(item);
-});
-const ModelListener kTakenOffPetEquipShown(itemEvents().takenOffShown, [](int type) {
-    if (type == ItemType_PetEquip) ZORUI::instance()->UpdatePage();
-});
-// Low-level heroes see the window open on its first page.
-const ModelListener kPutOnPetEquip(itemEvents().putOn, [](int type, int slot, int level) {
-    if (type != ItemType_PetEquip) return;
-    ZORUI* window = ZORUI::instance();
-    if (level < kCompanionWindowOpensBelow) {
-        window->open();
-        window->setCurrentPage(0);
-        window->switchPage(0);
-    }
-    window->SetSFXPutOnEquip(slot);
-});
-const ModelListener kPetPageAfterAmounts(itemEvents().amountChanged,
-                                         [](const ClientItem&) { ZORUI::instance()->UpdatePage(); });
-
-}  // namespace

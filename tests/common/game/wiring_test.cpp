@@ -27,6 +27,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
+#include "game/Item/ItemEvents.h"
 #include "game/Map/Camera.h"
 #include "game/Map/Map.h"
 #include "game/Task/NpcDialogState.h"
@@ -72,11 +73,18 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"sprite cache heroLook", AspriteManager::hooks().heroLook != nullptr},
         {"delayed sprites", DelayASpriteLoadManager::hooks().actorSpriteLoaded != nullptr},
         // The panels that act on the hero's events whether or not they are built have joined.
-        {"hero gainNotice", heroEvents().gainNotice.listeners() == 1},
-        {"hero barButtons (bar, ring)", heroEvents().barButtons.listeners() == 2},
+        {"hero gained", heroEvents().gained.listeners() == 1},
+        {"hero ringAndTalismanChanged (bar, ring)", heroEvents().ringAndTalismanChanged.listeners() == 2},
         {"hero frame (storage, shop, bonus, boss)", heroEvents().frame.listeners() == 4},
-        {"hero newCard", heroEvents().newCard.listeners() == 1},
-        {"hero mentorReminder", heroEvents().mentorReminder.listeners() == 1},
+        {"hero cardGained", heroEvents().cardGained.listeners() == 1},
+        {"hero baseInfoArrived (crafting, mentor)", heroEvents().baseInfoArrived.listeners() == 2},
+        {"hero levelChanged (rating, mentor)", heroEvents().levelChanged.listeners() == 2},
+        {"hero worldVariableChanged (cross-server, contest)",
+         heroEvents().worldVariableChanged.listeners() == 2},
+        // The windows that keep worn pieces: the fight points, hero, mount and companions.
+        {"item worn", itemEvents().worn.listeners() == 4},
+        {"item takenOff", itemEvents().takenOff.listeners() == 4},
+        {"item amountChanged (companion page, bless)", itemEvents().amountChanged.listeners() == 2},
         // The modules that follow a moment whether or not their panel is built.
         {"ui touch (guide)", uiEvents().touch.listeners() == 1},
         {"ui widgetShown (guide)", uiEvents().widgetShown.listeners() == 1},

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         HeroFixture::SetUp();
         s_current = this;
-        listening.add(heroEvents().gainNotice, [](int icon, int amount, int kind) {
+        listening.add(heroEvents().gained, [](int icon, int amount, int kind) {
             s_current->gains.push_back({icon, amount, kind});
         });
     }

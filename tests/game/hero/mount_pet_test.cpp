@@ -12,6 +12,7 @@
 #include "game/Item/ClientItem.h"
 #include "game/Item/FightPointState.h"
 #include "game/Item/ItemEvents.h"
+#include "gameui/WorldLife/ItemListeners.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 #include "support/SoundRequests.h"
@@ -187,6 +188,10 @@ TEST_F(MountPet, TheFightPointTakesTheWornPiecesAndTheMountWithoutTheWindows) {
     hero->addHeroSkill(101, 0);  // skill points 60
     FightPointState& state = FightPointState::get();
     EXPECT_EQ(hero->calculatePlayerFight(), 0);
+    // The state hears the bag as the game's wiring connects it; no window listens.
+    ModelSubscriptions listening;
+    listening.add(itemEvents().worn, &itemlisteners::fightPointWorn);
+    listening.add(itemEvents().takenOff, &itemlisteners::fightPointTakenOff);
 
     const ClientItem weapon = piece(1, 3001, 1000), armour = piece(2, 3002, 0);
     itemEvents().worn.emit(ItemType_HeroEquip, &weapon);

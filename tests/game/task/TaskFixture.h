@@ -63,8 +63,8 @@ protected:
         listening.add(dialog.goAction, [](int id) { g_calls->scenes.push_back(id); });
         listening.add(dialog.loadDialog, [](int id) { g_calls->dialogs.push_back(id); });
         listening.add(dialog.hideDialog, [] { ++g_calls->hides; });
-        listening.add(taskEvents().questLogChanged, [](int id) { g_calls->questLog.push_back(id); });
-        listening.add(taskEvents().trackerChanged, [] { ++g_calls->trackerRefreshes; });
+        listening.add(taskEvents().questGivenUp, [](int id) { g_calls->questLog.push_back(id); });
+        listening.add(taskEvents().acceptedQuestsChanged, [] { ++g_calls->trackerRefreshes; });
         CTaskMgr::instance()->Uninit();
         CTaskMgr::instance()->unLoad();
     }

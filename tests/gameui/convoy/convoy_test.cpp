@@ -505,15 +505,15 @@ TEST_F(ConvoyTest, TheDailyResetOnlyWhenACountWasUsed) {
 // The panel hears the models only while built: not after a build that found no layout, and
 // not after its release; the kept type goes with the release also when it never built.
 TEST_F(ConvoyTest, OnlyABuiltPanelListensToTheModels) {
-    const std::size_t resets = heroEvents().convoyDailyReset.listeners();
+    const std::size_t resets = heroEvents().escortCountsReset.listeners();
     const std::size_t deaths = combatEvents().heroDeathShown.listeners();
     ConvoyUI* panel = buildPanel();
     EXPECT_EQ(ConvoyUI::existing(), panel);
-    EXPECT_EQ(heroEvents().convoyDailyReset.listeners(), resets + 1);
+    EXPECT_EQ(heroEvents().escortCountsReset.listeners(), resets + 1);
     EXPECT_EQ(combatEvents().heroDeathShown.listeners(), deaths + 1);
     ConvoyUI::releaseIfBuilt();
     EXPECT_EQ(ConvoyUI::existing(), nullptr);
-    EXPECT_EQ(heroEvents().convoyDailyReset.listeners(), resets);
+    EXPECT_EQ(heroEvents().escortCountsReset.listeners(), resets);
     EXPECT_EQ(combatEvents().heroDeathShown.listeners(), deaths);
 
     UIManager::Instance()->removeUI("Convoy_UI.ui");
@@ -522,7 +522,7 @@ TEST_F(ConvoyTest, OnlyABuiltPanelListensToTheModels) {
     panel->setCurConvoyType(2);
     panel->initUI();
     EXPECT_EQ(ConvoyUI::existing(), nullptr);
-    EXPECT_EQ(heroEvents().convoyDailyReset.listeners(), resets);
+    EXPECT_EQ(heroEvents().escortCountsReset.listeners(), resets);
     EXPECT_EQ(combatEvents().heroDeathShown.listeners(), deaths);
     ConvoyUI::object().unInitUI();
     EXPECT_EQ(panel->getCurConvoyType(), 0);

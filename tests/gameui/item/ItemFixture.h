@@ -14,6 +14,7 @@
 #include "game/task/TaskFixture.h"
 #include "gameui/GetItemAnim.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/WorldLife/ItemListeners.h"
 #include "protocol/player.h"
 #include "support/SessionClock.h"
 #include "support/TempDir.h"
@@ -60,8 +61,11 @@ protected:
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         bag = ItemBag::instance();
+        // The windows that keep worn pieces hear the bag as the game's wiring connects them.
+        itemlisteners::listen(listening);
     }
     void TearDown() override {
+        listening.clear();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         Session::get().setServerTime(0);
@@ -120,6 +124,7 @@ protected:
     // Every gain notice queues one flying icon of its row.
     const std::deque<int>& gains() { return CGetItemAnim::instance()->queued(); }
     ItemBag* bag = nullptr;
+    ModelSubscriptions listening;
 };
 
 }  // namespace itemtest

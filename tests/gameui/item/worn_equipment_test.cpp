@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ItemFixture.h"
+#include "game/Item/ItemEvents.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORUI/ZORUI.h"
 
 namespace {
@@ -108,6 +110,44 @@ TEST_F(WornEquipment, ItemListsHoldIdentifiersThatOutliveNoItem) {
     // Releasing the bag forgets the list.
     bag->release();
     EXPECT_TRUE(ItemBag::instance()->getBagPage()->getClientItems().empty());
+}
+
+// The game's wiring connects the windows that keep worn pieces in the order the bag's handlers
+// call them: on each event the fight-point state first, then the hero's, the mount's and the
+// companions' windows (a piece put on: hero, companions, mount); an amount message redraws the
+// companion page before the bless reminders judge the stack.
+template <class... Args>
+std::vector<typename ModelEvent<Args...>::Listener> heard(const ModelEvent<Args...>& event) {
+    std::vector<typename ModelEvent<Args...>::Listener> order;
+    for (std::size_t i = 0; i < event.listeners(); ++i) order.push_back(event.listener(i));
+    return order;
+}
+
+TEST(ItemListeners, TheWiringConnectsEachItemEventsListenersInTheBagsOrder) {
+    using namespace itemlisteners;
+    worldlife::listen();
+    const ItemEvents& e = itemEvents();
+    using Worn = ModelEvent<int, const ClientItem*>::Listener;
+    using TakenOff = ModelEvent<int, int, const ClientItem*>::Listener;
+    using Shown = ModelEvent<int>::Listener;
+    using PutOn = ModelEvent<int, int, int>::Listener;
+    using Amount = ModelEvent<const ClientItem&>::Listener;
+    EXPECT_EQ(heard(e.worn),
+              (std::vector<Worn>{&fightPointWorn, &heroEquipWorn, &mountEquipWorn, &petEquipWorn}));
+    EXPECT_EQ(heard(e.takenOff), (std::vector<TakenOff>{&fightPointTakenOff, &heroEquipTakenOff,
+                                                        &mountEquipTakenOff, &petEquipTakenOff}));
+    EXPECT_EQ(heard(e.takenOffShown), (std::vector<Shown>{&heroEquipTakenOffShown, &mountEquipTakenOffShown,
+                                                          &petEquipTakenOffShown}));
+    EXPECT_EQ(heard(e.putOn), (std::vector<PutOn>{&heroEquipPutOn, &petEquipPutOn, &mountEquipPutOn}));
+    EXPECT_EQ(heard(e.amountChanged), (std::vector<Amount>{&petPageAmountChanged, &blessCheck}));
+    EXPECT_EQ(heard(e.arrived), (std::vector<Amount>{&blessCheck}));
+    // Leaving the wiring's listeners leaves the windows deaf to the bag: nothing connects them
+    // at start-up behind the table's back.
+    worldlife::listening().clear();
+    EXPECT_EQ(e.worn.listeners(), 0u);
+    EXPECT_EQ(e.takenOff.listeners(), 0u);
+    EXPECT_EQ(e.putOn.listeners(), 0u);
+    EXPECT_EQ(e.amountChanged.listeners(), 0u);
 }
 
 }  // namespace

@@ -739,7 +739,7 @@ TEST_F(MainScreenTest, RideButtonMountsOrDismountsAndFollowsTheMount) {
     static std::vector<bool> shownCalls;
     shownCalls.clear();
     ModelSubscriptions listening;
-    listening.add(heroEvents().rideButton, [](bool show) { shownCalls.push_back(show); });
+    listening.add(heroEvents().rideAllowedChanged, [](bool show) { shownCalls.push_back(show); });
     pk::OnGS2U_MountInfoUpdate(&info);
     world->setId(600);
     pk::OnGS2U_MountInfoUpdate(&info);

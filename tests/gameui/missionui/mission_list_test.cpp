@@ -182,7 +182,7 @@ TEST_F(MissionTest, GiveUpSendsTheListsSelectionAndTheResultRedrawsTheLog) {
     EXPECT_EQ(drops[0].taskId, 11);
 
     // The server's answer removes the quest; the log selects the first one left and redraws.
-    ASSERT_GT(taskEvents().questLogChanged.listeners(), 0u);
+    ASSERT_GT(taskEvents().questGivenUp.listeners(), 0u);
     pk::GS2U_GiveUpTaskResult result;
     result.taskId = 10;
     result.result = 0;

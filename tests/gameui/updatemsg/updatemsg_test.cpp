@@ -161,7 +161,7 @@ TEST_F(UpdateMessageTest, ALevelUpAddsTheReminderOnceWhenTheNextStageApplies) {
 
 TEST_F(UpdateMessageTest, TwoLoadsHearALevelUpOnceAndTheReleaseHearsNothing) {
     CIconRemindPage* icons = CIconRemindPage::instance();
-    ModelEvent<>& levelUp = heroEvents().updateNoticeLevel;
+    ModelEvent<int>& levelUp = heroEvents().levelChanged;
     const std::size_t before = levelUp.listeners();
     addHero(30);
     version = "1.0";  // stage 1: row 2 asks for level 30
@@ -170,11 +170,11 @@ TEST_F(UpdateMessageTest, TwoLoadsHearALevelUpOnceAndTheReleaseHearsNothing) {
     EXPECT_EQ(levelUp.listeners(), before + 1);
     notice->release();
     EXPECT_EQ(levelUp.listeners(), before);
-    levelUp.emit();
+    levelUp.emit(30);
     EXPECT_FALSE(icons->isHaveIcon(Icon_UpdateMessage));
     // The next entry hears it again.
     notice->load();
-    levelUp.emit();
+    levelUp.emit(30);
     EXPECT_TRUE(icons->isHaveIcon(Icon_UpdateMessage));
     notice->release();
     icons->unInit();

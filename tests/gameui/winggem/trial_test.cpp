@@ -15,7 +15,9 @@ protected:
     void SetUp() override {
         WingGemTest::SetUp();
         s_trialOpened = 0;
-        listening.add(heroEvents().wingTrial, [] { ++s_trialOpened; });
+        listening.add(heroEvents().trialWingChanged, [](bool held, float) {
+            if (held) ++s_trialOpened;
+        });
     }
     void TearDown() override {
         listening.clear();

@@ -155,7 +155,7 @@ protected:
         // The roster's placement request reaches the change cool-down and the list through the
         // hero's events, joined as the game joins them.
         heardCoolTime() = 0.f;
-        heroEvents().changeCoolTime.subscribe(&onCoolTime);
+        heroEvents().changeCoolDownStarted.subscribe(&onCoolTime);
         CZORListUI::listenToModels();
         roster({card(5001, 101, 305, 1, {1001}), card(5003, 103, 100, 0), card(5004, 104, 100, 3)}, 12);
         MessageTips::instance()->unInit();
@@ -167,7 +167,7 @@ protected:
         CPetSkillTips::object().UnInit();
         CHeroPet::instance()->unInit();
         worldlife::listening().clear();
-        heroEvents().changeCoolTime.unsubscribe(&onCoolTime);
+        heroEvents().changeCoolDownStarted.unsubscribe(&onCoolTime);
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

@@ -61,14 +61,14 @@ protected:
         ZorExpTest::SetUp();
         heard() = Heard{};
         HeroEvents& e = heroEvents();
-        listening.add(e.companionTeams, &onTeams);
-        listening.add(e.changeCoolTime, &onCoolTime);
-        listening.add(e.companionShown, &onShown);
+        listening.add(e.companionTeamsChanged, &onTeams);
+        listening.add(e.changeCoolDownStarted, &onCoolTime);
+        listening.add(e.fightingCardChanged, &onShown);
         listening.add(e.skillLearned, &onSkillLearned);
-        listening.add(e.skillLearnAnswer, &onLearnAnswer);
-        listening.add(e.renamed, &onRenamed);
-        listening.add(e.newCard, &onNewCard);
-        listening.add(e.quickBuy, &onQuickBuy);
+        listening.add(e.skillLearnAnswered, &onLearnAnswer);
+        listening.add(e.companionsRenamed, &onRenamed);
+        listening.add(e.cardGained, &onNewCard);
+        listening.add(e.renameCardLacking, &onQuickBuy);
     }
     void TearDown() override {
         listening.clear();
