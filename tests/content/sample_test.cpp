@@ -21,6 +21,7 @@
 #include "common/PlayerLayerCfg.h"
 #include "common/PromptCfg.h"
 #include "common/SkillCfg.h"
+#include "common/TradingCfg.h"
 #include "common/base/Language.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -112,6 +113,26 @@ TEST_F(Sample, TablesLoadWithTheirClasses) {
         const TTable* t = g.GetTable(table);
         ASSERT_NE(t, nullptr) << group;
         EXPECT_GT(t->m_recordCount, 0) << group;
+    }
+}
+
+TEST_F(Sample, TheMarketHasItsFilterMenusAndCategories) {
+    // Without a level menu the market window builds nothing to browse.
+    CTradingMenuCfg menus;
+    ASSERT_TRUE(menus.Init("tradingmenu"));
+    for (int type = 1; type <= 3; ++type) {
+        const std::vector<TradingMenuItem>* items = menus.getTradinglItem(type);
+        ASSERT_NE(items, nullptr) << type;
+        EXPECT_GE(items->size(), 2u) << type;
+    }
+    // The level menu's first entry lifts the filter.
+    EXPECT_EQ(menus.getTradinglItem(1)->front().largeLevel, 0);
+    CTradingCfg categories;
+    ASSERT_TRUE(categories.Init("tradinglist"));
+    EXPECT_GE(categories.getBigTypeCount(), 2);
+    for (const auto& [sequence, list] : *categories.getTradingList()) {
+        EXPECT_FALSE(list.bigTypeName.empty()) << sequence;
+        for (const TradingListItem& row : list.items) EXPECT_FALSE(row.smitem.empty()) << sequence;
     }
 }
 

@@ -2121,4 +2121,24 @@ TEST(ContentLayouts, TextsComeFromTheStringPool) {
     EXPECT_GE(pooled, 4);
 }
 
+TEST(ContentLayouts, NoPoolTextOpensATagItNeverCloses) {
+    // The rich text drops a "<" without a later ">" and everything after it: such a caption
+    // draws nothing at all (a page button reading "<" was blank).
+    const std::vector<unsigned char> pool = readAll(fs::path(CONTENT_ASSETS) / "UI/UI_utf8str.bin");
+    ASSERT_FALSE(pool.empty());
+    int read = 0;
+    for (size_t i = 0; i + 4 <= pool.size(); ++read) {
+        uint32_t n =
+            pool[i] | pool[i + 1] << 8 | pool[i + 2] << 16 | static_cast<uint32_t>(pool[i + 3]) << 24;
+        i += 4;
+        ASSERT_LE(i + n, pool.size());
+        const std::string text(reinterpret_cast<const char*>(pool.data() + i), n);
+        i += n;
+        const size_t open = text.rfind('<');
+        EXPECT_TRUE(open == std::string::npos || text.find('>', open) != std::string::npos)
+            << "pool text " << read << " \"" << text << "\" opens a tag it never closes";
+    }
+    EXPECT_GT(read, 100);
+}
+
 }  // namespace

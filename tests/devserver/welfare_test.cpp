@@ -229,6 +229,17 @@ TEST_F(Welfare, AChairmanRegistersOnceForASeat) {
     ASSERT_EQ(registrations(plain, 3).size(), 1u);
 }
 
+TEST_F(Welfare, TheFirstSeatListsAChairmanBeforeAnybodyRegisters) {
+    Player p = join("firstlook", true);
+    p->send(pk::U2GS_KungFuMasterRegisterInfo{1});
+    pk::GS2U_KungFuMasterRegisterInfo r;
+    ASSERT_TRUE(p->receive(r));
+    EXPECT_EQ(r.place, 1);
+    ASSERT_EQ(r.registerList.size(), 1u);
+    EXPECT_EQ(r.registerList[0].name, "Harwick");
+    EXPECT_NE(r.registerList[0].playerId, p.id);
+}
+
 }  // namespace
 }  // namespace welfare_test
 }  // namespace devtest

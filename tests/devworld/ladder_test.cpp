@@ -41,7 +41,7 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
          "ladder: \"Lorn\" leaves the duel map for map 1", "ladder top ten for \"Kestrel\": 2 row(s)",
          "ladder: \"Kestrel\" rank 1 gift taken",
          "contest: \"Kestrel\" worships title 1101: done (1 of 3 today)",
-         "contest: registrations for seat 1: 0", "contest: \"Kestrel\" registers for seat 1: done"}))
+         "contest: registrations for seat 1: 1", "contest: \"Kestrel\" registers for seat 1: done"}))
         << server;
     // One leave per duel, and every request came from a window.
     EXPECT_EQ(server.find("is on no duel map"), std::string::npos) << server;

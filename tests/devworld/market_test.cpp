@@ -55,10 +55,10 @@ TEST(DevWorldMarket, SignInBazaarMarketAndTradeBetweenTwoClients) {
         << seller;
     devworld::expectScreens(
         run,
-        {"market-a-world.png", "market-b-world.png", "market-a-listed.png", "market-b-bought.png",
-         "market-a-asked.png", "market-a-trade.png", "market-b-offered.png", "market-a-locked.png",
-         "market-b-locked.png", "market-a-affirmed.png", "market-b-done.png", "market-a-done.png", "last.png",
-         "last2.png"},
+        {"market-a-world.png", "market-b-world.png", "market-a-listed.png", "market-b-market.png",
+         "market-b-bought.png", "market-a-asked.png", "market-a-trade.png", "market-b-offered.png",
+         "market-a-locked.png", "market-b-locked.png", "market-a-affirmed.png", "market-b-done.png",
+         "market-a-done.png", "last.png", "last2.png"},
         r.output);
 }
 

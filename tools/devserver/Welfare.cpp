@@ -30,7 +30,9 @@ Rewards rewardsOf(const std::map<std::string, Json::Value>& row, int count) {
 }  // namespace
 
 WelfareBook::WelfareBook() {
-    seats[0] = ContestSeat{90001, "Sera", 1, 1, "Oakshield", 128, 2002, 2101, {}};
+    // The first seat's challengers: one chairman has put his name down before anybody plays, so
+    // its registration window lists somebody from the start.
+    seats[0] = ContestSeat{90001, "Sera", 1, 1, "Oakshield", 128, 2002, 2101, {{90003, "Harwick"}}};
     seats[1] = ContestSeat{900000000, "Gryn", 0, 0, "Thornwall", 64, 2005, 2104, {}};
 }
 
