@@ -71,7 +71,7 @@ long long millisecondsBetween(std::chrono::steady_clock::time_point from,
 
 // t = s ^ p over n bytes (the receive path unscrambles every game-server frame); t may be s.
 // p is the key repeated from its first byte. When the key's repeat and the vector width meet
-// within `held` vectors (held 1 to 8: a key of 16, 20 or 24 bytes repeats in 2, 5 or 3), the
+// within `held` vectors (1 to 8: a key of 16, 20 or 24 bytes repeats whole in 1, 5 or 3), the
 // pattern stays in registers and only the source is loaded, as a copy does; the rest, and
 // other keys, take 128 bytes a step with the pattern loaded too. On x86-64 an AVX2 copy is
 // picked at load time where the CPU has it. ThreadSanitizer is not up yet when the loader runs
