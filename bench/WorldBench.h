@@ -2,13 +2,15 @@
 // The world the actor benchmarks play in: the tables of the actor classes, one body sprite and
 // the captions' font under a fresh resource root (World), a map of the sample map's size
 // (SampleMap), long walking routes, and the main thread's world frame as the game runs it
-// (frameStep).
+// (frameStep). Mesa rasterises on two threads of its own (RendererThreads.h), so the main
+// thread's time is the game's work.
 
 #include <map>
 #include <string>
 #include <vector>
 
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "RendererThreads.h"
 #include "TableWriter.h"
 #include "android/MemoryStatus.h"
 #include "common/BinTable.h"

@@ -6,6 +6,7 @@
 // Each iteration hands one batch of about 64 KB to DealData, as one socket read would.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -40,14 +41,16 @@ std::string text(size_t n, uint32_t seed) {
 // name) for 32 bytes, a guild notice for 1 KB, a task id list for 64 KB.
 std::string frameOfSize(size_t size, int seq, uint32_t seed) {
     if (size == 32) {
+        const std::string name = text(4, seed);
         pk::GS2U_LookInfoWarFlag m;
         m.objectId = seed, m.objectDataId = 200, m.ownerGuildId = seed * 7;
-        m.ownerGuildName = text(4, seed);
+        m.ownerGuildName = name;
         return NetTestServer::frameOf(m, seq);
     }
     if (size <= 32768) {
+        const std::string notice = text(size - 8, seed);
         pk::GS2U_GuildAfficheChanged m;
-        m.notice = text(size - 8, seed);
+        m.notice = notice;
         return NetTestServer::frameOf(m, seq);
     }
     pk::GS2U_CompletedTaskIDList l;
@@ -146,15 +149,27 @@ void BM_Uncompress(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.plain.size()));
 }
 
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The two bounds in one run: each iteration times the reference on the batch's bytes and then
-// DealData on the same batch, so both see the same machine; "share" is the reference's total
-// time over DealData's (scrambled 1 KB frames: at least 0.25 of memcpy; a compressed batch of
-// 32-byte frames: at least 0.8 of uncompress). Read the median of repetitions:
+// DealData on the same batch, each `block` times in a row, so both see the same machine;
+// "share" is the reference's total time over DealData's (scrambled 1 KB frames: at least 0.25
+// of memcpy; a compressed batch of 32-byte frames: at least 0.8 of uncompress). Both are timed
+// on this thread's CPU time: on a busy machine the thread is preempted in the middle of either
+// side, and the wall times then measured the other processes (scrambled frames took 2.5 times
+// their CPU time in wall time at a load of 30 on 15 cores). The wall-time ratio is shown too,
+// as "wall_share". A block keeps the clock reads (a system call each) under 1% of what they
+// time. Read the median of repetitions:
 //   build/bench/bench_net_receive --benchmark_filter=Share --benchmark_repetitions=9
 template <class Reference>
 void shareOf(benchmark::State& state, Mode mode, Reference reference) {
     using Clock = std::chrono::steady_clock;
     const Batch b = makeBatch(static_cast<size_t>(state.range(0)));
+    const int block = static_cast<int>(state.range(1));
     const std::string& bytes = mode == kScrambled ? b.scrambled : b.compressed;
     setMode(mode);
     if (!batchArrivesWhole(bytes, b.messages)) {
@@ -162,21 +177,31 @@ void shareOf(benchmark::State& state, Mode mode, Reference reference) {
         return;
     }
     std::vector<Bytef> out(Net::kBufferSize);
-    double ref = 0, deal = 0;
+    double ref = 0, deal = 0, wallRef = 0, wallDeal = 0;
     for (auto _ : state) {
         const Clock::time_point a = Clock::now();
-        reference(b, out);
+        const double ca = threadCpuSeconds();
+        for (int k = 0; k < block; ++k) reference(b, out);
         const Clock::time_point m = Clock::now();
-        g_Net.m_nNextRecvPackCount = 0;
-        bool ok = g_Net.DealData(bytes.data(), static_cast<int>(bytes.size()));
-        benchmark::DoNotOptimize(ok);
+        const double cm = threadCpuSeconds();
+        for (int k = 0; k < block; ++k) {
+            g_Net.m_nNextRecvPackCount = 0;
+            bool ok = g_Net.DealData(bytes.data(), static_cast<int>(bytes.size()));
+            benchmark::DoNotOptimize(ok);
+        }
+        const double ce = threadCpuSeconds();
         const Clock::time_point e = Clock::now();
-        ref += std::chrono::duration<double>(m - a).count();
-        deal += std::chrono::duration<double>(e - m).count();
-        state.SetIterationTime(std::chrono::duration<double>(e - m).count());
+        ref += cm - ca;
+        deal += ce - cm;
+        wallRef += std::chrono::duration<double>(m - a).count();
+        wallDeal += std::chrono::duration<double>(e - m).count();
+        state.SetIterationTime(ce - cm);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.plain.size()));
+    // The time shown is a block's: `block` DealData calls.
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * block *
+                            static_cast<int64_t>(b.plain.size()));
     state.counters["share"] = deal > 0 ? ref / deal : 0;
+    state.counters["wall_share"] = wallDeal > 0 ? wallRef / wallDeal : 0;
     g_Net.setEncryptKey("");
 }
 
@@ -198,8 +223,9 @@ void BM_CompressedShareOfUncompress(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ScrambledShareOfMemcpy)->Arg(1024)->UseManualTime();
-BENCHMARK(BM_CompressedShareOfUncompress)->Arg(32)->UseManualTime();
+// Arguments: the frame size, and the runs of each side in one timed block (about 0.1 ms).
+BENCHMARK(BM_ScrambledShareOfMemcpy)->Args({1024, 32})->UseManualTime();
+BENCHMARK(BM_CompressedShareOfUncompress)->Args({32, 1})->UseManualTime();
 
 #define SIZES ->Arg(32)->Arg(1024)->Arg(65538)
 BENCHMARK(BM_Memcpy) SIZES;

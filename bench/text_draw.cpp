@@ -6,6 +6,7 @@
 // them draw their glyphs (the cost of texts that change or move). "parse" times one parse of
 // a coloured two-line text, the cost a panel pays when it changes a text; "chat parse" one
 // parse of a chat line with a name, an item and a position link in a 400-wide list row.
+// Mesa rasterises on two threads of its own (RendererThreads.h), out of the main thread's time.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "DrawCounters.h"
+#include "RendererThreads.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIText.h"
 #include "UI/UI/UITextEx.h"

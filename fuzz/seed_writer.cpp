@@ -82,8 +82,14 @@ bool fonts() {
 bool sprite() {
     BSpriteDesc plain = smallSprite();
     plain.flags = 0;
+    // Both frames claim 65,535 modules (16-bit counts) of a table of four, marker included,
+    // and the animation runs over them: every walk must end at the table's end, and fast.
+    BSpriteDesc claims = smallSprite();
+    claims.flags |= 0x800;
+    for (BFrame& f : claims.frames) f.claimedModules = 65535;
     return put("sprite", "sprite16", writeBSprite(smallSprite())) &&
-           put("sprite", "sprite8", writeBSprite(plain));
+           put("sprite", "sprite8", writeBSprite(plain)) &&
+           put("sprite", "claims-modules", writeBSprite(claims));
 }
 
 bool particle() {

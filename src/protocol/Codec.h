@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -38,6 +39,16 @@ public:
         int n;
         if (!count(n) || m_end - m_p < n) return stop();
         s.assign(m_p, static_cast<size_t>(n));
+        m_p += n;
+        return true;
+    }
+
+    // The same string field as a view into the body, valid while the message is handled: a
+    // handler that keeps the text copies it once, where it keeps it.
+    bool view(std::string_view& s) {
+        int n;
+        if (!count(n) || m_end - m_p < n) return stop();
+        s = std::string_view(m_p, static_cast<size_t>(n));
         m_p += n;
         return true;
     }
@@ -110,7 +121,7 @@ public:
         return true;
     }
 
-    bool str(const std::string& s) {
+    bool str(std::string_view s) {
         if (s.size() > static_cast<size_t>(kMaxWireCount)) return stop();
         const auto n = static_cast<int16_t>(s.size());
         if (m_end - m_p < 2 + n) return stop();

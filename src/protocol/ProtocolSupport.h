@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "protocol/Codec.h"
 
@@ -61,14 +62,18 @@ KeptRecord<R>& keptRecord() {
 
 template <class R, bool (*Read)(Reader&, R&), void (*On)(R*)>
 void dispatch(int id, Reader& rd) {
-    if (rd.size() >= kKeptRecordMin && rd.size() <= kKeptRecordMax) {
-        KeptRecord<R>& kept = keptRecord<R>();
-        // A handler that pumps the connection may see its own kind again (or another thread
-        // may be decoding one): that one gets a fresh record.
-        if (!kept.busy.exchange(true, std::memory_order_acquire)) {
-            decodeAndHandle<R, Read, On>(id, rd, kept.record);
-            kept.busy.store(false, std::memory_order_release);
-            return;
+    // A record of numbers and views owns no storage: keeping it would save nothing, and the
+    // kept record's busy flag is a locked exchange that waits for the unscrambled body's stores.
+    if constexpr (!std::is_trivially_destructible_v<R>) {
+        if (rd.size() >= kKeptRecordMin && rd.size() <= kKeptRecordMax) {
+            KeptRecord<R>& kept = keptRecord<R>();
+            // A handler that pumps the connection may see its own kind again (or another thread
+            // may be decoding one): that one gets a fresh record.
+            if (!kept.busy.exchange(true, std::memory_order_acquire)) {
+                decodeAndHandle<R, Read, On>(id, rd, kept.record);
+                kept.busy.store(false, std::memory_order_release);
+                return;
+            }
         }
     }
     R record{};

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/Codec.h"
@@ -25,6 +27,12 @@ inline std::string text(uint64_t constant, uint64_t salt) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "s%x", static_cast<unsigned>((constant + salt) & 0xFFFF));
     return buf;
+}
+
+// The same text, kept for the run: string_view fields point at it.
+inline std::string_view keptText(uint64_t constant, uint64_t salt) {
+    static std::set<std::string> kept;
+    return *kept.insert(text(constant, salt)).first;
 }
 
 // One record type, erased.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/Dispatch.h"
@@ -230,6 +231,57 @@ TEST(Codec, TrailingBytesAfterTheRecordAreIgnored) {
     EXPECT_EQ(back, r);
 }
 
+// A string field read as a view points into the body and is refused exactly where the same
+// field read into a string is: a length past the end, a negative length, no length at all.
+TEST(Codec, AStringViewIsReadInPlaceWithTheBoundsOfAString) {
+    struct Case {
+        const char* what;
+        std::string body;
+        bool ok;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"text", unhex("03 00 61 62 63 7A"), true, "abc"},
+        {"empty", unhex("00 00"), true, ""},
+        {"to the last byte", unhex("02 00 61 62"), true, "ab"},
+        {"one past the end", unhex("03 00 61 62"), false, ""},
+        {"negative length", unhex("FF FF") + std::string(40, 'a'), false, ""},
+        {"half a length", unhex("03"), false, ""},
+        {"no length", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pk::Reader rs(c.body.data(), static_cast<int>(c.body.size()));
+        pk::Reader rv(c.body.data(), static_cast<int>(c.body.size()));
+        std::string s = "old";
+        std::string_view v;
+        EXPECT_EQ(rs.str(s), c.ok);
+        EXPECT_EQ(rv.view(v), c.ok);
+        EXPECT_EQ(rv.failed(), !c.ok);
+        EXPECT_EQ(rv.offset(), rs.offset());
+        if (!c.ok) {
+            int8_t next;
+            EXPECT_FALSE(rv.num(next));  // the cursor stopped
+            continue;
+        }
+        EXPECT_EQ(v, c.text);
+        EXPECT_EQ(s, c.text);
+        if (!v.empty()) {
+            EXPECT_EQ(v.data(), c.body.data() + 2);  // in place, not a copy
+        }
+    }
+    // The record with a view field decodes the same bytes as the writer's.
+    const std::string text(1000, 'n');
+    pk::GS2U_GuildAfficheChanged r;
+    r.notice = text;
+    const std::string bytes = encode(r);
+    pk::Reader rd(bytes.data(), static_cast<int>(bytes.size()));
+    pk::GS2U_GuildAfficheChanged back;
+    ASSERT_TRUE(pk::ReadGS2U_GuildAfficheChanged(rd, back));
+    EXPECT_EQ(back, r);
+    EXPECT_EQ(back.notice.data(), bytes.data() + 2);
+}
+
 TEST(Codec, WriterRefusesWhatDoesNotFit) {
     char buf[8];
     {
@@ -242,7 +294,8 @@ TEST(Codec, WriterRefusesWhatDoesNotFit) {
         std::string big(1 << 20, '\0');
         pk::Writer w(big.data(), big.data() + big.size());
         pk::GS2U_GuildAfficheChanged r;
-        r.notice.assign(32768, 'a');  // over the 16-bit signed length
+        const std::string text(32768, 'a');  // over the 16-bit signed length
+        r.notice = text;
         EXPECT_FALSE(write(w, r));
         pk::U2GS_QueryGuildShortInfoEx q;
         q.guildIds.resize(32768);
@@ -347,7 +400,7 @@ TEST_F(Dispatch, SameIdTwiceGetsTwoFreshRecords) {
     static std::vector<std::string>* sink;
     sink = &notices;
     pk::setReceiveObserver([](int id, const void* r) {
-        if (id == 330 && r) sink->push_back(static_cast<const pk::GS2U_GuildAfficheChanged*>(r)->notice);
+        if (id == 330 && r) sink->emplace_back(static_cast<const pk::GS2U_GuildAfficheChanged*>(r)->notice);
     });
     pk::GS2U_GuildAfficheChanged a;
     a.notice = "first";

@@ -7,6 +7,7 @@
 #include <deque>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -47,6 +48,14 @@ public:
         ++m_k;
     }
     void value(std::string& s) { s = minimum ? std::string() : "s" + std::to_string(m_k++); }
+    void value(std::string_view& s) {
+        if (minimum) {
+            s = {};
+            return;
+        }
+        m_blocks.push_back("s" + std::to_string(m_k++));
+        s = m_blocks.back();
+    }
     template <class T>
     void value(std::vector<T>& v) {
         v.resize(maximum ? 3 : 2);
@@ -60,7 +69,7 @@ public:
 
 private:
     unsigned m_k = 1;
-    std::deque<std::string> m_blocks;  // what byte-block fields point at
+    std::deque<std::string> m_blocks;  // what byte-block and text-view fields point at
 };
 
 enum class Direction { Nested, ToClient, ToServer, Both };

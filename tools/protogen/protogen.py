@@ -48,7 +48,7 @@ class SchemaError(Exception):
 
 
 class Field:
-    def __init__(self, kind, name, line, elem=None, record=None, cxx=None, size=0):
+    def __init__(self, kind, name, line, elem=None, record=None, cxx=None, size=0, view=False):
         self.kind = kind      # "int", "string", "bytes", "record", "list"
         self.name = name
         self.line = line
@@ -56,6 +56,7 @@ class Field:
         self.record = record  # record name for kind record (or list of records via elem)
         self.cxx = cxx        # C++ integer type for kind int
         self.size = size      # byte size for kind int
+        self.view = view      # kind string: a std::string_view into the received body
 
 
 class Record:
@@ -97,7 +98,7 @@ def parse_type(text, path, line, records_so_far):
         if inner in INT_TYPES:
             cxx, size = INT_TYPES[inner]
             return Field("list", None, line, elem=Field("int", None, line, cxx=cxx, size=size))
-        if inner in ("string", "bytes") or inner.startswith("list"):
+        if inner in ("string", "string_view", "bytes") or inner.startswith("list"):
             fail(path, line, "lists hold integers or records only, not %s" % inner)
         if inner not in records_so_far:
             fail(path, line, "unknown record %s (a record of this module, declared before its first user)" % inner)
@@ -109,6 +110,8 @@ def parse_type(text, path, line, records_so_far):
         return Field("int", None, line, cxx=cxx, size=size)
     if text == "string":
         return Field("string", None, line)
+    if text == "string_view":
+        return Field("string", None, line, view=True)
     if text == "bytes":
         return Field("bytes", None, line)
     if IDENT.match(text):
@@ -320,10 +323,13 @@ def min_size(field, records):
     raise AssertionError(field.kind)
 
 
-def member_decl(field):
+def member_decl(field, views=True):
+    """views: a string_view field is a view (the client's records); else it owns its text."""
     if field.kind == "int":
         return "%s %s = 0;" % (field.cxx, field.name)
     if field.kind == "string":
+        if field.view and views:
+            return "std::string_view %s;  // into the received body, valid while it is handled" % field.name
         return "std::string %s;" % field.name
     if field.kind == "bytes":
         return "const char* %s = nullptr;  // raw bytes; their count is the field before" % field.name
@@ -352,12 +358,12 @@ def write_expr(field, prev):
     raise AssertionError(field.kind)
 
 
-def read_expr(field, prev, records):
+def read_expr(field, prev, records, views=True):
     n = "r." + field.name
     if field.kind == "int":
         return "rd.num(%s)" % n
     if field.kind == "string":
-        return "rd.str(%s)" % n
+        return ("rd.view(%s)" if field.view and views else "rd.str(%s)") % n
     if field.kind == "bytes":
         return "rd.raw(%s, r.%s)" % (n, prev.name)
     if field.kind == "record":
@@ -393,7 +399,7 @@ CODEC_PARTS = 4
 
 def gen_module(module, records, out, root, dispatcher):
     src_note = HEADER_NOTE % ", ".join(rel(p, root) for p in module.paths)
-    h = [src_note, "#pragma once\n\n#include <cstdint>\n#include <string>\n#include <vector>\n\n",
+    h = [src_note, "#pragma once\n\n#include <cstdint>\n#include <string>\n#include <string_view>\n#include <vector>\n\n",
          '#include "protocol/Codec.h"\n\n', "namespace pk {\n\n"]
     messages = [r for r in module.records if r.kind == "message"]
     h.append("// Message ids of the %s module.\nnamespace msgid {\n" % module.name)
@@ -538,7 +544,7 @@ def gen_server_module(module, records, out, root):
             h.append("    static constexpr bool kToServer = %s;\n" % ("true" if r.sends else "false"))
             h.append("    static constexpr bool kToClient = %s;\n" % ("true" if r.receives else "false"))
         for f in r.fields:
-            h.append("    %s\n" % member_decl(f))
+            h.append("    %s\n" % member_decl(f, views=False))
         h.append("    bool operator==(const %s&) const = default;\n};\n" % r.name)
         h.append("bool Write%s(Writer& w, const %s& r);\n" % (r.name, r.name))
         h.append("bool Read%s(Reader& rd, %s& r);\n" % (r.name, r.name))
@@ -553,7 +559,7 @@ def gen_server_module(module, records, out, root):
         prev = None
         for f in r.fields:
             wexprs.append(write_expr(f, prev))
-            rexprs.append(read_expr(f, prev, records))
+            rexprs.append(read_expr(f, prev, records, views=False))
             jexprs.append(json_expr(f, prev))
             prev = f
         wparams = "Writer& w, const %s& r" % r.name if r.fields else "Writer&, const %s&" % r.name
@@ -707,7 +713,7 @@ class Filler:
                 else:
                     lines.append("    r.%s = static_cast<%s>(mix(0x%016XULL, salt));" % (f.name, f.cxx, c))
             elif f.kind == "string":
-                lines.append("    r.%s = text(0x%016XULL, salt);" % (f.name, c))
+                lines.append("    r.%s = %s(0x%016XULL, salt);" % (f.name, "keptText" if f.view else "text", c))
             elif f.kind == "bytes":
                 lines.append("    r.%s = kBlock;" % f.name)
             elif f.kind == "record":

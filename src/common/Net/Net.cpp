@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <thread>
 
 #include "common/Net/NetEnv.h"
@@ -46,15 +47,35 @@ NetLimits& limitsInForce() {
     return limits;
 }
 
+// The login server's messages that answer a request of the client.
+bool isLoginAnswer(int id) {
+    switch (id) {
+        case pk::msgid::LS2U_LoginResult:
+        case pk::msgid::LS2U_GameServerList:
+        case pk::msgid::LS2U_SelGameServerResult:
+        case pk::msgid::LS2U_Login_360:
+        case pk::msgid::LS2U_Login_UC:
+        case pk::msgid::LS2U_Login_91:
+        case pk::msgid::U2LS_Disconnection_Login_Result:
+        case pk::msgid::LS2U_Login_PP:
+            return true;
+        default:
+            return false;
+    }
+}
+
 long long millisecondsBetween(std::chrono::steady_clock::time_point from,
                               std::chrono::steady_clock::time_point to) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
 
-// t = s ^ p over n bytes, 128 bytes a step (the receive path unscrambles every game-server
-// frame); t may be s. On x86-64 an AVX2 copy is picked at load time where the CPU has it.
-// ThreadSanitizer is not up yet when the loader runs the clone resolver, so its builds take
-// the one plain copy.
+// t = s ^ p over n bytes (the receive path unscrambles every game-server frame); t may be s.
+// p is the key repeated from its first byte. When the key's repeat and the vector width meet
+// within `held` vectors (1 to 8: a key of 16, 20 or 24 bytes repeats whole in 1, 5 or 3), the
+// pattern stays in registers and only the source is loaded, as a copy does; the rest, and
+// other keys, take 128 bytes a step with the pattern loaded too. On x86-64 an AVX2 copy is
+// picked at load time where the CPU has it. ThreadSanitizer is not up yet when the loader runs
+// the clone resolver, so its builds take the one plain copy.
 #if defined(__SANITIZE_THREAD__)
 #define TOLVANE_THREAD_SANITIZER 1
 #elif defined(__has_feature)
@@ -62,12 +83,71 @@ long long millisecondsBetween(std::chrono::steady_clock::time_point from,
 #define TOLVANE_THREAD_SANITIZER 1
 #endif
 #endif
+typedef unsigned char v32 __attribute__((vector_size(32)));
+
+// The bytes done with the pattern of V vectors in registers, at least 128 a step.
+template <int V>
+__attribute__((always_inline)) inline size_t xorHeld(const char* s, const char* p, char* t, size_t n) {
+    constexpr int kRounds = V >= 4 ? 1 : (4 + V - 1) / V;
+    constexpr size_t kStep = 32 * V * kRounds;
+    // Unrolled, so that q lives in registers (a loop here kept it on the stack).
+    v32 q[V];
+#pragma GCC unroll 8
+    for (int j = 0; j < V; ++j) {
+        v32 x;
+        std::memcpy(&x, p + 32 * j, 32);
+        q[j] = x;
+    }
+    size_t i = 0;
+    for (; i + kStep <= n; i += kStep) {
+#pragma GCC unroll 8
+        for (int r = 0; r < kRounds; ++r) {
+#pragma GCC unroll 8
+            for (int j = 0; j < V; ++j) {
+                const size_t at = i + 32 * (static_cast<size_t>(r) * V + j);
+                v32 a;
+                std::memcpy(&a, s + at, 32);
+                a ^= q[j];
+                std::memcpy(t + at, &a, 32);
+            }
+        }
+    }
+    return i;
+}
+
 #if defined(__x86_64__) && defined(__ELF__) && !defined(TOLVANE_THREAD_SANITIZER)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void xorRun(const char* s, const char* p, char* t, size_t n) {
-    typedef unsigned char v32 __attribute__((vector_size(32)));
+void xorRun(const char* s, const char* p, char* t, size_t n, int held) {
     size_t i = 0;
+    switch (held) {
+        case 1:
+            i = xorHeld<1>(s, p, t, n);
+            break;
+        case 2:
+            i = xorHeld<2>(s, p, t, n);
+            break;
+        case 3:
+            i = xorHeld<3>(s, p, t, n);
+            break;
+        case 4:
+            i = xorHeld<4>(s, p, t, n);
+            break;
+        case 5:
+            i = xorHeld<5>(s, p, t, n);
+            break;
+        case 6:
+            i = xorHeld<6>(s, p, t, n);
+            break;
+        case 7:
+            i = xorHeld<7>(s, p, t, n);
+            break;
+        case 8:
+            i = xorHeld<8>(s, p, t, n);
+            break;
+        default:
+            break;
+    }
     // Four vectors a step keep enough loads in flight that the XOR runs near copying speed.
     for (; i + 128 <= n; i += 128) {
         v32 a0, a1, a2, a3, b0, b1, b2, b3;
@@ -103,6 +183,13 @@ void xorRun(const char* s, const char* p, char* t, size_t n) {
         std::memcpy(t + i, &a, 8);
     }
     for (; i < n; ++i) t[i] = static_cast<char>(s[i] ^ p[i]);
+}
+
+// The vectors in which a key of this length repeats whole, when they fit in registers; else 0.
+int heldVectors(size_t keyLength) {
+    if (keyLength == 0) return 0;
+    const size_t period = std::lcm(keyLength, size_t{32});
+    return period <= 32 * 8 ? static_cast<int>(period / 32) : 0;
 }
 
 // A received body's unscrambled copy goes this many bytes into a scratch buffer that is as
@@ -388,6 +475,7 @@ void Net::setEncryptKey(const std::string& key) {
 
 void Net::rebuildKeyPattern() {
     m_keyPattern.clear();
+    m_keyHeld = heldVectors(m_key.size());
     if (m_key.empty()) return;
     const size_t reps = (kPatternTarget + m_key.size() - 1) / m_key.size();
     m_keyPattern.resize(reps * m_key.size() + kPatternSlack);
@@ -423,7 +511,7 @@ void Net::xorWithKey(const char* source, size_t n, char* target) const {
     const size_t patLen = m_keyPattern.size() - kPatternSlack;
     for (size_t k = 0; k < n;) {
         const size_t run = std::min(patLen, n - k);
-        xorRun(source + k, pat, target + k, run);
+        xorRun(source + k, pat, target + k, run, m_keyHeld);
         k += run;
     }
 }
@@ -515,8 +603,9 @@ void Net::checkDeadlines(Clock::time_point now) {
     Clock::time_point quietSince = m_lastByteAt;
     bool watch = m_watchSilence;
     if (!watch && answerOwed()) {
+        // Counted from the request: frames that answer something else do not put it off.
         watch = true;
-        quietSince = std::max(quietSince, Clock::time_point(Clock::duration(m_owedSince.load())));
+        quietSince = Clock::time_point(Clock::duration(m_owedSince.load()));
     }
     if (watch && millisecondsBetween(quietSince, now) > lim.silenceMs) {
         netenv::error("recvData server silent for %lld ms", millisecondsBetween(quietSince, now));
@@ -554,9 +643,10 @@ void Net::handleFrame(const char* frame, int length) {
                                           "nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq,
                                           m_nNextRecvPackCount);
     m_nNextRecvPackCount = (m_nNextRecvPackCount + 1) & 15;
-    // A whole frame has come: what was sent is being answered (an answer dripped in pieces is
-    // the incomplete-frame limit's case).
-    m_answerOwed.store(false, std::memory_order_relaxed);
+    // What was sent is being answered (an answer dripped in pieces is the incomplete-frame
+    // limit's case). On the login connection only the login server's answers count: the key and
+    // the address report come unasked, and other frames answer nothing there.
+    if (m_watchSilence || isLoginAnswer(id)) m_answerOwed.store(false, std::memory_order_relaxed);
     // Straight to the dispatchers unless a wait holds messages back (DoMessageBody's choice,
     // without its look-up of the connection for every frame).
     if (m_waitCmd > 0)

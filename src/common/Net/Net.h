@@ -57,9 +57,11 @@ public:
     // bytes and runs the receive-error callback.
     void failConnection(const char* why);
 
-    // The login server owes an answer: a frame went out on its connection and no whole frame
-    // came since. Meanwhile its silence counts against NetLimits::silenceMs, as a game server's does
-    // all the time.
+    // The login server owes an answer: a frame went out on its connection and none of the login
+    // server's answers (the login result, the server list, the server choice, a channel reply)
+    // came since; the key, the address report and any other frame leave it owed. It must come
+    // within NetLimits::silenceMs of the send that made it owed, whatever else arrives meanwhile.
+    // (On a game connection any whole frame pays it; there silence counts all the time.)
     bool answerOwed() const { return m_answerOwed.load(std::memory_order_relaxed); }
     // How the last login connection ended while it owed an answer: lost (read error, closed peer,
     // bad stream) or silent past the limit. None after a connect or closeSocket().
@@ -187,6 +189,7 @@ private:
 
     std::string m_key;
     std::vector<char> m_keyPattern;  // the key repeated, a multiple of its length, from a 64-byte line
+    int m_keyHeld = 0;               // vectors of 32 bytes in which the key repeats whole (at most 8), or 0
     std::string m_host;
     int m_port = 0;
     std::mutex m_sendLock;

@@ -273,9 +273,9 @@ void Guild::onGS2U_GuildLevelEXPChanged(pk::GS2U_GuildLevelEXPChanged* msg) {
 }
 
 void Guild::onGS2U_GuildAfficheChanged(pk::GS2U_GuildAfficheChanged* msg) {
-    // The record is overwritten by the next decode: taking its text by swap spares a copy of up
-    // to a few KB, and both strings keep their storage.
-    m_base.notice.swap(msg->notice);
+    // The text is a view into the received frame: its one copy is the guild's own, whose
+    // storage is reused from notice to notice.
+    m_base.notice.assign(msg->notice);
     Log::GetInstance()->info_out("guild: notice changed (%d bytes)", static_cast<int>(m_base.notice.size()));
     redrawInfoIfShown();
 }
@@ -556,13 +556,14 @@ void pk::OnGS2U_LookInfoWarFlag(pk::GS2U_LookInfoWarFlag* msg) {
     if (!data) return;
     flag->setActorParam(msg->ownerGuildId);
     if (!msg->ownerGuildName.empty()) {
+        const std::string name(msg->ownerGuildName);  // a view into the frame
         CHero* hero = currentHero();
-        const bool ours = hero && msg->ownerGuildName == hero->GetGuildName();
+        const bool ours = hero && name == hero->GetGuildName();
         // The owner's name is the server's copy of a player-chosen name: shown as plain text.
-        const std::string owner = StringUtil::escapeRichText(msg->ownerGuildName);
+        const std::string owner = StringUtil::escapeRichText(name);
         const std::string table = StringUtil::escapeRichText(data->name);
         flag->SetShowName((ours ? "<C=0,201,87>" : "<C=255,255,0>") + owner + "\n(" + table + ")</C>");
-        flag->setBelongName(msg->ownerGuildName);
+        flag->setBelongName(name);
     } else {
         flag->SetShowName(data->name);
         flag->setBelongName(std::string());

@@ -208,13 +208,23 @@ TEST_F(Connection, CompressedFramesWithScramblingInflateThenUnscrambleEachInnerF
 }
 
 // Bodies start at every offset of a cache line and end anywhere, some longer than one repeat
-// of the key's pattern; keys of several lengths, one longer than the pattern.
+// of the key's pattern; keys of several lengths, one longer than the pattern. The lengths
+// include keys that repeat whole within 1 to 8 vectors of 32 bytes (1, 64, 3, 128, 40, 192, 7,
+// 256; 20, 24) and keys that do not (17, 5003); their bytes differ, so a pattern out of step
+// shows.
 TEST_F(Connection, ScrambledFramesOfAnyLengthAndPlacementArriveWhole) {
     NetTestServer login, game;
     setLoginAddress("127.0.0.1", login.port());
+    const auto distinct = [](size_t n) {
+        std::string k(n, ' ');
+        for (size_t i = 0; i < n; ++i) k[i] = static_cast<char>(33 + (i * 37) % 223);
+        return k;
+    };
     int round = 0;
-    for (const std::string& key : {std::string("k"), std::string("b3nch-k3y-0123456789"),
-                                   std::string(64, 'K'), std::string(5000, 'Q') + "end"}) {
+    for (const std::string& key :
+         {std::string("k"), std::string("b3nch-k3y-0123456789"), std::string(64, 'K'), distinct(64),
+          distinct(3), distinct(128), distinct(40), distinct(192), distinct(7), distinct(24), distinct(256),
+          distinct(17), std::string(5000, 'Q') + "end"}) {
         SCOPED_TRACE(key.size());
         g_Net.closeSocket();
         g_Net.setEncryptKey(key);

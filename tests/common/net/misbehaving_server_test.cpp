@@ -37,7 +37,7 @@ void observe(int id, const void* record) {
     if (!record) return;
     ++g_handled;
     if (id == pk::msgid::GS2U_GuildAfficheChanged) {
-        g_notices.push_back(static_cast<const pk::GS2U_GuildAfficheChanged*>(record)->notice);
+        g_notices.emplace_back(static_cast<const pk::GS2U_GuildAfficheChanged*>(record)->notice);
         if (g_skipOnNotice) g_Net.skipOneFrame();
     }
 }
@@ -375,10 +375,17 @@ TEST_F(MisbehavingServer, TheLoginServerMayBeSilentAndSlowCompleteFramesKeepTheC
 }
 
 // The login server may stay silent until it is asked; from a request on it owes the answer:
-// silence past the limit, a dropped connection or an answer dripped past the incomplete-frame
-// limit end the connection and say that the answer never came. A whole frame pays the debt.
+// silence past the limit (counted from the request, whatever frames that answer nothing come
+// meanwhile), a dropped connection or an answer dripped past the incomplete-frame limit end
+// the connection and say that the answer never came. One of its answers pays the debt.
 TEST_F(MisbehavingServer, ALoginServerThatOwesAnAnswerMustNotFallSilent) {
-    const std::string answer = NetTestServer::frameOf(pk::LS2U_ServerInfo{});
+    const std::string answer = NetTestServer::frameOf(pk::LS2U_GameServerList{});
+    pk::LS2U_EncryptKey key;
+    key.key = "k";
+    std::string unasked;  // the key, the address report and a game message, a round every 50 ms
+    for (int i = 0; i < 40; ++i)
+        unasked += NetTestServer::frameOf(key) + NetTestServer::frameOf(pk::LS2U_ServerInfo{}) + notice("n");
+    const size_t round = unasked.size() / 40;
     struct Case {
         const char* what;
         std::function<void(NetTestServer&)> misbehave;
@@ -388,8 +395,10 @@ TEST_F(MisbehavingServer, ALoginServerThatOwesAnAnswerMustNotFallSilent) {
     const std::vector<Case> cases = {
         {"silence", [](NetTestServer&) {}, 60000, 300, Net::Unanswered::Silent},
         {"connection dropped", [](NetTestServer& s) { s.dropClient(); }, 60000, 60000, Net::Unanswered::Lost},
-        {"answer dripped", [&](NetTestServer& s) { s.startWriting(answer, 1, 100); }, 300, 300,
+        {"answer dripped", [&](NetTestServer& s) { s.startWriting(answer, 1, 100); }, 300, 60000,
          Net::Unanswered::Lost},
+        {"other frames only", [&](NetTestServer& s) { s.startWriting(unasked, round, 50); }, 60000, 300,
+         Net::Unanswered::Silent},
         {"answered", [&](NetTestServer& s) { s.send(answer); }, 300, 300, Net::Unanswered::None},
     };
     for (const Case& c : cases) {

@@ -26,8 +26,8 @@ void observe(int id, const void* record) {
     if (!record) return;
     std::string entry = std::to_string(id);
     if (id == 330) {
-        const std::string& n = static_cast<const pk::GS2U_GuildAfficheChanged*>(record)->notice;
-        entry += ":" + n;
+        const std::string_view n = static_cast<const pk::GS2U_GuildAfficheChanged*>(record)->notice;
+        entry.append(":").append(n);
         if (n == "rewait") g_Net.waitUntilReceived(1803);
         if (n == "skip") g_Net.skipOneFrame();
     }

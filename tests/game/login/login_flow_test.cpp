@@ -14,6 +14,7 @@
 #include "game/Login/LoginState.h"
 #include "game/Login/LoginUtil.h"
 #include "protocol/LS2User.h"
+#include "protocol/guild.h"
 #include "protocol/player.h"
 #include "support/UpdateFixtures.h"
 #include "update/updateProcess.h"
@@ -400,6 +401,71 @@ TEST_F(LoginTest, ALoginServerThatFallsSilentOrGoesAfterTheLoginSaysSoAndStartCo
     }
     Net::setLimitsForTests(NetLimits{});
     g_Net.setEncryptKey("");  // the key stays for the run: later game servers here send plain
+}
+
+// A login server that keeps sending frames after the login, none of them its answer (the key,
+// the address report, a game message): the wait still ends silenceMs after the login went out,
+// with the box that says the login server does not answer, and the next tap connects anew.
+TEST_F(LoginTest, ALoginServerThatSendsOnlyOtherFramesAfterTheLoginEndsTheWaitInABox) {
+    using Clock = std::chrono::steady_clock;
+    MessageBoxUI::deleteAllBox();
+    g_Net.setEncryptKey("");
+    NetLimits limits;
+    limits.silenceMs = 1500;
+    Net::setLimitsForTests(limits);
+    NetTestServer ls;
+    testsupport::setLoginAddress("127.0.0.1", ls.port());
+    int logins = 0;
+    answerSdkLogin([&logins] {
+        ++logins;
+        loginvesk("token,5,carol");
+    });
+    m_scene->ChangeState(GAME_STATE_LOGIN);
+    ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
+    UI* wait = find("LoginInSTART.ui", "LoginWait");
+    ASSERT_NE(wait, nullptr);
+
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    const auto sent = Clock::now();
+    ASSERT_EQ(logins, 1);
+    ASSERT_TRUE(ls.waitForFrames(1));
+    pk::LS2U_EncryptKey key;
+    key.key = "k3y";
+    pk::LS2U_ServerInfo info;
+    info.loginServerId = 3;
+    info.clientIp = "10.0.0.7";
+    pk::GS2U_GuildAfficheChanged notice;  // a game server's message
+    notice.notice = "war at nine";
+    std::string others;
+    for (int i = 0; i < 40; ++i)
+        others += NetTestServer::frameOf(key) + NetTestServer::frameOf(info) + NetTestServer::frameOf(notice);
+    const size_t perRound = others.size() / 40;
+    ls.startWriting(others, perRound, 100);  // a round every 100 ms, 4 s in all
+    ASSERT_TRUE(framesUntil([&] { return wait->isVisible(); }, 50));
+
+    ASSERT_TRUE(framesUntil([] { return !MessageBoxUI::getBoxs().empty(); }, 2000, 0.01f));
+    const auto waited = Clock::now() - sent;
+    EXPECT_EQ(lastBoxText(), "T3580");
+    EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    EXPECT_GE(waited, std::chrono::milliseconds(limits.silenceMs));
+    // Frames came all along, and still came when the wait ended: they did not put its end off.
+    EXPECT_TRUE(ls.waitWrittenAtLeast(perRound * 5, 0));
+    EXPECT_FALSE(ls.waitWritten(0));
+    EXPECT_FALSE(g_Net.IsConnected());
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_TRUE(find("LoginInSTART.ui", "ToStart1")->isVisible());
+    ls.stopWriting();
+
+    MessageBoxUI::deleteAllBox();
+    gametest::frames(25, 0.05f);  // past the button's one-second guard
+    onAndroid_LoginBtnUP(nullptr, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return logins == 2; }));
+    EXPECT_EQ(ls.connections(), 2);
+    EXPECT_TRUE(g_Net.IsConnected());
+    m_scene->ChangeState(GAME_STATE_UPDATE);
+    Net::setLimitsForTests(NetLimits{});
+    g_Net.setEncryptKey("");
+    MessageBoxUI::deleteAllBox();
 }
 
 // The hero record, the enter-game answer and the server list each come at one step of the road
