@@ -126,6 +126,33 @@ struct FileUtils::FolderCache {
     }
 };
 
+// Disk paths of relative resource names found missing (in every letter case), valid while the
+// generation they were found under is current.
+struct FileUtils::MissCache {
+    // Names come from tables and the server; past this many the set starts again.
+    static constexpr std::size_t kMaxEntries = 16384;
+    std::mutex mutex;
+    unsigned generation = 0;
+    std::unordered_set<std::string> paths;
+
+    bool has(const std::string& path, unsigned current) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return generation == current && paths.count(path) != 0;
+    }
+    // `seen` is the generation the search started under: a search that overlapped a change
+    // (a file written meanwhile) is not remembered.
+    void add(const std::string& path, unsigned seen) {
+        std::lock_guard<std::mutex> lock(mutex);
+        const unsigned current = s_generation.load();
+        if (seen != current) return;
+        if (generation != current || paths.size() >= kMaxEntries) {
+            paths.clear();
+            generation = current;
+        }
+        paths.insert(path);
+    }
+};
+
 namespace {
 
 std::string withSlash(std::string p) {
@@ -303,7 +330,16 @@ void FileUtils::destroyInstance() {
 
 std::atomic<unsigned> FileUtils::s_generation{0};
 
-FileUtils::FileUtils() : m_writablePath(currentDirectory()), m_folders(std::make_unique<FolderCache>()) {
+FileUtils::FileUtils()
+    : m_writablePath(currentDirectory()),
+      m_folders(std::make_unique<FolderCache>()),
+      m_misses(std::make_unique<MissCache>()) {
+    s_generation.fetch_add(1);
+}
+
+void FileUtils::noteFileWritten(const std::string&) {
+    // The written file may be one of the remembered misses under any spelling, or lie in a new
+    // folder that stands for a whole path of them: everything is looked for again.
     s_generation.fetch_add(1);
 }
 FileUtils::~FileUtils() = default;
@@ -381,8 +417,20 @@ std::string FileUtils::resourceRootProblem() const {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    bool knownMissing = false;
+    return resolve(filename, knownMissing);
+}
+
+std::string FileUtils::resolve(const std::string& filename, bool& knownMissing) const {
+    knownMissing = false;
     const std::string name = withForwardSlashes(filename);
-    if (name.empty() || isAbsolutePath(name)) return name;
+    if (name.empty()) return name;
+    const unsigned generation = s_generation.load();
+    if (isAbsolutePath(name)) {
+        // A path handed back by an earlier resolve.
+        knownMissing = m_misses->has(name, generation);
+        return name;
+    }
     std::string base;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -393,10 +441,16 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         base = isAbsolutePath(m_resourceRoot) ? m_resourceRoot : m_writablePath + m_resourceRoot;
     }
     std::string full = base + name;
+    if (m_misses->has(full, generation)) {
+        knownMissing = true;
+        return full;
+    }
     if (isRegularFile(full)) return full;
     // A name that differs from the file on disk in letter case only still finds it.
     std::string matched = m_folders->matchCase(base, name);
-    return matched.empty() ? full : matched;
+    if (!matched.empty()) return matched;
+    m_misses->add(full, generation);
+    return full;
 }
 
 std::shared_ptr<FileUtils::Package> FileUtils::packageFor(const std::string& resolved,
@@ -413,9 +467,24 @@ std::shared_ptr<FileUtils::Package> FileUtils::packageFor(const std::string& res
     return m_package;
 }
 
+bool FileUtils::isKnownMissing(const std::string& path) const {
+    const std::string name = withForwardSlashes(path);
+    if (name.empty()) return false;
+    const unsigned generation = s_generation.load();
+    if (isAbsolutePath(name)) return m_misses->has(name, generation);
+    std::string base;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_package && (startsWith(name, kAssets, kAssetsLen) || m_readFromApp.load())) return false;
+        base = isAbsolutePath(m_resourceRoot) ? m_resourceRoot : m_writablePath + m_resourceRoot;
+    }
+    return m_misses->has(base + name, generation);
+}
+
 bool FileUtils::isFileExist(const std::string& path) const {
-    std::string full = fullPathForFilename(path);
-    if (full.empty()) return false;
+    bool knownMissing = false;
+    std::string full = resolve(path, knownMissing);
+    if (full.empty() || knownMissing) return false;
     std::string member;
     if (auto pkg = packageFor(full, member)) return pkg->members.count(member) != 0;
     struct stat st {};
@@ -424,8 +493,9 @@ bool FileUtils::isFileExist(const std::string& path) const {
 
 unsigned char* FileUtils::getFileData(const std::string& path, const char* mode, unsigned long* size) const {
     if (size) *size = 0;
-    std::string full = fullPathForFilename(path);
-    if (full.empty()) return nullptr;
+    bool knownMissing = false;
+    std::string full = resolve(path, knownMissing);
+    if (full.empty() || knownMissing) return nullptr;
     ArraySink sink;
     std::string member;
     bool ok;
@@ -443,8 +513,9 @@ unsigned char* FileUtils::getFileData(const std::string& path, const char* mode,
 
 bool FileUtils::getFileBytes(const std::string& path, std::vector<unsigned char>& out) const {
     out.clear();
-    std::string full = fullPathForFilename(path);
-    if (full.empty()) return false;
+    bool knownMissing = false;
+    std::string full = resolve(path, knownMissing);
+    if (full.empty() || knownMissing) return false;
     VectorSink sink(out);
     std::string member;
     bool ok;
