@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/FileUtils.h"
 #include "support/ImageWriter.h"
 
 namespace testsupport {
@@ -32,8 +31,6 @@ bool writeBytes(const std::string& path, const std::string& bytes) {
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    eng::FileUtils::noteFileWritten(path);
     return static_cast<bool>(out);
 }
 
