@@ -126,30 +126,56 @@ struct FileUtils::FolderCache {
     }
 };
 
-// Disk paths of relative resource names found missing (in every letter case), valid while the
-// generation they were found under is current.
+// Disk paths of relative resource names found missing (in every letter case), and the paths
+// names were found at, valid while the generation they were found under is current. A found
+// name resolves without a look at the disk (readers still find a file removed since missing).
 struct FileUtils::MissCache {
-    // Names come from tables and the server; past this many the set starts again.
+    // Names come from tables and the server; past this many a set starts again.
     static constexpr std::size_t kMaxEntries = 16384;
     std::mutex mutex;
     unsigned generation = 0;
     std::unordered_set<std::string> paths;
+    std::unordered_map<std::string, std::string> found;  // name as asked -> its path
 
     bool has(const std::string& path, unsigned current) {
         std::lock_guard<std::mutex> lock(mutex);
         return generation == current && paths.count(path) != 0;
     }
+    bool foundAt(const std::string& name, unsigned current, std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (generation != current) return false;
+        auto it = found.find(name);
+        if (it == found.end()) return false;
+        path = it->second;
+        return true;
+    }
     // `seen` is the generation the search started under: a search that overlapped a change
     // (a file written meanwhile) is not remembered.
     void add(const std::string& path, unsigned seen) {
         std::lock_guard<std::mutex> lock(mutex);
-        const unsigned current = s_generation.load();
-        if (seen != current) return;
-        if (generation != current || paths.size() >= kMaxEntries) {
-            paths.clear();
-            generation = current;
-        }
+        if (!current(seen)) return;
+        if (paths.size() >= kMaxEntries) paths.clear();
         paths.insert(path);
+    }
+    void addFound(const std::string& name, const std::string& path, unsigned seen) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!current(seen)) return;
+        if (found.size() >= kMaxEntries) found.clear();
+        found.emplace(name, path);
+    }
+
+private:
+    // Under the lock: false when `seen` is no longer the generation; clears what an older one
+    // left.
+    bool current(unsigned seen) {
+        const unsigned now = s_generation.load();
+        if (seen != now) return false;
+        if (generation != now) {
+            paths.clear();
+            found.clear();
+            generation = now;
+        }
+        return true;
     }
 };
 
@@ -440,15 +466,23 @@ std::string FileUtils::resolve(const std::string& filename, bool& knownMissing) 
         }
         base = isAbsolutePath(m_resourceRoot) ? m_resourceRoot : m_writablePath + m_resourceRoot;
     }
+    std::string found;
+    if (m_misses->foundAt(name, generation, found)) return found;
     std::string full = base + name;
     if (m_misses->has(full, generation)) {
         knownMissing = true;
         return full;
     }
-    if (isRegularFile(full)) return full;
+    if (isRegularFile(full)) {
+        m_misses->addFound(name, full, generation);
+        return full;
+    }
     // A name that differs from the file on disk in letter case only still finds it.
     std::string matched = m_folders->matchCase(base, name);
-    if (!matched.empty()) return matched;
+    if (!matched.empty()) {
+        m_misses->addFound(name, matched, generation);
+        return matched;
+    }
     m_misses->add(full, generation);
     return full;
 }
