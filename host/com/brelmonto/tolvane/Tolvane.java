@@ -393,9 +393,11 @@ public final class Tolvane {
             // always drawn so that a screenshot shows the game.
             boolean drawn = !paused || last;
             if (drawn) {
+                long start = System.nanoTime();
                 TolvaneRenderer.nativeRender();
+                long took = System.nanoTime() - start;
                 ++frame;
-                states.report();
+                states.report(took);
                 if (runner != null) {
                     runner.afterFrame();
                     if (runner.isDone() && !scriptDone) {
@@ -415,7 +417,10 @@ public final class Tolvane {
                 System.out.println("screenshot " + shot);
             }
             if (drawn) TolvaneSurface.nativeSwap();
-            if (last) return withResources(exitCode(runner, frame, closed));
+            if (last) {
+                states.finish();
+                return withResources(exitCode(runner, frame, closed));
+            }
             next += FRAME_NANOS;
             long wait = next - System.nanoTime();
             if (wait > 0) {
@@ -467,22 +472,48 @@ public final class Tolvane {
         return TolvaneSurface.nativeScreenshot(shot.getPath());
     }
 
-    /** Prints "state N name at T ms" once for each game state the run reaches. */
+    /**
+     * Prints "state N name at T ms" once for each game state the run reaches, and when the run
+     * leaves a state (or ends in it) "frames of state N name: longest X ms at frame F of K", X
+     * being the longest time the library took to run one frame (the frame at a state change is
+     * counted in the state it ended in).
+     */
     static final class StateReporter {
         private int last = -1;
+        private String lastName = "";
         private boolean unavailable;
+        private long longest;
+        private int frames;
+        private int longestAt;
 
-        void report() {
+        void report(long frameNanos) {
             if (unavailable) return;
             try {
                 int state = HostQueries.gameState();
-                if (state == last || state <= 0) return;
-                last = state;
-                long ms = (System.nanoTime() - START_NANOS) / 1_000_000L;
-                System.out.println("state " + state + " " + HostQueries.gameStateName(state) + " at " + ms + " ms");
+                if (state != last && state > 0) {
+                    finish();
+                    last = state;
+                    lastName = HostQueries.gameStateName(state);
+                    long ms = (System.nanoTime() - START_NANOS) / 1_000_000L;
+                    System.out.println("state " + state + " " + lastName + " at " + ms + " ms");
+                }
+                ++frames;
+                if (frameNanos > longest) {
+                    longest = frameNanos;
+                    longestAt = frames;
+                }
             } catch (UnsatisfiedLinkError e) {
                 unavailable = true;
             }
+        }
+
+        void finish() {
+            if (unavailable || frames == 0 || last <= 0) return;
+            System.out.printf("frames of state %d %s: longest %.1f ms at frame %d of %d%n", last, lastName,
+                    longest / 1e6, longestAt, frames);
+            longest = 0;
+            frames = 0;
+            longestAt = 0;
         }
     }
 
