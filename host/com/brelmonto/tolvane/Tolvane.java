@@ -394,10 +394,12 @@ public final class Tolvane {
             boolean drawn = !paused || last;
             if (drawn) {
                 long start = System.nanoTime();
+                long startCpu = StateReporter.threadCpu();
                 TolvaneRenderer.nativeRender();
                 long took = System.nanoTime() - start;
+                long tookCpu = StateReporter.threadCpu() - startCpu;
                 ++frame;
-                states.report(took);
+                states.report(took, tookCpu);
                 if (runner != null) {
                     runner.afterFrame();
                     if (runner.isDone() && !scriptDone) {
@@ -474,19 +476,28 @@ public final class Tolvane {
 
     /**
      * Prints "state N name at T ms" once for each game state the run reaches, and when the run
-     * leaves a state (or ends in it) "frames of state N name: longest X ms at frame F of K", X
-     * being the longest time the library took to run one frame (the frame at a state change is
-     * counted in the state it ended in).
+     * leaves a state (or ends in it) "frames of state N name: longest X ms (CPU C ms) at frame F
+     * of K", X being the longest time the library took to run one frame and C the CPU time of
+     * this thread in it (the frame at a state change is counted in the state it ended in).
      */
     static final class StateReporter {
         private int last = -1;
         private String lastName = "";
         private boolean unavailable;
+        private static final java.lang.management.ThreadMXBean THREADS =
+                java.lang.management.ManagementFactory.getThreadMXBean();
         private long longest;
+        private long longestCpu;
         private int frames;
         private int longestAt;
 
-        void report(long frameNanos) {
+        /** This thread's CPU time in nanoseconds, 0 where the JVM cannot tell. */
+        static long threadCpu() {
+            long t = THREADS.isCurrentThreadCpuTimeSupported() ? THREADS.getCurrentThreadCpuTime() : -1;
+            return t < 0 ? 0 : t;
+        }
+
+        void report(long frameNanos, long frameCpuNanos) {
             if (unavailable) return;
             try {
                 int state = HostQueries.gameState();
@@ -500,6 +511,7 @@ public final class Tolvane {
                 ++frames;
                 if (frameNanos > longest) {
                     longest = frameNanos;
+                    longestCpu = frameCpuNanos;
                     longestAt = frames;
                 }
             } catch (UnsatisfiedLinkError e) {
@@ -509,9 +521,10 @@ public final class Tolvane {
 
         void finish() {
             if (unavailable || frames == 0 || last <= 0) return;
-            System.out.printf("frames of state %d %s: longest %.1f ms at frame %d of %d%n", last, lastName,
-                    longest / 1e6, longestAt, frames);
+            System.out.printf("frames of state %d %s: longest %.1f ms (CPU %.1f ms) at frame %d of %d%n", last,
+                    lastName, longest / 1e6, longestCpu / 1e6, longestAt, frames);
             longest = 0;
+            longestCpu = 0;
             frames = 0;
             longestAt = 0;
         }
