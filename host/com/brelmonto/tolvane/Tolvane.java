@@ -521,8 +521,11 @@ public final class Tolvane {
 
         void finish() {
             if (unavailable || frames == 0 || last <= 0) return;
-            System.out.printf("frames of state %d %s: longest %.1f ms (CPU %.1f ms) at frame %d of %d%n", last,
-                    lastName, longest / 1e6, longestCpu / 1e6, longestAt, frames);
+            // Always a decimal point, whatever the machine's language; one write, so that the
+            // library's lines on standard error do not land inside it.
+            System.out.println(String.format(java.util.Locale.ROOT,
+                    "frames of state %d %s: longest %.1f ms (CPU %.1f ms) at frame %d of %d", last, lastName,
+                    longest / 1e6, longestCpu / 1e6, longestAt, frames));
             longest = 0;
             longestCpu = 0;
             frames = 0;
