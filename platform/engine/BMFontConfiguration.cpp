@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,17 @@ void refuse(const std::string& path, const char* why) {
 std::map<std::string, BMFontConfiguration*>& cache() {
     static auto* c = new std::map<std::string, BMFontConfiguration*>();
     return *c;
+}
+
+// Fonts that did not load (missing or refused), with the file generation they failed under: a
+// label asking for one costs a look-up, not a file search and a parse, until files change.
+struct FailedFonts {
+    unsigned generation = 0;
+    std::set<std::string> paths;
+};
+FailedFonts& failedFonts() {
+    static auto* f = new FailedFonts();
+    return *f;
 }
 
 std::string g_globalFontName;
@@ -245,8 +257,18 @@ BMFontConfiguration* FNTConfigLoadFile(const std::string& path) {
     auto& c = cache();
     auto it = c.find(path);
     if (it != c.end()) return it->second;
+    FailedFonts& failed = failedFonts();
+    const unsigned generation = FileUtils::generation();
+    if (failed.generation != generation) {
+        failed.paths.clear();
+        failed.generation = generation;
+    }
+    if (failed.paths.count(path)) return nullptr;
     BMFontConfiguration* config = BMFontConfiguration::create(path);
-    if (!config) return nullptr;
+    if (!config) {
+        failed.paths.insert(path);
+        return nullptr;
+    }
     config->retain();
     c[path] = config;
     return config;
@@ -255,6 +277,7 @@ BMFontConfiguration* FNTConfigLoadFile(const std::string& path) {
 void FNTConfigRemoveCache() {
     for (auto& [name, config] : cache()) config->release();
     cache().clear();
+    failedFonts().paths.clear();
 }
 
 void BMFontGlobal::setGlobalFontName(const std::string& path) {

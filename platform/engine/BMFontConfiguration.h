@@ -66,8 +66,9 @@ private:
 };
 
 // The run-long cache: the configuration of a descriptor, loaded on its first call (the cache
-// keeps its reference; callers that hold one retain it). Null when the file is refused; a
-// refused name is tried again on the next call.
+// keeps its reference; callers that hold one retain it). Null when the file is missing or
+// refused; such a name is tried again once FileUtils::generation() moves (a file written, the
+// resource root or the package changed).
 BMFontConfiguration* FNTConfigLoadFile(const std::string& path);
 // Releases every cached configuration.
 void FNTConfigRemoveCache();

@@ -126,6 +126,59 @@ struct FileUtils::FolderCache {
     }
 };
 
+// Disk paths of relative resource names found missing (in every letter case), and the paths
+// names were found at, valid while the generation they were found under is current. A found
+// name resolves without a look at the disk (readers still find a file removed since missing).
+struct FileUtils::MissCache {
+    // Names come from tables and the server; past this many a set starts again.
+    static constexpr std::size_t kMaxEntries = 16384;
+    std::mutex mutex;
+    unsigned generation = 0;
+    std::unordered_set<std::string> paths;
+    std::unordered_map<std::string, std::string> found;  // name as asked -> its path
+
+    bool has(const std::string& path, unsigned current) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return generation == current && paths.count(path) != 0;
+    }
+    bool foundAt(const std::string& name, unsigned current, std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (generation != current) return false;
+        auto it = found.find(name);
+        if (it == found.end()) return false;
+        path = it->second;
+        return true;
+    }
+    // `seen` is the generation the search started under: a search that overlapped a change
+    // (a file written meanwhile) is not remembered.
+    void add(const std::string& path, unsigned seen) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!current(seen)) return;
+        if (paths.size() >= kMaxEntries) paths.clear();
+        paths.insert(path);
+    }
+    void addFound(const std::string& name, const std::string& path, unsigned seen) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!current(seen)) return;
+        if (found.size() >= kMaxEntries) found.clear();
+        found.emplace(name, path);
+    }
+
+private:
+    // Under the lock: false when `seen` is no longer the generation; clears what an older one
+    // left.
+    bool current(unsigned seen) {
+        const unsigned now = s_generation.load();
+        if (seen != now) return false;
+        if (generation != now) {
+            paths.clear();
+            found.clear();
+            generation = now;
+        }
+        return true;
+    }
+};
+
 namespace {
 
 std::string withSlash(std::string p) {
@@ -303,7 +356,16 @@ void FileUtils::destroyInstance() {
 
 std::atomic<unsigned> FileUtils::s_generation{0};
 
-FileUtils::FileUtils() : m_writablePath(currentDirectory()), m_folders(std::make_unique<FolderCache>()) {
+FileUtils::FileUtils()
+    : m_writablePath(currentDirectory()),
+      m_folders(std::make_unique<FolderCache>()),
+      m_misses(std::make_unique<MissCache>()) {
+    s_generation.fetch_add(1);
+}
+
+void FileUtils::noteFileWritten(const std::string&) {
+    // The written file may be one of the remembered misses under any spelling, or lie in a new
+    // folder that stands for a whole path of them: everything is looked for again.
     s_generation.fetch_add(1);
 }
 FileUtils::~FileUtils() = default;
@@ -381,8 +443,20 @@ std::string FileUtils::resourceRootProblem() const {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    bool knownMissing = false;
+    return resolve(filename, knownMissing);
+}
+
+std::string FileUtils::resolve(const std::string& filename, bool& knownMissing) const {
+    knownMissing = false;
     const std::string name = withForwardSlashes(filename);
-    if (name.empty() || isAbsolutePath(name)) return name;
+    if (name.empty()) return name;
+    const unsigned generation = s_generation.load();
+    if (isAbsolutePath(name)) {
+        // A path handed back by an earlier resolve.
+        knownMissing = m_misses->has(name, generation);
+        return name;
+    }
     std::string base;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -392,11 +466,25 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         }
         base = isAbsolutePath(m_resourceRoot) ? m_resourceRoot : m_writablePath + m_resourceRoot;
     }
+    std::string found;
+    if (m_misses->foundAt(name, generation, found)) return found;
     std::string full = base + name;
-    if (isRegularFile(full)) return full;
+    if (m_misses->has(full, generation)) {
+        knownMissing = true;
+        return full;
+    }
+    if (isRegularFile(full)) {
+        m_misses->addFound(name, full, generation);
+        return full;
+    }
     // A name that differs from the file on disk in letter case only still finds it.
     std::string matched = m_folders->matchCase(base, name);
-    return matched.empty() ? full : matched;
+    if (!matched.empty()) {
+        m_misses->addFound(name, matched, generation);
+        return matched;
+    }
+    m_misses->add(full, generation);
+    return full;
 }
 
 std::shared_ptr<FileUtils::Package> FileUtils::packageFor(const std::string& resolved,
@@ -413,9 +501,24 @@ std::shared_ptr<FileUtils::Package> FileUtils::packageFor(const std::string& res
     return m_package;
 }
 
+bool FileUtils::isKnownMissing(const std::string& path) const {
+    const std::string name = withForwardSlashes(path);
+    if (name.empty()) return false;
+    const unsigned generation = s_generation.load();
+    if (isAbsolutePath(name)) return m_misses->has(name, generation);
+    std::string base;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_package && (startsWith(name, kAssets, kAssetsLen) || m_readFromApp.load())) return false;
+        base = isAbsolutePath(m_resourceRoot) ? m_resourceRoot : m_writablePath + m_resourceRoot;
+    }
+    return m_misses->has(base + name, generation);
+}
+
 bool FileUtils::isFileExist(const std::string& path) const {
-    std::string full = fullPathForFilename(path);
-    if (full.empty()) return false;
+    bool knownMissing = false;
+    std::string full = resolve(path, knownMissing);
+    if (full.empty() || knownMissing) return false;
     std::string member;
     if (auto pkg = packageFor(full, member)) return pkg->members.count(member) != 0;
     struct stat st {};
@@ -424,8 +527,9 @@ bool FileUtils::isFileExist(const std::string& path) const {
 
 unsigned char* FileUtils::getFileData(const std::string& path, const char* mode, unsigned long* size) const {
     if (size) *size = 0;
-    std::string full = fullPathForFilename(path);
-    if (full.empty()) return nullptr;
+    bool knownMissing = false;
+    std::string full = resolve(path, knownMissing);
+    if (full.empty() || knownMissing) return nullptr;
     ArraySink sink;
     std::string member;
     bool ok;
@@ -443,8 +547,9 @@ unsigned char* FileUtils::getFileData(const std::string& path, const char* mode,
 
 bool FileUtils::getFileBytes(const std::string& path, std::vector<unsigned char>& out) const {
     out.clear();
-    std::string full = fullPathForFilename(path);
-    if (full.empty()) return false;
+    bool knownMissing = false;
+    std::string full = resolve(path, knownMissing);
+    if (full.empty() || knownMissing) return false;
     VectorSink sink(out);
     std::string member;
     bool ok;

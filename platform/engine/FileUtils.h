@@ -13,7 +13,9 @@
 // Every read and existence test resolves its argument the same way, so a name may be passed
 // either as it is or after fullPathForFilename. Resource names are normalised here, once for
 // every reader: backslashes become slashes, and a name that matches a file on disk or a
-// package member only when letter case is ignored resolves to that file.
+// package member only when letter case is ignored resolves to that file. A name missing from
+// the disk in every letter case is remembered, and not looked for again until generation()
+// moves: readers that ask for an absent font or layout for every label cost no file search.
 
 #include <atomic>
 #include <cstddef>
@@ -59,11 +61,19 @@ public:
     std::string resourceRootProblem() const;
 
     // Moves on whenever where names resolve changes (root, writable path, package, switch, a new
-    // instance), so that callers who remember what was missing know to look again.
+    // instance) or a file was written (noteFileWritten), so that callers who remember what was
+    // missing know to look again.
     static unsigned generation() { return s_generation.load(); }
+
+    // Writers inside the game (downloads, the update step, saved files) call this once a file is
+    // in place: every name remembered as missing is looked for again.
+    static void noteFileWritten(const std::string& path);
 
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& path) const;
+    // True when the name (as it is, or as fullPathForFilename gave it) was found missing on disk
+    // under the current generation; no file is looked at.
+    bool isKnownMissing(const std::string& path) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
     // Whole-file read. new[]-allocated buffer the caller delete[]s; an existing empty file gives
@@ -90,6 +100,10 @@ private:
 
     struct Package;
     struct FolderCache;
+    struct MissCache;
+    // The disk path a relative resource name resolves to (or the name as it is when absolute);
+    // `knownMissing` is set when the path was already found missing under the current generation.
+    std::string resolve(const std::string& filename, bool& knownMissing) const;
     // The package (shared, so a read survives a concurrent setAppPackage) and the member a
     // resolved name stands for; null when the name is no package member.
     std::shared_ptr<Package> packageFor(const std::string& resolved, std::string& member) const;
@@ -102,6 +116,7 @@ private:
     std::shared_ptr<Package> m_package;
     std::atomic<bool> m_readFromApp{false};
     std::unique_ptr<FolderCache> m_folders;
+    std::unique_ptr<MissCache> m_misses;
     static std::atomic<unsigned> s_generation;
 };
 

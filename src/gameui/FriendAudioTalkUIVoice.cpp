@@ -18,6 +18,7 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Chat/Chat.h"
@@ -147,7 +148,9 @@ bool writeVoiceFile(const std::string& path, const char* data, int length) {
     }
     const bool ok = std::fwrite(data, 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
     std::fflush(f);
-    return std::fclose(f) == 0 && ok;
+    const bool closed = std::fclose(f) == 0;
+    eng::FileUtils::noteFileWritten(path);
+    return closed && ok;
 }
 
 int pruneVoiceFiles(const std::string& dir, long long now, long maxAge) {

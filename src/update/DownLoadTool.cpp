@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/base/CurlOptions.h"
+#include "engine/FileUtils.h"
 #include "engine/ResourceThread.h"
 
 namespace {
@@ -77,6 +78,7 @@ void CSingleDownLoadTool::downloadcurl(const char*) {
             curl_easy_getinfo(curl, CURLINFO_SPEED_DOWNLOAD_T, &speed);
         }
         if (out) std::fclose(out);
+        eng::FileUtils::noteFileWritten(file);
         curl_easy_cleanup(curl);
     }
     void (*done)() = m_done_callbacks[i];

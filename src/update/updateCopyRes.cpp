@@ -32,6 +32,7 @@ int CupdateProcess::copyFile(const std::string& source, const std::string& desti
     while ((n = std::fread(block, 1, sizeof block, in)) > 0) std::fwrite(block, 1, n, out);
     std::fclose(in);
     std::fclose(out);
+    eng::FileUtils::noteFileWritten(destination);
     if (getFileSize(destination) < getFileSize(source)) {
         setUpdateError(UPDATE_ERROR_COPY_VERSION);
         return -1;
@@ -99,6 +100,7 @@ int CupdateProcess::copyAssest_apk_to_sdcard_thread(const std::string& root) {
         if (data && size) std::fwrite(data.get(), 1, size, out);
         std::fflush(out);
         std::fclose(out);
+        eng::FileUtils::noteFileWritten(root + path);
     }
 }
 

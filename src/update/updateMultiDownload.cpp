@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/base/CurlOptions.h"
+#include "engine/FileUtils.h"
 #include "update/updateProcess.h"
 #include "update/updateUtil.h"
 
@@ -138,6 +139,7 @@ int CupdateProcess::combineFile(const std::string& target, int size) {
     }
     std::fflush(out);
     std::fclose(out);
+    eng::FileUtils::noteFileWritten(target);
     long long length = sizeOf(target);
     if (length != size) {
         logUtil("---- combineFile error  filesize=%d  and downladsize= %d", size, static_cast<int>(length));

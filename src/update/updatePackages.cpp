@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "android/log.h"
+#include "engine/FileUtils.h"
 #include "update/MD5_2.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
@@ -264,6 +265,7 @@ int CupdateProcess::unbindRes(const std::string& path, int kind) {
         addUnZiped(128 + P + N + M + D);
         std::fflush(out);
         std::fclose(out);
+        eng::FileUtils::noteFileWritten(target);
         if (!checkResource(target, md5)) {
             logUtil("--ERROR-2- checkResource is faild.  name is %s, md5 is %s", name.c_str(), md5.c_str());
             answer = -4;
@@ -307,6 +309,7 @@ int CupdateProcess::overWriteFile(const std::string& name, const std::string& fo
         std::fclose(in);
     }
     std::fclose(out);
+    eng::FileUtils::noteFileWritten(target);
     ::remove(source.c_str());
     return 0;
 }

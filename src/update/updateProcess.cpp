@@ -255,6 +255,7 @@ int CupdateProcess::copyFile_apk_to_sdcard(const std::string& source, const std:
     }
     if (std::fflush(out) != 0 && !failure) failure = errno;
     if (std::fclose(out) != 0 && !failure) failure = errno;
+    eng::FileUtils::noteFileWritten(destination);
     if (failure || getFileSize(destination) < static_cast<double>(size)) {
         setUpdateError(storageError(failure));
         logUtil("--ERROR-2-  can't write ->%s (%s)", destination.c_str(),

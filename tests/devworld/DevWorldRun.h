@@ -48,6 +48,19 @@ inline std::vector<int> statesOf(const std::string& output) {
     return states;
 }
 
+// How many "frames of state N name: longest X ms (CPU C ms) at frame F of K" lines the host
+// printed.
+inline size_t framesLinesOf(const std::string& output) {
+    static const std::regex line(
+        R"(^frames of state \d+ \S+: longest [0-9]+\.[0-9] ms \(CPU [0-9]+\.[0-9] ms\) at frame \d+ of \d+$)");
+    size_t n = 0;
+    std::istringstream in(output);
+    std::string l;
+    while (std::getline(in, l))
+        if (std::regex_search(l, line)) ++n;
+    return n;
+}
+
 inline std::string clientLog(const std::string& runDir) {
     for (const auto& e : fs::directory_iterator(runDir + "/sdcard")) {
         const fs::path log = e.path() / "zorawen_log.txt";

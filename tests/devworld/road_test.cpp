@@ -90,6 +90,8 @@ TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {
     const std::vector<int> states = statesOf(first.output);
     for (int s : {2, 1, 4, 5, 7, 9})
         EXPECT_TRUE(contains(states, s)) << "state " << s << "\n" << first.output;
+    // Each state reached gives its longest frame when the run leaves it or ends in it.
+    EXPECT_EQ(framesLinesOf(first.output), states.size()) << first.output;
     // The patch was fetched, checked and applied; the login went through the servers.
     EXPECT_NE(updateLog(run).find("update success  from 1.0.0 to 1.0.1"), std::string::npos)
         << updateLog(run);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/GameScene.h"
+#include "engine/FileUtils.h"
 #include "support/GLTestContext.h"
 
 namespace gameuitest {
@@ -24,6 +25,8 @@ inline void copyContentFolders(const std::string& root, std::initializer_list<co
     for (const char* dir : folders)
         fs::copy(assets / dir, fs::path(root) / dir,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // The pictures arrive as a download's would: what was looked for before is found now.
+    eng::FileUtils::noteFileWritten(root);
 }
 
 // Copies single files of the built pictures, by their path under the content root; `optional`
@@ -37,6 +40,7 @@ inline void copyContentFiles(const std::string& root, std::initializer_list<cons
         fs::create_directories((fs::path(root) / f).parent_path());
         fs::copy_file(assets / f, fs::path(root) / f, fs::copy_options::overwrite_existing);
     }
+    eng::FileUtils::noteFileWritten(root);
 }
 
 // Copies the files of one folder of the built pictures whose names start with one of the prefixes.
@@ -53,6 +57,7 @@ inline void copyContentPrefixed(const std::string& root, const char* folder,
                 break;
             }
     }
+    eng::FileUtils::noteFileWritten(to.string());
 }
 
 // Draws the game scene on black and reads the frame back.

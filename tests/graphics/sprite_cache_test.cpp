@@ -202,13 +202,17 @@ TEST_F(SpriteCache, MissingFilesGetTheirKindsPlaceholder) {
     cache->RemoveSprite(nullptr);
 }
 
-// A crowd wearing one missing look asks the files once; files that arrive later count from
-// the next run of the world (uninitilize).
-TEST_F(SpriteCache, AMissingSpriteIsLookedForOncePerRun) {
+// A crowd wearing one missing look asks the files once (the file utility remembers the miss);
+// files that arrive later are found once their writer says so, as the fixture's writer does,
+// and from the next run of the world (uninitilize).
+TEST_F(SpriteCache, AMissingSpriteIsFoundOnceItsFilesArrive) {
     SpriteInfo mount = info(ACTORTYPE_MOUNT, 7), other = info(ACTORTYPE_MOUNT, 7, 3);
     EXPECT_EQ(cache->LoadSprite(mount, false, true, true), nullptr);
-    add("Sprite/mount/mot7");
     EXPECT_EQ(cache->LoadSprite(mount, false, true, true), nullptr);
+    add("Sprite/mount/mot7");
+    ASprite* arrived = cache->LoadSprite(mount, false, true, true);
+    ASSERT_NE(arrived, nullptr);
+    arrived->release();
     // Another texture number is another descriptor: looked for on its own.
     add("Sprite/mount/mot3");
     ASprite* alt = cache->LoadSprite(other, false, true, true);

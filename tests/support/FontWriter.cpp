@@ -5,6 +5,12 @@
 #include <fstream>
 
 #include "support/ImageWriter.h"
+// Beside the library (the tests' writers) the file utility hears of every font written; the
+// picture generator builds this file alone.
+#if __has_include("engine/FileUtils.h")
+#include "engine/FileUtils.h"
+#define TOLVANE_TELL_FILE_UTILS 1
+#endif
 
 namespace testsupport {
 
@@ -31,6 +37,10 @@ bool writeBytes(const std::string& path, const std::string& bytes) {
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+#ifdef TOLVANE_TELL_FILE_UTILS
+    eng::FileUtils::noteFileWritten(path);
+#endif
     return static_cast<bool>(out);
 }
 

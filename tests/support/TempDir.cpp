@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/FileUtils.h"
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
@@ -52,6 +54,9 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    // Fixtures arrive as the game's downloads do: a file looked for before is found now.
+    eng::FileUtils::noteFileWritten(path);
     return static_cast<bool>(out);
 }
 

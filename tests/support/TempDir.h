@@ -20,7 +20,8 @@ private:
     std::string m_path;
 };
 
-// Writes bytes to a file, creating its parent directories; true on success.
+// Writes bytes to a file, creating its parent directories; true on success. The file utility
+// is told (FileUtils::noteFileWritten), as the game's own writers tell it.
 bool writeFile(const std::string& path, const std::string& bytes);
 // The whole file, or an empty string when it cannot be read.
 std::string readFile(const std::string& path);

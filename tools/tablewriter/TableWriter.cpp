@@ -7,6 +7,8 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/FileUtils.h"
+
 namespace tablewriter {
 
 int DataStringPool::add(const std::string& text) {
@@ -196,6 +198,9 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    // A table looked for before it was written is found now.
+    eng::FileUtils::noteFileWritten(path);
     return static_cast<bool>(out);
 }
 

@@ -213,6 +213,11 @@ void UIDataGroup::resetFileReads() {
     readCounts().clear();
 }
 
+unsigned UIDataGroup::localizedStamp() {
+    _GetLocaledUI();
+    return g_localedStamp;
+}
+
 void UIDataGroup::forgetParsedLayouts() {
     LayoutCache& cache = layoutCache();
     std::lock_guard<std::mutex> lock(cache.mutex);
@@ -225,8 +230,12 @@ bool UIDataGroup::Load(const std::string& name) {
     const unsigned generation = eng::FileUtils::generation();
     // Read the localized strings first, so that the entry's stamp is the one its texts carry.
     _GetLocaledUI();
+    // A layout already found missing costs no file search (the file utility remembers it); one
+    // on disk is stat'ed once, for its identity.
     struct stat st {};
-    const bool onDisk = !inPackage(full) && diskIdentity(full, st);
+    const bool packaged = inPackage(full);
+    const bool onDisk = !packaged && !files->isKnownMissing(full) && diskIdentity(full, st);
+    const bool exists = packaged ? files->isFileExist(full) : onDisk;
     LayoutCache& cache = layoutCache();
     {
         std::lock_guard<std::mutex> lock(cache.mutex);
@@ -251,7 +260,7 @@ bool UIDataGroup::Load(const std::string& name) {
     }
     ++readCounts()[name];
     std::vector<unsigned char> bytes;
-    if (!files->getFileBytes(full, bytes)) {
+    if (!exists || !files->getFileBytes(full, bytes)) {
         // The panel is built empty; rows and children made from the same file are named once.
         eng::logErrorOnce(full, "UIDataGroup::Load(%s): missing layout UI/%s (%s)", name.c_str(),
                           name.c_str(), full.c_str());

@@ -89,6 +89,9 @@ public:
     static void resetFileReads();
     // Drops the layouts kept parsed (the next Load of each reads its file again).
     static void forgetParsedLayouts();
+    // Moves on whenever the localized strings the layouts take their texts from are read again
+    // (they are read first when a reload was asked for).
+    static unsigned localizedStamp();
 
     // The root: a plain widget named after the group, with every record as a direct child,
     // shifted for a window wider or taller than the design area. Autoreleased.

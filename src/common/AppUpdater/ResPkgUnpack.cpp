@@ -7,6 +7,7 @@
 
 #include "common/base/Misc.h"
 #include "common/base/StringUtil.h"
+#include "engine/FileUtils.h"
 #include "update/MD5_2.h"
 #include "update/updateProcess.h"
 
@@ -191,6 +192,7 @@ int unpackResPkg(const char* package, const char* destination, bool checkMd5, in
                 rep->curState(UNPACK_IO_ERROR, "cannot write %s", target.c_str());
                 ok = false;
             }
+            eng::FileUtils::noteFileWritten(target);
             if (!ok) continue;
             if (checkMd5 && digest.toString() != md5) {
                 rep->curState(UNPACK_MD5_ERROR, "%s", name);

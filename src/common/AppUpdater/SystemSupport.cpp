@@ -264,6 +264,7 @@ bool copyAppFile(const char* source, const char* destination, bool overwrite) {
         std::remove(destination);
         return false;
     }
+    eng::FileUtils::noteFileWritten(destination);
     return true;
 }
 

@@ -132,7 +132,9 @@ bool deleteFile(const char* path) {
 }
 
 bool renameFile(const char* from, const char* to) {
-    return from != nullptr && to != nullptr && rename(from, to) == 0;
+    if (from == nullptr || to == nullptr || rename(from, to) != 0) return false;
+    eng::FileUtils::noteFileWritten(to);
+    return true;
 }
 
 int32_t getFileLength(const char* path) {
@@ -182,6 +184,7 @@ bool copyFile(const char* source, const char* destination, bool overwrite) {
     ok = ok && readTotal == writtenTotal;
     // Only a destination this copy opened (and so truncated) is removed; never a directory.
     if (!ok) unlink(destination);
+    if (ok) eng::FileUtils::noteFileWritten(destination);
     return ok;
 }
 
@@ -218,6 +221,8 @@ bool writeFileAll(const char* path, const void* data, size_t count) {
     if (f == nullptr) return false;
     size_t w = count == 0 ? 0 : fwrite(data, 1, count, f);
     bool closed = fclose(f) == 0;
+    // A file that was missing can be there now, whole or not.
+    eng::FileUtils::noteFileWritten(path);
     return w == count && closed;
 }
 

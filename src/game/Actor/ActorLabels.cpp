@@ -4,6 +4,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/OverheadText.h"
@@ -35,6 +36,34 @@ bool bodyBoxReady(ASprite* body) {
     if (!body || !body->IsDataLoaded()) return false;
     const eng::Rect rect = body->getRectSelect();
     return rect.size.width != 0.f && rect.size.height != 0.f;
+}
+
+// The bubble's layout, read once for every actor that names itself: each actor builds its own
+// bubble from the one group. It is read again when files or the resource places change, the
+// localized strings are read again or the window changes size (the records are shifted for it).
+struct BubbleLayout {
+    bool read = false;
+    bool ok = false;
+    unsigned generation = 0;
+    unsigned localized = 0;
+    eng::Size window;
+    UIDataGroup group;
+};
+
+UIDataGroup* bubbleLayout() {
+    static BubbleLayout* layout = new BubbleLayout();
+    const unsigned generation = eng::FileUtils::generation();
+    const unsigned localized = UIDataGroup::localizedStamp();
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    if (!layout->read || layout->generation != generation || layout->localized != localized ||
+        !layout->window.equals(window)) {
+        layout->ok = layout->group.Load(kBubbleLayout);
+        layout->read = true;
+        layout->generation = generation;
+        layout->localized = localized;
+        layout->window = window;
+    }
+    return layout->ok ? &layout->group : nullptr;
 }
 
 bool heroLabelHiddenOn(int map) {
@@ -150,9 +179,9 @@ void Actor::SetPKProctIcon(bool show) {
 // ---- bubble ----
 
 UI* Actor::initBubble() {
-    UIDataGroup group;
-    if (!group.Load(kBubbleLayout)) return nullptr;
-    UI* root = group.createUIBase();
+    UIDataGroup* group = bubbleLayout();
+    if (!group) return nullptr;
+    UI* root = group->createUIBase();
     if (!root) return nullptr;
     for (const char* name : {"null1", "null2", "Npc_ChatText1"})
         if (UI* w = root->findUI(name)) w->setIgnoreTouch(true);

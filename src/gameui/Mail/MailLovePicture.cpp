@@ -9,6 +9,7 @@
 
 #include "common/base/CurlOptions.h"
 #include "common/base/Log.h"
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/ResourceThread.h"
@@ -114,6 +115,7 @@ Result fetch(const std::string& url, const std::string& file, size_t maxBytes) {
         std::remove(part.c_str());
         return Result::WriteFailed;
     }
+    eng::FileUtils::noteFileWritten(file);
     return Result::Saved;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/base/Log.h"
+#include "engine/FileUtils.h"
 #include "support/TempDir.h"
 #include "support/ZipWriter.h"
 #include "update/updateGlobal.h"
@@ -171,6 +172,35 @@ TEST(MiscFiles, DeleteAndRename) {
     EXPECT_FALSE(Misc::isFile(t.file("a").c_str()));
     EXPECT_TRUE(Misc::deleteFile(t.file("b").c_str()));
     EXPECT_FALSE(Misc::deleteFile(t.file("b").c_str()));
+}
+
+// A resource that was missing is found once one of these writers has put it in place.
+TEST(MiscFiles, WrittenResourcesAreFoundAfterAMiss) {
+    TempDir t;
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setResourceRoot(t.path() + "/res");
+    ASSERT_TRUE(writeFile(t.file("src.bin"), "src"));
+    struct Case {
+        const char* name;
+        bool (*write)(const std::string& src, const std::string& dst);
+    } cases[] = {
+        {"UI/whole.ui", [](const std::string&,
+                           const std::string& dst) { return Misc::writeFileAll(dst.c_str(), "src", 3); }},
+        {"copied.ui", [](const std::string& src,
+                         const std::string& dst) { return Misc::copyFile(src.c_str(), dst.c_str(), true); }},
+        {"renamed.ui",
+         [](const std::string& src, const std::string& dst) {
+             return writeFile(src + ".tmp", "src") && Misc::renameFile((src + ".tmp").c_str(), dst.c_str());
+         }},
+    };
+    ASSERT_TRUE(Misc::createDirectories((t.path() + "/res/UI").c_str()));
+    for (const Case& c : cases) {
+        EXPECT_FALSE(files->isFileExist(c.name)) << c.name;
+        ASSERT_TRUE(c.write(t.file("src.bin"), t.file(std::string("res/") + c.name))) << c.name;
+        EXPECT_TRUE(files->isFileExist(c.name)) << c.name;
+        EXPECT_EQ(files->getFileBytes(c.name).size(), 3u) << c.name;
+    }
+    files->setResourceRoot("");
 }
 
 struct Recorder : Misc::TreeWalker {

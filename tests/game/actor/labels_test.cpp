@@ -8,6 +8,8 @@
 
 #include "ActorFixture.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
+#include "common/base/Misc.h"
 #include "game/Actor/Player.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
@@ -283,6 +285,30 @@ TEST_F(Labels, WithoutTheBubbleLayoutTheActorHasNoBubble) {
     EXPECT_EQ(a->getBubble(), nullptr);
     a->showBubble(true, "x", 1);
     a->update(0.1f);
+    a->release();
+}
+
+// A crowd arriving on a client without the layout looks for it once; a download that writes it
+// gives the next actor its bubble.
+TEST_F(Labels, AMissingBubbleLayoutIsLookedForOnceForACrowd) {
+    const std::string file = res.path("UI/PZ_biaoqing.ui");
+    std::vector<Actor*> crowd;
+    for (int i = 0; i < 30; ++i) crowd.push_back(actorWithBody(ACTORTYPE_PLAYER));
+    std::remove(file.c_str());
+    UIDataGroup::resetFileReads();
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        crowd[i]->SetShowName("Crowd" + std::to_string(i));
+        EXPECT_EQ(crowd[i]->getBubble(), nullptr);
+        crowd[i]->release();
+    }
+    ASSERT_EQ(UIDataGroup::fileReads().count("PZ_biaoqing.ui"), 1u);
+    EXPECT_EQ(UIDataGroup::fileReads().at("PZ_biaoqing.ui"), 1);
+    const std::string bytes = layout({{"Npc_ChatText1", 0, 0, 100, 40, 0}});
+    ASSERT_TRUE(Misc::writeFileAll(file.c_str(), bytes.data(), bytes.size()));
+    Actor* a = actorWithBody(ACTORTYPE_PLAYER);
+    a->SetShowName("Late");
+    ASSERT_NE(a->getBubble(), nullptr);
+    EXPECT_EQ(a->getBubble()->getWidth(), 100);
     a->release();
 }
 

@@ -11,6 +11,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/BeaconCfg.h"
+#include "engine/FileUtils.h"
 #include "game/Actor/ActorManager.h"
 #include "gameui/BeaconMainUI.h"
 #include "support/ExitRelease.h"
@@ -197,6 +198,7 @@ TEST_F(BeaconTest, AMissingLayoutOpensNothingAndIsTriedAgain) {
     // No dead root is left to be found before the frame's sweep: the panel opens again at once.
     EXPECT_EQ(UIManager::Instance()->findUI("XianRenZhiLu2.ui"), nullptr);
     std::filesystem::rename(m_dir.file("UI/kept.ui"), m_dir.file("UI/XianRenZhiLu2.ui"));
+    eng::FileUtils::noteFileWritten(m_dir.file("UI/XianRenZhiLu2.ui"));  // the layout arrives
     detail()->open(page()->getItems()[0]->getData(), "again");
     EXPECT_TRUE(detail()->isOpen());
     EXPECT_EQ(UIManager::Instance()->findUI("XianRenZhiLu2.ui"), detail()->getRoot());

@@ -11,6 +11,7 @@
 
 #include "ZorExpEnv.h"
 #include "common/base/StringUtil.h"
+#include "engine/FileUtils.h"
 
 namespace {
 
@@ -326,6 +327,7 @@ TEST_F(MissingLayoutTest, IsNotReadAgainUntilTheStateEnds) {
     std::filesystem::rename(layout, kept);
     EXPECT_FALSE(CZORExpedition::instance()->isLoaded());
     std::filesystem::rename(kept, layout);
+    eng::FileUtils::noteFileWritten(layout);  // the layout arrives
     UIManager::Instance()->dropRemovedRoot("ZOR_yuanzheng.ui");
     // The next accesses remember the failure: the layout, now readable, is not read.
     EXPECT_FALSE(CZORExpedition::instance()->isLoaded());

@@ -1,10 +1,13 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <fstream>
 #include <vector>
 
 #include "TextFixture.h"
 #include "common/base/Language.h"
+#include "engine/BMFontConfiguration.h"
+#include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/ShaderCache.h"
 #include "engine/Sprite.h"
@@ -110,6 +113,20 @@ TEST_F(TextTest, BrokenOrMissingFontIsRefusedAndDrawsNothing) {
     EXPECT_EQ(f->GetLayerQuadCount(0), 0);
     // A null path sets up the buffers only.
     EXPECT_EQ(f->Load(nullptr), 1);
+}
+
+// Every label asks for its font: one that was refused is not read again until a file is written.
+TEST_F(TextTest, ARefusedFontIsReadAgainOnlyAfterAFileIsWritten) {
+    const std::string file = dir.file("Font/mended.fnt");
+    ASSERT_TRUE(testsupport::writeFile(file, "common lineHeight=-4\n"));
+    EXPECT_EQ(eng::FNTConfigLoadFile("Font/mended.fnt"), nullptr);
+    {
+        std::ofstream out(file);  // mended behind the game's back: nobody says so
+        out << "common lineHeight=20 base=16 scaleW=64 scaleH=64 pages=1\npage id=0 file=\"a.png\"\n";
+    }
+    EXPECT_EQ(eng::FNTConfigLoadFile("Font/mended.fnt"), nullptr);
+    eng::FileUtils::noteFileWritten(file);
+    EXPECT_NE(eng::FNTConfigLoadFile("Font/mended.fnt"), nullptr);
 }
 
 TEST_F(TextTest, ShadowTypesAddTheirCopiesUnderEachGlyph) {

@@ -2,8 +2,13 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/FileUtils.h"
 #include "support/TempDir.h"
@@ -186,6 +191,47 @@ TEST_F(FileUtilsTest, AnotherCaseFindsAFileAddedAfterAMiss) {
     EXPECT_EQ(read("sprite/MONSTER/m2_0.pvr.gz"), "two");
     ASSERT_EQ(::unlink(tmp.file("res/Sprite/monster/m1_0.pvr.gz").c_str()), 0);
     EXPECT_FALSE(fu->isFileExist("sprite/MONSTER/M1_0.pvr.gz"));
+}
+
+// A missing name is looked for once: a file that appears unannounced stays unseen (by every
+// reader, and by the path fullPathForFilename gave) until a writer says it wrote a file or the
+// places names resolve against change. (The fixture writer announces its files.)
+TEST_F(FileUtilsTest, AMissIsRememberedUntilAWriteOrAPlaceChanges) {
+    const std::string root = tmp.path() + "/res";
+    const std::string file = tmp.file("res/Font/9.fnt");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a file written", [&] { FileUtils::noteFileWritten(file); }},
+        {"the resource root", [&] { fu->setResourceRoot(root); }},
+        {"the writable path", [&] { fu->setWritablePath(tmp.path()); }},
+        {"the package", [&] { fu->setAppPackage(""); }},
+        {"the read-from-app switch", [&] { fu->setReadFromApp(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        fu->setResourceRoot(root);
+        std::filesystem::create_directories(tmp.file("res/Font"));
+        ::unlink(file.c_str());
+        const std::string full = fu->fullPathForFilename("Font/9.fnt");
+        EXPECT_FALSE(fu->isFileExist("Font/9.fnt")) << what;
+        {
+            std::ofstream out(file);  // another process: nobody says so
+            out << "font";
+        }
+        EXPECT_TRUE(fu->isKnownMissing("Font/9.fnt")) << what;
+        EXPECT_TRUE(fu->isKnownMissing(full)) << what;
+        EXPECT_FALSE(fu->isFileExist("Font/9.fnt")) << what;
+        EXPECT_FALSE(fu->isFileExist(full)) << what;
+        bool found = true;
+        read("Font/9.fnt", &found);
+        EXPECT_FALSE(found) << what;
+        std::vector<unsigned char> v;
+        EXPECT_FALSE(fu->getFileBytes(full, v)) << what;
+        change();
+        EXPECT_FALSE(fu->isKnownMissing("Font/9.fnt")) << what;
+        EXPECT_TRUE(fu->isFileExist("Font/9.fnt")) << what;
+        EXPECT_EQ(read("Font/9.fnt"), "font") << what;
+    }
+    // A name that exists is never remembered as missing.
+    EXPECT_FALSE(fu->isKnownMissing("Font/9.fnt"));
 }
 
 TEST_F(FileUtilsTest, MemberOfAnyZip) {

@@ -393,9 +393,13 @@ public final class Tolvane {
             // always drawn so that a screenshot shows the game.
             boolean drawn = !paused || last;
             if (drawn) {
+                long start = System.nanoTime();
+                long startCpu = StateReporter.threadCpu();
                 TolvaneRenderer.nativeRender();
+                long took = System.nanoTime() - start;
+                long tookCpu = StateReporter.threadCpu() - startCpu;
                 ++frame;
-                states.report();
+                states.report(took, tookCpu);
                 if (runner != null) {
                     runner.afterFrame();
                     if (runner.isDone() && !scriptDone) {
@@ -415,7 +419,10 @@ public final class Tolvane {
                 System.out.println("screenshot " + shot);
             }
             if (drawn) TolvaneSurface.nativeSwap();
-            if (last) return withResources(exitCode(runner, frame, closed));
+            if (last) {
+                states.finish();
+                return withResources(exitCode(runner, frame, closed));
+            }
             next += FRAME_NANOS;
             long wait = next - System.nanoTime();
             if (wait > 0) {
@@ -467,22 +474,62 @@ public final class Tolvane {
         return TolvaneSurface.nativeScreenshot(shot.getPath());
     }
 
-    /** Prints "state N name at T ms" once for each game state the run reaches. */
+    /**
+     * Prints "state N name at T ms" once for each game state the run reaches, and when the run
+     * leaves a state (or ends in it) "frames of state N name: longest X ms (CPU C ms) at frame F
+     * of K", X being the longest time the library took to run one frame and C the CPU time of
+     * this thread in it (the frame at a state change is counted in the state it ended in).
+     */
     static final class StateReporter {
         private int last = -1;
+        private String lastName = "";
         private boolean unavailable;
+        private static final java.lang.management.ThreadMXBean THREADS =
+                java.lang.management.ManagementFactory.getThreadMXBean();
+        private long longest;
+        private long longestCpu;
+        private int frames;
+        private int longestAt;
 
-        void report() {
+        /** This thread's CPU time in nanoseconds, 0 where the JVM cannot tell. */
+        static long threadCpu() {
+            long t = THREADS.isCurrentThreadCpuTimeSupported() ? THREADS.getCurrentThreadCpuTime() : -1;
+            return t < 0 ? 0 : t;
+        }
+
+        void report(long frameNanos, long frameCpuNanos) {
             if (unavailable) return;
             try {
                 int state = HostQueries.gameState();
-                if (state == last || state <= 0) return;
-                last = state;
-                long ms = (System.nanoTime() - START_NANOS) / 1_000_000L;
-                System.out.println("state " + state + " " + HostQueries.gameStateName(state) + " at " + ms + " ms");
+                if (state != last && state > 0) {
+                    finish();
+                    last = state;
+                    lastName = HostQueries.gameStateName(state);
+                    long ms = (System.nanoTime() - START_NANOS) / 1_000_000L;
+                    System.out.println("state " + state + " " + lastName + " at " + ms + " ms");
+                }
+                ++frames;
+                if (frameNanos > longest) {
+                    longest = frameNanos;
+                    longestCpu = frameCpuNanos;
+                    longestAt = frames;
+                }
             } catch (UnsatisfiedLinkError e) {
                 unavailable = true;
             }
+        }
+
+        void finish() {
+            if (unavailable || frames == 0 || last <= 0) return;
+            // Always a decimal point, whatever the machine's language; one write, so that the
+            // library's lines on standard error do not land inside it.
+            System.out.println(String.format(java.util.Locale.ROOT,
+                    "frames of state %d %s: longest %.1f ms (CPU %.1f ms) at frame %d of %d", last, lastName,
+                    longest / 1e6, longestCpu / 1e6, longestAt, frames));
+            longest = 0;
+            longestCpu = 0;
+            frames = 0;
+            longestAt = 0;
         }
     }
 
