@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <vector>
 
+#include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
 
 namespace eng {
@@ -23,13 +25,147 @@ constexpr size_t kMergeIndices = kMergeVertices * 6 / 4;
 struct Queue {
     std::vector<V3F_C4B_T2F> vertices;
     std::vector<GLushort> indices;
+    std::vector<GLubyte> units;  // per vertex: the unit of its texture in a draw through a twin
 };
 
 Queue g_queue;
 GLuint g_vertexBuffer = 0;
 GLuint g_indexBuffer = 0;
+GLuint g_unitBuffer = 0;
 unsigned g_draws = 0;
 unsigned g_merged = 0;
+
+struct Twin {
+    GLProgram* base = nullptr;
+    GLProgram* multi = nullptr;
+    bool withAlpha = false;
+    TwinUniform uniforms[kMaxTwinUniforms];
+    int uniformCount = 0;
+    // Textures one draw takes: a unit each, or a pair of units with their alpha companions.
+    unsigned slots() const { return withAlpha ? kTwinTextures / 2 : kTwinTextures; }
+};
+constexpr int kMaxTwins = 4;
+Twin g_twins[kMaxTwins];
+
+// The queued draw's textures: slot n holds g_textures[n] (and its companion g_alphas[n]);
+// slot 0 is what was bound when the draw began.
+GLuint g_textures[kTwinTextures];
+GLuint g_alphas[kTwinTextures];
+unsigned g_slotCount = 0;
+const Twin* g_twin = nullptr;  // the queued draw's program has this twin
+
+unsigned colourUnit(const Twin& t, unsigned slot) {
+    return t.withAlpha ? 2 * slot : slot;
+}
+
+const Twin* twinOfCurrentProgram() {
+    const GLuint current = GLStateCache::currentProgram();
+    if (!current) return nullptr;
+    for (const Twin& t : g_twins)
+        if (t.base && t.multi && t.base->getProgram() == current && t.base->isLinked() && t.multi->isLinked())
+            return &t;
+    return nullptr;
+}
+
+bool samplerIs(GLProgram* p, GLint location, GLint unit) {
+    if (location < 0) return true;
+    GLint v = -1;
+    return p->cachedUniform(location, &v, sizeof v) && v == unit;
+}
+
+// Whether the base program's state can be handed to the twin: its matrix and the uniforms the
+// twin copies are known, and it samples unit 0 (and its companion on unit 1).
+bool twinReady(const Twin& t) {
+    GLfloat m[16];
+    if (!t.base->cachedUniform(t.base->uniformMVPLocation(), m, sizeof m)) return false;
+    for (int i = 0; i < t.uniformCount; ++i) {
+        const GLint at = t.base->getUniformLocation(t.uniforms[i].name);
+        if (at >= 0 &&
+            !t.base->cachedUniform(at, m, sizeof(GLfloat) * static_cast<size_t>(t.uniforms[i].floats)))
+            return false;
+    }
+    if (!samplerIs(t.base, t.base->uniformSamplerLocation(), 0)) return false;
+    return !t.withAlpha || samplerIs(t.base, t.base->getUniformLocation("u_alphaTexture"), 1);
+}
+
+// Whether the scissor set now and the one GL has both keep the vertices whole: their window
+// rectangle (by the current program's matrix and the viewport) lies inside each box that is on.
+bool scissorKeepsAll(const V3F_C4B_T2F* vertices, size_t count) {
+    GLProgram* program = GLProgram::forName(GLStateCache::currentProgram());
+    GLfloat m[16];
+    if (!program || !program->cachedUniform(program->uniformMVPLocation(), m, sizeof m)) return false;
+    GLint view[4];
+    glGetIntegerv(GL_VIEWPORT, view);
+    float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex3F& p = vertices[i].vertices;
+        const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        if (!(w > 0.f)) return false;
+        const float nx = (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w;
+        const float ny = (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w;
+        const float x = static_cast<float>(view[0]) + (nx + 1.f) * 0.5f * static_cast<float>(view[2]);
+        const float y = static_cast<float>(view[1]) + (ny + 1.f) * 0.5f * static_cast<float>(view[3]);
+        if (i == 0) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+        } else {
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    return GLStateCache::scissorKeeps(x0, y0, x1, y1);
+}
+
+void upload(GLenum target, const void* data, size_t bytes);
+
+// Draws the uploaded queue through the twin with the queued textures bound.
+void drawThroughTwin(GLsizei indexCount) {
+    const Twin& t = *g_twin;
+    GLProgram* base = t.base;
+    const GLuint multi = t.multi->getProgram();
+    for (unsigned n = 1; n < g_slotCount; ++n) {
+        GLStateCache::bindTexture2DN(colourUnit(t, n), g_textures[n]);
+        if (t.withAlpha) GLStateCache::bindTexture2DN(2 * n + 1, g_alphas[n]);
+    }
+    // Each vertex's slot from a stream of its own on the twin's extra attribute.
+    if (!g_unitBuffer) glGenBuffers(1, &g_unitBuffer);
+    GLStateCache::bindArrayBuffer(g_unitBuffer);
+    upload(GL_ARRAY_BUFFER, g_queue.units.data(), g_queue.units.size());
+    glVertexAttribPointer(kVertexAttrib_TextureUnit, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
+    GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex | kVertexAttribFlag_TextureUnit);
+    // The twin stands in for the base behind the cache's back for this one draw, with the
+    // base's values.
+    glUseProgram(multi);
+    GLfloat v[16];
+    base->cachedUniform(base->uniformMVPLocation(), v, sizeof v);
+    glUniformMatrix4fv(t.multi->uniformMVPLocation(), 1, GL_FALSE, v);
+    for (int i = 0; i < t.uniformCount; ++i) {
+        const TwinUniform& u = t.uniforms[i];
+        const GLint from = base->getUniformLocation(u.name);
+        const GLint to = glGetUniformLocation(multi, u.name);
+        if (from < 0 || to < 0 ||
+            !base->cachedUniform(from, v, sizeof(GLfloat) * static_cast<size_t>(u.floats)))
+            continue;
+        if (u.floats == 1) glUniform1fv(to, 1, v);
+        if (u.floats == 2) glUniform2fv(to, 1, v);
+        if (u.floats == 3) glUniform3fv(to, 1, v);
+        if (u.floats == 4) glUniform4fv(to, 1, v);
+    }
+    char name[32];
+    for (unsigned n = 0; n < t.slots(); ++n) {
+        std::snprintf(name, sizeof name, "u_texture%u", n);
+        GLint at = glGetUniformLocation(multi, name);
+        if (at >= 0) glUniform1i(at, static_cast<GLint>(colourUnit(t, n)));
+        if (!t.withAlpha) continue;
+        std::snprintf(name, sizeof name, "u_alphaTexture%u", n);
+        at = glGetUniformLocation(multi, name);
+        if (at >= 0) glUniform1i(at, static_cast<GLint>(2 * n + 1));
+    }
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    glUseProgram(base->getProgram());
+}
 
 // The engine's two stream buffers, made in the current context on first use.
 void bindBuffers() {
@@ -67,26 +203,75 @@ size_t elementBytes(const Stream& s) {
 
 }  // namespace
 
+void setTextureTwin(GLProgram* base, GLProgram* multi, bool withAlpha,
+                    std::initializer_list<TwinUniform> uniforms) {
+    if (!base) return;
+    flushPending();
+    Twin made;
+    made.base = base;
+    made.multi = multi;
+    made.withAlpha = withAlpha;
+    for (const TwinUniform& u : uniforms)
+        if (made.uniformCount < kMaxTwinUniforms && u.name && u.floats >= 1 && u.floats <= 4)
+            made.uniforms[made.uniformCount++] = u;
+    Twin* free = nullptr;
+    for (Twin& t : g_twins) {
+        if (t.base == base) {
+            t = multi ? made : Twin();
+            return;
+        }
+        if (!t.base && !free) free = &t;
+    }
+    if (free && multi) *free = made;
+}
+
+void dropTwinsOf(GLProgram* program) {
+    for (Twin& t : g_twins)
+        if (t.base == program || t.multi == program) {
+            if (g_twin == &t) flushPending();
+            t = Twin();
+        }
+}
+
+bool takesTextures() {
+    return detail::g_pending && g_twin != nullptr;
+}
+
 void flush() {
     if (!detail::g_pending) return;
     detail::g_pending = false;
     Queue& q = g_queue;
-    if (q.indices.empty()) return;
-    bindBuffers();
-    upload(GL_ARRAY_BUFFER, q.vertices.data(), q.vertices.size() * sizeof(V3F_C4B_T2F));
-    upload(GL_ELEMENT_ARRAY_BUFFER, q.indices.data(), q.indices.size() * sizeof(GLushort));
-    texturedPointers();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(q.indices.size()), GL_UNSIGNED_SHORT, nullptr);
-    q.vertices.clear();
-    q.indices.clear();
+    if (!q.indices.empty()) {
+        bindBuffers();
+        upload(GL_ARRAY_BUFFER, q.vertices.data(), q.vertices.size() * sizeof(V3F_C4B_T2F));
+        upload(GL_ELEMENT_ARRAY_BUFFER, q.indices.data(), q.indices.size() * sizeof(GLushort));
+        texturedPointers();
+        const auto count = static_cast<GLsizei>(q.indices.size());
+        if (g_slotCount > 1 && g_twin)
+            drawThroughTwin(count);
+        else
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+        q.vertices.clear();
+        q.indices.clear();
+        q.units.clear();
+    }
+    g_slotCount = 0;
+    g_twin = nullptr;
+    // What was bound or clipped while the draw was queued reaches GL now.
+    GLStateCache::bindNotedTextures();
+    GLStateCache::applyScissor();
 }
 
 void forgetContext() {
     detail::g_pending = false;
+    g_slotCount = 0;
+    g_twin = nullptr;
     g_queue.vertices.clear();
     g_queue.indices.clear();
+    g_queue.units.clear();
     g_vertexBuffer = 0;
     g_indexBuffer = 0;
+    g_unitBuffer = 0;
 }
 
 void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, GLsizei indexCount) {
@@ -98,18 +283,45 @@ void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, G
     if (q.vertices.capacity() < kMergeVertices) {
         q.vertices.reserve(kMergeVertices);
         q.indices.reserve(kMergeIndices);
+        q.units.reserve(kMergeVertices);
     }
     if (detail::g_pending && (q.vertices.size() + used > kMergeVertices ||
                               q.indices.size() + static_cast<size_t>(indexCount) > kMergeIndices))
         flush();
+    // A scissor changed while the draw was queued: the submission joins it only when neither
+    // box would clip it.
+    if (detail::g_pending && !GLStateCache::scissorApplied() && !scissorKeepsAll(vertices, used)) flush();
+    // The slot of the queued draw that holds the texture bound now (and its companion).
+    unsigned slot = 0;
+    if (detail::g_pending) {
+        const GLuint texture = GLStateCache::boundTexture2D(0);
+        const GLuint alpha = g_twin && g_twin->withAlpha ? GLStateCache::boundTexture2D(1) : 0;
+        slot = kTwinTextures;
+        for (unsigned n = 0; n < g_slotCount; ++n)
+            if (g_textures[n] == texture && g_alphas[n] == alpha) slot = n;
+        if (slot == kTwinTextures && g_twin && g_slotCount < g_twin->slots() && twinReady(*g_twin)) {
+            slot = g_slotCount++;
+            g_textures[slot] = texture;
+            g_alphas[slot] = alpha;
+        }
+        if (slot == kTwinTextures) {
+            flush();
+            slot = 0;
+        }
+    }
     const auto base = static_cast<GLushort>(q.vertices.size());
     if (detail::g_pending) {
         ++g_merged;
     } else {
         ++g_draws;
         detail::g_pending = true;
+        g_twin = twinOfCurrentProgram();
+        g_textures[0] = GLStateCache::boundTexture2D(0);
+        g_alphas[0] = g_twin && g_twin->withAlpha ? GLStateCache::boundTexture2D(1) : 0;
+        g_slotCount = 1;
     }
     q.vertices.insert(q.vertices.end(), vertices, vertices + used);
+    q.units.insert(q.units.end(), used, static_cast<GLubyte>(slot));
     const size_t at = q.indices.size();
     q.indices.resize(at + static_cast<size_t>(indexCount));
     GLushort* out = q.indices.data() + at;
