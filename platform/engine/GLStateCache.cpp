@@ -229,16 +229,23 @@ void GLStateCache::setScissorBox(GLint x, GLint y, GLsizei w, GLsizei h) {
 }
 
 void GLStateCache::applyScissor() {
+    const State& s = g_state;
+    const bool boxChanges =
+        s.boxKnown && !(s.glBoxKnown && s.glBox[0] == s.box[0] && s.glBox[1] == s.box[1] &&
+                        s.glBox[2] == s.box[2] && s.glBox[3] == s.box[3]);
+    if (boxChanges || (s.scissorOn >= 0 && s.scissorOn != s.glScissorOn)) VertexSubmit::flushPending();
+    applyScissorUnderQueue();
+}
+
+void GLStateCache::applyScissorUnderQueue() {
     State& s = g_state;
     if (s.boxKnown && !(s.glBoxKnown && s.glBox[0] == s.box[0] && s.glBox[1] == s.box[1] &&
                         s.glBox[2] == s.box[2] && s.glBox[3] == s.box[3])) {
-        VertexSubmit::flushPending();
         for (int i = 0; i < 4; ++i) s.glBox[i] = s.box[i];
         s.glBoxKnown = true;
         glScissor(s.box[0], s.box[1], s.box[2], s.box[3]);
     }
     if (s.scissorOn >= 0 && s.scissorOn != s.glScissorOn) {
-        VertexSubmit::flushPending();
         s.glScissorOn = s.scissorOn;
         if (s.scissorOn)
             glEnable(GL_SCISSOR_TEST);
@@ -256,15 +263,22 @@ bool GLStateCache::scissorApplied() {
     return true;
 }
 
+namespace {
+// Whether a scissor (switch, box) keeps the rectangle whole: off, or its box holds it.
+bool keeps(int on, bool known, const GLint* b, float x0, float y0, float x1, float y1) {
+    if (on == 0) return true;
+    if (on < 0 || !known) return false;
+    return x0 >= static_cast<float>(b[0]) && y0 >= static_cast<float>(b[1]) &&
+           x1 <= static_cast<float>(b[0] + b[2]) && y1 <= static_cast<float>(b[1] + b[3]);
+}
+}  // namespace
+
 bool GLStateCache::scissorKeeps(float x0, float y0, float x1, float y1) {
-    const State& s = g_state;
-    auto inside = [&](int on, bool known, const GLint* b) {
-        if (on == 0) return true;
-        if (on < 0 || !known) return false;
-        return x0 >= static_cast<float>(b[0]) && y0 >= static_cast<float>(b[1]) &&
-               x1 <= static_cast<float>(b[0] + b[2]) && y1 <= static_cast<float>(b[1] + b[3]);
-    };
-    return inside(s.scissorOn, s.boxKnown, s.box) && inside(s.glScissorOn, s.glBoxKnown, s.glBox);
+    return keeps(g_state.scissorOn, g_state.boxKnown, g_state.box, x0, y0, x1, y1);
+}
+
+bool GLStateCache::glScissorKeeps(float x0, float y0, float x1, float y1) {
+    return keeps(g_state.glScissorOn, g_state.glBoxKnown, g_state.glBox, x0, y0, x1, y1);
 }
 
 void GLStateCache::scissorBox(GLint out[4]) {

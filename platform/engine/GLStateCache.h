@@ -87,9 +87,8 @@ public:
     static unsigned enabledVertexAttribs();
 
     // Scissor: the switch and the box (window pixels), both cached. While VertexSubmit has a
-    // draw queued, a change reaches GL only when a submission needs it: one that lies inside
-    // both the new box and the one GL has joins the queued draw, as it would be clipped the
-    // same (VertexSubmit.h). The getters give what was set.
+    // draw queued, a change reaches GL only when a submission needs it, and without ending the
+    // draw where the clip would cut nothing (VertexSubmit.h). The getters give what was set.
     static void enableScissorTest(bool on);
     static bool isScissorTestEnabled();
     static void setScissorBox(GLint x, GLint y, GLsizei w, GLsizei h);
@@ -97,11 +96,14 @@ public:
     static void scissorBox(GLint out[4]);
     // Brings GL's scissor to what was set (flushing a queued draw first when it changes).
     static void applyScissor();
+    // The same without the flush: for VertexSubmit when the new scissor cuts nothing queued.
+    static void applyScissorUnderQueue();
     // Whether GL's scissor is what was set.
     static bool scissorApplied();
-    // Whether the window rectangle [x0, x1] x [y0, y1] is kept whole by the scissor set and by
-    // the one GL has (each off, or its box holding the rectangle).
+    // Whether the window rectangle [x0, x1] x [y0, y1] is kept whole by the scissor set, and by
+    // the one GL has (off, or its box holding the rectangle; unknown keeps nothing).
     static bool scissorKeeps(float x0, float y0, float x1, float y1);
+    static bool glScissorKeeps(float x0, float y0, float x1, float y1);
     // Nested clips: pushScissor keeps the current switch and box and clips to the given box;
     // popScissor brings the kept ones back. Pushes beyond kMaxScissorDepth clip but keep nothing
     // (their pops only leave the box as is), so a runaway nesting cannot overrun the stack.

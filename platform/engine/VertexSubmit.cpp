@@ -88,15 +88,25 @@ bool twinReady(const Twin& t) {
     return !t.withAlpha || samplerIs(t.base, t.base->getUniformLocation("u_alphaTexture"), 1);
 }
 
-// Whether the scissor set now and the one GL has both keep the vertices whole: their window
-// rectangle (by the current program's matrix and the viewport) lies inside each box that is on.
-bool scissorKeepsAll(const V3F_C4B_T2F* vertices, size_t count) {
+// A window rectangle.
+struct Box {
+    float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
+};
+// What the scissor needs to know of the queued draw: the rectangle its submissions cover, and
+// whether one of them is cut by GL's scissor (so that the scissor may not change under it).
+Box g_union;
+bool g_unionKnown = false;
+bool g_clipNeeded = false;
+
+// The window rectangle of the vertices by the current program's matrix and the viewport; false
+// when the matrix is unknown or a vertex lies behind the eye.
+bool windowBox(const V3F_C4B_T2F* vertices, size_t count, Box& out) {
     GLProgram* program = GLProgram::forName(GLStateCache::currentProgram());
     GLfloat m[16];
-    if (!program || !program->cachedUniform(program->uniformMVPLocation(), m, sizeof m)) return false;
+    if (count == 0 || !program || !program->cachedUniform(program->uniformMVPLocation(), m, sizeof m))
+        return false;
     GLint view[4];
     glGetIntegerv(GL_VIEWPORT, view);
-    float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
     for (size_t i = 0; i < count; ++i) {
         const Vertex3F& p = vertices[i].vertices;
         const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
@@ -106,16 +116,15 @@ bool scissorKeepsAll(const V3F_C4B_T2F* vertices, size_t count) {
         const float x = static_cast<float>(view[0]) + (nx + 1.f) * 0.5f * static_cast<float>(view[2]);
         const float y = static_cast<float>(view[1]) + (ny + 1.f) * 0.5f * static_cast<float>(view[3]);
         if (i == 0) {
-            x0 = x1 = x;
-            y0 = y1 = y;
+            out = {x, y, x, y};
         } else {
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
+            out.x0 = std::min(out.x0, x);
+            out.x1 = std::max(out.x1, x);
+            out.y0 = std::min(out.y0, y);
+            out.y1 = std::max(out.y1, y);
         }
     }
-    return GLStateCache::scissorKeeps(x0, y0, x1, y1);
+    return true;
 }
 
 void upload(GLenum target, const void* data, size_t bytes);
@@ -288,9 +297,20 @@ void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, G
     if (detail::g_pending && (q.vertices.size() + used > kMergeVertices ||
                               q.indices.size() + static_cast<size_t>(indexCount) > kMergeIndices))
         flush();
-    // A scissor changed while the draw was queued: the submission joins it only when neither
-    // box would clip it.
-    if (detail::g_pending && !GLStateCache::scissorApplied() && !scissorKeepsAll(vertices, used)) flush();
+    // A scissor changed while the draw was queued. A submission neither box cuts joins it as it
+    // is; where the new box cuts nothing queued, it reaches GL under the queued draw, which the
+    // submission then joins; otherwise the draw goes out first.
+    Box box;
+    const bool boxed = windowBox(vertices, used, box);
+    if (detail::g_pending && !GLStateCache::scissorApplied() &&
+        !(boxed && GLStateCache::scissorKeeps(box.x0, box.y0, box.x1, box.y1) &&
+          GLStateCache::glScissorKeeps(box.x0, box.y0, box.x1, box.y1))) {
+        if (!g_clipNeeded && g_unionKnown &&
+            GLStateCache::scissorKeeps(g_union.x0, g_union.y0, g_union.x1, g_union.y1))
+            GLStateCache::applyScissorUnderQueue();
+        else
+            flush();
+    }
     // The slot of the queued draw that holds the texture bound now (and its companion).
     unsigned slot = 0;
     if (detail::g_pending) {
@@ -310,9 +330,18 @@ void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, G
         }
     }
     const auto base = static_cast<GLushort>(q.vertices.size());
+    const bool cut = !(boxed && GLStateCache::glScissorKeeps(box.x0, box.y0, box.x1, box.y1));
     if (detail::g_pending) {
         ++g_merged;
+        g_clipNeeded = g_clipNeeded || cut;
+        g_unionKnown = g_unionKnown && boxed;
+        if (g_unionKnown)
+            g_union = {std::min(g_union.x0, box.x0), std::min(g_union.y0, box.y0),
+                       std::max(g_union.x1, box.x1), std::max(g_union.y1, box.y1)};
     } else {
+        g_clipNeeded = cut;
+        g_unionKnown = boxed;
+        g_union = box;
         ++g_draws;
         detail::g_pending = true;
         g_twin = twinOfCurrentProgram();

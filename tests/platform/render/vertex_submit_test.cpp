@@ -237,4 +237,24 @@ TEST_F(VertexSubmitTest, AClipThatCutsNothingKeepsTheDraw) {
     EXPECT_EQ(gl.pixel(4, 11), kRed);
     EXPECT_EQ(gl.pixel(18, 11), kGreen);
     EXPECT_EQ(gl.pixel(22, 11), kBlack);
+
+    // A clip that cuts the next submission but nothing queued reaches GL under the queued draw;
+    // once something queued is cut, the clip may not change under it.
+    gl.clear(0.f, 0.f, 0.f, 1.f);
+    EXPECT_EQ(drawsOf([&] {
+                  use(red);
+                  submit(0, 0);
+                  eng::GLStateCache::pushScissor(0, 0, 12, 32);
+                  use(green);
+                  submit(8, 0);  // cut at x = 12
+                  eng::GLStateCache::popScissor();
+                  submit(20, 16);  // outside the box: GL's clip would cut it
+              }),
+              2u);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    gl.read();
+    EXPECT_EQ(gl.pixel(4, 27), kRed);
+    EXPECT_EQ(gl.pixel(10, 27), kGreen);
+    EXPECT_EQ(gl.pixel(14, 27), kBlack);
+    EXPECT_EQ(gl.pixel(24, 11), kGreen);
 }
