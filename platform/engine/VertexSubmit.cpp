@@ -73,15 +73,26 @@ bool samplerIs(GLProgram* p, GLint location, GLint unit) {
     return p->cachedUniform(location, &v, sizeof v) && v == unit;
 }
 
-// Whether the base program's state can be handed to the twin: its matrix and the uniforms the
-// twin copies are known, and it samples unit 0 (and its companion on unit 1).
-bool twinReady(const Twin& t) {
-    GLfloat m[16];
-    if (!t.base->cachedUniform(t.base->uniformMVPLocation(), m, sizeof m)) return false;
+// The base's values the queued draw was submitted with, taken when it first needed its twin:
+// a uniform setter updates the base's cache before it flushes, so the cache may already hold
+// the next value when the draw goes out.
+struct TwinValues {
+    GLfloat mvp[16];
+    GLfloat uniforms[kMaxTwinUniforms][4];
+    bool known[kMaxTwinUniforms];
+};
+TwinValues g_twinValues;
+
+// Takes the base program's state for the twin: its matrix and the uniforms the twin copies;
+// false when one is unknown or the base does not sample unit 0 (and its companion unit 1).
+bool takeTwinValues(const Twin& t) {
+    TwinValues& v = g_twinValues;
+    if (!t.base->cachedUniform(t.base->uniformMVPLocation(), v.mvp, sizeof v.mvp)) return false;
     for (int i = 0; i < t.uniformCount; ++i) {
         const GLint at = t.base->getUniformLocation(t.uniforms[i].name);
-        if (at >= 0 &&
-            !t.base->cachedUniform(at, m, sizeof(GLfloat) * static_cast<size_t>(t.uniforms[i].floats)))
+        v.known[i] = at >= 0;
+        if (at >= 0 && !t.base->cachedUniform(at, v.uniforms[i],
+                                              sizeof(GLfloat) * static_cast<size_t>(t.uniforms[i].floats)))
             return false;
     }
     if (!samplerIs(t.base, t.base->uniformSamplerLocation(), 0)) return false;
@@ -145,22 +156,18 @@ void drawThroughTwin(GLsizei indexCount) {
     glVertexAttribPointer(kVertexAttrib_TextureUnit, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
     GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex | kVertexAttribFlag_TextureUnit);
     // The twin stands in for the base behind the cache's back for this one draw, with the
-    // base's values.
+    // base's values the draw was submitted with.
     glUseProgram(multi);
-    GLfloat v[16];
-    base->cachedUniform(base->uniformMVPLocation(), v, sizeof v);
-    glUniformMatrix4fv(t.multi->uniformMVPLocation(), 1, GL_FALSE, v);
+    const TwinValues& v = g_twinValues;
+    glUniformMatrix4fv(t.multi->uniformMVPLocation(), 1, GL_FALSE, v.mvp);
     for (int i = 0; i < t.uniformCount; ++i) {
         const TwinUniform& u = t.uniforms[i];
-        const GLint from = base->getUniformLocation(u.name);
         const GLint to = glGetUniformLocation(multi, u.name);
-        if (from < 0 || to < 0 ||
-            !base->cachedUniform(from, v, sizeof(GLfloat) * static_cast<size_t>(u.floats)))
-            continue;
-        if (u.floats == 1) glUniform1fv(to, 1, v);
-        if (u.floats == 2) glUniform2fv(to, 1, v);
-        if (u.floats == 3) glUniform3fv(to, 1, v);
-        if (u.floats == 4) glUniform4fv(to, 1, v);
+        if (!v.known[i] || to < 0) continue;
+        if (u.floats == 1) glUniform1fv(to, 1, v.uniforms[i]);
+        if (u.floats == 2) glUniform2fv(to, 1, v.uniforms[i]);
+        if (u.floats == 3) glUniform3fv(to, 1, v.uniforms[i]);
+        if (u.floats == 4) glUniform4fv(to, 1, v.uniforms[i]);
     }
     char name[32];
     for (unsigned n = 0; n < t.slots(); ++n) {
@@ -319,7 +326,8 @@ void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, G
         slot = kTwinTextures;
         for (unsigned n = 0; n < g_slotCount; ++n)
             if (g_textures[n] == texture && g_alphas[n] == alpha) slot = n;
-        if (slot == kTwinTextures && g_twin && g_slotCount < g_twin->slots() && twinReady(*g_twin)) {
+        if (slot == kTwinTextures && g_twin && g_slotCount < g_twin->slots() &&
+            (g_slotCount > 1 || takeTwinValues(*g_twin))) {
             slot = g_slotCount++;
             g_textures[slot] = texture;
             g_alphas[slot] = alpha;

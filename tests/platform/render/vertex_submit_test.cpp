@@ -157,6 +157,28 @@ TEST_F(VertexSubmitTest, TexturesShareADrawUpToEightUnits) {
     for (eng::Texture2D*& t : colours) eng::safeRelease(t);
 }
 
+// A matrix set while a draw of several textures is queued is set for what comes next: the
+// queued draw goes out with the matrix it was submitted under.
+TEST_F(VertexSubmitTest, ADrawOfSeveralTexturesKeepsItsOwnMatrix) {
+    EXPECT_EQ(drawsOf([&] {
+                  use(red);
+                  submit(0, 0);
+                  use(green);
+                  submit(16, 0);
+                  eng::MatrixStack::getInstance()->push(eng::MatrixMode::ModelView);
+                  eng::MatrixStack::getInstance()->multiply(
+                      eng::MatrixMode::ModelView,
+                      eng::Mat4::fromAffine(eng::AffineTransformMake(1.f, 0.f, 0.f, 1.f, 0.f, 16.f)));
+                  program->setUniformsForBuiltins();
+                  eng::MatrixStack::getInstance()->pop(eng::MatrixMode::ModelView);
+              }),
+              1u);
+    gl.read();
+    EXPECT_EQ(gl.pixel(4, 27), kRed);
+    EXPECT_EQ(gl.pixel(20, 27), kGreen);
+    EXPECT_EQ(gl.pixel(4, 11), kBlack);
+}
+
 // Binds made while a draw is queued are what the cache reports at once and what GL holds once
 // the draw went out, on unit 0 and on the units the draw borrowed.
 TEST_F(VertexSubmitTest, BindsWhileQueuedReachGLAfterTheDraw) {
