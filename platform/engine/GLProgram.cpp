@@ -57,6 +57,7 @@ GLProgram::GLProgram() {
 }
 
 GLProgram::~GLProgram() {
+    VertexSubmit::dropTwinsOf(this);
     auto& live = livePrograms();
     for (size_t i = 0; i < live.size(); ++i) {
         if (live[i] != this) continue;
@@ -128,6 +129,13 @@ bool GLProgram::rebuild() {
         return false;
     for (const auto& [name, index] : kept.bindings) bindAttribLocation(name.c_str(), index);
     return link();
+}
+
+GLProgram* GLProgram::forName(GLuint program) {
+    if (!program) return nullptr;
+    for (GLProgram* p : livePrograms())
+        if (p->m_program == program) return p;
+    return nullptr;
 }
 
 int GLProgram::rebuildAll() {
@@ -294,6 +302,15 @@ bool GLProgram::changed(GLint location, int kind, const void* data, size_t bytes
     if (e.kind == kind && std::memcmp(e.bytes, data, bytes) == 0) return false;
     e.kind = kind;
     std::memcpy(e.bytes, data, bytes);
+    return true;
+}
+
+bool GLProgram::cachedUniform(GLint location, void* out, size_t bytes) const {
+    if (location < 0 || static_cast<size_t>(location) >= m_cache.size() || bytes > sizeof(CacheEntry::bytes))
+        return false;
+    const CacheEntry& e = m_cache[static_cast<size_t>(location)];
+    if (e.kind == 0) return false;
+    std::memcpy(out, e.bytes, bytes);
     return true;
 }
 

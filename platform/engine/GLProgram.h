@@ -57,6 +57,8 @@ public:
     // rebuild() on every program alive (the engine's, the cache's and the game's own);
     // the number that built.
     static int rebuildAll();
+    // The live program whose GL name this is, or null.
+    static GLProgram* forName(GLuint program);
 
     void use();
     GLuint getProgram() const { return m_program; }
@@ -88,6 +90,10 @@ public:
     void setUniformLocationWith2fv(GLint location, const GLfloat* v, GLsizei count);
     void setUniformLocationWith4fv(GLint location, const GLfloat* v, GLsizei count);
     void setUniformLocationWithMatrix4fv(GLint location, const GLfloat* m, GLsizei count);
+
+    // The bytes last sent to `location` through the setters above; false when nothing of that
+    // size is known (never set, set directly, or too big to keep).
+    bool cachedUniform(GLint location, void* out, size_t bytes) const;
 
     // The MVP uniform from a column-major matrix, or from the engine's matrix stack
     // (projection times model-view).

@@ -16,11 +16,18 @@ struct State {
     BlendFunc blend{kUnknownEnum, kUnknownEnum};
     GLenum activeUnit = kUnknownEnum;
     GLuint textures[GLStateCache::kMaxTextureUnits];
+    GLuint noted[GLStateCache::kMaxTextureUnits];  // bound while a draw was queued, not yet in GL
+    bool anyNoted = false;
     unsigned attribs = 0;
     bool attribsKnown = false;
+    // The scissor as set through the cache, and as GL has it: while a draw is queued, a change
+    // waits for a submission it matters to (see VertexSubmit::drawTexturedIndexed).
     int scissorOn = -1;
     bool boxKnown = false;
     GLint box[4] = {0, 0, 0, 0};
+    int glScissorOn = -1;
+    bool glBoxKnown = false;
+    GLint glBox[4] = {0, 0, 0, 0};
     struct Saved {
         int on;
         bool boxKnown;
@@ -32,6 +39,7 @@ struct State {
     GLuint elementBuffer = kUnknownName;
     State() {
         for (GLuint& t : textures) t = kUnknownName;
+        for (GLuint& t : noted) t = kUnknownName;
     }
 };
 State g_state;
@@ -112,6 +120,15 @@ void GLStateCache::activeTexture(GLenum unit) {
 
 void GLStateCache::bindTexture2DN(GLuint unit, GLuint texture) {
     if (unit >= kMaxTextureUnits) return;
+    if (texture != kUnknownName && VertexSubmit::takesTextures()) {
+        // The queued draw may hold another texture on this unit until it goes out: what the
+        // caller binds is noted, found by boundTexture2D, and bound once the draw is out.
+        activeTexture(GL_TEXTURE0 + unit);
+        g_state.noted[unit] = texture;
+        g_state.anyNoted = true;
+        return;
+    }
+    if (g_state.anyNoted) VertexSubmit::flushPending();
     if (g_state.textures[unit] == texture) return;
     VertexSubmit::flushPending();
     g_state.textures[unit] = texture;
@@ -119,9 +136,24 @@ void GLStateCache::bindTexture2DN(GLuint unit, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
+void GLStateCache::bindNotedTextures() {
+    if (!g_state.anyNoted) return;
+    g_state.anyNoted = false;
+    for (GLuint unit = 0; unit < kMaxTextureUnits; ++unit) {
+        const GLuint texture = g_state.noted[unit];
+        if (texture == kUnknownName) continue;
+        g_state.noted[unit] = kUnknownName;
+        if (g_state.textures[unit] == texture) continue;
+        g_state.textures[unit] = texture;
+        activeTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+}
+
 GLuint GLStateCache::boundTexture2D(GLuint unit) {
-    if (unit >= kMaxTextureUnits || g_state.textures[unit] == kUnknownName) return 0;
-    return g_state.textures[unit];
+    if (unit >= kMaxTextureUnits) return 0;
+    const GLuint t = g_state.noted[unit] != kUnknownName ? g_state.noted[unit] : g_state.textures[unit];
+    return t == kUnknownName ? 0 : t;
 }
 
 void GLStateCache::deleteTexture(GLuint texture) {
@@ -175,12 +207,8 @@ unsigned GLStateCache::enabledVertexAttribs() {
 
 void GLStateCache::enableScissorTest(bool on) {
     if (g_state.scissorOn == (on ? 1 : 0)) return;
-    VertexSubmit::flushPending();
     g_state.scissorOn = on ? 1 : 0;
-    if (on)
-        glEnable(GL_SCISSOR_TEST);
-    else
-        glDisable(GL_SCISSOR_TEST);
+    if (!VertexSubmit::pending()) applyScissor();
 }
 
 bool GLStateCache::isScissorTestEnabled() {
@@ -192,13 +220,65 @@ void GLStateCache::setScissorBox(GLint x, GLint y, GLsizei w, GLsizei h) {
     if (h < 0) h = 0;
     GLint* b = g_state.box;
     if (g_state.boxKnown && b[0] == x && b[1] == y && b[2] == w && b[3] == h) return;
-    VertexSubmit::flushPending();
     b[0] = x;
     b[1] = y;
     b[2] = w;
     b[3] = h;
     g_state.boxKnown = true;
-    glScissor(x, y, w, h);
+    if (!VertexSubmit::pending()) applyScissor();
+}
+
+void GLStateCache::applyScissor() {
+    const State& s = g_state;
+    const bool boxChanges =
+        s.boxKnown && !(s.glBoxKnown && s.glBox[0] == s.box[0] && s.glBox[1] == s.box[1] &&
+                        s.glBox[2] == s.box[2] && s.glBox[3] == s.box[3]);
+    if (boxChanges || (s.scissorOn >= 0 && s.scissorOn != s.glScissorOn)) VertexSubmit::flushPending();
+    applyScissorUnderQueue();
+}
+
+void GLStateCache::applyScissorUnderQueue() {
+    State& s = g_state;
+    if (s.boxKnown && !(s.glBoxKnown && s.glBox[0] == s.box[0] && s.glBox[1] == s.box[1] &&
+                        s.glBox[2] == s.box[2] && s.glBox[3] == s.box[3])) {
+        for (int i = 0; i < 4; ++i) s.glBox[i] = s.box[i];
+        s.glBoxKnown = true;
+        glScissor(s.box[0], s.box[1], s.box[2], s.box[3]);
+    }
+    if (s.scissorOn >= 0 && s.scissorOn != s.glScissorOn) {
+        s.glScissorOn = s.scissorOn;
+        if (s.scissorOn)
+            glEnable(GL_SCISSOR_TEST);
+        else
+            glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+bool GLStateCache::scissorApplied() {
+    const State& s = g_state;
+    if (s.scissorOn != s.glScissorOn) return false;
+    if (s.boxKnown != s.glBoxKnown) return false;
+    for (int i = 0; i < 4; ++i)
+        if (s.box[i] != s.glBox[i]) return false;
+    return true;
+}
+
+namespace {
+// Whether a scissor (switch, box) keeps the rectangle whole: off, or its box holds it.
+bool keeps(int on, bool known, const GLint* b, float x0, float y0, float x1, float y1) {
+    if (on == 0) return true;
+    if (on < 0 || !known) return false;
+    return x0 >= static_cast<float>(b[0]) && y0 >= static_cast<float>(b[1]) &&
+           x1 <= static_cast<float>(b[0] + b[2]) && y1 <= static_cast<float>(b[1] + b[3]);
+}
+}  // namespace
+
+bool GLStateCache::scissorKeeps(float x0, float y0, float x1, float y1) {
+    return keeps(g_state.scissorOn, g_state.boxKnown, g_state.box, x0, y0, x1, y1);
+}
+
+bool GLStateCache::glScissorKeeps(float x0, float y0, float x1, float y1) {
+    return keeps(g_state.glScissorOn, g_state.glBoxKnown, g_state.glBox, x0, y0, x1, y1);
 }
 
 void GLStateCache::scissorBox(GLint out[4]) {

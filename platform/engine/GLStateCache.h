@@ -23,13 +23,15 @@ constexpr BlendFunc kBlendFuncDisable{GL_ONE, GL_ZERO};
 enum VertexAttrib : GLuint {
     kVertexAttrib_Position = 0,
     kVertexAttrib_Color = 1,
-    kVertexAttrib_TexCoords = 2
+    kVertexAttrib_TexCoords = 2,
+    kVertexAttrib_TextureUnit = 3  // the unit a vertex's texture is on (VertexSubmit's twins)
 };
 enum VertexAttribFlag : unsigned {
     kVertexAttribFlag_None = 0,
     kVertexAttribFlag_Position = 1u << kVertexAttrib_Position,
     kVertexAttribFlag_Color = 1u << kVertexAttrib_Color,
     kVertexAttribFlag_TexCoords = 1u << kVertexAttrib_TexCoords,
+    kVertexAttribFlag_TextureUnit = 1u << kVertexAttrib_TextureUnit,
     kVertexAttribFlag_PosColor = kVertexAttribFlag_Position | kVertexAttribFlag_Color,
     kVertexAttribFlag_PosColorTex =
         kVertexAttribFlag_Position | kVertexAttribFlag_Color | kVertexAttribFlag_TexCoords,
@@ -60,7 +62,12 @@ public:
     static void activeTexture(GLenum unit);  // GL_TEXTURE0 + n
     static void bindTexture2D(GLuint texture) { bindTexture2DN(0, texture); }
     static void bindTexture2DN(GLuint unit, GLuint texture);
+    // While VertexSubmit's queued draw can take more textures (it may hold them on units of
+    // its own), a bind is only noted: boundTexture2D gives the noted texture, and the queued
+    // draw binds it once it went out.
     static GLuint boundTexture2D(GLuint unit);
+    // Binds the noted textures (VertexSubmit, once its draw went out).
+    static void bindNotedTextures();
     // Deletes the texture and forgets it on every unit it was bound to.
     static void deleteTexture(GLuint texture);
 
@@ -79,12 +86,24 @@ public:
     static void enableVertexAttribs(unsigned flags);
     static unsigned enabledVertexAttribs();
 
-    // Scissor: the switch and the box (window pixels), both cached.
+    // Scissor: the switch and the box (window pixels), both cached. While VertexSubmit has a
+    // draw queued, a change reaches GL only when a submission needs it, and without ending the
+    // draw where the clip would cut nothing (VertexSubmit.h). The getters give what was set.
     static void enableScissorTest(bool on);
     static bool isScissorTestEnabled();
     static void setScissorBox(GLint x, GLint y, GLsizei w, GLsizei h);
     // The box last set through the cache (all zero when unknown).
     static void scissorBox(GLint out[4]);
+    // Brings GL's scissor to what was set (flushing a queued draw first when it changes).
+    static void applyScissor();
+    // The same without the flush: for VertexSubmit when the new scissor cuts nothing queued.
+    static void applyScissorUnderQueue();
+    // Whether GL's scissor is what was set.
+    static bool scissorApplied();
+    // Whether the window rectangle [x0, x1] x [y0, y1] is kept whole by the scissor set, and by
+    // the one GL has (off, or its box holding the rectangle; unknown keeps nothing).
+    static bool scissorKeeps(float x0, float y0, float x1, float y1);
+    static bool glScissorKeeps(float x0, float y0, float x1, float y1);
     // Nested clips: pushScissor keeps the current switch and box and clips to the given box;
     // popScissor brings the kept ones back. Pushes beyond kMaxScissorDepth clip but keep nothing
     // (their pops only leave the box as is), so a runaway nesting cannot overrun the stack.

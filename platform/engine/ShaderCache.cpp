@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "engine/GLProgram.h"
+#include "engine/GLStateCache.h"
+#include "engine/VertexSubmit.h"
 
 namespace eng {
 namespace {
@@ -31,6 +33,51 @@ varying mediump vec2 v_texCoord;
 uniform sampler2D u_texture;
 void main() {
     gl_FragColor = v_color * texture2D(u_texture, v_texCoord);
+}
+)";
+
+// The same with the texture taken from one of eight units, the one each vertex names
+// (engine/VertexSubmit.h).
+const char* const kPTCUnitsVertex = R"(
+attribute vec4 position;
+attribute vec4 color;
+attribute vec2 texcoord;
+attribute float textureUnit;
+uniform mat4 u_MVPMatrix;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+varying mediump float v_unit;
+void main() {
+    gl_Position = u_MVPMatrix * position;
+    v_color = color;
+    v_texCoord = texcoord;
+    v_unit = textureUnit;
+}
+)";
+
+const char* const kPTCUnitsFragment = R"(
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+varying mediump float v_unit;
+uniform sampler2D u_texture0;
+uniform sampler2D u_texture1;
+uniform sampler2D u_texture2;
+uniform sampler2D u_texture3;
+uniform sampler2D u_texture4;
+uniform sampler2D u_texture5;
+uniform sampler2D u_texture6;
+uniform sampler2D u_texture7;
+void main() {
+    lowp vec4 c;
+    if (v_unit < 0.5) c = texture2D(u_texture0, v_texCoord);
+    else if (v_unit < 1.5) c = texture2D(u_texture1, v_texCoord);
+    else if (v_unit < 2.5) c = texture2D(u_texture2, v_texCoord);
+    else if (v_unit < 3.5) c = texture2D(u_texture3, v_texCoord);
+    else if (v_unit < 4.5) c = texture2D(u_texture4, v_texCoord);
+    else if (v_unit < 5.5) c = texture2D(u_texture5, v_texCoord);
+    else if (v_unit < 6.5) c = texture2D(u_texture6, v_texCoord);
+    else c = texture2D(u_texture7, v_texCoord);
+    gl_FragColor = v_color * c;
 }
 )";
 
@@ -68,6 +115,8 @@ void ShaderCache::destroyInstance() {
 }
 
 ShaderCache::~ShaderCache() {
+    if (GLProgram* base = programForKey(kShader_PositionTextureColor))
+        VertexSubmit::setTextureTwin(base, nullptr);
     for (auto& [key, program] : m_programs) program->release();
 }
 
@@ -98,6 +147,7 @@ bool ShaderCache::loadDefaultShaders() {
     } defaults[] = {
         {kShader_PositionTextureColor, kPTCVertex, kPTCFragment},
         {kShader_PositionColor, kPCVertex, kPCFragment},
+        {kShader_PositionTextureColorUnits, kPTCUnitsVertex, kPTCUnitsFragment},
     };
     bool all = true;
     for (const Default& d : defaults) {
@@ -106,7 +156,15 @@ bool ShaderCache::loadDefaultShaders() {
         if (fresh) program = new GLProgram();
         // Their vertex shaders place vertices by the MVP matrix alone.
         program->setPlacesByMVPOnly(true);
-        if (!program->isLinked() && !program->build(d.vs, d.fs)) {
+        bool built = program->isLinked();
+        if (!built) {
+            built = program->initWithSources(d.vs, d.fs);
+            // The twin's extra stream: each vertex's texture unit.
+            if (built && d.vs == kPTCUnitsVertex)
+                program->bindAttribLocation("textureUnit", kVertexAttrib_TextureUnit);
+            built = built && program->link();
+        }
+        if (!built) {
             std::fprintf(stderr, "ShaderCache: %s did not build\n", d.key);
             all = false;
         }
@@ -115,11 +173,16 @@ bool ShaderCache::loadDefaultShaders() {
             program->release();
         }
     }
+    // Draws of the textured program change textures without ending through its twin.
+    GLProgram* base = programForKey(kShader_PositionTextureColor);
+    GLProgram* units = programForKey(kShader_PositionTextureColorUnits);
+    if (base && units && units->isLinked()) VertexSubmit::setTextureTwin(base, units);
     return all;
 }
 
 void ShaderCache::reloadDefaultShaders() {
-    for (const char* key : {kShader_PositionTextureColor, kShader_PositionColor})
+    for (const char* key :
+         {kShader_PositionTextureColor, kShader_PositionColor, kShader_PositionTextureColorUnits})
         if (GLProgram* p = programForKey(key)) p->reset();
     m_defaultsReady = loadDefaultShaders();
 }
@@ -129,6 +192,9 @@ const char* ShaderCache::positionTextureColorVertexSource() {
 }
 const char* ShaderCache::positionTextureColorFragmentSource() {
     return kPTCFragment;
+}
+const char* ShaderCache::positionTextureColorUnitsVertexSource() {
+    return kPTCUnitsVertex;
 }
 const char* ShaderCache::positionColorVertexSource() {
     return kPCVertex;

@@ -4,7 +4,10 @@
 //   "ShaderPositionTextureColor": position, colour and texture coordinate; the texture on
 //       unit 0 ("u_texture") times the vertex colour;
 //   "ShaderPositionColor": position and colour only.
-// Both take the model-view-projection matrix in "u_MVPMatrix". The game adds its own
+//   "ShaderPositionTextureColorUnits": the first one's twin for draws of several textures,
+//       one on each of the units 0 to 7 ("u_texture0" ...), picked by the vertex attribute
+//       "textureUnit" (engine/VertexSubmit.h).
+// All take the model-view-projection matrix in "u_MVPMatrix". The game adds its own
 // programs under their names with addProgram.
 
 #include <map>
@@ -16,6 +19,7 @@ class GLProgram;
 
 constexpr const char* kShader_PositionTextureColor = "ShaderPositionTextureColor";
 constexpr const char* kShader_PositionColor = "ShaderPositionColor";
+constexpr const char* kShader_PositionTextureColorUnits = "ShaderPositionTextureColorUnits";
 
 class ShaderCache {
 public:
@@ -36,6 +40,9 @@ public:
     // The sources of the engine's programs, for programs of the same kind.
     static const char* positionTextureColorVertexSource();
     static const char* positionTextureColorFragmentSource();
+    // The twin's vertex stage: the first one's plus the "textureUnit" attribute (slot 3) handed
+    // on as "v_unit".
+    static const char* positionTextureColorUnitsVertexSource();
     static const char* positionColorVertexSource();
     static const char* positionColorFragmentSource();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <vector>
 
+#include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
 
 namespace eng {
@@ -23,13 +25,163 @@ constexpr size_t kMergeIndices = kMergeVertices * 6 / 4;
 struct Queue {
     std::vector<V3F_C4B_T2F> vertices;
     std::vector<GLushort> indices;
+    std::vector<GLubyte> units;  // per vertex: the unit of its texture in a draw through a twin
 };
 
 Queue g_queue;
 GLuint g_vertexBuffer = 0;
 GLuint g_indexBuffer = 0;
+GLuint g_unitBuffer = 0;
 unsigned g_draws = 0;
 unsigned g_merged = 0;
+
+struct Twin {
+    GLProgram* base = nullptr;
+    GLProgram* multi = nullptr;
+    bool withAlpha = false;
+    TwinUniform uniforms[kMaxTwinUniforms];
+    int uniformCount = 0;
+    // Textures one draw takes: a unit each, or a pair of units with their alpha companions.
+    unsigned slots() const { return withAlpha ? kTwinTextures / 2 : kTwinTextures; }
+};
+constexpr int kMaxTwins = 4;
+Twin g_twins[kMaxTwins];
+
+// The queued draw's textures: slot n holds g_textures[n] (and its companion g_alphas[n]);
+// slot 0 is what was bound when the draw began.
+GLuint g_textures[kTwinTextures];
+GLuint g_alphas[kTwinTextures];
+unsigned g_slotCount = 0;
+const Twin* g_twin = nullptr;  // the queued draw's program has this twin
+
+unsigned colourUnit(const Twin& t, unsigned slot) {
+    return t.withAlpha ? 2 * slot : slot;
+}
+
+const Twin* twinOfCurrentProgram() {
+    const GLuint current = GLStateCache::currentProgram();
+    if (!current) return nullptr;
+    for (const Twin& t : g_twins)
+        if (t.base && t.multi && t.base->getProgram() == current && t.base->isLinked() && t.multi->isLinked())
+            return &t;
+    return nullptr;
+}
+
+bool samplerIs(GLProgram* p, GLint location, GLint unit) {
+    if (location < 0) return true;
+    GLint v = -1;
+    return p->cachedUniform(location, &v, sizeof v) && v == unit;
+}
+
+// The base's values the queued draw was submitted with, taken when it first needed its twin:
+// a uniform setter updates the base's cache before it flushes, so the cache may already hold
+// the next value when the draw goes out.
+struct TwinValues {
+    GLfloat mvp[16];
+    GLfloat uniforms[kMaxTwinUniforms][4];
+    bool known[kMaxTwinUniforms];
+};
+TwinValues g_twinValues;
+
+// Takes the base program's state for the twin: its matrix and the uniforms the twin copies;
+// false when one is unknown or the base does not sample unit 0 (and its companion unit 1).
+bool takeTwinValues(const Twin& t) {
+    TwinValues& v = g_twinValues;
+    if (!t.base->cachedUniform(t.base->uniformMVPLocation(), v.mvp, sizeof v.mvp)) return false;
+    for (int i = 0; i < t.uniformCount; ++i) {
+        const GLint at = t.base->getUniformLocation(t.uniforms[i].name);
+        v.known[i] = at >= 0;
+        if (at >= 0 && !t.base->cachedUniform(at, v.uniforms[i],
+                                              sizeof(GLfloat) * static_cast<size_t>(t.uniforms[i].floats)))
+            return false;
+    }
+    if (!samplerIs(t.base, t.base->uniformSamplerLocation(), 0)) return false;
+    return !t.withAlpha || samplerIs(t.base, t.base->getUniformLocation("u_alphaTexture"), 1);
+}
+
+// A window rectangle.
+struct Box {
+    float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
+};
+// What the scissor needs to know of the queued draw: the rectangle its submissions cover, and
+// whether one of them is cut by GL's scissor (so that the scissor may not change under it).
+Box g_union;
+bool g_unionKnown = false;
+bool g_clipNeeded = false;
+
+// The window rectangle of the vertices by the current program's matrix and the viewport; false
+// when the matrix is unknown or a vertex lies behind the eye.
+bool windowBox(const V3F_C4B_T2F* vertices, size_t count, Box& out) {
+    GLProgram* program = GLProgram::forName(GLStateCache::currentProgram());
+    GLfloat m[16];
+    if (count == 0 || !program || !program->cachedUniform(program->uniformMVPLocation(), m, sizeof m))
+        return false;
+    GLint view[4];
+    glGetIntegerv(GL_VIEWPORT, view);
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex3F& p = vertices[i].vertices;
+        const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        if (!(w > 0.f)) return false;
+        const float nx = (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w;
+        const float ny = (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w;
+        const float x = static_cast<float>(view[0]) + (nx + 1.f) * 0.5f * static_cast<float>(view[2]);
+        const float y = static_cast<float>(view[1]) + (ny + 1.f) * 0.5f * static_cast<float>(view[3]);
+        if (i == 0) {
+            out = {x, y, x, y};
+        } else {
+            out.x0 = std::min(out.x0, x);
+            out.x1 = std::max(out.x1, x);
+            out.y0 = std::min(out.y0, y);
+            out.y1 = std::max(out.y1, y);
+        }
+    }
+    return true;
+}
+
+void upload(GLenum target, const void* data, size_t bytes);
+
+// Draws the uploaded queue through the twin with the queued textures bound.
+void drawThroughTwin(GLsizei indexCount) {
+    const Twin& t = *g_twin;
+    GLProgram* base = t.base;
+    const GLuint multi = t.multi->getProgram();
+    for (unsigned n = 1; n < g_slotCount; ++n) {
+        GLStateCache::bindTexture2DN(colourUnit(t, n), g_textures[n]);
+        if (t.withAlpha) GLStateCache::bindTexture2DN(2 * n + 1, g_alphas[n]);
+    }
+    // Each vertex's slot from a stream of its own on the twin's extra attribute.
+    if (!g_unitBuffer) glGenBuffers(1, &g_unitBuffer);
+    GLStateCache::bindArrayBuffer(g_unitBuffer);
+    upload(GL_ARRAY_BUFFER, g_queue.units.data(), g_queue.units.size());
+    glVertexAttribPointer(kVertexAttrib_TextureUnit, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
+    GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex | kVertexAttribFlag_TextureUnit);
+    // The twin stands in for the base behind the cache's back for this one draw, with the
+    // base's values the draw was submitted with.
+    glUseProgram(multi);
+    const TwinValues& v = g_twinValues;
+    glUniformMatrix4fv(t.multi->uniformMVPLocation(), 1, GL_FALSE, v.mvp);
+    for (int i = 0; i < t.uniformCount; ++i) {
+        const TwinUniform& u = t.uniforms[i];
+        const GLint to = glGetUniformLocation(multi, u.name);
+        if (!v.known[i] || to < 0) continue;
+        if (u.floats == 1) glUniform1fv(to, 1, v.uniforms[i]);
+        if (u.floats == 2) glUniform2fv(to, 1, v.uniforms[i]);
+        if (u.floats == 3) glUniform3fv(to, 1, v.uniforms[i]);
+        if (u.floats == 4) glUniform4fv(to, 1, v.uniforms[i]);
+    }
+    char name[32];
+    for (unsigned n = 0; n < t.slots(); ++n) {
+        std::snprintf(name, sizeof name, "u_texture%u", n);
+        GLint at = glGetUniformLocation(multi, name);
+        if (at >= 0) glUniform1i(at, static_cast<GLint>(colourUnit(t, n)));
+        if (!t.withAlpha) continue;
+        std::snprintf(name, sizeof name, "u_alphaTexture%u", n);
+        at = glGetUniformLocation(multi, name);
+        if (at >= 0) glUniform1i(at, static_cast<GLint>(2 * n + 1));
+    }
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    glUseProgram(base->getProgram());
+}
 
 // The engine's two stream buffers, made in the current context on first use.
 void bindBuffers() {
@@ -67,26 +219,75 @@ size_t elementBytes(const Stream& s) {
 
 }  // namespace
 
+void setTextureTwin(GLProgram* base, GLProgram* multi, bool withAlpha,
+                    std::initializer_list<TwinUniform> uniforms) {
+    if (!base) return;
+    flushPending();
+    Twin made;
+    made.base = base;
+    made.multi = multi;
+    made.withAlpha = withAlpha;
+    for (const TwinUniform& u : uniforms)
+        if (made.uniformCount < kMaxTwinUniforms && u.name && u.floats >= 1 && u.floats <= 4)
+            made.uniforms[made.uniformCount++] = u;
+    Twin* free = nullptr;
+    for (Twin& t : g_twins) {
+        if (t.base == base) {
+            t = multi ? made : Twin();
+            return;
+        }
+        if (!t.base && !free) free = &t;
+    }
+    if (free && multi) *free = made;
+}
+
+void dropTwinsOf(GLProgram* program) {
+    for (Twin& t : g_twins)
+        if (t.base == program || t.multi == program) {
+            if (g_twin == &t) flushPending();
+            t = Twin();
+        }
+}
+
+bool takesTextures() {
+    return detail::g_pending && g_twin != nullptr;
+}
+
 void flush() {
     if (!detail::g_pending) return;
     detail::g_pending = false;
     Queue& q = g_queue;
-    if (q.indices.empty()) return;
-    bindBuffers();
-    upload(GL_ARRAY_BUFFER, q.vertices.data(), q.vertices.size() * sizeof(V3F_C4B_T2F));
-    upload(GL_ELEMENT_ARRAY_BUFFER, q.indices.data(), q.indices.size() * sizeof(GLushort));
-    texturedPointers();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(q.indices.size()), GL_UNSIGNED_SHORT, nullptr);
-    q.vertices.clear();
-    q.indices.clear();
+    if (!q.indices.empty()) {
+        bindBuffers();
+        upload(GL_ARRAY_BUFFER, q.vertices.data(), q.vertices.size() * sizeof(V3F_C4B_T2F));
+        upload(GL_ELEMENT_ARRAY_BUFFER, q.indices.data(), q.indices.size() * sizeof(GLushort));
+        texturedPointers();
+        const auto count = static_cast<GLsizei>(q.indices.size());
+        if (g_slotCount > 1 && g_twin)
+            drawThroughTwin(count);
+        else
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+        q.vertices.clear();
+        q.indices.clear();
+        q.units.clear();
+    }
+    g_slotCount = 0;
+    g_twin = nullptr;
+    // What was bound or clipped while the draw was queued reaches GL now.
+    GLStateCache::bindNotedTextures();
+    GLStateCache::applyScissor();
 }
 
 void forgetContext() {
     detail::g_pending = false;
+    g_slotCount = 0;
+    g_twin = nullptr;
     g_queue.vertices.clear();
     g_queue.indices.clear();
+    g_queue.units.clear();
     g_vertexBuffer = 0;
     g_indexBuffer = 0;
+    g_unitBuffer = 0;
 }
 
 void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, GLsizei indexCount) {
@@ -98,18 +299,66 @@ void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, G
     if (q.vertices.capacity() < kMergeVertices) {
         q.vertices.reserve(kMergeVertices);
         q.indices.reserve(kMergeIndices);
+        q.units.reserve(kMergeVertices);
     }
     if (detail::g_pending && (q.vertices.size() + used > kMergeVertices ||
                               q.indices.size() + static_cast<size_t>(indexCount) > kMergeIndices))
         flush();
+    // A scissor changed while the draw was queued. A submission neither box cuts joins it as it
+    // is; where the new box cuts nothing queued, it reaches GL under the queued draw, which the
+    // submission then joins; otherwise the draw goes out first.
+    Box box;
+    const bool boxed = windowBox(vertices, used, box);
+    if (detail::g_pending && !GLStateCache::scissorApplied() &&
+        !(boxed && GLStateCache::scissorKeeps(box.x0, box.y0, box.x1, box.y1) &&
+          GLStateCache::glScissorKeeps(box.x0, box.y0, box.x1, box.y1))) {
+        if (!g_clipNeeded && g_unionKnown &&
+            GLStateCache::scissorKeeps(g_union.x0, g_union.y0, g_union.x1, g_union.y1))
+            GLStateCache::applyScissorUnderQueue();
+        else
+            flush();
+    }
+    // The slot of the queued draw that holds the texture bound now (and its companion).
+    unsigned slot = 0;
+    if (detail::g_pending) {
+        const GLuint texture = GLStateCache::boundTexture2D(0);
+        const GLuint alpha = g_twin && g_twin->withAlpha ? GLStateCache::boundTexture2D(1) : 0;
+        slot = kTwinTextures;
+        for (unsigned n = 0; n < g_slotCount; ++n)
+            if (g_textures[n] == texture && g_alphas[n] == alpha) slot = n;
+        if (slot == kTwinTextures && g_twin && g_slotCount < g_twin->slots() &&
+            (g_slotCount > 1 || takeTwinValues(*g_twin))) {
+            slot = g_slotCount++;
+            g_textures[slot] = texture;
+            g_alphas[slot] = alpha;
+        }
+        if (slot == kTwinTextures) {
+            flush();
+            slot = 0;
+        }
+    }
     const auto base = static_cast<GLushort>(q.vertices.size());
+    const bool cut = !(boxed && GLStateCache::glScissorKeeps(box.x0, box.y0, box.x1, box.y1));
     if (detail::g_pending) {
         ++g_merged;
+        g_clipNeeded = g_clipNeeded || cut;
+        g_unionKnown = g_unionKnown && boxed;
+        if (g_unionKnown)
+            g_union = {std::min(g_union.x0, box.x0), std::min(g_union.y0, box.y0),
+                       std::max(g_union.x1, box.x1), std::max(g_union.y1, box.y1)};
     } else {
+        g_clipNeeded = cut;
+        g_unionKnown = boxed;
+        g_union = box;
         ++g_draws;
         detail::g_pending = true;
+        g_twin = twinOfCurrentProgram();
+        g_textures[0] = GLStateCache::boundTexture2D(0);
+        g_alphas[0] = g_twin && g_twin->withAlpha ? GLStateCache::boundTexture2D(1) : 0;
+        g_slotCount = 1;
     }
     q.vertices.insert(q.vertices.end(), vertices, vertices + used);
+    q.units.insert(q.units.end(), used, static_cast<GLubyte>(slot));
     const size_t at = q.indices.size();
     q.indices.resize(at + static_cast<size_t>(indexCount));
     GLushort* out = q.indices.data() + at;

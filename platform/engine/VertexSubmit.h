@@ -9,14 +9,45 @@
 // something, so what is drawn, and in what order, is what separate draws would give. Code that
 // drives GL directly (reads pixels, clears, binds framebuffers behind the engine) calls
 // flush() first. Other layouts (strips, fans, separate streams) draw at once, after the queue.
+// A program with a texture twin (setTextureTwin) keeps one draw across texture changes: a new
+// texture on unit 0 goes to the next free unit of the queued draw instead of ending it, each
+// vertex carries its unit in a stream of its own ("textureUnit", slot 3), and the draw goes out
+// through the twin, which samples the unit each vertex names. Binding a texture is then only
+// noted (GLStateCache) until the draw goes out. A ninth texture ends the draw; a draw of one
+// texture goes out through its own program.
 // Main (GL) thread only; no allocation once the queue has grown to a frame's size.
 
 #include <GLES2/gl2.h>
 
+#include <initializer_list>
+
 #include "engine/VertexTypes.h"
 
 namespace eng {
+class GLProgram;
 namespace VertexSubmit {
+
+// Textures one draw through a twin may take: the units every GLES 2.0 fragment shader has.
+constexpr unsigned kTwinTextures = 8;
+
+// A uniform of the base that the twin gets, by name, with 1 to 4 floats.
+struct TwinUniform {
+    const char* name = nullptr;
+    int floats = 0;
+};
+constexpr int kMaxTwinUniforms = 4;
+// Draws of `base` may go out through `multi`, which places vertices as base does (the
+// "u_MVPMatrix" it gets from base) and has samplers "u_texture0" .. "u_texture7" picked by the
+// attribute "textureUnit" (slot 3). With `withAlpha` a texture comes with its companion on
+// unit 1 (sampler "u_alphaTexture"): the twin takes four such pairs, "u_texture<n>" on unit 2n
+// and "u_alphaTexture<n>" on unit 2n + 1. `uniforms` (names kept, not copied) are the base's
+// values the twin gets too. Null `multi` takes the twin away; a program's end takes its twins
+// away.
+void setTextureTwin(GLProgram* base, GLProgram* multi, bool withAlpha = false,
+                    std::initializer_list<TwinUniform> uniforms = {});
+void dropTwinsOf(GLProgram* program);
+// True while a queued draw can take another texture without ending (GLStateCache asks).
+bool takesTextures();
 
 // V3F_C4B_T2F vertices on the position, colour and texcoord slots, drawn as GL_TRIANGLES of
 // indexCount 16-bit indices (six a quad). The caller has chosen the program, textures and

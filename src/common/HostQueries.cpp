@@ -211,6 +211,11 @@ JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_HostQueries_gameState(JNIEnv*,
     return hostq::gameState();
 }
 
+// The GL draws of the last frame drawn.
+JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_HostQueries_drawCalls(JNIEnv*, jclass) {
+    return static_cast<jint>(eng::Director::getInstance()->getDrawCalls());
+}
+
 JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_gameStateName(JNIEnv* env, jclass,
                                                                                jint state) {
     return eng::JniHelper::newStringUTF(env, hostq::gameStateName(state));

@@ -103,6 +103,8 @@ void SimpleRender::lookUpUniforms() {
 GLuint SimpleRender::defaultAlphaTexture() {
     if (!m_whiteTexture) {
         static const uint8_t kWhite[4] = {255, 255, 255, 255};
+        // Filled by GL directly: no queued draw may hold unit 1 meanwhile.
+        eng::VertexSubmit::flush();
         glGenTextures(1, &m_whiteTexture);
         eng::GLStateCache::bindTexture2DN(1, m_whiteTexture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -8,7 +8,9 @@ class GLProgram;
 }
 
 constexpr const char* kShader_PositionTextureColorSprites = "ShaderPositionTextureColorSprites";
+// Its twin for draws of up to four textures with their companions (engine/VertexSubmit.h).
+constexpr const char* kShader_PositionTextureColorSpritesUnits = "ShaderPositionTextureColorSpritesUnits";
 
-// The program from the engine's shader cache, built and added on first use (a GL context must
-// be current). Null when it does not build.
+// The program from the engine's shader cache, built and added on first use with its twin (a GL
+// context must be current). Null when it does not build.
 eng::GLProgram* spriteProgram();

@@ -61,6 +61,23 @@ inline size_t framesLinesOf(const std::string& output) {
     return n;
 }
 
+// The GL draws of the frame a screenshot ending in `shot` took ("screenshot <file> draws N"
+// lines of the host); -1 when there is no such line.
+inline int drawsAt(const std::string& output, const std::string& shot) {
+    static const std::regex line(R"(^screenshot (\S+) draws (\d+)\b)");
+    std::istringstream in(output);
+    std::string l;
+    while (std::getline(in, l)) {
+        std::smatch m;
+        if (!std::regex_search(l, m, line)) continue;
+        const std::string file = m[1];
+        if (file.size() >= shot.size() && file.compare(file.size() - shot.size(), shot.size(), shot) == 0 &&
+            (file.size() == shot.size() || file[file.size() - shot.size() - 1] == '/'))
+            return std::stoi(m[2]);
+    }
+    return -1;
+}
+
 inline std::string clientLog(const std::string& runDir) {
     for (const auto& e : fs::directory_iterator(runDir + "/sdcard")) {
         const fs::path log = e.path() / "zorawen_log.txt";

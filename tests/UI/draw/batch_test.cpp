@@ -178,7 +178,9 @@ TEST_F(UIBatchTest, MirroredAndBandQuads) {
     EXPECT_FLOAT_EQ(batch()->getQuads()[2].tl.vertices.x, 3.f);
 }
 
-TEST_F(UIBatchTest, OneDrawPerTextureRun) {
+// Each run of one texture leaves the batch at the change; the runs go out as one GL draw, each
+// texture on a unit of its own.
+TEST_F(UIBatchTest, TextureRunsLeaveTheBatchAndShareOneDraw) {
     const unsigned draws = frame([&] {
         batch()->setTexture(red);
         quad(0, 0);
@@ -198,7 +200,7 @@ TEST_F(UIBatchTest, OneDrawPerTextureRun) {
         batch()->flush();
         batch()->flush();  // empty: no draw
     });
-    EXPECT_EQ(draws, 3u);
+    EXPECT_EQ(draws, 1u);
     EXPECT_EQ(at(4, 4), (RGBA{254, 0, 0, 255}));
     EXPECT_EQ(at(24, 4), (RGBA{254, 0, 0, 255}));
     EXPECT_EQ(at(4, 24), (RGBA{0, 254, 0, 255}));

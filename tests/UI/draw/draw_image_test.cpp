@@ -149,7 +149,7 @@ TEST_F(DrawImageTest, AFrameStraddlingTwoPagesIsDrawnFromBoth) {
         DrawImage(center()->GetRenderBatch("split"), 0, 0, 8, 12, kWhite, 0.f);
         batch()->flush();
     });
-    EXPECT_EQ(draws, 2u);
+    EXPECT_EQ(draws, 1u);  // the two pages on two units of one draw
     for (int y = 0; y < 4; ++y) EXPECT_EQ(at(4, y), (RGBA{0, 254, 0, 255})) << y;
     for (int y = 4; y < 12; ++y) EXPECT_EQ(at(4, y), (RGBA{254, 0, 0, 255})) << y;
     EXPECT_EQ(at(4, 12), (RGBA{0, 0, 0, 255}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
@@ -90,19 +91,18 @@ TEST_F(VertexSubmitTest, DrawsOfOneStateMergeAndEveryOneIsDrawn) {
     EXPECT_EQ(gl.pixel(20, 11), kBlack);
 }
 
-// A texture, a uniform or blending that changes between two submissions ends the draw, and the
-// first is drawn with what it was submitted under.
+// A uniform or blending that changes between two submissions ends the draw, and the first is
+// drawn with what it was submitted under.
 TEST_F(VertexSubmitTest, AChangedStateEndsTheDrawInOrder) {
     EXPECT_EQ(drawsOf([&] {
                   use(red);
                   submit(0, 0);
-                  use(green);
-                  submit(4, 0);  // over the red one's right half
+                  eng::GLStateCache::setBlending(eng::kBlendFuncAlphaPremultiplied);
+                  submit(4, 0);  // over its right half, blended: the same red
               }),
               2u);
     gl.read();
-    EXPECT_EQ(gl.pixel(1, 28), kRed);
-    EXPECT_EQ(gl.pixel(6, 28), kGreen);
+    EXPECT_EQ(gl.pixel(6, 28), kRed);
 
     EXPECT_EQ(drawsOf([&] {
                   use(red);
@@ -119,6 +119,88 @@ TEST_F(VertexSubmitTest, AChangedStateEndsTheDrawInOrder) {
     gl.read();
     EXPECT_EQ(gl.pixel(4, 12), kRed);
     EXPECT_EQ(gl.pixel(20, 12), kRed);
+}
+
+// The textured program changes textures inside one draw (each on a unit of its own, up to
+// eight), in submission order; a ninth texture starts the next draw.
+TEST_F(VertexSubmitTest, TexturesShareADrawUpToEightUnits) {
+    EXPECT_EQ(drawsOf([&] {
+                  use(red);
+                  submit(0, 0);
+                  use(green);
+                  submit(4, 0);  // over the red one's right half
+                  use(red);
+                  submit(16, 0);  // the first unit again
+              }),
+              1u);
+    gl.read();
+    EXPECT_EQ(gl.pixel(1, 28), kRed);
+    EXPECT_EQ(gl.pixel(6, 28), kGreen);
+    EXPECT_EQ(gl.pixel(20, 28), kRed);
+
+    // Nine colours in a 4 x 4 grid of 8-pixel squares.
+    std::vector<eng::Texture2D*> colours;
+    for (int i = 0; i < 9; ++i)
+        colours.push_back(solid(static_cast<uint8_t>(20 * i + 40), static_cast<uint8_t>(200 - 20 * i), 7));
+    EXPECT_EQ(drawsOf([&] {
+                  for (int i = 0; i < 9; ++i) {
+                      use(colours[i]);
+                      submit(static_cast<float>(8 * (i % 4)), static_cast<float>(8 * (i / 4)));
+                  }
+              }),
+              2u);
+    gl.read();
+    for (int i = 0; i < 9; ++i) {
+        const RGBA want{static_cast<uint8_t>(20 * i + 40), static_cast<uint8_t>(200 - 20 * i), 7, 255};
+        EXPECT_EQ(gl.pixel(8 * (i % 4) + 4, 31 - (8 * (i / 4) + 4)), want) << "square " << i;
+    }
+    for (eng::Texture2D*& t : colours) eng::safeRelease(t);
+}
+
+// A matrix set while a draw of several textures is queued is set for what comes next: the
+// queued draw goes out with the matrix it was submitted under.
+TEST_F(VertexSubmitTest, ADrawOfSeveralTexturesKeepsItsOwnMatrix) {
+    EXPECT_EQ(drawsOf([&] {
+                  use(red);
+                  submit(0, 0);
+                  use(green);
+                  submit(16, 0);
+                  eng::MatrixStack::getInstance()->push(eng::MatrixMode::ModelView);
+                  eng::MatrixStack::getInstance()->multiply(
+                      eng::MatrixMode::ModelView,
+                      eng::Mat4::fromAffine(eng::AffineTransformMake(1.f, 0.f, 0.f, 1.f, 0.f, 16.f)));
+                  program->setUniformsForBuiltins();
+                  eng::MatrixStack::getInstance()->pop(eng::MatrixMode::ModelView);
+              }),
+              1u);
+    gl.read();
+    EXPECT_EQ(gl.pixel(4, 27), kRed);
+    EXPECT_EQ(gl.pixel(20, 27), kGreen);
+    EXPECT_EQ(gl.pixel(4, 11), kBlack);
+}
+
+// Binds made while a draw is queued are what the cache reports at once and what GL holds once
+// the draw went out, on unit 0 and on the units the draw borrowed.
+TEST_F(VertexSubmitTest, BindsWhileQueuedReachGLAfterTheDraw) {
+    use(red);
+    submit(0, 0);
+    use(green);
+    submit(16, 0);  // green is held on unit 1 by the queued draw
+    eng::GLStateCache::bindTexture2DN(1, red->getName());
+    EXPECT_EQ(eng::GLStateCache::boundTexture2D(0), green->getName());
+    EXPECT_EQ(eng::GLStateCache::boundTexture2D(1), red->getName());
+    eng::VertexSubmit::flush();
+    GLint bound = 0;
+    for (GLuint unit : {0u, 1u}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        EXPECT_EQ(static_cast<GLuint>(bound), unit == 0 ? green->getName() : red->getName())
+            << "unit " << unit;
+    }
+    eng::GLStateCache::invalidateStateCache();
+    gl.read();
+    EXPECT_EQ(gl.pixel(4, 28), kRed);
+    EXPECT_EQ(gl.pixel(20, 28), kGreen);
 }
 
 // The caller's arrays may change at once; a read of pixels or a clear sees what was queued.
@@ -146,4 +228,55 @@ TEST_F(VertexSubmitTest, ANewContextDropsTheQueue) {
     EXPECT_TRUE(eng::VertexSubmit::pending());
     eng::GLStateCache::invalidateStateCache();
     EXPECT_FALSE(eng::VertexSubmit::pending());
+}
+
+// A clip that cuts nothing off a submission keeps the queued draw; one that cuts it draws
+// apart with the clip in GL, and the clip is gone from GL once it was popped.
+TEST_F(VertexSubmitTest, AClipThatCutsNothingKeepsTheDraw) {
+    eng::GLStateCache::enableScissorTest(false);  // GL's switch known
+    EXPECT_EQ(drawsOf([&] {
+                  use(red);
+                  submit(0, 0);
+                  eng::GLStateCache::pushScissor(16, 0, 16, 16);
+                  submit(16, 0);  // inside the box
+                  eng::GLStateCache::popScissor();
+                  submit(0, 16);
+              }),
+              1u);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_EQ(drawsOf([&] {
+                  use(green);
+                  submit(0, 0);
+                  eng::GLStateCache::pushScissor(16, 16, 4, 16);
+                  submit(16, 16);  // its right half is cut off
+                  eng::GLStateCache::popScissor();
+              }),
+              2u);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    gl.read();
+    EXPECT_EQ(gl.pixel(4, 27), kGreen);
+    EXPECT_EQ(gl.pixel(20, 27), kRed);
+    EXPECT_EQ(gl.pixel(4, 11), kRed);
+    EXPECT_EQ(gl.pixel(18, 11), kGreen);
+    EXPECT_EQ(gl.pixel(22, 11), kBlack);
+
+    // A clip that cuts the next submission but nothing queued reaches GL under the queued draw;
+    // once something queued is cut, the clip may not change under it.
+    gl.clear(0.f, 0.f, 0.f, 1.f);
+    EXPECT_EQ(drawsOf([&] {
+                  use(red);
+                  submit(0, 0);
+                  eng::GLStateCache::pushScissor(0, 0, 12, 32);
+                  use(green);
+                  submit(8, 0);  // cut at x = 12
+                  eng::GLStateCache::popScissor();
+                  submit(20, 16);  // outside the box: GL's clip would cut it
+              }),
+              2u);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    gl.read();
+    EXPECT_EQ(gl.pixel(4, 27), kRed);
+    EXPECT_EQ(gl.pixel(10, 27), kGreen);
+    EXPECT_EQ(gl.pixel(14, 27), kBlack);
+    EXPECT_EQ(gl.pixel(24, 11), kGreen);
 }

@@ -10,6 +10,9 @@ public final class HostQueries {
     /** The current game state number; -1 before the game scene exists. */
     public static native int gameState();
 
+    /** The GL draw calls of the last frame drawn. */
+    public static native int drawCalls();
+
     /** A short name of a game state ("login", "server-list", ...). */
     public static native String gameStateName(int state);
 

@@ -40,6 +40,11 @@ final class ScriptRunner {
         String logPath();
 
         boolean screenshot(String file);
+
+        /** The GL draw calls of the last frame drawn; -1 when unknown. */
+        default int drawCalls() {
+            return -1;
+        }
     }
 
     /** The run's end when a step failed: message and exit code. */
@@ -121,7 +126,8 @@ final class ScriptRunner {
             failure = new Failure(where() + ": cannot write the screenshot " + s.text, Tolvane.EXIT_SCREENSHOT);
             return;
         }
-        System.out.println("screenshot " + s.text);
+        int draws = game.drawCalls();
+        System.out.println("screenshot " + s.text + (draws >= 0 ? " draws " + draws : ""));
         next();
     }
 

@@ -594,5 +594,10 @@ public final class Tolvane {
         public boolean screenshot(String file) {
             return writeScreenshot(HostConfig.callerFile(file));
         }
+
+        @Override
+        public int drawCalls() {
+            return HostQueries.drawCalls();
+        }
     }
 }
