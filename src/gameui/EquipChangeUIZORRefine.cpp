@@ -9,6 +9,7 @@
 #include "common/ColorCfg.h"
 #include "common/EquipmentZORCfg.h"
 #include "common/ItemCfg.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
@@ -398,6 +399,8 @@ void EquipChangeUIZOR::ShowReineMessage() {
 void EquipChangeUIZOR::ShowMessage() {
     ShowReineMessage();
     UpdateUIAfterReq(GetNeedChangeItem());
+    // The reels have stopped: what a script waits for before it shows the result.
+    Log::GetInstance()->info_out("refine: result shown");
 }
 
 void ShowMessage(UI*) {

@@ -8,6 +8,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "gameui/DirectHandleUI.h"
@@ -309,6 +310,8 @@ void CGameMainUI::updateGongNengBtn(float dt) {
             if (UI* root = panelRoot("MenuUI3.ui")) root->setIgnoreTouch(false);
             GonengNengOrigin_show();
             m_eGongNengState = GONGNENG_IDLE;
+            // The slide is over: what a script waits for before it shows or taps the buttons.
+            Log::GetInstance()->info_out("main menu buttons shown");
             return;
         case GONGNENG_HIDDEN:
             if (m_pGongNeng) {
@@ -321,6 +324,7 @@ void CGameMainUI::updateGongNengBtn(float dt) {
             if (IsShowPanelCondition()) showScreen();
             if (!m_bSheJiaoFoldedIn) disapperSheJiao();
             m_eGongNengState = GONGNENG_IDLE;
+            Log::GetInstance()->info_out("main menu buttons hidden");
             return;
     }
 }

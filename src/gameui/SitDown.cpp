@@ -14,6 +14,7 @@
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
@@ -344,6 +345,8 @@ void CSitDown::SitDownBC(const pk::SCSitBroadcast* msg) {
     if (!msg || !actors || !hero) return;
     auto* actor = dynamic_cast<Charactor*>(actors->FindActor(msg->playerId));
     if (!actor) return;
+    // Ahead of what the change sets off (the guide), so that a script's waits keep their order.
+    if (actor == hero) Log::GetInstance()->info_out("sit: hero's sit state %d", msg->sitState);
     actor->setSitDownState(msg->sitState);
     std::vector<Actor*> pets;
     actors->getActors(ACTORTYPE_PET, pets);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "DevWorldRun.h"
 #include "support/TempDir.h"
@@ -46,11 +49,18 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
     EXPECT_NE(server.find("strengthens slot 0: 0, level 0 stars 1"), std::string::npos) << server;
     EXPECT_NE(server.find("strengthens slot 0 with one key: 0, level 1 stars 0"), std::string::npos)
         << server;
-    // One refine, then one key refined until the client's checks found the materials short:
-    // every request it sent was answered with a refine.
-    const size_t refines = count(server, "\" refines ");
-    EXPECT_GE(refines, 2u) << server;
-    EXPECT_EQ(count(server, ": 0, attribute"), refines) << server;
+    // One refine, then one key refined until the client's checks found the materials short. The
+    // one-key loop sends a request every 0.1 s without waiting for the answers, so on a loaded
+    // machine one may leave before the answer that used the materials up: the server refuses it
+    // for the materials (2), and only after the last refine.
+    std::vector<int> results;
+    static const std::regex refine(R"re(" refines \d+: (-?\d+), attribute)re");
+    for (std::sregex_iterator it(server.begin(), server.end(), refine), end; it != end; ++it)
+        results.push_back(std::stoi((*it)[1]));
+    const size_t refined = static_cast<size_t>(std::count(results.begin(), results.end(), 0));
+    EXPECT_GE(refined, 2u) << server;
+    for (size_t i = 0; i < results.size(); ++i)
+        EXPECT_EQ(results[i], i < refined ? 0 : 2) << "refine " << i << "\n" << server;
     // The worn fang blade rose to the next quality.
     EXPECT_NE(server.find("now item 2006"), std::string::npos) << server;
     // The panel and the pages changed the screen at each step.

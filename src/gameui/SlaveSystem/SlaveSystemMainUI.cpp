@@ -750,4 +750,9 @@ void CSlaveSystemMainUI::Update(float dt) {
     for (CUIMoveAnim* row : m_vecRows)
         if (row->state() == SlaveSystemAnimState_Removed) removed.push_back(row);
     for (CUIMoveAnim* row : removed) DelUIMoveAnim(row);
+    // The last row has slid in: what a script waits for before it shows the list.
+    if (!waiting.empty() && std::none_of(m_vecRows.begin(), m_vecRows.end(), [](CUIMoveAnim* row) {
+            return row->state() == SlaveSystemAnimState_RunIn;
+        }))
+        Log::GetInstance()->info_out("coolie: %zu row(s) at rest", m_vecRows.size());
 }

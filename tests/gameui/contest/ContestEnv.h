@@ -90,6 +90,10 @@ protected:
     }
     void TearDown() override {
         ChampionUI::object().unInit();
+        // The owners outlive the page and the world by design: an empty list clears them, so
+        // that the next test starts without the owners this one was sent.
+        pk::GS2U_MapOwnerInfoList noOwners;
+        CChampionSituation::instance()->updateGuildInfo(&noOwners);
         CChampionSituation::instance()->unInit();
         CKillRank::object().unInit();
         ContestState::get().reset();
