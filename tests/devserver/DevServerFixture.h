@@ -125,12 +125,14 @@ public:
         sendAll(m_fd, m_key.empty() ? frame : testsupport::NetTestServer::scramble(frame, m_key));
     }
 
-    // The next frame of this id, skipping others; false when none comes in time.
+    // The next frame of this id, skipping others; false when none comes in time. The body stays
+    // with the client, as a record's string views point into it.
     template <class R>
     bool receive(R& record, int timeoutMs = kAnswerMs) {
         std::string body;
         if (!receiveId(R::kId, body, timeoutMs)) return false;
-        pk::Reader rd(body.data(), static_cast<int>(body.size()));
+        const std::string& kept = m_read.emplace_back(std::move(body));
+        pk::Reader rd(kept.data(), static_cast<int>(kept.size()));
         record = R{};
         return read(rd, record);
     }
@@ -210,6 +212,7 @@ private:
     int m_seq = 0;
     int m_expectSeq = 0;
     std::map<int, std::deque<std::string>> m_kept;
+    std::deque<std::string> m_read;  // bodies decoded by receive
 };
 
 // The servers on a temporary folder: an update folder with a version file and a patch, the

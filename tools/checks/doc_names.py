@@ -6,7 +6,8 @@ bench/, host/, fuzz/), or when a source file that declares `A` (a class, struct,
 enum or alias) also holds the word `b`, or `b` less a get/set/is prefix (the accessors a
 property macro writes). A name that the document ends with `*` or `...` stands for every name
 it begins. An event passes when a source file that declares `xEvents()` holds the word `b`; a
-hook table when a source file declares its struct.
+hook table when a source file declares its struct. A class has the members of the classes
+it derives from.
 The example class of the panel walkthrough is not in the code by design.
 Usage: doc_names.py --root SOURCE_ROOT | --self-test. Prints one line per fault and exits 1
 when there is one."""
@@ -26,33 +27,46 @@ HOOKS = re.compile(r'(?<![\w:/])([A-Z]\w*Hooks)\b(?!::|\.\w)')
 EVENT_DECL = re.compile(r'\b(\w+Events)\s*\(\s*\)\s*;')
 ACCESSOR = re.compile(r'^(?:get|set|is|Get|Set|Is)(?=[A-Za-z_])')
 WORD = re.compile(r'\w+')
+# `class A : public ns::B<A>` and the like: A has the members of its bases.
+BASES = re.compile(r'\b(?:class|struct)\s+([A-Za-z_]\w*)\s*(?:final\s*)?:\s*([^{;]+)\{')
+BASE_NAME = re.compile(r'(?:public|protected|private)?\s*(?:\w+::)*([A-Za-z_]\w*)')
 DECL = re.compile(r'\b(?:class|struct|namespace|enum(?:\s+class)?|using|typedef[^;]*?)\s+([A-Za-z_]\w*)')
 
 
 def index(sources):
-    """sources: {path: text}. The literal names, the words of each file and the files that
-    declare each name."""
+    """sources: {path: text}. The literal names, the words of each file, the files that
+    declare each name and the bases of each class."""
     literal = set()
     words = {}
     declaring = {}
+    bases = {}
     for path, text in sources.items():
+        for m in BASES.finditer(text):
+            for part in re.sub(r'<[^<>]*>', '', m.group(2)).split(','):
+                b = BASE_NAME.match(part.strip())
+                if b:
+                    bases.setdefault(m.group(1), set()).add(b.group(1))
         literal.update('%s::%s' % m.groups()[:2] for m in NAME.finditer(text))
         words[path] = set(WORD.findall(text))
         for m in DECL.finditer(text):
             declaring.setdefault(m.group(1), set()).add(path)
         for m in EVENT_DECL.finditer(text):
             declaring.setdefault(m.group(1) + '()', set()).add(path)
-    return literal, words, declaring
+    return literal, words, declaring, bases
 
 
-def known(owner, member, prefix, literal, words, declaring):
+def known(owner, member, prefix, literal, words, declaring, bases):
     if member is None:  # a hook table: its struct is declared
         return owner in declaring
     if not prefix and '%s::%s' % (owner, member) in literal:
         return True
     member = member.lstrip('~')
     bare = ACCESSOR.sub('', member)
-    for path in declaring.get(owner, ()):
+    owners = [owner] + sorted(bases.get(owner, ()))
+    paths = set()
+    for o in owners:
+        paths.update(declaring.get(o, ()))
+    for path in sorted(paths):
         if prefix:
             if any(w.startswith(member) for w in words[path]):
                 return True
@@ -63,7 +77,7 @@ def known(owner, member, prefix, literal, words, declaring):
 
 def faults_in(docs, sources):
     """docs, sources: {path: text}. One line per missing name and document."""
-    literal, words, declaring = index(sources)
+    literal, words, declaring, bases = index(sources)
     faults = []
     for doc, text in sorted(docs.items()):
         seen = set()
@@ -76,7 +90,7 @@ def faults_in(docs, sources):
                 if name in seen or owner in EXAMPLES:
                     continue
                 seen.add(name)
-                if not known(owner, member, prefix, literal, words, declaring):
+                if not known(owner, member, prefix, literal, words, declaring, bases):
                     faults.append('%s:%d: `%s` is not in the code' % (doc, line_no, name))
     return faults
 
@@ -105,6 +119,8 @@ def self_test():
                 'struct BagEvents {\n    ModelEvent<> opened;\n};\nBagEvents& bagEvents();\n'
                 'struct BagHooks {\n    std::function<void()> open;\n};\n'),
         'a.cpp': 'void Bag::open() {}\nint x = other::thing;\n',
+        'life.h': ('namespace panelroot {\ntemplate <class T>\nclass Life {\npublic:\n    static T* existing();\n};\n}\n'
+                   'class Page : public panelroot::Life<Page> {\n    void show();\n};\n'),
     }
     cases = [
         # Written out in the code, or a member of a class the code declares.
@@ -116,6 +132,8 @@ def self_test():
         ('`HeroHooks` and `BagHooks`, `BagHooks::open`', 1),
         # A gone member, a gone class; each named once per document.
         ('`Bag::close` and `Hooks::lifeShown`, again `Bag::close`', 2),
+        # A member a class has from its base; one neither has.
+        ('`Page::existing`, `Page::show`, `Page::hide`', 1),
         # The walkthrough's own class.
         ('`CMyPanel::init`', 0),
     ]
