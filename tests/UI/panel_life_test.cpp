@@ -229,8 +229,8 @@ constexpr WorldStep kTable[] = {
     step<Manager>(WorldPhase::MapLoaded),
 };
 // A phase a class names no step for gives a line that runs nothing (the table refuses it).
-static_assert(step<Plain>(WorldPhase::Frame).run == nullptr);
-static_assert(step<Manager>(WorldPhase::Frame).run == nullptr);
+static_assert(!step<Plain>(WorldPhase::Frame).takesPart);
+static_assert(!step<Manager>(WorldPhase::Frame).takesPart);
 
 std::string runLine(int i, float dt = 0.f) {
     ran().clear();

@@ -1031,7 +1031,7 @@ constexpr WorldStep kSteps[] = {
 // Every line runs something: a token whose panel names no step for its phase is refused here.
 constexpr std::size_t firstLineWithoutStep() {
     std::size_t i = 0;
-    while (i < sizeof kSteps / sizeof kSteps[0] && kSteps[i].run) ++i;
+    while (i < sizeof kSteps / sizeof kSteps[0] && kSteps[i].takesPart) ++i;
     return i;
 }
 static_assert(firstLineWithoutStep() == sizeof kSteps / sizeof kSteps[0],

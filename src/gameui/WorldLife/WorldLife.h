@@ -35,6 +35,10 @@ struct WorldStep {
     const char* module;  // the class or module the step belongs to
     void (*run)(float dt);
     WorldClock clock = WorldClock::Plain;
+    // False for a token whose panel takes no part in its phase (the table refuses it). A flag
+    // of its own, as a compiler with sanitizers does not compare function pointers in constant
+    // expressions.
+    bool takesPart = true;
 };
 
 // A main-menu button of a panel: its id (the menu table's "buttonID") and what a tap opens.
@@ -105,54 +109,59 @@ struct ModuleOf<panelroot::Step<method, when>> {
 // What a token of T runs in `phase`: the step T names for it, else the phase's default (entered
 // by `instance()`, left by `releaseIfBuilt()`, its menu buttons and its listeners by their
 // static functions); null when T takes no part in it.
+struct Runner {
+    void (*run)(float) = nullptr;
+    bool takesPart = false;
+};
+
 template <class T, WorldPhase phase>
-constexpr void (*runnerFor())(float) {
+constexpr Runner runnerFor() {
     using panelroot::runStep;
     if constexpr (panelroot::IsStep<T>::value) {
-        return &runStep<typename ModuleOf<T>::type, T>;
+        return Runner{&runStep<typename ModuleOf<T>::type, T>, true};
     } else if constexpr (phase == WorldPhase::Enter) {
         if constexpr (requires { typename T::EnterStep; })
-            return &runStep<T, typename T::EnterStep>;
+            return Runner{&runStep<T, typename T::EnterStep>, true};
         else if constexpr (requires { T::instance(); } &&
                            (!panelroot::onLife<T>() || panelroot::LifeAccess::builds<T>()))
-            return [](float) { T::instance(); };
+            return Runner{[](float) { T::instance(); }, true};
         else
-            return nullptr;
+            return Runner{};
     } else if constexpr (phase == WorldPhase::Frame) {
         if constexpr (requires { typename T::FrameStep; })
-            return &runStep<T, typename T::FrameStep>;
+            return Runner{&runStep<T, typename T::FrameStep>, true};
         else
-            return nullptr;
+            return Runner{};
     } else if constexpr (phase == WorldPhase::ScreenFrame) {
         if constexpr (requires { typename T::ScreenFrameStep; })
-            return &runStep<T, typename T::ScreenFrameStep>;
+            return Runner{&runStep<T, typename T::ScreenFrameStep>, true};
         else
-            return nullptr;
+            return Runner{};
     } else if constexpr (phase == WorldPhase::Leave) {
         if constexpr (requires { typename T::LeaveStep; })
-            return &runStep<T, typename T::LeaveStep>;
+            return Runner{&runStep<T, typename T::LeaveStep>, true};
         else if constexpr (requires { T::releaseIfBuilt(); } &&
                            (!panelroot::onLife<T>() || panelroot::LifeAccess::releases<T>()))
-            return [](float) { T::releaseIfBuilt(); };
+            return Runner{[](float) { T::releaseIfBuilt(); }, true};
         else
-            return nullptr;
+            return Runner{};
     } else if constexpr (phase == WorldPhase::MenuButtons) {
         if constexpr (requires { T::addMenuButtons(); })
-            return [](float) { T::addMenuButtons(); };
+            return Runner{[](float) { T::addMenuButtons(); }, true};
         else
-            return nullptr;
+            return Runner{};
     } else if constexpr (phase == WorldPhase::Listen) {
         if constexpr (requires { T::listenToModels(); })
-            return [](float) { T::listenToModels(); };
+            return Runner{[](float) { T::listenToModels(); }, true};
         else
-            return nullptr;
+            return Runner{};
     } else if constexpr (phase == WorldPhase::MapLoaded) {
         if constexpr (requires { typename T::MapLoadedStep; })
-            return &runStep<T, typename T::MapLoadedStep>;
+            return Runner{&runStep<T, typename T::MapLoadedStep>, true};
         else
-            return nullptr;
+            return Runner{};
     } else {
-        return nullptr;
+        return Runner{};
     }
 }
 
@@ -163,7 +172,7 @@ constexpr void (*runnerFor())(float) {
 // step for the phase.
 template <class T>
 constexpr WorldStep step(WorldPhase phase, WorldClock clock = WorldClock::Plain) {
-    void (*run)(float) = nullptr;
+    detail::Runner run;
     switch (phase) {
         case WorldPhase::Enter:
             run = detail::runnerFor<T, WorldPhase::Enter>();
@@ -187,7 +196,8 @@ constexpr WorldStep step(WorldPhase phase, WorldClock clock = WorldClock::Plain)
             run = detail::runnerFor<T, WorldPhase::MapLoaded>();
             break;
     }
-    return {phase, detail::ModuleName<typename detail::ModuleOf<T>::type>::text.data(), run, clock};
+    return {phase, detail::ModuleName<typename detail::ModuleOf<T>::type>::text.data(), run.run, clock,
+            run.takesPart};
 }
 
 }  // namespace worldlife
