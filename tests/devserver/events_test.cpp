@@ -387,7 +387,7 @@ TEST_F(EventsTest, TheJoinPanelsFlightLandsOnTheBossMapAndBadFlightsAreRefused) 
         int map, x, y;
         bool lands;
     };
-    const Flight flights[] = {{46, 528, 656, true}, {46, 5000, 656, false}, {777, 100, 100, false}};
+    const Flight flights[] = {{46, 528, 272, true}, {46, 5000, 272, false}, {777, 100, 100, false}};
     for (const Flight& f : flights) {
         gs->send(pk::U2GS_TransByWorldMap{f.map, f.x, f.y, 0});
         const Frames got =

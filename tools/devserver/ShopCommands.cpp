@@ -150,8 +150,8 @@ bool DevServer::eventCommand(Client& c, const std::string& text) {
     } else if (word == "quiz" && what == "help" && (in >> a)) {
         play(c, srv::U2GS_AnswerSpecial{a});
     } else if (word == "boss" && what == "go") {
-        // The boss map's middle, as the join panel's flight would bring the hero.
-        moveTo(c, m_options.events.bossMap, 16 * 32 + 16, 20 * 32 + 16);
+        // Where the join panel's flight brings the hero on the boss map.
+        moveTo(c, m_options.events.bossMap, 16 * 32 + 16, 8 * 32 + 16);
     } else if (word == "boss" && what == "rank") {
         play(c, srv::U2GS_GetRankList{c.mapDataId});
     } else if (word == "camp" && what.empty()) {

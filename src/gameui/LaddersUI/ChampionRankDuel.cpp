@@ -126,7 +126,7 @@ bool CChampionRankUI::IsCanChallenge() {
 
 void CChampionRankUI::SendToFight(int index) {
     ChallengeRankPlayerInfo* target = row(index);
-    if (!target || !IsCanChallenge()) return;
+    if (!target || !target->hasInfo() || !IsCanChallenge()) return;
     CHeroMount::instance()->MountDownRequest();
     m_selected = index;
     CHero* hero = currentHero();

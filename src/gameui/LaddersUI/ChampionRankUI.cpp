@@ -139,6 +139,8 @@ void CChampionRankUI::ChallengeRankPlayerInfo::Init(UI* root, int index) {
     if (m_challenge) {
         m_challenge->setTag(index - 1);
         m_challenge->setEvent(TEventType_TouchBegan, &gChampionFightUIBtn, nullptr);
+        // An empty slot offers nobody to challenge: the button waits for a target.
+        m_challenge->setVisible(false);
     }
 }
 
@@ -147,6 +149,16 @@ void CChampionRankUI::ChallengeRankPlayerInfo::SetInfo(const pk::TargetLaddersIn
     m_has = true;
     if (m_pic) m_pic->setEvent(TEventType_TouchEnded, &onLookInfo, &m_info);
     UpdateInfo();
+}
+
+void CChampionRankUI::ChallengeRankPlayerInfo::Clear() {
+    // A shorter list than six leaves the rest of the rows empty: no texts, no figure, no button.
+    RemoveAmination();
+    m_info = pk::TargetLaddersInfo{};
+    m_has = false;
+    if (m_pic) m_pic->setEvent(TEventType_TouchEnded, &onLookInfo, nullptr);
+    for (UI* w : {m_rank, m_fight, m_name}) setText(w, "");
+    if (m_challenge) m_challenge->setVisible(false);
 }
 
 void CChampionRankUI::ChallengeRankPlayerInfo::UpdateInfo() {
@@ -158,6 +170,7 @@ void CChampionRankUI::ChallengeRankPlayerInfo::UpdateInfo() {
     setText(m_fight, SafeFormat("<C=255,0,0>%d</C>", power));
     if (m_fight) m_fight->setAlign(1);
     setText(m_name, mark + m_info.name);
+    if (m_challenge) m_challenge->setVisible(true);
     LoadAnimation();
 }
 
@@ -375,8 +388,13 @@ void CChampionRankUI::ShowTargetLaddersInfo(const pk::GS2U_TargetLaddersInfo* ms
     // A stable sort keeps the server's order among equals (the comparison is not a strict
     // order when the hero's own entry meets itself).
     std::stable_sort(list.begin(), list.end(), gSortTarget);
-    for (int i = 0; i < kRows && i < static_cast<int>(list.size()); ++i)
-        if (m_rows[i]) m_rows[i]->SetInfo(list[static_cast<size_t>(i)]);
+    for (int i = 0; i < kRows; ++i) {
+        if (!m_rows[i]) continue;
+        if (i < static_cast<int>(list.size()))
+            m_rows[i]->SetInfo(list[static_cast<size_t>(i)]);
+        else
+            m_rows[i]->Clear();
+    }
     Log::GetInstance()->info_out("ladder: %zu target(s) shown", list.size());
 }
 

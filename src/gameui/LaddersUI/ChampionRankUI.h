@@ -54,6 +54,7 @@ public:
         ChallengeRankPlayerInfo(UI* root, int index);
         void Init(UI* root, int index);
         void SetInfo(const pk::TargetLaddersInfo& info);
+        void Clear();
         void UpdateInfo();
         void LoadAnimation();
         void RemoveAmination();

@@ -137,6 +137,32 @@ TEST_F(LadderPageTest, TheHerosOwnEntryIsDrawnLast) {
     EXPECT_EQ(text(page, "rank6"), "<C=0,255,0>T1809 1");
 }
 
+// Slots the server's list does not reach stay empty: no texts and no challenge button; a
+// shorter list after a longer one empties the rows it no longer fills, and a tap there sends
+// nothing.
+TEST_F(LadderPageTest, EmptySlotsShowNoChallengeButton) {
+    connect();
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    UI* page = ladder->pageRoot();
+    targets({});
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(shown(page, "title_huangjintiaozhan" + std::to_string(i))) << i;
+    targets({target(2001, 3, "A"), target(2002, 1, "B"), target(2003, 2, "C")});
+    targets({target(2001, 3, "A")});
+    EXPECT_EQ(text(page, "name1"), "A");
+    EXPECT_TRUE(shown(page, "title_huangjintiaozhan1"));
+    for (int i = 2; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(shown(page, "title_huangjintiaozhan" + std::to_string(i)));
+        EXPECT_EQ(text(page, "name" + std::to_string(i)), "");
+        EXPECT_EQ(text(page, "rank" + std::to_string(i)), "");
+    }
+    record(10, 0, 0, 0);
+    press(page->findUI("title_huangjintiaozhan2"), TEventType_TouchBegan);
+    EXPECT_EQ(ladder->selectedTarget(), -1);
+    EXPECT_TRUE(settledOf(2044).empty());
+}
+
 // The hero's own entry draws the hero's figure; a second base info rebuilds the hero while the
 // page is open, and the figure then calls the new hero, never the freed one.
 TEST_F(LadderPageTest, TheHerosFigureFollowsAHeroRebuiltByASecondBaseInfo) {

@@ -119,6 +119,26 @@ TEST_F(PlayerTradeTest, BoundItemsStayOutAndTheRestArePackedInBagOrder) {
     EXPECT_FALSE(lockButton()->isVisible());
 }
 
+// The bag grid's first row, where the first tradeable items go, lies inside its view: the view
+// only scrolls down the page, so a row above its top could never be seen or tapped.
+TEST_F(PlayerTradeTest, TheBagGridsFirstRowIsInsideItsView) {
+    bag({gameuitest::bagItem(901, 500, 1, 5)});
+    open();
+    ASSERT_NE(trade->window(), nullptr);
+    UI* view = trade->window()->findUI("ItemCellsBack");
+    ASSERT_NE(view, nullptr);
+    UI* page = view->findUI("TradeMainBagCell.ui");
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"Cell_1", "Cell_4"}) {
+        SCOPED_TRACE(name);
+        UI* cell = page->findUI(name);
+        ASSERT_NE(cell, nullptr);
+        const float bottom = page->getPositionY() + cell->getPositionY();
+        EXPECT_GE(bottom, 0.f);
+        EXPECT_LE(bottom + cell->getHeight(), static_cast<float>(view->getHeight()));
+    }
+}
+
 TEST_F(PlayerTradeTest, AnyPartnerChangeAsksToUnlockTheLockedHero) {
     open();
     partnerItem(50);
