@@ -107,5 +107,5 @@ void CWelcomeUI::show(bool visible) {
 void CWelcomeUI::OnBtnWelcomeUIContinue(UI*, void*) {
     CWelcomeUI* window = instance();
     window->show(false);
-    CNPCMissionUI::Instance()->dealTaskAutoRun(getWhichTask());
+    CNPCMissionUI::object().dealTaskAutoRun(getWhichTask());
 }
