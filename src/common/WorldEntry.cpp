@@ -330,7 +330,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     WeatherSystemManager::GetInstance()->SetWeatherType(static_cast<EWeatherEffect>(row->weather));
     if (VisualEffect* visual = VisualEffect::GetInstance()) visual->SetColorTextureId(M);
     // Quest auto-run waits while a dungeon runs automatic play by itself.
-    CNPCMissionUI::Instance()->setMapState(CGameHangUp::startsOnEntry(M, row->type));
+    CNPCMissionUI::object().setMapState(CGameHangUp::startsOnEntry(M, row->type));
     // Hunting range and dungeon automatic play.
     CGameHangUp::GetInstance()->onMapRange(M, row->type);
     if (!map) return;

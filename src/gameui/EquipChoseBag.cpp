@@ -560,7 +560,7 @@ void OnPutDownJBEquip(UI*, void*) {
     EquipBagForJBEquip* picker = EquipBagForJBEquip::instance();
     ClientItem* item = takeClicked(picker);
     if (!item) return;
-    CUnbindEquipUI::instance()->setSelectItemInfo(item);
+    CUnbindEquipUI::object().setSelectItemInfo(item);
     picker->ClickItemSet(0);
 }
 

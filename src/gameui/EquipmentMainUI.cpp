@@ -114,7 +114,7 @@ int EquipmentMainUI::Load() {
 void EquipmentMainUI::Update(float dt) {
     // The unbind page has a root of its own: when the open/close manager has closed the window
     // for another exclusive panel, the page goes with it.
-    CUnbindEquipUI* unbind = CUnbindEquipUI::instance();
+    CUnbindEquipUI* unbind = &CUnbindEquipUI::object();
     if (m_root && !m_root->isVisible() && unbind->getRoot() && unbind->getRoot()->isVisible())
         unbind->setvisible(false);
     if (m_animTime <= 0.f) return;
@@ -172,7 +172,7 @@ void EquipmentMainUI::showOnly(int page) {
         refine->ShowReineMessage();
     }
     CResolveEquipment::Instance()->IsShowResolveUI(page == EquipPage_Resolve);
-    CUnbindEquipUI::instance()->setvisible(page == EquipPage_Unbind);
+    CUnbindEquipUI::object().setvisible(page == EquipPage_Unbind);
 }
 
 void EquipmentMainUI::switchPage(int page) {
@@ -226,7 +226,7 @@ void EquipmentMainUI::showEquipMainUI() {
     EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
     EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
     CResolveEquipment::Instance()->IsShowResolveUI(true);
-    CUnbindEquipUI::instance()->setvisible(false);
+    CUnbindEquipUI::object().setvisible(false);
     m_page = EquipPage_Resolve;
 }
 
@@ -245,7 +245,7 @@ void EquipmentMainUI::closeWindow() {
     EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
     refine->IsShowEquipChangeMainUI(false);
     CResolveEquipment::Instance()->IsShowResolveUI(false);
-    CUnbindEquipUI::instance()->setvisible(false);
+    CUnbindEquipUI::object().setvisible(false);
     m_page = EquipPage_Resolve;
     EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();
     tips->ShowEquipmentItem(nullptr, nullptr, static_cast<TipsType>(0));

@@ -42,16 +42,6 @@ eng::Point effectPlace(const ParticleCfgData& row) {
 
 }  // namespace
 
-CFlowersUI* CFlowersUI::instance() {
-    static CFlowersUI* flowers = [] {
-        auto* f = new CFlowersUI();
-        f->retain();
-        return f;
-    }();
-    if (!flowers->m_bInit) flowers->init();
-    return flowers;
-}
-
 bool CFlowersUI::init() {
     for (UI*& c : m_cells) c = nullptr;
     m_pPanel = UIManager::Instance()->loadUI("SongHua.ui", true, 0);
@@ -108,12 +98,12 @@ bool CFlowersUI::init() {
         }
     }
     onEnter();
-    m_bInit = true;
+    m_initialised = true;
     return true;
 }
 
 void CFlowersUI::unInit() {
-    m_bInit = false;
+    m_initialised = false;
     m_flowerTimes = 0;
     for (UI*& c : m_cells) c = nullptr;
     m_effectFlower = 0;

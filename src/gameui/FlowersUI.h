@@ -16,13 +16,14 @@ namespace pk {
 struct GS2U_SendFlowerEffect;
 }
 
-class CFlowersUI : public eng::Node {
+class CFlowersUI : public eng::Node,
+                   public panelroot::Life<CFlowersUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kCells = 6;
     static constexpr int kMinLevel = 30;
     static constexpr float kEffectInterval = 3.f;
-
-    static CFlowersUI* instance();
 
     virtual int getflowerTimes() const { return m_flowerTimes; }
     virtual void setflowerTimes(int n) { m_flowerTimes = n; }
@@ -31,7 +32,7 @@ public:
     // False while "SongHua.ui" is missing (the next access tries again).
     bool init() override;
     void unInit();
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     // Opens the panel for a receiver; refused below level 30 and for the hero itself.
     void Open(int64_t id, const std::string& name);
     void Close();
@@ -54,7 +55,8 @@ public:
     static void onMsgBoxGiveFlowers(enMSG answer, void* userData1, void* userData2);
 
 private:
-    CFlowersUI() = default;
+    // The one object holds a reference of its own: it is never freed.
+    CFlowersUI() { retain(); }
     // One particle effect of the reported bundle; false without its rows.
     bool playEffect();
 
@@ -62,8 +64,7 @@ private:
     int m_selected = 0;
     UI* m_pSelectFrame = nullptr;  // "TargetLock1"
     UI* m_pAnonymity = nullptr;    // "ChooseUI11"
-    bool m_bInit = false;
-    UI* m_pPanel = nullptr;  // "SongHua.ui"
+    UI* m_pPanel = nullptr;        // "SongHua.ui"
     UI* m_cells[kCells] = {};
     UI* m_pReceiverLabel = nullptr;  // "playerName"
     std::string m_receiverName;

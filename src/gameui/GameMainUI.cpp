@@ -308,7 +308,7 @@ bool CGameMainUI::Load() {
     }
     onFunctionRowHidden();
     // The teammate cells beside the hero head.
-    CteamUI_MainPage::Instance()->node();
+    CteamUI_MainPage::object().node();
     if (UI* u = ui->loadUI("timecountdown.ui", false, -1)) u->setVisible(false);
     if ((m_pSearch = ui->loadUI("Lingdi_search.ui", false, -1))) {
         panelroot::bindTouch(m_pSearch, "search", &OnShowActorList);

@@ -471,7 +471,7 @@ void CGameMainUI::OnBtnTaskShortCut(UI* widget, void*) {
         if (row && row->type == kDungeonMapType)
             MessageTips::instance()->showMessageTips(CText::GetText(kDungeonTip));
     }
-    if (autoPlayRunning() && !CNPCMissionUI::Instance()->getMapState()) OnBtnStopHangUp(nullptr, nullptr);
+    if (autoPlayRunning() && !CNPCMissionUI::object().getMapState()) OnBtnStopHangUp(nullptr, nullptr);
     const CTask* task = CTaskMgr::GetTask(taskId);
     bool autoRun = !(task && openAimPanel(*task));
     if (autoRun && hero && !autoPlayRunning() && task && !task->aims.empty()) {
@@ -484,7 +484,7 @@ void CGameMainUI::OnBtnTaskShortCut(UI* widget, void*) {
             autoRun = false;
         }
     }
-    if (autoRun) CNPCMissionUI::Instance()->dealTaskAutoRun(taskId);
+    if (autoRun) CNPCMissionUI::object().dealTaskAutoRun(taskId);
 }
 
 void CGameMainUI::OnBtnTaskShortCutTeleporte(UI* widget, void*) {

@@ -669,7 +669,7 @@ void CIconRemindPage::onMsgGotoTask(enMSG answer, void* icon, void*) {
     IconData* data = page->findIcon(idOf(icon));
     const int task = data && data->data ? *static_cast<int*>(data->data) : 0;
     if (data) page->delIconById(data->id);
-    if (answer == enMSG_Yes && task) CNPCMissionUI::Instance()->dealTaskAutoRun(task);
+    if (answer == enMSG_Yes && task) CNPCMissionUI::object().dealTaskAutoRun(task);
 }
 
 void pk::OnGS2U_QieCuoInviteQuery(pk::GS2U_QieCuoInviteQuery* msg) {

@@ -51,11 +51,6 @@ using panelroot::bindEvent;
 
 }  // namespace
 
-ItemUseUI* ItemUseUI::instance() {
-    static ItemUseUI dialog;
-    return &dialog;
-}
-
 int ItemUseUI::getCount() {
     return mCountInText;
 }
@@ -63,7 +58,7 @@ int ItemUseUI::getCount() {
 bool ItemUseUI::show(const ClientItem* item, int amount, int limit, ItemUseCallback callback, void* userData,
                      bool ignoreLimit) {
     if (!item) return false;
-    ItemUseUI* self = instance();
+    ItemUseUI* self = &object();
     self->m_callback = callback;
     self->m_itemIdentifier = item->getIdentifier();
     self->m_userData = userData;
@@ -118,11 +113,11 @@ bool ItemUseUI::show(const ClientItem* item, int amount, int limit, ItemUseCallb
 }
 
 int ItemUseUI::GetMaxNum() {
-    return std::max(instance()->m_max, 0);
+    return std::max(object().m_max, 0);
 }
 
 void ItemUseUI::onUseItemFun(int count) {
-    ItemUseUI* self = instance();
+    ItemUseUI* self = &object();
     if (!self->m_callback) return;
     const ClientItem* item = ItemMgr::instance()->findClientItem(self->m_itemIdentifier);
     if (!item) return;

@@ -1,14 +1,18 @@
 #pragma once
 // The modal use-count dialog: how many pieces of a stack an action takes. It calls the
 // caller back with the count and does no item action itself.
+
+#include "UI/UI/PanelLife.h"
+
 class ClientItem;
 class UI;
 
 using ItemUseCallback = int (*)(const ClientItem* item, int count, void* userData);
 
-class ItemUseUI {
+class ItemUseUI : public panelroot::Life<ItemUseUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static ItemUseUI* instance();
     // False (nothing shown) for a null item.
     static bool show(const ClientItem* item, int amount, int limit, ItemUseCallback callback, void* userData,
                      bool ignoreLimit);

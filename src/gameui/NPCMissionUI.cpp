@@ -42,7 +42,7 @@ CNPCMissionUI::TrackerRefresher g_refreshTracker = nullptr;
 ModelSubscriptions s_whileBuilt;
 
 void hideDialog() {
-    CNPCMissionUI::Instance()->Show(false);
+    CNPCMissionUI::object().Show(false);
 }
 
 constexpr int kEntryWidth = 455;
@@ -96,23 +96,18 @@ UI* plainWidget(const std::string& name, const std::string& image, int w, int h)
 
 using namespace npcdialog;
 
-CNPCMissionUI* CNPCMissionUI::Instance() {
-    static CNPCMissionUI window;
-    return &window;
-}
-
 void CNPCMissionUI::listenToModels() {
     ModelSubscriptions& run = worldlife::listening();
     NpcDialogEvents& events = npcDialogEvents();
     run.add(events.loadDialog, [](int npcId) {
-        Instance()->Load(npcId);
+        object().Load(npcId);
         // A talk begun from the map window's list leaves the map window behind the dialogue.
         if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(false);
     });
-    run.add(events.processTaskDialogAck, [](int taskId) { Instance()->processTaskDialogAck(taskId); });
-    run.add(events.dealTaskAutoRun, [](int taskId) { Instance()->dealTaskAutoRun(taskId); });
-    run.add(events.dealAcceptTaskAim, [](int taskId) { Instance()->dealAcceptTaskAim(taskId); });
-    run.add(events.goAction, [](int sceneId) { Instance()->GoAction(sceneId); });
+    run.add(events.processTaskDialogAck, [](int taskId) { object().processTaskDialogAck(taskId); });
+    run.add(events.dealTaskAutoRun, [](int taskId) { object().dealTaskAutoRun(taskId); });
+    run.add(events.dealAcceptTaskAim, [](int taskId) { object().dealAcceptTaskAim(taskId); });
+    run.add(events.goAction, [](int sceneId) { object().GoAction(sceneId); });
 }
 
 void CNPCMissionUI::syncShown() {
@@ -448,7 +443,7 @@ void CloseAllTips() {
 }
 
 void listDownEffect(UI* entry, void*) {
-    CNPCMissionUI* w = CNPCMissionUI::Instance();
+    CNPCMissionUI* w = &CNPCMissionUI::object();
     auto* view = entry ? dynamic_cast<UIScrollView*>(entry->getParent()) : nullptr;
     if (!view || !w->m_downUI) return;
     const eng::Size win = eng::Director::getInstance()->getWinSize();
@@ -461,14 +456,14 @@ void listDownEffect(UI* entry, void*) {
 }
 
 void listBtnDrag(UI*, void*) {
-    CNPCMissionUI* w = CNPCMissionUI::Instance();
+    CNPCMissionUI* w = &CNPCMissionUI::object();
     w->m_downOn = false;
     w->hideDownUI();
 }
 
 void onChooseDialog(UI* entry, void*) {
     if (!entry) return;
-    CNPCMissionUI* w = CNPCMissionUI::Instance();
+    CNPCMissionUI* w = &CNPCMissionUI::object();
     const int tag = entry->getTag();
     if (w->isClickLocked() && tag != CNPCMissionUI::kTagClose) {
         tip(557);
@@ -488,7 +483,7 @@ void onChooseDialog(UI* entry, void*) {
 }
 
 void OnBtnNPCCancel(UI*, void*) {
-    CNPCMissionUI* w = CNPCMissionUI::Instance();
+    CNPCMissionUI* w = &CNPCMissionUI::object();
     if (UI* root = dialogRoot()) {
         CMainUIOpenCloseHandle::instance()->CloseUI(root);
         w->syncShown();

@@ -15,12 +15,15 @@
 
 #include "BaseModule/Scenario/ScenarioModule.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "game/Task/NpcDialogState.h"
 
 class CTask;
 class UI;
 
-class CNPCMissionUI : public IScenarioEventHandler {
+class CNPCMissionUI : public IScenarioEventHandler, public panelroot::Life<CNPCMissionUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Entry tags that are no quest.
     static constexpr int kTagClose = 100001;
@@ -30,8 +33,6 @@ public:
     static constexpr float kRefreshInterval = 1.f;
     static constexpr float kClickLock = NpcDialogState::kClickLock;
     static constexpr int kRewardCells = 10;
-
-    static CNPCMissionUI* Instance();
 
     void HandleScenarioEvent(ScenarioEventType event) override;
     virtual int getUINpcID() { return NpcDialogState::get().getUINpcID(); }
@@ -137,6 +138,11 @@ private:
     friend void listBtnDrag(UI*, void*);
     friend void onChooseDialog(UI*, void*);
     friend void OnBtnNPCCancel(UI*, void*);
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CNPCMissionUI::update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CNPCMissionUI::UnLoad, panelroot::When::Always>;
 };
 
 void CloseAllTips();

@@ -101,7 +101,7 @@ void walkTo(int mapId, int x, int y, int actorType, int dataId) {
 // The scene reports its end back to HandleScenarioEvent; false when it was not taken (played
 // already in this run, or another scene plays), and the step goes on as without a scene.
 bool startScene(int scene) {
-    return ScenarioModule::instance()->EnterScenario(scene, CNPCMissionUI::Instance(), false);
+    return ScenarioModule::instance()->EnterScenario(scene, &CNPCMissionUI::object(), false);
 }
 
 // The scene slot of a state: the first slot whose state is s, or -1.
@@ -495,11 +495,11 @@ void CNPCMissionUI::storyDone(int taskId, bool accept) {
 }
 
 void onChooseAcceptStory(UI* button, void*) {
-    if (button) CNPCMissionUI::Instance()->storyDone(button->getTag(), true);
+    if (button) CNPCMissionUI::object().storyDone(button->getTag(), true);
 }
 
 void onChooseFinishStory(UI* button, void*) {
-    if (button) CNPCMissionUI::Instance()->storyDone(button->getTag(), false);
+    if (button) CNPCMissionUI::object().storyDone(button->getTag(), false);
 }
 
 void CNPCMissionUI::HandleScenarioEvent(ScenarioEventType event) {

@@ -220,7 +220,7 @@ void CNPCMissionUI::UISetItemBonus(CTask* task, int, bool draw) {
 
 void onBoundsItemCellClick(UI* c, void*) {
     if (!c) return;
-    CNPCMissionUI* w = CNPCMissionUI::Instance();
+    CNPCMissionUI* w = &CNPCMissionUI::object();
     w->setIsShowInfo(!w->getIsShowInfo());
     if (!w->getIsShowInfo()) {
         ItemTipsUI::instance()->setSelectedCell(nullptr, false);

@@ -27,11 +27,6 @@ const SkillInfo* nextLevel(const SkillInfo* row) {
 
 }  // namespace
 
-CPlayerSkillTips* CPlayerSkillTips::instance() {
-    static CPlayerSkillTips tips;
-    return &tips;
-}
-
 void CPlayerSkillTips::SetTipsInfo(float x, float y, int skillId) {
     m_fX = x;
     m_fY = y;
@@ -133,5 +128,5 @@ void CPlayerSkillTips::UnInit() {
 }
 
 void gCPlayerSkillTipsBtnFun(UI* button, void*) {
-    if (button) CPlayerSkillTips::instance()->PlayerSkillTipsBtn(button->getTag());
+    if (button) CPlayerSkillTips::object().PlayerSkillTipsBtn(button->getTag());
 }

@@ -7,10 +7,10 @@
 
 class UI;
 
-class CPlayerSkillTips {
-public:
-    static CPlayerSkillTips* instance();
+class CPlayerSkillTips : public panelroot::Life<CPlayerSkillTips> {
+    friend struct panelroot::LifeAccess;
 
+public:
     void SetTipsInfo(float x, float y, int skillId);
     void OpenSkillTips();
     void ShowTips();

@@ -26,7 +26,7 @@ void showTracker(bool show) {
 }
 
 void showTeamShort(bool show) {
-    CteamUI_MainPage::Instance()->showTeamShort(show);
+    CteamUI_MainPage::object().showTeamShort(show);
 }
 
 const Charactor* hero() {

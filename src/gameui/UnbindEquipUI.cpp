@@ -38,11 +38,6 @@ int heroGold() {
 
 }  // namespace
 
-CUnbindEquipUI* CUnbindEquipUI::instance() {
-    static CUnbindEquipUI page;
-    return &page;
-}
-
 int CUnbindEquipUI::refineStep(const ClientItem* piece) {
     return static_cast<int>(std::trunc(static_cast<double>(getEquipRefineLevel(piece)) / 25.0));
 }
@@ -154,11 +149,11 @@ void OnBtnSelectEquipmentUI(UI* widget, void*) {
     picker->CleanUpCellData();
     for (int type : {15, 16, 17}) picker->LoadItemBigBag(type, 0, 6, EquipChoseBag_Bound);
     picker->SetUIBtn();
-    CUnbindEquipUI::instance()->setSelectCellTag(widget->getTag());
+    CUnbindEquipUI::object().setSelectCellTag(widget->getTag());
 }
 
 void OnBtnClickUnBinded(UI* button, void*) {
-    if (button) CUnbindEquipUI::instance()->sendUnbindedMessage();
+    if (button) CUnbindEquipUI::object().sendUnbindedMessage();
 }
 
 namespace pk {
@@ -171,7 +166,7 @@ void OnGS2U_UnBindedEquipResult(GS2U_UnBindedEquipResult* msg) {
             for (int64_t id : msg->itemIds)
                 if (ClientItem* piece = ItemMgr::instance()->findClientItemByDBID(id))
                     piece->getServerItem().binded = false;
-            CUnbindEquipUI* page = CUnbindEquipUI::instance();
+            CUnbindEquipUI* page = &CUnbindEquipUI::object();
             page->cleanAlldata();
             page->backTonormal();
             text = 3031;

@@ -19,11 +19,11 @@ struct GoldforUnbind {
     int32_t refineLevel = 0;
 };
 
-class CUnbindEquipUI {
+class CUnbindEquipUI : public panelroot::Life<CUnbindEquipUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kCells = 5;
-
-    static CUnbindEquipUI* instance();
 
     // Reads the gold table and builds the page hidden (the in-game state's entry).
     void init();

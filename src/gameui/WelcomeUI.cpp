@@ -46,11 +46,6 @@ void addFocusFrame(UI* button) {
 
 }  // namespace
 
-CWelcomeUI* CWelcomeUI::instance() {
-    static CWelcomeUI* window = new CWelcomeUI();
-    return window;
-}
-
 int CWelcomeUI::getWhichTask() {
     const auto* hero = dynamic_cast<const Charactor*>(world::hero());
     if (!hero) return 0;
@@ -67,7 +62,7 @@ int CWelcomeUI::getWhichTask() {
 bool CWelcomeUI::openIfQuestReady() {
     const CTask* task = CTaskMgr::GetTask(getWhichTask());
     if (!task || task->state != TASKSTATE_READY) return false;
-    instance()->load();
+    object().load();
     return true;
 }
 
@@ -105,7 +100,7 @@ void CWelcomeUI::show(bool visible) {
 }
 
 void CWelcomeUI::OnBtnWelcomeUIContinue(UI*, void*) {
-    CWelcomeUI* window = instance();
+    CWelcomeUI* window = &object();
     window->show(false);
-    CNPCMissionUI::Instance()->dealTaskAutoRun(getWhichTask());
+    CNPCMissionUI::object().dealTaskAutoRun(getWhichTask());
 }

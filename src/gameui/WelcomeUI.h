@@ -3,15 +3,17 @@
 // Continue button that closes the window and sends the hero off on the first quest of its
 // faction. It opens while that quest is ready to be delivered.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CWelcomeUI {
+class CWelcomeUI : public panelroot::Life<CWelcomeUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kFile = "welcome.ui";
     static constexpr const char* kPortrait = "Origin/zor_py.png";
     static constexpr int kGreeting = 660;
-
-    static CWelcomeUI* instance();
 
     // The first quest of the hero's faction: 100 for faction 0, 1 for faction 1, else 0.
     static int getWhichTask();

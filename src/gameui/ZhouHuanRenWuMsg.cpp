@@ -107,7 +107,7 @@ void CZhouHuanRenWuData::SendToCompleteTast() {
     switch (type) {
         case 23:
             CFaction::instance()->showFactionBoxUI();
-            CNPCMissionUI::Instance()->Show(false);
+            CNPCMissionUI::object().Show(false);
             return;
         // Escort, store, storage, dungeon, campus battle, tower, guard dungeon, master duel and
         // ranks, mentor, the contest registration and the feature NPCs start as the NPC
@@ -125,11 +125,11 @@ void CZhouHuanRenWuData::SendToCompleteTast() {
         case 28:
         case 29:
         case 32:
-            CNPCMissionUI::Instance()->processTaskDialog(m_taskId);
+            CNPCMissionUI::object().processTaskDialog(m_taskId);
             return;
         case 34: {
             const int param = task->aims.front().targetId;
-            if (param >= 0 && param <= 7) CNPCMissionUI::Instance()->processTaskDialog(m_taskId);
+            if (param >= 0 && param <= 7) CNPCMissionUI::object().processTaskDialog(m_taskId);
             return;
         }
         case 31:

@@ -133,7 +133,7 @@ TEST_F(SkillTipRows, MountLinesShowThisAndTheNextLevel) {
 TEST_F(SkillTipRows, UpgradeTipsAskForTheNextLevelOnlyWithinTheGroup) {
     makeHero({2001});
     connect();
-    CPlayerSkillTips* tips = CPlayerSkillTips::instance();
+    CPlayerSkillTips* tips = &CPlayerSkillTips::object();
     tips->SetTipsInfo(100.f, 500.f, 2001);
     ASSERT_NE(tips->getRoot(), nullptr);
     EXPECT_EQ(tips->getRoot()->findUI("Label0")->getText(), "500");

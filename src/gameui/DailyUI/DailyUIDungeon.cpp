@@ -70,7 +70,7 @@ void CDailyUI::onEnterCopyMap(UI*, void*) {
     } else {
         enter(row->id);
     }
-    CNPCMissionUI::Instance()->Show(false);
+    CNPCMissionUI::object().Show(false);
 }
 
 void CDailyUI::MsgEnterMap(enMSG answer, void*, void* map) {

@@ -19,11 +19,6 @@ void tip(int text) {
 
 }  // namespace
 
-CGuildAllianceUI* CGuildAllianceUI::instance() {
-    static CGuildAllianceUI ui;
-    return &ui;
-}
-
 bool CGuildAllianceUI::onDealParnter(int kind, int64_t selectedGuild) {
     CHero* hero = currentHero();
     if (!hero) return false;
@@ -66,7 +61,7 @@ void CGuildAllianceUI::hide() {
 }
 
 void CGuildAllianceUI::onBtnParnterOK(UI*, void*) {
-    CGuildAllianceUI* self = instance();
+    CGuildAllianceUI* self = &object();
     if ((self->m_kind == kAdd || self->m_kind == kDel) && self->m_guild != 0) {
         // Proposals and dissolutions name only the other guild; the server knows the sender's.
         pk::U2GS_sendBuildCoalitions req;
@@ -79,5 +74,5 @@ void CGuildAllianceUI::onBtnParnterOK(UI*, void*) {
 }
 
 void CGuildAllianceUI::onBtnParnterNO(UI*, void*) {
-    instance()->hide();
+    object().hide();
 }

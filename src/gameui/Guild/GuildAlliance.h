@@ -6,11 +6,14 @@
 
 #include <cstdint>
 
+#include "UI/UI/PanelLife.h"
 #include "gameui/Guild/GuildUI.h"
 
 class UI;
 
-class CGuildAllianceUI {
+class CGuildAllianceUI : public panelroot::Life<CGuildAllianceUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "jiemengTips.ui";
     // The pending kind: propose, dissolve, or answer another guild's proposal.
@@ -18,7 +21,6 @@ public:
     static constexpr int kDel = ParnterContrl_Del;
     static constexpr int kNotify = ParnterContrl_Notify;
 
-    static CGuildAllianceUI* instance();
     // The propose (kind 0) and dissolve (kind 1) buttons of the guild list, for the guild
     // selected there (0: none). False when refused (tip) or the dialog is missing.
     bool onDealParnter(int kind, int64_t selectedGuild);

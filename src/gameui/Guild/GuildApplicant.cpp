@@ -51,11 +51,6 @@ void addSelectMark(UI* button) {
 
 }  // namespace
 
-CGuildApplicantUI* CGuildApplicantUI::instance() {
-    static CGuildApplicantUI ui;
-    return &ui;
-}
-
 UI* CGuildApplicantUI::root() {
     return UIManager::Instance()->findUI(kLayout);
 }
@@ -181,14 +176,14 @@ void CGuildApplicantUI::update() {
 
 void CGuildApplicantUI::selectApplyMember(UI* widget, void*) {
     if (!widget) return;
-    CGuildApplicantUI* self = instance();
+    CGuildApplicantUI* self = &object();
     if (UIScrollView* view = self->list()) view->setSelectTag(widget->getTag());
     self->m_selected = widget->getParam64();
     self->update();
 }
 
 void CGuildApplicantUI::onBtnAgree(UI*, void*) {
-    const int64_t id = instance()->m_selected;
+    const int64_t id = object().m_selected;
     if (id <= 0) {
         tip(576);
         return;
@@ -200,7 +195,7 @@ void CGuildApplicantUI::onBtnAgree(UI*, void*) {
 }
 
 void CGuildApplicantUI::onBtnDeny(UI*, void*) {
-    CGuildApplicantUI* self = instance();
+    CGuildApplicantUI* self = &object();
     const int64_t id = self->m_selected;
     if (id <= 0) {
         tip(576);
@@ -230,12 +225,12 @@ void CGuildApplicantUI::onBtnDenyAll(UI*, void*) {
     req.operation = 1;
     req.Send();
     Guild::instance().removeAllApplicant();
-    instance()->m_selected = 0;
-    instance()->update();
+    object().m_selected = 0;
+    object().update();
 }
 
 void CGuildApplicantUI::applyListUIClose(UI*, void*) {
-    instance()->show(false);
+    object().show(false);
 }
 
 void CGuildApplicantUI::onBtnOpenSetUI(UI*, void*) {

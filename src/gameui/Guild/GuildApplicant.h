@@ -13,14 +13,14 @@
 class UI;
 class UIScrollView;
 
-class CGuildApplicantUI {
+class CGuildApplicantUI : public panelroot::Life<CGuildApplicantUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "Guild_ApplyList.ui";
     static constexpr const char* kRowLayout = "Guild_SingleApply.ui";
     static constexpr int kMaxRows = 100;
     static constexpr int kRowStep = 70;
-
-    static CGuildApplicantUI* instance();
 
     // The member page's applicant button and the applicant reminder: builds the dialog,
     // asks for the applicants and opens it.

@@ -33,11 +33,6 @@ std::string places(int taken, int limit) {
 
 }  // namespace
 
-CGuildAppointUI* CGuildAppointUI::instance() {
-    static CGuildAppointUI ui;
-    return &ui;
-}
-
 UI* CGuildAppointUI::root() {
     return UIManager::Instance()->findUI(kLayout);
 }
@@ -98,7 +93,7 @@ void CGuildAppointUI::updateGiveJobUI() {
 
 void CGuildAppointUI::onBtnGiveJob(UI* widget, void*) {
     if (!widget) return;
-    CGuildAppointUI* self = instance();
+    CGuildAppointUI* self = &object();
     self->setClickedRank(widget->getTag());
     const GuildMemberData* member = Guild::instance().isHaveMemberByPlayerID(self->m_member);
     if (!member) return;
@@ -113,12 +108,12 @@ void CGuildAppointUI::onBtnGiveJob(UI* widget, void*) {
 }
 
 void CGuildAppointUI::giveJobUIClose(UI*, void*) {
-    instance()->show(false);
+    object().show(false);
 }
 
 void CGuildAppointUI::confirmJobGive(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
-    CGuildAppointUI* self = instance();
+    CGuildAppointUI* self = &object();
     pk::U2GS_RequestGuildMemberRankChange req;
     req.playerId = self->m_member;
     req.rank = static_cast<int8_t>(self->m_rank);

@@ -6,15 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 enum enMSG : int;
 
-class CGuildAppointUI {
+class CGuildAppointUI : public panelroot::Life<CGuildAppointUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "Guild_GiveJob.ui";
     static constexpr int kChairmanMinLevel = 20;
 
-    static CGuildAppointUI* instance();
     // Opens the dialog for a member (the member page checks that one is selected and that it
     // is not the hero).
     void open(int64_t memberId);

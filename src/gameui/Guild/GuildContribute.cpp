@@ -26,11 +26,6 @@ void tip(int text) {
 
 }  // namespace
 
-CGuildContributeUI* CGuildContributeUI::instance() {
-    static CGuildContributeUI ui;
-    return &ui;
-}
-
 UI* CGuildContributeUI::root() {
     return UIManager::Instance()->findUI(kLayout);
 }
@@ -109,8 +104,8 @@ void CGuildContributeUI::resGoldInput(UI*, int value) {
     const int gold = heroGold();
     if (value > gold) value = gold;
     if (value < 0) value = 0;
-    instance()->setResGold(value);
-    instance()->updateResDisplay();
+    object().setResGold(value);
+    object().updateResDisplay();
 }
 
 void CGuildContributeUI::clickResStone(UI*, void*) {
@@ -126,12 +121,12 @@ void CGuildContributeUI::resStoneInput(UI*, int value) {
     if (value < 0) value = 0;
     const int stones = heroStones();
     if (value > stones) value = stones;
-    instance()->setResStone(value);
-    instance()->updateResDisplay();
+    object().setResStone(value);
+    object().updateResDisplay();
 }
 
 void CGuildContributeUI::onBtnContribute(UI*, void*) {
-    CGuildContributeUI* self = instance();
+    CGuildContributeUI* self = &object();
     if (self->m_gold > 0 || self->m_stone > 0) {
         MessageBoxUI::UIMessageBox(CText::GetText(36),
                                    SafeFormat(CText::GetText(798).c_str(), self->m_gold, self->m_stone),
@@ -143,7 +138,7 @@ void CGuildContributeUI::onBtnContribute(UI*, void*) {
 
 void CGuildContributeUI::onMsgBoxContributeRes(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
-    CGuildContributeUI* self = instance();
+    CGuildContributeUI* self = &object();
     pk::U2GS_RequestGuildContribute req;
     req.contributeType = 0;
     req.gold = self->m_gold;
@@ -153,5 +148,5 @@ void CGuildContributeUI::onMsgBoxContributeRes(enMSG answer, void*, void*) {
 }
 
 void CGuildContributeUI::resContributeClose(UI*, void*) {
-    instance()->show(false);
+    object().show(false);
 }

@@ -3,15 +3,18 @@
 // (bag item 5023) given to the guild, each amount typed on the numeric keypad and confirmed in
 // a box. Both amounts are 0 after every opening and closing. Main thread only.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 enum enMSG : int;
 
-class CGuildContributeUI {
+class CGuildContributeUI : public panelroot::Life<CGuildContributeUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "Guild_GiveRes.ui";
     static constexpr int kStoneItem = 5023;
 
-    static CGuildContributeUI* instance();
     void open();
     void show(bool open);
     void resInit();

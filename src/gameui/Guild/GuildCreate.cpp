@@ -36,11 +36,6 @@ UIEditNew* nameField(UI* root) {
 
 }  // namespace
 
-CGuildCreateUI* CGuildCreateUI::instance() {
-    static CGuildCreateUI ui;
-    return &ui;
-}
-
 UI* CGuildCreateUI::root() {
     return UIManager::Instance()->findUI(kLayout);
 }
@@ -141,13 +136,13 @@ void CGuildCreateUI::OnBtnCancelBuild(UI*, void*) {
 }
 
 void CGuildCreateUI::OnBtnConfirmBuild(UI*, void*) {
-    instance()->confirm();
+    object().confirm();
 }
 
 void CGuildCreateUI::touchMoney(UI*, void*) {
-    instance()->updateBuildUI(kPayMoney);
+    object().updateBuildUI(kPayMoney);
 }
 
 void CGuildCreateUI::touchToken(UI*, void*) {
-    instance()->updateBuildUI(kPayToken);
+    object().updateBuildUI(kPayToken);
 }

@@ -4,9 +4,13 @@
 // token item 5007 from the bag. The confirm button checks the name, the hero's level and the
 // payment, then sends the creation request and waits for the result. Main thread only.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CGuildCreateUI {
+class CGuildCreateUI : public panelroot::Life<CGuildCreateUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "Guild_BuildGuild.ui";
     static constexpr int kPrice = 20000;
@@ -16,8 +20,6 @@ public:
     // How the guild is paid (the request's creation type).
     static constexpr int kPayMoney = 0;
     static constexpr int kPayToken = 1;
-
-    static CGuildCreateUI* instance();
 
     // Builds the popup on first use, opens it with an empty name and money chosen.
     void open();

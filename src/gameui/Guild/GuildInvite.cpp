@@ -72,7 +72,7 @@ void CGuildInvite::OnGS2U_GuildInviteAndApplyResult(const pk::GS2U_GuildInviteAn
 
 void CGuildInvite::JieShouInviteAndApply(int kind) {
     if (kind != 0)
-        CGuildApplicantUI::instance()->open();
+        CGuildApplicantUI::object().open();
     else
         ShowMessageBox();
 }

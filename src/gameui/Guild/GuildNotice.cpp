@@ -21,11 +21,6 @@ UIEditNew* field(UI* root) {
 
 }  // namespace
 
-CGuildNoticeUI* CGuildNoticeUI::instance() {
-    static CGuildNoticeUI ui;
-    return &ui;
-}
-
 UI* CGuildNoticeUI::root() {
     return UIManager::Instance()->findUI(kLayout);
 }
@@ -70,9 +65,9 @@ void CGuildNoticeUI::save() {
 }
 
 void CGuildNoticeUI::onBtnNoticeSave(UI*, void*) {
-    instance()->save();
+    object().save();
 }
 
 void CGuildNoticeUI::onBtnNoticeChangeClose(UI*, void*) {
-    instance()->show(false);
+    object().show(false);
 }

@@ -2,15 +2,18 @@
 // The guild notice editor ("Guild_ChangeInfo.ui"): a multi-line field of at most 200
 // characters holding the current notice; saving sends the new notice. Main thread only.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CGuildNoticeUI {
+class CGuildNoticeUI : public panelroot::Life<CGuildNoticeUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "Guild_ChangeInfo.ui";
     static constexpr int kMaxChars = 200;
     static constexpr int kMaxLines = 64;
 
-    static CGuildNoticeUI* instance();
     // Builds the dialog on first use, opens it with the guild's notice in the field.
     void open();
     void show(bool open);

@@ -19,11 +19,6 @@ void tip(int text) {
 
 }  // namespace
 
-CGuildRenameUI* CGuildRenameUI::instance() {
-    static CGuildRenameUI ui;
-    return &ui;
-}
-
 UI* CGuildRenameUI::root() {
     return UIManager::Instance()->findUI(kLayout);
 }
@@ -83,11 +78,11 @@ bool CGuildRenameUI::checkNameStr(const std::string& name) {
 }
 
 void CGuildRenameUI::onIsUseCoin(UI*, void* data) {
-    instance()->setIsUseCoin(reinterpret_cast<intptr_t>(data) > 0);
+    object().setIsUseCoin(reinterpret_cast<intptr_t>(data) > 0);
 }
 
 void CGuildRenameUI::onBtnChangeNameYes(UI*, void*) {
-    CGuildRenameUI* self = instance();
+    CGuildRenameUI* self = &object();
     UIEditNew* edit = self->field();
     const std::string name = edit ? edit->getText() : std::string();
     if (!checkNameStr(name)) return;
@@ -99,5 +94,5 @@ void CGuildRenameUI::onBtnChangeNameYes(UI*, void*) {
 }
 
 void CGuildRenameUI::onBtnChangeNameNo(UI*, void*) {
-    instance()->showChangeNameUI(false);
+    object().showChangeNameUI(false);
 }

@@ -5,14 +5,17 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIEditNew;
 
-class CGuildRenameUI {
+class CGuildRenameUI : public panelroot::Life<CGuildRenameUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "Guild_Changename.ui";
 
-    static CGuildRenameUI* instance();
     // Builds the dialog on first use, shows it with an empty name field.
     void updateGuildName();
     void showChangeNameUI(bool show);

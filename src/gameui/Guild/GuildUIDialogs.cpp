@@ -13,56 +13,56 @@
 #include "gameui/Guild/GuildWorld.h"
 
 void CGuildUI::buildUI() {
-    CGuildCreateUI::instance()->open();
+    CGuildCreateUI::object().open();
 }
 
 void CGuildUI::buildUIShow(bool open) {
-    CGuildCreateUI::instance()->show(open);
+    CGuildCreateUI::object().show(open);
 }
 
 void CGuildUI::applyUI() {
-    CGuildApplicantUI::instance()->open();
+    CGuildApplicantUI::object().open();
 }
 
 void CGuildUI::applyUIShow(bool open) {
-    CGuildApplicantUI::instance()->show(open);
+    CGuildApplicantUI::object().show(open);
 }
 
 void CGuildUI::updateApplyUI() {
-    CGuildApplicantUI::instance()->update();
+    CGuildApplicantUI::object().update();
 }
 
 void CGuildUI::noticeChangeUI() {
-    CGuildNoticeUI::instance()->open();
+    CGuildNoticeUI::object().open();
 }
 
 void CGuildUI::noticeChangeUIShow(bool open) {
-    CGuildNoticeUI::instance()->show(open);
+    CGuildNoticeUI::object().show(open);
 }
 
 void CGuildUI::resContributeUI() {
-    CGuildContributeUI::instance()->open();
+    CGuildContributeUI::object().open();
 }
 
 void CGuildUI::resContributeUIShow(bool open) {
-    CGuildContributeUI::instance()->show(open);
+    CGuildContributeUI::object().show(open);
 }
 
 void CGuildUI::updateGuildName() {
-    CGuildRenameUI::instance()->updateGuildName();
+    CGuildRenameUI::object().updateGuildName();
 }
 
 void CGuildUI::giveJobUI() {
-    CGuildAppointUI::instance()->open(m_selectedMember);
+    CGuildAppointUI::object().open(m_selectedMember);
 }
 
 void CGuildUI::giveJobUIShow(bool open) {
-    CGuildAppointUI::instance()->show(open);
+    CGuildAppointUI::object().show(open);
 }
 
 void CGuildUI::onDealParnter(EParnterContrlType type) {
     // The pending kind changes only when the dialog opened: a refusal leaves the last one.
-    if (CGuildAllianceUI::instance()->onDealParnter(type, m_selectedGuild))
+    if (CGuildAllianceUI::object().onDealParnter(type, m_selectedGuild))
         m_parnterType = type == ParnterContrl_Add ? ParnterContrl_Add : ParnterContrl_Del;
 }
 

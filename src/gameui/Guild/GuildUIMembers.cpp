@@ -278,7 +278,7 @@ void CGuildUI::onBtnParnterOK(UI*, void*) {
         case ParnterContrl_Del: {
             // Proposing and dissolving belong to the alliance dialog, which keeps the guild it
             // was opened for.
-            CGuildAllianceUI* dialog = CGuildAllianceUI::instance();
+            CGuildAllianceUI* dialog = &CGuildAllianceUI::object();
             dialog->setCurrentParnterContrlType(ui->m_parnterType);
             CGuildAllianceUI::onBtnParnterOK(nullptr, nullptr);
             return;

@@ -217,7 +217,7 @@ void CLRCharacter::LRTalk() {
     m_talkReady = false;
     m_countdown = kCoolDown;
     if (m_heartTalk) m_heartTalk->UpdateInfo();
-    ScenarioModule::instance()->EnterScenario(question, CNPCMissionUI::Instance(), true);
+    ScenarioModule::instance()->EnterScenario(question, &CNPCMissionUI::object(), true);
 }
 
 bool CLRCharacter::isCondition() {

@@ -19,11 +19,6 @@ constexpr auto tip = &showTextTip;
 
 }  // namespace
 
-CMutipMine* CMutipMine::getInstance() {
-    static CMutipMine mine;
-    return &mine;
-}
-
 UI* CMutipMine::getRoot() {
     return panelroot::held(m_root, kLayout);
 }
@@ -91,7 +86,7 @@ int CMutipMine::getMineNum() const {
 
 void pk::OnGS2U_canCollectedMine(pk::GS2U_canCollectedMine* msg) {
     if (!msg) return;
-    CMutipMine* mine = CMutipMine::getInstance();
+    CMutipMine* mine = &CMutipMine::object();
     mine->isMineTime(msg->open);
     mine->updateMainUI();
 }
@@ -99,7 +94,7 @@ void pk::OnGS2U_canCollectedMine(pk::GS2U_canCollectedMine* msg) {
 void pk::OnGS2U_UpdateMineInfo(pk::GS2U_UpdateMineInfo* msg) {
     if (!msg) return;
     // The count is an unsigned byte on the wire's 8-bit field.
-    CMutipMine::getInstance()->updateMinInfo(static_cast<uint8_t>(msg->mineCount), msg->exp, msg->state);
+    CMutipMine::object().updateMinInfo(static_cast<uint8_t>(msg->mineCount), msg->exp, msg->state);
 }
 
 void pk::OnGS2U_MineCollectedError(pk::GS2U_MineCollectedError* msg) {

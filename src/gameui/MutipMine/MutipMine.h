@@ -7,17 +7,18 @@
 #include <string>
 
 #include "BaseModule/Navigation/GatherState.h"
+#include "UI/UI/PanelLife.h"
 
 class UI;
 
-class CMutipMine {
+class CMutipMine : public panelroot::Life<CMutipMine> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "caikuang_massge.ui";
     static constexpr int kMineMap = MineState::kMineMap;
     static constexpr int kMaxMines = MineState::kMaxMines;
     static constexpr int kMinLevel = MineState::kMinLevel;
-
-    static CMutipMine* getInstance();
 
     void init();
     void loadTaskUI();
@@ -48,4 +49,9 @@ private:
     bool m_bonus = false;
     std::string m_expText;
     std::string m_countText;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&CMutipMine::init, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&CMutipMine::uninit, panelroot::When::Always>;
 };

@@ -26,11 +26,6 @@ using panelroot::child;
 
 }  // namespace
 
-CteamUI_MainPage* CteamUI_MainPage::Instance() {
-    static CteamUI_MainPage s_page;
-    return &s_page;
-}
-
 void CteamUI_MainPage::node() {
     unInit();
     UIManager* manager = UIManager::Instance();

@@ -3,9 +3,13 @@
 // edge, one per member other than the hero, with portrait, name, level, HP bar and an offline
 // mark; a tap opens the team panel's member menu, the first cell carries the leave button.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CteamUI_MainPage {
+class CteamUI_MainPage : public panelroot::Life<CteamUI_MainPage> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kRootFile = "TeammateUI1.ui";
     static constexpr const char* kCellFile = "TeamMenber.ui";
@@ -13,7 +17,6 @@ public:
     static constexpr int kHiddenX = -300;
     static constexpr int kMinLevel = 20;
 
-    static CteamUI_MainPage* Instance();
     // Builds the root and its cells (the main screen's load) and draws them.
     void node();
     void updateUI();
@@ -31,6 +34,10 @@ private:
     bool cellsShown = false;
     UI* m_root = nullptr;
     UI* m_cells[kCells] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CteamUI_MainPage::unInit, panelroot::When::Always>;
 };
 
-#define gCteamMainUI (CteamUI_MainPage::Instance())
+#define gCteamMainUI (&CteamUI_MainPage::object())

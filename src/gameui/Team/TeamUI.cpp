@@ -635,7 +635,7 @@ void TeamUI::addMenuButtons() {
 // cells, this panel's list (built on its first use, redrawn while shown), the map's member dots.
 void TeamUI::listenToModels() {
     worldlife::listening().add(teamEvents().changed, [] {
-        CteamUI_MainPage::Instance()->updateUI();
+        CteamUI_MainPage::object().updateUI();
         TeamUI::Instance()->updateTeamInfoUI();
         if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->updateTeamMemberScenePos();
     });

@@ -59,11 +59,6 @@ void CExpInfoList::setData(int textId, int amount) {
 
 // ---- the page ----
 
-CExppool* CExppool::Instance() {
-    static CExppool page;
-    return &page;
-}
-
 UI* CExppool::getUI() {
     if (!m_pRoot) Init();
     return m_pRoot;
@@ -217,7 +212,7 @@ void CExppool::SendToGetExp(int way) {
 }
 
 void CExppool::gExpPoolBtn(UI* button, void*) {
-    if (button) Instance()->SendToGetExp(button->getTag());
+    if (button) object().SendToGetExp(button->getTag());
 }
 
 void CExppool::OnBtnOpenHelpUI(UI* button, void*) {
@@ -241,7 +236,7 @@ void SendToServerGetExp(enMSG answer, void* way, void*) {
 }
 
 void pk::OnGS2U_ExpPoolValue(pk::GS2U_ExpPoolValue* msg) {
-    if (msg) CExppool::Instance()->ShowMainUI(true, msg);
+    if (msg) CExppool::object().ShowMainUI(true, msg);
 }
 
 void pk::OnGS2U_OpenPoolExp(pk::GS2U_OpenPoolExp*) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -35,10 +36,10 @@ private:
     UI* m_pExp = nullptr;
 };
 
-class CExppool {
-public:
-    static CExppool* Instance();
+class CExppool : public panelroot::Life<CExppool> {
+    friend struct panelroot::LifeAccess;
 
+public:
     UI* getUI();
     void Init();
     void UnInit();
@@ -71,6 +72,10 @@ private:
     UI* m_pPool2 = nullptr;
     std::vector<CExpInfoList*> m_rows;
     int m_price[4] = {};
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CExppool::UnInit, panelroot::When::Always>;
 };
 
 enum enMSG : int;

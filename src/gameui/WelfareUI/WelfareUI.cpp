@@ -117,7 +117,7 @@ void CWelfareUI::unInit() {
     std::fill(std::begin(m_pTabs), std::end(m_pTabs), nullptr);
     CRechargeGiftUI::instance()->uninit();
     CDailySignUI::instance()->uninit();
-    CExppool::Instance()->UnInit();
+    CExppool::object().UnInit();
     CRechargeGiftPerUI::instance()->uninit();
     CFirstRechargeGiftUI::instance()->uninit();
 }
@@ -181,7 +181,7 @@ void CWelfareUI::setPage(int page) {
     if (!m_pPages[page]) {
         initPage(page);
     } else if (page == WelfarePage_ExpPool) {
-        CExppool::Instance()->SendToOpenUI();
+        CExppool::object().SendToOpenUI();
     } else {
         m_pPages[page]->setVisible(true);
     }
@@ -224,8 +224,8 @@ void CWelfareUI::initPage(int page) {
             if (m_pPages[page]) m_pPages[page]->setVisible(true);
             break;
         case WelfarePage_ExpPool:
-            adopt(CExppool::Instance()->getUI());
-            CExppool::Instance()->SendToOpenUI();
+            adopt(CExppool::object().getUI());
+            CExppool::object().SendToOpenUI();
             break;
         default:
             break;

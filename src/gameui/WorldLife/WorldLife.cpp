@@ -284,7 +284,7 @@ Map* currentMap() {
 void listenToQuests() {
     ModelSubscriptions& run = worldlife::listening();
     TaskEvents& quests = taskEvents();
-    run.add(quests.acceptedQuestsChanged, [] { CNPCMissionUI::Instance()->addRec_task_short_cut(); });
+    run.add(quests.acceptedQuestsChanged, [] { CNPCMissionUI::object().addRec_task_short_cut(); });
     run.add(quests.questGivenUp, [](int taskId) {
         CMissionUI* log = CMissionUI::Instance();
         log->setSelectedTask(taskId);
@@ -444,7 +444,7 @@ constexpr WorldStep kSteps[] = {
     // The main screen last: it builds on the panels above.
     step<CGameMainUI>(WorldPhase::Enter),
     // The mine counter and the guard dungeon's windows wait hidden for their messages.
-    {WorldPhase::Enter, "CMutipMine", [](float) { CMutipMine::getInstance()->init(); }},
+    step<CMutipMine>(WorldPhase::Enter),
     step<shouHuUI>(WorldPhase::Enter),
     step<CShenMiTianLaoUI>(WorldPhase::Enter),
     step<CShenMiTianLaoGaoShouZhuZhen>(WorldPhase::Enter),
@@ -550,7 +550,7 @@ constexpr WorldStep kSteps[] = {
     {WorldPhase::Frame, "NavigationModule", [](float dt) { if (NavigationModule* nav = NavigationModule::current()) nav->Update(dt); }},
     step<CombatModule>(WorldPhase::Frame),
     step<ScenarioModule>(WorldPhase::Frame),
-    {WorldPhase::Frame, "CNPCMissionUI", [](float dt) { CNPCMissionUI::Instance()->update(dt); }},
+    step<CNPCMissionUI>(WorldPhase::Frame),
     step<GuideModule>(WorldPhase::Frame),
     step<OpenFunctionUi>(WorldPhase::Frame),
     step<CItemCD>(WorldPhase::Frame),
@@ -758,7 +758,7 @@ constexpr WorldStep kSteps[] = {
     step<CHeroPet>(WorldPhase::Leave),
     // The next login starts with no accepted quests and no progress.
     step<CTaskMgr>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CNPCMissionUI", [](float) { CNPCMissionUI::Instance()->UnLoad(); }},
+    step<CNPCMissionUI>(WorldPhase::Leave),
     // The items go before their pages; the next entry builds the pages again.
     step<ItemBagNotifyUI>(WorldPhase::Leave),
     step<ItemMgr>(WorldPhase::Leave),
@@ -854,7 +854,7 @@ constexpr WorldStep kSteps[] = {
     step<CHolidayBoss>(WorldPhase::Leave),
     step<shouHuUI>(WorldPhase::Leave),
     step<FieldBossUi>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CMutipMine", [](float) { CMutipMine::getInstance()->uninit(); }},
+    step<CMutipMine>(WorldPhase::Leave),
     {WorldPhase::Leave, "MineState", [](float) { MineState::get().setMineNum(0); }},
     step<CKnightIsland>(WorldPhase::Leave),
     step<CShenMiTianLaoUI>(WorldPhase::Leave),
@@ -892,7 +892,7 @@ constexpr WorldStep kSteps[] = {
     step<ZORLevelPrompt>(WorldPhase::Leave),
     step<CTaskTeamTabUI>(WorldPhase::Leave),
     step<TeamUI>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CteamUI_MainPage", [](float) { CteamUI_MainPage::Instance()->unInit(); }},
+    step<CteamUI_MainPage>(WorldPhase::Leave),
     {WorldPhase::Leave, "gTeamLogicCfg", [](float) { gTeamLogicCfg->Uninitialize(); }},
     step<CSpecialSkillUI>(WorldPhase::Leave),
     step<CKaKaoFriend>(WorldPhase::Leave),
@@ -954,7 +954,7 @@ constexpr WorldStep kSteps[] = {
     // The welfare centre and its pages, the month card and the online reward.
     step<CWelfareUI>(WorldPhase::Leave),
     step<CRechargeMonthCard>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CExppool", [](float) { CExppool::Instance()->UnInit(); }},
+    step<CExppool>(WorldPhase::Leave),
     step<COnlineAwardUI>(WorldPhase::Leave),
     // Last before the UI layer empties: panels closing above may still hide the tooltip.
     step<ItemTipsUI>(WorldPhase::Leave),

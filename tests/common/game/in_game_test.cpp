@@ -860,7 +860,7 @@ TEST(InGame, TheModelsBelowTheWindowsLiveWithTheWorldNotWithAWindow) {
     CHorseGrowUI::object().unInit();
     EquipStrengthUIZOR::object().Uninit();
     CBattleUI::object().unInit();
-    CMutipMine::getInstance()->uninit();
+    CMutipMine::object().uninit();
     CWaterPlantUI::object().UnInit();
     EXPECT_TRUE(held());
     // Leaving the world empties them, whether or not a window was built.

@@ -246,7 +246,7 @@ TEST_F(MapChange, DungeonsThatStartAutomaticPlayHoldTheQuestAutoRun) {
     } cases[] = {{30, true}, {1, false}, {88, false}, {30, true}, {2, false}};
     for (const Case& c : cases) {
         changeMap(c.map, c.map, 100, 100);
-        EXPECT_EQ(CNPCMissionUI::Instance()->getMapState(), c.held) << "map " << c.map;
+        EXPECT_EQ(CNPCMissionUI::object().getMapState(), c.held) << "map " << c.map;
     }
 }
 

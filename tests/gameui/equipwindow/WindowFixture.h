@@ -53,11 +53,11 @@ protected:
         m_window = EquipmentMainUI::instance();
         ASSERT_EQ(m_window->Load(), 1);
         CResolveEquipment::Instance()->init();
-        CUnbindEquipUI::instance()->init();
-        ASSERT_NE(CUnbindEquipUI::instance()->getRoot(), nullptr);
+        CUnbindEquipUI::object().init();
+        ASSERT_NE(CUnbindEquipUI::object().getRoot(), nullptr);
     }
     void TearDown() override {
-        CUnbindEquipUI::instance()->unint();
+        CUnbindEquipUI::object().unint();
         for (EquipChoseBag* p : pickers()) p->UnInit();
         EquipStrengthUIZOR::instance()->Uninit();
         CraftTest::TearDown();

@@ -13,7 +13,7 @@ class Unbind : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        m_page = CUnbindEquipUI::instance();
+        m_page = &CUnbindEquipUI::object();
         m_hero->setgold(777);
         m_page->setvisible(true);
     }

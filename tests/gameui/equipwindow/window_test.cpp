@@ -92,7 +92,7 @@ TEST_F(Window, OpeningAlwaysShowsTheResolvePageWhateverWasCurrent) {
     EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve);
     EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
     EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible());
-    EXPECT_FALSE(CUnbindEquipUI::instance()->getRoot()->isVisible());
+    EXPECT_FALSE(CUnbindEquipUI::object().getRoot()->isVisible());
 }
 
 TEST_F(Window, TheMenuEntriesOfEquipmentOpenTheWindowOnTheResolvePage) {
@@ -122,28 +122,28 @@ TEST_F(Window, EachTabShowsItsPageMarksOnlyItsButtonAndClearsTheResolvePage) {
         EXPECT_EQ(m_window->getCurrentPage(), c.page);
         EXPECT_EQ(pressedTabs(), std::vector<int>{c.page});
         EXPECT_EQ(CResolveEquipment::Instance()->getRoot()->isVisible(), c.resolveShown) << c.page;
-        EXPECT_EQ(CUnbindEquipUI::instance()->getRoot()->isVisible(), c.unbindShown) << c.page;
+        EXPECT_EQ(CUnbindEquipUI::object().getRoot()->isVisible(), c.unbindShown) << c.page;
         EXPECT_EQ(CResolveEquipment::Instance()->getSlotItem(0) == -1, c.resolveCleared) << c.page;
     }
     // Back on the resolve tab from another page: the resolve page shows again.
     press(tab(EquipPage_Resolve));
     EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
     EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible());
-    EXPECT_FALSE(CUnbindEquipUI::instance()->getRoot()->isVisible());
+    EXPECT_FALSE(CUnbindEquipUI::object().getRoot()->isVisible());
 }
 
 TEST_F(Window, TheUnbindPageGoesWhenTheWindowIsClosedByAnotherPanel) {
     bag({piece(11, 2101, 0, true)});
     m_window->showEquipMainUI();
     press(tab(EquipPage_Unbind));
-    CUnbindEquipUI::instance()->setSelectCellTag(0);
-    CUnbindEquipUI::instance()->setSelectItemInfo(item(11));
+    CUnbindEquipUI::object().setSelectCellTag(0);
+    CUnbindEquipUI::object().setSelectItemInfo(item(11));
     m_window->Update(0.f);
-    ASSERT_TRUE(CUnbindEquipUI::instance()->getRoot()->isVisible());
+    ASSERT_TRUE(CUnbindEquipUI::object().getRoot()->isVisible());
     m_window->getEquipMainUI()->setVisible(false);  // what the manager leaves after closing it
     m_window->Update(0.f);
-    EXPECT_FALSE(CUnbindEquipUI::instance()->getRoot()->isVisible());
-    EXPECT_TRUE(CUnbindEquipUI::instance()->getChosen().empty());
+    EXPECT_FALSE(CUnbindEquipUI::object().getRoot()->isVisible());
+    EXPECT_TRUE(CUnbindEquipUI::object().getChosen().empty());
 }
 
 TEST_F(Window, TheCurrentTabOnlyMarksItselfAgain) {

@@ -115,7 +115,7 @@ protected:
         CGuildWorld::object().SetStart(false, false);
         CGuildWorld::object().resetCountdown();
         CGuildBuff::intstance()->unInit();
-        CGuildApplicantUI::instance()->unInit();
+        CGuildApplicantUI::object().unInit();
         GuildSettingUI::intstance()->UnInit();
     }
     // The hero's guild with the given members (the hero is one of them when listed).

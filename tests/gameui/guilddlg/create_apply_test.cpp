@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(CreateTest, ReopeningClearsTheNameAndChoosesMoneyAgain) {
-    CGuildCreateUI* ui = CGuildCreateUI::instance();
+    CGuildCreateUI* ui = &CGuildCreateUI::object();
     ui->open();
     ASSERT_TRUE(CGuildCreateUI::root());
     ASSERT_TRUE(nameField());
@@ -64,7 +64,7 @@ TEST_F(CreateTest, ConfirmChecksNameLevelAndMoneyBeforeSending) {
         hero->setLevel(c.level);
         hero->setmoney(c.money);
         hero->setmoneyBinded(c.bound);
-        CGuildCreateUI::instance()->open();
+        CGuildCreateUI::object().open();
         nameField()->setText(c.name);
         press(find(CGuildCreateUI::kLayout, "BtnConfirm"));
         if (c.sent) ++total;
@@ -87,7 +87,7 @@ TEST_F(CreateTest, PayingWithTheTokenNeedsOneInTheBag) {
     connect();
     hero->setLevel(30);
     hero->setmoney(0);
-    CGuildCreateUI* ui = CGuildCreateUI::instance();
+    CGuildCreateUI* ui = &CGuildCreateUI::object();
     ui->open();
     press(find(CGuildCreateUI::kLayout, "TypeToken"), TEventType_TouchBegan);
     nameField()->setText("Foxes");
@@ -101,7 +101,7 @@ TEST_F(CreateTest, OneTokenInTheBagPaysWithoutMoney) {
     hero->setLevel(20);
     hero->setmoney(0);
     bag({{CGuildCreateUI::kTokenItem, 1}});
-    CGuildCreateUI::instance()->open();
+    CGuildCreateUI::object().open();
     press(find(CGuildCreateUI::kLayout, "TypeToken"), TEventType_TouchBegan);
     nameField()->setText("Foxes");
     press(find(CGuildCreateUI::kLayout, "BtnConfirm"));
@@ -122,15 +122,13 @@ protected:
     }
     static int visibleRows() {
         int n = 0;
-        for (UI* row : CGuildApplicantUI::instance()->rows())
+        for (UI* row : CGuildApplicantUI::object().rows())
             if (row && row->isVisible()) ++n;
         return n;
     }
-    static UI* rowButton(int i) {
-        return CGuildApplicantUI::instance()->rows().at(i)->findUI("GuildApplyBase");
-    }
+    static UI* rowButton(int i) { return CGuildApplicantUI::object().rows().at(i)->findUI("GuildApplyBase"); }
     void TearDown() override {
-        CGuildApplicantUI::instance()->unInit();
+        CGuildApplicantUI::object().unInit();
         GuildDlgTest::TearDown();
     }
 };
@@ -138,9 +136,9 @@ protected:
 TEST_F(ApplicantTest, AHundredRowsShowAndEachRowCarriesItsApplicant) {
     connect();
     applicants(120);
-    CGuildApplicantUI::instance()->open();
+    CGuildApplicantUI::object().open();
     EXPECT_EQ(visibleRows(), 100);
-    UI* row = CGuildApplicantUI::instance()->rows().at(3);
+    UI* row = CGuildApplicantUI::object().rows().at(3);
     EXPECT_EQ(row->findUI("PlayerName")->getText(), "P3");
     EXPECT_EQ(row->findUI("PlayerLevel")->getText(), "Lv 23");
     EXPECT_EQ(row->findUI("BattleZhanli")->getText(), "300");
@@ -152,14 +150,14 @@ TEST_F(ApplicantTest, AHundredRowsShowAndEachRowCarriesItsApplicant) {
     EXPECT_EQ(f[0].id, pk::U2GS_GetMyGuildApplicantShortInfo::kId);
     EXPECT_EQ(f[1].id, pk::U2GS_GetMyGuildInfo::kId);
     applicants(2);
-    CGuildApplicantUI::instance()->update();
+    CGuildApplicantUI::object().update();
     EXPECT_EQ(visibleRows(), 2);
 }
 
 TEST_F(ApplicantTest, TheFirstRowsLieInsideTheListOneBelowTheOther) {
     setWindow(960, 640);
     applicants(6);
-    CGuildApplicantUI::instance()->open();
+    CGuildApplicantUI::object().open();
     UI* list = find(CGuildApplicantUI::kLayout, "ApplyList");
     ASSERT_TRUE(list);
     const eng::Rect area = list->getGlobalRect();
@@ -178,8 +176,8 @@ TEST_F(ApplicantTest, TheFirstRowsLieInsideTheListOneBelowTheOther) {
 
 TEST_F(ApplicantTest, ApplicantNamesAreShownAsPlainText) {
     Guild::instance().getApllicatList().push_back(GuildApplicantData{7, "<C=255,0,0>Boss</C>", 30, 0, 1});
-    CGuildApplicantUI::instance()->open();
-    const std::string shown = CGuildApplicantUI::instance()->rows().at(0)->findUI("PlayerName")->getText();
+    CGuildApplicantUI::object().open();
+    const std::string shown = CGuildApplicantUI::object().rows().at(0)->findUI("PlayerName")->getText();
     EXPECT_EQ(shown.find('<'), std::string::npos);
     EXPECT_NE(shown.find("Boss"), std::string::npos);
 }
@@ -190,10 +188,10 @@ TEST_F(ApplicantTest, TheSelectionTellsApartIdsThatShareTheirLowHalf) {
     auto& list = Guild::instance().getApllicatList();
     list.push_back(GuildApplicantData{a, "A", 30, 0, 1});
     list.push_back(GuildApplicantData{b, "B", 30, 0, 1});
-    CGuildApplicantUI::instance()->open();
+    CGuildApplicantUI::object().open();
     frames(2);
     press(rowButton(1));
-    EXPECT_EQ(CGuildApplicantUI::instance()->getSelectedApplyID(), b);
+    EXPECT_EQ(CGuildApplicantUI::object().getSelectedApplyID(), b);
     EXPECT_FALSE(rowButton(0)->findUI("select")->isVisible());
     EXPECT_TRUE(rowButton(1)->findUI("select")->isVisible());
     press(find(CGuildApplicantUI::kLayout, "BtnAgree"));
@@ -207,7 +205,7 @@ TEST_F(ApplicantTest, TheSelectionTellsApartIdsThatShareTheirLowHalf) {
 TEST_F(ApplicantTest, RefusingRemovesAtOnceAndWithoutASelectionNothingIsSent) {
     connect();
     applicants(3);
-    CGuildApplicantUI::instance()->open();
+    CGuildApplicantUI::object().open();
     frames(2);
     press(find(CGuildApplicantUI::kLayout, "BtnDeny"));
     press(find(CGuildApplicantUI::kLayout, "BtnAgree"));
@@ -225,7 +223,7 @@ TEST_F(ApplicantTest, RefusingRemovesAtOnceAndWithoutASelectionNothingIsSent) {
 TEST_F(ApplicantTest, RefuseAllEmptiesAtOnceAcceptAllWaits) {
     connect();
     applicants(4);
-    CGuildApplicantUI::instance()->open();
+    CGuildApplicantUI::object().open();
     press(find(CGuildApplicantUI::kLayout, "BtnAgreeAll"));
     EXPECT_EQ(visibleRows(), 4);
     press(find(CGuildApplicantUI::kLayout, "BtnDenyAll"));
@@ -240,7 +238,7 @@ TEST_F(ApplicantTest, RefuseAllEmptiesAtOnceAcceptAllWaits) {
 TEST_F(ApplicantTest, RefusingWhileDeadIsRefused) {
     connect();
     applicants(1);
-    CGuildApplicantUI::instance()->open();
+    CGuildApplicantUI::object().open();
     frames(2);
     press(rowButton(0));
     hero->setStateFlag(hero->getStateFlag() | ActorState_Dead);

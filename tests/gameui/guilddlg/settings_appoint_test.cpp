@@ -131,7 +131,7 @@ protected:
 };
 
 TEST_F(AppointTest, PlacesFollowTheGuildLevel) {
-    CGuildAppointUI::instance()->open(77);
+    CGuildAppointUI::object().open(77);
     EXPECT_EQ(w("NumChairman")->getText(), "1/1");
     EXPECT_EQ(w("NumViceChairman")->getText(), "1/2");
     EXPECT_EQ(w("NumElder")->getText(), "3/4");
@@ -139,13 +139,13 @@ TEST_F(AppointTest, PlacesFollowTheGuildLevel) {
     // A level outside the table leaves the labels as they were.
     Guild::instance().getGuildBaseInfo().level = 13;
     Guild::instance().getGuildRankMemberCount().normal = 5;
-    CGuildAppointUI::instance()->open(77);
+    CGuildAppointUI::object().open(77);
     EXPECT_EQ(w("NumNormal")->getText(), "12/33");
 }
 
 TEST_F(AppointTest, RankButtonsNameTheRankAndTheChairmanNeedsLevelTwenty) {
     connect();
-    CGuildAppointUI* ui = CGuildAppointUI::instance();
+    CGuildAppointUI* ui = &CGuildAppointUI::object();
     ui->open(77);
     press(w("BtnChairman"));
     EXPECT_EQ(tips(), std::vector<std::string>{"T672 20"});
@@ -181,7 +181,7 @@ TEST_F(AppointTest, RankButtonsNameTheRankAndTheChairmanNeedsLevelTwenty) {
 }
 
 TEST_F(AppointTest, AMemberWhoLeftMakesTheButtonsDoNothing) {
-    CGuildAppointUI::instance()->open(99);
+    CGuildAppointUI::object().open(99);
     press(w("BtnElder"));
     EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
     EXPECT_TRUE(tips().empty());
@@ -190,7 +190,7 @@ TEST_F(AppointTest, AMemberWhoLeftMakesTheButtonsDoNothing) {
 TEST_F(GuildDlgTest, NoticeEditorShowsTheNoticeAndSendsWhatWasTyped) {
     connect();
     Guild::instance().getGuildBaseInfo().notice = "Meet at nine";
-    CGuildNoticeUI::instance()->open();
+    CGuildNoticeUI::object().open();
     auto* field = dynamic_cast<UIEditNew*>(find(CGuildNoticeUI::kLayout, "GuildInfoInput"));
     ASSERT_TRUE(field);
     EXPECT_EQ(field->getText(), "Meet at nine");
@@ -205,7 +205,7 @@ TEST_F(GuildDlgTest, ContributionAmountsAreCappedConfirmedAndResetOnReopening) {
     connect();
     hero->setgold(70);
     hero->setgoldBinded(30);
-    CGuildContributeUI* ui = CGuildContributeUI::instance();
+    CGuildContributeUI* ui = &CGuildContributeUI::object();
     ui->open();
     CGuildContributeUI::resGoldInput(nullptr, 250);
     EXPECT_EQ(ui->getResGold(), 100);
@@ -238,7 +238,7 @@ TEST_F(GuildDlgTest, ContributionAmountsAreCappedConfirmedAndResetOnReopening) {
 
 TEST_F(GuildDlgTest, RenameRefusesEmptyAndMarkupNamesAndKeepsThePayChoice) {
     connect();
-    CGuildRenameUI* ui = CGuildRenameUI::instance();
+    CGuildRenameUI* ui = &CGuildRenameUI::object();
     ui->updateGuildName();
     EXPECT_TRUE(ui->isUseCoin());
     auto* field = dynamic_cast<UIEditNew*>(find(CGuildRenameUI::kLayout, "LoginInputBox1"));

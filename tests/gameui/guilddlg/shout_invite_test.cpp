@@ -257,7 +257,7 @@ TEST_F(InviteTest, TappingTheIconsAnswersTheInvitationOrOpensTheApplicants) {
     EXPECT_EQ(icons(Icon_GuildApply), 0);
     ASSERT_TRUE(CGuildApplicantUI::root());
     EXPECT_EQ(sentOf<pk::srv::U2GS_GetMyGuildApplicantShortInfo>(1).size(), 1u);
-    CGuildApplicantUI::instance()->unInit();
+    CGuildApplicantUI::object().unInit();
 }
 
 TEST_F(InviteTest, EveryResultCodeShowsItsText) {
@@ -289,7 +289,7 @@ protected:
 };
 
 TEST_F(AllianceTest, OnlyTheChairmanOpensTheDialogForASelectedGuild) {
-    CGuildAllianceUI* ui = CGuildAllianceUI::instance();
+    CGuildAllianceUI* ui = &CGuildAllianceUI::object();
     Guild::instance().getMemberList().push_back(GuildMemberData{1, "Hero", 40, GuildRank_ViceChairman});
     ui->onDealParnter(CGuildAllianceUI::kAdd, (5LL << 32) + 1);
     ui->onDealParnter(CGuildAllianceUI::kAdd, 0);
@@ -300,7 +300,7 @@ TEST_F(AllianceTest, OnlyTheChairmanOpensTheDialogForASelectedGuild) {
 TEST_F(AllianceTest, ProposingNamesTheGuildAndConfirmSendsIt) {
     connect();
     Guild::instance().getMemberList().push_back(GuildMemberData{1, "Hero", 40, GuildRank_Chairman});
-    CGuildAllianceUI* ui = CGuildAllianceUI::instance();
+    CGuildAllianceUI* ui = &CGuildAllianceUI::object();
     ui->onDealParnter(CGuildAllianceUI::kDel, (5LL << 32) + 1);
     EXPECT_EQ(ui->getCurrentParnterContrlType(), CGuildAllianceUI::kDel);
     EXPECT_EQ(w("PanelBase31")->getText(),

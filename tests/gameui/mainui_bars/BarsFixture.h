@@ -101,7 +101,7 @@ protected:
         CText::Instance()->Uninit();
         ASSERT_TRUE(CText::Instance()->Init());
         MessageTips::instance()->unInit();
-        CNPCMissionUI::Instance()->setMapState(false);
+        CNPCMissionUI::object().setMapState(false);
     }
     void TearDown() override {
         CNPCMissionUI::setTrackerRefresher(nullptr);

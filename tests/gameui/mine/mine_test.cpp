@@ -28,7 +28,7 @@ protected:
         setWindow(960, 640);
         useTextPool(2300);
         hero = testsupport::enterTestHero(registry, 30);
-        mine = CMutipMine::getInstance();
+        mine = &CMutipMine::object();
         mine->init();
     }
     void TearDown() override {

@@ -164,7 +164,7 @@ protected:
         Variant::instance()->Uninitialize();
     }
 
-    static CNPCMissionUI* dialog() { return CNPCMissionUI::Instance(); }
+    static CNPCMissionUI* dialog() { return &CNPCMissionUI::object(); }
     // UI frames: the manager, the open and close animations, the tips.
     static void run(int n) { uitest::DialogTest::frames(n); }
     // The requests received, without the guild query that the hero's creation sends; waits

@@ -262,11 +262,11 @@ TEST_F(SmallPanels, WelcomeNamesTheFirstQuestOfTheFactionAndOpensWhileItIsReady)
     mgr->findTask(1)->state = TASKSTATE_IN_PROGRESS;
     mgr->findTask(100)->state = TASKSTATE_READY;
     EXPECT_FALSE(CWelcomeUI::openIfQuestReady()) << "only the own faction's quest counts";
-    EXPECT_EQ(CWelcomeUI::instance()->getRoot(), nullptr);
+    EXPECT_EQ(CWelcomeUI::object().getRoot(), nullptr);
 
     mgr->findTask(1)->state = TASKSTATE_READY;
     ASSERT_TRUE(CWelcomeUI::openIfQuestReady());
-    UI* root = CWelcomeUI::instance()->getRoot();
+    UI* root = CWelcomeUI::object().getRoot();
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(root->isVisible());
     EXPECT_TRUE(root->isMonopolizeTouch());
@@ -275,8 +275,8 @@ TEST_F(SmallPanels, WelcomeNamesTheFirstQuestOfTheFactionAndOpensWhileItIsReady)
     // Continue closes it; a second opening shows the same window with one focus frame.
     press(find(CWelcomeUI::kFile, "BtnContinue"));
     EXPECT_FALSE(root->isVisible());
-    CWelcomeUI::instance()->load();
-    EXPECT_EQ(CWelcomeUI::instance()->getRoot(), root);
+    CWelcomeUI::object().load();
+    EXPECT_EQ(CWelcomeUI::object().getRoot(), root);
     EXPECT_TRUE(root->isVisible());
     int frames = 0;
     for (eng::Node* child : find(CWelcomeUI::kFile, "BtnContinue")->getChildren())

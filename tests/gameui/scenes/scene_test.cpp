@@ -388,18 +388,18 @@ TEST_F(SceneTest, TheNpcDialoguePlaysAQuestSceneOnceAndHearsItsEnd) {
     dialog->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(dialog, 2, false);
     module()->Initialize();
-    CNPCMissionUI::Instance()->GoAction(7);
+    CNPCMissionUI::object().GoAction(7);
     EXPECT_TRUE(module()->IsInScenario());
     EXPECT_EQ(module()->getSceneId(), 7);
     // The window stays closed while the scene plays.
-    CNPCMissionUI::Instance()->Show(true);
-    EXPECT_FALSE(CNPCMissionUI::Instance()->IsVisible());
+    CNPCMissionUI::object().Show(true);
+    EXPECT_FALSE(CNPCMissionUI::object().IsVisible());
     module()->ExitScenario();
     EXPECT_FALSE(module()->IsInScenario());
-    CNPCMissionUI::Instance()->Show(true);
-    EXPECT_TRUE(CNPCMissionUI::Instance()->IsVisible());
-    CNPCMissionUI::Instance()->Show(false);
+    CNPCMissionUI::object().Show(true);
+    EXPECT_TRUE(CNPCMissionUI::object().IsVisible());
+    CNPCMissionUI::object().Show(false);
     // Played in this run: not again.
-    CNPCMissionUI::Instance()->GoAction(7);
+    CNPCMissionUI::object().GoAction(7);
     EXPECT_FALSE(module()->IsInScenario());
 }

@@ -84,7 +84,7 @@ protected:
     static void resetPanels() {
         gTeamLogicCfg->Uninitialize();
         TeamUI::release();
-        CteamUI_MainPage::Instance()->unInit();
+        CteamUI_MainPage::object().unInit();
         CTaskTeamTabUI::unInit();
         MessageTips::instance()->unInit();
     }

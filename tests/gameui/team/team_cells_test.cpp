@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         TeamTest::SetUp();
         ASSERT_TRUE(CTaskTeamTabUI::instance()->isInit());
-        cells = CteamUI_MainPage::Instance();
+        cells = &CteamUI_MainPage::object();
         cells->node();
         ASSERT_NE(cells->getRoot(), nullptr);
     }

@@ -74,7 +74,7 @@ TEST_F(ExpPoolTest, ValuesShowThePageAndColourPricesByTheHerosMoney) {
     w.moneyGain = -1;
     values(w);
     EXPECT_EQ(textOf(page(), "money"), "<C=0,255,0>150</C>");
-    EXPECT_EQ(CExppool::Instance()->price(ExppoolType_Money1), 150);
+    EXPECT_EQ(CExppool::object().price(ExppoolType_Money1), 150);
 }
 
 TEST_F(ExpPoolTest, TheLargestAmountsOfBothKindsStillCoverAPrice) {
@@ -94,13 +94,13 @@ TEST_F(ExpPoolTest, OnlyKindsWithLostExperienceGetARow) {
     v.sourceCount2 = 40;
     v.sourceCount5 = 7;
     values(v);
-    const auto& rows = CExppool::Instance()->rows();
+    const auto& rows = CExppool::object().rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(textOf(rows[0]->root(), "name"), "T2623");
     EXPECT_EQ(textOf(rows[0]->root(), "exp"), "40");
     EXPECT_EQ(textOf(rows[1]->root(), "name"), "T2626");
     values(pools(1, 0));
-    EXPECT_TRUE(CExppool::Instance()->rows().empty());
+    EXPECT_TRUE(CExppool::object().rows().empty());
 }
 
 TEST_F(ExpPoolTest, RowsGoWithThePageAtExit) {
@@ -111,7 +111,7 @@ TEST_F(ExpPoolTest, RowsGoWithThePageAtExit) {
             pk::GS2U_ExpPoolValue v = pools(1, 0);
             v.sourceCount3 = 12;
             values(v);
-            const auto& rows = CExppool::Instance()->rows();
+            const auto& rows = CExppool::object().rows();
             testsupport::exitAndWatch(rows.empty() ? nullptr : rows[0]->root());
         },
         testing::ExitedWithCode(0), "");
@@ -140,7 +140,7 @@ TEST_F(ExpPoolTest, AWayNeedsItsPoolAndIsConfirmedBeforeItIsSent) {
 TEST_F(ExpPoolTest, NothingStoredIsRefusedForEveryWay) {
     welfare->open(WelfarePage_ExpPool);
     values(pools(0, 0));
-    for (int way = 0; way < 4; ++way) CExppool::Instance()->SendToGetExp(way);
+    for (int way = 0; way < 4; ++way) CExppool::object().SendToGetExp(way);
     EXPECT_EQ(tipCount("T2021"), 4);
     EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
 }
