@@ -141,8 +141,9 @@ TEST(LostConnection, AFrameDrippedAfterTheMapChangeEndsAtItsLimitWithTheCountdow
     ASSERT_FALSE(g_Net.needWait());
     MessageBoxUI::deleteAllBox();
 
+    const std::string text(300, 'n');  // the record's notice is a view
     pk::GS2U_GuildAfficheChanged next;
-    next.notice = std::string(300, 'n');
+    next.notice = text;
     const auto start = std::chrono::steady_clock::now();
     server.startWriting(testsupport::NetTestServer::frameOf(next), 1, 20);  // 6 s for the frame
     ASSERT_TRUE(framesUntilDisconnected());
