@@ -158,7 +158,8 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
 }
 
 // ScriptRunnerProbe.play: the runner against one widget whose rectangle is given frame by frame.
-std::string play(const std::string& script, const std::string& rects, int maxFrames = 1000) {
+std::string play(const std::string& script, const std::string& rects, int maxFrames = 1000,
+                 int frameMillis = 25) {
     JNIEnv* env = testsupport::jvmEnv();
     jclass c = env->FindClass("com/brelmonto/tolvane/ScriptRunnerProbe");
     EXPECT_NE(c, nullptr);
@@ -167,10 +168,11 @@ std::string play(const std::string& script, const std::string& rects, int maxFra
         return "no class";
     }
     jmethodID m =
-        env->GetStaticMethodID(c, "play", "(Ljava/lang/String;Ljava/lang/String;I)Ljava/lang/String;");
+        env->GetStaticMethodID(c, "play", "(Ljava/lang/String;Ljava/lang/String;II)Ljava/lang/String;");
     jstring s = env->NewStringUTF(script.c_str());
     jstring r = env->NewStringUTF(rects.c_str());
-    auto out = static_cast<jstring>(env->CallStaticObjectMethod(c, m, s, r, static_cast<jint>(maxFrames)));
+    auto out = static_cast<jstring>(env->CallStaticObjectMethod(c, m, s, r, static_cast<jint>(maxFrames),
+                                                                static_cast<jint>(frameMillis)));
     EXPECT_FALSE(env->ExceptionCheck());
     env->ExceptionClear();
     const std::string result = javaString(env, out);
@@ -234,6 +236,16 @@ TEST_F(InputScript, WaitStillTimesOutOnAWidgetThatKeepsMovingOrIsNotShown) {
         "failed at 40: probe.txt:1: wait-still Icon.png 1 timed out: widget Icon.png still moves (at 200,0)");
     EXPECT_EQ(play("wait-still Icon.png 1\n", "-"),
               "failed at 40: probe.txt:1: wait-still Icon.png 1 timed out: widget Icon.png not shown");
+}
+
+// A client a crowded machine starves of frames still gets ten frames per second of a time-out:
+// at a frame a second, a two-second wait ends in frame 20, not 2, and a widget shown in frame 6
+// is still tapped.
+TEST_F(InputScript, ADeadlineAlsoWaitsForFramesOnAStarvedClient) {
+    EXPECT_EQ(play("wait-still Icon.png 2\n", "-", 1000, 1000),
+              "failed at 20: probe.txt:1: wait-still Icon.png 2 timed out: widget Icon.png not shown");
+    EXPECT_EQ(play("tap-widget Icon.png 2\n", "- - - - - - 8,8,4,4", 1000, 1000),
+              "down 10,10 at 6\nup 10,10 at 7\ndone at 8");
 }
 
 }  // namespace

@@ -213,9 +213,11 @@ protected:
 };
 
 TEST_F(WalkMove, PrefixIsStrippedFromWalkedPaths) {
-    std::string source = t.path() + "/sdcard/res";
+    // The prefix's first occurrence counts, so the walk starts below the temporary folder: a
+    // checkout whose path holds "res" (".../stress/...") would otherwise match there.
+    ASSERT_EQ(chdir(t.path().c_str()), 0);
     Reporter rep;
-    Misc::OpResult r = Misc::treeMove(source.c_str(), dst.c_str(), "res", false, &rep);
+    Misc::OpResult r = Misc::treeMove("sdcard/res", dst.c_str(), "res", false, &rep);
     EXPECT_EQ(readFile(dst + "/ui/a.png"), "ui/a.png");
     EXPECT_EQ(readFile(dst + "/ui/deep/b.png"), "ui/deep/b.png");
     EXPECT_EQ(readFile(dst + "/c.txt"), "c.txt");

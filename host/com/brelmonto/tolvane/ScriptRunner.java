@@ -70,6 +70,14 @@ final class ScriptRunner {
     /** Frames or sub-steps done in the current step. */
     private int phase;
     private long stepStart;
+    /** Frames begun since the current step started. */
+    private long stepFrames;
+    /**
+     * A step's deadline also needs this many frames per second of its time-out: a client that a
+     * crowded machine starves of frames gets the frames a quiet one would draw in a quarter of
+     * the time, so a wait times out for the game's sake, not the machine's.
+     */
+    static final int DEADLINE_FRAMES_PER_SECOND = 10;
     private boolean started;
     private float tapX, tapY;
     /**
@@ -106,11 +114,13 @@ final class ScriptRunner {
     /** Before a frame is drawn; now is System.nanoTime(). */
     void beforeFrame(long now) {
         frameNow = now;
+        ++stepFrames;
         while (failure == null && !isDone()) {
             Step s = script.steps.get(index);
             if (!started) {
                 started = true;
                 stepStart = now;
+                stepFrames = 0;
             }
             if (!run(s, now)) return; // the step goes on in the next frame
             next();
@@ -282,6 +292,7 @@ final class ScriptRunner {
 
     private boolean timedOut(Step s, long now, String what) {
         if (now - stepStart < (long) (s.timeoutSeconds * 1e9)) return false;
+        if (stepFrames < (long) (s.timeoutSeconds * DEADLINE_FRAMES_PER_SECOND)) return false;
         failure = new Failure(where() + ": " + s.describe() + " timed out: " + what, Tolvane.EXIT_SCRIPT_TIMEOUT);
         return false;
     }

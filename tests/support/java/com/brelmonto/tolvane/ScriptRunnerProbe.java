@@ -13,6 +13,11 @@ public final class ScriptRunnerProbe {
      * F", "up X,Y at F") and a last line "done at F", "failed at F: message" or "error: ...".
      */
     public static String play(String script, String rects, int maxFrames) {
+        return play(script, rects, maxFrames, 25);
+    }
+
+    /** The same with frameMillis between frames: a starved client draws a frame a second. */
+    public static String play(String script, String rects, int maxFrames, int frameMillis) {
         final String[] frames = rects.trim().split("\\s+");
         final StringBuilder out = new StringBuilder();
         final int[] frame = {0};
@@ -53,7 +58,7 @@ public final class ScriptRunnerProbe {
             return "error: " + e.getMessage();
         }
         for (; frame[0] < maxFrames; ++frame[0]) {
-            runner.beforeFrame(frame[0] * 25_000_000L);
+            runner.beforeFrame(frame[0] * frameMillis * 1_000_000L);
             if (runner.failure() != null) {
                 return out + "failed at " + frame[0] + ": " + runner.failure().message;
             }
