@@ -207,17 +207,18 @@ protected:
         for (const char* f : {"ui/a.png", "ui/deep/b.png", "c.txt"})
             ASSERT_TRUE(writeFile(t.path() + "/sdcard/res/" + f, f));
         dst = t.path() + "/out";
+        // The prefix's first occurrence in a walked path counts, so the walks start below the
+        // temporary folder, whose path may hold "res" itself (".../stress/...").
+        ASSERT_EQ(chdir(t.path().c_str()), 0);
     }
     TempDir t;
     std::string dst;
+    const std::string source = "sdcard/res";
 };
 
 TEST_F(WalkMove, PrefixIsStrippedFromWalkedPaths) {
-    // The prefix's first occurrence counts, so the walk starts below the temporary folder: a
-    // checkout whose path holds "res" (".../stress/...") would otherwise match there.
-    ASSERT_EQ(chdir(t.path().c_str()), 0);
     Reporter rep;
-    Misc::OpResult r = Misc::treeMove("sdcard/res", dst.c_str(), "res", false, &rep);
+    Misc::OpResult r = Misc::treeMove(source.c_str(), dst.c_str(), "res", false, &rep);
     EXPECT_EQ(readFile(dst + "/ui/a.png"), "ui/a.png");
     EXPECT_EQ(readFile(dst + "/ui/deep/b.png"), "ui/deep/b.png");
     EXPECT_EQ(readFile(dst + "/c.txt"), "c.txt");
@@ -254,7 +255,6 @@ TEST_F(WalkMove, RelativePartsEscapingTheDestinationAreRefused) {
 TEST_F(WalkMove, FilterSkipsFilesAndOverwriteIsPassed) {
     Reporter rep;
     rep.filterAll = true;
-    std::string source = t.path() + "/sdcard/res";
     Misc::treeMove(source.c_str(), dst.c_str(), "res", false, &rep);
     EXPECT_TRUE(rep.copied.empty());
     EXPECT_FALSE(Misc::isFile((dst + "/c.txt").c_str()));
@@ -272,7 +272,6 @@ TEST_F(WalkMove, FilterSkipsFilesAndOverwriteIsPassed) {
 TEST_F(WalkMove, StopFromAnotherThreadEndsTheWalk) {
     Reporter rep;
     rep.stopOnFirstCopy = true;
-    std::string source = t.path() + "/sdcard/res";
     Misc::treeMove(source.c_str(), dst.c_str(), "res", true, &rep);
     EXPECT_TRUE(rep.stopAnswer);
     EXPECT_EQ(rep.copied.size(), 1u);
