@@ -824,7 +824,9 @@ void UI::drawTextLayer(int layer) {
             UIBatchRenderer::instance()->flush();
             s_textLayerDrawer(layer);
         } else {
-            // Drawn at once, or held until a picture could cover it (BitmapFont::HoldLayer).
+            // Drawn at once, or held until a picture could cover it (BitmapFont::HoldLayer); the
+            // pictures before it go out first either way.
+            UIBatchRenderer::instance()->flushQuads();
             BitmapFont::GetInstance()->HoldLayer(layer);
         }
     }
