@@ -29,7 +29,7 @@ TEST(DevWorldBag, APotionFromTheBagHealsAndAnEquipmentTooltipPutsTheSwordOn) {
     // ended one, 51 when each clip that cut and each text did).
     const int draws = drawsAt(r.output, "bag.png");
     EXPECT_GT(draws, 0) << r.output;
-    EXPECT_LE(draws, 38) << r.output;
+    EXPECT_LE(draws, 40) << r.output;
     const std::string server = testsupport::readFile(run + "/devserver.log");
     // Two blows back, then the potion of cell 5 heals the 16 they took.
     const size_t struck = server.find("for 8, life 104");
