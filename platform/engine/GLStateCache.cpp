@@ -281,6 +281,16 @@ bool GLStateCache::glScissorKeeps(float x0, float y0, float x1, float y1) {
     return keeps(g_state.glScissorOn, g_state.glBoxKnown, g_state.glBox, x0, y0, x1, y1);
 }
 
+bool GLStateCache::scissorState(bool inGL, bool& on, GLint box[4]) {
+    const int o = inGL ? g_state.glScissorOn : g_state.scissorOn;
+    const bool known = inGL ? g_state.glBoxKnown : g_state.boxKnown;
+    const GLint* b = inGL ? g_state.glBox : g_state.box;
+    if (o < 0 || (o == 1 && !known)) return false;
+    on = o == 1;
+    for (int i = 0; i < 4; ++i) box[i] = known ? b[i] : 0;
+    return true;
+}
+
 void GLStateCache::scissorBox(GLint out[4]) {
     for (int i = 0; i < 4; ++i) out[i] = g_state.boxKnown ? g_state.box[i] : 0;
 }

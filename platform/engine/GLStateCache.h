@@ -24,7 +24,8 @@ enum VertexAttrib : GLuint {
     kVertexAttrib_Position = 0,
     kVertexAttrib_Color = 1,
     kVertexAttrib_TexCoords = 2,
-    kVertexAttrib_TextureUnit = 3  // the unit a vertex's texture is on (VertexSubmit's twins)
+    kVertexAttrib_TextureUnit = 3,  // the unit a vertex's texture is on (VertexSubmit's twins)
+    kVertexAttrib_ClipBox = 4       // the window box a vertex is clipped to (the textured twin)
 };
 enum VertexAttribFlag : unsigned {
     kVertexAttribFlag_None = 0,
@@ -32,6 +33,7 @@ enum VertexAttribFlag : unsigned {
     kVertexAttribFlag_Color = 1u << kVertexAttrib_Color,
     kVertexAttribFlag_TexCoords = 1u << kVertexAttrib_TexCoords,
     kVertexAttribFlag_TextureUnit = 1u << kVertexAttrib_TextureUnit,
+    kVertexAttribFlag_ClipBox = 1u << kVertexAttrib_ClipBox,
     kVertexAttribFlag_PosColor = kVertexAttribFlag_Position | kVertexAttribFlag_Color,
     kVertexAttribFlag_PosColorTex =
         kVertexAttribFlag_Position | kVertexAttribFlag_Color | kVertexAttribFlag_TexCoords,
@@ -104,6 +106,9 @@ public:
     // the one GL has (off, or its box holding the rectangle; unknown keeps nothing).
     static bool scissorKeeps(float x0, float y0, float x1, float y1);
     static bool glScissorKeeps(float x0, float y0, float x1, float y1);
+    // The scissor set (`inGL` false) or as GL has it: its switch and box; false when the switch,
+    // or the box of a scissor that is on, is unknown.
+    static bool scissorState(bool inGL, bool& on, GLint box[4]);
     // Nested clips: pushScissor keeps the current switch and box and clips to the given box;
     // popScissor brings the kept ones back. Pushes beyond kMaxScissorDepth clip but keep nothing
     // (their pops only leave the box as is), so a runaway nesting cannot overrun the stack.

@@ -55,10 +55,38 @@ void main() {
 }
 )";
 
-const char* const kPTCUnitsFragment = R"(
+// The textured twin also clips: each vertex carries the window box of the scissor it was
+// submitted under, so that a clip change need not end the draw (engine/VertexSubmit.h).
+const char* const kPTCUnitsClipVertex = R"(
+attribute vec4 position;
+attribute vec4 color;
+attribute vec2 texcoord;
+attribute float textureUnit;
+attribute vec4 clipBox;
+uniform mat4 u_MVPMatrix;
 varying lowp vec4 v_color;
 varying mediump vec2 v_texCoord;
 varying mediump float v_unit;
+varying highp vec4 v_clip;
+void main() {
+    gl_Position = u_MVPMatrix * position;
+    v_color = color;
+    v_texCoord = texcoord;
+    v_unit = textureUnit;
+    v_clip = clipBox;
+}
+)";
+
+const char* const kPTCUnitsFragment = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+#define CLIP_PRECISION highp
+#else
+#define CLIP_PRECISION mediump
+#endif
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+varying mediump float v_unit;
+varying CLIP_PRECISION vec4 v_clip;
 uniform sampler2D u_texture0;
 uniform sampler2D u_texture1;
 uniform sampler2D u_texture2;
@@ -68,6 +96,10 @@ uniform sampler2D u_texture5;
 uniform sampler2D u_texture6;
 uniform sampler2D u_texture7;
 void main() {
+    // Pixel centres lie at halves: these are the pixels a scissor of that box keeps.
+    if (gl_FragCoord.x < v_clip.x || gl_FragCoord.y < v_clip.y || gl_FragCoord.x > v_clip.z ||
+        gl_FragCoord.y > v_clip.w)
+        discard;
     lowp vec4 c;
     if (v_unit < 0.5) c = texture2D(u_texture0, v_texCoord);
     else if (v_unit < 1.5) c = texture2D(u_texture1, v_texCoord);
@@ -147,7 +179,7 @@ bool ShaderCache::loadDefaultShaders() {
     } defaults[] = {
         {kShader_PositionTextureColor, kPTCVertex, kPTCFragment},
         {kShader_PositionColor, kPCVertex, kPCFragment},
-        {kShader_PositionTextureColorUnits, kPTCUnitsVertex, kPTCUnitsFragment},
+        {kShader_PositionTextureColorUnits, kPTCUnitsClipVertex, kPTCUnitsFragment},
     };
     bool all = true;
     for (const Default& d : defaults) {
@@ -159,9 +191,11 @@ bool ShaderCache::loadDefaultShaders() {
         bool built = program->isLinked();
         if (!built) {
             built = program->initWithSources(d.vs, d.fs);
-            // The twin's extra stream: each vertex's texture unit.
-            if (built && d.vs == kPTCUnitsVertex)
+            // The twin's extra streams: each vertex's texture unit and clip box.
+            if (built && d.vs == kPTCUnitsClipVertex) {
                 program->bindAttribLocation("textureUnit", kVertexAttrib_TextureUnit);
+                program->bindAttribLocation("clipBox", kVertexAttrib_ClipBox);
+            }
             built = built && program->link();
         }
         if (!built) {

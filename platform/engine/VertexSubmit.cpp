@@ -39,6 +39,7 @@ struct Twin {
     GLProgram* base = nullptr;
     GLProgram* multi = nullptr;
     bool withAlpha = false;
+    bool clips = false;  // takes each vertex's clip box on kVertexAttrib_ClipBox
     TwinUniform uniforms[kMaxTwinUniforms];
     int uniformCount = 0;
     // Textures one draw takes: a unit each, or a pair of units with their alpha companions.
@@ -109,6 +110,57 @@ Box g_union;
 bool g_unionKnown = false;
 bool g_clipNeeded = false;
 
+// A queued draw through a twin that clips carries the scissor of each submission itself: from
+// vertex `from` on, the vertices are clipped to `box` (x0, y0, x1, y1; the whole short range
+// for no scissor), and GL's scissor is off while the draw goes out.
+struct ClipRun {
+    size_t from;
+    GLshort box[4];
+};
+std::vector<ClipRun> g_clipRuns;
+std::vector<GLshort> g_clipStream;  // the runs a vertex each, made when the draw goes out
+bool g_ownClips = false;
+GLuint g_clipBuffer = 0;
+
+// The clip box of the scissor set or GL's; false when it is not known.
+bool clipBoxOf(bool inGL, GLshort out[4]) {
+    bool on = false;
+    GLint b[4];
+    if (!GLStateCache::scissorState(inGL, on, b)) return false;
+    if (!on) {
+        out[0] = out[1] = -32768;
+        out[2] = out[3] = 32767;
+        return true;
+    }
+    const auto clamp = [](long v) { return static_cast<GLshort>(std::clamp(v, -32768L, 32767L)); };
+    out[0] = clamp(b[0]);
+    out[1] = clamp(b[1]);
+    out[2] = clamp(static_cast<long>(b[0]) + b[2]);
+    out[3] = clamp(static_cast<long>(b[1]) + b[3]);
+    return true;
+}
+
+void addClipRun(size_t from) {
+    ClipRun run{from, {0, 0, 0, 0}};
+    clipBoxOf(false, run.box);
+    if (!g_clipRuns.empty() && std::equal(run.box, run.box + 4, g_clipRuns.back().box)) return;
+    g_clipRuns.push_back(run);
+}
+
+// The queued draw takes over the scissor: what is queued keeps GL's, later submissions carry
+// the one set. False when the draw's program has no such twin or a box is unknown.
+bool startOwnClips() {
+    if (!g_twin || !g_twin->clips) return false;
+    ClipRun queued{0, {0, 0, 0, 0}};
+    GLshort set[4];
+    if (!clipBoxOf(true, queued.box) || !clipBoxOf(false, set)) return false;
+    if (g_slotCount < 2 && !takeTwinValues(*g_twin)) return false;
+    g_clipRuns.clear();
+    g_clipRuns.push_back(queued);
+    g_ownClips = true;
+    return true;
+}
+
 // The window rectangle of the vertices by the current program's matrix and the viewport; false
 // when the matrix is unknown or a vertex lies behind the eye.
 bool windowBox(const V3F_C4B_T2F* vertices, size_t count, Box& out) {
@@ -154,7 +206,31 @@ void drawThroughTwin(GLsizei indexCount) {
     GLStateCache::bindArrayBuffer(g_unitBuffer);
     upload(GL_ARRAY_BUFFER, g_queue.units.data(), g_queue.units.size());
     glVertexAttribPointer(kVertexAttrib_TextureUnit, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
-    GLStateCache::enableVertexAttribs(kVertexAttribFlag_PosColorTex | kVertexAttribFlag_TextureUnit);
+    unsigned attribs = kVertexAttribFlag_PosColorTex | kVertexAttribFlag_TextureUnit;
+    bool scissorOff = false;
+    if (g_ownClips) {
+        // Each vertex's clip box from its run; GL's scissor stays off for this draw.
+        const size_t count = g_queue.vertices.size();
+        g_clipStream.resize(count * 4);
+        for (size_t r = 0; r < g_clipRuns.size(); ++r) {
+            const size_t end = r + 1 < g_clipRuns.size() ? g_clipRuns[r + 1].from : count;
+            for (size_t v = g_clipRuns[r].from; v < end; ++v)
+                std::copy(g_clipRuns[r].box, g_clipRuns[r].box + 4, &g_clipStream[v * 4]);
+        }
+        if (!g_clipBuffer) glGenBuffers(1, &g_clipBuffer);
+        GLStateCache::bindArrayBuffer(g_clipBuffer);
+        upload(GL_ARRAY_BUFFER, g_clipStream.data(), g_clipStream.size() * sizeof(GLshort));
+        glVertexAttribPointer(kVertexAttrib_ClipBox, 4, GL_SHORT, GL_FALSE, 0, nullptr);
+        attribs |= kVertexAttribFlag_ClipBox;
+        bool on = false;
+        GLint box[4];
+        scissorOff = GLStateCache::scissorState(true, on, box) && on;
+        if (scissorOff) glDisable(GL_SCISSOR_TEST);
+    } else if (t.clips) {
+        // No stream: every vertex clipped to nothing.
+        glVertexAttrib4f(kVertexAttrib_ClipBox, -32768.f, -32768.f, 32767.f, 32767.f);
+    }
+    GLStateCache::enableVertexAttribs(attribs);
     // The twin stands in for the base behind the cache's back for this one draw, with the
     // base's values the draw was submitted with.
     glUseProgram(multi);
@@ -180,6 +256,7 @@ void drawThroughTwin(GLsizei indexCount) {
         if (at >= 0) glUniform1i(at, static_cast<GLint>(2 * n + 1));
     }
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    if (scissorOff) glEnable(GL_SCISSOR_TEST);
     glUseProgram(base->getProgram());
 }
 
@@ -227,6 +304,9 @@ void setTextureTwin(GLProgram* base, GLProgram* multi, bool withAlpha,
     made.base = base;
     made.multi = multi;
     made.withAlpha = withAlpha;
+    made.clips =
+        multi && multi->isLinked() &&
+        glGetAttribLocation(multi->getProgram(), "clipBox") == static_cast<GLint>(kVertexAttrib_ClipBox);
     for (const TwinUniform& u : uniforms)
         if (made.uniformCount < kMaxTwinUniforms && u.name && u.floats >= 1 && u.floats <= 4)
             made.uniforms[made.uniformCount++] = u;
@@ -263,7 +343,7 @@ void flush() {
         upload(GL_ELEMENT_ARRAY_BUFFER, q.indices.data(), q.indices.size() * sizeof(GLushort));
         texturedPointers();
         const auto count = static_cast<GLsizei>(q.indices.size());
-        if (g_slotCount > 1 && g_twin)
+        if ((g_slotCount > 1 || g_ownClips) && g_twin)
             drawThroughTwin(count);
         else
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
@@ -273,6 +353,8 @@ void flush() {
     }
     g_slotCount = 0;
     g_twin = nullptr;
+    g_ownClips = false;
+    g_clipRuns.clear();
     // What was bound or clipped while the draw was queued reaches GL now.
     GLStateCache::bindNotedTextures();
     GLStateCache::applyScissor();
@@ -282,12 +364,15 @@ void forgetContext() {
     detail::g_pending = false;
     g_slotCount = 0;
     g_twin = nullptr;
+    g_ownClips = false;
+    g_clipRuns.clear();
     g_queue.vertices.clear();
     g_queue.indices.clear();
     g_queue.units.clear();
     g_vertexBuffer = 0;
     g_indexBuffer = 0;
     g_unitBuffer = 0;
+    g_clipBuffer = 0;
 }
 
 void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, GLsizei indexCount) {
@@ -309,13 +394,15 @@ void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, G
     // submission then joins; otherwise the draw goes out first.
     Box box;
     const bool boxed = windowBox(vertices, used, box);
-    if (detail::g_pending && !GLStateCache::scissorApplied() &&
+    // A draw that carries its clips takes any scissor; one through a twin that clips starts to
+    // where the new scissor would otherwise end it.
+    if (detail::g_pending && !g_ownClips && !GLStateCache::scissorApplied() &&
         !(boxed && GLStateCache::scissorKeeps(box.x0, box.y0, box.x1, box.y1) &&
           GLStateCache::glScissorKeeps(box.x0, box.y0, box.x1, box.y1))) {
         if (!g_clipNeeded && g_unionKnown &&
             GLStateCache::scissorKeeps(g_union.x0, g_union.y0, g_union.x1, g_union.y1))
             GLStateCache::applyScissorUnderQueue();
-        else
+        else if (!startOwnClips())
             flush();
     }
     // The slot of the queued draw that holds the texture bound now (and its companion).
@@ -338,6 +425,7 @@ void drawTexturedIndexed(const V3F_C4B_T2F* vertices, const GLushort* indices, G
         }
     }
     const auto base = static_cast<GLushort>(q.vertices.size());
+    if (detail::g_pending && g_ownClips) addClipRun(base);
     const bool cut = !(boxed && GLStateCache::glScissorKeeps(box.x0, box.y0, box.x1, box.y1));
     if (detail::g_pending) {
         ++g_merged;

@@ -322,10 +322,14 @@ void GameScene::draw() {
 }
 
 void GameScene::visit() {
+    // Texts of the widget tree may wait for what could cover them (BitmapFont::HoldLayer).
+    BitmapFont* font = BitmapFont::GetInstance();
+    font->SetHolding(true);
     eng::Scene::visit();
     // Whatever the widget tree left in the UI batch goes out before the front UI.
     UIBatchRenderer::instance()->flush();
     SceneInstance::instance()->RenderFrontUI();
+    font->SetHolding(false);
 }
 
 void GameScene::keyBackClicked() {

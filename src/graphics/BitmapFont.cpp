@@ -170,6 +170,8 @@ int BitmapFont::InitEngineFontConfiguration(const char* path) {
         m_layerRuns[i].clear();
     }
     m_atlasQuadsQueued = 0;
+    m_heldCount = 0;
+    m_heldRuns.clear();
     makeIndices();
     return result;
 }
@@ -341,42 +343,177 @@ float BitmapFont::DrawEngineChar(uint16_t c, float x, float y, const eng::Affine
     return advance;
 }
 
-void BitmapFont::DrawEngineFontAll(int layer) {
-    if (layer < 0 || layer >= kLayerCount || m_layerCounts[layer] == 0 || !m_layers[layer]) return;
-    const int count = m_layerCounts[layer];
-    m_layerCounts[layer] = 0;
-    std::vector<LayerRun>& runs = m_layerRuns[layer];
+eng::Mat4 BitmapFont::textMVP() const {
     eng::Director* director = eng::Director::getInstance();
     const eng::Size win = director->getWinSizeInPixels();
     const float zeye = director->getZEye();
     const eng::Mat4 view = eng::Mat4::lookAt(win.width / 2, win.height / 2, zeye, win.width / 2,
                                              win.height / 2, 0.f, 0.f, 1.f, 0.f);
-    const eng::Mat4 mvp = eng::MatrixStack::getInstance()->getProjection() * view;
-    const bool glyphsDrawable =
-        m_currentProgram && m_currentProgram->isLinked() && m_currentTexture && m_currentTexture->getName();
+    return eng::MatrixStack::getInstance()->getProjection() * view;
+}
+
+void BitmapFont::DrawEngineFontAll(int layer) {
+    if (layer < 0 || layer >= kLayerCount || m_layerCounts[layer] == 0 || !m_layers[layer]) return;
+    // What was held came before this layer's glyphs.
+    DrawHeldText();
+    const int count = m_layerCounts[layer];
+    m_layerCounts[layer] = 0;
+    drawRuns(m_layers[layer].get(), count, m_layerRuns[layer], m_currentProgram, m_currentTexture, textMVP());
+    m_layerRuns[layer].clear();
+}
+
+void BitmapFont::drawRuns(const eng::V3F_C4B_T2F_Quad* quads, int count, const std::vector<LayerRun>& runs,
+                          eng::GLProgram* program, eng::Texture2D* texture, const eng::Mat4& mvp) {
+    const bool glyphsDrawable = program && program->isLinked() && texture && texture->getName();
     for (size_t i = 0; i < runs.size(); ++i) {
         const int from = runs[i].start;
         const int to = i + 1 < runs.size() ? runs[i + 1].start : count;
         if (runs[i].page >= 0) {
             m_atlasQuadsQueued -= to - from;
-            drawAtlasRun(layer, from, to, runs[i].page, mvp);
+            drawAtlasRun(quads, from, to, runs[i].page, mvp);
             continue;
         }
         if (!glyphsDrawable) continue;
         eng::GLStateCache::setBlending(eng::kBlendFuncAlphaNonPremultiplied);
-        m_currentProgram->use();
-        m_currentProgram->setUniformMVP(mvp.m);
-        m_currentProgram->setUniformLocationWith1i(m_currentProgram->uniformSamplerLocation(), 0);
-        eng::GLStateCache::bindTexture2DN(0, m_currentTexture->getName());
-        eng::VertexSubmit::drawTexturedIndexed(m_layers[layer].get() + from, m_indices.get(),
-                                               (to - from) * 6);
+        program->use();
+        program->setUniformMVP(mvp.m);
+        program->setUniformLocationWith1i(program->uniformSamplerLocation(), 0);
+        eng::GLStateCache::bindTexture2DN(0, texture->getName());
+        eng::VertexSubmit::drawTexturedIndexed(quads + from, m_indices.get(), (to - from) * 6);
     }
-    runs.clear();
+}
+
+// ---- held text ----
+
+void BitmapFont::SetHolding(bool on) {
+    if (!on) DrawHeldText();
+    m_holding = on;
+}
+
+void BitmapFont::HoldLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount || m_layerCounts[layer] == 0 || !m_layers[layer]) return;
+    bool on = false;
+    GLint box[4];
+    const int count = m_layerCounts[layer];
+    if (!m_holding || !eng::GLStateCache::scissorState(false, on, box)) {
+        DrawEngineFontAll(layer);
+        return;
+    }
+    const eng::Mat4 mvp = textMVP();
+    if (m_heldCount > 0 &&
+        (m_heldProgram != m_currentProgram || m_heldTexture != m_currentTexture || m_heldScissorOn != on ||
+         (on && !std::equal(box, box + 4, m_heldScissor)) || m_heldCount + count > kMaxQuads ||
+         std::memcmp(mvp.m, m_heldMVP, sizeof m_heldMVP) != 0))
+        DrawHeldText();
+    if (!m_held) m_held = std::make_unique<eng::V3F_C4B_T2F_Quad[]>(kMaxQuads);
+    // The glyphs' window pixels, as the draw will place them.
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    float b[4] = {0.f, 0.f, 0.f, 0.f};
+    bool first = true;
+    const eng::V3F_C4B_T2F_Quad* quads = m_layers[layer].get();
+    for (int i = 0; i < count; ++i) {
+        for (const eng::V3F_C4B_T2F* v : {&quads[i].tl, &quads[i].bl, &quads[i].tr, &quads[i].br}) {
+            const eng::Vertex3F& p = v->vertices;
+            const float* m = mvp.m;
+            const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+            if (!(w > 0.f)) {
+                DrawHeldText();
+                DrawEngineFontAll(layer);
+                return;
+            }
+            const float x =
+                static_cast<float>(viewport[0]) + ((m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w + 1.f) *
+                                                      0.5f * static_cast<float>(viewport[2]);
+            const float y =
+                static_cast<float>(viewport[1]) + ((m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w + 1.f) *
+                                                      0.5f * static_cast<float>(viewport[3]);
+            if (first) {
+                b[0] = b[2] = x;
+                b[1] = b[3] = y;
+                first = false;
+            }
+            b[0] = std::min(b[0], x), b[1] = std::min(b[1], y);
+            b[2] = std::max(b[2], x), b[3] = std::max(b[3], y);
+        }
+    }
+    if (m_heldCount == 0) {
+        m_heldProgram = m_currentProgram;
+        m_heldTexture = m_currentTexture;
+        m_heldScissorOn = on;
+        std::copy(box, box + 4, m_heldScissor);
+        std::memcpy(m_heldMVP, mvp.m, sizeof m_heldMVP);
+        std::copy(viewport, viewport + 4, m_heldViewport);
+        std::copy(b, b + 4, m_heldBox);
+    } else {
+        m_heldBox[0] = std::min(m_heldBox[0], b[0]), m_heldBox[1] = std::min(m_heldBox[1], b[1]);
+        m_heldBox[2] = std::max(m_heldBox[2], b[2]), m_heldBox[3] = std::max(m_heldBox[3], b[3]);
+    }
+    for (const LayerRun& r : m_layerRuns[layer]) {
+        const int start = r.start + m_heldCount;
+        if (!m_heldRuns.empty() && m_heldRuns.back().page == r.page) continue;  // the same run goes on
+        m_heldRuns.push_back({start, r.page});
+    }
+    std::memcpy(m_held.get() + m_heldCount, quads,
+                sizeof(eng::V3F_C4B_T2F_Quad) * static_cast<size_t>(count));
+    m_heldCount += count;
+    m_layerCounts[layer] = 0;
+    m_layerRuns[layer].clear();
+}
+
+bool BitmapFont::HeldTextTouches(const eng::Mat4& projection, const eng::Vertex3F* corners, int count) const {
+    if (m_heldCount == 0) return false;
+    const float* m = projection.m;
+    const int* vp = m_heldViewport;
+    float b[4] = {0.f, 0.f, 0.f, 0.f};
+    for (int i = 0; i < count; ++i) {
+        const eng::Vertex3F& p = corners[i];
+        const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        if (!(w > 0.f)) return true;
+        const float x =
+            static_cast<float>(vp[0]) +
+            ((m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w + 1.f) * 0.5f * static_cast<float>(vp[2]);
+        const float y =
+            static_cast<float>(vp[1]) +
+            ((m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w + 1.f) * 0.5f * static_cast<float>(vp[3]);
+        if (i == 0) {
+            b[0] = b[2] = x;
+            b[1] = b[3] = y;
+        }
+        b[0] = std::min(b[0], x), b[1] = std::min(b[1], y);
+        b[2] = std::max(b[2], x), b[3] = std::max(b[3], y);
+    }
+    // A pixel of margin either side: filtering reaches the pixel next to a corner.
+    return b[0] - 1.f < m_heldBox[2] + 1.f && m_heldBox[0] - 1.f < b[2] + 1.f &&
+           b[1] - 1.f < m_heldBox[3] + 1.f && m_heldBox[1] - 1.f < b[3] + 1.f;
+}
+
+void BitmapFont::DrawHeldText() {
+    if (m_heldCount == 0) return;
+    const int count = m_heldCount;
+    m_heldCount = 0;
+    // Under the scissor it was held with; the one set now comes back after.
+    bool on = false;
+    GLint box[4] = {0, 0, 0, 0};
+    const bool known = eng::GLStateCache::scissorState(false, on, box);
+    if (m_heldScissorOn)
+        eng::GLStateCache::setScissorBox(m_heldScissor[0], m_heldScissor[1], m_heldScissor[2],
+                                         m_heldScissor[3]);
+    eng::GLStateCache::enableScissorTest(m_heldScissorOn);
+    eng::Mat4 mvp;
+    std::memcpy(mvp.m, m_heldMVP, sizeof m_heldMVP);
+    drawRuns(m_held.get(), count, m_heldRuns, m_heldProgram, m_heldTexture, mvp);
+    m_heldRuns.clear();
+    if (known) {
+        if (on) eng::GLStateCache::setScissorBox(box[0], box[1], box[2], box[3]);
+        eng::GLStateCache::enableScissorTest(on);
+    }
 }
 
 // ---- the text atlas ----
 
-void BitmapFont::drawAtlasRun(int layer, int from, int to, int page, const eng::Mat4& mvp) {
+void BitmapFont::drawAtlasRun(const eng::V3F_C4B_T2F_Quad* quads, int from, int to, int page,
+                              const eng::Mat4& mvp) {
     eng::RenderTexture* target = page < kAtlasPages ? m_atlas[page] : nullptr;
     eng::GLProgram* p = program(eng::kShader_PositionTextureColor);
     if (!target || !target->getTexture() || !p || !p->isLinked()) return;
@@ -387,7 +524,7 @@ void BitmapFont::drawAtlasRun(int layer, int from, int to, int page, const eng::
     p->setUniformMVP(mvp.m);
     p->setUniformLocationWith1i(p->uniformSamplerLocation(), 0);
     eng::GLStateCache::bindTexture2DN(0, target->getTexture()->getName());
-    eng::VertexSubmit::drawTexturedIndexed(m_layers[layer].get() + from, m_indices.get(), (to - from) * 6);
+    eng::VertexSubmit::drawTexturedIndexed(quads + from, m_indices.get(), (to - from) * 6);
 }
 
 void BitmapFont::dropAtlas(bool deleteInGL) {
@@ -409,6 +546,8 @@ void BitmapFont::OnContextLost() {
         m_layerRuns[i].clear();
     }
     m_atlasQuadsQueued = 0;
+    m_heldCount = 0;
+    m_heldRuns.clear();
 }
 
 void BitmapFont::placeText(const GlyphRun* runs, size_t count, float offsetX, float offsetY,

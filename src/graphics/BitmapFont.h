@@ -142,9 +142,24 @@ public:
                     int layer, bool flush);
     // One character of DrawString; the pen advance.
     float DrawEngineChar(uint16_t c, float x, float y, const eng::AffineTransform& t, int layer);
-    // Flushes one glyph layer; a negative layer does nothing.
+    // Flushes one glyph layer; a negative layer does nothing. Held text goes first.
     void DrawAll(int layer) { DrawEngineFontAll(layer); }
     void DrawEngineFontAll(int layer);
+
+    // ---- text that waits for what could cover it ----
+    // While holding is on, HoldLayer(layer) moves the layer's glyphs aside instead of drawing
+    // them, with the font and the scissor set now; they are drawn, in the order they were held,
+    // by DrawHeldText(), which the UI batch calls before a picture that could cover them and
+    // at its flush, and which any glyph layer drawn meanwhile calls first. Pictures that cannot
+    // touch the held glyphs may so go out before them in one draw: the frame is the same.
+    // Holding off (the default) draws the layer at once.
+    void SetHolding(bool on);
+    void HoldLayer(int layer);
+    bool HasHeldText() const { return m_heldCount > 0; }
+    // Whether a quad with these corners (world space, drawn under `projection`) could touch a
+    // held glyph's pixels.
+    bool HeldTextTouches(const eng::Mat4& projection, const eng::Vertex3F* corners, int count) const;
+    void DrawHeldText();
 
     // The glyph sprites layout runs on; null before Load (the battle one also without its texture).
     static eng::Sprite* GetEngineNormalFontChar();
@@ -211,8 +226,13 @@ private:
                    std::vector<eng::V3F_C4B_T2F_Quad>& out);
     // Draws the glyph quads into the atlas; false when there is no room or no atlas.
     bool renderToAtlas(CachedTextSlot& slot, const std::vector<eng::V3F_C4B_T2F_Quad>& quads);
-    // Quads [from, to) of a layer with the atlas page's texture.
-    void drawAtlasRun(int layer, int from, int to, int page, const eng::Mat4& mvp);
+    // Quads [from, to) with the atlas page's texture.
+    void drawAtlasRun(const eng::V3F_C4B_T2F_Quad* quads, int from, int to, int page, const eng::Mat4& mvp);
+    // Glyph and atlas runs of `quads` with the glyph program and texture given.
+    struct LayerRun;
+    void drawRuns(const eng::V3F_C4B_T2F_Quad* quads, int count, const std::vector<LayerRun>& runs,
+                  eng::GLProgram* program, eng::Texture2D* texture, const eng::Mat4& mvp);
+    eng::Mat4 textMVP() const;
     void dropAtlas(bool deleteInGL);
     void makeIndices();
 
@@ -265,6 +285,18 @@ private:
         int page;
     };
     std::vector<LayerRun> m_layerRuns[kLayerCount];
+    // Held text (HoldLayer): its quads and runs, what it draws with, and its window box.
+    bool m_holding = false;
+    std::unique_ptr<eng::V3F_C4B_T2F_Quad[]> m_held;
+    int m_heldCount = 0;
+    std::vector<LayerRun> m_heldRuns;
+    eng::GLProgram* m_heldProgram = nullptr;
+    eng::Texture2D* m_heldTexture = nullptr;
+    bool m_heldScissorOn = false;
+    int m_heldScissor[4] = {0, 0, 0, 0};
+    float m_heldMVP[16] = {};
+    int m_heldViewport[4] = {0, 0, 0, 0};
+    float m_heldBox[4] = {0.f, 0.f, 0.f, 0.f};
     // The text atlas: pages made on demand, filled shelf by shelf, cleared all at once when
     // full (its generation changes, so every slot knows it is gone).
     static constexpr int kAtlasSize = 1024;

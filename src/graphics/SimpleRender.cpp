@@ -7,6 +7,7 @@
 #include "engine/MatrixStack.h"
 #include "engine/Texture2D.h"
 #include "engine/VertexSubmit.h"
+#include "graphics/BitmapFont.h"
 #include "graphics/QuadIndices.h"
 
 namespace {
@@ -118,6 +119,8 @@ GLuint SimpleRender::defaultAlphaTexture() {
 
 void SimpleRender::DrawAll() {
     if (m_quadCount == 0) return;
+    // Text held back for a picture that could cover it came before these sprites.
+    if (BitmapFont* font = BitmapFont::Singleton) font->DrawHeldText();
     // Without a texture or a usable program there is nothing to draw the queue with.
     if (!m_texture || !m_texture->getName() || !m_program || !m_program->isLinked()) {
         m_quadCount = 0;

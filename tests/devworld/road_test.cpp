@@ -138,11 +138,12 @@ TEST(DevWorldRoad, TheHeroEntersTheSampleMapWalksAndTakesTheTransport) {
                                      << r.output;
     ASSERT_EQ(r.status, 0) << r.output;
     expectScreens(run, {"world.png", "walk.png", "riverside.png"}, r.output);
-    // The world's frame with nothing open goes out in few GL draws: textures share draws (it
-    // took 85 when each texture change ended one).
+    // The world's frame with nothing open goes out in few GL draws: textures and clips share
+    // draws and texts wait for what could cover them (it took 85 when each texture change
+    // ended one, 30 when each clip that cut and each text did).
     const int draws = drawsAt(r.output, "world.png");
     EXPECT_GT(draws, 0) << r.output;
-    EXPECT_LE(draws, 32) << r.output;
+    EXPECT_LE(draws, 23) << r.output;
     // The walk moved the camera with the hero, and its requests reached the server.
     EXPECT_NE(pixelsOf(run + "/world.png"), pixelsOf(run + "/walk.png"));
     const std::string server = devserverLog(run);

@@ -820,10 +820,15 @@ void DrawFillRect(int, int, const eng::Rect&) {}
 
 void UI::drawTextLayer(int layer) {
     if (layer >= 0) {
-        if (s_textLayerDrawer)
+        if (s_textLayerDrawer) {
+            UIBatchRenderer::instance()->flush();
             s_textLayerDrawer(layer);
-        else
-            BitmapFont::GetInstance()->DrawAll(layer);
+        } else {
+            // Drawn at once, or held until a picture could cover it (BitmapFont::HoldLayer); the
+            // pictures before it go out first either way.
+            UIBatchRenderer::instance()->flushQuads();
+            BitmapFont::GetInstance()->HoldLayer(layer);
+        }
     }
 }
 
@@ -866,7 +871,7 @@ void UI::draw() {
         else
             DrawImage(m_Image.m_pTexture, 0, 0, m_nWidth, m_nHeight, m_Color);
     }
-    if (m_pClip) batch->flush();
+    if (m_pClip) batch->flushQuads();
 }
 
 void UI::visit() {
@@ -877,7 +882,7 @@ void UI::visit() {
     // The texts of the panel below are drawn before this nested panel's images.
     if (m_nLevel > 0) {
         const bool scissor = myIsScissorTestEnabled();
-        batch->flush();
+        batch->flushQuads();
         myGLDisableScissorTest();
         drawTextLayer(m_nLevel - 1);
         if (scissor) myGLEnableScissorTest();
@@ -896,7 +901,7 @@ void UI::visit() {
     const bool outerClipped = eng::GLStateCache::isScissorTestEnabled();
     const eng::Rect outerClip = manager->m_ClipRect;
     if (m_pClip) {
-        batch->flush();
+        batch->flushQuads();
         const eng::Point p = getRealPos();
         manager->m_ClipRect = eng::Rect((p.x + m_pClip->origin.x) * sx, (p.y + m_pClip->origin.y) * sy,
                                         m_pClip->size.width * sx, m_pClip->size.height * sy);
@@ -937,12 +942,12 @@ void UI::visit() {
     ms->pop(eng::MatrixMode::ModelView);
 
     if (m_pClip) {
-        batch->flush();
+        batch->flushQuads();
         eng::GLStateCache::popScissor();
         if (outerClipped) manager->m_ClipRect = outerClip;
     }
     if (m_nLevel >= 0 || m_bIgnoreLevel) {
-        batch->flush();
+        batch->flushQuads();
         drawTextLayer(m_nLevel);
     }
 }

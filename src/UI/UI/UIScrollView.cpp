@@ -254,7 +254,7 @@ void UIScrollView::update(float dt) {
 void UIScrollView::visit() {
     if (!isVisible()) return;
     UIBatchRenderer* batch = UIBatchRenderer::instance();
-    batch->flush();
+    batch->flushQuads();
     eng::GLView* view = eng::GLView::sharedOpenGLView();
     float sx = view->getFrameToDesignRatioX(), sy = view->getFrameToDesignRatioY();
     eng::MatrixStack* ms = eng::MatrixStack::getInstance();
@@ -309,7 +309,7 @@ void UIScrollView::visit() {
         draw();
     }
 
-    batch->flush();
+    batch->flushQuads();
     manager->m_ClipOffset = outerOffset;
     if (outerClipped) manager->m_ClipRect = outerClip;
     eng::GLStateCache::popScissor();

@@ -12,6 +12,7 @@
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
 #include "engine/VertexSubmit.h"
+#include "graphics/BitmapFont.h"
 #include "graphics/QuadIndices.h"
 
 namespace {
@@ -72,7 +73,7 @@ void UIBatchRenderer::unintilize() {
 
 void UIBatchRenderer::setShader(eng::GLProgram* program) {
     if (!program || program == m_pProgram) return;
-    flush();
+    flushQuads();
     if (m_pProgram) m_pProgram->release();
     m_pProgram = program;
     m_pProgram->retain();
@@ -84,7 +85,7 @@ void UIBatchRenderer::setTexture(eng::Texture2D* texture) {
         m_blendSrc = m_pTexture->hasPremultipliedAlpha() ? GL_ONE : GL_SRC_ALPHA;
         m_blendDst = GL_ONE_MINUS_SRC_ALPHA;
     }
-    flush();
+    flushQuads();
     if (texture) texture->retain();
     if (m_pTexture) m_pTexture->release();
     m_pTexture = texture;
@@ -116,7 +117,7 @@ void UIBatchRenderer::growForAppend() {
     if (!m_pQuads || !m_pIndices) resizeCapicity(m_uCapacity);
     if (m_uTotalQuads + 1 >= m_uCapacity) {
         if (m_uCapacity >= 16384) {
-            flush();  // the index type's limit: draw what we have rather than overflow
+            flushQuads();  // the index type's limit: draw what we have rather than overflow
         } else {
             resizeCapicity((m_uCapacity + 1) * 4 / 3);
         }
@@ -132,6 +133,12 @@ void UIBatchRenderer::store(const eng::Vertex3F& tl, const eng::Vertex3F& bl, co
                              m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
                              m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
     };
+    const eng::Vertex3F corners[4] = {xf(tl), xf(bl), xf(tr), xf(br)};
+    // Held text this quad could cover goes out first; text it cannot touch waits on.
+    BitmapFont* font = BitmapFont::Singleton;
+    if (font && font->HasHeldText() &&
+        font->HeldTextTouches(eng::MatrixStack::getInstance()->getProjection(), corners, 4))
+        font->DrawHeldText();
     const eng::Color4B c(premultiply(color.r, color.a), premultiply(color.g, color.a),
                          premultiply(color.b, color.a), color.a);
     if (m_uTotalQuads >= m_uCapacity) {
@@ -140,10 +147,10 @@ void UIBatchRenderer::store(const eng::Vertex3F& tl, const eng::Vertex3F& bl, co
     }
     ++m_uTotalQuads;
     eng::V3F_C4B_T2F_Quad& q = m_pQuads[m_uTotalQuads - 1];
-    q.tl = {xf(tl), c, uvTL};
-    q.bl = {xf(bl), c, uvBL};
-    q.tr = {xf(tr), c, uvTR};
-    q.br = {xf(br), c, uvBR};
+    q.tl = {corners[0], c, uvTL};
+    q.bl = {corners[1], c, uvBL};
+    q.tr = {corners[2], c, uvTR};
+    q.br = {corners[3], c, uvBR};
 }
 
 void UIBatchRenderer::drawImage(int sx, int sy, int sw, int sh, int tw, int th, int x, int y, int w, int h,
@@ -194,6 +201,11 @@ void UIBatchRenderer::drawImage2(float ua, float va, float ub, float vb, int wid
 }
 
 void UIBatchRenderer::flush() {
+    flushQuads();
+    if (BitmapFont* font = BitmapFont::Singleton) font->DrawHeldText();
+}
+
+void UIBatchRenderer::flushQuads() {
     if (m_uTotalQuads == 0) return;
     // Made before any context was current: the engine's program exists now.
     if (!m_pProgram) {

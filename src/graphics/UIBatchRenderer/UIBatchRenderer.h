@@ -44,8 +44,11 @@ public:
     void drawImage2(float ua, float va, float ub, float vb, int width, int height, int tw, int th, int x1,
                     int y1, int x2, int y2, const eng::Color4B& color);
 
-    // Draws the collected quads and empties the batch.
+    // Draws the collected quads and empties the batch, then the text the font holds
+    // (BitmapFont::HoldLayer): what draws by other means next may cover either.
     void flush();
+    // Draws the collected quads only: for a clip that changes, while held text keeps its own.
+    void flushQuads();
     void resizeCapicity(unsigned capacity);
     void setupIndices();
 

@@ -9,8 +9,12 @@
 #include "engine/BMFontConfiguration.h"
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
+#include "engine/GLStateCache.h"
 #include "engine/ShaderCache.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/VertexSubmit.h"
+#include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "support/LanguagePools.h"
 
 using namespace texttest;
@@ -345,4 +349,74 @@ TEST_F(TextTest, TextIsDrawnAgainOnANewContextWithTheSameFontTexture) {
     EXPECT_EQ(drawnAt(24, 36), (RGBA{255, 0, 0, 255})) << testsupport::toString(drawnAt(24, 36));
     EXPECT_EQ(drawnAt(19, 35), (RGBA{0, 0, 0, 255}));
     EXPECT_EQ(drawnAt(28, 36), (RGBA{128, 128, 128, 255}));
+}
+
+// While holding, a text layer waits for a picture that could cover it: pictures beside it share
+// one draw across it, one laid over it sends the text first, and the frame is the one of the
+// text drawn in its place.
+TEST_F(TextTest, HeldTextWaitsForAPictureThatCouldCoverIt) {
+    BitmapFont* f = loadedFont();
+    UIBatchRenderer* batch = UIBatchRenderer::instance();
+    batch->initilize();
+    auto solidTexture = [](uint8_t r, uint8_t g, uint8_t b) {
+        const uint8_t px[4] = {r, g, b, 255};
+        auto* t = new eng::Texture2D();
+        EXPECT_TRUE(t->initWithData(px, sizeof px, eng::Texture2D::PixelFormat::RGBA8888, 1, 1));
+        return t;
+    };
+    eng::Texture2D* blue = solidTexture(0, 0, 255);
+    eng::Texture2D* green = solidTexture(0, 255, 0);
+    const eng::Color4B opaque(255, 255, 255, 255);
+    auto at = [&](int x, int y) { return gl.pixel(x, kH - 1 - y); };
+    auto text = [&](const char* s, float x, float y) {
+        f->SetFnt("Font/ms_font.fnt");
+        f->SetColor(eng::Color3B(255, 0, 0));
+        f->DrawString(units(s), x, y, eng::AffineTransform::IDENTITY, 0, false);
+        batch->flushQuads();
+        f->HoldLayer(0);
+    };
+    gl.clear(0.5f, 0.5f, 0.5f, 1.f);
+    eng::GLStateCache::enableScissorTest(false);  // held text keeps a scissor it knows
+    f->SetHolding(true);
+    const unsigned before = eng::VertexSubmit::submittedDraws();
+    batch->setTexture(blue);
+    batch->drawImage(0, 0, 1, 1, 1, 1, 100, 30, 20, 20, opaque, 0.f);
+    text("AB", 20, 30);
+    EXPECT_TRUE(f->HasHeldText());
+    batch->drawImage(0, 0, 1, 1, 1, 1, 140, 30, 20, 20, opaque, 0.f);  // beside it
+    text("CD", 20, 70);
+    batch->drawImage(0, 0, 1, 1, 1, 1, 180, 30, 20, 20, opaque, 0.f);
+    EXPECT_TRUE(f->HasHeldText());
+    batch->flush();
+    EXPECT_FALSE(f->HasHeldText());
+    eng::VertexSubmit::flush();
+    // The three pictures in one draw, both texts in one.
+    EXPECT_EQ(eng::VertexSubmit::submittedDraws() - before, 2u);
+    gl.read();
+    EXPECT_EQ(at(24, 36), (RGBA{255, 0, 0, 255})) << testsupport::toString(at(24, 36));
+    EXPECT_EQ(at(24, 76), (RGBA{255, 0, 0, 255}));
+    EXPECT_EQ(at(19, 35), (RGBA{0, 0, 0, 255}));
+    // The batch's colours are premultiplied as (c x a) >> 8.
+    for (int x : {110, 150, 190}) EXPECT_EQ(at(x, 40), (RGBA{0, 0, 254, 255})) << x;
+
+    // A picture over a held text: the text goes out first and lies under it.
+    gl.clear(0.5f, 0.5f, 0.5f, 1.f);
+    text("AB", 20, 30);
+    batch->setTexture(green);
+    batch->drawImage(0, 0, 1, 1, 1, 1, 22, 32, 4, 4, opaque, 0.f);
+    EXPECT_FALSE(f->HasHeldText());
+    batch->flush();
+    gl.read();
+    EXPECT_EQ(at(24, 34), (RGBA{0, 254, 0, 255})) << testsupport::toString(at(24, 34));
+    EXPECT_EQ(at(27, 38), (RGBA{255, 0, 0, 255})) << testsupport::toString(at(27, 38));
+
+    // Holding off draws a layer at once.
+    f->SetHolding(false);
+    text("AB", 60, 30);
+    EXPECT_FALSE(f->HasHeldText());
+    EXPECT_EQ(f->GetLayerQuadCount(0), 0);
+    batch->setTexture(nullptr);
+    batch->unintilize();
+    eng::safeRelease(blue);
+    eng::safeRelease(green);
 }

@@ -244,6 +244,8 @@ TEST_F(VertexSubmitTest, AClipThatCutsNothingKeepsTheDraw) {
               }),
               1u);
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    // A clip that cuts a submission of the textured program does not end the draw either: the
+    // draw carries each submission's box to its twin.
     EXPECT_EQ(drawsOf([&] {
                   use(green);
                   submit(0, 0);
@@ -251,7 +253,7 @@ TEST_F(VertexSubmitTest, AClipThatCutsNothingKeepsTheDraw) {
                   submit(16, 16);  // its right half is cut off
                   eng::GLStateCache::popScissor();
               }),
-              2u);
+              1u);
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     gl.read();
     EXPECT_EQ(gl.pixel(4, 27), kGreen);
@@ -260,8 +262,7 @@ TEST_F(VertexSubmitTest, AClipThatCutsNothingKeepsTheDraw) {
     EXPECT_EQ(gl.pixel(18, 11), kGreen);
     EXPECT_EQ(gl.pixel(22, 11), kBlack);
 
-    // A clip that cuts the next submission but nothing queued reaches GL under the queued draw;
-    // once something queued is cut, the clip may not change under it.
+    // Something queued cut by GL's clip, then a submission outside that clip: the same.
     gl.clear(0.f, 0.f, 0.f, 1.f);
     EXPECT_EQ(drawsOf([&] {
                   use(red);
@@ -272,11 +273,63 @@ TEST_F(VertexSubmitTest, AClipThatCutsNothingKeepsTheDraw) {
                   eng::GLStateCache::popScissor();
                   submit(20, 16);  // outside the box: GL's clip would cut it
               }),
-              2u);
+              1u);
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     gl.read();
     EXPECT_EQ(gl.pixel(4, 27), kRed);
     EXPECT_EQ(gl.pixel(10, 27), kGreen);
     EXPECT_EQ(gl.pixel(14, 27), kBlack);
     EXPECT_EQ(gl.pixel(24, 11), kGreen);
+}
+
+// Clips carried by the draw keep the pixels a scissor keeps: a filtered picture under nested and
+// ended clips, drawn as one draw, gives the frame of one draw per submission under GL's scissor.
+TEST_F(VertexSubmitTest, ClipsCarriedByTheDrawGiveTheScissorsPixels) {
+    uint8_t px[4 * 4 * 4];
+    for (int i = 0; i < 16; ++i) {
+        px[4 * i] = static_cast<uint8_t>(17 * i);
+        px[4 * i + 1] = static_cast<uint8_t>(255 - 13 * i);
+        px[4 * i + 2] = static_cast<uint8_t>((i * 71) % 256);
+        px[4 * i + 3] = 255;
+    }
+    auto* picture = new eng::Texture2D();
+    ASSERT_TRUE(picture->initWithData(px, sizeof px, eng::Texture2D::PixelFormat::RGBA8888, 4, 4));
+    picture->setAntiAliasTexParameters();
+    auto frame = [&](bool separate) {
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        eng::GLStateCache::enableScissorTest(false);
+        auto quad = [&](eng::Texture2D* t, float x, float y, float size) {
+            use(t);
+            const eng::V3F_C4B_T2F_Quad q = square(x, y, size);
+            eng::VertexSubmit::drawTexturedIndexed(&q, kQuad, 6);
+            if (separate) eng::VertexSubmit::flush();
+        };
+        return drawsOf([&] {
+            quad(picture, 1.5f, 2.25f, 13.f);
+            eng::GLStateCache::pushScissor(5, 3, 17, 21);
+            quad(picture, 3.25f, 1.f, 15.5f);  // cut on three sides
+            quad(green, 18.f, 18.f, 8.f);
+            eng::GLStateCache::pushScissor(9, 7, 6, 30);
+            quad(picture, 7.f, 9.5f, 11.f);  // inside both clips' overlap only
+            eng::GLStateCache::popScissor();
+            quad(red, 20.f, 0.f, 9.f);
+            eng::GLStateCache::popScissor();
+            quad(picture, 17.5f, 16.5f, 14.f);  // whole again
+        });
+    };
+    const unsigned separateDraws = frame(true);
+    std::vector<RGBA> want;
+    gl.read();
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) want.push_back(gl.pixel(x, y));
+    EXPECT_EQ(separateDraws, 6u);
+    EXPECT_EQ(frame(false), 1u);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    gl.read();
+    int differing = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (!(gl.pixel(x, y) == want[static_cast<size_t>(32 * y + x)])) ++differing;
+    EXPECT_EQ(differing, 0);
+    eng::safeRelease(picture);
 }
