@@ -107,8 +107,8 @@ void OnFriendAudioPlayerMenuBtnUP(UI*, void* value) {
             CFriend::Instance()->AddFriend(g_menuId, g_menuName, EFriend_Friend);
             break;
         case 2:
-            CMailWriteUI::Instance()->Load();
-            CMailWriteUI::Instance()->initWithIDAndName(g_menuId, g_menuName);
+            CMailWriteUI::object().Load();
+            CMailWriteUI::object().initWithIDAndName(g_menuId, g_menuName);
             break;
         case 3: {
             Actor* hero = world::hero();

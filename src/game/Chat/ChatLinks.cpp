@@ -285,8 +285,8 @@ void onSendMail(UI*, void*) {
     CChat* chat = CChat::instance();
     const long long id = chat->getPlayerIdByNameMenu();
     const std::string name = chat->getPlayerNameByNameMenu();
-    CMailWriteUI::Instance()->Load();
-    CMailWriteUI::Instance()->initWithIDAndName(id, name);
+    CMailWriteUI::object().Load();
+    CMailWriteUI::object().initWithIDAndName(id, name);
     hideNameMenu();
 }
 
