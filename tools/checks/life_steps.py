@@ -47,7 +47,6 @@ OFF_BASE = {
     'CFirstRechargeGiftUI',
     'CGameHangUpPickUp',
     'CGetSeedUI',
-    'CMissionUI',
     'CPlayerEquipAtrUI',
     'CPlayerListUI',
     'CPlayerShortcuts',

@@ -286,7 +286,7 @@ void listenToQuests() {
     TaskEvents& quests = taskEvents();
     run.add(quests.acceptedQuestsChanged, [] { CNPCMissionUI::object().addRec_task_short_cut(); });
     run.add(quests.questGivenUp, [](int taskId) {
-        CMissionUI* log = CMissionUI::Instance();
+        CMissionUI* log = &CMissionUI::object();
         log->setSelectedTask(taskId);
         log->ClearTaskBounds();
         log->updateTaskList(0, taskId);
