@@ -283,7 +283,7 @@ bool CGameMainUI::Load() {
     mainMenuUI();
     mainUIBottom();
     LoadZORTSWWUI();
-    SocialContactUI::instance()->initUI();
+    SocialContactUI::object().initUI();
     // The welfare, mine, equipment-attribute and team pages set themselves up here.
     CWelfareUI::instance()->init();
     CSignCfg::instance();
@@ -385,7 +385,7 @@ bool CGameMainUI::Load() {
     GuildZoneActivityUI::instance()->load();
     ConvoyCfg::Instance()->init();
     if (!ConvoyCfg::Instance()->getConvoyCfg().empty()) ConvoyUI::Instance()->initUI();
-    CshituUI::instance()->loadUI();
+    CshituUI::object().loadUI();
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
     CResolveEquipment::Instance()->init();

@@ -67,7 +67,6 @@ OFF_BASE = {
     'CZhouHuanRenWuEnd',
     'CZhouHuanRenWuRefresh',
     'CompoundUI',
-    'CshituUI',
     'EquipBagForJBEquip',
     'EquipBagForReslove',
     'EquipChangeUIZOR',
@@ -83,8 +82,6 @@ OFF_BASE = {
     'ItemTipsUI',
     'LYBattleUI',
     'PetCombInfoGSData',
-    'ShiTuTurboUI',
-    'SocialContactUI',
     'UpdateMessage',
 }
 
