@@ -74,7 +74,6 @@ OFF_BASE = {
     'EquipmentBagForQualityUp',
     'EquipmentBagForRefine',
     'EquipmentPropup',
-    'FriendAudioTalkUI',
     'Guild',
     'GuildZoneActivityUI',
     'ItemBagNotifyUI',
