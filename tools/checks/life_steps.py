@@ -64,8 +64,6 @@ OFF_BASE = {
     'CZORPosLevelGS2UData',
     'CZORPosLevelPosInfo',
     'CZhiZunCard',
-    'CZhouHuanRenWuEnd',
-    'CZhouHuanRenWuRefresh',
     'CompoundUI',
     'EquipBagForJBEquip',
     'EquipBagForReslove',
