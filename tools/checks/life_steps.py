@@ -39,7 +39,6 @@ OFF_BASE = {
     'CChampionSituation',
     'CCheckPlayerUI',
     'CCrossServerSystem',
-    'CDailyNotify',
     'CEverydayRecharge',
     'CExpActivity',
     'CFaction',
