@@ -382,7 +382,7 @@ bool CGameMainUI::Load() {
     CChat::instance()->init();
     // The guild zone activity and the master page set themselves up here; the convoy panel is
     // built only when the carriage table has rows.
-    GuildZoneActivityUI::instance()->load();
+    GuildZoneActivityUI::object().load();
     ConvoyCfg::Instance()->init();
     if (!ConvoyCfg::Instance()->getConvoyCfg().empty()) ConvoyUI::Instance()->initUI();
     CshituUI::object().loadUI();

@@ -71,8 +71,6 @@ OFF_BASE = {
     'EquipmentBagForQualityUp',
     'EquipmentBagForRefine',
     'EquipmentPropup',
-    'Guild',
-    'GuildZoneActivityUI',
     'ItemBagNotifyUI',
     'ItemPage',
     'ItemTipsUI',
