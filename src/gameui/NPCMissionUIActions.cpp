@@ -182,7 +182,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             return;
         }
         case 23:
-            CFaction::instance()->showFactionBoxUI();
+            CFaction::object().showFactionBoxUI();
             Show(false);
             return;
         case 24:

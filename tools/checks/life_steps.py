@@ -41,7 +41,6 @@ OFF_BASE = {
     'CCrossServerSystem',
     'CEverydayRecharge',
     'CExpActivity',
-    'CFaction',
     'CFindServerPerson',
     'CFirstRechargeGiftUI',
     'CGameHangUpPickUp',
