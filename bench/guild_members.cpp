@@ -55,7 +55,7 @@ struct GuildBench : benchsupport::PanelBench {
         return true;
     }
     ~GuildBench() {
-        Guild::instance().Uninitialize();
+        Guild::object().Uninitialize();
         CGuildUI::Uninitialize();
     }
 };
@@ -67,12 +67,12 @@ void sortAndLayOut200(benchmark::State& state) {
     pk::GS2U_GuildFullInfo msg = guildOf200();
     CGuildUI* ui = CGuildUI::instance();
     ui->setCurPanelType(GuildPanel_Member);
-    Guild::instance().onGS2U_GuildFullInfo(&msg);
+    Guild::object().onGS2U_GuildFullInfo(&msg);
     ui->updatePage();  // the rows are made here, once
     long rounds = 0, allocs = 0;
     for (auto _ : state) {
         const long before = g_allocs.load();
-        Guild::instance().onGS2U_GuildFullInfo(&msg);
+        Guild::object().onGS2U_GuildFullInfo(&msg);
         ui->updateGuildMember();
         allocs += g_allocs.load() - before;
         ++rounds;

@@ -28,12 +28,6 @@ std::string coolDownText(int seconds) {
 
 }  // namespace
 
-CFaction* CFaction::instance() {
-    // Only showFactionBoxUI builds the box: a server answer never pops it up.
-    static CFaction* faction = new CFaction();
-    return faction;
-}
-
 void CFaction::showFactionBoxUI() {
     init();
 }
@@ -81,7 +75,7 @@ void CFaction::getChangeFactionState(int result, int seconds) {
 
 void CFaction::OnChangeFaction(UI*, void*) {
     if (UI* root = UIManager::Instance()->findUI(kFile)) root->setVisible(false);
-    instance()->isPlayerCanCFaction();
+    object().isPlayerCanCFaction();
 }
 
 void CFaction::OnCancalChangeFaction(UI*, void*) {
@@ -90,5 +84,5 @@ void CFaction::OnCancalChangeFaction(UI*, void*) {
 
 void pk::OnU2GS_ChangeFactionResult(pk::U2GS_ChangeFactionResult* msg) {
     if (!msg) return;
-    CFaction::instance()->getChangeFactionState(msg->result, msg->cooldownSeconds);
+    CFaction::object().getChangeFactionState(msg->result, msg->cooldownSeconds);
 }

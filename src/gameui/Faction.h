@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
 // A cool-down split for display.
@@ -14,11 +16,13 @@ struct TIME_CD {
     int minutes = 0;
 };
 
-class CFaction {
+// Made once and kept to the end.
+class CFaction : public panelroot::Life<CFaction, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kFile = "FactionChangeBox.ui";
 
-    static CFaction* instance();
     // Builds the box when needed and shows it.
     void showFactionBoxUI();
     void init();
@@ -40,11 +44,10 @@ public:
     virtual ~CFaction() = default;
 
 private:
-    CFaction() = default;
+    // Counted as built from construction: only showFactionBoxUI builds the box.
+    CFaction() { m_initialised = true; }
 
     UI* m_root = nullptr;
     UI* m_yes = nullptr;
     UI* m_no = nullptr;
-    // Set from construction: only showFactionBoxUI builds the box.
-    bool m_initialised = true;
 };

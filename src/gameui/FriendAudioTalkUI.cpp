@@ -94,11 +94,11 @@ void audioMainScrollDragEnd(UI*, void*) {}
 
 void OnFriendAudioPlayerMenuClose(UI*, void*) {
     UIManager::Instance()->setOnlyMessage(nullptr);
-    FriendAudioTalkUI::getInstance()->CLosePlayerMenuUI();
+    FriendAudioTalkUI::instance()->CLosePlayerMenuUI();
 }
 
 void OnFriendAudioPlayerMenuBtnUP(UI*, void* value) {
-    FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
+    FriendAudioTalkUI* window = FriendAudioTalkUI::instance();
     switch (static_cast<int>(reinterpret_cast<intptr_t>(value))) {
         case 0:
             askPlayerLook(g_menuId);
@@ -107,8 +107,8 @@ void OnFriendAudioPlayerMenuBtnUP(UI*, void* value) {
             CFriend::Instance()->AddFriend(g_menuId, g_menuName, EFriend_Friend);
             break;
         case 2:
-            CMailWriteUI::Instance()->Load();
-            CMailWriteUI::Instance()->initWithIDAndName(g_menuId, g_menuName);
+            CMailWriteUI::object().Load();
+            CMailWriteUI::object().initWithIDAndName(g_menuId, g_menuName);
             break;
         case 3: {
             Actor* hero = world::hero();
@@ -133,24 +133,15 @@ void OnFriendAudioPlayerMenuBtnUP(UI*, void* value) {
 
 }  // namespace
 
-FriendAudioTalkUI* FriendAudioTalkUI::getInstance() {
-    static FriendAudioTalkUI window;
-    s_window = &window;
-    if (!window.m_bInit) {
-        window.init();
-        window.m_bInit = true;
-    }
-    return &window;
-}
-
 void FriendAudioTalkUI::destory() {
     if (!s_window) return;
     if (s_window->m_pRoot) CMainUIOpenCloseHandle::instance()->DelHandleUI(s_window->m_pRoot);
     if (s_window->m_pPlayerMenu) CMainUIOpenCloseHandle::instance()->DelHandleUI(s_window->m_pPlayerMenu);
-    s_window->m_bInit = false;
+    s_window->m_initialised = false;
 }
 
 FriendAudioTalkUI::FriendAudioTalkUI() {
+    s_window = this;
     // An empty storage path would put the folder at the file system's root: no voice files then.
     const std::string storage = updateGlobal::getInstance()->get_sdCardPath_android();
     if (storage.empty()) {
@@ -186,6 +177,8 @@ void FriendAudioTalkUI::init() {
     if (!m_pRoot) {
         Log::GetInstance()->error_out("FriendAudioTalkUI: Chat_siliao.ui is missing");
         m_pVoiceIndicator = nullptr;
+        // Counted as built all the same: the next try comes after the release.
+        m_initialised = true;
         return;
     }
     m_pRoot->setMonopolizeTouch(true);
@@ -236,7 +229,7 @@ void FriendAudioTalkUI::init() {
         m_pKeyPadIcon->setVisible(false);
     }
     if (m_pVoiceIndicator) m_pVoiceIndicator->setVisible(false);
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void FriendAudioTalkUI::show(bool visible) {
@@ -579,15 +572,15 @@ void FriendAudioTalkUI::restartScrollPos() {
 
 void onBtnClick_audioTalk(UI* button, void*) {
     UIManager::Instance()->setOnlyMessage(nullptr);
-    FriendAudioTalkUI::getInstance()->onButtonClickUp(button, button ? button->getTag() : -1);
+    FriendAudioTalkUI::instance()->onButtonClickUp(button, button ? button->getTag() : -1);
 }
 
 void onVoiceBtnUp(UI*, void*) {
-    FriendAudioTalkUI::getInstance()->onVoiceBtnClickUp();
+    FriendAudioTalkUI::instance()->onVoiceBtnClickUp();
 }
 
 void onKeyPadBtnUp(UI*, void*) {
-    FriendAudioTalkUI::getInstance()->onKeyPadBtnClickUp();
+    FriendAudioTalkUI::instance()->onKeyPadBtnClickUp();
 }
 
 void onInsertAddressUp(UI*, void*) {
@@ -600,7 +593,7 @@ void onClickTalkNameBox(UI* box, void* data) {
     UI* label = panelroot::child(parent, "null11");
     const std::string name = label ? label->getText() : std::string();
     const NameBoxInfo info = data ? *static_cast<NameBoxInfo*>(data) : NameBoxInfo{};
-    FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
+    FriendAudioTalkUI* window = FriendAudioTalkUI::instance();
     window->clickTalkNameBox(name, box->getParam64(), info.sex, info.camp, info.level);
     window->refreshSelectedNameBox(name);
     panelroot::setShown(parent, "chat", false);

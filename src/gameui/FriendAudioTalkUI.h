@@ -48,15 +48,16 @@ enum VoiceRecordState {
     VoiceRecordState_Stopped = 4,
 };
 
-class FriendAudioTalkUI {
+class FriendAudioTalkUI : public panelroot::Life<FriendAudioTalkUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static FriendAudioTalkUI* getInstance();
     // Forgets the window; the next access builds it anew without conversations.
     static void destory();
 
     // ---- window (FriendAudioTalkUI.cpp) ----
     void init();
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     void show(bool visible);
     bool isVisible();
     std::string getCurrentTarget() const { return m_strTarget; }
@@ -117,7 +118,6 @@ private:
     FriendAudioTalkUI();
     ~FriendAudioTalkUI();
 
-    bool m_bInit = false;
     bool m_bVisible = false;
     UI* m_pRoot = nullptr;
     std::string m_strTarget;
@@ -152,7 +152,6 @@ private:
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    using EnterStep = panelroot::Step<&FriendAudioTalkUI::getInstance>;
     using LeaveStep = panelroot::Step<&FriendAudioTalkUI::destory>;
 };
 

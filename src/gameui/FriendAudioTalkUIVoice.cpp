@@ -324,7 +324,7 @@ void onBtnAudioDown(UI* button, void*) {
     g_enableAudio = true;
     if (button) g_startPoint = button->getCurPos();
     UIManager::Instance()->setOnlyMessage(button);
-    FriendAudioTalkUI::getInstance()->onStartAudio();
+    FriendAudioTalkUI::instance()->onStartAudio();
 }
 
 void onClickAudioItem(UI* item, void*) {
@@ -334,9 +334,9 @@ void onClickAudioItem(UI* item, void*) {
         if (UI* dot = bubble->findUI("chat_red1")) dot->setVisible(false);
     }
     markVoicePlayed(number);
-    FriendAudioTalkUI::getInstance()->playRecordAudio(number);
+    FriendAudioTalkUI::instance()->playRecordAudio(number);
 }
 
 void pk::OnGS2U_superChatMsg(pk::GS2U_superChatMsg* msg) {
-    FriendAudioTalkUI::getInstance()->onGS2U_AudioSuccessResult(msg);
+    FriendAudioTalkUI::instance()->onGS2U_AudioSuccessResult(msg);
 }

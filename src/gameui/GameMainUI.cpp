@@ -283,7 +283,7 @@ bool CGameMainUI::Load() {
     mainMenuUI();
     mainUIBottom();
     LoadZORTSWWUI();
-    SocialContactUI::instance()->initUI();
+    SocialContactUI::object().initUI();
     // The welfare, mine, equipment-attribute and team pages set themselves up here.
     CWelfareUI::instance()->init();
     CSignCfg::instance();
@@ -382,10 +382,10 @@ bool CGameMainUI::Load() {
     CChat::instance()->init();
     // The guild zone activity and the master page set themselves up here; the convoy panel is
     // built only when the carriage table has rows.
-    GuildZoneActivityUI::instance()->load();
+    GuildZoneActivityUI::object().load();
     ConvoyCfg::Instance()->init();
     if (!ConvoyCfg::Instance()->getConvoyCfg().empty()) ConvoyUI::Instance()->initUI();
-    CshituUI::instance()->loadUI();
+    CshituUI::object().loadUI();
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
     CResolveEquipment::Instance()->init();

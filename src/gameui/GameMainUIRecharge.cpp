@@ -92,7 +92,7 @@ void CGameMainUI::onParnterNotify(UI*, void*) {
     panelroot::bindEvent(box, "CloseButton1", TEventType_TouchBegan, &CGuildUI::onBtnParnterNO, nullptr);
     box->setVisible(true);
     parterRequestNode first;
-    if (Guild::instance().getRequestNode(first)) CGameMainUI::object().showParnterRequest(first.guildName);
+    if (Guild::object().getRequestNode(first)) CGameMainUI::object().showParnterRequest(first.guildName);
 }
 
 void CGameMainUI::showParnterRequest(const std::string& guildName) {

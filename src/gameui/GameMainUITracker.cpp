@@ -488,7 +488,7 @@ void CGameMainUI::OnBtnTaskShortCut(UI* widget, void*) {
 }
 
 void CGameMainUI::OnBtnTaskShortCutTeleporte(UI* widget, void*) {
-    if (widget) CMissionUI::Instance()->taskTeleporte(widget->getTag());
+    if (widget) CMissionUI::object().taskTeleporte(widget->getTag());
 }
 
 void CGameMainUI::OnBtnDailyTask(UI* widget, void*) {

@@ -592,7 +592,7 @@ void CIconRemindPage::touch(IconData& icon) {
             WedingSystem::Instance()->answerInvite();
             break;
         case Icon_ShiTu:
-            CshituUI::instance()->openDialog();
+            CshituUI::object().openDialog();
             break;
         case Icon_EverydayRecharge:
             CEverydayRecharge::Instance()->showEverydayRechargeUI(true);

@@ -15,8 +15,6 @@
 #include "game/Task/TaskMgr.h"
 #include "gameui/WorldLife/WorldLife.h"
 
-CMissionUI gMissionUI;
-
 namespace {
 
 constexpr const char* kFile = "MissionUI.ui";
@@ -71,10 +69,6 @@ CMissionUI::CMissionUI() {
 CMissionUI::~CMissionUI() {
     m_vecA.clear();
     m_vecB.clear();
-}
-
-CMissionUI* CMissionUI::Instance() {
-    return &gMissionUI;
 }
 
 UI* CMissionUI::root() {
@@ -286,7 +280,7 @@ void switchPage(int page) {
     if (!r) return;
     if (UI* accepted = r->findUI("acceptedBtn")) accepted->setDown(page == 0);
     if (UI* canAccept = r->findUI("canAcceptBtn")) canAccept->setDown(page == 1);
-    CMissionUI* log = CMissionUI::Instance();
+    CMissionUI* log = &CMissionUI::object();
     log->setSelectedTask(0);
     log->setTaskPanelType(page);
     log->Load();
@@ -296,7 +290,7 @@ void toggleGroup(UI* header, int bit) {
     if (header && header->getParent()) {
         if (UIScrollView* list = scrollOf(header->getParent()->getParent())) list->setSelectTag(0);
     }
-    CMissionUI* log = CMissionUI::Instance();
+    CMissionUI* log = &CMissionUI::object();
     log->setTaskListType(log->getTaskListType() ^ bit);
     log->Load();
 }
@@ -330,7 +324,7 @@ void OnBtnViewTask(UI* ui, void*) {
     if (!list) return;
     const int tag = ui->getTag();
     list->setSelectTag(tag);
-    CMissionUI* log = CMissionUI::Instance();
+    CMissionUI* log = &CMissionUI::object();
     log->setSelectedTask(tag);
     log->updateTaskPanel(log->getTaskPanelType(), tag);
     log->updateTaskList(log->getTaskPanelType(), tag);
@@ -340,21 +334,21 @@ void OnBtnTaskDrop(UI*, void*) {
     UIScrollView* list = questList();
     if (!list) return;
     CTaskMgr::instance()->_DropTask(list->getSelectTag());
-    CMissionUI::Instance()->Load();
+    CMissionUI::object().Load();
 }
 
 void OnBtnTaskFindPath(UI*, void*) {
     UIScrollView* list = questList();
     if (!list) return;
-    CMissionUI::Instance()->Show(false);
+    CMissionUI::object().Show(false);
     missionWalkToTask(list->getSelectTag());
 }
 
 void OnBtnTaskDeliver(UI*, void*) {
     UIScrollView* list = questList();
     if (!list) return;
-    CMissionUI::Instance()->Show(false);
-    CMissionUI::Instance()->taskTeleporte(list->getSelectTag());
+    CMissionUI::object().Show(false);
+    CMissionUI::object().taskTeleporte(list->getSelectTag());
 }
 
 void missionWalkToTask(int taskId) {
@@ -363,5 +357,5 @@ void missionWalkToTask(int taskId) {
 }
 
 void CMissionUI::addMenuButtons() {
-    worldlife::addMenuButton(12, "CMissionUI", [] { CMissionUI::Instance()->Load(); });
+    worldlife::addMenuButton(12, "CMissionUI", [] { CMissionUI::object().Load(); });
 }

@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class CTask;
 class UI;
 
-class CMissionUI {
+class CMissionUI : public panelroot::Life<CMissionUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // The groups of both pages, in list order: their expand bits in the task list type.
     static constexpr int kGroupMain = 2;
@@ -26,8 +30,6 @@ public:
     virtual ~CMissionUI();
     CMissionUI(const CMissionUI&) = delete;
     CMissionUI& operator=(const CMissionUI&) = delete;
-
-    static CMissionUI* Instance();
 
     // Adds its main-menu buttons (the world's life table runs this once).
 
@@ -51,6 +53,8 @@ public:
     bool IsVisible();
     // The in-game state's tear-down: the next Load starts with only the main group expanded.
     void unInit();
+    // Left whether or not it was ever loaded.
+    using LeaveStep = panelroot::Step<&CMissionUI::unInit, panelroot::When::Always>;
 
     void setPanelLabel(int) {}
     void updateTaskPanel(int panelType, int taskId);
@@ -99,8 +103,6 @@ private:
     int m_currentTask = 0;
     UI* m_pBonusStrip = nullptr;
 };
-
-extern CMissionUI gMissionUI;
 
 // Click handlers of the window (UI::setEvent, click).
 void OnBtnCancel(UI* ui, void* data);

@@ -37,7 +37,7 @@ MultyExpUI::Clock g_clock = &deviceNow;
 
 // The guild's level for its bonus row; 0 (no row) until the guild data exists.
 int heroGuildLevel() {
-    return Guild::instance().getGuildBaseInfo().level;
+    return Guild::object().getGuildBaseInfo().level;
 }
 
 void addCell(UI* list, const Cell& c, int y, const std::string& text) {

@@ -438,8 +438,8 @@ void CloseAllTips() {
         CMainUIOpenCloseHandle::instance()->CloseUI(box);
     if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->closePasswordDialogs();
     // The mail item and friend-list panels.
-    CMailItemUI::instance()->Show(false);
-    if (CFriendListUI::instance()->isShow()) CFriendListUI::instance()->Show(false);
+    CMailItemUI::object().Show(false);
+    if (CFriendListUI::object().isShow()) CFriendListUI::object().Show(false);
 }
 
 void listDownEffect(UI* entry, void*) {

@@ -182,7 +182,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             return;
         }
         case 23:
-            CFaction::instance()->showFactionBoxUI();
+            CFaction::object().showFactionBoxUI();
             Show(false);
             return;
         case 24:
@@ -266,10 +266,10 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
 void CNPCMissionUI::processFunction34(int param) {
     switch (param) {
         case 0:
-            CshituUI::instance()->open();
+            CshituUI::object().open();
             return;
         case 1:
-            CshituUI::instance()->openJG();
+            CshituUI::object().openJG();
             return;
         case 3:
         case 4:

@@ -6,12 +6,11 @@
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
 
-void ZhouHuanRenWuDialog::build(void (*callback)(UI*, void*)) {
-    if (!panelroot::layoutExists(m_file)) return;
+bool ZhouHuanRenWuDialog::build(void (*callback)(UI*, void*)) {
+    if (!panelroot::layoutExists(m_file)) return false;
     m_root = UIManager::Instance()->loadUI(m_file, true, 0);
-    if (!m_root) return;
+    if (!m_root) return false;
     m_dontAsk = false;
-    m_initialised = true;
     m_root->setVisible(false);
     m_root->setMonopolizeTouch(true);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
@@ -27,6 +26,7 @@ void ZhouHuanRenWuDialog::build(void (*callback)(UI*, void*)) {
         m_tick->setIgnoreTouch(true);
         m_tick->setVisible(m_dontAsk);
     }
+    return true;
 }
 
 void ZhouHuanRenWuDialog::ShowUI(bool visible) {

@@ -15,23 +15,20 @@ public:
     void ShowUI(bool visible);
     void ChangeTiShi();
     bool GetTishi() const { return m_dontAsk; }
-    // Only forgets that it was built: the next use builds it again with the tick cleared.
-    void UnInit() { m_initialised = false; }
-    bool isInit() const { return m_initialised; }
     UI* getRoot() const { return m_root; }
 
 protected:
     explicit ZhouHuanRenWuDialog(const char* file) : m_file(file) {}
     virtual ~ZhouHuanRenWuDialog() = default;
-    // Builds the dialog from its layout; without it stays unbuilt (the next use retries).
-    void build(void (*callback)(UI*, void*));
+    // Builds the dialog from its layout, the tick cleared; false without it (the dialog stays
+    // unbuilt and the next use retries).
+    bool build(void (*callback)(UI*, void*));
     // The click callbacks' common part: the button's tag on this dialog.
     void clicked(UI* ui);
     virtual void confirm() = 0;
 
 private:
     std::string m_file;
-    bool m_initialised = false;
     bool m_dontAsk = false;
     UI* m_tick = nullptr;
     UI* m_root = nullptr;

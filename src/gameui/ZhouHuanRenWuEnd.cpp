@@ -4,12 +4,6 @@
 
 #include "protocol/player.h"
 
-CZhouHuanRenWuEnd* CZhouHuanRenWuEnd::instance() {
-    static CZhouHuanRenWuEnd dialog;
-    if (!dialog.isInit()) dialog.Init();
-    return &dialog;
-}
-
 void CZhouHuanRenWuEnd::SendToComplete() {
     pk::U2GS_CompleteWeekTask req;
     req.taskId = static_cast<int16_t>(m_taskId);

@@ -2,13 +2,18 @@
 // Asks before a weekly task is finished at once without an instant-completion item
 // ("ZhouHuanEnd.ui").
 
+#include "UI/UI/PanelLife.h"
 #include "gameui/ZhouHuanRenWuDialog.h"
 
-class CZhouHuanRenWuEnd : public ZhouHuanRenWuDialog {
+// Built by instance() on first use and again after UnInit.
+class CZhouHuanRenWuEnd : public ZhouHuanRenWuDialog, public panelroot::Life<CZhouHuanRenWuEnd> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // Builds the dialog on the first call and after UnInit.
-    static CZhouHuanRenWuEnd* instance();
-    void Init() { build(&ZhouHuanRenWuEndBtnFun); }
+    void Init() { m_initialised = build(&ZhouHuanRenWuEndBtnFun); }
+    // Only forgets that it was built: the next use builds it again with the tick cleared.
+    void UnInit() { m_initialised = false; }
+    bool isInit() const { return m_initialised; }
     // The slot is kept with the task; only the task id travels.
     void setTask(int slot, int taskId) {
         m_slot = slot;
@@ -22,6 +27,8 @@ public:
 
 private:
     CZhouHuanRenWuEnd() : ZhouHuanRenWuDialog("ZhouHuanEnd.ui") {}
+    static constexpr auto kBuildStep = &CZhouHuanRenWuEnd::Init;
+    static constexpr auto kReleaseStep = &CZhouHuanRenWuEnd::UnInit;
     void confirm() override;
     int m_slot = 0;
     int m_taskId = 0;

@@ -106,7 +106,7 @@ void CZhouHuanRenWuData::SendToCompleteTast() {
     const int type = task->aims.empty() ? 0 : task->aims.front().type;
     switch (type) {
         case 23:
-            CFaction::instance()->showFactionBoxUI();
+            CFaction::object().showFactionBoxUI();
             CNPCMissionUI::object().Show(false);
             return;
         // Escort, store, storage, dungeon, campus battle, tower, guard dungeon, master duel and

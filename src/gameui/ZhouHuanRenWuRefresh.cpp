@@ -4,12 +4,6 @@
 
 #include "protocol/player.h"
 
-CZhouHuanRenWuRefresh* CZhouHuanRenWuRefresh::instance() {
-    static CZhouHuanRenWuRefresh dialog;
-    if (!dialog.isInit()) dialog.Init();
-    return &dialog;
-}
-
 void CZhouHuanRenWuRefresh::SendToRefresh() {
     pk::U2GS_RefreshWeekTaskInfo req;
     req.slot = static_cast<int8_t>(m_slot);

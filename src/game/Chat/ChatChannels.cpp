@@ -134,7 +134,7 @@ void CChat::switchChannelPage(ChatChannel page) {
         return;
     }
     showPrivateMarkers(false);
-    FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
+    FriendAudioTalkUI* window = FriendAudioTalkUI::instance();
     window->show(true);
     setChatToPlayer(window->getCurrentTarget());
 }
@@ -249,7 +249,7 @@ void onSelectShowChatUP(UI*, void* channel) {
 void onChatPrivateAinmationUP(UI*, void*) {
     CChat* chat = CChat::instance();
     chat->switchChannelPage(ChatChannel_Private);
-    FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
+    FriendAudioTalkUI* window = FriendAudioTalkUI::instance();
     window->show(true);
     chat->showPrivateMarkers(false);
     chat->setChatToPlayer(window->getCurrentTarget());

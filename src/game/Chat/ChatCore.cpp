@@ -163,7 +163,7 @@ void CChat::AddChat(ChatText& line) {
         msg.senderLevel = line.senderLevel;
         msg.senderId = line.senderId;
         msg.time = static_cast<int>(std::time(nullptr));
-        FriendAudioTalkUI::getInstance()->setTalkNode(line.senderName, msg);
+        FriendAudioTalkUI::instance()->setTalkNode(line.senderName, msg);
         return;
     }
     addLineWidgets(line, ChatToString(line), 5, true);

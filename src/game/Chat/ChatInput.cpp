@@ -157,11 +157,11 @@ int CChat::inputCharCount() const {
 
 bool CChat::isInputActive() {
     if (m_eChatUIType == ChatUIType_Middle || m_eChatUIType == ChatUIType_Large) return true;
-    return FriendAudioTalkUI::getInstance()->isVisible();
+    return FriendAudioTalkUI::instance()->isVisible();
 }
 
 std::string CChat::getEditString() const {
-    FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
+    FriendAudioTalkUI* window = FriendAudioTalkUI::instance();
     if (window->isVisible())
         return CText::GetText(kTextPrivateLabel) + window->getCurrentTarget() + ":" +
                window->getInputBoxText();
@@ -170,7 +170,7 @@ std::string CChat::getEditString() const {
 }
 
 void CChat::setEditString(std::string text) {
-    FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
+    FriendAudioTalkUI* window = FriendAudioTalkUI::instance();
     if (window->isVisible()) {
         window->insert(std::move(text));
         return;
@@ -282,7 +282,7 @@ bool CChat::EditInsertCallBack(UIEditNew* field, const char* inserted, int lengt
     const std::string text = inserted && length > 0 ? std::string(inserted, static_cast<size_t>(length))
                                                     : std::string(inserted ? inserted : "");
     if (text == "\n") {
-        FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
+        FriendAudioTalkUI* window = FriendAudioTalkUI::instance();
         if (window->isVisible())
             window->onSend();
         else
@@ -397,7 +397,7 @@ void CChat::setChatToPlayer(std::string name) {
     m_listRealChat.push_back(std::move(piece));
     m_strPrivateName = name;
     if (const ChatPlayerInfo* info = findChatPlayerInfo(name)) {
-        FriendAudioTalkUI* window = FriendAudioTalkUI::getInstance();
+        FriendAudioTalkUI* window = FriendAudioTalkUI::instance();
         window->setCurrentTarget(name, info->playerId, info->sex, info->camp, info->level);
         m_bPrivateFromChat = true;
         window->show(true);

@@ -178,7 +178,7 @@ void onInsertBtnUp(UI*, void*) {
     if (UI* panel = chat->getInsertUI()) CMainUIOpenCloseHandle::instance()->OpenUI(panel);
     chat->switchInsertUIPage(InsertUIType_Expression);
     chat->changeVoiceStatus(false);
-    FriendAudioTalkUI::getInstance()->onKeyPadBtnClickUp();
+    FriendAudioTalkUI::instance()->onKeyPadBtnClickUp();
 }
 
 void onInsertUICloseBtnUp(UI*, void*) {

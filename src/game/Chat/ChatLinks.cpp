@@ -285,8 +285,8 @@ void onSendMail(UI*, void*) {
     CChat* chat = CChat::instance();
     const long long id = chat->getPlayerIdByNameMenu();
     const std::string name = chat->getPlayerNameByNameMenu();
-    CMailWriteUI::Instance()->Load();
-    CMailWriteUI::Instance()->initWithIDAndName(id, name);
+    CMailWriteUI::object().Load();
+    CMailWriteUI::object().initWithIDAndName(id, name);
     hideNameMenu();
 }
 
@@ -319,11 +319,11 @@ void onInviteAndApply(UI*, void*) {
     const bool self = player == h->getActorID();
     if (h->getGuildID() > 0) {
         // Only the leader invites; before the guild's details arrive the server decides.
-        const Guild& model = Guild::instance();
+        const Guild& model = Guild::object();
         const bool known = model.getGuildID() == h->getGuildID();
         if (self)
             tip(2187);
-        else if (known && Guild::instance().getGuildBaseInfo().leaderId != h->getActorID())
+        else if (known && Guild::object().getGuildBaseInfo().leaderId != h->getActorID())
             tip(2197);
         else
             sendGuildInviteOrApply(0, player, h->getGuildID());

@@ -44,7 +44,7 @@ bool voiceFileName(const std::string& voiceId, std::string* name) {
 }
 
 std::string audioDir() {
-    return FriendAudioTalkUI::getInstance()->getAudioPath();
+    return FriendAudioTalkUI::instance()->getAudioPath();
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 
 namespace {
 constexpr const char* kLayout = "Daily_notify.ui";
-bool g_built = false;
 
 void queueTalk(const DailyDestination& t, int npcId) {
     ::queueTalk(t.mapId, eng::Point(static_cast<float>(t.x), static_cast<float>(t.y)), npcId);
@@ -30,17 +29,9 @@ CDailyNotify::CDailyNotify() {
     load_ui();
 }
 
-CDailyNotify* CDailyNotify::instance() {
-    static CDailyNotify notice;
-    g_built = true;
-    return &notice;
-}
-
-void CDailyNotify::uninitIfBuilt() {
-    if (g_built) instance()->uninit();
-}
-
 void CDailyNotify::load_ui() {
+    // Counted as built from the first try on, so that the release also forgets a shown activity.
+    m_initialised = true;
     m_root = UIManager::Instance()->findUI(kLayout);
     if (!m_root) m_root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
     if (!m_root) return;
@@ -122,16 +113,17 @@ void CDailyNotify::uninit() {
     if (m_root && UIManager::Instance()->findUI(kLayout) == m_root) UIManager::Instance()->removeUI(m_root);
     m_root = m_trace = m_fly = m_close = m_title = m_textBox = nullptr;
     m_activity = nullptr;
+    m_initialised = false;
 }
 
 void CDailyNotify::onBtnClick_Goto(UI*, void*) {
-    instance()->goto_jion();
+    object().goto_jion();
 }
 
 void CDailyNotify::onBtnClick_FlyTo(UI*, void*) {
-    instance()->flyTo();
+    object().flyTo();
 }
 
 void CDailyNotify::onBtnClick_Close(UI*, void*) {
-    instance()->show(false, nullptr);
+    object().show(false, nullptr);
 }

@@ -2,14 +2,17 @@
 // The join notice: a small box inviting the player to one daily activity, with walk-there,
 // teleport-there and close buttons ("Daily_notify.ui").
 
+#include "UI/UI/PanelLife.h"
+
 struct DailyData;
 class UI;
 
-class CDailyNotify {
+// Made on first use (object()), which loads the layout; releaseIfBuilt() before then makes nothing.
+class CDailyNotify
+    : public panelroot::Life<CDailyNotify, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CDailyNotify* instance();
-    // uninit when built; nothing otherwise.
-    static void uninitIfBuilt();
     void show(bool open, const DailyData* row);
     void setData(const DailyData* row);
     void goto_jion();
@@ -23,6 +26,7 @@ public:
     static void onBtnClick_Close(UI* button, void* data);
 
 private:
+    static constexpr auto kReleaseStep = &CDailyNotify::uninit;
     CDailyNotify();
     void load_ui();
 

@@ -190,7 +190,7 @@ void CDailyUI::uninit() {
     releaseDailyAllAct();
     releaseDailyCopy();
     releaseDailyBattle();
-    CDailyNotify::uninitIfBuilt();
+    CDailyNotify::releaseIfBuilt();
 }
 
 bool CDailyUI::isShow() {

@@ -123,10 +123,10 @@ void CDailyUI::resetDailyNotifyInfo() {
 }
 
 void CDailyUI::openJoinDailyConfirm() {
-    if (m_notifyDaily) CDailyNotify::instance()->show(true, m_notifyDaily);
+    if (m_notifyDaily) CDailyNotify::object().show(true, m_notifyDaily);
 }
 
 void CDailyUI::openJoinDailyConfirm(int dailyId) {
     if (const DailyData* row = DailyCfg::instance()->findDailyDataByID(dailyId))
-        CDailyNotify::instance()->show(true, row);
+        CDailyNotify::object().show(true, row);
 }

@@ -564,8 +564,8 @@ void CFriendUI::OnMenuClick(int entry) {
             CTeam_logicCfg::Instance()->inviteCreateJoinTeam(id);
             break;
         case 14:
-            CMailWriteUI::Instance()->Load();
-            CMailWriteUI::Instance()->initWithIDAndName(id, name);
+            CMailWriteUI::object().Load();
+            CMailWriteUI::object().initWithIDAndName(id, name);
             break;
         case 16:
             if (m_page == EFriend_Friend) {

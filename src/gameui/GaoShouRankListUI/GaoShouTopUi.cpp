@@ -371,8 +371,8 @@ void CGaoShouTopUi::menuMail() {
     const int64_t id = m_targetId;
     const std::string name = m_targetName;
     showRankMenu(false);
-    CMailWriteUI::Instance()->Load();
-    CMailWriteUI::Instance()->initWithIDAndName(id, name);
+    CMailWriteUI::object().Load();
+    CMailWriteUI::object().initWithIDAndName(id, name);
 }
 
 void CGaoShouTopUi::menuFlowers() {

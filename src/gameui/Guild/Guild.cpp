@@ -5,11 +5,6 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 
-Guild& Guild::instance() {
-    static Guild s_guild;
-    return s_guild;
-}
-
 GuildShortData* Guild::isHaveGuildByID(int64_t guildId) {
     for (auto& g : m_guilds)
         if (g.guildId == guildId) return &g;

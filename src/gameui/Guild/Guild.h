@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/guild_fwd.h"
 #include "protocol/player.h"
 
@@ -81,10 +82,10 @@ struct parterRequestNode {
     std::string guildName;
 };
 
-class Guild {
-public:
-    static Guild& instance();
+class Guild : public panelroot::Life<Guild> {
+    friend struct panelroot::LifeAccess;
 
+public:
     GuildBaseInfo& getGuildBaseInfo() { return m_base; }
     int64_t getGuildID() const { return m_base.guildId; }
     GuildRankMemberCount& getGuildRankMemberCount() { return m_counts; }
@@ -119,6 +120,8 @@ public:
     bool popRequestNode(parterRequestNode& out);
 
     void Uninitialize();
+    // Its step in the world's life: the store empties whether or not a guild page was built.
+    using LeaveStep = panelroot::Step<&Guild::Uninitialize, panelroot::When::Always>;
 
     // Message members: the guild handlers apply the server's messages (GuildMessages.cpp).
     void onGS2U_CreateGuildResult(pk::GS2U_CreateGuildResult* msg);

@@ -26,7 +26,7 @@ bool CGuildAllianceUI::onDealParnter(int kind, int64_t selectedGuild) {
         tip(2453);
         return false;
     }
-    const GuildMemberData* me = Guild::instance().isHaveMemberByPlayerID(hero->getActorID());
+    const GuildMemberData* me = Guild::object().isHaveMemberByPlayerID(hero->getActorID());
     if (!me || me->rank != GuildRank_Chairman) {
         tip(1039);
         return false;
@@ -46,7 +46,7 @@ bool CGuildAllianceUI::onDealParnter(int kind, int64_t selectedGuild) {
     }
     root->setVisible(true);
     root->Top();
-    const GuildShortData* guild = Guild::instance().isHaveGuildByID(selectedGuild);
+    const GuildShortData* guild = Guild::object().isHaveGuildByID(selectedGuild);
     UI* text = root->findUI("PanelBase31");
     if (guild && text) {
         const int n = kind == kAdd ? 1685 : 1686;

@@ -127,7 +127,7 @@ void CGuildApplicantUI::update() {
     view->resetStartPos();
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     const float x = win.width / 2 + 5 - view->getRealPos().x;
-    const std::list<GuildApplicantData>& applicants = Guild::instance().getApllicatList();
+    const std::list<GuildApplicantData>& applicants = Guild::object().getApllicatList();
     auto it = applicants.begin();
     int placed = 0;
     for (int i = 0; i < kMaxRows; ++i) {
@@ -209,7 +209,7 @@ void CGuildApplicantUI::onBtnDeny(UI*, void*) {
     pk::U2GS_RequestGuildApplicantRefuse req;
     req.playerId = id;
     req.Send();
-    Guild::instance().removeApplicantByPlayerID(id);
+    Guild::object().removeApplicantByPlayerID(id);
     self->m_selected = 0;
     self->update();
 }
@@ -224,7 +224,7 @@ void CGuildApplicantUI::onBtnDenyAll(UI*, void*) {
     pk::U2GS_RequestGuildApplicantOPAll req;
     req.operation = 1;
     req.Send();
-    Guild::instance().removeAllApplicant();
+    Guild::object().removeAllApplicant();
     object().m_selected = 0;
     object().update();
 }

@@ -81,7 +81,7 @@ void CGuildAppointUI::updateGiveJobUI() {
     UI* elder = r->findUI("NumElder");
     UI* normal = r->findUI("NumNormal");
     if (!chairman || !vice || !elder || !normal) return;
-    Guild& guild = Guild::instance();
+    Guild& guild = Guild::object();
     const GuildLevelData* row = GuildLevelCfg::instance()->getGuildLevelData(guild.getGuildBaseInfo().level);
     if (!row) return;
     const GuildRankMemberCount& counts = guild.getGuildRankMemberCount();
@@ -95,7 +95,7 @@ void CGuildAppointUI::onBtnGiveJob(UI* widget, void*) {
     if (!widget) return;
     CGuildAppointUI* self = &object();
     self->setClickedRank(widget->getTag());
-    const GuildMemberData* member = Guild::instance().isHaveMemberByPlayerID(self->m_member);
+    const GuildMemberData* member = Guild::object().isHaveMemberByPlayerID(self->m_member);
     if (!member) return;
     if (self->m_rank == GuildRank_Chairman && member->level < kChairmanMinLevel) {
         MessageTips::instance()->showMessageTips(SafeFormat(CText::GetText(672).c_str(), kChairmanMinLevel));

@@ -448,60 +448,60 @@ void Guild::OnGS2U_GuildApproveInfo(pk::GS2U_GuildApproveInfo* msg) {
 // ---- the handlers ----
 
 void pk::OnGS2U_CreateGuildResult(pk::GS2U_CreateGuildResult* msg) {
-    Guild::instance().onGS2U_CreateGuildResult(msg);
+    Guild::object().onGS2U_CreateGuildResult(msg);
     if (msg->guildId > 0) askMyGuildInfo();
 }
 
 void pk::OnGS2U_GuildInfoSmallList(pk::GS2U_GuildInfoSmallList* msg) {
-    Guild::instance().onGS2U_GuildInfoSmallList(msg);
+    Guild::object().onGS2U_GuildInfoSmallList(msg);
 }
 
 void pk::OnGS2U_GuildShortInfoExList(pk::GS2U_GuildShortInfoExList* msg) {
-    Guild::instance().onGS2U_GuildShortInfoExList(msg);
+    Guild::object().onGS2U_GuildShortInfoExList(msg);
 }
 
 void pk::OnGS2U_GuildAllShortInfoList(pk::GS2U_GuildAllShortInfoList* msg) {
-    Guild::instance().onGS2U_GuildAllShortInfoList(msg);
+    Guild::object().onGS2U_GuildAllShortInfoList(msg);
 }
 
 void pk::OnGS2U_GuildFullInfo(pk::GS2U_GuildFullInfo* msg) {
-    Guild::instance().onGS2U_GuildFullInfo(msg);
+    Guild::object().onGS2U_GuildFullInfo(msg);
 }
 
 void pk::OnGS2U_GuildApplicantShortList(pk::GS2U_GuildApplicantShortList* msg) {
-    Guild::instance().onGS2U_GuildApplicantShortList(msg);
+    Guild::object().onGS2U_GuildApplicantShortList(msg);
 }
 
 void pk::OnGS2U_GuildLevelEXPChanged(pk::GS2U_GuildLevelEXPChanged* msg) {
-    Guild::instance().onGS2U_GuildLevelEXPChanged(msg);
+    Guild::object().onGS2U_GuildLevelEXPChanged(msg);
 }
 
 void pk::OnGS2U_GuildAfficheChanged(pk::GS2U_GuildAfficheChanged* msg) {
-    Guild::instance().onGS2U_GuildAfficheChanged(msg);
+    Guild::object().onGS2U_GuildAfficheChanged(msg);
 }
 
 void pk::OnGS2U_GuildMemberContributeChanged(pk::GS2U_GuildMemberContributeChanged* msg) {
-    Guild::instance().onGS2U_GuildMemberContributeChanged(msg);
+    Guild::object().onGS2U_GuildMemberContributeChanged(msg);
 }
 
 void pk::OnGS2U_GuildMemberLevelChanged(pk::GS2U_GuildMemberLevelChanged* msg) {
-    Guild::instance().onGS2U_GuildMemberLevelChanged(msg);
+    Guild::object().onGS2U_GuildMemberLevelChanged(msg);
 }
 
 void pk::OnGS2U_GuildMemberOnlineChanged(pk::GS2U_GuildMemberOnlineChanged* msg) {
-    Guild::instance().onGS2U_GuildMemberOnlineChanged(msg);
+    Guild::object().onGS2U_GuildMemberOnlineChanged(msg);
 }
 
 void pk::OnGS2U_GuildMemberRankChanged(pk::GS2U_GuildMemberRankChanged* msg) {
-    Guild::instance().onGS2U_GuildMemberRankChanged(msg);
+    Guild::object().onGS2U_GuildMemberRankChanged(msg);
 }
 
 void pk::OnGS2U_GuildMemberAdd(pk::GS2U_GuildMemberAdd* msg) {
-    Guild::instance().onGS2U_GuildMemberAdd(msg);
+    Guild::object().onGS2U_GuildMemberAdd(msg);
 }
 
 void pk::OnGS2U_GuildMemberQuit(pk::GS2U_GuildMemberQuit* msg) {
-    Guild::instance().onGS2U_GuildMemberQuit(msg);
+    Guild::object().onGS2U_GuildMemberQuit(msg);
 }
 
 void pk::OnGS2U_JoinGuildSuccess(pk::GS2U_JoinGuildSuccess* msg) {
@@ -513,19 +513,19 @@ void pk::OnGS2U_JoinGuildSuccess(pk::GS2U_JoinGuildSuccess* msg) {
 }
 
 void pk::OnGS2U_AllowOpComplete(pk::GS2U_AllowOpComplete* msg) {
-    Guild::instance().onGS2U_AllowOpComplete(msg);
+    Guild::object().onGS2U_AllowOpComplete(msg);
 }
 
 void pk::OnGS2U_ChangeGuildNameResult(pk::GS2U_ChangeGuildNameResult* msg) {
-    Guild::instance().onGS2U_ChangeGuildName(msg);
+    Guild::object().onGS2U_ChangeGuildName(msg);
 }
 
 void pk::OnGS2U_GuildNameChanged(pk::GS2U_GuildNameChanged* msg) {
-    Guild::instance().onGS2U_RefreshGuildName(msg);
+    Guild::object().onGS2U_RefreshGuildName(msg);
 }
 
 void pk::OnGS2U_GuildInfoList(pk::GS2U_GuildInfoList* msg) {
-    Guild::instance().OnGS2U_GuildInfoList(msg);
+    Guild::object().OnGS2U_GuildInfoList(msg);
 }
 
 // The territory war page takes these as they come.
@@ -575,15 +575,15 @@ void pk::OnGS2U_LookInfoWarFlag(pk::GS2U_LookInfoWarFlag* msg) {
 }
 
 void pk::OnGS2U_BuildCoalitionsInfo(pk::GS2U_BuildCoalitionsInfo* msg) {
-    Guild::instance().OnGS2U_BuildCoalitionsInfo(msg);
+    Guild::object().OnGS2U_BuildCoalitionsInfo(msg);
 }
 
 void pk::OnGS2U_replayBuildCoalitions(pk::GS2U_replayBuildCoalitions* msg) {
-    Guild::instance().OnGS2U_replayBuildCoalitions(msg);
+    Guild::object().OnGS2U_replayBuildCoalitions(msg);
 }
 
 void pk::OnGS2U_sendCoalitionsApp(pk::GS2U_sendCoalitionsApp* msg) {
-    Guild::instance().OnGS2U_sendCoalitionsApp(msg);
+    Guild::object().OnGS2U_sendCoalitionsApp(msg);
 }
 
 void pk::OnGS2U_ResponesZFa(pk::GS2U_ResponesZFa* msg) {
@@ -596,21 +596,21 @@ void pk::OnGS2U_TrainResult(pk::GS2U_TrainResult* msg) {
 }
 
 void pk::OnGS2U_DissolveGuildResult(pk::GS2U_DissolveGuildResult* msg) {
-    Guild::instance().OnGS2U_DissolveGuildResult(msg);
+    Guild::object().OnGS2U_DissolveGuildResult(msg);
 }
 
 void pk::OnGS2U_ResponseGuildCashInfo(pk::GS2U_ResponseGuildCashInfo* msg) {
-    Guild::instance().OnGS2U_ResponseGuildCashInfo(msg);
+    Guild::object().OnGS2U_ResponseGuildCashInfo(msg);
 }
 
 void pk::OnGS2U_ResponseGetGuildCash(pk::GS2U_ResponseGetGuildCash* msg) {
-    Guild::instance().OnGS2U_ResponseGetGuildCash(msg);
+    Guild::object().OnGS2U_ResponseGetGuildCash(msg);
 }
 
 void pk::OnGS2U_ResponseChangeGuildApproveInfo(pk::GS2U_ResponseChangeGuildApproveInfo* msg) {
-    Guild::instance().OnGS2U_ResponseChangeGuildApproveInfo(msg);
+    Guild::object().OnGS2U_ResponseChangeGuildApproveInfo(msg);
 }
 
 void pk::OnGS2U_GuildApproveInfo(pk::GS2U_GuildApproveInfo* msg) {
-    Guild::instance().OnGS2U_GuildApproveInfo(msg);
+    Guild::object().OnGS2U_GuildApproveInfo(msg);
 }

@@ -45,7 +45,7 @@ void CGuildNoticeUI::open() {
         edit->setIsMultiline(true);
         edit->setMaxLineNum(kMaxLines);
         edit->setMaxCharCount(kMaxChars);
-        edit->setText(Guild::instance().getGuildBaseInfo().notice);
+        edit->setText(Guild::object().getGuildBaseInfo().notice);
     }
 }
 

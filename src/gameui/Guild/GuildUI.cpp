@@ -212,7 +212,7 @@ void CGuildUI::updateBasePanel() {
         case GuildPanel_Member: {
             CHero* h = guildui::hero();
             const GuildMemberData* self =
-                h ? Guild::instance().isHaveMemberByPlayerID(h->getActorID()) : nullptr;
+                h ? Guild::object().isHaveMemberByPlayerID(h->getActorID()) : nullptr;
             if (!self) return;
             if (!m_memberPage) loadMemberPage(box);
             setMemberButtons(self->rank);

@@ -27,7 +27,7 @@ void tip(int n) {
 void dissolveSend(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
     pk::U2GS_RequestDissolveGuild req;
-    req.guildId = Guild::instance().getGuildID();
+    req.guildId = Guild::object().getGuildID();
     req.Send();
     CWaitingUI::instance()->Open();
 }
@@ -80,8 +80,8 @@ void CGuildUI::updateGuildInfo() {
     if (m_infoPage) m_infoPage->setVisible(true);
     if (m_memberPage) m_memberPage->setVisible(false);
     if (m_salaryPage) m_salaryPage->setVisible(false);
-    if (!m_infoPage || Guild::instance().getGuildID() == 0) return;
-    const GuildBaseInfo base = Guild::instance().getGuildBaseInfo();
+    if (!m_infoPage || Guild::object().getGuildID() == 0) return;
+    const GuildBaseInfo base = Guild::object().getGuildBaseInfo();
     const bool chairman = h->getActorID() == base.leaderId;
     if (m_shoutStart) m_shoutStart->setVisible(chairman);
     if (m_shoutStop) m_shoutStop->setVisible(chairman);
@@ -117,7 +117,7 @@ void CGuildUI::onBtnGuildContribute(UI*, void*) {
 
 void CGuildUI::onBtnGuildNoticeModify(UI*, void*) {
     CHero* h = guildui::hero();
-    const GuildMemberData* self = h ? Guild::instance().isHaveMemberByPlayerID(h->getActorID()) : nullptr;
+    const GuildMemberData* self = h ? Guild::object().isHaveMemberByPlayerID(h->getActorID()) : nullptr;
     if (!self) return;
     if (self->rank == GuildRank_Normal) {
         tip(620);

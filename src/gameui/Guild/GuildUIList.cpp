@@ -94,7 +94,7 @@ void CGuildUI::updateGuildList() {
             dissolve->setVisible(false);
             create->setVisible(heroGuild <= 0);
             const bool chairman =
-                h && heroGuild > 0 && h->getActorID() == Guild::instance().getGuildBaseInfo().leaderId;
+                h && heroGuild > 0 && h->getActorID() == Guild::object().getGuildBaseInfo().leaderId;
             if (heroGuild <= 0) {
                 if (m_selectedGuild == 0) {
                     if (random) random->setVisible(true);
@@ -110,12 +110,12 @@ void CGuildUI::updateGuildList() {
     if (m_memberPage) m_memberPage->setVisible(false);
     if (m_salaryPage) m_salaryPage->setVisible(false);
     if (!m_pageNumber) return;
-    m_pageNumber->setText(std::to_string(Guild::instance().getCurGuildListPage() + 1));
+    m_pageNumber->setText(std::to_string(Guild::object().getCurGuildListPage() + 1));
     UIScrollView* list = listView(m_listPage);
     if (!list) return;
     list->SetScrollType(ScrollViewType_Vertical);
     const int64_t ally = h ? h->getParnterID() : 0;
-    const std::list<GuildShortData>& guilds = Guild::instance().getGuildShortInfo();
+    const std::list<GuildShortData>& guilds = Guild::object().getGuildShortInfo();
     auto it = guilds.begin();
     for (int i = 0; i < kGuildRows; ++i) {
         UI*& row = m_guildRows[i];
@@ -185,19 +185,19 @@ void CGuildUI::onBtnCreateGuild(UI*, void*) {
 
 void CGuildUI::onBtnApplyJoin(UI*, void*) {
     CGuildUI* ui = instance();
-    if (!guildui::hero() || !Guild::instance().isHaveGuildByID(ui->m_selectedGuild)) return;
+    if (!guildui::hero() || !Guild::object().isHaveGuildByID(ui->m_selectedGuild)) return;
     MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(3349), MessageBoxUI::kYesNo,
                                &onMsgApplyJoin, nullptr, nullptr, 34);
 }
 
 void CGuildUI::onGuildListFrontBtnUP(UI*, void*) {
-    const int page = Guild::instance().getCurGuildListPage();
+    const int page = Guild::object().getCurGuildListPage();
     if (page > 0) requestPage(page - 1);
 }
 
 void CGuildUI::onGuildListNextBtnUP(UI*, void*) {
     // The page travels as one signed byte: past 127 it would turn back to a negative page.
-    const int page = Guild::instance().getCurGuildListPage();
+    const int page = Guild::object().getCurGuildListPage();
     if (page < 127) requestPage(page + 1);
 }
 

@@ -70,7 +70,7 @@ void sendCoalitions(int kind, int64_t first, int64_t second) {
 
 const GuildMemberData* heroMember() {
     CHero* h = guildui::hero();
-    return h ? Guild::instance().isHaveMemberByPlayerID(h->getActorID()) : nullptr;
+    return h ? Guild::object().isHaveMemberByPlayerID(h->getActorID()) : nullptr;
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void CGuildUI::updateGuildMember() {
     const int64_t heroId = h->getActorID();
     if (auto* list = dynamic_cast<UIScrollView*>(m_memberPage->findUI("MemberList"))) {
         list->SetScrollType(ScrollViewType_Vertical);
-        const std::list<GuildMemberData>& members = Guild::instance().getMemberList();
+        const std::list<GuildMemberData>& members = Guild::object().getMemberList();
         auto it = members.begin();
         int placed = 0;
         for (int i = 0; i < kMemberRows; ++i) {
@@ -200,7 +200,7 @@ void CGuildUI::selectMember(UI* widget, void*) {
     if (list) {
         const int64_t id = widget->getParam64();
         if (ui->m_selectedMember != 0 && ui->m_selectedMember == id) {
-            const GuildMemberData* m = Guild::instance().getMenberInfo(id);
+            const GuildMemberData* m = Guild::object().getMenberInfo(id);
             CHero* h = guildui::hero();
             if (m && h && m->playerId != h->getActorID()) {
                 CChat* chat = CChat::instance();
@@ -245,7 +245,7 @@ void CGuildUI::onBtnKick(UI*, void*) {
     CHero* h = guildui::hero();
     if (!h) return;
     CGuildUI* ui = instance();
-    const GuildMemberData* m = Guild::instance().isHaveMemberByPlayerID(ui->m_selectedMember);
+    const GuildMemberData* m = Guild::object().isHaveMemberByPlayerID(ui->m_selectedMember);
     if (!m) {
         tip(576);
         return;
@@ -266,7 +266,7 @@ void CGuildUI::onBtnGuildQuit(UI*, void*) {
         tip(622);
         return;
     }
-    const std::string guild = StringUtil::escapeRichText(Guild::instance().getGuildBaseInfo().guildName);
+    const std::string guild = StringUtil::escapeRichText(Guild::object().getGuildBaseInfo().guildName);
     MessageBoxUI::UIMessageBox(CText::GetText(36), SafeFormat(CText::GetText(847).c_str(), guild),
                                MessageBoxUI::kYesNo, &onMsgBoxGuildQuit, nullptr, nullptr, 34);
 }
@@ -285,7 +285,7 @@ void CGuildUI::onBtnParnterOK(UI*, void*) {
         }
         case ParnterContrl_Notify: {
             parterRequestNode node;
-            if (!Guild::instance().popRequestNode(node)) {
+            if (!Guild::object().popRequestNode(node)) {
                 hideUI(kAllianceBox);
                 return;
             }
@@ -294,7 +294,7 @@ void CGuildUI::onBtnParnterOK(UI*, void*) {
         }
     }
     hideUI(kAllianceBox);
-    if (Guild::instance().isRequestEmpty()) hideUI(kAllianceHint);
+    if (Guild::object().isRequestEmpty()) hideUI(kAllianceHint);
 }
 
 void CGuildUI::onBtnParnterNO(UI*, void*) {
@@ -304,7 +304,7 @@ void CGuildUI::onBtnParnterNO(UI*, void*) {
 void CGuildUI::onBtnParnterRefuse(UI*, void*) {
     hideUI(kAllianceBox);
     parterRequestNode node;
-    const bool had = Guild::instance().popRequestNode(node);
-    if (Guild::instance().isRequestEmpty()) hideUI(kAllianceHint);
+    const bool had = Guild::object().popRequestNode(node);
+    if (Guild::object().isRequestEmpty()) hideUI(kAllianceHint);
     if (had) sendCoalitions(3, node.guildId, node.otherGuildId);
 }

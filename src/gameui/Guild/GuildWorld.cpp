@@ -41,7 +41,7 @@ void showSalaryItemTips(UI* widget, void* row) {
 }  // namespace
 
 const std::string& CGuildWorld::getGuildWorld() const {
-    return Guild::instance().getGuildBaseInfo().worldShout;
+    return Guild::object().getGuildBaseInfo().worldShout;
 }
 
 CGuildWorld::~CGuildWorld() {
@@ -88,7 +88,7 @@ void CGuildWorld::bindShoutWidgets(UI* start, UI* stop, UI* label) {
 
 bool CGuildWorld::heroIsLeader() const {
     CHero* hero = currentHero();
-    return hero && hero->getActorID() == Guild::instance().getGuildBaseInfo().leaderId;
+    return hero && hero->getActorID() == Guild::object().getGuildBaseInfo().leaderId;
 }
 
 void CGuildWorld::sendState() const {
@@ -142,14 +142,14 @@ void CGuildWorld::SetWorldText(const std::string& text, bool fromServer) {
     const bool leader = heroIsLeader();
     if (leader && t.empty()) {
         const int n = kDefaultTexts[std::rand() % 4];
-        t = SafeFormat(CText::GetText(n).c_str(), Guild::instance().getGuildBaseInfo().guildName);
+        t = SafeFormat(CText::GetText(n).c_str(), Guild::object().getGuildBaseInfo().guildName);
     }
     if (ForbiddenCfg::instance()->CheckForbidden(t)) {
         tip(515);
         return;
     }
     if (m_label) m_label->setText(StringUtil::escapeRichText(t));
-    Guild::instance().SetWorldHH(t);
+    Guild::object().SetWorldHH(t);
     if (leader && !fromServer) {
         sendState();
         Log::GetInstance()->info_out("guild: shout text sent (%zu bytes)", t.size());
@@ -185,7 +185,7 @@ void CGuildWorld::SendToRandom() {
     CHero* hero = currentHero();
     const int level = hero ? hero->getLevel() : 0;
     std::vector<int64_t> candidates;
-    for (const GuildShortData& g : Guild::instance().getGuildShortInfo()) {
+    for (const GuildShortData& g : Guild::object().getGuildShortInfo()) {
         const GuildLevelData* row = GuildLevelCfg::instance()->getGuildLevelData(g.level);
         if (!row || g.memberCount >= row->maxMember) continue;
         if (g.autoJoin == 0 || g.autoJoinMinLevel > level) continue;
@@ -202,7 +202,7 @@ void CGuildWorld::SendToRandom() {
 
 void CGuildWorld::drawSalary(UI* page) {
     if (!page) return;
-    const pk::GS2U_ResponseGuildCashInfo& cash = Guild::instance().getGS2U_ResponseGuildCashInfo();
+    const pk::GS2U_ResponseGuildCashInfo& cash = Guild::object().getGS2U_ResponseGuildCashInfo();
     if (UI* w = page->findUI("null5")) w->setText(std::to_string(cash.wageNumber1));
     if (UI* w = page->findUI("null3")) {
         w->setText(std::to_string(cash.wageNumber2));

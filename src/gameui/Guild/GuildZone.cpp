@@ -48,11 +48,6 @@ int fromData(void* p) {
 
 }  // namespace
 
-GuildZoneActivityUI* GuildZoneActivityUI::instance() {
-    static GuildZoneActivityUI ui;
-    return &ui;
-}
-
 void GuildZoneActivityUI::load() {
     if (!m_root) {
         UIManager* manager = UIManager::Instance();
@@ -127,7 +122,7 @@ void GuildZoneActivityUI::onGuildTaskButtonDown(UI*, void* data) {
         sit.action = 0;
         sit.partnerId = 0;
         sit.Send();
-        instance()->close();
+        object().close();
     } else {
         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2460), MessageBoxUI::kYesNo,
                                    &AgreeGuideReq, nullptr, nullptr, 34);
@@ -135,7 +130,7 @@ void GuildZoneActivityUI::onGuildTaskButtonDown(UI*, void* data) {
 }
 
 void GuildZoneActivityUI::onGuildTaskCloseButtonDown(UI*, void*) {
-    instance()->close();
+    object().close();
 }
 
 void GuildZoneActivityUI::AgreeUseRefReq(enMSG answer, void*, void* data) {
@@ -165,7 +160,7 @@ void GuildZoneActivityUI::AgreeUseRefReq(enMSG answer, void*, void* data) {
 
 void GuildZoneActivityUI::AgreeGuideReq(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
-    instance()->close();
+    object().close();
     CGuildLandGuide::walkToPile(kPrizePile, 0);
 }
 
@@ -196,7 +191,7 @@ void GuildZoneActivityUI::onBurnResult(int result) {
         return;
     }
     if (result != 1) return;
-    instance()->close();
+    object().close();
     const FlowersData* row = CFlowersCfg::instance()->getFlowersData(kBonfireBase);
     SFXModule* effects = SceneInstance::instance() ? SceneInstance::instance()->getSFXModule() : nullptr;
     if (!row || !effects) return;

@@ -13,14 +13,15 @@ enum enMSG : int;
 // The bonfire prices of grades 0 to 2 (column "gold" of flower rows 10000 to 10002).
 extern int guildzone_pay[3];
 
-class GuildZoneActivityUI {
+class GuildZoneActivityUI : public panelroot::Life<GuildZoneActivityUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kLayout = "Guild_NPC.ui";
     static constexpr int kBonfireBase = 10000;
     static constexpr int kPrizeItemBase = 10172;  // + choice 3..5
     static constexpr int kPrizePile = 283;
 
-    static GuildZoneActivityUI* instance();
     // Builds the panel once and refreshes the prices (the main screen's load).
     void load();
     void unload();

@@ -50,11 +50,6 @@ void setLine(UI* root, const char* name, const std::string& text) {
 
 }  // namespace
 
-CMagicBaseInfoUI* CMagicBaseInfoUI::instance() {
-    static CMagicBaseInfoUI s;
-    return &s;
-}
-
 UI* CMagicBaseInfoUI::getUI() {
     if (!m_root) init();
     return m_root;
@@ -169,7 +164,7 @@ void CMagicBaseInfoUI::onPassiveSkillClick(UI* widget, void*) {
     const SkillInfo* next = row->level < CMagicWeaponConfig::instance()->getMaxLevel()
                                 ? skills->getSkillCfgData(id + 1)
                                 : nullptr;
-    CMagicTipsUI::instance()->open(skill, next);
+    CMagicTipsUI::object().open(skill, next);
 }
 
 void onClick_AddUpLimit(UI*, void*) {

@@ -2,11 +2,15 @@
 // The base-info page of the magic-weapon window ("Artifact_Info.ui"): the weapon of the current
 // level with its bonuses, the magic-experience counter and its limit item, and the eight
 // passive-skill slots.
+
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CMagicBaseInfoUI {
+class CMagicBaseInfoUI : public panelroot::Life<CMagicBaseInfoUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CMagicBaseInfoUI* instance();
     // Builds the page on first use; the window adds it to its root.
     UI* getUI();
     void init();

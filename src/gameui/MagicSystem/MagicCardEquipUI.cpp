@@ -49,25 +49,25 @@ constexpr const char* kInactive = "UI/LRes/NPCCover2.png";
 constexpr const char* kSlotBg = "Origin/artifact_slot_bg.png";
 
 void onClick_slot(UI* w, void* data) {
-    CMagicCardEquipUI::instance()->onSelect_Slot(w, data);
+    CMagicCardEquipUI::object().onSelect_Slot(w, data);
 }
 
 void onClick_Card(UI* w, void* data) {
-    CMagicCardEquipUI::instance()->onSelect_Card(w, data, true);
+    CMagicCardEquipUI::object().onSelect_Card(w, data, true);
 }
 
 void onClick_Tab(UI* w, void* data) {
-    CMagicCardEquipUI::instance()->OnSelect_TabPage(w, data);
+    CMagicCardEquipUI::object().OnSelect_TabPage(w, data);
 }
 
 void onClick_quip(UI* w, void* data) {
-    CMagicTipsUI::instance()->close();
-    CMagicCardEquipUI::instance()->onClick_equip(w, data);
+    CMagicTipsUI::object().close();
+    CMagicCardEquipUI::object().onClick_equip(w, data);
 }
 
 void onBtnClick_upgrade(UI* w, void* data) {
-    CMagicTipsUI::instance()->close();
-    CMagicCardEquipUI::instance()->onClick_upgrade(w, data);
+    CMagicTipsUI::object().close();
+    CMagicCardEquipUI::object().onClick_upgrade(w, data);
 }
 
 UI* slotWidget(UI* root, int n) {
@@ -94,11 +94,6 @@ const MagicCardSource& magicCardSource() {
 }
 
 // ---- the page ----
-
-CMagicCardEquipUI* CMagicCardEquipUI::instance() {
-    static CMagicCardEquipUI s;
-    return &s;
-}
 
 UI* CMagicCardEquipUI::getUI() {
     if (!m_root) init();
@@ -154,7 +149,7 @@ void CMagicCardEquipUI::uninit() {
     m_page = 0;
     m_slotCard = 0;
     m_selectedCard = 0;
-    CMagicCardUpgradeUI::instance()->unInit();
+    CMagicCardUpgradeUI::object().unInit();
 }
 
 void CMagicCardEquipUI::onShow(bool show) {
@@ -177,7 +172,7 @@ void CMagicCardEquipUI::updateUI() {
     }
     setSubPage(m_page);
     updateInfo();
-    CMagicCardUpgradeUI::instance()->update();
+    CMagicCardUpgradeUI::object().update();
 }
 
 void CMagicCardEquipUI::setSubPage(int page) {
@@ -253,9 +248,9 @@ void CMagicCardEquipUI::onSelect_Card(UI* cell, void* data, bool allowTips) {
         if (name) name->setText(std::string(), 20, 33);
     }
     if (cell && cell == m_selectedCell && card && allowTips)
-        CMagicTipsUI::instance()->open(card, false);
+        CMagicTipsUI::object().open(card, false);
     else
-        CMagicTipsUI::instance()->close();
+        CMagicTipsUI::object().close();
     moveMarker(m_selectedCell, cell);
     m_selectedCell = cell;
 }
@@ -264,14 +259,14 @@ void CMagicCardEquipUI::onSelect_Slot(UI* slot, void* data) {
     auto* card = static_cast<CMagicCardData*>(data);
     m_slotCard = card ? card->ID : 0;
     if (card)
-        CMagicTipsUI::instance()->open(card, false);
+        CMagicTipsUI::object().open(card, false);
     else
-        CMagicTipsUI::instance()->close();
+        CMagicTipsUI::object().close();
     if (slot && slot == m_selectedSlot && m_slotCard > 0) {
         pk::U2GS_unEquipCard ask{};
         ask.cardId = m_slotCard;
         ask.Send();
-        CMagicTipsUI::instance()->close();
+        CMagicTipsUI::object().close();
         CWaitingUI::instance()->Open();
     }
     moveMarker(m_selectedSlot, slot);
@@ -298,7 +293,7 @@ void CMagicCardEquipUI::updateInfo() {
 }
 
 void CMagicCardEquipUI::OnSelect_TabPage(UI* tab, void*) {
-    CMagicTipsUI::instance()->close();
+    CMagicTipsUI::object().close();
     if (tab) setSubPage(tab->getTag());
 }
 
@@ -318,7 +313,7 @@ void CMagicCardEquipUI::onClick_upgrade(UI*, void*) {
         tip(1065);
         return;
     }
-    CMagicCardUpgradeUI::instance()->open(m_selectedCard);
+    CMagicCardUpgradeUI::object().open(m_selectedCard);
 }
 
 void pk::OnGS2U_EquipCard_Ack(pk::GS2U_EquipCard_Ack* msg) {

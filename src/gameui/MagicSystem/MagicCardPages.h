@@ -1,10 +1,12 @@
 #pragma once
 // The magic-card pages of the magic-weapon window: the equip page, the recast page and the
 // card upgrade window.
+
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 enum enMSG : int;
@@ -30,13 +32,14 @@ struct MagicCardSource {
 void setMagicCardSource(const MagicCardSource& source);
 const MagicCardSource& magicCardSource();
 
-class CMagicCardEquipUI {
+class CMagicCardEquipUI : public panelroot::Life<CMagicCardEquipUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlots = 6;
     static constexpr int kTabs = 6;
     static constexpr int kMinCells = 20;
 
-    static CMagicCardEquipUI* instance();
     void init();
     void uninit();
     UI* getUI();
@@ -74,13 +77,14 @@ private:
     int m_selectedCard = 0;
 };
 
-class CMagicCardRecastUI {
+class CMagicCardRecastUI : public panelroot::Life<CMagicCardRecastUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kResults = 10;
     static constexpr int kMaterialItem = 8999;
     static constexpr int kMinBagCells = 24;
 
-    static CMagicCardRecastUI* instance();
     void init();
     void uninit();
     UI* getUI();
@@ -132,13 +136,14 @@ private:
     PendingReplace m_pending;
 };
 
-class CMagicCardUpgradeUI {
+class CMagicCardUpgradeUI : public panelroot::Life<CMagicCardUpgradeUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kCell = 70;
     static constexpr int kGap = 8;
     static constexpr int kMinCells = 5;
 
-    static CMagicCardUpgradeUI* instance();
     void init();
     void unInit();
     void open(int cardId);

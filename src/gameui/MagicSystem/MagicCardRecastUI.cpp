@@ -60,35 +60,35 @@ void drawItem(UI* card, const ItemData& row) {
 }
 
 void onClick_OriginCard(UI*, void*) {
-    CMagicCardRecastUI::instance()->dispCardInBag(true);
+    CMagicCardRecastUI::object().dispCardInBag(true);
 }
 
 void onClick_BagCard(UI* w, void* data) {
-    CMagicCardRecastUI::instance()->onSelectBagCard(w, data);
+    CMagicCardRecastUI::object().onSelectBagCard(w, data);
 }
 
 void onClick_BagCard_Close(UI*, void*) {
-    CMagicCardRecastUI::instance()->dispCardInBag(false);
+    CMagicCardRecastUI::object().dispCardInBag(false);
 }
 
 void onClick_recast(UI*, void*) {
-    CMagicCardRecastUI::instance()->requestRecast(false);
+    CMagicCardRecastUI::object().requestRecast(false);
 }
 
 void onClick_bat_recast(UI*, void*) {
-    CMagicCardRecastUI::instance()->requestRecast(true);
+    CMagicCardRecastUI::object().requestRecast(true);
 }
 
 void onClick_auto_buy(UI*, void*) {
-    CMagicCardRecastUI::instance()->toggleAutoBuy();
+    CMagicCardRecastUI::object().toggleAutoBuy();
 }
 
 void onClick_exchange_card(UI*, void*) {
-    CMagicCardRecastUI::instance()->requestTransform();
+    CMagicCardRecastUI::object().requestTransform();
 }
 
 void onClick_card(UI* w, void*) {
-    CMagicCardRecastUI::instance()->onSelectRecastCard(w, true);
+    CMagicCardRecastUI::object().onSelectRecastCard(w, true);
 }
 
 void on_click_material(UI* w, void*) {
@@ -96,11 +96,6 @@ void on_click_material(UI* w, void*) {
 }
 
 }  // namespace
-
-CMagicCardRecastUI* CMagicCardRecastUI::instance() {
-    static CMagicCardRecastUI s;
-    return &s;
-}
 
 UI* CMagicCardRecastUI::getUI() {
     if (!m_root) init();
@@ -261,7 +256,7 @@ void CMagicCardRecastUI::onSelectBagCard(UI* cell, void*) {
 }
 
 void CMagicCardRecastUI::comfirm_replace_callback(enMSG answer, void*, void*) {
-    CMagicCardRecastUI* page = instance();
+    CMagicCardRecastUI* page = &object();
     const PendingReplace pending = page->m_pending;
     page->m_pending = {};
     if (answer != enMSG_Yes || !pending.waiting) return;
@@ -483,13 +478,13 @@ void CMagicCardRecastUI::onRecvTransform(pk::GS2U_TransformResult* msg) {
 }
 
 void pk::OnGS2U_CardRecastResult(pk::GS2U_CardRecastResult* msg) {
-    CMagicCardRecastUI::instance()->onRecvRecast(msg);
+    CMagicCardRecastUI::object().onRecvRecast(msg);
 }
 
 void pk::OnGS2U_BatchCardRecastResult(pk::GS2U_BatchCardRecastResult* msg) {
-    CMagicCardRecastUI::instance()->onRecvBatchRecast(msg);
+    CMagicCardRecastUI::object().onRecvBatchRecast(msg);
 }
 
 void pk::OnGS2U_TransformResult(pk::GS2U_TransformResult* msg) {
-    CMagicCardRecastUI::instance()->onRecvTransform(msg);
+    CMagicCardRecastUI::object().onRecvTransform(msg);
 }

@@ -41,32 +41,27 @@ const ItemData* materialOf(const ItemCell* cell, int levelUp) {
 }  // namespace
 
 void onBtn_merge_Click(UI* w, void* data) {
-    CMagicCardUpgradeUI::instance()->on_merge_Click(w, data);
+    CMagicCardUpgradeUI::object().on_merge_Click(w, data);
 }
 
 void onBtn_merge_stack_Click(UI* w, void* data) {
-    CMagicCardUpgradeUI::instance()->on_merge_stack_Click(w, data);
+    CMagicCardUpgradeUI::object().on_merge_stack_Click(w, data);
 }
 
 void onBtn_close_Click(UI*, void*) {
-    CMagicCardUpgradeUI::instance()->close();
+    CMagicCardUpgradeUI::object().close();
 }
 
 void onBtn_CardItem_Click(UI* w, void*) {
     // The cell's tag names its bag cell (0: an empty cell), read again at every tap: the bag may
     // have been rebuilt since the row was drawn.
-    CMagicCardUpgradeUI::instance()->on_card_item_Click(w, w ? bagCell(w->getTag() - 1) : nullptr);
+    CMagicCardUpgradeUI::object().on_card_item_Click(w, w ? bagCell(w->getTag() - 1) : nullptr);
 }
 
 void onBtn_Card_Click(UI* w, void* data) {
     auto* card = static_cast<CMagicCardData*>(data);
     if (!card || !w) return;
-    CMagicTipsUI::instance()->open(card, w->getTag() == kTagGoldenTips);
-}
-
-CMagicCardUpgradeUI* CMagicCardUpgradeUI::instance() {
-    static CMagicCardUpgradeUI s;
-    return &s;
+    CMagicTipsUI::object().open(card, w->getTag() == kTagGoldenTips);
 }
 
 void CMagicCardUpgradeUI::init() {
@@ -288,5 +283,5 @@ void CMagicCardUpgradeUI::on_recv_result(pk::GSU2_RequestGoldCard* msg) {
 }
 
 void pk::OnGSU2_RequestGoldCard(pk::GSU2_RequestGoldCard* msg) {
-    if (msg) CMagicCardUpgradeUI::instance()->on_recv_result(msg);
+    if (msg) CMagicCardUpgradeUI::object().on_recv_result(msg);
 }

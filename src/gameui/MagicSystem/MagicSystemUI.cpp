@@ -80,10 +80,10 @@ void CMagicSystemUI::unInit() {
     m_levelRow = nullptr;
     m_cards.clear();
     for (UI*& p : m_pages) p = nullptr;
-    CMagicBaseInfoUI::instance()->uninit();
-    CMagicCardEquipUI::instance()->uninit();
-    CMagicCardRecastUI::instance()->uninit();
-    CMagicTipsUI::instance()->unInit();
+    CMagicBaseInfoUI::object().uninit();
+    CMagicCardEquipUI::object().uninit();
+    CMagicCardRecastUI::object().uninit();
+    CMagicTipsUI::object().unInit();
 }
 
 void CMagicSystemUI::open(int page) {
@@ -98,20 +98,20 @@ void CMagicSystemUI::open(int page) {
         if (UI* tab = m_root->findUI(kPageButtons[i])) tab->setVisible(level >= thresholds[i]);
     m_open = true;
     CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
-    CMagicCardEquipUI::instance()->onShow(true);
-    CMagicCardRecastUI::instance()->updateUI();
-    CMagicBaseInfoUI::instance()->updateUI(0);
+    CMagicCardEquipUI::object().onShow(true);
+    CMagicCardRecastUI::object().updateUI();
+    CMagicBaseInfoUI::object().updateUI(0);
     if (page != -1) setPage(page);
 }
 
 void CMagicSystemUI::close() {
     if (!m_open) return;
     ImageCenter::instance()->UnLoadResource(kBackPack);
-    CMagicBaseInfoUI::instance()->onClose();
-    CMagicCardEquipUI::instance()->onShow(false);
+    CMagicBaseInfoUI::object().onClose();
+    CMagicCardEquipUI::object().onShow(false);
     if (m_root) CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
     ItemTipsUI::instance()->setSelectedCell(nullptr, false);
-    CMagicTipsUI::instance()->close();
+    CMagicTipsUI::object().close();
     m_open = false;
 }
 
@@ -124,7 +124,7 @@ void CMagicSystemUI::setPage(int page) {
         m_pages[page]->setVisible(true);
     else
         initPage(page);
-    CMagicTipsUI::instance()->close();
+    CMagicTipsUI::object().close();
     refreshPage(page);
 }
 
@@ -133,13 +133,13 @@ void CMagicSystemUI::initPage(int page) {
     UI* ui = nullptr;
     switch (page) {
         case 0:
-            ui = CMagicBaseInfoUI::instance()->getUI();
+            ui = CMagicBaseInfoUI::object().getUI();
             break;
         case 1:
-            ui = CMagicCardEquipUI::instance()->getUI();
+            ui = CMagicCardEquipUI::object().getUI();
             break;
         default:
-            ui = CMagicCardRecastUI::instance()->getUI();
+            ui = CMagicCardRecastUI::object().getUI();
             break;
     }
     m_pages[page] = ui;
@@ -161,13 +161,13 @@ void CMagicSystemUI::refreshPage(int page) {
     if (!m_root) return;
     switch (page) {
         case 0:
-            CMagicBaseInfoUI::instance()->updateUI(0);
+            CMagicBaseInfoUI::object().updateUI(0);
             break;
         case 1:
-            CMagicCardEquipUI::instance()->updateUI();
+            CMagicCardEquipUI::object().updateUI();
             break;
         case 2:
-            CMagicCardRecastUI::instance()->updateUI();
+            CMagicCardRecastUI::object().updateUI();
             break;
         default:
             break;
@@ -217,11 +217,11 @@ void CMagicSystemUI::onRecv_TrumpNewExp(pk::GS2U_TrumpNewExp* msg) {
     if (!msg) return;
     if (!m_info) m_info = std::make_unique<pk::GS2U_TrumpDetail>();
     m_info->exp = msg->exp;
-    if (m_root && m_page == 0) CMagicBaseInfoUI::instance()->updateUI(0);
+    if (m_root && m_page == 0) CMagicBaseInfoUI::object().updateUI(0);
 }
 
 void CMagicSystemUI::playerVariant_Trump_Exp_MaxChanged() {
-    if (m_root && m_page == 0) CMagicBaseInfoUI::instance()->updateUI(0);
+    if (m_root && m_page == 0) CMagicBaseInfoUI::object().updateUI(0);
 }
 
 bool CMagicSystemUI::isActive(int cardId) const {

@@ -39,11 +39,6 @@ void setIcon(UI* root, const std::string& path) {
 
 }  // namespace
 
-CMagicTipsUI* CMagicTipsUI::instance() {
-    static CMagicTipsUI s;
-    return &s;
-}
-
 void CMagicTipsUI::init() {
     if (m_root) return;
     m_open = false;
@@ -137,7 +132,7 @@ void CMagicTipsUI::close() {
 }
 
 void CMagicTipsUI::onClick_close(UI* widget, void* data) {
-    instance()->onBtnCloseClick(widget, data);
+    object().onBtnCloseClick(widget, data);
 }
 
 void CMagicTipsUI::onBtnCloseClick(UI*, void*) {

@@ -1,14 +1,18 @@
 #pragma once
 // The tips panel of a magic-weapon passive skill or of a magic card ("Artifact_Tips.ui").
+
+#include "UI/UI/PanelLife.h"
+
 struct SkillInfo;
 struct CMagicCardData;
 class UI;
 
-class CMagicTipsUI {
+class CMagicTipsUI : public panelroot::Life<CMagicTipsUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     enum Mode { Mode_Closed = 0, Mode_Skill = 1, Mode_Card = 2 };
 
-    static CMagicTipsUI* instance();
     void init();
     void unInit();
     // Skill tips for a skill row and its next-level row (null without a next level).

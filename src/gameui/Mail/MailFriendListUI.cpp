@@ -71,14 +71,9 @@ void CFriendListUI::CFriendListItem::onSelect(UI* button, void* row) {
 void CFriendListUI::CFriendListItem::onSelectSelf(UI*, void* data) {
     auto* row = static_cast<CFriendListItem*>(data);
     if (!row || !row->background) return;
-    CFriendListUI::instance()->onSelect(row, row->info);
+    CFriendListUI::object().onSelect(row, row->info);
     // The row may be gone: a second tap closes the picker.
-    if (CFriendListUI::instance()->getSelected() == row) row->background->setDown(true);
-}
-
-CFriendListUI* CFriendListUI::instance() {
-    static CFriendListUI* ui = new CFriendListUI();
-    return ui;
+    if (CFriendListUI::object().getSelected() == row) row->background->setDown(true);
 }
 
 bool CFriendListUI::isShow() {
@@ -146,7 +141,7 @@ void CFriendListUI::onSelect(UI* row, Friend_Info* info) {
         return;
     }
     Show(false);
-    if (info) gMailWriteUI.resetIDAndName(info->id, info->name);
+    if (info) CMailWriteUI::object().resetIDAndName(info->id, info->name);
 }
 
 void CFriendListUI::onBtnClose(UI*, void*) {

@@ -3,11 +3,16 @@
 // portrait, online state and name. A first tap selects a friend, a second tap on the selected
 // one puts the friend into the writing window.
 
+#include "UI/UI/PanelLife.h"
 #include "UI/UI/UI.h"
 
 struct Friend_Info;
 
-class CFriendListUI {
+// Made once and kept to the end.
+class CFriendListUI
+    : public panelroot::Life<CFriendListUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kRowHeight = 78;
 
@@ -23,7 +28,6 @@ public:
         UI* background = nullptr;
     };
 
-    static CFriendListUI* instance();
     virtual ~CFriendListUI() = default;
     void Show(bool show);
     bool isShow();

@@ -34,10 +34,6 @@ void closeTips() {
 
 }  // namespace
 
-CMailItemUI* CMailItemUI::instance() {
-    return &gMailItemUI;
-}
-
 UI* CMailItemUI::getRoot() {
     return UIManager::Instance()->findUI(kFile);
 }
@@ -50,8 +46,8 @@ bool CMailItemUI::isShow() {
 int CMailItemUI::freeAmount(const ClientItem& item) {
     const ClientItem::ServerItem& s = item.getServerItem();
     int n = s.amount;
-    if (s.id == gMailWriteUI.sentItemId1) n -= gMailWriteUI.itemCount1;
-    if (s.id == gMailWriteUI.sentItemId2) n -= gMailWriteUI.itemCount2;
+    if (s.id == CMailWriteUI::object().sentItemId1) n -= CMailWriteUI::object().itemCount1;
+    if (s.id == CMailWriteUI::object().sentItemId2) n -= CMailWriteUI::object().itemCount2;
     return n;
 }
 
@@ -170,13 +166,13 @@ void CMailItemUI::Uninitialize() {
 // ---- callbacks ----
 
 void OnBtnMailItemClose(UI*, void*) {
-    gMailItemUI.Show(false);
+    CMailItemUI::object().Show(false);
     closeTips();
 }
 
 void OnBtnSelectConfirm(UI*, void*) {
-    ClientItem* item = ItemMgr::instance()->findClientItemByDBID(gMailItemUI.chosenItemId);
-    if (!item || gMailItemUI.chosenItemId == 0) return tip(2135);
+    ClientItem* item = ItemMgr::instance()->findClientItemByDBID(CMailItemUI::object().chosenItemId);
+    if (!item || CMailItemUI::object().chosenItemId == 0) return tip(2135);
     if (!ItemCfg::instance()->isCanMail(item->getServerItem().item_data_id)) return tip(698);
     CNumberInputBox::instance()->Open(CMailItemUI::freeAmount(*item), &onInputItemNumber);
     ItemTipsUI::instance()->setSelectedCell(nullptr, false);
@@ -187,20 +183,20 @@ void _selectItem(UI* cell, void* data) {
     if (!cell || !item) return;
     const ItemData* row = item->getItemData();
     if (dynamic_cast<UIScrollView*>(cell->getParent()) && row) {
-        gMailItemUI.chosenItemId = gMailItemUI.chosenItemId2 = item->getServerItem().id;
+        CMailItemUI::object().chosenItemId = CMailItemUI::object().chosenItemId2 = item->getServerItem().id;
         if (mailui::isEquipment(*row))
             EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(row, nullptr,
                                                                 row->suitid != 0 ? Tips_Suit : Tips_Common);
         else
             ItemTipsUI::instance()->showItemTips(row, cell);
     }
-    gMailItemUI.onSelect(cell, item);
+    CMailItemUI::object().onSelect(cell, item);
 }
 
 void onInputItemNumber(UI*, int n) {
     if (n < 1) return;
-    CMailItemUI& p = gMailItemUI;
-    CMailWriteUI& w = gMailWriteUI;
+    CMailItemUI& p = CMailItemUI::object();
+    CMailWriteUI& w = CMailWriteUI::object();
     if (p.gridFlag == 1) {
         w.shownItemId1 = p.chosenItemId;
         w.sentItemId1 = p.chosenItemId2;

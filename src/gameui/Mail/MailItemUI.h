@@ -3,15 +3,18 @@
 // a tooltip and a short description of the tapped item, an amount asked with the number box,
 // and the item put into the writing window's slot.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class ClientItem;
 
-class CMailItemUI {
+class CMailItemUI : public panelroot::Life<CMailItemUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kCellsPerRow = 4;
     static constexpr int kRowStep = 105;
 
-    static CMailItemUI* instance();
     virtual ~CMailItemUI() = default;
     virtual int getGridFlag() { return gridFlag; }
     virtual void setGridFlag(int slot) { gridFlag = slot; }
@@ -31,8 +34,6 @@ public:
     long long chosenItemId2 = 0;
     UI* highlight = nullptr;
 };
-
-extern CMailItemUI gMailItemUI;
 
 void OnBtnMailItemClose(UI* button, void* data);
 void OnBtnSelectConfirm(UI* button, void* data);

@@ -16,11 +16,7 @@
 #include "gameui/Mail/MailWriteUI.h"
 #include "protocol/player.h"
 
-// The windows' stores are made in this order and destroyed in reverse.
-CMailWriteUI gMailWriteUI;
 CMAILMgr gMailMgr;
-CMailReceiveUI gMailReceiveUI;
-CMailItemUI gMailItemUI;
 
 namespace {
 
@@ -79,10 +75,10 @@ void CMAILMgr::sortMail() {
 void CMAILMgr::Uninitialize() {
     gMailMgr.mails.clear();
     CMailUI::Uninitialize();
-    gMailWriteUI.Uninitialeze();
-    gMailReceiveUI.Uninitialize();
-    gMailItemUI.Uninitialize();
-    CFriendListUI::instance()->uninit();
+    CMailWriteUI::object().Uninitialeze();
+    CMailReceiveUI::object().Uninitialize();
+    CMailItemUI::object().Uninitialize();
+    CFriendListUI::object().uninit();
 }
 
 void CMail::SendMail() {
@@ -124,7 +120,7 @@ void OnRequestSendMailAck(RequestSendMailAck* msg) {
     }
     Log::GetInstance()->info_out("mail: send result %d", r);
     // Whatever the result: a refused mail is written again.
-    gMailWriteUI.Show(false);
+    CMailWriteUI::object().Show(false);
 }
 
 void OnRequestMailListAck(RequestMailListAck* msg) {
@@ -163,22 +159,22 @@ void OnRequestUnReadMailAck(RequestUnReadMailAck* msg) {
 
 void OnRequestMailItemInfoAck(RequestMailItemInfoAck* msg) {
     if (msg->items.empty()) return;
-    gMailReceiveUI.setAttachItem(1, msg->items[0]);
-    if (msg->items.size() > 1) gMailReceiveUI.setAttachItem(2, msg->items[1]);
-    gMailReceiveUI.Load(msg->mailId);
+    CMailReceiveUI::object().setAttachItem(1, msg->items[0]);
+    if (msg->items.size() > 1) CMailReceiveUI::object().setAttachItem(2, msg->items[1]);
+    CMailReceiveUI::object().Load(msg->mailId);
 }
 
 void OnRequestAcceptMailItemAck(RequestAcceptMailItemAck* msg) {
-    const long long id = gMailReceiveUI.getThisMailID();
+    const long long id = CMailReceiveUI::object().getThisMailID();
     MailMsg* mail = gMailMgr.getMailByID(id);
     if (msg->result == 0 && mail) {
         Log::GetInstance()->info_out("mail: attachment of mail %lld taken", id);
-        if (gMailReceiveUI.isShow()) {
-            gMailReceiveUI.forgetAttachItems();
+        if (CMailReceiveUI::object().isShow()) {
+            CMailReceiveUI::object().forgetAttachItems();
             mail->itemId1 = mail->itemId2 = 0;
             mail->gold = mail->extraAttach = mail->gold2 = 0;
-            gMailReceiveUI.Load(id);
-            gMailReceiveUI.comfirm_delete();
+            CMailReceiveUI::object().Load(id);
+            CMailReceiveUI::object().comfirm_delete();
         } else if (CHero* hero = currentHero()) {
             RequestMailList req;
             req.playerId = hero->getActorID();

@@ -35,7 +35,7 @@ void yesNo(int text, MSGFun answer) {
 }
 
 MailMsg* shownMail() {
-    return gMailMgr.getMailByID(gMailReceiveUI.getThisMailID());
+    return gMailMgr.getMailByID(CMailReceiveUI::object().getThisMailID());
 }
 
 void fillGold(UI* w, int value) {
@@ -43,10 +43,6 @@ void fillGold(UI* w, int value) {
 }
 
 }  // namespace
-
-CMailReceiveUI* CMailReceiveUI::instance() {
-    return &gMailReceiveUI;
-}
 
 UI* CMailReceiveUI::getRoot() {
     return UIManager::Instance()->findUI(kFile);
@@ -174,7 +170,7 @@ void CMailReceiveUI::comfirm_delete1() {
 
 void CMailReceiveUI::comfirm_delete_callback(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
-    const long long id = gMailReceiveUI.thisMailID;
+    const long long id = CMailReceiveUI::object().thisMailID;
     pk::RequestDeleteReadMail req;
     req.mailIds.push_back(id);
     req.Send();
@@ -182,14 +178,14 @@ void CMailReceiveUI::comfirm_delete_callback(enMSG answer, void*, void*) {
     Log::GetInstance()->info_out("mail: mail %lld deleted", id);
     CMailUI* list = CMailUI::instance();
     list->UpdateMailList();
-    gMailReceiveUI.Show(false);
+    CMailReceiveUI::object().Show(false);
     list->Show(true, 0);
 }
 
 // ---- callbacks ----
 
 void OnBtnMailReceiveClose(UI*, void*) {
-    gMailReceiveUI.Show(false);
+    CMailReceiveUI::object().Show(false);
     CMailUI::instance()->Show(true, 0);
     OnEquipTipsCloseUp(nullptr, nullptr);
     ItemTipsUI::instance()->show(false);
@@ -199,11 +195,11 @@ void OnBtnAcceptAttach(UI*, void*) {
     const MailMsg* m = shownMail();
     if (!m) return;
     // The further attached value is something to take as well.
-    if (!gMailReceiveUI.attachItem1 && !gMailReceiveUI.attachItem2 && m->gold <= 0 && m->gold2 <= 0 &&
-        m->extraAttach <= 0)
+    if (!CMailReceiveUI::object().attachItem1 && !CMailReceiveUI::object().attachItem2 && m->gold <= 0 &&
+        m->gold2 <= 0 && m->extraAttach <= 0)
         return tip(3305);
     pk::RequestAcceptMailItem req;
-    req.mailId = gMailReceiveUI.thisMailID;
+    req.mailId = CMailReceiveUI::object().thisMailID;
     req.takeAll = 0;
     req.Send();
 }
@@ -212,16 +208,16 @@ void OnBtnReplyMail(UI*, void*) {
     const MailMsg* m = shownMail();
     if (!m) return;
     const std::string name = m->senderName;
-    gMailReceiveUI.Show(false);
-    gMailWriteUI.Load();
-    gMailWriteUI.initWithIDAndName(0, name);
+    CMailReceiveUI::object().Show(false);
+    CMailWriteUI::object().Load();
+    CMailWriteUI::object().initWithIDAndName(0, name);
 }
 
 void OnBtnToDeleteMail(UI*, void*) {
     const MailMsg* m = shownMail();
     if (!m) return;
     if (m->itemId1 == 0 && m->itemId2 == 0 && m->gold == 0 && m->extraAttach == 0 && m->gold2 == 0)
-        gMailReceiveUI.comfirm_delete1();
+        CMailReceiveUI::object().comfirm_delete1();
     else
         tip(3029);
 }

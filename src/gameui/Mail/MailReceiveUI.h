@@ -7,15 +7,17 @@
 #include <memory>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "game/Item/ClientItem.h"
 #include "protocol/player_fwd.h"
 
 class UI;
 struct MailMsg;
 
-class CMailReceiveUI {
+class CMailReceiveUI : public panelroot::Life<CMailReceiveUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CMailReceiveUI* instance();
     virtual ~CMailReceiveUI() = default;
     virtual long long getThisMailID() { return thisMailID; }
     virtual void setThisMailID(long long id) { thisMailID = id; }
@@ -38,8 +40,6 @@ public:
     std::unique_ptr<ClientItem> attachItem1;
     std::unique_ptr<ClientItem> attachItem2;
 };
-
-extern CMailReceiveUI gMailReceiveUI;
 
 void OnBtnMailReceiveClose(UI* button, void* data);
 void OnBtnAcceptAttach(UI* button, void* data);

@@ -344,7 +344,7 @@ void OnBtnMailClose(UI* button, void*) {
 
 void OnBtnMailWrite(UI*, void*) {
     CMailUI::instance()->Show(false, 0);
-    gMailWriteUI.Load();
+    CMailWriteUI::object().Load();
 }
 
 void onBtnGetAllAttachment(UI*, void*) {
@@ -362,13 +362,13 @@ void _onChooseAMail(UI* button, void*) {
     const long long id = rowId(button);
     const MailMsg* m = gMailMgr.getMailByID(id);
     if (!m) return;
-    gMailReceiveUI.forgetAttachItems();
+    CMailReceiveUI::object().forgetAttachItems();
     if (m->itemId1 != 0) {
         pk::RequestMailItemInfo req;
         req.mailId = id;
         req.Send();
     } else {
-        gMailReceiveUI.Load(id);
+        CMailReceiveUI::object().Load(id);
     }
 }
 

@@ -117,10 +117,6 @@ std::string CMailWriteUI::wrapLines(const std::string& text, float width,
     return out;
 }
 
-CMailWriteUI* CMailWriteUI::Instance() {
-    return &gMailWriteUI;
-}
-
 UI* CMailWriteUI::getRoot() {
     return UIManager::Instance()->findUI(kFile);
 }
@@ -206,9 +202,9 @@ void CMailWriteUI::Show(bool show) {
     }
     handle->CloseUI(root);
     CNumberInputBox::instance()->Close();
-    CFriendListUI* friends = CFriendListUI::instance();
+    CFriendListUI* friends = &CFriendListUI::object();
     if (friends->isShow()) friends->Show(false);
-    if (UI* picker = gMailItemUI.getRoot()) handle->CloseUI(picker);
+    if (UI* picker = CMailItemUI::object().getRoot()) handle->CloseUI(picker);
 }
 
 void CMailWriteUI::updateItemGrid() {
@@ -254,8 +250,8 @@ void CMailWriteUI::Uninitialeze() {
 // ---- callbacks ----
 
 void OnBtnMailWriteClose(UI*, void*) {
-    gMailWriteUI.init();
-    gMailWriteUI.Show(false);
+    CMailWriteUI::object().init();
+    CMailWriteUI::object().Show(false);
     CMailUI::instance()->Show(true, 0);
     closeTips();
 }
@@ -266,7 +262,7 @@ void OnBtnMailSend(UI*, void*) {
         MessageTips::instance()->showMessageTips(CText::GetText(3449));
         return;
     }
-    UI* root = gMailWriteUI.getRoot();
+    UI* root = CMailWriteUI::object().getRoot();
     if (!root) return;
     UIEditNew* to = childAs<UIEditNew>(root, "MailRecNameInput");
     UIEditNew* title = childAs<UIEditNew>(root, "MailTitleInput");
@@ -277,14 +273,14 @@ void OnBtnMailSend(UI*, void*) {
         m.title = title->getText();
         m.content = body->getText();
     }
-    m.mailId = gMailWriteUI.recieveID;
-    m.receiverId = gMailWriteUI.requestFirstValue;
+    m.mailId = CMailWriteUI::object().recieveID;
+    m.receiverId = CMailWriteUI::object().requestFirstValue;
     m.senderName = hero ? hero->GetName() : std::string();
-    m.itemId1 = gMailWriteUI.sentItemId1;
-    m.itemId2 = gMailWriteUI.sentItemId2;
-    m.itemCount1 = gMailWriteUI.itemCount1;
-    m.itemCount2 = gMailWriteUI.itemCount2;
-    m.gold = gMailWriteUI.gold;
+    m.itemId1 = CMailWriteUI::object().sentItemId1;
+    m.itemId2 = CMailWriteUI::object().sentItemId2;
+    m.itemCount1 = CMailWriteUI::object().itemCount1;
+    m.itemCount2 = CMailWriteUI::object().itemCount2;
+    m.gold = CMailWriteUI::object().gold;
     if (m.receiverName.empty()) return box(214);
     if (hero && m.receiverName == hero->GetName()) return box(215);
     CMail(m).SendMail();
@@ -294,10 +290,10 @@ void _addWriteMailItem(UI* slot, void*) {
     if (!slot) return;
     const int t = slot->getTag();
     if (slot->getParam64() == 0) {
-        gMailItemUI.Load(t);
+        CMailItemUI::object().Load(t);
         return;
     }
-    CMailWriteUI& w = gMailWriteUI;
+    CMailWriteUI& w = CMailWriteUI::object();
     switch (w.selectedSlot) {
         case 0:
             w.selectedSlot = t;
@@ -330,12 +326,12 @@ void clickForInputGold(UI*, void*) {
 }
 
 void mailMoneyInput(UI*, int value) {
-    UI* root = gMailWriteUI.getRoot();
+    UI* root = CMailWriteUI::object().getRoot();
     if (!root) return;
     if (UI* g = root->findUI("MailSendGoldInput")) g->setText(std::to_string(value));
-    gMailWriteUI.gold = value;
+    CMailWriteUI::object().gold = value;
 }
 
 void onBtnSelectFriend(UI*, void*) {
-    CFriendListUI::instance()->Show(true);
+    CFriendListUI::object().Show(true);
 }

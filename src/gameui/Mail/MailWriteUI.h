@@ -6,16 +6,19 @@
 #include <functional>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CMailWriteUI {
+class CMailWriteUI : public panelroot::Life<CMailWriteUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kMinLevel = 30;
     static constexpr int kNameChars = 32;
     static constexpr int kTitleChars = 10;
     static constexpr int kBodyChars = 600;
 
-    static CMailWriteUI* Instance();
     // `text` with its lines broken so that each measures at most `width`: at the last space
     // that keeps a line inside, or inside a word longer than a line. Line breaks stay.
     static std::string wrapLines(const std::string& text, float width,
@@ -45,8 +48,6 @@ public:
     long long requestFirstValue = 0;
     int gold = 0;
 };
-
-extern CMailWriteUI gMailWriteUI;
 
 void OnBtnMailWriteClose(UI* button, void* data);
 void OnBtnMailSend(UI* button, void* data);

@@ -34,11 +34,6 @@ UI* addImage(UI* parent, const char* name, int w, int h, int x, int y, const std
 
 }  // namespace
 
-ShiTuTurboUI* ShiTuTurboUI::instance() {
-    static ShiTuTurboUI s_finder;
-    return &s_finder;
-}
-
 void ShiTuTurboUI::init() {
     m_root = UIManager::Instance()->loadUI(kRootFile, true, 0);
     if (!m_root) return;
@@ -112,25 +107,25 @@ void ShiTuTurboUI::insertInfoToList(const pk::teacherStudentInfo& entry, int x, 
 }
 
 void ShiTuTurboUI::OnClickApplyTeachButton(UI*, void*) {
-    ShiTuTurboUI* self = instance();
+    ShiTuTurboUI* self = &object();
     if (self->m_listMode == kSeekMentor) return;
     request(2);
     self->m_listMode = kSeekMentor;
 }
 
 void ShiTuTurboUI::OnClickApplyStuButton(UI*, void*) {
-    ShiTuTurboUI* self = instance();
+    ShiTuTurboUI* self = &object();
     if (self->m_listMode == kSeekApprentice) return;
     request(1);
     self->m_listMode = kSeekApprentice;
 }
 
 void ShiTuTurboUI::OnClickShowMyListButton(UI*, void*) {
-    instance()->m_listMode = kOwnView;
+    object().m_listMode = kOwnView;
 }
 
 void ShiTuTurboUI::OnClickFlushListButton(UI*, void*) {
-    switch (instance()->m_listMode) {
+    switch (object().m_listMode) {
         case kSeekApprentice:
             request(1);
             break;
@@ -155,7 +150,7 @@ void ShiTuTurboUI::OnClickSuportStuButton(UI*, void*) {
 }
 
 void ShiTuTurboUI::OnCilckShituButton(UI*, void* data) {
-    ShiTuTurboUI* self = instance();
+    ShiTuTurboUI* self = &object();
     const int row = static_cast<int>(reinterpret_cast<intptr_t>(data));
     const int kind = self->m_listMode == kSeekMentor ? 1 : self->m_listMode == kSeekApprentice ? 2 : 0;
     const long long id = self->rowId(row);
@@ -168,7 +163,7 @@ void ShiTuTurboUI::OnCilckShituButton(UI*, void* data) {
 }
 
 void pk::OnGS2U_ResponseTeacherStudentInfo(pk::GS2U_ResponseTeacherStudentInfo* msg) {
-    ShiTuTurboUI::instance()->insertInfoToList(*msg);
+    ShiTuTurboUI::object().insertInfoToList(*msg);
 }
 
 void pk::OnGS2U_ResponseTobeTeacherStudent(pk::GS2U_ResponseTobeTeacherStudent*) {}

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "UI/UI/PanelLife.h"
+
 namespace pk {
 struct GS2U_ResponseTeacherStudentInfo;
 struct teacherStudentInfo;
@@ -15,14 +17,15 @@ struct teacherStudentInfo;
 class UI;
 class UIScrollView;
 
-class ShiTuTurboUI {
+class ShiTuTurboUI : public panelroot::Life<ShiTuTurboUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // What the list shows: the hero's own view, players who look for a mentor (fetched with
     // type 2), or players who look for an apprentice (type 1).
     enum ListMode { kOwnView = 0, kSeekMentor = 1, kSeekApprentice = 2 };
     static constexpr int kRows = 5;
 
-    static ShiTuTurboUI* instance();
     void init();
     // The in-game state's end: the widgets go with the UI layer.
     void unInit();

@@ -23,11 +23,6 @@ constexpr const char* kEnemyPage = "Shejiao_EnemyBack.ui";
 
 }  // namespace
 
-SocialContactUI* SocialContactUI::instance() {
-    static SocialContactUI s_window;
-    return &s_window;
-}
-
 void SocialContactUI::initUI() {
     m_root = UIManager::Instance()->loadUI(kRootFile, true, 0);
     if (!m_root) return;
@@ -47,7 +42,7 @@ void SocialContactUI::initUI() {
 
 void SocialContactUI::initTabUIList() {
     m_pages.fill(nullptr);
-    ShiTuTurboUI::instance()->init();
+    ShiTuTurboUI::object().init();
     // The friends page is built once and kept as a child of the frame.
     UI* friends = panelroot::child(m_root, kFriendPage);
     if (!friends && m_root) {
@@ -71,7 +66,7 @@ void SocialContactUI::initTabUIList() {
 UI* SocialContactUI::page(int tab) const {
     switch (tab) {
         case kTabFinder:
-            return ShiTuTurboUI::instance()->getRoot();
+            return ShiTuTurboUI::object().getRoot();
         case kTabTeams:
             return TeamUI::existingRoot();
         case kTabMarket: {
@@ -120,20 +115,20 @@ void SocialContactUI::unInit() {
     m_tabs.fill(nullptr);
     m_pages.fill(nullptr);
     m_curTab = kNoPage;
-    ShiTuTurboUI::instance()->unInit();
+    ShiTuTurboUI::object().unInit();
 }
 
 void SocialContactUI::OnClickButtonTabDown(UI*, void* tab) {
-    instance()->ShowTabUI(static_cast<int>(reinterpret_cast<intptr_t>(tab)));
+    object().ShowTabUI(static_cast<int>(reinterpret_cast<intptr_t>(tab)));
 }
 
 void SocialContactUI::OnClickCloseMainUIDown(UI*, void*) {
-    SocialContactUI* self = instance();
+    SocialContactUI* self = &object();
     self->CloseLastUI();
     self->show(false);
 }
 
 void SocialContactUI::addMenuButtons() {
     // the contacts window, among the social buttons
-    worldlife::addMenuButton(46, "SocialContactUI", [] { SocialContactUI::instance()->show(true); });
+    worldlife::addMenuButton(46, "SocialContactUI", [] { SocialContactUI::object().show(true); });
 }

@@ -10,7 +10,9 @@
 
 class UI;
 
-class SocialContactUI {
+class SocialContactUI : public panelroot::Life<SocialContactUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kTabs = 6;
     enum Tab {
@@ -21,8 +23,6 @@ public:
         kTabTeams = 4,
         kTabMarket = 5
     };
-
-    static SocialContactUI* instance();
 
     // Adds its main-menu buttons (the world's life table runs this once).
 

@@ -78,11 +78,6 @@ void addPortrait(UI* holder, int job, int sex) {
 
 }  // namespace
 
-CshituUI* CshituUI::instance() {
-    static CshituUI s_window;
-    return &s_window;
-}
-
 CshituUI::PendingRequest& CshituUI::pending() {
     static PendingRequest s_pending;
     return s_pending;
@@ -324,11 +319,11 @@ int CshituUI::resultTip(int code) {
 // ---- buttons -------------------------------------------------------------------------------
 
 void CshituUI::OnClickPanelButton(UI*, void* page) {
-    instance()->setFramePanel(intOf(page));
+    object().setFramePanel(intOf(page));
 }
 
 void CshituUI::OnClickCloseButtom(UI*, void*) {
-    instance()->Unload();
+    object().Unload();
 }
 
 void CshituUI::OnClickMakeshituButton(UI*, void*) {
@@ -348,7 +343,7 @@ void CshituUI::OnClickClearKillValueButton(UI*, void*) {
 
 void CshituUI::OnClickCutdownRelationshipButton(UI*, void*) {
     CHero* hero = currentHero();
-    CshituUI* self = instance();
+    CshituUI* self = &object();
     const long long target =
         hero && hero->getTeacherId() != 0 ? hero->getTeacherId() : self->getChooseColActorId();
     if (target == 0) return;
@@ -363,7 +358,7 @@ void CshituUI::OnClickCutdownRelationshipButton(UI*, void*) {
 void CshituUI::OnChooseCharacterButton(UI*, void* data) {
     auto* mark = static_cast<UI*>(data);
     if (!mark) return;
-    CshituUI* self = instance();
+    CshituUI* self = &object();
     if (self->m_chosenMark) self->m_chosenMark->setVisible(false);
     self->m_chosenRow = mark->getTag();
     self->m_chosenMark = mark;
@@ -389,7 +384,7 @@ void CshituUI::CutDownRelationship(enMSG answer, void*, void*) {
     if (hero && hero->getTeacherId() != 0)
         sendOperate(hero->getTeacherId(), 2);
     else
-        sendOperate(instance()->getChooseColActorId(), 3);
+        sendOperate(object().getChooseColActorId(), 3);
 }
 
 // ---- messages ------------------------------------------------------------------------------
@@ -426,14 +421,14 @@ void pk::OnGS2U_MasterApprenticeResult(pk::GS2U_MasterApprenticeResult* msg) {
     if (text == 0) return;
     if (msg->result == 2) {
         gFriend->updateshituList();
-        CshituUI* self = CshituUI::instance();
+        CshituUI* self = &CshituUI::object();
         self->UpdateCurPanel(CshituUI::kPageRelation, self->getCurMapID());
     }
     tip(text);
 }
 
 void pk::OnGS2U_ReplyTeacherExp(pk::GS2U_ReplyTeacherExp* msg) {
-    CshituUI* self = CshituUI::instance();
+    CshituUI* self = &CshituUI::object();
     self->setMasterExp(msg->masterExp);
     self->updateCurSDinfo();
 }
@@ -443,9 +438,9 @@ void CshituUI::listenToModels() {
     ModelSubscriptions& run = worldlife::listening();
     run.add(heroEvents().baseInfoArrived, [](const CHero& hero) {
         if (CshituUI::isReminderLevel(hero.getLevel(), !hero.getStudentIdList().empty()))
-            CshituUI::instance()->show_shituReminder();
+            CshituUI::object().show_shituReminder();
     });
     run.add(heroEvents().levelChanged, [](int level) {
-        if (level == 30) CshituUI::instance()->show_shituReminder();
+        if (level == 30) CshituUI::object().show_shituReminder();
     });
 }

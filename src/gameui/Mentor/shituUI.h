@@ -18,7 +18,9 @@ class UI;
 struct Friend_Info;
 struct TeamMemberData;
 
-class CshituUI {
+class CshituUI : public panelroot::Life<CshituUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
@@ -38,8 +40,6 @@ public:
     static constexpr int kShowsApprentices = 16;
     // The pile whose place the mentor notice walks or flies the hero to.
     static constexpr int kMentorPile = 275;
-
-    static CshituUI* instance();
 
     // Builds the window, its pages, the prize page and the prison window (each HUD load).
     void loadUI();

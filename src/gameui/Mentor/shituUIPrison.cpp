@@ -82,7 +82,7 @@ void CshituUI::OnClickExitPrisonExitButton(UI* button, void* data) {
     CHero* hero = currentHero();
     const int kill = hero ? hero->getPK_Kill_Value() : 0;
     if (kill <= 0) {
-        instance()->closeJG();
+        object().closeJG();
         OnBtnNPCCancel(button, data);
     }
     pk::U2GS_RequestOutPrison m{};
@@ -99,7 +99,7 @@ void CshituUI::onYuanBaoKill(UI*, void*) {
 }
 
 void CshituUI::OnClickPrisonCloseButton(UI*, void*) {
-    instance()->closeJG();
+    object().closeJG();
 }
 
 void CshituUI::MsgYuanBaoKill(enMSG answer, void*, void*) {

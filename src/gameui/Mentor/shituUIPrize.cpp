@@ -211,14 +211,14 @@ void CshituUI::afterPrizeGiving() {
 }
 
 void CshituUI::OnClickUseRepectButton(UI*, void* category) {
-    instance()->updateShituPrizeList(intOf(category));
+    object().updateShituPrizeList(intOf(category));
 }
 
 void CshituUI::OnClickGetPrizeButton(UI*, void* prizeId) {
     pk::U2GS_DrewAchievementAward m{};
     m.goalId = intOf(prizeId);
     m.Send();
-    instance()->setClickButton(intOf(prizeId));
+    object().setClickButton(intOf(prizeId));
 }
 
 void CshituUI::OnClickUnfinishButton(UI*, void*) {
@@ -241,7 +241,7 @@ void CshituUI::OnClickPrizeItemButton(UI* icon, void* data) {
 }
 
 void pk::OnGS2U_ReplyMasterApprentice(pk::GS2U_ReplyMasterApprentice* msg) {
-    CshituUI* self = CshituUI::instance();
+    CshituUI* self = &CshituUI::object();
     self->setVMasterPrizeList(msg->masterGoals);
     self->setVApprenticePrizeList(msg->apprenticeGoals);
     self->setVDrewPrizeList(msg->drawnGoals);
@@ -249,6 +249,6 @@ void pk::OnGS2U_ReplyMasterApprentice(pk::GS2U_ReplyMasterApprentice* msg) {
 
 void pk::OnGS2U_DrewAwardResult(pk::GS2U_DrewAwardResult* msg) {
     if (msg->result != 1) return;
-    CshituUI::instance()->afterPrizeGiving();
+    CshituUI::object().afterPrizeGiving();
     MessageTips::instance()->showMessageTips(CText::GetText(2082));
 }

@@ -69,14 +69,14 @@ void CshituUI::onBtnClick_Goto(UI*, void*) {
     if (const ObjectPos* p = mentorPlace())
         CRouting::instance()->runNavigation(p->mapId,
                                             eng::Point(static_cast<float>(p->x), static_cast<float>(p->y)));
-    instance()->closeDialog();
+    object().closeDialog();
 }
 
 void CshituUI::onBtnClick_FlyTo(UI*, void*) {
     if (const ObjectPos* p = mentorPlace()) CRouting::instance()->flyTo(p->mapId, p->x, p->y, true);
-    instance()->closeDialog();
+    object().closeDialog();
 }
 
 void CshituUI::onBtnClick_CloseDialog(UI*, void*) {
-    instance()->closeDialog();
+    object().closeDialog();
 }

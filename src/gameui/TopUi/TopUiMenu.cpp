@@ -161,8 +161,8 @@ void CTopUi::menuMail() {
     const int64_t id = selPlayerId;
     const std::string name = selPlayerName;
     showRankMenu(false);
-    CMailWriteUI::Instance()->Load();
-    CMailWriteUI::Instance()->initWithIDAndName(id, name);
+    CMailWriteUI::object().Load();
+    CMailWriteUI::object().initWithIDAndName(id, name);
 }
 
 void CTopUi::menuFlowers() {

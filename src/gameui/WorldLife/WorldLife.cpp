@@ -286,7 +286,7 @@ void listenToQuests() {
     TaskEvents& quests = taskEvents();
     run.add(quests.acceptedQuestsChanged, [] { CNPCMissionUI::object().addRec_task_short_cut(); });
     run.add(quests.questGivenUp, [](int taskId) {
-        CMissionUI* log = CMissionUI::Instance();
+        CMissionUI* log = &CMissionUI::object();
         log->setSelectedTask(taskId);
         log->ClearTaskBounds();
         log->updateTaskList(0, taskId);
@@ -346,8 +346,8 @@ constexpr PanelFunctionLine kPanelFunctions[] = {
     {293, "CExpActivity", &openMazeNpc},
     {211, "CZORConvertShopUI", [] { CZORConvertShopUI::Instance()->ShowMainUI(true); }},
     // The guild land's activity panel: the prize items (129), the bonfires (130).
-    {129, "GuildZoneActivityUI", [] { GuildZoneActivityUI::instance()->open(0); }},
-    {130, "GuildZoneActivityUI", [] { GuildZoneActivityUI::instance()->open(1); }},
+    {129, "GuildZoneActivityUI", [] { GuildZoneActivityUI::object().open(0); }},
+    {130, "GuildZoneActivityUI", [] { GuildZoneActivityUI::object().open(1); }},
     {59, "WedingSystem", [] { WedingSystem::Instance()->ShowWedingMainUI(true); }},
     {255, "CGuildBossRankUI", [] { CGuildBossRankUI::instance()->ShowMainUI(true); }},
     // A companion quest's aim is done: the companion window on its interaction page.
@@ -900,8 +900,8 @@ constexpr WorldStep kSteps[] = {
     step<CShowUI>(WorldPhase::Leave),
     step<CActiveSkillUI>(WorldPhase::Leave),
     step<CSkillPanel>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CMissionUI", [](float) { CMissionUI::Instance()->unInit(); }},
-    {WorldPhase::Leave, "Guild", [](float) { Guild::instance().Uninitialize(); }},
+    step<CMissionUI>(WorldPhase::Leave),
+    step<Guild>(WorldPhase::Leave),
     step<CGuildUI>(WorldPhase::Leave),
     step<CNewZORZP>(WorldPhase::Leave),
     step<CZORGift>(WorldPhase::Leave),

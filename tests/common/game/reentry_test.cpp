@@ -105,7 +105,7 @@ protected:
             EXPECT_TRUE(hide && !hide->isVisible());
         }
         // The social window's team page is the team panel's root of this entry.
-        SocialContactUI* social = SocialContactUI::instance();
+        SocialContactUI* social = &SocialContactUI::object();
         EXPECT_EQ(social->page(SocialContactUI::kTabTeams), TeamUI::existingRoot());
         social->show(true);
         for (int tab = 0; tab < SocialContactUI::kTabs; ++tab) social->ShowTabUI(tab);

@@ -236,7 +236,7 @@ TEST_F(ChatTest, ThePrivatePageStaysUntilTheWindowClosesAndIsNeverSelected) {
     TalkMsg hello;
     hello.text = "hi";
     hello.senderName = "Ann";
-    FriendAudioTalkUI::getInstance()->setTalkNode("Ann", hello);
+    FriendAudioTalkUI::instance()->setTalkNode("Ann", hello);
     chat()->switchChatUI(ChatUIType_Large);
     UI* privateTab = child(chat()->getLargeUI(), "ChatUI_PageButton3");
     press(privateTab);
@@ -246,7 +246,7 @@ TEST_F(ChatTest, ThePrivatePageStaysUntilTheWindowClosesAndIsNeverSelected) {
     EXPECT_EQ(chat()->getChannelPage(), ChatChannel_Private);
     EXPECT_FALSE(child(chat()->getLargeUI(), "ChatUI_PageButton2")->isDown());
     // Closing the window puts the page back.
-    FriendAudioTalkUI::getInstance()->show(false);
+    FriendAudioTalkUI::instance()->show(false);
     EXPECT_EQ(chat()->getChannelPage(), ChatChannel_All);
     EXPECT_EQ(chat()->getEditChannel(), ChatChannel_World);
 }

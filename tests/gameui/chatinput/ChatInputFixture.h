@@ -48,7 +48,7 @@ protected:
         m_registry.SetHero(m_hero);
         m_middle = makeInputPanel("Chat_MainUI.ui", "Chat_MainUI_InputBox1", "Chat_MainUI_Channel_Button1");
         m_large = makeInputPanel("ChatUI.ui", "ChatUI_InputBox1", "ChatUI_Button1");
-        FriendAudioTalkUI::getInstance()->show(false);
+        FriendAudioTalkUI::instance()->show(false);
         chat()->init();
         chat()->initHistoryUI();
         chat()->initInsertUI();

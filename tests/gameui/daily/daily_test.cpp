@@ -778,9 +778,9 @@ TEST_F(DailyTest, TheJoinNoticeShowsTheActivityWithOneLineBreak) {
     EXPECT_EQ(text->getChildrenCount(), 1u);
     // An unknown id opens nothing new; closing forgets the row.
     w->openJoinDailyConfirm(77);
-    EXPECT_EQ(CDailyNotify::instance()->activity()->id, 10);
+    EXPECT_EQ(CDailyNotify::object().activity()->id, 10);
     click(box->findUI("Close"));
-    EXPECT_EQ(CDailyNotify::instance()->activity(), nullptr);
+    EXPECT_EQ(CDailyNotify::object().activity(), nullptr);
 }
 
 }  // namespace

@@ -94,13 +94,13 @@ protected:
         PanelTest::TearDown();
     }
     static void resetGuild() {
-        Guild::instance().Uninitialize();
-        Guild::instance().getRequestMap().clear();
+        Guild::object().Uninitialize();
+        Guild::object().getRequestMap().clear();
         pk::GS2U_GuildInfoList page0;
         page0.page = 0;
         page0.guilds.push_back(guildEntry(1, "reset"));
-        Guild::instance().OnGS2U_GuildInfoList(&page0);
-        Guild::instance().getGuildShortInfo().clear();
+        Guild::object().OnGS2U_GuildInfoList(&page0);
+        Guild::object().getGuildShortInfo().clear();
         CGuildUI::Uninitialize();
         // The window's choices outlive its release: each test starts them anew.
         {
@@ -154,7 +154,7 @@ protected:
     }
     static std::vector<long long> memberIds() {
         std::vector<long long> ids;
-        for (const GuildMemberData& m : Guild::instance().getMemberList()) ids.push_back(m.playerId);
+        for (const GuildMemberData& m : Guild::object().getMemberList()) ids.push_back(m.playerId);
         return ids;
     }
     static constexpr long long kHero = 1;

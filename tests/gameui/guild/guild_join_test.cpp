@@ -80,10 +80,10 @@ TEST_F(GuildJoinTest, TheShoutLabelOpensTheEditorForTheLeaderOnly) {
     ui->show(true);
     UI* label = ui->getInfoPage()->findUI("null222222");
     ASSERT_NE(CGuildWorld::instance()->getRoot(), nullptr);
-    Guild::instance().getGuildBaseInfo().leaderId = 2;
+    Guild::object().getGuildBaseInfo().leaderId = 2;
     press(label, TEventType_TouchBegan);
     EXPECT_FALSE(CGuildWorld::instance()->getRoot()->isVisible());
-    Guild::instance().getGuildBaseInfo().leaderId = kHero;
+    Guild::object().getGuildBaseInfo().leaderId = kHero;
     press(label, TEventType_TouchBegan);
     EXPECT_TRUE(CGuildWorld::instance()->getRoot()->isVisible());
 }
@@ -148,10 +148,10 @@ TEST_F(GuildJoinTest, TheProposalDialogsButtonsOnlyHideAfterTheAnswerBoxUsedThem
     EXPECT_EQ(ui->getCurrentParnterContrlType(), ParnterContrl_Add);
     press(widget(CGuildAllianceUI::kLayout, "button32"), TEventType_TouchBegan);
     EXPECT_FALSE(UIManager::Instance()->findUI(CGuildAllianceUI::kLayout)->isVisible());
-    EXPECT_FALSE(Guild::instance().isRequestEmpty());  // not refused
+    EXPECT_FALSE(Guild::object().isRequestEmpty());  // not refused
     ui->onDealParnter(ParnterContrl_Add);
     press(widget(CGuildAllianceUI::kLayout, "CloseButton1"), TEventType_TouchBegan);
-    EXPECT_FALSE(Guild::instance().isRequestEmpty());
+    EXPECT_FALSE(Guild::object().isRequestEmpty());
     ui->onDealParnter(ParnterContrl_Add);
     press(widget(CGuildAllianceUI::kLayout, "button31"), TEventType_TouchBegan);
     const auto sent = sentOf(pk::msgid::U2GS_sendBuildCoalitions, 1);
@@ -159,7 +159,7 @@ TEST_F(GuildJoinTest, TheProposalDialogsButtonsOnlyHideAfterTheAnswerBoxUsedThem
     EXPECT_EQ(guildtest::readLE<int32_t>(sent[0].body, 0), 0);
     EXPECT_EQ(guildtest::readLE<int64_t>(sent[0].body, 4), 0);
     EXPECT_EQ(guildtest::readLE<int64_t>(sent[0].body, 12), 101);
-    EXPECT_FALSE(Guild::instance().isRequestEmpty());
+    EXPECT_FALSE(Guild::object().isRequestEmpty());
     // The reminder again: now the same buttons answer the proposal.
     CGameMainUI::onParnterNotify(nullptr, nullptr);
     press(widget(CGuildAllianceUI::kLayout, "button31"), TEventType_TouchBegan);
@@ -167,7 +167,7 @@ TEST_F(GuildJoinTest, TheProposalDialogsButtonsOnlyHideAfterTheAnswerBoxUsedThem
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(guildtest::readLE<int32_t>(answers[1].body, 0), 2);
     EXPECT_EQ(guildtest::readLE<int64_t>(answers[1].body, 4), 9);
-    EXPECT_TRUE(Guild::instance().isRequestEmpty());
+    EXPECT_TRUE(Guild::object().isRequestEmpty());
 }
 
 TEST_F(GuildJoinTest, ARefusedAllianceDialogKeepsThePendingKind) {

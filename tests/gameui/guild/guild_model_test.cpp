@@ -46,19 +46,19 @@ TEST_F(GuildModelTest, ASecondFullInfoCountsTheRanksAfresh) {
         member(5, "n", 0, 1),        member(6, "y", 4, 1), member(7, "odd", 9, 1)};
     for (int round = 0; round < 2; ++round) {
         fullInfo(members);
-        const GuildRankMemberCount& c = Guild::instance().getGuildRankMemberCount();
+        const GuildRankMemberCount& c = Guild::object().getGuildRankMemberCount();
         EXPECT_EQ(c.chairman, 1) << round;
         EXPECT_EQ(c.viceChairman, 1) << round;
         EXPECT_EQ(c.yuZuo, 1) << round;
         EXPECT_EQ(c.elder, 2) << round;
         EXPECT_EQ(c.normal, 1) << round;
     }
-    EXPECT_EQ(Guild::instance().getMemberList().size(), members.size());
+    EXPECT_EQ(Guild::object().getMemberList().size(), members.size());
 }
 
 TEST_F(GuildModelTest, RankChangesMoveTheCountsAndTheLeader) {
     fullInfo({member(kHero, "Hero", 3, 1), member(2, "Vee", 2, 1), member(3, "Elle", 1, 1)});
-    GuildRankMemberCount& c = Guild::instance().getGuildRankMemberCount();
+    GuildRankMemberCount& c = Guild::object().getGuildRankMemberCount();
     pk::GS2U_GuildMemberRankChanged msg;
     // Vee becomes chairman: the vice count drops, the base info names Vee, no counter rises.
     msg.playerId = 2;
@@ -66,8 +66,8 @@ TEST_F(GuildModelTest, RankChangesMoveTheCountsAndTheLeader) {
     pk::OnGS2U_GuildMemberRankChanged(&msg);
     EXPECT_EQ(c.viceChairman, 0);
     EXPECT_EQ(c.chairman, 1);
-    EXPECT_EQ(Guild::instance().getGuildBaseInfo().leaderId, 2);
-    EXPECT_EQ(Guild::instance().getGuildBaseInfo().leaderName, "Vee");
+    EXPECT_EQ(Guild::object().getGuildBaseInfo().leaderId, 2);
+    EXPECT_EQ(Guild::object().getGuildBaseInfo().leaderName, "Vee");
     // The same rank again changes no counter; an unknown player nothing at all.
     msg.playerId = 3;
     msg.rank = 1;
@@ -84,9 +84,9 @@ TEST_F(GuildModelTest, RankChangesMoveTheCountsAndTheLeader) {
     EXPECT_EQ(c.elder, 0);
     EXPECT_EQ(c.viceChairman, 1);
     EXPECT_EQ(memberIds(), (std::vector<long long>{kHero, 2, 3}));
-    EXPECT_TRUE(Guild::instance().isFuBangZhu(3));
-    EXPECT_FALSE(Guild::instance().isFuBangZhu(12345));
-    EXPECT_FALSE(Guild::instance().isYuZuo(3));
+    EXPECT_TRUE(Guild::object().isFuBangZhu(3));
+    EXPECT_FALSE(Guild::object().isFuBangZhu(12345));
+    EXPECT_FALSE(Guild::object().isYuZuo(3));
 }
 
 TEST_F(GuildModelTest, AnotherMemberLeavingIsRemovedWhicheverPageIsShown) {
@@ -122,8 +122,8 @@ TEST_F(GuildModelTest, IdsAreComparedOnAllSixtyFourBits) {
     const long long low = 5;
     const long long high = (1LL << 32) + 5;  // the same low 32 bits
     fullInfo({member(kHero, "Hero", 3, 1), member(low, "low", 0, 1), member(high, "high", 1, 1)});
-    ASSERT_NE(Guild::instance().isHaveMemberByPlayerID(high), nullptr);
-    EXPECT_EQ(Guild::instance().isHaveMemberByPlayerID(high)->name, "high");
+    ASSERT_NE(Guild::object().isHaveMemberByPlayerID(high), nullptr);
+    EXPECT_EQ(Guild::object().isHaveMemberByPlayerID(high)->name, "high");
     pk::GS2U_GuildMemberQuit msg;
     msg.playerId = high;
     msg.quitType = 1;
@@ -138,23 +138,23 @@ TEST_F(GuildModelTest, ContributionGainsOfTheHeroAreStoredEvenWithoutAGain) {
     msg.contribution = 450;
     msg.gained = 0;
     pk::OnGS2U_GuildMemberContributeChanged(&msg);
-    EXPECT_EQ(Guild::instance().getMenberInfo(kHero)->contribution, 450);
+    EXPECT_EQ(Guild::object().getMenberInfo(kHero)->contribution, 450);
 }
 
 TEST_F(GuildModelTest, UninitializeEmptiesTheGuildButKeepsProposalsAndTheShout) {
     fullInfo({member(kHero, "Hero", 3, 1), member(2, "a", 2, 1)});
-    Guild::instance().SetWorldHH("join us");
+    Guild::object().SetWorldHH("join us");
     pk::GS2U_sendCoalitionsApp app;
     app.requests.push_back({9, kGuild, "Nine"});
     pk::OnGS2U_sendCoalitionsApp(&app);
-    Guild::instance().Uninitialize();
-    EXPECT_EQ(Guild::instance().getGuildID(), 0);
-    EXPECT_TRUE(Guild::instance().getMemberList().empty());
-    EXPECT_TRUE(Guild::instance().getApllicatList().empty());
-    EXPECT_TRUE(Guild::instance().getGuildShortInfo().empty());
-    EXPECT_EQ(Guild::instance().getGuildRankMemberCount().viceChairman, 0);
-    EXPECT_FALSE(Guild::instance().isRequestEmpty());
-    EXPECT_EQ(Guild::instance().getGuildBaseInfo().worldShout, "join us");
+    Guild::object().Uninitialize();
+    EXPECT_EQ(Guild::object().getGuildID(), 0);
+    EXPECT_TRUE(Guild::object().getMemberList().empty());
+    EXPECT_TRUE(Guild::object().getApllicatList().empty());
+    EXPECT_TRUE(Guild::object().getGuildShortInfo().empty());
+    EXPECT_EQ(Guild::object().getGuildRankMemberCount().viceChairman, 0);
+    EXPECT_FALSE(Guild::object().isRequestEmpty());
+    EXPECT_EQ(Guild::object().getGuildBaseInfo().worldShout, "join us");
 }
 
 TEST_F(GuildModelTest, ProposalsQueueOnePerGuildAndPopInGuildOrder) {
@@ -168,18 +168,18 @@ TEST_F(GuildModelTest, ProposalsQueueOnePerGuildAndPopInGuildOrder) {
     pk::OnGS2U_sendCoalitionsApp(&app);
     EXPECT_TRUE(hint->isVisible());
     parterRequestNode n;
-    ASSERT_TRUE(Guild::instance().getRequestNode(n));
+    ASSERT_TRUE(Guild::object().getRequestNode(n));
     EXPECT_EQ(n.guildId, 4);
-    ASSERT_TRUE(Guild::instance().popRequestNode(n));
+    ASSERT_TRUE(Guild::object().popRequestNode(n));
     EXPECT_EQ(n.guildId, 4);
     EXPECT_EQ(n.otherGuildId, 2);
-    ASSERT_TRUE(Guild::instance().popRequestNode(n));
+    ASSERT_TRUE(Guild::object().popRequestNode(n));
     EXPECT_EQ(n.guildId, 9);
     EXPECT_EQ(n.otherGuildId, 3);
     EXPECT_EQ(n.guildName, "Nine again");
     EXPECT_TRUE(hint->isVisible());  // popping leaves the hint as it is
     n = parterRequestNode{};
-    EXPECT_FALSE(Guild::instance().popRequestNode(n));
+    EXPECT_FALSE(Guild::object().popRequestNode(n));
     EXPECT_EQ(n.guildId, 0);
     EXPECT_FALSE(hint->isVisible());
 }
@@ -189,14 +189,14 @@ TEST_F(GuildModelTest, AnEmptyGuildListChangesNothing) {
     page.page = 3;
     page.guilds = {guildtest::guildEntry(5, "Five"), guildtest::guildEntry(6, "Six")};
     pk::OnGS2U_GuildInfoList(&page);
-    EXPECT_EQ(Guild::instance().getCurGuildListPage(), 3);
+    EXPECT_EQ(Guild::object().getCurGuildListPage(), 3);
     pk::GS2U_GuildInfoList empty;
     empty.page = 4;
     pk::OnGS2U_GuildInfoList(&empty);
-    EXPECT_EQ(Guild::instance().getCurGuildListPage(), 3);
-    EXPECT_EQ(Guild::instance().getGuildShortInfo().size(), 2u);
-    ASSERT_NE(Guild::instance().isHaveGuildByID(6), nullptr);
-    EXPECT_EQ(Guild::instance().isHaveGuildByID(6)->guildName, "Six");
+    EXPECT_EQ(Guild::object().getCurGuildListPage(), 3);
+    EXPECT_EQ(Guild::object().getGuildShortInfo().size(), 2u);
+    ASSERT_NE(Guild::object().isHaveGuildByID(6), nullptr);
+    EXPECT_EQ(Guild::object().isHaveGuildByID(6)->guildName, "Six");
 }
 
 TEST_F(GuildModelTest, AnUnknownGuildInTheSmallListIsQueriedAndNamedLater) {
@@ -207,7 +207,7 @@ TEST_F(GuildModelTest, AnUnknownGuildInTheSmallListIsQueriedAndNamedLater) {
     pk::GS2U_GuildInfoSmallList small;
     small.guilds.push_back({5, 50, 2, 9});
     pk::OnGS2U_GuildInfoSmallList(&small);  // all known: no query
-    EXPECT_EQ(Guild::instance().isHaveGuildByID(5)->memberCount, 9);
+    EXPECT_EQ(Guild::object().isHaveGuildByID(5)->memberCount, 9);
     const long long big = (1LL << 40) + 7;
     small.guilds.push_back({big, 70, 1, 3});
     pk::OnGS2U_GuildInfoSmallList(&small);
@@ -215,14 +215,14 @@ TEST_F(GuildModelTest, AnUnknownGuildInTheSmallListIsQueriedAndNamedLater) {
     ASSERT_EQ(queries.size(), 1u);
     EXPECT_EQ(guildtest::readLE<int16_t>(queries[0].body, 0), 1);  // one id
     EXPECT_EQ(guildtest::readLE<int64_t>(queries[0].body, 2), big);
-    ASSERT_NE(Guild::instance().isHaveGuildByID(big), nullptr);
-    EXPECT_TRUE(Guild::instance().isHaveGuildByID(big)->guildName.empty());
+    ASSERT_NE(Guild::object().isHaveGuildByID(big), nullptr);
+    EXPECT_TRUE(Guild::object().isHaveGuildByID(big)->guildName.empty());
     pk::GS2U_GuildShortInfoExList names;
     names.guilds.push_back({big, 2, "Far", "Farleader"});
     pk::OnGS2U_GuildShortInfoExList(&names);
-    EXPECT_EQ(Guild::instance().isHaveGuildByID(big)->guildName, "Far");
-    EXPECT_EQ(Guild::instance().isHaveGuildByID(big)->leaderName, "Farleader");
-    EXPECT_EQ(Guild::instance().isHaveGuildByID(big)->camp, 2);
+    EXPECT_EQ(Guild::object().isHaveGuildByID(big)->guildName, "Far");
+    EXPECT_EQ(Guild::object().isHaveGuildByID(big)->leaderName, "Farleader");
+    EXPECT_EQ(Guild::object().isHaveGuildByID(big)->camp, 2);
 }
 
 TEST_F(GuildModelTest, FoundingResultsShowTheirTextAndOnlySuccessAsksForTheGuild) {

@@ -113,7 +113,7 @@ TEST_F(GuildWindowTest, TheListButtonsFollowTheHerosGuildAndTheSelection) {
     };
     for (const Case& c : cases) {
         hero->setGuildID(c.guild);
-        Guild::instance().getGuildBaseInfo().leaderId = c.leader;
+        Guild::object().getGuildBaseInfo().leaderId = c.leader;
         ui->setSelectedGuild(c.selected);
         ui->updateGuildList();
         EXPECT_EQ(visible(page, "BtnCreateGuild"), c.create) << c.what;
@@ -198,7 +198,7 @@ TEST_F(GuildWindowTest, PagingForwardStopsAtTheLastPageAByteCanName) {
         page.page = static_cast<int8_t>(shown);
         page.guilds.push_back(guildtest::guildEntry(101, "G1"));
         pk::OnGS2U_GuildInfoList(&page);
-        ASSERT_EQ(Guild::instance().getCurGuildListPage(), shown);
+        ASSERT_EQ(Guild::object().getCurGuildListPage(), shown);
         CGuildUI::onGuildListNextBtnUP(nullptr, nullptr);
     }
     sent(pk::msgid::U2GS_RequestGuildList, 1);
@@ -359,7 +359,7 @@ TEST_F(GuildWindowTest, AcceptingAProposalAfterTheQueueEmptiedSendsNothing) {
     EXPECT_EQ(guildtest::readLE<int32_t>(answers[0].body, 0), 3);
     EXPECT_EQ(guildtest::readLE<int64_t>(answers[0].body, 4), 9);
     EXPECT_EQ(guildtest::readLE<int64_t>(answers[0].body, 12), kGuild);
-    EXPECT_TRUE(Guild::instance().isRequestEmpty());
+    EXPECT_TRUE(Guild::object().isRequestEmpty());
 }
 
 TEST_F(GuildWindowTest, TheTaskTabReusesItsPageAndAsksForTheSalaryEachTime) {
@@ -379,7 +379,7 @@ TEST_F(GuildWindowTest, TheTaskTabReusesItsPageAndAsksForTheSalaryEachTime) {
     pk::OnGS2U_ResponseGuildCashInfo(&cash);
     EXPECT_TRUE(page->isVisible());
     EXPECT_FALSE(ui->getInfoPage()->isVisible());
-    EXPECT_EQ(Guild::instance().getGS2U_ResponseGuildCashInfo().wageNumber1, 30);
+    EXPECT_EQ(Guild::object().getGS2U_ResponseGuildCashInfo().wageNumber1, 30);
     // The land picture stands centred in its holder, 2 to the right.
     UI* holder = page->findUI("bpzd1");
     UI* picture = holder ? holder->findUI("bpzd") : nullptr;
@@ -477,7 +477,7 @@ TEST_F(GuildWindowTest, TheShownMemberPageFollowsOnlineAndRankChanges) {
 TEST_F(GuildWindowTest, TheLeadersShoutGoesToTheWorldChannelEveryFiveMinutes) {
     hero->setGuildID(kGuild);
     fullInfo({member(kHero, "Hero", 3, 1)});
-    Guild::instance().SetWorldHH("Join us");
+    Guild::object().SetWorldHH("Join us");
     ui->Update(400.f);  // switched off: the countdown rests
     EXPECT_TRUE(sentOf(pk::msgid::Chat2Server, 0).empty());
     EXPECT_EQ(CGuildWorld::object().getCountdown(), CGuildWorld::kShoutInterval);
@@ -496,7 +496,7 @@ TEST_F(GuildWindowTest, TheLeadersShoutGoesToTheWorldChannelEveryFiveMinutes) {
     EXPECT_NE(shouts[0].body.find("Join us"), std::string::npos);
     EXPECT_EQ(CGuildWorld::object().getCountdown(), CGuildWorld::kShoutInterval);
     // A member who is not the leader never shouts.
-    Guild::instance().getGuildBaseInfo().leaderId = 2;
+    Guild::object().getGuildBaseInfo().leaderId = 2;
     ui->Update(301.f);
     EXPECT_EQ(sentOf(pk::msgid::Chat2Server, 2).size(), 1u);
 }

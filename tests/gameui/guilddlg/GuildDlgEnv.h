@@ -60,8 +60,8 @@ protected:
     void SetUp() override {
         SocialTest::SetUp();
         useTextPool(3600, poolText);
-        Guild::instance().Uninitialize();
-        Guild::instance().getGuildBaseInfo() = GuildBaseInfo{};
+        Guild::object().Uninitialize();
+        Guild::object().getGuildBaseInfo() = GuildBaseInfo{};
         MessageBoxUI::deleteAllBox();
         clearTips();
     }
@@ -70,8 +70,8 @@ protected:
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         Session::get().setServerTime(0);
-        Guild::instance().Uninitialize();
-        Guild::instance().getGuildBaseInfo() = GuildBaseInfo{};
+        Guild::object().Uninitialize();
+        Guild::object().getGuildBaseInfo() = GuildBaseInfo{};
         SocialTest::TearDown();
     }
     static void press(UI* ui, TEventType type = TEventType_TouchEnded) { gameuitest::press(ui, type); }
@@ -126,7 +126,7 @@ protected:
     // The hero leads its own guild 500.
     void heroLeads() {
         hero->setGuildID(500);
-        GuildBaseInfo& base = Guild::instance().getGuildBaseInfo();
+        GuildBaseInfo& base = Guild::object().getGuildBaseInfo();
         base.guildId = 500;
         base.leaderId = hero->getActorID();
         base.guildName = "Wolves";

@@ -114,7 +114,7 @@ TEST_F(CreateTest, OneTokenInTheBagPaysWithoutMoney) {
 class ApplicantTest : public GuildDlgTest {
 protected:
     static void applicants(int count, long long firstId = 1000) {
-        auto& list = Guild::instance().getApllicatList();
+        auto& list = Guild::object().getApllicatList();
         list.clear();
         for (int i = 0; i < count; ++i)
             list.push_back(
@@ -175,7 +175,7 @@ TEST_F(ApplicantTest, TheFirstRowsLieInsideTheListOneBelowTheOther) {
 }
 
 TEST_F(ApplicantTest, ApplicantNamesAreShownAsPlainText) {
-    Guild::instance().getApllicatList().push_back(GuildApplicantData{7, "<C=255,0,0>Boss</C>", 30, 0, 1});
+    Guild::object().getApllicatList().push_back(GuildApplicantData{7, "<C=255,0,0>Boss</C>", 30, 0, 1});
     CGuildApplicantUI::object().open();
     const std::string shown = CGuildApplicantUI::object().rows().at(0)->findUI("PlayerName")->getText();
     EXPECT_EQ(shown.find('<'), std::string::npos);
@@ -185,7 +185,7 @@ TEST_F(ApplicantTest, ApplicantNamesAreShownAsPlainText) {
 TEST_F(ApplicantTest, TheSelectionTellsApartIdsThatShareTheirLowHalf) {
     connect();
     const long long a = (1LL << 32) + 5, b = (2LL << 32) + 5;
-    auto& list = Guild::instance().getApllicatList();
+    auto& list = Guild::object().getApllicatList();
     list.push_back(GuildApplicantData{a, "A", 30, 0, 1});
     list.push_back(GuildApplicantData{b, "B", 30, 0, 1});
     CGuildApplicantUI::object().open();
@@ -216,7 +216,7 @@ TEST_F(ApplicantTest, RefusingRemovesAtOnceAndWithoutASelectionNothingIsSent) {
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].playerId, 1001);
     EXPECT_EQ(visibleRows(), 2);
-    EXPECT_FALSE(Guild::instance().isHaveApplicantByPlayerID(1001));
+    EXPECT_FALSE(Guild::object().isHaveApplicantByPlayerID(1001));
     EXPECT_EQ(rowButton(1)->getParam64(), 1002);
 }
 
@@ -228,7 +228,7 @@ TEST_F(ApplicantTest, RefuseAllEmptiesAtOnceAcceptAllWaits) {
     EXPECT_EQ(visibleRows(), 4);
     press(find(CGuildApplicantUI::kLayout, "BtnDenyAll"));
     EXPECT_EQ(visibleRows(), 0);
-    EXPECT_TRUE(Guild::instance().getApllicatList().empty());
+    EXPECT_TRUE(Guild::object().getApllicatList().empty());
     const auto ops = sentOf<pk::srv::U2GS_RequestGuildApplicantOPAll>(2);
     ASSERT_EQ(ops.size(), 2u);
     EXPECT_EQ(ops[0].operation, 0);

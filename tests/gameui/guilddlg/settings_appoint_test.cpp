@@ -118,11 +118,11 @@ protected:
         GuildDlgTest::SetUp();
         guildLevels();
         heroLeads();
-        auto& members = Guild::instance().getMemberList();
+        auto& members = Guild::object().getMemberList();
         members.push_back(GuildMemberData{1, "Hero", 40, GuildRank_Chairman});
         members.push_back(GuildMemberData{77, "Young", 19, GuildRank_Normal});
         members.push_back(GuildMemberData{78, "<C=1>Old", 20, GuildRank_Normal});
-        GuildRankMemberCount& counts = Guild::instance().getGuildRankMemberCount();
+        GuildRankMemberCount& counts = Guild::object().getGuildRankMemberCount();
         counts.viceChairman = 1;
         counts.elder = 3;
         counts.normal = 12;
@@ -137,8 +137,8 @@ TEST_F(AppointTest, PlacesFollowTheGuildLevel) {
     EXPECT_EQ(w("NumElder")->getText(), "3/4");
     EXPECT_EQ(w("NumNormal")->getText(), "12/33");
     // A level outside the table leaves the labels as they were.
-    Guild::instance().getGuildBaseInfo().level = 13;
-    Guild::instance().getGuildRankMemberCount().normal = 5;
+    Guild::object().getGuildBaseInfo().level = 13;
+    Guild::object().getGuildRankMemberCount().normal = 5;
     CGuildAppointUI::object().open(77);
     EXPECT_EQ(w("NumNormal")->getText(), "12/33");
 }
@@ -189,7 +189,7 @@ TEST_F(AppointTest, AMemberWhoLeftMakesTheButtonsDoNothing) {
 
 TEST_F(GuildDlgTest, NoticeEditorShowsTheNoticeAndSendsWhatWasTyped) {
     connect();
-    Guild::instance().getGuildBaseInfo().notice = "Meet at nine";
+    Guild::object().getGuildBaseInfo().notice = "Meet at nine";
     CGuildNoticeUI::object().open();
     auto* field = dynamic_cast<UIEditNew*>(find(CGuildNoticeUI::kLayout, "GuildInfoInput"));
     ASSERT_TRUE(field);

@@ -90,7 +90,7 @@ TEST_F(ShoutTest, TheLeadersShoutGoesOutEveryFiveMinutesWhileOn) {
 TEST_F(ShoutTest, AMemberWhoDoesNotLeadNeverShouts) {
     connect();
     heroLeads();
-    Guild::instance().getGuildBaseInfo().leaderId = 42;
+    Guild::object().getGuildBaseInfo().leaderId = 42;
     world->SetStart(true, false);
     run(900);
     EXPECT_TRUE(sentOf<pk::srv::Chat2Server>(0).empty());
@@ -111,7 +111,7 @@ TEST_F(ShoutTest, SavingAnEmptyTextAsLeaderStoresAndSendsADefaultText) {
     const std::vector<std::string> defaults = {"T2201 Wolves", "T2219 Wolves", "T2220 Wolves",
                                                "T2221 Wolves"};
     EXPECT_NE(std::find(defaults.begin(), defaults.end(), text), defaults.end()) << text;
-    EXPECT_EQ(Guild::instance().getGuildBaseInfo().worldShout, text);
+    EXPECT_EQ(Guild::object().getGuildBaseInfo().worldShout, text);
     EXPECT_EQ(label->getText(), text);
     const auto sent = sentOf<pk::srv::U2GS_WorldChatInfo>(1);
     ASSERT_EQ(sent.size(), 1u);
@@ -146,7 +146,7 @@ TEST_F(RandomJoinTest, OnlyGuildsWithRoomAutomaticJoinsAndALowEnoughLevelQualify
     connect();
     guildLevels();
     hero->setLevel(30);
-    auto& list = Guild::instance().getGuildShortInfo();
+    auto& list = Guild::object().getGuildShortInfo();
     GuildShortData full;
     full.guildId = 1;
     full.level = 1;
@@ -283,14 +283,14 @@ protected:
         GuildShortData other;
         other.guildId = (5LL << 32) + 1;
         other.guildName = "<C=9>Bears";
-        Guild::instance().getGuildShortInfo().push_back(other);
+        Guild::object().getGuildShortInfo().push_back(other);
     }
     static UI* w(const char* name) { return find(CGuildAllianceUI::kLayout, name); }
 };
 
 TEST_F(AllianceTest, OnlyTheChairmanOpensTheDialogForASelectedGuild) {
     CGuildAllianceUI* ui = &CGuildAllianceUI::object();
-    Guild::instance().getMemberList().push_back(GuildMemberData{1, "Hero", 40, GuildRank_ViceChairman});
+    Guild::object().getMemberList().push_back(GuildMemberData{1, "Hero", 40, GuildRank_ViceChairman});
     ui->onDealParnter(CGuildAllianceUI::kAdd, (5LL << 32) + 1);
     ui->onDealParnter(CGuildAllianceUI::kAdd, 0);
     EXPECT_EQ(tips(), (std::vector<std::string>{"T1039", "T2453"}));
@@ -299,7 +299,7 @@ TEST_F(AllianceTest, OnlyTheChairmanOpensTheDialogForASelectedGuild) {
 
 TEST_F(AllianceTest, ProposingNamesTheGuildAndConfirmSendsIt) {
     connect();
-    Guild::instance().getMemberList().push_back(GuildMemberData{1, "Hero", 40, GuildRank_Chairman});
+    Guild::object().getMemberList().push_back(GuildMemberData{1, "Hero", 40, GuildRank_Chairman});
     CGuildAllianceUI* ui = &CGuildAllianceUI::object();
     ui->onDealParnter(CGuildAllianceUI::kDel, (5LL << 32) + 1);
     EXPECT_EQ(ui->getCurrentParnterContrlType(), CGuildAllianceUI::kDel);

@@ -26,8 +26,8 @@ protected:
             "columns": ["ItemID", "ParticleID", "tape", "gold", "number"],
             "rows": [[10000, 3, 1, 100, 1], [10001, 3, 2, 500, 1], [10002, 3, 2, 900, 1]]}]})");
         ASSERT_TRUE(CFlowersCfg::instance()->init("Flowers"));
-        GuildZoneActivityUI::instance()->unload();
-        zone = GuildZoneActivityUI::instance();
+        GuildZoneActivityUI::object().unload();
+        zone = &GuildZoneActivityUI::object();
         zone->load();
         ASSERT_TRUE(zone->getRoot());
         ItemBag::instance()->release();
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override {
         ItemBag::instance()->release();
-        GuildZoneActivityUI::instance()->unload();
+        GuildZoneActivityUI::object().unload();
         GuildDlgTest::TearDown();
     }
     UI* button(int i) {

@@ -137,8 +137,8 @@ protected:
     static std::string subImage(UI* root, const std::string& name, int tag) {
         return gameuitest::shownLayer(root ? root->findUI(name) : nullptr, tag);
     }
-    UI* infoPage() const { return CMagicBaseInfoUI::instance()->getUI(); }
-    UI* tipsRoot() const { return CMagicTipsUI::instance()->getRoot(); }
+    UI* infoPage() const { return CMagicBaseInfoUI::object().getUI(); }
+    UI* tipsRoot() const { return CMagicTipsUI::object().getRoot(); }
 
     ActorManager m_registry;
     CHero* m_hero = nullptr;

@@ -33,7 +33,7 @@ TEST_F(MagicInfoPage, ShowsTheRowOfTheKeptLevel) {
                  {"add__hp", "+ 90"}};
     for (const Case& c : cases) EXPECT_EQ(text(page, c.widget), c.text) << c.widget;
     EXPECT_EQ(subImage(page, "ArtifactImage", 1), "Origin/ArtifactL2.png");
-    EXPECT_EQ(CMagicBaseInfoUI::instance()->getShownIcon(), 2);
+    EXPECT_EQ(CMagicBaseInfoUI::object().getShownIcon(), 2);
     // The limit item's cell: its tag, icon, quality ring and coloured name.
     UI* cell = page->findUI("cost_item");
     EXPECT_EQ(cell->getTag(), kLimitItem);
@@ -50,7 +50,7 @@ TEST_F(MagicInfoPage, EveryTextTheCodeSetsIsDrawnOnce) {
     // A rich-text widget draws its own text; a sized text set on it adds a second one.
     detail(2, 40);
     window->open(-1);
-    CMagicTipsUI::instance()->open(CMagicCardConfig::instance()->getDataByID(301), false);
+    CMagicTipsUI::object().open(CMagicCardConfig::instance()->getDataByID(301), false);
     auto drawn = [](UI* w) {
         int n = dynamic_cast<UIText*>(w) && !w->getText().empty() ? 1 : 0;
         for (eng::Node* c : w->getChildren())
@@ -78,9 +78,9 @@ TEST_F(MagicInfoPage, PassiveSlotsShowSkillsAndMarkTheFirstEmptyOneWithTheNextSk
     }
     // The marked slot opens nothing; a skill opens its tips with the next level's skill.
     tap(page->findUI("PetHead3"));
-    EXPECT_FALSE(CMagicTipsUI::instance()->isOpen());
+    EXPECT_FALSE(CMagicTipsUI::object().isOpen());
     tap(page->findUI("PetHead1"));
-    EXPECT_EQ(CMagicTipsUI::instance()->getMode(), CMagicTipsUI::Mode_Skill);
+    EXPECT_EQ(CMagicTipsUI::object().getMode(), CMagicTipsUI::Mode_Skill);
     EXPECT_EQ(text(tipsRoot(), "ItemName"), "Spark");
     EXPECT_EQ(text(tipsRoot(), "ItemDescEx"), "Adds more fire at 3");
     // A level with three skills moves the mark: slot 4 shows the next skill 14.
@@ -94,7 +94,7 @@ TEST_F(MagicInfoPage, AtTheHighestLevelTheTipsHaveNoNextSkill) {
     detail(11, 0);
     window->open(-1);
     tap(infoPage()->findUI("PetHead1"));
-    ASSERT_TRUE(CMagicTipsUI::instance()->isOpen());
+    ASSERT_TRUE(CMagicTipsUI::object().isOpen());
     EXPECT_EQ(text(tipsRoot(), "ItemDescEx"), "");
 }
 
@@ -111,8 +111,8 @@ TEST_F(MagicInfoPage, TheCountLabelIsMadeOnceAndFollowsTheBag) {
     ASSERT_EQ(labels(), 1);
     EXPECT_EQ(UI::asUI(cell->getChildByTag(123))->getText(), "0");
     bag(kLimitItem, 6);
-    CMagicBaseInfoUI::instance()->updateUI(0);
-    CMagicBaseInfoUI::instance()->updateUI(0);
+    CMagicBaseInfoUI::object().updateUI(0);
+    CMagicBaseInfoUI::object().updateUI(0);
     EXPECT_EQ(labels(), 1);
     EXPECT_EQ(UI::asUI(cell->getChildByTag(123))->getText(), "6");
 }

@@ -12,7 +12,7 @@ class MagicTips : public magictest::MagicTest {
 protected:
     static const SkillInfo* skill(int id) { return SkillCfg::instance()->getSkillCfgData(id); }
     static CMagicCardData* cardRow(int id) { return CMagicCardConfig::instance()->getDataByID(id); }
-    CMagicTipsUI* tipsUI = CMagicTipsUI::instance();
+    CMagicTipsUI* tipsUI = &CMagicTipsUI::object();
 };
 
 TEST_F(MagicTips, TheNextLevelLineFollowsTheWeaponLevel) {

@@ -121,19 +121,19 @@ TEST_F(MagicWindow, TabsSwitchOnTouchDownAndTheCloseButtonCloses) {
     EXPECT_TRUE(tab(3)->isDown());
     EXPECT_FALSE(tab(1)->isDown());
     // The tips close on a page switch; tapping the page shown changes nothing.
-    CMagicTipsUI::instance()->open(CMagicCardConfig::instance()->getDataByID(301), false);
-    ASSERT_TRUE(CMagicTipsUI::instance()->isOpen());
+    CMagicTipsUI::object().open(CMagicCardConfig::instance()->getDataByID(301), false);
+    ASSERT_TRUE(CMagicTipsUI::object().isOpen());
     fire(tab(3), TEventType_TouchBegan);
-    EXPECT_TRUE(CMagicTipsUI::instance()->isOpen());
+    EXPECT_TRUE(CMagicTipsUI::object().isOpen());
     fire(tab(1), TEventType_TouchBegan);
     EXPECT_EQ(window->getPage(), 0);
-    EXPECT_FALSE(CMagicTipsUI::instance()->isOpen());
-    CMagicTipsUI::instance()->open(CMagicCardConfig::instance()->getDataByID(301), false);
+    EXPECT_FALSE(CMagicTipsUI::object().isOpen());
+    CMagicTipsUI::object().open(CMagicCardConfig::instance()->getDataByID(301), false);
     UI* close = window->getRoot()->findUI("CloseButton1");
     EXPECT_EQ(close->getTag(), 104);
     tap(close);
     EXPECT_FALSE(window->isOpen());
-    EXPECT_FALSE(CMagicTipsUI::instance()->isOpen());
+    EXPECT_FALSE(CMagicTipsUI::object().isOpen());
 }
 
 TEST_F(MagicWindow, MenuEntry20OpensTheWindowOnTheLastPage) {

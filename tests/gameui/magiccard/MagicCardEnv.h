@@ -120,10 +120,10 @@ protected:
         connect();
     }
     void TearDown() override {
-        CMagicCardEquipUI::instance()->uninit();
-        CMagicCardRecastUI::instance()->uninit();
-        CMagicCardUpgradeUI::instance()->unInit();
-        CMagicTipsUI::instance()->unInit();
+        CMagicCardEquipUI::object().uninit();
+        CMagicCardRecastUI::object().uninit();
+        CMagicCardUpgradeUI::object().unInit();
+        CMagicTipsUI::object().unInit();
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
         setMagicCardSource(MagicCardSource{});
         world() = nullptr;

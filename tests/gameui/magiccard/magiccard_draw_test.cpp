@@ -69,11 +69,11 @@ TEST_F(CardDrawTest, GoldenCardsShowTheirFrameInTheListAndInTheirSlot) {
     data.add(3, 2, 10, "Frost");
     data.own(1, 4, true);
     data.own(2, 1);
-    UI* page = CMagicCardEquipUI::instance()->getUI();
+    UI* page = CMagicCardEquipUI::object().getUI();
     ASSERT_NE(page, nullptr);
     const int plain = count(gold, "magiccard_equip_plain");
     data.progress[1] = 10;
-    CMagicCardEquipUI::instance()->updateUI();
+    CMagicCardEquipUI::object().updateUI();
     const int golden = count(gold, "magiccard_equip_golden");
     // A 4-pixel frame round a 72-pixel cell, once in the list and once in slot 1.
     EXPECT_GT(golden, plain + 1200);
@@ -82,7 +82,7 @@ TEST_F(CardDrawTest, GoldenCardsShowTheirFrameInTheListAndInTheirSlot) {
 TEST_F(CardDrawTest, TheUpgradeBarGrowsWithTheProgress) {
     data.add(7, 1, 10, "Ember", 40);
     data.own(7, 3);
-    CMagicCardUpgradeUI* window = CMagicCardUpgradeUI::instance();
+    CMagicCardUpgradeUI* window = &CMagicCardUpgradeUI::object();
     window->open(7);
     // The bar's rows only.
     const int third = count(bar, "magiccard_upgrade_3", 286, 306);
@@ -97,11 +97,11 @@ TEST_F(CardDrawTest, TheUpgradeBarGrowsWithTheProgress) {
 TEST_F(CardDrawTest, TheRecastPageDrawsItsBlessingBar) {
     for (int n = 0; n < 10; ++n) data.recast.blessing[n] = 100;
     Variant::instance()->setPlayerVariant(31, 0);
-    UI* page = CMagicCardRecastUI::instance()->getUI();
+    UI* page = CMagicCardRecastUI::object().getUI();
     ASSERT_NE(page, nullptr);
     const int empty = count(bar, "magiccard_recast_empty", 140, 162);
     Variant::instance()->setPlayerVariant(31, 50);
-    CMagicCardRecastUI::instance()->updateUI();
+    CMagicCardRecastUI::object().updateUI();
     const int half = count(bar, "magiccard_recast_half", 140, 162);
     // Half of a 596 x 16 bar.
     EXPECT_EQ(empty, 0);

@@ -20,7 +20,7 @@ class CardEquipTest : public magiccardtest::MagicCardTest {
 protected:
     void SetUp() override {
         MagicCardTest::SetUp();
-        page = CMagicCardEquipUI::instance();
+        page = &CMagicCardEquipUI::object();
     }
     UI* build() {
         UI* root = page->getUI();
@@ -91,7 +91,7 @@ TEST_F(CardEquipTest, WithoutTheWeaponsStateTheListStaysUnbuiltAndSlotsEmpty) {
     click(page->getRoot()->findUI("Button22"));
     EXPECT_EQ(tips(), (std::vector<std::string>{"T1065", "T1065"}));
     EXPECT_TRUE(settledOf(1093).empty());
-    EXPECT_FALSE(CMagicCardUpgradeUI::instance()->isOpen());
+    EXPECT_FALSE(CMagicCardUpgradeUI::object().isOpen());
 }
 
 TEST_F(CardEquipTest, SelectingACardNamesItAndEquipSendsIt) {
@@ -150,8 +150,8 @@ TEST_F(CardEquipTest, UpgradeOpensTheUpgradeWindowForTheChosenCard) {
     build();
     click(cells()[0]);
     click(page->getRoot()->findUI("Button22"));
-    EXPECT_TRUE(CMagicCardUpgradeUI::instance()->isOpen());
-    EXPECT_EQ(CMagicCardUpgradeUI::instance()->getCardId(), 1);
+    EXPECT_TRUE(CMagicCardUpgradeUI::object().isOpen());
+    EXPECT_EQ(CMagicCardUpgradeUI::object().getCardId(), 1);
 }
 
 TEST_F(CardEquipTest, EquippedCardsSitInTheirKindsSlotAndASecondTapTakesThemOff) {

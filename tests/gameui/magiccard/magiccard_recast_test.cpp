@@ -31,7 +31,7 @@ protected:
         for (int n = 0; n < 10; ++n) data.recast.blessing[n] = (n + 1) * 20;  // top blessing 200
         Variant::instance()->setPlayerVariant(31, 0);
         Variant::instance()->setPlayerVariant(34, 0);
-        page = CMagicCardRecastUI::instance();
+        page = &CMagicCardRecastUI::object();
         ASSERT_NE(page->getUI(), nullptr);
     }
     UI* find(const char* name) { return page->getRoot()->findUI(name); }

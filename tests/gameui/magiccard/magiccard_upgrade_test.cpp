@@ -29,7 +29,7 @@ protected:
                     {502, "Shard", 14, 3, 0, kMaterialKey},
                     {503, "Other dust", 14, 2, 0, kMaterialKey + 1},
                     {504, "Potion", 3, 1, 0, kMaterialKey}});
-        window = CMagicCardUpgradeUI::instance();
+        window = &CMagicCardUpgradeUI::object();
     }
     UI* find(const char* name) { return window->getRoot()->findUI(name); }
     static bool selected(UI* w) {

@@ -98,15 +98,15 @@ TEST_F(MailLoveTest, TakingAllEmptiesTheListOnSuccessOnly) {
 TEST_F(MailLoveTest, LeavingTheGameForgetsEveryWindowAndTheNextEntryBuildsThemAgain) {
     giveGifts(2);
     CMailUI::instance()->Show(true, 1);
-    gMailWriteUI.sentItemId1 = gMailWriteUI.shownItemId1 = 5;
-    gMailWriteUI.gold = 9;
+    CMailWriteUI::object().sentItemId1 = CMailWriteUI::object().shownItemId1 = 5;
+    CMailWriteUI::object().gold = 9;
     CMAILMgr::Uninitialize();
     // The state's end empties the UI layer after the release steps.
     UIManager::Instance()->clear();
     layer()->removeAllChildrenWithCleanup(true);
     EXPECT_TRUE(CMailUI::instance()->getLoveList().empty());
-    EXPECT_EQ(gMailWriteUI.sentItemId1, 0);
-    EXPECT_EQ(gMailWriteUI.gold, 0);
+    EXPECT_EQ(CMailWriteUI::object().sentItemId1, 0);
+    EXPECT_EQ(CMailWriteUI::object().gold, 0);
     giveGifts(1);
     CMailUI::instance()->Show(true, 1);
     ASSERT_TRUE(loveView());

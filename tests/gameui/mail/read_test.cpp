@@ -19,7 +19,7 @@ using mailtest::mailInfo;
 class MailReadTest : public mailtest::MailTest {
 protected:
     static std::string text(const char* name) {
-        UI* root = gMailReceiveUI.getRoot();
+        UI* root = CMailReceiveUI::object().getRoot();
         UI* w = root ? root->findUI(name) : nullptr;
         return w ? w->getText() : std::string("<none>");
     }
@@ -36,8 +36,8 @@ TEST_F(MailReadTest, OpeningAnUnreadMailSendsOneNoticeAndLowersTheCountOnce) {
     connect();
     hero->setUnReadCount(2);
     listMails({mailInfo(4, 0, 0, 30, 0, -5)});
-    gMailReceiveUI.Load(4);
-    gMailReceiveUI.Load(4);
+    CMailReceiveUI::object().Load(4);
+    CMailReceiveUI::object().Load(4);
     EXPECT_EQ(hero->getUnReadCount(), 1);
     EXPECT_EQ(gMailMgr.mails[0].readFlag, 1);
     EXPECT_EQ(text("RecTitle"), "Title4");
@@ -70,7 +70,7 @@ TEST_F(MailReadTest, AMailsTextsFromTheServerAreShownAsPlainText) {
     m.content = "Click <O=1>here</O>";
     m.senderName = "<C=1,2,3>GM";
     listMails({m});
-    gMailReceiveUI.Load(4);
+    CMailReceiveUI::object().Load(4);
     for (const char* name : {"RecTitle", "MailAcceptContent", "RecSenderName"}) {
         SCOPED_TRACE(name);
         const std::string shown = text(name);
@@ -84,23 +84,23 @@ TEST_F(MailReadTest, AttachedItemsArePreviewsThatNeverEnterTheHerosItems) {
     ClientItem* own = bagItem(900, 9001, 1);
     // The server's record of the attachment may carry the id of an item of the hero.
     itemAnswer(6, {itemInfo(900, 9002, 4), itemInfo(901, 9005, 1), itemInfo(902, 9003, 1)});
-    EXPECT_TRUE(gMailReceiveUI.isShow());
-    EXPECT_EQ(gMailReceiveUI.getThisMailID(), 6);
-    ASSERT_TRUE(gMailReceiveUI.getAttachItem(1));
-    ASSERT_TRUE(gMailReceiveUI.getAttachItem(2));
-    EXPECT_EQ(gMailReceiveUI.getAttachItem(2)->getItemData()->id, 9005);
+    EXPECT_TRUE(CMailReceiveUI::object().isShow());
+    EXPECT_EQ(CMailReceiveUI::object().getThisMailID(), 6);
+    ASSERT_TRUE(CMailReceiveUI::object().getAttachItem(1));
+    ASSERT_TRUE(CMailReceiveUI::object().getAttachItem(2));
+    EXPECT_EQ(CMailReceiveUI::object().getAttachItem(2)->getItemData()->id, 9005);
     EXPECT_EQ(ItemMgr::instance()->findClientItemByDBID(900), own);
     EXPECT_EQ(ItemMgr::instance()->findClientItemByDBID(901), nullptr);
     EXPECT_EQ(ItemMgr::instance()->getClientItemListByIdentifier().size(), 1u);
-    UI* cell = gMailReceiveUI.getRoot()->findUI("MailAcceptItem1");
+    UI* cell = CMailReceiveUI::object().getRoot()->findUI("MailAcceptItem1");
     EXPECT_EQ(static_cast<const ItemData*>(cell->getUserData())->id, 9002);
     EXPECT_EQ(text("MailAcceptItem1_num"), "4");
     // An answer without items opens nothing and forgets nothing.
-    gMailReceiveUI.Show(false);
+    CMailReceiveUI::object().Show(false);
     settle();
     itemAnswer(6, {});
-    EXPECT_FALSE(gMailReceiveUI.isShow());
-    EXPECT_TRUE(gMailReceiveUI.getAttachItem(1));
+    EXPECT_FALSE(CMailReceiveUI::object().isShow());
+    EXPECT_TRUE(CMailReceiveUI::object().getAttachItem(1));
 }
 
 TEST_F(MailReadTest, WhatTheTakeButtonSendsByContent) {
@@ -119,7 +119,7 @@ TEST_F(MailReadTest, WhatTheTakeButtonSendsByContent) {
         SCOPED_TRACE(id);
         MessageTips::instance()->unInit();
         listMails({mailInfo(id, 1, c.marker, c.gold, c.extra, c.gold2)});
-        gMailReceiveUI.Load(id);
+        CMailReceiveUI::object().Load(id);
         OnBtnAcceptAttach(nullptr, nullptr);
         EXPECT_EQ(tipped(3305), !c.sends);
         if (c.sends) ++expected;
@@ -135,7 +135,7 @@ TEST_F(MailReadTest, WhatTheTakeButtonSendsByContent) {
 TEST_F(MailReadTest, AMailHoldingOnlyTheFurtherValueIsTakenThenDeleted) {
     connect();
     listMails({mailInfo(20, 1, 0, 0, 8, 0)});
-    gMailReceiveUI.Load(20);
+    CMailReceiveUI::object().Load(20);
     settle();
     OnBtnToDeleteMail(nullptr, nullptr);
     EXPECT_TRUE(tipped(3029));
@@ -151,14 +151,14 @@ TEST_F(MailReadTest, AMailHoldingOnlyTheFurtherValueIsTakenThenDeleted) {
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(decode(deletes[0], &pk::ReadRequestDeleteReadMail).mailIds, (std::vector<int64_t>{20}));
     settle();
-    EXPECT_FALSE(gMailReceiveUI.isShow());
+    EXPECT_FALSE(CMailReceiveUI::object().isShow());
     EXPECT_TRUE(CMailUI::instance()->isShow());
 }
 
 TEST_F(MailReadTest, AnEmptyMailIsDeletedHereAfterTheQuestion) {
     connect();
     listMails({mailInfo(30, 1), mailInfo(31, 1)});
-    gMailReceiveUI.Load(30);
+    CMailReceiveUI::object().Load(30);
     OnBtnToDeleteMail(nullptr, nullptr);
     EXPECT_EQ(boxText(), "T216");
     answerBox(enMSG_No);
@@ -215,14 +215,14 @@ TEST_F(MailReadTest, TakeAllAsksForEveryMailWithSomethingToTake) {
 
 TEST_F(MailReadTest, ReplyingOpensAnEmptyWindowToTheSender) {
     listMails({mailInfo(60, 1)});
-    gMailWriteUI.Load();
-    gMailWriteUI.initWithIDAndName(3, "Old");
-    gMailReceiveUI.Load(60);
+    CMailWriteUI::object().Load();
+    CMailWriteUI::object().initWithIDAndName(3, "Old");
+    CMailReceiveUI::object().Load(60);
     OnBtnReplyMail(nullptr, nullptr);
-    auto* to = dynamic_cast<UIEditNew*>(gMailWriteUI.getRoot()->findUI("MailRecNameInput"));
+    auto* to = dynamic_cast<UIEditNew*>(CMailWriteUI::object().getRoot()->findUI("MailRecNameInput"));
     ASSERT_TRUE(to);
     EXPECT_EQ(to->getText(), "Sender60");
-    EXPECT_EQ(gMailWriteUI.getRecieveID(), 0);
+    EXPECT_EQ(CMailWriteUI::object().getRecieveID(), 0);
     // A mail gone from the store makes the buttons do nothing.
     gMailMgr.mails.clear();
     to->setText("");

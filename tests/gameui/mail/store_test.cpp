@@ -121,10 +121,10 @@ TEST_F(MailStoreTest, TheSendAnswerClosesTheWritingWindowWhateverTheResult) {
                  {-7, "T515", 0, true}, {-8, "", 3347, true},  {-9, "", 3385, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
-        gMailWriteUI.Load();
-        gMailWriteUI.initWithIDAndName(0, "Eve");
+        CMailWriteUI::object().Load();
+        CMailWriteUI::object().initWithIDAndName(0, "Eve");
         settle();
-        ASSERT_TRUE(gMailWriteUI.isShow());
+        ASSERT_TRUE(CMailWriteUI::object().isShow());
         MessageTips::instance()->unInit();
         pk::RequestSendMailAck ack;
         ack.result = static_cast<int8_t>(c.result);
@@ -134,9 +134,9 @@ TEST_F(MailStoreTest, TheSendAnswerClosesTheWritingWindowWhateverTheResult) {
             EXPECT_TRUE(tipped(c.tip));
         }
         settle();
-        EXPECT_EQ(!gMailWriteUI.isShow(), c.closed);
+        EXPECT_EQ(!CMailWriteUI::object().isShow(), c.closed);
         MessageBoxUI::deleteAllBox();
-        gMailWriteUI.Show(false);
+        CMailWriteUI::object().Show(false);
         settle();
     }
 }
@@ -155,11 +155,11 @@ TEST_F(MailStoreTest, UnreadCountAndTheNewMailButton) {
 
 TEST_F(MailStoreTest, ATakeAnswerForAMailNoLongerStoredOrARefusalChangesNothing) {
     listMails({mailInfo(3, 1, 1, 10)});
-    gMailReceiveUI.setThisMailID(77);
+    CMailReceiveUI::object().setThisMailID(77);
     pk::RequestAcceptMailItemAck ack;
     ack.result = 0;
     pk::OnRequestAcceptMailItemAck(&ack);
-    gMailReceiveUI.setThisMailID(3);
+    CMailReceiveUI::object().setThisMailID(3);
     ack.result = 5;
     pk::OnRequestAcceptMailItemAck(&ack);
     EXPECT_EQ(gMailMgr.mails[0].gold, 10);

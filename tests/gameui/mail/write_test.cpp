@@ -19,9 +19,9 @@ class MailWriteTest : public mailtest::MailTest {
 protected:
     void SetUp() override {
         MailTest::SetUp();
-        gMailWriteUI.Load();
+        CMailWriteUI::object().Load();
         settle();
-        root = gMailWriteUI.getRoot();
+        root = CMailWriteUI::object().getRoot();
         ASSERT_TRUE(root);
     }
     void type(const char* field, const std::string& text) {
@@ -35,14 +35,14 @@ protected:
     }
     // Fills slot `slot` with `amount` of the item through the picker, as the player does.
     void attach(int slot, long long itemId, int amount) {
-        gMailItemUI.Load(slot);
-        gMailItemUI.chosenItemId = gMailItemUI.chosenItemId2 = itemId;
+        CMailItemUI::object().Load(slot);
+        CMailItemUI::object().chosenItemId = CMailItemUI::object().chosenItemId2 = itemId;
         onInputItemNumber(nullptr, amount);
     }
     // The picker's cells: item id and the free amount shown.
     std::vector<std::pair<long long, std::string>> pickerCells() {
         std::vector<std::pair<long long, std::string>> out;
-        UI* picker = gMailItemUI.getRoot();
+        UI* picker = CMailItemUI::object().getRoot();
         auto* list = picker ? dynamic_cast<UIScrollView*>(picker->findUI("MailItemSlip")) : nullptr;
         if (!list) return out;
         for (eng::Node* n : list->getChildren())
@@ -82,7 +82,7 @@ TEST_F(MailWriteTest, AMailGoesOutByNameWithItsAttachmentsAndTheReceiverIdStaysH
     hero->setmoney(500);
     bagItem(71, 9001, 10);
     bagItem(72, 9002, 3);
-    gMailWriteUI.initWithIDAndName(8888, "Hero ");  // a trailing blank is another name
+    CMailWriteUI::object().initWithIDAndName(8888, "Hero ");  // a trailing blank is another name
     type("MailTitleInput", "Hi");
     type("MailContentInput", "Two roses");
     attach(1, 71, 2);
@@ -111,7 +111,7 @@ TEST_F(MailWriteTest, TheBodyWrapsItsTextInsideItsBox) {
     ASSERT_TRUE(body);
     eng::TextField* field = body->getTextField();
     ASSERT_TRUE(field);
-    gMailWriteUI.initWithIDAndName(1, "Hero");
+    CMailWriteUI::object().initWithIDAndName(1, "Hero");
     EXPECT_EQ(field->getAnchorPoint().x, 0.f);
     EXPECT_EQ(field->getAnchorPoint().y, 1.f);
     EXPECT_GT(field->getPosition().y, body->getHeight() / 2.f);
@@ -168,21 +168,21 @@ TEST_F(MailWriteTest, OpeningFromAnyCallerEmptiesTheWindowButChoosingAFriendKeep
     type("MailTitleInput", "Old");
     attach(1, 71, 4);
     mailMoneyInput(nullptr, 50);
-    gMailWriteUI.Load();
-    gMailWriteUI.initWithIDAndName(5, "Eve");
+    CMailWriteUI::object().Load();
+    CMailWriteUI::object().initWithIDAndName(5, "Eve");
     EXPECT_EQ(field("MailRecNameInput"), "Eve");
     EXPECT_EQ(field("MailTitleInput"), "");
-    EXPECT_EQ(gMailWriteUI.gold, 0);
-    EXPECT_EQ(gMailWriteUI.sentItemId1, 0);
-    EXPECT_EQ(gMailWriteUI.shownItemId1, 0);
+    EXPECT_EQ(CMailWriteUI::object().gold, 0);
+    EXPECT_EQ(CMailWriteUI::object().sentItemId1, 0);
+    EXPECT_EQ(CMailWriteUI::object().shownItemId1, 0);
 
     type("MailTitleInput", "New");
     attach(1, 71, 4);
-    gMailWriteUI.resetIDAndName(6, "Bob");
+    CMailWriteUI::object().resetIDAndName(6, "Bob");
     EXPECT_EQ(field("MailRecNameInput"), "Bob");
     EXPECT_EQ(field("MailTitleInput"), "New");
-    EXPECT_EQ(gMailWriteUI.sentItemId1, 71);
-    EXPECT_EQ(gMailWriteUI.getRecieveID(), 6);
+    EXPECT_EQ(CMailWriteUI::object().sentItemId1, 71);
+    EXPECT_EQ(CMailWriteUI::object().getRecieveID(), 6);
 }
 
 TEST_F(MailWriteTest, AFirstTapOnAFilledSlotSelectsItAndASecondEmptiesIt) {
@@ -202,19 +202,19 @@ TEST_F(MailWriteTest, AFirstTapOnAFilledSlotSelectsItAndASecondEmptiesIt) {
     for (const Step& s : steps) {
         SCOPED_TRACE(n++);
         click(s.slot);
-        EXPECT_EQ(gMailWriteUI.selectedSlot, s.selected);
-        EXPECT_EQ(gMailWriteUI.sentItemId1, s.id1);
-        EXPECT_EQ(gMailWriteUI.shownItemId1, s.id1);
-        EXPECT_EQ(gMailWriteUI.sentItemId2, s.id2);
+        EXPECT_EQ(CMailWriteUI::object().selectedSlot, s.selected);
+        EXPECT_EQ(CMailWriteUI::object().sentItemId1, s.id1);
+        EXPECT_EQ(CMailWriteUI::object().shownItemId1, s.id1);
+        EXPECT_EQ(CMailWriteUI::object().sentItemId2, s.id2);
         EXPECT_EQ(slot1->getParam64(), s.id1);
         EXPECT_EQ(slot2->getParam64(), s.id2);
     }
     // An emptied slot keeps its amount until a new item sets one.
-    EXPECT_EQ(gMailWriteUI.itemCount2, 5);
+    EXPECT_EQ(CMailWriteUI::object().itemCount2, 5);
     // A tap on an empty slot opens the picker for it.
     click(slot2);
-    EXPECT_EQ(gMailItemUI.getGridFlag(), 2);
-    EXPECT_TRUE(gMailItemUI.isShow());
+    EXPECT_EQ(CMailItemUI::object().getGridFlag(), 2);
+    EXPECT_TRUE(CMailItemUI::object().isShow());
 }
 
 TEST_F(MailWriteTest, ThePickerListsOnlyFreeMailableBagItemsWithTheAmountLeft) {
@@ -225,10 +225,10 @@ TEST_F(MailWriteTest, ThePickerListsOnlyFreeMailableBagItemsWithTheAmountLeft) {
     bagItem(75, 9001, 7);
     attach(1, 71, 4);
     attach(2, 72, 3);
-    gMailItemUI.Load(2);
+    CMailItemUI::object().Load(2);
     EXPECT_EQ(pickerCells(), (std::vector<std::pair<long long, std::string>>{{71, "6 "}, {75, "7 "}}));
     // Each cell's icon covers the cell.
-    for (eng::Node* n : gMailItemUI.getRoot()->findUI("MailItemSlip")->getChildren()) {
+    for (eng::Node* n : CMailItemUI::object().getRoot()->findUI("MailItemSlip")->getChildren()) {
         UI* cell = UI::asUI(n);
         if (!cell || cell->getName().rfind("MailItemCell", 0) != 0) continue;
         UI* icon = cell->findUI("tips_icon");
@@ -239,29 +239,29 @@ TEST_F(MailWriteTest, ThePickerListsOnlyFreeMailableBagItemsWithTheAmountLeft) {
         EXPECT_EQ(icon->getHeight(), cell->getHeight());
     }
     // The same item again in the other slot: its maximum leaves out the first slot's amount.
-    gMailItemUI.chosenItemId = gMailItemUI.chosenItemId2 = 71;
+    CMailItemUI::object().chosenItemId = CMailItemUI::object().chosenItemId2 = 71;
     OnBtnSelectConfirm(nullptr, nullptr);
     CNumberInputBox* box = CNumberInputBox::instance();
     EXPECT_EQ(box->getLimit(), 6);
     box->insertNumber(5);
     box->confirm();
-    EXPECT_EQ(gMailWriteUI.sentItemId2, 71);
-    EXPECT_EQ(gMailWriteUI.shownItemId2, 71);
-    EXPECT_EQ(gMailWriteUI.itemCount2, 5);
-    EXPECT_EQ(gMailItemUI.chosenItemId, 0);
+    EXPECT_EQ(CMailWriteUI::object().sentItemId2, 71);
+    EXPECT_EQ(CMailWriteUI::object().shownItemId2, 71);
+    EXPECT_EQ(CMailWriteUI::object().itemCount2, 5);
+    EXPECT_EQ(CMailItemUI::object().chosenItemId, 0);
 }
 
 TEST_F(MailWriteTest, ThePickerRefusesNothingChosenAnUnmailableItemAndAnAmountOfNought) {
     bagItem(76, 9004, 2);
-    gMailItemUI.Load(1);
+    CMailItemUI::object().Load(1);
     OnBtnSelectConfirm(nullptr, nullptr);
     EXPECT_TRUE(tipped(2135));
-    gMailItemUI.chosenItemId = gMailItemUI.chosenItemId2 = 76;
+    CMailItemUI::object().chosenItemId = CMailItemUI::object().chosenItemId2 = 76;
     OnBtnSelectConfirm(nullptr, nullptr);
     EXPECT_TRUE(tipped(698));
     onInputItemNumber(nullptr, 0);
-    EXPECT_EQ(gMailWriteUI.sentItemId1, 0);
-    EXPECT_EQ(gMailItemUI.chosenItemId, 76);
+    EXPECT_EQ(CMailWriteUI::object().sentItemId1, 0);
+    EXPECT_EQ(CMailItemUI::object().chosenItemId, 76);
 }
 
 class MailFriendPickerTest : public MailWriteTest {
@@ -278,7 +278,7 @@ protected:
         MailWriteTest::TearDown();
     }
     CFriendListUI::CFriendListItem* row(int n) {
-        UI* panel = CFriendListUI::instance()->getListPanel();
+        UI* panel = CFriendListUI::object().getListPanel();
         return panel ? dynamic_cast<CFriendListUI::CFriendListItem*>(panel->getChildren().at(n)) : nullptr;
     }
     void tap(int n) {
@@ -295,7 +295,7 @@ protected:
 TEST_F(MailFriendPickerTest, ASecondTapOnTheSelectedFriendPutsThatFriendIntoTheWindow) {
     type("MailTitleInput", "Kept");
     onBtnSelectFriend(nullptr, nullptr);
-    ASSERT_TRUE(CFriendListUI::instance()->isShow());
+    ASSERT_TRUE(CFriendListUI::object().isShow());
     ASSERT_TRUE(row(0) && row(1));
     EXPECT_EQ(row(0)->findUI("name")->getText().find("<C=1>"), std::string::npos);
     tap(0);
@@ -305,13 +305,13 @@ TEST_F(MailFriendPickerTest, ASecondTapOnTheSelectedFriendPutsThatFriendIntoTheW
     EXPECT_EQ(field("MailRecNameInput"), "");
     tap(1);
     EXPECT_EQ(field("MailRecNameInput"), "Bob");
-    EXPECT_EQ(gMailWriteUI.getRecieveID(), 12);
+    EXPECT_EQ(CMailWriteUI::object().getRecieveID(), 12);
     EXPECT_EQ(field("MailTitleInput"), "Kept");
     settle();
-    EXPECT_FALSE(CFriendListUI::instance()->isShow());
+    EXPECT_FALSE(CFriendListUI::object().isShow());
     // Reopened, nothing is selected.
     onBtnSelectFriend(nullptr, nullptr);
-    EXPECT_EQ(CFriendListUI::instance()->getSelected(), nullptr);
+    EXPECT_EQ(CFriendListUI::object().getSelected(), nullptr);
 }
 
 }  // namespace

@@ -54,12 +54,12 @@ protected:
         registry.AddActor(hero);
         registry.SetHero(hero);
         MessageTips::instance()->unInit();
-        CshituUI::instance()->unInit();
+        CshituUI::object().unInit();
         CshituUI::pending() = {};
     }
     void TearDown() override {
         clearRelations();
-        CshituUI::instance()->unInit();
+        CshituUI::object().unInit();
         registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();

@@ -46,7 +46,7 @@ protected:
         shituCfg::Instance()->unInit();
         MentorTest::TearDown();
     }
-    static CshituUI* window() { return CshituUI::instance(); }
+    static CshituUI* window() { return &CshituUI::object(); }
     // A prize row: the progress text and which of claim, not finished and drawn show.
     struct Row {
         std::string progress;

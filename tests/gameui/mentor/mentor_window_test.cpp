@@ -26,7 +26,7 @@ protected:
         if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->unInit();
         MentorTest::TearDown();
     }
-    static CshituUI* window() { return CshituUI::instance(); }
+    static CshituUI* window() { return &CshituUI::object(); }
     static UIScrollView* relationList() {
         return dynamic_cast<UIScrollView*>(widget("shitu_JC.ui", "PanelBase21"));
     }

@@ -33,8 +33,8 @@ protected:
         social()->unInit();
         MentorTest::TearDown();
     }
-    static SocialContactUI* social() { return SocialContactUI::instance(); }
-    static ShiTuTurboUI* finder() { return ShiTuTurboUI::instance(); }
+    static SocialContactUI* social() { return &SocialContactUI::object(); }
+    static ShiTuTurboUI* finder() { return &ShiTuTurboUI::object(); }
     static UI* tab(int n) { return widget("Shejiao_Back.ui", "PageButton" + std::to_string(n)); }
     static UI* finderButton(const char* name) { return widget("Shejiao_STback.ui", name); }
     static std::vector<UI*> rows() {

@@ -69,10 +69,10 @@ protected:
         registry.makeCurrent();
         CTaskMgr::instance()->Uninit();
         CTaskMgr::instance()->unLoad();
-        CMissionUI::Instance()->unInit();
+        CMissionUI::object().unInit();
     }
     void TearDown() override {
-        CMissionUI::Instance()->unInit();
+        CMissionUI::object().unInit();
         CTaskMgr::instance()->unLoad();
         CTaskMgr::instance()->Uninit();
         registry.onGameStateLeave();
@@ -107,7 +107,7 @@ protected:
 
     // UI frames (the panel animations finish within 20).
     static void tick(int n = 20) { uitest::DialogTest::frames(n); }
-    static CMissionUI* log() { return CMissionUI::Instance(); }
+    static CMissionUI* log() { return &CMissionUI::object(); }
     static UI* find(const std::string& name) {
         UI* r = CMissionUI::root();
         return r ? r->findUI(name) : nullptr;

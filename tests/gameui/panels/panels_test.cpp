@@ -101,7 +101,7 @@ protected:
     void TearDown() override {
         CTaskTeamTabUI::unInit();
         CSpecialSkillUI::unInit();
-        CFaction::instance()->unInit();
+        CFaction::object().unInit();
         MultyExpUI::setClock(nullptr);
         Variant::instance()->setPlayerVariant(MultyExpUI::kDoubleEndVariant, 0);
         NavigationModule::setHooks(NavigationHooks{});
@@ -497,7 +497,7 @@ TEST_F(SmallPanels, FactionAnswersShowTheirTipWithTheCoolDownInItsLargestUnit) {
 
 TEST_F(SmallPanels, FactionBoxSendsTheRequestOnlyOnYes) {
     connect();
-    CFaction* faction = CFaction::instance();
+    CFaction* faction = &CFaction::object();
     faction->showFactionBoxUI();
     UI* root = faction->getRoot();
     ASSERT_NE(root, nullptr);

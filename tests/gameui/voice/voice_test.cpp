@@ -105,7 +105,7 @@ protected:
         MessageTips::instance()->unInit();
         CChat::instance()->initVoiceWidgets(nullptr, nullptr);
         FriendAudioTalkUI::destory();
-        window = FriendAudioTalkUI::getInstance();
+        window = FriendAudioTalkUI::instance();
         ASSERT_NE(window->getRoot(), nullptr);
         dir = window->getAudioPath();
         clearJavaCalls();
