@@ -595,7 +595,7 @@ void CIconRemindPage::touch(IconData& icon) {
             CshituUI::instance()->openDialog();
             break;
         case Icon_EverydayRecharge:
-            CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
+            CEverydayRecharge::instance()->showEverydayRechargeUI(true);
             break;
         case Icon_LuoYangGuard: {
             CChampionMainUI* hub = CChampionMainUI::instance();

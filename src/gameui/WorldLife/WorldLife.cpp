@@ -984,7 +984,7 @@ constexpr WorldStep kSteps[] = {
     step<CRechargeUI>(WorldPhase::Leave),
     step<CYueKaZhiZunKaBack>(WorldPhase::Leave),
     step<CPresentFriendGoldUI>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CEverydayRecharge", [](float) { CEverydayRecharge::Instance()->UnInit(); }},
+    step<CEverydayRecharge>(WorldPhase::Leave),
     step<CTodayPanicBuying>(WorldPhase::Leave),
     step<CBinFengHuoDongUI>(WorldPhase::Leave),
     // The dungeon panels forget their widgets; the counts and the unsettled list stay.
