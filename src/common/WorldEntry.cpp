@@ -353,7 +353,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (routing->isNeedContinueDestMap() && lastRow && lastRow->type != MAP_TYPE_COPY)
         routing->moveToDestMap();
     // An open map window is rebuilt for the new map.
-    if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(true);
+    if (CWorldMiniMap::object().isShow()) CWorldMiniMap::object().show(true);
     // A ready quick team dungeon is left behind with the old map.
     if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->delIconbyType(Icon_FastTeamCopyMap);
     // Scenes of accepted quests bound to this map start on entry.

@@ -140,7 +140,7 @@ void CBeaconMainUI::uninit() {
     m_root = nullptr;
     m_open = false;
     m_initialised = false;
-    CBeaconSubUI::instance()->uninit();
+    CBeaconSubUI::object().uninit();
 }
 
 // ---- list cell ----
@@ -197,13 +197,9 @@ void CBeaconSubUIItem::onSelect(UI* widget) {
 
 // ---- category page ----
 
-CBeaconSubUI* CBeaconSubUI::instance() {
-    static CBeaconSubUI ui;
-    return &ui;
-}
-
 void CBeaconSubUI::init() {
     m_root = loadPanel(kSubLayout);
+    m_initialised = m_root != nullptr;
     bindTouch(m_root, "CloseButton1", &on_close);
 }
 
@@ -263,22 +259,19 @@ void CBeaconSubUI::clear_list() {
 }
 
 void CBeaconSubUI::uninit() {
+    m_initialised = false;
     m_root = nullptr;
     m_category = 0;
     m_open = false;
     clear_list();
-    CBeaconDetailUI::instance()->uninit();
+    CBeaconDetailUI::object().uninit();
 }
 
 // ---- detail page ----
 
-CBeaconDetailUI* CBeaconDetailUI::instance() {
-    static CBeaconDetailUI ui;
-    return &ui;
-}
-
 void CBeaconDetailUI::init() {
     m_root = loadPanel(kDetailLayout);
+    m_initialised = m_root != nullptr;
     bindTouch(m_root, "CloseButton1", &on_btn_close_detail);
 }
 
@@ -309,6 +302,7 @@ void CBeaconDetailUI::close() {
 }
 
 void CBeaconDetailUI::uninit() {
+    m_initialised = false;
     m_root = nullptr;
     m_entry = nullptr;
     m_open = false;
@@ -318,33 +312,33 @@ void CBeaconDetailUI::uninit() {
 
 void on_open_sub_page(UI* widget, void*) {
     if (!widget) return;
-    CBeaconSubUI::instance()->open(widget->getTag(), widget->getText());
+    CBeaconSubUI::object().open(widget->getTag(), widget->getText());
     CBeaconMainUI::instance()->close();
 }
 
 void on_close_ui(UI* widget, void*) {
     if (!widget) return;
     CBeaconMainUI::instance()->close();
-    CBeaconSubUI::instance()->close();
+    CBeaconSubUI::object().close();
 }
 
 void on_close(UI* widget, void*) {
-    if (widget) CBeaconSubUI::instance()->close();
+    if (widget) CBeaconSubUI::object().close();
 }
 
 void on_choose_item(UI* widget, void* data) {
     const SBeaconItem* entry = entryOf(data);
     if (!entry) return;
-    CBeaconSubUI* page = CBeaconSubUI::instance();
+    CBeaconSubUI* page = &CBeaconSubUI::object();
     page->onSelect(widget);
     page->close();
-    CBeaconDetailUI::instance()->open(entry, page->getTitle());
+    CBeaconDetailUI::object().open(entry, page->getTitle());
 }
 
 void on_btn_go(UI* widget, void* data) {
     const SBeaconItem* entry = entryOf(data);
     if (!widget || !entry) return;
-    CBeaconDetailUI::instance()->close();
+    CBeaconDetailUI::object().close();
     switch (entry->ID) {
         case 5:
             CHorseGrowUI::instance()->Show(true);
@@ -395,17 +389,17 @@ void on_btn_fly_to(UI* widget, void* data) {
     if (refused < 0) return;
     if (refused) return tip(refused);
     CRouting::instance()->flyTo(to.mapId, to.x, to.y, true);
-    CBeaconDetailUI::instance()->close();
+    CBeaconDetailUI::object().close();
 }
 
 void on_btn_back(UI* widget, void*) {
     if (!widget) return;
-    CBeaconDetailUI::instance()->close();
-    CBeaconSubUI::instance()->open();
+    CBeaconDetailUI::object().close();
+    CBeaconSubUI::object().open();
 }
 
 void on_btn_close_detail(UI*, void*) {
-    CBeaconDetailUI::instance()->close();
+    CBeaconDetailUI::object().close();
 }
 
 void CBeaconMainUI::addMenuButtons() {

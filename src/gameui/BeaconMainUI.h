@@ -53,9 +53,10 @@ private:
     UI* m_root = nullptr;
 };
 
-class CBeaconSubUI {
+class CBeaconSubUI : public panelroot::Life<CBeaconSubUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CBeaconSubUI* instance();
     // The cells go with the page at exit; their widgets stay with the UI tree.
     ~CBeaconSubUI() { clear_list(); }
     void init();
@@ -72,16 +73,19 @@ public:
     const std::vector<CBeaconSubUIItem*>& getItems() const { return m_items; }
 
 private:
+    CBeaconSubUI() = default;
     UI* m_root = nullptr;
     int m_category = 0;
     bool m_open = false;
     std::vector<CBeaconSubUIItem*> m_items;
     std::string m_title;
+    static constexpr auto kReleaseStep = &CBeaconSubUI::uninit;
 };
 
-class CBeaconDetailUI {
+class CBeaconDetailUI : public panelroot::Life<CBeaconDetailUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CBeaconDetailUI* instance();
     void init();
     void open(const SBeaconItem* entry, const std::string& title);
     void close();
@@ -91,6 +95,8 @@ public:
     UI* getRoot() const { return m_root; }
 
 private:
+    CBeaconDetailUI() = default;
+    static constexpr auto kReleaseStep = &CBeaconDetailUI::uninit;
     UI* m_root = nullptr;
     const SBeaconItem* m_entry = nullptr;
     bool m_open = false;

@@ -55,7 +55,7 @@ void onButton(UI* ui, void* data) {
         case Group_PickUp:
             return h->SetAutoPickUp();
         case Group_PickUpPanel:
-            return CGameHangUpPickUp::instance()->ShowHangUpPickUp(true);
+            return CGameHangUpPickUp::object().ShowHangUpPickUp(true);
         case Group_Range:
             return h->SetSettingRange(tag);
         case Group_BackHome:
@@ -164,7 +164,7 @@ void CGameHangUp::bindHangUpPage() {
 
 void CGameHangUp::UnInit() {
     m_initialised = false;
-    CGameHangUpPickUp::instance()->UnInit();
+    CGameHangUpPickUp::object().UnInit();
     // The widgets go with the UI tree that owns them; only the pointers are forgotten.
     m_potionPage = nullptr;
     m_hangUpPage = nullptr;
@@ -219,7 +219,7 @@ void CGameHangUp::ClosePanel() {
 void CGameHangUp::AutoSetting() {
     state().AutoSetting();
     refreshAll();
-    CGameHangUpPickUp::instance()->UpdatePanel();
+    CGameHangUpPickUp::object().UpdatePanel();
 }
 
 void CGameHangUp::update(float dt) {

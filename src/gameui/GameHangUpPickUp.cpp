@@ -19,7 +19,7 @@ enum Action : intptr_t { Action_Kind = 1, Action_Level, Action_Quality, Action_C
 
 void onButton(UI* ui, void* data) {
     if (!ui) return;
-    CGameHangUpPickUp* p = CGameHangUpPickUp::instance();
+    CGameHangUpPickUp* p = &CGameHangUpPickUp::object();
     const int tag = ui->getTag();
     switch (static_cast<Action>(reinterpret_cast<intptr_t>(data))) {
         case Action_Kind:
@@ -47,11 +47,6 @@ void bind(UI* button, Action action, int tag) {
 
 }  // namespace
 
-CGameHangUpPickUp* CGameHangUpPickUp::instance() {
-    static CGameHangUpPickUp panel;
-    return &panel;
-}
-
 UI* CGameHangUpPickUp::find(const char* name) const {
     return panelroot::child(m_panel, name);
 }
@@ -77,10 +72,12 @@ void CGameHangUpPickUp::Init() {
         }
     }
     bind(find("CloseButton1"), Action_Close, 0);
+    m_initialised = true;
 }
 
 void CGameHangUpPickUp::UnInit() {
     m_panel = nullptr;
+    m_initialised = false;
 }
 
 void CGameHangUpPickUp::ShowHangUpPickUp(bool show) {

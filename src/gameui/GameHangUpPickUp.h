@@ -3,15 +3,17 @@
 // lowest equipment level and quality as two rows of four. It edits the settings record held by
 // CGameHangUp, which sends it.
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 
-class CGameHangUpPickUp {
+class CGameHangUpPickUp : public panelroot::Life<CGameHangUpPickUp> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kFile = "shiqu.ui";
     // Kind bits in the order of the buttons "doy10", "doy11", "doy12", "doy20", "doy21".
     static constexpr int kKindBits[5] = {1, 2, 4, 8, 16};
-
-    static CGameHangUpPickUp* instance();
 
     void ShowHangUpPickUp(bool show);
     void ShowHangUpPickUpInfo() { UpdatePanel(); }
@@ -29,6 +31,8 @@ public:
 private:
     CGameHangUpPickUp() = default;
     void Init();
+    static constexpr auto kBuildStep = &CGameHangUpPickUp::Init;
+    static constexpr auto kReleaseStep = &CGameHangUpPickUp::UnInit;
     void toggleKind(int kind);
     // Hides the row's four marks and shows mark n; false when mark n is missing.
     bool chooseInRow(char row, int n);

@@ -303,7 +303,7 @@ void CGameMainUI::OnHeroMapChange() {
         label->setTextAlignType(36);
         label->setText(text);
     }
-    if (UI* scene = CWorldMiniMap::instance()->getWorldScenceUI()) {
+    if (UI* scene = CWorldMiniMap::object().getWorldScenceUI()) {
         if (UI* line = scene->findUI("null2")) line->setText(text);
     }
 }
@@ -376,7 +376,7 @@ void CGameMainUI::OnBtnMultyExp(UI*, void*) {
 }
 
 void CGameMainUI::OnBtnWorldMap(UI*, void*) {
-    CWorldMiniMap::instance()->show(true);
+    CWorldMiniMap::object().show(true);
 }
 
 void CGameMainUI::OnBtnShowNetState(UI*, void* data) {

@@ -164,7 +164,7 @@ void pk::OnGS2U_ActiveLimitTimeUi(pk::GS2U_ActiveLimitTimeUi* msg) {
         hud->ShowJRHDIcon(true);
         hud->sethavetoShow(true);
         hud->setHDIcon(msg->iconId);
-        CActivePushZOR::Instance()->SetActiveListInfo(msg);
+        CActivePushZOR::instance()->SetActiveListInfo(msg);
     } else {
         hud->ShowJRHDIcon(false);
         hud->sethavetoShow(false);

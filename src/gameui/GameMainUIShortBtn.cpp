@@ -305,9 +305,9 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
         case eMainShortBtn_FirstCharge:
             // Once the first recharge is done the button offers the daily recharge gift.
             if (Variant::instance()->getPlayerVariantFlag(1, 31) != 0)
-                CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
+                CEverydayRecharge::instance()->showEverydayRechargeUI(true);
             else {
-                CFirstRechargeGiftUI* gifts = CFirstRechargeGiftUI::instance();
+                CFirstRechargeGiftUI* gifts = &CFirstRechargeGiftUI::object();
                 gifts->init();
                 gifts->open();
             }
@@ -341,7 +341,7 @@ void CGameMainUI::OnChangeMainShortBtnShowStateUP(UI* button, void*) {
 }
 
 void CGameMainUI::OnMainChargeShortBtnUP(UI*, void*) {
-    CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
+    CEverydayRecharge::instance()->showEverydayRechargeUI(true);
 }
 
 void CGameMainUI::funShowStateUp() {

@@ -79,7 +79,7 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     if (msg->vipLevel > 0 &&
         (static_cast<uint32_t>(msg->giftFlags) & kFirstRechargeDone) == kFirstRechargeDone) {
         hud->showFristChargeBtnToChargeBtn();
-        CFirstRechargeGiftUI::instance()->close();
+        CFirstRechargeGiftUI::object().close();
     }
     for (int type = 0; type < 32; ++type)
         if ((static_cast<uint32_t>(msg->giftFlags) & ~previousGifts) >> type & 1u)

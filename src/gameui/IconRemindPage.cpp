@@ -540,7 +540,7 @@ void CIconRemindPage::touch(IconData& icon) {
             return;
         case Icon_UpdateMessage:
             if (Variant::instance()->getWorldVariantFlag(1, 6)) return;
-            UpdateMessage::instance()->show(true);
+            UpdateMessage::object().show(true);
             break;
         case Icon_ExpPool:
             CWelfareUI::instance()->open(WelfarePage_ExpPool);
@@ -595,7 +595,7 @@ void CIconRemindPage::touch(IconData& icon) {
             CshituUI::object().openDialog();
             break;
         case Icon_EverydayRecharge:
-            CEverydayRecharge::Instance()->showEverydayRechargeUI(true);
+            CEverydayRecharge::instance()->showEverydayRechargeUI(true);
             break;
         case Icon_LuoYangGuard: {
             CChampionMainUI* hub = CChampionMainUI::instance();

@@ -137,7 +137,7 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
         battle && (msg->index == 19 || msg->index == 20))
         battle->updateUI();
     // Today's recharged amount.
-    if (msg->index == 17) CEverydayRecharge::Instance()->setAmount(msg->value);
+    if (msg->index == 17) CEverydayRecharge::instance()->setAmount(msg->value);
     // Variant 27 counts the expedition's matched-fight challenges: the open page follows.
     if (msg->index == 27) CZORExpedition::object().UpdateCurPage();
     if (CBath* bath = CBath::existing()) bath->updateBathCount(msg->index, msg->value);

@@ -102,7 +102,7 @@ void CNPCMissionUI::listenToModels() {
     run.add(events.loadDialog, [](int npcId) {
         object().Load(npcId);
         // A talk begun from the map window's list leaves the map window behind the dialogue.
-        if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->show(false);
+        if (CWorldMiniMap::object().isShow()) CWorldMiniMap::object().show(false);
     });
     run.add(events.processTaskDialogAck, [](int taskId) { object().processTaskDialogAck(taskId); });
     run.add(events.dealTaskAutoRun, [](int taskId) { object().dealTaskAutoRun(taskId); });

@@ -98,11 +98,6 @@ eng::Point SceneMapGeometry::worldOfTouch(const eng::Point& touch, const eng::Po
     return eng::Point(static_cast<float>(px * 4), static_cast<float>(py * 4));
 }
 
-CWorldMiniMap* CWorldMiniMap::instance() {
-    static CWorldMiniMap map;
-    return &map;
-}
-
 bool CWorldMiniMap::clickScene(const eng::Point& touch, const eng::Point& viewOrigin,
                                const eng::Point& offset, float winH, float viewH) {
     const int s = m_selectedMap;
@@ -200,7 +195,7 @@ bool contains(const std::vector<int>& ids, int id) {
 }
 
 void onClickObject(UI*, void* placement) {
-    if (placement) CWorldMiniMap::instance()->clickObjectOnScene(*static_cast<const MapObject*>(placement));
+    if (placement) CWorldMiniMap::object().clickObjectOnScene(*static_cast<const MapObject*>(placement));
 }
 
 UI* addLabel(UI* panel, const std::string& text, int tag, MapObject* placement) {
@@ -212,11 +207,11 @@ UI* addLabel(UI* panel, const std::string& text, int tag, MapObject* placement) 
 }
 
 void pathLineDraw(UI* layer) {
-    CWorldMiniMap::instance()->drawPathLine(layer);
+    CWorldMiniMap::object().drawPathLine(layer);
 }
 
 void onClose(UI*, void*) {
-    CWorldMiniMap::instance()->show(false);
+    CWorldMiniMap::object().show(false);
     onBtnCloseMapLineUI(nullptr, nullptr);
 }
 
@@ -229,24 +224,24 @@ void onClickScene(UI* view, void*) {
     if (!scroll) return;
     const eng::Point origin = scroll->getRealPos();
     const float winH = eng::Director::getInstance()->getWinSize().height;
-    CWorldMiniMap::instance()->clickScene(scroll->getCurPos(), origin, scroll->getStartPos(), winH,
-                                          static_cast<float>(scroll->getHeight()));
+    CWorldMiniMap::object().clickScene(scroll->getCurPos(), origin, scroll->getStartPos(), winH,
+                                       static_cast<float>(scroll->getHeight()));
 }
 
 void onSelectScene(UI* spot, void*) {
-    CWorldMiniMap::instance()->selectScene(spot->getTag(), spot->getText());
+    CWorldMiniMap::object().selectScene(spot->getTag(), spot->getText());
 }
 
 void onSwitchWorldMap(UI*, void*) {
-    CWorldMiniMap::instance()->switchWorldMap();
+    CWorldMiniMap::object().switchWorldMap();
 }
 
 void onReturnWorldMap(UI*, void*) {
-    CWorldMiniMap::instance()->returnWorldMap();
+    CWorldMiniMap::object().returnWorldMap();
 }
 
 void onSelectPanelType(UI* tab, void*) {
-    if (tab) CWorldMiniMap::instance()->selectMiniMapType(tab->getTag());
+    if (tab) CWorldMiniMap::object().selectMiniMapType(tab->getTag());
 }
 
 UI* basePanel() {
@@ -371,7 +366,7 @@ void OnBtnMapTeleporter(UI*, void*) {
         tipText(715);
         return;
     }
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     const int s = window->getSelectedMapID();
     const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(s);
     auto* hero = dynamic_cast<Charactor*>(world::hero());
@@ -423,14 +418,14 @@ void _BackFangKa(UI*, void*) {
 namespace {
 
 void onChooseTab(UI* tab, void*) {
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     window->setSelectType(tab->getTag());
     window->updateObjectList(tab->getTag(), window->getSelectedMapID(), true);
 }
 
 void onChooseObject(UI* entry, void* placement) {
     if (entry && placement)
-        CWorldMiniMap::instance()->chooseObject(*static_cast<const MapObject*>(placement), entry->getTag());
+        CWorldMiniMap::object().chooseObject(*static_cast<const MapObject*>(placement), entry->getTag());
 }
 
 // The NPC's quest mark: a quest to hand in or one to accept.
@@ -629,6 +624,7 @@ void CWorldMiniMap::load() {
         panelroot::bindTouch(root, "WorldScenceClose", &onClose);
     }
     if (!root) return;
+    m_initialised = true;
     UI* scene = root->findUI("SceneCurScene");
     UI* world = root->findUI("SceneWorldMap");
     if (scene && world) {
@@ -900,6 +896,7 @@ void CWorldMiniMap::updateHeroScenePos() {
 }
 
 void CWorldMiniMap::Uninitialize() {
+    m_initialised = false;
     m_scenePanel = m_worldPanel = m_worldPanel2 = m_curWorldPanel = nullptr;
     m_flag = m_flag2 = m_curFlag = nullptr;
     m_worldImage.clear();
@@ -1031,5 +1028,5 @@ void CWorldMiniMap::drawPathLine(UI*) {
 
 void CWorldMiniMap::addMenuButtons() {
     worldlife::addMenuButton(CGameMainUI::kMenuWorldMap, "CWorldMiniMap",
-                             [] { CWorldMiniMap::instance()->show(true); });
+                             [] { CWorldMiniMap::object().show(true); });
 }

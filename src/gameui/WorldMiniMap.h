@@ -64,12 +64,13 @@ void OnBtnMapTeleporter(UI* button, void* data);
 void OnBtnBackCity(UI* button, void* data);
 void _BackFangKa(UI* button, void* data);
 
-class CWorldMiniMap {
+// Its window is built by its first opening (load()).
+class CWorldMiniMap : public panelroot::Life<CWorldMiniMap> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kDungeonRefusedText = 559;
     static constexpr int kMainCity = 7;
-
-    static CWorldMiniMap* instance();
 
     // Adds its main-menu buttons (the world's life table runs this once).
 
@@ -164,6 +165,8 @@ public:
     void Uninitialize();
 
 private:
+    CWorldMiniMap() = default;
+    static constexpr auto kReleaseStep = &CWorldMiniMap::Uninitialize;
     UI* scrollView() const;
     static std::string sceneImageOf(const MapSettingData* row);
     void releaseSceneImage();

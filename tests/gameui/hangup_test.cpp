@@ -480,7 +480,7 @@ TEST_F(HangUpTest, PickUpPanelTogglesKindsAndChoosesLevelAndQuality) {
     m.pickUpKinds = 31;
     m.pickUpEquipLevel = 2;
     hangUp()->SetParam(&m);
-    CGameHangUpPickUp* pick = CGameHangUpPickUp::instance();
+    CGameHangUpPickUp* pick = &CGameHangUpPickUp::object();
     pick->ShowHangUpPickUp(true);
     UI* panel = pick->panel();
     ASSERT_NE(panel, nullptr);

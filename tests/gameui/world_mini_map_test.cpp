@@ -97,7 +97,7 @@ protected:
         CRouting::instance()->init(hero);
     }
     void TearDown() override {
-        CWorldMiniMap::instance()->Uninitialize();
+        CWorldMiniMap::object().Uninitialize();
         CRouting::instance()->init(nullptr);
         registry.onGameStateLeave();
         map->unInitialize();
@@ -105,7 +105,7 @@ protected:
         PanelTest::TearDown();
     }
     static UI* scenePanel() {
-        UI* scene = CWorldMiniMap::instance()->getWorldScenceUI();
+        UI* scene = CWorldMiniMap::object().getWorldScenceUI();
         return scene ? scene->findUI("ScenePanel") : nullptr;
     }
     // The first world panel ("Map_World.ui", loaded before "Map_World2.ui").
@@ -134,7 +134,7 @@ protected:
 }  // namespace
 
 TEST_F(MapWindow, TheSceneMapShowsTheHerosMapWithItsMarks) {
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     EXPECT_FALSE(window->isShow());
     window->show(true);
     ASSERT_TRUE(window->isShow());
@@ -213,7 +213,7 @@ TEST_F(MapWindow, TheSceneMapShowsTheHerosMapWithItsMarks) {
 }
 
 TEST_F(MapWindow, TheWorldMapFlagsTheHerosMapAndItsSpotsRespectTheEntryLevels) {
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     window->show(true);
     window->updateBasePanel(1, 0);
     UI* world = worldPanel();
@@ -246,7 +246,7 @@ TEST_F(MapWindow, TheWorldMapFlagsTheHerosMapAndItsSpotsRespectTheEntryLevels) {
 // The tabs' captions follow the panel: the selected caption on its own tab, the plain one on the
 // other; the world map brings the scene tab back and holds the world tab down.
 TEST_F(MapWindow, TheTabCaptionsFollowThePanelAndEveryOpeningStartsOnTheSceneMap) {
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     window->show(true);
     UI* root = manager().findUI("Map_Base.ui");
     ASSERT_NE(root, nullptr);
@@ -294,7 +294,7 @@ TEST_F(MapWindow, TheTabCaptionsFollowThePanelAndEveryOpeningStartsOnTheSceneMap
 }
 
 TEST_F(MapWindow, TheSecondWorldPanelIsBoundAndHiddenAndTheSwitchReturnsToTheFirst) {
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     window->show(true);
     window->updateBasePanel(1, 0);
     UI* one = window->getWorldPanel(1);
@@ -406,7 +406,7 @@ TEST_F(MapWindow, TheLineChooserRefusesACountNoMapHas) {
 
 TEST_F(MapWindow, TheTravelButtonsAskTheServer) {
     connect();
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     window->show(true);
     window->setTranPos(1, 480, 520);  // a tap on the shown map
     OnBtnMapTeleporter(nullptr, nullptr);
@@ -440,7 +440,7 @@ TEST_F(MapWindow, TheTravelButtonsAskTheServer) {
 }
 
 TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     struct Case {
         int tab, type, dataId;
         bool listed;
@@ -484,7 +484,7 @@ TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
 }
 
 TEST_F(MapWindow, TeamMarksShowTheFirstFourMatesOnTheShownMapButNeverTheHero) {
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     window->show(true);
     const float viewH = static_cast<float>(scenePanel()->getHeight());
     const std::vector<SceneMapMember> members = {{1, 1, 400, 300},  {11, 1, 100, 200}, {12, 2, 100, 200},
@@ -510,7 +510,7 @@ TEST_F(MapWindow, TeamMarksShowTheFirstFourMatesOnTheShownMapButNeverTheHero) {
 }
 
 TEST_F(MapWindow, ATappedNpcMarkWalksThereOtherMarksOnlyStopTheHero) {
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     window->show(true);
     MapData* data = MapCfg::instance()->getMapCfgData(1);
     window->clickObjectOnScene(data->objects[2]);  // a monster
@@ -526,7 +526,7 @@ TEST_F(MapWindow, ATappedNpcMarkWalksThereOtherMarksOnlyStopTheHero) {
 // The battlefield's run-time gathering objects follow the file's on tab 2, tagged by their
 // instance id; the other tabs leave them out.
 TEST_F(MapWindow, RunTimeGatheringObjectsFollowTheFileObjectsOnTheThirdTab) {
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     MapData* data = MapCfg::instance()->getMapCfgData(1);
     ASSERT_NE(data, nullptr);
     DanamicMapObject a;

@@ -9,8 +9,8 @@
 - What the table enters or ticks it also leaves: a module with an `Enter`, `Frame` or
   `ScreenFrame` line has a `Leave` line, unless LEFT_BY names what releases it.
 - A singleton of src/gameui that loads a layout takes its accessors from `panelroot::Life`
-  (src/UI/UI/PanelLife.h) unless OFF_BASE lists it; the tables and managers (no layout) may keep
-  a plain accessor. `--list` prints the singletons off the base by kind.
+  (src/UI/UI/PanelLife.h) unless OFF_BASE lists it; the tables and managers (no layout) and the
+  NOT_PANELS may keep a plain accessor. `--list` prints the singletons off the base by kind.
 Usage: life_steps.py --root SOURCE_ROOT [--list] | --self-test. Prints one line per fault and
 exits 1 when there is one."""
 
@@ -33,35 +33,13 @@ LEFT_BY = {
 # Singletons of src/gameui that load a layout and still keep an accessor of their own (not yet
 # moved onto the base); this list only shrinks.
 OFF_BASE = {
-    'CActivePushZOR',
-    'CBeaconDetailUI',
-    'CBeaconSubUI',
-    'CChampionSituation',
     'CCheckPlayerUI',
-    'CCrossServerSystem',
-    'CEverydayRecharge',
-    'CExpActivity',
-    'CFindServerPerson',
-    'CFirstRechargeGiftUI',
-    'CGameHangUpPickUp',
-    'CGetSeedUI',
     'CPlayerEquipAtrUI',
     'CPlayerListUI',
     'CPlayerShortcuts',
     'CPlayerSkill',
     'CPlayerTrade',
-    'CPlayingCardUI',
-    'CRechargeGiftPerUI',
-    'CRechargeGiftUI',
-    'CRechargeUI',
     'CResolveEquipment',
-    'CUnSettleCopyFlop',
-    'CWorldMiniMap',
-    'CYueKaZhiZunKaBack',
-    'CZORPosLevel',
-    'CZORPosLevelGS2UData',
-    'CZORPosLevelPosInfo',
-    'CZhiZunCard',
     'CompoundUI',
     'EquipBagForJBEquip',
     'EquipBagForReslove',
@@ -73,9 +51,6 @@ OFF_BASE = {
     'ItemBagNotifyUI',
     'ItemPage',
     'ItemTipsUI',
-    'LYBattleUI',
-    'PetCombInfoGSData',
-    'UpdateMessage',
 }
 
 PHASE_OF = {
@@ -170,7 +145,8 @@ def faults_in(headers, sources, table, whole_tree=False, listing=None):
             loads = LAYOUT.search(body) is not None or any(
                 LAYOUT.search(src_text) and any(True for _ in defined_bodies(src_text, name))
                 for src_text in sources.values())
-            kind = 'panel' if loads and not TABLE_KIND.search(name) else 'table or manager'
+            panel = loads and not TABLE_KIND.search(name) and name not in NOT_PANELS
+            kind = 'panel' if panel else 'table or manager'
             if listing is not None:
                 listing.setdefault(kind, []).append('%s (%s)' % (name, rel))
             if kind != 'panel':
@@ -234,6 +210,10 @@ def self_test():
         ({'src/gameui/a.h': panel_h}, {}, table.replace("    step<A>(WorldPhase::Leave),\n", ""), 1),
         # The panel with a layout off the base; the table beside it is no fault.
         ({'src/gameui/b.h': off_h}, {'src/gameui/b.cpp': off_cpp}, table, 1),
+        # A data holder whose functions share a source file with a panel's build is no panel.
+        ({'src/gameui/d.h': "class PetCombInfoGSData {\npublic:\n    static PetCombInfoGSData* instance();\n};\n"},
+         {'src/gameui/d.cpp': "void PetCombInfoGSData::set() {\n    m_ids = ids;\n}\n"
+                              "void P::init() {\n    load(\"d.ui\");\n}\n"}, table, 0),
         # A layout named in the header's own inline build counts as well.
         ({'src/gameui/c.h': "class C {\npublic:\n    static C& instance();\n    void init() { load(\"c.ui\"); }\n};\n"},
          {}, table, 1),

@@ -81,10 +81,6 @@ void showItem(UI* cell, int itemId, int count) {
     cell->setUserData(idData(itemId));
 }
 
-CActivePushZOR& onePanel() {
-    static CActivePushZOR panel;
-    return panel;
-}
 }  // namespace
 
 // ---- data ----
@@ -187,15 +183,8 @@ CActivePushZOR::~CActivePushZOR() {
     m_rows.clear();
 }
 
-CActivePushZOR* CActivePushZOR::Instance() {
-    CActivePushZOR& panel = onePanel();
-    if (panel.m_initialised && !panelroot::held(panel.m_root, kLayout)) panel.UnInit();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
-}
-
-void CActivePushZOR::releaseIfBuilt() {
-    onePanel().UnInit();
+bool CActivePushZOR::rootGone() {
+    return !panelroot::held(m_root, kLayout);
 }
 
 void CActivePushZOR::Init() {
@@ -426,7 +415,7 @@ void CActivePushZOR::UpdateActiveList() {
 // ---- buttons ----
 
 void OnBtnCloseActiveUI(UI*, void*) {
-    CActivePushZOR::Instance()->showMainUI(false);
+    CActivePushZOR::instance()->showMainUI(false);
 }
 
 void OnBtnToRepose(UI* widget, void*) {
@@ -554,7 +543,7 @@ bool OpenUIByType(int k) {
 
 void pk::OnGS2U_ActiveRealData(pk::GS2U_ActiveRealData* msg) {
     if (!msg) return;
-    CActivePushZOR* panel = CActivePushZOR::Instance();
+    CActivePushZOR* panel = CActivePushZOR::instance();
     panel->UpdateAvtiveDetailInfo(msg);
     panel->showMainUI(true);
 }
@@ -562,7 +551,7 @@ void pk::OnGS2U_ActiveRealData(pk::GS2U_ActiveRealData* msg) {
 void pk::OnGS2U_DrewLimitActiveTips(pk::GS2U_DrewLimitActiveTips* msg) {
     if (!msg) return;
     if (msg->result > 0) {
-        CActivePushZOR* panel = CActivePushZOR::Instance();
+        CActivePushZOR* panel = CActivePushZOR::instance();
         panel->setNowPointInfo(msg->points);
         panel->UpdateOneListInfo(msg->activityId);
         return;
@@ -580,5 +569,5 @@ void pk::OnGS2U_DrewLimitActiveTips(pk::GS2U_DrewLimitActiveTips* msg) {
 }
 
 void pk::OnGS2U_LaPointDrewList(pk::GS2U_LaPointDrewList* msg) {
-    if (msg) CActivePushZOR::Instance()->setAwaredTagInfo(msg->claimedAwards);
+    if (msg) CActivePushZOR::instance()->setAwaredTagInfo(msg->claimedAwards);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIScrollView;
 namespace pk {
@@ -63,15 +65,13 @@ private:
     int m_target = 0;
 };
 
-class CActivePushZOR {
+// Built again by instance() once the UI manager no longer holds its layout.
+class CActivePushZOR : public panelroot::Life<CActivePushZOR, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlots = 5;
 
-    // Builds the panel while it is not built (again after UnInit or when its root is gone).
-    static CActivePushZOR* Instance();
-    // UnInit on the one panel without building it.
-    static void releaseIfBuilt();
-    CActivePushZOR();
     virtual ~CActivePushZOR();
 
     virtual int getnowPoint() { return m_nowPoint; }
@@ -101,10 +101,13 @@ public:
     int getPictureId() const { return m_pictureId; }
 
 private:
+    CActivePushZOR();
+    static constexpr auto kBuildStep = &CActivePushZOR::Init;
+    static constexpr auto kReleaseStep = &CActivePushZOR::UnInit;
+    bool rootGone();
     void showPicture(int pictureId);
 
     int m_nowPoint = 0;
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_timeText = nullptr;  // "null3"
     UI* m_picture = nullptr;   // "null2"
@@ -119,6 +122,11 @@ private:
     bool m_slotFilled[kSlots] = {};
     bool m_pointsKnown = false;
     std::vector<int> m_awardIds;
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order): the event's
+    // activities and points go whether or not the panel was built.
+    using LeaveStep = panelroot::Step<&CActivePushZOR::UnInit, panelroot::When::Always>;
 };
 
 // The row and panel buttons: tag 0 claims the row's activity, 1 jumps to its feature, 2 claims

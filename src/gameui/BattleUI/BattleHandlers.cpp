@@ -54,7 +54,7 @@ void pk::OnGS2U_BattleGatherObj(pk::GS2U_BattleGatherObj* msg) {
         obj.GetName();
         data->dynamicObjects.push_back(obj);
     }
-    CWorldMiniMap* window = CWorldMiniMap::instance();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
     const int selected = window->getSelectedMapID();
     window->updateObjectList(2, selected, true);
     window->updateMiniScene(2, selected);

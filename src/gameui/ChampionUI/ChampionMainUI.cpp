@@ -126,8 +126,8 @@ void CChampionMainUI::init() {
         b->setEvent(TEventType_TouchEnded, &OnBtnShowSitution, nullptr);
     }
     attentionAnim(m_territoryBtn);
-    CChampionSituation::instance()->SetUI(territory);
-    CChampionSituation::instance()->init();
+    CChampionSituation::object().SetUI(territory);
+    CChampionSituation::object().init();
     if (m_territoryBtn) m_territoryBtn->setVisible(false);
     if (m_contestBtn) m_contestBtn->setVisible(false);
 }
@@ -160,13 +160,13 @@ void CChampionMainUI::SwithPage(int page) {
     for (int i = 0; i < 4; ++i) setDown(tabs[i], page == i);
     if (page < 0 || page > 3) return;
     ChampionUI::instance()->ShowChampionUI(page == 0);
-    CChampionSituation::instance()->ShowSituation(page == 1);
+    CChampionSituation::object().ShowSituation(page == 1);
     if (page == 2)
         CChampionRankUI::Instance()->OpenChampionRankUI();
     else
         CChampionRankUI::Instance()->CloseChampionRankUI();
     if (m_rankHolder) m_rankHolder->setVisible(page == 2);
-    LYBattleUI::instance()->setvisible(page == 3);
+    LYBattleUI::object().setvisible(page == 3);
 }
 
 void CChampionMainUI::OnUpdate(float dt) {
@@ -233,8 +233,8 @@ void CChampionMainUI::Close() {
     m_page = -1;
     ChampionUI::instance()->ShowChampionUI(false);
     if (CChampionRankUI* ladder = CChampionRankUI::existing()) ladder->CloseChampionRankUI();
-    CChampionSituation::instance()->ShowSituation(false);
-    LYBattleUI::instance()->setvisible(false);
+    CChampionSituation::object().ShowSituation(false);
+    LYBattleUI::object().setvisible(false);
     loadPacks(false);
 }
 

@@ -59,18 +59,13 @@ long long heroGuild() {
 
 }  // namespace
 
-CChampionSituation* CChampionSituation::instance() {
-    static CChampionSituation page;
-    return &page;
-}
-
 void CChampionSituation::SetUI(UI* page) {
     m_page = page;
 }
 
 void CChampionSituation::init() {
     if (!m_page) return;
-    m_inited = true;
+    m_initialised = true;
     UIManager* ui = UIManager::Instance();
     m_countdownPanel = ui->findUI("timecountdown.ui");
     if (!m_countdownPanel) m_countdownPanel = ui->loadUI("timecountdown.ui", false, -1);
@@ -104,7 +99,7 @@ void CChampionSituation::init() {
     m_selectedMap = 0;
     m_countdown = 0.f;
     ContestState::get().setHolderGuild(0);
-    m_inited = true;
+    m_initialised = true;
     setTerriorWarState(false);
     setTerriorWarOpen(false);
 }
@@ -115,7 +110,7 @@ void CChampionSituation::unInit() {
     m_page = nullptr;
     m_countdownPanel = nullptr;
     m_rulePanel = nullptr;
-    m_inited = false;
+    m_initialised = false;
 }
 
 int CChampionSituation::GetMapID(int slot) const {
@@ -256,12 +251,12 @@ void CChampionSituation::ShowSituation(bool show) {
 
 void OnSelectMap(UI* widget, void*) {
     if (!widget) return;
-    CChampionSituation* page = CChampionSituation::instance();
+    CChampionSituation* page = &CChampionSituation::object();
     page->SetSelectMapInfo(page->GetMapID(widget->getTag()));
 }
 
 void OnEnterSituationMap(UI*, void*) {
-    CChampionSituation* page = CChampionSituation::instance();
+    CChampionSituation* page = &CChampionSituation::object();
     const int mapId = page->getSelectMap();
     const TerritoryWarData* row = TerritoryWarCfg::instance()->getData(mapId);
     CHero* hero = currentHero();
@@ -287,7 +282,7 @@ void OnEnterSituationMap(UI*, void*) {
 }
 
 void OnReceiveAward(UI*, void*) {
-    const int mapId = CChampionSituation::instance()->getSelectMap();
+    const int mapId = CChampionSituation::object().getSelectMap();
     if (mapId <= 0) {
         contest::tip(1717);
         return;

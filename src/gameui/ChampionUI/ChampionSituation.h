@@ -11,13 +11,13 @@
 
 class UI;
 
-class CChampionSituation {
+class CChampionSituation : public panelroot::Life<CChampionSituation> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlots = 5;
     static constexpr int kFlagDataId = 200;
 
-    static CChampionSituation* instance();
-    static CChampionSituation* Instance() { return instance(); }
     virtual ~CChampionSituation() = default;
     void SetUI(UI* page);
     void init();
@@ -43,7 +43,7 @@ public:
     void updateAwardState() {}
     void updateFlagInfo(const pk::GS2U_OccupiedFlagResult* record);
     bool canCollectFlag() { return ContestState::get().canCollectFlag(); }
-    bool isInited() const { return m_inited; }
+    bool isInited() const { return m_initialised; }
     float countdown() const { return m_countdown; }
     long long holderGuild() const { return ContestState::get().holderGuild(); }
     UI* page() const { return m_page; }
@@ -52,7 +52,6 @@ public:
 
 private:
     CChampionSituation() = default;
-    bool m_inited = false;
     UI* m_page = nullptr;
     UI* m_countdownPanel = nullptr;
     UI* m_rulePanel = nullptr;

@@ -45,7 +45,7 @@ void CChampionSituation::updateFlagInfo(const pk::GS2U_OccupiedFlagResult* recor
 }
 
 void CChampionSituation::update(float dt) {
-    if (!m_inited) return;
+    if (!m_initialised) return;
     int minutes = 0;
     if (m_countdown > 0.f) {
         m_countdown -= dt;

@@ -30,11 +30,6 @@ void sendGuardMap(int operation) {
 
 }  // namespace
 
-LYBattleUI* LYBattleUI::instance() {
-    static LYBattleUI page;
-    return &page;
-}
-
 void LYBattleUI::init() {
     if (const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(kGuardMap)) {
         m_rewards[0] = row->DropItem1;
@@ -42,6 +37,8 @@ void LYBattleUI::init() {
         m_rewards[2] = row->DropItem3;
         m_rewards[3] = row->DropItem4;
     }
+    // Built as far as the hub allows: the page joins it later, when it is first shown.
+    m_initialised = true;
     UIManager* ui = UIManager::Instance();
     m_page = ui->findUI("wulindashi_shouwei.ui");
     if (!m_page) {
@@ -80,6 +77,7 @@ void LYBattleUI::init() {
 }
 
 void LYBattleUI::uninit() {
+    m_initialised = false;
     m_page = m_inMap = m_notice = m_date = nullptr;
     for (UI*& star : m_stars) star = nullptr;
 }
@@ -157,11 +155,11 @@ void _drawQualityEffect(UI* widget, int quality) {
 }
 
 void OnBtnOpenNTUI(UI*, void*) {
-    LYBattleUI::instance()->showNoticeUI(true);
+    LYBattleUI::object().showNoticeUI(true);
 }
 
 void OnBtnCloseNTUI(UI*, void*) {
-    LYBattleUI::instance()->showNoticeUI(false);
+    LYBattleUI::object().showNoticeUI(false);
 }
 
 void OnBtnJoinMap(UI*, void*) {
@@ -178,7 +176,7 @@ void pk::OnGS2U_LuoYangGuardOpening(pk::GS2U_LuoYangGuardOpening*) {
 
 void pk::OnGS2U_LuoYangGardInfor(pk::GS2U_LuoYangGardInfor* msg) {
     if (!msg) return;
-    LYBattleUI* page = LYBattleUI::instance();
+    LYBattleUI* page = &LYBattleUI::object();
     if (msg->progress == -1) {
         page->showInmap(false);
         return;
@@ -188,7 +186,7 @@ void pk::OnGS2U_LuoYangGardInfor(pk::GS2U_LuoYangGardInfor* msg) {
 }
 
 void pk::OnGS2U_GuardNextTimeResult(pk::GS2U_GuardNextTimeResult* msg) {
-    if (msg) LYBattleUI::instance()->setDateSt(contest::eventDate(msg->time, LYBattleUI::kBattleMinutes));
+    if (msg) LYBattleUI::object().setDateSt(contest::eventDate(msg->time, LYBattleUI::kBattleMinutes));
 }
 
 void pk::OnGS2U_EnterGuardMapResult(pk::GS2U_EnterGuardMapResult* msg) {

@@ -7,14 +7,15 @@
 
 class UI;
 
-class LYBattleUI {
+class LYBattleUI : public panelroot::Life<LYBattleUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kGuardMap = 171;
     static constexpr int kMaxStars = 4;
     static constexpr int kCounterCap = 26;
     static constexpr int kBattleMinutes = 30;
 
-    static LYBattleUI* instance();
     virtual ~LYBattleUI() = default;
     void init();
     void uninit();

@@ -169,7 +169,7 @@ void CCopyFlop::SendToLeaveMap() {
             OnBtnStopHangUp(nullptr, nullptr);
         m_withRating = true;
         m_phase = 0;
-        CUnSettleCopyFlop::instance()->RomoveData(m_rating.record.settlementId);
+        CUnSettleCopyFlop::object().RomoveData(m_rating.record.settlementId);
         Log::GetInstance()->info_out("dungeon: leave map %d", map);
     }
     ShowUI(false, nullptr, 0.f, true);
@@ -188,7 +188,7 @@ void CCopyFlop::refuse() {
     if (!leave) return;
     UI* next = child(page, "next1");
     const bool toNext =
-        currentHero() && !m_withRating && CUnSettleCopyFlop::instance()->GetSettleAccountsCount() > 0;
+        currentHero() && !m_withRating && CUnSettleCopyFlop::object().GetSettleAccountsCount() > 0;
     leave->setVisible(!toNext);
     if (next) next->setVisible(toNext);
     m_chests.state = 6;
@@ -205,7 +205,7 @@ void CCopyFlopBtnFun(UI* widget, void*) {
             panel->TabType(CopyFlop_Chests);
             break;
         case 3:
-            CUnSettleCopyFlop::instance()->OpenList();
+            CUnSettleCopyFlop::object().OpenList();
             break;
         default:
             break;
@@ -254,11 +254,6 @@ void pk::OnGS2U_SettleAccountsList(pk::GS2U_SettleAccountsList* msg) {
 }
 
 // ---- the unsettled clearances ----
-
-CUnSettleCopyFlop* CUnSettleCopyFlop::instance() {
-    static CUnSettleCopyFlop list;
-    return &list;
-}
 
 void CUnSettleCopyFlop::showNotice() {
     UI* root = UIManager::Instance()->findUI(kNoticeFile);
@@ -313,9 +308,9 @@ void CUnSettleCopyFlop::OpenList() {
 }
 
 void CUnSettleCopyFlopBtn(UI*, void*) {
-    CUnSettleCopyFlop::instance()->OpenList();
+    CUnSettleCopyFlop::object().OpenList();
 }
 
 void pk::OnGS2U_UnSettleAccountsList(pk::GS2U_UnSettleAccountsList* msg) {
-    CUnSettleCopyFlop::instance()->SetData(msg);
+    CUnSettleCopyFlop::object().SetData(msg);
 }

@@ -132,9 +132,12 @@ public:
 void CCopyFlopBtnFun(UI* widget, void* data);
 void onCopyTrayAgain(UI* widget, void* data);
 
-class CUnSettleCopyFlop {
+// The unsettled dungeon rewards the server listed, and the notice that offers them; it builds
+// nothing of its own beyond the notice, so callers reach it through object().
+class CUnSettleCopyFlop : public panelroot::Life<CUnSettleCopyFlop> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CUnSettleCopyFlop* instance();
     void SetData(const pk::GS2U_UnSettleAccountsList* msg);
     void RomoveData(long long id);
     void OpenList();
@@ -142,6 +145,7 @@ public:
     void UnInit() { m_list.clear(); }
 
 private:
+    CUnSettleCopyFlop() = default;
     void showNotice();
     std::vector<pk::GS2U_CopyMapSAData> m_list;
 };

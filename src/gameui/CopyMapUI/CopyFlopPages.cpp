@@ -462,7 +462,7 @@ bool CopyFlopTreasureChest::step(CopyFlopTreasureChestData& r) {
                 if (currentHero())
                     if (UI* next = child(root, "next1"))
                         next->setVisible(!CCopyFlop::instance()->withRating() &&
-                                         CUnSettleCopyFlop::instance()->GetSettleAccountsCount() > 0);
+                                         CUnSettleCopyFlop::object().GetSettleAccountsCount() > 0);
             }
             busy = false;
             if (r.received)

@@ -19,17 +19,11 @@ namespace {
 constexpr const char* kLayout = "meirishouchong.ui";
 }
 
-CEverydayRecharge* CEverydayRecharge::Instance() {
-    static CEverydayRecharge ui;
-    if (ui.m_initialised != 1) ui.Init();
-    return &ui;
-}
-
 namespace {
 
 // What the hero tells this panel (subscribed while it is built).
 void onDailyRechargeFlags() {
-    CEverydayRecharge::Instance()->setButtonState();
+    CEverydayRecharge::instance()->setButtonState();
 }
 
 ModelSubscriptions g_listening;  // what this panel hears while it is built
@@ -41,7 +35,7 @@ void CEverydayRecharge::Init() {
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);
     if (m_root) {
-        m_initialised = 1;
+        m_initialised = true;
         return;
     }
     m_root = ui->loadUIOrNull(kLayout, true, 0);
@@ -65,7 +59,7 @@ void CEverydayRecharge::Init() {
     panelroot::bindTouch(m_root, "SC_AN1", &onBtn_RechargeClick1);
     panelroot::bindTouch(m_root, "SC_AN21", &OnBtnGetEverdayAwared);
     panelroot::bindTouch(m_root, "CloseButton1", &OnBtnCloseEverydayUI);
-    m_initialised = 1;
+    m_initialised = true;
 }
 
 void CEverydayRecharge::showEverydayRechargeUI(bool show) {
@@ -132,7 +126,7 @@ void CEverydayRecharge::setButtonState() {
 
 void CEverydayRecharge::UnInit() {
     g_listening.clear();
-    m_initialised = 0;
+    m_initialised = false;
     m_isGetAwared = false;
     m_amount = 0;
     m_root = nullptr;
@@ -140,23 +134,23 @@ void CEverydayRecharge::UnInit() {
 }
 
 void onBtn_RechargeClick1(UI*, void*) {
-    CEverydayRecharge::Instance()->showEverydayRechargeUI(false);
+    CEverydayRecharge::instance()->showEverydayRechargeUI(false);
     CRechargeUI::instance()->ShowUI(true);
 }
 
 void OnBtnGetEverdayAwared(UI*, void*) {
     pk::U2GS_GetRechargeEverDayGif{}.Send();
-    CEverydayRecharge::Instance()->showEverydayRechargeUI(false);
+    CEverydayRecharge::instance()->showEverydayRechargeUI(false);
 }
 
 void OnBtnCloseEverydayUI(UI*, void*) {
-    CEverydayRecharge::Instance()->showEverydayRechargeUI(false);
+    CEverydayRecharge::instance()->showEverydayRechargeUI(false);
 }
 
 namespace pk {
 
 void OnGS2U_RechargeEverDayGift(GS2U_RechargeEverDayGift* msg) {
-    if (msg) CEverydayRecharge::Instance()->InitItemInfo(msg);
+    if (msg) CEverydayRecharge::instance()->InitItemInfo(msg);
 }
 
 void OnGS2U_GetRechargeEverDayGif(GS2U_GetRechargeEverDayGif*) {}

@@ -11,9 +11,10 @@ namespace pk {
 struct GS2U_RechargeEverDayGift;
 }
 
-class CEverydayRecharge {
+class CEverydayRecharge : public panelroot::Life<CEverydayRecharge> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CEverydayRecharge* Instance();
     virtual ~CEverydayRecharge() = default;
 
     virtual bool getIsGetAwared() const { return m_isGetAwared; }
@@ -35,16 +36,18 @@ public:
 private:
     CEverydayRecharge() = default;
     void Init();
+    static constexpr auto kBuildStep = &CEverydayRecharge::Init;
+    static constexpr auto kReleaseStep = &CEverydayRecharge::UnInit;
 
     bool m_isGetAwared = false;
     int m_amount = 0;
-    unsigned char m_initialised = 0;
     UI* m_root = nullptr;
     UI* m_cells[5] = {};
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    using EnterStep = panelroot::Step<&CEverydayRecharge::Instance>;
+    // The gift and the amount go with the world whether or not the layout was found.
+    using LeaveStep = panelroot::Step<&CEverydayRecharge::UnInit, panelroot::When::Always>;
 };
 
 void onBtn_RechargeClick1(UI* widget, void* data);

@@ -18,9 +18,11 @@ struct AwardData {
     bool holds(int rank) const { return rankmin <= rank && rank <= rankmax; }
 };
 
-class CExpActivity {
+// instance() reads the award table first; the maze panels build apart (initMaze).
+class CExpActivity : public panelroot::Life<CExpActivity> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CExpActivity* instance();
     // Rebuilds the four lists from the table.
     void initAwardcfg();
     // The first waterway row with rankmin <= rank <= rankmax or rankmax -1; null when none.
@@ -62,7 +64,8 @@ public:
     const AwardData* ownAward(int rank) const;
 
 private:
-    bool m_loaded = false;
+    CExpActivity() = default;
+    static constexpr auto kBuildStep = &CExpActivity::initAwardcfg;
     std::vector<AwardData> m_overview;
     std::vector<AwardData> m_rankList;
     std::vector<AwardData> m_guild;

@@ -9,14 +9,8 @@ const AwardData* firstHolding(const std::vector<AwardData>& rows, int rank) {
 }
 }  // namespace
 
-CExpActivity* CExpActivity::instance() {
-    static CExpActivity module;
-    if (!module.m_loaded) module.initAwardcfg();
-    return &module;
-}
-
 void CExpActivity::initAwardcfg() {
-    m_loaded = true;
+    m_initialised = true;
     m_overview.clear();
     m_rankList.clear();
     m_guild.clear();

@@ -23,22 +23,8 @@ void tip(const std::string& text) {
 }
 }  // namespace
 
-namespace {
-CFindServerPerson& onePanel() {
-    static CFindServerPerson panel;
-    return panel;
-}
-}  // namespace
-
-void CFindServerPerson::releaseIfBuilt() {
-    onePanel().UnInit();
-}
-
-CFindServerPerson* CFindServerPerson::instance() {
-    CFindServerPerson& panel = onePanel();
-    if (panel.m_initialised && !panelroot::held(panel.m_root, kLayout)) panel.UnInit();
-    if (!panel.m_initialised) panel.Init();
-    return &panel;
+bool CFindServerPerson::rootGone() {
+    return !panelroot::held(m_root, kLayout);
 }
 
 void CFindServerPerson::Init() {

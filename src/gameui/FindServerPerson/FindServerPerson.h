@@ -4,17 +4,19 @@
 
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class UIEditNew;
 namespace pk {
 struct GS2U_lookupPlayerResult;
 }
 
-class CFindServerPerson {
+// Built again by instance() once the UI manager no longer holds its layout.
+class CFindServerPerson : public panelroot::Life<CFindServerPerson, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    // Builds the panel while it is not built (again after UnInit or when its root is gone).
-    static CFindServerPerson* instance();
-    static void releaseIfBuilt();
     virtual ~CFindServerPerson() = default;
 
     void Init();
@@ -29,7 +31,11 @@ public:
     static void FindServerPersonBtn(UI* button, void* data);
 
 private:
+    CFindServerPerson() = default;
+    static constexpr auto kBuildStep = &CFindServerPerson::Init;
+    static constexpr auto kReleaseStep = &CFindServerPerson::UnInit;
+    bool rootGone();
+
     UI* m_root = nullptr;
     UIEditNew* m_nameBox = nullptr;
-    bool m_initialised = false;
 };

@@ -60,16 +60,11 @@ using panelroot::child;
 
 }  // namespace
 
-CFirstRechargeGiftUI* CFirstRechargeGiftUI::instance() {
-    static CFirstRechargeGiftUI ui;
-    return &ui;
-}
-
 bool CFirstRechargeGiftUI::getIsSet() {
-    return instance()->m_isSet;
+    return object().m_isSet;
 }
 void CFirstRechargeGiftUI::setIsSet(bool set) {
-    instance()->m_isSet = set;
+    object().m_isSet = set;
 }
 
 bool CFirstRechargeGiftUI::isAvailable(TGiftType type) {
@@ -193,7 +188,7 @@ void CFirstRechargeGiftUI::init_gift(TGiftType type) {
 }
 
 void CFirstRechargeGiftUI::setButtonState() {
-    CFirstRechargeGiftUI* self = instance();
+    CFirstRechargeGiftUI* self = &object();
     UI* root = self->m_root;
     if (!root) return;
     UI* recharge = child(root, "chongzhi");
@@ -246,24 +241,24 @@ void drawQualityEffect(UI* widget, int quality) {
 // ---- callbacks ----
 
 void onBtn_RechargeClick(UI*, void*) {
-    CFirstRechargeGiftUI::instance()->close();
+    CFirstRechargeGiftUI::object().close();
     CRechargeUI::instance()->ShowUI(true);
 }
 
 void onBtn_RecievePrize(UI*, void*) {
     pk::U2GS_RequestRechargeGift ask;
-    ask.giftType = static_cast<int8_t>(CFirstRechargeGiftUI::instance()->getCurGiftType());
+    ask.giftType = static_cast<int8_t>(CFirstRechargeGiftUI::object().getCurGiftType());
     ask.Send();
     Log::GetInstance()->info_out("first-recharge gift %d: claim sent", static_cast<int>(ask.giftType));
 }
 
 void onBtn_Close(UI*, void*) {
-    CFirstRechargeGiftUI::instance()->close();
+    CFirstRechargeGiftUI::object().close();
 }
 
 namespace {
 void showDay(TGiftType type) {
-    CFirstRechargeGiftUI::instance()->viewGift(type);
+    CFirstRechargeGiftUI::object().viewGift(type);
     CFirstRechargeGiftUI::setButtonState();
 }
 }  // namespace

@@ -6,11 +6,12 @@
 
 class UI;
 
-class CFirstRechargeGiftUI {
+class CFirstRechargeGiftUI : public panelroot::Life<CFirstRechargeGiftUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
-    static CFirstRechargeGiftUI* instance();
     void init();
     // Selects the first unclaimed gift kind, redraws and opens the window.
     void open();
@@ -33,10 +34,10 @@ public:
 
 private:
     CFirstRechargeGiftUI() = default;
+    static constexpr auto kReleaseStep = &CFirstRechargeGiftUI::uninit;
     bool m_isSet = false;
     UI* m_root = nullptr;
     bool m_shown = false;
-    bool m_initialised = false;
     TGiftType m_curGiftType = TGiftType_FirstRecharge;
 
 public:

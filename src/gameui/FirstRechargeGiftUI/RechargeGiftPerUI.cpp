@@ -108,11 +108,6 @@ void CRechargeGiftPerItem::onBtnItemClick(UI* frame, void* data) {
 
 // ---- the window ----
 
-CRechargeGiftPerUI* CRechargeGiftPerUI::instance() {
-    static CRechargeGiftPerUI ui;
-    return &ui;
-}
-
 void CRechargeGiftPerUI::init() {
     ImageCenter* images = ImageCenter::instance();
     for (const char* pack : {kPack, kHead2, kHead6}) images->LoadResource(pack);
@@ -144,6 +139,7 @@ void CRechargeGiftPerUI::init() {
     panelroot::bindTouch(m_root, "PageButton1", &onBtnRechargeClick);
     m_closeButton = m_root->findUI("CloseButton1");
     if (m_closeButton) m_closeButton->setEvent(TEventType_TouchBegan, &OnCloseBtn, nullptr);
+    m_initialised = true;
     updateUI();
 }
 
@@ -183,6 +179,7 @@ void CRechargeGiftPerUI::uninit() {
     m_list = nullptr;
     m_closeButton = nullptr;
     m_shown = false;
+    m_initialised = false;
     ImageCenter::instance()->UnLoadResource(kPack);
 }
 
@@ -191,5 +188,5 @@ void CRechargeGiftPerUI::onBtnRechargeClick(UI*, void*) {
 }
 
 void OnCloseBtn(UI*, void*) {
-    CRechargeGiftPerUI::instance()->close();
+    CRechargeGiftPerUI::object().close();
 }

@@ -36,9 +36,10 @@ private:
     std::vector<SGiftItemInfo> m_items;
 };
 
-class CRechargeGiftPerUI {
+class CRechargeGiftPerUI : public panelroot::Life<CRechargeGiftPerUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CRechargeGiftPerUI* instance();
     void init();
     // The window's tree, built on first use.
     UI* getUI();
@@ -53,6 +54,7 @@ public:
 
 private:
     CRechargeGiftPerUI() = default;
+    static constexpr auto kReleaseStep = &CRechargeGiftPerUI::uninit;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     UI* m_closeButton = nullptr;

@@ -133,7 +133,7 @@ void CGiftShortUI::init() {
     m_group0[4].highlightOn = v->getPlayerVariant(26) == 0;
     m_group1[0].highlightOn = m_group1[1].highlightOn = false;
     CIconRemindPage* icons = CIconRemindPage::instance();
-    const bool warn = UpdateMessage::instance()->isWarnUpdate() && !icons->isHaveIcon(Icon_UpdateMessage) &&
+    const bool warn = UpdateMessage::object().isWarnUpdate() && !icons->isHaveIcon(Icon_UpdateMessage) &&
                       !updateNoticeOff();
     m_group0[2].highlightOn = warn;
     if (warn) icons->addIcon(Icon_UpdateMessage, nullptr);
@@ -215,7 +215,7 @@ void CGiftShortUI::OnShortBtnCheck(int group, int index) {
                 CBoundPhone::instance()->show(true);
                 break;
             case 2:
-                if (!updateNoticeOff()) UpdateMessage::instance()->show(true);
+                if (!updateNoticeOff()) UpdateMessage::object().show(true);
                 break;
             case 3:
                 CLevelGiftUI::instance()->show(true);

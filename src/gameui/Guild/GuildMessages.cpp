@@ -530,23 +530,23 @@ void pk::OnGS2U_GuildInfoList(pk::GS2U_GuildInfoList* msg) {
 
 // The territory war page takes these as they come.
 void pk::OnGS2U_MapOwnerInfoList(pk::GS2U_MapOwnerInfoList* msg) {
-    CChampionSituation::instance()->updateGuildInfo(msg);
+    CChampionSituation::object().updateGuildInfo(msg);
 }
 
 void pk::OnGS2U_OccupiedFlagResult(pk::GS2U_OccupiedFlagResult* msg) {
-    CChampionSituation::instance()->updateFlagInfo(msg);
+    CChampionSituation::object().updateFlagInfo(msg);
 }
 
 void pk::OnGS2U_TerritoryWarFlag(pk::GS2U_TerritoryWarFlag* msg) {
-    if (msg) CChampionSituation::instance()->setTerriorWarOpen(msg->open != 0);
+    if (msg) CChampionSituation::object().setTerriorWarOpen(msg->open != 0);
 }
 
 void pk::OnGS2U_TerritoryWarAward(pk::GS2U_TerritoryWarAward* msg) {
-    CChampionSituation::instance()->RequestAwardResult(msg);
+    CChampionSituation::object().RequestAwardResult(msg);
 }
 
 void pk::OnGS2U_RequestEnterMapResut(pk::GS2U_RequestEnterMapResut* msg) {
-    if (msg) CChampionSituation::instance()->enterMapResult(msg->result);
+    if (msg) CChampionSituation::object().enterMapResult(msg->result);
 }
 
 void pk::OnGS2U_LookInfoWarFlag(pk::GS2U_LookInfoWarFlag* msg) {

@@ -136,7 +136,7 @@ bool openFeature(int tag) {
             CShop::instance()->ShowActiveCodeUI(true);
             break;
         case 18:
-            if (!Variant::instance()->getWorldVariantFlag(1, 6)) UpdateMessage::instance()->show(true);
+            if (!Variant::instance()->getWorldVariantFlag(1, 6)) UpdateMessage::object().show(true);
             break;
         case 19:
             VIPZORUI::instance()->IsShowUI(true, 0);
@@ -326,7 +326,7 @@ void mainPlayGuild::setShowAnim(int id, bool on) {
 void mainPlayGuild::isShowTishi() {
     for (const PlayGuildMenuData& e : m_entries)
         if (e.buttonID == 18) {
-            setShowAnim(18, UpdateMessage::instance()->isWarnUpdate());
+            setShowAnim(18, UpdateMessage::object().isWarnUpdate());
             return;
         }
 }

@@ -80,12 +80,7 @@ const CPlayCard* CPlayCardConfig::getData(int id) const {
 // ---- panel ----
 
 void OnBtnCardTurning(UI*, void*) {
-    CPlayingCardUI::instance()->open();
-}
-
-CPlayingCardUI* CPlayingCardUI::instance() {
-    static CPlayingCardUI s_panel;
-    return &s_panel;
+    CPlayingCardUI::object().open();
 }
 
 UI* CPlayingCardUI::card(int i) const {
@@ -100,7 +95,7 @@ namespace {
 
 // What the hero tells this panel (subscribed while it is built).
 void onActivityPointsChanged() {
-    CPlayingCardUI::instance()->request_state();
+    CPlayingCardUI::object().request_state();
 }
 
 ModelSubscriptions g_listening;  // what this panel hears while it is built
@@ -119,6 +114,7 @@ void CPlayingCardUI::init() {
     m_backWidth = firstBack ? firstBack->getWidth() : 0;
     UI* firstCard = card(1);
     m_cardWidth = firstCard ? firstCard->getWidth() : 0;
+    m_initialised = true;
 }
 
 void CPlayingCardUI::open() {
@@ -145,6 +141,7 @@ void CPlayingCardUI::close() {
 
 void CPlayingCardUI::unInit() {
     g_listening.clear();
+    m_initialised = false;
     m_root = nullptr;
     m_open = false;
     m_picked = 0;
@@ -340,23 +337,23 @@ void CPlayingCardUI::onRecv_TurnCardResult(pk::GS2U_TurnCard* msg) {
 }
 
 void CPlayingCardUI::onCardClick(UI* card, void* data) {
-    CPlayingCardUI::instance()->onBtn_CardClick(card, data);
+    CPlayingCardUI::object().onBtn_CardClick(card, data);
 }
 
 void CPlayingCardUI::onResetClick(UI* button, void* data) {
-    CPlayingCardUI::instance()->onBtn_ResetClick(button, data);
+    CPlayingCardUI::object().onBtn_ResetClick(button, data);
 }
 
 void CPlayingCardUI::onCloseClick(UI*, void*) {
-    CPlayingCardUI::instance()->close();
+    CPlayingCardUI::object().close();
 }
 
 void pk::OnGS2U_TurnCardCount(pk::GS2U_TurnCardCount* msg) {
     CWaitingUI::instance()->Close();
-    CPlayingCardUI::instance()->onRecv_RemainTimes(msg);
+    CPlayingCardUI::object().onRecv_RemainTimes(msg);
 }
 
 void pk::OnGS2U_TurnCard(pk::GS2U_TurnCard* msg) {
     CWaitingUI::instance()->Close();
-    CPlayingCardUI::instance()->onRecv_TurnCardResult(msg);
+    CPlayingCardUI::object().onRecv_TurnCardResult(msg);
 }

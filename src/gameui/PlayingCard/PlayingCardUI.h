@@ -37,14 +37,15 @@ private:
 // The HUD's card-turning button.
 void OnBtnCardTurning(UI* widget, void* data);
 
-class CPlayingCardUI {
+class CPlayingCardUI : public panelroot::Life<CPlayingCardUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kCards = 8;
     static constexpr int kFaceTag = 123456;
     static constexpr int kActivityVariant = 35;
     enum State { kUnset = -1, kFaceDown = 0, kFolding = 1, kUnfolding = 2, kFacesShown = 3 };
 
-    static CPlayingCardUI* instance();
     void init();
     void open();
     void close();

@@ -35,12 +35,6 @@ std::string resultText(int code, const int (&pairs)[N][2]) {
 
 // ---- the frame -------------------------------------------------------------------------
 
-CYueKaZhiZunKaBack* CYueKaZhiZunKaBack::instance() {
-    static CYueKaZhiZunKaBack ui;
-    if (ui.m_initialised != 1) ui.Init();
-    return &ui;
-}
-
 void CYueKaZhiZunKaBack::Init() {
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kFrame);
@@ -53,7 +47,7 @@ void CYueKaZhiZunKaBack::Init() {
     for (int tag = 0; tag < 3; ++tag) {
         panelroot::bindTagged(m_root, names[tag], &CYueKaZhiZunKaBackBtn, tag);
     }
-    m_initialised = 1;
+    m_initialised = true;
     CRechargeMonthCard::instance();
     CZhiZunCard::instance();
 }
@@ -83,8 +77,8 @@ void CYueKaZhiZunKaBack::isOpenZhunXiang(bool open) {
 
 void CYueKaZhiZunKaBack::UnInit() {
     CRechargeMonthCard::instance()->UnInit();
-    CZhiZunCard::instance()->UnInit();
-    m_initialised = 0;
+    CZhiZunCard::object().UnInit();
+    m_initialised = false;
     m_root = nullptr;
 }
 
@@ -100,12 +94,6 @@ void CYueKaZhiZunKaBack::CYueKaZhiZunKaBackBtn(UI* widget, void*) {
 
 // ---- the supreme-card page -------------------------------------------------------------
 
-CZhiZunCard* CZhiZunCard::instance() {
-    static CZhiZunCard ui;
-    if (ui.m_initialised != 1) ui.Init();
-    return &ui;
-}
-
 void CZhiZunCard::Init() {
     UI* frame = UIManager::Instance()->findUI(kFrame);
     if (!frame) return;
@@ -117,7 +105,7 @@ void CZhiZunCard::Init() {
     for (int tag = 0; tag < 3; ++tag) {
         panelroot::bindTagged(m_root, names[tag], &CZhiZunCardBtnFun, tag);
     }
-    m_initialised = 1;
+    m_initialised = true;
 }
 
 void CZhiZunCard::ShowUI(bool show) {
@@ -145,7 +133,7 @@ void CZhiZunCard::UpdateInfo(const pk::GS2U_ResponsePlayerEnjoyCardInfo* info) {
 }
 
 void CZhiZunCard::UnInit() {
-    m_initialised = 0;
+    m_initialised = false;
     m_root = nullptr;
 }
 

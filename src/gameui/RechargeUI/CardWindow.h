@@ -14,9 +14,10 @@ enum CYueKaZhiZunKaBackType {
     CYueKaZhiZunKaBackType_ZhiZunKa = 1,
 };
 
-class CYueKaZhiZunKaBack {
+class CYueKaZhiZunKaBack : public panelroot::Life<CYueKaZhiZunKaBack> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CYueKaZhiZunKaBack* instance();
     void ShowUI(bool show);
     // 0 the month-card page, 1 the supreme-card page.
     void SwichPage(int page);
@@ -30,7 +31,8 @@ public:
 private:
     CYueKaZhiZunKaBack() = default;
     void Init();
-    int m_initialised = 0;
+    static constexpr auto kBuildStep = &CYueKaZhiZunKaBack::Init;
+    static constexpr auto kReleaseStep = &CYueKaZhiZunKaBack::UnInit;
     UI* m_root = nullptr;
 
 public:
@@ -38,9 +40,10 @@ public:
     using LeaveStep = panelroot::Step<&CYueKaZhiZunKaBack::UnInit, panelroot::When::Always>;
 };
 
-class CZhiZunCard {
+class CZhiZunCard : public panelroot::Life<CZhiZunCard> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CZhiZunCard* instance();
     // Asks the server for the card state (also when hiding) and shows or hides the page.
     void ShowUI(bool show);
     void UpdateInfo(const pk::GS2U_ResponsePlayerEnjoyCardInfo* info);
@@ -52,6 +55,7 @@ public:
 private:
     CZhiZunCard() = default;
     void Init();
-    int m_initialised = 0;
+    static constexpr auto kBuildStep = &CZhiZunCard::Init;
+    static constexpr auto kReleaseStep = &CZhiZunCard::UnInit;
     UI* m_root = nullptr;
 };

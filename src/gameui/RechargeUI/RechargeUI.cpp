@@ -26,8 +26,6 @@ constexpr const char* kEntryLayout = "Chongzhinew_list.ui";
 constexpr int kTagRecharge = 1;
 constexpr int kTagClose = 2;
 
-bool g_built = false;
-
 int payIndexByPrice(int money) {
     const auto& list = CPlatformInterface::instance()->getPayDataList();
     for (size_t i = 0; i < list.size(); ++i)
@@ -114,16 +112,6 @@ bool SortCRechargeUIList(const CRechargeUIList* a, const CRechargeUIList* b) {
 
 // ---- the window ------------------------------------------------------------------------
 
-CRechargeUI* CRechargeUI::instance() {
-    static CRechargeUI ui;
-    if (ui.m_initialised != 1) ui.Init();
-    return &ui;
-}
-
-bool CRechargeUI::isBuilt() {
-    return g_built;
-}
-
 CRechargeUI::~CRechargeUI() {
     for (CRechargeUIList* e : m_entries) delete e;
 }
@@ -163,8 +151,7 @@ void CRechargeUI::Init() {
     // Without a pay list nothing can be priced: ask the store for it once.
     if (CPlatformInterface::instance()->getPayDataList().empty())
         CPlatformInterface::instance()->GetPayList(false, "cash");
-    m_initialised = 1;
-    g_built = true;
+    m_initialised = true;
 }
 
 void CRechargeUI::ShowUI(bool show) {
@@ -333,8 +320,7 @@ void CRechargeUI::UnInit() {
     for (CRechargeUIList* e : m_entries) delete e;
     m_entries.clear();
     m_selected = nullptr;
-    m_initialised = 0;
-    g_built = false;
+    m_initialised = false;
     // The layout manager forgets the roots with the game state; a later Init finds or loads it again.
     m_root = nullptr;
     m_grid = nullptr;
@@ -348,5 +334,6 @@ void OnBtnToOpenFriendUI(UI*, void*) {
 
 void rechargeOnPayListChanged() {
     CRebateCfg::instance()->Reload();
-    if (CRechargeUI::isBuilt()) CRechargeUI::instance()->UpdateInfo();
+    // The pay-list listener does not build the window.
+    if (CRechargeUI* window = CRechargeUI::existing()) window->UpdateInfo();
 }

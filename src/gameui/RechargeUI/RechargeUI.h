@@ -45,11 +45,10 @@ public:
     static void CRechargeUIListBtnFun(UI* widget, void* entry);
 };
 
-class CRechargeUI {
+class CRechargeUI : public panelroot::Life<CRechargeUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CRechargeUI* instance();
-    // Whether the window has been built (the pay-list listener does not build it).
-    static bool isBuilt();
     void ShowUI(bool show);
     // Rebuilds the list from the pay list and the hero's card flags.
     void UpdateInfo();
@@ -74,6 +73,8 @@ private:
     CRechargeUI() = default;
     ~CRechargeUI();
     void Init();
+    static constexpr auto kBuildStep = &CRechargeUI::Init;
+    static constexpr auto kReleaseStep = &CRechargeUI::UnInit;
     void LoadList();
     void UpdateSelect();
     void clearEntries();
@@ -81,7 +82,6 @@ private:
 
     CRechargeUIList* m_selected = nullptr;
     std::vector<CRechargeUIList*> m_entries;
-    int m_initialised = 0;
     UI* m_button = nullptr;
     UI* m_summary = nullptr;
     UI* m_root = nullptr;

@@ -637,6 +637,6 @@ void TeamUI::listenToModels() {
     worldlife::listening().add(teamEvents().changed, [] {
         CteamUI_MainPage::object().updateUI();
         TeamUI::Instance()->updateTeamInfoUI();
-        if (CWorldMiniMap::instance()->isShow()) CWorldMiniMap::instance()->updateTeamMemberScenePos();
+        if (CWorldMiniMap::object().isShow()) CWorldMiniMap::object().updateTeamMemberScenePos();
     });
 }

@@ -18,8 +18,10 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
+#include "game/Map/Map.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemCell.h"
@@ -86,11 +88,6 @@ const UpdateGiftData* CUpdateGiftCfg::getUpdateGiftData(int row) const {
     return it == m_rows.end() ? nullptr : &it->second;
 }
 
-UpdateMessage* UpdateMessage::instance() {
-    static UpdateMessage notice;
-    return &notice;
-}
-
 void UpdateMessage::setVersionReader(std::function<std::string()> reader) {
     versionReader() = std::move(reader);
 }
@@ -118,7 +115,7 @@ namespace {
 
 // What the hero tells this panel (subscribed from its load to its release).
 void onUpdateNoticeLevel() {
-    UpdateMessage::instance()->remindOnLevelUp();
+    UpdateMessage::object().remindOnLevelUp();
 }
 
 ModelSubscriptions g_listening;
@@ -153,12 +150,24 @@ void UpdateMessage::load() {
             AddIconToUI(child(ui, SafeFormat("skillgrid%d2", n)), row->gift2, row->amount2);
         }
     }
+    m_initialised = true;
     show(false);
 }
 
 void UpdateMessage::release() {
     // The notice's root goes with the UI layer; the level-up reminder stops with the world.
     g_listening.clear();
+    m_initialised = false;
+}
+
+void UpdateMessage::endRequestAfterLoading() {
+    if (IsRequestUpdate() && Variant::instance()->getPlayerVariant(28) == 0) UpdateRewardUse();
+}
+
+void UpdateMessage::offerForIncompleteMap() {
+    ActorManager* actors = ActorManager::current();
+    const Map* map = actors ? actors->getMap() : nullptr;
+    if (map && map->isMapPackgeNeedUpdate() && !Variant::instance()->getWorldVariantFlag(1, 6)) show(true);
 }
 
 void UpdateMessage::show(bool on) {
@@ -289,15 +298,15 @@ void UpdateMessage::noThanks() {
 
 namespace {
 void OnBtnGoToDownload(UI*, void*) {
-    UpdateMessage::instance()->goToDownload();
+    UpdateMessage::object().goToDownload();
 }
 
 void OnBtnNoThks(UI*, void*) {
-    UpdateMessage::instance()->noThanks();
+    UpdateMessage::object().noThanks();
 }
 
 void onGetReward(UI*, void*) {
-    UpdateMessage::instance()->claim();
+    UpdateMessage::object().claim();
 }
 
 void OnBtnClickItem(UI* cell, void* data) {
@@ -310,14 +319,14 @@ void OnBtnClickItem(UI* cell, void* data) {
 }
 
 void MsgCloseUpdate(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) UpdateMessage::instance()->show(false);
+    if (answer == enMSG_Yes) UpdateMessage::object().show(false);
 }
 }  // namespace
 
 void pk::OnGS2U_ResponseUpdateAward(pk::GS2U_ResponseUpdateAward* msg) {
-    UpdateMessage::instance()->rewardResult(msg);
+    UpdateMessage::object().rewardResult(msg);
 }
 
 void pk::OnGS2U_ResponseUpdateAwardInfo(pk::GS2U_ResponseUpdateAwardInfo* msg) {
-    UpdateMessage::instance()->updateReward(msg);
+    UpdateMessage::object().updateReward(msg);
 }

@@ -33,9 +33,10 @@ private:
     std::map<int, UpdateGiftData> m_rows;
 };
 
-class UpdateMessage {
+class UpdateMessage : public panelroot::Life<UpdateMessage> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static UpdateMessage* instance();
     virtual ~UpdateMessage() = default;
 
     // Builds the notice (closed); each entry into the world.
@@ -55,6 +56,12 @@ public:
     void RequestUpdate() { m_requestUpdate = true; }
     bool IsRequestUpdate() const { return m_requestUpdate; }
     void UpdateRewardUse() { m_requestUpdate = false; }
+    // A loading screen of the world ended: the download's request is done with unless the update
+    // reward is still owed (player variant 28).
+    void endRequestAfterLoading();
+    // A loading screen ended on a map whose tiles are missing: the notice opens, unless the
+    // server turned it off (world variant flag 1, 6).
+    void offerForIncompleteMap();
 
     // The stage of the running build: the flag of the first of rows 1 to 3 whose build is the
     // local resource version, else `fallback`.
@@ -70,12 +77,17 @@ public:
     void noThanks();
 
 private:
+    UpdateMessage() = default;
+    static constexpr auto kBuildStep = &UpdateMessage::load;
+    static constexpr auto kReleaseStep = &UpdateMessage::release;
     bool m_requestUpdate = false;
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
     using EnterStep = panelroot::Step<&UpdateMessage::load, panelroot::When::Always>;
     using LeaveStep = panelroot::Step<&UpdateMessage::release, panelroot::When::Always>;
+    using MapLoadedStep = panelroot::Step<&UpdateMessage::endRequestAfterLoading, panelroot::When::Always>;
+    using IncompleteMapStep = panelroot::Step<&UpdateMessage::offerForIncompleteMap, panelroot::When::Always>;
 };
 
 namespace pk {

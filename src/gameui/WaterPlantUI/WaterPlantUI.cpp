@@ -42,19 +42,8 @@ void onInviteAnswer(enMSG answer, void*, void*) {
 }
 }  // namespace
 
-namespace {
-CGetSeedUI& seedPanel() {
-    static CGetSeedUI panel;
-    return panel;
-}
-}  // namespace
-
 bool CWaterPlantUI::rootGone() {
     return !panelroot::held(m_root, kWaterLayout);
-}
-
-void CGetSeedUI::release() {
-    seedPanel().UnInit();
 }
 
 void CWaterPlantUI::Init() {
@@ -84,7 +73,7 @@ void CWaterPlantUI::Init() {
 void CWaterPlantUI::UnInit() {
     m_root = m_waterBtn = m_inviteBtn = nullptr;
     m_initialised = false;
-    seedPanel().UnInit();
+    CGetSeedUI::object().UnInit();
 }
 
 bool CWaterPlantUI::isShow() const {
@@ -180,20 +169,20 @@ void CWaterPlantUI::onResult(int seconds, int result) {
 
 // ---- the seed panel ----
 
-CGetSeedUI* CGetSeedUI::Instance() {
-    CGetSeedUI& panel = seedPanel();
-    panel.Init();
-    return &panel;
+bool CGetSeedUI::rootGone() const {
+    return UIManager::Instance()->findUI(kSeedLayout) != m_root;
 }
 
 void CGetSeedUI::Init() {
     UIManager* ui = UIManager::Instance();
     if (UI* held = ui->findUI(kSeedLayout)) {
         m_root = held;
+        m_initialised = true;
         return;
     }
     m_root = ui->loadUIOrNull(kSeedLayout, true, 0);
     if (!m_root) return;
+    m_initialised = true;
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
     for (int i = 0; i < 3; ++i) {
@@ -218,6 +207,7 @@ void CGetSeedUI::Init() {
 
 void CGetSeedUI::UnInit() {
     m_root = nullptr;
+    m_initialised = false;
 }
 
 bool CGetSeedUI::isShow() const {
@@ -240,7 +230,7 @@ void OnBtnToCloseWaterPlantUI(UI* button, void*) {
     if (button && button->getTag() == 0)
         CWaterPlantUI::Instance()->ShowMainUI(false, false);
     else
-        CGetSeedUI::Instance()->ShowMainUI(false);
+        CGetSeedUI::instance()->ShowMainUI(false);
 }
 
 void OnBtnToGetSeed(UI*, void*) {

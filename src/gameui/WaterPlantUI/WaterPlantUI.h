@@ -54,12 +54,12 @@ private:
     UI* m_inviteBtn = nullptr;
 };
 
-class CGetSeedUI {
+// instance() takes the root the UI manager holds under its layout again, or builds it anew.
+class CGetSeedUI : public panelroot::Life<CGetSeedUI, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kFirstSeed = 5169;
-    static CGetSeedUI* Instance();
-    // The in-game teardown: forgets the root.
-    static void release();
     virtual ~CGetSeedUI() = default;
     void Init();
     void UnInit();
@@ -69,6 +69,12 @@ public:
     int seedItem(int i) const { return i >= 0 && i < 3 ? m_seeds[i] : 0; }
 
 private:
+    CGetSeedUI() = default;
+    static constexpr auto kBuildStep = &CGetSeedUI::Init;
+    static constexpr auto kReleaseStep = &CGetSeedUI::UnInit;
+    // The UI manager holds another root (or none) under its layout.
+    bool rootGone() const;
+
     UI* m_root = nullptr;
     int m_seeds[3] = {0, 0, 0};
 };

@@ -156,11 +156,6 @@ void CRechargeGiftItem::onBtnItemClick(UI* cell, void* entry) {
 
 // ---- the page ----
 
-CRechargeGiftUI* CRechargeGiftUI::instance() {
-    static CRechargeGiftUI page;
-    return &page;
-}
-
 UI* CRechargeGiftUI::getUI() {
     if (!m_pRoot) init();
     return m_pRoot;
@@ -190,6 +185,7 @@ void CRechargeGiftUI::init() {
             ++i;
         }
         panelroot::bindTouch(m_pRoot, "PageButton1", &CRechargeGiftUI::onBtnRechargeClick);
+        m_initialised = true;
     }
     updateUI();
     onTotalRechargeChanged();
@@ -211,6 +207,7 @@ void CRechargeGiftUI::uninit() {
         m_pRoot->release();
     }
     m_pRoot = m_pTotal = m_pList = nullptr;
+    m_initialised = false;
 }
 
 void CRechargeGiftUI::updateUI() {
@@ -236,5 +233,5 @@ void CRechargeGiftUI::onBtnRechargeClick(UI*, void*) {
 
 void CRechargeGiftUI::listenToModels() {
     worldlife::listening().add(heroEvents().rechargeTotalChanged,
-                               [] { CRechargeGiftUI::instance()->updateUI(); });
+                               [] { CRechargeGiftUI::object().updateUI(); });
 }

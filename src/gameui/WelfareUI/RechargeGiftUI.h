@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
 class UI;
@@ -38,11 +39,12 @@ private:
     UI* m_pAmount = nullptr;
 };
 
-class CRechargeGiftUI {
+class CRechargeGiftUI : public panelroot::Life<CRechargeGiftUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
-    static CRechargeGiftUI* instance();
 
     UI* getUI();
     void init();
@@ -56,6 +58,7 @@ public:
 
 private:
     CRechargeGiftUI() = default;
+    static constexpr auto kReleaseStep = &CRechargeGiftUI::uninit;
     // The rows go with the page at exit; their widgets stay with the UI tree.
     ~CRechargeGiftUI();
     void releaseRows();

@@ -115,11 +115,11 @@ void CWelfareUI::unInit() {
     m_nCurPage = 0;
     std::fill(std::begin(m_pPages), std::end(m_pPages), nullptr);
     std::fill(std::begin(m_pTabs), std::end(m_pTabs), nullptr);
-    CRechargeGiftUI::instance()->uninit();
+    CRechargeGiftUI::object().uninit();
     CDailySignUI::instance()->uninit();
     CExppool::object().UnInit();
-    CRechargeGiftPerUI::instance()->uninit();
-    CFirstRechargeGiftUI::instance()->uninit();
+    CRechargeGiftPerUI::object().uninit();
+    CFirstRechargeGiftUI::object().uninit();
 }
 
 void CWelfareUI::showRoot() {
@@ -133,11 +133,11 @@ void CWelfareUI::showRoot() {
 void CWelfareUI::open(int page) {
     if (page == WelfarePage_RechargeGift &&
         !CRechargeGift::instance()->isRechargeReached(TGiftType_FirstRecharge)) {
-        CFirstRechargeGiftUI::instance()->open();
+        CFirstRechargeGiftUI::object().open();
         return;
     }
     if (page == WelfarePage_RechargeGiftPer) {
-        CRechargeGiftPerUI::instance()->open();
+        CRechargeGiftPerUI::object().open();
         return;
     }
     m_nRequestPage = page;
@@ -216,11 +216,11 @@ void CWelfareUI::initPage(int page) {
             CDailySignUI::instance()->getSignInfo();
             break;
         case WelfarePage_RechargeGift:
-            adopt(CRechargeGiftUI::instance()->getUI());
+            adopt(CRechargeGiftUI::object().getUI());
             if (m_pPages[page]) m_pPages[page]->setVisible(true);
             break;
         case WelfarePage_RechargeGiftPer:
-            adopt(CRechargeGiftPerUI::instance()->getUI());
+            adopt(CRechargeGiftPerUI::object().getUI());
             if (m_pPages[page]) m_pPages[page]->setVisible(true);
             break;
         case WelfarePage_ExpPool:

@@ -362,7 +362,7 @@ constexpr PanelFunctionLine kPanelFunctions[] = {
          if (!CGuildUI::instance()->isShow()) CGuildUI::instance()->show(true);
      }},
     {panelfunctions::kStaminaPurchase, "CPlayerEquipAtrUI", [] { OnBtnBuyPhyPower(nullptr, nullptr); }},
-    {230, "CGetSeedUI", [] { CGetSeedUI::Instance()->ShowMainUI(true); }},
+    {230, "CGetSeedUI", [] { CGetSeedUI::instance()->ShowMainUI(true); }},
     // The growing plant the planting state holds; the invite for the hero's own guild plant.
     {panelfunctions::kWaterPlant, "CWaterPlantUI",
      [] { CWaterPlantUI::Instance()->ShowMainUI(true, PlantState::get().getOwn()); }},
@@ -823,10 +823,8 @@ constexpr WorldStep kSteps[] = {
     step<CGaoShouDuiZhanBiaoUI>(WorldPhase::Leave),
     step<CTopUi>(WorldPhase::Leave),
     step<CFindServerPerson>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CWaterPlantUI", [](float) {
-         CWaterPlantUI::releaseIfBuilt();
-         CGetSeedUI::release();
-     }},
+    step<CWaterPlantUI>(WorldPhase::Leave),
+    step<CGetSeedUI>(WorldPhase::Leave),
     {WorldPhase::Leave, "PlantState", [](float) { PlantState::get().clear(); }},
     step<RealRoom>(WorldPhase::Leave),
     step<CCrossServerBattleUI>(WorldPhase::Leave),
@@ -984,7 +982,7 @@ constexpr WorldStep kSteps[] = {
     step<CRechargeUI>(WorldPhase::Leave),
     step<CYueKaZhiZunKaBack>(WorldPhase::Leave),
     step<CPresentFriendGoldUI>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CEverydayRecharge", [](float) { CEverydayRecharge::Instance()->UnInit(); }},
+    step<CEverydayRecharge>(WorldPhase::Leave),
     step<CTodayPanicBuying>(WorldPhase::Leave),
     step<CBinFengHuoDongUI>(WorldPhase::Leave),
     // The dungeon panels forget their widgets; the counts and the unsettled list stay.
@@ -1009,23 +1007,14 @@ constexpr WorldStep kSteps[] = {
     // The hidden-weapon dungeon's countdown shows on its map only.
     step<CAnQiCopyMapUI>(WorldPhase::MapLoaded),
     // The download's request is done with once a loading ends without the update reward owed.
-    {WorldPhase::MapLoaded, "UpdateMessage",
-     [](float) {
-         UpdateMessage* notice = UpdateMessage::instance();
-         if (notice->IsRequestUpdate() && Variant::instance()->getPlayerVariant(28) == 0) notice->UpdateRewardUse();
-     }},
+    step<UpdateMessage>(WorldPhase::MapLoaded),
     // The cross-server flags follow the map just loaded.
     {WorldPhase::MapLoaded, "CCrossServerSystem",
      [](float) {
          if (const Map* map = currentMap()) CCrossServerSystem::Instace()->onMapLoaded(map->getMapID());
      }},
     // A map whose tiles are missing offers the update notice (unless the server turned it off).
-    {WorldPhase::MapLoaded, "UpdateMessage",
-     [](float) {
-         const Map* map = currentMap();
-         if (map && map->isMapPackgeNeedUpdate() && !Variant::instance()->getWorldVariantFlag(1, 6))
-             UpdateMessage::instance()->show(true);
-     }},
+    step<UpdateMessage::IncompleteMapStep>(WorldPhase::MapLoaded),
 };
 
 // Every line runs something: a token whose panel names no step for its phase is refused here.

@@ -74,18 +74,12 @@ bool CZORPosLevelGS2UData::hasLevel(int position) const {
 
 // ---- the page ----
 
-CZORPosLevel* CZORPosLevel::instance() {
-    static CZORPosLevel page;
-    if (!page.m_loaded) page.Init();
-    return &page;
-}
-
 void CZORPosLevel::Init() {
     UI* root = UIManager::Instance()->findUI(kRootFile);
     if (!root || m_page) return;
     // Without its layout the page stays out (and is not tried again).
     if (!eng::FileUtils::getInstance()->isFileExist(std::string("UI/") + kPageFile)) {
-        m_loaded = true;
+        m_initialised = true;
         return;
     }
     m_page = root->loadChild(kPageFile);
@@ -95,12 +89,12 @@ void CZORPosLevel::Init() {
         m_lists[n] = new CZORPosLevelPosList(n);
         m_lists[n]->Init(m_page);
     }
-    CZORPosLevelPosInfo::instance()->Init(m_page);
+    CZORPosLevelPosInfo::object().Init(m_page);
     if (UI* mark = m_page->findUI("ItemSelect2")) {
         mark->setIgnoreTouch(true);
         mark->setVisible(false);
     }
-    m_loaded = true;
+    m_initialised = true;
 }
 
 void CZORPosLevel::UnInit() {
@@ -109,7 +103,7 @@ void CZORPosLevel::UnInit() {
         list = nullptr;
     }
     m_page = nullptr;
-    m_loaded = false;
+    m_initialised = false;
 }
 
 void CZORPosLevel::ShowUI(bool show) {
@@ -124,7 +118,7 @@ void CZORPosLevel::ShowUI(bool show) {
     } else if (!show && m_page->isVisible()) {
         m_page->setVisible(false);
         zorui::setShown(m_page, "ItemSelect2", false);
-        CZORPosLevelPosInfo::instance()->ClearText();
+        CZORPosLevelPosInfo::object().ClearText();
     }
 }
 
@@ -163,8 +157,8 @@ void CZORPosLevelPosList::CZORPosLevelPosListBtn(UI* button, void*) {
         mark->setPosition(button->getPosition());
         mark->setVisible(true);
     }
-    CZORPosLevelPosInfo::instance()->setSelectPos(n);
-    CZORPosLevelPosInfo::instance()->UpdateInfo();
+    CZORPosLevelPosInfo::object().setSelectPos(n);
+    CZORPosLevelPosInfo::object().UpdateInfo();
 }
 
 void CZORPosLevelPosList::UpdateInfo(UI* page) {
@@ -219,11 +213,6 @@ void CZORPosLevelPosList::UpdateInfo(UI* page) {
 
 // ---- information panel ----
 
-CZORPosLevelPosInfo* CZORPosLevelPosInfo::instance() {
-    static CZORPosLevelPosInfo info;
-    return &info;
-}
-
 void CZORPosLevelPosInfo::Init(UI* page) {
     m_materialItem = 0;
     // The top-level mark shares its place with the level-up button: shown only at the last level.
@@ -234,7 +223,7 @@ void CZORPosLevelPosInfo::Init(UI* page) {
 
 void CZORPosLevelPosInfo::SendToLevelUp(UI*, void*) {
     pk::U2GS_UpPetLocation ask;
-    ask.location = instance()->m_position;
+    ask.location = object().m_position;
     ask.Send();
 }
 
@@ -326,7 +315,7 @@ void pk::OnGS2U_PetLocationInfo(pk::GS2U_PetLocationInfo* msg) {
     if (!msg) return;
     CZORPosLevelGS2UData::instance()->setLevels(msg->locations);
     CZORPosLevel::instance()->UpdateInfo();
-    CZORPosLevelPosInfo::instance()->UpdateInfo();
+    CZORPosLevelPosInfo::object().UpdateInfo();
 }
 
 void pk::OnGS2U_UpPetLocalTips(pk::GS2U_UpPetLocalTips* msg) {
@@ -343,7 +332,7 @@ void pk::OnGS2U_UpPetLocalTips(pk::GS2U_UpPetLocalTips* msg) {
             break;
         case -3:
             zorui::tip(3048);
-            CBazzarItem::instance()->Open(CZORPosLevelPosInfo::instance()->getMaterialItem(), 0);
+            CBazzarItem::instance()->Open(CZORPosLevelPosInfo::object().getMaterialItem(), 0);
             break;
         default:
             MessageTips::instance()->showMessageTips(SafeFormat("Message:%d", msg->result));

@@ -4,6 +4,7 @@
 // server last sent. Main thread only.
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "protocol/player.h"
 
 class UI;
@@ -37,9 +38,10 @@ private:
 };
 
 // The information panel of the chosen position.
-class CZORPosLevelPosInfo {
+class CZORPosLevelPosInfo : public panelroot::Life<CZORPosLevelPosInfo> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CZORPosLevelPosInfo* instance();
     void Init(UI* page);
     void UpdateInfo();
     void ClearText();
@@ -50,22 +52,28 @@ public:
     static void SendToLevelUp(UI*, void*);
 
 private:
+    CZORPosLevelPosInfo() = default;
     int m_position = 0;
     int m_materialItem = 0;
 };
 
-class CZORPosLevel {
+class CZORPosLevel : public panelroot::Life<CZORPosLevel> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static CZORPosLevel* instance();
     void Init();
     void UnInit();
     void ShowUI(bool show);
     void UpdateInfo();
-    bool isLoaded() const { return m_loaded; }
+    // Built, or its layout found missing (not tried again until the release).
+    bool isLoaded() const { return m_initialised; }
     UI* getPage() const { return m_page; }
 
 private:
+    CZORPosLevel() = default;
+    static constexpr auto kBuildStep = &CZORPosLevel::Init;
+    static constexpr auto kReleaseStep = &CZORPosLevel::UnInit;
+
     CZORPosLevelPosList* m_lists[8] = {};
-    bool m_loaded = false;
     UI* m_page = nullptr;
 };

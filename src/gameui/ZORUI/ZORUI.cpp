@@ -411,7 +411,7 @@ void ZORUI::unInit() {
     for (CZORShopItem* cell : m_shopCells) delete cell;
     m_shopCells.clear();
     CZORChengJiuUI::object().UnInit();
-    CZORPosLevel::instance()->UnInit();
+    CZORPosLevel::object().UnInit();
     CPetCartCombinationUI::object().UnInit();
 }
 
@@ -488,7 +488,7 @@ void ZORUI::UpdatePage() {
             break;
         }
         case ZOR_PAGE_POSLEVEL:
-            CZORPosLevelPosInfo::instance()->UpdateInfo();
+            CZORPosLevelPosInfo::object().UpdateInfo();
             break;
         case ZOR_PAGE_COMBINATION:
             CPetCartCombinationUI::instance()->UpdateInfo();

@@ -497,6 +497,7 @@ TEST(InGame, EnteringAndLeavingTheWorldRunTheirStepsInTheWorldsOrder) {
                                                  "CTopUi",
                                                  "CFindServerPerson",
                                                  "CWaterPlantUI",
+                                                 "CGetSeedUI",
                                                  "PlantState",
                                                  "RealRoom",
                                                  "CCrossServerBattleUI",

@@ -17,7 +17,7 @@ namespace {
 class SceneMap : public RouteFixture {
 protected:
     void TearDown() override {
-        CWorldMiniMap::instance()->Uninitialize();
+        CWorldMiniMap::object().Uninitialize();
         BinTable::Clear();
         RouteFixture::TearDown();
     }
@@ -105,7 +105,7 @@ TEST_F(SceneMap, ATapWalksTheHeroUnlessADungeonHidesAnotherMap) {
     writeSettings();
     loadWorld(1);
     Walker* hero = addHero(eng::Point(100, 100));
-    CWorldMiniMap* scene = CWorldMiniMap::instance();
+    CWorldMiniMap* scene = &CWorldMiniMap::object();
     const float winH = 640, viewH = 256;
     const eng::Point origin(0, 0), offset(0, 0);
     // Content point (150, 200) of map 1 is world (600, 1024 - 4 * (256 - 200)).
@@ -133,7 +133,7 @@ TEST_F(SceneMap, ThePathLineLosesOnePointAFrameAndRefillsWhenUsedUp) {
     std::deque<HeroPathPiece> pieces(2);
     pieces[0].points = {eng::Point(1, 1), eng::Point(2, 2), eng::Point(3, 3)};
     pieces[1].points = {eng::Point(4, 4), eng::Point(5, 5)};
-    CWorldMiniMap* scene = CWorldMiniMap::instance();
+    CWorldMiniMap* scene = &CWorldMiniMap::object();
     scene->stepPathLine(pieces, true);
     ASSERT_EQ(scene->getPathLine().size(), 5u);
     scene->stepPathLine(pieces, true);  // 5 - 2 > 1: one point goes
@@ -172,7 +172,7 @@ TEST_F(SceneMap, ThePathLineIsDrawnFromTheHeroThroughItsPointsAtAQuarter) {
     const MapData d = mapOf(10, 8);
     SceneMapGeometry g;
     ASSERT_TRUE(g.build(&clipped, &d));
-    CWorldMiniMap* scene = CWorldMiniMap::instance();
+    CWorldMiniMap* scene = &CWorldMiniMap::object();
     scene->cleanPathLine();
     EXPECT_TRUE(scene->pathLinePoints(g, 600, 400).empty());  // no route, no line
     std::deque<HeroPathPiece> pieces(1);

@@ -93,11 +93,11 @@ protected:
         // The owners outlive the page and the world by design: an empty list clears them, so
         // that the next test starts without the owners this one was sent.
         pk::GS2U_MapOwnerInfoList noOwners;
-        CChampionSituation::instance()->updateGuildInfo(&noOwners);
-        CChampionSituation::instance()->unInit();
+        CChampionSituation::object().updateGuildInfo(&noOwners);
+        CChampionSituation::object().unInit();
         CKillRank::object().unInit();
         ContestState::get().reset();
-        LYBattleUI::instance()->uninit();
+        LYBattleUI::object().uninit();
         registry.onGameStateLeave();
         world.reset();
         CText::Instance()->Uninit();
@@ -115,7 +115,7 @@ protected:
         return ChampionUI::instance();
     }
     CChampionSituation* warPage() {
-        CChampionSituation* s = CChampionSituation::instance();
+        CChampionSituation* s = &CChampionSituation::object();
         s->SetUI(loadPage("wulindashi_zhengduo.ui"));
         s->init();
         return s;

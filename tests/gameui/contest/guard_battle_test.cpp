@@ -12,7 +12,7 @@ using contesttest::readLE;
 class GuardBattleTest : public contesttest::ContestTest {
 protected:
     LYBattleUI* battle() {
-        LYBattleUI* b = LYBattleUI::instance();
+        LYBattleUI* b = &LYBattleUI::object();
         b->init();
         return b;
     }
@@ -26,7 +26,7 @@ protected:
     int starsShown() {
         int n = 0;
         for (int k = 1; k <= 4; ++k)
-            n += shown(LYBattleUI::instance()->inMap(), ("Tittle_star" + std::to_string(k)).c_str());
+            n += shown(LYBattleUI::object().inMap(), ("Tittle_star" + std::to_string(k)).c_str());
         return n;
     }
 };

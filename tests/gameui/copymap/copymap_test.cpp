@@ -82,7 +82,7 @@ protected:
         CCopyFlop::releaseIfBuilt();
         CRaidCopyMap::releaseIfBuilt();
         CCopyProgressUI::releaseIfBuilt();
-        CUnSettleCopyFlop::instance()->UnInit();
+        CUnSettleCopyFlop::object().UnInit();
         registry.onGameStateLeave();
         PanelTest::TearDown();
     }
@@ -749,7 +749,7 @@ TEST_F(CopyMapTest, TheUnsettledNoticeCountsDownAsClearancesAreOpened) {
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(textOf(notice, "null1"), "3");
-    CUnSettleCopyFlop* unsettled = CUnSettleCopyFlop::instance();
+    CUnSettleCopyFlop* unsettled = &CUnSettleCopyFlop::object();
     // Inside a dungeon the list does not open.
     hero->setCurMap(kSolo);
     unsettled->OpenList();

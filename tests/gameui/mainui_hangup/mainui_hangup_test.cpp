@@ -615,7 +615,7 @@ TEST_F(MainScreenTest, TheSwitchedFirstRechargeButtonAsksForTheDailyRecharge) {
     ASSERT_TRUE(button && button->isVisible());
     gameuitest::click(button);
     EXPECT_EQ(framesOf(pk::U2GS_RechargeEverDayGif::kId, 1).size(), 1u);
-    CEverydayRecharge::Instance()->UnInit();
+    CEverydayRecharge::instance()->UnInit();
 }
 
 TEST_F(MainScreenTest, AllianceRequestShowsTheGuildNameAsPlainText) {

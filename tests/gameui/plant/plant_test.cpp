@@ -58,7 +58,7 @@ protected:
         CWaterPlantUI::releaseIfBuilt();
         // The stored plant is the world's, not the window's.
         testsupport::runWorldStep(WorldPhase::Leave, "PlantState");
-        CGetSeedUI::release();
+        CGetSeedUI::releaseIfBuilt();
         strip->unInit();
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
         registry.onGameStateLeave();
@@ -131,8 +131,8 @@ TEST_F(PlantTest, TheRegisteredLinesOpenTheWateringAndSeedPanels) {
     }
     EXPECT_STREQ(panelfunctions::panelOf(230), "CGetSeedUI");
     EXPECT_TRUE(panelfunctions::open(230));
-    EXPECT_TRUE(CGetSeedUI::Instance()->isShow());
-    CGetSeedUI::Instance()->ShowMainUI(false);
+    EXPECT_TRUE(CGetSeedUI::instance()->isShow());
+    CGetSeedUI::instance()->ShowMainUI(false);
     worldlife::listening().clear();
     panelfunctions::clear();
     panel->getRoot()->setVisible(false);

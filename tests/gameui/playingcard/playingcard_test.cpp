@@ -33,7 +33,7 @@ protected:
         CPlayCardConfig::instance()->load();
         MessageTips::instance()->unInit();
         connect();
-        cards = CPlayingCardUI::instance();
+        cards = &CPlayingCardUI::object();
         cards->unInit();
         cards->open();
         ASSERT_NE(cards->getRoot(), nullptr);

@@ -12,6 +12,7 @@
 #include "common/CText.h"
 #include "gameui/ActivePushZOR/ActivePushZOR.h"
 #include "protocol/player.h"
+#include "support/WorldStep.h"
 
 namespace {
 
@@ -72,11 +73,11 @@ protected:
         useItems(R"({"group": "item", "tables": [{"name": "item",
             "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "maxAmount"],
             "rows": [[500, "Feather", 3, 1, 2, 500, 99], [501, "Sword", 15, 1, 3, 501, 1]]}]})");
-        panel = CActivePushZOR::Instance();
+        panel = CActivePushZOR::instance();
         ASSERT_NE(panel->getRoot(), nullptr);
     }
     void TearDown() override {
-        CActivePushZOR::releaseIfBuilt();
+        testsupport::runWorldStep(WorldPhase::Leave, "CActivePushZOR");
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
@@ -338,14 +339,14 @@ TEST_F(PushActiveTest, TeardownForgetsTheWidgetsAndTheNextUseRebuilds) {
     announce({activity(102, 5), activity(201, 3)});
     state(10, {});
     ASSERT_EQ(panel->getRows().size(), 2u);
-    CActivePushZOR::releaseIfBuilt();
+    ASSERT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "CActivePushZOR"), 1);
     EXPECT_EQ(panel->getRoot(), nullptr);
     EXPECT_TRUE(panel->getRows().empty());
     EXPECT_TRUE(panel->getActivities().empty());
     // Replies after the teardown reach a rebuilt panel; with no event they draw an empty list.
     claimReply(1, 102, 5);
     state(0, {live(102, 1, 0)});
-    CActivePushZOR* again = CActivePushZOR::Instance();
+    CActivePushZOR* again = CActivePushZOR::instance();
     ASSERT_NE(again->getRoot(), nullptr);
     EXPECT_TRUE(again->getRows().empty());
     // The close button closes it.

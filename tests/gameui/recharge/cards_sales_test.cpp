@@ -21,7 +21,7 @@ class CardsSalesTest : public RechargeTest {
 protected:
     void TearDown() override {
         CYueKaZhiZunKaBack::instance()->UnInit();
-        CEverydayRecharge::Instance()->UnInit();
+        CEverydayRecharge::instance()->UnInit();
         CTodayPanicBuying::instance()->UnInit();
         Session::get().setServerTime(0);
         RechargeTest::TearDown();
@@ -116,7 +116,7 @@ TEST_F(CardsSalesTest, CardResultsAreTips) {
 }
 
 TEST_F(CardsSalesTest, TheDailyGiftShowsTodaysAmountAgainstTheTarget) {
-    CEverydayRecharge* daily = CEverydayRecharge::Instance();
+    CEverydayRecharge* daily = CEverydayRecharge::instance();
     UI* root = daily->getRoot();
     ASSERT_NE(root, nullptr);
     UI* bar = root->findUI("slot_grow11");
@@ -142,7 +142,7 @@ TEST_F(CardsSalesTest, TheDailyGiftShowsTodaysAmountAgainstTheTarget) {
 
 TEST_F(CardsSalesTest, TheDailyFlagsChooseRechargeOrClaim) {
     connect();
-    CEverydayRecharge* daily = CEverydayRecharge::Instance();
+    CEverydayRecharge* daily = CEverydayRecharge::instance();
     UI* root = daily->getRoot();
     struct Case {
         bool reached, claimed, recharge, claim;

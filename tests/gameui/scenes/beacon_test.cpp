@@ -58,8 +58,8 @@ protected:
         writeGroup(json);
         ASSERT_TRUE(CBeaconConfig::instance()->init("Beacon_immortal"));
     }
-    static CBeaconSubUI* page() { return CBeaconSubUI::instance(); }
-    static CBeaconDetailUI* detail() { return CBeaconDetailUI::instance(); }
+    static CBeaconSubUI* page() { return &CBeaconSubUI::object(); }
+    static CBeaconDetailUI* detail() { return &CBeaconDetailUI::object(); }
     // Opens the guide window and taps its category button.
     static void openCategory(const char* button) {
         CBeaconMainUI* main = CBeaconMainUI::instance();

@@ -28,7 +28,7 @@ protected:
         writeGroup(kStages);
         ASSERT_TRUE(CUpdateGiftCfg::instance()->init("updategift"));
         UpdateMessage::setVersionReader([this] { return version; });
-        notice = UpdateMessage::instance();
+        notice = &UpdateMessage::object();
     }
     void TearDown() override {
         // A test's load subscribed the notice to the hero's level-ups; the next test counts them.

@@ -125,12 +125,12 @@ class FirstRechargeTest : public viptest::VipTest {
 protected:
     void SetUp() override {
         VipTest::SetUp();
-        window = CFirstRechargeGiftUI::instance();
+        window = &CFirstRechargeGiftUI::object();
         window->init();
         ASSERT_NE(window->getRoot(), nullptr);
     }
     void TearDown() override {
-        CFirstRechargeGiftUI::instance()->uninit();
+        CFirstRechargeGiftUI::object().uninit();
         VipTest::TearDown();
     }
     void variants(int v1, int v3) {
@@ -217,7 +217,7 @@ TEST_F(FirstRechargeTest, PerRechargeListsThePlatformsGiftsWithAtMostThreeItems)
                                                     {8, 10, {100, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
                                                     {7, 30, {101, 0, 0, 0, 0, 0}, {9, 0, 0, 0, 0, 0}}}));
     CRechargeGift::instance()->init();
-    CRechargeGiftPerUI* per = CRechargeGiftPerUI::instance();
+    CRechargeGiftPerUI* per = &CRechargeGiftPerUI::object();
     per->open();
     ASSERT_EQ(per->rows().size(), 2u);
     // Sorted by the needed amount: 30 first.

@@ -29,12 +29,12 @@ protected:
         CRechargeGift::instance()->init();
         ASSERT_EQ(CRechargeGift::instance()->getGifts().size(), 2u);
         Variant::instance()->setPlayerVariant(1, 0);
-        page = CRechargeGiftUI::instance();
+        page = &CRechargeGiftUI::object();
         ASSERT_NE(page->getUI(), nullptr);
         ASSERT_EQ(page->rows().size(), 2u);
     }
     void TearDown() override {
-        CRechargeGiftUI::instance()->uninit();
+        CRechargeGiftUI::object().uninit();
         Variant::instance()->setPlayerVariant(1, 0);
         writeGroup(R"({"group": "player_recharge_gift", "tables": []})");
         CRechargeGift::instance()->init();
