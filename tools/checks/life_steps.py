@@ -53,6 +53,14 @@ OFF_BASE = {
     'ItemTipsUI',
 }
 
+# Singletons with no widgets of their own that a layout's name in their source file would count as
+# panels: they keep a plain accessor, listed with the tables and managers, for the reason given.
+NOT_PANELS = {
+    'CCrossServerSystem': 'a manager: it hides and shows other panels by their layouts\' names',
+    'CZORPosLevelGS2UData': 'a data holder: the companion position levels the server last sent',
+    'PetCombInfoGSData': 'a data holder: the card combinations the server reported active',
+}
+
 PHASE_OF = {
     'EnterStep': 'Enter',
     'FrameStep': 'Frame',
