@@ -9,6 +9,7 @@
 #include "common/CText.h"
 #include "common/EquipmentZORCfg.h"
 #include "common/ItemCfg.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
@@ -255,6 +256,8 @@ void EquipStrengthUIZOR::finishResult() {
     setEquipCellEnable(true);
     const pk::PlayerEquipEnhanceInfo result = g_pending;
     UpdateEnhanceInfoUI(result.equipType, result.level, result.progress, result.extra1);
+    Log::GetInstance()->info_out("strengthen: slot %d shown at level %d stars %d", result.equipType,
+                                 result.level, result.progress);
 }
 
 EquipStrengthUIZOR::SoundPlayer EquipStrengthUIZOR::s_soundPlayer = &playSound;

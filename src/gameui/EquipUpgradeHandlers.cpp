@@ -4,6 +4,7 @@
 
 #include "common/EquipmentZORCfg.h"
 #include "common/ItemCfg.h"
+#include "common/base/Log.h"
 #include "engine/AudioEngine.h"
 #include "game/Item/ItemMgr.h"
 #include "gameui/EquipChangeUIZOR.h"
@@ -63,6 +64,8 @@ void pk::OnEquipQualityUPBack(pk::EquipQualityUPBack* msg) {
     page->SwicthPageShow(kind, true);
     page->IsShowBtnPutEquipOnce(false);
     page->UpdateAfterQualityUpUI();
+    Log::GetInstance()->info_out("quality up: item %lld now item %d", static_cast<long long>(msg->itemId),
+                                 msg->quality);
 }
 
 void pk::OnEquipRefineBack(pk::EquipRefineBack* msg) {
@@ -78,6 +81,7 @@ void pk::OnEquipRefineBack(pk::EquipRefineBack* msg) {
     const int sum = msg->roll1 + msg->roll2 + msg->roll3 + msg->roll4 + msg->roll5;
     page->SetReineMessage(msg->attrType, sum, msg->bonus);
     page->ShowScroll(msg);
+    Log::GetInstance()->info_out("refine: reels started");
     const int total = sum + msg->bonus;
     const int caps[6] = {row->Damage_Add_Max - row->Damage_Add_Min,
                          row->Def_Add_Max - row->Def_Add_Min,

@@ -62,6 +62,7 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"tap-widget Login.ui/ToStart1 3", "tap-widget Login.ui/ToStart1 3"},
         {"tap-actor \"Wolf Chieftain\"", "tap-actor \"Wolf Chieftain\" 10"},
         {"tap-actor \"Elder Maren\" 4", "tap-actor \"Elder Maren\" 4"},
+        {"wait-actor \"Elder Maren\"", "wait-actor \"Elder Maren\" 10"},
         {"type \"hero name\"", "type \"hero name\""},
         {"type \"\"", "type \"\""},
         {"back", "back"},
@@ -115,6 +116,7 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
         {"tap-widget", "tap-widget takes: tap-widget NAME [timeout-s]"},
         {"tap-actor Wolf", "tap-actor needs its text in double quotes"},
         {"tap-actor \"\"", "tap-actor needs a name that is not empty"},
+        {"wait-actor Wolf", "wait-actor needs its text in double quotes"},
         {"tap-widget Login.ui//Start",
          "tap-widget needs a widget name or a path A/B, not \"Login.ui//Start\""},
         {"type hello", "type needs its text in double quotes"},
@@ -225,6 +227,14 @@ TEST_F(InputScript, TapActorTouchesTheActorWhereTheCameraShowsIt) {
     EXPECT_EQ(play("tap-actor \"Wolf\"\n", "-"), "down 600,300 at 2\nup 600,300 at 3\ndone at 4");
     EXPECT_EQ(play("tap-actor \"Bear\" 1\n", "-"),
               "failed at 40: probe.txt:1: tap-actor \"Bear\" 1 timed out: no actor \"Bear\" in view");
+}
+
+// A map's look comes a few frames after the change: the wait ends once the actor is in view and
+// touches nothing.
+TEST_F(InputScript, WaitActorEndsOnceTheActorIsInView) {
+    EXPECT_EQ(play("wait-actor \"Wolf\"\ntap 5 5\n", "-"), "down 5,5 at 2\nup 5,5 at 3\ndone at 4");
+    EXPECT_EQ(play("wait-actor \"Bear\" 1\n", "-"),
+              "failed at 40: probe.txt:1: wait-actor \"Bear\" 1 timed out: no actor \"Bear\" in view");
 }
 
 TEST_F(InputScript, WaitStillTimesOutOnAWidgetThatKeepsMovingOrIsNotShown) {

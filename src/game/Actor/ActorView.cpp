@@ -1,5 +1,6 @@
 #include "game/Actor/ActorView.h"
 
+#include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 
@@ -56,6 +57,9 @@ void pk::OnLookInfoPetList(pk::LookInfoPetList* msg) {
 }
 void pk::OnLookInfoMonsterList(pk::LookInfoMonsterList* msg) {
     makeAll(msg->monsters, actorViewMakers().monster);
+    if (!msg->monsters.empty())
+        Log::GetInstance()->info_out("look: %zu monster(s) arrived, the first %lld", msg->monsters.size(),
+                                     static_cast<long long>(msg->monsters.front().monsterId));
 }
 void pk::OnLookInfoNpcList(pk::LookInfoNpcList* msg) {
     makeAll(msg->npcs, actorViewMakers().npc);

@@ -2,6 +2,7 @@
 
 #include "common/CText.h"
 #include "common/Session/Session.h"
+#include "common/base/Log.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
@@ -105,6 +106,8 @@ void pk::OnGS2U_MountUp(pk::GS2U_MountUp* msg) {
     rider->ChangeMount(msg->mountModelLevel, msg->fightPetModelId);
     rider->setInMount(true);
     rider->ShowEquipAnim(false);
+    Log::GetInstance()->info_out("mount: %lld rides model %d", static_cast<long long>(msg->playerId),
+                                 msg->mountModelLevel);
     // The companion rides along (hidden while its master rides).
     if (auto* pet = dynamic_cast<CPet*>(world::findActor(rider->getPetID()))) pet->setInMount(true);
     eng::AudioEngine::getInstance()->playEffect(kMountUpSound);

@@ -1,5 +1,6 @@
 // The player module's item messages: each record goes to the bag.
 
+#include "common/base/Log.h"
 #include "gameui/Item/ItemBag.h"
 #include "protocol/player.h"
 
@@ -17,6 +18,9 @@ void pk::OnPlayerDestroyItem(pk::PlayerDestroyItem* msg) {
 
 void pk::OnPlayerItemLocationCellChanged(pk::PlayerItemLocationCellChanged* msg) {
     if (msg) ItemBag::instance()->onLocationCellChanged(*msg);
+    if (msg)
+        Log::GetInstance()->info_out("bag: item %lld now in %d/%d", static_cast<long long>(msg->id),
+                                     msg->location, msg->cell);
 }
 
 void pk::OnPlayerItemAmountChanged(pk::PlayerItemAmountChanged* msg) {

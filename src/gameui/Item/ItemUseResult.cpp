@@ -92,6 +92,8 @@ void pk::OnPlayerUseItemResult(pk::PlayerUseItemResult* msg) {
     if (ItemPage* page = bag->getBagPage(); page && page->getCurrentBagTab() != 0) page->onShowEquip();
     Log::GetInstance()->debug_out("OnPlayerUseItemResult [%s] result[%d]", cell->getLogString(false),
                                   msg->result);
+    Log::GetInstance()->info_out("bag: use of cell %d/%d answered: %d", msg->location, msg->cell,
+                                 msg->result);
 }
 
 void AgreeToUseItemInGuildZone(enMSG answer, void*, void*) {

@@ -1,6 +1,7 @@
 // The wing messages from the game server: the owned list and single wings, the worn wing,
 // activation and compound results, and other players' wing and blue-diamond looks.
 #include "common/WingCfg.h"
+#include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Player.h"
 #include "gameui/BazzarItem.h"
@@ -30,6 +31,8 @@ void pk::OnGS2U_WingsInfo(pk::GS2U_WingsInfo* msg) {
 
 void pk::OnGS2U_EquipWingsResult(pk::GS2U_EquipWingsResult* msg) {
     if (msg) CWingUI::Instace()->equipWing(msg->wornWingId);
+    if (msg)
+        Log::GetInstance()->info_out("wing window: worn wing %lld", static_cast<long long>(msg->wornWingId));
 }
 
 void pk::OnGS2U_ActiveWingResult(pk::GS2U_ActiveWingResult* msg) {

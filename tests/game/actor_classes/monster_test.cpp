@@ -187,9 +187,11 @@ TEST_F(Monsters, LookInfoListsMakeMonstersAndSkipUnknownRows) {
     EXPECT_EQ(registry.GetMapActors().size(), 2u);
     ASSERT_NE(dynamic_cast<CMonster*>(registry.FindActor(101)), nullptr);
     EXPECT_EQ(registry.FindActor(199), nullptr);
-    ASSERT_EQ(lines.size(), 1u);
+    // The unknown row's error, then the list's arrival, which scripts wait for.
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("CMonster::onLookInfoMonster monster_data_id[99] can not find"),
               std::string::npos);
+    EXPECT_NE(lines[1].find("look: 3 monster(s) arrived, the first 101"), std::string::npos);
     auto* walker = static_cast<CMonster*>(registry.FindActor(102));
     GameCMDSystem* cmds = walker->GetGameCMDSystem();
     EXPECT_EQ(cmds->queuedCount() + (cmds->GetCurGameCMD() ? 1u : 0u), 1u);  // walks to its target

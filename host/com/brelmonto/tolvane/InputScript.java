@@ -29,6 +29,8 @@ import java.util.List;
  *                               be a path A/B: B searched below A
  * tap-actor "name" [timeout-s]  the middle of the touch box of a world actor of that name, once it
  *                               is in view (10 s): where the camera really shows it, on any screen
+ * wait-actor "name" [timeout-s] until a world actor of that name is in view, as tap-actor finds
+ *                               it (10 s): the look of a map the hero has just entered
  * wait-still NAME [timeout-s]   until a shown widget's rectangle stays the same over three frames
  *                               (10 s): a window that slides in, an icon that flies to its slot
  * press X Y                     a touch down that stays down (hold-to-talk buttons)
@@ -47,7 +49,7 @@ import java.util.List;
  */
 public final class InputScript {
     public enum Kind {
-        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, TAP, TAP_CENTRED, TAP_WIDGET, TAP_ACTOR, PRESS, RELEASE, PRESS_WIDGET,
+        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, TAP, TAP_CENTRED, TAP_WIDGET, TAP_ACTOR, WAIT_ACTOR, PRESS, RELEASE, PRESS_WIDGET,
         RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT
     }
 
@@ -113,6 +115,7 @@ public final class InputScript {
                 case WAIT_STILL: return "wait-still " + text + " " + seconds();
                 case TAP_WIDGET: return "tap-widget " + text + " " + seconds();
                 case TAP_ACTOR: return "tap-actor " + quote(text) + " " + seconds();
+                case WAIT_ACTOR: return "wait-actor " + quote(text) + " " + seconds();
                 case PRESS: return "press " + a + " " + b;
                 case RELEASE: return "release " + a + " " + b;
                 case PRESS_WIDGET: return "press-widget " + text + " " + seconds();
@@ -277,6 +280,12 @@ public final class InputScript {
                 String t = text(words, quoted, 1, "tap-actor");
                 if (t.isEmpty()) throw new IllegalArgumentException("tap-actor needs a name that is not empty");
                 return new Step(Kind.TAP_ACTOR, number, 0, 0, t, timeout(words, 2, DEFAULT_WIDGET_S));
+            }
+            case "wait-actor": {
+                arity(op, n, 1, 2, "wait-actor \"name\" [timeout-s]");
+                String t = text(words, quoted, 1, "wait-actor");
+                if (t.isEmpty()) throw new IllegalArgumentException("wait-actor needs a name that is not empty");
+                return new Step(Kind.WAIT_ACTOR, number, 0, 0, t, timeout(words, 2, DEFAULT_WIDGET_S));
             }
             case "press-widget":
                 return widget(Kind.PRESS_WIDGET, op, words, n, number);

@@ -196,6 +196,11 @@ final class ScriptRunner {
                 }
                 return tap(tapX, tapY);
             }
+            case WAIT_ACTOR: {
+                float[] p = game.actorPoint(s.text);
+                if (p != null && p.length >= 2) return true;
+                return timedOut(s, now, "no actor " + InputScript.quote(s.text) + " in view");
+            }
             case PRESS:
             case RELEASE:
                 return touch(s.kind == Kind.PRESS, (float) s.a, (float) s.b);
