@@ -107,7 +107,7 @@ void OnBtnPlayerEquipItem(UI* cell, void* page) {
                           ? ZORUI::instance()->get_ZOR_Equip_by_Type(row->detailedType)
                       : row->itemType == kItemTypeMountEquip
                           ? CHorseGrowUI::instance()->getMonutEquipInfoByType(row->detailedType)
-                          : CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row->detailedType);
+                          : CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(row->detailedType);
     const ItemData* ownRow = own ? own->getItemData() : nullptr;
     if (!own) return;
     if (ownRow && ownRow->suitid != 0)

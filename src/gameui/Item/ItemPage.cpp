@@ -110,7 +110,7 @@ bool ItemPage::setClientItem(ClientItem* item) {
         // show it.
         s.binded = true;
         if (s.location == ItemLocation_HeroEquip)
-            CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(item);
+            CPlayerEquipAtrUI::object().setPlayerEquipInfo(item);
         else if (s.location == ItemLocation_MountEquip)
             CHorseGrowUI::instance()->SetHorseEquipments(item);
         else
