@@ -287,7 +287,7 @@ bool CGameMainUI::Load() {
     // The welfare, mine, equipment-attribute and team pages set themselves up here.
     CWelfareUI::instance()->init();
     CSignCfg::instance();
-    ItemBagNotifyUI::instance()->init();
+    ItemBagNotifyUI::object().init();
 
     if ((m_pSitDown = ui->loadUI("main_dazuo3.ui", false, -1))) {
         m_pSitDown->setVisible(true);

@@ -134,24 +134,6 @@ using namespace inspect;
 
 // ---- the window ----
 
-namespace {
-CCheckPlayerUI*& lastBuilt() {
-    static CCheckPlayerUI* s_built = nullptr;
-    return s_built;
-}
-}  // namespace
-
-CCheckPlayerUI* CCheckPlayerUI::instance() {
-    static CCheckPlayerUI s_ui;
-    lastBuilt() = &s_ui;
-    if (!s_ui.m_initialised) s_ui.init();
-    return &s_ui;
-}
-
-void CCheckPlayerUI::release() {
-    if (CCheckPlayerUI* ui = lastBuilt()) ui->unInit();
-}
-
 void CCheckPlayerUI::init() {
     ImageCenter::instance()->LoadResource(kPack);
     m_root = loadRoot(kWindowLayout);

@@ -291,11 +291,6 @@ bool ItemPage::isItemInItemPage(int useType) const {
            }) != nullptr;
 }
 
-ItemPage* ItemPage::instance() {
-    static ItemPage spare;
-    return &spare;
-}
-
 void ItemPage::getAlchemyItem(std::map<int, ClientItem>& out) const {
     for (int i = 0; i < getMaxCellCount(); ++i) {
         const ClientItem* item = getCellItem(i);

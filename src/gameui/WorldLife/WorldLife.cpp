@@ -927,7 +927,7 @@ constexpr WorldStep kSteps[] = {
     step<CPlayerShortcuts>(WorldPhase::Leave),
     step<CGameMainUI>(WorldPhase::Leave),
     step<CIconRemindPage>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CPlayerListUI", [](float) { CPlayerListUI::Instace()->unInit(); }},
+    step<CPlayerListUI>(WorldPhase::Leave),
     step<CFlowersUI>(WorldPhase::Leave),
     step<CSitDown>(WorldPhase::Leave),
     step<EquipmentPropup>(WorldPhase::Leave),
