@@ -53,7 +53,7 @@ void firstOpen(benchmark::State& state) {
     CText::Instance()->Init();
     benchsupport::BenchHero hero(30);
     benchsupport::BenchUiLayer layer;
-    CPlayerEquipAtrUI* panel = CPlayerEquipAtrUI::instance();
+    CPlayerEquipAtrUI* panel = &CPlayerEquipAtrUI::object();
     std::vector<ClientItem> worn;
     for (int slot = 0; slot < 10; ++slot) {
         pk::ItemInfo info;

@@ -118,14 +118,14 @@ void open(benchmark::State& state, bool suit) {
     front->init();
     const ClientItem bagPiece(1, piece(10, suit ? 9003 : 9001, 0));
     const ClientItem worn(2, piece(11, 9002, 6));
-    CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(&worn);
+    CPlayerEquipAtrUI::object().setPlayerEquipInfo(&worn);
     const TipsType kind = suit ? Tips_Suit : Tips_Common;
 
     long opened = 0, allocs = 0;
     for (auto _ : state) {
         const long before = g_allocs.load();
         front->ShowTipsForCommon(&bagPiece, nullptr, EquipInBag_Bag, nullptr, kind, 0);
-        front->ShowEquipmentCompareTips(CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(0), nullptr,
+        front->ShowEquipmentCompareTips(CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(0), nullptr,
                                         EquipInBag_Compare, Tips_Common);
         layer.draw();
         allocs += g_allocs.load() - before;
@@ -134,7 +134,7 @@ void open(benchmark::State& state, bool suit) {
     }
     state.counters["allocs"] = opened ? static_cast<double>(allocs) / opened : 0.0;
     front->Unint();
-    CPlayerEquipAtrUI::instance()->clear();
+    CPlayerEquipAtrUI::object().clear();
     CText::Instance()->Uninit();
 }
 

@@ -38,7 +38,7 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeI
         // In the world an open skill page draws itself again; a shown shortcut bar refills too.
         GameScene* scene = GameScene::GetScene();
         if (scene && scene->GetCurState() == GAME_STATE_GAME) {
-            if (CPlayerSkill::peek()->IsOpen()) CPlayerSkill::peek()->UpdateSkill();
+            if (CPlayerSkill::object().IsOpen()) CPlayerSkill::object().UpdateSkill();
             CNewShortcutPage* bar = CNewShortcutPage::existing();
             if (bar && bar->isOpenUI()) bar->UpdateSetting();
         }

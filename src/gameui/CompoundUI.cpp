@@ -49,12 +49,9 @@ void showIconTips(UI* ui, int itemId) {
 
 }  // namespace
 
-CompoundUI* CompoundUI::Instance() {
-    static CompoundUI window;
-    // Once the UI manager has let the layout go (the world was left), every widget pointer is
-    // stale while messages still arrive: they are forgotten until the next build.
-    if (window.m_root && !panelroot::held(window.m_root, "Compound.ui")) window.release();
-    return &window;
+bool CompoundUI::rootGone() const {
+    UI* root = m_root;
+    return !panelroot::held(root, "Compound.ui");
 }
 
 CompoundUI::~CompoundUI() {
@@ -62,6 +59,7 @@ CompoundUI::~CompoundUI() {
 }
 
 void CompoundUI::release() {
+    m_initialised = false;
     m_root = nullptr;
     for (UI*& u : m_icons) u = nullptr;
     m_levelN = m_money = m_credit = m_honour = m_level = m_expBar = m_expText = nullptr;
@@ -90,6 +88,7 @@ void CompoundUI::initCompoundUI() {
     release();
     m_root = ui->loadUI("Compound.ui", true, 0);
     if (!m_root) return;
+    m_initialised = true;
     m_root->setVisible(false);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(m_root, 2, false);
 

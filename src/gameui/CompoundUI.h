@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "common/CompoundCfg.h"
 
 class UI;
@@ -26,11 +27,19 @@ struct CompoundPointAndID {
     UI* highlight = nullptr;
 };
 
-class CompoundUI {
+// Built by the server's base record (initCompoundUI); once the UI manager has let the layout go
+// (the world was left) while messages still arrive, its widgets are forgotten until the next build.
+class CompoundUI : public panelroot::Life<CompoundUI, panelroot::Rebuild::WhenRootGoneOnAsk> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Joins the models' events for the whole run (the life-cycle table's Listen step).
     static void listenToModels();
-    static CompoundUI* Instance();
+    // The one object, built or not, its widgets forgotten when their layout is gone.
+    static CompoundUI* Instance() {
+        existing();
+        return &object();
+    }
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
     ~CompoundUI();
@@ -122,7 +131,11 @@ public:
     const std::vector<ST_COMPOUND_BASE_INFO>& getSearchResults() const { return m_searchResults; }
 
 private:
+    static constexpr auto kBuildStep = &CompoundUI::initCompoundUI;
+    static constexpr auto kReleaseStep = &CompoundUI::release;
+
     CompoundUI() = default;
+    bool rootGone() const;
     void showNeedLock(int index, int id, bool show);
 
     UI* m_root = nullptr;

@@ -37,7 +37,7 @@ void pk::OnCompoundBaseInfo(pk::CompoundBaseInfo* msg) {
 
 void pk::OnResultEquipDecompose(pk::ResultEquipDecompose* msg) {
     if (!msg) return;
-    CResolveEquipment* page = CResolveEquipment::Instance();
+    CResolveEquipment* page = &CResolveEquipment::object();
     if (msg->result == 0 && !page->getResloveOnPage()) {
         tip(1130);
         return;

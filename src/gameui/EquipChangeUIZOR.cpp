@@ -48,11 +48,6 @@ UI* makePreview() {
 
 }  // namespace
 
-EquipChangeUIZOR* EquipChangeUIZOR::instance() {
-    static EquipChangeUIZOR page;
-    return &page;
-}
-
 bool EquipChangeUIZOR::load() {
     ImageCenter::instance()->LoadResource(kBackPack);
     UI* root = EquipmentMainUI::instance()->getEquipMainUI();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Item/ClientItem.h"
 
 class UI;
@@ -17,10 +18,10 @@ namespace pk {
 struct EquipRefineBack;
 }
 
-class EquipChangeUIZOR {
-public:
-    static EquipChangeUIZOR* instance();
+class EquipChangeUIZOR : public panelroot::Life<EquipChangeUIZOR> {
+    friend struct panelroot::LifeAccess;
 
+public:
     // --- Page (EquipChangeUIZOR.cpp) ---
     // Builds the page into the equipment window's root (the main screen's load).
     bool load();
@@ -117,6 +118,8 @@ public:
     void Update(float dt);
     void OneKeyRefineUpdate(float dt);
     void OneKeySendRefineToServer(float dt);
+    // The three above, in that order: the world's frame step.
+    void frame(float dt);
     void setUIEnable(bool enable);
     void setYaoGanEnable(bool enable);
     void stopTargetMachine();
@@ -212,6 +215,10 @@ private:
     void updateWornList(int kind);
     std::map<long long, ClientItem> m_bagItems;
     // List members: end.
+
+public:
+    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&EquipChangeUIZOR::frame, panelroot::When::Always>;
 };
 
 // --- Callbacks (EquipChangeUIZORRefine.cpp) ---

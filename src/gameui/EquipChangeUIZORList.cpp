@@ -147,5 +147,5 @@ void EquipChangeUIZOR::OnCreateMount() {
 }
 
 void OnBtnToSwitchPage(UI* button, void*) {
-    if (button) EquipChangeUIZOR::instance()->SwicthPageShow(button->getTag());
+    if (button) EquipChangeUIZOR::object().SwicthPageShow(button->getTag());
 }

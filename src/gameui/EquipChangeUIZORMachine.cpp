@@ -91,6 +91,12 @@ void EquipChangeUIZOR::closingStep(float dt) {
         if (reelSpins(reel)) setLaoHuJi(reel, dt);
 }
 
+void EquipChangeUIZOR::frame(float dt) {
+    Update(dt);
+    OneKeyRefineUpdate(dt);
+    OneKeySendRefineToServer(dt);
+}
+
 void EquipChangeUIZOR::Update(float dt) {
     if (!m_isInUpdate || m_nowRefineType != Refine_Single) return;
     closingStep(dt);

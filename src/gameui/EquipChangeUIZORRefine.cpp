@@ -286,7 +286,7 @@ void EquipChangeUIZOR::setMaterailInfo(const SEquipmentRefineZOR* row) {
 void EquipChangeUIZOR::SetReinEquipmentItems(ClientItem* item) {
     if (!item) return;
     SetIconForRedinUI(item);
-    EquipmentBagForRefine* picker = EquipmentBagForRefine::instance();
+    EquipmentBagForRefine* picker = &EquipmentBagForRefine::object();
     picker->SetSlelectItem(m_useCell, item);
     if (m_useCell == 0) {
         m_equipDBID = item->getServerItem().id;
@@ -404,24 +404,24 @@ void EquipChangeUIZOR::ShowMessage() {
 }
 
 void ShowMessage(UI*) {
-    EquipChangeUIZOR::instance()->ShowMessage();
+    EquipChangeUIZOR::object().ShowMessage();
 }
 
 void OnSelectEquip(UI* widget, void*) {
-    EquipmentBagForRefine* picker = EquipmentBagForRefine::instance();
+    EquipmentBagForRefine* picker = &EquipmentBagForRefine::object();
     picker->LoadBagUI();
     picker->SetBagCell(1, &onBagItemCellClick);
     picker->SetBagCell(0, &onBagItemCellClick);
     picker->SetBagTag(ShowTag_EquipedAndBag);
     picker->LoadItemEquip();
     picker->LoadItemBigBag(15, 21, 6, EquipChoseBag_All);
-    EquipChangeUIZOR::instance()->setUseCell(widget ? widget->getTag() : 0);
+    EquipChangeUIZOR::object().setUseCell(widget ? widget->getTag() : 0);
     picker->SetUIBtn();
 }
 
 void onBagItemCellClick(UI* cell, void*) {
     if (!cell) return;
-    EquipmentBagForRefine* picker = EquipmentBagForRefine::instance();
+    EquipmentBagForRefine* picker = &EquipmentBagForRefine::object();
     const long long id = picker->GetBagItemDBID(cell->getTag());
     if (id == 0) return;
     picker->ClickItemSet(id);
@@ -430,7 +430,7 @@ void onBagItemCellClick(UI* cell, void*) {
 
 void OnSelectBtnShow1(UI* button, void*) {
     if (!button) return;
-    EquipmentBagForRefine* picker = EquipmentBagForRefine::instance();
+    EquipmentBagForRefine* picker = &EquipmentBagForRefine::object();
     UI* root = picker->getMainBagUI();
     UI* worn = panelroot::child(root, "PageButton1");
     UI* bag = panelroot::child(root, "PageButton2");
@@ -455,24 +455,24 @@ void OnSelectBtnShow1(UI* button, void*) {
             if (tenView) tenView->setVisible(false);
             if (bagView) bagView->setVisible(true);
         }
-        if (EquipChangeUIZOR::instance()->GetNeedChangeItem()->getItemData()) picker->CleanUpCellData();
+        if (EquipChangeUIZOR::object().GetNeedChangeItem()->getItemData()) picker->CleanUpCellData();
         picker->LoadItemBigBag(15, 21, 1, EquipChoseBag_All);
         picker->SetBagCellCurrentType(1);
     }
 }
 
 void OnPutDownItemForChange(UI* widget, void* data) {
-    EquipChangeUIZOR* page = EquipChangeUIZOR::instance();
+    EquipChangeUIZOR* page = &EquipChangeUIZOR::object();
     const int slot = static_cast<int>(reinterpret_cast<intptr_t>(data)) - 2;
     if (page->getselectType() == slot) return;
     ClientItem* source = nullptr;
     if (widget && widget->getName() == "itembuttontwo1") {
         // The picker's confirm: the item tapped in the picker.
-        source = ItemMgr::instance()->findClientItemByDBID(EquipmentBagForRefine::instance()->getClickItem());
+        source = ItemMgr::instance()->findClientItemByDBID(EquipmentBagForRefine::object().getClickItem());
     } else {
         switch (page->getcurPage()) {
             case EquipChangeUIZOR::ChangePage_Hero:
-                source = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slot);
+                source = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(slot);
                 break;
             case EquipChangeUIZOR::ChangePage_ZOR:
                 source = ZORUI::instance()->get_ZOR_Equip_by_Type(slot);
@@ -502,12 +502,12 @@ void OnPutDownItemForChange(UI* widget, void* data) {
 
 void OnSetNowRefineType(UI* lever, void*) {
     if (!lever) return;
-    EquipChangeUIZOR* page = EquipChangeUIZOR::instance();
+    EquipChangeUIZOR* page = &EquipChangeUIZOR::object();
     page->setNowRefineType(lever->getTag() == 1 ? EquipChangeUIZOR::Refine_OneKey
                                                 : EquipChangeUIZOR::Refine_Single);
     OnRequestEquipRefine(nullptr, nullptr);
 }
 
 void OnRequestEquipRefine(UI*, void*) {
-    EquipChangeUIZOR::instance()->requestRefine();
+    EquipChangeUIZOR::object().requestRefine();
 }

@@ -76,6 +76,8 @@ void restoreSecondTab(UI* first, UI* second) {
 
 }  // namespace
 
+EquipChoseBag::EquipChoseBag() = default;
+
 EquipChoseBag::~EquipChoseBag() = default;
 
 void EquipChoseBag::LoadBagUI() {
@@ -424,7 +426,7 @@ void fillWornCells(EquipChoseBag* picker) {
     UI* layout = panelroot::child(picker->getEquipedCellUI(), kTenLayout);
     if (!layout) return;
     std::map<int, ClientItem> worn;
-    CPlayerEquipAtrUI::instance()->GetPlayerEquipments(worn);
+    CPlayerEquipAtrUI::object().GetPlayerEquipments(worn);
     auto it = worn.begin();
     int i = 0;
     for (; it != worn.end() && i < EquipChoseBag::kTenCells; ++it, ++i) {
@@ -462,11 +464,6 @@ void bindPageButtons(EquipChoseBag* picker, void (*confirm)(UI*, void*), void (*
 
 }  // namespace
 
-EquipmentBagForRefine* EquipmentBagForRefine::instance() {
-    static EquipmentBagForRefine picker;
-    return &picker;
-}
-
 void EquipmentBagForRefine::LoadItemEquip() {
     if (!getEquipedCellUI() || !getEquipedCellUI()->findUI(kTenLayout)) return;
     fillWornCells(this);
@@ -475,11 +472,6 @@ void EquipmentBagForRefine::LoadItemEquip() {
 
 void EquipmentBagForRefine::SetUIBtn() {
     bindPageButtons(this, &OnPutDownItemForChange, &OnSelectBtnShow1);
-}
-
-EquipmentBagForQualityUp* EquipmentBagForQualityUp::instance() {
-    static EquipmentBagForQualityUp picker;
-    return &picker;
 }
 
 void EquipmentBagForQualityUp::LoadItemEquip() {
@@ -522,18 +514,8 @@ ClientItem* takeClicked(EquipChoseBag* picker) {
 
 }  // namespace
 
-EquipBagForReslove* EquipBagForReslove::instance() {
-    static EquipBagForReslove picker;
-    return &picker;
-}
-
 void EquipBagForReslove::SetUIBtn() {
     bindPutDown(this, &OnPutDownEquip);
-}
-
-EquipBagForJBEquip* EquipBagForJBEquip::instance() {
-    static EquipBagForJBEquip picker;
-    return &picker;
 }
 
 void EquipBagForJBEquip::SetUIBtn() {
@@ -541,23 +523,23 @@ void EquipBagForJBEquip::SetUIBtn() {
 }
 
 void onBagEqiupItemCellClick(UI* cell, void*) {
-    cellClick(EquipBagForReslove::instance(), cell);
+    cellClick(&EquipBagForReslove::object(), cell);
 }
 
 void onBagJBEqiupItemCellClick(UI* cell, void*) {
-    cellClick(EquipBagForJBEquip::instance(), cell);
+    cellClick(&EquipBagForJBEquip::object(), cell);
 }
 
 void OnPutDownEquip(UI*, void*) {
-    EquipBagForReslove* picker = EquipBagForReslove::instance();
+    EquipBagForReslove* picker = &EquipBagForReslove::object();
     ClientItem* item = takeClicked(picker);
     if (!item) return;
-    CResolveEquipment::Instance()->SetSelectEquipInfo(item);
+    CResolveEquipment::object().SetSelectEquipInfo(item);
     picker->ClickItemSet(0);
 }
 
 void OnPutDownJBEquip(UI*, void*) {
-    EquipBagForJBEquip* picker = EquipBagForJBEquip::instance();
+    EquipBagForJBEquip* picker = &EquipBagForJBEquip::object();
     ClientItem* item = takeClicked(picker);
     if (!item) return;
     CUnbindEquipUI::object().setSelectItemInfo(item);

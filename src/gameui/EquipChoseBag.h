@@ -43,7 +43,8 @@ public:
     static constexpr int kTenCells = 10;
     static constexpr int kColumns = 5;
 
-    EquipChoseBag() = default;
+    // Out of line: the cells are complete only there.
+    EquipChoseBag();
     virtual ~EquipChoseBag();
     EquipChoseBag(const EquipChoseBag&) = delete;
     EquipChoseBag& operator=(const EquipChoseBag&) = delete;
@@ -133,10 +134,11 @@ private:
 
 // The refine page's picker: the hero's worn equipment in the ten-cell view (tags 61 to 70), the
 // bag's equipment in the bag view.
-class EquipmentBagForRefine : public EquipChoseBag {
+class EquipmentBagForRefine : public EquipChoseBag, public panelroot::Life<EquipmentBagForRefine> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kFirstWornTag = 61;
-    static EquipmentBagForRefine* instance();
     void LoadItemEquip() override;
     void SetUIBtn() override;
     void SetEquipItemType(int type) { m_equipItemType = type; }
@@ -151,9 +153,10 @@ public:
 };
 
 // The quality-up page's twin of the refine picker.
-class EquipmentBagForQualityUp : public EquipChoseBag {
+class EquipmentBagForQualityUp : public EquipChoseBag, public panelroot::Life<EquipmentBagForQualityUp> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static EquipmentBagForQualityUp* instance();
     void LoadItemEquip() override;
     void SetUIBtn() override;
     void SetEquipItemType(int type) { m_equipItemType = type; }
@@ -168,9 +171,10 @@ public:
 };
 
 // Picks equipment for a slot of the resolving page.
-class EquipBagForReslove : public EquipChoseBag {
+class EquipBagForReslove : public EquipChoseBag, public panelroot::Life<EquipBagForReslove> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static EquipBagForReslove* instance();
     void SetUIBtn() override;
 
 public:
@@ -179,9 +183,10 @@ public:
 };
 
 // Picks bound equipment for the unbinding page.
-class EquipBagForJBEquip : public EquipChoseBag {
+class EquipBagForJBEquip : public EquipChoseBag, public panelroot::Life<EquipBagForJBEquip> {
+    friend struct panelroot::LifeAccess;
+
 public:
-    static EquipBagForJBEquip* instance();
     void SetUIBtn() override;
 
 public:

@@ -47,11 +47,6 @@ void buildHelpText(UI* root) {
 
 }  // namespace
 
-EquipQualityUpUIZOR* EquipQualityUpUIZOR::instance() {
-    static EquipQualityUpUIZOR page;
-    return &page;
-}
-
 EquipQualityUpUIZOR::EquipQualityUpUIZOR() : m_needQualityUpItem(new ClientItem()) {}
 
 EquipQualityUpUIZOR::~EquipQualityUpUIZOR() {

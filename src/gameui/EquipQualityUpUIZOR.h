@@ -7,6 +7,7 @@
 #include <map>
 
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelLife.h"
 #include "game/Item/ClientItem.h"
 
 class UI;
@@ -22,7 +23,9 @@ enum QualityUpPageType : int {
     QualityUpPage_None = 4,
 };
 
-class EquipQualityUpUIZOR {
+class EquipQualityUpUIZOR : public panelroot::Life<EquipQualityUpUIZOR> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlots = 5;
     static constexpr int kListPages = 4;
@@ -30,7 +33,6 @@ public:
     static constexpr int kZORCells = 5;
     static constexpr int kMountCells = 4;
 
-    static EquipQualityUpUIZOR* instance();
     EquipQualityUpUIZOR();
     virtual ~EquipQualityUpUIZOR();
     EquipQualityUpUIZOR(const EquipQualityUpUIZOR&) = delete;

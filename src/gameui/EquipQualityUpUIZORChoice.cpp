@@ -54,7 +54,7 @@ int refineStage(const ClientItem* item) {
 void EquipQualityUpUIZOR::SetQualityUpEquipmentItems(ClientItem* item) {
     const ItemData* row = item ? item->getItemData() : nullptr;
     if (!row) return;
-    EquipmentBagForQualityUp::instance()->SetSlelectItem(m_useCell, item);
+    EquipmentBagForQualityUp::object().SetSlelectItem(m_useCell, item);
     if (m_useCell == 0) {
         if (!item->getServerItem().binded) {
             // Raising binds the item: ask first, and change nothing until the answer.
@@ -80,7 +80,7 @@ void EquipQualityUpUIZOR::SetQualityUpEquipmentItems(ClientItem* item) {
         if (m_slotCell[m_useCell]) m_slotCell[m_useCell]->setText(std::string());
     }
     SetIconForQualityUpUI(item);
-    EquipmentBagForQualityUp::instance()->ClickItemSet(0);
+    EquipmentBagForQualityUp::object().ClickItemSet(0);
 }
 
 void EquipQualityUpUIZOR::acceptCandidate() {
@@ -89,11 +89,11 @@ void EquipQualityUpUIZOR::acceptCandidate() {
 }
 
 void OnPutDownItemForQualityUP1(enMSG answer, void*, void*) {
-    EquipQualityUpUIZOR* page = EquipQualityUpUIZOR::instance();
+    EquipQualityUpUIZOR* page = &EquipQualityUpUIZOR::object();
     if (answer == enMSG_Yes) {
         page->acceptCandidate();
     } else if (answer == enMSG_No) {
-        EquipmentBagForQualityUp::instance()->ClearSelectItem();
+        EquipmentBagForQualityUp::object().ClearSelectItem();
     }
 }
 
@@ -212,7 +212,7 @@ void EquipQualityUpUIZOR::GetEquipments(long long* out) const {
 }
 
 void OnPutDownItem(UI* widget, void* data) {
-    EquipQualityUpUIZOR* page = EquipQualityUpUIZOR::instance();
+    EquipQualityUpUIZOR* page = &EquipQualityUpUIZOR::object();
     const int slot = static_cast<int>(reinterpret_cast<intptr_t>(data)) - 2;
     if (slot == page->getselectType()) return;
     ClientItem* item = nullptr;
@@ -236,11 +236,11 @@ void OnPutDownItem(UI* widget, void* data) {
 }
 
 void OnBtnToSwitchQualitUpPage(UI* button, void*) {
-    if (button) EquipQualityUpUIZOR::instance()->SwicthPageShow(button->getTag(), false);
+    if (button) EquipQualityUpUIZOR::object().SwicthPageShow(button->getTag(), false);
 }
 
 void OnSendRequest(UI*, void*) {
-    ClientItem* item = EquipQualityUpUIZOR::instance()->GetNeedQualityUpItem();
+    ClientItem* item = EquipQualityUpUIZOR::object().GetNeedQualityUpItem();
     const ItemData* row = item->getItemData();
     if (!row) return;
     if (row->quality >= 6) {
@@ -271,8 +271,8 @@ void OnSendRequest(UI*, void*) {
 }
 
 void OnSelectItemForUp(UI* cell, void*) {
-    EquipQualityUpUIZOR* page = EquipQualityUpUIZOR::instance();
-    EquipmentBagForQualityUp* picker = EquipmentBagForQualityUp::instance();
+    EquipQualityUpUIZOR* page = &EquipQualityUpUIZOR::object();
+    EquipmentBagForQualityUp* picker = &EquipmentBagForQualityUp::object();
     picker->LoadBagUI();
     picker->SetBagTag(ShowTag_Bag);
     picker->SetBagCell(BagCell_EquipInBag, &onBagItemCellClick1);
@@ -288,7 +288,7 @@ void OnSelectItemForUp(UI* cell, void*) {
 
 void onBagItemCellClick1(UI* cell, void*) {
     if (!cell) return;
-    EquipmentBagForQualityUp* picker = EquipmentBagForQualityUp::instance();
+    EquipmentBagForQualityUp* picker = &EquipmentBagForQualityUp::object();
     const long long id = picker->GetBagItemDBID(cell->getTag());
     if (id == 0) return;
     picker->ClickItemSet(id);
@@ -297,8 +297,8 @@ void onBagItemCellClick1(UI* cell, void*) {
 
 void OnSelectBtnShow2(UI* button, void*) {
     if (!button) return;
-    EquipQualityUpUIZOR* page = EquipQualityUpUIZOR::instance();
-    EquipmentBagForQualityUp* picker = EquipmentBagForQualityUp::instance();
+    EquipQualityUpUIZOR* page = &EquipQualityUpUIZOR::object();
+    EquipmentBagForQualityUp* picker = &EquipmentBagForQualityUp::object();
     UI* root = picker->getMainBagUI();
     UI* first = panelroot::child(root, "PageButton1");
     UI* second = panelroot::child(root, "PageButton2");
@@ -339,7 +339,7 @@ void OnSelectBtnShow2(UI* button, void*) {
 }
 
 void OnBtnPutOnce(UI*, void*) {
-    EquipQualityUpUIZOR* page = EquipQualityUpUIZOR::instance();
+    EquipQualityUpUIZOR* page = &EquipQualityUpUIZOR::object();
     ClientItem* chosen = page->GetNeedQualityUpItem();
     const ItemData* row = chosen->getItemData();
     if (!row) {

@@ -234,7 +234,7 @@ void EquipStrengthUIZOR::UpdatePlayerEquip() {
         const pk::PlayerEquipEnhanceInfo* record = GetEquipEnhanceInfoByType(i);
         placeLevelMark(item, record ? record->level : 0);
         item->setVisible(true);
-        const ItemData* data = dataOf(CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(i));
+        const ItemData* data = dataOf(CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(i));
         if (data) {
             item->setImageByFullPath(SafeFormat("Icon/EquipmentIcon/%s", data->iconFile), false);
             SetQualityAnim(item, dynamic_cast<UIAnimation*>(item->getChildByTag(kQualityTag)), data,
@@ -252,7 +252,7 @@ void EquipStrengthUIZOR::OnCreateHero() {
     CHero* hero = currentHero();
     if (!frame || !hero || !m_model || !m_model->getAnimation()) return;
     Animation* anim = m_model->getAnimation();
-    CPlayerEquipAtrUI* worn = CPlayerEquipAtrUI::instance();
+    CPlayerEquipAtrUI* worn = &CPlayerEquipAtrUI::object();
     const ItemData* coat = dataOf(worn->GetPlayerEquipInfoByType(2));
     const ItemData* weapon = dataOf(worn->GetPlayerEquipInfoByType(0));
     anim->LoadASprite(hero->getCamp(), ACTORTYPE_PLAYER, hero->getSex(), coat ? coat->UseSpriteID : 1, true,
@@ -284,14 +284,14 @@ void EquipStrengthUIZOR::Update(int slotType, bool fromClick) {
 }
 
 void EquipStrengthUIZOR::OnShowEquipmentTips() {
-    ClientItem* item = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(m_shownType);
+    ClientItem* item = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(m_shownType);
     const ItemData* data = dataOf(item);
     if (!item) return;
     EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();
     if (data && data->suitid != 0) {
         UI* button = panelroot::child(m_root, "button_13");
         tips->ShowTipsForCommon(item, button, EquipInBag_View, nullptr, Tips_Suit,
-                                CPlayerEquipAtrUI::instance()->getEquipSuitCount(data->suitid));
+                                CPlayerEquipAtrUI::object().getEquipSuitCount(data->suitid));
     } else {
         tips->ShowTipsForCommon(item, GetEquipCellByType(m_shownType), EquipInBag_View, nullptr, Tips_Common,
                                 0);

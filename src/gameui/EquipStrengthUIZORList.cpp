@@ -93,7 +93,7 @@ void EquipStrengthUIZOR::SetScrollViewInfo(pk::PlayerEquipEnhanceInfo* record) {
     if (big) big->setVisible(true);
     if (icon) icon->setVisible(false);
     const int level = record ? record->level : 0;
-    ClientItem* worn = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(m_shownType);
+    ClientItem* worn = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(m_shownType);
     std::string left, right;
     if (worn) {
         const ItemData* data = worn->getItemData();

@@ -73,7 +73,7 @@ void EquipStrengthUIZOR::UpdateEnhanceInfoUI(int slotType, int level, int proces
     setShown(root, "null3", false);
     setShown(root, "null33", false);
     const ItemData* data = nullptr;
-    if (ClientItem* worn = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slotType))
+    if (ClientItem* worn = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(slotType))
         data = worn->getItemData();
     if (data)
         setText(root, "null1", data->name);

@@ -96,7 +96,7 @@ void EquipSuitAbiUI::setUIData(EquipAbiAddType kind) {
     std::string left, right;
     if (kind == EquipAbiAddType_Suit) {
         std::map<int, EquipSuitInfo> suits;
-        CPlayerEquipAtrUI::instance()->getEquipSuitInfo(suits);
+        CPlayerEquipAtrUI::object().getEquipSuitInfo(suits);
         fillSuit(suits, left, right);
     } else {
         fillStrengthen(left, right);

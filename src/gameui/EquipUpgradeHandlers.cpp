@@ -38,7 +38,7 @@ void pk::OnQueryPlayerEquipResultNew(pk::QueryPlayerEquipResultNew*) {}
 
 void pk::OnEquipQualityUPBack(pk::EquipQualityUPBack* msg) {
     if (!msg) return;
-    EquipQualityUpUIZOR* page = EquipQualityUpUIZOR::instance();
+    EquipQualityUpUIZOR* page = &EquipQualityUpUIZOR::object();
     if (msg->result != 0) {
         page->ClearAllUIData();
         return;
@@ -58,7 +58,7 @@ void pk::OnEquipQualityUPBack(pk::EquipQualityUPBack* msg) {
         if (ClientItem* known = ItemMgr::instance()->findClientItemByDBID(msg->itemId)) {
             known->getServerItem().item_data_id = msg->quality;
             known->getServerItem().binded = true;
-            EquipmentPropup::instance()->processItem(known);
+            EquipmentPropup::object().processItem(known);
         }
     }
     page->SwicthPageShow(kind, true);
@@ -70,7 +70,7 @@ void pk::OnEquipQualityUPBack(pk::EquipQualityUPBack* msg) {
 
 void pk::OnEquipRefineBack(pk::EquipRefineBack* msg) {
     if (!msg || msg->result != 0) return;
-    EquipChangeUIZOR* page = EquipChangeUIZOR::instance();
+    EquipChangeUIZOR* page = &EquipChangeUIZOR::object();
     ClientItem* item = ItemMgr::instance()->findClientItemByDBID(msg->itemId);
     if (!item) item = page->GetNeedChangeItem();
     const ItemData* row = item ? item->getItemData() : nullptr;

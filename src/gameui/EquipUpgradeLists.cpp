@@ -55,7 +55,7 @@ std::string wornCellName(int kind, int n) {
 ClientItem* wornItem(int kind, int slot) {
     switch (kind) {
         case 0:
-            return CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slot);
+            return CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(slot);
         case 1:
             return ZORUI::instance()->get_ZOR_Equip_by_Type(slot);
         case 2:
@@ -69,7 +69,7 @@ bool replaceWorn(int kind, const ClientItem* item) {
     if (!item) return false;
     switch (kind) {
         case 0:
-            CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(item);
+            CPlayerEquipAtrUI::object().setPlayerEquipInfo(item);
             return true;
         case 1:
             ZORUI::instance()->setEquip(item);

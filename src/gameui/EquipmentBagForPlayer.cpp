@@ -58,7 +58,7 @@ void OnBtnPutOnEquip(UI*, void*) {
         MessageTips::instance()->showMessageTips(CText::GetText(kNothingChosenText));
         return;
     }
-    if (const ClientItem* worn = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row->detailedType))
+    if (const ClientItem* worn = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(row->detailedType))
         sendPutOn(worn->getServerItem().id, false);
     sendPutOn(id, true);
     picker->close();

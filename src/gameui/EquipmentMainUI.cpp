@@ -143,9 +143,9 @@ void EquipmentMainUI::UnInit() {
     // Not instance(): that would build the page, and the window under it, during the teardown,
     // leaving this window loaded on a root that the teardown then destroys.
     EquipStrengthUIZOR::object().Uninit();
-    EquipChangeUIZOR::instance()->Uninit();
-    EquipQualityUpUIZOR::instance()->Uninit();
-    CResolveEquipment::Instance()->Uninit();
+    EquipChangeUIZOR::object().Uninit();
+    EquipQualityUpUIZOR::object().Uninit();
+    CResolveEquipment::object().Uninit();
 }
 
 bool EquipmentMainUI::isShown() const {
@@ -163,20 +163,20 @@ void EquipmentMainUI::pressTab(int page) {
 
 void EquipmentMainUI::showOnly(int page) {
     EquipStrengthUIZOR::instance()->IsShowStrengthUI(page == EquipPage_Strength);
-    EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(page == EquipPage_QualityUp);
-    if (page == EquipPage_QualityUp) EquipQualityUpUIZOR::instance()->SwicthPageShow(0, false);
-    EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
+    EquipQualityUpUIZOR::object().IsShowEquipQualityMainUI(page == EquipPage_QualityUp);
+    if (page == EquipPage_QualityUp) EquipQualityUpUIZOR::object().SwicthPageShow(0, false);
+    EquipChangeUIZOR* refine = &EquipChangeUIZOR::object();
     refine->IsShowEquipChangeMainUI(page == EquipPage_Refine);
     if (page == EquipPage_Refine) {
         refine->SwicthPageShow(0);
         refine->ShowReineMessage();
     }
-    CResolveEquipment::Instance()->IsShowResolveUI(page == EquipPage_Resolve);
+    CResolveEquipment::object().IsShowResolveUI(page == EquipPage_Resolve);
     CUnbindEquipUI::object().setvisible(page == EquipPage_Unbind);
 }
 
 void EquipmentMainUI::switchPage(int page) {
-    EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
+    EquipChangeUIZOR* refine = &EquipChangeUIZOR::object();
     // A refine result still on its way: the page must stay until it has been shown.
     if (refine->isInUpdate()) return;
     if (page < EquipPage_Strength || page > EquipPage_Unbind) return;
@@ -186,8 +186,8 @@ void EquipmentMainUI::switchPage(int page) {
         return;
     }
     m_page = page;
-    EquipQualityUpUIZOR* quality = EquipQualityUpUIZOR::instance();
-    CResolveEquipment* resolve = CResolveEquipment::Instance();
+    EquipQualityUpUIZOR* quality = &EquipQualityUpUIZOR::object();
+    CResolveEquipment* resolve = &CResolveEquipment::object();
     switch (page) {
         case EquipPage_Strength:
             refine->ClearAllUIData();
@@ -197,12 +197,12 @@ void EquipmentMainUI::switchPage(int page) {
         case EquipPage_Refine:
         case EquipPage_Unbind:
             refine->stopTargetMachine();
-            EquipmentBagForRefine::instance()->ClearSelectItem();
+            EquipmentBagForRefine::object().ClearSelectItem();
             quality->ClearAllUIData();
             resolve->ClearAllUIData();
             break;
         case EquipPage_QualityUp:
-            EquipmentBagForQualityUp::instance()->ClearSelectItem();
+            EquipmentBagForQualityUp::object().ClearSelectItem();
             refine->ClearAllUIData();
             resolve->ClearAllUIData();
             break;
@@ -223,28 +223,28 @@ void EquipmentMainUI::showEquipMainUI() {
     clearTabs();
     pressTab(EquipPage_Resolve);
     EquipStrengthUIZOR::instance()->IsShowStrengthUI(false);
-    EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
-    EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
-    CResolveEquipment::Instance()->IsShowResolveUI(true);
+    EquipQualityUpUIZOR::object().IsShowEquipQualityMainUI(false);
+    EquipChangeUIZOR::object().IsShowEquipChangeMainUI(false);
+    CResolveEquipment::object().IsShowResolveUI(true);
     CUnbindEquipUI::object().setvisible(false);
     m_page = EquipPage_Resolve;
 }
 
 void EquipmentMainUI::closeWindow() {
     if (m_root) CMainUIOpenCloseHandle::instance()->CloseUI(m_root);
-    EquipQualityUpUIZOR::instance()->ClearAllUIData();
-    EquipChangeUIZOR* refine = EquipChangeUIZOR::instance();
+    EquipQualityUpUIZOR::object().ClearAllUIData();
+    EquipChangeUIZOR* refine = &EquipChangeUIZOR::object();
     refine->ClearAllUIData();
     refine->setIsInUpdate(false);
-    EquipmentBagForRefine* picker = EquipmentBagForRefine::instance();
+    EquipmentBagForRefine* picker = &EquipmentBagForRefine::object();
     picker->ClearSelectItem();
     picker->CleanUpCellData();
-    CResolveEquipment::Instance()->ClearAllUIData();
+    CResolveEquipment::object().ClearAllUIData();
     clearTabs();
     EquipStrengthUIZOR::instance()->IsShowStrengthUI(false);
-    EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
+    EquipQualityUpUIZOR::object().IsShowEquipQualityMainUI(false);
     refine->IsShowEquipChangeMainUI(false);
-    CResolveEquipment::Instance()->IsShowResolveUI(false);
+    CResolveEquipment::object().IsShowResolveUI(false);
     CUnbindEquipUI::object().setvisible(false);
     m_page = EquipPage_Resolve;
     EquipmentTipsShowZOR* tips = EquipmentTipsShowZOR::Instance();

@@ -69,11 +69,6 @@ void sendPutOn(const ClientItem* worn, const ClientItem& item) {
 
 }  // namespace
 
-EquipmentPropup* EquipmentPropup::instance() {
-    static EquipmentPropup popup;
-    return &popup;
-}
-
 void EquipmentPropup::init() {
     m_initialised = true;
     UIManager* ui = UIManager::Instance();
@@ -139,7 +134,7 @@ void EquipmentPropup::unInit() {
 ClientItem* EquipmentPropup::counterpartOf(const ItemData& row) {
     switch (row.itemType) {
         case ItemType_HeroEquip:
-            return CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row.detailedType);
+            return CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(row.detailedType);
         case ItemType_PetEquip:
             return ZORUI::instance()->get_ZOR_Equip_by_Type(row.detailedType);
         case ItemType_MountEquip:
@@ -336,12 +331,12 @@ void EquipmentPropup::Update(float) {
 }
 
 void OnPropupButtonUp(UI*, void*) {
-    EquipmentPropup::instance()->showEquipmentPropup(false);
-    EquipmentPropup::instance()->sendWear();
+    EquipmentPropup::object().showEquipmentPropup(false);
+    EquipmentPropup::object().sendWear();
 }
 
 void OnPropupCloseButtonUp(UI*, void*) {
-    EquipmentPropup::instance()->CloseNowPropUp();
+    EquipmentPropup::object().CloseNowPropUp();
 }
 
 void OnClickEquipIcon(UI* slot, void*) {
@@ -365,8 +360,8 @@ namespace {
 
 // The popup judges every new piece and follows every wear, built or not.
 const ModelListener kPropupNewPiece(itemEvents().newPiece,
-                                    [](ClientItem* item) { EquipmentPropup::instance()->processItem(item); });
+                                    [](ClientItem* item) { EquipmentPropup::object().processItem(item); });
 const ModelListener kPropupMoved(itemEvents().moved,
-                                 [](ClientItem* item) { EquipmentPropup::instance()->wearResponse(item); });
+                                 [](ClientItem* item) { EquipmentPropup::object().wearResponse(item); });
 
 }  // namespace

@@ -10,11 +10,12 @@ class ComboSFX;
 class UI;
 struct ItemData;
 
-class EquipmentPropup {
+class EquipmentPropup : public panelroot::Life<EquipmentPropup> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kFlyFrames = 30;
 
-    static EquipmentPropup* instance();
     void init();
     void unInit();
     // Offers the item when it qualifies.
@@ -47,7 +48,6 @@ private:
     // The queued item takes the popup; false when none was queued or it is gone.
     bool advanceQueue();
 
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_icon = nullptr;
     UI* m_anchor = nullptr;

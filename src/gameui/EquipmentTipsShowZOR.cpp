@@ -140,15 +140,15 @@ void tipNothingSelected() {
 void openResolvePage(const ClientItem& selected) {
     ClientItem* item = ItemMgr::instance()->findClientItemByDBID(selected.getServerItem().id);
     if (!item) return;
-    CResolveEquipment* resolve = CResolveEquipment::Instance();
+    CResolveEquipment* resolve = &CResolveEquipment::object();
     // The first resolve slot is aimed at before the piece goes in.
     resolve->setSelectCellTag(0);
     resolve->SetSelectEquipInfo(item);
     // The equipment window opens on its resolve tab (tab 4 pressed, the others released).
     EquipmentMainUI::instance()->showEquipMainUI();
     EquipStrengthUIZOR::instance()->IsShowStrengthUI(false);
-    EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
-    EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
+    EquipChangeUIZOR::object().IsShowEquipChangeMainUI(false);
+    EquipQualityUpUIZOR::object().IsShowEquipQualityMainUI(false);
     resolve->IsShowResolveUI(true);
     closeAll();
 }
@@ -187,7 +187,7 @@ void OnActiveBtnUp(UI*, void*) {
     switch (row->itemType) {
         case ItemType_HeroEquip: {
             if (const ClientItem* worn =
-                    CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row->detailedType)) {
+                    CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(row->detailedType)) {
                 if (row->usePlayerClass != equiptips::heroCamp() && row->usePlayerClass != kEveryClass) {
                     MessageTips::instance()->showMessageTips(CText::GetText(1619));
                     closeAll();

@@ -287,7 +287,7 @@ bool CGameMainUI::Load() {
     // The welfare, mine, equipment-attribute and team pages set themselves up here.
     CWelfareUI::instance()->init();
     CSignCfg::instance();
-    ItemBagNotifyUI::instance()->init();
+    ItemBagNotifyUI::object().init();
 
     if ((m_pSitDown = ui->loadUI("main_dazuo3.ui", false, -1))) {
         m_pSitDown->setVisible(true);
@@ -316,16 +316,16 @@ bool CGameMainUI::Load() {
     // The equipment window, then its strengthen, quality-up and refine pages.
     EquipmentMainUI::instance()->Load();
     EquipStrengthUIZOR::instance()->init();
-    EquipQualityUpUIZOR::instance()->Load();
-    EquipChangeUIZOR::instance()->load();
-    EquipmentPropup::instance()->init();
+    EquipQualityUpUIZOR::object().Load();
+    EquipChangeUIZOR::object().load();
+    EquipmentPropup::object().init();
     CGetEquipWayUI::instance()->init();
     CEquipQualityUPDataUI::instance()->init();
     CResolveEquipCfg::Instance();
     FieldBossConfig::instance();
     VIPZORCfg::Instance();
     EquipmentTipsShowZOR::Instance()->init();
-    CPlayerEquipAtrUI::instance()->load(0);
+    CPlayerEquipAtrUI::object().load(0);
     m_iDelayedRevive = 0;
     m_fDelayedReviveTime = 0.f;
 
@@ -388,7 +388,7 @@ bool CGameMainUI::Load() {
     CshituUI::object().loadUI();
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
-    CResolveEquipment::Instance()->init();
+    CResolveEquipment::object().init();
     FriendCfg::Instance()->init();
     shituCfg::Instance()->init();
     SpecificMonsterCfg::instance()->init();
@@ -482,7 +482,7 @@ void CGameMainUI::UnLoad() {
     resetZORTSWW();
     releaseHaveToShowPicture();
     m_bHaveToShow = false;  // the next login's server says again whether the activity runs
-    EquipChangeUIZOR::instance()->Uninit();
+    EquipChangeUIZOR::object().Uninit();
     // The layouts go with the emptied UI layer: nothing between now and the next Load (a map
     // change of the next login's loading) may reach them.
     m_pSitDown = m_pMount = m_pGongNeng = m_pSearch = nullptr;

@@ -286,7 +286,7 @@ void CGameMainUI::onHeroHeadClick(UI*, void*) {
     // Nothing on a cross-server map; elsewhere the character panel's first page with the bag
     // page in front of it, so the bag's cells stay within reach where the two overlap.
     if (CrossServerState::get().isInCrossServerMap()) return;
-    CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+    CPlayerEquipAtrUI::object().ShowMainUI(0);
     ItemBag::instance()->getBagPage()->show(true);
 }
 

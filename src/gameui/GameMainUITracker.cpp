@@ -170,12 +170,12 @@ bool openAimPanel(const CTask& task) {
                         break;
                     case 17:
                         EquipmentMainUI::instance()->showEquipMainUI();
-                        CResolveEquipment::Instance()->IsShowResolveUI(true);
+                        CResolveEquipment::object().IsShowResolveUI(true);
                         break;
                     case 18:
                         EquipmentMainUI::instance()->showEquipMainUI();
-                        EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(true);
-                        EquipChangeUIZOR::instance()->SwicthPageShow(0);
+                        EquipChangeUIZOR::object().IsShowEquipChangeMainUI(true);
+                        EquipChangeUIZOR::object().SwicthPageShow(0);
                         break;
                     case 19:
                     case 20:

@@ -596,7 +596,7 @@ void OnBtnToMap(UI* widget, void*) {
         case kTagResolve:
             // The equipment window on its resolve page, the other pages hidden.
             EquipmentMainUI::instance()->showEquipMainUI();
-            CResolveEquipment::Instance()->IsShowResolveUI(true);
+            CResolveEquipment::object().IsShowResolveUI(true);
             closeEquipmentPages();
             break;
         default:
@@ -679,7 +679,7 @@ void CEquipQualityUPDataUI::setData(const ItemData* row) {
         if (m_pieceCount) {
             int n = BagState::getItemCount(ItemLocation_Bag, lower->id);
             const ClientItem* worn =
-                CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(lower->detailedType);
+                CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(lower->detailedType);
             if (worn && worn->getServerItem().item_data_id == lower->id) ++n;
             m_pieceCount->setText(n == 0 ? std::string("<C=255,0,0>0/1</C>")
                                          : SafeFormat("<C=0,255,0>%d/1</C>", n));
@@ -709,7 +709,7 @@ void OnBtnToQualityUpUI(UI*, void*) {
     const ClientItem* piece = bag->getClientItemByItemID(need);
     if (!piece) {
         if (const ItemData* row = itemRow(need)) {
-            piece = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row->detailedType);
+            piece = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(row->detailedType);
             if (!piece || piece->getServerItem().item_data_id != need) {
                 tip(CText::GetText(2342));
                 return;
@@ -729,7 +729,7 @@ void OnBtnToQualityUpUI(UI*, void*) {
     EquipmentMainUI* window = EquipmentMainUI::instance();
     window->showEquipMainUI();
     window->switchPage(EquipPage_QualityUp);
-    EquipQualityUpUIZOR* page = EquipQualityUpUIZOR::instance();
+    EquipQualityUpUIZOR* page = &EquipQualityUpUIZOR::object();
     page->IsShowEquipQualityMainUI(true);
     page->SwicthPageShow(QualityUpPage_Hero, true);
     page->SetUseCell(0);

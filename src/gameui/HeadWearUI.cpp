@@ -34,7 +34,7 @@ std::string percent(int hundredths) {
 }
 
 int wornLook(int slotType) {
-    ClientItem* item = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slotType);
+    ClientItem* item = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(slotType);
     const ItemData* row = item ? item->getItemData() : nullptr;
     return row ? row->UseSpriteID : 1;
 }

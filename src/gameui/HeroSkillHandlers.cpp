@@ -94,5 +94,5 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     // A negative level presses no tab.
     vip->SetLevelCkeckBtnsShowEffectByTag(level > 0 ? level - 1 : level == 0 ? 0 : -1);
     if (msg->vipLevel >= 1 && previousLevel <= 0) GuideModule::instance()->trigger(GuideTrigger_Special, 960);
-    CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
+    CPlayerEquipAtrUI::object().UpdatePlayerEquipUI();
 }

@@ -27,7 +27,7 @@ void OnBtnShowMonutEquipTips(UI* slot, void*) {
     if (!slot) return;
     CHorseGrowUI* w = CHorseGrowUI::instance();
     w->SetSelectEquipType(slot->getTag());
-    CPlayerEquipAtrUI::instance()->SetSelectType(-1);
+    CPlayerEquipAtrUI::object().SetSelectType(-1);
     w->onChangeEquipedSel(slot->getTag(), slot);
 }
 

@@ -33,11 +33,6 @@ bool inCrossServer() {
 
 }  // namespace
 
-ItemBagNotifyUI* ItemBagNotifyUI::instance() {
-    static ItemBagNotifyUI notice;
-    return &notice;
-}
-
 void ItemBagNotifyUI::init() {
     if (!m_root) {
         m_root = UIManager::Instance()->loadUI(kFile, false, -1);
@@ -122,5 +117,5 @@ void UseItemReq(enMSG answer, void*, void* useAllKind) {
 }
 
 void pk::OnGS2U_UseAllGiftCardsOrCoinBagsResult(pk::GS2U_UseAllGiftCardsOrCoinBagsResult*) {
-    ItemBagNotifyUI::instance()->Show(false);
+    ItemBagNotifyUI::object().Show(false);
 }

@@ -6,12 +6,13 @@
 class UI;
 enum enMSG : int;
 
-class ItemBagNotifyUI {
+class ItemBagNotifyUI : public panelroot::Life<ItemBagNotifyUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kFile = "GetMoney.ui";
     static constexpr int kGiftCards = 16, kCoinBags = 10;
 
-    static ItemBagNotifyUI* instance();
     void init();
     void uninit();
     // Opens the notice for the kind the bag holds, closes it when that kind is gone.

@@ -54,14 +54,6 @@ void bindClick(UI* root, const char* name, UIEventFun fn, TEventType type) {
 
 }  // namespace
 
-ItemTipsUI* ItemTipsUI::instance() {
-    static ItemTipsUI tips;
-    // The UI manager may have dropped its roots (a cleared layer) without telling the tooltip.
-    if (tips.m_bInited && !tips.rootsCurrent()) tips.unInit();
-    if (!tips.m_bInited) tips.init();
-    return &tips;
-}
-
 bool ItemTipsUI::rootsCurrent() const {
     UIManager* ui = UIManager::Instance();
     return ui->findUI("itemtipsd.ui") == m_pRoot && ui->findUI("itemtipsb.ui") == m_pSecUI;
@@ -70,7 +62,7 @@ bool ItemTipsUI::rootsCurrent() const {
 ItemTipsUI::~ItemTipsUI() {
     m_curItemIdentifier = 0;
     m_nSelectedItemIdentifier = 0;
-    m_bInited = false;
+    m_initialised = false;
 }
 
 ClientItem* ItemTipsUI::getCurItem() const {
@@ -126,14 +118,14 @@ void ItemTipsUI::init() {
     if (m_pTimeFrame) m_pTimeFrame->setIgnoreTouch(true);
     m_pRoot->setVisible(false);
     if (!buildSecUI()) return;
-    m_bInited = true;
+    m_initialised = true;
 }
 
 void ItemTipsUI::unInit() {
     m_nSelectedItemIdentifier = 0;
     m_curItemIdentifier = 0;
     m_nLimitSeconds = 0;
-    m_bInited = false;
+    m_initialised = false;
     // The game state empties the UI layer after this: no widget pointer may outlive it.
     m_pQualityAnim = nullptr;
     if (m_pRoot) m_pRoot->release();

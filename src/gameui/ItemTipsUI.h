@@ -14,12 +14,14 @@ class ClientItem;
 struct ItemData;
 struct BuffData;
 
-class ItemTipsUI {
+// Built again when the UI manager has dropped its roots (a cleared layer) without telling it.
+class ItemTipsUI : public panelroot::Life<ItemTipsUI, panelroot::Rebuild::WhenRootGone> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // Child tag of the companion or mount preview on the root.
     static constexpr int kPreviewTag = 1234567;
 
-    static ItemTipsUI* instance();
     void init();
     void unInit();
     void show(bool visible);
@@ -39,7 +41,7 @@ public:
     void ShowSecUI(ItemCell* cell);
     UI* getSecUI() const { return m_pSecUI; }
 
-    bool isInited() const { return m_bInited; }
+    bool isInited() const { return m_initialised; }
     UI* getRoot() const { return m_pRoot; }
     // The bag item whose remaining time the tooltip counts down, resolved by its identifier.
     ClientItem* getCurItem() const;
@@ -61,6 +63,7 @@ private:
 
     bool buildSecUI();
     bool rootsCurrent() const;
+    bool rootGone() const { return !rootsCurrent(); }
     void setButtonsVisible(bool use, bool showInChat, bool destroy, bool sell);
     void setTimeWidgetsVisible(bool visible);
     void iconStep(const ItemData& row);
@@ -72,7 +75,6 @@ private:
 
     int m_curItemIdentifier = 0;  // 0: no bag item shown
     UIAnimation* m_pQualityAnim = nullptr;
-    bool m_bInited = false;
     int m_nSelectedItemIdentifier = 0;
     UI* m_pRoot = nullptr;
     UI* m_pIcon = nullptr;
@@ -100,7 +102,7 @@ private:
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    using ScreenFrameStep = panelroot::Step<&ItemTipsUI::updatefloat, panelroot::When::Always>;
+    using ScreenFrameStep = panelroot::Step<&ItemTipsUI::updatefloat, panelroot::When::BuildFirst>;
     using LeaveStep = panelroot::Step<&ItemTipsUI::unInit, panelroot::When::Always>;
 };
 

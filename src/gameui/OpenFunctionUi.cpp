@@ -223,7 +223,7 @@ void OpenFunctionUi::update(float dt) {
         m_equipAnimTimer += dt;
         if (m_equipAnimTimer >= kEquipAnimSeconds) {
             if (m_equipAnimWidget) m_equipAnimWidget->setVisible(false);
-            CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+            CPlayerEquipAtrUI::object().ShowMainUI(0);
             m_equipAnim = false;
         }
     }
@@ -370,7 +370,7 @@ void OpenFunctionUi::openControlUiPanel(int position) {
                         anim->setAnimScaleY(static_cast<float>(anim->getHeight()) / box.size.height);
                     }
                 }
-                CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+                CPlayerEquipAtrUI::object().ShowMainUI(0);
             }
         }
         UI* button = panel->findUI(r->ChildName);

@@ -62,11 +62,6 @@ float share(int value, int whole) {
 
 }  // namespace
 
-CPlayerEquipAtrUI* CPlayerEquipAtrUI::instance() {
-    static CPlayerEquipAtrUI panel;
-    return &panel;
-}
-
 void CPlayerEquipAtrUI::load(int) {
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kRootLayout);
@@ -282,7 +277,7 @@ void CPlayerEquipAtrUI::unInit() {
 }
 
 void OnBtnPlayerEquipAbiUIQuit(UI*, void*) {
-    CPlayerEquipAtrUI* panel = CPlayerEquipAtrUI::instance();
+    CPlayerEquipAtrUI* panel = &CPlayerEquipAtrUI::object();
     UI* root = UIManager::Instance()->findUI(kRootLayout);
     CMasterTilTleTip::instance()->Show(nullptr, false, 0);
     if (root) CMainUIOpenCloseHandle::instance()->CloseUI(root);
@@ -295,7 +290,7 @@ void OnBtnPlayerEquipAbiUIQuit(UI*, void*) {
 void selectPlayerAbiPanelType(UI* tab, void*) {
     sendPropertyQuery();
     const int page = tab && tab->getTag() == 1 ? 1 : 0;
-    CPlayerEquipAtrUI* panel = CPlayerEquipAtrUI::instance();
+    CPlayerEquipAtrUI* panel = &CPlayerEquipAtrUI::object();
     panel->setCurPanelType(page);
     panel->UpdateBasePanel(page);
 }
@@ -305,7 +300,7 @@ void onShowWing(UI*, void*) {
 }
 
 void pk::OnGS2U_HeroPropertyResult(pk::GS2U_HeroPropertyResult* msg) {
-    CPlayerEquipAtrUI* panel = CPlayerEquipAtrUI::instance();
+    CPlayerEquipAtrUI* panel = &CPlayerEquipAtrUI::object();
     panel->setPropertyValue(msg);
     panel->UpdatePlayerAbilityInfo();
     panel->UpdateMasterTiTle();
@@ -321,7 +316,7 @@ void pk::OnGS2U_KillValueChange(pk::GS2U_KillValueChange* msg) {
 
 void CPlayerEquipAtrUI::addMenuButtons() {
     worldlife::addMenuButton(2, "CPlayerEquipAtrUI", [] {
-        CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+        CPlayerEquipAtrUI::object().ShowMainUI(0);
         ItemBag::instance()->getBagPage()->show(true);
     });
 }

@@ -32,10 +32,11 @@ enum EquipAbiAddType {
     EquipAbiAddType_Strengthen = 1,
 };
 
-class CPlayerEquipAtrUI {
+class CPlayerEquipAtrUI : public panelroot::Life<CPlayerEquipAtrUI> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlotCount = 11;
-    static CPlayerEquipAtrUI* instance();
     // Adds its main-menu buttons (the world's life table runs this once).
     static void addMenuButtons();
 
@@ -55,6 +56,11 @@ public:
     // Per frame (the put-on effect timer).
     void Update(float dt);
     void updateSpeed(float) {}
+    // The two above, in that order: the world's frame step.
+    void frame(float dt) {
+        Update(dt);
+        updateSpeed(dt);
+    }
     // The in-game state ends: forgets the window and the worn pieces.
     void unInit();
     void clear() { unInit(); }
@@ -173,6 +179,7 @@ private:
     // Vigour members: end.
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using FrameStep = panelroot::Step<&CPlayerEquipAtrUI::frame, panelroot::When::Always>;
     using LeaveStep = panelroot::Step<&CPlayerEquipAtrUI::clear, panelroot::When::Always>;
 };
 

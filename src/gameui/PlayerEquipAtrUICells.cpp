@@ -352,7 +352,7 @@ int CPlayerEquipAtrUI::CaculatePlayerEquipFightPoint() const {
 }
 
 void OnBtnEquipShowTips(UI* cell, void* data) {
-    CPlayerEquipAtrUI* panel = CPlayerEquipAtrUI::instance();
+    CPlayerEquipAtrUI* panel = &CPlayerEquipAtrUI::object();
     const int slot = static_cast<int>(reinterpret_cast<intptr_t>(data)) - 2;
     if (slot != panel->GetSlelectType()) {
         panel->SetSelectType(slot);

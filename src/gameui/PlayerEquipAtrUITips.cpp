@@ -51,9 +51,9 @@ void CPlayerEquipAtrUI::ClearAllSuitUIData() {
 }
 
 void onBtnShowEquipAbi(UI*, void* kind) {
-    CPlayerEquipAtrUI::instance()->SwithShowEquipAbi(static_cast<int>(reinterpret_cast<intptr_t>(kind)));
+    CPlayerEquipAtrUI::object().SwithShowEquipAbi(static_cast<int>(reinterpret_cast<intptr_t>(kind)));
 }
 
 void onBtnCloseEquipSuitUI(UI*, void* kind) {
-    CPlayerEquipAtrUI::instance()->DeleteCurrentSuitUI(static_cast<int>(reinterpret_cast<intptr_t>(kind)));
+    CPlayerEquipAtrUI::object().DeleteCurrentSuitUI(static_cast<int>(reinterpret_cast<intptr_t>(kind)));
 }

@@ -97,7 +97,7 @@ void pk::OnGS2U_PlayerVigourChange(pk::GS2U_PlayerVigourChange* msg) {
         MessageTips::instance()->showMessageTips(CText::GetText(1576) +
                                                  std::to_string(hero->getPhyPower() - msg->value));
     hero->setPhyPower(msg->value);
-    CPlayerEquipAtrUI::instance()->OnUpdatePhyPower(msg->value);
+    CPlayerEquipAtrUI::object().OnUpdatePhyPower(msg->value);
     CopyMapUI::instance()->updatePhyPower();
     if (CRaidCopyMap* raid = CRaidCopyMap::existing()) raid->updatePhyPower();
     // The daily, dungeon-entry, raid and prison-boss panels show the vigour too.

@@ -98,12 +98,6 @@ void showNearbyActorList() {
 
 CPlayerListUI::CPlayerListUI() = default;
 
-CPlayerListUI* CPlayerListUI::Instace() {
-    static CPlayerListUI* list = new CPlayerListUI();
-    if (!list->m_bInit) list->init();
-    return list;
-}
-
 void CPlayerListUI::init() {
     if (!m_rowLayout) {
         m_rowLayout = std::make_unique<UIDataGroup>();
@@ -135,7 +129,7 @@ void CPlayerListUI::init() {
             m_pShieldOff->setEvent(TEventType_TouchEnded, &gKuaiSuPingBi, nullptr);
         }
     }
-    m_bInit = true;
+    m_initialised = true;
     switchPage(0);
 }
 
@@ -151,7 +145,7 @@ void CPlayerListUI::unInit() {
         m_entries[p].clear();
     }
     m_pPanel = nullptr;
-    m_bInit = false;
+    m_initialised = false;
 }
 
 void CPlayerListUI::Show() {

@@ -41,15 +41,18 @@ private:
     UI* m_pSelect = nullptr;  // "ItemSelect01"
 };
 
-class CPlayerListUI {
+class CPlayerListUI
+    : public panelroot::Life<CPlayerListUI, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kPages = 3;
 
-    static CPlayerListUI* Instace();
+    static CPlayerListUI* Instace() { return instance(); }
 
     void init();
     void unInit();
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     // Opens the panel, or closes it when shown; refreshes the current page either way.
     void Show();
     void switchPage(int page);
@@ -76,7 +79,6 @@ private:
     void clearRows(int page);
     void buildRows(int page);
 
-    bool m_bInit = false;
     UI* m_pPanel = nullptr;  // "lingdizhengduo_player.ui"
     UIScrollView* m_lists[kPages] = {};
     UI* m_tabs[kPages] = {};
@@ -87,8 +89,4 @@ private:
     std::vector<CPlayerItem*> m_rows[kPages];
     std::map<int, int64_t> m_rowIds[kPages];
     std::unique_ptr<UIDataGroup> m_rowLayout;
-
-public:
-    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    using EnterStep = panelroot::Step<&CPlayerListUI::Instace>;
 };

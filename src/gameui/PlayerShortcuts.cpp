@@ -11,11 +11,6 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 
-CPlayerShortcuts* CPlayerShortcuts::instance() {
-    static CPlayerShortcuts popup;
-    return &popup;
-}
-
 void CPlayerShortcuts::OpenPlayerShortcuts(const SkillInfo* skill) {
     m_pSkill = skill;
     if (!skill) {
@@ -81,9 +76,9 @@ void CPlayerShortcuts::UnInit() {
 }
 
 void gShortcutsBtnFun(UI* ui, void*) {
-    CPlayerShortcuts::instance()->ShortcutsBtnFun(ui ? ui->getGuideID() : 0);
+    CPlayerShortcuts::object().ShortcutsBtnFun(ui ? ui->getGuideID() : 0);
 }
 
 void gClosePlayerShortcuts(UI*, void*) {
-    CPlayerShortcuts::instance()->ClosePlayerShortcuts();
+    CPlayerShortcuts::object().ClosePlayerShortcuts();
 }

@@ -7,12 +7,12 @@
 class UI;
 struct SkillInfo;
 
-class CPlayerShortcuts {
+class CPlayerShortcuts : public panelroot::Life<CPlayerShortcuts> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr const char* kFile = "PlayerSkillShortcut.ui";
     static constexpr int kSlots = 12;
-
-    static CPlayerShortcuts* instance();
     void OpenPlayerShortcuts(const SkillInfo* skill);
     void ClosePlayerShortcuts();
     void ShortcutsBtnFun(int slot);

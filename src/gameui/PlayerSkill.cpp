@@ -66,21 +66,11 @@ CPlayerSkill::PlayerSkill::~PlayerSkill() {
     delete slot;
 }
 
-CPlayerSkill* CPlayerSkill::peek() {
-    static CPlayerSkill* page = new CPlayerSkill();
-    return page;
-}
-
-CPlayerSkill* CPlayerSkill::instance() {
-    CPlayerSkill* page = peek();
-    // The skill window builds this page from its own Init; a nested access must not build a
-    // second page.
-    if (!page->m_bInit && !s_building) {
-        s_building = true;
-        page->Init();
-        s_building = false;
-    }
-    return page;
+void CPlayerSkill::build() {
+    if (s_building) return;
+    s_building = true;
+    Init();
+    s_building = false;
 }
 
 UI* CPlayerSkill::findPage() {
@@ -197,7 +187,7 @@ void CPlayerSkill::Init() {
             if (UI* arrow = c.arrow ? page->findUI(SafeFormat(c.arrow, n)) : nullptr)
                 arrow->setVisible(false);
     }
-    m_bInit = true;
+    m_initialised = true;
 }
 
 void CPlayerSkill::DeletePlayerSkillList(const PlayerSkill* chain) {
@@ -215,7 +205,7 @@ void CPlayerSkill::UnInit() {
     m_pActive = m_pCombo = m_pPassive = nullptr;
     m_pPage = m_pNextLevel = m_pExpCost = m_pMoneyCost = m_pItemIcon = m_pItemCount = m_pChoice = nullptr;
     m_iSelectedId = 0;
-    m_bInit = false;
+    m_initialised = false;
     images()->UnLoadResource(kPack1);
 }
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
+
 class UI;
 class CPlayerSkillSlot;
 struct SkillInfo;
@@ -13,7 +15,10 @@ struct SkillInfo;
 // The page's order of rows: true when a needs a lower hero level than b.
 bool gSortSkillList(const SkillInfo* a, const SkillInfo* b);
 
-class CPlayerSkill {
+class CPlayerSkill
+    : public panelroot::Life<CPlayerSkill, panelroot::Rebuild::Never, panelroot::Keep::Forever> {
+    friend struct panelroot::LifeAccess;
+
 public:
     // One node of a chain; deleting it deletes its slot.
     struct PlayerSkill {
@@ -23,10 +28,6 @@ public:
         ~PlayerSkill();
     };
 
-    // Runs Init on every call while the page is not built.
-    static CPlayerSkill* instance();
-    // The object without building the page (for the teardown).
-    static CPlayerSkill* peek();
     // The page widget inside the skill window, found through the UI manager (null when missing).
     static UI* findPage();
 
@@ -49,7 +50,7 @@ public:
 
     static void PlayerSkillBtnFun(UI* button, void* data);
 
-    bool isInit() const { return m_bInit; }
+    bool isInit() const { return m_initialised; }
     int getSelectedId() const { return m_iSelectedId; }
     UI* getPage() const { return m_pPage; }
     UI* getChoice() const { return m_pChoice; }
@@ -58,6 +59,12 @@ public:
     const PlayerSkill* getPassiveChain() const { return m_pPassive; }
 
 private:
+    // instance() runs Init on every call while the page is not built, but not inside one under
+    // way: the skill window builds this page from its own Init, and a nested access must not
+    // build a second page.
+    void build();
+    static constexpr auto kBuildStep = &CPlayerSkill::build;
+
     CPlayerSkill() = default;
 
     void UpdatePlayerSkillList(const PlayerSkill* chain);
@@ -81,5 +88,4 @@ private:
     UI* m_pItemCount = nullptr;  // "null1"
     UI* m_pChoice = nullptr;     // "skillchoice1"
     int m_iSelectedId = 0;
-    bool m_bInit = false;
 };

@@ -410,7 +410,7 @@ void CPlayerSkillTip::OpenPlayerShortcuts(int id) {
     CHero* hero = currentHero();
     const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(id);
     if (!hero || !row || !hero->isLearnedSkill(row->SkillGroup)) return;
-    CPlayerShortcuts::instance()->OpenPlayerShortcuts(row);
+    CPlayerShortcuts::object().OpenPlayerShortcuts(row);
     ShowTips(false);
 }
 

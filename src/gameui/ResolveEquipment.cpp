@@ -57,11 +57,6 @@ UI* makeDrawable(const std::string& name, int w, int h) {
 
 CResolveEquipment::CResolveEquipment() = default;
 
-CResolveEquipment* CResolveEquipment::Instance() {
-    static CResolveEquipment page;
-    return &page;
-}
-
 void CResolveEquipment::init() {
     UI* main = EquipmentMainUI::instance()->getEquipMainUI();
     if (!main || m_root) return;
@@ -150,7 +145,7 @@ void CResolveEquipment::ClearAllUIData() {
         m_preview[m] = -1;
         if (m_materialTexts[m]) m_materialTexts[m]->setText(std::string());
     }
-    EquipBagForReslove::instance()->ClearSelectItem();
+    EquipBagForReslove::object().ClearSelectItem();
 }
 
 int CResolveEquipment::IsPutItemBySequence(int cell) {
@@ -174,7 +169,7 @@ void CResolveEquipment::SetSelectEquipInfo(ClientItem* item) {
         icon->setVisible(true);
         SetQualityAnim(icon, nullptr, row, 1, 1.f, 1.f);
     }
-    EquipBagForReslove::instance()->SetSlelectItem(cell, item);
+    EquipBagForReslove::object().SetSlelectItem(cell, item);
     SetResolvedMaterialText(item, cell);
     m_slotIds[cell] = item->getServerItem().id;
 }
@@ -314,21 +309,21 @@ void CResolveEquipment::showResloveMessage() {
 
 void OnBtnSelectEquipment(UI* slot, void*) {
     if (!slot) return;
-    EquipBagForReslove* picker = EquipBagForReslove::instance();
+    EquipBagForReslove* picker = &EquipBagForReslove::object();
     picker->LoadBagUI();
     picker->SetBagTag(2);
     picker->SetBagCell(1, &onBagEqiupItemCellClick);
     picker->CleanUpCellData();
     for (int type : {15, 16, 17}) picker->LoadItemBigBag(type, 0, 6, 0);
     picker->SetUIBtn();
-    CResolveEquipment::Instance()->setSelectCellTag(slot->getTag());
+    CResolveEquipment::object().setSelectCellTag(slot->getTag());
 }
 
 namespace {
 
 // Clears the page and puts the five qualifying bag items with the lowest server ids.
 void putInOnce(const std::map<long long, ClientItem>& items, bool otherCampOnly) {
-    CResolveEquipment* page = CResolveEquipment::Instance();
+    CResolveEquipment* page = &CResolveEquipment::object();
     CHero* hero = otherCampOnly ? currentHero() : nullptr;
     if (otherCampOnly && !hero) return;
     ItemPage* bag = ItemBag::instance()->getItemPage(0);
@@ -358,7 +353,7 @@ void collect(std::initializer_list<int> qualities, std::map<long long, ClientIte
 
 void OnPutDownLowQualityEquipOnce(UI* button, void*) {
     if (!button) return;
-    CResolveEquipment::Instance()->ClearAllUIData();
+    CResolveEquipment::object().ClearAllUIData();
     std::map<long long, ClientItem> items;
     collect({0, 1}, items);
     putInOnce(items, false);
@@ -366,7 +361,7 @@ void OnPutDownLowQualityEquipOnce(UI* button, void*) {
 
 void OnPutDownBlueQualityEquipOnce(UI* button, void*) {
     if (!button) return;
-    CResolveEquipment::Instance()->ClearAllUIData();
+    CResolveEquipment::object().ClearAllUIData();
     std::map<long long, ClientItem> items;
     collect({2}, items);
     putInOnce(items, false);
@@ -374,18 +369,18 @@ void OnPutDownBlueQualityEquipOnce(UI* button, void*) {
 
 void OnPutDownEquipOnce(UI* button, void*) {
     if (!button) return;
-    CResolveEquipment::Instance()->ClearAllUIData();
+    CResolveEquipment::object().ClearAllUIData();
     std::map<long long, ClientItem> items;
     if (ItemPage* bag = ItemBag::instance()->getItemPage(0)) bag->getClientItemByItemType(15, items);
     putInOnce(items, true);
 }
 
 void OnSendToServerBtn(UI* button, void*) {
-    if (button) CResolveEquipment::Instance()->sendMessageToServer();
+    if (button) CResolveEquipment::object().sendMessageToServer();
 }
 
 void OnBtnToJudge(enMSG answer, void*, void*) {
-    CResolveEquipment* page = CResolveEquipment::Instance();
+    CResolveEquipment* page = &CResolveEquipment::object();
     if (answer == enMSG_Yes) {
         page->setisJudge(true);
         page->sendMessageToServer();

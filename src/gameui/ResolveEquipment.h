@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "UI/UI/PanelLife.h"
+
 class ClientItem;
 class UI;
 enum enMSG : int;
@@ -20,14 +22,14 @@ struct ResloveMessge {
     int count = 0;
 };
 
-class CResolveEquipment {
+class CResolveEquipment : public panelroot::Life<CResolveEquipment> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kSlots = 5;
     static constexpr int kMaterials = 6;
     static constexpr int kFirstMaterial = 7011;
     static constexpr int kSeparator = 7;
-
-    static CResolveEquipment* Instance();
 
     virtual int getSelectCellTag() { return m_selectCell; }
     virtual void setSelectCellTag(int tag) { m_selectCell = tag; }

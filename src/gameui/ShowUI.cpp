@@ -55,7 +55,7 @@ UIAnimation* modelIn(UI* root, const char* place, const char* name) {
 
 // The worn piece's look of that slot type, 1 with nothing worn.
 int wornLook(int slot) {
-    const ClientItem* item = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slot);
+    const ClientItem* item = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(slot);
     const ItemData* row = item ? item->getItemData() : nullptr;
     return row ? row->UseSpriteID : 1;
 }

@@ -56,7 +56,7 @@ void CSkillPanel::init() {
 }
 
 void CSkillPanel::UnInit() {
-    CPlayerSkill::peek()->UnInit();
+    CPlayerSkill::object().UnInit();
     if (CYuanShenUI* built = CYuanShenUI::existing()) built->UnInit();
     CSkillAnQi::object().uninit();
     CSkillPanel* panel = &object();

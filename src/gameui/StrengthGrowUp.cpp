@@ -194,7 +194,7 @@ void StrengthGrowUp::UpdateInfo() {
     if (bracket > 99) bracket = 90;
     sum = 0;
     for (int type = 0; type <= kLastSlot; ++type) {
-        const ClientItem* item = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(type);
+        const ClientItem* item = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(type);
         const ItemData* row = item ? item->getItemData() : nullptr;
         if (row && row->level >= bracket) sum += row->quality;
     }
@@ -315,7 +315,7 @@ void StrengthGrowUp::OnCreateHero() {
     if (!holder || !hero || !model || !model->getAnimation()) return;
     Animation* anim = model->getAnimation();
     auto sprite = [](int slot) {
-        const ClientItem* item = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slot);
+        const ClientItem* item = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(slot);
         const ItemData* row = item ? item->getItemData() : nullptr;
         return row ? row->UseSpriteID : 1;
     };
@@ -395,14 +395,14 @@ void OnSelectBtnToStrength(UI* widget, void*) {
             for (int i = 0; i < 4; ++i)
                 if (tabs[i]) tabs[i]->setDown(i == 0);
             EquipStrengthUIZOR::instance()->IsShowStrengthUI(true);
-            EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
-            EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
-            CResolveEquipment::Instance()->IsShowResolveUI(false);
+            EquipQualityUpUIZOR::object().IsShowEquipQualityMainUI(false);
+            EquipChangeUIZOR::object().IsShowEquipChangeMainUI(false);
+            CResolveEquipment::object().IsShowResolveUI(false);
             window->setCurrentPage(EquipPage_Strength);
             break;
         }
         case GrowthRow_Quality:
-            CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+            CPlayerEquipAtrUI::object().ShowMainUI(0);
             break;
         case GrowthRow_Mount:
             CHorseGrowUI::instance()->Show(true);

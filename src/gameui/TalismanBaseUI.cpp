@@ -46,7 +46,7 @@ std::string slotName(const char* format, int n) {
 
 // The look of a worn slot (body 2, weapon 0), 1 for an empty slot.
 int wornSprite(int slotType) {
-    ClientItem* item = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slotType);
+    ClientItem* item = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(slotType);
     const ItemData* row = item ? item->getItemData() : nullptr;
     return row ? row->UseSpriteID : 1;
 }

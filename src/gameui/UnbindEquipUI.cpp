@@ -114,7 +114,7 @@ void CUnbindEquipUI::setSelectItemInfo(ClientItem* piece) {
         icon->setVisible(true);
         SetQualityAnim(icon, nullptr, row, 1, 1.f, 1.f);
     }
-    EquipBagForJBEquip::instance()->SetSlelectItem(m_selectCell, piece);
+    EquipBagForJBEquip::object().SetSlelectItem(m_selectCell, piece);
 }
 
 void CUnbindEquipUI::sendUnbindedMessage() {
@@ -128,7 +128,7 @@ void CUnbindEquipUI::sendUnbindedMessage() {
 void CUnbindEquipUI::cleanAlldata() {
     m_total = 0;
     m_chosen.clear();
-    EquipBagForJBEquip* picker = EquipBagForJBEquip::instance();
+    EquipBagForJBEquip* picker = &EquipBagForJBEquip::object();
     picker->CleanUpCellData();
     picker->ClearSelectItem();
     for (UI* cell : m_cells)
@@ -142,7 +142,7 @@ void CUnbindEquipUI::backTonormal() {
 
 void OnBtnSelectEquipmentUI(UI* widget, void*) {
     if (!widget) return;
-    EquipBagForJBEquip* picker = EquipBagForJBEquip::instance();
+    EquipBagForJBEquip* picker = &EquipBagForJBEquip::object();
     picker->LoadBagUI();
     picker->SetBagTag(ShowTag_Bag);
     picker->SetBagCell(BagCell_EquipInBag, &onBagJBEqiupItemCellClick);

@@ -241,7 +241,7 @@ TEST_F(CombatBar, BuffMessagesKeepTheBuffListsAndIgnoreStrangers) {
 }
 
 TEST_F(CombatBar, TheSlotChooserOpensOnlyForALearnedSkillAndAnySlotClosesIt) {
-    CPlayerShortcuts* chooser = CPlayerShortcuts::instance();
+    CPlayerShortcuts* chooser = &CPlayerShortcuts::object();
     MessageTips::instance()->unInit();
     chooser->OpenPlayerShortcuts(SkillCfg::instance()->getSkillCfgData(20));  // group 2 not learned
     EXPECT_EQ(manager().findUI(CPlayerShortcuts::kFile), nullptr);

@@ -32,26 +32,7 @@ LEFT_BY = {
 
 # Singletons of src/gameui that load a layout and still keep an accessor of their own (not yet
 # moved onto the base); this list only shrinks.
-OFF_BASE = {
-    'CCheckPlayerUI',
-    'CPlayerEquipAtrUI',
-    'CPlayerListUI',
-    'CPlayerShortcuts',
-    'CPlayerSkill',
-    'CPlayerTrade',
-    'CResolveEquipment',
-    'CompoundUI',
-    'EquipBagForJBEquip',
-    'EquipBagForReslove',
-    'EquipChangeUIZOR',
-    'EquipQualityUpUIZOR',
-    'EquipmentBagForQualityUp',
-    'EquipmentBagForRefine',
-    'EquipmentPropup',
-    'ItemBagNotifyUI',
-    'ItemPage',
-    'ItemTipsUI',
-}
+OFF_BASE = set()
 
 # Singletons with no widgets of their own that a layout's name in their source file would count as
 # panels: they keep a plain accessor, listed with the tables and managers, for the reason given.

@@ -49,7 +49,7 @@ bool belowBathLevel(const CHero* hero) {
 }
 
 int wornLook(int slot) {
-    const ClientItem* item = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slot);
+    const ClientItem* item = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(slot);
     const ItemData* row = item ? item->getItemData() : nullptr;
     return row ? row->UseSpriteID : 1;
 }

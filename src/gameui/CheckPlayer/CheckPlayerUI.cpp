@@ -107,7 +107,7 @@ void OnBtnPlayerEquipItem(UI* cell, void* page) {
                           ? ZORUI::instance()->get_ZOR_Equip_by_Type(row->detailedType)
                       : row->itemType == kItemTypeMountEquip
                           ? CHorseGrowUI::instance()->getMonutEquipInfoByType(row->detailedType)
-                          : CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row->detailedType);
+                          : CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(row->detailedType);
     const ItemData* ownRow = own ? own->getItemData() : nullptr;
     if (!own) return;
     if (ownRow && ownRow->suitid != 0)
@@ -133,24 +133,6 @@ void onShowWingData(UI*, void*) {
 using namespace inspect;
 
 // ---- the window ----
-
-namespace {
-CCheckPlayerUI*& lastBuilt() {
-    static CCheckPlayerUI* s_built = nullptr;
-    return s_built;
-}
-}  // namespace
-
-CCheckPlayerUI* CCheckPlayerUI::instance() {
-    static CCheckPlayerUI s_ui;
-    lastBuilt() = &s_ui;
-    if (!s_ui.m_initialised) s_ui.init();
-    return &s_ui;
-}
-
-void CCheckPlayerUI::release() {
-    if (CCheckPlayerUI* ui = lastBuilt()) ui->unInit();
-}
 
 void CCheckPlayerUI::init() {
     ImageCenter::instance()->LoadResource(kPack);

@@ -24,18 +24,18 @@ struct CheckWingData {
     virtual ~CheckWingData() = default;
 };
 
-class CCheckPlayerUI {
+class CCheckPlayerUI
+    : public panelroot::Life<CCheckPlayerUI, panelroot::Rebuild::Never, panelroot::Keep::UntilExitOnUse> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kNameBytes = 512;
     static constexpr const char* kWindowLayout = "chakan.ui";
 
-    static CCheckPlayerUI* instance();
     virtual ~CCheckPlayerUI() = default;
 
     void init();
     void unInit();
-    // The in-game state's end: unInit when built, without building it.
-    static void release();
     bool isInit() const { return m_initialised; }
     void show(bool on);
     bool isShow() const;
@@ -98,7 +98,6 @@ private:
     const std::vector<pk::CharPropertyData>* valuesOf(int page) const;
     UIAnimation* newModel(UI* holder);
 
-    bool m_initialised = false;
     UI* m_root = nullptr;
     UI* m_playerPage = nullptr;
     UI* m_petPage = nullptr;
@@ -126,10 +125,6 @@ private:
     int m_wingFight = 0;
     int m_page = 0;
     int m_selectedWing = -1;
-
-public:
-    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    using LeaveStep = panelroot::Step<&CCheckPlayerUI::release>;
 };
 
 namespace inspect {

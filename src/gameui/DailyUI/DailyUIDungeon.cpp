@@ -58,7 +58,7 @@ void CDailyUI::onEnterCopyMap(UI*, void*) {
     }
     OnEquipTipsCloseUp(nullptr, nullptr);
     if (CGetEquipWayUI* way = CGetEquipWayUI::existing()) way->close();
-    if (CPlayerEquipAtrUI* character = CPlayerEquipAtrUI::instance();
+    if (CPlayerEquipAtrUI* character = &CPlayerEquipAtrUI::object();
         character->getRoot() && character->getRoot()->isVisible())
         OnBtnPlayerEquipAbiUIQuit(nullptr, nullptr);
     OnBtnDailyClose(nullptr, nullptr);

@@ -176,7 +176,7 @@ void openTip(int id) {
         case 101:
         case 102:
         case 103: {
-            CPlayerEquipAtrUI::instance()->ShowMainUI(0);
+            CPlayerEquipAtrUI::object().ShowMainUI(0);
             const int pos = CHotActiveTip::instance()->getEquipPos();
             UI* page = CPlayerEquipAtrUI::equipPage();
             UI* slot = panelroot::child(page, SafeFormat("skillgrid%d", pos + 1));
@@ -198,9 +198,9 @@ void openTip(int id) {
                 if (tab) tab->setDown(false);
             if (UI* tab = equip->getTagBtn1()) tab->setDown(true);
             EquipStrengthUIZOR::instance()->IsShowStrengthUI(true);
-            EquipQualityUpUIZOR::instance()->IsShowEquipQualityMainUI(false);
-            EquipChangeUIZOR::instance()->IsShowEquipChangeMainUI(false);
-            CResolveEquipment::Instance()->IsShowResolveUI(false);
+            EquipQualityUpUIZOR::object().IsShowEquipQualityMainUI(false);
+            EquipChangeUIZOR::object().IsShowEquipChangeMainUI(false);
+            CResolveEquipment::object().IsShowResolveUI(false);
             break;
         }
         case kMountBlessTip:
@@ -274,7 +274,7 @@ void CHotActiveTip::IsShowMainUI(bool open) {
     if (!m_listRoot) return;
     if (open) {
         CMainUIOpenCloseHandle::instance()->OpenUI(m_listRoot);
-        CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
+        CPlayerEquipAtrUI::object().UpdatePlayerEquipUI();
         UpdateListView();
         Log::GetInstance()->info_out("kind tips list shown tips=%d", static_cast<int>(countedTips().size()));
     } else {
@@ -295,7 +295,7 @@ void CHotActiveTip::SetActiveList(const pk::ActVariantData* msg) {
         if (on && row->gongneng < level) fresh = true;
     }
     m_hasNew = fresh;
-    CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
+    CPlayerEquipAtrUI::object().UpdatePlayerEquipUI();
     updateActiveCount();
 }
 

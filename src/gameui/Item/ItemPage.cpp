@@ -110,7 +110,7 @@ bool ItemPage::setClientItem(ClientItem* item) {
         // show it.
         s.binded = true;
         if (s.location == ItemLocation_HeroEquip)
-            CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(item);
+            CPlayerEquipAtrUI::object().setPlayerEquipInfo(item);
         else if (s.location == ItemLocation_MountEquip)
             CHorseGrowUI::instance()->SetHorseEquipments(item);
         else
@@ -289,11 +289,6 @@ bool ItemPage::isItemInItemPage(int useType) const {
                const ItemData* row = c.getItemData();
                return row && row->useType == useType;
            }) != nullptr;
-}
-
-ItemPage* ItemPage::instance() {
-    static ItemPage spare;
-    return &spare;
 }
 
 void ItemPage::getAlchemyItem(std::map<int, ClientItem>& out) const {

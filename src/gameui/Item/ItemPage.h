@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "UI/UI/PanelLife.h"
 #include "game/Item/ClientItem.h"
 #include "gameui/Item/ItemCell.h"
 
@@ -15,11 +16,12 @@ class UI;
 class UIScrollView;
 class UIText;
 
-class ItemPage {
-public:
-    // A spare page without cells, widgets or location: the receiver of the storage moves.
-    static ItemPage* instance();
+class ItemPage : public panelroot::Life<ItemPage> {
+    friend struct panelroot::LifeAccess;
 
+public:
+    // Its one object (object()) is a spare page without cells, widgets or location: the
+    // receiver of the storage moves.
     ItemPage() = default;
     ~ItemPage();
     ItemPage(const ItemPage&) = delete;

@@ -281,7 +281,7 @@ void ItemPage::show(bool open) {
             ItemPage* temp = page(ItemLocation_TempBag);
             if (temp && temp != this && temp->getBagSurplusCells() < kTempBagFreeWhenEmpty &&
                 !temp->isVisable() && m_location != ItemLocation_ZORBag &&
-                !CPlayerEquipAtrUI::instance()->IsMainUIVisiable())
+                !CPlayerEquipAtrUI::object().IsMainUIVisiable())
                 temp->show(true);
         }
         updateMoneyUI();

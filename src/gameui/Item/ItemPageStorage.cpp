@@ -320,12 +320,12 @@ void ItemPage::requestStorageExpand() {
 }
 
 int MoveStoreBagItem(const ClientItem* item, int count, void* data) {
-    ItemPage::instance()->onMoveStoreBagItem(item, count, data);
+    ItemPage::object().onMoveStoreBagItem(item, count, data);
     return 0;
 }
 
 int MoveBagItemStore(const ClientItem* item, int count, void* data) {
-    ItemPage::instance()->onMoveBagItemStore(item, count, data);
+    ItemPage::object().onMoveBagItemStore(item, count, data);
     return 0;
 }
 

@@ -37,37 +37,37 @@ void tip(int text) {
 }
 
 void onTradeCloseBtnDown(UI*, void*) {
-    CPlayerTrade::instance()->cancelTrade(0);
+    CPlayerTrade::object().cancelTrade(0);
 }
 void onItemAboutBtnDown(UI*, void*) {
-    CPlayerTrade::instance()->onItemAbout();
+    CPlayerTrade::object().onItemAbout();
 }
 void onInputBtnDown(UI*, void*) {
-    CPlayerTrade::instance()->onInputBtn();
+    CPlayerTrade::object().onInputBtn();
 }
 void onLockTradeBtnDown(UI*, void*) {
-    CPlayerTrade::instance()->onLockBtn();
+    CPlayerTrade::object().onLockBtn();
 }
 void onAffirmTradeBtnDown(UI*, void*) {
-    CPlayerTrade::instance()->onAffirmBtn();
+    CPlayerTrade::object().onAffirmBtn();
 }
 void onSelfMoneyUIDown(UI*, void*) {
-    CPlayerTrade::instance()->onSelfMoneyTouch();
+    CPlayerTrade::object().onSelfMoneyTouch();
 }
 void onCellDown(UI*, void* d) {
-    CPlayerTrade::instance()->onSelect(intOf(d));
+    CPlayerTrade::object().onSelect(intOf(d));
 }
 void onSelfCellDown(UI*, void* d) {
-    CPlayerTrade::instance()->onSelfSelect(intOf(d));
+    CPlayerTrade::object().onSelfSelect(intOf(d));
 }
 void onOtherCellDown(UI*, void* d) {
-    CPlayerTrade::instance()->onOtherSelect(intOf(d));
+    CPlayerTrade::object().onOtherSelect(intOf(d));
 }
 void onMoneyInput(UI*, int value) {
-    CPlayerTrade::instance()->onMoneyInput(value);
+    CPlayerTrade::object().onMoneyInput(value);
 }
 int itemUseUIFunc(const ClientItem* item, int count, void*) {
-    CPlayerTrade::instance()->inputCount(item, count);
+    CPlayerTrade::object().inputCount(item, count);
     return 0;
 }
 
@@ -106,11 +106,6 @@ void TradeItemCell::updateUI() {
     SetQualityAnim(iconWidget, nullptr, row, 1, 1.f, 1.f);
     iconWidget->setText(SafeFormat("%d ", count), 24, 68);
     iconWidget->setVisible(true);
-}
-
-CPlayerTrade* CPlayerTrade::instance() {
-    static CPlayerTrade s_trade;
-    return &s_trade;
 }
 
 void CPlayerTrade::unInit() {

@@ -27,12 +27,13 @@ struct TradeItemCell {
     void updateUI();
 };
 
-class CPlayerTrade {
+class CPlayerTrade : public panelroot::Life<CPlayerTrade> {
+    friend struct panelroot::LifeAccess;
+
 public:
     static constexpr int kBagCells = 140;
     static constexpr int kSlots = 6;
 
-    static CPlayerTrade* instance();
     virtual ~CPlayerTrade() = default;
 
     // Invites a player (a player menu's "trade").
@@ -141,5 +142,7 @@ private:
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    // The world's entry makes the one object; the window is built on the first invitation.
+    using EnterStep = panelroot::Step<&CPlayerTrade::object>;
     using LeaveStep = panelroot::Step<&CPlayerTrade::unInit, panelroot::When::Always>;
 };

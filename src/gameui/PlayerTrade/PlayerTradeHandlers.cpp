@@ -63,42 +63,42 @@ void pk::OnCreateTrade(pk::CreateTrade* msg) {
         tip(CText::GetText(1184));
     } else if (msg->result == 1) {
         tip(CText::GetText(1185));
-        CPlayerTrade::instance()->startTrade(msg->name, msg->playerId);
+        CPlayerTrade::object().startTrade(msg->name, msg->playerId);
     }
 }
 
 void pk::OnTradeInputItemResult_S2C(pk::TradeInputItemResult_S2C* msg) {
-    CPlayerTrade::instance()->onSeifInputItemToServerResult(msg);
+    CPlayerTrade::object().onSeifInputItemToServerResult(msg);
 }
 
 void pk::OnTradeInputItem_S2C(pk::TradeInputItem_S2C* msg) {
-    CPlayerTrade::instance()->onOtherInputItem(msg);
+    CPlayerTrade::object().onOtherInputItem(msg);
 }
 
 void pk::OnTradeTakeOutItemResult_S2C(pk::TradeTakeOutItemResult_S2C* msg) {
-    CPlayerTrade::instance()->onSelfTakeOutItem(msg->cell, msg->itemId, msg->result);
+    CPlayerTrade::object().onSelfTakeOutItem(msg->cell, msg->itemId, msg->result);
 }
 
 void pk::OnTradeTakeOutItem_S2C(pk::TradeTakeOutItem_S2C* msg) {
-    CPlayerTrade::instance()->onOtherTakeOutItem(msg->itemId);
+    CPlayerTrade::object().onOtherTakeOutItem(msg->itemId);
 }
 
 void pk::OnTradeChangeMoneyResult_S2C(pk::TradeChangeMoneyResult_S2C* msg) {
-    if (msg->accepted != 0) CPlayerTrade::instance()->setSelfMoney(msg->money);
+    if (msg->accepted != 0) CPlayerTrade::object().setSelfMoney(msg->money);
 }
 
 void pk::OnTradeChangeMoney_S2C(pk::TradeChangeMoney_S2C* msg) {
-    CPlayerTrade::instance()->setOtherMoney(msg->money);
+    CPlayerTrade::object().setOtherMoney(msg->money);
 }
 
 void pk::OnTradeLock_S2C(pk::TradeLock_S2C* msg) {
-    CPlayerTrade::instance()->onLockTrade(msg->side, msg->locked);
+    CPlayerTrade::object().onLockTrade(msg->side, msg->locked);
 }
 
 void pk::OnCancelTrade_S2C(pk::CancelTrade_S2C* msg) {
-    CPlayerTrade::instance()->endTrade(msg->side, msg->reason);
+    CPlayerTrade::object().endTrade(msg->side, msg->reason);
 }
 
 void pk::OnTradeAffirm_S2C(pk::TradeAffirm_S2C* msg) {
-    CPlayerTrade::instance()->onAffrimTrade(msg->side, msg->affirmed);
+    CPlayerTrade::object().onAffrimTrade(msg->side, msg->affirmed);
 }

@@ -27,7 +27,7 @@ void showRewardTips(const ItemData& row, UI* frame, bool compare) {
     if (!compare || !itemrow::isEquipment(row)) return;
     const ClientItem* worn = nullptr;
     if (row.itemType == 15)
-        worn = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(row.detailedType);
+        worn = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(row.detailedType);
     else if (row.itemType == 16)
         worn = ZORUI::instance()->get_ZOR_Equip_by_Type(row.detailedType);
     else

@@ -28,7 +28,7 @@ const std::vector<WingServerData>* g_owned = nullptr;
 constexpr int kArtifactWeaponLevel = 799;
 
 int wornLook(int slotType) {
-    ClientItem* item = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slotType);
+    ClientItem* item = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(slotType);
     const ItemData* row = item ? item->getItemData() : nullptr;
     return row ? row->UseSpriteID : 1;
 }

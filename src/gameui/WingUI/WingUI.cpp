@@ -432,7 +432,7 @@ void CWingUI::equipWing(int64_t serverId) {
         if (w.serverID == serverId) m_equipWingID = w.wingID;
     updateShowButtons();
     updatePage();
-    CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
+    CPlayerEquipAtrUI::object().UpdatePlayerEquipUI();
 }
 
 WingServerData* CWingUI::findWingData(int wingId) {
@@ -522,7 +522,7 @@ void CWingUI::updateAnimationUI(UI* holder, int wingId, bool artifact) {
     Animation* anim = model->getAnimation();
     if (!anim) return;
     const int camp = h->getCamp(), sex = h->getSex();
-    CPlayerEquipAtrUI* equips = CPlayerEquipAtrUI::instance();
+    CPlayerEquipAtrUI* equips = &CPlayerEquipAtrUI::object();
     auto worn = [&](int slot) {
         const ClientItem* item = equips->GetPlayerEquipInfoByType(slot);
         const ItemData* row = item ? item->getItemData() : nullptr;

@@ -25,7 +25,7 @@ void fightPointWorn(int type, const ClientItem* item) {
     if (type == ItemType_MountEquip) FightPointState::get().SetHorseEquipments(*item);
 }
 void heroEquipWorn(int type, const ClientItem* item) {
-    if (type == ItemType_HeroEquip) CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(item);
+    if (type == ItemType_HeroEquip) CPlayerEquipAtrUI::object().setPlayerEquipInfo(item);
 }
 void mountEquipWorn(int type, const ClientItem* item) {
     if (type == ItemType_MountEquip) CHorseGrowUI::instance()->SetHorseEquipments(item);
@@ -39,7 +39,7 @@ void fightPointTakenOff(int type, int slot, const ClientItem*) {
     if (type == ItemType_MountEquip) FightPointState::get().DeleteMountEquipByType(slot);
 }
 void heroEquipTakenOff(int type, int slot, const ClientItem*) {
-    if (type == ItemType_HeroEquip) CPlayerEquipAtrUI::instance()->DeletePlayerEquipmentByType(slot);
+    if (type == ItemType_HeroEquip) CPlayerEquipAtrUI::object().DeletePlayerEquipmentByType(slot);
 }
 void mountEquipTakenOff(int type, int slot, const ClientItem*) {
     if (type == ItemType_MountEquip) CHorseGrowUI::instance()->DeleteMountEquipByType(slot);
@@ -49,7 +49,7 @@ void petEquipTakenOff(int type, int, const ClientItem* item) {
 }
 
 void heroEquipTakenOffShown(int type) {
-    if (type == ItemType_HeroEquip) CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
+    if (type == ItemType_HeroEquip) CPlayerEquipAtrUI::object().UpdatePlayerEquipUI();
 }
 void mountEquipTakenOffShown(int type) {
     if (type == ItemType_MountEquip) CHorseGrowUI::instance()->UpdateMountEquipUI();
@@ -60,8 +60,8 @@ void petEquipTakenOffShown(int type) {
 
 void heroEquipPutOn(int type, int slot, int) {
     if (type != ItemType_HeroEquip) return;
-    CPlayerEquipAtrUI::instance()->UpdatePlayerEquipUI();
-    CPlayerEquipAtrUI::instance()->SetSFXPutOnEquip(slot);
+    CPlayerEquipAtrUI::object().UpdatePlayerEquipUI();
+    CPlayerEquipAtrUI::object().SetSFXPutOnEquip(slot);
 }
 void petEquipPutOn(int type, int slot, int level) {
     if (type != ItemType_PetEquip) return;

@@ -567,14 +567,14 @@ constexpr WorldStep kSteps[] = {
     // Set-up is tried again each frame until the table and the hero are there.
     step<ZORLevelPrompt>(WorldPhase::Frame),
     step<EquipmentPropup>(WorldPhase::Frame),
-    {WorldPhase::Frame, "CPlayerEquipAtrUI", [](float dt) { CPlayerEquipAtrUI* equip = CPlayerEquipAtrUI::instance(); equip->Update(dt); equip->updateSpeed(dt); }},
+    step<CPlayerEquipAtrUI>(WorldPhase::Frame),
     // The hang-up map's minutes count down while its panel shows.
     step<ShowKnigtIslandInfo>(WorldPhase::Frame),
     step<ZORUI>(WorldPhase::Frame),
     step<CHorseGrowUI>(WorldPhase::Frame),
     step<COnlineAwardUI>(WorldPhase::Frame),
     step<COpenServerActive>(WorldPhase::Frame),
-    {WorldPhase::Frame, "EquipChangeUIZOR", [](float dt) { EquipChangeUIZOR* refine = EquipChangeUIZOR::instance(); refine->Update(dt); refine->OneKeyRefineUpdate(dt); refine->OneKeySendRefineToServer(dt); }},
+    step<EquipChangeUIZOR>(WorldPhase::Frame),
     step<ItemBagNotifyUI>(WorldPhase::Frame),
     step<CGrowUpUI>(WorldPhase::Frame),
     // The pushed notice follows the map once the hero's base info has built it.
@@ -925,7 +925,7 @@ constexpr WorldStep kSteps[] = {
     step<CPlayerShortcuts>(WorldPhase::Leave),
     step<CGameMainUI>(WorldPhase::Leave),
     step<CIconRemindPage>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CPlayerListUI", [](float) { CPlayerListUI::Instace()->unInit(); }},
+    step<CPlayerListUI>(WorldPhase::Leave),
     step<CFlowersUI>(WorldPhase::Leave),
     step<CSitDown>(WorldPhase::Leave),
     step<EquipmentPropup>(WorldPhase::Leave),

@@ -857,7 +857,7 @@ TEST(InGame, TheModelsBelowTheWindowsLiveWithTheWorldNotWithAWindow) {
     };
     ASSERT_TRUE(held());
     // The windows that draw them are released while the world runs.
-    CPlayerEquipAtrUI::instance()->clear();
+    CPlayerEquipAtrUI::object().clear();
     CHorseGrowUI::object().unInit();
     EquipStrengthUIZOR::object().Uninit();
     CBattleUI::object().unInit();

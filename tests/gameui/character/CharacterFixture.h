@@ -113,7 +113,7 @@ protected:
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
-    static CPlayerEquipAtrUI* panel() { return CPlayerEquipAtrUI::instance(); }
+    static CPlayerEquipAtrUI* panel() { return &CPlayerEquipAtrUI::object(); }
     // Bag items at location 0, worn ones at the hero-equipment location, as the server sends them.
     void items(const std::vector<pk::ItemInfo>& list) {
         pk::PlayerBagInit m;

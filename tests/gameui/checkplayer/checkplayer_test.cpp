@@ -68,10 +68,10 @@ protected:
         // No gem tables unless a test writes them.
         CGemCfg::instance()->init("gem");
         CGemLevelCfg::instance()->init("gemlevel");
-        CCheckPlayerUI::release();
+        CCheckPlayerUI::releaseIfBuilt();
     }
     void TearDown() override {
-        CCheckPlayerUI::release();
+        CCheckPlayerUI::releaseIfBuilt();
         SocialTest::TearDown();
     }
     static pk::RequestLookPlayer_Result answer() {

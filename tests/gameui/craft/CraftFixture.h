@@ -132,7 +132,7 @@ protected:
     void TearDown() override {
         MessageBoxUI::deleteAllBox();
         EquipmentMainUI::instance()->UnInit();
-        EquipBagForReslove::instance()->UnInit();
+        EquipBagForReslove::object().UnInit();
         CompoundUI::Instance()->release();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();

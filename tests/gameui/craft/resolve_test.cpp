@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         CraftTest::SetUp();
         EquipmentMainUI::instance()->Load();
-        m_page = CResolveEquipment::Instance();
+        m_page = &CResolveEquipment::object();
         m_page->init();
         ASSERT_NE(m_page->getRoot(), nullptr);
         m_page->ClearAllUIData();
@@ -29,7 +29,7 @@ protected:
     // Picks an item for the tapped slot through the picker, as the player does.
     void pick(int slot, long long id) {
         press(m_page->getSlot(slot), TEventType_TouchBegan);
-        EquipBagForReslove* picker = EquipBagForReslove::instance();
+        EquipBagForReslove* picker = &EquipBagForReslove::object();
         int cell = -1;
         for (int c = 1; c <= picker->listedCount(); ++c)
             if (picker->GetBagItemDBID(c) == id) cell = c;
@@ -74,7 +74,7 @@ TEST_F(Resolve, PicksFillTheSlotsWithoutGapsAndTheFifthReplacesTheTappedSlot) {
     EXPECT_EQ(slots(), (std::vector<long long>{11, 12, 13, -1, -1}));
     // Chosen items leave the picker's list.
     press(m_page->getSlot(0), TEventType_TouchBegan);
-    EquipBagForReslove* picker = EquipBagForReslove::instance();
+    EquipBagForReslove* picker = &EquipBagForReslove::object();
     for (int c = 1; c <= picker->listedCount(); ++c) {
         EXPECT_NE(picker->GetBagItemDBID(c), 11);
         EXPECT_NE(picker->GetBagItemDBID(c), 19);  // not equipment

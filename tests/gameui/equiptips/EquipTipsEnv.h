@@ -128,7 +128,7 @@ protected:
     }
     void TearDown() override {
         front->Unint();
-        CPlayerEquipAtrUI::instance()->clear();
+        CPlayerEquipAtrUI::object().clear();
         ZORUI::instance()->clear();
         CHorseGrowUI::instance()->clear();
         // The window and its pages, so that none keeps a root that the emptied layer frees.
@@ -155,7 +155,7 @@ protected:
     static void wear(long long id, int row) {
         const int location = row >= 4000 ? 7 : row >= 3000 ? 8 : 6;
         const ClientItem worn(900 + static_cast<int>(id), info(id, row, location, 0));
-        if (location == 6) CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(&worn);
+        if (location == 6) CPlayerEquipAtrUI::object().setPlayerEquipInfo(&worn);
         if (location == 8) ZORUI::instance()->setEquip(&worn);
         if (location == 7) CHorseGrowUI::instance()->SetHorseEquipments(&worn);
     }

@@ -71,7 +71,7 @@ TEST_F(TipsActions, EquippingOverTheWornPiece) {
     };
     size_t total = 0;
     for (const auto& c : cases) {
-        CPlayerEquipAtrUI::instance()->clear();
+        CPlayerEquipAtrUI::object().clear();
         if (c.worn) wear(500, kWornSword);
         hero->setLevel(c.heroLevel);
         select(c.cell);

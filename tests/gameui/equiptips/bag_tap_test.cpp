@@ -42,7 +42,7 @@ TEST_F(BagTap, ASecondPieceTakesThePlaceOfTheFirstPiecesTooltips) {
         tap(c.second);
         EXPECT_EQ(shownPanels(), c.shown) << c.first << " then " << c.second;
         OnEquipTipsCloseUp(nullptr, nullptr);
-        CPlayerEquipAtrUI::instance()->clear();
+        CPlayerEquipAtrUI::object().clear();
     }
 }
 

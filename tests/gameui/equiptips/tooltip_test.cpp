@@ -79,7 +79,7 @@ TEST_F(Tooltip, CompareArrowsAgainstTheWornPieceOfTheSlot) {
             << c.index << " kind " << c.kind;
     }
     // An empty slot counts 0: the piece is better (the worn pieces go with the world).
-    CPlayerEquipAtrUI::instance()->clear();
+    CPlayerEquipAtrUI::object().clear();
     testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");
     front->ShowTipsForCommon(items[0], nullptr, EquipInBag_Bag, nullptr, Tips_Common, 0);
     EXPECT_EQ(arrows(plain()), "up");

@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         m_window = EquipmentMainUI::instance();
         ASSERT_EQ(m_window->Load(), 1);
-        CResolveEquipment::Instance()->init();
+        CResolveEquipment::object().init();
         CUnbindEquipUI::object().init();
         ASSERT_NE(CUnbindEquipUI::object().getRoot(), nullptr);
     }
@@ -63,8 +63,8 @@ protected:
         CraftTest::TearDown();
     }
     static std::vector<EquipChoseBag*> pickers() {
-        return {EquipmentBagForRefine::instance(), EquipmentBagForQualityUp::instance(),
-                EquipBagForReslove::instance(), EquipBagForJBEquip::instance()};
+        return {&EquipmentBagForRefine::object(), &EquipmentBagForQualityUp::object(),
+                &EquipBagForReslove::object(), &EquipBagForJBEquip::object()};
     }
     static UI* cell(UI* layout, int n) {
         return layout ? layout->findUI("GridBase" + std::to_string(n)) : nullptr;

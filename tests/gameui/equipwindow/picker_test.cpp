@@ -13,7 +13,7 @@ using windowtest::WindowTest;
 
 class Picker : public WindowTest {
 protected:
-    EquipBagForJBEquip* m_picker = EquipBagForJBEquip::instance();
+    EquipBagForJBEquip* m_picker = &EquipBagForJBEquip::object();
     UI* button(const char* name) { return m_picker->getMainBagUI()->findUI(name); }
 };
 
@@ -154,7 +154,7 @@ TEST_F(Picker, ASecondTapOnACellShowsTheTooltipInSuitFormForSuitItems) {
 }
 
 TEST_F(Picker, TheWornViewHasTenTaggedCellsEvenWhenNothingIsWorn) {
-    EquipmentBagForRefine* refine = EquipmentBagForRefine::instance();
+    EquipmentBagForRefine* refine = &EquipmentBagForRefine::object();
     refine->SetEquipItemType(0);  // the singleton outlives earlier runs of this test
     refine->LoadBagUI();
     refine->SetBagCell(BagCell_EquipInBag, &onBagItemCellClick);
@@ -178,14 +178,14 @@ TEST_F(Picker, TheWornViewHasTenTaggedCellsEvenWhenNothingIsWorn) {
     EventFunData* tab2 = refine->getMainBagUI()->findUI("PageButton2")->getUIEvent(TEventType_TouchEnded);
     EXPECT_EQ(confirm->fun, &OnPutDownItemForChange);
     EXPECT_EQ(tab2->fun, &OnSelectBtnShow1);
-    EquipmentBagForQualityUp::instance()->LoadBagUI();
-    EquipmentBagForQualityUp::instance()->SetUIBtn();
+    EquipmentBagForQualityUp::object().LoadBagUI();
+    EquipmentBagForQualityUp::object().SetUIBtn();
     EXPECT_EQ(confirm->fun, &OnPutDownItem);
     EXPECT_EQ(tab2->fun, &OnSelectBtnShow2);
 }
 
 TEST_F(Picker, TheRefinePickersTabsShowWhichViewIsOpen) {
-    EquipmentBagForRefine* refine = EquipmentBagForRefine::instance();
+    EquipmentBagForRefine* refine = &EquipmentBagForRefine::object();
     refine->SetEquipItemType(0);
     refine->LoadBagUI();
     refine->SetBagCell(BagCell_Equiped, &onBagItemCellClick);

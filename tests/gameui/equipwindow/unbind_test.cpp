@@ -20,7 +20,7 @@ protected:
     // Taps the cell, picks the item in the picker and confirms, as the player does.
     void put(int cellTag, long long id) {
         press(m_page->getCell(cellTag));
-        EquipBagForJBEquip* picker = EquipBagForJBEquip::instance();
+        EquipBagForJBEquip* picker = &EquipBagForJBEquip::object();
         int tag = 0;
         for (int c = 1; c <= picker->listedCount(); ++c)
             if (picker->GetBagItemDBID(c) == id) tag = c;
@@ -51,11 +51,11 @@ TEST_F(Unbind, OnlyBoundEquipmentIsOfferedAndChosenPiecesLeaveTheList) {
     bag({piece(11, 2101, 0, true), piece(12, 2102, 1, false), piece(13, 2301, 2, true),
          piece(14, 2401, 3, true), piece(15, 1001, 4, true)});
     press(m_page->getCell(0));
-    EXPECT_EQ(listed(EquipBagForJBEquip::instance()), (std::vector<long long>{11, 13, 14}));
-    EquipBagForJBEquip::instance()->close();
+    EXPECT_EQ(listed(&EquipBagForJBEquip::object()), (std::vector<long long>{11, 13, 14}));
+    EquipBagForJBEquip::object().close();
     put(0, 13);
     press(m_page->getCell(1));
-    EXPECT_EQ(listed(EquipBagForJBEquip::instance()), (std::vector<long long>{11, 14}));
+    EXPECT_EQ(listed(&EquipBagForJBEquip::object()), (std::vector<long long>{11, 14}));
 }
 
 TEST_F(Unbind, ASecondPieceInAFilledCellReplacesTheFirstInTotalAndRequest) {
@@ -128,7 +128,7 @@ TEST_F(Unbind, HidingThePageEmptiesItAndTheGoldTableReadsFirstMatches) {
     m_page->setvisible(false);
     EXPECT_TRUE(m_page->getChosen().empty());
     EXPECT_EQ(m_page->getTotal(), 0);
-    EXPECT_FALSE(EquipBagForJBEquip::instance()->isChosen(11));
+    EXPECT_FALSE(EquipBagForJBEquip::object().isChosen(11));
     // A second init appends the rows again; the first match still decides.
     m_page->init();
     EXPECT_EQ(m_page->findGoldforitem(2101, 0), 100);

@@ -25,9 +25,9 @@ protected:
     }
     // Puts the bag item into the first resolve slot through the page's own put-in.
     void fillResolveSlot(long long id) {
-        CResolveEquipment::Instance()->setSelectCellTag(0);
-        CResolveEquipment::Instance()->SetSelectEquipInfo(item(id));
-        ASSERT_EQ(CResolveEquipment::Instance()->getSlotItem(0), id);
+        CResolveEquipment::object().setSelectCellTag(0);
+        CResolveEquipment::object().SetSelectEquipInfo(item(id));
+        ASSERT_EQ(CResolveEquipment::object().getSlotItem(0), id);
     }
     // Strengthen records of slots 0 to 9, all at `level` with `luck`, slot `low` at `lowLevel`.
     void records(int level, int luck, int low = -1, int lowLevel = 0) {
@@ -91,7 +91,7 @@ TEST_F(Window, OpeningAlwaysShowsTheResolvePageWhateverWasCurrent) {
     EXPECT_TRUE(m_window->isShown());
     EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve);
     EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
-    EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible());
+    EXPECT_TRUE(CResolveEquipment::object().getRoot()->isVisible());
     EXPECT_FALSE(CUnbindEquipUI::object().getRoot()->isVisible());
 }
 
@@ -102,7 +102,7 @@ TEST_F(Window, TheMenuEntriesOfEquipmentOpenTheWindowOnTheResolvePage) {
         CGameMainUI::object().OnBtnMenuButton(entry);
         EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve) << entry;
         EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve}) << entry;
-        EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible()) << entry;
+        EXPECT_TRUE(CResolveEquipment::object().getRoot()->isVisible()) << entry;
     }
 }
 
@@ -121,14 +121,14 @@ TEST_F(Window, EachTabShowsItsPageMarksOnlyItsButtonAndClearsTheResolvePage) {
         press(tab(c.page));
         EXPECT_EQ(m_window->getCurrentPage(), c.page);
         EXPECT_EQ(pressedTabs(), std::vector<int>{c.page});
-        EXPECT_EQ(CResolveEquipment::Instance()->getRoot()->isVisible(), c.resolveShown) << c.page;
+        EXPECT_EQ(CResolveEquipment::object().getRoot()->isVisible(), c.resolveShown) << c.page;
         EXPECT_EQ(CUnbindEquipUI::object().getRoot()->isVisible(), c.unbindShown) << c.page;
-        EXPECT_EQ(CResolveEquipment::Instance()->getSlotItem(0) == -1, c.resolveCleared) << c.page;
+        EXPECT_EQ(CResolveEquipment::object().getSlotItem(0) == -1, c.resolveCleared) << c.page;
     }
     // Back on the resolve tab from another page: the resolve page shows again.
     press(tab(EquipPage_Resolve));
     EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
-    EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible());
+    EXPECT_TRUE(CResolveEquipment::object().getRoot()->isVisible());
     EXPECT_FALSE(CUnbindEquipUI::object().getRoot()->isVisible());
 }
 
@@ -153,23 +153,23 @@ TEST_F(Window, TheCurrentTabOnlyMarksItselfAgain) {
     tab(EquipPage_Refine)->setPressed(true);  // a stray mark
     press(tab(EquipPage_Resolve));
     EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
-    EXPECT_EQ(CResolveEquipment::Instance()->getSlotItem(0), 11);  // not cleared
+    EXPECT_EQ(CResolveEquipment::object().getSlotItem(0), 11);  // not cleared
 }
 
 TEST_F(Window, APendingRefineResultIgnoresEveryTab) {
     bag({piece(11, 2101, 0)});
     m_window->showEquipMainUI();
     fillResolveSlot(11);
-    EquipChangeUIZOR::instance()->setIsInUpdate(true);
+    EquipChangeUIZOR::object().setIsInUpdate(true);
     for (int p = 0; p < EquipmentMainUI::kTabs; ++p) {
         press(tab(p));
         EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve);
         EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
     }
-    EXPECT_EQ(CResolveEquipment::Instance()->getSlotItem(0), 11);
+    EXPECT_EQ(CResolveEquipment::object().getSlotItem(0), 11);
     // Closing drops the pending mark, so the tabs work again.
     OnCloseEquipMainUI();
-    EXPECT_FALSE(EquipChangeUIZOR::instance()->isInUpdate());
+    EXPECT_FALSE(EquipChangeUIZOR::object().isInUpdate());
     m_window->showEquipMainUI();
     press(tab(EquipPage_Strength));
     EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Strength);
@@ -202,7 +202,7 @@ TEST_F(Window, ClosingWarnsOnlyWhenEverySlotIsPastLevelElevenAndLuckIsGathered) 
         EXPECT_EQ(!MessageBoxUI::getBoxs().empty(), c.warns) << c.what;
         // Closing clears every tab mark and hides the resolve page.
         EXPECT_EQ(pressedTabs().empty(), !c.warns) << c.what;
-        EXPECT_EQ(CResolveEquipment::Instance()->getRoot()->isVisible(), c.warns) << c.what;
+        EXPECT_EQ(CResolveEquipment::object().getRoot()->isVisible(), c.warns) << c.what;
     }
 }
 
@@ -217,9 +217,9 @@ TEST_F(Window, TheLuckWarningClosesOnNoAndStaysOnYes) {
     ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
     OnBtnSelectCloseUI(enMSG_Yes, nullptr, nullptr);
     EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
-    EXPECT_TRUE(CResolveEquipment::Instance()->getRoot()->isVisible());
+    EXPECT_TRUE(CResolveEquipment::object().getRoot()->isVisible());
     OnBtnSelectCloseUI(enMSG_No, nullptr, nullptr);
-    EXPECT_FALSE(CResolveEquipment::Instance()->getRoot()->isVisible());
+    EXPECT_FALSE(CResolveEquipment::object().getRoot()->isVisible());
     EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve);
     EXPECT_TRUE(pressedTabs().empty());
 }

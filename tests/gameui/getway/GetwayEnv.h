@@ -97,12 +97,12 @@ protected:
         ItemBag::instance()->onHeroCreated();
     }
     void TearDown() override {
-        EquipmentPropup::instance()->unInit();
+        EquipmentPropup::object().unInit();
         CGetEquipWayUI::object().close();
         CGetEquipWayUI::object().unInit();
         CItemGetWayPanel::object().uninit();
         EquipItemGetUI::object().UnInit();
-        CPlayerEquipAtrUI::instance()->clear();
+        CPlayerEquipAtrUI::object().clear();
         ZORUI::instance()->clear();
         CHorseGrowUI::instance()->clear();
         ItemMgr::instance()->Uninitialize();
@@ -125,7 +125,7 @@ protected:
     // A worn hero piece (a copy in the character panel's store).
     void wear(const pk::ItemInfo& i) {
         ClientItem worn(0, i);
-        CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(&worn);
+        CPlayerEquipAtrUI::object().setPlayerEquipInfo(&worn);
     }
     static UI* find(const char* layout, const std::string& name) {
         UI* root = UIManager::Instance()->findUI(layout);

@@ -35,8 +35,8 @@ protected:
     void SetUp() override {
         GetwayTest::SetUp();
         items(kRows);
-        EquipmentPropup::instance()->init();
-        popup = EquipmentPropup::instance();
+        EquipmentPropup::object().init();
+        popup = &EquipmentPropup::object();
     }
     ClientItem* gain(long long id, int dataId, int location = 0, int cell = 0) {
         pk::PlayerGetItem m;

@@ -38,7 +38,7 @@ protected:
         }
         ItemFixture::TearDown();
     }
-    static ItemBagNotifyUI* notice() { return ItemBagNotifyUI::instance(); }
+    static ItemBagNotifyUI* notice() { return &ItemBagNotifyUI::object(); }
     void frame() { notice()->Update(0.025f); }
     void connect() {
         server = std::make_unique<testsupport::NetTestServer>();

@@ -41,7 +41,7 @@ protected:
         ItemBag::instance()->release();
         PanelTest::TearDown();
     }
-    static ItemBagNotifyUI* notice() { return ItemBagNotifyUI::instance(); }
+    static ItemBagNotifyUI* notice() { return &ItemBagNotifyUI::object(); }
     static void gain(long long id, int dataId) {
         pk::PlayerBagInit m;
         pk::ItemInfo i;

@@ -38,7 +38,7 @@ protected:
         ItemFixture::TearDown();
     }
     static void clearStores() {
-        CPlayerEquipAtrUI::instance()->clear();
+        CPlayerEquipAtrUI::object().clear();
         CHorseGrowUI::instance()->clear();
         ZORUI::instance()->clear();
     }
@@ -46,7 +46,7 @@ protected:
     static const ClientItem* worn(int location, int slot) {
         switch (location) {
             case ItemLocation_HeroEquip:
-                return CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(slot);
+                return CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(slot);
             case ItemLocation_MountEquip:
                 return CHorseGrowUI::instance()->getMonutEquipInfoByType(slot);
             default:

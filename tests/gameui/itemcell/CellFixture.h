@@ -125,7 +125,7 @@ protected:
         PanelTest::TearDown();
     }
     static void clearWorn() {
-        CPlayerEquipAtrUI::instance()->clear();
+        CPlayerEquipAtrUI::object().clear();
         ZORUI::instance()->clear();
         CHorseGrowUI::instance()->clear();
     }

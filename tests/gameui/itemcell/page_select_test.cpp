@@ -55,7 +55,7 @@ TEST_F(PageTest, WornPiecesGoToTheirStoresFromAnyPageAndShowAsBound) {
         EXPECT_TRUE(bag->getStoragePage()->setClientItem(&worn)) << c.location;
         EXPECT_TRUE(worn.getServerItem().binded) << c.location;
     }
-    const ClientItem* hero = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(2);
+    const ClientItem* hero = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(2);
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->getServerItem().id, 56);
     EXPECT_TRUE(hero->getServerItem().binded);

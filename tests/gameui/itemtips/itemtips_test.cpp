@@ -153,6 +153,16 @@ protected:
     long long m_serverId = 0;
 };
 
+TEST_F(ItemTips, LeavingTheWorldForgetsTheTooltipWithoutLoadingItAgain) {
+    ASSERT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "ItemTipsUI"), 1);
+    EXPECT_FALSE(tips->isInited());
+    // The teardown empties the UI manager: a second leave loads nothing back into it.
+    UIManager::Instance()->clear();
+    testsupport::runWorldStep(WorldPhase::Leave, "ItemTipsUI");
+    EXPECT_FALSE(tips->isInited());
+    EXPECT_EQ(UIManager::Instance()->findUI("itemtipsd.ui"), nullptr);
+}
+
 TEST_F(ItemTips, ButtonsFollowTheContainerTheUseColumnAndExpiry) {
     struct Case {
         int item, location;

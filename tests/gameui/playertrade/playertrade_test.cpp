@@ -57,7 +57,7 @@ protected:
         hero = testsupport::enterTestHero(registry, 40, 1);
         gameuitest::freshBag(hero, 40);
         MessageTips::instance()->unInit();
-        trade = CPlayerTrade::instance();
+        trade = &CPlayerTrade::object();
         connect();
     }
     void TearDown() override {

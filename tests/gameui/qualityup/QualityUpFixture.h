@@ -102,7 +102,7 @@ protected:
         MessageBoxUI::deleteAllBox();
         page()->Uninit();
         EquipmentMainUI::instance()->UnInit();
-        CPlayerEquipAtrUI::instance()->clear();
+        CPlayerEquipAtrUI::object().clear();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         Session::get().setServerTime(0);
@@ -110,7 +110,7 @@ protected:
         CText::Instance()->Uninit();
         PanelTest::TearDown();
     }
-    static EquipQualityUpUIZOR* page() { return EquipQualityUpUIZOR::instance(); }
+    static EquipQualityUpUIZOR* page() { return &EquipQualityUpUIZOR::object(); }
     UI* widget(const char* name) const { return page()->getMainUI()->findUI(name); }
     // A fresh bag holding just these items.
     void bag(std::vector<pk::ItemInfo> items) {
@@ -129,7 +129,7 @@ protected:
     }
     void wear(long long id, int dataId, bool bound = true) {
         ClientItem item(0, info(id, dataId, 1, 0, bound));
-        CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(&item);
+        CPlayerEquipAtrUI::object().setPlayerEquipInfo(&item);
     }
     // The queued tips without their colour markup.
     static std::vector<std::string> tips() {

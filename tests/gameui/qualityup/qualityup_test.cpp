@@ -212,7 +212,7 @@ TEST_F(QualityUpTest, SuccessOfAWornItemUpdatesTheWornCopy) {
     reply.itemId = 21;
     reply.quality = 3104;
     pk::OnEquipQualityUPBack(&reply);
-    ClientItem* worn = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(0);
+    ClientItem* worn = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(0);
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->getServerItem().item_data_id, 3104);
     EXPECT_EQ(page()->GetNeedQualityUpItem()->getServerItem().item_data_id, 3104);

@@ -91,7 +91,7 @@ protected:
         ItemBag::instance()->onHeroCreated();
         MessageTips::instance()->unInit();
         EquipmentMainUI::instance()->Load();
-        m_page = EquipChangeUIZOR::instance();
+        m_page = &EquipChangeUIZOR::object();
         ASSERT_TRUE(m_page->load());
     }
     void TearDown() override {

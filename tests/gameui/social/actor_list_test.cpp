@@ -13,6 +13,7 @@
 #include "game/Actor/Npc.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/SystemSetUI.h"
+#include "support/WorldStep.h"
 
 namespace {
 
@@ -144,6 +145,17 @@ TEST_F(ActorListTest, ShowTogglesThePanelAndAnEmptyNpcPageHasNoRows) {
     ASSERT_EQ(list->entries(2).size(), 1u);
     EXPECT_EQ(list->entries(2)[0].name, "<O=4>Elder</O>");
     EXPECT_EQ(list->entries(2)[0].guild, "");
+}
+
+TEST_F(ActorListTest, LeavingTheWorldReleasesTheListWithoutBuildingItAgain) {
+    ASSERT_EQ(testsupport::runWorldStep(WorldPhase::Leave, "CPlayerListUI"), 1);
+    EXPECT_FALSE(list->isInit());
+    EXPECT_EQ(list->getPanel(), nullptr);
+    // The teardown empties the UI manager: a second leave loads nothing back into it.
+    UIManager::Instance()->clear();
+    testsupport::runWorldStep(WorldPhase::Leave, "CPlayerListUI");
+    EXPECT_FALSE(list->isInit());
+    EXPECT_EQ(UIManager::Instance()->findUI("lingdizhengduo_player.ui"), nullptr);
 }
 
 TEST_F(ActorListTest, TheQuickShieldSwitchesTheSevenDisplayShieldsAndSendsThem) {

@@ -124,7 +124,7 @@ protected:
         page->Uninit();
         EquipStrengthUIZOR::setSoundPlayer(nullptr);
         EquipmentMainUI::instance()->UnInit();
-        CPlayerEquipAtrUI::instance()->clear();
+        CPlayerEquipAtrUI::object().clear();
         CSpecialBuffList::unInit();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
@@ -149,7 +149,7 @@ protected:
     }
     void wear(long long id, int dataId) {
         ClientItem item(static_cast<int>(id), info(id, dataId, 1, 1, 0));
-        ASSERT_TRUE(CPlayerEquipAtrUI::instance()->setPlayerEquipInfo(&item));
+        ASSERT_TRUE(CPlayerEquipAtrUI::object().setPlayerEquipInfo(&item));
     }
     void bag(std::vector<pk::ItemInfo> items) {
         pk::PlayerBagInit m;

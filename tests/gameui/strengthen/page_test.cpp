@@ -247,7 +247,7 @@ TEST_F(Page, ResultsPulseTheGainedStarsThenRedrawWithTheSound) {
 
 TEST_F(Page, AttributeListAddsTheNextLevelsBonus) {
     wear(11, strengthentest::kSword);
-    ClientItem* sword = CPlayerEquipAtrUI::instance()->GetPlayerEquipInfoByType(0);
+    ClientItem* sword = CPlayerEquipAtrUI::object().GetPlayerEquipInfoByType(0);
     ASSERT_NE(sword, nullptr);
     sword->getServerItem().refine_values = {30, 0, 0, 0, 0, 0};
     enter({{0, 3, 0, 0}});

@@ -75,7 +75,7 @@ protected:
         testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");  // the records go with the world
     }
     void TearDown() override {
-        CPlayerEquipAtrUI::instance()->ClearAllSuitUIData();
+        CPlayerEquipAtrUI::object().ClearAllSuitUIData();
         EquipStrengthUIZOR::instance()->Uninit();
         testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");  // the records go with the world
         StrongerTest::TearDown();
@@ -167,7 +167,7 @@ TEST_F(BonusTips, StrengthenLinesUseTheLowestSlot) {
 
 TEST_F(BonusTips, SecondTipOpensBelowAndTheMapKeepsOnePerKind) {
     UI* page = makeEquipPage({"taozhuang", "qianghua"});
-    CPlayerEquipAtrUI* panel = CPlayerEquipAtrUI::instance();
+    CPlayerEquipAtrUI* panel = &CPlayerEquipAtrUI::object();
     onBtnShowEquipAbi(nullptr, reinterpret_cast<void*>(intptr_t{0}));
     EquipSuitAbiUI* suit = panel->getSuitUI(0);
     ASSERT_NE(suit, nullptr);
@@ -235,7 +235,7 @@ TEST_F(Titles, BadgesFillSlotsOneToFiveInListOrder) {
     std::vector<std::string> names;
     for (int i = 0; i < 6; ++i) names.push_back("chehao" + std::to_string(i));
     makeEquipPage(names);
-    CPlayerEquipAtrUI* panel = CPlayerEquipAtrUI::instance();
+    CPlayerEquipAtrUI* panel = &CPlayerEquipAtrUI::object();
     panel->LoadMasterTitle();
     m_hero->SetMasterTitle({7, 99, 1, 2, 3, 4, 5, 6});  // 99 has no row
     panel->UpdateMasterTiTle();
