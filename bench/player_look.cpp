@@ -6,7 +6,9 @@
 // not downloaded them yet. It runs twice: argument 1 with the fonts and layouts the game ships
 // (those of the sample content), argument 0 with them missing too. "x_decode" is the list's CPU
 // time on the main thread over the decode's alone (timed first, as BM_LookInfoPlayersDecode200
-// does); the run fails above 10, the bound.
+// does); the run fails above 10, the bound. "decode_left_x" is the decode alone timed right
+// after a list was made and left, over the same: the part of "x_decode" that is the list's own
+// decode with the allocator as the leaving left it.
 //
 //   build/bench/bench_player_look --benchmark_counters_tabular=true
 
@@ -112,8 +114,26 @@ void BM_LookInfoPlayersToActors200(benchmark::State& state) {
         eng::PoolManager::getInstance()->getCurrentPool()->clear();
         state.ResumeTiming();
     }
+    // The decode alone once more, each right after a list was made and left as in the rounds
+    // above: what the list's own decode costs with the allocator as the leaving left it.
+    double leftDecodeSeconds = 0;
+    constexpr int kLeftDecodes = 50;
+    for (int i = 0; i < kLeftDecodes; ++i) {
+        pk::dispatchToModules(pk::LookInfoPlayerList::kId, body.data(), static_cast<int>(body.size()));
+        registry.onGameStateLeave();
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+        const double b = threadSeconds();
+        {
+            pk::LookInfoPlayerList got;
+            pk::Reader rd(body.data(), static_cast<int>(body.size()));
+            benchmark::DoNotOptimize(read(rd, got));
+        }
+        leftDecodeSeconds += threadSeconds() - b;
+    }
     actorViewMakers() = ActorViewMakers{};
     setActorViewRegistry(nullptr);
+    const double leftTimes = decodeSeconds > 0 ? leftDecodeSeconds / kLeftDecodes / decodeSeconds : 0;
+    state.counters["decode_left_x"] = leftTimes;
     state.counters["lists/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     const double rounds = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -123,7 +143,9 @@ void BM_LookInfoPlayersToActors200(benchmark::State& state) {
         state.SkipWithError("not every player was made");
     else if (times > kBoundTimesDecode)
         state.SkipWithError(("the list took " + std::to_string(listSeconds / rounds * 1e3) + " ms of CPU, " +
-                             std::to_string(times) + " times its decode (bound 10)")
+                             std::to_string(times) +
+                             " times its decode (bound 10); the decode alone after a leave " +
+                             std::to_string(leftTimes) + " times")
                                 .c_str());
 }
 // A fixed count: a run that fails the bound ends at once, so its figure comes from every round.

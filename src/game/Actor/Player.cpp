@@ -476,12 +476,17 @@ void CPlayer::ShowEquipAnim(bool show) {
 
 std::string CPlayer::composeName(int style) const {
     // Names come from other players: they are escaped so they can add no markup.
-    std::string name = StringUtil::escapeRichText(GetName());
+    // Put together by appends: a crowd's arrival names every player.
+    const std::string styleText = std::to_string(style);
+    std::string name;
+    name.reserve(96);
+    name.append("<O=").append(styleText).append(">").append(StringUtil::escapeRichText(GetName()));
     if (getGuildID() != 0) {
-        name = SafeFormat("%s</O>\n<O=%d>%s %s %s</O>", name, style,
-                          StringUtil::escapeRichText(getguildName()), text(658), rankText(getguildRank()));
+        name.append("</O>\n<O=").append(styleText).append(">");
+        name.append(StringUtil::escapeRichText(getguildName())).append(" ").append(text(658));
+        name.append(" ").append(rankText(getguildRank())).append("</O>");
     }
-    name = SafeFormat("<O=%d>%s</O>", style, name);
+    name.append("</O>");
     auto* hero = dynamic_cast<CHero*>(world::hero());
     if (hero && hero != this) {
         // Across servers a player's name carries the name of his server.

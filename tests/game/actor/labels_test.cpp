@@ -9,6 +9,7 @@
 #include "ActorFixture.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
+#include "UI/UI/UIText.h"
 #include "common/base/Misc.h"
 #include "game/Actor/Player.h"
 #include "graphics/AnimSFX.h"
@@ -104,6 +105,10 @@ TEST_F(Labels, NameLabelBubbleAndIconHangUnderTheirTagsInLayerThree) {
     EXPECT_EQ(a->GetShowName(), "Ardent");
     EXPECT_EQ(a->GetBaseName(), "Ardent");
 
+    // The bubble comes with the first speech, hidden again when it ends.
+    EXPECT_EQ(a->getBubble(), nullptr);
+    a->showBubble(true, "Hi", 0);
+    a->showBubble(false, "", 0);
     UI* bubble = a->getBubble();
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(a->getChildByTag(Actor::kTagBubble), bubble);
@@ -257,11 +262,12 @@ TEST_F(Labels, LabelVisibilityByMap) {
 
 TEST_F(Labels, BubbleShowsForFiveSeconds) {
     Actor* a = actorWithBody(ACTORTYPE_PLAYER);
-    a->showBubble(true, "nobody", 2);  // no bubble yet: nothing
+    a->showBubble(true, "nobody", 2);  // not named: no bubble, nothing
+    EXPECT_EQ(a->getBubble(), nullptr);
     a->SetShowName("Talker");
+    a->showBubble(true, "Hello", 0);
     UI* bubble = a->getBubble();
     ASSERT_NE(bubble, nullptr);
-    a->showBubble(true, "Hello", 0);
     EXPECT_TRUE(bubble->isVisible());
     EXPECT_FALSE(bubble->findUI("null1")->isVisible());  // no emoticon
     EXPECT_EQ(bubble->findUI("null2")->getText(), "Hello");
@@ -282,13 +288,13 @@ TEST_F(Labels, WithoutTheBubbleLayoutTheActorHasNoBubble) {
     std::remove(res.path("UI/PZ_biaoqing.ui").c_str());
     Actor* a = actorWithBody(ACTORTYPE_PLAYER);
     a->SetShowName("Quiet");
-    EXPECT_EQ(a->getBubble(), nullptr);
     a->showBubble(true, "x", 1);
+    EXPECT_EQ(a->getBubble(), nullptr);
     a->update(0.1f);
     a->release();
 }
 
-// A crowd arriving on a client without the layout looks for it once; a download that writes it
+// A crowd speaking on a client without the layout looks for it once; a download that writes it
 // gives the next actor its bubble.
 TEST_F(Labels, AMissingBubbleLayoutIsLookedForOnceForACrowd) {
     const std::string file = res.path("UI/PZ_biaoqing.ui");
@@ -298,6 +304,7 @@ TEST_F(Labels, AMissingBubbleLayoutIsLookedForOnceForACrowd) {
     UIDataGroup::resetFileReads();
     for (size_t i = 0; i < crowd.size(); ++i) {
         crowd[i]->SetShowName("Crowd" + std::to_string(i));
+        crowd[i]->showBubble(true, "Hello", 1);
         EXPECT_EQ(crowd[i]->getBubble(), nullptr);
         crowd[i]->release();
     }
@@ -307,8 +314,82 @@ TEST_F(Labels, AMissingBubbleLayoutIsLookedForOnceForACrowd) {
     ASSERT_TRUE(Misc::writeFileAll(file.c_str(), bytes.data(), bytes.size()));
     Actor* a = actorWithBody(ACTORTYPE_PLAYER);
     a->SetShowName("Late");
+    a->showBubble(true, "Hello", 0);
     ASSERT_NE(a->getBubble(), nullptr);
     EXPECT_EQ(a->getBubble()->getWidth(), 100);
+    a->release();
+}
+
+// A crowd that arrives and never speaks reads no bubble layout; the names of those not drawn
+// yet are not laid out, and what is drawn first is the latest name.
+TEST_F(Labels, ACrowdIsNamedWithoutBubblesAndLaysOutOnlyTheNamesItDraws) {
+    UIDataGroup::resetFileReads();
+    eng::Node* layer = eng::Node::create();
+    layer->retain();
+    std::vector<Actor*> crowd;
+    for (int i = 0; i < 20; ++i) {
+        Actor* a = Actor::node();
+        a->setActorType(ACTORTYPE_PLAYER);
+        a->SetShowName("Crowd" + std::to_string(i));
+        crowd.push_back(a);
+    }
+    EXPECT_EQ(UIDataGroup::fileReads().count("PZ_biaoqing.ui"), 0u);
+    for (Actor* a : crowd) {
+        EXPECT_EQ(a->getBubble(), nullptr);
+        EXPECT_EQ(a->getNameLabel()->getUIText(), nullptr);
+    }
+    // Renamed before it is first drawn: the new name is what shows.
+    crowd[0]->SetShowName("<C=255,0,0>Renamed</C>");
+    layer->addChild(crowd[0]);
+    Actor::drawLayer(layer);
+    UIText* text = crowd[0]->getNameLabel()->getUIText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getText(), "<C=255,0,0>Renamed</C>");
+    EXPECT_EQ(text->getTextAlignType(), 34);
+    EXPECT_FALSE(text->getAutoNewLine());
+    EXPECT_EQ(crowd[1]->getNameLabel()->getUIText(), nullptr);
+    layer->release();
+}
+
+// A bubble first spoken before the actor is drawn stands where naming put it, drawn before the
+// labels and icons that came with or after that naming, and shows on the first draw.
+TEST_F(Labels, ABubbleSpokenBeforeTheFirstDrawShowsWhereTheFirstLabelPutIt) {
+    res.sprite("late", square(16, 0, 1));
+    res.tex("late", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
+    auto* body = new ASprite();
+    ASSERT_TRUE(body->Load("late", "late", ACTORTYPE_NPC, true, false));
+    Actor* a = Actor::node();
+    a->retain();
+    a->setActorType(ACTORTYPE_PLAYER);
+    a->GetAnimation()->AddASprite(body, ACTORTYPE_NPC);
+    a->SetShowName("First");  // the body still loading: the label waits at the feet
+    const float firstY = a->getNameLabel()->getPositionY();
+    spritetest::settle();
+    a->update(0.02f);
+    ASSERT_TRUE(a->isLabelPlaced());
+    ASSERT_NE(a->getNameLabel()->getPositionY(), firstY);
+    a->SetPKProctIcon(true);
+    a->showBubble(true, "Hello", 0);
+    UI* bubble = a->getBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FLOAT_EQ(bubble->getPositionY(), static_cast<float>(static_cast<int>(firstY + 110.f)));
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->findUI("null2")->getText(), "Hello");
+    a->sortAllChildren();
+    std::vector<int> tags;
+    for (eng::Node* c : a->getChildren())
+        if (c->getTag() == Actor::kTagBubble || c->getTag() == Actor::kTagNameLabel ||
+            c->getTag() == Actor::kTagPKIcon)
+            tags.push_back(c->getTag());
+    EXPECT_EQ(tags, (std::vector<int>{Actor::kTagBubble, Actor::kTagNameLabel, Actor::kTagPKIcon}));
+    eng::Node* layer = eng::Node::create();
+    layer->retain();
+    layer->addChild(a);
+    Actor::drawLayer(layer);
+    EXPECT_TRUE(bubble->isVisible());
+    ASSERT_NE(a->getNameLabel()->getUIText(), nullptr);
+    EXPECT_EQ(a->getNameLabel()->getUIText()->getText(), "First");
+    layer->release();
     a->release();
 }
 
