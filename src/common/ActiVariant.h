@@ -1,6 +1,8 @@
 #pragma once
 // Activity variables kept by the game server: 300 counters and flag words (0 to 299).
 
+#include "common/base/LifeStep.h"
+
 class CActiVariant {
 public:
     static constexpr int kCount = 300;
@@ -15,6 +17,8 @@ public:
     void setActVariant(int index, int value);
     // Sets every value to 0 (the player left the world).
     void Uninitialize();
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CActiVariant::Uninitialize, panelroot::When::Always>;
 
     ~CActiVariant();
 

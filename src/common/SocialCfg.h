@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/base/LifeStep.h"
+
 class FriendCfg {
 public:
     struct Bless {
@@ -85,6 +87,8 @@ public:
     // Appends rows 1 to R-1 (the table's last row is not loaded).
     void init();
     void unInit() { m_rows.clear(); }
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&shituCfg::unInit, panelroot::When::Always>;
     const std::vector<ST_shituCfg>* getshituCfg() const { return &m_rows; }
     int getshituPrizeLimit(int id) const;  // -1 without a row
 

@@ -2,6 +2,8 @@
 // Player and world variables kept by the game server: 300 player slots (1 to 299 valid)
 // followed by 100 world slots (1 to 99 valid). Slot 0 of each range is never used.
 
+#include "common/base/LifeStep.h"
+
 class Variant {
 public:
     static constexpr int kPlayerCount = 300;
@@ -25,6 +27,8 @@ public:
 
     // Sets every player and world value to 0 (the player left the world).
     void Uninitialize();
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&Variant::Uninitialize, panelroot::When::Always>;
 
 private:
     Variant();

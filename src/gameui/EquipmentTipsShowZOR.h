@@ -1,6 +1,8 @@
 #pragma once
 // The entry to the equipment tooltips: a piece of equipment beside the worn one, plain or
 // with its suit, and the buttons that act on it.
+
+#include "common/base/LifeStep.h"
 class UI;
 class ClientItem;
 struct ItemData;
@@ -36,6 +38,8 @@ public:
     static EquipmentTipsShowZOR* Instance();
     void init();
     void Unint();
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&EquipmentTipsShowZOR::Unint, panelroot::When::Always>;
     void ShowTipsForCommon(const ClientItem* item, UI* anchor, EquipInBagType where,
                            pk::PlayerEquipEnhanceInfo* enhance, TipsType kind, int suitCount);
     void ShowEquipmentCompareTips(const ClientItem* item, UI* anchor, EquipInBagType where, TipsType kind);

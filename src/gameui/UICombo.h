@@ -4,6 +4,8 @@
 // (1 s to the next hit keeps it going); the server sends the kill streak. Each vanishes when
 // its time runs out. Main thread only.
 
+#include "common/base/LifeStep.h"
+
 class ComboSFX;
 class UI;
 
@@ -18,6 +20,9 @@ public:
     // Takes the widgets and the effects away.
     void Uninit();
     void update(float dt);
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using ScreenFrameStep = panelroot::Step<&UICombo::update, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&UICombo::Uninit, panelroot::When::Always>;
     void pushHit();
     // Restarts the hit time.
     void Process() { m_hitTime = kHitSeconds; }

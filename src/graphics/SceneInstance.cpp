@@ -1,5 +1,6 @@
 #include "graphics/SceneInstance.h"
 
+#include "common/base/Log.h"
 #include "engine/Node.h"
 
 SceneInstance::SceneInstance() : m_pSFXModule(new SFXModule()) {
@@ -8,6 +9,10 @@ SceneInstance::SceneInstance() : m_pSFXModule(new SFXModule()) {
 
 SceneInstance::~SceneInstance() {
     delete m_pSFXModule;
+}
+
+void SceneInstance::Initialize() {
+    Log::PrintAndroidErrorLog("SceneInstance::instance().Initialize()");
 }
 
 void SceneInstance::UnInitialize() {

@@ -3,6 +3,7 @@
 // on the map's ground or in its air), updated every frame and handed to their drawing layer.
 
 #include "common/Singleton.h"
+#include "common/base/LifeStep.h"
 #include "graphics/SFXModule.h"
 
 namespace eng {
@@ -15,8 +16,12 @@ public:
     ~SceneInstance();
 
     SFXModule* getSFXModule() { return m_pSFXModule; }
-    void Initialize() {}
+    // The world entered (its log line tells the start of play).
+    void Initialize();
     void UnInitialize();
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using EnterStep = panelroot::Step<&SceneInstance::Initialize, panelroot::When::Always>;
+    using LeaveStep = panelroot::Step<&SceneInstance::UnInitialize, panelroot::When::Always>;
     void Update(float dt);
     // Effects over the interface (location 2), in screen coordinates, after the UI.
     void RenderFrontUI();

@@ -214,7 +214,51 @@ public:
     using MapLoadedStep = panelroot::Step<&Manager::reset>;
 };
 
+// A module the scene owns: there may be none (current() answers null).
+class SceneModule {
+public:
+    static SceneModule* current() { return s_current; }
+    void update(float dt) { ran() += "scene-update" + std::to_string(static_cast<int>(dt)) + " "; }
+    void leave() { ran() += "scene-leave "; }
+    using FrameStep = panelroot::Step<&SceneModule::update>;
+    using LeaveStep = panelroot::Step<&SceneModule::leave>;
+    static SceneModule* s_current;
+};
+SceneModule* SceneModule::s_current = nullptr;
+
+// A state reached through get(), and listeners: one through listenToModels(), one through a
+// static function of another name.
+class State {
+public:
+    static State& get() {
+        static State s;
+        return s;
+    }
+    void clear() { ran() += "state-clear "; }
+    static void listenToModels() { ran() += "state-listen "; }
+    using LeaveStep = panelroot::Step<&State::clear, panelroot::When::Always>;
+};
+class Listener {
+public:
+    static void join() { ran() += "listener-join "; }
+    using ListenStep = panelroot::Step<&Listener::join>;
+};
+void freeListeners() {
+    ran() += "free-listen ";
+}
+
+using worldlife::call;
 using worldlife::step;
+constexpr WorldStep kModules[] = {
+    step<SceneModule>(WorldPhase::Frame, WorldClock::SlowMotion),
+    step<SceneModule>(WorldPhase::Leave),
+    step<State>(WorldPhase::Leave, "gState"),
+    step<State>(WorldPhase::Listen),
+    step<Listener>(WorldPhase::Listen),
+    call<&freeListeners>(WorldPhase::Listen, "free"),
+};
+static_assert(!step<Listener>(WorldPhase::Leave).takesPart);
+
 constexpr WorldStep kTable[] = {
     step<Steps>(WorldPhase::Frame),
     step<Steps>(WorldPhase::ScreenFrame),
@@ -276,6 +320,31 @@ TEST(LifeSteps, APanelWithoutStepsIsEnteredByItsBuildAndLeftByItsRelease) {
 TEST(LifeSteps, AClassOffTheBaseIsReachedThroughItsOwnInstance) {
     EXPECT_EQ(runLine(9), "manager-clear ");
     EXPECT_EQ(runLine(10), "manager-reset ");
+}
+
+TEST(LifeSteps, AModuleTheSceneOwnsRunsOnlyWhileThereIsOne) {
+    ran().clear();
+    kModules[0].run(2.f);
+    kModules[1].run(0.f);
+    EXPECT_EQ(ran(), "");
+    SceneModule module;
+    SceneModule::s_current = &module;
+    kModules[0].run(2.f);
+    kModules[1].run(0.f);
+    SceneModule::s_current = nullptr;
+    EXPECT_EQ(ran(), "scene-update2 scene-leave ");
+    EXPECT_EQ(kModules[0].clock, WorldClock::SlowMotion);
+    EXPECT_STREQ(kModules[0].module, "UI_panel_life_test_steps::SceneModule");
+}
+
+TEST(LifeSteps, ModulesAndListenersOfNoOneClassRunUnderTheirLinesNames) {
+    ran().clear();
+    for (const WorldStep& line : kModules)
+        if (line.phase == WorldPhase::Listen || line.module == std::string("gState")) line.run(0.f);
+    EXPECT_EQ(ran(), "state-clear state-listen listener-join free-listen ");
+    EXPECT_STREQ(kModules[2].module, "gState");
+    EXPECT_STREQ(kModules[4].module, "UI_panel_life_test_steps::Listener");
+    EXPECT_STREQ(kModules[5].module, "free");
 }
 
 }  // namespace UI_panel_life_test_steps

@@ -5,7 +5,8 @@
   phase of src/gameui/WorldLife/WorldLife.cpp (`step<CMyPanel>(WorldPhase::Leave)`); a step under
   a name of its own (`using RebornStep = ...`, a second step in one phase) has its line
   `step<CMyPanel::RebornStep>(...)`. A panel with a static `addMenuButtons()` has its
-  `MenuButtons` line, one with a static `listenToModels()` its `Listen` line.
+  `MenuButtons` line; one with a static `listenToModels()` or a `ListenStep` has its token
+  `step<CMyPanel>(WorldPhase::Listen)` (a line written out does not count).
 - What the table enters or ticks it also leaves: a module with an `Enter`, `Frame` or
   `ScreenFrame` line has a `Leave` line, unless LEFT_BY names what releases it.
 - A singleton of src/gameui that loads a layout takes its accessors from `panelroot::Life`
@@ -47,6 +48,7 @@ PHASE_OF = {
     'FrameStep': 'Frame',
     'ScreenFrameStep': 'ScreenFrame',
     'LeaveStep': 'Leave',
+    'ListenStep': 'Listen',
     'MapLoadedStep': 'MapLoaded',
 }
 TICKS = ('Enter', 'Frame', 'ScreenFrame')
@@ -102,6 +104,9 @@ def faults_in(headers, sources, table, whole_tree=False, listing=None):
     faults = []
     lines = table_lines(table)
     tokens = {(p, mod, named) for p, mod, named in lines}
+    # The lines that are tokens, not written out.
+    start = table.find('kSteps[] = {')
+    written_tokens = {(m.group(3), m.group(1), m.group(2)) for m in TOKEN.finditer(table[max(start, 0):])}
     by_phase = {}
     for p, mod, _ in lines:
         by_phase.setdefault(p, set()).add(mod)
@@ -113,7 +118,7 @@ def faults_in(headers, sources, table, whole_tree=False, listing=None):
                 step = m.group(1)
                 phase = PHASE_OF.get(step)
                 if phase:
-                    if (phase, name, None) not in tokens:
+                    if (phase, name, None) not in (written_tokens if phase == 'Listen' else tokens):
                         faults.append("%s: %s names its %s but the life table has no step<%s>(WorldPhase::%s)"
                                       % (rel, name, step, name, phase))
                 elif not any(mod == name and named == step for _, mod, named in lines):
@@ -122,9 +127,9 @@ def faults_in(headers, sources, table, whole_tree=False, listing=None):
             if MENU_DECL.search(body) and name not in by_phase.get('MenuButtons', set()):
                 faults.append("%s: %s adds menu buttons but the life table has no MenuButtons line for it"
                               % (rel, name))
-            if LISTEN_DECL.search(body) and name not in by_phase.get('Listen', set()):
-                faults.append("%s: %s listens to the models but the life table has no Listen line for it"
-                              % (rel, name))
+            if LISTEN_DECL.search(body) and ('Listen', name, None) not in written_tokens:
+                faults.append("%s: %s listens to the models but the life table has no step<%s>(WorldPhase::Listen)"
+                              % (rel, name, name))
             if not rel.startswith('src/gameui/'):
                 continue
             accessors = [m for m in ACCESSOR.finditer(body) if m.group(1) == name]
@@ -189,6 +194,11 @@ def self_test():
     off_h = ("class B {\npublic:\n    static B* Instance();\n};\nclass BCfg {\npublic:\n    static BCfg* Instance();\n};\n")
     off_cpp = ("void B::init() {\n    m_root = UIManager::Instance()->loadUI(\"b.ui\", false, 0);\n}\n"
                "void BCfg::init() {\n    read();\n}\n")
+    listen_h = ("class L : public panelroot::Life<L> {\npublic:\n    static void listenToModels();\n};\n"
+                "class M {\npublic:\n    static void join();\n    using ListenStep = panelroot::Step<&M::join>;\n};\n")
+    listen_tokens = "    step<L>(WorldPhase::Listen),\n    step<M>(WorldPhase::Listen),\n"
+    listen_rows = ("    {WorldPhase::Listen, \"L\", [](float) { L::listenToModels(); }},\n"
+                   "    {WorldPhase::Listen, \"M\", [](float) { M::join(); }},\n")
     cases = [
         ({'src/gameui/a.h': panel_h}, {}, table, 0),
         # Its frame step and its menu buttons have no line; the named step has none either.
@@ -197,6 +207,10 @@ def self_test():
          .replace("    step<A::BlinkStep>(WorldPhase::ScreenFrame),\n", ""), 3),
         # Entered and never left.
         ({'src/gameui/a.h': panel_h}, {}, table.replace("    step<A>(WorldPhase::Leave),\n", ""), 1),
+        # Listeners: one through its static function, one through a named step; each needs its
+        # token, and a line written out for it does not count.
+        ({'src/gameui/l.h': listen_h}, {}, table.replace("};\n", listen_tokens + "};\n"), 0),
+        ({'src/gameui/l.h': listen_h}, {}, table.replace("};\n", listen_rows + "};\n"), 2),
         # The panel with a layout off the base; the table beside it is no fault.
         ({'src/gameui/b.h': off_h}, {'src/gameui/b.cpp': off_cpp}, table, 1),
         # A data holder whose functions share a source file with a panel's build is no panel.

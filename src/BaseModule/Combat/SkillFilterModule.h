@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "common/base/LifeStep.h"
+
 class SkillFilterModule {
 public:
     static SkillFilterModule& instance();
@@ -22,6 +24,8 @@ public:
     const std::vector<int>& getToBeUsingSkills() const { return m_queue; }
     void cleanToBeUsingSkills() { m_queue.clear(); }
     void Uninitialize();
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&SkillFilterModule::Uninitialize, panelroot::When::Always>;
 
 private:
     SkillFilterModule() = default;

@@ -108,7 +108,9 @@ GuideModule::~GuideModule() {
 }
 
 int GuideModule::Initialize() {
-    return LoadUITemplate();
+    const int loaded = LoadUITemplate();
+    Log::GetInstance()->info_out("GuideModule::instance().Initialize()");
+    return loaded;
 }
 
 void GuideModule::UnInitialize() {

@@ -147,6 +147,7 @@ private:
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&GuideModule::Initialize, panelroot::When::Always>;
     using FrameStep = panelroot::Step<&GuideModule::Update, panelroot::When::Always>;
     using LeaveStep = panelroot::Step<&GuideModule::UnInitialize, panelroot::When::Always>;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Events/ModelEvents.h"
+#include "common/base/LifeStep.h"
 
 namespace pk {
 struct guildFlagInfo;
@@ -82,6 +83,8 @@ public:
 
     void setOwners(const std::vector<pk::guildFlagInfo>& flags);
     void clear() { m_owners.clear(); }
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&GuildPointState::clear, panelroot::When::Always>;
     struct Owner {
         long long ownerGuildId = 0;
         std::string ownerGuildName;
@@ -108,6 +111,10 @@ public:
     // The mines done today, as the server last counted them.
     int getMineNum() const { return m_mines; }
     void setMineNum(int mines) { m_mines = mines; }
+    // The next world starts from no count.
+    void clear() { m_mines = 0; }
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&MineState::clear, panelroot::When::Always>;
     // A gather may start as mining; on the mine map a refusal shows its tip.
     bool canMine() const;
 
@@ -133,6 +140,8 @@ public:
     void sendCollectToServer() const;
     // The world was left: nothing is kept.
     void clear();
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&PlantState::clear, panelroot::When::Always>;
 
 private:
     long long m_selectPlantId = 0;

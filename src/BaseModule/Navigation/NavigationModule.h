@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BaseModule/Navigation/NavigationDefine.h"
+#include "common/base/LifeStep.h"
 #include "engine/Geometry.h"
 
 class NavigationAction;
@@ -41,6 +42,9 @@ public:
     long long GetOwnerID() const { return m_ownerId; }
 
     void Update(float dt);
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using FrameStep = panelroot::Step<&NavigationModule::Update>;
+    using LeaveStep = panelroot::Step<&NavigationModule::UnInitialize>;
     void AddTask(NavigationTask* task);
     void RemoveTask(NavigationTask* task);
     void CancelNavigation();

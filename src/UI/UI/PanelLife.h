@@ -16,68 +16,9 @@
 
 #include <type_traits>
 
+#include "common/base/LifeStep.h"
+
 namespace panelroot {
-
-// When a panel's step of the world's life runs.
-enum class When {
-    Built,       // only once built (`existing()`); nothing before the build or after the release
-    Always,      // on the one object, built or not (`object()`)
-    BuildFirst,  // built first when it is not (`instance()`)
-};
-
-// One step a panel names in its header: one of its methods (taking the frame time or nothing)
-// and when it runs, or a static function of its own, which runs as it is.
-template <auto method, When when = When::Built>
-struct Step {
-    static constexpr auto kMethod = method;
-    static constexpr When kWhen = when;
-};
-
-template <class T>
-struct IsStep : std::false_type {};
-template <auto method, When when>
-struct IsStep<Step<method, when>> : std::true_type {};
-
-// The class a step belongs to.
-template <class S>
-struct StepOwner;
-template <auto method, When when>
-struct StepOwner<Step<method, when>> {
-    template <class M>
-    struct Of;
-    template <class M, class C>
-    struct Of<M C::*> {
-        using type = C;
-    };
-    using type = typename Of<decltype(method)>::type;
-};
-
-// The one object of a class a step reaches: a class on Life through its accessors; a class off
-// it (a manager, a table) through its own `instance()`, which is its object.
-template <class T>
-T* pointerTo(T* p) {
-    return p;
-}
-template <class T>
-T* pointerTo(T& r) {
-    return &r;
-}
-template <class Owner, When when>
-Owner* stepTarget() {
-    if constexpr (when == When::Built)
-        return Owner::existing();
-    else if constexpr (when == When::Always && requires { Owner::object(); })
-        return &Owner::object();
-    else
-        return pointerTo(Owner::instance());
-}
-
-// The one method of an overloaded name that takes the frame time:
-// `Step<panelroot::frameMethod(&CMy::update)>`.
-template <class C>
-constexpr auto frameMethod(void (C::*method)(float)) {
-    return method;
-}
 
 // Whether T takes its accessors from Life.
 template <class T>

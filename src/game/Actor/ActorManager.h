@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/base/LifeStep.h"
 #include "engine/Geometry.h"
 #include "graphics/ActorType.h"
 
@@ -70,6 +71,10 @@ public:
     // Registers the tap, target and area markers (kept across map changes) unless they are there.
     void onGameStateEnter();
     void onGameStateLeave();
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using EnterStep = panelroot::Step<&ActorManager::onGameStateEnter>;
+    using FrameStep = panelroot::Step<panelroot::frameMethod(&ActorManager::update)>;
+    using LeaveStep = panelroot::Step<&ActorManager::onGameStateLeave>;
     Click* GetClick() const { return m_click; }
     Pick* Getpick() const { return m_pick; }
     void setPick(Pick* pick) { m_pick = pick; }

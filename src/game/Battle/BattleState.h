@@ -4,6 +4,7 @@
 // reads and sets it directly; the battle panel (CBattleUI) draws each change, heard through
 // battleEvents() before the map load goes on. Main thread only.
 #include "common/Events/ModelEvents.h"
+#include "common/base/LifeStep.h"
 
 struct BattleEvents {
     // The state was set (also to the value it had): the panel's buttons, score and result
@@ -27,6 +28,8 @@ public:
     void ChangeState(int state);
     // Back to none without telling anyone (the world was left).
     void reset() { m_state = kNone; }
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&BattleState::reset, panelroot::When::Always>;
 
 private:
     BattleState() = default;

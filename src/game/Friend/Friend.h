@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/Events/ModelEvents.h"
+#include "common/base/LifeStep.h"
 
 namespace pk {
 struct GS2U_LoadFriend;
@@ -83,6 +84,8 @@ public:
     void updateshituList();
     void SendQuery(EFriend_Type type);
     void unInit();
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CFriend::unInit, panelroot::When::Always>;
 
     void Msg_OnGS2U_LoadFriend(pk::GS2U_LoadFriend* msg);
     void Msg_OnGS2U_LoadBlack(pk::GS2U_LoadBlack* msg);

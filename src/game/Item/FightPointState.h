@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "common/base/LifeStep.h"
 #include "game/Item/ClientItem.h"
 #include "protocol/player.h"
 
@@ -22,6 +23,8 @@ public:
 
     // The world is left: the worn pieces, the mount's and the strengthen records go.
     void leaveWorld();
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&FightPointState::leaveWorld, panelroot::When::Always>;
 
     // ---- the hero's worn equipment ----
     // Keeps a copy under its row's detailed type (an item without a row is not kept).

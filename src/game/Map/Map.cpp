@@ -50,6 +50,11 @@ bool fileExists(const std::string& relative) {
 
 }  // namespace
 
+Map* Map::current() {
+    ActorManager* actors = ActorManager::current();
+    return actors ? actors->getMap() : nullptr;
+}
+
 Map* Map::create() {
     auto* map = new Map();
     map->autorelease();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/LifeStep.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "game/Map/PathSeeker.h"
@@ -59,6 +60,8 @@ public:
     static constexpr int kCellPixels = 32;
 
     static Map* create();
+    // The map of the world's actor registry, or null outside the world.
+    static Map* current();
     Map();
     ~Map() override;
 
@@ -80,6 +83,9 @@ public:
     void initialize(const MapSettingData* row);
     void unInitialize();
     void update(float dt) override;
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using FrameStep = panelroot::Step<panelroot::frameMethod(&Map::update)>;
+    using LeaveStep = panelroot::Step<&Map::unInitialize>;
     void visit() override;
 
     long long getServerMapID() const { return m_llServerMapID; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Events/ModelEvents.h"
+#include "common/base/LifeStep.h"
 
 namespace pk {
 struct teamMemberInfo;
@@ -79,6 +80,8 @@ public:
     // Counts a refresh and tells the views (teamEvents().changed).
     void updateTeamUI();
     void Uninitialize();
+    // Its steps in the world's life (gameui/WorldLife runs them in the world's order).
+    using LeaveStep = panelroot::Step<&CTeam_logicCfg::Uninitialize, panelroot::When::Always>;
 
     void OnteamInfo(const pk::teamInfo& msg);
     void OnaddTeamMember(const pk::addTeamMember& msg);

@@ -7,6 +7,7 @@
 #include "gameui/HorseGrowUI.h"
 #include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORUI/ZORUI.h"
 
 namespace itemlisteners {
@@ -110,6 +111,10 @@ void listen(ModelSubscriptions& run) {
     run.add(items.arrived, &blessCheck);
     run.add(items.amountChanged, &petPageAmountChanged);
     run.add(items.amountChanged, &blessCheck);
+}
+
+void listenToModels() {
+    listen(worldlife::listening());
 }
 
 }  // namespace itemlisteners

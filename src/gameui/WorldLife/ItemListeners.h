@@ -36,5 +36,7 @@ void blessCheck(const ClientItem& item);
 
 // Subscribes them all to itemEvents(), each event's listeners in the order above.
 void listen(ModelSubscriptions& run);
+// The same, for the run (worldlife::listening()): the life table's first listen line.
+void listenToModels();
 
 }  // namespace itemlisteners

@@ -372,28 +372,24 @@ constexpr PanelFunctionLine kPanelFunctions[] = {
 // needs: a step that builds on another comes after it. A panel's line is a token; what it runs,
 // and whether only once built, is its own header's. A line written out here is a module that is
 // no panel, or a step that is conditional or compound.
+using worldlife::call;
 using worldlife::step;
 constexpr WorldStep kSteps[] = {
     // ---- Entering the world: the variable store, the scene-wide effects and the actor registry
     // first, then the panels.
-    {WorldPhase::Enter, "Variant", [](float) { Variant::instance(); }},
-    {WorldPhase::Enter, "SceneInstance",
-     [](float) {
-         SceneInstance::instance()->Initialize();
-         Log::PrintAndroidErrorLog("SceneInstance::instance().Initialize()");
-     }},
+    step<Variant>(WorldPhase::Enter),
+    step<SceneInstance>(WorldPhase::Enter),
+    // Compound: the effects are made once, their programs compiled, and the world starts plain.
     {WorldPhase::Enter, "VisualEffect",
      [](float) {
          VisualEffect* fx = VisualEffect::CreateInstance();
          fx->InitPostEffects();
          fx->SetPostEffect(EPostEffect_None);
      }},
+    // A step with its argument: each world starts with no weather.
     {WorldPhase::Enter, "WeatherSystemManager",
      [](float) { WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None); }},
-    {WorldPhase::Enter, "ActorManager",
-     [](float) {
-         if (ActorManager* actors = ActorManager::current()) actors->onGameStateEnter();
-     }},
+    step<ActorManager>(WorldPhase::Enter),
     step<CActiveSkillUI>(WorldPhase::Enter),
     // The challenge hub is loaded hidden; the daily window's tabs show it.
     step<ChanllengePanelUi>(WorldPhase::Enter),
@@ -463,7 +459,7 @@ constexpr WorldStep kSteps[] = {
     step<CZORCardLevelNumMaxUI>(WorldPhase::Enter),
     // After the main screen: the private window shares the chat's recording indicator.
     step<FriendAudioTalkUI>(WorldPhase::Enter),
-    {WorldPhase::Enter, "GuideModule", [](float) { GuideModule::instance()->Initialize(); Log::GetInstance()->info_out("GuideModule::instance().Initialize()"); }},
+    step<GuideModule>(WorldPhase::Enter),
     step<ScenarioModule>(WorldPhase::Enter),
     step<CBeaconMainUI>(WorldPhase::Enter),
     // The guild's shout editor and approval settings are built hidden before the first frame.
@@ -545,9 +541,9 @@ constexpr WorldStep kSteps[] = {
     // screen first (it ticks its own panels), then the map and the actor registry on the
     // slow-motion time, then the hero's navigation, the combat module and the features.
     step<CGameMainUI>(WorldPhase::Frame),
-    {WorldPhase::Frame, "Map", [](float dt) { if (Map* map = currentMap()) map->update(dt); }, WorldClock::SlowMotion},
-    {WorldPhase::Frame, "ActorManager", [](float dt) { if (ActorManager* actors = ActorManager::current()) actors->update(dt); }, WorldClock::SlowMotion},
-    {WorldPhase::Frame, "NavigationModule", [](float dt) { if (NavigationModule* nav = NavigationModule::current()) nav->Update(dt); }},
+    step<Map>(WorldPhase::Frame, WorldClock::SlowMotion),
+    step<ActorManager>(WorldPhase::Frame, WorldClock::SlowMotion),
+    step<NavigationModule>(WorldPhase::Frame),
     step<CombatModule>(WorldPhase::Frame),
     step<ScenarioModule>(WorldPhase::Frame),
     step<CNPCMissionUI>(WorldPhase::Frame),
@@ -601,7 +597,7 @@ constexpr WorldStep kSteps[] = {
     step<CZORCardLevelNumMaxUI>(WorldPhase::ScreenFrame),
     step<CItemGetUI>(WorldPhase::ScreenFrame),
     step<CSpecialSkillUI>(WorldPhase::ScreenFrame),
-    {WorldPhase::ScreenFrame, "UICombo", [](float dt) { UICombo::getInstance().update(dt); }},
+    step<UICombo>(WorldPhase::ScreenFrame),
     step<CSitDown>(WorldPhase::ScreenFrame),
     // The coolie window: its rows and the fight's leave countdown.
     step<CSlaveSystemMainUI>(WorldPhase::ScreenFrame),
@@ -696,32 +692,32 @@ constexpr WorldStep kSteps[] = {
     // window at the base info, and before the rating reminders on a level change.
     // The bag's worn equipment and amounts reach the windows that keep them, in the bag's order
     // (ItemListeners.h).
-    {WorldPhase::Listen, "items", [](float) { itemlisteners::listen(worldlife::listening()); }},
-    {WorldPhase::Listen, "CItemGetUI", [](float) { CItemGetUI::listenToModels(); }},
-    {WorldPhase::Listen, "CRechargeGiftUI", [](float) { CRechargeGiftUI::listenToModels(); }},
-    {WorldPhase::Listen, "CNewShortcutPage", [](float) { CNewShortcutPage::listenToModels(); }},
-    {WorldPhase::Listen, "CRingSyestemUI", [](float) { CRingSyestemUI::listenToModels(); }},
-    {WorldPhase::Listen, "CWingTrial", [](float) { CWingTrial::listenToModels(); }},
-    {WorldPhase::Listen, "ItemBag", [](float) { ItemBag::listenToModels(); }},
-    {WorldPhase::Listen, "CShop", [](float) { CShop::listenToModels(); }},
-    {WorldPhase::Listen, "MultyExpUI", [](float) { MultyExpUI::listenToModels(); }},
-    {WorldPhase::Listen, "ActiveWorldBossJoinUI", [](float) { ActiveWorldBossJoinUI::listenToModels(); }},
-    {WorldPhase::Listen, "CCrossServerBattleUI", [](float) { CCrossServerBattleUI::listenToModels(); }},
-    {WorldPhase::Listen, "ChampionUI", [](float) { ChampionUI::listenToModels(); }},
-    {WorldPhase::Listen, "CBattleUI", [](float) { CBattleUI::listenToModels(); }},
-    {WorldPhase::Listen, "TeamUI", [](float) { TeamUI::listenToModels(); }},
-    {WorldPhase::Listen, "CFriendUI", [](float) { CFriendUI::listenToModels(); }},
-    {WorldPhase::Listen, "CshituUI", [](float) { CshituUI::listenToModels(); }},
-    {WorldPhase::Listen, "CGiftShortUI", [](float) { CGiftShortUI::listenToModels(); }},
-    {WorldPhase::Listen, "CFirstRechargeGiftUI", [](float) { CFirstRechargeGiftUI::listenToModels(); }},
-    {WorldPhase::Listen, "CompoundUI", [](float) { CompoundUI::listenToModels(); }},
-    {WorldPhase::Listen, "CZORCardGetUI", [](float) { CZORCardGetUI::listenToModels(); }},
-    {WorldPhase::Listen, "CZORListUI", [](float) { CZORListUI::listenToModels(); }},
-    {WorldPhase::Listen, "CBazzarItem", [](float) { CBazzarItem::listenToModels(); }},
-    {WorldPhase::Listen, "CItemGetWayPanel", [](float) { CItemGetWayPanel::listenToModels(); }},
-    {WorldPhase::Listen, "CNPCMissionUI", [](float) { CNPCMissionUI::listenToModels(); }},
-    {WorldPhase::Listen, "quests", [](float) { listenToQuests(); }},
-    {WorldPhase::Listen, "modules", [](float) { listenToModules(); }},
+    call<&itemlisteners::listenToModels>(WorldPhase::Listen, "items"),
+    step<CItemGetUI>(WorldPhase::Listen),
+    step<CRechargeGiftUI>(WorldPhase::Listen),
+    step<CNewShortcutPage>(WorldPhase::Listen),
+    step<CRingSyestemUI>(WorldPhase::Listen),
+    step<CWingTrial>(WorldPhase::Listen),
+    step<ItemBag>(WorldPhase::Listen),
+    step<CShop>(WorldPhase::Listen),
+    step<MultyExpUI>(WorldPhase::Listen),
+    step<ActiveWorldBossJoinUI>(WorldPhase::Listen),
+    step<CCrossServerBattleUI>(WorldPhase::Listen),
+    step<ChampionUI>(WorldPhase::Listen),
+    step<CBattleUI>(WorldPhase::Listen),
+    step<TeamUI>(WorldPhase::Listen),
+    step<CFriendUI>(WorldPhase::Listen),
+    step<CshituUI>(WorldPhase::Listen),
+    step<CGiftShortUI>(WorldPhase::Listen),
+    step<CFirstRechargeGiftUI>(WorldPhase::Listen),
+    step<CompoundUI>(WorldPhase::Listen),
+    step<CZORCardGetUI>(WorldPhase::Listen),
+    step<CZORListUI>(WorldPhase::Listen),
+    step<CBazzarItem>(WorldPhase::Listen),
+    step<CItemGetWayPanel>(WorldPhase::Listen),
+    step<CNPCMissionUI>(WorldPhase::Listen),
+    call<&listenToQuests>(WorldPhase::Listen, "quests"),
+    call<&listenToModules>(WorldPhase::Listen, "modules"),
     step<StrengthGrowUp>(WorldPhase::MenuButtons),
     step<CAlchemy>(WorldPhase::MenuButtons),
     step<CTopUi>(WorldPhase::MenuButtons),
@@ -737,23 +733,23 @@ constexpr WorldStep kSteps[] = {
     // ---- Leaving the world (before the UI layer is emptied).
     step<CWorldMiniMap>(WorldPhase::Leave),
     step<CRouting>(WorldPhase::Leave),
-    {WorldPhase::Leave, "shituCfg", [](float) { shituCfg::Instance()->unInit(); }},
-    {WorldPhase::Leave, "Variant", [](float) { Variant::instance()->Uninitialize(); }},
-    {WorldPhase::Leave, "CActiVariant", [](float) { CActiVariant::instance().Uninitialize(); }},
+    step<shituCfg>(WorldPhase::Leave),
+    step<Variant>(WorldPhase::Leave),
+    step<CActiVariant>(WorldPhase::Leave),
     step<LoadingModule>(WorldPhase::Leave),
     // The combo effects leave the scene's list before the list goes.
-    {WorldPhase::Leave, "UICombo", [](float) { UICombo::getInstance().Uninit(); }},
+    step<UICombo>(WorldPhase::Leave),
     step<CGameHangUp>(WorldPhase::Leave),
     step<ConvoyUI>(WorldPhase::Leave),
     step<CDailyItemMap>(WorldPhase::Leave),
     step<CLuoYangShuiDao>(WorldPhase::Leave),
     step<CItemMapEnd>(WorldPhase::Leave),
     step<CActivePushZOR>(WorldPhase::Leave),
-    {WorldPhase::Leave, "SceneInstance", [](float) { SceneInstance::instance()->UnInitialize(); }},
-    {WorldPhase::Leave, "NavigationModule", [](float) { if (NavigationModule* nav = NavigationModule::current()) nav->UnInitialize(); }},
+    step<SceneInstance>(WorldPhase::Leave),
+    step<NavigationModule>(WorldPhase::Leave),
     step<CombatModule>(WorldPhase::Leave),
-    {WorldPhase::Leave, "SkillFilterModule", [](float) { SkillFilterModule::instance().Uninitialize(); }},
-    {WorldPhase::Leave, "ActorManager", [](float) { if (ActorManager* actors = ActorManager::current()) actors->onGameStateLeave(); }},
+    step<SkillFilterModule>(WorldPhase::Leave),
+    step<ActorManager>(WorldPhase::Leave),
     step<CHeroMount>(WorldPhase::Leave),
     step<CHeroPet>(WorldPhase::Leave),
     // The next login starts with no accepted quests and no progress.
@@ -764,7 +760,7 @@ constexpr WorldStep kSteps[] = {
     step<ItemMgr>(WorldPhase::Leave),
     step<CGetItemAnim>(WorldPhase::Leave),
     step<ItemBag>(WorldPhase::Leave),
-    {WorldPhase::Leave, "EquipmentTipsShowZOR", [](float) { EquipmentTipsShowZOR::Instance()->Unint(); }},
+    step<EquipmentTipsShowZOR>(WorldPhase::Leave),
     step<EquipStrengthUIZOR>(WorldPhase::Leave),
     step<EquipmentMainUI>(WorldPhase::Leave),
     step<EquipmentBagForRefine>(WorldPhase::Leave),
@@ -782,7 +778,7 @@ constexpr WorldStep kSteps[] = {
     step<CHorseGrowUI>(WorldPhase::Leave),
     // The models below the windows above: their state is the world's, whether or not a window
     // that draws it was built.
-    {WorldPhase::Leave, "FightPointState", [](float) { FightPointState::get().leaveWorld(); }},
+    step<FightPointState>(WorldPhase::Leave),
     step<CLRCharacter>(WorldPhase::Leave),
     step<CLRCharacterFB>(WorldPhase::Leave),
     step<CBuffTips>(WorldPhase::Leave),
@@ -825,19 +821,19 @@ constexpr WorldStep kSteps[] = {
     step<CFindServerPerson>(WorldPhase::Leave),
     step<CWaterPlantUI>(WorldPhase::Leave),
     step<CGetSeedUI>(WorldPhase::Leave),
-    {WorldPhase::Leave, "PlantState", [](float) { PlantState::get().clear(); }},
+    step<PlantState>(WorldPhase::Leave),
     step<RealRoom>(WorldPhase::Leave),
     step<CCrossServerBattleUI>(WorldPhase::Leave),
     step<CDailyUI>(WorldPhase::Leave),
-    {WorldPhase::Leave, "releaseCrossServerPanels", [](float) { releaseCrossServerPanels(); }},
+    call<&releaseCrossServerPanels>(WorldPhase::Leave, "releaseCrossServerPanels"),
     {WorldPhase::Leave, "CCrossServerSystem", [](float) { CCrossServerSystem::Instace()->forgetHidden(); }},
     step<CGrowUpUI>(WorldPhase::Leave),
     step<CBattleUI>(WorldPhase::Leave),
-    {WorldPhase::Leave, "BattleState", [](float) { BattleState::get().reset(); }},
+    step<BattleState>(WorldPhase::Leave),
     step<CCrossGuildUI>(WorldPhase::Leave),
     step<CCrossGuildScore>(WorldPhase::Leave),
     step<CCrossGuildResourse>(WorldPhase::Leave),
-    {WorldPhase::Leave, "GuildPointState", [](float) { GuildPointState::get().clear(); }},
+    step<GuildPointState>(WorldPhase::Leave),
     step<CCrossGuildKill>(WorldPhase::Leave),
     step<CCrossGuildEnd>(WorldPhase::Leave),
     step<CCrossMeleeScore>(WorldPhase::Leave),
@@ -853,7 +849,7 @@ constexpr WorldStep kSteps[] = {
     step<shouHuUI>(WorldPhase::Leave),
     step<FieldBossUi>(WorldPhase::Leave),
     step<CMutipMine>(WorldPhase::Leave),
-    {WorldPhase::Leave, "MineState", [](float) { MineState::get().setMineNum(0); }},
+    step<MineState>(WorldPhase::Leave),
     step<CKnightIsland>(WorldPhase::Leave),
     step<CShenMiTianLaoUI>(WorldPhase::Leave),
     step<CExpActivity>(WorldPhase::Leave),
@@ -869,7 +865,7 @@ constexpr WorldStep kSteps[] = {
     step<CQuestionAndAnswerUI>(WorldPhase::Leave),
     step<CJzfbUI>(WorldPhase::Leave),
     step<CBath>(WorldPhase::Leave),
-    {WorldPhase::Leave, "Map", [](float) { if (Map* map = currentMap()) map->unInitialize(); }},
+    step<Map>(WorldPhase::Leave),
     // The shared dialogs forget their widgets before the UI layer is emptied below.
     step<SkillTips>(WorldPhase::Leave),
     step<MessageTips>(WorldPhase::Leave),
@@ -891,7 +887,7 @@ constexpr WorldStep kSteps[] = {
     step<CTaskTeamTabUI>(WorldPhase::Leave),
     step<TeamUI>(WorldPhase::Leave),
     step<CteamUI_MainPage>(WorldPhase::Leave),
-    {WorldPhase::Leave, "gTeamLogicCfg", [](float) { gTeamLogicCfg->Uninitialize(); }},
+    step<CTeam_logicCfg>(WorldPhase::Leave, "gTeamLogicCfg"),
     step<CSpecialSkillUI>(WorldPhase::Leave),
     step<CKaKaoFriend>(WorldPhase::Leave),
     step<spreaderUI>(WorldPhase::Leave),
@@ -916,6 +912,7 @@ constexpr WorldStep kSteps[] = {
     step<CPlayerSkillCheatsTips>(WorldPhase::Leave),
     // The upgrade tips keep no widget past the UI layer that holds it.
     step<CPlayerSkillTips>(WorldPhase::Leave),
+    // Compound: the panel's release, then the aim it keeps for the world (built or not).
     {WorldPhase::Leave, "Target", [](float) { Target::releaseIfBuilt(); Target::aim().leaveWorld(); }},
     step<CTargetHeadMenu>(WorldPhase::Leave),
     step<BuffListUI>(WorldPhase::Leave),
@@ -946,7 +943,7 @@ constexpr WorldStep kSteps[] = {
     // The mail box and the mail windows.
     step<CMAILMgr>(WorldPhase::Leave),
     step<CFriendUI>(WorldPhase::Leave),
-    {WorldPhase::Leave, "CFriend", [](float) { CFriend::Instance()->unInit(); }},
+    step<CFriend>(WorldPhase::Leave),
     step<CCheckPlayerUI>(WorldPhase::Leave),
     step<OpenFunctionUi>(WorldPhase::Leave),
     // The welfare centre and its pages, the month card and the online reward.

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 #include "UI/UI/PanelLife.h"
 #include "common/Events/ModelEvents.h"
@@ -108,7 +109,8 @@ struct ModuleOf<panelroot::Step<method, when>> {
 
 // What a token of T runs in `phase`: the step T names for it, else the phase's default (entered
 // by `instance()`, left by `releaseIfBuilt()`, its menu buttons and its listeners by their
-// static functions); null when T takes no part in it.
+// static functions, a `ListenStep` for a class that listens through another); null when T takes
+// no part in it.
 struct Runner {
     void (*run)(float) = nullptr;
     bool takesPart = false;
@@ -151,7 +153,9 @@ constexpr Runner runnerFor() {
         else
             return Runner{};
     } else if constexpr (phase == WorldPhase::Listen) {
-        if constexpr (requires { T::listenToModels(); })
+        if constexpr (requires { typename T::ListenStep; })
+            return Runner{&runStep<T, typename T::ListenStep>, true};
+        else if constexpr (requires { T::listenToModels(); })
             return Runner{[](float) { T::listenToModels(); }, true};
         else
             return Runner{};
@@ -198,6 +202,28 @@ constexpr WorldStep step(WorldPhase phase, WorldClock clock = WorldClock::Plain)
     }
     return {phase, detail::ModuleName<typename detail::ModuleOf<T>::type>::text.data(), run.run, clock,
             run.takesPart};
+}
+
+// A line of a module known by another name than its class (a table the game reaches through a
+// macro of its own): the class's step for the phase, under that name.
+template <class T>
+constexpr WorldStep step(WorldPhase phase, const char* module, WorldClock clock = WorldClock::Plain) {
+    WorldStep line = step<T>(phase, clock);
+    line.module = module;
+    return line;
+}
+
+// A line that runs a free function (taking the frame time or nothing) under a module's name: the
+// listeners that belong to no one class.
+template <auto function>
+constexpr WorldStep call(WorldPhase phase, const char* module, WorldClock clock = WorldClock::Plain) {
+    void (*run)(float) = [](float dt) {
+        if constexpr (std::is_invocable_v<decltype(function), float>)
+            function(dt);
+        else
+            function();
+    };
+    return {phase, module, run, clock, true};
 }
 
 }  // namespace worldlife

@@ -754,6 +754,42 @@ TEST(InGame, TheLifeTableKeepsTheScreenFrameMenuAndMapLoadedOrders) {
     EXPECT_EQ(loaded, loadedOrder);
 }
 
+// The listeners join the models' events in this order, which is the order they hear one event.
+TEST(InGame, TheLifeTableKeepsTheListenOrder) {
+    std::size_t count = 0;
+    const WorldStep* steps = worldlife::steps(&count);
+    std::vector<std::string> listen;
+    for (std::size_t i = 0; i < count; ++i)
+        if (steps[i].phase == WorldPhase::Listen) listen.push_back(steps[i].module);
+    const std::vector<std::string> listenOrder = {"items",
+                                                  "CItemGetUI",
+                                                  "CRechargeGiftUI",
+                                                  "CNewShortcutPage",
+                                                  "CRingSyestemUI",
+                                                  "CWingTrial",
+                                                  "ItemBag",
+                                                  "CShop",
+                                                  "MultyExpUI",
+                                                  "ActiveWorldBossJoinUI",
+                                                  "CCrossServerBattleUI",
+                                                  "ChampionUI",
+                                                  "CBattleUI",
+                                                  "TeamUI",
+                                                  "CFriendUI",
+                                                  "CshituUI",
+                                                  "CGiftShortUI",
+                                                  "CFirstRechargeGiftUI",
+                                                  "CompoundUI",
+                                                  "CZORCardGetUI",
+                                                  "CZORListUI",
+                                                  "CBazzarItem",
+                                                  "CItemGetWayPanel",
+                                                  "CNPCMissionUI",
+                                                  "quests",
+                                                  "modules"};
+    EXPECT_EQ(listen, listenOrder);
+}
+
 TEST(InGame, KickOutAsksThenReturnsToLoginForKnownReasons) {
     GameScene* scene = startGame();
     for (int reason : {0, 3, 4}) {
