@@ -7,6 +7,7 @@ SceneInstance::SceneInstance() : m_pSFXModule(new SFXModule()) {
 }
 
 SceneInstance::~SceneInstance() {
+    s_closing = true;
     delete m_pSFXModule;
 }
 
