@@ -8,6 +8,7 @@ SceneInstance::SceneInstance() : m_pSFXModule(new SFXModule()) {
 }
 
 SceneInstance::~SceneInstance() {
+    s_closing = true;
     delete m_pSFXModule;
 }
 

@@ -16,6 +16,10 @@ public:
     ~SceneInstance();
 
     SFXModule* getSFXModule() { return m_pSFXModule; }
+    // True once the scene's destruction has begun, which happens only as the process ends: the
+    // effects still in the list are deleted then, and the game objects their ending would reach
+    // may already be gone.
+    static bool isClosing() { return s_closing; }
     // The world entered (its log line tells the start of play).
     void Initialize();
     void UnInitialize();
@@ -36,4 +40,5 @@ private:
     void push(SFXLocation where, eng::Node* node);
 
     SFXModule* m_pSFXModule = nullptr;
+    static inline bool s_closing = false;
 };

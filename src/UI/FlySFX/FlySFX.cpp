@@ -216,7 +216,9 @@ void CFlySkillSFX::UnInitialize() {
         std::string name = m_root->getName();
         dropRoot(m_root, m_cell, name);
     }
-    if (hasHero() && m_skillId) {
+    // At the process's end nothing is left to learn the skill, and the bar and the panels that
+    // would hear of it may already be destroyed.
+    if (m_skillId && !SceneInstance::isClosing() && hasHero()) {
         const EffectHooks& w = effect::hooks();
         if (w.addHeroSkill) w.addHeroSkill(m_skillId, 0);
         Log::GetInstance()->info_out("new skill %d: its icon landed on the bar", m_skillId);

@@ -2,10 +2,12 @@
 // update at 40 a second, arrival, ending and what the end hands to the hero.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "EffectFixtures.h"
@@ -26,6 +28,7 @@
 #include "graphics/EffectWorld.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/SkillSFX.h"
+#include "support/ExitRelease.h"
 #include "support/GLTestContext.h"
 #include "support/SessionHero.h"
 #include "support/TempDir.h"
@@ -400,6 +403,43 @@ TEST_F(FlyTest, SkillFlightRefusesClass201AndUnknownSkills) {
     EXPECT_EQ(sceneUpdatesUntilEmpty(1), 1);
     EXPECT_TRUE(world.learned.empty());
     EXPECT_TRUE(world.landed.empty());
+}
+
+// A table the listeners of a landing read, like the guide's trigger table: a function-local
+// static built after the scene instance, so destroyed before it at exit. The flag outlives it.
+bool g_tableGone = false;
+struct LateTable {
+    std::map<std::string, int> rows{{"shortcut", 1}};
+    ~LateTable() { g_tableGone = true; }
+};
+LateTable& lateTable() {
+    static LateTable table;
+    return table;
+}
+
+// The process ends while an icon still flies: the scene's destruction deletes the flight, whose
+// ending must not reach the hero or the panels (gone by then); its widgets are still let go.
+TEST_F(FlyTest, ExitWhileASkillIconFliesReachesNoDestroyedListener) {
+    testsupport::useFreshChild();
+    auto flyAndExit = [this] {
+        scene();
+        lateTable();
+        listening.add(flySFXEvents().skillLanded, [](int) {
+            if (g_tableGone) _exit(4);  // would walk the freed table
+            (void)lateTable().rows.count("shortcut");
+        });
+        EffectHooks w = effect::hooks();
+        w.addHeroSkill = [](int, int) {
+            if (g_tableGone) _exit(5);
+        };
+        effect::setHooks(w);
+        world.shortcuts[50] = eng::Point(400.f, 40.f);
+        auto* fly = new CFlySkillSFX();
+        if (!fly->Initialize(5, eng::Point(100.f, 100.f))) _exit(6);
+        scene().Update(kFrame);
+        testsupport::exitAndWatch(fly->GetAnimation());
+    };
+    EXPECT_EXIT(flyAndExit(), testing::ExitedWithCode(0), "");
 }
 
 // ---- Prize flight ----
