@@ -26,6 +26,13 @@ public:
     static constexpr const char* kUseItemFile = "Guild_item.ui";
     static constexpr int kBuffSlots = 4;
 
+    // Leaving the world releases the frame and forgets the aim, which outlives the frame.
+    static void leaveWorld() {
+        releaseIfBuilt();
+        aim().leaveWorld();
+    }
+    using LeaveStep = panelroot::Step<&Target::leaveWorld>;
+
     bool init();
     void unInit();
     bool isInit() const { return m_initialised; }

@@ -62,6 +62,8 @@ auto* theOne() {
         return pointerTo(Owner::Instance());
     else if constexpr (requires { Owner::getInstance(); })
         return pointerTo(Owner::getInstance());
+    else if constexpr (requires { Owner::Instace(); })
+        return pointerTo(Owner::Instace());
     else
         return pointerTo(Owner::get());
 }

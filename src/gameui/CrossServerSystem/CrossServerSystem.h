@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BaseModule/Navigation/GatherState.h"
+#include "common/base/LifeStep.h"
 #include "game/CrossServer/CrossServerState.h"
 
 class CCrossServerSystem {
@@ -39,6 +40,7 @@ public:
     const std::vector<std::string>& hiddenList() const { return m_hidden; }
     // Leaving the game: the hidden roots are gone with the scene, so nothing is shown again.
     void forgetHidden() { m_hidden.clear(); }
+    using LeaveStep = panelroot::Step<&CCrossServerSystem::forgetHidden, panelroot::When::Always>;
     // Back to the start state (flags off, nothing hidden, no servers), for a new session.
     void reset();
 

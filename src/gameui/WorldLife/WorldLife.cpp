@@ -826,7 +826,7 @@ constexpr WorldStep kSteps[] = {
     step<CCrossServerBattleUI>(WorldPhase::Leave),
     step<CDailyUI>(WorldPhase::Leave),
     call<&releaseCrossServerPanels>(WorldPhase::Leave, "releaseCrossServerPanels"),
-    {WorldPhase::Leave, "CCrossServerSystem", [](float) { CCrossServerSystem::Instace()->forgetHidden(); }},
+    step<CCrossServerSystem>(WorldPhase::Leave),
     step<CGrowUpUI>(WorldPhase::Leave),
     step<CBattleUI>(WorldPhase::Leave),
     step<BattleState>(WorldPhase::Leave),
@@ -913,7 +913,7 @@ constexpr WorldStep kSteps[] = {
     // The upgrade tips keep no widget past the UI layer that holds it.
     step<CPlayerSkillTips>(WorldPhase::Leave),
     // Compound: the panel's release, then the aim it keeps for the world (built or not).
-    {WorldPhase::Leave, "Target", [](float) { Target::releaseIfBuilt(); Target::aim().leaveWorld(); }},
+    step<Target>(WorldPhase::Leave),
     step<CTargetHeadMenu>(WorldPhase::Leave),
     step<BuffListUI>(WorldPhase::Leave),
     step<CNewShortcutPage>(WorldPhase::Leave),
