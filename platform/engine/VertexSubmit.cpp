@@ -148,14 +148,13 @@ void addClipRun(size_t from) {
 }
 
 // The queued draw takes over the scissor: what is queued keeps GL's, later submissions carry
-// the one set. False when the draw's program has no such twin or a box is unknown, and for a
-// draw of one texture: that goes out through the base program, whose pixels the driver may
-// round apart from the twin's, so a picture keeps its colours whether clipped or not.
+// the one set. False when the draw's program has no such twin or a box is unknown.
 bool startOwnClips() {
-    if (!g_twin || !g_twin->clips || g_slotCount < 2) return false;
+    if (!g_twin || !g_twin->clips) return false;
     ClipRun queued{0, {0, 0, 0, 0}};
     GLshort set[4];
     if (!clipBoxOf(true, queued.box) || !clipBoxOf(false, set)) return false;
+    if (g_slotCount < 2 && !takeTwinValues(*g_twin)) return false;
     g_clipRuns.clear();
     g_clipRuns.push_back(queued);
     g_ownClips = true;

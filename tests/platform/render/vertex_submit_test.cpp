@@ -244,8 +244,8 @@ TEST_F(VertexSubmitTest, AClipThatCutsNothingKeepsTheDraw) {
               }),
               1u);
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
-    // A clip that cuts a submission of a draw of one texture ends it: that draw keeps the base
-    // program. Of two textures, the draw carries each submission's box to its twin (below).
+    // A clip that cuts a submission of the textured program does not end the draw either: the
+    // draw carries each submission's box to its twin.
     EXPECT_EQ(drawsOf([&] {
                   use(green);
                   submit(0, 0);
@@ -253,7 +253,7 @@ TEST_F(VertexSubmitTest, AClipThatCutsNothingKeepsTheDraw) {
                   submit(16, 16);  // its right half is cut off
                   eng::GLStateCache::popScissor();
               }),
-              2u);
+              1u);
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     gl.read();
     EXPECT_EQ(gl.pixel(4, 27), kGreen);
@@ -306,9 +306,9 @@ TEST_F(VertexSubmitTest, ClipsCarriedByTheDrawGiveTheScissorsPixels) {
         };
         return drawsOf([&] {
             quad(picture, 1.5f, 2.25f, 13.f);
-            quad(green, 18.f, 18.f, 8.f);  // a draw of two textures takes clips over
             eng::GLStateCache::pushScissor(5, 3, 17, 21);
             quad(picture, 3.25f, 1.f, 15.5f);  // cut on three sides
+            quad(green, 18.f, 18.f, 8.f);
             eng::GLStateCache::pushScissor(9, 7, 6, 30);
             quad(picture, 7.f, 9.5f, 11.f);  // inside both clips' overlap only
             eng::GLStateCache::popScissor();
@@ -334,9 +334,10 @@ TEST_F(VertexSubmitTest, ClipsCarriedByTheDrawGiveTheScissorsPixels) {
     eng::safeRelease(picture);
 }
 
-// A picture of one texture that a clip cuts gives the colours of its draw under GL's scissor,
-// also when tinted, translucent and blended over a dark ground, as panel backgrounds are, and
-// over areas wide enough for the driver's fast paths.
+// A picture of one texture that a clip cuts goes out through the textured twin, which carries
+// the clip, yet gives the colours the base program gives it under GL's scissor: tinted,
+// translucent, filtered and blended over a dark ground, as panel backgrounds are, over a
+// surface of several of the rasteriser's tiles.
 TEST(VertexSubmitColours, AClippedPictureOfOneTextureGivesTheColoursOfItsScissoredDraw) {
     constexpr int kW = 192, kH = 128;
     GLTestContext gl{kW, kH};
@@ -391,6 +392,6 @@ TEST(VertexSubmitColours, AClippedPictureOfOneTextureGivesTheColoursOfItsScissor
         for (int x = 0; x < kW; ++x)
             if (!(gl.pixel(x, y) == want[static_cast<size_t>(kW * y + x)])) ++differing;
     EXPECT_EQ(differing, 0);
-    EXPECT_EQ(draws, 3u);  // a cut ends a draw of one texture
+    EXPECT_EQ(draws, 1u);  // the clip is carried by the draw
     eng::safeRelease(picture);
 }
