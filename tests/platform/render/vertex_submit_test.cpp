@@ -333,3 +333,65 @@ TEST_F(VertexSubmitTest, ClipsCarriedByTheDrawGiveTheScissorsPixels) {
     EXPECT_EQ(differing, 0);
     eng::safeRelease(picture);
 }
+
+// A picture of one texture that a clip cuts goes out through the textured twin, which carries
+// the clip, yet gives the colours the base program gives it under GL's scissor: tinted,
+// translucent, filtered and blended over a dark ground, as panel backgrounds are, over a
+// surface of several of the rasteriser's tiles.
+TEST(VertexSubmitColours, AClippedPictureOfOneTextureGivesTheColoursOfItsScissoredDraw) {
+    constexpr int kW = 192, kH = 128;
+    GLTestContext gl{kW, kH};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    eng::GLProgram* program =
+        eng::ShaderCache::getInstance()->programForKey(eng::kShader_PositionTextureColor);
+    ASSERT_NE(program, nullptr);
+    uint8_t px[4 * 4 * 4];
+    for (int i = 0; i < 16; ++i) {
+        const auto a = static_cast<uint8_t>(96 + 9 * i);
+        px[4 * i] = static_cast<uint8_t>((23 + 7 * i) * a / 255);  // premultiplied
+        px[4 * i + 1] = static_cast<uint8_t>((41 + 5 * i) * a / 255);
+        px[4 * i + 2] = static_cast<uint8_t>((37 + 11 * i) * a / 255);
+        px[4 * i + 3] = a;
+    }
+    auto* picture = new eng::Texture2D();
+    ASSERT_TRUE(picture->initWithData(px, sizeof px, eng::Texture2D::PixelFormat::RGBA8888, 4, 4));
+    picture->setAntiAliasTexParameters();
+    const eng::Color4B tint(201, 187, 173, 229);
+    auto frame = [&](bool separate) {
+        gl.clear(0.07f, 0.05f, 0.09f, 1.f);
+        eng::GLStateCache::enableScissorTest(false);
+        const unsigned before = eng::VertexSubmit::submittedDraws();
+        auto quad = [&](float x, float y, float w, float h) {
+            program->use();
+            program->setUniformsForBuiltins();
+            eng::GLStateCache::setBlending({GL_ONE, GL_ONE_MINUS_SRC_ALPHA});
+            eng::GLStateCache::bindTexture2D(picture->getName());
+            eng::V3F_C4B_T2F_Quad q = square(x, y, w);
+            q.tl.vertices.y = q.tr.vertices.y = y + h;
+            q.tl.colors = q.bl.colors = q.tr.colors = q.br.colors = tint;
+            eng::VertexSubmit::drawTexturedIndexed(&q, kQuad, 6);
+            if (separate) eng::VertexSubmit::flush();
+        };
+        quad(0.f, 0.f, kW, kH);
+        eng::GLStateCache::pushScissor(3, 5, 150, 90);
+        quad(1.25f, 2.5f, 170.f, 120.f);  // cut on all sides
+        eng::GLStateCache::popScissor();
+        quad(6.f, 4.f, 121.5f, 77.f);
+        eng::VertexSubmit::flush();
+        return eng::VertexSubmit::submittedDraws() - before;
+    };
+    EXPECT_EQ(frame(true), 3u);
+    std::vector<RGBA> want;
+    gl.read();
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) want.push_back(gl.pixel(x, y));
+    const unsigned draws = frame(false);
+    gl.read();
+    int differing = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (!(gl.pixel(x, y) == want[static_cast<size_t>(kW * y + x)])) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(draws, 1u);  // the clip is carried by the draw
+    eng::safeRelease(picture);
+}
