@@ -255,7 +255,6 @@ protected:
     void dropEffect(ISFX*& effect);
 
 private:
-    void buildBubble();
     enum class DrawPass { All, Bodies, Captions, HeroCaptions };
     static DrawPass s_drawPass;
 
@@ -296,10 +295,6 @@ private:
     UI* m_pkIcon = nullptr;
     UI* m_bubble = nullptr;
     float m_bubbleTime = 0.f;
-    // Named without a bubble yet: the first speech builds it over the first label's height.
-    bool m_bubbleDue = false;
-    float m_bubbleLabelY = 0.f;
-    unsigned m_bubbleArrival = 0;
     std::string m_name;
     std::string m_showName;
     std::string m_baseName;

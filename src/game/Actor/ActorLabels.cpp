@@ -1,9 +1,6 @@
 // The overhead parts of an actor: name label, PK-protection icon, speech bubble, the
 // waterway event's camp flag and kill digits, the hero's kill text and the couple ring.
 
-#include <algorithm>
-#include <vector>
-
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "engine/Director.h"
@@ -102,15 +99,19 @@ void Actor::SetShowName(const std::string& text) {
     m_nameLabel = makeLabel(text, false);
     m_labelPlaced = bodyBoxReady(GetSprite());
     if (m_labelPlaced) placeLabel(true);
+    if (!m_bubble) {
+        m_bubble = initBubble();
+        if (m_bubble) {
+            m_bubble->setPosition(
+                -static_cast<float>(m_bubble->getWidth()) / 2.f,
+                static_cast<float>(static_cast<int>(m_nameLabel->getPositionY() +
+                                                    static_cast<float>(m_bubble->getHeight()) + 50.f)),
+                false);
+            addChild(m_bubble, 0, kTagBubble);
+        }
+    }
     m_nameLabel->setLevel(kOverheadLayer);
     addChild(m_nameLabel, 0, kTagNameLabel);
-    // The bubble belongs to the first label; it is built when the actor first speaks (most of a
-    // crowd never does), where and in the order it would have stood: just before that label.
-    if (!m_bubble && !m_bubbleDue) {
-        m_bubbleDue = true;
-        m_bubbleLabelY = m_nameLabel->getPositionY();
-        m_bubbleArrival = m_nameLabel->getOrderOfArrival();
-    }
     SetPKProctIcon(m_showName != m_baseName);
 }
 
@@ -187,27 +188,7 @@ UI* Actor::initBubble() {
     return root;
 }
 
-void Actor::buildBubble() {
-    m_bubbleDue = false;
-    m_bubble = initBubble();
-    if (!m_bubble) return;
-    m_bubble->setPosition(-static_cast<float>(m_bubble->getWidth()) / 2.f,
-                          static_cast<float>(static_cast<int>(
-                              m_bubbleLabelY + static_cast<float>(m_bubble->getHeight()) + 50.f)),
-                          false);
-    addChild(m_bubble, 0, kTagBubble);
-    // What came with or after the first label keeps drawing after the bubble, in its order.
-    std::vector<eng::Node*> later;
-    for (eng::Node* child : m_children)
-        if (child != m_bubble && child->getOrderOfArrival() >= m_bubbleArrival) later.push_back(child);
-    std::sort(later.begin(), later.end(), [](const eng::Node* a, const eng::Node* b) {
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
-    });
-    for (eng::Node* child : later) reorderChild(child, child->getZOrder());
-}
-
 void Actor::showBubble(bool show, const std::string& text, int emoticon) {
-    if (show && !m_bubble && m_bubbleDue) buildBubble();
     if (!m_bubble) return;
     if (!show) {
         m_bubble->setVisible(false);

@@ -105,10 +105,6 @@ TEST_F(Labels, NameLabelBubbleAndIconHangUnderTheirTagsInLayerThree) {
     EXPECT_EQ(a->GetShowName(), "Ardent");
     EXPECT_EQ(a->GetBaseName(), "Ardent");
 
-    // The bubble comes with the first speech, hidden again when it ends.
-    EXPECT_EQ(a->getBubble(), nullptr);
-    a->showBubble(true, "Hi", 0);
-    a->showBubble(false, "", 0);
     UI* bubble = a->getBubble();
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(a->getChildByTag(Actor::kTagBubble), bubble);
@@ -262,12 +258,11 @@ TEST_F(Labels, LabelVisibilityByMap) {
 
 TEST_F(Labels, BubbleShowsForFiveSeconds) {
     Actor* a = actorWithBody(ACTORTYPE_PLAYER);
-    a->showBubble(true, "nobody", 2);  // not named: no bubble, nothing
-    EXPECT_EQ(a->getBubble(), nullptr);
+    a->showBubble(true, "nobody", 2);  // no bubble yet: nothing
     a->SetShowName("Talker");
-    a->showBubble(true, "Hello", 0);
     UI* bubble = a->getBubble();
     ASSERT_NE(bubble, nullptr);
+    a->showBubble(true, "Hello", 0);
     EXPECT_TRUE(bubble->isVisible());
     EXPECT_FALSE(bubble->findUI("null1")->isVisible());  // no emoticon
     EXPECT_EQ(bubble->findUI("null2")->getText(), "Hello");
@@ -288,13 +283,13 @@ TEST_F(Labels, WithoutTheBubbleLayoutTheActorHasNoBubble) {
     std::remove(res.path("UI/PZ_biaoqing.ui").c_str());
     Actor* a = actorWithBody(ACTORTYPE_PLAYER);
     a->SetShowName("Quiet");
-    a->showBubble(true, "x", 1);
     EXPECT_EQ(a->getBubble(), nullptr);
+    a->showBubble(true, "x", 1);
     a->update(0.1f);
     a->release();
 }
 
-// A crowd speaking on a client without the layout looks for it once; a download that writes it
+// A crowd arriving on a client without the layout looks for it once; a download that writes it
 // gives the next actor its bubble.
 TEST_F(Labels, AMissingBubbleLayoutIsLookedForOnceForACrowd) {
     const std::string file = res.path("UI/PZ_biaoqing.ui");
@@ -304,7 +299,6 @@ TEST_F(Labels, AMissingBubbleLayoutIsLookedForOnceForACrowd) {
     UIDataGroup::resetFileReads();
     for (size_t i = 0; i < crowd.size(); ++i) {
         crowd[i]->SetShowName("Crowd" + std::to_string(i));
-        crowd[i]->showBubble(true, "Hello", 1);
         EXPECT_EQ(crowd[i]->getBubble(), nullptr);
         crowd[i]->release();
     }
@@ -314,15 +308,14 @@ TEST_F(Labels, AMissingBubbleLayoutIsLookedForOnceForACrowd) {
     ASSERT_TRUE(Misc::writeFileAll(file.c_str(), bytes.data(), bytes.size()));
     Actor* a = actorWithBody(ACTORTYPE_PLAYER);
     a->SetShowName("Late");
-    a->showBubble(true, "Hello", 0);
     ASSERT_NE(a->getBubble(), nullptr);
     EXPECT_EQ(a->getBubble()->getWidth(), 100);
     a->release();
 }
 
-// A crowd that arrives and never speaks reads no bubble layout; the names of those not drawn
-// yet are not laid out, and what is drawn first is the latest name.
-TEST_F(Labels, ACrowdIsNamedWithoutBubblesAndLaysOutOnlyTheNamesItDraws) {
+// A crowd reads the bubble layout once for all its bubbles; the names of those not drawn yet are
+// not laid out, and what is drawn first is the latest name.
+TEST_F(Labels, ACrowdReadsTheBubbleLayoutOnceAndLaysOutOnlyTheNamesItDraws) {
     UIDataGroup::resetFileReads();
     eng::Node* layer = eng::Node::create();
     layer->retain();
@@ -333,9 +326,10 @@ TEST_F(Labels, ACrowdIsNamedWithoutBubblesAndLaysOutOnlyTheNamesItDraws) {
         a->SetShowName("Crowd" + std::to_string(i));
         crowd.push_back(a);
     }
-    EXPECT_EQ(UIDataGroup::fileReads().count("PZ_biaoqing.ui"), 0u);
+    const auto& reads = UIDataGroup::fileReads();
+    EXPECT_LE(reads.count("PZ_biaoqing.ui") ? reads.at("PZ_biaoqing.ui") : 0, 1);
     for (Actor* a : crowd) {
-        EXPECT_EQ(a->getBubble(), nullptr);
+        EXPECT_NE(a->getBubble(), nullptr);
         EXPECT_EQ(a->getNameLabel()->getUIText(), nullptr);
     }
     // Renamed before it is first drawn: the new name is what shows.
@@ -351,8 +345,8 @@ TEST_F(Labels, ACrowdIsNamedWithoutBubblesAndLaysOutOnlyTheNamesItDraws) {
     layer->release();
 }
 
-// A bubble first spoken before the actor is drawn stands where naming put it, drawn before the
-// labels and icons that came with or after that naming, and shows on the first draw.
+// A bubble spoken before the actor is first drawn stands where naming put it, drawn before the
+// label and icon that came with and after it, and shows on the first draw.
 TEST_F(Labels, ABubbleSpokenBeforeTheFirstDrawShowsWhereTheFirstLabelPutIt) {
     res.sprite("late", square(16, 0, 1));
     res.tex("late", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
