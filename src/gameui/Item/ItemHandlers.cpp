@@ -13,7 +13,9 @@ void pk::OnPlayerGetItem(pk::PlayerGetItem* msg) {
 }
 
 void pk::OnPlayerDestroyItem(pk::PlayerDestroyItem* msg) {
-    if (msg) ItemBag::instance()->onDestroyItem(*msg);
+    if (!msg) return;
+    ItemBag::instance()->onDestroyItem(*msg);
+    Log::GetInstance()->info_out("bag: destroyed item %lld", static_cast<long long>(msg->id));
 }
 
 void pk::OnPlayerItemLocationCellChanged(pk::PlayerItemLocationCellChanged* msg) {

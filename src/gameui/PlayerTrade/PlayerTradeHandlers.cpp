@@ -2,6 +2,7 @@
 // and every later step, passed to the trade window.
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Settings/GameSettings.h"
 #include "gameui/IconRemindPage.h"
@@ -37,6 +38,7 @@ void pk::OnTradeAsk(pk::TradeAsk* msg) {
     }
     strip->delIconbyType(Icon_Trade);
     strip->addIcon(Icon_Trade, new IconUserTrade{msg->name, msg->playerId});
+    Log::GetInstance()->info_out("trade: asked by %s", msg->name.c_str());
 }
 
 void pk::OnTradeAskResult(pk::TradeAskResult* msg) {
