@@ -305,7 +305,7 @@ TEST_F(EventsTest, TheBossHollowCountsItsGuardsAndRanksTheBossDamage) {
     // The join panel's point (table "party_boss"): low enough that the camera stops at the
     // hollow's lower edge and the small-monster banner clears the hero's plaques.
     EXPECT_EQ(map.x, 528);
-    EXPECT_EQ(map.y, 176);
+    EXPECT_EQ(map.y, 208);
     pk::LookInfoMonsterList monsters;
     ASSERT_TRUE(gs->receive(monsters));
     pk::GS2U_LeftSmallMonsterNumber left;
@@ -391,7 +391,7 @@ TEST_F(EventsTest, TheJoinPanelsFlightLandsOnTheBossMapAndBadFlightsAreRefused) 
         int map, x, y;
         bool lands;
     };
-    const Flight flights[] = {{46, 528, 176, true}, {46, 5000, 176, false}, {777, 100, 100, false}};
+    const Flight flights[] = {{46, 528, 208, true}, {46, 5000, 208, false}, {777, 100, 100, false}};
     for (const Flight& f : flights) {
         gs->send(pk::U2GS_TransByWorldMap{f.map, f.x, f.y, 0});
         const Frames got =

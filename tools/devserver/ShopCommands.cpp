@@ -151,7 +151,7 @@ bool DevServer::eventCommand(Client& c, const std::string& text) {
         play(c, srv::U2GS_AnswerSpecial{a});
     } else if (word == "boss" && what == "go") {
         // Where the join panel's flight brings the hero on the boss map.
-        moveTo(c, m_options.events.bossMap, 16 * 32 + 16, 5 * 32 + 16);
+        moveTo(c, m_options.events.bossMap, 16 * 32 + 16, 6 * 32 + 16);
     } else if (word == "boss" && what == "rank") {
         play(c, srv::U2GS_GetRankList{c.mapDataId});
     } else if (word == "camp" && what.empty()) {
