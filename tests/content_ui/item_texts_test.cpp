@@ -184,6 +184,18 @@ TEST_F(ItemPanelTexts, TextsFitTheirBoxesAndKeepApart) {
          {}},
         {"Chat_sllist2.ui", {{"time", "23:59:59"}}, {}},
         {"Chat_sllist3.ui", {{"time", "23:59:59"}}, {}},
+        // The quality-up page's item name, the magic cards' kind tabs and the item store's goods,
+        // with the longest sample equipment name and good.
+        {"player_equipSH.ui", {{"null1", "Emberforged Blade"}}, {}},
+        {"Artifact_CardEquip_Page.ui",
+         {{"ChatUI_InsertUI_PageButton1", ""},
+          {"ChatUI_InsertUI_PageButton2", ""},
+          {"ChatUI_InsertUI_PageButton3", ""},
+          {"ChatUI_InsertUI_PageButton4", ""},
+          {"ChatUI_InsertUI_PageButton5", ""},
+          {"ChatUI_InsertUI_PageButton6", ""}},
+         {}},
+        {"ZORTradeUI_Item.ui", {{"item_name", "Tempered Shard"}, {"Number", "9999"}, {"null1", "999"}}, {}},
     };
     for (const Panel& p : panels) {
         UIManager* manager = UIManager::Instance();

@@ -1,7 +1,9 @@
 // The bag in the development world: the hero, struck twice by the wolf east of the square, opens
 // the bag from its portrait on the new hero's kit, drinks a potion (the server heals it and the
 // stack shrinks), puts the training sword on from its equipment tooltip, sees the fang blade in
-// the cell the sword left, its tooltip beside the worn sword, and the wolfhide vest's suit tooltip.
+// the cell the sword left, its tooltip beside the worn sword, and the wolfhide vest's suit tooltip;
+// then Merchant Oda's item store takes two pelts for a growth pellet, and the market's sell page
+// opens on a copy of the bag.
 
 #include <gtest/gtest.h>
 
@@ -20,10 +22,10 @@ TEST(DevWorldBag, APotionFromTheBagHealsAndAnEquipmentTooltipPutsTheSwordOn) {
     const RoadRun r = runRoad(run, {"road.input", "bag.input"});
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
-    expectScreens(
-        run,
-        {"bag.png", "bag-potion.png", "bag-used.png", "bag-sword.png", "bag-compare.png", "bag-suit.png"},
-        r.output);
+    expectScreens(run,
+                  {"bag.png", "bag-potion.png", "bag-used.png", "bag-sword.png", "bag-compare.png",
+                   "bag-suit.png", "bag-pelts.png", "bag-pelts-ask.png", "bag-consign.png"},
+                  r.output);
     // The bag over the character panel goes out in few GL draws: textures and clips share
     // draws and texts wait for what could cover them (it took 139 when each texture change
     // ended one, 51 when each clip that cut and each text did).
@@ -44,6 +46,10 @@ TEST(DevWorldBag, APotionFromTheBagHealsAndAnEquipmentTooltipPutsTheSwordOn) {
     const size_t on = server.find("puts on 5000000000: 0", off);
     ASSERT_NE(on, std::string::npos) << server;
     EXPECT_NE(server.find("has 5000000010 in bag cell 0", on), std::string::npos) << server;
+    // Merchant Oda's item store took two of the three pelts for a growth pellet.
+    const size_t store = server.find("opens store 2 (3 items)", on);
+    ASSERT_NE(store, std::string::npos) << server;
+    EXPECT_NE(server.find("store 2 buys 1 of item 8001: 8", store), std::string::npos) << server;
     // The bag opened over the world; the potion's count and the bar changed with the use; the
     // sword's tooltip gave way to the blade's beside the worn sword.
     EXPECT_GT(changed(run + "/bag-potion.png", run + "/bag-used.png"), 0.0);

@@ -178,6 +178,26 @@ TEST_F(ConSalesTest, ASellOrderWhoseItemLeftTheBagIsNotSent) {
     EXPECT_EQ(readLE<int32_t>(sells[0].body, 16), 1);
 }
 
+// The sell page's bag grid keeps its first row, where the first items go, inside its view: the
+// view only scrolls down the sheet, so a row above its top could never be seen or tapped.
+TEST_F(ConSalesTest, TheSellPagesFirstBagRowIsInsideItsView) {
+    bag({gameuitest::bagItem(900, 500, 1, 0)});
+    bank->openSellPage();
+    ASSERT_NE(bank->sellPage(), nullptr);
+    UI* view = bank->sellPage()->findUI("ItemCellsBack");
+    ASSERT_NE(view, nullptr);
+    UI* page = view->findUI("TradeMainBagCell.ui");
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"Cell_1", "Cell_4"}) {
+        SCOPED_TRACE(name);
+        UI* cell = page->findUI(name);
+        ASSERT_NE(cell, nullptr);
+        const float bottom = page->getPositionY() + cell->getPositionY();
+        EXPECT_GE(bottom, 0.f);
+        EXPECT_LE(bottom + cell->getHeight(), static_cast<float>(view->getHeight()));
+    }
+}
+
 TEST_F(ConSalesTest, ABarredItemIsRefusedAndANewCurrencyAsksForANewPrice) {
     connect();
     hero->setmoney(100000);
