@@ -557,8 +557,11 @@ void UI::setImage(const std::string& name, bool resize) {
         setImageFromPath(fullImagePath(path), resize, true);
         if (m_Image.m_pTexture) return;
         // Neither a frame of a loaded pack nor a single picture: the widget stays empty.
-        eng::logErrorOnce("UI image " + name, "UI: image %s not found (no loaded pack frame, no %s, no %s)",
-                          name.c_str(), fullImagePath("Origin/" + name).c_str(), fullImagePath(path).c_str());
+        const std::string logKey = "UI image " + name;
+        if (!eng::errorReported(logKey))
+            eng::logErrorOnce(logKey, "UI: image %s not found (no loaded pack frame, no %s, no %s)",
+                              name.c_str(), fullImagePath("Origin/" + name).c_str(),
+                              fullImagePath(path).c_str());
     }
     const std::string down = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + "_down.png";
     m_Image.m_pDownRenderBatch = center->GetRenderBatch(down.c_str());
@@ -613,11 +616,13 @@ void UI::setImageFromPath(const std::string& p, bool resize, bool probe) {
         if (m_Image.m_pTexture) m_Image.m_pTexture->release();
         m_Image.m_pTexture = nullptr;
         eng::TextureCache* cache = eng::TextureCache::getInstance();
-        if (eng::Texture2D* cached = cache->textureForKey(p)) {
+        // A safe path's loader takes a texture already cached first; any other path only finds
+        // one cached under its name.
+        if (IsSafeResourcePath(p)) {
+            m_Image.m_pTexture = probe ? cache->addImageIfExists(p) : cache->addImage(p);
+        } else if (eng::Texture2D* cached = cache->textureForKey(p)) {
             cached->retain();
             m_Image.m_pTexture = cached;
-        } else if (IsSafeResourcePath(p)) {
-            m_Image.m_pTexture = probe ? cache->addImageIfExists(p) : cache->addImage(p);
         }
         if (m_Image.m_pTexture && resize) {
             const eng::Size size = m_Image.m_pTexture->getContentSize();
