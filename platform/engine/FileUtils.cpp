@@ -537,6 +537,12 @@ bool FileUtils::isKnownMissing(const std::string& path) const {
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {
+    // A path an earlier resolve handed back (loaders ask with it) is tested without a copy.
+    if (isAbsolutePath(path) && path.find('\\') == std::string::npos) {
+        if (m_misses->has(path, s_generation.load())) return false;
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
     bool knownMissing = false;
     std::string full = resolve(path, knownMissing);
     if (full.empty() || knownMissing) return false;

@@ -211,7 +211,9 @@ void UI::setText(const std::string& text, int size, int align) {
 }
 
 void UI::setText(const std::string& text, int size, const eng::Size& box, int align, bool autoLineBreak) {
-    setText(text, size, box, align, m_strTextFontName[0], autoLineBreak);
+    // Every layout widget passes here: the font's name is made once, not for each call.
+    static const std::string font = m_strTextFontName[0];
+    setText(text, size, box, align, font, autoLineBreak);
 }
 
 void UI::setText(const std::string& text, int size, const eng::Size& box, int align, const std::string& font,
@@ -590,8 +592,10 @@ void UI::setImage(const std::string& name, bool resize) {
 
 std::string UI::fullImagePath(const std::string& path) const {
     std::string p = underLanguageRoot(path) ? _fixPathByLanguage(path) : path;
-    size_t dot = p.find('.');
-    return (dot == std::string::npos ? p : p.substr(0, dot)) + ".pvr.ccz";
+    const size_t dot = p.find('.');
+    if (dot != std::string::npos) p.resize(dot);
+    p += ".pvr.ccz";
+    return p;
 }
 
 void UI::setImageByFullPath(const std::string& path, bool resize) {
