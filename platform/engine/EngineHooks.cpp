@@ -76,6 +76,11 @@ void logErrorOnce(const std::string& key, const char* fmt, ...) {
     va_end(ap);
 }
 
+bool errorReported(const std::string& key) {
+    std::lock_guard<std::mutex> lock(reportedMutex());
+    return reported().count(key) != 0;
+}
+
 void resetReportedErrors() {
     std::lock_guard<std::mutex> lock(reportedMutex());
     reported().clear();

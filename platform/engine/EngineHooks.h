@@ -31,6 +31,8 @@ void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // goes to the system log (tag "resources"), where a device's user or the desktop host's
 // standard error sees it. Any thread.
 void logErrorOnce(const std::string& key, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// True once `key` was reported: a caller may skip building the line's arguments.
+bool errorReported(const std::string& key);
 // Forgets which keys were reported (tests).
 void resetReportedErrors();
 

@@ -126,45 +126,55 @@ struct FileUtils::FolderCache {
     }
 };
 
-// Disk paths of relative resource names found missing (in every letter case), and the paths
-// names were found at, valid while the generation they were found under is current. A found
-// name resolves without a look at the disk (readers still find a file removed since missing).
+// Disk paths of relative resource names found missing (in every letter case), and what names
+// resolved to as asked (the path found, or the path found missing), valid while the generation
+// they were found under is current. A found name resolves without a look at the disk (readers
+// still find a file removed since missing); a name asked again costs one look-up.
 struct FileUtils::MissCache {
     // Names come from tables and the server; past this many a set starts again.
     static constexpr std::size_t kMaxEntries = 16384;
+    struct Resolved {
+        std::string path;
+        bool missing = false;
+    };
     std::mutex mutex;
     unsigned generation = 0;
     std::unordered_set<std::string> paths;
-    std::unordered_map<std::string, std::string> found;  // name as asked -> its path
+    std::unordered_map<std::string, Resolved> byName;  // name as asked -> its path
 
     bool has(const std::string& path, unsigned current) {
         std::lock_guard<std::mutex> lock(mutex);
         return generation == current && paths.count(path) != 0;
     }
-    bool foundAt(const std::string& name, unsigned current, std::string& path) {
+    bool lookup(const std::string& name, unsigned current, std::string& path, bool& missing) {
         std::lock_guard<std::mutex> lock(mutex);
         if (generation != current) return false;
-        auto it = found.find(name);
-        if (it == found.end()) return false;
-        path = it->second;
+        auto it = byName.find(name);
+        if (it == byName.end()) return false;
+        path = it->second.path;
+        missing = it->second.missing;
         return true;
     }
     // `seen` is the generation the search started under: a search that overlapped a change
     // (a file written meanwhile) is not remembered.
-    void add(const std::string& path, unsigned seen) {
+    void add(const std::string& name, const std::string& path, unsigned seen) {
         std::lock_guard<std::mutex> lock(mutex);
         if (!current(seen)) return;
         if (paths.size() >= kMaxEntries) paths.clear();
         paths.insert(path);
+        remember(name, path, true);
     }
     void addFound(const std::string& name, const std::string& path, unsigned seen) {
         std::lock_guard<std::mutex> lock(mutex);
         if (!current(seen)) return;
-        if (found.size() >= kMaxEntries) found.clear();
-        found.emplace(name, path);
+        remember(name, path, false);
     }
 
 private:
+    void remember(const std::string& name, const std::string& path, bool missing) {
+        if (byName.size() >= kMaxEntries) byName.clear();
+        byName.emplace(name, Resolved{path, missing});
+    }
     // Under the lock: false when `seen` is no longer the generation; clears what an older one
     // left.
     bool current(unsigned seen) {
@@ -172,7 +182,7 @@ private:
         if (seen != now) return false;
         if (generation != now) {
             paths.clear();
-            found.clear();
+            byName.clear();
             generation = now;
         }
         return true;
@@ -449,13 +459,25 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 
 std::string FileUtils::resolve(const std::string& filename, bool& knownMissing) const {
     knownMissing = false;
-    const std::string name = withForwardSlashes(filename);
-    if (name.empty()) return name;
+    // Most names have no backslash and are used as given.
+    std::string converted;
+    const bool backslashed = filename.find('\\') != std::string::npos;
+    if (backslashed) converted = withForwardSlashes(filename);
+    const std::string& name = backslashed ? converted : filename;
+    if (name.empty()) return std::string();
     const unsigned generation = s_generation.load();
     if (isAbsolutePath(name)) {
         // A path handed back by an earlier resolve.
         knownMissing = m_misses->has(name, generation);
         return name;
+    }
+    // A name resolved under this generation was resolved where names resolve now (every change
+    // of root, package or switch moves the generation), and package names are never kept.
+    std::string known;
+    bool missing = false;
+    if (m_misses->lookup(name, generation, known, missing)) {
+        knownMissing = missing;
+        return known;
     }
     std::string base;
     {
@@ -466,11 +488,10 @@ std::string FileUtils::resolve(const std::string& filename, bool& knownMissing) 
         }
         base = isAbsolutePath(m_resourceRoot) ? m_resourceRoot : m_writablePath + m_resourceRoot;
     }
-    std::string found;
-    if (m_misses->foundAt(name, generation, found)) return found;
     std::string full = base + name;
     if (m_misses->has(full, generation)) {
         knownMissing = true;
+        m_misses->add(name, full, generation);
         return full;
     }
     if (isRegularFile(full)) {
@@ -483,7 +504,7 @@ std::string FileUtils::resolve(const std::string& filename, bool& knownMissing) 
         m_misses->addFound(name, matched, generation);
         return matched;
     }
-    m_misses->add(full, generation);
+    m_misses->add(name, full, generation);
     return full;
 }
 
@@ -516,6 +537,12 @@ bool FileUtils::isKnownMissing(const std::string& path) const {
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {
+    // A path an earlier resolve handed back (loaders ask with it) is tested without a copy.
+    if (isAbsolutePath(path) && path.find('\\') == std::string::npos) {
+        if (m_misses->has(path, s_generation.load())) return false;
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
     bool knownMissing = false;
     std::string full = resolve(path, knownMissing);
     if (full.empty() || knownMissing) return false;

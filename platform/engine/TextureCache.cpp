@@ -113,12 +113,15 @@ Texture2D* TextureCache::addImageIfExists(const std::string& path) {
 
 Texture2D* TextureCache::addFileImage(const std::string& path, bool reportMissing) {
     if (path.empty()) return nullptr;
-    if (Texture2D* found = textureForKey(path)) {
-        found->retain();
-        return found;
-    }
+    // The key as given, then the path it resolves to (as textureForKey looks), resolved once.
+    auto it = m_textures.find(path);
     FileUtils* files = FileUtils::getInstance();
-    const std::string full = files->fullPathForFilename(path);
+    const std::string full = it != m_textures.end() ? std::string() : files->fullPathForFilename(path);
+    if (it == m_textures.end()) it = m_textures.find(full);
+    if (it != m_textures.end()) {
+        it->second->retain();
+        return it->second;
+    }
     if (!files->isFileExist(full)) {
         if (reportMissing)
             logErrorOnce(full, "TextureCache: missing texture %s (%s)", path.c_str(), full.c_str());

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "common/base/Language.h"
 #include "common/base/Log.h"
@@ -439,7 +440,13 @@ RenderBatchData* ImageCenter::GetRenderBatch(int batchID) const {
 
 RenderBatchData* ImageCenter::GetRenderBatch(const char* name) const {
     if (!name) return nullptr;
-    auto it = mRenderBatchByName.find(RenderBatchLookupKey(name));
+    // RenderBatchLookupKey without copying the whole path: widgets ask for several per picture.
+    std::string_view key(name);
+    const size_t slash = key.rfind('/');
+    if (slash != std::string_view::npos) key.remove_prefix(slash + 1);
+    const size_t dot = key.find('.');
+    if (dot != std::string_view::npos) key = key.substr(0, dot);
+    auto it = mRenderBatchByName.find(std::string(key));
     return it == mRenderBatchByName.end() ? nullptr : it->second;
 }
 

@@ -211,7 +211,9 @@ void UI::setText(const std::string& text, int size, int align) {
 }
 
 void UI::setText(const std::string& text, int size, const eng::Size& box, int align, bool autoLineBreak) {
-    setText(text, size, box, align, m_strTextFontName[0], autoLineBreak);
+    // Every layout widget passes here: the font's name is made once, not for each call.
+    static const std::string font = m_strTextFontName[0];
+    setText(text, size, box, align, font, autoLineBreak);
 }
 
 void UI::setText(const std::string& text, int size, const eng::Size& box, int align, const std::string& font,
@@ -557,8 +559,11 @@ void UI::setImage(const std::string& name, bool resize) {
         setImageFromPath(fullImagePath(path), resize, true);
         if (m_Image.m_pTexture) return;
         // Neither a frame of a loaded pack nor a single picture: the widget stays empty.
-        eng::logErrorOnce("UI image " + name, "UI: image %s not found (no loaded pack frame, no %s, no %s)",
-                          name.c_str(), fullImagePath("Origin/" + name).c_str(), fullImagePath(path).c_str());
+        const std::string logKey = "UI image " + name;
+        if (!eng::errorReported(logKey))
+            eng::logErrorOnce(logKey, "UI: image %s not found (no loaded pack frame, no %s, no %s)",
+                              name.c_str(), fullImagePath("Origin/" + name).c_str(),
+                              fullImagePath(path).c_str());
     }
     const std::string down = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + "_down.png";
     m_Image.m_pDownRenderBatch = center->GetRenderBatch(down.c_str());
@@ -587,8 +592,10 @@ void UI::setImage(const std::string& name, bool resize) {
 
 std::string UI::fullImagePath(const std::string& path) const {
     std::string p = underLanguageRoot(path) ? _fixPathByLanguage(path) : path;
-    size_t dot = p.find('.');
-    return (dot == std::string::npos ? p : p.substr(0, dot)) + ".pvr.ccz";
+    const size_t dot = p.find('.');
+    if (dot != std::string::npos) p.resize(dot);
+    p += ".pvr.ccz";
+    return p;
 }
 
 void UI::setImageByFullPath(const std::string& path, bool resize) {
@@ -613,11 +620,13 @@ void UI::setImageFromPath(const std::string& p, bool resize, bool probe) {
         if (m_Image.m_pTexture) m_Image.m_pTexture->release();
         m_Image.m_pTexture = nullptr;
         eng::TextureCache* cache = eng::TextureCache::getInstance();
-        if (eng::Texture2D* cached = cache->textureForKey(p)) {
+        // A safe path's loader takes a texture already cached first; any other path only finds
+        // one cached under its name.
+        if (IsSafeResourcePath(p)) {
+            m_Image.m_pTexture = probe ? cache->addImageIfExists(p) : cache->addImage(p);
+        } else if (eng::Texture2D* cached = cache->textureForKey(p)) {
             cached->retain();
             m_Image.m_pTexture = cached;
-        } else if (IsSafeResourcePath(p)) {
-            m_Image.m_pTexture = probe ? cache->addImageIfExists(p) : cache->addImage(p);
         }
         if (m_Image.m_pTexture && resize) {
             const eng::Size size = m_Image.m_pTexture->getContentSize();

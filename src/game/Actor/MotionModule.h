@@ -45,6 +45,35 @@ protected:
     Charactor* m_owner;
 };
 
+// The points still to walk, first first. An empty queue holds no memory: most actors on a map
+// are never given a path.
+class PointQueue {
+public:
+    bool empty() const { return m_head == m_points.size(); }
+    size_t size() const { return m_points.size() - m_head; }
+    const eng::Point& front() const { return m_points[m_head]; }
+    const eng::Point& back() const { return m_points.back(); }
+    void push_back(const eng::Point& p) { m_points.push_back(p); }
+    void pop_front() {
+        if (++m_head == m_points.size()) {
+            clear();
+        } else if (m_head >= kCompactAt && m_head * 2 >= m_points.size()) {
+            // A path fed while it is walked drops its walked points now and then.
+            m_points.erase(m_points.begin(), m_points.begin() + static_cast<std::ptrdiff_t>(m_head));
+            m_head = 0;
+        }
+    }
+    void clear() {
+        m_points.clear();
+        m_head = 0;
+    }
+
+private:
+    static constexpr size_t kCompactAt = 64;
+    std::vector<eng::Point> m_points;
+    size_t m_head = 0;
+};
+
 class RoutingModule : public MotionModule {
 public:
     using MotionModule::MotionModule;
@@ -56,7 +85,7 @@ public:
     const eng::Point& GetNextPos() const { return m_next; }
     void SetNextPos(const eng::Point& p) { m_next = p; }
     bool IsNear(const eng::Point& p, float d) const;
-    const std::deque<eng::Point>& GetWalkList() const { return m_path; }
+    const PointQueue& GetWalkList() const { return m_path; }
 
     virtual void AddTargetPath(const eng::Point& p) { m_path.push_back(p); }
     virtual void CleanPath();
@@ -77,7 +106,7 @@ protected:
     void MoveToNextPos(float step);
     void faceToward(const eng::Point& to);
 
-    std::deque<eng::Point> m_path;
+    PointQueue m_path;
     eng::Point m_next{-1, -1};
 };
 

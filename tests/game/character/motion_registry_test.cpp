@@ -44,6 +44,35 @@ TEST_F(Motion, AWalkerTurnsWithoutMovingAndPausesAtEveryPoint) {
     EXPECT_EQ(c->GetStateMachine()->getCurrentStateParam(), eDirection_Up);
 }
 
+// A path fed while it is walked (the server's positions arrive as the walker goes) gives its
+// points back in order however long it runs, dropping walked points as it goes.
+TEST(WalkList, PointsFedWhileWalkedComeBackInOrder) {
+    PointQueue path;
+    EXPECT_TRUE(path.empty());
+    int fed = 0, taken = 0;
+    for (int round = 0; round < 300; ++round) {
+        for (int k = 0; k < (round % 3 == 0 ? 2 : 1); ++k) {
+            path.push_back(eng::Point(static_cast<float>(fed), 0.f));
+            ++fed;
+        }
+        ASSERT_EQ(path.back().x, static_cast<float>(fed - 1));
+        ASSERT_EQ(path.front().x, static_cast<float>(taken)) << "round " << round;
+        path.pop_front();
+        ++taken;
+        ASSERT_EQ(path.size(), static_cast<size_t>(fed - taken));
+    }
+    while (!path.empty()) {
+        ASSERT_EQ(path.front().x, static_cast<float>(taken));
+        path.pop_front();
+        ++taken;
+    }
+    EXPECT_EQ(taken, fed);
+    path.push_back(eng::Point(7.f, 8.f));
+    EXPECT_EQ(path.front(), eng::Point(7.f, 8.f));
+    path.clear();
+    EXPECT_TRUE(path.empty());
+}
+
 TEST_F(Motion, AHeroStepCarriesOnAlongTheFollowingPoints) {
     TestChar* hero = add(1, ACTORTYPE_HERO, eng::Point(0, 0));
     registry.SetHero(hero);
