@@ -191,13 +191,13 @@ void CConSalesBank::addOderToPage(const pk::ConSales_FindItems_Result* msg) {
         row->setEvent(TEventType_TouchEnded, &onOrderItemSelect, order);
         fillOrderRow(row, *order, true, now);
     }
+    Log::GetInstance()->info_out("market: page %d of %d order(s) shown, %zu on it", m_page, m_total,
+                                 m_found.size());
     if (!m_resultTree) return;
     m_resultTree->updateChild();
     const int listHeight = m_resultView ? m_resultView->getHeight() : 0;
     m_resultTree->setPosition(0, listHeight - static_cast<int>(m_resultTree->getHeight()) - 10);
     if (m_resultView) m_resultView->resetStartPos();
-    Log::GetInstance()->info_out("market: page %d of %d order(s) shown, %zu on it", m_page, m_total,
-                                 m_found.size());
 }
 
 void CConSalesBank::onOrderSelect(UITreeItem* row) {
