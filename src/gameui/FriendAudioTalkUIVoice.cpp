@@ -202,7 +202,10 @@ void FriendAudioTalkUI::onUpdate(float dt) {
         m_fRemainTime = kRecordSeconds;
         return;
     }
+    const int shownBefore = static_cast<int>(m_fRemainTime);
     m_fRemainTime -= dt;
+    if (static_cast<int>(m_fRemainTime) != shownBefore && m_fRemainTime > 0.f)
+        Log::GetInstance()->info_out("voice: recording, %d s left", static_cast<int>(m_fRemainTime));
     if (m_fRemainTime <= 0.f) {
         m_nRecordState = VoiceRecordState_Stopped;
         onSendAudio();

@@ -11,6 +11,7 @@
 #include "common/CText.h"
 #include "common/ColorCfg.h"
 #include "common/ItemCfg.h"
+#include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/HeroEvents.h"
@@ -230,6 +231,7 @@ void CItemGetUI::update(float dt) {
         if (it->m_eState == ItemMove_Done) {
             if (it->m_pUI) it->m_pUI->removeFromParentAndCleanup(true);
             m_Notices.erase(it);
+            if (m_Notices.empty()) Log::GetInstance()->info_out("gain notices: all gone");
             break;
         }
     }

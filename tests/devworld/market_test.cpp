@@ -50,8 +50,11 @@ TEST(DevWorldMarket, SignInBazaarMarketAndTradeBetweenTwoClients) {
     EXPECT_EQ(server.find("command: @trade lock"), std::string::npos) << server;
     EXPECT_EQ(server.find("command: @trade affirm"), std::string::npos) << server;
     const std::string seller = devworld::clientLog(run);
-    EXPECT_TRUE(devworld::inOrder(seller, {"sign-in: result 0", "trade: started with Tamsin", "trade: locked",
-                                           "trade: affirmed", "trade: done (ended by "}))
+    // Sella locks only once Tamsin's sum has come (a new sum unlocks) and affirms once both are
+    // locked.
+    EXPECT_TRUE(devworld::inOrder(
+        seller, {"sign-in: result 0", "trade: started with Tamsin", "trade: partner's money 1000",
+                 "trade: locked", "trade: partner locked", "trade: affirmed", "trade: done (ended by "}))
         << seller;
     devworld::expectScreens(
         run,

@@ -127,6 +127,7 @@ void CMainUIOpenCloseHandle::Update(float dt) {
         if (!ui || !ui->isVisible()) continue;
         float reachSq = d.m_fMoveDis * d.m_fMoveDis;
         if (d.m_bOpen) {
+            const bool wasAtRest = d.m_iAlpha == 254 && d.m_fScale >= 1.f && ui->getPosition() == d.m_OpenPos;
             d.m_iAlpha = std::min(254, d.m_iAlpha + static_cast<int>(kAlphaSpeed * dt));
             d.m_fScale = std::min(1.f, d.m_fScale + kScaleSpeed * dt);
             ui->setColor(white(d.m_iAlpha));
@@ -140,6 +141,9 @@ void CMainUIOpenCloseHandle::Update(float dt) {
                     ui->setPosition(pos - d.m_MoveDir * (d.m_fCurSpeed * dt));
                 }
             }
+            // What a script waits for before it shows the screen with the window at rest.
+            if (!wasAtRest && d.m_iAlpha == 254 && d.m_fScale >= 1.f && ui->getPosition() == d.m_OpenPos)
+                Log::GetInstance()->info_out("window %s open", ui->getName().c_str());
         } else {
             d.m_iAlpha = std::max(0, d.m_iAlpha - static_cast<int>(kAlphaSpeed * dt));
             d.m_fScale = std::max(0.1f, d.m_fScale - kScaleSpeed * dt);

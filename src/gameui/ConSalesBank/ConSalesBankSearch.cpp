@@ -191,6 +191,8 @@ void CConSalesBank::addOderToPage(const pk::ConSales_FindItems_Result* msg) {
         row->setEvent(TEventType_TouchEnded, &onOrderItemSelect, order);
         fillOrderRow(row, *order, true, now);
     }
+    Log::GetInstance()->info_out("market: page %d of %d order(s) shown, %zu on it", m_page, m_total,
+                                 m_found.size());
     if (!m_resultTree) return;
     m_resultTree->updateChild();
     const int listHeight = m_resultView ? m_resultView->getHeight() : 0;

@@ -592,6 +592,7 @@ void CNewZORZP::updateAnim(float dt) {
     UpdateInfo();
     refreshing = busy = false;
     target = travelled = elapsed = 0.f;
+    Log::GetInstance()->info_out("companion wheel: cells refreshed");
 }
 
 void CNewZORZP::update(float dt) {

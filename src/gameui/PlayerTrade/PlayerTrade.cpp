@@ -535,7 +535,10 @@ void CPlayerTrade::setSelfMoney(int m) {
 
 void CPlayerTrade::setOtherMoney(int m) {
     // A new sum on the partner's side is a new offer: the hero's lock must not carry over to it.
-    if (m != m_otherMoney) unlocktrade();
+    if (m != m_otherMoney) {
+        unlocktrade();
+        Log::GetInstance()->info_out("trade: partner's money %d", m);
+    }
     m_otherMoney = m;
     if (m_otherMoneyLabel) m_otherMoneyLabel->setText(SafeFormat("%d", m));
     showLockButton(isHaveItem());
@@ -566,6 +569,7 @@ void CPlayerTrade::onLockTrade(int side, int lock) {
         if (lock) Log::GetInstance()->info_out("trade: locked");
     } else if (side == 1) {
         setOtherLock(lock != 0);
+        if (lock) Log::GetInstance()->info_out("trade: partner locked");
     }
 }
 
@@ -575,6 +579,7 @@ void CPlayerTrade::onAffrimTrade(int side, int affirm) {
         if (affirm) Log::GetInstance()->info_out("trade: affirmed");
     } else if (side == 1) {
         setOtherAffirm(affirm != 0);
+        if (affirm) Log::GetInstance()->info_out("trade: partner affirmed");
     }
 }
 
