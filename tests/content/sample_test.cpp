@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -404,6 +405,29 @@ TEST_F(Sample, TheChestEffectSheetDrawsTheOpeningGlowAndBurst) {
         EXPECT_NE(s->GetAnimFrame(a, 0), blank) << a;
     }
     s->release();
+}
+
+// Automatic play walks to a dungeon's hunting point once nothing is left to fight: it must be a
+// walkable cell, well clear of the exit transport, or that walk takes the hero out of the
+// dungeon before its clearance is settled.
+TEST_F(Sample, EveryDungeonsHuntingPointIsOpenGroundAwayFromItsExit) {
+    MapSettingCfg settings;
+    ASSERT_TRUE(settings.init("mapsetting"));
+    MapCfg maps;
+    ASSERT_TRUE(maps.init(&settings.getMap()));
+    int dungeons = 0;
+    for (const auto& [id, row] : settings.getMap()) {
+        if (row.type != 2) continue;
+        SCOPED_TRACE(id);
+        ++dungeons;
+        const MapData* m = maps.getMapCfgData(id);
+        ASSERT_NE(m, nullptr);
+        const int x = row.AutoFightInCopyMapRoutPosX, y = row.AutoFightInCopyMapRoutPosY;
+        EXPECT_EQ(m->cellAt(x / 32, y / 32) & 1, 0) << x << "," << y;
+        for (const TransportData& t : m->transports)
+            EXPECT_GT(std::hypot(t.x - x, t.y - y), 4 * 32.0) << "transport at " << t.x << "," << t.y;
+    }
+    EXPECT_GE(dungeons, 3);
 }
 
 // Every sound the game plays by name is there and decodes: the title music (a few seconds, the

@@ -50,12 +50,15 @@ TEST(DevWorldEvents, QuizWheelAndWorldBossThroughTheirWindows) {
 
     const std::string client = devworld::clientLog(run);
     EXPECT_TRUE(devworld::inOrder(
-        client,
-        {"quiz phase 0 question 0", "quiz window opened", "quiz phase 1 question 1", "quiz help 2 granted",
-         "quiz phase 2 question 1", "COMMIT:1\t1\t", "COMMIT RET: RIGHT", "quiz phase 4 question 0",
-         "lucky wheel: opened", "lucky wheel: spin to cell 7", "lucky wheel stopped on cell 7",
-         "lucky wheel: spin to cell 12", "lucky wheel stopped on cell 12", "wheel bag: take all sent",
-         "world boss join panel opened", "world boss ranking received entries=1"}))
+        client, {"quiz phase 0 question 0", "quiz phase 1 question 1", "quiz help 2 granted",
+                 "quiz phase 2 question 1", "COMMIT:1\t1\t", "COMMIT RET: RIGHT", "quiz phase 4 question 0",
+                 "lucky wheel: opened", "lucky wheel: spin to cell 7", "lucky wheel stopped on cell 7",
+                 "lucky wheel: spin to cell 12", "lucky wheel stopped on cell 12", "wheel bag: take all sent",
+                 "world boss join panel opened", "world boss ranking received entries=1"}))
+        << client;
+    // The quiz's icon opened its window; on a slow client after the count-down's end.
+    EXPECT_TRUE(
+        devworld::inOrder(client, {"quiz phase 0 question 0", "quiz window opened", "quiz help 2 granted"}))
         << client;
     // The light stops on the server's cells, spin for spin.
     const std::vector<int> spun = numbersOf(server, std::regex(R"(wheel spun cell (\d+):)"));

@@ -503,13 +503,20 @@ void CopyFlopTreasureChest::Update(float dt) {
     }
     UpdateAnim();
     // Bobbing item icons: grow in over half a second, then move 2 pixels up and down.
+    bool grewNow = false;
+    bool allGrown = true;
     for (Growing& g : growing) {
         UI* icon = g.icon;
         UI* holder = icon ? dynamic_cast<UI*>(icon->getParent()) : nullptr;
         if (!holder) continue;
         const float scale = holder->getScale();
         if (scale < 1.f) {
-            holder->setScale(std::min(1.f, scale + 2.f * dt));
+            const float next = std::min(1.f, scale + 2.f * dt);
+            holder->setScale(next);
+            if (next >= 1.f)
+                grewNow = true;
+            else
+                allGrown = false;
             continue;
         }
         g.timer += dt;
@@ -521,6 +528,11 @@ void CopyFlopTreasureChest::Update(float dt) {
             g.timer = 0.f;
         }
     }
+    // What a script waits for before it shows the drawn items whole.
+    const bool itemsDue = std::any_of(records.begin(), records.end(),
+                                      [](const CopyFlopTreasureChestData& r) { return r.state <= 5; });
+    if (grewNow && allGrown && !itemsDue && stored.empty())
+        Log::GetInstance()->info_out("dungeon: %d drawn item(s) shown", static_cast<int>(growing.size()));
     // The contents of the chests not picked fill the lowest free chests.
     if (records.empty() && !stored.empty()) {
         for (const pk::GS2U_SettleAccountsResult& res : stored) {
