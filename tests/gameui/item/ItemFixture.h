@@ -10,6 +10,7 @@
 #include "common/ItemCfg.h"
 #include "engine/FileUtils.h"
 #include "engine/ResourceThread.h"
+#include "game/Item/FightPointState.h"
 #include "game/Item/ItemMgr.h"
 #include "game/task/TaskFixture.h"
 #include "gameui/GetItemAnim.h"
@@ -68,6 +69,8 @@ protected:
         listening.clear();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
+        // The worn pieces are the world's, not a window's: the world's leave step drops them.
+        FightPointState::get().leaveWorld();
         Session::get().setServerTime(0);
         CGetItemAnim::instance()->UnInit();
         files->setResourceRoot(savedRoot);
