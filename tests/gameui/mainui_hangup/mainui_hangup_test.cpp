@@ -108,6 +108,10 @@ protected:
         registry.onGameStateLeave();
         world.reset();
         CText::Instance()->Uninit();
+        // The layer empties before any frame, as at the in-game state's end: a frame's widget
+        // updates would build the left screen again, with its listeners and roots.
+        manager().clear();
+        if (eng::Node* l = layer()) l->removeAllChildrenWithCleanup(true);
         PanelTest::TearDown();
     }
     UI* load(const char* layout) {

@@ -77,6 +77,10 @@ protected:
         // The main screen's load builds the world's panels: they leave as the in-game state's end
         // has them leave, before the layer is emptied, so that none keeps a freed root.
         worldlife::run(WorldPhase::Leave);
+        // The layer empties at once, as there: a frame now would run the left screen's widget
+        // updates, which build the screen again with roots the emptied layer then frees.
+        UIManager::Instance()->clear();
+        if (eng::Node* l = layer()) l->removeAllChildrenWithCleanup(true);
         resetAutoPlay();
         CText::Instance()->Uninit();
         MessageTips::instance()->unInit();
