@@ -373,7 +373,7 @@ void EquipChangeUIZOR::ShowReineMessage() {
     }
     view->resetStartPos();
     view->SetScrollType(4);
-    if (UIText* label = initSmallRichText(text, 16.f, 300.f, 17)) {
+    if (UIText* label = initListRichText(text, 16.f, 300.f, 17)) {
         const int vh = view->getHeight(), th = label->getHeight();
         label->setPosition(0, vh >= th ? (vh - th) / 2 : vh - th);
         view->removeAllChildrenWithCleanup(true);

@@ -81,10 +81,9 @@ void SetScrollViewInfoForNextQualityAbi(std::string& names, std::string& values,
     UIText::addStrItemToString(names, "        " + name + "\n", orange, false);
 }
 
-UIText* initSmallRichText(const std::string& text, float size, float width, int align) {
+UIText* initListRichText(const std::string& text, float size, float width, int align) {
     UIText* label = UIText::initUITextWithString(std::string(), size, eng::Size(width, 0.f), align, true);
     if (!label) return nullptr;
-    label->setTextScale(0.55f);
     label->setText(text);
     return label;
 }
@@ -97,8 +96,8 @@ void SetScrollViewInfo(UIScrollView* view, std::string& names, std::string& valu
     view->setVisible(true);
     const float w = static_cast<float>(view->getWidth());
     const int h = view->getHeight();
-    UIText* left = initSmallRichText(names, 16.f, w - 60.f, 17);
-    UIText* right = initSmallRichText(values, 16.f, w - 15.f, 20);
+    UIText* left = initListRichText(names, 16.f, w - 120.f, 17);
+    UIText* right = initListRichText(values, 16.f, w - 15.f, 20);
     if (left) {
         left->setPosition(0, h - left->getHeight() - 8);
         view->addChild(left);

@@ -23,8 +23,7 @@ constexpr int kRefineSummaryLineSize = 512;
 // `line` (kRefineSummaryLineSize bytes) gets the one-line summary of the next quality's value.
 void SetScrollViewInfoForNextQualityAbi(std::string& names, std::string& values, int value, std::string name,
                                         char* line);
-// A rich text of the upgrade pages' lists (automatic line breaks, `width` wide), drawn at the
-// small text scale so that the long attribute names keep to one line in their column.
-UIText* initSmallRichText(const std::string& text, float size, float width, int align);
+// A rich text of the upgrade pages' lists (automatic line breaks, `width` wide).
+UIText* initListRichText(const std::string& text, float size, float width, int align);
 // Replaces the view's content by the two columns side by side, scrolled to the start.
 void SetScrollViewInfo(UIScrollView* view, std::string& names, std::string& values);

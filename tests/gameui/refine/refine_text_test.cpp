@@ -84,8 +84,20 @@ TEST_F(RefineText, ShowingColumnsReplacesTheViewsContent) {
     std::string names = "<C=255,255,255>a\n</C>", values = "<C=255,255,255>1\n</C>";
     SetScrollViewInfo(view, names, values);
     SetScrollViewInfo(view, names, values);
-    EXPECT_EQ(view->getChildrenCount(), 2u);
+    ASSERT_EQ(view->getChildrenCount(), 2u);
     EXPECT_TRUE(view->isVisible());
+    // Names left in the view's width less 120, values right in its width less 15, both at the
+    // default scale.
+    struct Column {
+        int index;
+        int width;
+    };
+    for (const Column c : {Column{0, view->getWidth() - 120}, Column{1, view->getWidth() - 15}}) {
+        auto* text = dynamic_cast<UIText*>(view->getChildren().at(c.index));
+        ASSERT_NE(text, nullptr) << c.index;
+        EXPECT_EQ(text->getWidth(), c.width) << c.index;
+        EXPECT_FLOAT_EQ(text->getTextScale(), UIText::kDefaultTextScale) << c.index;
+    }
 }
 
 }  // namespace
