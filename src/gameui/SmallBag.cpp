@@ -84,6 +84,16 @@ SmallBag::~SmallBag() {
     release();
 }
 
+void keepSheetsFirstRowInView(UI* sheet, int viewHeight) {
+    if (!sheet) return;
+    UI* first = sheet->findUI("Cell_1");
+    if (!first) return;
+    constexpr float kTopGap = 8.f;
+    const float top = sheet->getPositionY() + first->getPositionY() + first->getHeight();
+    const float over = top - (static_cast<float>(viewHeight) - kTopGap);
+    if (over > 0.f) sheet->setPosition(sheet->getPositionX(), sheet->getPositionY() - over);
+}
+
 void SmallBag::init() {
     m_initialised = true;
     m_itemCells = std::make_unique<ItemCell[]>(kCells);

@@ -17,6 +17,12 @@ enum SmallBagState {
     SmallBagState_NpcItemStore = 3,
 };
 
+// The bag's cell sheet ("TradeMainBagCell.ui") in another window's scroll view of viewHeight sits
+// lower there than in the small bag: a first row left above the view's top could never be
+// scrolled to, so the sheet comes down until that row (and the selection frame around it) is
+// inside.
+void keepSheetsFirstRowInView(UI* sheet, int viewHeight);
+
 class SmallBag : public panelroot::Life<SmallBag> {
     friend struct panelroot::LifeAccess;
 

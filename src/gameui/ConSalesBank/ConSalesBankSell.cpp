@@ -22,6 +22,7 @@
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
+#include "gameui/SmallBag.h"
 #include "protocol/player.h"
 
 using namespace consales;
@@ -154,15 +155,7 @@ void CConSalesBank::buildSellPage() {
     if (!grid) return;
     grid->setSize(m_sellCellsView->getWidth(), 2975);
     grid->setPosition(-10, m_sellCellsView->getHeight() - 2895);
-    // The grid sheet is the small bag's, which sits lower in its view: a first row left above
-    // the view's top could never be scrolled to, so the sheet comes down until that row (and the
-    // selection frame around it) is inside.
-    if (UI* first = grid->findUI("Cell_1")) {
-        constexpr float kTopGap = 8.f;
-        const float top = grid->getPositionY() + first->getPositionY() + first->getHeight();
-        const float over = top - (m_sellCellsView->getHeight() - kTopGap);
-        if (over > 0.f) grid->setPosition(-10, grid->getPositionY() - over);
-    }
+    keepSheetsFirstRowInView(grid, m_sellCellsView->getHeight());
     if (m_sellSelected) {
         m_sellSelected->retain();
         m_sellSelected->removeFromParent();

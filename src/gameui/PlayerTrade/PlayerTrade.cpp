@@ -21,6 +21,7 @@
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
+#include "gameui/SmallBag.h"
 #include "protocol/player.h"
 
 namespace {
@@ -183,15 +184,7 @@ void CPlayerTrade::buildWindow() {
         if (UI* page = bagView->loadChild("TradeMainBagCell.ui")) {
             page->setSize(bagView->getWidth(), 2975);
             page->setPosition(-10, bagView->getHeight() - 2895);
-            // The grid sheet is the small bag's, which sits lower in its view: a first row left
-            // above the view's top could never be scrolled to, so the page comes down until that
-            // row (and the selection frame around it) is inside.
-            if (UI* first = page->findUI("Cell_1")) {
-                constexpr float kTopGap = 8.f;
-                const float top = page->getPositionY() + first->getPositionY() + first->getHeight();
-                const float over = top - (bagView->getHeight() - kTopGap);
-                if (over > 0.f) page->setPosition(-10, page->getPositionY() - over);
-            }
+            keepSheetsFirstRowInView(page, bagView->getHeight());
             if (m_selected) {
                 m_selected->retain();
                 m_selected->removeFromParent();
