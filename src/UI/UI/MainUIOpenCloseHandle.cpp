@@ -127,7 +127,10 @@ void CMainUIOpenCloseHandle::Update(float dt) {
         if (!ui || !ui->isVisible()) continue;
         float reachSq = d.m_fMoveDis * d.m_fMoveDis;
         if (d.m_bOpen) {
-            const bool wasAtRest = d.m_iAlpha == 254 && d.m_fScale >= 1.f && ui->getPosition() == d.m_OpenPos;
+            auto atRest = [&] {
+                return d.m_iAlpha == 254 && d.m_fScale >= 1.f && ui->getPosition() == d.m_OpenPos;
+            };
+            const bool wasAtRest = atRest();
             d.m_iAlpha = std::min(254, d.m_iAlpha + static_cast<int>(kAlphaSpeed * dt));
             d.m_fScale = std::min(1.f, d.m_fScale + kScaleSpeed * dt);
             ui->setColor(white(d.m_iAlpha));
@@ -142,8 +145,7 @@ void CMainUIOpenCloseHandle::Update(float dt) {
                 }
             }
             // What a script waits for before it shows the screen with the window at rest.
-            if (!wasAtRest && d.m_iAlpha == 254 && d.m_fScale >= 1.f && ui->getPosition() == d.m_OpenPos)
-                Log::GetInstance()->info_out("window %s open", ui->getName().c_str());
+            if (!wasAtRest && atRest()) Log::GetInstance()->info_out("window %s open", ui->getName().c_str());
         } else {
             d.m_iAlpha = std::max(0, d.m_iAlpha - static_cast<int>(kAlphaSpeed * dt));
             d.m_fScale = std::max(0.1f, d.m_fScale - kScaleSpeed * dt);
