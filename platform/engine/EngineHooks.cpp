@@ -1,5 +1,6 @@
 #include "engine/EngineHooks.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -81,9 +82,18 @@ bool errorReported(const std::string& key) {
     return reported().count(key) != 0;
 }
 
+namespace {
+std::atomic<unsigned> g_reportedResets{0};
+}
+
 void resetReportedErrors() {
     std::lock_guard<std::mutex> lock(reportedMutex());
     reported().clear();
+    g_reportedResets.fetch_add(1);
+}
+
+unsigned reportedErrorsResets() {
+    return g_reportedResets.load();
 }
 
 }  // namespace eng

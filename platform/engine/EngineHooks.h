@@ -35,5 +35,8 @@ void logErrorOnce(const std::string& key, const char* fmt, ...) __attribute__((f
 bool errorReported(const std::string& key);
 // Forgets which keys were reported (tests).
 void resetReportedErrors();
+// Moves on with every resetReportedErrors: a caller that skips a reported key's look-up
+// altogether knows to ask again.
+unsigned reportedErrorsResets();
 
 }  // namespace eng

@@ -99,6 +99,8 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 void Node::insertChild(Node* child, int zOrder) {
     m_reorderChildDirty = true;
     child->retain();
+    // Most parents (a widget, an actor with its labels) get a few children: one block for them.
+    if (m_children.capacity() == 0) m_children.reserve(4);
     m_children.push_back(child);
     child->m_zOrder = zOrder;
 }

@@ -21,6 +21,8 @@ TextureCache* g_instance = nullptr;
 const char* const kAsyncTimerKey = "TextureCache.asyncLoads";
 }  // namespace
 
+unsigned TextureCache::s_additions = 0;
+
 TextureCache* TextureCache::getInstance() {
     if (!g_instance) g_instance = new TextureCache();
     return g_instance;
@@ -131,6 +133,7 @@ Texture2D* TextureCache::addFileImage(const std::string& path, bool reportMissin
     if (!texture) return nullptr;
     m_textures[full] = texture;  // the reference from new is the cache's
     m_fromFile[full] = true;
+    ++s_additions;
     texture->retain();  // and this one the caller's
     return texture;
 }
@@ -148,6 +151,7 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
     }
     m_textures[key] = texture;
     m_fromFile[key] = false;
+    ++s_additions;
     texture->retain();
     return texture;
 }
@@ -163,6 +167,7 @@ bool TextureCache::addTexture(Texture2D* texture, const std::string& key) {
         m_textures.emplace(key, texture);
     }
     m_fromFile[key] = false;
+    ++s_additions;
     return true;
 }
 
@@ -264,6 +269,7 @@ Texture2D* TextureCache::finishJob(AsyncJob& job) {
     if (old != m_textures.end()) old->second->release();
     m_textures[full] = texture;  // the reference from new is the cache's
     m_fromFile[full] = true;
+    ++s_additions;
     texture->retain();  // and this one the caller's
     return texture;
 }

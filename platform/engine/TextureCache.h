@@ -67,6 +67,9 @@ public:
     void removeUnusedTextures();
 
     size_t count() const { return m_textures.size(); }
+    // Moves on whenever a texture is put into the cache (by any instance): a caller that
+    // remembers a picture as missing knows to look again.
+    static unsigned additions() { return s_additions; }
     // Bytes of every cached texture's pixels.
     size_t getTotalMemory() const;
 
@@ -107,6 +110,7 @@ private:
     std::map<std::string, std::shared_ptr<AsyncJob>> m_decoding;  // by full path
     size_t m_uploadBudget = size_t{4} << 20;
     bool m_tickScheduled = false;
+    static unsigned s_additions;  // main thread, as every change of the map
 };
 
 }  // namespace eng

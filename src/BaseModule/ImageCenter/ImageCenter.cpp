@@ -358,6 +358,7 @@ void ImageCenter::UnInitialize() {
     for (auto& [key, pack] : packs) delete pack;
     mRenderBatchByID.clear();
     mRenderBatchByName.clear();
+    ++sChangeCount;
     g_RealseImageCenter = true;
 }
 
@@ -480,6 +481,8 @@ RenderBatchData* ImageCenter::GetIconRenderBatch(const char* fileName) {
     return b;
 }
 
+unsigned ImageCenter::sChangeCount = 0;
+
 int ImageCenter::GenerateNewBatchID() {
     return s_batchCounter++;
 }
@@ -488,10 +491,12 @@ void ImageCenter::AddRenderBatch(RenderBatchData* data) {
     if (!data) return;
     mRenderBatchByID[data->mBatchID] = data;
     mRenderBatchByName[data->mName] = data;
+    ++sChangeCount;
 }
 
 void ImageCenter::RemoveRenderBatch(RenderBatchData* data) {
     if (!data) return;
     mRenderBatchByID.erase(data->mBatchID);
     mRenderBatchByName.erase(data->mName);
+    ++sChangeCount;
 }

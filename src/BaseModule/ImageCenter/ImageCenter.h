@@ -142,12 +142,16 @@ public:
     void RemoveRenderBatch(RenderBatchData* data);
 
     size_t GetRenderBatchCount() const { return mRenderBatchByID.size(); }
+    // Moves on whenever a frame is registered or dropped (by any instance): a caller that
+    // remembers a name as unknown, or a frame it found, knows to look again.
+    static unsigned ChangeCount() { return sChangeCount; }
     size_t GetResourceCount() const { return mResourceMap.size(); }
 
 private:
     std::map<int, RenderBatchData*> mRenderBatchByID;
     std::map<std::string, RenderBatchData*> mRenderBatchByName;
     std::map<std::string, ImageResource*> mResourceMap;
+    static unsigned sChangeCount;
 };
 
 // "/<word>" inserted before the first "/" (ImageCenter/cht/Loading.bui); unchanged for the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
@@ -190,6 +191,71 @@ TEST_F(WidgetImageTest, NinePatchFilesAreParsedAndCachedForTheRun) {
     write("UI/missing9.txt", "1,1,2,2");
     none->setImage("missing9.png", false);
     EXPECT_EQ(none->getRect9(), nullptr);
+}
+
+TEST_F(WidgetImageTest, APictureFoundNowhereIsLookedForAgainOnceItMayHaveArrived) {
+    const struct {
+        const char* what;
+        const char* image;
+        std::function<void()> arrive;
+        bool frame;  // arrives as a pack frame, else as a single picture
+    } cases[] = {
+        {"a pack with its frame", "late1.png",
+         [this] {
+             write("UI/LoadingRes.bui", testsupport::encodeBui({buiFrame("late1.png", 0, 0, 8, 8)}));
+             write("UI/LoadingRes.pvr.ccz",
+                   testsupport::encodePvrCcz(16, 16, testsupport::solidRgba(16, 16, 0, 255, 0)));
+             ASSERT_NE(center()->LoadResource("UI/LoadingRes.bui"), nullptr);
+         },
+         true},
+        {"its file written", "late2.png", [this] { picture("Origin/late2.pvr.ccz", 4, 4); }, false},
+        {"a texture cached under its path", "late3.png",
+         [] {
+             eng::Texture2D* tex = batchtest::solidTexture(4, 4, 1, 2, 3, 255, false);
+             ASSERT_TRUE(eng::TextureCache::getInstance()->addTexture(tex, "Origin/late3.pvr.ccz"));
+             tex->release();
+         },
+         false},
+        // Written before the first look, under a language whose folder it is not in.
+        {"the language switched", "late4.png", [] { useLanguage(LT_CHT); }, false},
+    };
+    picture("Origin/cht/late4.pvr.ccz", 4, 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UI* before = UI::node();
+        before->setImage(c.image, false);
+        ASSERT_EQ(before->getRenderBatch(), nullptr);
+        ASSERT_EQ(before->getIconTex(), nullptr);
+        c.arrive();
+        UI* after = UI::node();
+        after->setImage(c.image, false);
+        EXPECT_EQ(after->getRenderBatch() != nullptr, c.frame);
+        EXPECT_EQ(after->getIconTex() != nullptr, !c.frame);
+    }
+}
+
+TEST_F(WidgetImageTest, APictureFoundNowhereAskedAgainLeavesTheWidgetAsTheFirstAsk) {
+    // No picture of its own, but a down frame of the name its last step asked for.
+    write("UI/LoadingRes.bui", testsupport::encodeBui({buiFrame("lone_down.png", 0, 0, 8, 8)}));
+    write("UI/LoadingRes.pvr.ccz",
+          testsupport::encodePvrCcz(16, 16, testsupport::solidRgba(16, 16, 0, 255, 0)));
+    ASSERT_NE(center()->LoadResource("UI/LoadingRes.bui"), nullptr);
+    write("UI/lone.txt", "1,2,5,6");
+    picture("Icon/held.pvr.ccz", 3, 3);
+    for (int ask = 0; ask < 2; ++ask) {
+        SCOPED_TRACE(ask);
+        UI* ui = UI::node();
+        ui->setImageByFullPath("Icon/held.png", false);
+        ASSERT_NE(ui->getIconTex(), nullptr);
+        ui->setImage("lone.png", true);
+        EXPECT_EQ(ui->getRenderBatch(), nullptr);
+        EXPECT_EQ(ui->getIconTex(), nullptr);  // the held picture is let go
+        EXPECT_EQ(ui->getDownRenderBatch(), center()->GetRenderBatch("lone_down"));
+        EXPECT_NE(ui->getDownRenderBatch(), nullptr);
+        EXPECT_EQ(ui->getWidth(), 0);
+        ASSERT_NE(ui->getRect9(), nullptr);
+        EXPECT_FLOAT_EQ(ui->getRect9()->size.width, 4.f);
+    }
 }
 
 TEST_F(WidgetImageTest, SubImageIsCentredAndIgnoresTouches) {
