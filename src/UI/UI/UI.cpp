@@ -559,6 +559,13 @@ struct MissingImages {
         }
         return downByName;
     }
+    void remember(const std::string& name, RenderBatchData* down) {
+        auto& table = current();
+        // Names made up at run time could grow it without end: past the bound it starts again.
+        if (table.size() >= kMaxNames) table.clear();
+        table.emplace(name, down);
+    }
+    static constexpr size_t kMaxNames = 4096;
 };
 
 MissingImages& missingImages() {
@@ -611,7 +618,7 @@ void UI::setImage(const std::string& name, bool resize) {
         }
         const std::string down = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + "_down.png";
         m_Image.m_pDownRenderBatch = center->GetRenderBatch(down.c_str());
-        if (!found) missingImages().current().emplace(name, m_Image.m_pDownRenderBatch);
+        if (!found) missingImages().remember(name, m_Image.m_pDownRenderBatch);
         if (m_Image.m_pRenderBatch && resize) {
             m_nWidth = m_Image.m_pRenderBatch->mWidth;
             m_nHeight = m_Image.m_pRenderBatch->mHeight;

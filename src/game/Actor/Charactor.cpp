@@ -19,19 +19,15 @@
 #include "graphics/SFXModule.h"
 #include "graphics/SimpleRender.h"
 
-Charactor::Charactor() {
-    m_stateMachine = new StateMachine(this);
-    m_cmdSystem = new GameCMDSystem();
-    m_freeze = new CombatFreezeModule();
+Charactor::Charactor() : m_stateMachine(this) {
     setDir(-1);
     setTianTiFight(false);
 }
 
 Charactor::~Charactor() {
-    delete m_stateMachine;
-    delete m_cmdSystem;
+    // The queued commands go before the motion modules, as they always did.
+    m_cmdSystem.CleanGameCMD();
     delete m_motion;
-    delete m_freeze;
 }
 
 bool Charactor::init() {
@@ -289,15 +285,15 @@ void Charactor::stepEnlarge(float dt) {
 }
 
 void Charactor::update(float dt) {
-    m_freeze->update(dt);
-    if (m_freeze->isInCombatFreeze()) return;
-    m_cmdSystem->UpdateCMDSystem();
+    m_freeze.update(dt);
+    if (m_freeze.isInCombatFreeze()) return;
+    m_cmdSystem.UpdateCMDSystem();
     Actor::update(dt);
     if (GetAnimation()->isEnd() && !isDead()) setState(CharactorState_Idle, getDir());
     if (!isDead() && m_motion) m_motion->Update(dt);
     if (m_hurtTime > 0.f) m_hurtTime -= dt;
     stepFlash();
-    m_stateMachine->updateMachine(dt);
+    m_stateMachine.updateMachine(dt);
     stepEnlarge(dt);
 }
 

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "BaseModule/Combat/CombatFreezeModule.h"
+#include "InputSystem/GameCMD/GameCMD.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/MotionModule.h"
 #include "game/Actor/StateMachine.h"
-
-class GameCMDSystem;
 
 // The animation (action number) a character plays on entering each plain state.
 struct StateAnims {
@@ -91,16 +90,16 @@ public:
     bool IsAbleToAttack(int skillId) const;
     bool isHero() const { return getActorType() == ACTORTYPE_HERO; }
     bool isPlayerKind() const { return getActorType() == ACTORTYPE_PLAYER || isHero(); }
-    StateMachine* GetStateMachine() { return m_stateMachine; }
-    GameCMDSystem* GetGameCMDSystem() { return m_cmdSystem; }
+    StateMachine* GetStateMachine() { return &m_stateMachine; }
+    GameCMDSystem* GetGameCMDSystem() { return &m_cmdSystem; }
     MotionManager* GetMotionManager() { return m_motion; }
     RoutingModule* GetRoutingModule();
     DirectionModule* GetDirectionModule();
     TeleportModule* GetTeleportModule();
-    CombatFreezeModule* GetCombatFreezeModule() { return m_freeze; }
-    int getState() const { return m_stateMachine->getCurrentState(); }
-    bool setState(int state, int param) { return m_stateMachine->setState(state, param); }
-    bool setStateForce(int state, int param) { return m_stateMachine->setStateForce(state, param); }
+    CombatFreezeModule* GetCombatFreezeModule() { return &m_freeze; }
+    int getState() const { return m_stateMachine.getCurrentState(); }
+    bool setState(int state, int param) { return m_stateMachine.setState(state, param); }
+    bool setStateForce(int state, int param) { return m_stateMachine.setStateForce(state, param); }
 
     // ---- plain fields ----
     int getSpeed() const { return m_speed; }
@@ -184,10 +183,11 @@ private:
     long long m_companionId = 0;
     int m_talismanId = 0;
     int m_lifeNumber = 0;
-    CombatFreezeModule* m_freeze = nullptr;
-    GameCMDSystem* m_cmdSystem = nullptr;
+    // Parts every character has, kept in the character itself: a crowd arrives in fewer blocks.
+    CombatFreezeModule m_freeze;
+    GameCMDSystem m_cmdSystem;
     MotionManager* m_motion = nullptr;
-    StateMachine* m_stateMachine = nullptr;
+    StateMachine m_stateMachine;
     int m_combatId = 0;
     int m_attackSum = 0;
     int m_hitCount = 0;

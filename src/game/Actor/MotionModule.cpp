@@ -441,16 +441,16 @@ void TeleportModule::ExitMotion() {
 
 // ---- MotionManager ----
 
-MotionManager::MotionManager(Charactor* owner) {
+MotionManager::MotionManager(Charactor* owner) : m_direction(owner), m_teleport(owner) {
     m_modules[MotionType_Routing] = owner->isHero()
                                         ? static_cast<RoutingModule*>(new HeroRoutingModule(owner))
                                         : new RoutingModule(owner);
-    m_modules[MotionType_Direction] = new DirectionModule(owner);
-    m_modules[MotionType_Teleport] = new TeleportModule(owner);
+    m_modules[MotionType_Direction] = &m_direction;
+    m_modules[MotionType_Teleport] = &m_teleport;
 }
 
 MotionManager::~MotionManager() {
-    for (MotionModule* m : m_modules) delete m;
+    delete m_modules[MotionType_Routing];
 }
 
 MotionModule* MotionManager::GetMotionModule(int type) const {

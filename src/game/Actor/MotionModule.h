@@ -220,6 +220,9 @@ public:
     void Update(float dt);
 
 private:
+    // Every character has all three: the two whose kind never varies live in the manager.
+    DirectionModule m_direction;
+    TeleportModule m_teleport;
     MotionModule* m_modules[4] = {nullptr, nullptr, nullptr, nullptr};
     int m_current = MotionType_None;
     int m_requested = MotionType_None;

@@ -252,7 +252,7 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
     setguildRank(r.guildRank);
     setVIPLevel(r.vipLevel);
     setMasterTitle(r.masterTitle);
-    SetMasterTitle(std::vector<int>(r.masterTitles.begin(), r.masterTitles.end()));
+    SetMasterTitle(r.masterTitles);
     m_mountModLevel = r.mountModelLevel;
     setPetID(r.petId);
     m_lookFlag8 = lookFlag8(word);
@@ -530,13 +530,16 @@ void CPlayer::SetShowName(const std::string& label) {
         Actor::SetShowName(label);
         return;
     }
-    std::string shown = label;
+    size_t second = std::string::npos;
     if (!m_showFactionName && !isHeroPlayer()) {
-        const size_t first = shown.find("<O=");
-        const size_t second = first == std::string::npos ? first : shown.find("<O=", first + 3);
-        if (second != std::string::npos) shown.resize(second);
+        const size_t first = label.find("<O=");
+        second = first == std::string::npos ? first : label.find("<O=", first + 3);
     }
-    Actor::SetShowName(shown);
+    // Only a cut name needs a text of its own.
+    if (second != std::string::npos)
+        Actor::SetShowName(label.substr(0, second));
+    else
+        Actor::SetShowName(label);
     updateVIPIcon();
 }
 
