@@ -533,37 +533,42 @@ eng::Rect parseRect9(const std::vector<unsigned char>& bytes) {
                      static_cast<float>(v[3] - v[1]));
 }
 
-// Pictures found nowhere, by name, with the down frame their search ended on: every widget of
-// a layout that many actors use asks for the same missing picture. The whole table holds while
-// no frame was registered or dropped, no texture was cached, no file location moved, the
-// language stayed and the reported errors were not forgotten; then it starts again.
+// Pictures found nowhere, by name, with the down frame their search ended on and their
+// nine-patch insets: every widget of a layout that many actors use asks for the same missing
+// picture. The whole table holds while no frame was registered or dropped, no texture was
+// cached, no file location moved, the language stayed and the reported errors were not
+// forgotten; then it starts again.
 struct MissingImages {
+    struct Entry {
+        RenderBatchData* down;
+        UI::UIRect9Data nine;
+    };
     unsigned frames = 0, textures = 0, files = 0, reports = 0;
     int language = -1;
-    std::unordered_map<std::string, RenderBatchData*> downByName;
+    std::unordered_map<std::string, Entry> byName;
 
     // The table for now, emptied when anything it depends on moved.
-    std::unordered_map<std::string, RenderBatchData*>& current() {
+    std::unordered_map<std::string, Entry>& current() {
         const unsigned f = ImageCenter::ChangeCount();
         const unsigned t = eng::TextureCache::additions();
         const unsigned g = eng::FileUtils::generation();
         const unsigned r = eng::reportedErrorsResets();
         const int l = GetCurrentLanguage();
         if (f != frames || t != textures || g != files || r != reports || l != language) {
-            downByName.clear();
+            byName.clear();
             frames = f;
             textures = t;
             files = g;
             reports = r;
             language = l;
         }
-        return downByName;
+        return byName;
     }
-    void remember(const std::string& name, RenderBatchData* down) {
+    void remember(const std::string& name, const Entry& entry) {
         auto& table = current();
         // Names made up at run time could grow it without end: past the bound it starts again.
         if (table.size() >= kMaxNames) table.clear();
-        table.emplace(name, down);
+        table.emplace(name, entry);
     }
     static constexpr size_t kMaxNames = 4096;
 };
@@ -588,59 +593,58 @@ void UI::setImage(const std::string& name, bool resize) {
         m_Image.m_pRenderBatch = nullptr;
         if (m_Image.m_pTexture) m_Image.m_pTexture->release();
         m_Image.m_pTexture = nullptr;
-        m_Image.m_pDownRenderBatch = known->second;
-    } else {
-        ImageCenter* center = imageCenter();
-        std::string path = "UI/LoadingRes/" + name;
+        m_Image.m_pDownRenderBatch = known->second.down;
+        if (known->second.nine.valid) setRect9(known->second.nine.rect);
+        return;
+    }
+    ImageCenter* center = imageCenter();
+    std::string path = "UI/LoadingRes/" + name;
+    m_Image.m_pRenderBatch = center->GetRenderBatch(path.c_str());
+    if (!m_Image.m_pRenderBatch) {
+        path = "UI/LRes/" + name;
         m_Image.m_pRenderBatch = center->GetRenderBatch(path.c_str());
-        if (!m_Image.m_pRenderBatch) {
-            path = "UI/LRes/" + name;
-            m_Image.m_pRenderBatch = center->GetRenderBatch(path.c_str());
-        }
-        if (!m_Image.m_pRenderBatch) {
-            path = "Origin/" + name;
-            setImageFromPath(fullImagePath(path), resize, true);
-            if (m_Image.m_pTexture) return;
-        }
-        bool found = true;
-        if (!m_Image.m_pRenderBatch) {
-            size_t dot = name.find('.');
-            path = "Origin/wen/" + (dot == std::string::npos ? name : name.substr(0, dot)) + ".wen";
-            setImageFromPath(fullImagePath(path), resize, true);
-            if (m_Image.m_pTexture) return;
-            // Neither a frame of a loaded pack nor a single picture: the widget stays empty.
-            found = false;
-            const std::string logKey = "UI image " + name;
-            if (!eng::errorReported(logKey))
-                eng::logErrorOnce(logKey, "UI: image %s not found (no loaded pack frame, no %s, no %s)",
-                                  name.c_str(), fullImagePath("Origin/" + name).c_str(),
-                                  fullImagePath(path).c_str());
-        }
-        const std::string down = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + "_down.png";
-        m_Image.m_pDownRenderBatch = center->GetRenderBatch(down.c_str());
-        if (!found) missingImages().remember(name, m_Image.m_pDownRenderBatch);
-        if (m_Image.m_pRenderBatch && resize) {
-            m_nWidth = m_Image.m_pRenderBatch->mWidth;
-            m_nHeight = m_Image.m_pRenderBatch->mHeight;
-        }
+    }
+    if (!m_Image.m_pRenderBatch) {
+        path = "Origin/" + name;
+        setImageFromPath(fullImagePath(path), resize, true);
+        if (m_Image.m_pTexture) return;
+    }
+    bool found = true;
+    if (!m_Image.m_pRenderBatch) {
+        size_t dot = name.find('.');
+        path = "Origin/wen/" + (dot == std::string::npos ? name : name.substr(0, dot)) + ".wen";
+        setImageFromPath(fullImagePath(path), resize, true);
+        if (m_Image.m_pTexture) return;
+        // Neither a frame of a loaded pack nor a single picture: the widget stays empty.
+        found = false;
+        const std::string logKey = "UI image " + name;
+        if (!eng::errorReported(logKey))
+            eng::logErrorOnce(logKey, "UI: image %s not found (no loaded pack frame, no %s, no %s)",
+                              name.c_str(), fullImagePath("Origin/" + name).c_str(),
+                              fullImagePath(path).c_str());
+    }
+    const std::string down = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + "_down.png";
+    m_Image.m_pDownRenderBatch = center->GetRenderBatch(down.c_str());
+    if (m_Image.m_pRenderBatch && resize) {
+        m_nWidth = m_Image.m_pRenderBatch->mWidth;
+        m_nHeight = m_Image.m_pRenderBatch->mHeight;
     }
 
     // Each nine-patch file is read at most once per run, found or not.
     const std::string key = rect9Key(name);
     auto it = m_sRect9Datatable.find(key);
-    if (it != m_sRect9Datatable.end()) {
-        if (it->second.valid) setRect9(it->second.rect);
-        return;
+    if (it == m_sRect9Datatable.end()) {
+        UIRect9Data entry;
+        std::vector<unsigned char> bytes;
+        if (IsSafeResourcePath(key) && eng::FileUtils::getInstance()->getFileBytes(key, bytes) &&
+            !bytes.empty()) {
+            entry.valid = true;
+            entry.rect = parseRect9(bytes);
+        }
+        it = m_sRect9Datatable.emplace(key, entry).first;
     }
-    UIRect9Data entry;
-    std::vector<unsigned char> bytes;
-    if (IsSafeResourcePath(key) && eng::FileUtils::getInstance()->getFileBytes(key, bytes) &&
-        !bytes.empty()) {
-        entry.valid = true;
-        entry.rect = parseRect9(bytes);
-        setRect9(entry.rect);
-    }
-    m_sRect9Datatable.emplace(key, entry);
+    if (it->second.valid) setRect9(it->second.rect);
+    if (!found) missingImages().remember(name, {m_Image.m_pDownRenderBatch, it->second});
 }
 
 std::string UI::fullImagePath(const std::string& path) const {
