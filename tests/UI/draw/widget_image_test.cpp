@@ -201,13 +201,7 @@ TEST_F(WidgetImageTest, APictureFoundNowhereIsLookedForAgainOnceItMayHaveArrived
         bool frame;  // arrives as a pack frame, else as a single picture
     } cases[] = {
         {"a pack with its frame", "late1.png",
-         [this] {
-             write("UI/LoadingRes.bui", testsupport::encodeBui({buiFrame("late1.png", 0, 0, 8, 8)}));
-             write("UI/LoadingRes.pvr.ccz",
-                   testsupport::encodePvrCcz(16, 16, testsupport::solidRgba(16, 16, 0, 255, 0)));
-             ASSERT_NE(center()->LoadResource("UI/LoadingRes.bui"), nullptr);
-         },
-         true},
+         [] { ASSERT_NE(center()->LoadResource("UI/LoadingRes.bui"), nullptr); }, true},
         {"its file written", "late2.png", [this] { picture("Origin/late2.pvr.ccz", 4, 4); }, false},
         {"a texture cached under its path", "late3.png",
          [] {
@@ -219,7 +213,17 @@ TEST_F(WidgetImageTest, APictureFoundNowhereIsLookedForAgainOnceItMayHaveArrived
         // Written before the first look, under a language whose folder it is not in.
         {"the language switched", "late4.png", [] { useLanguage(LT_CHT); }, false},
     };
+    // Every file but the one that arrives by its writing is written before the first look.
+    write("UI/LoadingRes.bui", testsupport::encodeBui({buiFrame("late1.png", 0, 0, 8, 8)}));
+    write("UI/LoadingRes.pvr.ccz",
+          testsupport::encodePvrCcz(16, 16, testsupport::solidRgba(16, 16, 0, 255, 0)));
+    // The pack's texture is cached already: its loading only registers frames.
+    eng::Texture2D* sheet = eng::TextureCache::getInstance()->addImage("UI/LoadingRes.pvr.ccz");
+    ASSERT_NE(sheet, nullptr);
+    sheet->release();
     picture("Origin/cht/late4.pvr.ccz", 4, 4);
+    // The other language's pool files too, so that switching writes no file.
+    testsupport::answerPoolsPresent(LT_CHT);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         UI* before = UI::node();
