@@ -415,7 +415,9 @@ void Net::installSocket(int fd) {
     m_pendingInflated = 0;
     m_backlog = false;
     m_partialTimed = false;
-    m_lastByteAt = Clock::now();
+    m_quietSince = Clock::now();
+    m_lastRecvCall = m_quietSince;
+    m_heartBeatSince.store(kNoHeartBeat, std::memory_order_relaxed);
     // Heartbeats go to game servers only; the login server may rightly say nothing for long,
     // except while it owes an answer.
     m_watchSilence = m_port != netenv::loginPort() || m_host != netenv::loginIP();
@@ -523,6 +525,10 @@ void Net::sendData(char* frame, int size) {
         cmd = static_cast<uint16_t>((cmd & 0x0FFF) | (m_sendCounter << 12));
         std::memcpy(frame + 4, &cmd, 2);
         m_sendCounter = (m_sendCounter + 1) & 15;
+    } else {
+        Clock::rep none = kNoHeartBeat;
+        m_heartBeatSince.compare_exchange_strong(none, Clock::now().time_since_epoch().count(),
+                                                 std::memory_order_relaxed);
     }
     if (!m_answerOwed.load(std::memory_order_relaxed)) {
         m_owedSince.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
@@ -555,6 +561,8 @@ void Net::recvData() {
         lostConnection();
         return;
     }
+    const Clock::time_point now = Clock::now();
+    noteRecvCall(now);
     if (m_frameSkip > 0) {
         netenv::info("net skip count:%d", m_frameSkip);
         --m_frameSkip;
@@ -562,7 +570,6 @@ void Net::recvData() {
         return;
     }
     const NetLimits& lim = limits();
-    const Clock::time_point now = Clock::now();
     m_messagesLeft = std::max(1, lim.recvMessagesPerFrame);
     struct BudgetEnd {
         int& left;
@@ -585,11 +592,23 @@ void Net::recvData() {
             return;
         }
         bytesLeft -= len;
-        m_lastByteAt = now;
+        m_quietSince = now;
         // Stopped early (a skip, the budget, a bad stream) or the socket closed by a handler.
         if (!DealData(m_GlobalRecvMsgBuffer, len) || m_socket.IsSocketInvalid()) return;
     }
     checkDeadlines(now);
+}
+
+void Net::noteRecvCall(Clock::time_point now) {
+    const Clock::rep heartBeat = m_heartBeatSince.exchange(kNoHeartBeat, std::memory_order_relaxed);
+    if (millisecondsBetween(m_lastRecvCall, now) > limits().frameGapMs) {
+        // The client had no frame: it read nothing and sent no heartbeat from the frame loop,
+        // so the server's silence meanwhile answered nothing it was asked.
+        const Clock::time_point asked =
+            heartBeat == kNoHeartBeat ? now : Clock::time_point(Clock::duration(heartBeat));
+        m_quietSince = std::max(m_quietSince, asked);
+    }
+    m_lastRecvCall = now;
 }
 
 void Net::checkDeadlines(Clock::time_point now) {
@@ -600,7 +619,7 @@ void Net::checkDeadlines(Clock::time_point now) {
         lostConnection();
         return;
     }
-    Clock::time_point quietSince = m_lastByteAt;
+    Clock::time_point quietSince = m_quietSince;
     bool watch = m_watchSilence;
     if (!watch && answerOwed()) {
         // Counted from the request: frames that answer something else do not put it off.

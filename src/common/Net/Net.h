@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -143,6 +144,9 @@ private:
     void noteUnanswered(bool owed, bool silent);
     void installSocket(int fd);
     void checkDeadlines(Clock::time_point now);
+    // Notes this frame's receive call; after a stall of the client's own, the game server's
+    // silence starts again.
+    void noteRecvCall(Clock::time_point now);
     void rebuildKeyPattern();
     // Inflates a compressed frame's bytes into m_inflated (outLen: its room in, the bytes out),
     // with the result codes of zlib's uncompress().
@@ -174,7 +178,14 @@ private:
     bool m_watchSilence = false;  // a game server: it answers heartbeats, so silence counts
     bool m_partialTimed = false;  // m_pending starts with an incomplete frame, since:
     Clock::time_point m_partialSince;
-    Clock::time_point m_lastByteAt;
+    // The game server's silence counts from here: the last byte read, or a later heartbeat
+    // after a stall of the client's own (NetLimits::frameGapMs).
+    Clock::time_point m_quietSince;
+    Clock::time_point m_lastRecvCall;  // the previous recvData on this connection
+    // Steady-clock ticks of the first heartbeat sent (any thread) since the previous recvData;
+    // kNoHeartBeat when none went.
+    static constexpr Clock::rep kNoHeartBeat = std::numeric_limits<Clock::rep>::min();
+    std::atomic<Clock::rep> m_heartBeatSince{kNoHeartBeat};
     // Set by every send (any thread), cleared by a received frame; counts on the login connection.
     std::atomic<bool> m_answerOwed{false};
     std::atomic<Clock::rep> m_owedSince{0};  // steady-clock ticks of the send that set it

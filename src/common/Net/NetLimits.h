@@ -22,6 +22,11 @@ struct NetLimits {
     // which goes out every 10 s (every 20 s while the app is in the background). The login
     // server gets as long once it owes an answer.
     int silenceMs = 45000;
+    // Frames further apart than the heartbeat's 10 s mean the client itself stalled: it read
+    // nothing and sent no heartbeat, so the game server had nothing to answer. Its silence then
+    // counts from the first heartbeat sent since the frame before the stall (the background
+    // heartbeat's, say), or from the frame that ends the stall.
+    int frameGapMs = 10000;
     // What the wait queue may hold while the client waits for one message.
     size_t waitQueueBytes = 8u * 1024 * 1024;
     size_t waitQueueMessages = 20000;

@@ -313,6 +313,74 @@ TEST_F(MisbehavingServer, IncompleteFramesDripsAndSilenceEndTheConnection) {
     }
 }
 
+// A client that itself had no frame for longer than the silence limit read nothing and sent
+// no heartbeat, so the server had nothing to answer: the connection stays, and the silence
+// counts again from the heartbeat of the frame that ends the stall. A heartbeat that went out
+// during the stall (the background thread's) and got no answer still counts from its send.
+TEST_F(MisbehavingServer, AClientsOwnStallIsNotTheServersSilence) {
+    constexpr int kSilenceMs = 400, kGapMs = 200, kStallMs = 800;
+    enum class Then { Stays, EndsAtOnce, EndsAtTheLimit };
+    struct Case {
+        const char* what;
+        bool answers;         // the server answers every heartbeat
+        bool beatInStall;     // a heartbeat goes out as the stall starts, as in the background
+        bool beatAfterStall;  // the frame that ends the stall sends one first, as it is due
+        Then then;
+    };
+    const std::vector<Case> cases = {
+        {"stall, then the frame's heartbeat is answered", true, false, true, Then::Stays},
+        {"stall with no heartbeat after it", true, false, false, Then::Stays},
+        {"heartbeats answered during the stall", true, true, false, Then::Stays},
+        {"a heartbeat unanswered during the stall", false, true, false, Then::EndsAtOnce},
+        {"silent server after the stall", false, false, true, Then::EndsAtTheLimit},
+    };
+    const std::string ack = NetTestServer::frameOf(pk::GS2U_HeartBeatAck{});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_recvErrors = 0;
+        g_handled = 0;
+        setLimits([&](NetLimits& l) {
+            l.silenceMs = kSilenceMs;
+            l.frameGapMs = kGapMs;
+        });
+        NetTestServer server;
+        if (c.answers) server.replyTo(Net::kHeartBeatId, ack);
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        server.send(notice("before"));
+        ASSERT_TRUE(framesUntil([] { return g_handled == 1; }));  // the last byte before the stall
+
+        pk::U2GS_HeartBeat beat;
+        if (c.beatInStall) beat.Send();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStallMs));  // no frame at all
+        const auto resumed = Clock::now();
+        if (c.beatAfterStall) beat.Send();
+        frame();
+        switch (c.then) {
+            case Then::Stays:
+                EXPECT_TRUE(g_Net.IsConnected());
+                if (c.beatAfterStall || c.beatInStall) {
+                    ASSERT_TRUE(framesUntil([] { return g_handled == 2; }));
+                }
+                framesUntil([] { return false; }, kSilenceMs / 2);
+                EXPECT_TRUE(g_Net.IsConnected());
+                EXPECT_EQ(g_recvErrors, 0);
+                break;
+            case Then::EndsAtOnce:
+                EXPECT_EQ(g_recvErrors, 1);
+                EXPECT_FALSE(g_Net.IsConnected());
+                break;
+            case Then::EndsAtTheLimit:
+                EXPECT_TRUE(g_Net.IsConnected());
+                ASSERT_TRUE(framesUntil([] { return g_recvErrors > 0; }));
+                EXPECT_GE(msSince(resumed), kSilenceMs - 20);
+                EXPECT_LT(msSince(resumed), kSilenceMs + 1500);
+                EXPECT_FALSE(g_Net.IsConnected());
+                break;
+        }
+        g_Net.closeSocket();
+    }
+}
+
 // A frame dripped a byte at a time after the map change (which holds the next frames for a
 // skip, or ends the wait that held every message) counts from its first byte: the drip keeps
 // the silence watch quiet, and the incomplete-frame limit ends it.
