@@ -13,12 +13,16 @@
 #include "ContentEngine.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/AppDelegate.h"
+#include "common/CText.h"
 #include "common/GameScene.h"
 #include "common/LibraryEntry.h"
+#include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "gameui/EquipRefineText.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
 
@@ -229,6 +233,89 @@ TEST_F(ItemPanelTexts, TextsFitTheirBoxesAndKeepApart) {
                 EXPECT_TRUE(apart(a->second, b->second)) << p.layout << ": " << a->first << " / " << b->first;
             }
     }
+}
+
+// The upgrade pages' attribute lists: every sample attribute name stays on one line in its
+// column and ends before the widest value its row shows; a refine result line with two-digit
+// numbers stays inside the results view.
+TEST_F(ItemPanelTexts, UpgradeListsKeepEveryAttributeNameOnOneLineBesideItsValue) {
+    CText::Instance()->Uninit();
+    ASSERT_TRUE(CText::Instance()->Init());
+    const std::vector<int> base = {1508, 1509, 1510, 1511, 1512};
+    const std::vector<int> added = {1517, 1518, 1519, 1520, 1521, 1522, 1523};
+    std::vector<int> all = base;
+    all.insert(all.end(), added.begin(), added.end());
+    struct List {
+        const char* layout;
+        const char* view;
+        const char* blanks;  // what the page's builder puts before a name
+        std::vector<int> names;
+        std::string value;  // the widest value of the sample's rows
+    };
+    const std::vector<List> lists = {
+        {"player_equipjy.ui", "null8", "    ", added,
+         SafeFormat("<C=58,179,255>3<C=0,255,0>+11</C>(%s14)</C>", CText::GetText(1536).c_str())},
+        {"player_equipSH.ui", "null7", "        ", base, "<C=255,255,255>180<C=0,255,0>(+60)</C></C>"},
+        {"player_equipSH.ui", "null8", "        ", added, "<C=58,179,255>14<C=0,255,0>(+11)</C></C>"},
+        {"player_equipSH.ui", "null8", "        ", added,
+         SafeFormat("<C=255,147,31>14(%s)</C>", CText::GetText(1529).c_str())},
+        {"player_BWQH.ui", "null21", "        ", all, "<C=255,255,255>180<C=0,255,0>(+36)</C></C>"},
+    };
+    for (const List& l : lists) {
+        UIManager* manager = UIManager::Instance();
+        manager->clear();
+        GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+        UI* root = manager->loadUI(l.layout, false, 0);
+        ASSERT_NE(root, nullptr) << l.layout;
+        auto* view = dynamic_cast<UIScrollView*>(root->findUI(l.view));
+        ASSERT_NE(view, nullptr) << l.layout << "/" << l.view;
+        for (int id : l.names) {
+            const std::string name = CText::GetText(id);
+            SCOPED_TRACE(std::string(l.layout) + "/" + l.view + ": " + name + " | " + l.value);
+            std::string names, values;
+            UIText::addStrItemToString(names, l.blanks + name + "\n", eng::Color3B(255, 255, 255), false);
+            values = l.value + "\n";
+            SetScrollViewInfo(view, names, values);
+            ASSERT_EQ(view->getChildrenCount(), 2u);
+            auto* left = dynamic_cast<UIText*>(view->getChildren()[0]);
+            auto* right = dynamic_cast<UIText*>(view->getChildren()[1]);
+            ASSERT_TRUE(left && right);
+            // A line of text, then the empty line after its line break.
+            ASSERT_EQ(left->getLines().size(), 2u);
+            ASSERT_EQ(right->getLines().size(), 2u);
+            const TextLine& n = left->getLines()[0];
+            const TextLine& v = right->getLines()[0];
+            ASSERT_FALSE(n.mNodes.empty());
+            ASSERT_FALSE(v.mNodes.empty());
+            EXPECT_LT(n.mNodes.front().mPos.x + n.mWidth, v.mNodes.front().mPos.x);
+            EXPECT_LE(v.mNodes.front().mPos.x + v.mWidth, static_cast<float>(view->getWidth() - 5));
+        }
+    }
+
+    // The results view draws a 300-wide label from its left edge; the view clips 5 in.
+    UIManager* manager = UIManager::Instance();
+    manager->clear();
+    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+    UI* root = manager->loadUI("player_equipjy.ui", false, 0);
+    ASSERT_NE(root, nullptr);
+    UI* results = root->findUI("null33");
+    ASSERT_NE(results, nullptr);
+    for (int id : {1509, 1510, 1511, 1512, 1521, 1522}) {
+        const std::string line =
+            SafeFormat("%s<C=0,255,0>+%d</C><C=160,32,240>(+%d)</C>\n", CText::GetText(id).c_str(), 10, 3);
+        SCOPED_TRACE(line);
+        std::string text;
+        UIText::addStrItemToString(text, line, eng::Color3B(255, 255, 255), false);
+        UIText* label = initListRichText(text, 16.f, 300.f, 17);
+        ASSERT_NE(label, nullptr);
+        label->retain();
+        ASSERT_EQ(label->getLines().size(), 2u);
+        const TextLine& l = label->getLines()[0];
+        ASSERT_FALSE(l.mNodes.empty());
+        EXPECT_LE(l.mNodes.front().mPos.x + l.mWidth, static_cast<float>(results->getWidth() - 5));
+        label->release();
+    }
+    CText::Instance()->Uninit();
 }
 
 }  // namespace

@@ -34,12 +34,12 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
     const RoadRun r = runRoad(run, {"road.input", "character.input", "equip.input"});
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
-    expectScreens(
-        run,
-        {"character-open.png", "character-picker.png", "character.png", "character-suit.png",
-         "character-attributes.png", "strengthen.png", "strengthen-star.png", "strengthen-level.png",
-         "refine.png", "refine-spin.png", "refine-onekey.png", "quality.png", "quality-up.png"},
-        r.output);
+    expectScreens(run,
+                  {"character-open.png", "character-picker.png", "character.png", "character-suit.png",
+                   "character-attributes.png", "strengthen.png", "strengthen-star.png",
+                   "strengthen-level.png", "refine.png", "refine-spin.png", "refine-onekey.png",
+                   "quality.png", "quality-up.png", "quality-bag-ask.png", "quality-bag.png"},
+                  r.output);
     const std::string server = testsupport::readFile(run + "/devserver.log");
     // The picker put the vest on, and the panel asked for the properties on opening and on its
     // tab.

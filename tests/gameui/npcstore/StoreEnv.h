@@ -28,8 +28,8 @@
 namespace storetest {
 
 // Goods: a potion stacking to 10 (level 1, price 7), a level-50 sword, a gem that stacks to 1,
-// three tokens and a paying ore.
-constexpr int kPotion = 1001, kHighSword = 1002, kGem = 1003, kCloth = 1004;
+// three tokens, a paying ore and a map whose one-line summary is far wider than the small bag.
+constexpr int kPotion = 1001, kHighSword = 1002, kGem = 1003, kCloth = 1004, kMap = 1005;
 constexpr int kTokenMan = 2001, kTokenLand = 2002, kTokenSky = 2003, kOre = 2010;
 
 inline const char* kItems = R"({"group": "item", "tables": [{"name": "item",
@@ -38,6 +38,8 @@ inline const char* kItems = R"({"group": "item", "tables": [{"name": "item",
              [1002, 15, 1, 1, 2, "Sword", 50, "Cuts", 90, "eq2"],
              [1003, 1, 1, 1, 3, "Gem", 5, "Shines", 40, "i3"],
              [1004, 1, 1, 20, 0, "Cloth", 3, "Soft", 50, "i4"],
+             [1005, 1, 1, 1, 1, "Old Map of the Northern Marches", 12,
+              "Shows the paths between the three passes and the river fords below them.", 30, "i5"],
              [2001, 1, 1, 999, 1, "Man token", 1, "Token", 1, "t1"],
              [2002, 1, 1, 999, 1, "Land token", 1, "Token", 1, "t2"],
              [2003, 1, 1, 999, 1, "Sky token", 1, "Token", 1, "t3"],

@@ -7,6 +7,10 @@
 #include "StoreEnv.h"
 #include "UI/UI/UIScroll.h"
 #include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIText.h"
+#include "engine/BMFontConfiguration.h"
+#include "engine/Touch.h"
+#include "support/FontWriter.h"
 
 namespace {
 
@@ -275,6 +279,43 @@ TEST_F(NpcStoreTest, TheSellButtonBesideTheStoreSellsTheSmallBagsSelection) {
     f = gameuitest::framesWithId(*m_server, 823, 2);
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(readLE<int64_t>(f[1].body, 0), 78);
+}
+
+TEST_F(NpcStoreTest, TheSelectedItemsLineIsOneLineThatADragRevealsToItsEnd) {
+    ASSERT_TRUE(testsupport::writeGridGameFont(m_dir.path()));
+    eng::FNTConfigRemoveCache();
+    gameuitest::loadBag({gameuitest::bagItem(79, kMap, 1, 2)});
+    storeList(42, {{kPotion, 7}});
+    SmallBag* small = SmallBag::instance();
+    small->SmallonSelectedChange(small->getCell(2));
+    auto* view = dynamic_cast<UIScrollView*>(small->getRootUI()->findUI("ItemInfo1"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    auto* line = dynamic_cast<UIText*>(view->findUI("ItemShortInfoBack_Text"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible());
+    ASSERT_EQ(line->getLines().size(), 1u);
+    const TextLine& row = line->getLines()[0];
+    ASSERT_FALSE(row.mNodes.empty());
+    const float left = line->getPositionX() + row.mNodes.front().mPos.x;
+    ASSERT_GT(left + row.mWidth, float(view->getWidth()));
+
+    // A long drag to the left as the framework delivers it, then the glide back to the limit.
+    eng::Touch t;
+    t.setTouchInfo(1, 900, 300);
+    view->OnEvent(TEventType_TouchBegan, &t);
+    t.setTouchInfo(1, 900 - 3000, 300);
+    view->OnEvent(TEventType_TouchMoved, &t);
+    view->OnEvent(TEventType_TouchEnded, &t);
+    for (int i = 0; i < 600 && view->getStartPos().x != view->getEndPos().x; ++i) view->update(0.025f);
+    ASSERT_EQ(view->getStartPos().x, view->getEndPos().x);
+    // The line's end stands inside the view's clip (5 pixels in from each edge), its start left of it.
+    const float end = left + row.mWidth + view->getStartPos().x;
+    EXPECT_LE(end, float(view->getWidth() - 5) + 1.f);
+    EXPECT_GT(end, float(view->getWidth()) / 2);
+    EXPECT_LT(left + view->getStartPos().x, 5.f);
+    eng::FNTConfigRemoveCache();
+    MessageBoxUI::deleteAllBox();
 }
 
 class ItemStoreTest : public StoreTest {
