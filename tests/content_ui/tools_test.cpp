@@ -321,6 +321,27 @@ TEST_F(ContentCheck, ATipTextLongerThanTheTipsLineFails) {
     }
 }
 
+// A floating tip's root rises from 3/5 of the height less 20 to 4/5 less 20 (y up) and its
+// holder hangs from it; the name of a hero centred on the screen ends 115 over the middle (269
+// on a 768-high screen, 205 on a 640-high one, y down) with the plaques' 78 over it. The holder
+// must pass under that column all the way, on both screens.
+TEST_F(ContentCheck, TheFloatingTipPassesUnderACentredHerosName) {
+    write("content/server/devserver.json", "{\"presetCharacters\": [{\"name\": \"Corinna\"}]}\n");
+    const std::pair<int, const char*> cases[] = {
+        {424, ""},
+        // Stops at 251.6 on the 768-high screen, over the name; clear at 226 on the 640-high one.
+        {398,
+         "on a 1024 x 768 screen the floating tip's Massagetips1 (from y 251 to 449 on its way) lies over"},
+        {300, "on a 1138 x 640 screen the floating tip's Massagetips1"},
+    };
+    for (const auto& [y, expected] : cases) {
+        write("content/ui/layouts/MessageTipsUI.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Massagetips1\", \"x\": 100, \"y\": " +
+                  std::to_string(y) + ", \"w\": 760, \"h\": 44}]}\n");
+        expectCheck(expected, "holder at y " + std::to_string(y));
+    }
+}
+
 TEST_F(ContentCheck, AFileNamedButNotProducedFails) {
     layout("\"text\": \"@ok\", \"w\": 100", "nothing.png");
     write("content/data/tables/item.json",

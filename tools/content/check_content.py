@@ -1692,6 +1692,38 @@ def check_arrival_captions(root, extent, line, faults, counts):
     counts["NPC captions overlapping in the world"] = apart
 
 
+# A floating tip's root rises from 3/5 of the screen's height minus 20 to 4/5 minus 20 (y up,
+# src/UI/UI/MessageTips.cpp); its layout is laid out around the design centre (480, 320).
+_TIP_START, _TIP_STOP, _TIP_LIFT = 0.6, 0.8, 20
+_DESIGN_CENTRE = (480, 320)
+
+
+def check_tip_place(root, layouts, extent, line, faults, counts):
+    """The floating tip's holder, all the way from where it rises to where it stops, passes clear
+    of the name and title plaques of a hero the camera centres, on a 4:3 and a 16:9 screen."""
+    holder = next((w for path, desc in layouts if os.path.basename(path) == _TIP_LAYOUT
+                   for w, n, _, _ in walk_widgets(desc.get("widgets", [])) if w.get("name") == _TIP_HOLDER), None)
+    if not holder:
+        return
+    half, low, high = hero_column(root, extent, line)
+    over = 0
+    for width, height in _SCREENS:
+        # Screen y downwards of the root where it starts and where it stops.
+        start, stop = height - (height * _TIP_START - _TIP_LIFT), height - (height * _TIP_STOP - _TIP_LIFT)
+        dy = holder.get("y", 0) - _DESIGN_CENTRE[1]
+        left = width / 2 + holder.get("x", 0) - _DESIGN_CENTRE[0]
+        sweep = (left, stop + dy, left + holder.get("w", 0), start + dy + holder.get("h", 0))
+        feet = height / 2
+        column = (width / 2 - half, feet - high, width / 2 + half, feet - low)
+        if _meets(sweep, column):
+            over += 1
+            faults.append("content/ui/layouts/%s: on a %d x %d screen the floating tip's %s (from y %d to %d on "
+                          "its way) lies over the name and title plaques of a hero centred on the screen (y %d "
+                          "to %d)" % (_TIP_LAYOUT, width, height, _TIP_HOLDER, sweep[1], sweep[3], column[1],
+                                      column[3]))
+    counts["floating tips over a centred hero's captions"] = over
+
+
 # ---------------------------------------------------------------- 6. the main screen's top band
 
 # Design widths of a 4:3 and of a 16:9 screen (1024 x 768, 1280 x 720): the layouts are laid out
@@ -2720,6 +2752,7 @@ def main(argv):
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
     check_map_marks(root, layouts, extent, height, faults, counts)
     check_arrival_captions(root, extent, height, faults, counts)
+    check_tip_place(root, layouts, extent, height, faults, counts)
     check_top_band(root, layouts, extent, faults, counts, files)
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
