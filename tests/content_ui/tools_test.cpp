@@ -1015,6 +1015,30 @@ TEST_F(ContentCheck, TheHerosCaptionsOnArrivalAndTheNpcCaptionsStandApart) {
     }
 }
 
+// Where a transport lands is an arrival too: an NPC two cells below it has its name under the
+// hero's column when the hero stands a step below the landing, three cells below it does not.
+TEST_F(ContentCheck, TheHerosCaptionsWhereATransportLandsStandClearOfTheNpcCaptions) {
+    write("content/data/tables/npc.json",
+          "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
+          "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"]]}]}\n");
+    write("content/server/devserver.json", "{\"presetCharacters\": [{\"name\": \"Corinna\"}]}\n");
+    write("content/maps/map2.json",
+          "{\"id\": 2, \"objects\": [{\"kind\": \"transport\", \"id\": 1, \"x\": 3, \"y\": 3, \"to\": 1, "
+          "\"toX\": 20, \"toY\": 20}]}\n");
+    const std::pair<int, const char*> cases[] = {
+        {23, ""},
+        {22,
+         "at 20,21 (within a cell of the arrival 20,20 of map 1, the transport of content/maps/map2.json at "
+         "3,3), lie over the caption \"Ann\" of NPC 1 at 20,22"},
+    };
+    for (const auto& [y, expected] : cases) {
+        write("content/maps/map1.json",
+              "{\"id\": 1, \"objects\": [{\"kind\": \"npc\", \"id\": 1, \"x\": 20, \"y\": " +
+                  std::to_string(y) + "}]}\n");
+        expectCheck(expected, "NPC at 20," + std::to_string(y));
+    }
+}
+
 // The top band of the main screen on a 4:3 (1024 wide) and a 16:9 (1138 wide) screen: the target
 // frame, which the code moves 160 left of its laid-out place in the middle, must clear the
 // player head's Kills box (left-aligned) and the map corner's top row (right-aligned) on both.

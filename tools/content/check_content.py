@@ -32,7 +32,8 @@
    NPCs' captions (name over "<title>") of a map lie clear of each other's, and of the hero's
    caption column (its widest sample name and the two title plaques over it) wherever the hero
    stands within a step of an arrival point (content/maps/start.json, the development server's
-   "startCell").
+   "startCell", where a transport lands). The floating tip's holder passes under that column of a
+   hero the camera centres, on a 4:3 and a 16:9 screen.
 6. top band: on a 4:3 and a 16:9 screen, the player head, the target frame (where the code moves
    it), the map corner's widgets, its boss bar, the short buttons (where the code puts them) and
    the new-function arrow's label at a corner button stand clear of each other, and the dungeon's
@@ -1650,6 +1651,12 @@ def arrivals(root):
         w = load_json(server).get("world", {})
         if len(w.get("startCell", [])) == 2:
             points.append(("content/server/devserver.json", w.get("mapId"), w["startCell"][0], w["startCell"][1]))
+    # Where each transport of the map sources lands.
+    for path in sorted(glob.glob(os.path.join(root, "content/maps/*.json"))):
+        for o in load_json(path).get("objects", []):
+            if o.get("kind") == "transport" and "to" in o and "toX" in o and "toY" in o:
+                points.append(("the transport of %s at %s,%s" % (os.path.relpath(path, root), o.get("x"), o.get("y")),
+                               o["to"], o["toX"], o["toY"]))
     return points
 
 
