@@ -321,6 +321,27 @@ TEST_F(ContentCheck, ATipTextLongerThanTheTipsLineFails) {
     }
 }
 
+// A floating tip's root rises from 3/5 of the height less 20 to 4/5 less 20 (y up) and its
+// holder hangs from it; the name of a hero centred on the screen ends 115 over the middle (269
+// on a 768-high screen, 205 on a 640-high one, y down) with the plaques' 78 over it. The holder
+// must pass under that column all the way, on both screens.
+TEST_F(ContentCheck, TheFloatingTipPassesUnderACentredHerosName) {
+    write("content/server/devserver.json", "{\"presetCharacters\": [{\"name\": \"Corinna\"}]}\n");
+    const std::pair<int, const char*> cases[] = {
+        {424, ""},
+        // Stops at 251.6 on the 768-high screen, over the name; clear at 226 on the 640-high one.
+        {398,
+         "on a 1024 x 768 screen the floating tip's Massagetips1 (from y 251 to 449 on its way) lies over"},
+        {300, "on a 1138 x 640 screen the floating tip's Massagetips1"},
+    };
+    for (const auto& [y, expected] : cases) {
+        write("content/ui/layouts/MessageTipsUI.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Massagetips1\", \"x\": 100, \"y\": " +
+                  std::to_string(y) + ", \"w\": 760, \"h\": 44}]}\n");
+        expectCheck(expected, "holder at y " + std::to_string(y));
+    }
+}
+
 TEST_F(ContentCheck, AFileNamedButNotProducedFails) {
     layout("\"text\": \"@ok\", \"w\": 100", "nothing.png");
     write("content/data/tables/item.json",
@@ -991,6 +1012,30 @@ TEST_F(ContentCheck, TheHerosCaptionsOnArrivalAndTheNpcCaptionsStandApart) {
                   std::to_string(c.x2) + ", \"y\": " + std::to_string(c.y2) + "}]}\n");
         expectCheck(c.expected, std::to_string(c.x) + "," + std::to_string(c.y) + " and " +
                                     std::to_string(c.x2) + "," + std::to_string(c.y2));
+    }
+}
+
+// Where a transport lands is an arrival too: an NPC two cells below it has its name under the
+// hero's column when the hero stands a step below the landing, three cells below it does not.
+TEST_F(ContentCheck, TheHerosCaptionsWhereATransportLandsStandClearOfTheNpcCaptions) {
+    write("content/data/tables/npc.json",
+          "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
+          "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"]]}]}\n");
+    write("content/server/devserver.json", "{\"presetCharacters\": [{\"name\": \"Corinna\"}]}\n");
+    write("content/maps/map2.json",
+          "{\"id\": 2, \"objects\": [{\"kind\": \"transport\", \"id\": 1, \"x\": 3, \"y\": 3, \"to\": 1, "
+          "\"toX\": 20, \"toY\": 20}]}\n");
+    const std::pair<int, const char*> cases[] = {
+        {23, ""},
+        {22,
+         "at 20,21 (within a cell of the arrival 20,20 of map 1, the transport of content/maps/map2.json at "
+         "3,3), lie over the caption \"Ann\" of NPC 1 at 20,22"},
+    };
+    for (const auto& [y, expected] : cases) {
+        write("content/maps/map1.json",
+              "{\"id\": 1, \"objects\": [{\"kind\": \"npc\", \"id\": 1, \"x\": 20, \"y\": " +
+                  std::to_string(y) + "}]}\n");
+        expectCheck(expected, "NPC at 20," + std::to_string(y));
     }
 }
 

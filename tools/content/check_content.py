@@ -32,7 +32,8 @@
    NPCs' captions (name over "<title>") of a map lie clear of each other's, and of the hero's
    caption column (its widest sample name and the two title plaques over it) wherever the hero
    stands within a step of an arrival point (content/maps/start.json, the development server's
-   "startCell").
+   "startCell", where a transport lands). The floating tip's holder passes under that column of a
+   hero the camera centres, on a 4:3 and a 16:9 screen.
 6. top band: on a 4:3 and a 16:9 screen, the player head, the target frame (where the code moves
    it), the map corner's widgets, its boss bar, the short buttons (where the code puts them) and
    the new-function arrow's label at a corner button stand clear of each other, and the dungeon's
@@ -1650,6 +1651,12 @@ def arrivals(root):
         w = load_json(server).get("world", {})
         if len(w.get("startCell", [])) == 2:
             points.append(("content/server/devserver.json", w.get("mapId"), w["startCell"][0], w["startCell"][1]))
+    # Where each transport of the map sources lands.
+    for path in sorted(glob.glob(os.path.join(root, "content/maps/*.json"))):
+        for o in load_json(path).get("objects", []):
+            if o.get("kind") == "transport" and "to" in o and "toX" in o and "toY" in o:
+                points.append(("the transport of %s at %s,%s" % (os.path.relpath(path, root), o.get("x"), o.get("y")),
+                               o["to"], o["toX"], o["toY"]))
     return points
 
 
@@ -1690,6 +1697,38 @@ def check_arrival_captions(root, extent, line, faults, counts):
                     faults.append("%s: in the world, the NPC captions %s and %s overlap" % (path, what, what2))
     counts["hero captions over NPC captions at an arrival"] = covered
     counts["NPC captions overlapping in the world"] = apart
+
+
+# A floating tip's root rises from 3/5 of the screen's height minus 20 to 4/5 minus 20 (y up,
+# src/UI/UI/MessageTips.cpp); its layout is laid out around the design centre (480, 320).
+_TIP_START, _TIP_STOP, _TIP_LIFT = 0.6, 0.8, 20
+_DESIGN_CENTRE = (480, 320)
+
+
+def check_tip_place(root, layouts, extent, line, faults, counts):
+    """The floating tip's holder, all the way from where it rises to where it stops, passes clear
+    of the name and title plaques of a hero the camera centres, on a 4:3 and a 16:9 screen."""
+    holder = next((w for path, desc in layouts if os.path.basename(path) == _TIP_LAYOUT
+                   for w, n, _, _ in walk_widgets(desc.get("widgets", [])) if w.get("name") == _TIP_HOLDER), None)
+    if not holder:
+        return
+    half, low, high = hero_column(root, extent, line)
+    over = 0
+    for width, height in _SCREENS:
+        # Screen y downwards of the root where it starts and where it stops.
+        start, stop = height - (height * _TIP_START - _TIP_LIFT), height - (height * _TIP_STOP - _TIP_LIFT)
+        dy = holder.get("y", 0) - _DESIGN_CENTRE[1]
+        left = width / 2 + holder.get("x", 0) - _DESIGN_CENTRE[0]
+        sweep = (left, stop + dy, left + holder.get("w", 0), start + dy + holder.get("h", 0))
+        feet = height / 2
+        column = (width / 2 - half, feet - high, width / 2 + half, feet - low)
+        if _meets(sweep, column):
+            over += 1
+            faults.append("content/ui/layouts/%s: on a %d x %d screen the floating tip's %s (from y %d to %d on "
+                          "its way) lies over the name and title plaques of a hero centred on the screen (y %d "
+                          "to %d)" % (_TIP_LAYOUT, width, height, _TIP_HOLDER, sweep[1], sweep[3], column[1],
+                                      column[3]))
+    counts["floating tips over a centred hero's captions"] = over
 
 
 # ---------------------------------------------------------------- 6. the main screen's top band
@@ -2720,6 +2759,7 @@ def main(argv):
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
     check_map_marks(root, layouts, extent, height, faults, counts)
     check_arrival_captions(root, extent, height, faults, counts)
+    check_tip_place(root, layouts, extent, height, faults, counts)
     check_top_band(root, layouts, extent, faults, counts, files)
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
