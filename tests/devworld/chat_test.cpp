@@ -43,7 +43,7 @@ TEST(DevWorldChat, TwoClientsChatOnTheWorldAndPrivateChannels) {
     // The world line reached both players, the private lines and the voice went between the two
     // of them, in the order the scripts send them.
     EXPECT_TRUE(
-        devworld::inOrder(server, {"\"Aldra\" on world: \"Hello Greenvale, Aldra here\" to 2 player(s)",
+        devworld::inOrder(server, {"\"Aldra\" on world: \"Hello all!\" to 2 player(s)",
                                    "\"Aldra\" to \"Bram\" on private: \"Shall we hunt wolves?\"",
                                    "\"Bram\" sends a private voice to \"Aldra\"",
                                    "\"Bram\" to \"Aldra\" on private: \"Yes, east of the square!\""}))
