@@ -2142,3 +2142,22 @@ TEST(ContentLayouts, NoPoolTextOpensATagItNeverCloses) {
 }
 
 }  // namespace
+
+TEST(ContentLayouts, TheQuizHelpRuleLinesStayInTheHelpColumn) {
+    // The two rule lines under the help buttons, once wider than the column, ran over the
+    // first answer.
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("QuestionsAndAnswers.ui", group));
+    const UIData* help = nullptr;
+    for (const UIData& r : group.getRecords())
+        if (r.name == "Button11") help = &r;
+    ASSERT_NE(help, nullptr);
+    int lines = 0;
+    for (const UIData& r : group.getRecords()) {
+        if (r.name != "TextNSF" && r.name != "TextVipSF") continue;
+        ++lines;
+        EXPECT_GE(r.x, help->x) << r.name;
+        EXPECT_LE(r.x + r.width, help->x + help->width) << r.name;
+    }
+    EXPECT_EQ(lines, 2);
+}
