@@ -55,6 +55,9 @@ void ItemMoveData::ChangeState(ItemMoveState state) {
         m_pUI->setVisible(false);
     } else if (state == ItemMove_ToSlot1) {
         m_pUI->setVisible(true);
+    } else if (state == ItemMove_InSlot1) {
+        if (UI* label = m_pUI->findUI("null2"))
+            Log::GetInstance()->info_out("gain notice in place: %s", label->getText().c_str());
     }
 }
 

@@ -23,6 +23,7 @@
 #include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "engine/DrawPrimitives.h"
@@ -119,6 +120,8 @@ bool CWorldMiniMap::clickScene(const eng::Point& touch, const eng::Point& viewOr
     const bool walks = CRouting::instance()->runNavigation(s, to);
     setTranPos(s, static_cast<int>(to.x), static_cast<int>(to.y));
     cleanPathLine();
+    Log::GetInstance()->info_out("map window: walk to %d,%d: %d", static_cast<int>(to.x),
+                                 static_cast<int>(to.y), walks);
     return walks;
 }
 

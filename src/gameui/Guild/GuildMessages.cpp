@@ -192,6 +192,8 @@ void Guild::onGS2U_GuildMemberRankChanged(pk::GS2U_GuildMemberRankChanged* msg) 
         ui->updatePage();
     }
     redrawMembersIfShown();
+    Log::GetInstance()->info_out("guild: member %lld now of rank %d", static_cast<long long>(playerId),
+                                 newRank);
 }
 
 void Guild::onGS2U_GuildMemberOnlineChanged(pk::GS2U_GuildMemberOnlineChanged* msg) {

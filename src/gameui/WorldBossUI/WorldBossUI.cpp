@@ -290,6 +290,7 @@ void ActiveWorldBossRank::OnClose() {
     Show(false);
     // The icon stays while the event runs; after it the ranking's close takes it away.
     ActiveWorldBossJoinUI::instance()->RemoveWorldBossIcon();
+    Log::GetInstance()->info_out("world boss ranking closed");
 }
 
 void ActiveWorldBossRank::OnBtnRankClose(UI*, void*) {

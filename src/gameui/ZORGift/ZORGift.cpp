@@ -530,4 +530,5 @@ void CZORGift::endFly() {
     }
     if (m_flyRoot) m_flyRoot->setVisible(false);
     UpdateInfo();
+    Log::GetInstance()->info_out("lucky wheel: prize of cell %d in the history row", m_lampPos);
 }
