@@ -395,7 +395,8 @@ void BitmapFont::HoldLayer(int layer) {
     bool on = false;
     GLint box[4];
     const int count = m_layerCounts[layer];
-    if (!m_holding || !eng::GLStateCache::scissorState(false, on, box)) {
+    // Text under a scissor is drawn at once: held, it cost a scrolled list its pictures.
+    if (!m_holding || !eng::GLStateCache::scissorState(false, on, box) || on) {
         DrawEngineFontAll(layer);
         return;
     }

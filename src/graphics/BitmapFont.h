@@ -152,7 +152,7 @@ public:
     // by DrawHeldText(), which the UI batch calls before a picture that could cover them and
     // at its flush, and which any glyph layer drawn meanwhile calls first. Pictures that cannot
     // touch the held glyphs may so go out before them in one draw: the frame is the same.
-    // Holding off (the default) draws the layer at once.
+    // Holding off (the default), or a scissor on, draws the layer at once.
     void SetHolding(bool on);
     void HoldLayer(int layer);
     bool HasHeldText() const { return m_heldCount > 0; }

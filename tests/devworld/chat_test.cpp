@@ -73,6 +73,10 @@ TEST(DevWorldChat, TwoClientsChatOnTheWorldAndPrivateChannels) {
     // Bram's greeting made him known: Aldra's private line opened the private window on him,
     // her line in it; it opened again on his answer.
     EXPECT_NE(aldra.find("CChat::AddChat channel 1 from Bram"), std::string::npos) << aldra;
+    // Aldra's line stands in its bubble in the scrolled list of the private window.
+    const auto light = [](int r, int g, int b) { return r > 150 && g > 150 && b > 150; };
+    EXPECT_GT(devworld::countPixels(run + "/chat-b-private.png", 610, 210, 880, 300, light), 500)
+        << "no bubble in the private window's list";
     EXPECT_GT(devworld::changed(run + "/chat-a-panel.png", run + "/chat-a-sent.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/chat-a-sent.png", run + "/chat-a-answer.png"), 0.001);
 }
