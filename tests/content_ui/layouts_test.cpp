@@ -2161,3 +2161,83 @@ TEST(ContentLayouts, TheQuizHelpRuleLinesStayInTheHelpColumn) {
     }
     EXPECT_EQ(lines, 2);
 }
+
+namespace {
+
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A widget's rectangle in design units, y growing downward as the layouts are written.
+bool findBox(const std::string& layout, const std::string& name, Box& out) {
+    UIDataGroup group;
+    if (!loadLayout(layout, group)) return false;
+    for (const UIData& r : group.getRecords()) {
+        if (r.name != name) continue;
+        out = {r.x, r.y, r.x + r.width, r.y + r.height};
+        return true;
+    }
+    return false;
+}
+
+bool meets(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+TEST(ContentLayouts, TheMagicCardButtonsStandInsideTheWindow) {
+    // They once sat on the window's bottom edge.
+    Box panel;
+    ASSERT_TRUE(findBox("Artifact.ui", "PanelBack", panel));
+    for (const char* name : {"Button11", "Button22", "list", "sel_car_name"}) {
+        Box b;
+        ASSERT_TRUE(findBox("Artifact_CardEquip.ui", name, b)) << name;
+        EXPECT_LE(b.bottom, panel.bottom - 8) << name;
+    }
+}
+
+TEST(ContentLayouts, TheWingGemSlotsClearTheHeaderOfTheirBack) {
+    // The dark panel's picture has a header strip about 16 units high; the first row of slots
+    // once lay on it.
+    Box back;
+    ASSERT_TRUE(findBox("ZOR_LYBSMain.ui", "SlotBack", back));
+    for (int n = 1; n <= 10; ++n) {
+        Box slot;
+        const std::string name = "bs" + std::to_string(n);
+        ASSERT_TRUE(findBox("ZOR_LYBSMain.ui", name, slot)) << name;
+        EXPECT_GE(slot.top, back.top + 20) << name;
+        EXPECT_LE(slot.bottom, back.bottom - 4) << name;
+    }
+}
+
+TEST(ContentLayouts, TheLivenessRewardCellsLeaveRoomForTheirCounts) {
+    // The count is drawn at the cell's right edge; with four units between cells "10" ran into
+    // part of the next cell.
+    Box prev;
+    ASSERT_TRUE(findBox("HYDH.ui", "skillgrid1", prev));
+    Box back;
+    ASSERT_TRUE(findBox("HYDH.ui", "back", back));
+    for (int n = 2; n <= 14; ++n) {
+        Box cell;
+        const std::string name = "skillgrid" + std::to_string(n);
+        ASSERT_TRUE(findBox("HYDH.ui", name, cell)) << name;
+        EXPECT_GE(cell.left - prev.right, 10) << name;
+        EXPECT_LE(cell.right, back.right - 8) << name;
+        prev = cell;
+    }
+}
+
+TEST(ContentLayouts, TheCardGrowthCoinCoversNoText) {
+    // The coin picture is 56 x 56 and the widget takes its size when it is set.
+    Box coin;
+    ASSERT_TRUE(findBox("ZOR_BSSJMain.ui", "GridBase3", coin));
+    EXPECT_EQ(coin.right - coin.left, 56);
+    EXPECT_EQ(coin.bottom - coin.top, 56);
+    for (const char* name :
+         {"GridBase2", "CLnaem1", "CLnum1", "null4", "CLnum2", "null5", "CLnaem2", "null11"}) {
+        Box b;
+        ASSERT_TRUE(findBox("ZOR_BSSJMain.ui", name, b)) << name;
+        EXPECT_FALSE(meets(coin, b)) << name;
+    }
+}
