@@ -190,8 +190,10 @@ void CompoundUI::addTree(int type, UIScrollView* list) {
         }
         tree->setSelectUI("TargetLock.png", 197, 68);
         tree->updateChild();
-        // The groups stand below the recipes that belong to no group.
-        tree->setPosition(5, 377 - 68 * g - kCommonRowStep * commonRows);
+        // The groups stand below the recipes that belong to no group: the first group's top at
+        // the bottom of the last common button, so that no group row covers its highlight.
+        const int top = commonRows > 0 ? 367 - kCommonRowStep * commonRows : 377;
+        tree->setPosition(5, top - 68 * g);
     }
 }
 

@@ -200,6 +200,11 @@ TEST_F(ItemPanelTexts, TextsFitTheirBoxesAndKeepApart) {
           {"ChatUI_InsertUI_PageButton6", ""}},
          {}},
         {"ZORTradeUI_Item.ui", {{"item_name", "Tempered Shard"}, {"Number", "9999"}, {"null1", "999"}}, {}},
+        // The crafting window's product lines with the longest sample product and its experience
+        // (a text set again keeps the size of the layout's first text).
+        {"Compound.ui",
+         {{"CompoundItemName", "Small Healing Potion"}, {"CompoundItemInfo", "Crafting experience +100"}},
+         {}},
     };
     for (const Panel& p : panels) {
         UIManager* manager = UIManager::Instance();

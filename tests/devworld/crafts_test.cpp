@@ -1,8 +1,8 @@
 // The crafts and ties run in the development world: Brannoc (account devkin1) composes four
 // gems at the acupoint panel, accepts the alliance the kept guild Oakshield proposed from the
-// main screen's notice, makes a medicine at the cauldron, trains a guild formation and asks Wynn,
-// who is not on line, from the mentor finder. The game server logs each step; the screenshots show
-// each window open.
+// main screen's notice, makes a medicine at the cauldron, picks a recipe in the crafting window,
+// trains a guild formation and asks Wynn, who is not on line, from the mentor finder. The game
+// server logs each step; the screenshots show each window open.
 
 #include <string>
 
@@ -38,13 +38,15 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
     const std::string client = devworld::clientLog(run);
     EXPECT_EQ(client.find("missing layout"), std::string::npos) << client;
     EXPECT_TRUE(devworld::inOrder(
-        client, {"guild: window opened on page", "social window: open", "mentor finder: request 1 to row 0"}))
+        client, {"window Compound.ui open", "window Compound.ui closed", "guild: window opened on page",
+                 "social window: open", "mentor finder: request 1 to row 0"}))
         << client;
     devworld::expectScreens(
         run,
         {"crafts-world.png", "crafts-compose.png", "crafts-compose-placed.png", "crafts-composed.png",
          "crafts-alliance-box.png", "crafts-allied.png", "crafts-medicine.png", "crafts-medicine-locked.png",
-         "crafts-medicine-made.png", "crafts-guild.png", "crafts-formation.png",
+         "crafts-medicine-made.png", "crafts-crafting.png", "crafts-crafting-recipe.png",
+         "crafts-crafting-group.png", "crafts-guild.png", "crafts-formation.png",
          "crafts-formation-trained.png", "crafts-finder.png", "crafts-finder-asked.png"},
         r.output);
     // Each window changes the screen it opens on; the gems placed and composed change the page.
@@ -57,6 +59,10 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
     EXPECT_GT(devworld::changed(run + "/crafts-formation-trained.png", run + "/crafts-finder.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/crafts-allied.png", run + "/crafts-medicine.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/crafts-medicine.png", run + "/crafts-medicine-locked.png"), 0.0);
+    // The recipe fills the panel; the group opens to its recipe.
+    EXPECT_GT(devworld::changed(run + "/crafts-crafting.png", run + "/crafts-crafting-recipe.png"), 0.0);
+    EXPECT_GT(devworld::changed(run + "/crafts-crafting-recipe.png", run + "/crafts-crafting-group.png"),
+              0.0);
 }
 
 }  // namespace

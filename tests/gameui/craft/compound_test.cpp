@@ -64,13 +64,15 @@ TEST_F(Compound, BrowserBuildsOneListPerTypeWithCommonButtonsAndAGroupTree) {
     ASSERT_NE(light, nullptr);
     EXPECT_FALSE(light->isVisible());
 
-    // Type 1 has a group: one tree placed by its group count below its one common recipe button
-    // (one row of 54 under 309, clear of the button); type 2 has only common recipes.
+    // Type 1 has a group: one tree placed by its group count below its one common recipe button,
+    // its 68-high group row ending where the button and its highlight begin; type 2 has only
+    // common recipes.
     UITree* tree = nullptr;
     for (eng::Node* n : list(1)->getChildren())
         if (auto* t = dynamic_cast<UITree*>(n)) tree = t;
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(tree->getHomePos().y, 255.f);
+    EXPECT_EQ(tree->getHomePos().y, 245.f);
+    EXPECT_LE(tree->getHomePos().y + 68.f, light->getHomePos().y);
     ASSERT_EQ(tree->getAllItemList().size(), 1u);
     // The recipe without an item row gets no leaf.
     EXPECT_EQ(tree->getAllItemList().front()->getChildList().size(), 1u);
