@@ -2241,3 +2241,52 @@ TEST(ContentLayouts, TheCardGrowthCoinCoversNoText) {
         EXPECT_FALSE(meets(coin, b)) << name;
     }
 }
+
+TEST(ContentLayouts, TheCraftingMaterialsStandOverTheirAmountsInTheRecipePanel) {
+    // The three material cells once lay under the recipe list, their amounts alone in the panel.
+    Box panel, list;
+    ASSERT_TRUE(findBox("Compound.ui", "CompoundRightBack", panel));
+    ASSERT_TRUE(findBox("Compound.ui", "CompoundListBack", list));
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k + 1);
+        Box cell, frame, lock, amount;
+        ASSERT_TRUE(findBox("Compound.ui", "CompoundFrameBase" + n + "Image", cell)) << n;
+        ASSERT_TRUE(findBox("Compound.ui", "CompoundQualityImage" + n, frame)) << n;
+        ASSERT_TRUE(findBox("Compound.ui", "CompoundFrameBaseLock" + n, lock)) << n;
+        ASSERT_TRUE(findBox("Compound.ui", "CompoundItemN" + std::to_string(k), amount)) << k;
+        EXPECT_FALSE(meets(cell, list)) << n;
+        EXPECT_GE(cell.left, panel.left) << n;
+        EXPECT_LE(cell.right, panel.right) << n;
+        EXPECT_EQ(frame.left, cell.left) << n;
+        EXPECT_EQ(frame.top, cell.top) << n;
+        EXPECT_GE(lock.left, cell.left) << n;
+        EXPECT_LE(lock.right, cell.right) << n;
+        // The amount is centred under its cell.
+        EXPECT_EQ(amount.left + amount.right, cell.left + cell.right) << k;
+        EXPECT_GE(amount.top, cell.bottom) << k;
+    }
+}
+
+TEST(ContentLayouts, TheWingGemNamesAndCaptionsClearTheRowsWhereAFloatingTipStarts) {
+    // A floating tip starts over rows 348 to 402 of the 960 x 640 window (1024 x 768 and
+    // 1280 x 720) and rises about a row each frame; a picture of it a few frames after it shows
+    // finds it up to 20 rows higher. "The gem rose a level." once lay over the wing's name and
+    // the slot's "Current effect". The records are kept from the window's centre.
+    const Box band{-480, 328 - 320, 480, 402 - 320};
+    const struct {
+        const char* layout;
+        std::vector<std::string> names;
+    } panels[] = {
+        {"ZOR_LYBSMain.ui",
+         {"NameGrid11", "null2", "FightLabel", "null11", "TotalsBack", "AtkCap", "DefCap"}},
+        {"ZOR_LYBSList1.ui", {"null1", "null2", "null3", "null5", "button31", "button32"}},
+        {"ZOR_LYBSList2.ui", {"null1", "null2", "null3"}},
+        {"ZOR_LYBSList3.ui", {"null12", "null111", "null14", "null22"}},
+    };
+    for (const auto& p : panels)
+        for (const std::string& name : p.names) {
+            Box b;
+            ASSERT_TRUE(findBox(p.layout, name, b)) << p.layout << "/" << name;
+            EXPECT_FALSE(meets(b, band)) << p.layout << "/" << name;
+        }
+}
