@@ -323,6 +323,37 @@ TEST_F(ItemPanelTexts, UpgradeListsKeepEveryAttributeNameOnOneLineBesideItsValue
     CText::Instance()->Uninit();
 }
 
+// The market's big category rows: the row draws its name centred at size 18 (as the market's
+// builder sets it), and the longest sample name ends before the row's open and closed marks.
+TEST_F(ItemPanelTexts, MarketCategoryNamesEndBeforeTheirMarks) {
+    UIManager* manager = UIManager::Instance();
+    manager->clear();
+    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+    UI* root = manager->loadUI("AhLeftList.ui", false, 0);
+    ASSERT_NE(root, nullptr);
+    UI* back = root->findUI("Ah_ListBack");
+    ASSERT_NE(back, nullptr);
+    UI* row = UI::node();
+    row->setSize(back->getWidth(), back->getHeight());
+    root->addChild(row);
+    for (const char* name : {"Equipment", "Materials", "Supplies", "Growth"}) {
+        SCOPED_TRACE(name);
+        row->setText(name, 18, 34);
+        UIText* text = row->getUIText();
+        ASSERT_NE(text, nullptr);
+        ASSERT_EQ(text->getLines().size(), 1u);
+        const TextLine& line = text->getLines()[0];
+        ASSERT_FALSE(line.mNodes.empty());
+        const float end = back->getPositionX() + line.mNodes.front().mPos.x + line.mWidth;
+        for (const char* mark : {"Ah_CloseList1", "Ah_OpenList1"}) {
+            UI* m = root->findUI(mark);
+            ASSERT_NE(m, nullptr) << mark;
+            EXPECT_LE(end + 4.f, m->getPositionX()) << mark;
+            EXPECT_LE(m->getPositionX() + m->getWidth(), back->getPositionX() + back->getWidth()) << mark;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace content_ui_item_texts_test
