@@ -2290,3 +2290,20 @@ TEST(ContentLayouts, TheWingGemNamesAndCaptionsClearTheRowsWhereAFloatingTipStar
             EXPECT_FALSE(meets(b, band)) << p.layout << "/" << name;
         }
 }
+
+TEST(ContentLayouts, TheMountStarsStandBelowTheMountsBack) {
+    // The row of stars once lay on the bottom edge of the mount's picture back.
+    Box back;
+    ASSERT_TRUE(findBox("ZOR_MountList1.ui", "playerback11", back));
+    for (int n = 1; n <= 10; ++n) {
+        Box off, on;
+        ASSERT_TRUE(findBox("ZOR_MountList1.ui", "starClose" + std::to_string(n), off)) << n;
+        ASSERT_TRUE(findBox("ZOR_MountList1.ui", "starOpen" + std::to_string(n), on)) << n;
+        EXPECT_GE(off.top, back.bottom + 2) << n;
+        EXPECT_EQ(on.top, off.top) << n;
+    }
+    Box stars, label;
+    ASSERT_TRUE(findBox("ZOR_MountList1.ui", "starClose1", stars));
+    ASSERT_TRUE(findBox("ZOR_MountList1.ui", "lbl_curStar", label));
+    EXPECT_GE(label.top, stars.bottom);
+}
