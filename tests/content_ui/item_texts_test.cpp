@@ -190,7 +190,12 @@ TEST_F(ItemPanelTexts, TextsFitTheirBoxesAndKeepApart) {
         {"Chat_sllist3.ui", {{"time", "23:59:59"}}, {}},
         // The quality-up page's item name, the magic cards' kind tabs and the item store's goods,
         // with the longest sample equipment name and good.
-        {"player_equipSH.ui", {{"null1", "Emberforged Blade"}}, {}},
+        {"player_equipSH.ui",
+         {{"null1", "Emberforged Blade"},
+          {"null6", "<C=0,255,0>[Not bound]</C>"},
+          {"FightCaption", ""},
+          {"null23", "999"}},
+         {}},
         {"Artifact_CardEquip_Page.ui",
          {{"ChatUI_InsertUI_PageButton1", ""},
           {"ChatUI_InsertUI_PageButton2", ""},

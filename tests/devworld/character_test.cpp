@@ -34,12 +34,13 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
     const RoadRun r = runRoad(run, {"road.input", "character.input", "equip.input"});
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
-    expectScreens(run,
-                  {"character-open.png", "character-picker.png", "character.png", "character-suit.png",
-                   "character-attributes.png", "strengthen.png", "strengthen-star.png",
-                   "strengthen-level.png", "refine.png", "refine-spin.png", "refine-onekey.png",
-                   "quality.png", "quality-up.png", "quality-bag-ask.png", "quality-bag.png"},
-                  r.output);
+    expectScreens(
+        run,
+        {"character-open.png", "character-picker.png", "character.png", "character-suit.png",
+         "character-attributes.png", "strengthen.png", "strengthen-star.png", "strengthen-level.png",
+         "refine.png", "refine-spin.png", "refine-onekey.png", "quality.png", "quality-up.png",
+         "quality-bag-ask.png", "quality-bag.png", "quality-bag-chosen.png"},
+        r.output);
     const std::string server = testsupport::readFile(run + "/devserver.log");
     // The picker put the vest on, and the panel asked for the properties on opening and on its
     // tab.
@@ -70,6 +71,8 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
     EXPECT_GT(changed(run + "/strengthen.png", run + "/strengthen-star.png"), 0.0);
     EXPECT_GT(changed(run + "/refine.png", run + "/refine-spin.png"), 0.0);
     EXPECT_GT(changed(run + "/quality.png", run + "/quality-up.png"), 0.0);
+    // The bag's piece, once taken, fills the emptied page.
+    EXPECT_GT(changed(run + "/quality-bag.png", run + "/quality-bag-chosen.png"), 0.0);
     const std::string log = clientLog(run);
     EXPECT_EQ(log.find("missing layout"), std::string::npos) << log;
 }
