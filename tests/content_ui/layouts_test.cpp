@@ -2268,11 +2268,11 @@ TEST(ContentLayouts, TheCraftingMaterialsStandOverTheirAmountsInTheRecipePanel) 
 }
 
 TEST(ContentLayouts, TheWingGemNamesAndCaptionsClearTheRowsWhereAFloatingTipStarts) {
-    // A floating tip starts over rows 348 to 402 of the 960 x 640 window (1024 x 768 and
+    // A floating tip starts over rows 367 to 420 of the 960 x 640 window (1024 x 768 and
     // 1280 x 720) and rises about a row each frame; a picture of it a few frames after it shows
-    // finds it up to 20 rows higher. "The gem rose a level." once lay over the wing's name and
+    // finds it up to 40 rows higher. "The gem rose a level." once lay over the wing's name and
     // the slot's "Current effect". The records are kept from the window's centre.
-    const Box band{-480, 328 - 320, 480, 402 - 320};
+    const Box band{-480, 328 - 320, 480, 420 - 320};
     const struct {
         const char* layout;
         std::vector<std::string> names;
