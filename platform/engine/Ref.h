@@ -3,6 +3,7 @@
 // end of every frame.
 
 #include <cstddef>
+#include <new>
 #include <vector>
 
 namespace eng {
@@ -26,6 +27,17 @@ public:
     virtual void update(float dt) {}
     // A process-wide unique id, handy for lookups.
     unsigned int getID() const { return m_id; }
+
+    // Objects come from blocks kept per size and thread: a crowd that follows a leave reuses
+    // the blocks the leave gave back instead of asking the allocator for each node again.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align);
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept;
+    // Whether blocks are kept (not in a sanitizer build, where each block is its own so that a
+    // use after free is caught), and how many the calling thread keeps now.
+    static bool keepsBlocks();
+    static std::size_t keptBlocks();
 
 protected:
     Ref();

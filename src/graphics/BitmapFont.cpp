@@ -402,9 +402,8 @@ void BitmapFont::HoldLayer(int layer) {
     }
     const eng::Mat4 mvp = textMVP();
     if (m_heldCount > 0 &&
-        (m_heldProgram != m_currentProgram || m_heldTexture != m_currentTexture || m_heldScissorOn != on ||
-         (on && !std::equal(box, box + 4, m_heldScissor)) || m_heldCount + count > kMaxQuads ||
-         std::memcmp(mvp.m, m_heldMVP, sizeof m_heldMVP) != 0))
+        (m_heldProgram != m_currentProgram || m_heldTexture != m_currentTexture ||
+         m_heldCount + count > kMaxQuads || std::memcmp(mvp.m, m_heldMVP, sizeof m_heldMVP) != 0))
         DrawHeldText();
     if (!m_held) m_held = std::make_unique<eng::V3F_C4B_T2F_Quad[]>(kMaxQuads);
     // The glyphs' window pixels, as the draw will place them.
@@ -441,8 +440,6 @@ void BitmapFont::HoldLayer(int layer) {
     if (m_heldCount == 0) {
         m_heldProgram = m_currentProgram;
         m_heldTexture = m_currentTexture;
-        m_heldScissorOn = on;
-        std::copy(box, box + 4, m_heldScissor);
         std::memcpy(m_heldMVP, mvp.m, sizeof m_heldMVP);
         std::copy(viewport, viewport + 4, m_heldViewport);
         std::copy(b, b + 4, m_heldBox);
@@ -493,22 +490,16 @@ void BitmapFont::DrawHeldText() {
     if (m_heldCount == 0) return;
     const int count = m_heldCount;
     m_heldCount = 0;
-    // Under the scissor it was held with; the one set now comes back after.
+    // Text is held only with no scissor on; a scissor set since comes back after.
     bool on = false;
     GLint box[4] = {0, 0, 0, 0};
     const bool known = eng::GLStateCache::scissorState(false, on, box);
-    if (m_heldScissorOn)
-        eng::GLStateCache::setScissorBox(m_heldScissor[0], m_heldScissor[1], m_heldScissor[2],
-                                         m_heldScissor[3]);
-    eng::GLStateCache::enableScissorTest(m_heldScissorOn);
+    eng::GLStateCache::enableScissorTest(false);
     eng::Mat4 mvp;
     std::memcpy(mvp.m, m_heldMVP, sizeof m_heldMVP);
     drawRuns(m_held.get(), count, m_heldRuns, m_heldProgram, m_heldTexture, mvp);
     m_heldRuns.clear();
-    if (known) {
-        if (on) eng::GLStateCache::setScissorBox(box[0], box[1], box[2], box[3]);
-        eng::GLStateCache::enableScissorTest(on);
-    }
+    if (known && on) eng::GLStateCache::enableScissorTest(true);
 }
 
 // ---- the text atlas ----

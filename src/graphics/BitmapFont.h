@@ -148,7 +148,7 @@ public:
 
     // ---- text that waits for what could cover it ----
     // While holding is on, HoldLayer(layer) moves the layer's glyphs aside instead of drawing
-    // them, with the font and the scissor set now; they are drawn, in the order they were held,
+    // them, with the font set now; they are drawn, in the order they were held, with no scissor,
     // by DrawHeldText(), which the UI batch calls before a picture that could cover them and
     // at its flush, and which any glyph layer drawn meanwhile calls first. Pictures that cannot
     // touch the held glyphs may so go out before them in one draw: the frame is the same.
@@ -292,8 +292,6 @@ private:
     std::vector<LayerRun> m_heldRuns;
     eng::GLProgram* m_heldProgram = nullptr;
     eng::Texture2D* m_heldTexture = nullptr;
-    bool m_heldScissorOn = false;
-    int m_heldScissor[4] = {0, 0, 0, 0};
     float m_heldMVP[16] = {};
     int m_heldViewport[4] = {0, 0, 0, 0};
     float m_heldBox[4] = {0.f, 0.f, 0.f, 0.f};

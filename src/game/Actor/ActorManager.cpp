@@ -100,11 +100,12 @@ void ActorManager::unindex(long long id, Actor* actor) {
 void ActorManager::AddActor(Actor* actor) {
     if (!actor) return;
     const long long id = actor->getActorID();
-    if (m_actors.count(id)) {
+    // One walk of the map for a new id: a crowd's arrival adds hundreds.
+    if (!m_actors.try_emplace(id, actor).second) {
         Log::GetInstance()->error_out("ActorManager::AddActor nActorID[%lld] exist", id);
         DelActor(id);
+        m_actors[id] = actor;
     }
-    m_actors[id] = actor;
     const int type = actor->getActorType();
     if (type >= 0 && type < ACTORTYPE_COUNT) m_byKind[type][id] = actor;
     if (m_map)

@@ -506,7 +506,8 @@ std::string CPlayer::composeName(int style) const {
             relation = text(2144);
         if (!relation.empty()) name = SafeFormat("%s %s %s", relation, text(658), name);
     }
-    return StringUtil::cutUtf8(name, kMaxNameText);
+    if (name.size() > kMaxNameText) name = StringUtil::cutUtf8(name, kMaxNameText);
+    return name;
 }
 
 void CPlayer::setNameColor(int style) {

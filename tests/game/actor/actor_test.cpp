@@ -415,3 +415,30 @@ TEST_F(ActorFixture, TheEffectsSeeTheActorThroughItsTarget) {
     EXPECT_EQ(static_cast<EffectTarget*>(player)->effectAnchor(), eng::Point(6, 9));
     player->release();
 }
+
+// An actor added under an id the registry holds takes the place of the one there, in the
+// registry and in its kind's index; the old one is let go.
+TEST_F(ActorFixture, AnActorAddedUnderATakenIdReplacesTheOneThere) {
+    ActorManager registry;
+    registry.makeCurrent();
+    Actor* old = Actor::node();
+    old->setActorID(5);
+    old->setActorType(ACTORTYPE_MONSTER);
+    old->retain();
+    registry.AddActor(old);
+    EXPECT_EQ(old->getReferenceCount(), 2u + 1u);  // ours, the release pool's, the registry's
+    Actor* fresh = Actor::node();
+    fresh->setActorID(5);
+    fresh->setActorType(ACTORTYPE_PLAYER);
+    registry.AddActor(fresh);
+    EXPECT_EQ(registry.FindActor(5), fresh);
+    EXPECT_EQ(registry.GetMapActors().size(), 1u);
+    std::vector<Actor*> kind;
+    registry.getActors(ACTORTYPE_MONSTER, kind);
+    EXPECT_TRUE(kind.empty());
+    registry.getActors(ACTORTYPE_PLAYER, kind);
+    EXPECT_EQ(kind, std::vector<Actor*>{fresh});
+    EXPECT_EQ(old->getReferenceCount(), 2u);
+    old->release();
+    registry.onGameStateLeave();
+}

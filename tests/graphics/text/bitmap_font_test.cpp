@@ -376,7 +376,7 @@ TEST_F(TextTest, HeldTextWaitsForAPictureThatCouldCoverIt) {
         f->HoldLayer(0);
     };
     gl.clear(0.5f, 0.5f, 0.5f, 1.f);
-    eng::GLStateCache::enableScissorTest(false);  // held text keeps a scissor it knows
+    eng::GLStateCache::enableScissorTest(false);  // text is held with no scissor only
     f->SetHolding(true);
     const unsigned before = eng::VertexSubmit::submittedDraws();
     batch->setTexture(blue);
@@ -409,6 +409,27 @@ TEST_F(TextTest, HeldTextWaitsForAPictureThatCouldCoverIt) {
     gl.read();
     EXPECT_EQ(at(24, 34), (RGBA{0, 254, 0, 255})) << testsupport::toString(at(24, 34));
     EXPECT_EQ(at(27, 38), (RGBA{255, 0, 0, 255})) << testsupport::toString(at(27, 38));
+
+    // Held with no scissor, a text is drawn whole when a clipped text below a scissor set later
+    // sends it first; the scissor set then stays.
+    gl.clear(0.5f, 0.5f, 0.5f, 1.f);
+    text("AB", 20, 30);
+    EXPECT_TRUE(f->HasHeldText());
+    eng::GLStateCache::pushScissor(100, 0, 60, 80);
+    text("CD", 110, 30);
+    EXPECT_FALSE(f->HasHeldText());
+    EXPECT_EQ(f->GetLayerQuadCount(0), 0);
+    bool clipOn = false;
+    GLint clipBox[4] = {0, 0, 0, 0};
+    ASSERT_TRUE(eng::GLStateCache::scissorState(false, clipOn, clipBox));
+    EXPECT_TRUE(clipOn);
+    EXPECT_EQ(clipBox[0], 100);
+    EXPECT_EQ(clipBox[2], 60);
+    eng::VertexSubmit::flush();
+    gl.read();
+    EXPECT_EQ(at(24, 36), (RGBA{255, 0, 0, 255})) << testsupport::toString(at(24, 36));
+    EXPECT_EQ(at(114, 36), (RGBA{255, 0, 0, 255})) << testsupport::toString(at(114, 36));
+    eng::GLStateCache::popScissor();
 
     // Holding off draws a layer at once.
     f->SetHolding(false);

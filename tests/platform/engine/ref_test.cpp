@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "EngineFixture.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -96,6 +98,37 @@ TEST_F(RefPool, ObjectTypeTellsPlainObjectsFromNodes) {
     EXPECT_EQ(plain.getObjectType(), -2);
     EXPECT_EQ(Node::create()->getObjectType(), -1);
     EXPECT_EQ(Scene::create()->getObjectType(), -1);
+}
+
+struct Wide : Ref {
+    char bytes[300] = {};
+};
+
+// A released object's block serves the next object of its size on the thread, not one of
+// another size; a thread that ends gives its kept blocks back (the sanitizer run checks).
+TEST_F(RefPool, AReleasedObjectsBlockServesTheNextOfItsSize) {
+    if (!Ref::keepsBlocks()) GTEST_SKIP() << "this build gives every block back at once";
+    Tracked::alive = 0;
+    auto* first = new Tracked();
+    void* block = first;
+    first->release();
+    const std::size_t kept = Ref::keptBlocks();
+    EXPECT_GE(kept, 1u);
+    auto* wide = new Wide();
+    EXPECT_NE(static_cast<void*>(wide), block);
+    EXPECT_EQ(Ref::keptBlocks(), kept);
+    auto* second = new Tracked();
+    EXPECT_EQ(static_cast<void*>(second), block);
+    EXPECT_EQ(Ref::keptBlocks(), kept - 1);
+    EXPECT_EQ(second->getReferenceCount(), 1u);
+    EXPECT_EQ(Tracked::alive, 1);
+    second->release();
+    wide->release();
+    EXPECT_EQ(Tracked::alive, 0);
+    std::thread([] {
+        for (int i = 0; i < 100; ++i) (new Wide())->release();
+        EXPECT_GE(Ref::keptBlocks(), 1u);
+    }).join();
 }
 
 TEST_F(RefPool, UniqueIdsDiffer) {
