@@ -1039,6 +1039,30 @@ TEST_F(ContentCheck, TheHerosCaptionsWhereATransportLandsStandClearOfTheNpcCapti
     }
 }
 
+// A preset character with a cell of its own arrives there, on the world's map, its y counted from
+// the bottom (43 of 64 rows is row 20 from the top): an NPC two cells below that cell has its name
+// under the character's column, three cells below it does not.
+TEST_F(ContentCheck, TheHerosCaptionsWhereAPresetCharacterStartsStandClearOfTheNpcCaptions) {
+    write("content/data/tables/npc.json",
+          "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
+          "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"]]}]}\n");
+    write("content/server/devserver.json",
+          "{\"presetCharacters\": [{\"name\": \"Corinna\"}, {\"name\": \"Dessa\", \"cell\": [20, 43]}], "
+          "\"world\": {\"mapId\": 1, \"mapCells\": 64, \"startCell\": [50, 50]}}\n");
+    const std::pair<int, const char*> cases[] = {
+        {23, ""},
+        {22,
+         "at 20,21 (within a cell of the arrival 20,20 of map 1, the cell of Dessa in "
+         "content/server/devserver.json), lie over the caption \"Ann\" of NPC 1 at 20,22"},
+    };
+    for (const auto& [y, expected] : cases) {
+        write("content/maps/map1.json",
+              "{\"id\": 1, \"objects\": [{\"kind\": \"npc\", \"id\": 1, \"x\": 20, \"y\": " +
+                  std::to_string(y) + "}]}\n");
+        expectCheck(expected, "NPC at 20," + std::to_string(y));
+    }
+}
+
 // The top band of the main screen on a 4:3 (1024 wide) and a 16:9 (1138 wide) screen: the target
 // frame, which the code moves 160 left of its laid-out place in the middle, must clear the
 // player head's Kills box (left-aligned) and the map corner's top row (right-aligned) on both.

@@ -1651,6 +1651,12 @@ def arrivals(root):
         w = load_json(server).get("world", {})
         if len(w.get("startCell", [])) == 2:
             points.append(("content/server/devserver.json", w.get("mapId"), w["startCell"][0], w["startCell"][1]))
+        # A preset character with a cell of its own starts there, on the world's map; the server
+        # counts that cell's y from the bottom, as the world's pixels go.
+        for c in load_json(server).get("presetCharacters", []):
+            if len(c.get("cell", [])) == 2 and "mapId" in w:
+                points.append(("the cell of %s in content/server/devserver.json" % c.get("name", "?"), w["mapId"],
+                               c["cell"][0], w.get("mapCells", 64) - 1 - c["cell"][1]))
     # Where each transport of the map sources lands.
     for path in sorted(glob.glob(os.path.join(root, "content/maps/*.json"))):
         for o in load_json(path).get("objects", []):
