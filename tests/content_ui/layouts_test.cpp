@@ -2241,3 +2241,23 @@ TEST(ContentLayouts, TheCardGrowthCoinCoversNoText) {
         EXPECT_FALSE(meets(coin, b)) << name;
     }
 }
+
+TEST(ContentLayouts, TheRankingPlacesKeepTheirTextsClearOfThePortraits) {
+    // "Swordsman", the widest class, is 140 units wide; centred in the text column it once
+    // touched the portrait's frame on its left and nearly the next place's on its right.
+    constexpr int kWidestClass = 140;
+    for (int n = 1; n <= 3; ++n) {
+        Box portrait;
+        ASSERT_TRUE(findBox("Ranking.ui", "Player_Image" + std::to_string(n), portrait)) << n;
+        Box next{};
+        const bool hasNext = n < 3 && findBox("Ranking.ui", "Player_Image" + std::to_string(n + 1), next);
+        for (const char* stem : {"TextJob", "TextName", "TextLevel"}) {
+            Box text;
+            const std::string name = stem + std::to_string(n);
+            ASSERT_TRUE(findBox("Ranking.ui", name, text)) << name;
+            const int mid = (text.left + text.right) / 2;
+            EXPECT_GE(mid - kWidestClass / 2 - portrait.right, 10) << name;
+            if (hasNext) EXPECT_GE(next.left - (mid + kWidestClass / 2), 10) << name;
+        }
+    }
+}
