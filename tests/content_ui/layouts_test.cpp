@@ -2261,3 +2261,17 @@ TEST(ContentLayouts, TheRankingPlacesKeepTheirTextsClearOfThePortraits) {
         }
     }
 }
+
+TEST(ContentLayouts, TheRecordingHintStaysOnItsBack) {
+    // The cancel hint, a line about 330 units long, once ran out of a back 220 units wide.
+    Box back;
+    ASSERT_TRUE(findBox("Voice.ui", "voice_back", back));
+    for (const char* name : {"voice_hint", "null", "talk_listen1"}) {
+        Box b;
+        ASSERT_TRUE(findBox("Voice.ui", name, b)) << name;
+        EXPECT_GE(b.left, back.left) << name;
+        EXPECT_LE(b.right, back.right) << name;
+        EXPECT_GE(b.top, back.top) << name;
+        EXPECT_LE(b.bottom, back.bottom) << name;
+    }
+}
