@@ -17,6 +17,7 @@
 #include "engine/GLView.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
+#include "gameui/SitDown.h"
 #include "update/updateProcess.h"
 
 namespace hostq {
@@ -173,6 +174,10 @@ bool actorPoint(const std::string& name, float& outX, float& outY) {
     return false;
 }
 
+void holdIdleSit() {
+    CSitDown::resetIdleTimer();
+}
+
 std::string logPath() {
     return Log::GetInstance()->path();
 }
@@ -252,6 +257,10 @@ JNIEXPORT jfloatArray JNICALL Java_com_brelmonto_tolvane_HostQueries_fromWideScr
     float values[2];
     if (!hostq::fromWideScreen(x, y, values[0], values[1])) return nullptr;
     return newFloatPair(env, values);
+}
+
+JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_HostQueries_holdIdleSit(JNIEnv*, jclass) {
+    hostq::holdIdleSit();
 }
 
 JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_HostQueries_logPath(JNIEnv* env, jclass) {

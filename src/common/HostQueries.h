@@ -1,8 +1,8 @@
 #pragma once
 // Read-only questions the desktop host's scripted input asks the game, on the GL thread
 // between frames (class com.brelmonto.tolvane.HostQueries): the current game state, where a
-// widget is on the screen, the run's log file and the resource folder of the first-run copy.
-// A device's Java side never asks them.
+// widget is on the screen, the run's log file and the resource folder of the first-run copy;
+// and the one thing a script may hold, the hero's idle sit. A device's Java side never asks them.
 
 #include <string>
 
@@ -34,6 +34,11 @@ bool fromWideScreen(float x, float y, float& outX, float& outY);
 // or a monster where it really is, wherever the camera stands at a map's edge. False when no
 // such actor is in view.
 bool actorPoint(const std::string& name, float& outX, float& outY);
+
+// Puts the hero's idle timer back to its start (the script step "idle-sit off", before every
+// frame): a scripted run that stands still between its steps is not seated by the minute's
+// automatic sit. The game's own rule is untouched; a run without the step keeps it.
+void holdIdleSit();
 
 // The run's log file; empty until the log is open.
 std::string logPath();

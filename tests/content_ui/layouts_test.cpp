@@ -2307,3 +2307,37 @@ TEST(ContentLayouts, TheMountStarsStandBelowTheMountsBack) {
     ASSERT_TRUE(findBox("ZOR_MountList1.ui", "lbl_curStar", label));
     EXPECT_GE(label.top, stars.bottom);
 }
+
+TEST(ContentLayouts, TheRankingPlacesKeepTheirTextsClearOfThePortraits) {
+    // "Swordsman", the widest class, is 140 units wide; centred in the text column it once
+    // touched the portrait's frame on its left and nearly the next place's on its right.
+    constexpr int kWidestClass = 140;
+    for (int n = 1; n <= 3; ++n) {
+        Box portrait;
+        ASSERT_TRUE(findBox("Ranking.ui", "Player_Image" + std::to_string(n), portrait)) << n;
+        Box next{};
+        const bool hasNext = n < 3 && findBox("Ranking.ui", "Player_Image" + std::to_string(n + 1), next);
+        for (const char* stem : {"TextJob", "TextName", "TextLevel"}) {
+            Box text;
+            const std::string name = stem + std::to_string(n);
+            ASSERT_TRUE(findBox("Ranking.ui", name, text)) << name;
+            const int mid = (text.left + text.right) / 2;
+            EXPECT_GE(mid - kWidestClass / 2 - portrait.right, 10) << name;
+            if (hasNext) EXPECT_GE(next.left - (mid + kWidestClass / 2), 10) << name;
+        }
+    }
+}
+
+TEST(ContentLayouts, TheRecordingHintStaysOnItsBack) {
+    // The cancel hint, a line about 330 units long, once ran out of a back 220 units wide.
+    Box back;
+    ASSERT_TRUE(findBox("Voice.ui", "voice_back", back));
+    for (const char* name : {"voice_hint", "null", "talk_listen1"}) {
+        Box b;
+        ASSERT_TRUE(findBox("Voice.ui", name, b)) << name;
+        EXPECT_GE(b.left, back.left) << name;
+        EXPECT_LE(b.right, back.right) << name;
+        EXPECT_GE(b.top, back.top) << name;
+        EXPECT_LE(b.bottom, back.bottom) << name;
+    }
+}

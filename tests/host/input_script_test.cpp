@@ -1,13 +1,21 @@
 // The host's input script reader, asked through the in-process JVM: every step form, and
-// mistakes reported as "<file>:<line>: <message>"; and the runner's wait for a widget at rest,
-// played against a stand-in game.
+// mistakes reported as "<file>:<line>: <message>"; the runner's wait for a widget at rest,
+// played against a stand-in game; and the script's hold on the idle sit, played against the
+// library's own native and sit-down logic with a standing hero.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/Actor/ActorManager.h"
+#include "gameui/SitDown.h"
 #include "support/Jvm.h"
+#include "support/TestHero.h"
 
 TOLVANE_JVM_SANITIZER_DEFAULTS()
+
+extern "C" {
+void Java_com_brelmonto_tolvane_HostQueries_holdIdleSit(JNIEnv*, jclass);
+}
 
 namespace {
 
@@ -85,6 +93,8 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"release-widget VoiceButton 2", "release-widget VoiceButton 2"},
         {"wait-still IconRemindPage.ui/shi.png", "wait-still IconRemindPage.ui/shi.png 10"},
         {"wait-still Rank_Battle.ui/CloseButton1 20", "wait-still Rank_Battle.ui/CloseButton1 20"},
+        {"idle-sit off", "idle-sit off"},
+        {"idle-sit on  # sits again", "idle-sit on"},
     };
     for (const auto& g : good) EXPECT_EQ(describe(g.line), std::string(g.step) + "\n") << g.line;
     EXPECT_EQ(describe("# a comment\n\n   \nback\r\nwait 2\n# end"), "back\nwait 2\n");
@@ -97,6 +107,9 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
         const char* message;
     } bad[] = {
         {"jump 3", "unknown step \"jump\""},
+        {"idle-sit", "idle-sit takes: idle-sit off|on"},
+        {"idle-sit no", "idle-sit needs on or off, not \"no\""},
+        {"idle-sit \"off\"", "idle-sit needs on or off, not \"off\""},
         {"wait-state", "wait-state takes: wait-state N [timeout-s]"},
         {"wait-state four", "expected a game state, not \"four\""},
         {"wait-state 4 0", "a timeout must be above 0 and at most 3600 s"},
@@ -256,6 +269,83 @@ TEST_F(InputScript, ADeadlineAlsoWaitsForFramesOnAStarvedClient) {
               "failed at 20: probe.txt:1: wait-still Icon.png 2 timed out: widget Icon.png not shown");
     EXPECT_EQ(play("tap-widget Icon.png 2\n", "- - - - - - 8,8,4,4", 1000, 1000),
               "down 10,10 at 6\nup 10,10 at 7\ndone at 8");
+}
+
+// The game's frame between the runner's calls: the sit's update at 25 ms; the first frame on
+// which the minute is full is kept, and no frame after it runs (the sit request needs a server).
+int g_frames = 0;
+int g_fullAt = -1;
+
+void gameFrame(JNIEnv*, jclass) {
+    if (g_fullAt >= 0) return;
+    CSitDown::instance()->update(0.025f);
+    ++g_frames;
+    if (CSitDown::idleTimer() >= 60.f) g_fullAt = g_frames;
+}
+
+class IdleSitHold : public InputScript {
+protected:
+    void SetUp() override {
+        InputScript::SetUp();
+        JNIEnv* env = testsupport::jvmEnv();
+        const JNINativeMethod hold[] = {
+            {const_cast<char*>("holdIdleSit"), const_cast<char*>("()V"),
+             reinterpret_cast<void*>(&Java_com_brelmonto_tolvane_HostQueries_holdIdleSit)}};
+        const JNINativeMethod frame[] = {
+            {const_cast<char*>("gameFrame"), const_cast<char*>("()V"), reinterpret_cast<void*>(&gameFrame)}};
+        ASSERT_TRUE(testsupport::registerNatives(env, "com/brelmonto/tolvane/HostQueries", hold, 1));
+        ASSERT_TRUE(testsupport::registerNatives(env, "com/brelmonto/tolvane/ScriptRunnerProbe", frame, 1));
+        testsupport::enterTestHero(registry, 40);
+        CSitDown::instance()->unInit();
+        CSitDown::resetIdleTimer();
+        g_frames = 0;
+        g_fullAt = -1;
+    }
+    void TearDown() override {
+        CSitDown::instance()->unInit();
+        CSitDown::resetIdleTimer();
+        registry.onGameStateLeave();
+    }
+    static std::string playNative(const std::string& script, int frames) {
+        JNIEnv* env = testsupport::jvmEnv();
+        jclass c = env->FindClass("com/brelmonto/tolvane/ScriptRunnerProbe");
+        if (!c) {
+            env->ExceptionClear();
+            return "no class";
+        }
+        jmethodID m = env->GetStaticMethodID(c, "playNative", "(Ljava/lang/String;I)Ljava/lang/String;");
+        jstring s = env->NewStringUTF(script.c_str());
+        auto out = static_cast<jstring>(env->CallStaticObjectMethod(c, m, s, static_cast<jint>(frames)));
+        EXPECT_FALSE(env->ExceptionCheck());
+        env->ExceptionClear();
+        const std::string result = javaString(env, out);
+        env->DeleteLocalRef(s);
+        env->DeleteLocalRef(c);
+        return result;
+    }
+    ActorManager registry;
+};
+
+// A minute of standing seats the hero (2400 frames of 25 ms, and the one that starts at 0.01 s);
+// a script that holds the timer keeps it standing for two minutes of frames, and once it lets
+// go the hero sits after a full minute from there, as in a run without the step.
+TEST_F(IdleSitHold, AScriptHoldingTheIdleSitStandsPastAMinuteAndTheSitComesBackAfterIt) {
+    EXPECT_EQ(playNative("wait 3000\n", 3000), "still running at 3000");
+    EXPECT_EQ(g_fullAt, 2400);
+
+    CSitDown::resetIdleTimer();
+    g_frames = 0;
+    g_fullAt = -1;
+    EXPECT_EQ(playNative("idle-sit off\nwait 4800\nidle-sit on\nwait 3000\n", 8000), "done at 8000");
+    // Held on the wait's 4800 frames (its last runs idle-sit on before the game's frame), the
+    // last hold counting as the minute's first frame.
+    EXPECT_EQ(g_fullAt, 4800 + 2399);
+}
+
+// A finished script leaves the game alone: the hold ends with the last step.
+TEST_F(IdleSitHold, TheHoldEndsWithTheScript) {
+    EXPECT_EQ(playNative("idle-sit off\nwait 10\n", 3000), "done at 3000");
+    EXPECT_EQ(g_fullAt, 10 + 2399);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@ package com.brelmonto.tolvane;
 
 /**
  * What the desktop host asks the library for its scripted input and the first-run copy (read
- * only, on the GL thread between frames). A device's Java side has no such calls.
+ * only, on the GL thread between frames; the one write is the script's hold on the idle sit).
+ * A device's Java side has no such calls.
  */
 public final class HostQueries {
     private HostQueries() {}
@@ -30,6 +31,9 @@ public final class HostQueries {
      * camera shows it; null otherwise.
      */
     public static native float[] actorPoint(String name);
+
+    /** Puts the hero's idle timer back to its start: the script's idle-sit off, each frame. */
+    public static native void holdIdleSit();
 
     /** The run's log file; empty until it is open. */
     public static native String logPath();

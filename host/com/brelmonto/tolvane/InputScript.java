@@ -42,6 +42,9 @@ import java.util.List;
  * hold up|down|left|right N     a direction key held for N frames
  * wait N                        N frames
  * screenshot FILE               the next frame as a PNG
+ * idle-sit off|on               off: the hero's idle timer is held at its start before every
+ *                               frame, so a run that stands still between steps is not seated
+ *                               by the minute's automatic sit; on: the timer counts again
  * # a comment; blank lines are skipped
  * </pre>
  *
@@ -50,7 +53,7 @@ import java.util.List;
 public final class InputScript {
     public enum Kind {
         WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, TAP, TAP_CENTRED, TAP_WIDGET, TAP_ACTOR, WAIT_ACTOR, PRESS, RELEASE, PRESS_WIDGET,
-        RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT
+        RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT, IDLE_SIT
     }
 
     static final double DEFAULT_WAIT_S = 30;
@@ -69,7 +72,7 @@ public final class InputScript {
     public static final class Step {
         public final Kind kind;
         public final int line;
-        /** wait-state, if-state: the first state; tap, tap-centred, press, release: x; hold: the key code; wait: frames. */
+        /** wait-state, if-state: the first state; tap, tap-centred, press, release: x; hold: the key code; wait: frames; idle-sit: 1 on, 0 off. */
         public final int a;
         /** tap, tap-centred, press, release: y; hold: frames; if-state, if-shown: the index of its end step. */
         public final int b;
@@ -125,6 +128,7 @@ public final class InputScript {
                 case MENU: return "menu";
                 case HOLD: return "hold " + directionName(a) + " " + b;
                 case WAIT: return "wait " + a;
+                case IDLE_SIT: return "idle-sit " + (a != 0 ? "on" : "off");
                 default: return "screenshot " + text;
             }
         }
@@ -324,6 +328,14 @@ public final class InputScript {
                 arity(op, n, 1, 1, "screenshot FILE");
                 if (words.get(1).isEmpty()) throw new IllegalArgumentException("screenshot needs a file name");
                 return new Step(Kind.SCREENSHOT, number, 0, 0, words.get(1), 0);
+            }
+            case "idle-sit": {
+                arity(op, n, 1, 1, "idle-sit off|on");
+                String w = words.get(1);
+                if (quoted.get(1) || !(w.equals("on") || w.equals("off"))) {
+                    throw new IllegalArgumentException("idle-sit needs on or off, not \"" + w + "\"");
+                }
+                return new Step(Kind.IDLE_SIT, number, w.equals("on") ? 1 : 0, 0, null, 0);
             }
             default:
                 throw new IllegalArgumentException("unknown step \"" + op + "\"");

@@ -41,6 +41,9 @@ final class ScriptRunner {
 
         boolean screenshot(String file);
 
+        /** Puts the hero's idle timer back to its start (idle-sit off, before every frame). */
+        default void holdIdleSit() {}
+
         /** The GL draw calls of the last frame drawn; -1 when unknown. */
         default int drawCalls() {
             return -1;
@@ -91,6 +94,8 @@ final class ScriptRunner {
     /** wait-still: the widget's rectangle before the previous frame, null until it is shown. */
     private int[] stillRect;
     private boolean shotPending;
+    /** idle-sit off: the idle timer is held before every frame until idle-sit on. */
+    private boolean holdIdle;
     private Failure failure;
 
     ScriptRunner(InputScript script, Game game) {
@@ -122,9 +127,12 @@ final class ScriptRunner {
                 stepStart = now;
                 stepFrames = 0;
             }
-            if (!run(s, now)) return; // the step goes on in the next frame
+            if (!run(s, now)) break; // the step goes on in the next frame
             next();
         }
+        // After the steps, so that an idle-sit off of this frame already holds its frame; a
+        // finished script leaves the game to itself (a window's player).
+        if (holdIdle && !isDone()) game.holdIdleSit();
     }
 
     /** After the frame was drawn, before it is shown. */
@@ -253,6 +261,9 @@ final class ScriptRunner {
                 return phase++ > s.b;
             case WAIT:
                 return phase++ >= s.a;
+            case IDLE_SIT:
+                holdIdle = s.a == 0;
+                return true;
             case SCREENSHOT:
             default:
                 shotPending = true; // taken by afterFrame, which moves on

@@ -599,5 +599,10 @@ public final class Tolvane {
         public int drawCalls() {
             return HostQueries.drawCalls();
         }
+
+        @Override
+        public void holdIdleSit() {
+            HostQueries.holdIdleSit();
+        }
     }
 }

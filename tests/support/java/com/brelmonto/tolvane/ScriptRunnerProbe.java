@@ -68,6 +68,31 @@ public final class ScriptRunnerProbe {
         return out + "still running at " + frame[0];
     }
 
+    /** The game's frame between the runner's two calls; the test binds it (the sit's update). */
+    static native void gameFrame();
+
+    /**
+     * Plays the script against the host's own natives for a number of 25 ms frames, the game's
+     * frame (gameFrame) between the steps and the screenshots as in the host's loop; "done at F",
+     * "failed at F: message", "still running at F" or "error: ...".
+     */
+    public static String playNative(String script, int maxFrames) {
+        ScriptRunner runner;
+        try {
+            runner = new ScriptRunner(InputScript.parse("probe.txt", script), new Tolvane.NativeGame());
+        } catch (InputScript.ScriptError e) {
+            return "error: " + e.getMessage();
+        }
+        int frame = 0;
+        for (; frame < maxFrames; ++frame) {
+            runner.beforeFrame(frame * 25_000_000L);
+            if (runner.failure() != null) return "failed at " + frame + ": " + runner.failure().message;
+            gameFrame();
+            runner.afterFrame();
+        }
+        return runner.isDone() ? "done at " + frame : "still running at " + frame;
+    }
+
     private static String point(float x, float y) {
         return Math.round(x) + "," + Math.round(y);
     }
