@@ -2341,3 +2341,36 @@ TEST(ContentLayouts, TheRecordingHintStaysOnItsBack) {
         EXPECT_LE(b.bottom, back.bottom) << name;
     }
 }
+
+TEST(ContentLayouts, TheMountSkillAndWingLevelUpCaptionsClearTheRowsWhereAFloatingTipStarts) {
+    // The same band as the wing gems: "Skill learned." once lay over the lower cells' "Locked:"
+    // labels, "The wing rose a level." over the fight points and the wing's name.
+    const Box band{-480, 328 - 320, 480, 420 - 320};
+    const struct {
+        const char* layout;
+        std::vector<std::string> names;
+    } panels[] = {
+        {"ZOR_MountList5.ui",
+         {"Title", "GridBase1", "GridBase2", "GridBase3", "GridBase4", "null1", "null2", "null3", "null4",
+          "ItemSelect01", "CostCaption", "GridBase5", "button_31"}},
+        {"ZOR_LYSJMain2.ui",
+         {"ZOR_Name", "null2",         "SMLabel",   "SM1",       "SM2",       "RXLabel",   "RX1",
+          "RX2",      "FightLabel",    "zhandouli", "FLFYLabel", "TLFYLabel", "TMDXLabel", "TMDX1",
+          "TMDX2",    "MaterialLabel", "GridBase2", "CLnaem1",   "button_31", "button_32"}},
+    };
+    for (const auto& p : panels)
+        for (const std::string& name : p.names) {
+            Box b;
+            ASSERT_TRUE(findBox(p.layout, name, b)) << p.layout << "/" << name;
+            EXPECT_FALSE(meets(b, band)) << p.layout << "/" << name;
+        }
+    // The frame still rings its cell and the preview still holds the hero above the name.
+    Box cell, frame, preview, name;
+    ASSERT_TRUE(findBox("ZOR_MountList5.ui", "GridBase1", cell));
+    ASSERT_TRUE(findBox("ZOR_MountList5.ui", "ItemSelect01", frame));
+    EXPECT_EQ(frame.left + frame.right, cell.left + cell.right);
+    EXPECT_EQ(frame.top + frame.bottom, cell.top + cell.bottom);
+    ASSERT_TRUE(findBox("ZOR_LYSJMain2.ui", "null3", preview));
+    ASSERT_TRUE(findBox("ZOR_LYSJMain2.ui", "ZOR_Name", name));
+    EXPECT_LE(preview.bottom, name.top);
+}
