@@ -93,6 +93,18 @@ UI* itemIcon(UI* holder, const ItemData& item) {
     if (icon->getWidth() <= 0) icon->setSize(64, 64);
     return icon;
 }
+
+// The item count on an icon, its right end on the icon's right edge and its foot on the icon's
+// foot. A label from an earlier show goes first: a reused icon keeps one count.
+void addCountLabel(UI* icon, int count, float size, const eng::Size& box, bool autoLineBreak) {
+    if (UI* old = icon->findUI("count")) icon->removeChild(old, true);
+    UIText* label = UIText::initUITextWithString(SafeFormat("%d", count), size, box, 68, autoLineBreak);
+    if (!label) return;
+    label->setName("count");
+    label->setIgnoreTouch(true);
+    label->setPosition(static_cast<float>(icon->getWidth() - label->getWidth()), 0.f);
+    icon->addChild(label);
+}
 }  // namespace
 
 // ---- the rating page ----
@@ -157,7 +169,7 @@ void CopyFlopSettlement::UpdateShouTong() {
     icon->setIgnoreTouch(false);
     icon->setPosition(0, 0);
     icon->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
-    icon->setText(SafeFormat("%d", row->every_itemNum), 18, eng::Size(0, 0), 68, false);
+    addCountLabel(icon, row->every_itemNum, 18.f, eng::Size(0, 0), false);
     SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
 }
 
@@ -451,7 +463,7 @@ bool CopyFlopTreasureChest::step(CopyFlopTreasureChestData& r) {
                 icon->setVisible(true);
                 icon->setEvent(TEventType_TouchEnded, &gShowLRItemTip, const_cast<ItemData*>(item));
                 if (item->iconFile.find("eq") == std::string::npos)
-                    icon->setText(SafeFormat("%d", r.result.count), 24, eng::Size(100, 100), 68, true);
+                    addCountLabel(icon, r.result.count, 24.f, eng::Size(100, 100), true);
                 holder->setScale(0.f);
                 growing.push_back({icon, 0.f});
             }

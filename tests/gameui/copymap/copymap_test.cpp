@@ -14,7 +14,9 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
 #include "WidgetActions.h"
+#include "common/DungeonCfg.h"
 #include "common/MapSettingCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -506,6 +508,11 @@ TEST_F(CopyMapTest, TheClearanceShowsAfterItsDelayRatesStampsAndSwitchesToTheChe
     EXPECT_FALSE(gameuitest::shownIn(page, "itembutton_f1"));
     for (int i = 0; i < 200 && rating->state != CopyFlopSettlement::Countdown; ++i) panel->Update(0.016f);
     EXPECT_TRUE(gameuitest::shownIn(page, "itembutton_f1"));
+    // The seconds stand under a caption that says what they count down to.
+    panel->Update(0.016f);
+    EXPECT_EQ(textOf(page, "null2"), "9");
+    EXPECT_TRUE(gameuitest::shownIn(page, "null1"));
+    EXPECT_FALSE(textOf(page, "null1").empty());
     // Ten seconds truncated towards zero: the chests come 11 seconds after the stamp lands.
     for (int i = 0; i < 105; ++i) panel->Update(0.1f);
     EXPECT_EQ(panel->phase(), 3);
@@ -517,6 +524,41 @@ TEST_F(CopyMapTest, TheClearanceShowsAfterItsDelayRatesStampsAndSwitchesToTheChe
     EXPECT_EQ(textOf(chests->root, "null10"), "2/2");
     // No leaving before the picks are used up.
     EXPECT_FALSE(gameuitest::shownIn(chests->root, "itembutton_f1"));
+}
+
+// The count of an item drawn on its icon: its text, and whether its right end stands on the
+// icon's right edge and its foot on the icon's foot.
+struct DrawnCount {
+    std::string text;
+    bool bottomRight = false;
+};
+DrawnCount countOn(UI* icon) {
+    DrawnCount got;
+    auto* label = icon ? dynamic_cast<UIText*>(icon->findUI("count")) : nullptr;
+    if (!label) return got;
+    got.text = label->getText();
+    got.bottomRight = label->getPositionX() + static_cast<float>(label->getWidth()) ==
+                          static_cast<float>(icon->getWidth()) &&
+                      label->getPositionY() == 0.f;
+    return got;
+}
+
+TEST_F(CopyMapTest, TheEveryClearRewardCountStandsAtTheIconsBottomRight) {
+    writeGroup(R"({"group": "dungeonschallenge", "tables": [{"name": "dungeonschallenge",
+        "columns": ["id", "every_itemId", "every_itemNum"], "rows": [[150, 500, 2]]}]})");
+    CDungeonschallengeCfg::instance()->Init("dungeonschallenge");
+    CCopyFlop* panel = CCopyFlop::instance();
+    pk::GS2U_CopyMapSAData msg = clearance(6, 2);
+    panel->ShowUI(true, &msg, 0.f, true);
+    ASSERT_GE(runUntilPhase(3, 0.016f), 0);
+    UI* grid = panel->GetCopyFlopSettlement()->root->findUI("GridBase1");
+    ASSERT_NE(grid, nullptr);
+    UI* icon = grid->findUI("Item");
+    ASSERT_NE(icon, nullptr);
+    const DrawnCount count = countOn(icon);
+    EXPECT_EQ(count.text, "2");
+    EXPECT_TRUE(count.bottomRight);
+    CDungeonschallengeCfg::instance()->Init(nullptr);
 }
 
 TEST_F(CopyMapTest, TheRatingButtonSwitchesAtOnceAndLeavingSendsOnlyOnALeaveMap) {
@@ -738,6 +780,9 @@ TEST_F(CopyMapTest, AnOpenedChestShowsItsItemOnTheChestAndItsReceivedMarkBelowTh
         EXPECT_TRUE(inside(drawn(mark), box));
         // The count stands on the item's lower edge (y up): the mark lies wholly below it.
         EXPECT_LE(mark->getPositionY() + static_cast<float>(mark->getHeight()), item.origin.y);
+        const DrawnCount count = countOn(holder->findUI("Item"));
+        EXPECT_EQ(count.text, "4");
+        EXPECT_TRUE(count.bottomRight);
     }
 }
 
