@@ -1063,6 +1063,40 @@ TEST_F(ContentCheck, TheHerosCaptionsWhereAPresetCharacterStartsStandClearOfTheN
     }
 }
 
+// A dungeon's arrival cell near the top left corner: on a 16:9 screen (640 high) the camera stops
+// at the map's top edge, so the hero's column (225 over its feet) reaches under the player head's
+// back (down to 108) at row 13 (feet 432, drawn at 320), and still at row 14 from the step above
+// it; from row 15 down, or well right of the head, it stands clear. A 4:3 screen shows the whole
+// 768-high map, where row 13 is clear.
+TEST_F(ContentCheck, TheHerosCaptionsWhereADungeonStartsStandClearOfThePlayerHead) {
+    write("content/sprites/s.json",
+          "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"width\": 140, \"height\": 32, "
+          "\"words\": {\"50\": \"Wolfbane\"}}]}\n");
+    write("content/server/devserver.json", "{\"presetCharacters\": [{\"name\": \"Corinna\"}]}\n");
+    panel("PlayerHead.json", "HeadBack",
+          "\"x\": 4, \"y\": 4, \"w\": 330, \"h\": 104, \"anchor\": \"top-left\"");
+    std::string rows;
+    for (int r = 0; r < 24; ++r) rows += std::string(r ? ", " : "") + "\"" + std::string(40, '.') + "\"";
+    write("content/maps/map501.json", "{\"id\": 501, \"rows\": [" + rows + "], \"objects\": []}\n");
+    const struct {
+        int x, y;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {4, 15, ""},
+        {4, 14,
+         "on a 1138 x 640 screen the hero's name and title plaques, at 4,13 (within a cell of the arrival "
+         "4,14 of map 501, content/maps/map501.json), lie under PlayerHead.json HeadBack"},
+        {20, 13, ""},
+    };
+    for (const auto& c : cases) {
+        write("content/data/tables/mapsetting.json",
+              "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", "
+              "\"type\", \"MapScn\", \"initPosX\", \"initPosY\"],\n \"rows\": [[501, 2, 501, " +
+                  std::to_string(c.x) + ", " + std::to_string(c.y) + "]]}]}\n");
+        expectCheck(c.expected, "arrival " + std::to_string(c.x) + "," + std::to_string(c.y));
+    }
+}
+
 // The top band of the main screen on a 4:3 (1024 wide) and a 16:9 (1138 wide) screen: the target
 // frame, which the code moves 160 left of its laid-out place in the middle, must clear the
 // player head's Kills box (left-aligned) and the map corner's top row (right-aligned) on both.

@@ -33,7 +33,9 @@
    caption column (its widest sample name and the two title plaques over it) wherever the hero
    stands within a step of an arrival point (content/maps/start.json, the development server's
    "startCell", where a transport lands). The floating tip's holder passes under that column of a
-   hero the camera centres, on a 4:3 and a 16:9 screen.
+   hero the camera centres, on a 4:3 and a 16:9 screen; at a dungeon's arrival cell (its
+   "mapsetting" row) the column stays clear of the player head with the camera stopped at the
+   map's edges, on both screens.
 6. top band: on a 4:3 and a 16:9 screen, the player head, the target frame (where the code moves
    it), the map corner's widgets, its boss bar, the short buttons (where the code puts them) and
    the new-function arrow's label at a corner button stand clear of each other, and the dungeon's
@@ -1705,6 +1707,52 @@ def check_arrival_captions(root, extent, line, faults, counts):
     counts["NPC captions overlapping in the world"] = apart
 
 
+
+# The player head's outer boxes: its back, the power box and the Kills button beside it.
+_HEAD_BOXES = ("HeadBack", "null1", "Pet_StateButton1")
+
+
+def check_arrivals_below_head(root, layouts, extent, line, faults, counts):
+    """A hero arriving in a dungeon or on a tower floor (the "initPosX", "initPosY" cell of its
+    "mapsetting" row, y from the top of the map source) keeps its caption column clear of the
+    player head on a 4:3 and a 16:9 screen: the camera centres the hero but stops at the map's
+    edges, so near the top left corner the hero is drawn under the head."""
+    head = next((d for p, d in layouts if os.path.basename(p) == "PlayerHead.json"), None)
+    if not head:
+        return
+    boxes = [w for w, _, _, _ in walk_widgets(head.get("widgets", [])) if w.get("name") in _HEAD_BOXES and "w" in w]
+    sources = {}
+    for path in sorted(glob.glob(os.path.join(root, "content/maps/*.json"))):
+        source = load_json(path)
+        if "rows" in source and "id" in source:
+            sources[source["id"]] = (os.path.relpath(path, root), source)
+    half, low, high = hero_column(root, extent, line)
+    under = 0
+    for map_id, row in sorted(table_rows(root, "mapsetting").items()):
+        if row.get("type") != 2 or row.get("MapScn") not in sources:
+            continue
+        path, source = sources[row["MapScn"]]
+        rows = source["rows"]
+        wide, tall = max(len(r) for r in rows) * _WORLD_CELL, len(rows) * _WORLD_CELL
+        ax, ay = row.get("initPosX", 0), row.get("initPosY", 0)
+        for width, height in _SCREENS:
+            for dx, dy in _STEPS:
+                x = (ax + dx) * _WORLD_CELL + _WORLD_CELL // 2
+                feet = (ay + dy) * _WORLD_CELL + _WORLD_CELL // 2
+                left = max(0, min(x - width / 2, wide - width))
+                top = max(0, min(feet - height / 2, tall - height))
+                sx, sf = x - left, feet - top
+                column = (sx - half, sf - high, sx + half, sf - low)
+                hit = next((w["name"] for w in boxes if _meets(column, anchored_box(w, width, height))), None)
+                if hit:
+                    under += 1
+                    faults.append("content/data/tables/mapsetting.json: on a %d x %d screen the hero's name and "
+                                  "title plaques, at %d,%d (within a cell of the arrival %d,%d of map %s, %s), lie "
+                                  "under PlayerHead.json %s" % (width, height, ax + dx, ay + dy, ax, ay, map_id,
+                                                                 path, hit))
+                    break
+    counts["dungeon arrivals with the hero's captions under the player head"] = under
+
 # A floating tip's root rises from 3/5 of the screen's height minus 20 to 4/5 minus 20 (y up,
 # src/UI/UI/MessageTips.cpp); its layout is laid out around the design centre (480, 320).
 _TIP_START, _TIP_STOP, _TIP_LIFT = 0.6, 0.8, 20
@@ -2765,6 +2813,7 @@ def main(argv):
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
     check_map_marks(root, layouts, extent, height, faults, counts)
     check_arrival_captions(root, extent, height, faults, counts)
+    check_arrivals_below_head(root, layouts, extent, height, faults, counts)
     check_tip_place(root, layouts, extent, height, faults, counts)
     check_top_band(root, layouts, extent, faults, counts, files)
     check_combat_bar(layouts, faults, counts)
