@@ -1668,14 +1668,20 @@ def arrivals(root):
     return points
 
 
-def check_arrival_captions(root, extent, line, faults, counts):
-    """The hero's caption column, wherever it stands within a cell of an arrival point, lies clear
-    of every NPC caption of that map, and the NPCs' captions of a map clear of each other."""
+def map_sources(root, key):
+    """The map sources that hold `key`, by map id: (path from the root, source)."""
     sources = {}
     for path in sorted(glob.glob(os.path.join(root, "content/maps/*.json"))):
         source = load_json(path)
-        if "objects" in source and "id" in source:
+        if key in source and "id" in source:
             sources[source["id"]] = (os.path.relpath(path, root), source)
+    return sources
+
+
+def check_arrival_captions(root, extent, line, faults, counts):
+    """The hero's caption column, wherever it stands within a cell of an arrival point, lies clear
+    of every NPC caption of that map, and the NPCs' captions of a map clear of each other."""
+    sources = map_sources(root, "objects")
     half, low, high = hero_column(root, extent, line)
     covered = 0
     for where, map_id, ax, ay in arrivals(root):
@@ -1721,11 +1727,7 @@ def check_arrivals_below_head(root, layouts, extent, line, faults, counts):
     if not head:
         return
     boxes = [w for w, _, _, _ in walk_widgets(head.get("widgets", [])) if w.get("name") in _HEAD_BOXES and "w" in w]
-    sources = {}
-    for path in sorted(glob.glob(os.path.join(root, "content/maps/*.json"))):
-        source = load_json(path)
-        if "rows" in source and "id" in source:
-            sources[source["id"]] = (os.path.relpath(path, root), source)
+    sources = map_sources(root, "rows")
     half, low, high = hero_column(root, extent, line)
     under = 0
     for map_id, row in sorted(table_rows(root, "mapsetting").items()):
