@@ -249,6 +249,14 @@ TEST_F(ItemPanelTexts, TextsFitTheirBoxesAndKeepApart) {
 // column and ends before the widest value its row shows; a refine result line with two-digit
 // numbers stays inside the results view.
 TEST_F(ItemPanelTexts, UpgradeListsKeepEveryAttributeNameOnOneLineBesideItsValue) {
+    // The pool is read afresh from the content; a pool that was filled when the test began is
+    // left filled for the tests after it, an empty one is emptied again, however the test ends.
+    struct Pool {
+        bool wasFilled = CText::Instance()->getCount() > 0;
+        ~Pool() {
+            if (!wasFilled) CText::Instance()->Uninit();
+        }
+    } pool;
     CText::Instance()->Uninit();
     ASSERT_TRUE(CText::Instance()->Init());
     const std::vector<int> base = {1508, 1509, 1510, 1511, 1512};
@@ -325,7 +333,6 @@ TEST_F(ItemPanelTexts, UpgradeListsKeepEveryAttributeNameOnOneLineBesideItsValue
         EXPECT_LE(l.mNodes.front().mPos.x + l.mWidth, static_cast<float>(results->getWidth() - 5));
         label->release();
     }
-    CText::Instance()->Uninit();
 }
 
 // The market's big category rows: the row draws its name centred at size 18 (as the market's
