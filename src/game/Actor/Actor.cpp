@@ -1,6 +1,7 @@
 #include "game/Actor/Actor.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -451,12 +452,10 @@ void Actor::SetNewPos(const eng::Point& p) {
 void Actor::setStateFlag(unsigned int flags) {
     const unsigned int old = m_stateFlags;
     m_stateFlags = flags;
-    for (unsigned int bit = 0; bit < 32; ++bit) {
-        const unsigned int mask = 1u << bit;
-        const bool now = (flags & mask) != 0;
-        const bool before = (old & mask) != 0;
-        if (now && !before) onStateFlagChanged(bit, true);
-        if (!now && before) onStateFlagChanged(bit, false);
+    // Only the bits that changed, lowest first: most looks change none or a few.
+    for (unsigned int changed = old ^ flags; changed != 0; changed &= changed - 1) {
+        const unsigned int bit = static_cast<unsigned int>(std::countr_zero(changed));
+        onStateFlagChanged(bit, (flags >> bit & 1u) != 0);
     }
 }
 

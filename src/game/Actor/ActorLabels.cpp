@@ -180,10 +180,26 @@ UI* Actor::initBubble() {
     if (!group) return nullptr;
     UI* root = group->createUIBase();
     if (!root) return nullptr;
-    for (const char* name : {"null1", "null2", "Npc_ChatText1"})
-        if (UI* w = root->findUI(name)) w->setIgnoreTouch(true);
+    // One pass over the records' widgets: the first of each name is the one a search finds.
+    UI* frame = nullptr;
+    UI* face = nullptr;
+    UI* words = nullptr;
+    for (eng::Node* child : root->getChildren()) {
+        if (!child) break;
+        UI* w = UI::asUI(child);
+        if (!w) continue;
+        const std::string& name = w->getName();
+        if (!frame && name == "Npc_ChatText1")
+            frame = w;
+        else if (!face && name == "null1")
+            face = w;
+        else if (!words && name == "null2")
+            words = w;
+    }
+    for (UI* w : {face, words, frame})
+        if (w) w->setIgnoreTouch(true);
     root->setLevel(kOverheadLayer);
-    if (UI* frame = root->findUI("Npc_ChatText1")) root->setSize(frame->getWidth(), frame->getHeight());
+    if (frame) root->setSize(frame->getWidth(), frame->getHeight());
     root->setVisible(false);
     return root;
 }

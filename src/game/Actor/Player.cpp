@@ -74,7 +74,13 @@ CPlayer* CPlayer::node() {
 
 namespace {
 PlayerConvoyHooks g_convoyHooks;
+
+// Most names hold nothing to escape: those go in as they are, with no escaped copy.
+std::string& appendEscaped(std::string& out, const std::string& text) {
+    if (text.find_first_of("<>\r\n") == std::string::npos) return out.append(text);
+    return out.append(StringUtil::escapeRichText(text));
 }
+}  // namespace
 
 void playerconvoy::setHooks(const PlayerConvoyHooks& hooks) {
     g_convoyHooks = hooks;
@@ -480,10 +486,10 @@ std::string CPlayer::composeName(int style) const {
     const std::string styleText = std::to_string(style);
     std::string name;
     name.reserve(96);
-    name.append("<O=").append(styleText).append(">").append(StringUtil::escapeRichText(GetName()));
+    appendEscaped(name.append("<O=").append(styleText).append(">"), GetName());
     if (getGuildID() != 0) {
         name.append("</O>\n<O=").append(styleText).append(">");
-        name.append(StringUtil::escapeRichText(getguildName())).append(" ").append(text(658));
+        appendEscaped(name, getguildName()).append(" ").append(text(658));
         name.append(" ").append(rankText(getguildRank())).append("</O>");
     }
     name.append("</O>");
