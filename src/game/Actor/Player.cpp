@@ -77,8 +77,10 @@ PlayerConvoyHooks g_convoyHooks;
 
 // Most names hold nothing to escape: those go in as they are, with no escaped copy.
 std::string& appendEscaped(std::string& out, const std::string& text) {
-    if (text.find_first_of("<>\r\n") == std::string::npos) return out.append(text);
-    return out.append(StringUtil::escapeRichText(text));
+    for (const char c : text)
+        if (c == '<' || c == '>' || c == '\n' || c == '\r')
+            return out.append(StringUtil::escapeRichText(text));
+    return out.append(text);
 }
 }  // namespace
 
