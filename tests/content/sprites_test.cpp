@@ -134,3 +134,21 @@ TEST(ContentSprites, TheEmoticonSheetHoldsTheVipBadges) {
         EXPECT_EQ(badges.count(sheet.looks[a]), 0u) << a;
     }
 }
+
+// The recording indicator plays animation 38 of the shared effect sheet: a medal with a
+// microphone in the sheet's accent, while the effects around it stay empty.
+TEST(ContentSprites, TheSharedEffectSheetDrawsTheRecordingMicrophone) {
+    testsupport::TempDir dir;
+    const contenttest::Run r =
+        contenttest::tool({"sprite", "--out", dir.file("out"), contenttest::source("sprites/world.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const Sheet sheet =
+        readSheet(testsupport::readFile(dir.file("out/Sprite/otherSFX1/otherSFX1.bsprite")),
+                  testsupport::readFile(dir.file("out/Sprite/otherSFX1/otherSFX1_TEXTURE.tex")));
+    ASSERT_GE(sheet.looks.size(), 47u);
+    constexpr uint32_t kAccent = 0xFFF0BE;
+    EXPECT_FALSE(sheet.looks[38].empty());
+    EXPECT_EQ(sheet.colours[38].count(kAccent), 1u);
+    EXPECT_NE(sheet.looks[38], sheet.looks[2]);
+    for (size_t a : {5u, 34u, 37u, 39u, 44u}) EXPECT_TRUE(sheet.looks[a].empty()) << a;
+}

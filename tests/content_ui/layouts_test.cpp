@@ -1,8 +1,10 @@
 // Every layout the game loads is in the built content, with the widgets its code looks up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
@@ -2373,4 +2375,101 @@ TEST(ContentLayouts, TheMountSkillAndWingLevelUpCaptionsClearTheRowsWhereAFloati
     ASSERT_TRUE(findBox("ZOR_LYSJMain2.ui", "null3", preview));
     ASSERT_TRUE(findBox("ZOR_LYSJMain2.ui", "ZOR_Name", name));
     EXPECT_LE(preview.bottom, name.top);
+}
+
+namespace {
+
+// The records of a layout by name, with their place in the drawing order.
+struct Placed {
+    Box box;
+    int order = -1;
+    int textScale = 0;
+};
+
+std::map<std::string, Placed> placedRecords(const std::string& layout) {
+    std::map<std::string, Placed> out;
+    UIDataGroup group;
+    if (!loadLayout(layout, group)) return out;
+    int order = 0;
+    for (const UIData& r : group.getRecords())
+        out[r.name] = {{r.x, r.y, r.x + r.width, r.y + r.height}, order++, r.textScale};
+    return out;
+}
+
+}  // namespace
+
+TEST(ContentLayouts, TheCountSlidersRunOnATrackBetweenTheirButtons) {
+    // The slider draws its minus and plus buttons (44 units) at its ends and its ten-step ones
+    // 54 units outside them; the knob slides between the inner two. The dialogs once showed the
+    // knob alone with no track under it, and the exchange dialog's ten-step buttons stood
+    // outside its window.
+    constexpr int kButton = 44, kTenOut = 54;
+    for (const char* layout : {"NpcTradeNum.ui", "KFHD_DHMessage.ui"}) {
+        const auto recs = placedRecords(layout);
+        ASSERT_TRUE(recs.count("NpcTrade_NumSlider1") && recs.count("NumBack")) << layout;
+        ASSERT_TRUE(recs.count("NumTrack")) << layout;
+        const Box slider = recs.at("NpcTrade_NumSlider1").box;
+        const Box back = recs.at("NumBack").box;
+        const Box track = recs.at("NumTrack").box;
+        EXPECT_EQ(track.left, slider.left + kButton) << layout;
+        EXPECT_EQ(track.right, slider.right - kButton) << layout;
+        EXPECT_GE(track.top, slider.top) << layout;
+        EXPECT_LE(track.bottom, slider.bottom) << layout;
+        EXPECT_LT(recs.at("NumTrack").order, recs.at("NpcTrade_NumSlider1").order) << layout;
+        EXPECT_GE(slider.left - kTenOut, back.left + 8) << layout;
+        EXPECT_LE(slider.right + kTenOut, back.right - 8) << layout;
+    }
+}
+
+TEST(ContentLayouts, TheArenaPagesLeaveTheHubsTabsWhole) {
+    // The pages lie over the hub; a page back that starts above the tabs' lower edge cuts them.
+    const auto hub = placedRecords("wulindashi_base.ui");
+    int tabsBottom = std::numeric_limits<int>::min();
+    for (const char* tab : {"PageButton11", "PageButton12", "PageButton13", "PageButton14"}) {
+        ASSERT_TRUE(hub.count(tab)) << tab;
+        tabsBottom = std::max(tabsBottom, hub.at(tab).box.bottom);
+    }
+    for (const char* page : {"wulindashi_mengzhu.ui", "wulindashi_zhengduo.ui", "wulindashi_shouwei.ui"}) {
+        const auto recs = placedRecords(page);
+        ASSERT_TRUE(recs.count("PageBack")) << page;
+        EXPECT_GE(recs.at("PageBack").box.top, tabsBottom) << page;
+        for (const auto& [name, r] : recs)
+            if (r.box.bottom > r.box.top) {
+                EXPECT_GE(r.box.top, tabsBottom) << page << "/" << name;
+            }
+    }
+}
+
+TEST(ContentLayouts, TheLivenessRewardCellsKeepAFrameAroundTheirIcons) {
+    // An item's icon fills its cell edge to edge with its own dark square, so the cell's own
+    // frame vanished under it: each cell stands in a frame drawn before it and a little larger.
+    const auto recs = placedRecords("HYDH.ui");
+    Box prev{};
+    for (int n = 1; n <= 14; ++n) {
+        const std::string cell = "skillgrid" + std::to_string(n), frame = "cellframe" + std::to_string(n);
+        ASSERT_TRUE(recs.count(cell) && recs.count(frame)) << n;
+        const Box c = recs.at(cell).box, f = recs.at(frame).box;
+        EXPECT_LE(f.left, c.left - 2) << n;
+        EXPECT_GE(f.right, c.right + 2) << n;
+        EXPECT_LE(f.top, c.top - 2) << n;
+        EXPECT_GE(f.bottom, c.bottom + 2) << n;
+        EXPECT_LT(recs.at(frame).order, recs.at(cell).order) << n;
+        if (n > 1) {
+            EXPECT_FALSE(meets(prev, f)) << n;
+        }
+        prev = f;
+    }
+}
+
+TEST(ContentLayouts, TheWingLevelUpElementLabelsShareOneTextSize) {
+    // "Thunder atk" and "Thunder def" were once written a size smaller than the labels beside them.
+    const auto recs = placedRecords("ZOR_LYSJMain2.ui");
+    const char* labels[] = {"SLGJLabel", "HLGJLabel", "LLGJLabel", "FLGJLabel", "TLGJLabel", "SLFYLabel",
+                            "HLFYLabel", "LLFYLabel", "FLFYLabel", "TLFYLabel", "TMDXLabel"};
+    ASSERT_TRUE(recs.count(labels[0]));
+    const int scale = recs.at(labels[0]).textScale;
+    for (const char* name : labels) {
+        ASSERT_TRUE(recs.count(name)) << name;
+        EXPECT_EQ(recs.at(name).textScale, scale) << name;
+    }
 }

@@ -161,7 +161,19 @@ bool romanNumeral(const std::string& mark) {
     return !mark.empty() && mark.size() <= 4 && mark.find_first_not_of("IVX") == std::string::npos;
 }
 bool medalMark(const std::string& mark) {
-    return mark == "wolf" || mark == "star" || romanNumeral(mark);
+    return mark == "wolf" || mark == "star" || mark == "mic" || romanNumeral(mark);
+}
+
+// Whether (u, v), the medal's centre at 0 and its face's edge at 1, lies in a microphone: a
+// rounded head on a U-shaped holder, a post and a foot.
+bool microphone(float u, float v) {
+    const float au = std::fabs(u);
+    const float head = v < -0.35f ? std::hypot(u, v + 0.35f) : v > 0.05f ? std::hypot(u, v - 0.05f) : au;
+    if (head <= 0.28f) return true;
+    const float ring = std::hypot(u, v - 0.05f);
+    if (v >= 0.05f && ring >= 0.4f && ring <= 0.52f) return true;
+    if (au <= 0.07f && v >= 0.5f && v <= 0.78f) return true;
+    return au <= 0.36f && v >= 0.74f && v <= 0.86f;
 }
 
 // Whether (u, v), the medal's centre at 0 and its face's edge at 1, lies in a picture mark.
@@ -199,12 +211,14 @@ void emblemMedal(Canvas& c, int ox, int size, uint32_t color, uint32_t accent, c
         for (int grow : {1, 0}) letterLine(c, left, top, s, gap, mark, grow ? outline : accent, grow);
         return;
     }
-    const bool wolf = mark == "wolf";
+    const bool wolf = mark == "wolf", mic = mark == "mic";
     for (int y = 0; y < size; ++y)
         for (int x = ox; x < ox + size; ++x) {
             const float u = (x + 0.5f - cx) / face, v = (y + 0.5f - cy) / face;
             const auto in = [&](float du, float dv) {
-                return wolf ? wolfHead(u + du, v + dv) : compassStar(u + du, v + dv);
+                return wolf  ? wolfHead(u + du, v + dv)
+                       : mic ? microphone(u + du, v + dv)
+                             : compassStar(u + du, v + dv);
             };
             const float o = 1.f / face;
             if (in(0, 0)) {
@@ -213,7 +227,7 @@ void emblemMedal(Canvas& c, int ox, int size, uint32_t color, uint32_t accent, c
                 c.put(x, y, outline);
             }
         }
-    if (!wolf) c.ellipse(cx, cy, 1.6f, 1.6f, outline);
+    if (!wolf && !mic) c.ellipse(cx, cy, 1.6f, 1.6f, outline);
 }
 
 bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent,
@@ -463,9 +477,9 @@ int cmdSprite(const Args& a) {
                     words[anim] = list[key].asString();
                 }
             }
-            // A plaque's "emblems": {"left", "top", "size", "marks": {"<animation>": "<mark>"}} draws
-            // those animations as round medals in squares of that size, the square's top-left corner
-            // at (left, top) from the point, carrying the mark: "wolf", "star" or a roman numeral.
+            // "emblems": {"left", "top", "size", "marks": {"<animation>": "<mark>"}} draws those
+            // animations as round medals in squares of that size, the square's top-left corner at
+            // (left, top) from the point, carrying the mark: "wolf", "star", "mic" or a roman numeral.
             std::map<int, std::string> emblems;
             int emblemLeft = 0, emblemTop = 0, emblemSize = 0, wordsShift = 0;
             // "wordsShift" moves the worded plaques sideways from the point, clear of an emblem
@@ -477,9 +491,9 @@ int cmdSprite(const Args& a) {
             }
             if (j.isMember("emblems")) {
                 const Json::Value& e = j["emblems"];
-                if (shape != "plaque" || !e.isObject() || !e["marks"].isObject()) {
+                if (!e.isObject() || !e["marks"].isObject()) {
                     src.fail(e,
-                             "\"emblems\" is a plaque's {\"left\", \"top\", \"size\", \"marks\": "
+                             "\"emblems\" is {\"left\", \"top\", \"size\", \"marks\": "
                              "{\"<animation>\": \"<mark>\"}}");
                     return 1;
                 }
@@ -498,7 +512,7 @@ int cmdSprite(const Args& a) {
                         !medalMark(list[key].asString())) {
                         src.fail(list[key],
                                  "an emblem names an animation below \"anims\" that no plaque's words take, "
-                                 "and its mark: \"wolf\", \"star\" or a roman numeral");
+                                 "and its mark: \"wolf\", \"star\", \"mic\" or a roman numeral");
                         return 1;
                     }
                     emblems[anim] = list[key].asString();
