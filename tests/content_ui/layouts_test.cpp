@@ -2325,7 +2325,9 @@ TEST(ContentLayouts, TheRankingPlacesKeepTheirTextsClearOfThePortraits) {
             ASSERT_TRUE(findBox("Ranking.ui", name, text)) << name;
             const int mid = (text.left + text.right) / 2;
             EXPECT_GE(mid - kWidestClass / 2 - portrait.right, 10) << name;
-            if (hasNext) EXPECT_GE(next.left - (mid + kWidestClass / 2), 10) << name;
+            if (hasNext) {
+                EXPECT_GE(next.left - (mid + kWidestClass / 2), 10) << name;
+            }
         }
     }
 }
