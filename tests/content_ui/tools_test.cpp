@@ -1000,7 +1000,8 @@ TEST_F(ContentCheck, TheHerosCaptionsOnArrivalAndTheNpcCaptionsStandApart) {
          "at 10,9 (within a cell of the arrival 10,10 of map 1, content/server/devserver.json)"},
         {15, 10, 40, 40, ""},
         {14, 10, 40, 40, "at 11,10 (within a cell"},
-        {30, 30, 34, 30, ""},
+        // Seven cells apart: clear also of a hero talking to either.
+        {30, 30, 37, 30, ""},
         {30, 30, 33, 30,
          "in the world, the NPC captions \"<Elder>\" of NPC 1 at 30,30 and \"<Smith>\" of NPC 2 at "
          "33,30 overlap"},
@@ -1012,6 +1013,34 @@ TEST_F(ContentCheck, TheHerosCaptionsOnArrivalAndTheNpcCaptionsStandApart) {
                   std::to_string(c.x2) + ", \"y\": " + std::to_string(c.y2) + "}]}\n");
         expectCheck(c.expected, std::to_string(c.x) + "," + std::to_string(c.y) + " and " +
                                     std::to_string(c.x2) + "," + std::to_string(c.y2));
+    }
+}
+
+// A hero talking to an NPC stands a step from it: there its column must clear the other NPCs'
+// captions (the one it talks to excepted). Beside Ann at 20,20, at 21,20, the column reaches from
+// 618 to 758 across; Bo's "<Smith>" (91 wide) a row up and four cells right reaches in from 738,
+// five cells right it starts at 770.
+TEST_F(ContentCheck, TheHerosCaptionsBesideAnNpcStandClearOfTheOtherNpcsCaptions) {
+    write("content/data/tables/npc.json",
+          "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
+          "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"], [2, \"Bo\", \"Smith\"]]}]}\n");
+    write("content/sprites/s.json",
+          "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"width\": 140, \"height\": 32, "
+          "\"words\": {\"50\": \"Wolfbane\"}}]}\n");
+    write("content/server/devserver.json", "{\"presetCharacters\": [{\"name\": \"Corinna\"}]}\n");
+    const std::pair<int, const char*> cases[] = {
+        {25, ""},
+        {24,
+         "at 21,20 (beside NPC 1 at 20,20 of map 1, talking to it), lie over the caption \"<Smith>\" of NPC "
+         "2 "
+         "at 24,19"},
+    };
+    for (const auto& [x, expected] : cases) {
+        write("content/maps/map1.json",
+              "{\"id\": 1, \"objects\": [{\"kind\": \"npc\", \"id\": 1, \"x\": 20, \"y\": 20}, "
+              "{\"kind\": \"npc\", \"id\": 2, \"x\": " +
+                  std::to_string(x) + ", \"y\": 19}]}\n");
+        expectCheck(expected, "Bo at " + std::to_string(x) + ",19");
     }
 }
 

@@ -349,6 +349,14 @@ TEST_F(DungeonsTest, TheTowerGoesOnFloorByFloorToItsTop) {
     EXPECT_EQ(data.storey, 1);
     EXPECT_EQ(data.passed, 0);
     EXPECT_EQ(data.finished, 0);
+    // The tower is entered at the elder's side (35,37 of the map source, the cell north-west of him).
+    pk::PlayerStopMove stop;
+    stop.x = 1116;
+    stop.y = 867;
+    gs->send(stop);
+    pk::PlayerStopMove_S2C stopped;
+    ASSERT_TRUE(gs->receive(stopped));
+    EXPECT_EQ(stopped.x, 1116);
     for (int floor = 1; floor <= 3; ++floor) {
         gs->send(pk::U2GS_EnterZXT{0});
         pk::GS2U_EnterZXTResult entered;
@@ -377,6 +385,9 @@ TEST_F(DungeonsTest, TheTowerGoesOnFloorByFloorToItsTop) {
     pk::ChangeMap back;
     ASSERT_TRUE(gs->receive(back));
     EXPECT_EQ(back.mapDataId, 1);
+    // Back at the world's start cell, not at the elder's side where his caption would meet the hero's.
+    EXPECT_EQ(back.x, 32 * 32 + 16);
+    EXPECT_EQ(back.y, 32 * 32 + 16);
     gs->send(pk::U2GS_RequestResetZXT{0});
     ASSERT_TRUE(gs->receive(reset));
     EXPECT_EQ(reset.result, 1);

@@ -48,8 +48,11 @@ TEST(DevWorldQuest, TheElderOffersTheChainAndTheDialogueSendsTheHeroOn) {
     for (const char* open : {"quest-dialog.png", "quest-ready.png", "quest-next.png"})
         EXPECT_GT(parchmentShare(run + "/" + open, x0, y0, x1, y1), 0.8) << open;
     EXPECT_LT(parchmentShare(run + "/quest-hunt.png", x0, y0, x1, y1), 0.1);
-    // The closed dialogue sent the hero off to the wolves' place.
+    // The closed dialogue sent the hero off to the wolves' place, and the hunt's picture waited
+    // for the ride's end there.
     EXPECT_TRUE(inOrder(server, {"accepts quest 2: 0", "walks from"})) << server;
+    EXPECT_TRUE(inOrder(devworld::clientLog(run),
+                        {"window Npc_Dialog.ui closed", "navigation: task 3 state 3 -> 4"}));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@
    NPCs' captions (name over "<title>") of a map lie clear of each other's, and of the hero's
    caption column (its widest sample name and the two title plaques over it) wherever the hero
    stands within a step of an arrival point (content/maps/start.json, the development server's
-   "startCell", where a transport lands). The floating tip's holder passes under that column of a
+   "startCell", where a transport lands) or beside an NPC to talk to it (then clear of the
+   other NPCs' captions). The floating tip's holder passes under that column of a
    hero the camera centres, on a 4:3 and a 16:9 screen; at a dungeon's arrival cell (its
    "mapsetting" row) the column stays clear of the player head with the camera stopped at the
    map's edges, on both screens.
@@ -1701,6 +1702,25 @@ def check_arrival_captions(root, extent, line, faults, counts):
                     faults.append("%s: the hero's name and title plaques, at %d,%d (within a cell of the arrival "
                                   "%d,%d of map %s, %s), lie over the caption %s"
                                   % (path, ax + dx, ay + dy, ax, ay, map_id, where, what))
+    # A hero talking to an NPC stands a step from it: clear of every other NPC's caption there.
+    beside = 0
+    for map_id, (path, source) in sorted(sources.items()):
+        captions = npc_captions(root, source, extent, line)
+        for i, o in enumerate(source.get("objects", [])):
+            if o.get("kind") != "npc" or not any(owner == i for owner, *_ in captions):
+                continue
+            hit = set()
+            for dx, dy in _STEPS[1:]:
+                x = (o["x"] + dx) * _WORLD_CELL + _WORLD_CELL // 2
+                feet = (o["y"] + dy) * _WORLD_CELL + _WORLD_CELL // 2
+                column = (x - half, feet - high, x + half, feet - low)
+                for owner, what, l, t, r, b in captions:
+                    if owner != i and what not in hit and _meets(column, (l, t, r, b)):
+                        hit.add(what)
+                        beside += 1
+                        faults.append("%s: the hero's name and title plaques, at %d,%d (beside NPC %s at %d,%d "
+                                      "of map %s, talking to it), lie over the caption %s"
+                                      % (path, o["x"] + dx, o["y"] + dy, o["id"], o["x"], o["y"], map_id, what))
     apart = 0
     for map_id, (path, source) in sorted(sources.items()):
         captions = npc_captions(root, source, extent, line)
@@ -1710,6 +1730,7 @@ def check_arrival_captions(root, extent, line, faults, counts):
                     apart += 1
                     faults.append("%s: in the world, the NPC captions %s and %s overlap" % (path, what, what2))
     counts["hero captions over NPC captions at an arrival"] = covered
+    counts["hero captions over another NPC's caption beside an NPC"] = beside
     counts["NPC captions overlapping in the world"] = apart
 
 

@@ -137,6 +137,12 @@ void DevServer::startRun(Client& c, int map, bool tower) {
         run.returnMap = old->second.returnMap;  // the next floor returns where the first began
         run.returnX = old->second.returnX;
         run.returnY = old->second.returnY;
+    } else if (tower) {
+        // The tower is entered from the elder's dialogue, at his side, where the hero's captions
+        // would lie over his: its floors lead back to the world's start instead.
+        run.returnMap = m_world.mapDataId;
+        run.returnX = m_world.startX;
+        run.returnY = m_world.startY;
     } else {
         run.returnMap = c.mapDataId;
         run.returnX = c.x;
