@@ -2475,3 +2475,37 @@ TEST(ContentLayouts, TheWingLevelUpElementLabelsShareOneTextSize) {
         EXPECT_EQ(recs.at(name).textScale, scale) << name;
     }
 }
+
+TEST(ContentLayouts, TheCampScoreBarCoversNoPartOfTheHeadUpDisplay) {
+    // The bar once stood at the top centre, over the hero's power and kill counter at 1024 x 768
+    // and over the first button of the map's row at 1280 x 720. It stands at the right edge:
+    // a right-placed root moves by the width beyond 960, the hero's head stays at the left.
+    Box bar;
+    ASSERT_TRUE(findBox("BattleScore.ui", "back", bar));
+    Box target;
+    ASSERT_TRUE(findBox("TargetUI.ui", "TargetBack", target));
+    // Under the target's panel, whatever its place along the top.
+    EXPECT_GE(bar.top, target.bottom + 4);
+    const struct {
+        const char* layout;
+        std::vector<std::string> names;
+        bool right;
+    } neighbours[] = {
+        {"PlayerHead.ui", {"HeadBack", "null1", "Pet_StateButton1"}, false},
+        {"Main_Map.ui",
+         {"MapP1", "MapNameText", "BtnDaily", "lrzp1", "BtnGrowUp", "hd1", "buttonHide"},
+         true},
+    };
+    for (const int width : {1138, 1024}) {
+        const int shift = width - 960;
+        const Box placed{bar.left + shift, bar.top, bar.right + shift, bar.bottom};
+        EXPECT_LE(placed.right, width) << width;
+        for (const auto& n : neighbours)
+            for (const std::string& name : n.names) {
+                Box b;
+                ASSERT_TRUE(findBox(n.layout, name, b)) << n.layout << "/" << name;
+                if (n.right) b = {b.left + shift, b.top, b.right + shift, b.bottom};
+                EXPECT_FALSE(meets(placed, b)) << width << " " << n.layout << "/" << name;
+            }
+    }
+}
