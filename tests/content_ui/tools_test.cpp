@@ -131,6 +131,18 @@ protected:
     void write(const std::string& name, const std::string& text) {
         ASSERT_TRUE(testsupport::writeFile(m_tmp.path() + "/" + name, text));
     }
+    // NPC 1 "Ann" <Elder> and NPC 2 "Bo" <Smith>.
+    void twoNpcs() {
+        write("content/data/tables/npc.json",
+              "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
+              "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"], [2, \"Bo\", \"Smith\"]]}]}\n");
+    }
+    // The plaque sheet: 140 x 32 plaques, animation 50 reading "Wolfbane".
+    void plaqueSheet() {
+        write("content/sprites/s.json",
+              "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"width\": 140, \"height\": 32, "
+              "\"words\": {\"50\": \"Wolfbane\"}}]}\n");
+    }
     // A layout of one widget: its name and the rest of its record.
     void panel(const char* file, const char* widget, const std::string& rest) {
         write(std::string("content/ui/layouts/") + file,
@@ -920,9 +932,7 @@ TEST_F(ContentCheck, ComposedTextsTheCodeWritesAreMeasured) {
 // past a picture wider than the view fails, while past a smaller picture it still lies in the
 // view and passes.
 TEST_F(ContentCheck, MapWindowLabelsMustNotOverlapNorRunPastTheView) {
-    write("content/data/tables/npc.json",
-          "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
-          "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"], [2, \"Bo\", \"Smith\"]]}]}\n");
+    twoNpcs();
     write("content/ui/layouts/Map_Sence.json",
           "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"ScenePanel\", \"type\": \"scroll\", \"w\": "
           "200, \"h\": 200}]}\n");
@@ -976,12 +986,8 @@ TEST_F(ContentCheck, MapWindowLabelsMustNotOverlapNorRunPastTheView) {
 // the NPC's scale; "<Elder>" is 109.2 wide. A hero's column (the 140-wide plaques over "Corinna")
 // reaches from 115 to 225 over its feet, wherever it stands within a step of the arrival 10,10.
 TEST_F(ContentCheck, TheHerosCaptionsOnArrivalAndTheNpcCaptionsStandApart) {
-    write("content/data/tables/npc.json",
-          "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
-          "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"], [2, \"Bo\", \"Smith\"]]}]}\n");
-    write("content/sprites/s.json",
-          "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"width\": 140, \"height\": 32, "
-          "\"words\": {\"50\": \"Wolfbane\"}}]}\n");
+    twoNpcs();
+    plaqueSheet();
     write("content/server/devserver.json",
           "{\"presetCharacters\": [{\"name\": \"Corinna\"}], \"world\": {\"mapId\": 1, \"startCell\": [10, "
           "10]}}\n");
@@ -1021,12 +1027,8 @@ TEST_F(ContentCheck, TheHerosCaptionsOnArrivalAndTheNpcCaptionsStandApart) {
 // 618 to 758 across; Bo's "<Smith>" (91 wide) a row up and four cells right reaches in from 738,
 // five cells right it starts at 770.
 TEST_F(ContentCheck, TheHerosCaptionsBesideAnNpcStandClearOfTheOtherNpcsCaptions) {
-    write("content/data/tables/npc.json",
-          "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
-          "\"title\"],\n \"rows\": [[1, \"Ann\", \"Elder\"], [2, \"Bo\", \"Smith\"]]}]}\n");
-    write("content/sprites/s.json",
-          "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"width\": 140, \"height\": 32, "
-          "\"words\": {\"50\": \"Wolfbane\"}}]}\n");
+    twoNpcs();
+    plaqueSheet();
     write("content/server/devserver.json", "{\"presetCharacters\": [{\"name\": \"Corinna\"}]}\n");
     const std::pair<int, const char*> cases[] = {
         {25, ""},
@@ -1098,9 +1100,7 @@ TEST_F(ContentCheck, TheHerosCaptionsWhereAPresetCharacterStartsStandClearOfTheN
 // it; from row 15 down, or well right of the head, it stands clear. A 4:3 screen shows the whole
 // 768-high map, where row 13 is clear.
 TEST_F(ContentCheck, TheHerosCaptionsWhereADungeonStartsStandClearOfThePlayerHead) {
-    write("content/sprites/s.json",
-          "{\"sprites\": [{\"name\": \"Sprite/otherSFX/otherSFX\", \"width\": 140, \"height\": 32, "
-          "\"words\": {\"50\": \"Wolfbane\"}}]}\n");
+    plaqueSheet();
     write("content/server/devserver.json", "{\"presetCharacters\": [{\"name\": \"Corinna\"}]}\n");
     panel("PlayerHead.json", "HeadBack",
           "\"x\": 4, \"y\": 4, \"w\": 330, \"h\": 104, \"anchor\": \"top-left\"");
