@@ -1684,12 +1684,14 @@ def check_arrival_captions(root, extent, line, faults, counts):
     of every NPC caption of that map, and the NPCs' captions of a map clear of each other."""
     sources = map_sources(root, "objects")
     half, low, high = hero_column(root, extent, line)
+    # Each map's captions, measured once for the three checks below.
+    captions_of = {map_id: npc_captions(root, source, extent, line) for map_id, (_, source) in sources.items()}
     covered = 0
     for where, map_id, ax, ay in arrivals(root):
         if map_id not in sources:
             continue
         path, source = sources[map_id]
-        captions = npc_captions(root, source, extent, line)
+        captions = captions_of[map_id]
         hit = set()
         for dx, dy in _STEPS:
             x = (ax + dx) * _WORLD_CELL + _WORLD_CELL // 2
@@ -1705,7 +1707,7 @@ def check_arrival_captions(root, extent, line, faults, counts):
     # A hero talking to an NPC stands a step from it: clear of every other NPC's caption there.
     beside = 0
     for map_id, (path, source) in sorted(sources.items()):
-        captions = npc_captions(root, source, extent, line)
+        captions = captions_of[map_id]
         for i, o in enumerate(source.get("objects", [])):
             if o.get("kind") != "npc" or not any(owner == i for owner, *_ in captions):
                 continue
@@ -1723,7 +1725,7 @@ def check_arrival_captions(root, extent, line, faults, counts):
                                       % (path, o["x"] + dx, o["y"] + dy, o["id"], o["x"], o["y"], map_id, what))
     apart = 0
     for map_id, (path, source) in sorted(sources.items()):
-        captions = npc_captions(root, source, extent, line)
+        captions = captions_of[map_id]
         for k, (owner, what, l, t, r, b) in enumerate(captions):
             for owner2, what2, l2, t2, r2, b2 in captions[k + 1:]:
                 if owner != owner2 and _meets((l, t, r, b), (l2, t2, r2, b2)):
