@@ -189,6 +189,7 @@ struct ParsedLayout {
 struct LayoutCache {
     std::mutex mutex;
     std::unordered_map<std::string, ParsedLayout> byName;
+    unsigned forgotten = 0;
 };
 
 LayoutCache& layoutCache() {
@@ -222,6 +223,13 @@ void UIDataGroup::forgetParsedLayouts() {
     LayoutCache& cache = layoutCache();
     std::lock_guard<std::mutex> lock(cache.mutex);
     cache.byName.clear();
+    ++cache.forgotten;
+}
+
+unsigned UIDataGroup::parsedLayoutsStamp() {
+    LayoutCache& cache = layoutCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    return cache.forgotten;
 }
 
 bool UIDataGroup::Load(const std::string& name) {
