@@ -1,4 +1,5 @@
 // Lookups, the hit box, texts and positions of the base widget.
+#include "UI/UI/UIText.h"
 #include "UITestEnv.h"
 #include "engine/Touch.h"
 
@@ -203,4 +204,60 @@ TEST_F(Widget, HidingReleasesTheSubtreeAndShowingReloadsOnlyVisibleWidgets) {
     root->release();
     shown->release();
     hidden->release();
+}
+
+// A plain tree is copied widget for widget, each copy its own; a tree holding a widget subclass
+// or a text child is not copied at all.
+TEST_F(Widget, APlainTreeIsCopiedWholeAndOtherTreesNotAtAll) {
+    UI* root = widget("root", 5, 6, 120, 60);
+    UI* a = widget("a", 1, 2, 30, 40);
+    UI* b = widget("b", 3, 4, 50, 20);
+    root->addChild(a, 7, 11);
+    root->addChild(b);
+    b->addChild(widget("leaf", 0, 0, 5, 5));
+    a->setIgnoreTouch(true);
+    a->setImageName("face.png");
+    a->setRect9(eng::Rect(1.f, 2.f, 3.f, 4.f));
+    a->SetClip(eng::Rect(0.f, 0.f, 10.f, 10.f));
+    b->setVisible(false);
+    root->setLevel(3);
+
+    UI* copy = root->copyPlainTree();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, root);
+    EXPECT_EQ(copy->getParent(), nullptr);
+    EXPECT_EQ(copy->getName(), "root");
+    EXPECT_EQ(copy->getPosition(), root->getPosition());
+    EXPECT_EQ(copy->getLevel(), 3);
+    ASSERT_EQ(copy->getChildren().size(), 2u);
+    UI* ca = UI::asUI(copy->getChildren()[0]);
+    UI* cb = UI::asUI(copy->getChildren()[1]);
+    ASSERT_TRUE(ca && cb);
+    EXPECT_NE(ca, a);
+    EXPECT_EQ(ca->getName(), "a");
+    EXPECT_EQ(ca->getZOrder(), 7);
+    EXPECT_EQ(ca->getTag(), 11);
+    EXPECT_EQ(ca->getWidth(), 30);
+    EXPECT_EQ(ca->getHomePos(), a->getHomePos());
+    EXPECT_TRUE(ca->isIgnoreTouch());
+    EXPECT_EQ(ca->getImageName(), "face.png");
+    ASSERT_NE(ca->getRect9(), nullptr);
+    EXPECT_NE(ca->getRect9(), a->getRect9());
+    EXPECT_TRUE(ca->getRect9()->equals(eng::Rect(1.f, 2.f, 3.f, 4.f)));
+    ASSERT_NE(ca->getClip(), nullptr);
+    EXPECT_NE(ca->getClip(), a->getClip());
+    EXPECT_TRUE(ca->getClip()->equals(*a->getClip()));
+    EXPECT_EQ(cb->getName(), "b");
+    EXPECT_FALSE(cb->isVisible());
+    ASSERT_EQ(cb->getChildren().size(), 1u);
+    EXPECT_EQ(UI::asUI(cb->getChildren()[0])->getName(), "leaf");
+    // The copy's widgets are its own.
+    ca->setSize(1, 1);
+    EXPECT_EQ(a->getWidth(), 30);
+
+    b->setText("words");
+    EXPECT_EQ(root->copyPlainTree(), nullptr);
+    UI* other = widget("other", 0, 0, 10, 10);
+    other->addChild(UIText::initUITextWithString("", false));
+    EXPECT_EQ(other->copyPlainTree(), nullptr);
 }

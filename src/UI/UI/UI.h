@@ -277,6 +277,11 @@ public:
         return node && node->getObjectType() == kObjectType ? static_cast<UI*>(node) : nullptr;
     }
 
+    // A new autoreleased copy of this plain widget and its widget children, field by field
+    // (names, boxes, pictures, texts, flags, visibility, order); null when the tree holds a
+    // widget subclass, a text child or manager state that a copy cannot take.
+    UI* copyPlainTree() const;
+
 protected:
     eng::Point m_HomePos;
     bool m_bZoomOut = false;
@@ -340,4 +345,6 @@ private:
     static SoundPlayer s_soundPlayer;
     static TextLayerDrawer s_textLayerDrawer;
     bool m_bRegistered = false;
+    bool isPlainCopyable() const;
+    UI* copyPlain() const;
 };

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -189,6 +190,7 @@ struct ParsedLayout {
 struct LayoutCache {
     std::mutex mutex;
     std::unordered_map<std::string, ParsedLayout> byName;
+    std::atomic<unsigned> forgotten{0};
 };
 
 LayoutCache& layoutCache() {
@@ -222,6 +224,11 @@ void UIDataGroup::forgetParsedLayouts() {
     LayoutCache& cache = layoutCache();
     std::lock_guard<std::mutex> lock(cache.mutex);
     cache.byName.clear();
+    cache.forgotten.fetch_add(1);
+}
+
+unsigned UIDataGroup::parsedLayoutsStamp() {
+    return layoutCache().forgotten.load();
 }
 
 bool UIDataGroup::Load(const std::string& name) {

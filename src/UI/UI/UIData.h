@@ -89,6 +89,8 @@ public:
     static void resetFileReads();
     // Drops the layouts kept parsed (the next Load of each reads its file again).
     static void forgetParsedLayouts();
+    // Moves on at each forgetParsedLayouts: what was built from a kept layout is built again.
+    static unsigned parsedLayoutsStamp();
     // Moves on whenever the localized strings the layouts take their texts from are read again
     // (they are read first when a reload was asked for).
     static unsigned localizedStamp();

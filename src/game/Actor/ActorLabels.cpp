@@ -1,10 +1,14 @@
 // The overhead parts of an actor: name label, PK-protection icon, speech bubble, the
 // waterway event's camp flag and kill digits, the hero's kill text and the couple ring.
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
+#include "common/base/Language.h"
 #include "engine/Director.h"
+#include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
+#include "engine/TextureCache.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/OverheadText.h"
@@ -35,32 +39,83 @@ bool bodyBoxReady(ASprite* body) {
     return rect.size.width != 0.f && rect.size.height != 0.f;
 }
 
-// The bubble's layout, read once for every actor that names itself: each actor builds its own
-// bubble from the one group. It is read again when files or the resource places change, the
-// localized strings are read again or the window changes size (the records are shifted for it).
+// The bubble's layout, read once for every actor that names itself. It is read again when files
+// or the resource places change, the parsed layouts are dropped, the localized strings are read
+// again or the window changes size (the records are shifted for it). The first bubble built
+// from it is kept as the model the others are copied from, while the pictures it looked up
+// stand (no frame registered or dropped, no texture cached, the same language and reports).
 struct BubbleLayout {
     bool read = false;
     bool ok = false;
     unsigned generation = 0;
+    unsigned parsed = 0;
     unsigned localized = 0;
     eng::Size window;
     UIDataGroup group;
+    // The model: made at the first naming, null while none is made or when its widgets cannot
+    // be copied (each bubble is then built from the records).
+    UI* model = nullptr;
+    bool modelTried = false;
+    unsigned frames = 0;
+    unsigned textures = 0;
+    unsigned reports = 0;
+    int language = -1;
 };
 
-UIDataGroup* bubbleLayout() {
+BubbleLayout& bubbleLayout() {
     static BubbleLayout* layout = new BubbleLayout();
     const unsigned generation = eng::FileUtils::generation();
+    const unsigned parsed = UIDataGroup::parsedLayoutsStamp();
     const unsigned localized = UIDataGroup::localizedStamp();
     const eng::Size window = eng::Director::getInstance()->getWinSize();
-    if (!layout->read || layout->generation != generation || layout->localized != localized ||
-        !layout->window.equals(window)) {
+    if (!layout->read || layout->generation != generation || layout->parsed != parsed ||
+        layout->localized != localized || !layout->window.equals(window)) {
         layout->ok = layout->group.Load(kBubbleLayout);
         layout->read = true;
         layout->generation = generation;
+        layout->parsed = parsed;
         layout->localized = localized;
         layout->window = window;
+        layout->modelTried = false;
     }
-    return layout->ok ? &layout->group : nullptr;
+    return *layout;
+}
+
+// The pictures a model holds may be gone with their pack: they are let go before it is.
+void dropModel(UI*& model) {
+    if (!model) return;
+    model->setImageByFullPath("", false);
+    for (eng::Node* child : model->getChildren())
+        if (UI* w = UI::asUI(child)) w->setImageByFullPath("", false);
+    model->release();
+    model = nullptr;
+}
+
+UI* buildBubble(UIDataGroup& group) {
+    UI* root = group.createUIBase();
+    if (!root) return nullptr;
+    // One pass over the records' widgets: the first of each name is the one a search finds.
+    UI* frame = nullptr;
+    UI* face = nullptr;
+    UI* words = nullptr;
+    for (eng::Node* child : root->getChildren()) {
+        if (!child) break;
+        UI* w = UI::asUI(child);
+        if (!w) continue;
+        const std::string& name = w->getName();
+        if (!frame && name == "Npc_ChatText1")
+            frame = w;
+        else if (!face && name == "null1")
+            face = w;
+        else if (!words && name == "null2")
+            words = w;
+    }
+    for (UI* w : {face, words, frame})
+        if (w) w->setIgnoreTouch(true);
+    root->setLevel(Actor::kOverheadLayer);
+    if (frame) root->setSize(frame->getWidth(), frame->getHeight());
+    root->setVisible(false);
+    return root;
 }
 
 bool heroLabelHiddenOn(int map) {
@@ -176,32 +231,32 @@ void Actor::SetPKProctIcon(bool show) {
 // ---- bubble ----
 
 UI* Actor::initBubble() {
-    UIDataGroup* group = bubbleLayout();
-    if (!group) return nullptr;
-    UI* root = group->createUIBase();
-    if (!root) return nullptr;
-    // One pass over the records' widgets: the first of each name is the one a search finds.
-    UI* frame = nullptr;
-    UI* face = nullptr;
-    UI* words = nullptr;
-    for (eng::Node* child : root->getChildren()) {
-        if (!child) break;
-        UI* w = UI::asUI(child);
-        if (!w) continue;
-        const std::string& name = w->getName();
-        if (!frame && name == "Npc_ChatText1")
-            frame = w;
-        else if (!face && name == "null1")
-            face = w;
-        else if (!words && name == "null2")
-            words = w;
+    BubbleLayout& layout = bubbleLayout();
+    if (!layout.ok) return nullptr;
+    const unsigned frames = ImageCenter::ChangeCount();
+    const unsigned textures = eng::TextureCache::additions();
+    const unsigned reports = eng::reportedErrorsResets();
+    const int language = GetCurrentLanguage();
+    if (layout.modelTried && (layout.frames != frames || layout.textures != textures ||
+                              layout.reports != reports || layout.language != language))
+        layout.modelTried = false;
+    if (!layout.modelTried) {
+        dropModel(layout.model);
+        layout.modelTried = true;
+        UI* built = buildBubble(layout.group);
+        // The model's own look-ups may have cached what they found: the stamps are read after.
+        layout.frames = ImageCenter::ChangeCount();
+        layout.textures = eng::TextureCache::additions();
+        layout.reports = eng::reportedErrorsResets();
+        layout.language = GetCurrentLanguage();
+        UI* copy = built ? built->copyPlainTree() : nullptr;
+        if (!copy) return built;
+        built->retain();
+        layout.model = built;
+        return copy;
     }
-    for (UI* w : {face, words, frame})
-        if (w) w->setIgnoreTouch(true);
-    root->setLevel(kOverheadLayer);
-    if (frame) root->setSize(frame->getWidth(), frame->getHeight());
-    root->setVisible(false);
-    return root;
+    if (layout.model) return layout.model->copyPlainTree();
+    return buildBubble(layout.group);
 }
 
 void Actor::showBubble(bool show, const std::string& text, int emoticon) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "BatchTestEnv.h"
@@ -309,6 +310,66 @@ TEST_F(WidgetImageTest, IconTexturesAndSharedFrameWindows) {
     w->setImageVisibleRect(1, 101, 10, 12);
     EXPECT_EQ(w->getWidth(), 10);
     EXPECT_EQ(other->getRenderBatch()->mHeight, 12);  // the record is shared
+}
+
+// A copied tree draws as the tree it was copied from: a pack frame, a stretched nine-patch,
+// a picture file of its own and a hidden widget, pixel for pixel.
+TEST_F(WidgetImageTest, ACopiedTreeDrawsAsItsOriginal) {
+    // A name of this test's own: the nine-patch files are read once per run.
+    write("UI/copied_back.txt", "4,4,26,26");
+    write("UI/Copied.bui", testsupport::encodeBui({buiFrame("copied_back.png", 0, 0, 30, 30)}));
+    // Red edges round a green centre: stretched as a nine-patch, the edges keep their width.
+    std::vector<uint8_t> px(32 * 32 * 4, 255);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool edge = x < 4 || y < 4 || x >= 26 || y >= 26;
+            px[(y * 32 + x) * 4 + 0] = edge ? 255 : 0;
+            px[(y * 32 + x) * 4 + 1] = edge ? 0 : 255;
+            px[(y * 32 + x) * 4 + 2] = 0;
+        }
+    write("UI/Copied.pvr.ccz", testsupport::encodePvrCcz(32, 32, px));
+    ASSERT_NE(center()->LoadResource("UI/Copied.bui"), nullptr);
+    picture("Origin/face.pvr.ccz", 8, 8);
+    UI* root = UI::node();
+    root->retain();
+    root->setSize(60, 50);
+    root->setPosition(2, 3);
+    UI* back = UI::node();
+    back->setSize(56, 40);
+    back->setImage("copied_back.png", false);
+    UI* button = UI::node();
+    button->setPosition(10, 30);
+    button->setImage("btn_ok.png", true);
+    button->setSize(20, 10);
+    UI* face = UI::node();
+    face->setPosition(40, 5);
+    face->setImage("face.png", true);
+    UI* hidden = UI::node();
+    hidden->setSize(60, 50);
+    hidden->setImage("panel.png", false);
+    hidden->setVisible(false);
+    for (UI* child : {back, button, face, hidden}) root->addChild(child);
+    ASSERT_NE(back->getRect9(), nullptr);
+    ASSERT_NE(face->getIconTex(), nullptr);
+
+    UI* copy = root->copyPlainTree();
+    ASSERT_NE(copy, nullptr);
+    copy->retain();
+    auto picture = [&](UI* tree) {
+        frame([tree] {
+            tree->visit();
+            batch()->flush();
+        });
+        std::vector<testsupport::RGBA> px;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) px.push_back(at(x, y));
+        return px;
+    };
+    const std::vector<testsupport::RGBA> original = picture(root);
+    EXPECT_FALSE(at(10, 10) == at(63, 63));  // something was drawn
+    EXPECT_TRUE(picture(copy) == original);
+    eng::safeRelease(copy);
+    eng::safeRelease(root);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
+#include "support/ImageWriter.h"
+#include "support/PackWriter.h"
+#include "support/TempDir.h"
 
 using namespace actortest;
 
@@ -25,6 +28,7 @@ namespace {
 struct Rec {
     const char* name;
     int x, y, w, h, type;
+    const char* image = "";
 };
 std::string layout(const std::vector<Rec>& recs) {
     std::string out;
@@ -42,7 +46,7 @@ std::string layout(const std::vector<Rec>& recs) {
         i16(0);
         i16(0);
         i16(0);
-        str("");
+        str(r.image);
         str("");
         i16(0);
         i16(1);
@@ -84,6 +88,54 @@ protected:
     }
     static int animOf(ISFX* e) { return static_cast<AnimSFX*>(e)->GetAnimation()->getAnim(); }
 };
+
+// Two widget trees alike in every part a bubble shows or is found by; the first difference. The
+// roots' places and tags are left out: the actor gives its bubble those.
+std::string differs(const UI* a, const UI* b, const std::string& at = "") {
+    const bool root = at.empty();
+    const std::string here = at + "/" + a->getName();
+    if (a->getName() != b->getName()) return here + ": name " + b->getName();
+    if (a->getType() != b->getType() || a->getWidth() != b->getWidth() || a->getHeight() != b->getHeight() ||
+        a->getAlign() != b->getAlign() || a->getRadioGroup() != b->getRadioGroup())
+        return here + ": type, box or alignment";
+    if ((!root && (!(a->getPosition() == b->getPosition()) || !(a->getHomePos() == b->getHomePos()) ||
+                   a->getZOrder() != b->getZOrder() || a->getTag() != b->getTag())) ||
+        a->getLevel() != b->getLevel())
+        return here + ": place, depth, tag or level";
+    if (a->getImageName() != b->getImageName() || a->getRenderBatch() != b->getRenderBatch() ||
+        a->getDownRenderBatch() != b->getDownRenderBatch() || a->getIconTex() != b->getIconTex() ||
+        (a->getRect9() == nullptr) != (b->getRect9() == nullptr) ||
+        (a->getRect9() && !a->getRect9()->equals(*b->getRect9())))
+        return here + ": picture";
+    if (a->getText() != b->getText() || a->getTextScale() != b->getTextScale() ||
+        (a->getUIText() == nullptr) != (b->getUIText() == nullptr))
+        return here + ": text";
+    if (a->isVisible() != b->isVisible() || a->isIgnoreTouch() != b->isIgnoreTouch() ||
+        a->isEnlarge() != b->isEnlarge() || a->getUIEffectType() != b->getUIEffectType() ||
+        a->isPlayEffect() != b->isPlayEffect() || a->isEnable() != b->isEnable())
+        return here + ": flags";
+    if (a->getChildren().size() != b->getChildren().size()) return here + ": child count";
+    for (size_t i = 0; i < a->getChildren().size(); ++i) {
+        const UI* ca = UI::asUI(a->getChildren()[i]);
+        const UI* cb = UI::asUI(b->getChildren()[i]);
+        if (!ca || !cb) return here + ": a child that is no widget";
+        if (std::string d = differs(ca, cb, here); !d.empty()) return d;
+    }
+    return "";
+}
+
+// A bubble as naming builds it from the layout's records.
+UI* bubbleFromRecords() {
+    UIDataGroup group;
+    if (!group.Load("PZ_biaoqing.ui")) return nullptr;
+    UI* root = group.createUIBase();
+    for (const char* name : {"null1", "null2", "Npc_ChatText1"})
+        if (UI* w = root->findUI(name)) w->setIgnoreTouch(true);
+    root->setLevel(Actor::kOverheadLayer);
+    if (UI* frame = root->findUI("Npc_ChatText1")) root->setSize(frame->getWidth(), frame->getHeight());
+    root->setVisible(false);
+    return root;
+}
 
 }  // namespace
 
@@ -311,6 +363,60 @@ TEST_F(Labels, AMissingBubbleLayoutIsLookedForOnceForACrowd) {
     ASSERT_NE(a->getBubble(), nullptr);
     EXPECT_EQ(a->getBubble()->getWidth(), 100);
     a->release();
+}
+
+// A crowd's bubbles are copies of one built from the layout: widget for widget what the records
+// build (names, boxes, pictures, texts, visibility, order), and a new layout file or another
+// resource root gives the next bubbles the new layout.
+TEST_F(Labels, ACrowdsBubblesAreCopiesOfWhatTheLayoutBuilds) {
+    res.write("UI/PZ_biaoqing.ui", layout({{"Npc_ChatText1", 0, 0, 120, 60, 0, "tips_back.png"},
+                                           {"null1", 8, 8, 44, 44, 0},
+                                           {"null2", 56, 4, 60, 52, 0, "missing_face.png"}}));
+    res.write("Origin/tips_back.pvr.ccz",
+              testsupport::encodePvrCcz(4, 4, testsupport::solidRgba(4, 4, 0, 0, 255)));
+    eng::FileUtils::noteFileWritten(res.path("Origin/tips_back.pvr.ccz"));
+    std::vector<Actor*> crowd;
+    for (int i = 0; i < 3; ++i) {
+        crowd.push_back(Actor::node());
+        crowd.back()->setActorType(ACTORTYPE_PLAYER);
+        crowd.back()->SetShowName("Crowd" + std::to_string(i));
+    }
+    UI* fresh = bubbleFromRecords();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh->findUI("Npc_ChatText1")->getIconTex(), nullptr);
+    for (Actor* a : crowd) {
+        ASSERT_NE(a->getBubble(), nullptr);
+        EXPECT_EQ(differs(a->getBubble(), fresh), "");
+    }
+    // Each its own: speaking in one leaves the others as they were.
+    EXPECT_NE(crowd[1]->getBubble(), crowd[2]->getBubble());
+    crowd[1]->showBubble(true, "Hello", 0);
+    EXPECT_EQ(crowd[1]->getBubble()->findUI("null2")->getText(), "Hello");
+    EXPECT_EQ(differs(crowd[2]->getBubble(), fresh), "");
+
+    // The layout file changes.
+    const std::string changed = layout({{"Npc_ChatText1", 0, 0, 100, 40, 0}, {"null2", 10, 4, 80, 30, 0}});
+    ASSERT_TRUE(Misc::writeFileAll(res.path("UI/PZ_biaoqing.ui").c_str(), changed.data(), changed.size()));
+    Actor* late = Actor::node();
+    late->setActorType(ACTORTYPE_PLAYER);
+    late->SetShowName("Late");
+    ASSERT_NE(late->getBubble(), nullptr);
+    EXPECT_EQ(late->getBubble()->getWidth(), 100);
+    EXPECT_EQ(late->getBubble()->getChildren().size(), 2u);
+    EXPECT_EQ(differs(late->getBubble(), bubbleFromRecords()), "");
+    EXPECT_EQ(crowd[0]->getBubble()->getWidth(), 120);
+
+    // Another resource root with its own layout.
+    testsupport::TempDir other;
+    testsupport::writeFile(other.file("UI/PZ_biaoqing.ui"), layout({{"Npc_ChatText1", 0, 0, 90, 30, 0}}));
+    eng::FileUtils::getInstance()->setResourceRoot(other.path());
+    Actor* moved = Actor::node();
+    moved->setActorType(ACTORTYPE_PLAYER);
+    moved->SetShowName("Moved");
+    ASSERT_NE(moved->getBubble(), nullptr);
+    EXPECT_EQ(moved->getBubble()->getWidth(), 90);
+    EXPECT_EQ(differs(moved->getBubble(), bubbleFromRecords()), "");
+    eng::FileUtils::getInstance()->setResourceRoot(res.dir.path());
 }
 
 // A crowd reads the bubble layout once for all its bubbles; the names of those not drawn yet are
