@@ -54,8 +54,6 @@ UI::UI() = default;
 UI::~UI() {
     delete m_pClip;
     m_pClip = nullptr;
-    delete m_pRect9;
-    m_pRect9 = nullptr;
     UIManager::RemoveEvent(this);
     UIManager::RemoveOtherEvent(this);
     if (m_bRegistered) UIManager::Instance()->forgetRoot(this);
@@ -581,8 +579,8 @@ MissingImages& missingImages() {
 }  // namespace
 
 void UI::setRect9(const eng::Rect& rect) {
-    if (!m_pRect9) m_pRect9 = new eng::Rect();
-    *m_pRect9 = rect;
+    m_Rect9 = rect;
+    m_bHasRect9 = true;
 }
 
 void UI::setImage(const std::string& name, bool resize) {
@@ -925,8 +923,8 @@ void UI::draw() {
     if (image) {
         if (m_bReverseTex)
             DrawImage_Reverse(image, 0, 0, m_nWidth, m_nHeight, m_Color);
-        else if (m_pRect9)
-            DrawImage9(image, 0, 0, m_nWidth, m_nHeight, m_Color, *m_pRect9);
+        else if (m_bHasRect9)
+            DrawImage9(image, 0, 0, m_nWidth, m_nHeight, m_Color, m_Rect9);
         else
             DrawImage(image, 0, 0, m_nWidth, m_nHeight, m_Color, m_fRaid);
     }

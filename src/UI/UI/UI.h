@@ -258,7 +258,7 @@ public:
     RenderBatchData* getRenderBatch() const { return m_Image.m_pRenderBatch; }
     RenderBatchData* getDownRenderBatch() const { return m_Image.m_pDownRenderBatch; }
     eng::Texture2D* getIconTex() const { return m_Image.m_pTexture; }
-    const eng::Rect* getRect9() const { return m_pRect9; }
+    const eng::Rect* getRect9() const { return m_bHasRect9 ? &m_Rect9 : nullptr; }
     void setRect9(const eng::Rect& rect);
     static std::map<std::string, UIRect9Data> m_sRect9Datatable;
     static RenderBatchData* m_MaskingBack;
@@ -334,7 +334,9 @@ protected:
     bool m_bIgnoreLevel = false;
     int m_nLevel = -1;
     UIImage m_Image;
-    eng::Rect* m_pRect9 = nullptr;
+    // The nine-patch insets, when set: kept in the widget, as many widgets have them.
+    eng::Rect m_Rect9;
+    bool m_bHasRect9 = false;
 
 private:
     static void drawTextLayer(int layer);

@@ -100,8 +100,7 @@ SpriteHeroLook ActorHeroLook() {
     return look;
 }
 
-Actor::Actor() : m_sfx(new SFXModule()) {
-    m_abnormal = new AbnormalStateModule(this);
+Actor::Actor() {
     // A fading actor fades its figure and what it carries.
     setCascadeOpacityEnabled(true);
 }
@@ -111,10 +110,9 @@ void Actor::onDisplayedColorChanged() {
 }
 
 Actor::~Actor() {
-    delete m_abnormal;
-    m_abnormal = nullptr;
-    delete m_sfx;
-    m_sfx = nullptr;
+    // The states' effects leave the effect list before it goes.
+    m_abnormal.UnInitialize();
+    m_sfx.UnInitialize();
     freeTails();
     // The label, icon and bubble are children and go with the node.
     m_nameLabel = nullptr;
@@ -156,7 +154,7 @@ void Actor::update(float dt) {
     }
     if (m_animation.GetHost()) m_animation.SetHostLook(animationLook());
     m_animation.update(dt);
-    m_sfx->Update(dt);
+    m_sfx.Update(dt);
     if (m_tailOn) updateTail(dt);
     if (m_bubble) {
         if (m_bubbleTime > 0.1f)
@@ -174,7 +172,7 @@ void Actor::placeAnimationForFly() {
 void Actor::draw() {
     eng::Node::draw();
     if (!world::hasMap()) return;
-    m_sfx->RenderBack();
+    m_sfx.RenderBack();
     if (!isDead()) {
         const eng::Point& p = getPosition();
         const int cellX = static_cast<int>(p.x / 32), cellY = static_cast<int>(p.y / 32);
@@ -186,7 +184,7 @@ void Actor::draw() {
     placeAnimationForFly();
     m_animation.SetGray(m_grayParts != 0);
     m_animation.visit();
-    m_sfx->RenderFront();
+    m_sfx.RenderFront();
     if (m_tailOn) drawTails();
 }
 
@@ -472,7 +470,7 @@ void Actor::removeStateFlag(unsigned int bits) {
 // ---- shadow ----
 
 void Actor::AddShadow() {
-    if (m_shadow) m_sfx->DelSFX(m_shadow);
+    if (m_shadow) m_sfx.DelSFX(m_shadow);
     auto* shadow = new AnimSFX();
     shadow->Initialize();
     Animation* anim = shadow->GetAnimation();
@@ -481,13 +479,13 @@ void Actor::AddShadow() {
     shadow->SetSFXLocation(SFXLocation_Back);
     shadow->SetLifeStyle(LifeStyle_Forever);
     shadow->SetLifeTime(anim->getAnimTime(0));
-    m_sfx->AddSFX(shadow);
+    m_sfx.AddSFX(shadow);
     m_shadow = shadow;
 }
 
 void Actor::RemoveShadow() {
     if (!m_shadow) return;
-    m_sfx->DelSFX(m_shadow);
+    m_sfx.DelSFX(m_shadow);
     m_shadow = nullptr;
 }
 
@@ -505,7 +503,7 @@ void Actor::onLookInfoSceneObject() {
         default:
             return;
     }
-    m_sfx->Initialize(m_actorID);
+    m_sfx.Initialize(m_actorID);
     if (!world::hasMap()) return;
     if (world::mapId() == 600)
         RemoveShadow();

@@ -12,17 +12,17 @@
 
 #include <string>
 
+#include "BaseModule/AbnormalState/AbnormalStateModule.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "graphics/ActorType.h"
 #include "graphics/Animation.h"
 #include "graphics/EffectTarget.h"
+#include "graphics/SFXModule.h"
 
-class AbnormalStateModule;
 class ASprite;
 class ISFX;
 class Map;
-class SFXModule;
 class UI;
 
 // Facing as a bit set; sums are the diagonals.
@@ -135,7 +135,7 @@ public:
     // What the effects read and set on this actor; a character adds its attachment point.
     ACTORTYPE effectKind() const override { return m_actorType; }
     int effectFacing() const override { return getDir(); }
-    SFXModule* effectList() override { return m_sfx; }
+    SFXModule* effectList() override { return &m_sfx; }
     eng::Point effectPosition() const override { return getPosition(); }
     eng::Point effectAnchor() const override { return eng::Point(); }
     void setEffectTail(bool on) override { EnableTail(on); }
@@ -194,8 +194,8 @@ public:
     float GetAnimationTime(int action);
     void ChangeFlyState(int state) { setFlyState(state); }
     Animation* GetAnimation() { return &m_animation; }
-    SFXModule* GetSFXModule() { return m_sfx; }
-    AbnormalStateModule* GetAbnormalStateModule() { return m_abnormal; }
+    SFXModule* GetSFXModule() { return &m_sfx; }
+    AbnormalStateModule* GetAbnormalStateModule() { return &m_abnormal; }
     ASprite* GetSprite() const { return m_animation.GetSprite(AnimPart_Body); }
     eng::Rect getSelectRect();
 
@@ -282,7 +282,9 @@ private:
     int m_grayParts = GrayPart_None;
     bool m_overheadPlaced = false;
     Animation m_animation;
-    SFXModule* m_sfx = nullptr;
+    // Kept in the actor, as every actor has them; the states go before the effect list.
+    SFXModule m_sfx;
+    AbnormalStateModule m_abnormal{this};
     ISFX* m_shadow = nullptr;
     int m_killCount = 0;
     ISFX* m_campEffect = nullptr;
@@ -290,7 +292,6 @@ private:
     ISFX* m_tensDigit = nullptr;
     int m_camp = 0;
     ISFX* m_loverEffect = nullptr;
-    AbnormalStateModule* m_abnormal = nullptr;
     UI* m_nameLabel = nullptr;
     UI* m_pkIcon = nullptr;
     UI* m_bubble = nullptr;

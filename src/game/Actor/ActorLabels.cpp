@@ -286,14 +286,14 @@ ISFX* Actor::makeOverheadEffect(ACTORTYPE kind, int anim, int location) {
     a->setAnim(anim, 0, -1, 0);
     effect->SetSFXLocation(static_cast<SFXLocation>(location));
     effect->SetLifeStyle(LifeStyle_Forever);
-    m_sfx->AddSFX(effect);
+    m_sfx.AddSFX(effect);
     return effect;
 }
 
 void Actor::dropEffect(ISFX*& effect) {
     if (!effect) return;
     // Out of the list and destroyed: nothing else holds it.
-    m_sfx->DelSFX(effect);
+    m_sfx.DelSFX(effect);
     effect = nullptr;
 }
 

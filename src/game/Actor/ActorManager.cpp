@@ -1,5 +1,6 @@
 #include "game/Actor/ActorManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -66,12 +67,31 @@ ActorManager* ActorManager::current() {
     return g_current;
 }
 
-Actor* ActorManager::FindActor(long long id) const {
-    auto it = m_actors.find(id);
-    return it == m_actors.end() ? nullptr : it->second;
+ActorManager::ActorList::iterator ActorManager::lowerBound(ActorList& list, long long id) {
+    // Ids mostly come in ascending: a new one usually goes at the end.
+    if (list.empty() || list.back().first < id) return list.end();
+    return std::lower_bound(list.begin(), list.end(), id,
+                            [](const std::pair<long long, Actor*>& e, long long k) { return e.first < k; });
 }
 
-const std::map<long long, Actor*>* ActorManager::kindIndex(int type) const {
+ActorManager::ActorList::const_iterator ActorManager::lowerBound(const ActorList& list, long long id) {
+    return std::lower_bound(list.begin(), list.end(), id,
+                            [](const std::pair<long long, Actor*>& e, long long k) { return e.first < k; });
+}
+
+bool ActorManager::eraseId(ActorList& list, long long id) {
+    auto it = lowerBound(list, id);
+    if (it == list.end() || it->first != id) return false;
+    list.erase(it);
+    return true;
+}
+
+Actor* ActorManager::FindActor(long long id) const {
+    auto it = lowerBound(m_actors, id);
+    return it == m_actors.end() || it->first != id ? nullptr : it->second;
+}
+
+const ActorManager::ActorList* ActorManager::kindIndex(int type) const {
     return type >= 0 && type < ACTORTYPE_COUNT ? &m_byKind[type] : nullptr;
 }
 
@@ -91,23 +111,32 @@ void ActorManager::getActors(int type, int dataId, std::vector<Actor*>& out) con
 
 void ActorManager::unindex(long long id, Actor* actor) {
     const int type = actor->getActorType();
-    if (type >= 0 && type < ACTORTYPE_COUNT && m_byKind[type].erase(id)) return;
+    if (type >= 0 && type < ACTORTYPE_COUNT && eraseId(m_byKind[type], id)) return;
     // The kind changed since it was added: look through every kind.
     for (auto& kind : m_byKind)
-        if (kind.erase(id)) return;
+        if (eraseId(kind, id)) return;
 }
 
 void ActorManager::AddActor(Actor* actor) {
     if (!actor) return;
     const long long id = actor->getActorID();
-    // One walk of the map for a new id: a crowd's arrival adds hundreds.
-    if (!m_actors.try_emplace(id, actor).second) {
+    auto it = lowerBound(m_actors, id);
+    if (it != m_actors.end() && it->first == id) {
         Log::GetInstance()->error_out("ActorManager::AddActor nActorID[%lld] exist", id);
         DelActor(id);
-        m_actors[id] = actor;
+        it = lowerBound(m_actors, id);
     }
+    m_actors.insert(it, {id, actor});
+    ++m_actorsChanged;
     const int type = actor->getActorType();
-    if (type >= 0 && type < ACTORTYPE_COUNT) m_byKind[type][id] = actor;
+    if (type >= 0 && type < ACTORTYPE_COUNT) {
+        ActorList& kind = m_byKind[type];
+        auto k = lowerBound(kind, id);
+        if (k != kind.end() && k->first == id)
+            k->second = actor;
+        else
+            kind.insert(k, {id, actor});
+    }
     if (m_map)
         m_map->addActorToMap(actor);
     else
@@ -144,8 +173,8 @@ void ActorManager::removeFromMap(Actor* actor) {
 }
 
 void ActorManager::DelActor(long long id) {
-    auto it = m_actors.find(id);
-    if (it != m_actors.end()) {
+    auto it = lowerBound(m_actors, id);
+    if (it != m_actors.end() && it->first == id) {
         Actor* actor = it->second;
         if (actor == m_hero) m_hero = nullptr;
         if (actor == m_click) m_click = nullptr;
@@ -159,10 +188,11 @@ void ActorManager::DelActor(long long id) {
             if (convoy != 0 && convoy != id) DelActor(convoy);
             if (talisman != 0) DelTalismanFollower(id, talisman);
         }
-        // The removal above may have changed the map; look the id up again.
-        it = m_actors.find(id);
-        if (it != m_actors.end()) {
+        // The removal above may have changed the list; look the id up again.
+        it = lowerBound(m_actors, id);
+        if (it != m_actors.end() && it->first == id) {
             m_actors.erase(it);
+            ++m_actorsChanged;
             unindex(id, actor);
             removeFromMap(actor);
         }
@@ -183,7 +213,7 @@ long long ActorManager::findTalismanFollowerID(long long masterId, int talismanI
 
 void ActorManager::DelTalismanFollower(long long masterId, int talismanId) {
     const long long id = findTalismanFollowerID(masterId, talismanId);
-    if (id != 0 && m_actors.count(id)) DelActor(id);
+    if (id != 0 && FindActor(id)) DelActor(id);
 }
 
 int ActorManager::currentMapId() const {
@@ -206,7 +236,11 @@ void ActorManager::update(float dt) {
     };
     const bool guilds = (optA || optB) && m_hero;
     const std::string heroGuild = guilds ? guildOf(m_hero) : std::string();
-    for (auto& [id, actor] : m_actors) {
+    // An actor's step may add or remove actors: the pass goes on after the id it stepped, as
+    // a walk of an ordered map would.
+    for (size_t i = 0; i < m_actors.size();) {
+        const long long id = m_actors[i].first;
+        Actor* actor = m_actors[i].second;
         if (actor->getActorType() == ACTORTYPE_PLAYER) {
             actor->setIsSheild(false);
             if (guilds) {
@@ -224,7 +258,16 @@ void ActorManager::update(float dt) {
             const auto* hero = dynamic_cast<const CHero*>(m_hero);
             if (hero && isShowAllMap(hero->getLastMapID())) m_hero->setIsSheild(false);
         }
+        const unsigned changes = m_actorsChanged;
         actor->update(dt);
+        if (changes == m_actorsChanged)
+            ++i;
+        else
+            i = static_cast<size_t>(std::upper_bound(m_actors.begin(), m_actors.end(), id,
+                                                     [](long long k, const std::pair<long long, Actor*>& e) {
+                                                         return k < e.first;
+                                                     }) -
+                                    m_actors.begin());
     }
     m_delayedRunning.swap(m_delayed);
     for (long long id : m_delayedRunning) DelActor(id);
@@ -341,9 +384,9 @@ bool ActorManager::onTouchAt(const eng::Point& gl) {
 }
 
 void ActorManager::onChangeMap() {
-    const std::map<long long, Actor*> copy = m_actors;
+    const ActorList copy = m_actors;
     for (const auto& [id, a] : copy)
-        if (m_actors.count(id) && a->getCleanFlag()) DelActor(id);
+        if (FindActor(id) && a->getCleanFlag()) DelActor(id);
 }
 
 void ActorManager::onGameStateEnter() {
@@ -368,7 +411,7 @@ void ActorManager::onGameStateEnter() {
 }
 
 void ActorManager::onGameStateLeave() {
-    const std::map<long long, Actor*> copy = m_actors;
+    const ActorList copy = m_actors;
     for (const auto& [id, a] : copy) DelActor(id);
     m_hero = nullptr;
     m_click = nullptr;

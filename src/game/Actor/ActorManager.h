@@ -23,6 +23,10 @@ class Pick;
 
 class ActorManager {
 public:
+    // Actors by id, ascending ids, one block for them all: a crowd's arrival adds hundreds,
+    // and the frame walks them in id order.
+    using ActorList = std::vector<std::pair<long long, Actor*>>;
+
     static constexpr long long kFirstClientActorID = 255LL * (1LL << 51) + 1;
     static constexpr float kTransportReach = 64.f;
     static constexpr int kTransportSeconds = 4;
@@ -43,8 +47,8 @@ public:
     Map* getMap() const { return m_map; }
 
     Actor* FindActor(long long id) const;
-    const std::map<long long, Actor*>& GetMapActors() const { return m_actors; }
-    void getActors(std::map<long long, Actor*>& out) const { out = m_actors; }
+    const ActorList& GetMapActors() const { return m_actors; }
+    void getActors(ActorList& out) const { out = m_actors; }
     void getActors(int type, std::vector<Actor*>& out) const;
     void getActors(int type, int dataId, std::vector<Actor*>& out) const;
     void AddActor(Actor* actor);
@@ -97,7 +101,11 @@ public:
 private:
     void removeFromMap(Actor* actor);
     // The actors of one kind (ACTORTYPE) by id, as registered; null for kinds out of range.
-    const std::map<long long, Actor*>* kindIndex(int type) const;
+    const ActorList* kindIndex(int type) const;
+    // The entry of `id` in a list, or where it goes.
+    static ActorList::iterator lowerBound(ActorList& list, long long id);
+    static ActorList::const_iterator lowerBound(const ActorList& list, long long id);
+    static bool eraseId(ActorList& list, long long id);
     void unindex(long long id, Actor* actor);
     int currentMapId() const;
     static bool isShowAllMap(int mapId) {
@@ -106,11 +114,14 @@ private:
 
     long long m_clientId = kFirstClientActorID;
     Actor* m_hero = nullptr;
-    std::map<long long, Actor*> m_actors;
+    ActorList m_actors;
+    // Counts the additions and removals of m_actors: the frame's pass finds its place again
+    // after an actor's step changed the list.
+    unsigned m_actorsChanged = 0;
     std::map<long long, Actor*> m_transports;
     // m_actors split by the kind each had when it was added, so the kind look-ups the frame
     // makes (buff objects under the hero, targets) walk only that kind.
-    std::map<long long, Actor*> m_byKind[ACTORTYPE_COUNT];
+    ActorList m_byKind[ACTORTYPE_COUNT];
     std::vector<long long> m_delayed;
     std::vector<long long> m_delayedRunning;
     long long m_lastTransport = 0;

@@ -27,12 +27,12 @@ Charactor::Charactor() : m_stateMachine(this) {
 Charactor::~Charactor() {
     // The queued commands go before the motion modules, as they always did.
     m_cmdSystem.CleanGameCMD();
-    delete m_motion;
+    m_motion.reset();
 }
 
 bool Charactor::init() {
     if (!Actor::init()) return false;
-    if (!m_motion) m_motion = new MotionManager(this);
+    if (!m_motion) m_motion.emplace(this);
     onLookInfoSceneObject();
     return true;
 }

@@ -5,6 +5,7 @@
 // actor base, motion, tint, state machine, enlargement. Subclasses set the actor type, call
 // init(), fill the fields from the look information and override the state hooks.
 
+#include <optional>
 #include <vector>
 
 #include "BaseModule/Combat/CombatFreezeModule.h"
@@ -92,7 +93,7 @@ public:
     bool isPlayerKind() const { return getActorType() == ACTORTYPE_PLAYER || isHero(); }
     StateMachine* GetStateMachine() { return &m_stateMachine; }
     GameCMDSystem* GetGameCMDSystem() { return &m_cmdSystem; }
-    MotionManager* GetMotionManager() { return m_motion; }
+    MotionManager* GetMotionManager() { return m_motion ? &*m_motion : nullptr; }
     RoutingModule* GetRoutingModule();
     DirectionModule* GetDirectionModule();
     TeleportModule* GetTeleportModule();
@@ -186,7 +187,7 @@ private:
     // Parts every character has, kept in the character itself: a crowd arrives in fewer blocks.
     CombatFreezeModule m_freeze;
     GameCMDSystem m_cmdSystem;
-    MotionManager* m_motion = nullptr;
+    std::optional<MotionManager> m_motion;  // made by init()
     StateMachine m_stateMachine;
     int m_combatId = 0;
     int m_attackSum = 0;

@@ -441,16 +441,15 @@ void TeleportModule::ExitMotion() {
 
 // ---- MotionManager ----
 
-MotionManager::MotionManager(Charactor* owner) : m_direction(owner), m_teleport(owner) {
-    m_modules[MotionType_Routing] = owner->isHero()
-                                        ? static_cast<RoutingModule*>(new HeroRoutingModule(owner))
-                                        : new RoutingModule(owner);
+MotionManager::MotionManager(Charactor* owner) : m_routing(owner), m_direction(owner), m_teleport(owner) {
+    if (owner->isHero()) m_heroRouting = new HeroRoutingModule(owner);
+    m_modules[MotionType_Routing] = m_heroRouting ? static_cast<MotionModule*>(m_heroRouting) : &m_routing;
     m_modules[MotionType_Direction] = &m_direction;
     m_modules[MotionType_Teleport] = &m_teleport;
 }
 
 MotionManager::~MotionManager() {
-    delete m_modules[MotionType_Routing];
+    delete m_heroRouting;
 }
 
 MotionModule* MotionManager::GetMotionModule(int type) const {

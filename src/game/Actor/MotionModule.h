@@ -220,9 +220,12 @@ public:
     void Update(float dt);
 
 private:
-    // Every character has all three: the two whose kind never varies live in the manager.
+    // Every character has all three, kept in the manager; only the hero's routing module, of
+    // another kind, is a block of its own.
+    RoutingModule m_routing;
     DirectionModule m_direction;
     TeleportModule m_teleport;
+    HeroRoutingModule* m_heroRouting = nullptr;
     MotionModule* m_modules[4] = {nullptr, nullptr, nullptr, nullptr};
     int m_current = MotionType_None;
     int m_requested = MotionType_None;

@@ -579,8 +579,19 @@ void CPlayer::showFactionName(bool on) {
 
 // ---- titles ------------------------------------------------------------------------------
 
+std::span<const int> CPlayer::titleIds() const {
+    return m_titleCount <= kKeptTitles ? std::span<const int>(m_titleKept, m_titleCount)
+                                       : std::span<const int>(m_titleMore);
+}
+
 void CPlayer::SetMasterTitle(const std::vector<int>& ids) {
-    m_titleIds = ids;
+    m_titleCount = ids.size();
+    if (ids.size() <= kKeptTitles) {
+        std::copy(ids.begin(), ids.end(), m_titleKept);
+        m_titleMore.clear();
+    } else {
+        m_titleMore = ids;
+    }
     const CTitleCfg* table = CTitleCfg::instance();
     bool plainOnly = false;
     for (int id : ids) {
@@ -621,11 +632,12 @@ void CPlayer::SetMasterTitle(const std::vector<int>& ids) {
 }
 
 bool CPlayer::isHaveTitle(int id) const {
-    return std::find(m_titleIds.begin(), m_titleIds.end(), id) != m_titleIds.end();
+    const std::span<const int> ids = titleIds();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 void CPlayer::GetMasterTitleList(std::vector<int>* out) const {
-    if (out) *out = m_titleIds;
+    if (out) out->assign(titleIds().begin(), titleIds().end());
 }
 
 void CPlayer::ClearMasterTitleSFX() {

@@ -7,6 +7,7 @@
 // node(); the actor registry owns them once added. Main thread only.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -246,7 +247,13 @@ private:
     int m_meleeScore = 0;
     bool m_inMelee = false;
     int m_nameStyle = 0;
-    std::vector<int> m_titleIds;
+    // The title ids as the server sent them: most players wear a few, kept in the player;
+    // a longer list goes to a block of its own.
+    static constexpr size_t kKeptTitles = 4;
+    std::span<const int> titleIds() const;
+    int m_titleKept[kKeptTitles] = {0, 0, 0, 0};
+    size_t m_titleCount = 0;
+    std::vector<int> m_titleMore;
     std::vector<MasterTitleData> m_upperTitles;
     std::vector<MasterTitleData> m_lowerTitles;
     int m_upperIndex = -1;

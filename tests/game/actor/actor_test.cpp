@@ -2,6 +2,7 @@
 // transparency dimming, the afterimage trail, the shadow and the camera.
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,25 @@ AnimSFX* paintingEffect(ASprite* sprite, SFXLocation where) {
     e->SetSFXLocation(where);
     return e;
 }
+
+// An actor whose step runs a callback and notes its id.
+class StepActor : public Actor {
+public:
+    static StepActor* make(long long id, std::vector<long long>* log) {
+        auto* a = new StepActor();
+        a->autorelease();
+        a->setActorID(id);
+        a->setActorType(ACTORTYPE_MONSTER);
+        a->m_log = log;
+        return a;
+    }
+    void update(float) override {
+        m_log->push_back(getActorID());
+        if (onStep) onStep();
+    }
+    std::function<void()> onStep;
+    std::vector<long long>* m_log = nullptr;
+};
 
 }  // namespace
 
@@ -441,4 +461,49 @@ TEST_F(ActorFixture, AnActorAddedUnderATakenIdReplacesTheOneThere) {
     EXPECT_EQ(old->getReferenceCount(), 2u);
     old->release();
     registry.onGameStateLeave();
+}
+
+// The registry walks its actors in id order. An actor's step may add and remove actors: the
+// pass goes on after the id it stepped, so an actor added behind it is stepped in the same
+// pass, one added before it waits for the next, and one removed is not stepped.
+TEST_F(ActorFixture, TheFramePassGoesOnInIdOrderWhileActorsComeAndGo) {
+    ActorManager registry;
+    registry.makeCurrent();
+    std::vector<long long> stepped;
+    StepActor* a30 = StepActor::make(30, &stepped);
+    StepActor* a20 = StepActor::make(20, &stepped);
+    for (Actor* a : {static_cast<Actor*>(a30), static_cast<Actor*>(StepActor::make(10, &stepped)),
+                     static_cast<Actor*>(a20), static_cast<Actor*>(StepActor::make(40, &stepped))})
+        registry.AddActor(a);
+    std::vector<long long> ids;
+    for (const auto& [id, a] : registry.GetMapActors()) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<long long>{10, 20, 30, 40}));
+    EXPECT_EQ(registry.FindActor(30), a30);
+    EXPECT_EQ(registry.FindActor(25), nullptr);
+    EXPECT_EQ(registry.FindActor(50), nullptr);
+
+    a20->onStep = [&] {
+        registry.AddActor(StepActor::make(25, &stepped));
+        registry.AddActor(StepActor::make(5, &stepped));
+        registry.DelActor(30);
+        registry.DelActor(20);  // itself
+    };
+    registry.update(0.f);
+    EXPECT_EQ(stepped, (std::vector<long long>{10, 20, 25, 40}));
+    ids.clear();
+    for (const auto& [id, a] : registry.GetMapActors()) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<long long>{5, 10, 25, 40}));
+    std::vector<Actor*> kind;
+    registry.getActors(ACTORTYPE_MONSTER, kind);
+    ASSERT_EQ(kind.size(), 4u);
+    EXPECT_EQ(kind[0]->getActorID(), 5);
+    EXPECT_EQ(kind[3]->getActorID(), 40);
+
+    stepped.clear();
+    registry.update(0.f);
+    EXPECT_EQ(stepped, (std::vector<long long>{5, 10, 25, 40}));
+    registry.onGameStateLeave();
+    EXPECT_TRUE(registry.GetMapActors().empty());
+    registry.getActors(ACTORTYPE_MONSTER, kind);
+    EXPECT_TRUE(kind.empty());
 }

@@ -2,6 +2,8 @@
 // prefix, the camp-name setting), the master-title rows and the capability flags.
 #include "protocol/player.h"
 
+#include <algorithm>
+
 #include "HeroFixture.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
@@ -162,6 +164,22 @@ TEST_F(Players, MasterTitlesSplitIntoTwoRowsByPriority) {
     EXPECT_EQ(p->lowerTitleIndex(), 0);
     p->UpdateMasterTiTle(2.f);
     EXPECT_EQ(p->lowerTitleIndex(), 1);
+}
+
+// The ids as sent are what the player wears, whatever their number, and a shorter list after a
+// longer one replaces it whole.
+TEST_F(Players, TheTitleListIsTheLastOneSent) {
+    CPlayer* p = makePlayer(64);
+    const std::vector<int> lists[] = {{}, {7}, {4, 5, 6, 1}, {1, 2, 3, 4, 5, 6}, {2, 9}, {}};
+    for (const std::vector<int>& ids : lists) {
+        p->SetMasterTitle(ids);
+        std::vector<int> got{42};
+        p->GetMasterTitleList(&got);
+        EXPECT_EQ(got, ids);
+        for (int id : {1, 2, 3, 4, 5, 6, 7, 9})
+            EXPECT_EQ(p->isHaveTitle(id), std::find(ids.begin(), ids.end(), id) != ids.end())
+                << id << " of " << ids.size();
+    }
 }
 
 TEST_F(Players, StateFlagsStopMovingAttackingAndTeleporting) {
