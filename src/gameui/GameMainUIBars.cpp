@@ -251,7 +251,11 @@ void CGameMainUI::drawGatherBar() {
     bar->setPercentage(state.getPercentage());
     // Laid out again only when it changes.
     if (bar->getText() != state.displayText()) bar->setDisplayText(state.displayText().c_str());
-    bar->setVisible(state.isVisible());
+    const bool shown = state.isVisible();
+    // Said once a bar comes up, so that a script can picture it mid-way.
+    if (shown && !bar->isVisible())
+        Log::GetInstance()->info_out("gather bar shown: %s", state.displayText().c_str());
+    bar->setVisible(shown);
 }
 
 namespace {

@@ -57,6 +57,7 @@ protected:
         std::string name;
         pk::PlayerBaseInfo base;
         pk::PlayerBagInit bag;
+        pk::GS2U_PlayerDetailedPonit points;  // the fight points the player head sums
         pk::GS2U_LoadFriend friends;
         pk::GS2U_LoadBlack black;
         FrameClient& operator*() { return *gs; }
@@ -93,6 +94,7 @@ protected:
         p.gs->send(pk::U2GS_SelPlayerEnterGame{p.id});
         EXPECT_TRUE(p.gs->receive(p.base));
         EXPECT_TRUE(p.gs->receive(p.bag));
+        EXPECT_TRUE(p.gs->receive(p.points));
         EXPECT_TRUE(p.gs->receive(p.friends));
         EXPECT_TRUE(p.gs->receive(p.black));
         pk::GS2U_LoadEnemy enemies;

@@ -420,7 +420,7 @@ void expectList(FrameClient& gs, const std::string& name, const char* tab) {
 TEST_F(DungeonsTest, EveryRankListTabIsAnswered) {
     ASSERT_TRUE(startServer(dungeonOptions()));
     std::unique_ptr<FrameClient> gs;
-    enterPreset(gs, "dun1");
+    const int64_t me = enterPreset(gs, "dun1");
     expectList<pk::GS2U_LoadTopPlayerLevelList, pk::U2GS_LoadTopPlayerLevelList>(*gs, "Corwin", "level");
     expectList<pk::GS2U_LoadTopPlayerFightingCapacityList, pk::U2GS_LoadTopPlayerFightingCapacityList>(
         *gs, "Corwin", "fighting");
@@ -436,6 +436,29 @@ TEST_F(DungeonsTest, EveryRankListTabIsAnswered) {
     ASSERT_TRUE(gs->receive(level));
     for (size_t i = 1; i < level.entries.size(); ++i)
         EXPECT_GE(level.entries[i - 1].level, level.entries[i].level);
+    // The fighting list is by fight points, the character's own the figure inspection gives it
+    // (and its player head shows).
+    gs->send(pk::RequestLookPlayer{me, 0});
+    pk::RequestLookPlayer_Result look;
+    ASSERT_TRUE(gs->receive(look));
+    gs->send(pk::U2GS_LoadTopPlayerFightingCapacityList{});
+    pk::GS2U_LoadTopPlayerFightingCapacityList fighting;
+    ASSERT_TRUE(gs->receive(fighting));
+    bool found = false;
+    for (size_t i = 0; i < fighting.entries.size(); ++i) {
+        if (i > 0) EXPECT_GE(fighting.entries[i - 1].fightPower, fighting.entries[i].fightPower);
+        if (fighting.entries[i].playerId != me) continue;
+        found = true;
+        EXPECT_EQ(fighting.entries[i].fightPower, look.baseInfo.battlePoint);
+    }
+    EXPECT_TRUE(found);
+    // The character holds no charm: 0, at the charm list's end.
+    gs->send(pk::U2GS_LoadTopPlayerLoveValueList{});
+    pk::GS2U_LoadTopPlayerLoveValueList charm;
+    ASSERT_TRUE(gs->receive(charm));
+    ASSERT_FALSE(charm.entries.empty());
+    EXPECT_EQ(charm.entries.back().playerId, me);
+    EXPECT_EQ(charm.entries.back().loveValue, 0);
 }
 
 TEST_F(DungeonsTest, AnEscortsCarriageIsSeenByTheMapUntilItsTimeRunsOut) {

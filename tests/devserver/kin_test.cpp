@@ -343,6 +343,7 @@ TEST_F(Kin, TeamMatesOfEitherSexMarryAndTheRefusalsSayWhy) {
     pk::GS2U_UpdateMarryInfo married;
     ASSERT_TRUE(a->receive(married));
     EXPECT_EQ(married.spouseId, b.id);
+    EXPECT_EQ(married.ringId, 5132);  // the level-1 ring item, whose icon the shortcut bar shows
     ASSERT_TRUE(b->receive(married));
     EXPECT_EQ(married.spouseId, a.id);
     // A second answer, and a proposal of the married.

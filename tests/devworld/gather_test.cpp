@@ -23,6 +23,10 @@ TEST(DevWorldGather, TheActionBarGathersThreeShardsThatTheElderTakesIn) {
                          "gathers object 1: item 3002, now 3", "quest 3 progress 3", "talks to 1000010001: 0",
                          "hands in quest 3: 0"}))
         << server;
+    // The bar's picture is taken while the bar runs, not while the hero still rides up to it.
+    const std::string client = devworld::clientLog(run);
+    EXPECT_TRUE(inOrder(client, {"state 4 -> 6", "gather bar shown: ", "CNPCMissionUI::Load npc 1"}))
+        << client;
 }
 
 }  // namespace

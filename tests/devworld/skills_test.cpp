@@ -63,6 +63,10 @@ TEST(DevWorldSkills, StudyingASkillInTheSkillWindowShowsTheNewSkillPopup) {
     EXPECT_NE(log.find("its icon landed on the bar"), std::string::npos) << log;
     EXPECT_NE(box(run + "/newskill.png", 250, 334, 80, 80),
               box(run + "/skills-learned.png", 250, 334, 80, 80));
+    // The popup's picture waits for the "Skill learned." tip to fade: the row of the window the
+    // tip rose over is the plain window it is once the skill is handed on.
+    EXPECT_EQ(box(run + "/newskill.png", 740, 418, 300, 40),
+              box(run + "/skills-learned.png", 740, 418, 300, 40));
     for (const char* missing : {"missing layout", "not found"})
         EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
 }

@@ -298,8 +298,8 @@ private:
     void setUpTeam();
     void setUpMail();
     void setUpInspect();
-    // A character's fight points as inspection shows them: its level's attributes, the base
-    // points of what it wears and its strengthened slots. The guild lists show the same.
+    // A character's fight points as the character itself hears them (`fightPointDetails`):
+    // inspection and the guild lists show the same figure as its own player head.
     int fightPointsOf(int64_t playerId, int level);
     void setUpGuild();
     // The player in the world with that character, null when it is not on line.
@@ -371,6 +371,8 @@ private:
     void sendSpirits(Client& c);
     // The worn wing as the players around see it, to c and its map.
     void broadcastWing(Client& c);
+    // A character's fight points by kind: its level, what it wears and its strengthened slots.
+    pk::srv::GS2U_PlayerDetailedPonit fightPointDetails(int64_t playerId, int level);
     pk::srv::BroadCast_Wings wingLook(int64_t playerId);
     // The model level a riding mount shows.
     int mountLook(const MountRecord& m) const;

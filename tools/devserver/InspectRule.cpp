@@ -38,13 +38,9 @@ bool worn(const Stack& s) {
 }  // namespace
 
 int DevServer::fightPointsOf(int64_t playerId, int level) {
-    int points = 0;
-    for (const auto& [kind, value] : levelValues(std::max(level, 1))) points += value;
-    for (const Stack& s : m_items.of(playerId).stacks)
-        if (worn(s))
-            if (const ItemRow* row = m_items.row(s.item)) points += row->basePoint;
-    for (const auto& [slot, e] : m_upgrade.enhance(playerId)) points += 5 * e.level;
-    return points;
+    // The kinds the details fill; the client sums them the same way for the player head.
+    const srv::GS2U_PlayerDetailedPonit p = fightPointDetails(playerId, level);
+    return p.points0 + p.points1 + p.points12;
 }
 
 void DevServer::setUpInspect() {

@@ -48,7 +48,7 @@ public:
     static constexpr int kMaxApprentices = 3;
     static constexpr int kMentorLevel = 30;  // a mentor is of this level at least
     static constexpr int kMarryLevel = 20;   // both partners are of this level at least
-    static constexpr int kRing = 1;          // the ring a new couple wears
+    static constexpr int kRing = 5132;       // the ring a new couple wears: the level-1 ring item
 
     // Guild alliances: one ally a guild. An alliance proposal from guild a to guild b waits.
     int64_t ally(int64_t guild) const;

@@ -45,35 +45,46 @@ void DevServer::setUpRanks() {
                          [](const Entry& a, const Entry& b) { return a.level > b.level; });
         return out;
     };
+    // The made-up rows' fight points from their levels; the asking character's are those its
+    // own player head shows.
+    auto power = [this](Client& c, const Entry& e) {
+        return e.id == c.playerId ? fightPointsOf(c.playerId, c.level) : 400 + 50 * e.level;
+    };
+    // A list by its value, best first, ranked from 1.
+    auto byValue = [](auto& entries, auto value) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [&](const auto& a, const auto& b) { return value(a) > value(b); });
+        for (size_t i = 0; i < entries.size(); ++i) entries[i].rank = static_cast<int32_t>(i + 1);
+    };
     auto sent = [this](Client& c, int list, const char* tab, size_t n) {
         log("game: rank list %d (%s) sent to \"%s\": %zu row(s)", list, tab, c.name.c_str(), n);
     };
     auto inWorld = [this](const char* what) { return senderInWorld(what); };
 
-    m_game.on<srv::U2GS_LoadTopPlayerLevelList>([this, rows, sent,
-                                                 inWorld](srv::U2GS_LoadTopPlayerLevelList&) {
-        Client* c = inWorld("rank list");
-        if (!c) return;
-        srv::GS2U_LoadTopPlayerLevelList r;
-        int rank = 0;
-        for (const Entry& e : rows(*c))
-            r.entries.push_back(srv::TopPlayerLevelInfo{++rank, e.id, e.name, e.camp, e.level,
-                                                        400 + 50 * e.level, e.sex, 0, 0, 0, 0, 0, 0, 0, 0});
-        sent(*c, 1, "level", r.entries.size());
-        send(*c, r);
-    });
-    m_game.on<srv::U2GS_LoadTopPlayerFightingCapacityList>([this, rows, sent, inWorld](
-                                                               srv::U2GS_LoadTopPlayerFightingCapacityList&) {
-        Client* c = inWorld("rank list");
-        if (!c) return;
-        srv::GS2U_LoadTopPlayerFightingCapacityList r;
-        int rank = 0;
-        for (const Entry& e : rows(*c))
-            r.entries.push_back(srv::TopPlayerFightingCapacityInfo{
-                ++rank, e.id, e.name, e.camp, e.level, 400 + 50 * e.level, e.sex, 0, 0, 0, 0, 0, 0, 0, 0});
-        sent(*c, 2, "fighting", r.entries.size());
-        send(*c, r);
-    });
+    m_game.on<srv::U2GS_LoadTopPlayerLevelList>(
+        [this, rows, sent, power, inWorld](srv::U2GS_LoadTopPlayerLevelList&) {
+            Client* c = inWorld("rank list");
+            if (!c) return;
+            srv::GS2U_LoadTopPlayerLevelList r;
+            int rank = 0;
+            for (const Entry& e : rows(*c))
+                r.entries.push_back(srv::TopPlayerLevelInfo{++rank, e.id, e.name, e.camp, e.level,
+                                                            power(*c, e), e.sex, 0, 0, 0, 0, 0, 0, 0, 0});
+            sent(*c, 1, "level", r.entries.size());
+            send(*c, r);
+        });
+    m_game.on<srv::U2GS_LoadTopPlayerFightingCapacityList>(
+        [this, rows, sent, power, byValue, inWorld](srv::U2GS_LoadTopPlayerFightingCapacityList&) {
+            Client* c = inWorld("rank list");
+            if (!c) return;
+            srv::GS2U_LoadTopPlayerFightingCapacityList r;
+            for (const Entry& e : rows(*c))
+                r.entries.push_back(srv::TopPlayerFightingCapacityInfo{
+                    0, e.id, e.name, e.camp, e.level, power(*c, e), e.sex, 0, 0, 0, 0, 0, 0, 0, 0});
+            byValue(r.entries, [](const auto& x) { return x.fightPower; });
+            sent(*c, 2, "fighting", r.entries.size());
+            send(*c, r);
+        });
     m_game.on<srv::U2GS_LoadTopPlayerMoneyList>(
         [this, rows, sent, inWorld](srv::U2GS_LoadTopPlayerMoneyList&) {
             Client* c = inWorld("rank list");
@@ -118,14 +129,16 @@ void DevServer::setUpRanks() {
         send(*c, r);
     });
     m_game.on<srv::U2GS_LoadTopPlayerLoveValueList>(
-        [this, rows, sent, inWorld](srv::U2GS_LoadTopPlayerLoveValueList&) {
+        [this, rows, sent, byValue, inWorld](srv::U2GS_LoadTopPlayerLoveValueList&) {
             Client* c = inWorld("rank list");
             if (!c) return;
             srv::GS2U_LoadTopPlayerLoveValueList r;
-            int rank = 0;
+            // The asking character has no charm here (its own page says 0): it stands last.
             for (const Entry& e : rows(*c))
-                r.entries.push_back(srv::TopPlayerLoveValueInfo{++rank, e.id, e.name, e.camp, e.level, e.sex,
-                                                                20 * e.level, 0, 0, 0, 0, 0, 0, 0, 0});
+                r.entries.push_back(srv::TopPlayerLoveValueInfo{0, e.id, e.name, e.camp, e.level, e.sex,
+                                                                e.id == c->playerId ? 0 : 20 * e.level, 0, 0,
+                                                                0, 0, 0, 0, 0, 0});
+            byValue(r.entries, [](const auto& x) { return x.loveValue; });
             sent(*c, 7, "charm", r.entries.size());
             send(*c, r);
         });

@@ -38,6 +38,14 @@ srv::Clothes clothesOf(const OwnedHeadwear& h) {
 
 }  // namespace
 
+srv::GS2U_PlayerDetailedPonit DevServer::fightPointDetails(int64_t playerId, int level) {
+    srv::GS2U_PlayerDetailedPonit points{};
+    points.points0 = 40 * std::max(level, 1);
+    points.points1 = equipmentPoints(m_items, m_upgrade, playerId);
+    for (const auto& [slot, e] : m_upgrade.enhance(playerId)) points.points12 += 5 * e.level;
+    return points;
+}
+
 void DevServer::sendUpgrade(Client& c) {
     // Every hero slot, the untouched ones at level 0: the strengthen page selects only slots it
     // has a record of.
@@ -48,11 +56,7 @@ void DevServer::sendUpgrade(Client& c) {
         init.enhanceInfos.push_back(srv::PlayerEquipEnhanceInfo{slot, e.level, e.stars, e.luck});
     }
     send(c, init);
-    srv::GS2U_PlayerDetailedPonit points{};
-    points.points0 = 40 * std::max(c.level, 1);
-    points.points1 = equipmentPoints(m_items, m_upgrade, c.playerId);
-    for (const auto& [slot, e] : m_upgrade.enhance(c.playerId)) points.points12 += 5 * e.level;
-    send(c, points);
+    send(c, fightPointDetails(c.playerId, c.level));
     srv::GS2U_TalismanExp exp{};
     exp.exp = 0;
     send(c, exp);
