@@ -266,6 +266,11 @@ TEST_F(ContentCheck, TextsAskedForThroughWrappersTablesAndOffsetsAreFound) {
          "void on(int r) {\n  if (const int t = beginText(r)) tip(t);\n  tip(talkText(r));\n}\n",
          {"src/game/J.cpp:15: text 708 is asked for", "src/game/J.cpp:15: text 710 is asked for",
           "src/game/J.cpp:16: text 1865 is asked for", "src/game/J.cpp:16: text 1866 is asked for"}},
+        {"a choice of two texts kept in a local first",
+         "src/game/L.cpp",
+         "void buy(int button) {\n  const int question = button == 1 ? 36 : 3322;\n"
+         "  box(CText::GetText(36), CText::GetText(question));\n}\n",
+         {"src/game/L.cpp:3: text 3322 is asked for"}},
         {"a function that computes its result is no list of texts",
          "src/game/J.cpp",
          "int count(int r) {\n  if (r > 3) return 1;\n  return r * 2;\n}\nvoid on(int r) {\n  "

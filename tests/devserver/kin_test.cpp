@@ -41,7 +41,7 @@ protected:
   "presetCharacters": [{"account": "kinhead", "name": "Faelan", "level": 40, "guild": "Thornwall"},
                        {"account": "kinhead2", "name": "Garet", "level": 40, "guild": "Ashford"},
                        {"account": "kinwait", "name": "Wynn", "level": 12, "atStart": true}],
-  "presetGuilds": [{"name": "Oakshield", "level": 2, "proposesTo": "Thornwall"},
+  "presetGuilds": [{"name": "Oakshield", "level": 2, "proposesTo": "Thornwall", "leader": "Sera", "members": 12},
                    {"name": "Elmreach", "level": 1}]
 })"));
         devserver::Options o = options();
@@ -227,6 +227,27 @@ TEST_F(Kin, AlliancesAreFormedAskedAnsweredAndBroken) {
     ASSERT_TRUE(other->receive(ally));
     EXPECT_EQ(ally.allyGuildId, 0);
     EXPECT_EQ(answer<pk::GS2U_replayBuildCoalitions>(head), 2);
+}
+
+// The guild list shows a kept guild's absent chairman and members where the config names them.
+TEST_F(Kin, TheGuildListShowsAKeptGuildsLeaderAndMembers) {
+    Player plain = join("kinplain", "Mara");
+    plain->send(pk::U2GS_RequestGuildList{0});
+    pk::GS2U_GuildInfoList page;
+    ASSERT_TRUE(plain->receive(page));
+    int seen = 0;
+    for (const auto& g : page.guilds) {
+        if (g.guildName == "Oakshield") {
+            EXPECT_EQ(g.leaderName, "Sera");
+            EXPECT_EQ(g.memberCount, 12);
+            ++seen;
+        } else if (g.guildName == "Elmreach") {
+            EXPECT_EQ(g.leaderName, "");
+            EXPECT_EQ(g.memberCount, 0);
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 TEST_F(Kin, FormationsAreTrainedToTheirTopInAGuild) {

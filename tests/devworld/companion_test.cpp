@@ -65,7 +65,8 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheE
         client,
         {"main menu: entry 3", "companion window: card position 1 tapped",
          "companion window: card position 1 tapped", "companion window: the fighting place is cooling down",
-         "companion card level-up answer 1", "lucky draw result: 1 items", "companion wheel: spin to cell",
+         "companion card level-up answer 1", "shown: Notice: Draw once for a chance at",
+         "lucky draw result: 1 items", "gain flight: item 7012 landed", "companion wheel: spin to cell",
          "companion wheel: stopped on cell", "expedition fight ready", "expedition fight start sent",
          "expedition fight won"}))
         << client;
@@ -76,15 +77,17 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheE
     EXPECT_EQ(firstNumber(client, R"(companion wheel: stopped on cell (\d+))"), chosen) << client;
     EXPECT_EQ(firstNumber(client, R"(companion wheel: stopped on cell \d+ \(lit (\d+)\))"), chosen) << client;
 
-    devworld::expectScreens(
-        run,
-        {"companion-beside.png", "companion-window.png", "companion-cardlist.png", "companion-cooldown.png",
-         "companion-material.png", "companion-levelup.png", "companion-allcards.png",
-         "companion-cardinfo.png", "companion-cardget.png", "companion-cardowned.png", "companion-draw.png",
-         "companion-hunt.png", "companion-wheel.png", "companion-expedition.png",
-         "companion-expedition-ready.png", "companion-expedition-won.png", "companion-b-cardinfo.png",
-         "companion-b-refused.png", "companion-b-unowned.png"},
-        r.output);
+    devworld::expectScreens(run, {"companion-beside.png",         "companion-window.png",
+                                  "companion-cardlist.png",       "companion-cooldown.png",
+                                  "companion-material.png",       "companion-levelup.png",
+                                  "companion-allcards.png",       "companion-cardinfo.png",
+                                  "companion-cardget.png",        "companion-cardowned.png",
+                                  "companion-draw-ask.png",       "companion-draw.png",
+                                  "companion-hunt.png",           "companion-wheel.png",
+                                  "companion-expedition.png",     "companion-expedition-ready.png",
+                                  "companion-expedition-won.png", "companion-b-cardinfo.png",
+                                  "companion-b-refused.png",      "companion-b-unowned.png"},
+                            r.output);
     // The companion window covers the world where the first picture shows the hero's side.
     EXPECT_GT(devworld::changed(run + "/companion-beside.png", run + "/companion-window.png"), 0.3);
     // The card announcement stands over the card information, and is gone again after its touch.

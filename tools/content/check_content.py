@@ -370,6 +370,14 @@ def find_text_calls(files):
                     # A function's result handed on: tip(beginResultText(code)).
                     ids = returned[re.match(r"(?:\w+::)*(\w+)\(", arg).group(1)]
                 elif re.fullmatch(r"\w+", arg) and re.search(
+                        r"\bint\s+" + arg + r"\s*=\s*[^;?]*\?\s*\d+\s*:\s*\d+\s*;",
+                        t[max(0, m.start() - 300):m.start()]):
+                    # A choice of two numbers kept in a local first:
+                    # const int text = first ? 3322 : 3323; box(GetText(text)).
+                    kept = re.findall(r"\bint\s+" + arg + r"\s*=\s*[^;?]*\?\s*(\d+)\s*:\s*(\d+)\s*;",
+                                      t[max(0, m.start() - 300):m.start()])[-1]
+                    ids = [int(x) for x in kept]
+                elif re.fullmatch(r"\w+", arg) and re.search(
                         r"\bint\s+" + arg + r"\s*=\s*(?:\w+::)*(\w+)\(", t[max(0, m.start() - 200):m.start()]):
                     # The result kept in a variable first: if (const int text = f(code)) tip(text).
                     kept = re.findall(r"\bint\s+" + arg + r"\s*=\s*(?:\w+::)*(\w+)\(",

@@ -136,9 +136,16 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         if (g["name"].isString()) pg.name = g["name"].asString();
         pg.level = intOr(g, "level", 1);
         if (g["proposesTo"].isString()) pg.proposesTo = g["proposesTo"].asString();
+        if (g["leader"].isString()) pg.leader = g["leader"].asString();
+        pg.members = intOr(g, "members", 0);
         if (pg.name.empty() || checkGuildName(pg.name) != GuildCreateResult::created || pg.level < 1 ||
             pg.level > 10)
             errors.push_back(file.where(g, "a preset guild needs a valid \"name\" and a level 1..10"));
+        else if ((!pg.leader.empty() && checkName(pg.leader) != 0) || pg.members < 0 ||
+                 pg.members > static_cast<int>(GuildBook::kMaxMembers))
+            errors.push_back(file.where(g,
+                                        "a preset guild's \"leader\" must be a valid name and its "
+                                        "\"members\" 0..50"));
         else
             w.presetGuilds.push_back(pg);
     }

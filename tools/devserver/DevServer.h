@@ -122,6 +122,9 @@ struct PresetGuild {
     // A guild whose chairman, on entering, finds this guild's alliance proposal waiting ("":
     // none), as if its absent chairman had sent it.
     std::string proposesTo;
+    // The absent chairman's name and the absent members the lists show ("" and 0: none).
+    std::string leader;
+    int members = 0;
 };
 
 struct WorldConfig {

@@ -132,6 +132,13 @@ void DevServer::setUpGuild() {
         }
         s.level = static_cast<int8_t>(g.level);
         s.memberCount = static_cast<int16_t>(g.members.size());
+        // A kept guild's absent chairman and members, as the list would show them.
+        if (!g.leader)
+            for (const PresetGuild& p : m_world.presetGuilds)
+                if (p.name == g.name) {
+                    s.leaderName = p.leader;
+                    s.memberCount = static_cast<int16_t>(s.memberCount + p.members);
+                }
         s.guildName = g.name;
         s.autoAccept = g.autoAccept ? 1 : 0;
         s.minJoinLevel = static_cast<int8_t>(std::min(g.autoLevel, 127));

@@ -96,6 +96,8 @@ bool CFlyItemSFX::Initialize(int itemId) {
     SetSFXLocation(SFXLocation_Front);
     SetLifeStyle(LifeStyle_Forever);
     m_elapsed = 0.f;
+    m_itemId = itemId;
+    m_landed = false;
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (!item || !hasHero()) return fail(this);
     m_root = buildItemWidgets(item, false, m_rootName, m_cell);
@@ -122,9 +124,12 @@ void CFlyItemSFX::Update(float dt) {
     eng::Point p = m_cell->getPosition();
     if (p.y < static_cast<float>(m_stopLine)) {
         m_stopTimer += dt;
-        if (m_stopTimer > kStopTime) {
+        if (m_stopTimer > kStopTime && !m_landed) {
+            m_landed = true;
             SetLifeStyle(LifeStyle_Timed);
             SetLifeTime(0.f);
+            // Scripts wait on it before a picture, as the flight is counted in updates.
+            Log::GetInstance()->info_out("gain flight: item %d landed", m_itemId);
         }
         return;
     }

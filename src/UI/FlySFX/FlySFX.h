@@ -2,7 +2,7 @@
 // Icons that fly across the screen for a moment, built as their own UI roots (the UI manager
 // draws them) and kept in the scene's effect list, which they join in Initialize:
 // - CFlyItemSFX: a new item's icon rests in the middle, then flies to the bag button in the
-//   lower left and rests there for half a second;
+//   lower left and rests there for half a second; its end logs "gain flight: item ID landed";
 // - CFlySkillSFX: a learned skill's masked icon flies to its shortcut button; the skill
 //   reaches the hero when the flight ends;
 // - CFlyItemDestSFX: a prize icon flies from one point to another, straight or swinging
@@ -43,6 +43,8 @@ private:
     float m_elapsed = 0.f;
     eng::Point m_step;
     float m_stopTimer = 0.f;
+    int m_itemId = 0;
+    bool m_landed = false;
 };
 
 class CFlySkillSFX : public ISFX {

@@ -20,6 +20,7 @@
 #include "common/ItemCfg.h"
 #include "common/Singleton.h"
 #include "common/SkillCfg.h"
+#include "common/services/LogLines.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -330,6 +331,34 @@ TEST_F(FlyTest, ItemRestsFliesFasterLowDownAndRestsAtTheBag) {
     EXPECT_LE(resting, 21);
     // The root goes with the effect.
     EXPECT_TRUE(root->isRemove());
+}
+
+// Scripts wait on the landing line before a picture: none while the icon flies or rests, one
+// when the rest at the bag is over.
+TEST_F(FlyTest, ItemFlightLogsItsLandingOnceAtItsEnd) {
+    auto* fly = new CFlyItemSFX();
+    ASSERT_TRUE(fly->Initialize(1001));
+    auto landings = [](const std::vector<std::string>& lines) {
+        int n = 0;
+        for (const std::string& l : lines) n += l.find("gain flight: item 1001 landed") != std::string::npos;
+        return n;
+    };
+    int updates = 0;
+    const auto flying = logLinesOf([&] {
+        while (fly->GetCell()->getPosition().y >= 30.f && updates < 400) {
+            scene().Update(kFrame);
+            ++updates;
+        }
+        for (int i = 0; i < 15; ++i) scene().Update(kFrame);  // part of the half-second rest
+    });
+    ASSERT_LT(updates, 400);
+    ASSERT_FALSE(scene().GetSFXContainer().empty());
+    EXPECT_EQ(landings(flying), 0);
+    const auto resting = logLinesOf([&] {
+        EXPECT_GT(sceneUpdatesUntilEmpty(20), 0);
+        for (int i = 0; i < 3; ++i) scene().Update(kFrame);
+    });
+    EXPECT_EQ(landings(resting), 1);
 }
 
 TEST_F(FlyTest, HiddenFunctionRowAimsAtTheCorner) {
