@@ -4,7 +4,9 @@
 // registers it. The registry is emptied outside the timing between rounds. The players' sprite
 // files are missing from a sprite folder of a few hundred other files, as on a client that has
 // not downloaded them yet. It runs twice: argument 1 with the fonts and layouts the game ships
-// (those of the sample content), argument 0 with them missing too. "x_decode" is the list's CPU
+// (those of the sample content), argument 0 with them missing too; "WithHero" the same with the
+// hero standing in the world, as in the game, where each player's name is put together in the
+// hero's eyes (state colour, relation) twice as his look is taken in. "x_decode" is the list's CPU
 // time on the main thread over the decode's alone (timed first, as BM_LookInfoPlayersDecode200
 // does); the run fails above 10, the bound. "decode_left_x" is the decode alone timed right
 // after a list was made and left, over the same: the part of "x_decode" that is the list's own
@@ -24,6 +26,7 @@
 #include "engine/Ref.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorView.h"
+#include "game/Actor/Hero.h"
 #include "game/Actor/Player.h"
 #include "protocol/Dispatch.h"
 #include "protocol/Protocol.h"
@@ -76,7 +79,7 @@ void BM_LookInfoPlayersDecode200(benchmark::State& state) {
 }
 BENCHMARK(BM_LookInfoPlayersDecode200)->Unit(benchmark::kMillisecond);
 
-void BM_LookInfoPlayersToActors200(benchmark::State& state) {
+void lookInfoPlayersToActors(benchmark::State& state, bool withHero) {
     const bool shipped = state.range(0) != 0;
     eng::FileUtils::getInstance()->setResourceRoot(resources(shipped));
     if (shipped && !eng::FileUtils::getInstance()->isFileExist("UI/PZ_biaoqing.ui")) {
@@ -88,6 +91,18 @@ void BM_LookInfoPlayersToActors200(benchmark::State& state) {
     registry.makeCurrent();
     setActorViewRegistry(&registry);
     actorViewMakers().player = &makePlayerFromLook;
+    // In the game the hero stands in the world when a crowd arrives.
+    CHero* hero = nullptr;
+    if (withHero) {
+        hero = CHero::node();
+        hero->retain();
+        registry.SetHero(hero);
+    }
+    auto leave = [&] {
+        registry.onGameStateLeave();
+        if (hero) registry.SetHero(hero);
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    };
     // The decode alone, as BM_LookInfoPlayersDecode200 times it.
     double decodeSeconds = threadSeconds();
     constexpr int kDecodes = 2000;
@@ -100,8 +115,7 @@ void BM_LookInfoPlayersToActors200(benchmark::State& state) {
     // One list outside the timing: the fonts and layouts are loaded at the first screen, before
     // any crowd arrives.
     pk::dispatchToModules(pk::LookInfoPlayerList::kId, body.data(), static_cast<int>(body.size()));
-    registry.onGameStateLeave();
-    eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    leave();
     double listSeconds = 0;
     bool made = true;
     for (auto _ : state) {
@@ -110,8 +124,7 @@ void BM_LookInfoPlayersToActors200(benchmark::State& state) {
         listSeconds += threadSeconds() - b;
         state.PauseTiming();
         if (registry.GetMapActors().size() != 200) made = false;
-        registry.onGameStateLeave();
-        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+        leave();
         state.ResumeTiming();
     }
     // The decode alone once more, each right after a list was made and left as in the rounds
@@ -120,8 +133,7 @@ void BM_LookInfoPlayersToActors200(benchmark::State& state) {
     constexpr int kLeftDecodes = 50;
     for (int i = 0; i < kLeftDecodes; ++i) {
         pk::dispatchToModules(pk::LookInfoPlayerList::kId, body.data(), static_cast<int>(body.size()));
-        registry.onGameStateLeave();
-        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+        leave();
         const double b = threadSeconds();
         {
             pk::LookInfoPlayerList got;
@@ -132,6 +144,10 @@ void BM_LookInfoPlayersToActors200(benchmark::State& state) {
     }
     actorViewMakers() = ActorViewMakers{};
     setActorViewRegistry(nullptr);
+    if (hero) {
+        registry.SetHero(nullptr);
+        hero->release();
+    }
     const double leftTimes = decodeSeconds > 0 ? leftDecodeSeconds / kLeftDecodes / decodeSeconds : 0;
     state.counters["decode_left_x"] = leftTimes;
     state.counters["lists/s"] =
@@ -148,8 +164,19 @@ void BM_LookInfoPlayersToActors200(benchmark::State& state) {
                              std::to_string(leftTimes) + " times")
                                 .c_str());
 }
+void BM_LookInfoPlayersToActors200(benchmark::State& state) {
+    lookInfoPlayersToActors(state, false);
+}
+void BM_LookInfoPlayersToActors200WithHero(benchmark::State& state) {
+    lookInfoPlayersToActors(state, true);
+}
 // A fixed count: a run that fails the bound ends at once, so its figure comes from every round.
 BENCHMARK(BM_LookInfoPlayersToActors200)->Arg(1)->Arg(0)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookInfoPlayersToActors200WithHero)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
+#include "UI/UI/UIText.h"
 #include "common/base/Language.h"
 #include "engine/Director.h"
 #include "engine/EngineHooks.h"
@@ -30,6 +31,45 @@ constexpr int kMapAllLabelsHidden = 124;
 // lays the text out and gives the widget its size, once the label is first placed or drawn.
 UI* makeLabel(const std::string& text, bool autoLineBreak) {
     return OverheadLabel::create(text, kLabelFontSize, kAlignCentre, autoLineBreak);
+}
+
+// A player is named twice as his look arrives, most often with the same text: the standing
+// label is kept then, as its text's layout is the dearest part of naming. It is given back as a
+// new one would be: shown, at its origin until placed, without what was hung on it since (the
+// VIP badge, which its owner puts back). Otherwise the standing label goes for a new one.
+UI* takeLabel(Actor& owner, UI* standing, const std::string& text, bool autoLineBreak) {
+    // The name label is always one of makeLabel's.
+    auto* own = static_cast<OverheadLabel*>(standing);
+    if (own && owner.getChildByTag(Actor::kTagNameLabel) == own && own->autoLineBreak() == autoLineBreak &&
+        own->getText() == text) {
+        const eng::Node* layout = own->getUIText();
+        const std::vector<eng::Node*>& added = own->getChildren();
+        for (size_t i = added.size(); i-- > 0;)
+            if (i < added.size() && added[i] != layout) own->removeChild(added[i], true);
+        own->setVisible(true);
+        own->setPosition(0.f, 0.f, false);
+        return own;
+    }
+    owner.removeChildByTag(Actor::kTagNameLabel, true);
+    return makeLabel(text, autoLineBreak);
+}
+
+// The label goes last among the children, where a new one is added: what was added since the
+// last naming (titles, effects, icon, bubble) keeps drawing under it.
+void addLabelLast(Actor& owner, UI* label) {
+    if (label->getParent() != &owner) {
+        owner.addChild(label, 0, Actor::kTagNameLabel);
+        return;
+    }
+    if (owner.getChildren().back() == label) {
+        // A newer arrival than any sibling, as an added one would be.
+        owner.reorderChild(label, 0);
+        return;
+    }
+    label->retain();
+    owner.removeChild(label, false);
+    owner.addChild(label, 0, Actor::kTagNameLabel);
+    label->release();
 }
 
 // A body not loaded yet, or none yet, has no box for the label to stand on.
@@ -150,8 +190,7 @@ void Actor::SetShowName(const std::string& text) {
     if (text.empty()) return;
     m_showName = text;
     m_baseName = m_showName;
-    removeChildByTag(kTagNameLabel, true);
-    m_nameLabel = makeLabel(text, false);
+    m_nameLabel = takeLabel(*this, m_nameLabel, text, false);
     m_labelPlaced = bodyBoxReady(GetSprite());
     if (m_labelPlaced) placeLabel(true);
     if (!m_bubble) {
@@ -166,7 +205,7 @@ void Actor::SetShowName(const std::string& text) {
         }
     }
     m_nameLabel->setLevel(kOverheadLayer);
-    addChild(m_nameLabel, 0, kTagNameLabel);
+    addLabelLast(*this, m_nameLabel);
     SetPKProctIcon(m_showName != m_baseName);
 }
 
@@ -190,23 +229,21 @@ void Actor::updateShowNamePos() {
 }
 
 void Actor::OnMountSetShowName() {
-    removeChildByTag(kTagNameLabel, true);
     // The mounted figure's label does not break lines.
-    m_nameLabel = makeLabel(m_showName, false);
+    m_nameLabel = takeLabel(*this, m_nameLabel, m_showName, false);
     // A look still being built has no box yet: the label waits for the per-frame update.
     m_labelPlaced = bodyBoxReady(GetSprite());
     if (m_labelPlaced) placeLabel(false);
     m_nameLabel->setLevel(kOverheadLayer);
-    addChild(m_nameLabel, 0, kTagNameLabel);
+    addLabelLast(*this, m_nameLabel);
 }
 
 void Actor::DownMountSetShowName() {
-    removeChildByTag(kTagNameLabel, true);
-    m_nameLabel = makeLabel(m_showName, true);
+    m_nameLabel = takeLabel(*this, m_nameLabel, m_showName, true);
     m_labelPlaced = bodyBoxReady(GetSprite());
     if (m_labelPlaced) placeLabel(false);
     m_nameLabel->setLevel(kOverheadLayer);
-    addChild(m_nameLabel, 0, kTagNameLabel);
+    addLabelLast(*this, m_nameLabel);
 }
 
 void Actor::SetPKProctIcon(bool show) {

@@ -20,6 +20,7 @@ public:
     // Builds the text child as setText would have at creation; once.
     void layOut();
     bool isLaidOut() const { return !m_pending; }
+    bool autoLineBreak() const { return m_autoLineBreak; }
 
     void visit() override;
     using UI::setText;

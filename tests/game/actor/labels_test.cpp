@@ -279,6 +279,80 @@ TEST_F(Labels, ALabelRebuiltForTheMountWaitsForANewBody) {
     }
 }
 
+// Named again with the text it shows, the label is kept with its laid-out text and moved behind
+// what was added since, as a new one would be; a new text or the other line breaking makes a
+// new label.
+TEST_F(Labels, NamingAgainWithTheSameTextKeepsTheLabelAndPutsItLast) {
+    Actor* a = actorWithBody(ACTORTYPE_PLAYER);
+    auto labelCount = [&] {
+        int n = 0;
+        for (eng::Node* c : a->getChildren()) n += c->getTag() == Actor::kTagNameLabel;
+        return n;
+    };
+    a->SetShowName("Ardent");
+    UI* label = a->getNameLabel();
+    label->retain();  // its block is not handed to a new label while it is compared
+    const UIText* text = label->getUIText();
+    ASSERT_NE(text, nullptr);
+    const eng::Point at = label->getPosition();
+    // Added between two namings, as titles and icons are; a badge hung on the label; hidden.
+    a->addChild(UIData().createUI(), 0, 4242);
+    label->addChild(UIData().createUI(), 0, 9);
+    label->setVisible(false);
+    for (int round = 0; round < 2; ++round) {  // the second with the label already last
+        SCOPED_TRACE(round);
+        a->SetShowName("Ardent");
+        EXPECT_EQ(a->getNameLabel(), label);
+        EXPECT_EQ(label->getUIText(), text);
+        EXPECT_EQ(label->getText(), "Ardent");
+        EXPECT_EQ(label->getPosition(), at);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->getChildByTag(9), nullptr);
+        EXPECT_TRUE(a->isLabelPlaced());
+        EXPECT_EQ(labelCount(), 1);
+        // Last both as the children stand and as they are drawn.
+        EXPECT_EQ(a->getChildren().back(), label);
+        a->sortAllChildren();
+        EXPECT_EQ(a->getChildren().back(), label);
+    }
+
+    // Mounted, the same text without line breaks: kept, placed by the box height alone.
+    a->addChild(UIData().createUI(), 0, 4243);
+    a->OnMountSetShowName();
+    EXPECT_EQ(a->getNameLabel(), label);
+    EXPECT_FLOAT_EQ(label->getPositionY(), a->getSelectRect().size.height + 35.f);
+    EXPECT_EQ(a->getChildren().back(), label);
+
+    // Off the mount the label breaks lines: a new one, and again when that changes back.
+    struct Step {
+        void (*name)(Actor*);
+        bool breaks;
+    } steps[] = {{[](Actor* x) { x->DownMountSetShowName(); }, true},
+                 {[](Actor* x) { x->OnMountSetShowName(); }, false},
+                 {[](Actor* x) { x->DownMountSetShowName(); }, true},
+                 {[](Actor* x) { x->SetShowName("Ardent"); }, false}};
+    for (const Step& step : steps) {
+        UI* before = a->getNameLabel();
+        before->retain();
+        step.name(a);
+        UI* now = a->getNameLabel();
+        EXPECT_NE(now, before);
+        EXPECT_EQ(now->getText(), "Ardent");
+        ASSERT_NE(now->getUIText(), nullptr);
+        EXPECT_EQ(now->getUIText()->getAutoNewLine(), step.breaks);
+        EXPECT_EQ(labelCount(), 1);
+        before->release();
+    }
+
+    // Another text: shown at once, still the one label, last.
+    a->SetShowName("Brisk");
+    EXPECT_EQ(a->getNameLabel()->getText(), "Brisk");
+    EXPECT_EQ(labelCount(), 1);
+    EXPECT_EQ(a->getChildren().back(), a->getNameLabel());
+    label->release();
+    a->release();
+}
+
 TEST_F(Labels, LabelVisibilityByMap) {
     struct Case {
         int map;
