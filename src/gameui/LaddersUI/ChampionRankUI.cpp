@@ -166,7 +166,9 @@ void CChampionRankUI::ChallengeRankPlayerInfo::UpdateInfo() {
     const bool own = hero && hero->getActorID() == m_info.playerId;
     const std::string mark = own ? "<C=0,255,0>" : "";
     setText(m_rank, mark + SafeFormat(CText::GetText(1809).c_str(), shownRank(m_info.rank)));
-    const int power = own ? hero->getnowFightPoint() + hero->getzorBattlePoint() : m_info.fightPower;
+    // Two server figures: their sum may not fit an int.
+    const long long power = own ? static_cast<long long>(hero->getnowFightPoint()) + hero->getzorBattlePoint()
+                                : m_info.fightPower;
     setText(m_fight, SafeFormat("<C=255,0,0>%d</C>", power));
     if (m_fight) m_fight->setAlign(1);
     setText(m_name, mark + m_info.name);

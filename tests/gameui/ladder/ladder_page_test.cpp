@@ -137,6 +137,30 @@ TEST_F(LadderPageTest, TheHerosOwnEntryIsDrawnLast) {
     EXPECT_EQ(text(page, "rank6"), "<C=0,255,0>T1809 1");
 }
 
+// The hero's own row shows his live fight points and his companions' summed, whatever their size.
+TEST_F(LadderPageTest, TheHerosOwnRowShowsHisLiveFightPointsSummed) {
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    UI* page = ladder->pageRoot();
+    const struct {
+        int own, companions;
+        const char* shown;
+    } cases[] = {
+        {1500, 160, "<C=255,0,0>1660</C>"},
+        {2147483647, 2147483647, "<C=255,0,0>4294967294</C>"},
+        {-2147483647 - 1, -2147483647, "<C=255,0,0>-4294967295</C>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        hero->setnowFightPoint(c.own);
+        hero->setzorBattlePoint(c.companions);
+        targets({target(2001, 2, "A"), target(1, 3, "Hero")});
+        EXPECT_EQ(text(page, "Fight2"), c.shown);
+        // Another's row shows what the server sent.
+        EXPECT_EQ(text(page, "Fight1"), "<C=255,0,0>0</C>");
+    }
+}
+
 // Slots the server's list does not reach stay empty: no texts and no challenge button; a
 // shorter list after a longer one empties the rows it no longer fills, and a tap there sends
 // nothing.
