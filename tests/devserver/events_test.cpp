@@ -430,6 +430,11 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     ASSERT_EQ(targets.targets.size(), 1u);
     EXPECT_EQ(targets.targets[0].name, "Kestrel");
     EXPECT_EQ(targets.targets[0].rank, 1);
+    // The card's fight power is the one inspection (and the rival's own player head) shows.
+    l->send(pk::RequestLookPlayer{kestrel, 0});
+    pk::RequestLookPlayer_Result look;
+    ASSERT_TRUE(l->receive(look));
+    EXPECT_EQ(targets.targets[0].fightPower, look.baseInfo.battlePoint);
     m->send(pk::U2GS_LaddersInit{mirel});
     ASSERT_TRUE(m->receive(mine));
     EXPECT_EQ(mine.rank, 3);
@@ -596,6 +601,11 @@ TEST_F(EventsTest, TheCampBattlefieldRunsItsStatesAndScores) {
     EXPECT_EQ(results.results[0].playerName, "Kestrel");
     EXPECT_EQ(results.results[0].kills, 5);
     EXPECT_NE(results.results[1].side, results.results[0].side);
+    // The rows agree with the last score 5:9: each side's kills are its score, the other's its
+    // deaths.
+    EXPECT_EQ(results.results[0].deaths, 9);
+    EXPECT_EQ(results.results[1].kills, 9);
+    EXPECT_EQ(results.results[1].deaths, 5);
     gs->send(pk::U2GS_LeaveBattleScene{0});
     ASSERT_TRUE(gs->receive(map));
     EXPECT_EQ(map.mapDataId, 1);
