@@ -616,6 +616,35 @@ TEST_F(EventsTest, TheCampBattlefieldRunsItsStatesAndScores) {
     EXPECT_FALSE(has(f, pk::ChangeMap::kId));
 }
 
+// Once looked at, the result list follows each new score, so it never lags behind the bar.
+TEST_F(EventsTest, ALookedAtCampListFollowsEachScore) {
+    devserver::Options o = eventOptions();
+    o.events.campStepMs = 500;
+    ASSERT_TRUE(startServer(o));
+    std::unique_ptr<FrameClient> gs;
+    enterPreset(gs, "ladder1");
+    gs->send(command("@camp"));
+    gs->send(pk::U2GS_requestEnrollInfo{0});
+    pk::GS2U_sendEnrollInfo info;
+    ASSERT_TRUE(gs->receive(info));
+    pk::GS2U_NowCanEnterBattle open;
+    ASSERT_TRUE(gs->receive(open));
+    gs->send(pk::U2GS_SureEnterBattle{0});
+    pk::GS2U_BattleScore score;
+    ASSERT_TRUE(gs->receive(score));
+    gs->send(pk::U2GS_RequestBattleResultList{0});
+    pk::BattleResultList results;
+    ASSERT_TRUE(gs->receive(results));
+    ASSERT_TRUE(gs->receive(score));
+    ASSERT_EQ(score.firstScore, 3);
+    ASSERT_TRUE(gs->receive(results));
+    ASSERT_EQ(results.results.size(), 2u);
+    EXPECT_EQ(results.results[0].kills, score.firstScore);
+    EXPECT_EQ(results.results[0].deaths, score.secondScore);
+    EXPECT_EQ(results.results[1].kills, score.secondScore);
+    EXPECT_EQ(results.results[1].deaths, score.firstScore);
+}
+
 // A slow client sees each step in turn: the battlefield opens two steps after the player's look
 // at the enrolment and the fight ends two steps after its look at the result list, far sooner
 // than for a player who never looks.

@@ -307,6 +307,8 @@ void DevServer::tickEvents() {
             s.next = after(m_options.events.campStepMs);
             log("game: camp battle score %d:%d for \"%s\"", a, b, c->name.c_str());
             send(*c, srv::GS2U_BattleScore{a, b});
+            // A list already looked at would lag behind the bar: it follows the new score.
+            if (s.looked) sendCampResults(*c);
         } else if (s.state == 3) {
             const int step = m_options.events.campStepMs;
             if (s.looked ? now < s.lookedAt + std::chrono::milliseconds(kCampLookSteps * step)
