@@ -430,6 +430,11 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     ASSERT_EQ(targets.targets.size(), 1u);
     EXPECT_EQ(targets.targets[0].name, "Kestrel");
     EXPECT_EQ(targets.targets[0].rank, 1);
+    // The card's fight power is the one inspection (and the rival's own player head) shows.
+    l->send(pk::RequestLookPlayer{kestrel, 0});
+    pk::RequestLookPlayer_Result look;
+    ASSERT_TRUE(l->receive(look));
+    EXPECT_EQ(targets.targets[0].fightPower, look.baseInfo.battlePoint);
     m->send(pk::U2GS_LaddersInit{mirel});
     ASSERT_TRUE(m->receive(mine));
     EXPECT_EQ(mine.rank, 3);
@@ -596,6 +601,11 @@ TEST_F(EventsTest, TheCampBattlefieldRunsItsStatesAndScores) {
     EXPECT_EQ(results.results[0].playerName, "Kestrel");
     EXPECT_EQ(results.results[0].kills, 5);
     EXPECT_NE(results.results[1].side, results.results[0].side);
+    // The rows agree with the last score 5:9: each side's kills are its score, the other's its
+    // deaths.
+    EXPECT_EQ(results.results[0].deaths, 9);
+    EXPECT_EQ(results.results[1].kills, 9);
+    EXPECT_EQ(results.results[1].deaths, 5);
     gs->send(pk::U2GS_LeaveBattleScene{0});
     ASSERT_TRUE(gs->receive(map));
     EXPECT_EQ(map.mapDataId, 1);
@@ -604,6 +614,35 @@ TEST_F(EventsTest, TheCampBattlefieldRunsItsStatesAndScores) {
     gs->send(pk::U2GS_HeartBeat{});
     const Frames f = framesUntil(*gs, pk::GS2U_HeartBeatAck::kId);
     EXPECT_FALSE(has(f, pk::ChangeMap::kId));
+}
+
+// Once looked at, the result list follows each new score, so it never lags behind the bar.
+TEST_F(EventsTest, ALookedAtCampListFollowsEachScore) {
+    devserver::Options o = eventOptions();
+    o.events.campStepMs = 500;
+    ASSERT_TRUE(startServer(o));
+    std::unique_ptr<FrameClient> gs;
+    enterPreset(gs, "ladder1");
+    gs->send(command("@camp"));
+    gs->send(pk::U2GS_requestEnrollInfo{0});
+    pk::GS2U_sendEnrollInfo info;
+    ASSERT_TRUE(gs->receive(info));
+    pk::GS2U_NowCanEnterBattle open;
+    ASSERT_TRUE(gs->receive(open));
+    gs->send(pk::U2GS_SureEnterBattle{0});
+    pk::GS2U_BattleScore score;
+    ASSERT_TRUE(gs->receive(score));
+    gs->send(pk::U2GS_RequestBattleResultList{0});
+    pk::BattleResultList results;
+    ASSERT_TRUE(gs->receive(results));
+    ASSERT_TRUE(gs->receive(score));
+    ASSERT_EQ(score.firstScore, 3);
+    ASSERT_TRUE(gs->receive(results));
+    ASSERT_EQ(results.results.size(), 2u);
+    EXPECT_EQ(results.results[0].kills, score.firstScore);
+    EXPECT_EQ(results.results[0].deaths, score.secondScore);
+    EXPECT_EQ(results.results[1].kills, score.secondScore);
+    EXPECT_EQ(results.results[1].deaths, score.firstScore);
 }
 
 // A slow client sees each step in turn: the battlefield opens two steps after the player's look

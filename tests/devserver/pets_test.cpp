@@ -28,23 +28,26 @@ protected:
         ASSERT_TRUE(
             testsupport::writeFile(m_dir.file("tables/petambit.json"), R"({"group": "petambit", "tables": [
   {"name": "petambit",
-   "columns": ["petID", "ambit_Level", "need_ItemExp", "item1_Exp", "item2_Exp", "breakItemID", "breakItem_Num", "breakMoney"],
-   "rows": [[11, 100, 50, 10, 0, 0, 0, 1],
-            [11, 101, 50, 10, 25, 0, 0, 1],
-            [11, 102, 0, 0, 0, 7020, 1, 50],
-            [11, 200, 80, 10, 0, 0, 0, 1],
-            [12, 100, 50, 10, 0, 0, 0, 0],
-            [13, 100, 50, 10, 0, 0, 0, 0],
-            [14, 100, 50, 10, 0, 0, 0, 0],
-            [15, 100, 50, 10, 0, 0, 0, 0]]}]})"));
+   "columns": ["petID", "ambit_Level", "need_ItemExp", "item1_Exp", "item2_Exp", "breakItemID", "breakItem_Num", "breakMoney",
+               "pointFactor"],
+   "rows": [[11, 100, 50, 10, 0, 0, 0, 1, 100],
+            [11, 101, 50, 10, 25, 0, 0, 1, 110],
+            [11, 102, 0, 0, 0, 7020, 1, 50, 120],
+            [11, 200, 80, 10, 0, 0, 0, 1, 200],
+            [12, 100, 50, 10, 0, 0, 0, 0, 90],
+            [13, 100, 50, 10, 0, 0, 0, 0, 0],
+            [14, 100, 50, 10, 0, 0, 0, 0, 0],
+            [15, 100, 50, 10, 0, 0, 0, 0, 0]]}]})"));
         // Ways: 13 takes both biscuits of the bag, 14 a feather the bag lacks, 15 two acorns of
-        // the one it holds.
+        // the one it holds. 11 and 13 bring a skill at stage 100 and one at 200.
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/petinitial.json"),
                                            R"({"group": "petinitial", "tables": [
   {"name": "petinitial",
-   "columns": ["petID", "petName", "getWayType", "getWayType_ID", "getWayType_Num"],
-   "rows": [[11, "First", 1, 7051, 1], [12, "Second", 0, 0, 0], [13, "Third", 1, 7051, 2],
-            [14, "Fourth", 4, 7017, 1], [15, "Fifth", 1, 7056, 2]]}]})"));
+   "columns": ["petID", "petName", "getWayType", "getWayType_ID", "getWayType_Num", "baseSkill_ID1",
+               "baseSkill_ID1_ambitlevel", "baseSkill_ID2", "baseSkill_ID2_ambitlevel"],
+   "rows": [[11, "First", 1, 7051, 1, 9111, 100, 9112, 200], [12, "Second", 0, 0, 0, 0, 0, 0, 0],
+            [13, "Third", 1, 7051, 2, 9131, 100, 9132, 200], [14, "Fourth", 4, 7017, 1, 0, 0, 0, 0],
+            [15, "Fifth", 1, 7056, 2, 0, 0, 0, 0]]}]})"));
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/item.json"), R"({"group": "item", "tables": [
   {"name": "item", "columns": ["id", "itemType", "maxAmount", "name"],
    "rows": [[1001, 2, 99, "Potion"], [4127, 3, 99, "Ticket"], [7011, 3, 999, "Dust"], [7012, 3, 999, "Shard"],
@@ -253,6 +256,45 @@ TEST_F(PetsTest, ACardClimbsItsStepsBreaksThroughAndIsKeptOverARestart) {
     EXPECT_EQ(again.pets[0].ambit, 200);
     EXPECT_EQ(again.pets[0].location, 1);
     // The companion comes with the map on a known roster.
+}
+
+// The companions' part of the fight points is the fighting card's, and follows the change of
+// the fighting companion; inspection counts it as the player head does.
+TEST_F(PetsTest, TheFightingCompanionsCardMakesTheCompanionFightPoints) {
+    ASSERT_TRUE(start());
+    const pk::PetProperty roster = enterWorld("petpoints");
+    const int64_t second = petOf(roster, kSecond);
+    gs->send(pk::PetOutFight{second});
+    pk::GS2U_PlayerDetailedPonit points;
+    ASSERT_TRUE(gs->receive(points));
+    EXPECT_EQ(points.points6, 90);
+    gs->send(pk::RequestLookPlayer{hero, 0});
+    pk::RequestLookPlayer_Result look;
+    ASSERT_TRUE(gs->receive(look));
+    EXPECT_EQ(look.baseInfo.battlePoint, points.points0 + points.points1 + points.points12 + points.points6);
+    gs->send(pk::PetTakeRest{second});
+    ASSERT_TRUE(gs->receive(points));
+    EXPECT_EQ(points.points6, 0);
+}
+
+// A new card already knows the base skills of its stage, so the client has none to ask for;
+// a later stage's skill is left for it to learn.
+TEST_F(PetsTest, NewCardsKnowTheBaseSkillsTheirStageReaches) {
+    ASSERT_TRUE(start());
+    const pk::PetProperty roster = enterWorld("petskills");
+    auto skillsOf = [](const pk::AssistantPetInfo& a) {
+        std::vector<int64_t> out;
+        for (const pk::PetSkill& s : a.skills) out.push_back(s.skillId);
+        return out;
+    };
+    ASSERT_EQ(roster.pets.size(), 2u);
+    for (const pk::AssistantPetInfo& a : roster.pets)
+        EXPECT_EQ(skillsOf(a), a.petDataId == kFirst ? std::vector<int64_t>{9111} : std::vector<int64_t>{})
+            << a.petDataId;
+    gs->send(pk::U2GS_ActivePet{static_cast<int16_t>(13)});
+    const pk::AssistantPetInfo got = card();
+    EXPECT_EQ(got.petDataId, 13);
+    EXPECT_EQ(skillsOf(got), std::vector<int64_t>{9131});
 }
 
 TEST_F(PetsTest, ActivationAndSkillsAddToTheRoster) {

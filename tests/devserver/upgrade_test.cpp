@@ -202,6 +202,45 @@ TEST_F(UpgradeTest, RefiningTurnsTheReelsWithinTheCapsAndRaisingChangesThePiece)
     EXPECT_EQ(up.result, 3);
 }
 
+TEST_F(UpgradeTest, TheFightPointsFollowWearingStrengtheningRefiningAndRaising) {
+    FrameClient gs(ports().game);
+    enterWorld(gs, "wearer");
+    ASSERT_NE(m_weapon, 0);
+    gs.keep(pk::GS2U_PlayerDetailedPonit::kId);
+    pk::GS2U_PlayerDetailedPonit points;
+    ASSERT_TRUE(gs.receive(points));
+    EXPECT_EQ(points.points1, 0);  // the kit's blade is still in the bag
+    const int level = points.points0;
+
+    gs.send(pk::RequestPlayerEquipPutOnNew{m_weapon, 1});
+    ASSERT_TRUE(gs.receive(points));
+    EXPECT_EQ(points.points1, 60);
+    EXPECT_EQ(points.points0, level);
+    strengthen(gs, 1);
+    ASSERT_TRUE(gs.receive(points));
+    EXPECT_EQ(points.points12, 5);
+    EXPECT_EQ(points.points1, 60);
+
+    gs.send(pk::RequestEquipRefine{m_weapon});
+    pk::EquipRefineBack back;
+    ASSERT_TRUE(gs.receive(back));
+    ASSERT_EQ(back.result, 0);
+    ASSERT_TRUE(gs.receive(points));
+    const int refined = points.points1 - 60;
+    EXPECT_GT(refined, 0);
+    gs.send(pk::RequestEquipQualityUP{0, m_weapon, 0, 0, 0, 0});
+    pk::EquipQualityUPBack up;
+    ASSERT_TRUE(gs.receive(up));
+    ASSERT_EQ(up.result, 0);
+    ASSERT_TRUE(gs.receive(points));
+    EXPECT_EQ(points.points1, 90 + refined);
+    EXPECT_EQ(points.points12, 5);
+
+    gs.send(pk::RequestPlayerEquipPutOnNew{m_weapon, 0});
+    ASSERT_TRUE(gs.receive(points));
+    EXPECT_EQ(points.points1, 0);
+}
+
 TEST_F(UpgradeTest, TheFightingTalismanSwitchesAndThePlayersAroundSeeIt) {
     FrameClient gs(ports().game);
     enterWorld(gs, "keeper");

@@ -78,12 +78,17 @@ inline int drawsAt(const std::string& output, const std::string& shot) {
     return -1;
 }
 
-inline std::string clientLog(const std::string& runDir) {
-    for (const auto& e : fs::directory_iterator(runDir + "/sdcard")) {
+// The log of the client whose storage folder is `sdcard` (sdcard2 for the second client).
+inline std::string clientLogOf(const std::string& runDir, const std::string& sdcard) {
+    for (const auto& e : fs::directory_iterator(runDir + "/" + sdcard)) {
         const fs::path log = e.path() / "zorawen_log.txt";
         if (e.is_directory() && fs::exists(log)) return testsupport::readFile(log.string());
     }
     return "";
+}
+
+inline std::string clientLog(const std::string& runDir) {
+    return clientLogOf(runDir, "sdcard");
 }
 
 inline std::string updateLog(const std::string& runDir) {

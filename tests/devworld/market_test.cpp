@@ -54,8 +54,16 @@ TEST(DevWorldMarket, SignInBazaarMarketAndTradeBetweenTwoClients) {
     // locked.
     EXPECT_TRUE(devworld::inOrder(
         seller, {"sign-in: result 0", "trade: started with Tamsin", "trade: partner's money 1000",
-                 "trade: locked", "trade: partner locked", "trade: affirmed", "trade: done (ended by "}))
+                 "trade: locked", "trade: partner locked", "trade: affirmed", "trade: done (ended by ",
+                 "floating tip ", " shown: <C=255,255,255>The trade went through.</C>"}))
         << seller;
+    const std::string buyer = devworld::clientLogOf(run, "sdcard2");
+    EXPECT_TRUE(devworld::inOrder(buyer, {"trade: own money 1000", "trade: done (ended by ", "floating tip ",
+                                          " shown: <C=255,255,255>The trade went through.</C>"}))
+        << buyer;
+    // A trade that went through never reads as cancelled on either side.
+    EXPECT_EQ(seller.find("cancelled"), std::string::npos) << seller;
+    EXPECT_EQ(buyer.find("cancelled"), std::string::npos) << buyer;
     devworld::expectScreens(
         run,
         {"market-a-world.png", "market-b-world.png", "market-a-listed.png", "market-b-market.png",

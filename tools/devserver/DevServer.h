@@ -264,6 +264,8 @@ private:
     // and talismans on entering.
     void setUpUpgrade();
     void sendUpgrade(Client& c);
+    // The fight points by source, sent again whenever worn gear or its growth changes them.
+    void sendFightPoints(Client& c);
     void sendGems(Client& c);
     void sendCauldron(Client& c);
     // The talisman of c fighting (0: none) as the players around see it.

@@ -168,11 +168,16 @@ void DevServer::sendCampResults(Client& c) {
     for (const auto& [id, s] : m_events.camp) {
         if (s.state < 3) continue;
         const auto ch = m_store.character(id);
-        r.results.push_back(srv::battleResult{ch ? ch->name : "?", 0, static_cast<uint16_t>(s.kills), 1, id,
-                                              s.kills * 120, 0});
+        r.results.push_back(srv::battleResult{ch ? ch->name : "?", 0, static_cast<uint16_t>(s.kills),
+                                              static_cast<uint16_t>(s.otherKills), id, s.kills * 120, 0});
     }
-    // The other camp's scripted champion, so the list has both sides.
-    r.results.push_back(srv::battleResult{"Warden Ostrel", 1, 9, 5, 0, 1080, 0});
+    // The other camp's scripted champion, so the list has both sides: the other camp's score is
+    // its kills, ours its deaths.
+    const auto mine = m_events.camp.find(c.playerId);
+    const CampState none;
+    const CampState& s = mine != m_events.camp.end() ? mine->second : none;
+    r.results.push_back(srv::battleResult{"Warden Ostrel", 1, static_cast<uint16_t>(s.otherKills),
+                                          static_cast<uint16_t>(s.kills), 0, s.otherKills * 120, 0});
     log("game: camp battle result list for \"%s\": %zu row(s)", c.name.c_str(), r.results.size());
     send(c, r);
 }
@@ -298,9 +303,12 @@ void DevServer::tickEvents() {
             const int16_t a = kCampScores[s.step][0], b = kCampScores[s.step][1];
             ++s.step;
             s.kills = a;
+            s.otherKills = b;
             s.next = after(m_options.events.campStepMs);
             log("game: camp battle score %d:%d for \"%s\"", a, b, c->name.c_str());
             send(*c, srv::GS2U_BattleScore{a, b});
+            // A list already looked at would lag behind the bar: it follows the new score.
+            if (s.looked) sendCampResults(*c);
         } else if (s.state == 3) {
             const int step = m_options.events.campStepMs;
             if (s.looked ? now < s.lookedAt + std::chrono::milliseconds(kCampLookSteps * step)

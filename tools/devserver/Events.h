@@ -80,7 +80,8 @@ struct CampState {
     bool looked = false;  // the result list was asked for in this fight
     EventClock::time_point lookedAt;
     int returnMap = 0, returnX = 0, returnY = 0;
-    int kills = 0;
+    int kills = 0;       // the player's, its camp's score
+    int otherKills = 0;  // the other camp's score
 };
 
 class EventBook {

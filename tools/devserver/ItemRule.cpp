@@ -121,6 +121,7 @@ void DevServer::setUpItems() {
                     static_cast<long long>(b.stack.id), b.stack.cell);
         m_refused = result != 0;
         sendBagChanges(c, changes);
+        if (result == 0) sendFightPoints(c);
     };
     m_game.on<srv::RequestPlayerEquipPutOnNew>(
         [wear](srv::RequestPlayerEquipPutOnNew& m) { wear(m.itemId, m.putOn); });

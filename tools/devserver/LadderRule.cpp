@@ -64,7 +64,8 @@ void DevServer::sendLadder(Client& c) {
         t.playerId = id;
         t.rank = r;
         t.name = ch->name;
-        t.fightPower = ch->level * 100;
+        const Client* on = playerById(id);
+        t.fightPower = fightPointsOf(id, std::max(on ? on->level : ch->level, 1));
         t.sex = static_cast<int8_t>(ch->sex);
         t.camp = static_cast<int8_t>(ch->camp);
         targets.targets.push_back(t);

@@ -42,6 +42,7 @@ bool PetBook::loadAmbit(const std::string& path, std::vector<std::string>& error
         a.breakItem = intOf(r, "breakItemID");
         a.breakCount = std::max(1, intOf(r, "breakItem_Num"));
         a.breakMoney = intOf(r, "breakMoney");
+        a.pointFactor = intOf(r, "pointFactor");
         m_ambit[{a.dataId, a.level}] = a;
     }
     return true;
@@ -58,6 +59,13 @@ bool PetBook::loadNames(const std::string& path, std::vector<std::string>& error
         const int wayId = id != r.end() && id->second.isString() ? std::atoi(id->second.asCString())
                                                                  : intOf(r, "getWayType_ID");
         m_ways[intOf(r, "petID")] = {intOf(r, "getWayType"), wayId, intOf(r, "getWayType_Num")};
+        std::vector<std::pair<int, int>>& skills = m_baseSkills[intOf(r, "petID")];
+        skills.clear();
+        for (int i = 1; i <= 6; ++i) {
+            const std::string column = "baseSkill_ID" + std::to_string(i);
+            if (const int skill = intOf(r, column.c_str()); skill > 0)
+                skills.emplace_back(skill, intOf(r, (column + "_ambitlevel").c_str()));
+        }
     }
     return true;
 }
@@ -204,6 +212,11 @@ PetCard* PetBook::add(int64_t playerId, int dataId) {
     k.petId = m_nextId++;
     k.dataId = dataId;
     if (const AmbitRow* first = firstAmbit(dataId)) k.ambit = first->level;
+    // A new card knows the base skills its stage already reaches; later stages' skills are
+    // asked for by the client as the card climbs.
+    if (auto it = m_baseSkills.find(dataId); it != m_baseSkills.end())
+        for (const auto& [skill, level] : it->second)
+            if (k.ambit >= level) k.skills.push_back(skill);
     o.cards.push_back(std::move(k));
     return &o.cards.back();
 }

@@ -74,7 +74,8 @@ struct AmbitRow {
     int itemExp[9] = {};  // materials 7011..7019
     int breakItem = 0;
     int breakCount = 0;
-    int breakMoney = 0;  // also the money per experience point of a level-up
+    int breakMoney = 0;   // also the money per experience point of a level-up
+    int pointFactor = 0;  // the card's fight points at this level
 };
 
 // How a card is obtained ("petinitial" getWayType, getWayType_ID, getWayType_Num): ways 1 and 4
@@ -149,6 +150,8 @@ private:
     std::map<std::pair<int, int>, AmbitRow> m_ambit;
     std::map<int, std::string> m_names;
     std::map<int, PetWay> m_ways;
+    // Per companion its base skills and the ambit level each comes with.
+    std::map<int, std::vector<std::pair<int, int>>> m_baseSkills;
     std::map<int, std::string> m_itemNames;
     std::map<int64_t, PetOwner> m_owners;
     sqlite3* m_db = nullptr;

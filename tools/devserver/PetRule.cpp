@@ -274,6 +274,8 @@ void DevServer::sendPets(Client& c) {
                 }
             }
         m_pets.save(c.playerId);
+        // The fight points went out before the first companion came.
+        if (o.at(1)) sendFightPoints(c);
     }
     o.hunts.erase(std::remove_if(o.hunts.begin(), o.hunts.end(), [](const PetHunt& h) { return h.taken; }),
                   o.hunts.end());
@@ -367,7 +369,10 @@ bool DevServer::changeFighting(Client& c, PetCard& card, int location, int& resu
     card.location = location;
     m_pets.save(c.playerId);
     for (PetCard* k : changed) send(c, cardRecord(*k));
-    if (fightChange) sendPetActor(c, true);
+    if (fightChange) {
+        sendPetActor(c, true);
+        sendFightPoints(c);
+    }
     log("game: client %d: \"%s\" puts companion %d at location %d", c.serial, c.name.c_str(), card.dataId,
         location);
     return true;
@@ -410,6 +415,7 @@ void DevServer::setUpPets() {
             k->location = 0;
             m_pets.save(c->playerId);
             send(*c, cardRecord(*k));
+            sendFightPoints(*c);
             log("game: client %d: \"%s\" rests companion %d", c->serial, c->name.c_str(), k->dataId);
         }
         send(*c, srv::PetTakeRest_Result{static_cast<int8_t>(result), m.petId});
@@ -480,6 +486,7 @@ void DevServer::setUpPets() {
                 send(*c, sharedRecord(o, m_pets.nameOf(o, k->dataId)));
                 if (k->location == 1 && k->ambit / 100 != before / 100)
                     send(*c, srv::GS2U_BroadCastPetAmbit{k->petId, static_cast<int16_t>(k->ambit)});
+                if (k->location == 1) sendFightPoints(*c);
             }
             log("game: client %d: \"%s\" raises companion %d from %d to %d (exp %d): %d", c->serial,
                 c->name.c_str(), k->dataId, before, k->ambit, k->ambitExp, static_cast<int>(r));

@@ -43,7 +43,15 @@ srv::GS2U_PlayerDetailedPonit DevServer::fightPointDetails(int64_t playerId, int
     points.points0 = 40 * std::max(level, 1);
     points.points1 = equipmentPoints(m_items, m_upgrade, playerId);
     for (const auto& [slot, e] : m_upgrade.enhance(playerId)) points.points12 += 5 * e.level;
+    // The fighting companion's card at its level; an owner not seen yet is left unmade.
+    if (m_pets.has(playerId))
+        if (const PetCard* k = m_pets.of(playerId).at(1))
+            if (const AmbitRow* row = m_pets.ambit(k->dataId, k->ambit)) points.points6 = row->pointFactor;
     return points;
+}
+
+void DevServer::sendFightPoints(Client& c) {
+    send(c, fightPointDetails(c.playerId, c.level));
 }
 
 void DevServer::sendUpgrade(Client& c) {
@@ -56,7 +64,7 @@ void DevServer::sendUpgrade(Client& c) {
         init.enhanceInfos.push_back(srv::PlayerEquipEnhanceInfo{slot, e.level, e.stars, e.luck});
     }
     send(c, init);
-    send(c, fightPointDetails(c.playerId, c.level));
+    sendFightPoints(c);
     srv::GS2U_TalismanExp exp{};
     exp.exp = 0;
     send(c, exp);
@@ -108,6 +116,7 @@ void DevServer::setUpUpgrade() {
         sendBagChanges(c, changes);
         if (steps > 0) sendMoney(c);
         send(c, srv::EquipEnhanceByTypeBackNew{0, m.equipType, e.level, e.stars, e.luck});
+        if (steps > 0) sendFightPoints(c);
     });
 
     m_game.on<srv::RequestEquipRefine>([this, inWorld](srv::RequestEquipRefine& m) {
@@ -135,6 +144,7 @@ void DevServer::setUpUpgrade() {
         back.roll5 = static_cast<int8_t>(reels.rolls[4]);
         back.bonus = static_cast<int8_t>(reels.bonus);
         send(c, back);
+        if (result == 0) sendFightPoints(c);
     });
 
     m_game.on<srv::RequestEquipQualityUP>([this, inWorld](srv::RequestEquipQualityUP& m) {
@@ -149,6 +159,7 @@ void DevServer::setUpUpgrade() {
         sendBagChanges(c, changes);
         if (result == 0) sendMoney(c);
         send(c, srv::EquipQualityUPBack{result, m.itemId, newItem});
+        if (result == 0) sendFightPoints(c);
     });
 
     m_game.on<srv::U2GS_UnBindedEquip>([this, inWorld](srv::U2GS_UnBindedEquip& m) {
