@@ -117,6 +117,21 @@ TEST_F(Sample, TablesLoadWithTheirClasses) {
     }
 }
 
+TEST_F(Sample, EveryEquipmentBelowItsTopQualityHasARowToBecome) {
+    // An item below its top quality with no next row shows as raisable yet loses its added
+    // attack line, keeps its material cell and offers a quality-up to nothing.
+    ItemCfg items;
+    ASSERT_TRUE(items.init("item"));
+    int raisable = 0;
+    for (const auto& [id, row] : items.getItemCfgMap()) {
+        if (row.shengpin_MaxQ <= 0 || row.quality >= row.shengpin_MaxQ) continue;
+        ++raisable;
+        EXPECT_NE(items.findItemNextQualityByID(id), nullptr)
+            << id << " " << row.name << " quality " << row.quality << " top " << row.shengpin_MaxQ;
+    }
+    EXPECT_GT(raisable, 0);
+}
+
 TEST_F(Sample, TheMarketHasItsFilterMenusAndCategories) {
     // Without a level menu the market window builds nothing to browse.
     CTradingMenuCfg menus;

@@ -65,10 +65,10 @@ TEST(DevWorldCompanion, PellsCompanionsFightClimbDrawHuntTurnTheWheelAndGoOnTheE
         client,
         {"main menu: entry 3", "companion window: card position 1 tapped",
          "companion window: card position 1 tapped", "companion window: the fighting place is cooling down",
-         "companion card level-up answer 1", "shown: Notice: Draw once for a chance at",
-         "lucky draw result: 1 items", "gain flight: item 7012 landed", "companion wheel: spin to cell",
-         "companion wheel: stopped on cell", "expedition fight ready", "expedition fight start sent",
-         "expedition fight won"}))
+         "companion card level-up answer 1", "companion card level-up window drawn at step",
+         "shown: Notice: Draw once for a chance at", "lucky draw result: 1 items",
+         "gain flight: item 7012 landed", "companion wheel: spin to cell", "companion wheel: stopped on cell",
+         "expedition fight ready", "expedition fight start sent", "expedition fight won"}))
         << client;
     // The wheel stops on the cell the server chose, and that cell is lit.
     const int chosen = firstNumber(server, R"("Pell" turns the wheel: cell (\d+))");

@@ -330,6 +330,7 @@ void CZORCardLevelUpUI::UpdateInfo() {
     UpdateSkill();
     UpdateNowExp(m_animExp);
     UpdateMaxLevel();
+    Log::GetInstance()->info_out("companion card level-up window drawn at step %d", card->rank);
 }
 
 void CZORCardLevelUpUI::CleanData() {

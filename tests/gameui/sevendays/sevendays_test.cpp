@@ -83,6 +83,30 @@ TEST_F(SevenDaysTest, DataJumpsToTheCurrentDayAtMostSeven) {
     EXPECT_FLOAT_EQ(tab1->getPosition().y, home.y);
 }
 
+TEST_F(SevenDaysTest, TheEnlargedDayTabKeepsClearOfItsNeighboursAndItsDot) {
+    data(4, {day(1, 1, 1), day(2, 1, 0)});
+    window->UpdateSpecifyDay(3, false);
+    UI* root = window->getRoot();
+    // The box a tab is drawn in once its button has settled its scale for a frame.
+    auto drawn = [root](const std::string& name) {
+        UI* w = root->findUI(name);
+        w->UpdateUIState(1.f / 30.f);
+        const float s = w->getScale();
+        return eng::Rect(w->getPositionX(), w->getPositionY(), w->getWidth() * s, w->getHeight() * s);
+    };
+    auto apart = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.origin.x + a.size.width <= b.origin.x || b.origin.x + b.size.width <= a.origin.x ||
+               a.origin.y + a.size.height <= b.origin.y || b.origin.y + b.size.height <= a.origin.y;
+    };
+    const eng::Rect big = drawn("panel_3");
+    ASSERT_FLOAT_EQ(root->findUI("panel_3")->getScale(), 1.3f);
+    EXPECT_TRUE(apart(big, drawn("panel_2")));
+    EXPECT_TRUE(apart(big, drawn("panel_4")));
+    UI* dot = root->findUI("dian323");
+    EXPECT_TRUE(
+        apart(big, eng::Rect(dot->getPositionX(), dot->getPositionY(), dot->getWidth(), dot->getHeight())));
+}
+
 TEST_F(SevenDaysTest, ADayShowsClaimClaimedOrNotFinished) {
     data(2, {day(1, 1, 1), day(2, 1, 0), day(3, 0, 0)});
     // Day 2 finished and not claimed.
