@@ -152,3 +152,30 @@ TEST(ContentSprites, TheSharedEffectSheetDrawsTheRecordingMicrophone) {
     EXPECT_NE(sheet.looks[38], sheet.looks[2]);
     for (size_t a : {5u, 34u, 37u, 39u, 44u}) EXPECT_TRUE(sheet.looks[a].empty()) << a;
 }
+
+// Each class's hero carries its own weapon: the four weapon looks differ in outline, not only in
+// colour, while a class's male and female weapon are the same.
+TEST(ContentSprites, EachClassCarriesAWeaponOfItsOwnShape) {
+    testsupport::TempDir dir;
+    const contenttest::Run r =
+        contenttest::tool({"sprite", "--out", dir.file("out"), contenttest::source("sprites/heroes.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto outline = [&](const std::string& name) {
+        const Sheet sheet =
+            readSheet(testsupport::readFile(dir.file("out/Sprite/weapon/" + name + ".bsprite")),
+                      testsupport::readFile(dir.file("out/Sprite/weapon/" + name + "_TEXTURE.tex")));
+        std::string mask;
+        if (sheet.looks.empty()) return mask;
+        const std::string& look = sheet.looks[0];
+        for (size_t i = 3; i < look.size(); i += 4) mask.push_back(look[i] != 0 ? '#' : '.');
+        return mask;
+    };
+    std::set<std::string> shapes;
+    for (int c = 1; c <= 4; ++c) {
+        const std::string m = outline("w" + std::to_string(c) + "_1_m");
+        ASSERT_NE(m.find('#'), std::string::npos) << c;
+        EXPECT_EQ(m, outline("w" + std::to_string(c) + "_1_f")) << c;
+        shapes.insert(m);
+    }
+    EXPECT_EQ(shapes.size(), 4u);
+}

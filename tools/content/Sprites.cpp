@@ -230,6 +230,12 @@ void emblemMedal(Canvas& c, int ox, int size, uint32_t color, uint32_t accent, c
     if (!wolf && !mic) c.ellipse(cx, cy, 1.6f, 1.6f, outline);
 }
 
+// A blade rising `length` rows from (x, base), one column to the right every `lean` rows.
+void blade(Canvas& c, int x, int base, int length, int lean, int thick, uint32_t color) {
+    for (int i = 0; i < length; ++i)
+        c.rect(x + i / lean, base - i, x + i / lean + thick, base - i + 1, color);
+}
+
 bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent,
                int step, int variant) {
     const float cx = ox + w / 2.f;
@@ -248,12 +254,37 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         c.ellipse(cx + w * 0.07f, h * 0.21f - bob, 1.5f, 1.5f, kEye);
         c.ellipse(cx, h * 0.12f - bob, w * 0.22f, h * 0.06f, accent);
     } else if (shape == "weapon") {
-        for (int i = 0; i < h / 2; ++i) {
-            const int x = static_cast<int>(cx + w * 0.3f) + i / 6, y = static_cast<int>(h * 0.75f - bob) - i;
-            c.rect(x, y, x + 3, y + 1, color);
-        }
+        blade(c, static_cast<int>(cx + w * 0.3f), static_cast<int>(h * 0.75f - bob), h / 2, 6, 3, color);
         c.rect(static_cast<int>(cx + w * 0.22f), static_cast<int>(h * 0.72f - bob),
                static_cast<int>(cx + w * 0.42f), static_cast<int>(h * 0.75f - bob), accent);
+    } else if (shape == "staff") {
+        // A pole held at the right hand, an orb in the accent colour at its head.
+        const int x = static_cast<int>(cx + w * 0.32f);
+        c.rect(x, static_cast<int>(h * 0.3f - bob), x + 3, static_cast<int>(h * 0.94f - bob), color);
+        c.ellipse(x + 1.5f, h * 0.26f - bob, w * 0.1f, w * 0.1f, darker(accent));
+        c.ellipse(x + 1.5f, h * 0.26f - bob, w * 0.07f, w * 0.07f, accent);
+        c.ellipse(x + 0.5f, h * 0.24f - bob, w * 0.025f + 0.5f, w * 0.025f + 0.5f, 0xFFFFFFFF);
+    } else if (shape == "bow") {
+        // A bow held upright at the right hand: the limbs bend outwards, the string runs
+        // straight between their tips.
+        const float x = cx + w * 0.32f, top = h * 0.32f - bob, bottom = h * 0.86f - bob;
+        const float mid = (top + bottom) / 2.f, half = (bottom - top) / 2.f;
+        c.rect(static_cast<int>(x), static_cast<int>(top), static_cast<int>(x) + 1, static_cast<int>(bottom),
+               accent);
+        for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
+            const float t = (y + 0.5f - mid) / half;
+            const int bx = static_cast<int>(x + w * 0.14f * (1.f - t * t));
+            c.rect(bx, y, bx + 3, y + 1, color);
+        }
+        c.rect(static_cast<int>(x + w * 0.12f), static_cast<int>(mid - 2),
+               static_cast<int>(x + w * 0.14f) + 4, static_cast<int>(mid + 3), darker(color));
+    } else if (shape == "dagger") {
+        // A short blade and its guard, held low at the right hand.
+        blade(c, static_cast<int>(cx + w * 0.3f), static_cast<int>(h * 0.75f - bob), h / 4, 5, 2, color);
+        c.rect(static_cast<int>(cx + w * 0.24f), static_cast<int>(h * 0.73f - bob),
+               static_cast<int>(cx + w * 0.4f), static_cast<int>(h * 0.76f - bob), accent);
+        c.rect(static_cast<int>(cx + w * 0.3f), static_cast<int>(h * 0.76f - bob),
+               static_cast<int>(cx + w * 0.3f) + 2, static_cast<int>(h * 0.82f - bob), darker(accent));
     } else if (shape == "beast") {
         c.ellipse(cx, h - 3.f, w * 0.4f, 3.f, kShadow);
         c.ellipse(cx, h * 0.62f - bob, w * 0.42f, h * 0.3f, color);
@@ -622,9 +653,10 @@ int cmdSprite(const Args& a) {
                 for (int f = 0; f < frames; ++f) {
                     const int cell = v * frames + f;
                     if (!drawShape(shape, sheet, cell * w, w, h, look, accent, f % 2, v)) {
-                        src.fail(j["shape"], "unknown shape \"" + shape +
-                                                 "\" (figure, weapon, beast, cart, crystal, wings, portal, "
-                                                 "face, questmark, plaque, hpbar)");
+                        src.fail(j["shape"],
+                                 "unknown shape \"" + shape +
+                                     "\" (figure, weapon, staff, bow, dagger, beast, cart, crystal, wings, "
+                                     "portal, face, questmark, plaque, hpbar)");
                         return 1;
                     }
                     d.modules.push_back({0, cell * w, 0, w, h});
