@@ -446,7 +446,9 @@ TEST_F(DungeonsTest, EveryRankListTabIsAnswered) {
     ASSERT_TRUE(gs->receive(fighting));
     bool found = false;
     for (size_t i = 0; i < fighting.entries.size(); ++i) {
-        if (i > 0) EXPECT_GE(fighting.entries[i - 1].fightPower, fighting.entries[i].fightPower);
+        if (i > 0) {
+            EXPECT_GE(fighting.entries[i - 1].fightPower, fighting.entries[i].fightPower);
+        }
         if (fighting.entries[i].playerId != me) continue;
         found = true;
         EXPECT_EQ(fighting.entries[i].fightPower, look.baseInfo.battlePoint);
