@@ -48,6 +48,7 @@ Page readTex(const std::string& bytes) {
 struct Sheet {
     std::vector<std::string> looks;  // per animation
     std::vector<std::set<uint32_t>> colours;
+    std::vector<int> widths;  // of each look's module
 };
 
 Sheet readSheet(const std::string& sprite, const std::string& tex) {
@@ -59,8 +60,10 @@ Sheet readSheet(const std::string& sprite, const std::string& tex) {
     for (int a = 0; a < s->GetAnimNumber(); ++a) {
         std::string look;
         std::set<uint32_t> colours;
+        int width = 0;
         if (s->GetAFrames(a) > 0 && s->GetFModules(s->GetAnimFrame(a, 0)) > 0) {
             const int m = s->GetFrameModule(s->GetAnimFrame(a, 0), 0);
+            width = static_cast<int>(s->GetModuleWidthOrg(m));
             const int x0 = static_cast<int>(s->GetModuleLeft(m)), y0 = static_cast<int>(s->GetModuleTop(m));
             for (int y = y0; y < y0 + s->GetModuleHeightOrg(m) && y < page.h; ++y)
                 for (int x = x0; x < x0 + s->GetModuleWidthOrg(m) && x < page.w; ++x) {
@@ -71,6 +74,7 @@ Sheet readSheet(const std::string& sprite, const std::string& tex) {
         }
         out.looks.push_back(look);
         out.colours.push_back(colours);
+        out.widths.push_back(width);
     }
     s->release();
     return out;
@@ -168,6 +172,11 @@ TEST(ContentSprites, EachClassCarriesAWeaponOfItsOwnShape) {
         if (sheet.looks.empty()) return mask;
         const std::string& look = sheet.looks[0];
         for (size_t i = 3; i < look.size(); i += 4) mask.push_back(look[i] != 0 ? '#' : '.');
+        // What passes a frame's right edge is drawn into the next frame of the sheet, beside
+        // the body: the weapon stays inside its own.
+        const size_t w = static_cast<size_t>(sheet.widths[0]);
+        for (size_t i = w - 1; w > 0 && i < mask.size(); i += w)
+            EXPECT_EQ(mask[i], '.') << name << ": row " << i / w << " reaches the frame's right edge";
         return mask;
     };
     std::set<std::string> shapes;

@@ -273,11 +273,12 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
                accent);
         for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
             const float t = (y + 0.5f - mid) / half;
-            const int bx = static_cast<int>(x + w * 0.14f * (1.f - t * t));
+            const int bx = static_cast<int>(x + w * 0.1f * (1.f - t * t));
             c.rect(bx, y, bx + 3, y + 1, color);
         }
-        c.rect(static_cast<int>(x + w * 0.12f), static_cast<int>(mid - 2),
-               static_cast<int>(x + w * 0.14f) + 4, static_cast<int>(mid + 3), darker(color));
+        // The grip, short of the frame's right edge: what passes it shows in the next frame.
+        c.rect(static_cast<int>(x + w * 0.08f), static_cast<int>(mid - 2), static_cast<int>(x + w * 0.1f) + 3,
+               static_cast<int>(mid + 3), darker(color));
     } else if (shape == "dagger") {
         // A short blade and its guard, held low at the right hand.
         blade(c, static_cast<int>(cx + w * 0.3f), static_cast<int>(h * 0.75f - bob), h / 4, 5, 2, color);
