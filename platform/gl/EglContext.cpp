@@ -6,7 +6,9 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <png.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -483,11 +485,22 @@ bool writePngRgba(const std::string& path, int width, int height, const uint8_t*
     img.width = static_cast<png_uint_32>(width);
     img.height = static_cast<png_uint_32>(height);
     img.format = PNG_FORMAT_RGBA;
+    // Written beside and renamed over: two processes writing one picture at once (two clients
+    // of one run) leave one whole file, never their blocks interleaved.
+    static std::atomic<unsigned> serial{0};
+    const std::string part =
+        path + ".part" + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
     const int ok =
-        png_image_write_to_file(&img, path.c_str(), 0, rgba, static_cast<png_int_32>(stride), nullptr);
+        png_image_write_to_file(&img, part.c_str(), 0, rgba, static_cast<png_int_32>(stride), nullptr);
     if (!ok) {
         std::fprintf(stderr, "writePng %s: %s\n", path.c_str(), img.message);
         png_image_free(&img);
+        std::remove(part.c_str());
+        return false;
+    }
+    if (std::rename(part.c_str(), path.c_str()) != 0) {
+        std::fprintf(stderr, "writePng %s: cannot replace the file\n", path.c_str());
+        std::remove(part.c_str());
         return false;
     }
     return true;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/Image.h"
 #include "gl/EglContext.h"
@@ -140,6 +144,31 @@ TEST(EglContext, WritesThePictureAsPng) {
     EXPECT_EQ(p[4], 0);  // its neighbour stays black
     EXPECT_EQ(p[(9 * 20) * 4 + 0], 0);
     EXPECT_FALSE(ctx.writePng(dir.file("no/such/dir/shot.png")));
+}
+
+// A picture is replaced whole: whoever has the file open (another client of the same run
+// writing or reading it) keeps the previous picture intact, and nothing else is left beside it.
+TEST(EglContext, APictureWrittenAgainReplacesTheFileWhole) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("shot.png");
+    const std::vector<uint8_t> wide(64 * 48 * 4, 200), narrow(16 * 8 * 4, 40);
+    ASSERT_TRUE(gl::writePngRgba(path, 64, 48, wide.data(), 64 * 4));
+    const std::string before = testsupport::readFile(path);
+    std::ifstream held(path, std::ios::binary);
+    ASSERT_TRUE(held.good());
+    ASSERT_TRUE(gl::writePngRgba(path, 16, 8, narrow.data(), 16 * 4));
+    const std::string seen((std::istreambuf_iterator<char>(held)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(seen, before);
+    eng::Image img;
+    ASSERT_TRUE(img.initWithImageFile(path)) << img.error();
+    EXPECT_EQ(img.getWidth(), 16);
+    EXPECT_EQ(img.getHeight(), 8);
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        ++files;
+        EXPECT_EQ(e.path().filename(), "shot.png");
+    }
+    EXPECT_EQ(files, 1u);
 }
 
 TEST(EglContext, KeysMapToTheGameKeys) {
