@@ -2509,3 +2509,14 @@ TEST(ContentLayouts, TheCampScoreBarCoversNoPartOfTheHeadUpDisplay) {
             }
     }
 }
+
+TEST(ContentLayouts, TheClearanceChestsDrawTheirGlowUnderTheItem) {
+    // The quality glow plays on in a loop once the item shows; drawn after the item holder it
+    // lay over the icon like a ring and hid it.
+    const auto recs = placedRecords("FB_JsBaoxiang.ui");
+    for (int n = 1; n <= 8; ++n) {
+        const std::string glow = "null2" + std::to_string(n), item = "null11" + std::to_string(n);
+        ASSERT_TRUE(recs.count(glow) && recs.count(item)) << n;
+        EXPECT_LT(recs.at(glow).order, recs.at(item).order) << n;
+    }
+}
