@@ -2509,3 +2509,34 @@ TEST(ContentLayouts, TheCampScoreBarCoversNoPartOfTheHeadUpDisplay) {
             }
     }
 }
+
+TEST(ContentLayouts, TheClearanceChestsDrawTheirGlowUnderTheItem) {
+    // The quality glow plays on in a loop once the item shows; drawn after the item holder it
+    // lay over the icon like a ring and hid it.
+    const auto recs = placedRecords("FB_JsBaoxiang.ui");
+    for (int n = 1; n <= 8; ++n) {
+        const std::string glow = "null2" + std::to_string(n), item = "null11" + std::to_string(n);
+        ASSERT_TRUE(recs.count(glow) && recs.count(item)) << n;
+        EXPECT_LT(recs.at(glow).order, recs.at(item).order) << n;
+    }
+}
+
+TEST(ContentLayouts, TheGemCompositionListClearsTheHeaderOfItsBack) {
+    // The list view once began on the dark back's header strip (about 16 units high): the first
+    // row lay on it and the selection frame around a first-row gem was cut by the view's top.
+    const auto page = placedRecords("PointLife_LianMing.ui");
+    ASSERT_TRUE(page.count("GemListBack") && page.count("FrameList2") && page.count("InputBox1"));
+    const Box back = page.at("GemListBack").box, view = page.at("FrameList2").box;
+    EXPECT_GE(view.top, back.top + 20);
+    EXPECT_LE(view.bottom, page.at("InputBox1").box.top);
+    // The page draws the frame 4 units outside the tapped cell; the list's first row keeps it
+    // inside the view.
+    const auto list = placedRecords("PointLife_LianMingList.ui");
+    ASSERT_TRUE(list.count("ListBack") && list.count("ItemSelect1"));
+    const Box listBack = list.at("ListBack").box;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "PetHead" + std::to_string(n);
+        ASSERT_TRUE(list.count(name)) << name;
+        EXPECT_GE(list.at(name).box.top - 4, listBack.top + 4) << name;
+    }
+}

@@ -2,6 +2,8 @@
 // handlers and the equipment lists.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "QualityUpFixture.h"
 #include "UI/UI/UIText.h"
 #include "gameui/EquipChangeUIZOR.h"
@@ -81,6 +83,26 @@ TEST_F(QualityUpTest, ItemAtItsTopQualityHidesTheRaiseControls) {
     EXPECT_TRUE(widget("button_11")->isVisible());
     EXPECT_TRUE(page()->getSeniorCell()->isVisible());
     EXPECT_EQ(page()->getselectType(), 1);
+}
+
+TEST_F(QualityUpTest, TheMaterialAndCostCaptionsGoWithTheirBoxes) {
+    // At top quality the page hides the material and cost boxes; captions standing as widgets
+    // of their own once stayed behind alone on the empty page.
+    auto captions = [this] {
+        std::vector<UI*> found;
+        for (auto* node : page()->getMainUI()->getChildren()) {
+            auto* w = dynamic_cast<UI*>(node);
+            if (w && (w->getText() == "Material" || w->getText() == "Cost")) found.push_back(w);
+        }
+        return found;
+    };
+    bag({info(11, 3202, 1, 0), info(12, 3201, 1, 1)});
+    choose(12);
+    const std::vector<UI*> shown = captions();
+    ASSERT_EQ(shown.size(), 2u);
+    for (UI* w : shown) EXPECT_TRUE(w->isVisible()) << w->getName();
+    choose(11);
+    for (UI* w : captions()) EXPECT_FALSE(w->isVisible()) << w->getName();
 }
 
 TEST_F(QualityUpTest, SeniorMaterialCountIsCappedAndColoured) {
