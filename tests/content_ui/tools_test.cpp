@@ -1875,3 +1875,30 @@ TEST_F(ContentCheck, AQuestDescriptionBreaksOnlyWhereItsBoxIsFull) {
         expectCheck(c.expected, std::to_string(c.kind) + " " + c.desc);
     }
 }
+
+// The expedition's stages page shows a chapter's five stage maps side by side: a chapter with a
+// row misses none of the other four.
+TEST_F(ContentCheck, AnExpeditionChapterHasARowForEachOfItsFiveStages) {
+    struct Case {
+        std::vector<int> maps;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{3500, 3501, 3502, 3503, 3504}, ""},
+        {{3500, 3501, 3502, 3700},
+         "mapsetting.json:2: the expedition chapter of map 3500 has no row for its stage map 3503"},
+        {{3500, 3501, 3502, 3503, 3504, 3507},
+         "the expedition chapter of map 3505 has no row for its stage map 3505"},
+        {{1, 2, 3700}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string rows;
+        for (int id : c.maps)
+            rows += std::string(rows.empty() ? "" : ", ") + "[" + std::to_string(id) + ", \"Stage\"]";
+        write("content/data/tables/mapsetting.json",
+              "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", "
+              "\"name\"],\n \"rows\": [" +
+                  rows + "]}]}\n");
+        expectCheck(c.expected, rows);
+    }
+}

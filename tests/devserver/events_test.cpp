@@ -496,6 +496,10 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     const Frames again = framesUntil(*l, pk::GS2U_LaddersLeaveMapResult::kId);
     EXPECT_EQ(as<pk::GS2U_LaddersLeaveMapResult>(again).result, -1);
     EXPECT_FALSE(has(again, pk::ChangeMap::kId));
+    // The page counts the honour the defeat brought.
+    l->send(pk::U2GS_LaddersInit{lorn});
+    ASSERT_TRUE(l->receive(mine));
+    EXPECT_EQ(mine.panelValue, 50);
 
     // Mirel (45) challenges Lorn and wins: they swap ranks 2 and 3.
     m->send(pk::U2GS_LadderstCanChallenge{lorn, 2});
@@ -548,6 +552,7 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     l->send(pk::U2GS_LaddersInit{lorn});
     ASSERT_TRUE(l->receive(mine));
     EXPECT_EQ(mine.rank, 3);
+    EXPECT_EQ(mine.panelValue, 50) << "the honour is kept in the purse";
 }
 
 TEST_F(EventsTest, TheCampBattlefieldRunsItsStatesAndScores) {

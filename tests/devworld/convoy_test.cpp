@@ -35,7 +35,7 @@ TEST(DevWorldConvoy, TheCarriageFollowsItsOwnerThroughTheEscort) {
         server, {"account \"devconvoy1\" gets its preset character \"Ysolde\"", "convoy panel for \"Ysolde\"",
                  "carriage of \"Ysolde\" refreshed: quality 3 (0), 2 free",
                  "escort quest 6200 taken by \"Ysolde\": 0",
-                 "escort started carriage 3 by \"Ysolde\" (quest 6200, 60 s)",
+                 "escort started carriage 3 by \"Ysolde\" (quest 6200, 120 s)",
                  "escort of \"Ysolde\" finished (carriage 3)"}))
         << server;
     EXPECT_EQ(server.find("command: @"), std::string::npos) << server;
@@ -46,7 +46,7 @@ TEST(DevWorldConvoy, TheCarriageFollowsItsOwnerThroughTheEscort) {
         client,
         {"CNPCMissionUI::Load npc 1", "convoy: escort quest 6200 chosen type=1", "convoy: panel shown type=1",
          "convoy: refresh result=0 quality=3 free=2", "convoy: start asked task=6200 type=1 quality=3",
-         "convoy: escort started type=1 quality=3 ms=60000", "convoy: carriage ", " walks after ",
+         "convoy: escort started type=1 quality=3 ms=120000", "convoy: carriage ", " walks after ",
          "convoy: escort finished", "convoy: escort time over", "convoy: carriage of "}))
         << client;
     // Each tap walks: the first one ends the quest's own walk and opens no dialogue, and the
@@ -77,7 +77,7 @@ TEST(DevWorldConvoy, TheCarriageFollowsItsOwnerThroughTheEscort) {
     // The prompt counts down: each notice's minutes are at most the one's before.
     const std::vector<int> minutes = numbersOf(client, std::regex(R"(convoy: prompt (\d+) minutes kind=0)"));
     ASSERT_GE(minutes.size(), 3u) << client;
-    EXPECT_EQ(minutes.front(), 1) << client;
+    EXPECT_EQ(minutes.front(), 2) << client;
     EXPECT_EQ(minutes.back(), 0) << client;
     for (size_t i = 1; i < minutes.size(); ++i) EXPECT_LE(minutes[i], minutes[i - 1]) << client;
     // The carriage finds its sprite and the panel its texts.

@@ -63,6 +63,8 @@
    clear of the page's other widgets.
 15. stretched bands: no widget stretches the part of a nine-patch frame's drawn band that reaches
    from a fixed edge into the stretched middle by more than 8 pixels.
+16. expedition chapters: an expedition chapter (stage maps 3500 to 3699, five to a chapter) with a
+   "mapsetting" row has a row for each of its five stages, which its stages page shows side by side.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -2751,6 +2753,29 @@ def check_duel_screens(root, layouts, faults, counts):
     counts["duel maps marked peaceful"] = peaceful
 
 
+# ---------------------------------------------------------------- 16. expedition chapters
+
+# The expedition's stages page shows the five stage maps of the current stage's chapter
+# (src/gameui/ZORExpedition/ZORExpedition.cpp): maps 3500 to 3699, five to a chapter.
+_STAGE_FIRST, _STAGE_LAST, _CHAPTER = 3500, 3699, 5
+
+
+def check_expedition_chapters(root, faults, counts):
+    chapters = {}  # first stage map -> [(file, line, id)] of its rows
+    for path, line, row in located_rows(root, "mapsetting"):
+        i = row.get("id")
+        if isinstance(i, int) and _STAGE_FIRST <= i <= _STAGE_LAST:
+            chapters.setdefault(i - (i - _STAGE_FIRST) % _CHAPTER, []).append((path, line, i))
+    missing = 0
+    for first, rows in sorted(chapters.items()):
+        path, line, _ = min(rows, key=lambda r: r[2])
+        for stage in sorted(set(range(first, first + _CHAPTER)) - {i for _, _, i in rows}):
+            missing += 1
+            faults.append("%s:%d: the expedition chapter of map %d has no row for its stage map %d: the "
+                          "stages page shows that stage blank" % (path, line, first, stage))
+    counts["expedition stages without a row"] = missing
+
+
 # ---------------------------------------------------------------- 14. VIP mark
 
 # The inspection page's VIP mark: the code plays a frame of this sheet in the widget, whose
@@ -2865,6 +2890,7 @@ def main(argv):
     check_quality_plates(root, layouts, faults, counts)
     check_quality_colours(root, faults, counts)
     check_duel_screens(root, layouts, faults, counts)
+    check_expedition_chapters(root, faults, counts)
     check_menu_rows(root, files, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:

@@ -30,7 +30,7 @@ struct DungeonSettings {
     int sweepMs = 180000;        // and as the server runs it
     int speedGold = 5;           // gold per sweep left to speed a timed sweep up
     int staminaPerEntry = 5;     // taken by an entry or a sweep
-    int convoyMs = 60000;        // an escort's time
+    int convoyMs = 120000;       // an escort's time; the prompt shows the whole minutes left
     int convoyNoticeMs = 10000;  // between two escort time notices
     int convoysPerDay = 2;       // the day's low-grade escorts: the client counts 2 without VIP
 };

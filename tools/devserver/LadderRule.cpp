@@ -46,7 +46,9 @@ int32_t nowSeconds() {
 
 void DevServer::sendLadder(Client& c) {
     const int rank = m_events.ladderRank(c.playerId);
-    send(c, srv::GS2U_MyLaddersInfo{rank, 0, 0, m_events.fights[c.playerId], 0, 0});
+    // The page's second count is the honour in the purse, which the duels fill.
+    send(c,
+         srv::GS2U_MyLaddersInfo{rank, m_shop.of(c.playerId).honour, 0, m_events.fights[c.playerId], 0, 0});
     // The nearest better ranks; the first one sees the ranks below it.
     const auto ladder = m_events.ladder();
     std::vector<std::pair<int, int64_t>> picked;
@@ -86,19 +88,25 @@ void DevServer::tickLadder() {
         const int oldRank = m_events.ladderRank(id);
         if (won) m_events.swapRanks(id, d.target);
         const int newRank = m_events.ladderRank(id);
+        const int honour = won ? kWinHonour : kLoseHonour, money = won ? kWinMoney : kLoseMoney;
         const int32_t t = nowSeconds();
         auto& mine = m_events.history[id];
         mine.insert(mine.begin(), LadderEntry{t, static_cast<int8_t>(won ? 1 : 2), d.target, target->name,
-                                              newRank, won ? kWinHonour : kLoseHonour});
+                                              newRank, honour});
         auto& theirs = m_events.history[d.target];
         theirs.insert(theirs.begin(), LadderEntry{t, static_cast<int8_t>(won ? 6 : 5), id, c->name,
                                                   m_events.ladderRank(d.target), 0});
+        // What the end screen announces is paid: honour into the purse, money into the bag.
+        m_shop.of(id).honour += honour;
+        m_shop.save(id);
+        m_items.setMoney(id, m_items.of(id).money + money);
+        sendPurse(*c);
+        sendMoney(*c);
         log("game: ladder duel won by \"%s\" over \"%s\": rank %d -> %d",
             won ? c->name.c_str() : target->name.c_str(), won ? target->name.c_str() : c->name.c_str(),
             oldRank, newRank);
-        send(*c,
-             srv::GS2U_LaddersChallengeResult{static_cast<int8_t>(won ? 0 : 1), oldRank, newRank,
-                                              won ? kWinMoney : kLoseMoney, won ? kWinHonour : kLoseHonour});
+        send(*c, srv::GS2U_LaddersChallengeResult{static_cast<int8_t>(won ? 0 : 1), oldRank, newRank, money,
+                                                  honour});
     }
 }
 
