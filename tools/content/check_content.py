@@ -2783,6 +2783,34 @@ def check_vip_mark(root, layouts, faults, counts):
     counts["VIP mark overlaps"] = covered
 
 
+# The hero head's bottom row (level digits, VIP badge, VIP digit) lies under the portrait's frame,
+# inside the head's back.
+_HEAD_FRAME, _HEAD_ROW = "null2", ("PlayerLevel", "vipx1", "Num01")
+
+
+def check_head_row(root, layouts, faults, counts):
+    """The hero head's level row stays off the portrait's frame and inside the head's back."""
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    bad = 0
+    if "PlayerHead.json" in named:
+        path, desc = named["PlayerHead.json"]
+        boxes = {w.get("name"): (w.get("x", 0), w.get("y", 0), w.get("x", 0) + w.get("w", 0),
+                                 w.get("y", 0) + w.get("h", 0)) for w in desc.get("widgets", []) if "name" in w}
+        frame, back = boxes.get(_HEAD_FRAME), boxes.get("HeadBack")
+        for name in _HEAD_ROW:
+            row = boxes.get(name)
+            if not row or not frame or not back:
+                continue
+            where = "%s:%d" % (os.path.relpath(path, root), layout_lines(path).get(name, 1))
+            if _meets(row, frame):
+                bad += 1
+                faults.append("%s: %s stands over the portrait's frame %s" % (where, name, _HEAD_FRAME))
+            if row[0] < back[0] or row[1] < back[1] or row[2] > back[2] or row[3] > back[3]:
+                bad += 1
+                faults.append("%s: %s leaves the head's back HeadBack" % (where, name))
+    counts["hero head row over its frame"] = bad
+
+
 _MENU_ROWS_FILE = "src/gameui/GameMainUIButtons.cpp"
 _SOCIAL_ENTRY = 17
 
@@ -2854,6 +2882,7 @@ def main(argv):
     check_title_rooms(root, layouts, faults, counts)
     check_panel_titles(root, layouts, faults, counts)
     check_vip_mark(root, layouts, faults, counts)
+    check_head_row(root, layouts, faults, counts)
     check_title_plaques(root, faults, counts)
     check_card_ways(root, faults, counts)
     check_left_column(layouts, faults, counts)
