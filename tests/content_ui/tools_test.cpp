@@ -1908,8 +1908,8 @@ TEST_F(ContentCheck, TheMapListsQuestMarkStaysOffItsEntrysLetters) {
     }
 }
 
-// The hero head's level row (level, VIP badge, VIP digit) lies below the portrait's frame and
-// inside the head's back.
+// A head's level row (the hero's level, VIP badge and VIP digit; the companion's level) lies
+// below the portrait's frame and inside the head's back.
 TEST_F(ContentCheck, TheHeroHeadsLevelRowStaysOffThePortraitsFrame) {
     struct Case {
         int y, h;
@@ -1928,4 +1928,10 @@ TEST_F(ContentCheck, TheHeroHeadsLevelRowStaysOffThePortraitsFrame) {
                 std::to_string(c.y) + ", \"w\": 40, \"h\": " + std::to_string(c.h) + "}]}\n");
         expectCheck(c.expected, "level row at " + std::to_string(c.y));
     }
+    // The companion head's level under its portrait.
+    write("content/ui/layouts/Pet_Head.json",
+          "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"MainSlot1\", \"x\": 472, \"y\": 4, \"w\": "
+          "196, \"h\": 64},\n {\"name\": \"TeamHead1\", \"x\": 478, \"y\": 10, \"w\": 52, \"h\": 52},\n "
+          "{\"name\": \"TeamLevelMate1\", \"x\": 478, \"y\": 48, \"w\": 30, \"h\": 16}]}\n");
+    expectCheck("TeamLevelMate1 stands over the portrait's frame TeamHead1", "companion head");
 }

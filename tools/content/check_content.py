@@ -2828,32 +2828,35 @@ def check_vip_mark(root, layouts, faults, counts):
     counts["VIP mark overlaps"] = covered
 
 
-# The hero head's bottom row (level digits, VIP badge, VIP digit) lies under the portrait's frame,
-# inside the head's back.
-_HEAD_FRAME, _HEAD_ROW = "null2", ("PlayerLevel", "vipx1", "Num01")
+# The heads' level rows lie under their portraits' frames, inside their backs: the hero head's
+# level digits, VIP badge and VIP digit; the companion head's level.
+_HEAD_ROWS = (("PlayerHead.json", "null2", "HeadBack", ("PlayerLevel", "vipx1", "Num01")),
+              ("Pet_Head.json", "TeamHead1", "MainSlot1", ("TeamLevelMate1",)))
 
 
 def check_head_row(root, layouts, faults, counts):
-    """The hero head's level row stays off the portrait's frame and inside the head's back."""
+    """A head's level row stays off the portrait's frame and inside the head's back."""
     named = {os.path.basename(p): (p, d) for p, d in layouts}
     bad = 0
-    if "PlayerHead.json" in named:
-        path, desc = named["PlayerHead.json"]
+    for file, frame_name, back_name, row_names in _HEAD_ROWS:
+        if file not in named:
+            continue
+        path, desc = named[file]
         boxes = {w.get("name"): (w.get("x", 0), w.get("y", 0), w.get("x", 0) + w.get("w", 0),
                                  w.get("y", 0) + w.get("h", 0)) for w in desc.get("widgets", []) if "name" in w}
-        frame, back = boxes.get(_HEAD_FRAME), boxes.get("HeadBack")
-        for name in _HEAD_ROW:
+        frame, back = boxes.get(frame_name), boxes.get(back_name)
+        for name in row_names:
             row = boxes.get(name)
             if not row or not frame or not back:
                 continue
             where = "%s:%d" % (os.path.relpath(path, root), layout_lines(path).get(name, 1))
             if _meets(row, frame):
                 bad += 1
-                faults.append("%s: %s stands over the portrait's frame %s" % (where, name, _HEAD_FRAME))
+                faults.append("%s: %s stands over the portrait's frame %s" % (where, name, frame_name))
             if row[0] < back[0] or row[1] < back[1] or row[2] > back[2] or row[3] > back[3]:
                 bad += 1
-                faults.append("%s: %s leaves the head's back HeadBack" % (where, name))
-    counts["hero head row over its frame"] = bad
+                faults.append("%s: %s leaves the head's back %s" % (where, name, back_name))
+    counts["head level rows over their frame"] = bad
 
 
 _MENU_ROWS_FILE = "src/gameui/GameMainUIButtons.cpp"
