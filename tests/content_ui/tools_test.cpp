@@ -1902,3 +1902,63 @@ TEST_F(ContentCheck, AnExpeditionChapterHasARowForEachOfItsFiveStages) {
         expectCheck(c.expected, rows);
     }
 }
+
+// The map window's NPC list: the quest mark stands at the entry's lower-left corner at its
+// picture's size, each label line is centred in the 200 x 58 box at the entry's right (letters
+// 12 wide at the text scale, lines 23 high: the lower line from 6 to 29 above the entry's foot).
+TEST_F(ContentCheck, TheMapListsQuestMarkStaysOffItsEntrysLetters) {
+    struct Case {
+        const char* name;
+        const char* title;
+        int mark;
+        const char* expected;
+    } const cases[] = {
+        // "[Village Elder]" is 180 wide: it starts 14 from the entry's left edge.
+        {"Maren", "Village Elder", 24, "covers \"[Village Elder]\" of NPC 1 (from x 14.0)"},
+        {"Maren", "Village Elder", 12, ""},
+        // A wide name is the upper line, above a 24-high mark; a short title clears it.
+        {"Matron Wenna Ok", "Elder", 24, ""},
+        // Without a title the name is the one line, 17.5 to 40.5 above the foot.
+        {"Matron Wenna Ok", "", 24, "covers \"Matron Wenna Ok\" of NPC 1 (from x 14.0)"},
+    };
+    for (const Case& c : cases) {
+        write("content/data/tables/npc.json",
+              std::string(
+                  "{\"group\": \"npc\", \"tables\": [{\"name\": \"npc\", \"columns\": [\"id\", \"name\", "
+                  "\"title\"],\n \"rows\": [[1, \"") +
+                  c.name + "\", \"" + c.title + "\"]]}]}\n");
+        const std::string side = std::to_string(c.mark);
+        write("content/ui/images/minimap.json",
+              "{\"pictures\": [{\"file\": \"Origin/QuestON.pvr.ccz\", \"width\": " + side +
+                  ", \"height\": " + side + ", \"draw\": []}]}\n");
+        expectCheck(c.expected, std::string(c.name) + " [" + c.title + "] " + side);
+    }
+}
+
+// A head's level row (the hero's level, VIP badge and VIP digit; the companion's level) lies
+// below the portrait's frame and inside the head's back.
+TEST_F(ContentCheck, TheHeroHeadsLevelRowStaysOffThePortraitsFrame) {
+    struct Case {
+        int y, h;
+        const char* expected;
+    } const cases[] = {
+        {84, 20, "PlayerLevel stands over the portrait's frame null2"},
+        {92, 20, "PlayerLevel leaves the head's back HeadBack"},
+        {90, 18, ""},
+    };
+    for (const Case& c : cases) {
+        write(
+            "content/ui/layouts/PlayerHead.json",
+            "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"HeadBack\", \"x\": 4, \"y\": 4, \"w\": 330, "
+            "\"h\": 104},\n {\"name\": \"null2\", \"x\": 10, \"y\": 10, \"w\": 80, \"h\": 80},\n {\"name\": "
+            "\"PlayerLevel\", \"x\": 10, \"y\": " +
+                std::to_string(c.y) + ", \"w\": 40, \"h\": " + std::to_string(c.h) + "}]}\n");
+        expectCheck(c.expected, "level row at " + std::to_string(c.y));
+    }
+    // The companion head's level under its portrait.
+    write("content/ui/layouts/Pet_Head.json",
+          "{\"kind\": \"panel\", \"widgets\": [\n {\"name\": \"MainSlot1\", \"x\": 472, \"y\": 4, \"w\": "
+          "196, \"h\": 64},\n {\"name\": \"TeamHead1\", \"x\": 478, \"y\": 10, \"w\": 52, \"h\": 52},\n "
+          "{\"name\": \"TeamLevelMate1\", \"x\": 478, \"y\": 48, \"w\": 30, \"h\": 16}]}\n");
+    expectCheck("TeamLevelMate1 stands over the portrait's frame TeamHead1", "companion head");
+}

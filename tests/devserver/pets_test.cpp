@@ -80,6 +80,14 @@ protected:
         EXPECT_TRUE(gs->receive(map));
         pk::PetProperty roster;
         EXPECT_TRUE(gs->receive(roster));
+        // The card at the fighting place is announced as sent out.
+        for (const auto& p : roster.pets)
+            if (p.location == 1) {
+                pk::PetOutFight_Result out;
+                EXPECT_TRUE(gs->receive(out));
+                EXPECT_EQ(out.result, 1);
+                EXPECT_EQ(out.petId, p.petId);
+            }
         return roster;
     }
     int64_t petOf(const pk::PetProperty& r, int data) {

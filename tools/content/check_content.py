@@ -1593,6 +1593,51 @@ def check_map_marks(root, layouts, extent, line, faults, counts):
     counts["map labels cut at the picture's edge"] = cut
 
 
+# The map window's NPC list (CWorldMiniMap::updateObjectList): a 204 x 68 entry whose label,
+# box 200 x 58 at its lower right, centres each line both ways; the NPC's quest mark, a picture
+# at its own size, stands at the entry's lower-left corner (y up).
+_LIST_ENTRY_W, _LIST_LABEL_W, _LIST_LABEL_H = 204, 200, 58
+_LIST_MARKS = ("Origin/QuestON.pvr.ccz", "Origin/QuestComplete1.pvr.ccz")
+
+
+def picture_sizes(root):
+    """{file: (width, height)} of every drawn picture of content/ui/images/."""
+    sizes = {}
+    for path in glob.glob(os.path.join(root, "content/ui/images/**/*.json"), recursive=True):
+        def walk(o):
+            if isinstance(o, dict):
+                name = o.get("file") or o.get("name")
+                if isinstance(name, str) and "width" in o and "height" in o:
+                    sizes[name] = (o["width"], o["height"])
+                for v in o.values():
+                    walk(v)
+            elif isinstance(o, list):
+                for v in o:
+                    walk(v)
+        walk(load_json(path))
+    return sizes
+
+
+def check_list_marks(root, extent, line, faults, counts):
+    """An NPC's quest mark in the map window's list stays off the letters of its entry."""
+    sizes = picture_sizes(root)
+    covered = 0
+    for oid, npc in sorted(table_rows(root, "npc").items()):
+        texts = [npc.get("name", "")] + (["[%s]" % npc["title"]] if npc.get("title") else [])
+        top = (_LIST_LABEL_H + line * len(texts)) / 2
+        for k, t in enumerate(texts):
+            w = extent(t)
+            left = _LIST_ENTRY_W - _LIST_LABEL_W + (_LIST_LABEL_W - w) / 2
+            low, high = top - (k + 1) * line, top - k * line
+            for mark in _LIST_MARKS:
+                mw, mh = sizes.get(mark, (0, 0))
+                if left < mw and low < mh and high > 0:
+                    covered += 1
+                    faults.append("%s: in the map window's list, the quest mark %s (%d x %d) covers \"%s\" of "
+                                  "NPC %s (from x %.1f)" % (mark, mark.split("/")[-1], mw, mh, t, oid, left))
+    counts["map window list marks over their entry's letters"] = covered
+
+
 # The world's captions (world pixels, y up from the feet; a body as high as the sprite writer's
 # default frame, 80): an NPC's "<title>" 10 over its head and its name over that, both at the NPC's caption
 # scale (CNpc::placeCaption); a player's name 35 over its head and the two title plaques on it, the
@@ -2808,6 +2853,37 @@ def check_vip_mark(root, layouts, faults, counts):
     counts["VIP mark overlaps"] = covered
 
 
+# The heads' level rows lie under their portraits' frames, inside their backs: the hero head's
+# level digits, VIP badge and VIP digit; the companion head's level.
+_HEAD_ROWS = (("PlayerHead.json", "null2", "HeadBack", ("PlayerLevel", "vipx1", "Num01")),
+              ("Pet_Head.json", "TeamHead1", "MainSlot1", ("TeamLevelMate1",)))
+
+
+def check_head_row(root, layouts, faults, counts):
+    """A head's level row stays off the portrait's frame and inside the head's back."""
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    bad = 0
+    for file, frame_name, back_name, row_names in _HEAD_ROWS:
+        if file not in named:
+            continue
+        path, desc = named[file]
+        boxes = {w.get("name"): (w.get("x", 0), w.get("y", 0), w.get("x", 0) + w.get("w", 0),
+                                 w.get("y", 0) + w.get("h", 0)) for w in desc.get("widgets", []) if "name" in w}
+        frame, back = boxes.get(frame_name), boxes.get(back_name)
+        for name in row_names:
+            row = boxes.get(name)
+            if not row or not frame or not back:
+                continue
+            where = "%s:%d" % (os.path.relpath(path, root), layout_lines(path).get(name, 1))
+            if _meets(row, frame):
+                bad += 1
+                faults.append("%s: %s stands over the portrait's frame %s" % (where, name, frame_name))
+            if row[0] < back[0] or row[1] < back[1] or row[2] > back[2] or row[3] > back[3]:
+                bad += 1
+                faults.append("%s: %s leaves the head's back %s" % (where, name, back_name))
+    counts["head level rows over their frame"] = bad
+
+
 _MENU_ROWS_FILE = "src/gameui/GameMainUIButtons.cpp"
 _SOCIAL_ENTRY = 17
 
@@ -2870,6 +2946,7 @@ def main(argv):
     # A label is as wide as its letters drawn; one line high.
     extent = lambda t: sum(advances.get(ord(ch), fallback) * _DEFAULT_TEXT_SCALE for ch in t)
     check_map_marks(root, layouts, extent, height, faults, counts)
+    check_list_marks(root, extent, height, faults, counts)
     check_arrival_captions(root, extent, height, faults, counts)
     check_arrivals_below_head(root, layouts, extent, height, faults, counts)
     check_tip_place(root, layouts, extent, height, faults, counts)
@@ -2879,6 +2956,7 @@ def main(argv):
     check_title_rooms(root, layouts, faults, counts)
     check_panel_titles(root, layouts, faults, counts)
     check_vip_mark(root, layouts, faults, counts)
+    check_head_row(root, layouts, faults, counts)
     check_title_plaques(root, faults, counts)
     check_card_ways(root, faults, counts)
     check_left_column(layouts, faults, counts)

@@ -296,6 +296,9 @@ void DevServer::sendPets(Client& c) {
     all.petPower = static_cast<int16_t>(o.power);
     for (const PetCard& k : o.cards) all.pets.push_back(cardRecord(k));
     send(c, all);
+    // The roster carries places only: the client takes the card that fights beside the hero (its
+    // companion head, the hero's companion) from an out-fight answer.
+    if (const PetCard* k = o.at(1)) send(c, srv::PetOutFight_Result{1, k->petId});
     send(c, srv::GS2U_PetVigour{static_cast<int16_t>(o.power), 0});
     // A known roster's companion came with the map already.
     if (!known) sendPetActor(c, true);
