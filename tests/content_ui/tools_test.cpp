@@ -425,6 +425,14 @@ TEST_F(ContentCheck, ALayoutTextOfSeveralLinesBreaksAtASpace) {
     // Wide enough for "A long " (95) but not for "A long c" (107), the line breaks at the space.
     label("text", "A long caption", 100);
     EXPECT_EQ(check(errors), 0) << errors;
+    // Wide enough for "A long" (83) but not for "A long " (95): the line breaks before the space,
+    // which then begins the next line.
+    label("text", "A long caption", 90);
+    EXPECT_NE(check(errors), 0);
+    EXPECT_NE(errors.find("P.json:2: info \"A long caption\" breaks before a space after \"A long\", so its "
+                          "next line begins with a space: the box is 90 wide"),
+              std::string::npos)
+        << errors;
 }
 
 TEST_F(ContentCheck, ASelectionFrameOverACellLeavesItsIconInSight) {
@@ -1510,6 +1518,10 @@ TEST_F(ContentCheck, AWrappedTextMustBreakAtASpace) {
          "gongneng.json:2: \"abcdef gh\" breaks inside a word after \"abcde\" in yindaoUI.json null3"},
         {"abcdef<L>gh", "\"abcdef\" breaks inside a word after \"abcde\""},
         {"abcd<L>ef gh", ""},
+        // The break falls before the space, which would begin the second line.
+        {"abcde fgh",
+         "gongneng.json:2: \"abcde fgh\" breaks before a space after \"abcde\", so its next line begins "
+         "with a space in yindaoUI.json null3"},
     };
     for (const auto& c : cases) {
         write("content/data/tables/gongneng.json",
@@ -1543,7 +1555,7 @@ TEST_F(ContentCheck, ATextTheCodeShowsInTheQuestionBoxBreaksAtASpace) {
     write("content/data/texts/ui_texts.json",
           "{\"texts\": {\"36\": \"Notice\", \"900\": \"Take the attachments now?\", \"901\": \"Take "
           "the\\nattachments now?\", \"902\": \"%s asks to trade. Accept?\", \"903\": \"Pay %d gold for "
-          "it?\"}}\n");
+          "it?\", \"904\": \"Take the letters now?\"}}\n");
     const struct {
         const char* what;
         const char* source;
@@ -1555,6 +1567,11 @@ TEST_F(ContentCheck, ATextTheCodeShowsInTheQuestionBoxBreaksAtASpace) {
          "attachm\" in the question box (MessageBoxUI.json textBox, shown by src/game/B.cpp:2)"},
         {"broken at its space",
          "void f() {\n  MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(901), 3);\n}\n", ""},
+        // "Take the letters" fills the line, so the space after it would begin the next one.
+        {"broken before a space",
+         "void f() {\n  MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(904), 3);\n}\n",
+         "text 904 \"Take the letters now?\" breaks before a space after \"Take the letters\", so its next "
+         "line begins with a space in the question box (MessageBoxUI.json textBox"},
         {"a helper handing its number on",
          "void yesNo(int text) {\n  MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(text), 3, "
          "nullptr, nullptr, nullptr, 34);\n}\nvoid f() {\n  yesNo(900);\n}\n",

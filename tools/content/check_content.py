@@ -22,8 +22,9 @@
    makes; a box that takes a break ("\\n" in a cell, the first one only; every line break of a
    text) holds each of its lines. So does every text the code shows in the common question box or
    the bag's item box, found through the calls that open one, the helpers that hand a number or
-   a string on to them and the locals passed there; each line ends at a space with any name in
-   its "%s" and any number of up to four digits in its "%d".
+   a string on to them and the locals passed there; each line ends at a space (the next begins
+   with a letter, never with the space) with any name in its "%s" and any number of up to four
+   digits in its "%d".
 5. map marks: on each map's scene map in the map window (the map at a quarter of its size, 8
    pixels a cell), the labels the code sets beside the marks (an NPC's name over its "[title]",
    one label for the first monster and gathering point of each kind, a transport's destination)
@@ -635,9 +636,9 @@ def check_widths(root, assets, layouts, strings, faults, counts):
                     if cut is None:
                         continue
                     wrapped += 1
-                    faults.append("%s:%d: %s \"%s\" breaks inside a word after \"%s\": the box is %d wide"
+                    faults.append("%s:%d: %s \"%s\" %s: the box is %d wide"
                                   % (os.path.relpath(path, root), lines.get(w.get("name"), 1), subst(w["name"], n),
-                                     part, cut, box))
+                                     part, cut_words(cut), box))
                     break
                 continue
             if not text or "\n" in text:
@@ -1013,14 +1014,26 @@ def skill_notes(root, skill_class):
     return [n for c, n in zip(classes, notes) if c == skill_class and isinstance(n[2], str)]
 
 
+def bad_break(text, start, i):
+    """The line from start when the rich text breaks it before text[i - 1] in the wrong place:
+    inside a word, or before a space (the break keeps the space, so the next line would begin
+    with it); None when the break follows a space."""
+    if text[i - 1] == " ":
+        return (text[start:i - 1], True)
+    if text[i - 2] != " ":
+        return (text[start:i - 1], False)
+    return None
+
+
 def word_cut(text, width, fits):
-    """The start of the first line that the rich text, filling each line as far as it fits,
-    breaks inside a word, or None."""
+    """(the start of the first line that the rich text, filling each line as far as it fits,
+    breaks in the wrong place, whether that break is before a space), or None."""
     start = 0
     for i in range(1, len(text) + 1):
         if i - start > 1 and not fits(text[start:i]):
-            if text[i - 1] != " " and text[i - 2] != " ":
-                return text[start:i - 1]
+            cut = bad_break(text, start, i)
+            if cut is not None:
+                return cut
             start = i - 1
     return None
 
@@ -1038,10 +1051,18 @@ def first_word_cut(text, fits):
                 lo = mid + 1
             else:
                 hi = mid
-        i = lo
-        if text[i - 1] != " " and text[i - 2] != " ":
-            return text[start:i - 1]
-        start = i - 1
+        cut = bad_break(text, start, lo)
+        if cut is not None:
+            return cut
+        start = lo - 1
+
+
+def cut_words(cut):
+    """How a text of word_cut's answer breaks."""
+    line, at_space = cut
+    if at_space:
+        return "breaks before a space after \"%s\", so its next line begins with a space" % line
+    return "breaks inside a word after \"%s\"" % line
 
 
 # The text of each item type's name (types above 7 have none).
@@ -1278,9 +1299,10 @@ def check_code_texts(root, layouts, measure, faults, counts):
                     cut = word_cut(part, width, lambda t: measure(t, scale) < width)
                     if cut is not None:
                         narrow += 1
-                        faults.append("%s:%d: \"%s\" breaks inside a word after \"%s\" in %s (%s, set by %s): "
+                        faults.append("%s:%d: \"%s\" %s in %s (%s, set by %s): "
                                       "put a line break before the word or shorten the text" % (
-                                          os.path.relpath(path, root), line, part, cut, box, c["what"], c["where"]))
+                                          os.path.relpath(path, root), line, part, cut_words(cut), box, c["what"],
+                                          c["where"]))
                     continue
                 if part and need >= width:
                     narrow += 1
@@ -1504,9 +1526,9 @@ def check_box_texts(root, files, layouts, measure, faults, counts):
             continue
         broken += 1
         line = line_of(text_source, text_source.find('"%d":' % n))
-        faults.append("%s:%d: text %d \"%s\" breaks inside a word after \"%s\" in the question box (%s %s, "
+        faults.append("%s:%d: text %d \"%s\" %s in the question box (%s %s, "
                       "shown by %s): put a line break before the word or shorten the text" % (
-                          os.path.relpath(text_file, root), line, n, cut[0], cut[1], layout, widget,
+                          os.path.relpath(text_file, root), line, n, cut[0], cut_words(cut[1]), layout, widget,
                           os.path.relpath(where, root)))
     counts["question box texts broken inside a word"] = broken
 
