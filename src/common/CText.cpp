@@ -63,6 +63,14 @@ std::string CText::text(int n) const {
     return m_texts[static_cast<size_t>(n)];
 }
 
+void CText::appendText(int n, std::string& out) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (n < 0 || n >= m_count || n >= static_cast<int>(m_texts.size()))
+        out.push_back(' ');
+    else
+        out.append(m_texts[static_cast<size_t>(n)]);
+}
+
 std::string CText::GetText(int n) {
     return Instance()->text(n);
 }

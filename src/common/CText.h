@@ -35,6 +35,8 @@ public:
     CText& operator=(const CText&) = delete;
 
     std::string text(int n) const;
+    // Appends text(n) to out, without a copy of its own.
+    void appendText(int n, std::string& out) const;
 
 private:
     mutable std::mutex m_mutex;

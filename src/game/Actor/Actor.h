@@ -174,7 +174,8 @@ public:
     const std::string& GetName() const { return m_name; }
     void SetName(const std::string& name) { m_name = name; }
     const std::string& GetShowName() const { return m_showName; }
-    const std::string& GetBaseName() const { return m_baseName; }
+    // Nothing is added to a name as it is shown: the base name is the shown one.
+    const std::string& GetBaseName() const { return m_showName; }
 
     // ---- state flags and gray parts ----
     void setStateFlag(unsigned int flags);
@@ -298,7 +299,6 @@ private:
     float m_bubbleTime = 0.f;
     std::string m_name;
     std::string m_showName;
-    std::string m_baseName;
     bool m_labelPlaced = true;
     bool m_shield = false;
     bool m_tailOn = false;

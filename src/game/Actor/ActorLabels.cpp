@@ -189,7 +189,6 @@ void Actor::placeLabel(bool withY) {
 void Actor::SetShowName(const std::string& text) {
     if (text.empty()) return;
     m_showName = text;
-    m_baseName = m_showName;
     m_nameLabel = takeLabel(*this, m_nameLabel, text, false);
     m_labelPlaced = bodyBoxReady(GetSprite());
     if (m_labelPlaced) placeLabel(true);
@@ -206,7 +205,8 @@ void Actor::SetShowName(const std::string& text) {
     }
     m_nameLabel->setLevel(kOverheadLayer);
     addLabelLast(*this, m_nameLabel);
-    SetPKProctIcon(m_showName != m_baseName);
+    // A name is shown as it is, never with more than its base: no protection icon beside it.
+    SetPKProctIcon(false);
 }
 
 void Actor::SetUnShowName() {
@@ -225,7 +225,7 @@ void Actor::updateShowNamePos() {
     if (!bodyBoxReady(GetSprite())) return;
     placeLabel(true);
     m_labelPlaced = true;
-    SetPKProctIcon(m_showName != m_baseName && !m_baseName.empty());
+    SetPKProctIcon(false);
 }
 
 void Actor::OnMountSetShowName() {

@@ -1,6 +1,7 @@
 #include "game/Actor/Player.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 
 #include "InputSystem/GameCMD/GameCMD.h"
@@ -483,16 +484,29 @@ void CPlayer::ShowEquipAnim(bool show) {
 // ---- name label --------------------------------------------------------------------------
 
 std::string CPlayer::composeName(int style) const {
-    // Names come from other players: they are escaped so they can add no markup.
-    // Put together by appends: a crowd's arrival names every player.
-    const std::string styleText = std::to_string(style);
     std::string name;
+    composeNameInto(style, name);
+    return name;
+}
+
+void CPlayer::composeNameInto(int style, std::string& name) const {
+    // Names come from other players: they are escaped so they can add no markup.
+    // Put together by appends into a string that keeps its block: a crowd's arrival names every
+    // player twice.
+    char styleText[16];
+    const char* styleEnd = std::to_chars(styleText, styleText + sizeof styleText, style).ptr;
+    const std::string_view styleView(styleText, static_cast<size_t>(styleEnd - styleText));
+    name.clear();
     name.reserve(96);
-    appendEscaped(name.append("<O=").append(styleText).append(">"), GetName());
+    appendEscaped(name.append("<O=").append(styleView).append(">"), GetName());
     if (getGuildID() != 0) {
-        name.append("</O>\n<O=").append(styleText).append(">");
-        appendEscaped(name, getguildName()).append(" ").append(text(658));
-        name.append(" ").append(rankText(getguildRank())).append("</O>");
+        name.append("</O>\n<O=").append(styleView).append(">");
+        appendEscaped(name, getguildName()).append(" ");
+        CText::Instance()->appendText(658, name);
+        name.append(" ");
+        const int rank = getguildRank();
+        CText::Instance()->appendText(rank == 4 ? 2981 : 254 + rank, name);
+        name.append("</O>");
     }
     name.append("</O>");
     auto* hero = dynamic_cast<CHero*>(world::hero());
@@ -515,11 +529,12 @@ std::string CPlayer::composeName(int style) const {
         if (!relation.empty()) name = SafeFormat("%s %s %s", relation, text(658), name);
     }
     if (name.size() > kMaxNameText) name = StringUtil::cutUtf8(name, kMaxNameText);
-    return name;
 }
 
 void CPlayer::setNameColor(int style) {
-    SetShowName(composeName(style));
+    // Composed where it is kept: SetShowName keeps the full text there first thing.
+    composeNameInto(style, m_fullShowName);
+    SetShowName(m_fullShowName);
     m_nameStyle = style;
 }
 

@@ -192,6 +192,7 @@ public:
     static constexpr int kTagVIPIcon = 1009;
     // The composed label text of setNameColor(style), without setting it.
     std::string composeName(int style) const;
+    void composeNameInto(int style, std::string& name) const;
 
     // ---- titles ----
     void SetMasterTitle(const std::vector<int>& ids);

@@ -107,6 +107,40 @@ TEST_F(Players, PlayerSuppliedNamesCannotAddMarkup) {
     EXPECT_EQ(StringUtil::cutUtf8(p->GetShowName(), CPlayer::kMaxNameText), p->GetShowName());
 }
 
+TEST_F(Players, TheNameLabelTextIsComposedAfreshEachTime) {
+    makeHero();
+    CPlayer* p = makePlayer(70);
+    const std::string word = CText::GetText(658);
+    struct Case {
+        std::string name;
+        long long guild;
+        int rank;
+        int style;
+        std::string rankWord;
+    };
+    // Longer texts before shorter ones: each naming leaves nothing of the one before.
+    const Case cases[] = {
+        {"Longer name of a player", 4, 4, 12, CText::GetText(2981)},
+        {"Bo", 4, 0, 3, CText::GetText(254)},
+        {"Cy", 4, 3, 1, CText::GetText(257)},
+        {"Di", 0, 0, 2, ""},
+    };
+    for (const Case& c : cases) {
+        p->SetName(c.name);
+        p->setGuildID(c.guild);
+        p->setguildName("Guild");
+        p->setguildRank(static_cast<signed char>(c.rank));
+        p->setNameColor(c.style);
+        const std::string style = std::to_string(c.style);
+        std::string expected = "<O=" + style + ">" + c.name;
+        if (c.guild != 0) expected += "</O>\n<O=" + style + ">Guild " + word + " " + c.rankWord + "</O>";
+        expected += "</O>";
+        EXPECT_EQ(p->GetShowName(), expected);
+        EXPECT_EQ(p->composeName(c.style), expected);
+        EXPECT_EQ(p->getNameStyle(), c.style);
+    }
+}
+
 TEST_F(Players, TheCampNameSettingDropsOnlyTheGuildLineOfOtherPlayers) {
     CHero* hero = makeHero();
     hero->setGuildID(3);
