@@ -202,4 +202,26 @@ TEST_F(Mails, AMailToAnOffLinePlayerWaitsOverARestart) {
     EXPECT_TRUE(l.mails.empty());
 }
 
+TEST_F(Mails, RisingToTheMailListLevelResendsTheFightPoints) {
+    Player a = join("anna", "Anna");
+    const pk::GS2U_PlayerDetailedPonit& was = a.points;
+    EXPECT_EQ(was.points0, 40 * 20);
+    list(a);
+    pk::PlayerPropertyChanged up;
+    ASSERT_TRUE(a->receive(up));
+    ASSERT_EQ(up.changes.size(), 1u);
+    EXPECT_EQ(up.changes[0].value, 25);
+    // The player head sums these: the level's share rises, the worn sword's stays.
+    pk::GS2U_PlayerDetailedPonit now;
+    ASSERT_TRUE(a->receive(now));
+    EXPECT_EQ(now.points0, 40 * 25);
+    EXPECT_EQ(now.points1, was.points1);
+    EXPECT_EQ(now.points12, was.points12);
+    // ... and the figure others see of her is that same sum.
+    a->send(pk::RequestLookPlayer{a.id, 0});
+    pk::RequestLookPlayer_Result look;
+    ASSERT_TRUE(a->receive(look));
+    EXPECT_EQ(look.baseInfo.battlePoint, now.points0 + now.points1 + now.points12 + now.points6);
+}
+
 }  // namespace devtest

@@ -140,6 +140,8 @@ void DevServer::setUpMail() {
             srv::PlayerPropertyChanged up;
             up.changes.push_back(srv::PlayerPropertyChangeValue{0, c.level});
             send(c, up);
+            // The player head sums its Power from these, not from the level.
+            sendFightPoints(c);
             log("game: client %d: \"%s\" rises to level %d", c.serial, c.name.c_str(), c.level);
             // Its team and guild see the new level.
             teamMoved(c);
