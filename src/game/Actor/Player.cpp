@@ -54,8 +54,12 @@ std::string text(int n) {
 }
 
 // The guild line's rank word.
+int rankTextId(int rank) {
+    return rank == 4 ? 2981 : 254 + rank;
+}
+
 std::string rankText(int rank) {
-    return rank == 4 ? text(2981) : text(254 + rank);
+    return text(rankTextId(rank));
 }
 }  // namespace
 
@@ -504,8 +508,7 @@ void CPlayer::composeNameInto(int style, std::string& name) const {
         appendEscaped(name, getguildName()).append(" ");
         CText::Instance()->appendText(658, name);
         name.append(" ");
-        const int rank = getguildRank();
-        CText::Instance()->appendText(rank == 4 ? 2981 : 254 + rank, name);
+        CText::Instance()->appendText(rankTextId(getguildRank()), name);
         name.append("</O>");
     }
     name.append("</O>");
