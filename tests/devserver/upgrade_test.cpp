@@ -155,23 +155,28 @@ TEST_F(UpgradeTest, RefiningTurnsTheReelsWithinTheCapsAndRaisingChangesThePiece)
     FrameClient gs(ports().game);
     enterWorld(gs, "refiner");
     ASSERT_NE(m_weapon, 0);
-    int damage = 0, critical = 0;
+    int damage = 0, critical = 0, replies = 0;
     for (int i = 0; i < 8; ++i) {
         gs.send(pk::RequestEquipRefine{m_weapon});
         pk::EquipRefineBack back;
         ASSERT_TRUE(gs.receive(back));
         if (back.result != 0) break;
+        ++replies;
         EXPECT_EQ(back.itemId, m_weapon);
         ASSERT_TRUE(back.attrType == 1 || back.attrType == 5) << int(back.attrType);
-        for (int roll : {back.roll1, back.roll2, back.roll3}) EXPECT_TRUE(roll >= 1 && roll <= 4) << roll;
+        for (int roll : {back.roll1, back.roll2, back.roll3}) EXPECT_TRUE(roll >= 0 && roll <= 4) << roll;
         EXPECT_EQ(back.roll4, 0);
         EXPECT_EQ(back.roll5, 0);
+        // The points of a reply are what the piece gained: they never run past the cap.
         const int total = back.roll1 + back.roll2 + back.roll3 + back.bonus;
+        EXPECT_GT(total, 0);
         int& v = back.attrType == 1 ? damage : critical;
-        v = std::min(v + total, back.attrType == 1 ? 3 : 1);
+        v += total;
+        EXPECT_LE(v, back.attrType == 1 ? 3 : 1);
     }
-    // Fully refined (3 + 1 of 3 + 1): no row for stage 4. The first three reels show faces 1
-    // to 4, the last two stay at 0.
+    // Fully refined (3 + 1 of 3 + 1) in two refines, one for each attribute with room left: no
+    // row for stage 4. The last two reels stay at 0.
+    EXPECT_EQ(replies, 2);
     EXPECT_EQ(damage, 3);
     EXPECT_EQ(critical, 1);
     gs.send(pk::RequestEquipRefine{m_weapon});

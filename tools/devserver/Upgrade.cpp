@@ -177,10 +177,16 @@ int UpgradeBook::refine(int64_t playerId, int64_t stackId, Reels& reels, std::ve
     if (!row) return 3;
     if (const int r = pay(playerId, row->money, row->materials, changes)) return r;
     const int attempt = ++m_attempts[playerId];
-    // Attributes the piece has a range for, in turn.
+    // Attributes with room left below their caps, in turn (all with a range once none has).
+    std::array<int, 6> v = refined(stackId);
     std::vector<int> attrs;
-    for (int i = 0; i < 6; ++i)
-        if (item->refineCap[static_cast<size_t>(i)] > 0) attrs.push_back(i + 1);
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (item->refineCap[k] > 0 && v[k] < item->refineCap[k]) attrs.push_back(i + 1);
+    }
+    if (attrs.empty())
+        for (int i = 0; i < 6; ++i)
+            if (item->refineCap[static_cast<size_t>(i)] > 0) attrs.push_back(i + 1);
     if (attrs.empty()) attrs.push_back(1);
     reels.attr = attrs[static_cast<size_t>(attempt) % attrs.size()];
     // The first three reels show faces 1 to 4 in turn (the last two stay locked at 0); every
@@ -192,9 +198,18 @@ int UpgradeBook::refine(int64_t playerId, int64_t stackId, Reels& reels, std::ve
     }
     reels.bonus = attempt % 4 == 0 ? 1 : 0;
     total += reels.bonus;
-    std::array<int, 6> v = refined(stackId);
+    // The reply's points are what the piece gains: near the cap the bonus goes first, then
+    // the reels from the last, so that the result line never promises more than the cap.
     const size_t a = static_cast<size_t>(reels.attr - 1);
-    v[a] = std::clamp(v[a] + total, 0, item->refineCap[a]);
+    const int room = std::max(0, item->refineCap[a] - v[a]);
+    int over = total - room;
+    for (int* cut : {&reels.bonus, &reels.rolls[2], &reels.rolls[1], &reels.rolls[0]}) {
+        const int step = std::clamp(over, 0, *cut);
+        *cut -= step;
+        over -= step;
+        total -= step;
+    }
+    v[a] += total;
     m_refined[stackId] = v;
     saveRefine(stackId, v);
     s->bound = true;
