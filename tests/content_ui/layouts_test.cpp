@@ -2490,6 +2490,66 @@ TEST(ContentLayouts, TabsMarkedAsCurrentHaveADownPicture) {
     }
 }
 
+TEST(ContentLayouts, TheDailyWindowsNameEachPageAlike) {
+    // The daily window, the liveness window, the challenge hub and the item-map list share one
+    // strip of page tabs (pages 1 to 8); a page's tab reads the same in each of them.
+    const std::vector<std::pair<const char*, std::map<int, std::string>>> windows = {
+        {"Daily_Base.ui",
+         {{1, "BtnDaily"},
+          {2, "BtnDaily2"},
+          {3, "BtnDaily4"},
+          {4, "BtnDaily5"},
+          {5, "BtnCopyMap"},
+          {6, "BtnDaily15"},
+          {7, "PageButton13"},
+          {8, "BtnDailyJH"}}},
+        {"HYDH.ui",
+         {{1, "PageButton11"},
+          {2, "PageButton12"},
+          {3, "PageButton13"},
+          {4, "PageButton14"},
+          {5, "PageButton15"},
+          {6, "PageButton17"},
+          {7, "PageButton16"},
+          {8, "PageButton18"}}},
+        {"tiaozhanbase.ui",
+         {{1, "PageButton11"},
+          {2, "PageButton14"},
+          {3, "PageButton15"},
+          {4, "PageButton16"},
+          {5, "PageButton12"},
+          {6, "PageButton17"},
+          {7, "PageButton13"},
+          {8, "PageButton18"}}},
+        {"Daily_Jhzl.ui",
+         {{1, "PageButton11"},
+          {2, "PageButton14"},
+          {5, "PageButton12"},
+          {6, "PageButton17"},
+          {7, "PageButton13"},
+          {8, "PageButton18"}}},
+    };
+    std::map<int, std::pair<std::string, std::string>> named;  // page -> (text, where)
+    for (const auto& [layout, tabs] : windows) {
+        UIDataGroup group;
+        ASSERT_TRUE(loadLayout(layout, group)) << layout;
+        for (const auto& [page, tab] : tabs) {
+            SCOPED_TRACE(std::string(layout) + "/" + tab);
+            const UIData* found = nullptr;
+            for (const UIData& r : group.getRecords())
+                if (r.name == tab) found = &r;
+            ASSERT_NE(found, nullptr);
+            EXPECT_FALSE(found->text.empty());
+            const auto [it, first] = named.emplace(page, std::make_pair(found->text, std::string(layout)));
+            if (!first) {
+                EXPECT_EQ(found->text, it->second.first)
+                    << "page " << page << " is named otherwise in " << it->second.second;
+            }
+        }
+    }
+    EXPECT_EQ(named.size(), 8u);
+}
+
 TEST(ContentLayouts, TheLivenessRewardCellsKeepAFrameAroundTheirIcons) {
     // An item's icon fills its cell edge to edge with its own dark square, so the cell's own
     // frame vanished under it: each cell stands in a frame drawn before it and a little larger.
