@@ -166,6 +166,23 @@ TEST_F(Sample, TextsOfTheRoadAreReal) {
     CText::Instance()->Uninit();
 }
 
+// Once a side has affirmed, the affirm button takes the affirmation back (148) and the cover over
+// that side's offer says it is affirmed (165): neither may read as the lock button's words (145
+// lock, 146 unlock), or a confirmed side seems to offer its lock again.
+TEST_F(Sample, TheTradesAffirmedWordsAreNotItsLockWords) {
+    CText::Instance()->Uninit();
+    ASSERT_TRUE(CText::Instance()->Init());
+    for (int affirmed : {148, 165}) {
+        for (int lock : {145, 146}) {
+            SCOPED_TRACE(std::to_string(affirmed) + " against " + std::to_string(lock));
+            EXPECT_EQ(CText::GetText(affirmed).find(CText::GetText(lock)), std::string::npos)
+                << CText::GetText(affirmed);
+        }
+    }
+    EXPECT_NE(CText::GetText(148), CText::GetText(147));
+    CText::Instance()->Uninit();
+}
+
 TEST_F(Sample, SettingsDefaultsRead) {
     ASSERT_TRUE(g_ClientSetup.initWithTMXFile("ClientSetup.xml"));
     EXPECT_EQ(g_ClientSetup.getLoginIP(), "@HOST@");  // filled when the app package is made

@@ -2442,6 +2442,114 @@ TEST(ContentLayouts, TheArenaPagesLeaveTheHubsTabsWhole) {
     }
 }
 
+TEST(ContentLayouts, TheGuildWindowsFrameFitsA4To3ScreenAndHoldsItsWidgets) {
+    // The window stands at the screen's centre; a 1024 x 768 screen shows 1024 design units
+    // across and 640 down of it, so a wider frame runs off both side edges there.
+    const auto recs = placedRecords("Guild_BaseUI.ui");
+    ASSERT_TRUE(recs.count("back"));
+    const Box back = recs.at("back").box;
+    EXPECT_GE(back.left, -512);
+    EXPECT_LE(back.right, 512);
+    EXPECT_GE(back.top, -320);
+    EXPECT_LE(back.bottom, 320);
+    for (const auto& [name, r] : recs) {
+        if (name == "back" || r.box.right <= r.box.left) continue;
+        SCOPED_TRACE(name);
+        EXPECT_GE(r.box.left, back.left);
+        EXPECT_LE(r.box.right, back.right);
+        EXPECT_GE(r.box.top, back.top);
+        EXPECT_LE(r.box.bottom, back.bottom);
+    }
+}
+
+TEST(ContentLayouts, TabsMarkedAsCurrentHaveADownPicture) {
+    // The code marks a window's current tab with the button's down state, which draws the
+    // picture "<stem>_down" in place of its own; without that frame the current tab looks like
+    // the others.
+    const std::set<std::string> frames = packFrames();
+    const std::vector<std::pair<const char*, std::vector<std::string>>> windows = {
+        {"Guild_BaseUI.ui", {"GuildList", "GuildInfo", "GuildMember", "GuildTask", "Guildfb", "Guildzf"}},
+        {"wulindashi_base.ui", numbered("PageButton1%d", 1, 4)},
+        {"MissionUI.ui", {"acceptedBtn", "canAcceptBtn"}},
+    };
+    for (const auto& [layout, tabs] : windows) {
+        UIDataGroup group;
+        ASSERT_TRUE(loadLayout(layout, group)) << layout;
+        for (const std::string& tab : tabs) {
+            SCOPED_TRACE(std::string(layout) + "/" + tab);
+            const UIData* found = nullptr;
+            for (const UIData& r : group.getRecords())
+                if (r.name == tab) found = &r;
+            ASSERT_NE(found, nullptr);
+            const std::string& image = found->image;
+            const size_t dot = image.rfind('.');
+            ASSERT_NE(dot, std::string::npos) << image;
+            const std::string down = image.substr(0, dot) + "_down" + image.substr(dot);
+            EXPECT_TRUE(frames.count(RenderBatchLookupKey(down))) << down;
+        }
+    }
+}
+
+TEST(ContentLayouts, TheDailyWindowsNameEachPageAlike) {
+    // The daily window, the liveness window, the challenge hub and the item-map list share one
+    // strip of page tabs (pages 1 to 8); a page's tab reads the same in each of them.
+    const std::vector<std::pair<const char*, std::map<int, std::string>>> windows = {
+        {"Daily_Base.ui",
+         {{1, "BtnDaily"},
+          {2, "BtnDaily2"},
+          {3, "BtnDaily4"},
+          {4, "BtnDaily5"},
+          {5, "BtnCopyMap"},
+          {6, "BtnDaily15"},
+          {7, "PageButton13"},
+          {8, "BtnDailyJH"}}},
+        {"HYDH.ui",
+         {{1, "PageButton11"},
+          {2, "PageButton12"},
+          {3, "PageButton13"},
+          {4, "PageButton14"},
+          {5, "PageButton15"},
+          {6, "PageButton17"},
+          {7, "PageButton16"},
+          {8, "PageButton18"}}},
+        {"tiaozhanbase.ui",
+         {{1, "PageButton11"},
+          {2, "PageButton14"},
+          {3, "PageButton15"},
+          {4, "PageButton16"},
+          {5, "PageButton12"},
+          {6, "PageButton17"},
+          {7, "PageButton13"},
+          {8, "PageButton18"}}},
+        {"Daily_Jhzl.ui",
+         {{1, "PageButton11"},
+          {2, "PageButton14"},
+          {5, "PageButton12"},
+          {6, "PageButton17"},
+          {7, "PageButton13"},
+          {8, "PageButton18"}}},
+    };
+    std::map<int, std::pair<std::string, std::string>> named;  // page -> (text, where)
+    for (const auto& [layout, tabs] : windows) {
+        UIDataGroup group;
+        ASSERT_TRUE(loadLayout(layout, group)) << layout;
+        for (const auto& [page, tab] : tabs) {
+            SCOPED_TRACE(std::string(layout) + "/" + tab);
+            const UIData* found = nullptr;
+            for (const UIData& r : group.getRecords())
+                if (r.name == tab) found = &r;
+            ASSERT_NE(found, nullptr);
+            EXPECT_FALSE(found->text.empty());
+            const auto [it, first] = named.emplace(page, std::make_pair(found->text, std::string(layout)));
+            if (!first) {
+                EXPECT_EQ(found->text, it->second.first)
+                    << "page " << page << " is named otherwise in " << it->second.second;
+            }
+        }
+    }
+    EXPECT_EQ(named.size(), 8u);
+}
+
 TEST(ContentLayouts, TheLivenessRewardCellsKeepAFrameAroundTheirIcons) {
     // An item's icon fills its cell edge to edge with its own dark square, so the cell's own
     // frame vanished under it: each cell stands in a frame drawn before it and a little larger.

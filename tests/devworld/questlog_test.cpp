@@ -27,6 +27,19 @@ TEST(DevWorldQuestLog, TheLogListsTheOfferedQuestAndItsWalkButtonSendsTheHero) {
     const double offers = changed(run + "/questlog.png", run + "/questlog-offers.png");
     EXPECT_GT(offers, 0.01);
     EXPECT_LT(offers, 0.5);
+    // The tab just tapped is drawn at its own size, not caught growing back from its press over
+    // its neighbour: the chosen second tab shows as many golden pixels as the chosen first one.
+    // The 960 x 640 layout is drawn 1.125 times and 89 units in; the tabs lie at x 70..210 and
+    // 220..360, y 96..136, and 14 units around each take in a tab drawn larger.
+    const auto px = [](int units) { return static_cast<int>(units * 1280.0 / 1138.0); };
+    const auto gold = [](int r, int g, int b) { return r > 150 && g > 90 && b < 120 && r > b + 80; };
+    const long first = countPixels(run + "/questlog.png", px(89 + 70 - 14), px(96 - 14), px(89 + 210 + 14),
+                                   px(136 + 14), gold);
+    const long second = countPixels(run + "/questlog-offers.png", px(89 + 220 - 14), px(96 - 14),
+                                    px(89 + 360 + 14), px(136 + 14), gold);
+    EXPECT_GT(first, 2000);
+    EXPECT_NEAR(static_cast<double>(second), static_cast<double>(first), first * 0.08)
+        << "the tapped tab is drawn larger than a chosen tab at rest";
     // Closed, the log hands the walk to the navigation: the hero reaches the quest's NPC
     // (Elder Maren, NPC 1, beside the square) and talks to it, and the picture changed.
     const std::string server = devserverLog(run);

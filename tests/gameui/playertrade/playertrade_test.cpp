@@ -139,6 +139,36 @@ TEST_F(PlayerTradeTest, TheBagGridsFirstRowIsInsideItsView) {
     }
 }
 
+// The frame behind the bag grid draws a band along its top (the fixed top rows of its nine-patch
+// picture, 22 high); the grid's view starts below it, so the first row lies under the band, not
+// on it.
+TEST_F(PlayerTradeTest, TheBagGridsFirstRowLiesBelowItsFramesTopBand) {
+    bag({gameuitest::bagItem(901, 500, 1, 5)});
+    open();
+    ASSERT_NE(trade->window(), nullptr);
+    UI* back = trade->window()->findUI("BagBack");
+    UI* view = trade->window()->findUI("ItemCellsBack");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(back->getParent(), view->getParent());
+    UI* page = view->findUI("TradeMainBagCell.ui");
+    ASSERT_NE(page, nullptr);
+    constexpr float kBand = 22.f;
+    const float bandBottom = back->getPositionY() + back->getHeight() - kBand;
+    const float viewBottom = view->getPositionY();
+    EXPECT_LE(viewBottom + view->getHeight(), bandBottom);
+    for (const char* name : {"Cell_1", "Cell_4", "Cell_17", "Cell_20"}) {
+        SCOPED_TRACE(name);
+        UI* cell = page->findUI(name);
+        ASSERT_NE(cell, nullptr);
+        const float bottom = viewBottom + page->getPositionY() + cell->getPositionY();
+        EXPECT_LE(bottom + cell->getHeight(), bandBottom);
+        // The fifth row is whole inside the view and the frame.
+        EXPECT_GE(bottom, viewBottom);
+        EXPECT_GE(bottom, back->getPositionY());
+    }
+}
+
 TEST_F(PlayerTradeTest, AnyPartnerChangeAsksToUnlockTheLockedHero) {
     open();
     partnerItem(50);
