@@ -461,11 +461,13 @@ std::string entryText(int tab, MapObject& o, bool* skip) {
 
 constexpr float kEntryW = 204.f, kEntryH = 68.f, kEntryStep = 70.f;
 
-// An entry's caption: a label of its own, broken into the box and placed at the entry's right.
+// An entry's caption: a label of its own, broken into the box and placed at the entry's right,
+// its box centred in the entry's height so a second line keeps off the bottom border.
 void addEntryLabel(UI* entry, const std::string& text, float size, const eng::Size& box, int align) {
     UIText* label = UIText::initUITextWithString(text, size, box, align, true);
     label->setIgnoreTouch(true);
-    label->setPosition(eng::Point(kEntryW - static_cast<float>(label->getWidth()), 0));
+    label->setPosition(
+        eng::Point(kEntryW - static_cast<float>(label->getWidth()), (kEntryH - box.height) / 2));
     entry->addChild(label, 1);
 }
 constexpr int kVerticalList = 4;

@@ -470,6 +470,9 @@ TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
     EXPECT_FALSE(caption->getText().empty());
     EXPECT_LE(caption->getPositionX() + caption->getWidth(), entry->getWidth());
     EXPECT_GE(caption->getPositionX(), 0.f);
+    // Centred in the entry's height, so a second line keeps off the frame's bottom border.
+    EXPECT_FLOAT_EQ(caption->getPositionY() * 2 + static_cast<float>(caption->getHeight()),
+                    static_cast<float>(entry->getHeight()));
 
     const MapObject& npc = MapCfg::instance()->getMapCfgData(1)->objects[1];
     window->chooseObject(npc, 40);

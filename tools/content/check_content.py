@@ -1616,9 +1616,9 @@ def check_map_marks(root, layouts, extent, line, faults, counts):
 
 
 # The map window's NPC list (CWorldMiniMap::updateObjectList): a 204 x 68 entry whose label,
-# box 200 x 58 at its lower right, centres each line both ways; the NPC's quest mark, a picture
-# at its own size, stands at the entry's lower-left corner (y up).
-_LIST_ENTRY_W, _LIST_LABEL_W, _LIST_LABEL_H = 204, 200, 58
+# box 200 x 58 at its right and centred in its height, centres each line both ways; the NPC's
+# quest mark, a picture at its own size, stands at the entry's lower-left corner (y up).
+_LIST_ENTRY_W, _LIST_ENTRY_H, _LIST_LABEL_W, _LIST_LABEL_H = 204, 68, 200, 58
 _LIST_MARKS = ("Origin/QuestON.pvr.ccz", "Origin/QuestComplete1.pvr.ccz")
 
 
@@ -1646,7 +1646,7 @@ def check_list_marks(root, extent, line, faults, counts):
     covered = 0
     for oid, npc in sorted(table_rows(root, "npc").items()):
         texts = [npc.get("name", "")] + (["[%s]" % npc["title"]] if npc.get("title") else [])
-        top = (_LIST_LABEL_H + line * len(texts)) / 2
+        top = (_LIST_ENTRY_H - _LIST_LABEL_H) / 2 + (_LIST_LABEL_H + line * len(texts)) / 2
         for k, t in enumerate(texts):
             w = extent(t)
             left = _LIST_ENTRY_W - _LIST_LABEL_W + (_LIST_LABEL_W - w) / 2
