@@ -171,7 +171,7 @@ void DevServer::showNeighbourPets(Client& c) {
         p.lifePercent = 100;
         p.level = static_cast<int16_t>(o.level);
         p.quality = static_cast<int16_t>(k->ambit);
-        p.x = p.targetX = static_cast<int16_t>(std::max(0, n->x - 48));
+        p.x = p.targetX = static_cast<int16_t>(std::max(0, n->x - kPetSideStep));
         p.y = p.targetY = static_cast<int16_t>(n->y);
         p.speed = 200;
         send(c, srv::LookInfoPetList{{p}});
