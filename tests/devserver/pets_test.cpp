@@ -78,6 +78,8 @@ protected:
         hero = loginAndEnter(gs, account, create);
         pk::ChangeMap map;
         EXPECT_TRUE(gs->receive(map));
+        heroX = map.x;
+        heroY = map.y;
         pk::PetProperty roster;
         EXPECT_TRUE(gs->receive(roster));
         // The card at the fighting place is announced as sent out.
@@ -102,6 +104,7 @@ protected:
     }
     std::unique_ptr<FrameClient> gs;
     int64_t hero = 0;
+    int heroX = 0, heroY = 0;
 };
 
 TEST_F(PetsTest, ANewHeroOwnsItsStartingCompanionsAndTheFirstFightsBesideIt) {
@@ -122,6 +125,11 @@ TEST_F(PetsTest, ANewHeroOwnsItsStartingCompanionsAndTheFirstFightsBesideIt) {
     EXPECT_EQ(actors.pets[0].petId, roster.pets[0].petId);
     EXPECT_EQ(actors.pets[0].masterId, hero);
     EXPECT_EQ(actors.pets[0].petDataId, kFirst);
+    // On the hero's row, far enough to its left that the two names, each centred over its
+    // feet, do not meet.
+    EXPECT_EQ(actors.pets[0].y, heroY);
+    EXPECT_LE(actors.pets[0].x, heroX - 96);
+    EXPECT_GT(heroX, 96);
 }
 
 TEST_F(PetsTest, TheFightingCompanionChangesOnceAMinuteAndRests) {

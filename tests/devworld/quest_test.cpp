@@ -1,6 +1,7 @@
-// The quest road in the development world: a tap on the village elder walks the hero up to him
-// and opens the dialogue; the first quest is accepted, its line read and handed in, the second
-// accepted, and when the dialogue closes the hero is sent off to the wolves.
+// The quest road in the development world: the tracker's entry walks the hero to the village
+// elder's talking place and opens the dialogue; the first quest is accepted, its line read and
+// handed in, the second accepted, and when the dialogue closes the hero is sent off to the
+// wolves.
 
 #include <string>
 #include <vector>

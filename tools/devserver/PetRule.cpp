@@ -26,6 +26,9 @@ constexpr int kExpeditionFirstMap = 3500;
 constexpr int kExpeditionStages = 5;  // one chapter: maps 3500 to 3504
 constexpr int kMatchMap = 3700;       // the map of matched fights
 constexpr int64_t kWildPack = 1;      // the monster team every matching offers
+// A standing companion's place left of its master: far enough that its name and its master's,
+// both centred over their feet, keep apart.
+constexpr int kPetSideStep = 96;
 constexpr int kWildPackPower = 200;
 constexpr int64_t kClockOffset = 28800;            // the hunt clock runs 8 hours ahead of UTC
 constexpr int64_t kTeamActorOffset = 100000000LL;  // expedition fighters' actor ids
@@ -142,8 +145,8 @@ void DevServer::sendPetActor(Client& c, bool toNeighbours) {
     p.lifePercent = 100;
     p.level = static_cast<int16_t>(o.level);
     p.quality = static_cast<int16_t>(k->ambit);
-    // Beside the hero, a step to its left.
-    p.x = p.targetX = static_cast<int16_t>(std::max(0, c.x - 48));
+    // Beside the hero, to its left.
+    p.x = p.targetX = static_cast<int16_t>(std::max(0, c.x - kPetSideStep));
     p.y = p.targetY = static_cast<int16_t>(c.y);
     p.speed = 200;
     srv::LookInfoPetList list;
@@ -168,7 +171,7 @@ void DevServer::showNeighbourPets(Client& c) {
         p.lifePercent = 100;
         p.level = static_cast<int16_t>(o.level);
         p.quality = static_cast<int16_t>(k->ambit);
-        p.x = p.targetX = static_cast<int16_t>(std::max(0, n->x - 48));
+        p.x = p.targetX = static_cast<int16_t>(std::max(0, n->x - kPetSideStep));
         p.y = p.targetY = static_cast<int16_t>(n->y);
         p.speed = 200;
         send(c, srv::LookInfoPetList{{p}});
