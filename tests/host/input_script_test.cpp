@@ -172,9 +172,10 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
     }
 }
 
-// ScriptRunnerProbe.play: the runner against one widget whose rectangle is given frame by frame.
+// ScriptRunnerProbe.play: the runner against one widget whose rectangle is given frame by frame;
+// each touch down takes stallMillis of real time before the stand-in has it.
 std::string play(const std::string& script, const std::string& rects, int maxFrames = 1000,
-                 int frameMillis = 25) {
+                 int frameMillis = 25, int stallMillis = 0) {
     JNIEnv* env = testsupport::jvmEnv();
     jclass c = env->FindClass("com/brelmonto/tolvane/ScriptRunnerProbe");
     EXPECT_NE(c, nullptr);
@@ -183,11 +184,12 @@ std::string play(const std::string& script, const std::string& rects, int maxFra
         return "no class";
     }
     jmethodID m =
-        env->GetStaticMethodID(c, "play", "(Ljava/lang/String;Ljava/lang/String;II)Ljava/lang/String;");
+        env->GetStaticMethodID(c, "play", "(Ljava/lang/String;Ljava/lang/String;III)Ljava/lang/String;");
     jstring s = env->NewStringUTF(script.c_str());
     jstring r = env->NewStringUTF(rects.c_str());
     auto out = static_cast<jstring>(env->CallStaticObjectMethod(c, m, s, r, static_cast<jint>(maxFrames),
-                                                                static_cast<jint>(frameMillis)));
+                                                                static_cast<jint>(frameMillis),
+                                                                static_cast<jint>(stallMillis)));
     EXPECT_FALSE(env->ExceptionCheck());
     env->ExceptionClear();
     const std::string result = javaString(env, out);
@@ -232,6 +234,15 @@ TEST_F(InputScript, ATouchGoesDownNoSoonerThanTheHubsGapAfterTheLast) {
               "down 1,1 at 0\nup 1,1 at 1\ndown 2,2 at 13\nup 2,2 at 14\ndone at 15");
     EXPECT_EQ(play("tap 1 1\nwait 20\ntap 2 2\n", "-"),
               "down 1,1 at 0\nup 1,1 at 1\ndown 2,2 at 22\nup 2,2 at 23\ndone at 24");
+}
+
+// The game reads its clock when it gets the touch: a first touch held up 42 ms after its frame
+// began (a loaded machine) moves the gap on with it, so the second waits until frame 15 (375 ms,
+// 333 ms after the first went down) rather than going down in frame 13, 283 ms after it, where
+// the hub would drop it.
+TEST_F(InputScript, TheHubsGapCountsFromWhenTheTouchWentDown) {
+    EXPECT_EQ(play("tap 1 1\ntap 2 2\n", "-", 1000, 25, 42),
+              "down 1,1 at 0\nup 1,1 at 1\ndown 2,2 at 15\nup 2,2 at 16\ndone at 17");
 }
 
 // The actor is looked for until it is in view (the stand-in shows "Wolf" from the third frame),

@@ -48,6 +48,11 @@ final class ScriptRunner {
         default int drawCalls() {
             return -1;
         }
+
+        /** The clock the touch gap is kept by, read as a touch is handed over. */
+        default long nanoTime() {
+            return System.nanoTime();
+        }
     }
 
     /** The run's end when a step failed: message and exit code. */
@@ -85,7 +90,9 @@ final class ScriptRunner {
     private float tapX, tapY;
     /**
      * The game's touch hub drops a touch that begins within 0.3 s of the one before it: a touch
-     * goes down no sooner than this after the last one, whatever the frame rate.
+     * goes down no sooner than this after the last one, whatever the frame rate. The gap is read
+     * as each touch is handed over, not at its frame's start: a frame held up before its touch (a
+     * loaded machine, a collection) would otherwise shorten the gap the game measures.
      */
     static final long TOUCH_GAP_NANOS = 320_000_000L;
     private long lastTouchDown;
@@ -297,12 +304,12 @@ final class ScriptRunner {
     }
 
     private boolean tooSoon() {
-        return touchedYet && frameNow - lastTouchDown < TOUCH_GAP_NANOS;
+        return touchedYet && game.nanoTime() - lastTouchDown < TOUCH_GAP_NANOS;
     }
 
     private void touchDown(float x, float y) {
         touchedYet = true;
-        lastTouchDown = frameNow;
+        lastTouchDown = game.nanoTime();
         game.touchDown(x, y);
     }
 

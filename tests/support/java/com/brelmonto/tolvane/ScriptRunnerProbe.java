@@ -18,6 +18,14 @@ public final class ScriptRunnerProbe {
 
     /** The same with frameMillis between frames: a starved client draws a frame a second. */
     public static String play(String script, String rects, int maxFrames, int frameMillis) {
+        return play(script, rects, maxFrames, frameMillis, 0);
+    }
+
+    /**
+     * The same with the first frame held up stallMillis between its start and its steps' touch,
+     * as a loaded machine holds up a frame.
+     */
+    public static String play(String script, String rects, int maxFrames, int frameMillis, int stallMillis) {
         final String[] frames = rects.trim().split("\\s+");
         final StringBuilder out = new StringBuilder();
         final int[] frame = {0};
@@ -50,6 +58,9 @@ public final class ScriptRunnerProbe {
             public boolean insertText(String text) { return false; }
             public String logPath() { return ""; }
             public boolean screenshot(String file) { return true; }
+            public long nanoTime() {
+                return (frame[0] * (long) frameMillis + (frame[0] == 0 ? stallMillis : 0)) * 1_000_000L;
+            }
         };
         ScriptRunner runner;
         try {
