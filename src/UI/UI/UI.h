@@ -349,4 +349,6 @@ private:
     bool m_bRegistered = false;
     bool isPlainCopyable() const;
     UI* copyPlain() const;
+    struct PlainCopy {};
+    UI(const UI& model, PlainCopy);
 };

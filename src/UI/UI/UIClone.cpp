@@ -1,6 +1,7 @@
 // Copies of plain widget trees: a layout that many owners show (every actor's bubble) is built
 // once and copied field by field, without reading its records or looking up its pictures again.
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "UI/UI/UI.h"
@@ -27,89 +28,95 @@ UI* UI::copyPlainTree() const {
     return ui;
 }
 
+// The widget's own fields straight from the model, without default values written first: a
+// crowd's bubbles are copies.
+UI::UI(const UI& model, PlainCopy)
+    : m_HomePos(model.m_HomePos),
+      m_bZoomOut(model.m_bZoomOut),
+      m_bZoomLoop(model.m_bZoomLoop),
+      m_fZoomLoopInterval(model.m_fZoomLoopInterval),
+      m_fZoomLoopElapsed(model.m_fZoomLoopElapsed),
+      m_nZoomOutCount(model.m_nZoomOutCount),
+      m_nZoomPhase(model.m_nZoomPhase),
+      m_pAfterZoomCallBack(model.m_pAfterZoomCallBack),
+      m_bDownRebound(model.m_bDownRebound),
+      m_bDown(model.m_bDown),
+      m_bColorOnly(model.m_bColorOnly),
+      m_bHasLinePos(model.m_bHasLinePos),
+      m_LinePos{model.m_LinePos[0], model.m_LinePos[1], model.m_LinePos[2], model.m_LinePos[3]},
+      m_bTop(model.m_bTop),
+      m_bReverseTex(model.m_bReverseTex),
+      m_strName(model.m_strName),
+      m_strText(model.m_strText),
+      m_sAlign(model.m_sAlign),
+      m_sRadioGroup(model.m_sRadioGroup),
+      m_nType(model.m_nType),
+      m_nWidth(model.m_nWidth),
+      m_nHeight(model.m_nHeight),
+      m_Color(model.m_Color),
+      m_bPressed(model.m_bPressed),
+      m_strImageName(model.m_strImageName),
+      m_fTextScale(model.m_fTextScale),
+      m_bRemove(model.m_bRemove),
+      m_bHideOnTouchOutside(model.m_bHideOnTouchOutside),
+      m_bMonopolizeTouch(model.m_bMonopolizeTouch),
+      m_bIgnoreTouch(model.m_bIgnoreTouch),
+      m_bPenetrateTouch(model.m_bPenetrateTouch),
+      m_bEnable(model.m_bEnable),
+      m_bMasking(model.m_bMasking),
+      m_pClip(model.m_pClip ? new eng::Rect(*model.m_pClip) : nullptr),
+      m_bEnlarge(model.m_bEnlarge),
+      m_nFontIndex(model.m_nFontIndex),
+      m_nParam64(model.m_nParam64),
+      m_nGuideID64(model.m_nGuideID64),
+      m_pUpdateFunc(model.m_pUpdateFunc),
+      m_nGuideID(model.m_nGuideID),
+      m_fRaid(model.m_fRaid),
+      m_eEffectType(model.m_eEffectType),
+      m_bPlayEffect(model.m_bPlayEffect),
+      m_bAutoRelease(model.m_bAutoRelease),
+      m_bIgnoreLevel(model.m_bIgnoreLevel),
+      m_nLevel(model.m_nLevel),
+      m_Rect9(model.m_Rect9),
+      m_bHasRect9(model.m_bHasRect9) {
+    // The engine node's own state.
+    m_tag = model.m_tag;
+    m_zOrder = model.m_zOrder;
+    m_vertexZ = model.m_vertexZ;
+    m_position = model.m_position;
+    m_anchorPoint = model.m_anchorPoint;
+    m_anchorPointInPoints = model.m_anchorPointInPoints;
+    m_contentSize = model.m_contentSize;
+    m_scaleX = model.m_scaleX;
+    m_scaleY = model.m_scaleY;
+    m_rotation = model.m_rotation;
+    m_ignoreAnchorPointForPosition = model.m_ignoreAnchorPointForPosition;
+    m_visible = model.m_visible;
+    m_cascadeOpacity = model.m_cascadeOpacity;
+    m_cascadeColor = model.m_cascadeColor;
+    m_color = model.m_color;
+    m_displayedColor = model.m_displayedColor;
+    m_opacity = model.m_opacity;
+    m_displayedOpacity = model.m_displayedOpacity;
+    m_userData = model.m_userData;
+    markTransformDirty();
+    for (int i = 0; i < TEventType_Max; ++i) {
+        m_Events[i] = model.m_Events[i];
+        m_OtherEvents[i] = model.m_OtherEvents[i];
+    }
+    // Pack frames are borrowed from the image center; a texture of its own is one more reference.
+    m_Image.m_pRenderBatch = model.m_Image.m_pRenderBatch;
+    m_Image.m_pDownRenderBatch = model.m_Image.m_pDownRenderBatch;
+    if (model.m_Image.m_pTexture) model.m_Image.m_pTexture->retain();
+    m_Image.m_pTexture = model.m_Image.m_pTexture;
+    m_Image.m_strPath = model.m_Image.m_strPath;
+}
+
 // One reference, the caller's: a child goes straight to its parent, not through the pool.
 UI* UI::copyPlain() const {
-    UI* ui = new UI();
-    // The engine node's own state.
-    ui->m_tag = m_tag;
-    ui->m_zOrder = m_zOrder;
-    ui->m_vertexZ = m_vertexZ;
-    ui->m_position = m_position;
-    ui->m_anchorPoint = m_anchorPoint;
-    ui->m_anchorPointInPoints = m_anchorPointInPoints;
-    ui->m_contentSize = m_contentSize;
-    ui->m_scaleX = m_scaleX;
-    ui->m_scaleY = m_scaleY;
-    ui->m_rotation = m_rotation;
-    ui->m_ignoreAnchorPointForPosition = m_ignoreAnchorPointForPosition;
-    ui->m_visible = m_visible;
-    ui->m_cascadeOpacity = m_cascadeOpacity;
-    ui->m_cascadeColor = m_cascadeColor;
-    ui->m_color = m_color;
-    ui->m_displayedColor = m_displayedColor;
-    ui->m_opacity = m_opacity;
-    ui->m_displayedOpacity = m_displayedOpacity;
-    ui->m_userData = m_userData;
-    ui->markTransformDirty();
-    // The widget's.
-    ui->m_HomePos = m_HomePos;
-    ui->m_bZoomOut = m_bZoomOut;
-    ui->m_bZoomLoop = m_bZoomLoop;
-    ui->m_fZoomLoopInterval = m_fZoomLoopInterval;
-    ui->m_fZoomLoopElapsed = m_fZoomLoopElapsed;
-    ui->m_nZoomOutCount = m_nZoomOutCount;
-    ui->m_nZoomPhase = m_nZoomPhase;
-    ui->m_pAfterZoomCallBack = m_pAfterZoomCallBack;
-    ui->m_bDownRebound = m_bDownRebound;
-    ui->m_bDown = m_bDown;
-    ui->m_bColorOnly = m_bColorOnly;
-    ui->m_bHasLinePos = m_bHasLinePos;
-    for (int i = 0; i < 4; ++i) ui->m_LinePos[i] = m_LinePos[i];
-    ui->m_bTop = m_bTop;
-    ui->m_bReverseTex = m_bReverseTex;
-    ui->m_strName = m_strName;
-    ui->m_strText = m_strText;
-    ui->m_sAlign = m_sAlign;
-    ui->m_sRadioGroup = m_sRadioGroup;
-    ui->m_nType = m_nType;
-    ui->m_nWidth = m_nWidth;
-    ui->m_nHeight = m_nHeight;
-    ui->m_Color = m_Color;
-    ui->m_bPressed = m_bPressed;
-    ui->m_strImageName = m_strImageName;
-    ui->m_fTextScale = m_fTextScale;
-    for (int i = 0; i < TEventType_Max; ++i) {
-        ui->m_Events[i] = m_Events[i];
-        ui->m_OtherEvents[i] = m_OtherEvents[i];
-    }
-    ui->m_bRemove = m_bRemove;
-    ui->m_bHideOnTouchOutside = m_bHideOnTouchOutside;
-    ui->m_bMonopolizeTouch = m_bMonopolizeTouch;
-    ui->m_bIgnoreTouch = m_bIgnoreTouch;
-    ui->m_bPenetrateTouch = m_bPenetrateTouch;
-    ui->m_bEnable = m_bEnable;
-    ui->m_bMasking = m_bMasking;
-    if (m_pClip) ui->m_pClip = new eng::Rect(*m_pClip);
-    ui->m_bEnlarge = m_bEnlarge;
-    ui->m_nFontIndex = m_nFontIndex;
-    ui->m_nParam64 = m_nParam64;
-    ui->m_nGuideID64 = m_nGuideID64;
-    ui->m_pUpdateFunc = m_pUpdateFunc;
-    ui->m_nGuideID = m_nGuideID;
-    ui->m_fRaid = m_fRaid;
-    ui->m_eEffectType = m_eEffectType;
-    ui->m_bPlayEffect = m_bPlayEffect;
-    ui->m_bAutoRelease = m_bAutoRelease;
-    ui->m_bIgnoreLevel = m_bIgnoreLevel;
-    ui->m_nLevel = m_nLevel;
-    // Pack frames are borrowed from the image center; a texture of its own is one more reference.
-    ui->m_Image.m_pRenderBatch = m_Image.m_pRenderBatch;
-    ui->m_Image.m_pDownRenderBatch = m_Image.m_pDownRenderBatch;
-    if (m_Image.m_pTexture) m_Image.m_pTexture->retain();
-    ui->m_Image.m_pTexture = m_Image.m_pTexture;
-    ui->m_Image.m_strPath = m_Image.m_strPath;
-    if (const eng::Rect* nine = getRect9()) ui->setRect9(*nine);
+    UI* ui = new UI(*this, PlainCopy{});
     // The children in their order, each at its own depth and tag.
+    if (!m_children.empty()) ui->m_children.reserve(std::max<size_t>(m_children.size(), 4));
     for (eng::Node* child : m_children) {
         const UI* w = asUI(child);
         UI* copy = w->copyPlain();

@@ -21,6 +21,9 @@
 #include "graphics/SFXModule.h"
 
 class ASprite;
+class CHero;
+class CPlayer;
+class Charactor;
 class ISFX;
 class Map;
 class UI;
@@ -94,6 +97,11 @@ public:
     // Actors answer this from getObjectType(), so a layer walk tells them apart without a cast.
     static constexpr int kObjectType = 200;
     int getObjectType() const override { return kObjectType; }
+    // The kind of actor without a cast across its bases (one call): a crowd's arrival asks it
+    // of every player.
+    virtual Charactor* asCharactor() { return nullptr; }
+    virtual CPlayer* asPlayer() { return nullptr; }
+    virtual CHero* asHero() { return nullptr; }
 
     // ---- virtual accessors (subclasses extend some) ----
     virtual int getanimID() const { return m_animID; }

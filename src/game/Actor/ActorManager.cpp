@@ -143,7 +143,7 @@ void ActorManager::AddActor(Actor* actor) {
         actor->retain();  // without a map the registry keeps it alive itself
     // Other players read the camp-name setting as they come.
     if (actor->getActorType() == ACTORTYPE_PLAYER)
-        if (auto* player = dynamic_cast<CPlayer*>(actor))
+        if (CPlayer* player = actor->asPlayer())
             player->showFactionName(GameSettings::instance()->getHideCampNameFlag());
     if (actor->getActorType() == ACTORTYPE_TRANSPORT) m_transports[id] = actor;
 }

@@ -39,7 +39,7 @@ void pk::OnLookInfoPlayerList(pk::LookInfoPlayerList* msg) {
         // The hero's own entry makes no second hero.
         if (reg->GetHero() && e.playerId == heroId(reg)) continue;
         Actor* player = m.player(e);
-        auto* ch = dynamic_cast<Charactor*>(player);
+        Charactor* ch = player ? player->asCharactor() : nullptr;
         if (!ch) continue;
         ch->setTalismanId(e.talismanId);
         if (e.talismanId > 0 && m.talismanFollower) m.talismanFollower(player);

@@ -36,6 +36,7 @@ struct CharactorBuff {
 
 class Charactor : public Actor, public ITransationInfo {
 public:
+    Charactor* asCharactor() override { return this; }
     static constexpr float kHurtTintSeconds = 0.2f;
     static constexpr int kFlashRising = 20;
     static constexpr int kFlashFalling = 1024;

@@ -159,7 +159,8 @@ const HeroSupplyHooks& hooks() {
 }  // namespace heroSupplies
 
 CHero* currentHero() {
-    return dynamic_cast<CHero*>(world::hero());
+    Actor* hero = world::hero();
+    return hero ? hero->asHero() : nullptr;
 }
 
 namespace {

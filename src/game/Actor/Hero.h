@@ -84,6 +84,7 @@ const HeroSupplyHooks& hooks();
 
 class CHero : public CPlayer {
 public:
+    CHero* asHero() override { return this; }
     static constexpr int kCampAttackBase = 24001;
     static constexpr int kTriggerInPlaceOfAttack = 6;
     static constexpr float kComboPause = 1.f;

@@ -244,6 +244,8 @@ std::string CPlayer::GetPkProctedAppendName() {
 // ---- look record -------------------------------------------------------------------------
 
 void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
+    m_takingLook = true;
+    m_nameComposedInLook = false;
     setActorID(r.playerId);
     const int word = r.lookFlags;
     setBlueLevel(r.blueLevel);
@@ -317,6 +319,8 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
                                   GetName().c_str(), r.x, r.y);
     const int map = world::mapId();
     if (map == 124 || CrossServerState::get().isInCrossServerMap()) SetIsVisibleTitle(false);
+    m_takingLook = false;
+    m_nameComposedInLook = false;
 }
 
 void CPlayer::setPlayerAnimInfo(int weddingLook, int coatItemId, int weaponItemId) {
@@ -512,7 +516,8 @@ void CPlayer::composeNameInto(int style, std::string& name) const {
         name.append("</O>");
     }
     name.append("</O>");
-    auto* hero = dynamic_cast<CHero*>(world::hero());
+    Actor* shown = world::hero();
+    CHero* hero = shown ? shown->asHero() : nullptr;
     if (hero && hero != this) {
         // Across servers a player's name carries the name of his server.
         const CrossServerState& cross = CrossServerState::get();
@@ -539,6 +544,7 @@ void CPlayer::setNameColor(int style) {
     composeNameInto(style, m_fullShowName);
     SetShowName(m_fullShowName);
     m_nameStyle = style;
+    m_nameComposedInLook = m_takingLook;
 }
 
 void CPlayer::setNameColor(int r, int g, int b) {
@@ -552,6 +558,7 @@ void CPlayer::setNameColor(int r, int g, int b) {
 }
 
 void CPlayer::SetShowName(const std::string& label) {
+    m_nameComposedInLook = false;
     m_fullShowName = label;
     if (label.empty()) {
         Actor::SetShowName(label);
@@ -585,8 +592,16 @@ void CPlayer::updateVIPIcon() {
 }
 
 void CPlayer::updateMeleeScore(bool inMelee, int score) {
+    const bool same = inMelee == m_inMelee && score == m_meleeScore;
     m_inMelee = inMelee;
     m_meleeScore = score;
+    // The kill count comes with the look, right after the naming: with the same score and nothing
+    // else changed in between the composed text would be the same, so only the naming is repeated.
+    if (same && m_nameComposedInLook) {
+        SetShowName(m_fullShowName);
+        m_nameComposedInLook = true;
+        return;
+    }
     updateName();
 }
 

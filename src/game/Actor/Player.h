@@ -64,6 +64,7 @@ const PlayerConvoyHooks& hooks();
 
 class CPlayer : public Charactor {
 public:
+    CPlayer* asPlayer() override { return this; }
     // Longest name label text; longer compositions are cut at a character boundary.
     static constexpr size_t kMaxNameText = 511;
     // Longest player-supplied name kept (actor names, guild names).
@@ -248,6 +249,10 @@ private:
     int m_meleeScore = 0;
     bool m_inMelee = false;
     int m_nameStyle = 0;
+    // While a look is taken in: the shown name is the one composed for m_nameStyle, and
+    // nothing the composing reads has changed since (cleared by any other naming).
+    bool m_nameComposedInLook = false;
+    bool m_takingLook = false;
     // The title ids as the server sent them: most players wear a few, kept in the player;
     // a longer list goes to a block of its own.
     static constexpr size_t kKeptTitles = 4;

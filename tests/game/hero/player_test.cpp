@@ -10,6 +10,7 @@
 #include "common/TalismanCfg.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorView.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/Settings/GameSettings.h"
 
 using namespace herotest;
@@ -139,6 +140,42 @@ TEST_F(Players, TheNameLabelTextIsComposedAfreshEachTime) {
         EXPECT_EQ(p->composeName(c.style), expected);
         EXPECT_EQ(p->getNameStyle(), c.style);
     }
+}
+
+TEST_F(Players, ALooksKillCountShowsTheNameAsComposedFromEverythingItCarries) {
+    makeHero();
+    struct Case {
+        bool meleeMap;
+        int kills;
+        long long guild;
+    } cases[] = {{false, 0, 0}, {false, 5, 3}, {true, 0, 3}, {true, 4, 0}, {true, 4, 3}};
+    long long id = 80;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(id);
+        CrossServerState::get().setIsInCrossMeleeMap(c.meleeMap);
+        pk::LookInfoPlayer r = look(id);
+        r.killCount = c.kills;
+        r.guildId = c.guild;
+        r.guildName = "Guild";
+        pk::LookInfoPlayerList list;
+        list.players = {r};
+        pk::OnLookInfoPlayerList(&list);
+        auto* p = dynamic_cast<CPlayer*>(registry.FindActor(id++));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->meleeScore(), c.meleeMap ? c.kills : 0);
+        EXPECT_EQ(p->GetShowName(), p->composeName(p->getNameStyle()));
+        ASSERT_NE(p->getNameLabel(), nullptr);
+        EXPECT_EQ(p->getNameLabel()->getText(), p->GetShowName());
+        // The melee map's wording is the text pool's; off it the name and guild show as they are.
+        if (!c.meleeMap) EXPECT_EQ(p->GetShowName().find("Guild") != std::string::npos, c.guild != 0);
+        // Once the look is in, the same score names him again from what he carries then.
+        p->SetName("Renamed");
+        p->updateMeleeScore(p->inMelee(), p->meleeScore());
+        if (!c.meleeMap) EXPECT_NE(p->GetShowName().find("Renamed"), std::string::npos) << p->GetShowName();
+        EXPECT_EQ(p->GetShowName(), p->composeName(p->getNameStyle()));
+        EXPECT_EQ(p->getNameLabel()->getText(), p->GetShowName());
+    }
+    CrossServerState::get().setIsInCrossMeleeMap(false);
 }
 
 TEST_F(Players, TheCampNameSettingDropsOnlyTheGuildLineOfOtherPlayers) {
