@@ -1,9 +1,9 @@
-// The bag in the development world: the hero, struck twice by the wolf by the square's gate, opens
-// the bag from its portrait on the new hero's kit, drinks a potion (the server heals it and the
-// stack shrinks), puts the training sword on from its equipment tooltip, sees the fang blade in
-// the cell the sword left, its tooltip beside the worn sword, and the wolfhide vest's suit tooltip;
-// then Merchant Oda's item store takes two pelts for a growth pellet, and the market's sell page
-// opens on a copy of the bag.
+// The bag in the development world: the hero, struck twice by the wolf by the square's gate as
+// he strikes it down, opens the bag from its portrait on the new hero's kit, drinks a potion (the server
+// heals it and the stack shrinks), puts the training sword on from its equipment tooltip, sees the fang blade
+// in the cell the sword left, its tooltip beside the worn sword, and the wolfhide vest's suit tooltip; then
+// Merchant Oda's item store takes two pelts for a growth pellet, and the market's sell page opens on a copy
+// of the bag.
 
 #include <gtest/gtest.h>
 
