@@ -180,13 +180,13 @@ int UpgradeBook::refine(int64_t playerId, int64_t stackId, Reels& reels, std::ve
     // Attributes with room left below their caps, in turn (all with a range once none has).
     std::array<int, 6> v = refined(stackId);
     std::vector<int> attrs;
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (item->refineCap[k] > 0 && v[k] < item->refineCap[k]) attrs.push_back(i + 1);
-    }
-    if (attrs.empty())
-        for (int i = 0; i < 6; ++i)
-            if (item->refineCap[static_cast<size_t>(i)] > 0) attrs.push_back(i + 1);
+    const auto collect = [&](bool withRoom) {
+        for (size_t k = 0; k < 6; ++k)
+            if (item->refineCap[k] > 0 && (!withRoom || v[k] < item->refineCap[k]))
+                attrs.push_back(static_cast<int>(k) + 1);
+    };
+    collect(true);
+    if (attrs.empty()) collect(false);
     if (attrs.empty()) attrs.push_back(1);
     reels.attr = attrs[static_cast<size_t>(attempt) % attrs.size()];
     // The first three reels show faces 1 to 4 in turn (the last two stay locked at 0); every

@@ -516,8 +516,7 @@ void CPlayer::composeNameInto(int style, std::string& name) const {
         name.append("</O>");
     }
     name.append("</O>");
-    Actor* shown = world::hero();
-    CHero* hero = shown ? shown->asHero() : nullptr;
+    CHero* hero = currentHero();
     if (hero && hero != this) {
         // Across servers a player's name carries the name of his server.
         const CrossServerState& cross = CrossServerState::get();

@@ -97,7 +97,6 @@ final class ScriptRunner {
     static final long TOUCH_GAP_NANOS = 320_000_000L;
     private long lastTouchDown;
     private boolean touchedYet;
-    private long frameNow;
     /** wait-still: the widget's rectangle before the previous frame, null until it is shown. */
     private int[] stillRect;
     private boolean shotPending;
@@ -125,7 +124,6 @@ final class ScriptRunner {
 
     /** Before a frame is drawn; now is System.nanoTime(). */
     void beforeFrame(long now) {
-        frameNow = now;
         ++stepFrames;
         while (failure == null && !isDone()) {
             Step s = script.steps.get(index);
