@@ -67,11 +67,11 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
                 "marriage window opened", "marriage info: spouse "}))
         << corin;
     EXPECT_TRUE(devworld::inOrder(
-        dessa,
-        {"CFriend: friend request from ", "CFriend: contact ", "team: 2 members, leader Corin",
-         "mail: new mail", "mail: 1 mails listed", "mail: attachment of mail ", "guild: asked to join guild ",
-         "guild: joined guild ", "CCheckPlayerUI: showing Corin, guild \"Briar\"", "marriage proposal from ",
-         "marriage info: spouse "}))
+        dessa, {"CFriend: friend request from ", "CFriend: contact ", "team: 2 members, leader Corin",
+                "mail: new mail", "mail: 1 mails listed", "mail: attachment of mail ",
+                "guild: asked to join guild ", "guild: joined guild ", "guild: window opened on page 1",
+                "CCheckPlayerUI: showing Corin, guild \"Briar\"", "marriage proposal from ",
+                "marriage info: spouse "}))
         << dessa;
     devworld::expectScreens(run,
                             {"social-a-friends.png",
@@ -92,6 +92,7 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
                              "social-a-appoint.png",
                              "social-a-guildinfo.png",
                              "social-b-guildlist.png",
+                             "social-b-guild.png",
                              "social-b-guildinfo.png",
                              "social-a-matron.png",
                              "social-a-married.png",
@@ -114,6 +115,8 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
     EXPECT_GT(devworld::changed(run + "/social-a-members.png", run + "/social-a-applicants.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/social-a-guild.png", run + "/social-a-guildinfo.png"), 0.005);
     EXPECT_GT(devworld::changed(run + "/social-b-guildlist.png", run + "/social-b-guildinfo.png"), 0.02);
+    // Opened again once she is a member, the window shows her guild's page, not the list.
+    EXPECT_GT(devworld::changed(run + "/social-b-guildlist.png", run + "/social-b-guild.png"), 0.05);
     // The marriage window at the matron, and the proposal's answer window over Dessa's world.
     EXPECT_GT(devworld::changed(run + "/social-a-guildinfo.png", run + "/social-a-matron.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/social-b-end.png", run + "/social-b-proposal.png"), 0.02);
