@@ -91,6 +91,10 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
          "   \"words\": {\"1\": \"Wolfbane\"}}]}\n",
          3, "is a plaque's"},
         {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"Sprite/monster/m9\", \"shape\": \"beast\", \"color\": [1, 2, 3],\n"
+         "   \"hair\": [4, 5, 6]}]}\n",
+         3, "only a figure has \"hair\""},
+        {"sprite",
          "{\"sprites\": [\n  {\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\",\n"
          "   \"color\": [1, 2, 3], \"width\": 140, \"height\": 32, \"anims\": 3,\n"
          "   \"emblems\": {\"left\": 38, \"top\": -43, \"size\": 48,\n"

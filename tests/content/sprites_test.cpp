@@ -1,10 +1,13 @@
 // The sprite writer's badges: the animations a source names as badges show a labelled band,
 // the others keep their shape.
 #include <gtest/gtest.h>
+#include <json/json.h>
 #include <zlib.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -187,4 +190,37 @@ TEST(ContentSprites, EachClassCarriesAWeaponOfItsOwnShape) {
         shapes.insert(m);
     }
     EXPECT_EQ(shapes.size(), 4u);
+}
+
+// The merchant, the ferryman and the elder stand in figures of their own: each NPC row names its
+// figure by its animation, and a shared one made the merchant the ferryman's double.
+TEST(ContentSprites, TheMerchantFerrymanAndElderEachWearAFigureOfTheirOwn) {
+    Json::Value npcs;
+    std::istringstream in(testsupport::readFile(contenttest::source("data/tables/npc.json")));
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &npcs, nullptr));
+    const Json::Value& table = npcs["tables"][0];
+    int nameAt = -1, animAt = -1;
+    for (Json::ArrayIndex i = 0; i < table["columns"].size(); ++i) {
+        if (table["columns"][i].asString() == "name") nameAt = static_cast<int>(i);
+        if (table["columns"][i].asString() == "animation") animAt = static_cast<int>(i);
+    }
+    ASSERT_GE(nameAt, 0);
+    ASSERT_GE(animAt, 0);
+    std::map<std::string, int> figure;
+    for (const auto& row : table["rows"]) figure[row[nameAt].asString()] = row[animAt].asInt();
+
+    testsupport::TempDir dir;
+    const contenttest::Run r =
+        contenttest::tool({"sprite", "--out", dir.file("out"), contenttest::source("sprites/world.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::set<std::string> looks;
+    for (const char* name : {"Merchant Oda", "Ferryman Tovi", "Elder Maren"}) {
+        ASSERT_TRUE(figure.count(name)) << name;
+        const std::string stem = dir.file("out/Sprite/npc/n" + std::to_string(figure[name]));
+        const Sheet sheet =
+            readSheet(testsupport::readFile(stem + ".bsprite"), testsupport::readFile(stem + "_TEXTURE.tex"));
+        ASSERT_FALSE(sheet.looks.empty()) << name << ": no figure n" << figure[name];
+        looks.insert(sheet.looks[0]);
+    }
+    EXPECT_EQ(looks.size(), 3u);
 }

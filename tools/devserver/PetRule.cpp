@@ -1045,7 +1045,7 @@ void DevServer::setUpPets() {
         srv::GS2U_PvpExpeditionAward award;
         award.result = won ? 1 : 0;
         if (won) {
-            for (const auto& [item, count] : {std::pair<int, int>{7011, 5}, {7017, 1}}) {
+            for (const auto& [item, count] : {std::pair<int, int>{7011, 5}, {7017, 1}, {7051, 2}}) {
                 sendBagChanges(*c, m_items.add(c->playerId, item, count));
                 award.awards.push_back(srv::itemInfo{item, static_cast<int16_t>(count), 0});
             }
