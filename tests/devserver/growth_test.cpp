@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <map>
+
 #include "DevServerFixture.h"
 #include "protocol/player.h"
 #include "protocol/toplist.h"
@@ -141,6 +143,25 @@ TEST_F(GrowthTest, ANewHeroOwnsAMountThreeMagicCardsAndFiveSpirits) {
     EXPECT_TRUE(e.arms.washedSkills.empty());
     EXPECT_EQ(e.spirits.spiritId1, 10001);
     EXPECT_EQ(e.spirits.spiritId5, 50001);
+}
+
+// The magic weapon page shows player variables 32 and 33 as the magic-experience counter and
+// its limit: the weapon's state comes with both, an empty counter and the first level's limit.
+TEST_F(GrowthTest, TheMagicWeaponsStateComesWithItsExperienceCounterAndLimit) {
+    ASSERT_TRUE(start());
+    enter(gs, "growpool", hero);
+    gs->send(pk::U2GS_requestTrumpDetail{});
+    pk::GS2U_TrumpDetail detail;
+    ASSERT_TRUE(gs->receive(detail));
+    std::map<int, int> values;
+    pk::GS2U_VariantDataSet set;
+    while (!values.count(33) && gs->receive(set))
+        if (set.kind == 1)
+            for (const pk::VariantData& v : set.variants) values[v.index] = v.value;
+    ASSERT_TRUE(values.count(32));
+    ASSERT_TRUE(values.count(33));
+    EXPECT_EQ(values[32], 0);
+    EXPECT_EQ(values[33], 1000);  // a new weapon of level 1
 }
 
 // The rank list's mounts are rows of the mount table (stage * 10 + stars), best first: the window

@@ -16,17 +16,17 @@ class ItemsTest : public DevServerTest {
 protected:
     void SetUp() override {
         DevServerTest::SetUp();
-        // Potion 1001 heals 30 (cool-down group 1, 5 s); 2001 is a weapon, 2101 a vest, both for
-        // every class; 3001 stacks by 3; 3002 can be neither destroyed nor sold.
+        // Potion 1001 heals 30 (cool-down group 1, 5 s); 2001 is a weapon, 2101 a vest of 40 life,
+        // both for every class; 3001 stacks by 3; 3002 can be neither destroyed nor sold.
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/item.json"), R"({"group": "item", "tables": [
   {"name": "item",
-   "columns": ["id", "itemType", "detailedType", "maxAmount", "price", "useType", "useParam1", "cdTypeID", "cdTime", "operate"],
-   "rows": [[1001, 2, 0, 99, 10, 3, 30, 1, 5, 0],
-            [2001, 15, 0, 1, 50, 0, 0, 0, 0, 0],
-            [2005, 15, 0, 1, 60, 0, 0, 0, 0, 0],
-            [2101, 15, 1, 1, 40, 0, 0, 0, 0, 0],
-            [3001, 3, 0, 3, 5, 0, 0, 0, 0, 0],
-            [3002, 10, 0, 99, 0, 0, 0, 0, 0, 18]]}]})"));
+   "columns": ["id", "itemType", "detailedType", "maxAmount", "price", "useType", "useParam1", "cdTypeID", "cdTime", "operate", "BaseMax_HP"],
+   "rows": [[1001, 2, 0, 99, 10, 3, 30, 1, 5, 0, 0],
+            [2001, 15, 0, 1, 50, 0, 0, 0, 0, 0, 0],
+            [2005, 15, 0, 1, 60, 0, 0, 0, 0, 0, 0],
+            [2101, 15, 1, 1, 40, 0, 0, 0, 0, 0, 40],
+            [3001, 3, 0, 3, 5, 0, 0, 0, 0, 0, 0],
+            [3002, 10, 0, 99, 0, 0, 0, 0, 0, 18, 0]]}]})"));
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/compound.json"),
                                            R"({"group": "compound", "tables": [
   {"name": "compound",
@@ -210,6 +210,46 @@ TEST_F(ItemsTest, ASwapSentAsTakeOffThenPutOnLeavesTheTakenOffPieceInTheFreedCel
     ASSERT_NE(find(2001), nullptr);
     EXPECT_EQ(find(2001)->cell, 0);
     ASSERT_NE(find(2101, 6), nullptr);
+}
+
+// A worn piece's life raises the hero's maximum (a full hero stays full) until it comes off,
+// and the next entry and the character panel's property answer count it.
+TEST_F(ItemsTest, AWornPiecesLifeRaisesTheMaximumUntilItComesOff) {
+    ASSERT_TRUE(startWithTables());
+    FrameClient gs(ports().game);
+    enterWorld(gs, "vested");
+    const int bare = m_base.lifeMax;
+    ASSERT_EQ(m_base.life, bare);
+    const int64_t vest = find(2101)->id;
+    auto maxLifeAnswer = [&gs]() {
+        gs.send(pk::U2GS_QueryHeroProperty{0});
+        pk::GS2U_HeroPropertyResult r;
+        EXPECT_TRUE(gs.receive(r));
+        for (const pk::CharPropertyData& p : r.properties)
+            if (p.kind == 10) return p.value;
+        return -1;
+    };
+
+    gs.send(pk::RequestPlayerEquipPutOnNew{vest, 1});
+    pk::ActorLifeUpdate life;
+    ASSERT_TRUE(gs.receive(life));
+    EXPECT_EQ(life.actorId, m_hero);
+    EXPECT_EQ(life.lifeMax, bare + 40);
+    EXPECT_EQ(life.life, bare + 40);
+    EXPECT_EQ(maxLifeAnswer(), bare + 40);
+
+    gs.send(pk::RequestPlayerEquipPutOnNew{vest, 0});
+    ASSERT_TRUE(gs.receive(life));
+    EXPECT_EQ(life.lifeMax, bare);
+    EXPECT_EQ(life.life, bare);
+    EXPECT_EQ(maxLifeAnswer(), bare);
+
+    gs.send(pk::RequestPlayerEquipPutOnNew{vest, 1});
+    ASSERT_TRUE(gs.receive(life));
+    gs.send(pk::U2GS_SelPlayerEnterGame{m_hero});
+    readEntry(gs);
+    EXPECT_EQ(m_base.lifeMax, bare + 40);
+    EXPECT_EQ(maxLifeAnswer(), bare + 40);
 }
 
 TEST_F(ItemsTest, SortingMergesStacksAndStorageWaitsForItsPassword) {

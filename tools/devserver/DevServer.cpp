@@ -1118,7 +1118,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     // Only whether a storage password is set: the client never sees the password.
     base.storagePassWord = bag.passwordHash.empty() ? "" : "1";
     base.money = bag.money;
-    base.life = base.lifeMax = 100 + 20 * ch.level;
+    base.life = base.lifeMax = 100 + 20 * ch.level + m_items.wornLife(ch.id);
     c.life = c.lifeMax = base.life;
     base.phyPower = m_upgrade.vigour(ch.id);
     base.talismanId = static_cast<int16_t>(m_upgrade.fighting(ch.id));

@@ -112,6 +112,7 @@ void DevServer::setUpItems() {
         Client& c = *m_current;
         if (!inWorld("wearing")) return;
         int result = 0;
+        const int lifeBefore = m_items.wornLife(c.playerId);
         const std::vector<BagChange> changes = m_items.wear(c.playerId, id, on, result);
         log("game: client %d: \"%s\" %s %lld: %d", c.serial, c.name.c_str(), on ? "puts on" : "takes off",
             static_cast<long long>(id), result);
@@ -121,7 +122,14 @@ void DevServer::setUpItems() {
                     static_cast<long long>(b.stack.id), b.stack.cell);
         m_refused = result != 0;
         sendBagChanges(c, changes);
-        if (result == 0) sendFightPoints(c);
+        if (result != 0) return;
+        sendFightPoints(c);
+        // A piece's life moves the maximum; a living hero gains or keeps what it can hold.
+        if (const int gained = m_items.wornLife(c.playerId) - lifeBefore) {
+            c.lifeMax += gained;
+            if (c.life > 0) c.life = std::min(gained > 0 ? c.life + gained : c.life, c.lifeMax);
+            send(c, srv::ActorLifeUpdate{c.playerId, c.life, c.lifeMax});
+        }
     };
     m_game.on<srv::RequestPlayerEquipPutOnNew>(
         [wear](srv::RequestPlayerEquipPutOnNew& m) { wear(m.itemId, m.putOn); });

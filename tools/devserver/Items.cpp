@@ -79,6 +79,7 @@ bool ItemBook::loadItems(const std::string& path, std::vector<std::string>& erro
                                                   {"BasePhysic_Res_Min", "BasePhysic_Res_Max"}};
         for (int i = 0; i < 6; ++i) row.refineCap[i] = intOf(r, kRanges[i][1]) - intOf(r, kRanges[i][0]);
         row.basePoint = intOf(r, "Base_point");
+        row.baseLife = intOf(r, "BaseMax_HP");
         row.qualityUpMoney = intOf(r, "shengpin_money");
         row.qualityUpItem = intOf(r, "shengpin_NeedItem");
         row.qualityUpCount = intOf(r, "shengpin_NeedNum");
@@ -235,6 +236,13 @@ int ItemBook::count(int64_t playerId, int item) {
     for (const Stack& s : of(playerId).stacks)
         if (s.item == item && (s.location == 0 || s.location == 2)) n += s.amount;
     return n;
+}
+
+int ItemBook::wornLife(int64_t playerId) {
+    int life = 0;
+    for (const Stack& s : of(playerId).stacks)
+        if (const ItemRow* r = s.location == wornLocation(15) ? row(s.item) : nullptr) life += r->baseLife;
+    return life;
 }
 
 Stack* ItemBook::find(int64_t playerId, int64_t id) {

@@ -39,6 +39,7 @@ struct ItemRow {
     int groupId = 0;                 // the rows of one piece at its qualities share it
     std::array<int, 6> refineCap{};  // top of each refined value (max - min of its range)
     int basePoint = 0;
+    int baseLife = 0;  // the life a worn piece adds to its wearer's maximum
     int qualityUpMoney = 0;
     int qualityUpItem = 0;
     int qualityUpCount = 0;
@@ -133,6 +134,9 @@ public:
     std::vector<BagChange> removeStack(int64_t playerId, int64_t id);
     // Out of the bag; nothing when it holds fewer.
     std::vector<BagChange> take(int64_t playerId, int item, int amount);
+
+    // The life the worn hero pieces add to the character's maximum.
+    int wornLife(int64_t playerId);
 
     Stack* find(int64_t playerId, int64_t id);
     Stack* at(int64_t playerId, int location, int cell);

@@ -3,6 +3,8 @@
 // card items of the bag. Every change of the weapon reaches the client as its whole state (1092)
 // after the result.
 
+#include <algorithm>
+
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
 
@@ -13,6 +15,10 @@ namespace srv = pk::srv;
 namespace {
 
 constexpr int kWeaponExpPerPiece = 10;  // weapon experience of one material fed to a card
+// The magic-experience counter and its limit are player variables 32 and 33: the counter starts
+// empty and the limit grows with the weapon's level.
+constexpr int16_t kMagicPoolVariable = 32, kMagicPoolLimitVariable = 33;
+constexpr int kMagicPoolLimitPerLevel = 1000;
 constexpr int kBatchRecasts = 5;
 // Gold-card results (GSU2_RequestGoldCard).
 constexpr int kGoldDone = 1, kGoldNoCard = -1, kGoldWrongItem = -2, kGoldFewItems = -3, kGoldGolden = -6;
@@ -32,6 +38,10 @@ void DevServer::sendMagic(Client& c) {
         d.cards.push_back(srv::cardDetail{k.cardId, static_cast<int8_t>(k.equipped ? 1 : 0),
                                           static_cast<int16_t>(std::min(k.progress + 1, 32767))});
     send(c, d);
+    const int limit = kMagicPoolLimitPerLevel * std::max(g.magicLevel, 1);
+    send(c,
+         srv::GS2U_VariantDataSet{
+             1, {srv::VariantData{kMagicPoolVariable, 0}, srv::VariantData{kMagicPoolLimitVariable, limit}}});
 }
 
 void DevServer::setUpMagic() {
