@@ -69,6 +69,20 @@ void Node::addChild(Node* child, int zOrder) {
     addChild(child, zOrder, child->m_tag);
 }
 
+// Inline: addChild is on every widget's and actor's way.
+inline void Node::attachChild(Node* child, int zOrder, int tag) {
+    insertChild(child, zOrder);
+    child->m_tag = tag;
+    child->setParent(this);
+    child->m_orderOfArrival = g_globalOrderOfArrival++;
+    if (m_cascadeOpacity) child->updateDisplayedOpacity(m_displayedOpacity);
+    if (m_cascadeColor) child->updateDisplayedColor(m_displayedColor);
+    if (m_running) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child || child == this) {
         __android_log_print(ANDROID_LOG_ERROR, "engine", "addChild: no child or the node itself");
@@ -84,21 +98,16 @@ void Node::addChild(Node* child, int zOrder, int tag) {
             return;
         }
     }
-    insertChild(child, zOrder);
-    child->m_tag = tag;
-    child->setParent(this);
-    child->m_orderOfArrival = g_globalOrderOfArrival++;
-    if (m_cascadeOpacity) child->updateDisplayedOpacity(m_displayedOpacity);
-    if (m_cascadeColor) child->updateDisplayedColor(m_displayedColor);
-    if (m_running) {
-        child->onEnter();
-        child->onEnterTransitionDidFinish();
-    }
+    child->retain();
+    attachChild(child, zOrder, tag);
+}
+
+void Node::adoptNewChild(Node* child, int zOrder, int tag) {
+    attachChild(child, zOrder, tag);
 }
 
 void Node::insertChild(Node* child, int zOrder) {
     m_reorderChildDirty = true;
-    child->retain();
     // Most parents (a widget, an actor with its labels) get a few children: one block for them.
     if (m_children.capacity() == 0) m_children.reserve(4);
     m_children.push_back(child);

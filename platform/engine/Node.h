@@ -204,6 +204,10 @@ protected:
     // A child leaving a cascading parent shows its own values again.
     void uncascade(Node* child);
     void insertChild(Node* child, int zOrder);
+    // A new node (no parent, no owner but its maker) handed over with its one reference, appended
+    // after the children there are: the copy of a tree, whose every node is new.
+    void adoptNewChild(Node* child, int zOrder, int tag);
+    void attachChild(Node* child, int zOrder, int tag);
 
     std::vector<Node*> m_children;
     Node* m_parent = nullptr;

@@ -221,6 +221,9 @@ TEST_F(Widget, APlainTreeIsCopiedWholeAndOtherTreesNotAtAll) {
     a->SetClip(eng::Rect(0.f, 0.f, 10.f, 10.f));
     b->setVisible(false);
     root->setLevel(3);
+    int tapped = 0;
+    a->setEvent(
+        TEventType_TouchEnded, [](UI*, void* n) { ++*static_cast<int*>(n); }, &tapped);
 
     UI* copy = root->copyPlainTree();
     ASSERT_NE(copy, nullptr);
@@ -251,9 +254,24 @@ TEST_F(Widget, APlainTreeIsCopiedWholeAndOtherTreesNotAtAll) {
     EXPECT_FALSE(cb->isVisible());
     ASSERT_EQ(cb->getChildren().size(), 1u);
     EXPECT_EQ(UI::asUI(cb->getChildren()[0])->getName(), "leaf");
-    // The copy's widgets are its own.
+    // The copy's widgets are its own, each held by its parent alone.
+    EXPECT_EQ(ca->getParent(), copy);
+    EXPECT_EQ(cb->getChildren()[0]->getParent(), cb);
+    EXPECT_EQ(ca->getReferenceCount(), 1u);
+    EXPECT_EQ(cb->getChildren()[0]->getReferenceCount(), 1u);
     ca->setSize(1, 1);
     EXPECT_EQ(a->getWidth(), 30);
+    const EventFunData* tap = ca->getUIEvent(TEventType_TouchEnded);
+    ASSERT_NE(tap, nullptr);
+    ASSERT_NE(tap->fun, nullptr);
+    tap->fun(ca, tap->data);
+    EXPECT_EQ(tapped, 1);
+    // A model copied again without the check gives the same tree.
+    UI* again = root->copyCheckedPlainTree();
+    ASSERT_EQ(again->getChildren().size(), 2u);
+    EXPECT_EQ(UI::asUI(again->getChildren()[0])->getName(), "a");
+    EXPECT_EQ(again->getChildren()[0]->getTag(), 11);
+    EXPECT_EQ(UI::asUI(again->getChildren()[1])->getChildren().size(), 1u);
 
     b->setText("words");
     EXPECT_EQ(root->copyPlainTree(), nullptr);

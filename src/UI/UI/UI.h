@@ -281,6 +281,9 @@ public:
     // (names, boxes, pictures, texts, flags, visibility, order); null when the tree holds a
     // widget subclass, a text child or manager state that a copy cannot take.
     UI* copyPlainTree() const;
+    // The same for a tree that copyPlainTree() has copied and that has not changed since (a model
+    // kept for many copies): it is not checked again.
+    UI* copyCheckedPlainTree() const;
 
 protected:
     eng::Point m_HomePos;

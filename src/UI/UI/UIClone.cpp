@@ -23,6 +23,10 @@ bool UI::isPlainCopyable() const {
 
 UI* UI::copyPlainTree() const {
     if (!isPlainCopyable()) return nullptr;
+    return copyCheckedPlainTree();
+}
+
+UI* UI::copyCheckedPlainTree() const {
     UI* ui = copyPlain();
     ui->autorelease();
     return ui;
@@ -119,9 +123,7 @@ UI* UI::copyPlain() const {
     if (!m_children.empty()) ui->m_children.reserve(std::max<size_t>(m_children.size(), 4));
     for (eng::Node* child : m_children) {
         const UI* w = asUI(child);
-        UI* copy = w->copyPlain();
-        ui->eng::Node::addChild(copy, w->m_zOrder, w->m_tag);
-        copy->release();
+        ui->adoptNewChild(w->copyPlain(), w->m_zOrder, w->m_tag);
     }
     return ui;
 }

@@ -292,7 +292,8 @@ UI* Actor::initBubble() {
         layout.model = built;
         return copy;
     }
-    if (layout.model) return layout.model->copyPlainTree();
+    // The model is kept as it was when its first copy was made.
+    if (layout.model) return layout.model->copyCheckedPlainTree();
     return buildBubble(layout.group);
 }
 
