@@ -41,6 +41,7 @@ private:
     UI* m_pRoot = nullptr;
     UI* m_pTextWindow = nullptr;  // "Text", clips its line
     UI* m_pCurLine = nullptr;
+    std::string m_CurText;    // the scrolling line's text, for the log
     uint32_t m_uEndTime = 0;  // whole wall seconds when the last line left
     std::list<std::string> m_Queue;
 
