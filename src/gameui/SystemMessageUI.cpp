@@ -30,10 +30,10 @@ void CSystemMessageUI::init() {
         const int w = m_pTextWindow->getWidth();
         const int h = m_pTextWindow->getHeight();
         m_pTextWindow->SetClip(eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
-        m_pTextWindow->setPosition(std::floor(-w / 2.f), 240.f);
+        m_pTextWindow->setPosition(std::floor(-w / 2.f), kTextY);
         m_pTextWindow->setPenetrateTouch(true);
         if (UI* tips = root->findUI("Massagetips1")) {
-            tips->setPosition(std::floor(-tips->getWidth() / 2.f), 225.f);
+            tips->setPosition(std::floor(-tips->getWidth() / 2.f), kTipsY);
             tips->SetClip(eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
             tips->setPenetrateTouch(true);
         }
