@@ -6,6 +6,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
+#include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 
@@ -29,10 +30,10 @@ void CSystemMessageUI::init() {
         const int w = m_pTextWindow->getWidth();
         const int h = m_pTextWindow->getHeight();
         m_pTextWindow->SetClip(eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
-        m_pTextWindow->setPosition(std::floor(-w / 2.f), 240.f);
+        m_pTextWindow->setPosition(std::floor(-w / 2.f), kTextY);
         m_pTextWindow->setPenetrateTouch(true);
         if (UI* tips = root->findUI("Massagetips1")) {
-            tips->setPosition(std::floor(-tips->getWidth() / 2.f), 225.f);
+            tips->setPosition(std::floor(-tips->getWidth() / 2.f), kTipsY);
             tips->SetClip(eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
             tips->setPenetrateTouch(true);
         }
@@ -43,6 +44,7 @@ void CSystemMessageUI::init() {
 void CSystemMessageUI::unInit() {
     m_initialised = false;
     m_pCurLine = nullptr;
+    m_CurText.clear();
     m_pRoot = m_pTextWindow = nullptr;
     m_Queue.clear();
     m_uEndTime = 0;
@@ -55,23 +57,32 @@ void CSystemMessageUI::addSysMsg(std::string text) {
 
 void CSystemMessageUI::update(float dt) {
     if (m_pCurLine) {
-        if (m_pCurLine->getPositionX() + m_pCurLine->getWidth() < 20.f) {
+        const float x = m_pCurLine->getPositionX();
+        if (x + m_pCurLine->getWidth() < 20.f) {
+            Log::GetInstance()->info_out("system message strip: line gone: %s", m_CurText.c_str());
             if (m_pTextWindow) m_pTextWindow->removeChild(m_pCurLine, true);
             if (m_pRoot) m_pRoot->setVisible(false);
             m_uEndTime = wholeSeconds();
             m_pCurLine = nullptr;
+            m_CurText.clear();
         } else {
-            m_pCurLine->setPosition(m_pCurLine->getPositionX() - dt * kSpeed, m_pCurLine->getPositionY(),
-                                    false);
+            m_pCurLine->setPosition(x - dt * kSpeed, m_pCurLine->getPositionY(), false);
+            // Scripts take their picture once the line's start has crossed the whole window.
+            if (x > 0.f && x - dt * kSpeed <= 0.f)
+                Log::GetInstance()->info_out("system message strip: line at the left edge: %s",
+                                             m_CurText.c_str());
         }
     }
     if (m_pCurLine || m_Queue.empty() || !m_pTextWindow) return;
     if (wholeSeconds() - m_uEndTime <= 2u) return;
     if (m_pRoot) m_pRoot->setVisible(true);
     UIText* line = UIText::initUITextWithString(m_Queue.front(), 18.f, eng::Size(0, 0), 34, false);
+    std::string text = std::move(m_Queue.front());
     m_Queue.pop_front();
     if (!line) return;
     line->setPosition(static_cast<float>(m_pTextWindow->getWidth() + 20), 0.f, false);
     m_pTextWindow->addChild(line);
     m_pCurLine = line;
+    m_CurText = std::move(text);
+    Log::GetInstance()->info_out("system message strip: line shown: %s", m_CurText.c_str());
 }

@@ -17,6 +17,9 @@ class CSystemMessageUI : public panelroot::Life<CSystemMessageUI> {
 public:
     static constexpr const char* kFile = "SystemMassage.ui";
     static constexpr float kSpeed = 50.f;
+    // Lower edges above the window's middle: "Text" and "Massagetips1".
+    static constexpr float kTextY = 240.f;
+    static constexpr float kTipsY = 225.f;
 
     // The in-game state's teardown: unInit without building anything first.
     static void release() { object().unInit(); }
@@ -41,6 +44,7 @@ private:
     UI* m_pRoot = nullptr;
     UI* m_pTextWindow = nullptr;  // "Text", clips its line
     UI* m_pCurLine = nullptr;
+    std::string m_CurText;    // the scrolling line's text, for the log
     uint32_t m_uEndTime = 0;  // whole wall seconds when the last line left
     std::list<std::string> m_Queue;
 

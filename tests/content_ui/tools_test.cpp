@@ -1195,6 +1195,50 @@ TEST_F(ContentCheck, TheTargetFrameClearsTheHeadAndTheCornerOnBothScreens) {
     }
 }
 
+// The system message strip: the code centres "Text" with its lower edge kTextY above the
+// window's middle, which lies 320 down on a 16:9 screen and 384 down on a 4:3 one, so the band
+// meets the head's Kills box on the lower screen only; the target frame lies in its middle.
+TEST_F(ContentCheck, TheSystemMessageStripClearsTheHeadAndTheCornerOnBothScreens) {
+    write("content/ui/layouts/PlayerHead.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Pet_StateButton1\", \"x\": 340, \"y\": 10, "
+          "\"w\": 130, \"h\": 44}]}\n");
+    write("content/ui/layouts/Main_Map.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"hd1\", \"type\": \"button\", \"x\": 646, "
+          "\"y\": 4, \"w\": 48, \"h\": 48}]}\n");
+    write("content/ui/layouts/TargetUI.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"TargetBack\", \"x\": 600, \"y\": 6, \"w\": 234, "
+          "\"h\": 84}]}\n");
+    const struct {
+        int w;
+        const char* rise;      // the header's line
+        const char* expected;  // empty: passes
+    } cases[] = {
+        // 16:9: 52 to 80 down, from 569 - w / 2; the box ends at 470 and 54 down.
+        {198, "static constexpr float kTextY = 240.f;", ""},
+        {200, "static constexpr float kTextY = 240.f;",
+         "on a screen 1138 wide, the system message strip (SystemMassage.json Text) and PlayerHead.json "
+         "Pet_StateButton1 overlap"},
+        // 40 lower, the band passes under the box.
+        {200, "static constexpr float kTextY = 200.f;", ""},
+        {198, "static constexpr float kTextRise = 240.f;",
+         "the system message strip's place (kTextY) cannot be read"},
+    };
+    for (const auto& c : cases) {
+        write("src/gameui/SystemMessageUI.h", std::string(c.rise) + "\n");
+        write("content/ui/layouts/SystemMassage.json",
+              "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Text\", \"x\": 380, \"y\": 52, \"w\": " +
+                  std::to_string(c.w) + ", \"h\": 28}]}\n");
+        std::string errors;
+        if (*c.expected == 0) {
+            EXPECT_EQ(check(errors), 0) << c.w << " " << c.rise << ": " << errors;
+        } else {
+            EXPECT_NE(check(errors), 0) << c.w << " " << c.rise;
+            EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
+            EXPECT_EQ(errors.find("1024 wide"), std::string::npos) << errors;
+        }
+    }
+}
+
 // The combat bar's corner: its buttons move with the bottom-right corner, the map corner's
 // columns with the top-right one, so a skill button may clear them on a 4:3 screen (768 high)
 // and meet them on a 16:9 one (640 high).

@@ -27,6 +27,7 @@ protected:
   "world": {"mapDataId": 1, "mapId": 1, "startCell": [32, 32]},
   "presetCharacters": [
     {"account": "wheel1", "name": "Wren", "level": 40, "luckyWheel": true, "clock": 43800,
+     "notice": "The <C=255,200,0>Hollow Warlord</C> has risen!",
      "items": [4127, 4127, 4127, 4127, 4127]},
     {"account": "plain1", "name": "Plain", "level": 40},
     {"account": "ladder1", "name": "Kestrel", "level": 40},
@@ -194,6 +195,24 @@ TEST_F(EventsTest, AnotherCharacterTurnsTheCompanionWheelAndGetsNoClock) {
     const Frames f = framesUntil(*gs, pk::GS2U_HeartBeatAck::kId);
     ASSERT_TRUE(f.got);
     for (const pk::VariantData& v : f.variables) EXPECT_NE(v.index, 22);
+}
+
+TEST_F(EventsTest, APresetsNoticeComesOnEnteringAsAMarqueeLineAndOthersGetNone) {
+    ASSERT_TRUE(startServer(eventOptions()));
+    std::unique_ptr<FrameClient> wren, plain;
+    enterPreset(wren, "wheel1");
+    const Frames f = framesUntil(*wren, pk::SysMessage::kId);
+    const auto notice = as<pk::SysMessage>(f);
+    EXPECT_EQ(notice.type, 4);
+    EXPECT_EQ(notice.text, "The <C=255,200,0>Hollow Warlord</C> has risen!") << "markup kept as written";
+    wren->send(pk::U2GS_HeartBeat{});
+    EXPECT_FALSE(has(framesUntil(*wren, pk::GS2U_HeartBeatAck::kId), pk::SysMessage::kId)) << "once";
+
+    enterPreset(plain, "plain1");
+    plain->send(pk::U2GS_HeartBeat{});
+    const Frames other = framesUntil(*plain, pk::GS2U_HeartBeatAck::kId);
+    ASSERT_TRUE(other.got);
+    EXPECT_FALSE(has(other, pk::SysMessage::kId));
 }
 
 TEST_F(EventsTest, TheQuizRunsItsPhasesForEveryoneAndScoresTheAnswers) {

@@ -1,9 +1,10 @@
-// One client in the development world through the timed events' windows: Wren opens the quiz
-// from its reminder icon, spends the double-score help and answers right; spins the lucky wheel
-// from its main-screen button twice (the light stops on the cells the server picked) and takes
-// the prizes from the wheel bag's page; opens the world boss's join panel from its reminder
-// icon, flies to the boss hollow, strikes the boss and opens its damage ranking from the same
-// icon. The only development chat command is the quiz's start, which stands for the server's
+// One client in the development world through the timed events' windows: Wren reads the
+// server's notice of the boss in the system message strip; opens the quiz from its reminder
+// icon, spends the double-score help and answers right; spins the lucky wheel from its
+// main-screen button twice (the light stops on the cells the server picked) and takes the
+// prizes from the wheel bag's page; opens the world boss's join panel from its reminder icon,
+// flies to the boss hollow, strikes the boss and opens its damage ranking from the same icon.
+// The only development chat command is the quiz's start, which stands for the server's
 // schedule.
 
 #include <regex>
@@ -35,7 +36,8 @@ TEST(DevWorldEvents, QuizWheelAndWorldBossThroughTheirWindows) {
     EXPECT_TRUE(devworld::inOrder(
         server,
         {"account \"devevent1\" gets its preset character \"Wren\"", "clock of \"Wren\" at 12:10",
-         "\"Wren\" command: @quiz 1", "quiz phase 1: started by \"Wren\"", "quiz phase 2: question 1 of 1",
+         "notice for \"Wren\": The Hollow Warlord", "\"Wren\" command: @quiz 1",
+         "quiz phase 1: started by \"Wren\"", "quiz phase 2: question 1 of 1",
          "quiz: \"Wren\" help 2 granted", "quiz: \"Wren\" answers question 1 right",
          "quiz phase 3: ended, best \"Wren\"", "wheel spun cell 7: \"Wren\"", "wheel spun cell 12: \"Wren\"",
          "wheel bag: \"Wren\" takes item", "\"Wren\" flies to",
@@ -56,6 +58,12 @@ TEST(DevWorldEvents, QuizWheelAndWorldBossThroughTheirWindows) {
                  "lucky wheel: spin to cell 12", "lucky wheel stopped on cell 12", "wheel bag: take all sent",
                  "world boss join panel opened", "world boss ranking received entries=1"}))
         << client;
+    // The notice crossed the system message strip at the top and left it before the quiz.
+    EXPECT_TRUE(devworld::inOrder(
+        client, {"system message strip: line shown: The Hollow Warlord",
+                 "system message strip: line at the left edge: The Hollow Warlord",
+                 "system message strip: line gone: The Hollow Warlord", "quiz phase 0 question 0"}))
+        << client;
     // The quiz's icon opened its window; on a slow client after the count-down's end.
     EXPECT_TRUE(
         devworld::inOrder(client, {"quiz phase 0 question 0", "quiz window opened", "quiz help 2 granted"}))
@@ -69,6 +77,7 @@ TEST(DevWorldEvents, QuizWheelAndWorldBossThroughTheirWindows) {
 
     devworld::expectScreens(run,
                             {"events-world.png",
+                             "events-notice.png",
                              "events-quiz-icon.png",
                              "events-quiz-open.png",
                              "events-quiz-read.png",

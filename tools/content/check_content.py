@@ -1978,6 +1978,17 @@ def reminder_blinks(root, files):
              top + size) for k in range(7)]
 
 
+_STRIP_FILE = "src/gameui/SystemMessageUI.h"
+_STRIP_UNDER = {"TargetUI.json TargetBack", "Main_Map.json boss bar"}
+
+
+def strip_rise(root, files):
+    """How far above the window's middle the code puts the system message strip's lower edge,
+    or None when the code does not say."""
+    m = re.search(r"constexpr\s+float\s+kTextY\s*=\s*([\d.]+)", files.get(os.path.join(root, _STRIP_FILE), ""))
+    return float(m.group(1)) if m else None
+
+
 def _meets(a, b):
     """Whether two (left, top, right, bottom) boxes overlap."""
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
@@ -2010,6 +2021,10 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
         faults.append("%s:1: the reminder icons' blinking place (kBlinkFromRight, kBlinkBottomFromTop, kSlot) "
                       "cannot be read" % os.path.join(root, _REMIND_FILE))
     row = row or []
+    rise = strip_rise(root, files)
+    if rise is None and os.path.join(root, _STRIP_FILE) in files:
+        faults.append("%s:1: the system message strip's place (kTextY) cannot be read" % os.path.join(root, _STRIP_FILE))
+    strip = named.get("SystemMassage.json", (None, {}))[1].get("Text")
     overlaps, under, blinking = 0, 0, 0
     for width in _SCREEN_WIDTHS:
         shift = width - 960
@@ -2038,6 +2053,19 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
         dungeon_parts += [("reminder icon %d blinking" % (k + 1), (width + l, t, width + r, b))
                           for k, (l, t, r, b) in enumerate(blinks)]
         parts = parts + [button(*b) for b in row]
+        # The system message strip: "Text" centred, its lower edge above the window's middle (a
+        # 4:3 screen is 768 high, a 16:9 one 640).
+        if strip and rise is not None:
+            bottom = (768 if width == 1024 else 640) / 2 - rise
+            left = width / 2 + (-strip.get("w", 0)) // 2  # floor(-w / 2), as the code
+            band = (left, bottom - strip.get("h", 0), left + strip.get("w", 0), bottom)
+            # The target frame and the boss's life bar stand in the middle of the band on one
+            # screen each, wherever the strip's size: only the others are measured against it.
+            for n, rb in parts:
+                if n not in _STRIP_UNDER and _meets(band, rb):
+                    overlaps += 1
+                    faults.append("%s: on a screen %d wide, the system message strip (SystemMassage.json Text) "
+                                  "and %s overlap" % (where, width, n))
         # The dungeon's progress bar and quit buttons and the special dungeon's banner stand
         # centred under the top row; their own widgets lie on one another on purpose.
         centred = [(f + " " + n, box(w, width / 2 - 480), f)

@@ -92,6 +92,9 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.signIn = p["signIn"].isBool() && p["signIn"].asBool();
         pc.luckyWheel = p["luckyWheel"].isBool() && p["luckyWheel"].asBool();
         pc.clock = intOr(p, "clock", -1);
+        if (!p["notice"].isNull() && !p["notice"].isString())
+            errors.push_back(file.where(p, "a preset character's \"notice\" must be a string"));
+        if (p["notice"].isString()) pc.notice = p["notice"].asString();
         if (p["guild"].isString()) pc.guild = p["guild"].asString();
         pc.atStart = p["atStart"].isBool() && p["atStart"].asBool();
         const Json::Value& cell = p["cell"];

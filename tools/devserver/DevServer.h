@@ -102,6 +102,9 @@ struct PresetCharacter {
     // Seconds after midnight (UTC) of the clock sent on entering (player variable 22), so that
     // the day's timed events are on; -1: no clock is sent (the client's clock stands at 0).
     int clock = -1;
+    // A system notice sent on entering as a marquee line (a system message of type 4), as a
+    // server tells a player who comes in of the day's running event ("": none).
+    std::string notice;
     // The guild it founds as chairman when it is made ("": none; the guild of that name when
     // one exists: it joins it).
     std::string guild;

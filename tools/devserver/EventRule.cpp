@@ -207,8 +207,14 @@ void DevServer::sendClock(Client& c, int secondsOfDay) {
 }
 
 void DevServer::eventsEnter(Client& c) {
-    for (const PresetCharacter& p : m_world.presets)
-        if (p.name == c.name && p.clock >= 0) sendClock(c, p.clock);
+    for (const PresetCharacter& p : m_world.presets) {
+        if (p.name != c.name) continue;
+        if (p.clock >= 0) sendClock(c, p.clock);
+        if (!p.notice.empty()) {
+            log("game: notice for \"%s\": %s", c.name.c_str(), p.notice.c_str());
+            send(c, srv::SysMessage{4, p.notice});
+        }
+    }
     if (m_events.prayed[c.playerId])
         send(c, srv::GS2U_VariantDataSet{1, {srv::VariantData{kPrayVariable, 1}}});
 }
