@@ -56,3 +56,11 @@ if(TOLVANE_CLANG_FORMAT)
 else()
   message(WARNING "clang-format not found: the format check is not registered (scripts/install-deps.sh installs it)")
 endif()
+
+# No layout stretches a mark (a picture under 16 pixels a side) past the size it was drawn;
+# nine-patch frames and flat covers stretch.
+add_test(NAME check_small_pictures COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/small_pictures.py
+                                           --root ${CMAKE_SOURCE_DIR})
+add_test(NAME check_small_pictures_self_test COMMAND ${Python3_EXECUTABLE}
+                                                     ${CMAKE_SOURCE_DIR}/tools/checks/small_pictures.py --self-test)
+set_tests_properties(check_small_pictures check_small_pictures_self_test PROPERTIES LABELS checks)
