@@ -345,7 +345,7 @@ void Actor::updateTail(float dt) {
 // ---- animation ----
 
 void Actor::addAnimationSprite(int id, ACTORTYPE kind, int female, int part, bool force, int alternativeId) {
-    handAnimationLook();
+    if (!m_lookHeld) handAnimationLook();
     m_animation.LoadASprite(id, kind, female, part, force, &m_animation.GetHostLook(), alternativeId);
 }
 
@@ -367,6 +367,16 @@ AnimHostLook Actor::animationLook() const {
 void Actor::handAnimationLook() {
     m_animation.SetHostEventHandler(this);
     m_animation.SetHostLook(animationLook());
+}
+
+Actor::HeldAnimationLook::HeldAnimationLook(Actor& actor) : m_actor(actor), m_outer(!actor.m_lookHeld) {
+    if (!m_outer) return;
+    m_actor.handAnimationLook();
+    m_actor.m_lookHeld = true;
+}
+
+Actor::HeldAnimationLook::~HeldAnimationLook() {
+    if (m_outer) m_actor.m_lookHeld = false;
 }
 
 int Actor::GetAnimID(int action, int direction) {

@@ -154,6 +154,20 @@ public:
     AnimHostLook animationLook() const;
     // Makes this actor the animation's host and hands it the current look.
     void handAnimationLook();
+    // A run of part loads with nothing between them that changes the look (the loads change
+    // none of it): the look is worked out once, when the run starts, and every load of the
+    // run is handed that one. Runs nest; the outermost one ends the hold.
+    class HeldAnimationLook {
+    public:
+        explicit HeldAnimationLook(Actor& actor);
+        ~HeldAnimationLook();
+        HeldAnimationLook(const HeldAnimationLook&) = delete;
+        HeldAnimationLook& operator=(const HeldAnimationLook&) = delete;
+
+    private:
+        Actor& m_actor;
+        bool m_outer;
+    };
     // The body sprite's data arrived: the current action restarts on it.
     virtual void DelayASpriteLoadCallBack();
     virtual void SetShowName(const std::string& text);
@@ -290,6 +304,7 @@ private:
     bool m_canBeClicked = true;
     int m_grayParts = GrayPart_None;
     bool m_overheadPlaced = false;
+    bool m_lookHeld = false;  // inside a HeldAnimationLook run
     Animation m_animation;
     // Kept in the actor, as every actor has them; the states go before the effect list.
     SFXModule m_sfx;

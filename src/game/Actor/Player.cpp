@@ -324,6 +324,8 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
 }
 
 void CPlayer::setPlayerAnimInfo(int weddingLook, int coatItemId, int weaponItemId) {
+    // Body and weapon (and a caller's further parts) load with one look: nothing here changes it.
+    const HeldAnimationLook held(*this);
     if (weddingLook >= 1 && weddingLook <= 4) {
         addAnimationSprite(weddingLook == 4 ? 11 : 10, ACTORTYPE_PLAYER, getSex(),
                            weddingLook == 4 ? 1 : weddingLook, false, -1);
@@ -354,20 +356,25 @@ void CPlayer::setPlayerAnimInfo(const pk::LookInfoPlayer& r) {
         setPlayerAnimInfo(r.specialLook, r.coatId, r.weaponId);
         return;
     }
-    setPlayerAnimInfo(0, r.coatId, r.weaponId);
-    if (!(world::hasMap() && world::mapId() == kBathMapId)) {
-        const HeadWearData* head =
-            CTouShiCfg::instance()->getTouShiData(getCamp(), r.headwearId, r.headwearLevel);
-        setHeadModID(head ? head->mod : 0);
-        addAnimationSprite(getCamp(), ACTORTYPE_HEADWEAR, getSex(), getHeadModID(), true, -1);
-    }
-    if (const MountData* mount = MountCfg::instance()->getMountCfgData(r.mountModelLevel)) {
-        bool speedBuff = false;
-        for (int id : {94005, 94006, 94007}) {
-            const CharactorBuff* b = FindBuff(id);
-            if (b && b->spare0 > 0) speedBuff = true;
+    {
+        // Body, weapon, headwear and mount: one look for the four, as nothing between them
+        // changes it. The sitting pose below does, so the wing works it out again.
+        const HeldAnimationLook held(*this);
+        setPlayerAnimInfo(0, r.coatId, r.weaponId);
+        if (!(world::hasMap() && world::mapId() == kBathMapId)) {
+            const HeadWearData* head =
+                CTouShiCfg::instance()->getTouShiData(getCamp(), r.headwearId, r.headwearLevel);
+            setHeadModID(head ? head->mod : 0);
+            addAnimationSprite(getCamp(), ACTORTYPE_HEADWEAR, getSex(), getHeadModID(), true, -1);
         }
-        addAnimationSprite(speedBuff ? 10 : mount->MountModelID, ACTORTYPE_MOUNT, 0, 1, false, -1);
+        if (const MountData* mount = MountCfg::instance()->getMountCfgData(r.mountModelLevel)) {
+            bool speedBuff = false;
+            for (int id : {94005, 94006, 94007}) {
+                const CharactorBuff* b = FindBuff(id);
+                if (b && b->spare0 > 0) speedBuff = true;
+            }
+            addAnimationSprite(speedBuff ? 10 : mount->MountModelID, ACTORTYPE_MOUNT, 0, 1, false, -1);
+        }
     }
     setStateForce(CharactorState_Idle, getDir());
     setSitDownState(lookSitState(r.lookFlags));

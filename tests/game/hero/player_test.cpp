@@ -85,6 +85,33 @@ TEST_F(Players, TheLookRecordBuildsAndRegistersThePlayer) {
     EXPECT_FALSE(p->canMove() && p->isStateFlag(ActorState_Dead));
 }
 
+TEST_F(Players, ALookMessagesPartsTakeItsLookAndLaterLoadsWorkItOutAgain) {
+    makeHero();
+    pk::LookInfoPlayerList list;
+    pk::LookInfoPlayer r = look(55);
+    r.lookFlags = (1 << 1) | (2 << 2) | (2 << 23);  // sex 1, camp 2, sitting pose 2
+    list.players = {r};
+    pk::OnLookInfoPlayerList(&list);
+    auto* p = dynamic_cast<CPlayer*>(registry.FindActor(55));
+    ASSERT_NE(p, nullptr);
+    const Animation& anim = *p->GetAnimation();
+    // The parts were loaded with the look the record had set by then.
+    EXPECT_EQ(anim.GetHostLook().type, ACTORTYPE_PLAYER);
+    EXPECT_EQ(anim.GetHostLook().id, 55);
+    EXPECT_TRUE(anim.GetHostLook().isPlayer);
+    EXPECT_EQ(anim.GetHostLook().player.camp, 2);
+    EXPECT_EQ(anim.GetHostLook().player.sex, 1);
+    ASSERT_EQ(p->getSitDownSate(), 2);
+    // The message is over: a later part's load works out the look as it stands.
+    p->ChangeEquipment(EquipType_Coat, 0);
+    EXPECT_EQ(anim.GetHostLook().player.sitState, 2);
+    // So does one after a wedding look, which loads its two parts under one look.
+    p->setPlayerAnimInfo(1, 0, 0);
+    p->setCamp(3);
+    p->ChangeEquipment(EquipType_Weapon, 0);
+    EXPECT_EQ(anim.GetHostLook().player.camp, 3);
+}
+
 TEST_F(Players, PlayerSuppliedNamesCannotAddMarkup) {
     makeHero();
     CPlayer* p = makePlayer(60);
