@@ -2442,6 +2442,21 @@ TEST(ContentLayouts, TheArenaPagesLeaveTheHubsTabsWhole) {
     }
 }
 
+TEST(ContentLayouts, TheLadderPageStaysInsideTheFrameOfItsHolder) {
+    // The holder's background picture draws a border about 6 units wide; the refresh button
+    // once reached over its right side.
+    const auto hub = placedRecords("wulindashi_base.ui");
+    ASSERT_TRUE(hub.count("PanelBase31"));
+    const Box holder = hub.at("PanelBase31").box;
+    for (const auto& [name, r] : placedRecords("wulindashi_rank2.ui")) {
+        if (r.box.right <= r.box.left) continue;
+        EXPECT_GE(r.box.left, holder.left + 8) << name;
+        EXPECT_LE(r.box.right, holder.right - 8) << name;
+        EXPECT_GE(r.box.top, holder.top) << name;
+        EXPECT_LE(r.box.bottom, holder.bottom - 8) << name;
+    }
+}
+
 TEST(ContentLayouts, TheGuildWindowsFrameFitsA4To3ScreenAndHoldsItsWidgets) {
     // The window stands at the screen's centre; a 1024 x 768 screen shows 1024 design units
     // across and 640 down of it, so a wider frame runs off both side edges there.
