@@ -441,14 +441,26 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     ASSERT_TRUE(k->receive(mine));
     EXPECT_EQ(mine.rank, 1);
     ASSERT_TRUE(k->receive(targets));
-    EXPECT_TRUE(targets.targets.empty());
+    // Alone on the ladder, Kestrel is offered the sample heroes behind him; his own entry closes
+    // the list of six.
+    ASSERT_EQ(targets.targets.size(), 6u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_NE(targets.targets[i].playerId, kestrel) << i;
+        EXPECT_EQ(targets.targets[i].rank, static_cast<int>(i) + 2) << i;
+        EXPECT_FALSE(targets.targets[i].name.empty()) << i;
+        EXPECT_GT(targets.targets[i].fightPower, 0) << i;
+    }
+    EXPECT_EQ(targets.targets[5].playerId, kestrel);
+    EXPECT_EQ(targets.targets[5].rank, 1);
     l->send(pk::U2GS_LaddersInit{lorn});
     ASSERT_TRUE(l->receive(mine));
     EXPECT_EQ(mine.rank, 2);
     ASSERT_TRUE(l->receive(targets));
-    ASSERT_EQ(targets.targets.size(), 1u);
+    ASSERT_EQ(targets.targets.size(), 6u);
     EXPECT_EQ(targets.targets[0].name, "Kestrel");
     EXPECT_EQ(targets.targets[0].rank, 1);
+    EXPECT_EQ(targets.targets[1].rank, 3) << "the sample heroes stand behind the last rank";
+    EXPECT_EQ(targets.targets[5].playerId, lorn);
     // The card's fight power is the one inspection (and the rival's own player head) shows.
     l->send(pk::RequestLookPlayer{kestrel, 0});
     pk::RequestLookPlayer_Result look;
@@ -458,7 +470,10 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     ASSERT_TRUE(m->receive(mine));
     EXPECT_EQ(mine.rank, 3);
     ASSERT_TRUE(m->receive(targets));
-    EXPECT_EQ(targets.targets.size(), 2u);
+    ASSERT_EQ(targets.targets.size(), 6u);
+    EXPECT_EQ(targets.targets[0].name, "Kestrel");
+    EXPECT_EQ(targets.targets[1].name, "Lorn");
+    EXPECT_EQ(targets.targets[5].name, "Mirel");
 
     // Refusals: a stale rank, oneself, nobody.
     pk::GS2U_LaddersCanChallengeResult can;
@@ -572,6 +587,58 @@ TEST_F(EventsTest, LadderDuelsMoveRanksAndTheLoserLeavesTheDuelMapOnce) {
     ASSERT_TRUE(l->receive(mine));
     EXPECT_EQ(mine.rank, 3);
     EXPECT_EQ(mine.panelValue, 50) << "the honour is kept in the purse";
+}
+
+TEST_F(EventsTest, ASampleHeroOnTheLadderIsFoughtWithoutMovingARank) {
+    ASSERT_TRUE(startServer(eventOptions()));
+    std::unique_ptr<FrameClient> k;
+    const int64_t kestrel = enterPreset(k, "ladder1");
+    pk::GS2U_MyLaddersInfo mine;
+    pk::GS2U_TargetLaddersInfo targets;
+    k->send(pk::U2GS_LaddersInit{kestrel});
+    ASSERT_TRUE(k->receive(mine));
+    ASSERT_TRUE(k->receive(targets));
+    ASSERT_EQ(targets.targets.size(), 6u);
+    pk::GS2U_LaddersCanChallengeResult can;
+    // A stale rank of a sample hero is refused like a character's.
+    const pk::TargetLaddersInfo first = targets.targets[0];
+    k->send(pk::U2GS_LadderstCanChallenge{first.playerId, first.rank + 1});
+    ASSERT_TRUE(k->receive(can));
+    EXPECT_EQ(can.result, 2);
+
+    // Kestrel (40) against every sample hero in turn: the level decides, his rank stays 1.
+    for (size_t i = 0; i < 5; ++i) {
+        const pk::TargetLaddersInfo foe = targets.targets[i];
+        k->send(pk::U2GS_LadderstCanChallenge{foe.playerId, foe.rank});
+        ASSERT_TRUE(k->receive(can));
+        ASSERT_EQ(can.result, 0) << foe.name;
+        pk::ChangeMap map;
+        ASSERT_TRUE(k->receive(map));
+        k->send(pk::U2GS_LadderstChallengeReady{foe.playerId, foe.rank});
+        pk::LookInfoPlayerList look;
+        ASSERT_TRUE(k->receive(look));
+        ASSERT_EQ(look.players.size(), 1u);
+        EXPECT_EQ(look.players[0].name, foe.name);
+        pk::GS2U_LadderstChallengeReadyResult ready;
+        ASSERT_TRUE(k->receive(ready));
+        ASSERT_EQ(ready.result, 0);
+        EXPECT_EQ(ready.targetId, foe.playerId);
+        EXPECT_EQ(ready.targetCamp, foe.camp);
+        k->send(pk::U2GS_LadderstChallengeStart{foe.playerId, foe.rank});
+        pk::GS2U_LaddersChallengeResult result;
+        ASSERT_TRUE(k->receive(result));
+        EXPECT_EQ(result.result, ready.targetLevel <= 40 ? 0 : 1) << foe.name;
+        EXPECT_EQ(std::make_pair(result.oldRank, result.newRank), std::make_pair(1, 1)) << foe.name;
+        k->send(pk::U2GS_LaddersLeaveMap{kestrel});
+        const Frames back = framesUntil(*k, pk::GS2U_LaddersLeaveMapResult::kId);
+        EXPECT_EQ(as<pk::GS2U_LaddersLeaveMapResult>(back).result, 0) << foe.name;
+        EXPECT_TRUE(has(back, pk::ChangeMap::kId) || k->receive(map)) << foe.name;
+    }
+    k->send(pk::U2GS_LaddersRankingInit{kestrel});
+    pk::GS2U_LaddersTopTen top;
+    ASSERT_TRUE(k->receive(top));
+    ASSERT_EQ(top.rows.size(), 1u) << "the sample heroes hold no rank of the ladder";
+    EXPECT_EQ(top.rows[0].name, "Kestrel");
 }
 
 TEST_F(EventsTest, TheCampBattlefieldRunsItsStatesAndScores) {

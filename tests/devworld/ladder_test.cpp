@@ -33,7 +33,7 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
     const std::string server = devworld::devserverLog(run);
     EXPECT_TRUE(devworld::inOrder(
         server,
-        {"ladder: \"Kestrel\" has rank 1, 0 challenger(s)", "ladder: \"Lorn\" has rank 2, 1 challenger(s)",
+        {"ladder: \"Kestrel\" has rank 1, 5 challenger(s)", "ladder: \"Lorn\" has rank 2, 5 challenger(s)",
          "ladder: \"Lorn\" challenges \"Kestrel\" (rank 1) on duel map 44",
          "ladder duel ready: \"Lorn\" against \"Kestrel\"",
          "ladder: \"Kestrel\" stands on the duel map at 784,432", "ladder duel starts: \"Lorn\"",
@@ -50,7 +50,7 @@ TEST(DevWorldLadder, ADuelBetweenTwoClientsThroughTheArenaHubAndTheLoserLeavesTh
     EXPECT_EQ(server.find("no reply for message"), std::string::npos) << server;
     const std::string loser = secondClientLog(run);
     EXPECT_TRUE(devworld::inOrder(
-        loser, {"arena: hub opened", "ladder: 1 target(s) shown", "ladder: challenge sent to",
+        loser, {"arena: hub opened", "ladder: 6 target(s) shown", "ladder: challenge sent to",
                 "ladder: challenge verdict 0", "ladder: duel started, ready step against",
                 "ladder: duel result lose, rank 2 to 2", "ladder: leave sent"}))
         << loser;

@@ -444,6 +444,8 @@ private:
     void sendQuizQuestion();
     void sendQuizTop();
     void sendLadder(Client& c);
+    // A ladder opponent by id: a character of the store or one of the sample heroes.
+    std::optional<Character> ladderFoe(int64_t id);
     // ---- dungeons and the tower (DungeonRule.cpp), rank lists (RankRule.cpp), escorts
     // (ConvoyRule.cpp)
     void setUpDungeons();

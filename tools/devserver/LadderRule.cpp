@@ -3,11 +3,14 @@
 // and after a short fight the result comes: the better level wins, the challenger on a tie, and
 // a winning challenger takes the defender's rank. The leave request brings it back where it
 // stood, once. The top ten, the daily rank gift and the fight history are answered too.
+// Every list of opponents holds six entries, the asker's own among them: where the ladder has
+// too few characters, the sample world's heroes stand behind the last rank and can be fought.
 
 #include <algorithm>
 #include <ctime>
 
 #include "DevServer.h"
+#include "SampleHeroes.h"
 #include "protocol_server/Protocol.h"
 
 namespace devserver {
@@ -17,6 +20,8 @@ namespace srv = pk::srv;
 namespace {
 
 constexpr int kChallengers = 5;
+// A list of opponents always has this many entries (the asker's own is one of them).
+constexpr size_t kTargetRows = 6;
 // Where the duel map puts the challenger (cell 12, 16 of a 32-pixel grid).
 constexpr int kDuelX = 12 * 32 + 16, kDuelY = 16 * 32 + 16;
 // Where the defender's fighter stands: just right of the point the client walks the challenger
@@ -42,7 +47,24 @@ int32_t nowSeconds() {
     return static_cast<int32_t>(std::time(nullptr));
 }
 
+// The sample hero of a made-up id, or null.
+const SampleHero* sampleHero(int64_t id) {
+    const int64_t i = id - kSampleHeroIds;
+    return i >= 0 && i < kSampleHeroCount ? &kSampleHeroes[i] : nullptr;
+}
+
+// Sample hero i stands i + 1 places behind the ladder's last rank.
+int sampleRank(const std::vector<std::pair<int, int64_t>>& ladder, int64_t id) {
+    return (ladder.empty() ? 0 : ladder.back().first) + 1 + static_cast<int>(id - kSampleHeroIds);
+}
+
 }  // namespace
+
+std::optional<Character> DevServer::ladderFoe(int64_t id) {
+    if (const SampleHero* h = sampleHero(id))
+        return Character{id, 0, h->name, h->level, h->camp, h->sex, 0, 0, 0};
+    return m_store.character(id);
+}
 
 void DevServer::sendLadder(Client& c) {
     const int rank = m_events.ladderRank(c.playerId);
@@ -59,20 +81,35 @@ void DevServer::sendLadder(Client& c) {
             if (e.first > rank && static_cast<int>(picked.size()) < kChallengers) picked.push_back(e);
     std::sort(picked.begin(), picked.end());
     srv::GS2U_TargetLaddersInfo targets;
-    for (const auto& [r, id] : picked) {
-        const auto ch = m_store.character(id);
-        if (!ch) continue;
+    auto add = [&](int r, int64_t id, const Character& ch, int power) {
         srv::TargetLaddersInfo t{};
         t.playerId = id;
         t.rank = r;
-        t.name = ch->name;
-        const Client* on = playerById(id);
-        t.fightPower = fightPointsOf(id, std::max(on ? on->level : ch->level, 1));
-        t.sex = static_cast<int8_t>(ch->sex);
-        t.camp = static_cast<int8_t>(ch->camp);
+        t.name = ch.name;
+        t.fightPower = power;
+        t.sex = static_cast<int8_t>(ch.sex);
+        t.camp = static_cast<int8_t>(ch.camp);
         targets.targets.push_back(t);
+    };
+    auto named = [&](const std::string& name) {
+        return name == c.name || std::any_of(targets.targets.begin(), targets.targets.end(),
+                                             [&](const auto& t) { return t.name == name; });
+    };
+    for (const auto& [r, id] : picked) {
+        const auto ch = m_store.character(id);
+        if (!ch) continue;
+        const Client* on = playerById(id);
+        add(r, id, *ch, fightPointsOf(id, std::max(on ? on->level : ch->level, 1)));
     }
-    log("game: ladder: \"%s\" has rank %d, %zu challenger(s)", c.name.c_str(), rank, targets.targets.size());
+    for (int i = 0; i < kSampleHeroCount && targets.targets.size() + 1 < kTargetRows; ++i) {
+        const int64_t id = kSampleHeroIds + i;
+        const auto ch = ladderFoe(id);
+        if (!named(ch->name)) add(sampleRank(ladder, id), id, *ch, sampleHeroPower(ch->level));
+    }
+    if (const auto me = m_store.character(c.playerId))
+        add(rank, c.playerId, *me, fightPointsOf(c.playerId, std::max(c.level, 1)));
+    log("game: ladder: \"%s\" has rank %d, %zu challenger(s)", c.name.c_str(), rank,
+        targets.targets.size() - 1);
     send(c, targets);
 }
 
@@ -81,21 +118,25 @@ void DevServer::tickLadder() {
     for (auto& [id, d] : m_events.duels) {
         if (!d.started || d.over || now < d.resultAt) continue;
         Client* c = playerById(id);
-        const auto target = m_store.character(d.target);
+        const auto target = ladderFoe(d.target);
         if (!c || !target) continue;
         d.over = true;
         const bool won = c->level >= target->level;
+        const bool sample = sampleHero(d.target) != nullptr;
         const int oldRank = m_events.ladderRank(id);
-        if (won) m_events.swapRanks(id, d.target);
+        // A sample hero stands behind every rank: beating it moves none.
+        if (won && !sample) m_events.swapRanks(id, d.target);
         const int newRank = m_events.ladderRank(id);
         const int honour = won ? kWinHonour : kLoseHonour, money = won ? kWinMoney : kLoseMoney;
         const int32_t t = nowSeconds();
         auto& mine = m_events.history[id];
         mine.insert(mine.begin(), LadderEntry{t, static_cast<int8_t>(won ? 1 : 2), d.target, target->name,
                                               newRank, honour});
-        auto& theirs = m_events.history[d.target];
-        theirs.insert(theirs.begin(), LadderEntry{t, static_cast<int8_t>(won ? 6 : 5), id, c->name,
-                                                  m_events.ladderRank(d.target), 0});
+        if (!sample) {
+            auto& theirs = m_events.history[d.target];
+            theirs.insert(theirs.begin(), LadderEntry{t, static_cast<int8_t>(won ? 6 : 5), id, c->name,
+                                                      m_events.ladderRank(d.target), 0});
+        }
         // What the end screen announces is paid: honour into the purse, money into the bag.
         m_shop.of(id).honour += honour;
         m_shop.save(id);
@@ -135,14 +176,15 @@ void DevServer::setUpLadder() {
     m_game.on<srv::U2GS_LadderstCanChallenge>([this, inWorld](srv::U2GS_LadderstCanChallenge& m) {
         Client* c = inWorld("ladder challenge");
         if (!c) return;
-        const auto target = m_store.character(m.targetId);
+        const auto target = ladderFoe(m.targetId);
         const auto ladder = m_events.ladder();
-        const bool ranked =
-            std::any_of(ladder.begin(), ladder.end(), [&](const auto& e) { return e.second == m.targetId; });
+        const bool sample = sampleHero(m.targetId) != nullptr;
+        const bool ranked = sample || std::any_of(ladder.begin(), ladder.end(),
+                                                  [&](const auto& e) { return e.second == m.targetId; });
         int8_t result = 0;
         if (!target || !ranked || m.targetId == c->playerId)
             result = 1;  // nobody of that id on the ladder
-        else if (m_events.ladderRank(m.targetId) != m.targetRank)
+        else if ((sample ? sampleRank(ladder, m.targetId) : m_events.ladderRank(m.targetId)) != m.targetRank)
             result = 2;  // the rank changed since the list
         else if (m_events.duels.count(c->playerId))
             result = 3;  // a duel runs already
@@ -175,7 +217,7 @@ void DevServer::setUpLadder() {
             return send(*c, r);
         }
         it->second.ready = true;
-        const auto target = m_store.character(m.targetId);
+        const auto target = ladderFoe(m.targetId);
         r.attackerId = c->playerId;
         r.targetId = m.targetId;
         r.targetLevel = static_cast<int8_t>(target ? target->level : 1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DevServer.h"
+#include "SampleHeroes.h"
 #include "protocol_server/Protocol.h"
 
 namespace devserver {
@@ -11,18 +12,6 @@ namespace devserver {
 namespace srv = pk::srv;
 
 namespace {
-
-// The rows every list starts from: name, class, sex, level.
-struct RankRow {
-    const char* name;
-    int camp;
-    int sex;
-    int level;
-};
-constexpr RankRow kRows[] = {
-    {"Gryn", 0, 0, 60}, {"Sella", 0, 1, 40}, {"Aldra", 0, 1, 35}, {"Dessa", 2, 1, 30}, {"Bram", 1, 0, 25}};
-// Made-up ids of those rows: never a character of the store (which counts from 1).
-constexpr int64_t kRowIds = 900000000;
 
 struct Entry {
     int64_t id;
@@ -36,10 +25,10 @@ void DevServer::setUpRanks() {
     // The rows of a list, best first, with the asking character put in by its level.
     auto rows = [this](Client& c) {
         std::vector<Entry> out;
-        for (size_t i = 0; i < sizeof kRows / sizeof kRows[0]; ++i)
-            if (c.name != kRows[i].name)
-                out.push_back(Entry{kRowIds + static_cast<int64_t>(i), kRows[i].name, kRows[i].camp,
-                                    kRows[i].sex, kRows[i].level});
+        for (int i = 0; i < kSampleHeroCount; ++i)
+            if (c.name != kSampleHeroes[i].name)
+                out.push_back(Entry{kSampleHeroIds + i, kSampleHeroes[i].name, kSampleHeroes[i].camp,
+                                    kSampleHeroes[i].sex, kSampleHeroes[i].level});
         out.push_back(Entry{c.playerId, c.name, c.camp, c.sex, c.level});
         std::stable_sort(out.begin(), out.end(),
                          [](const Entry& a, const Entry& b) { return a.level > b.level; });
@@ -48,7 +37,7 @@ void DevServer::setUpRanks() {
     // The made-up rows' fight points from their levels; the asking character's are those its
     // own player head shows.
     auto power = [this](Client& c, const Entry& e) {
-        return e.id == c.playerId ? fightPointsOf(c.playerId, c.level) : 400 + 50 * e.level;
+        return e.id == c.playerId ? fightPointsOf(c.playerId, c.level) : sampleHeroPower(e.level);
     };
     // A list by its value, best first, ranked from 1.
     auto byValue = [](auto& entries, auto value) {
