@@ -2457,6 +2457,35 @@ TEST(ContentLayouts, TheLadderPageStaysInsideTheFrameOfItsHolder) {
     }
 }
 
+TEST(ContentLayouts, TheWheelBagFramesSitRoundTheItemPictures) {
+    // A cell puts its 64-unit icon widget at ((back - 64) / 2, (back - 64) / 2) from the back's
+    // lower left corner; the item picture (56 units in the sample content) then fills it from
+    // that corner. The frames once were the backs themselves and the pictures stood 3 units out
+    // of their left and lower sides.
+    constexpr int kIcon = 64, kPicture = 56;
+    const auto recs = placedRecords("ZOR_ZPBG2.ui");
+    Box view;
+    ASSERT_TRUE(findBox("ZOR_XZPBG.ui", "PanelBase31", view));
+    for (int n = 1; n <= 49; ++n) {
+        const std::string back = "GridBase" + std::to_string(n), frame = "GridFrame" + std::to_string(n);
+        ASSERT_TRUE(recs.count(back)) << back;
+        const Box b = recs.at(back).box;
+        const Box f = recs.count(frame) ? recs.at(frame).box : b;
+        // The picture in layout units (y downwards).
+        const int left = b.left + (b.right - b.left - kIcon) / 2;
+        const int bottom = b.bottom - (b.bottom - b.top - kIcon) / 2;
+        const Box picture{left, bottom - kPicture, left + kPicture, bottom};
+        EXPECT_LE(f.left, picture.left) << n;
+        EXPECT_GE(f.right, picture.right) << n;
+        EXPECT_LE(f.top, picture.top) << n;
+        EXPECT_GE(f.bottom, picture.bottom) << n;
+        EXPECT_LE(std::abs((f.left + f.right) - (picture.left + picture.right)), 2) << n;
+        EXPECT_LE(std::abs((f.top + f.bottom) - (picture.top + picture.bottom)), 2) << n;
+        // The whole grid is in view: the bag builds it 5 units in from the view's left side.
+        EXPECT_LE(5 + std::max(f.right, b.right), view.right - view.left) << n;
+    }
+}
+
 TEST(ContentLayouts, TheGuildWindowsFrameFitsA4To3ScreenAndHoldsItsWidgets) {
     // The window stands at the screen's centre; a 1024 x 768 screen shows 1024 design units
     // across and 640 down of it, so a wider frame runs off both side edges there.
