@@ -2629,6 +2629,51 @@ TEST(ContentLayouts, TheClearanceChestsDrawTheirGlowUnderTheItem) {
     }
 }
 
+TEST(ContentLayouts, TheQualityPageBagCellsKeepTheirFrameAndIconInsideTheView) {
+    // The bag list's first cell once lay on its back's header strip, and the selection frame
+    // and the icon, both larger than a cell, were cut by the view's top and left edges.
+    const auto page = placedRecords("player_equipSH.ui");
+    ASSERT_TRUE(page.count("ListBack") && page.count("null333"));
+    const Box back = page.at("ListBack").box, view = page.at("null333").box;
+    // The dark back's header strip ends 21 units below its top.
+    EXPECT_GE(view.top, back.top + 22);
+    EXPECT_LE(view.bottom, back.bottom);
+    const int viewWidth = view.right - view.left;
+    // The page stands 2 units right of the view's left edge with its top 40 units above the
+    // view's; its records count from its bottom-left corner, 640 units below its top.
+    const int visibleTop = -640 + 40, visibleLeft = -2, visibleRight = viewWidth - 2;
+    const auto list = placedRecords("player_equipSHList4.ui");
+    ASSERT_TRUE(list.count("ItemSelect21"));
+    const Box fs = list.at("ItemSelect21").box;
+    const int frameW = fs.right - fs.left, frameH = fs.bottom - fs.top;
+    for (int n = 1; n <= 40; ++n) {
+        const std::string name = "GridBase" + std::to_string(n);
+        ASSERT_TRUE(list.count(name)) << name;
+        const Box c = list.at(name).box;
+        const int w = c.right - c.left, h = c.bottom - c.top;
+        // The frame centred on the cell; the 56-unit icon placed as a 64-unit one centred on the
+        // cell from its bottom-left corner (the engine's y grows upward).
+        const Box frame{c.left - (frameW - w) / 2, c.top - (frameH - h) / 2,
+                        c.left - (frameW - w) / 2 + frameW, c.top - (frameH - h) / 2 + frameH};
+        const int iconLeft = c.left + (w - 64) / 2, iconBottom = c.bottom - (h - 64) / 2;
+        const Box icon{iconLeft, iconBottom - 56, iconLeft + 56, iconBottom};
+        for (const Box& b : {frame, icon}) {
+            EXPECT_GE(b.top, visibleTop) << name;
+            EXPECT_LE(b.bottom, 0) << name;
+            EXPECT_GE(b.left, visibleLeft) << name;
+            EXPECT_LE(b.right, visibleRight) << name;
+        }
+        if (n % 4 != 0) {
+            const Box right = list.at("GridBase" + std::to_string(n + 1)).box;
+            EXPECT_LE(icon.right, right.left) << name;
+        }
+        if (n + 4 <= 40) {
+            const Box below = list.at("GridBase" + std::to_string(n + 4)).box;
+            EXPECT_LE(icon.bottom, below.top) << name;
+        }
+    }
+}
+
 TEST(ContentLayouts, TheGemCompositionListClearsTheHeaderOfItsBack) {
     // The list view once began on the dark back's header strip (about 16 units high): the first
     // row lay on it and the selection frame around a first-row gem was cut by the view's top.
