@@ -2674,6 +2674,30 @@ TEST(ContentLayouts, TheQualityPageBagCellsKeepTheirFrameAndIconInsideTheView) {
     }
 }
 
+TEST(ContentLayouts, TheGemCompositionFrameCentresOnTheTappedGem) {
+    // The page puts the frame 4 units left of and below the tapped cell (the engine's y grows
+    // upward) and each gem's picture 58 wide 5 units right of and above the cell's corner. A frame
+    // as high as the cell plus 8 once sat a gem's height-difference low, cutting across the gem's
+    // quality ring.
+    const auto list = placedRecords("PointLife_LianMingList.ui");
+    ASSERT_TRUE(list.count("ItemSelect1") && list.count("ListBack"));
+    const Box frameSize = list.at("ItemSelect1").box;
+    const int fw = frameSize.right - frameSize.left, fh = frameSize.bottom - frameSize.top;
+    const Box back = list.at("ListBack").box;
+    for (int n = 1; n <= 60; ++n) {
+        const std::string name = "PetHead" + std::to_string(n);
+        ASSERT_TRUE(list.count(name)) << name;
+        const Box c = list.at(name).box;
+        const Box icon{c.left + 5, c.bottom - 5 - 58, c.left + 5 + 58, c.bottom - 5};
+        const Box frame{c.left - 4, c.bottom + 4 - fh, c.left - 4 + fw, c.bottom + 4};
+        EXPECT_EQ(frame.left + frame.right, icon.left + icon.right) << name;
+        EXPECT_EQ(frame.top + frame.bottom, icon.top + icon.bottom) << name;
+        // Inside the list's back, so that the view never cuts it.
+        EXPECT_GE(frame.top, back.top) << name;
+        EXPECT_LE(frame.bottom, back.bottom) << name;
+    }
+}
+
 TEST(ContentLayouts, TheGemCompositionListClearsTheHeaderOfItsBack) {
     // The list view once began on the dark back's header strip (about 16 units high): the first
     // row lay on it and the selection frame around a first-row gem was cut by the view's top.
