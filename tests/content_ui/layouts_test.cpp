@@ -2674,6 +2674,22 @@ TEST(ContentLayouts, TheQualityPageBagCellsKeepTheirFrameAndIconInsideTheView) {
     }
 }
 
+TEST(ContentLayouts, ALockedPillIsCoveredByItsLockMark) {
+    // A pill of a grade not yet open once showed a cell-shaped lock picture 24 units wide in its
+    // corner, which read as a second, shrunken cell. The mark lies over the whole cell.
+    const auto recs = placedRecords("liandan1.ui");
+    for (int k = 3; k <= 16; ++k) {
+        const std::string lock = "lock" + std::to_string(k), cell = "GridBase" + std::to_string(k);
+        ASSERT_TRUE(recs.count(lock) && recs.count(cell)) << k;
+        const Box l = recs.at(lock).box, c = recs.at(cell).box;
+        EXPECT_EQ(l.left, c.left) << k;
+        EXPECT_EQ(l.top, c.top) << k;
+        EXPECT_EQ(l.right, c.right) << k;
+        EXPECT_EQ(l.bottom, c.bottom) << k;
+        EXPECT_GT(recs.at(lock).order, recs.at(cell).order) << k;
+    }
+}
+
 TEST(ContentLayouts, TheGemCompositionFrameCentresOnTheTappedGem) {
     // The page puts the frame 4 units left of and below the tapped cell (the engine's y grows
     // upward) and each gem's picture 58 wide 5 units right of and above the cell's corner. A frame
