@@ -2674,6 +2674,30 @@ TEST(ContentLayouts, TheQualityPageBagCellsKeepTheirFrameAndIconInsideTheView) {
     }
 }
 
+TEST(ContentLayouts, TheTowerAutoNextSwitchIsACheckBoxWithItsCaption) {
+    // The switch was once a dark strip with its caption and no box: nothing showed that it could
+    // be ticked until it was. The page shows and hides "ChooseUI11" as the tick.
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("KillGodT.ui", group));
+    std::map<std::string, const UIData*> recs;
+    for (const UIData& r : group.getRecords()) recs[r.name] = &r;
+    ASSERT_TRUE(recs.count("nextpassselect") && recs.count("ChooseUI11") && recs.count("NextPassCaption"));
+    const UIData& box = *recs.at("nextpassselect");
+    const UIData& tick = *recs.at("ChooseUI11");
+    const UIData& caption = *recs.at("NextPassCaption");
+    EXPECT_EQ(box.image, "check_off.png");
+    EXPECT_EQ(tick.image, "check_on.png");
+    EXPECT_EQ(tick.x, box.x);
+    EXPECT_EQ(tick.y, box.y);
+    EXPECT_EQ(tick.width, box.width);
+    EXPECT_EQ(tick.height, box.height);
+    EXPECT_TRUE(box.text.empty());
+    EXPECT_FALSE(caption.text.empty());
+    EXPECT_GE(caption.x, box.x + box.width);
+    EXPECT_LT(caption.y, box.y + box.height);
+    EXPECT_GT(caption.y + caption.height, box.y);
+}
+
 TEST(ContentLayouts, ALockedPillIsCoveredByItsLockMark) {
     // A pill of a grade not yet open once showed a cell-shaped lock picture 24 units wide in its
     // corner, which read as a second, shrunken cell. The mark lies over the whole cell.
