@@ -2673,6 +2673,115 @@ TEST(ContentLayouts, TheClearanceChestsDrawTheirGlowUnderTheItem) {
     }
 }
 
+TEST(ContentLayouts, TheQualityPageBagCellsKeepTheirFrameAndIconInsideTheView) {
+    // The bag list's first cell once lay on its back's header strip, and the selection frame
+    // and the icon, both larger than a cell, were cut by the view's top and left edges.
+    const auto page = placedRecords("player_equipSH.ui");
+    ASSERT_TRUE(page.count("ListBack") && page.count("null333"));
+    const Box back = page.at("ListBack").box, view = page.at("null333").box;
+    // The dark back's header strip ends 21 units below its top.
+    EXPECT_GE(view.top, back.top + 22);
+    EXPECT_LE(view.bottom, back.bottom);
+    const int viewWidth = view.right - view.left;
+    // The page stands 2 units right of the view's left edge with its top 40 units above the
+    // view's; its records count from its bottom-left corner, 640 units below its top.
+    const int visibleTop = -640 + 40, visibleLeft = -2, visibleRight = viewWidth - 2;
+    const auto list = placedRecords("player_equipSHList4.ui");
+    ASSERT_TRUE(list.count("ItemSelect21"));
+    const Box fs = list.at("ItemSelect21").box;
+    const int frameW = fs.right - fs.left, frameH = fs.bottom - fs.top;
+    for (int n = 1; n <= 40; ++n) {
+        const std::string name = "GridBase" + std::to_string(n);
+        ASSERT_TRUE(list.count(name)) << name;
+        const Box c = list.at(name).box;
+        const int w = c.right - c.left, h = c.bottom - c.top;
+        // The frame centred on the cell; the 56-unit icon placed as a 64-unit one centred on the
+        // cell from its bottom-left corner (the engine's y grows upward).
+        const Box frame{c.left - (frameW - w) / 2, c.top - (frameH - h) / 2,
+                        c.left - (frameW - w) / 2 + frameW, c.top - (frameH - h) / 2 + frameH};
+        const int iconLeft = c.left + (w - 64) / 2, iconBottom = c.bottom - (h - 64) / 2;
+        const Box icon{iconLeft, iconBottom - 56, iconLeft + 56, iconBottom};
+        for (const Box& b : {frame, icon}) {
+            EXPECT_GE(b.top, visibleTop) << name;
+            EXPECT_LE(b.bottom, 0) << name;
+            EXPECT_GE(b.left, visibleLeft) << name;
+            EXPECT_LE(b.right, visibleRight) << name;
+        }
+        if (n % 4 != 0) {
+            const Box right = list.at("GridBase" + std::to_string(n + 1)).box;
+            EXPECT_LE(icon.right, right.left) << name;
+        }
+        if (n + 4 <= 40) {
+            const Box below = list.at("GridBase" + std::to_string(n + 4)).box;
+            EXPECT_LE(icon.bottom, below.top) << name;
+        }
+    }
+}
+
+TEST(ContentLayouts, TheTowerAutoNextSwitchIsACheckBoxWithItsCaption) {
+    // The switch was once a dark strip with its caption and no box: nothing showed that it could
+    // be ticked until it was. The page shows and hides "ChooseUI11" as the tick.
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("KillGodT.ui", group));
+    std::map<std::string, const UIData*> recs;
+    for (const UIData& r : group.getRecords()) recs[r.name] = &r;
+    ASSERT_TRUE(recs.count("nextpassselect") && recs.count("ChooseUI11") && recs.count("NextPassCaption"));
+    const UIData& box = *recs.at("nextpassselect");
+    const UIData& tick = *recs.at("ChooseUI11");
+    const UIData& caption = *recs.at("NextPassCaption");
+    EXPECT_EQ(box.image, "check_off.png");
+    EXPECT_EQ(tick.image, "check_on.png");
+    EXPECT_EQ(tick.x, box.x);
+    EXPECT_EQ(tick.y, box.y);
+    EXPECT_EQ(tick.width, box.width);
+    EXPECT_EQ(tick.height, box.height);
+    EXPECT_TRUE(box.text.empty());
+    EXPECT_FALSE(caption.text.empty());
+    EXPECT_GE(caption.x, box.x + box.width);
+    EXPECT_LT(caption.y, box.y + box.height);
+    EXPECT_GT(caption.y + caption.height, box.y);
+}
+
+TEST(ContentLayouts, ALockedPillIsCoveredByItsLockMark) {
+    // A pill of a grade not yet open once showed a cell-shaped lock picture 24 units wide in its
+    // corner, which read as a second, shrunken cell. The mark lies over the whole cell.
+    const auto recs = placedRecords("liandan1.ui");
+    for (int k = 3; k <= 16; ++k) {
+        const std::string lock = "lock" + std::to_string(k), cell = "GridBase" + std::to_string(k);
+        ASSERT_TRUE(recs.count(lock) && recs.count(cell)) << k;
+        const Box l = recs.at(lock).box, c = recs.at(cell).box;
+        EXPECT_EQ(l.left, c.left) << k;
+        EXPECT_EQ(l.top, c.top) << k;
+        EXPECT_EQ(l.right, c.right) << k;
+        EXPECT_EQ(l.bottom, c.bottom) << k;
+        EXPECT_GT(recs.at(lock).order, recs.at(cell).order) << k;
+    }
+}
+
+TEST(ContentLayouts, TheGemCompositionFrameCentresOnTheTappedGem) {
+    // The page puts the frame 4 units left of and below the tapped cell (the engine's y grows
+    // upward) and each gem's picture 58 wide 5 units right of and above the cell's corner. A frame
+    // as high as the cell plus 8 once sat a gem's height-difference low, cutting across the gem's
+    // quality ring.
+    const auto list = placedRecords("PointLife_LianMingList.ui");
+    ASSERT_TRUE(list.count("ItemSelect1") && list.count("ListBack"));
+    const Box frameSize = list.at("ItemSelect1").box;
+    const int fw = frameSize.right - frameSize.left, fh = frameSize.bottom - frameSize.top;
+    const Box back = list.at("ListBack").box;
+    for (int n = 1; n <= 60; ++n) {
+        const std::string name = "PetHead" + std::to_string(n);
+        ASSERT_TRUE(list.count(name)) << name;
+        const Box c = list.at(name).box;
+        const Box icon{c.left + 5, c.bottom - 5 - 58, c.left + 5 + 58, c.bottom - 5};
+        const Box frame{c.left - 4, c.bottom + 4 - fh, c.left - 4 + fw, c.bottom + 4};
+        EXPECT_EQ(frame.left + frame.right, icon.left + icon.right) << name;
+        EXPECT_EQ(frame.top + frame.bottom, icon.top + icon.bottom) << name;
+        // Inside the list's back, so that the view never cuts it.
+        EXPECT_GE(frame.top, back.top) << name;
+        EXPECT_LE(frame.bottom, back.bottom) << name;
+    }
+}
+
 TEST(ContentLayouts, TheGemCompositionListClearsTheHeaderOfItsBack) {
     // The list view once began on the dark back's header strip (about 16 units high): the first
     // row lay on it and the selection frame around a first-row gem was cut by the view's top.

@@ -36,11 +36,12 @@ protected:
                     R"(", "columns": )" + columns + R"(, "rows": )" + rows + "}]}"));
         };
         // Levels 10..12 of rank 1 and 20 of rank 2: two of 8001 and 100 money a step; a bless bar
-        // of 30 (every second step brings the star).
+        // of 30 (every second step brings the star); fight points 100, 120, 140 and 300.
         table(
             "mount.json", "mount",
-            R"(["mount_level", "starnum", "mount_item", "mount_number", "mount_money", "mountluckly_max"])",
-            R"([[10, 3, 8001, 2, 100, 30], [11, 3, 8001, 2, 100, 30], [12, 3, 8001, 2, 100, 30], [20, 3, 8001, 2, 100, 30]])");
+            R"(["mount_level", "starnum", "mount_item", "mount_number", "mount_money", "mountluckly_max", "Point_factor"])",
+            R"([[10, 3, 8001, 2, 100, 30, 100], [11, 3, 8001, 2, 100, 30, 120], [12, 3, 8001, 2, 100, 30, 140],)"
+            R"( [20, 3, 8001, 2, 100, 30, 300]])");
         table("mount_feed.json", "mount_feed", R"(["id", "mountlevel", "item", "itemnum"])",
               R"([[1000, 1, 8002, 1], [1001, 1, 8002, 2], [1002, 1, 0, 0]])");
         // Wing 1 needs a token; wing 2 is free. A stage has two stars; stage 2 demands level 30.
@@ -181,6 +182,53 @@ TEST_F(GrowthTest, TheMountRankListNamesMountsOfTheTable) {
         EXPECT_LE(level, last);
         last = level;
     }
+}
+
+// The mount's row gives its part of the hero's fight points (kind 2): in the full report on
+// entering, and anew, as that one kind, when a star changes the row; a bless step sends none.
+TEST_F(GrowthTest, TheMountsRowGivesItsPartOfTheFightPointsAndAStarSendsItAnew) {
+    ASSERT_TRUE(start());
+    hero = loginAndEnter(gs, "growpower");
+    gs->keep(pk::GS2U_PlayerDetailedPonit::kId);
+    pk::GS2U_QueryMyMountInfoResult mounts;
+    ASSERT_TRUE(gs->receive(mounts));
+    ASSERT_EQ(mounts.mounts.size(), 1u);
+    pk::GS2U_PlayerDetailedPonit points;
+    ASSERT_TRUE(gs->receive(points));
+    EXPECT_EQ(points.points2, 100);
+    EXPECT_EQ(points.points16, 0);
+    // One growth step; the fight-point kinds sent on the way.
+    auto step = [this, &mounts](std::vector<pk::GS2U_UpdateOnePonit>& sent) {
+        gs->send(pk::U2GS_LevelUpRequest{mounts.mounts[0].mountId, 0});
+        for (;;) {
+            std::string body;
+            const int id = gs->nextId(&body);
+            if (id < 0) return 99;
+            pk::Reader rd(body.data(), static_cast<int>(body.size()));
+            if (id == pk::msgid::GS2U_UpdateOnePonit) {
+                pk::GS2U_UpdateOnePonit u;
+                EXPECT_TRUE(read(rd, u));
+                sent.push_back(u);
+            } else if (id == pk::msgid::GS2U_MountOPResult) {
+                pk::GS2U_MountOPResult r;
+                EXPECT_TRUE(read(rd, r));
+                return static_cast<int>(r.result);
+            }
+        }
+    };
+    std::vector<pk::GS2U_UpdateOnePonit> sent;
+    EXPECT_EQ(step(sent), 0);  // bless only
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(step(sent), 1);  // the star: level 11
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].kind, 2);
+    EXPECT_EQ(sent[0].points, 120);
+    // A new entry reports the grown mount's part.
+    ASSERT_TRUE(gs->hangUp());
+    loginAndEnter(gs, "growpower", false);
+    gs->keep(pk::GS2U_PlayerDetailedPonit::kId);
+    ASSERT_TRUE(gs->receive(points));
+    EXPECT_EQ(points.points2, 120);
 }
 
 TEST_F(GrowthTest, TheMountGrowsBlessThenAStarAndAutomaticGrowthStopsAtTheStar) {

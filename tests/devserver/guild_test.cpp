@@ -83,7 +83,7 @@ TEST_F(Guilds, MembersAndApplicantsCarryTheFightPointsInspectionShowsAndTheCount
     EXPECT_EQ(told.members[1].fightPower, look.baseInfo.battlePoint);
     // ... and the figure Bert's own player head sums from the fight points he was sent.
     const pk::GS2U_PlayerDetailedPonit& own = b.points;
-    EXPECT_EQ(look.baseInfo.battlePoint, own.points0 + own.points1 + own.points12);
+    EXPECT_EQ(look.baseInfo.battlePoint, own.points0 + own.points1 + own.points2 + own.points12);
     EXPECT_GT(own.points0, 0);
 
     c->send(pk::U2GS_RequestJoinGuld{id});

@@ -221,7 +221,8 @@ TEST_F(Mails, RisingToTheMailListLevelResendsTheFightPoints) {
     a->send(pk::RequestLookPlayer{a.id, 0});
     pk::RequestLookPlayer_Result look;
     ASSERT_TRUE(a->receive(look));
-    EXPECT_EQ(look.baseInfo.battlePoint, now.points0 + now.points1 + now.points12 + now.points6);
+    EXPECT_EQ(look.baseInfo.battlePoint,
+              now.points0 + now.points1 + now.points2 + now.points12 + now.points6);
 }
 
 }  // namespace devtest

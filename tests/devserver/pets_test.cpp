@@ -287,7 +287,8 @@ TEST_F(PetsTest, TheFightingCompanionsCardMakesTheCompanionFightPoints) {
     gs->send(pk::RequestLookPlayer{hero, 0});
     pk::RequestLookPlayer_Result look;
     ASSERT_TRUE(gs->receive(look));
-    EXPECT_EQ(look.baseInfo.battlePoint, points.points0 + points.points1 + points.points12 + points.points6);
+    EXPECT_EQ(look.baseInfo.battlePoint,
+              points.points0 + points.points1 + points.points2 + points.points12 + points.points6);
     gs->send(pk::PetTakeRest{second});
     ASSERT_TRUE(gs->receive(points));
     EXPECT_EQ(points.points6, 0);

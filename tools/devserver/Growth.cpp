@@ -182,6 +182,7 @@ void GrowthBook::loadTables(const std::string& dir, std::vector<std::string>& er
             m.money = intOf(r, "mount_money");
             m.blessMax = intOf(r, "mountluckly_max");
             m.stars = intOf(r, "starnum");
+            m.points = intOf(r, "Point_factor");
             m_mount[intOf(r, "mount_level")] = m;
         }
     rows.clear();

@@ -106,6 +106,7 @@ public:
 
     struct MountRow {
         int item = kMountItem, count = 1, money = kMountMoney, blessMax = kBlessMax, stars = 10;
+        int points = 0;  // Point_factor: the mount's part of its owner's fight points
     };
     struct WingBase {
         int top = 0;   // ambit_max: the top wing level (0: none)

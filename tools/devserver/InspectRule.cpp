@@ -40,7 +40,7 @@ bool worn(const Stack& s) {
 int DevServer::fightPointsOf(int64_t playerId, int level) {
     // The kinds the details fill; the client sums them the same way for the player head.
     const srv::GS2U_PlayerDetailedPonit p = fightPointDetails(playerId, level);
-    return p.points0 + p.points1 + p.points12 + p.points6;
+    return p.points0 + p.points1 + p.points2 + p.points12 + p.points6;
 }
 
 void DevServer::setUpInspect() {

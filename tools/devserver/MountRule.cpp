@@ -63,6 +63,7 @@ void DevServer::setUpMounts() {
         if (!c) return;
         GrowthRecord& g = m_growth.of(c->playerId);
         MountGrow r = MountGrow::notOwned;
+        const int levelBefore = g.mount.level;
         // Automatic growth repeats until a star comes or the material or money runs out.
         for (int step = 0; m.mountId == g.mount.id && step < 100; ++step) {
             int item = 0, count = 0, money = 0;
@@ -82,6 +83,9 @@ void DevServer::setUpMounts() {
         if (r == MountGrow::bless || r == MountGrow::star || r == MountGrow::rank) {
             m_growth.save(c->playerId);
             send(*c, srv::GS2U_MountInfoUpdate{mountRecord(g.mount)});
+            // A star or a rank changes the mount's part of the fight points.
+            if (g.mount.level != levelBefore)
+                send(*c, srv::GS2U_UpdateOnePonit{m_growth.mountRow(g.mount.level).points, 2});
             if (g.mount.riding && g.mount.model == 0) {
                 for (Client* n : neighbours(*c))
                     send(*n, srv::GS2U_MountModel{c->playerId, mountLook(g.mount)});
