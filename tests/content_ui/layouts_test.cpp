@@ -2801,3 +2801,35 @@ TEST(ContentLayouts, TheGemCompositionListClearsTheHeaderOfItsBack) {
         EXPECT_GE(list.at(name).box.top - 4, listBack.top + 4) << name;
     }
 }
+
+TEST(ContentLayouts, TheCompanionTaskGradesShowStars) {
+    // The two task grades once showed the world map's flag nine times over; they are the
+    // companion's stars, drawn at their own size, and each row keeps inside its task's box.
+    UIDataGroup level, page;
+    ASSERT_TRUE(loadLayout("ZOR_BSSJMain.ui", level));
+    ASSERT_TRUE(loadLayout("ZOR_LRRW1.ui", page));
+    const UIData* star = nullptr;
+    for (const UIData& r : level.getRecords())
+        if (r.name == "Tittle_star1") star = &r;
+    ASSERT_TRUE(star && !star->image.empty());
+    std::map<std::string, const UIData*> recs;
+    for (const UIData& r : page.getRecords()) recs[r.name] = &r;
+    for (const auto& [prefix, backName] :
+         {std::pair{"Tittle_star", "taskBack1"}, {"Tittle_star1", "taskBack2"}}) {
+        ASSERT_TRUE(recs.count(backName)) << backName;
+        const UIData& back = *recs.at(backName);
+        int prevRight = std::numeric_limits<int>::min();
+        for (int n = 1; n <= 9; ++n) {
+            const std::string name = prefix + std::to_string(n);
+            ASSERT_TRUE(recs.count(name)) << name;
+            const UIData& r = *recs.at(name);
+            EXPECT_EQ(r.image, star->image) << name;
+            EXPECT_EQ(r.width, star->width) << name;
+            EXPECT_EQ(r.height, star->height) << name;
+            EXPECT_GE(r.x, back.x) << name;
+            EXPECT_LE(r.x + r.width, back.x + back.width) << name;
+            EXPECT_GT(r.x, prevRight) << name;
+            prevRight = r.x + r.width;
+        }
+    }
+}
