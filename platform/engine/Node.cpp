@@ -39,6 +39,33 @@ Node::Node() {
     m_actionManager->retain();
 }
 
+Node::Node(const Node& model, CopyState)
+    : m_tag(model.m_tag),
+      m_zOrder(model.m_zOrder),
+      m_vertexZ(model.m_vertexZ),
+      m_position(model.m_position),
+      m_anchorPoint(model.m_anchorPoint),
+      m_anchorPointInPoints(model.m_anchorPointInPoints),
+      m_contentSize(model.m_contentSize),
+      m_scaleX(model.m_scaleX),
+      m_scaleY(model.m_scaleY),
+      m_rotation(model.m_rotation),
+      m_ignoreAnchorPointForPosition(model.m_ignoreAnchorPointForPosition),
+      m_visible(model.m_visible),
+      m_cascadeOpacity(model.m_cascadeOpacity),
+      m_cascadeColor(model.m_cascadeColor),
+      m_color(model.m_color),
+      m_displayedColor(model.m_displayedColor),
+      m_opacity(model.m_opacity),
+      m_displayedOpacity(model.m_displayedOpacity),
+      m_userData(model.m_userData) {
+    Director* d = Director::getInstance();
+    m_scheduler = d->getScheduler();
+    m_scheduler->retain();
+    m_actionManager = d->getActionManager();
+    m_actionManager->retain();
+}
+
 Node::~Node() {
     if (m_hasActions && m_actionManager) m_actionManager->removeAllActionsFromTarget(this);
     for (Node* child : m_children) {

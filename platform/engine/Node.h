@@ -197,6 +197,11 @@ public:
     unsigned int numberOfRunningActions();
 
 protected:
+    // A new node with the drawing state of `model` (tag, order, placement, size, scale,
+    // rotation, visibility, colour, opacity, user data) and nothing else: no parent, children,
+    // actions or user object. For copies of trees, which would otherwise write the defaults first.
+    struct CopyState {};
+    Node(const Node& model, CopyState);
     // Runs when the displayed colour or opacity changed: drawing nodes refresh their vertices.
     virtual void onDisplayedColorChanged() {}
     void markTransformDirty() { m_transformDirty = m_inverseDirty = true; }

@@ -123,11 +123,6 @@ Ref::~Ref() {
     if (m_scheduled) Scheduler::targetDestroyed(this);
 }
 
-void Ref::retain() {
-    assert(m_referenceCount > 0);
-    ++m_referenceCount;
-}
-
 void Ref::release() {
     if (m_referenceCount == 0) {
         // Over-release: the object is already gone or being destroyed; refuse to delete twice.

@@ -2,6 +2,7 @@
 // Reference-counted base object of the engine and the release pool that is drained at the
 // end of every frame.
 
+#include <cassert>
 #include <cstddef>
 #include <new>
 #include <vector>
@@ -12,7 +13,11 @@ class Ref {
 public:
     virtual ~Ref();
 
-    void retain();
+    // Inline: every node made retains its scheduler and action manager.
+    void retain() {
+        assert(m_referenceCount > 0);
+        ++m_referenceCount;
+    }
     // Deletes the object when the last reference goes.
     void release();
     // Hands one reference to the current release pool, which gives it back when it is drained

@@ -292,6 +292,51 @@ TEST_F(Manager, CallbacksRunAtTheNextUpdateMainQueueFirst) {
     EXPECT_TRUE(calls().empty());
 }
 
+TEST_F(Manager, ACopiedWidgetQueuesItsOwnBindingsAndAnUnboundOneNothing) {
+    static char main[] = "main", other[] = "other", again[] = "again";
+    UI* model = widget("model", 0, 0, 10, 10);
+    model->setEvent(TEventType_TouchEnded, record, main);
+    model->setOtherEvent(TEventType_TouchEnded, pushOther, other);
+    UI* bare = widget("bare", 0, 0, 10, 10);
+    // Unbinding a widget that never had a binding, then touching it: nothing is queued.
+    bare->setEvent(TEventType_TouchEnded, nullptr, nullptr);
+    bare->setOtherEvent(TEventType_TouchBegan, nullptr, nullptr);
+    UI* copy = model->copyPlainTree();
+    ASSERT_NE(copy, nullptr);
+    UI* bareCopy = bare->copyPlainTree();
+    ASSERT_NE(bareCopy, nullptr);
+    for (TEventType type :
+         {TEventType_TouchBegan, TEventType_TouchEnded, TEventType_TouchMoved, TEventType_DragEnded}) {
+        bare->OnEvent(type, nullptr);
+        bareCopy->OnEvent(type, nullptr);
+    }
+    copy->OnEvent(TEventType_TouchEnded, nullptr);
+    step();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"model:main", "model:other"}));
+    calls().clear();
+
+    // The copy's bindings are its own: rebinding it leaves the model's as they were.
+    copy->setEvent(TEventType_TouchEnded, record, again);
+    copy->setOtherEvent(TEventType_TouchEnded, nullptr, nullptr);
+    model->OnEvent(TEventType_TouchEnded, nullptr);
+    copy->OnEvent(TEventType_TouchEnded, nullptr);
+    step();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"model:main", "model:again", "model:other"}));
+    calls().clear();
+
+    // A disabled widget queues nothing; the table asked for on an unbound widget is empty.
+    model->setEnable(false);
+    model->OnEvent(TEventType_TouchEnded, nullptr);
+    step();
+    EXPECT_TRUE(calls().empty());
+    for (int type = 0; type < TEventType_Max; ++type) {
+        const EventFunData* e = bare->getUIEvent(type);
+        ASSERT_NE(e, nullptr) << type;
+        EXPECT_EQ(e->fun, nullptr) << type;
+        EXPECT_EQ(e->data, nullptr) << type;
+    }
+}
+
 TEST_F(Manager, ADestroyedWidgetsQueuedCallbacksNeverRun) {
     UI* root = manager().loadUI("Panel.ui", false, 0);
     UI* ok = root->findUI("ok");

@@ -279,3 +279,57 @@ TEST_F(Widget, APlainTreeIsCopiedWholeAndOtherTreesNotAtAll) {
     other->addChild(UIText::initUITextWithString("", false));
     EXPECT_EQ(other->copyPlainTree(), nullptr);
 }
+
+TEST_F(Widget, RarelySetStateReadsItsDefaultsUntilSetAndACopyKeepsItsOwn) {
+    UI* bare = widget("bare", 0, 0, 10, 10);
+    EXPECT_EQ(bare->getParam64(), 0);
+    EXPECT_EQ(bare->getGuideID(), 0);
+    EXPECT_EQ(bare->getGuideID64(), 0);
+    EXPECT_FALSE(bare->isZoomOut());
+    EXPECT_FALSE(bare->isZoomLoop());
+    // Clearing what was never set leaves the defaults; stopping a loop that never ran resets the
+    // scale all the same.
+    bare->setParam64(0);
+    bare->setUpdateFunc(nullptr);
+    bare->setScale(2.f);
+    bare->setZoomLoop(false, 0.f);
+    EXPECT_EQ(bare->getScaleX(), 1.f);
+    EXPECT_FALSE(bare->isZoomLoop());
+
+    static int hooked = 0;
+    UI* model = widget("model", 0, 0, 10, 10);
+    model->setParam64(int64_t{1} << 40);
+    model->setGuideID(7);
+    model->setGuideID64(-3);
+    model->setZoomLoop(true, 2.f);
+    // The hook takes the frame's update in place of the widget's own.
+    model->setUpdateFunc([](UI*, float) {
+        ++hooked;
+        return true;
+    });
+    UI* copy = model->copyPlainTree();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getParam64(), int64_t{1} << 40);
+    EXPECT_EQ(copy->getGuideID(), 7);
+    EXPECT_EQ(copy->getGuideID64(), -3);
+    EXPECT_TRUE(copy->isZoomLoop());
+    copy->update(0.1f);
+    EXPECT_EQ(hooked, 1);
+
+    copy->setParam64(5);
+    copy->setGuideID(0);
+    copy->setUpdateFunc(nullptr);
+    copy->setZoomOut(2);
+    EXPECT_EQ(model->getParam64(), int64_t{1} << 40);
+    EXPECT_EQ(model->getGuideID(), 7);
+    EXPECT_TRUE(model->isZoomLoop());
+    EXPECT_FALSE(model->isZoomOut());
+    EXPECT_EQ(copy->getParam64(), 5);
+    EXPECT_EQ(copy->getGuideID(), 0);
+    EXPECT_TRUE(copy->isZoomOut());
+    EXPECT_FALSE(copy->isZoomLoop());
+    copy->update(0.1f);
+    EXPECT_EQ(hooked, 1);
+    model->update(0.1f);
+    EXPECT_EQ(hooked, 2);
+}

@@ -247,27 +247,39 @@ void UI::setText(int number) {
 
 // ---- events ----
 
+UI::EventTables& UI::eventTables() {
+    if (!m_pEvents) m_pEvents = std::make_unique<EventTables>();
+    return *m_pEvents;
+}
+
 void UI::setEvent(TEventType type, UIEventFun fn, void* data) {
     if (type < 0 || type >= TEventType_Max) return;
-    m_Events[type].fun = fn;
-    m_Events[type].data = data;
+    // Unbinding leaves a widget without tables as it is.
+    if (!fn && !m_pEvents) return;
+    EventFunData& e = eventTables().events[type];
+    e.fun = fn;
+    e.data = data;
 }
 
 void UI::setOtherEvent(TEventType type, UIEventFun fn, void* data) {
     if (type < 0 || type >= TEventType_Max) return;
-    m_OtherEvents[type].fun = fn;
-    m_OtherEvents[type].data = data;
+    if (!fn && !m_pEvents) return;
+    EventFunData& e = eventTables().other[type];
+    e.fun = fn;
+    e.data = data;
 }
 
 EventFunData* UI::getUIEvent(int type) {
     if (type < 0 || type >= TEventType_Max) return nullptr;
-    return &m_Events[type];
+    return &eventTables().events[type];
 }
 
 void UI::OnEvent(TEventType type, eng::Touch* touch) {
     if (type < 0 || type >= TEventType_Max) return;
-    if (m_Events[type].fun && m_bEnable) UIManager::PushEvent(this, m_Events[type]);
-    if (m_OtherEvents[type].fun && m_bEnable) UIManager::PushOtherEvent(this, m_OtherEvents[type]);
+    if (m_pEvents && m_bEnable) {
+        if (m_pEvents->events[type].fun) UIManager::PushEvent(this, m_pEvents->events[type]);
+        if (m_pEvents->other[type].fun) UIManager::PushOtherEvent(this, m_pEvents->other[type]);
+    }
     if (m_bPlayEffect && type == TEventType_TouchEnded && m_eEffectType >= 0 &&
         m_eEffectType < UIMusicEffect_Max && s_soundPlayer) {
         s_soundPlayer(m_strMusicEffectFileName[m_eEffectType]);
@@ -389,11 +401,12 @@ void UI::SetRotateY(float degrees) {
 }
 
 void UI::setLinePos(int x1, int y1, int x2, int y2) {
-    m_LinePos[0] = x1;
-    m_LinePos[1] = y1;
-    m_LinePos[2] = x2;
-    m_LinePos[3] = y2;
-    m_bHasLinePos = true;
+    Extras& x = extras();
+    x.linePos[0] = x1;
+    x.linePos[1] = y1;
+    x.linePos[2] = x2;
+    x.linePos[3] = y2;
+    x.hasLinePos = true;
 }
 
 void UI::setColor(const eng::Color4B& color) {
@@ -467,7 +480,7 @@ void UI::recursiveResource(bool load) {
         UI* w = asUI(child);
         if (!w) continue;
         w->recursiveResource(false);
-        if (w->m_bZoomOut && w->m_pAfterZoomCallBack) w->m_pAfterZoomCallBack();
+        if (w->m_pExtras && w->m_pExtras->zoomOut && w->m_pExtras->afterZoom) w->m_pExtras->afterZoom();
         if (w->m_bDownRebound) {
             w->m_bDownRebound = false;
             w->setScale(1.f);
@@ -480,7 +493,7 @@ void UI::recursiveResource(bool load) {
 
 void UI::update(float dt) {
     if (!isVisible()) return;
-    if (m_pUpdateFunc && m_pUpdateFunc(this, dt)) return;
+    if (m_pExtras && m_pExtras->updateFunc && m_pExtras->updateFunc(this, dt)) return;
     UpdateUIState(dt);
     // Index walk: an update may add children (appended at the end of the list).
     for (size_t i = 0; i < m_children.size(); ++i) {
@@ -803,6 +816,8 @@ void UI::UpdateDownEffect(float dt) {
 }
 
 void UI::UpdateOtherEffect(float dt) {
+    if (!m_pExtras) return;
+    Extras& x = *m_pExtras;
     // One pulse step: up to 1.5, then back to 1; true when the pulse has ended.
     auto pulse = [this, dt]() {
         float s = getScaleX();
@@ -812,39 +827,43 @@ void UI::UpdateOtherEffect(float dt) {
         scaletransformPos();
         return ended;
     };
-    if (m_bZoomOut) {
-        if (m_nZoomOutCount > 0) {
-            if (pulse()) --m_nZoomOutCount;
+    if (x.zoomOut) {
+        if (x.zoomOutCount > 0) {
+            if (pulse()) --x.zoomOutCount;
         } else {
-            if (m_pAfterZoomCallBack) {
-                void (*fn)() = m_pAfterZoomCallBack;
-                m_pAfterZoomCallBack = nullptr;
+            if (x.afterZoom) {
+                void (*fn)() = x.afterZoom;
+                x.afterZoom = nullptr;
                 fn();
             }
-            m_bZoomOut = false;
+            x.zoomOut = false;
         }
     }
-    if (m_bZoomLoop && !m_bPressed) {
-        if (m_fZoomLoopInterval > 0.f && m_fZoomLoopElapsed <= m_fZoomLoopInterval) {
-            m_fZoomLoopElapsed += dt;
+    if (x.zoomLoop && !m_bPressed) {
+        if (x.zoomLoopInterval > 0.f && x.zoomLoopElapsed <= x.zoomLoopInterval) {
+            x.zoomLoopElapsed += dt;
         } else if (pulse()) {
-            m_fZoomLoopElapsed = 0.f;
+            x.zoomLoopElapsed = 0.f;
         }
     }
 }
 
 void UI::setZoomOut(int count) {
-    m_bZoomOut = true;
-    m_bZoomLoop = false;
-    m_nZoomOutCount = count;
+    Extras& x = extras();
+    x.zoomOut = true;
+    x.zoomLoop = false;
+    x.zoomOutCount = count;
     m_nZoomPhase = 0;
 }
 
 void UI::setZoomLoop(bool on, float interval) {
-    m_bZoomOut = false;
-    m_pAfterZoomCallBack = nullptr;
-    m_bZoomLoop = on;
-    if (interval > 0.f) m_fZoomLoopInterval = interval;
+    if (on || interval > 0.f || m_pExtras) {
+        Extras& x = extras();
+        x.zoomOut = false;
+        x.afterZoom = nullptr;
+        x.zoomLoop = on;
+        if (interval > 0.f) x.zoomLoopInterval = interval;
+    }
     if (!on) {
         setScale(1.f);
         eng::Node::setPosition(m_HomePos);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "UI/UI/UIEvent.h"
@@ -97,7 +98,7 @@ public:
     // Only the four TEventType values are accepted; a null fn unbinds.
     void setEvent(TEventType type, UIEventFun fn, void* data);
     void setOtherEvent(TEventType type, UIEventFun fn, void* data);
-    // Null for a type outside 0..3.
+    // Null for a type outside 0..3; the widget's tables are made when there are none yet.
     EventFunData* getUIEvent(int type);
     void setUIEffectType(UIMusicEffect_Type type) { m_eEffectType = type; }
     UIMusicEffect_Type getUIEffectType() const { return m_eEffectType; }
@@ -198,17 +199,25 @@ public:
     using eng::Node::setColor;
     const eng::Color4B& getColor4B() const { return m_Color; }
     virtual void setColor(const eng::Color4B& color);
-    void setParam64(int64_t v) { m_nParam64 = v; }
-    int64_t getParam64() const { return m_nParam64; }
-    void setGuideID(int v) { m_nGuideID = v; }
-    int getGuideID() const { return m_nGuideID; }
-    void setGuideID64(int64_t v) { m_nGuideID64 = v; }
-    int64_t getGuideID64() const { return m_nGuideID64; }
+    void setParam64(int64_t v) {
+        if (v || m_pExtras) extras().param64 = v;
+    }
+    int64_t getParam64() const { return m_pExtras ? m_pExtras->param64 : 0; }
+    void setGuideID(int v) {
+        if (v || m_pExtras) extras().guideID = v;
+    }
+    int getGuideID() const { return m_pExtras ? m_pExtras->guideID : 0; }
+    void setGuideID64(int64_t v) {
+        if (v || m_pExtras) extras().guideID64 = v;
+    }
+    int64_t getGuideID64() const { return m_pExtras ? m_pExtras->guideID64 : 0; }
     void setTop(bool on) { m_bTop = on; }
     bool isTop() const { return m_bTop; }
     void setMasking(bool on) { m_bMasking = on; }
     void setReverseTex(bool on) { m_bReverseTex = on; }
-    void setUpdateFunc(bool (*fn)(UI*, float)) { m_pUpdateFunc = fn; }
+    void setUpdateFunc(bool (*fn)(UI*, float)) {
+        if (fn || m_pExtras) extras().updateFunc = fn;
+    }
 
     // ---- visibility, top state, resources ----
     bool isParentVisible();
@@ -225,11 +234,13 @@ public:
     void UpdateOtherEffect(float dt);
     void setZoomOut(int count);
     void setZoomLoop(bool on, float interval);
-    void afterZomCallBack(void (*fn)()) { m_pAfterZoomCallBack = fn; }
+    void afterZomCallBack(void (*fn)()) {
+        if (fn || m_pExtras) extras().afterZoom = fn;
+    }
     // Keeps a scaled pack image centred on the widget's box.
     void scaletransformPos();
-    bool isZoomOut() const { return m_bZoomOut; }
-    bool isZoomLoop() const { return m_bZoomLoop; }
+    bool isZoomOut() const { return m_pExtras && m_pExtras->zoomOut; }
+    bool isZoomLoop() const { return m_pExtras && m_pExtras->zoomLoop; }
     bool isDownRebound() const { return m_bDownRebound; }
     void setDown(bool on) { m_bDown = on; }
     bool isDown() const { return m_bDown; }
@@ -286,19 +297,32 @@ public:
     UI* copyCheckedPlainTree() const;
 
 protected:
+    // State few widgets ever set (pulse series and loop, line, guide ids, update hook): made on
+    // first use, so that a widget without it is smaller and its copy does less.
+    struct Extras {
+        bool zoomOut = false;
+        bool zoomLoop = false;
+        bool hasLinePos = false;
+        float zoomLoopInterval = -1.f;
+        float zoomLoopElapsed = 0.f;
+        int zoomOutCount = 0;
+        void (*afterZoom)() = nullptr;
+        int linePos[4] = {0, 0, 0, 0};
+        int guideID = 0;
+        int64_t param64 = 0;
+        int64_t guideID64 = 0;
+        bool (*updateFunc)(UI*, float) = nullptr;
+    };
+    Extras& extras() {
+        if (!m_pExtras) m_pExtras = std::make_unique<Extras>();
+        return *m_pExtras;
+    }
+    std::unique_ptr<Extras> m_pExtras;
     eng::Point m_HomePos;
-    bool m_bZoomOut = false;
-    bool m_bZoomLoop = false;
-    float m_fZoomLoopInterval = -1.f;
-    float m_fZoomLoopElapsed = 0.f;
-    int m_nZoomOutCount = 0;
     int m_nZoomPhase = 0;
-    void (*m_pAfterZoomCallBack)() = nullptr;
     bool m_bDownRebound = false;
     bool m_bDown = false;
     bool m_bColorOnly = false;
-    bool m_bHasLinePos = false;
-    int m_LinePos[4] = {0, 0, 0, 0};
     bool m_bTop = false;
     bool m_bReverseTex = false;
     std::string m_strName;
@@ -314,8 +338,12 @@ protected:
     std::string m_strImageName;
     float m_fTextScale = 1.f;
     UIText* m_pUIText = nullptr;
-    EventFunData m_Events[TEventType_Max];
-    EventFunData m_OtherEvents[TEventType_Max];
+    // Made on the first binding: most widgets (a crowd's bubbles, labels, pictures) never have one.
+    struct EventTables {
+        EventFunData events[TEventType_Max];
+        EventFunData other[TEventType_Max];
+    };
+    std::unique_ptr<EventTables> m_pEvents;
     bool m_bRemove = false;
     bool m_bHideOnTouchOutside = false;
     bool m_bMonopolizeTouch = false;
@@ -326,10 +354,6 @@ protected:
     eng::Rect* m_pClip = nullptr;
     bool m_bEnlarge = false;
     int m_nFontIndex = 0;
-    int64_t m_nParam64 = 0;
-    int64_t m_nGuideID64 = 0;
-    bool (*m_pUpdateFunc)(UI*, float) = nullptr;
-    int m_nGuideID = 0;
     float m_fRaid = 0.f;
     UIMusicEffect_Type m_eEffectType = UIMusicEffect_Button;
     bool m_bPlayEffect = false;
@@ -350,6 +374,7 @@ private:
     static SoundPlayer s_soundPlayer;
     static TextLayerDrawer s_textLayerDrawer;
     bool m_bRegistered = false;
+    EventTables& eventTables();
     bool isPlainCopyable() const;
     UI* copyPlain() const;
     struct PlainCopy {};

@@ -35,19 +35,13 @@ UI* UI::copyCheckedPlainTree() const {
 // The widget's own fields straight from the model, without default values written first: a
 // crowd's bubbles are copies.
 UI::UI(const UI& model, PlainCopy)
-    : m_HomePos(model.m_HomePos),
-      m_bZoomOut(model.m_bZoomOut),
-      m_bZoomLoop(model.m_bZoomLoop),
-      m_fZoomLoopInterval(model.m_fZoomLoopInterval),
-      m_fZoomLoopElapsed(model.m_fZoomLoopElapsed),
-      m_nZoomOutCount(model.m_nZoomOutCount),
+    : eng::Node(model, eng::Node::CopyState{}),
+      m_pExtras(model.m_pExtras ? std::make_unique<Extras>(*model.m_pExtras) : nullptr),
+      m_HomePos(model.m_HomePos),
       m_nZoomPhase(model.m_nZoomPhase),
-      m_pAfterZoomCallBack(model.m_pAfterZoomCallBack),
       m_bDownRebound(model.m_bDownRebound),
       m_bDown(model.m_bDown),
       m_bColorOnly(model.m_bColorOnly),
-      m_bHasLinePos(model.m_bHasLinePos),
-      m_LinePos{model.m_LinePos[0], model.m_LinePos[1], model.m_LinePos[2], model.m_LinePos[3]},
       m_bTop(model.m_bTop),
       m_bReverseTex(model.m_bReverseTex),
       m_strName(model.m_strName),
@@ -61,6 +55,7 @@ UI::UI(const UI& model, PlainCopy)
       m_bPressed(model.m_bPressed),
       m_strImageName(model.m_strImageName),
       m_fTextScale(model.m_fTextScale),
+      m_pEvents(model.m_pEvents ? std::make_unique<EventTables>(*model.m_pEvents) : nullptr),
       m_bRemove(model.m_bRemove),
       m_bHideOnTouchOutside(model.m_bHideOnTouchOutside),
       m_bMonopolizeTouch(model.m_bMonopolizeTouch),
@@ -71,10 +66,6 @@ UI::UI(const UI& model, PlainCopy)
       m_pClip(model.m_pClip ? new eng::Rect(*model.m_pClip) : nullptr),
       m_bEnlarge(model.m_bEnlarge),
       m_nFontIndex(model.m_nFontIndex),
-      m_nParam64(model.m_nParam64),
-      m_nGuideID64(model.m_nGuideID64),
-      m_pUpdateFunc(model.m_pUpdateFunc),
-      m_nGuideID(model.m_nGuideID),
       m_fRaid(model.m_fRaid),
       m_eEffectType(model.m_eEffectType),
       m_bPlayEffect(model.m_bPlayEffect),
@@ -83,31 +74,6 @@ UI::UI(const UI& model, PlainCopy)
       m_nLevel(model.m_nLevel),
       m_Rect9(model.m_Rect9),
       m_bHasRect9(model.m_bHasRect9) {
-    // The engine node's own state.
-    m_tag = model.m_tag;
-    m_zOrder = model.m_zOrder;
-    m_vertexZ = model.m_vertexZ;
-    m_position = model.m_position;
-    m_anchorPoint = model.m_anchorPoint;
-    m_anchorPointInPoints = model.m_anchorPointInPoints;
-    m_contentSize = model.m_contentSize;
-    m_scaleX = model.m_scaleX;
-    m_scaleY = model.m_scaleY;
-    m_rotation = model.m_rotation;
-    m_ignoreAnchorPointForPosition = model.m_ignoreAnchorPointForPosition;
-    m_visible = model.m_visible;
-    m_cascadeOpacity = model.m_cascadeOpacity;
-    m_cascadeColor = model.m_cascadeColor;
-    m_color = model.m_color;
-    m_displayedColor = model.m_displayedColor;
-    m_opacity = model.m_opacity;
-    m_displayedOpacity = model.m_displayedOpacity;
-    m_userData = model.m_userData;
-    markTransformDirty();
-    for (int i = 0; i < TEventType_Max; ++i) {
-        m_Events[i] = model.m_Events[i];
-        m_OtherEvents[i] = model.m_OtherEvents[i];
-    }
     // Pack frames are borrowed from the image center; a texture of its own is one more reference.
     m_Image.m_pRenderBatch = model.m_Image.m_pRenderBatch;
     m_Image.m_pDownRenderBatch = model.m_Image.m_pDownRenderBatch;
