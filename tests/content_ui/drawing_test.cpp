@@ -505,3 +505,44 @@ TEST_F(ContentDrawing, AHerosPortraitsWearTheHairAndBodyOfItsFigure) {
     EXPECT_EQ(hairs[1].size(), 1u);
     EXPECT_NE(*hairs[0].begin(), *hairs[1].begin());
 }
+
+// While no companion is out (all of them on an expedition, say) the code hides the companion
+// head's frame with its level and life, and keeps the portrait shown: the portrait keeps a back
+// under it as with a companion out, instead of standing bare on the map.
+TEST_F(ContentDrawing, TheCompanionHeadKeepsItsBackWhileNoneIsOut) {
+    CGameMainUI& hud = CGameMainUI::object();
+    eng::GLView* view = eng::GLView::sharedOpenGLView();
+    std::vector<testsupport::RGBA> seen[2];
+    for (const bool out : {true, false}) {
+        UI* head = nullptr;
+        drawScreen(*gl, out ? "pet_head_out" : "pet_head_none", {"ImageCenter/LRes.bui"}, {}, [&] {
+            hud.LoadPetHeadUI();
+            out ? hud.OpenPetHeadUI() : hud.ClosePetHeadUI();
+            head = UIManager::Instance()->findUI("Pet_Head.ui");
+        });
+        ASSERT_NE(head, nullptr);
+        UI* portrait = head->findUI("TeamHead1");
+        ASSERT_NE(portrait, nullptr);
+        ASSERT_TRUE(portrait->isVisible());
+        // Beside the portrait and below it, clear of the bar, the buff slots and the level. The
+        // rectangle counts from the bottom, the pixels from the top.
+        const eng::Rect at = portrait->getGlobalRect();
+        const float scale = view->getScaleX();
+        const float top = view->getDesignResolutionSize().height - at.origin.y - at.size.height;
+        for (const auto& [dx, dy] :
+             {std::pair{at.size.width + 30.f, at.size.height + 8.f},
+              std::pair{at.size.width + 90.f, at.size.height + 10.f}, std::pair{-4.f, at.size.height / 2}}) {
+            const int x = static_cast<int>((at.origin.x + dx) * scale);
+            const int y = static_cast<int>((top + dy) * scale);
+            seen[out].push_back(gl->pixel(x, y));
+        }
+    }
+    ASSERT_EQ(seen[0].size(), seen[1].size());
+    for (size_t i = 0; i < seen[0].size(); ++i) {
+        const testsupport::RGBA& p = seen[0][i];
+        EXPECT_GT(p.r + p.g + p.b, 30) << i << ": the black window shows at " << testsupport::toString(p);
+        EXPECT_EQ(testsupport::toString(p), testsupport::toString(seen[1][i])) << i;
+    }
+    UIManager::Instance()->clear();
+    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+}
