@@ -95,6 +95,14 @@ TEST(ContentErrors, EachMistakeNamesItsFileAndLine) {
          "   \"hair\": [4, 5, 6]}]}\n",
          3, "only a figure has \"hair\""},
         {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"Sprite/npc/n9\", \"shape\": \"figure\", \"color\": [1, 2, 3],\n"
+         "   \"hair\": [4, 5, 6], \"hairStyle\": \"curly\"}]}\n",
+         3, "\"hairStyle\" is \"long\" or \"short\""},
+        {"sprite",
+         "{\"sprites\": [\n  {\"name\": \"Sprite/npc/n9\", \"shape\": \"figure\", \"color\": [1, 2, 3],\n"
+         "   \"hairStyle\": \"short\"}]}\n",
+         3, "with a \"hair\" colour"},
+        {"sprite",
          "{\"sprites\": [\n  {\"name\": \"Sprite/otherSFX/otherSFX\", \"shape\": \"plaque\",\n"
          "   \"color\": [1, 2, 3], \"width\": 140, \"height\": 32, \"anims\": 3,\n"
          "   \"emblems\": {\"left\": 38, \"top\": -43, \"size\": 48,\n"

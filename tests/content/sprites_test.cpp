@@ -224,3 +224,38 @@ TEST(ContentSprites, TheMerchantFerrymanAndElderEachWearAFigureOfTheirOwn) {
     }
     EXPECT_EQ(looks.size(), 3u);
 }
+
+// The heroes' figures show their sex as their portraits do: the men short brown hair, only the
+// fringe, the women long golden hair down to the shoulders. Both once wore the same hat.
+TEST(ContentSprites, HeroFiguresWearTheHairOfTheirSex) {
+    testsupport::TempDir dir;
+    const contenttest::Run r =
+        contenttest::tool({"sprite", "--out", dir.file("out"), contenttest::source("sprites/heroes.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    constexpr uint32_t kBrown = 0x5A3A1A, kGolden = 0xD8A040;
+    auto count = [](const std::string& look, uint32_t colour) {
+        int n = 0;
+        for (size_t i = 0; i + 3 < look.size(); i += 4)
+            n += look[i + 3] == static_cast<char>(255) && (uint32_t{static_cast<uint8_t>(look[i])} << 16 |
+                                                           uint32_t{static_cast<uint8_t>(look[i + 1])} << 8 |
+                                                           static_cast<uint8_t>(look[i + 2])) == colour;
+        return n;
+    };
+    for (int c = 1; c <= 4; ++c) {
+        int fringe = 0;
+        for (const char* sex : {"m", "f"}) {
+            const std::string stem = dir.file("out/Sprite/player/p" + std::to_string(c) + "_1_" + sex);
+            const Sheet sheet = readSheet(testsupport::readFile(stem + ".bsprite"),
+                                          testsupport::readFile(stem + "_TEXTURE.tex"));
+            ASSERT_FALSE(sheet.looks.empty()) << stem;
+            const bool man = sex[0] == 'm';
+            const int own = count(sheet.looks[0], man ? kBrown : kGolden);
+            EXPECT_GT(own, 0) << stem;
+            EXPECT_EQ(count(sheet.looks[0], man ? kGolden : kBrown), 0) << stem;
+            if (man)
+                fringe = own;
+            else
+                EXPECT_GT(own, 2 * fringe) << stem << ": long hair falls past the fringe";
+        }
+    }
+}

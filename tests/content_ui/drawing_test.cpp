@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/Image.h"
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
 #include "game/Login/LoginUtil.h"
@@ -407,6 +412,137 @@ TEST_F(ContentDrawing, RestingReminderIconsCoverNoButtonOfTheMainScreen) {
     view->setFrameSize(kW, kH);
     const eng::Size design = chooseDesignResolution(kW, kH);
     view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
+    UIManager::Instance()->clear();
+    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+}
+
+// A hero looks alike wherever he is shown: the head portrait "Icon/PlayerIcon/ph<n>", the scene
+// head "Head/NpcHead/<n>" (n = class x 2 + sex + 1) and the lobby card's face wear the hair and
+// skin of the class's world figure, and the portrait's tunic is the figure's body. The portraits
+// once showed a blue tunic on the red swordsman and grey hair on a golden-haired rogue, and the
+// women's scene heads were men's faces.
+TEST_F(ContentDrawing, AHerosPortraitsWearTheHairAndBodyOfItsFigure) {
+    using RGB = std::array<int, 3>;
+    auto pixelOf = [](const eng::Image& image, int x, int y) {
+        const unsigned char* p = image.getData() + (static_cast<size_t>(y) * image.getWidth() + x) * 4;
+        return RGB{p[0], p[1], p[2]};
+    };
+    auto near = [](const RGB& a, const RGB& b) {
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(a[k] - b[k]) > 8) return false;
+        return true;
+    };
+    auto text = [](const RGB& c) {
+        return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+    };
+    auto load = [](const std::string& path, eng::Image& image) {
+        const std::string bytes = testsupport::readFile(std::string(CONTENT_ASSETS) + "/" + path);
+        return image.initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) &&
+               image.getDataLen() == static_cast<size_t>(image.getWidth()) * image.getHeight() * 4;
+    };
+    // The figures' colours, as the sprite source gives them.
+    std::map<std::string, std::pair<RGB, RGB>> figures;  // "p<class + 1>_1_<m|f>" -> body, hair
+    {
+        std::istringstream in(
+            testsupport::readFile(std::string(TOLVANE_SOURCE_DIR) + "/content/sprites/heroes.json"));
+        const std::regex row(
+            R"re("Sprite/player/(p\d_1_[mf])".*"color": \[(\d+), (\d+), (\d+)\].*"hair": \[(\d+), (\d+), (\d+)\])re");
+        std::smatch m;
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, m, row))
+                figures[m[1]] = {RGB{std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])},
+                                 RGB{std::stoi(m[5]), std::stoi(m[6]), std::stoi(m[7])}};
+    }
+    ASSERT_EQ(figures.size(), 8u);
+    const RGB skin{0xF1, 0xC9, 0xA5};  // every figure's face
+    eng::Image lobby;
+    ASSERT_NE(center()->LoadResource("ImageCenter/Loading.bui"), nullptr);
+    ASSERT_TRUE(load("ImageCenter/Loading.pvr.ccz", lobby));
+    std::set<std::string> hairs[2];
+    for (int camp = 0; camp < 4; ++camp)
+        for (int sex = 0; sex < 2; ++sex) {
+            const int n = camp * 2 + sex + 1;
+            const std::string figure = "p" + std::to_string(camp + 1) + "_1_" + (sex ? "f" : "m");
+            SCOPED_TRACE(figure);
+            const auto& [body, hair] = figures[figure];
+            hairs[sex].insert(text(hair));
+            eng::Image portrait, grey, scene;
+            ASSERT_TRUE(load("Icon/PlayerIcon/ph" + std::to_string(n) + ".pvr.ccz", portrait));
+            ASSERT_TRUE(load("Icon/PlayerIcon/ph" + std::to_string(n) + "_b.pvr.ccz", grey));
+            ASSERT_TRUE(load("Head/NpcHead/" + std::to_string(n) + ".pvr.ccz", scene));
+            // The lobby card's face of the class and sex, out of its pack.
+            const std::string face =
+                "class" + std::to_string(camp + 1) + "_small_" + (sex ? "f" : "m") + ".png";
+            RenderBatchData* frame = center()->GetRenderBatch(face.c_str());
+            ASSERT_NE(frame, nullptr) << face;
+            const int fx = frame->mX - frame->mOffsetX, fy = frame->mY - frame->mOffsetY;
+            const struct {
+                const char* what;
+                RGB seen, wanted;
+            } looks[] = {
+                {"portrait's hair", pixelOf(portrait, 32, 14), hair},
+                {"portrait's face", pixelOf(portrait, 32, 31), skin},
+                {"portrait's tunic", pixelOf(portrait, 20, 54), body},
+                {"scene head's hair", pixelOf(scene, 120, 60), hair},
+                {"scene head's face", pixelOf(scene, 120, 125), skin},
+                {"scene head's tunic", pixelOf(scene, 60, 260), body},
+                {"lobby face's hair", pixelOf(lobby, fx + 24, fy + 15), hair},
+                {"lobby face's face", pixelOf(lobby, fx + 32, fy + 26), skin},
+            };
+            for (const auto& l : looks)
+                EXPECT_TRUE(near(l.seen, l.wanted))
+                    << l.what << " " << text(l.seen) << ", the figure's " << text(l.wanted);
+            // Long hair falls past the women's cheeks; the men's stops above their ears.
+            const bool longHair = near(pixelOf(portrait, 19, 40), hair);
+            EXPECT_EQ(longHair, sex == 1) << text(pixelOf(portrait, 19, 40));
+            EXPECT_EQ(near(pixelOf(scene, 64, 170), hair), sex == 1) << text(pixelOf(scene, 64, 170));
+            // The offline portrait is the same face in greys.
+            const RGB g = pixelOf(grey, 32, 14);
+            EXPECT_TRUE(g[0] == g[1] && g[1] == g[2]) << text(g);
+        }
+    // Each sex has one hair colour, and the two differ.
+    EXPECT_EQ(hairs[0].size(), 1u);
+    EXPECT_EQ(hairs[1].size(), 1u);
+    EXPECT_NE(*hairs[0].begin(), *hairs[1].begin());
+}
+
+// While no companion is out (all of them on an expedition, say) the code hides the companion
+// head's frame with its level and life, and keeps the portrait shown: the portrait keeps a back
+// under it as with a companion out, instead of standing bare on the map.
+TEST_F(ContentDrawing, TheCompanionHeadKeepsItsBackWhileNoneIsOut) {
+    CGameMainUI& hud = CGameMainUI::object();
+    eng::GLView* view = eng::GLView::sharedOpenGLView();
+    std::vector<testsupport::RGBA> seen[2];
+    for (const bool out : {true, false}) {
+        UI* head = nullptr;
+        drawScreen(*gl, out ? "pet_head_out" : "pet_head_none", {"ImageCenter/LRes.bui"}, {}, [&] {
+            hud.LoadPetHeadUI();
+            out ? hud.OpenPetHeadUI() : hud.ClosePetHeadUI();
+            head = UIManager::Instance()->findUI("Pet_Head.ui");
+        });
+        ASSERT_NE(head, nullptr);
+        UI* portrait = head->findUI("TeamHead1");
+        ASSERT_NE(portrait, nullptr);
+        ASSERT_TRUE(portrait->isVisible());
+        // Beside the portrait and below it, clear of the bar, the buff slots and the level. The
+        // rectangle counts from the bottom, the pixels from the top.
+        const eng::Rect at = portrait->getGlobalRect();
+        const float scale = view->getScaleX();
+        const float top = view->getDesignResolutionSize().height - at.origin.y - at.size.height;
+        for (const auto& [dx, dy] :
+             {std::pair{at.size.width + 30.f, at.size.height + 8.f},
+              std::pair{at.size.width + 90.f, at.size.height + 10.f}, std::pair{-4.f, at.size.height / 2}}) {
+            const int x = static_cast<int>((at.origin.x + dx) * scale);
+            const int y = static_cast<int>((top + dy) * scale);
+            seen[out].push_back(gl->pixel(x, y));
+        }
+    }
+    ASSERT_EQ(seen[0].size(), seen[1].size());
+    for (size_t i = 0; i < seen[0].size(); ++i) {
+        const testsupport::RGBA& p = seen[0][i];
+        EXPECT_GT(p.r + p.g + p.b, 30) << i << ": the black window shows at " << testsupport::toString(p);
+        EXPECT_EQ(testsupport::toString(p), testsupport::toString(seen[1][i])) << i;
+    }
     UIManager::Instance()->clear();
     GameScene::GetUI()->removeAllChildrenWithCleanup(true);
 }

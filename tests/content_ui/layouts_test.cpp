@@ -2244,6 +2244,28 @@ TEST(ContentLayouts, TheCardGrowthCoinCoversNoText) {
     }
 }
 
+// A card's step badge stands in a corner of its card, off the beast drawn in the middle of the
+// card's picture and off the name: on the card growth window it once sat on the beast's belly.
+TEST(ContentLayouts, TheCardStepBadgeStandsClearOfTheBeast) {
+    for (const char* layout : {"ZOR_BSSJMain.ui", "ZOR_BSYLMain.ui", "ZOR_BSGet.ui"}) {
+        Box card, picture, badge, name;
+        ASSERT_TRUE(findBox(layout, "ZOR_db", card)) << layout;
+        ASSERT_TRUE(findBox(layout, "ZORxx", picture)) << layout;
+        ASSERT_TRUE(findBox(layout, "null2", badge)) << layout;
+        ASSERT_TRUE(findBox(layout, "ZOR_Name", name)) << layout;
+        EXPECT_FALSE(meets(badge, name)) << layout;
+        // The beast fills the middle three fifths of its picture.
+        const int w = picture.right - picture.left, h = picture.bottom - picture.top;
+        const Box beast{picture.left + w / 5, picture.top + h / 5, picture.right - w / 5,
+                        picture.bottom - h / 5};
+        EXPECT_FALSE(meets(badge, beast)) << layout;
+        EXPECT_GE(badge.left, card.left) << layout;
+        EXPECT_LE(badge.right, card.right) << layout;
+        EXPECT_GE(badge.top, card.top) << layout;
+        EXPECT_LE(badge.bottom, card.bottom) << layout;
+    }
+}
+
 TEST(ContentLayouts, TheCraftingMaterialsStandOverTheirAmountsInTheRecipePanel) {
     // The three material cells once lay under the recipe list, their amounts alone in the panel.
     Box panel, list;

@@ -237,7 +237,7 @@ void blade(Canvas& c, int x, int base, int length, int lean, int thick, uint32_t
 }
 
 bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32_t color, uint32_t accent,
-               int step, int variant, uint32_t hair = 0) {
+               int step, int variant, uint32_t hair = 0, bool shortHair = false) {
     const float cx = ox + w / 2.f;
     const float bob = step ? 2.f : 0.f;
     if (shape == "figure") {
@@ -247,12 +247,13 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         c.rect(static_cast<int>(cx + 2), static_cast<int>(h * 0.78f), static_cast<int>(cx + w * 0.18f),
                h - 3 - static_cast<int>(bob), darker(color));
         // Long hair: behind the head, and a lock down each side onto the shoulders, clear of
-        // the chin.
-        if (hair) c.ellipse(cx, h * 0.24f - bob, w * 0.24f, h * 0.15f, hair);
+        // the chin. Short hair is the fringe alone.
+        const bool longHair = hair && !shortHair;
+        if (longHair) c.ellipse(cx, h * 0.24f - bob, w * 0.24f, h * 0.15f, hair);
         c.ellipse(cx, h * 0.56f - bob, w * 0.3f, h * 0.25f, color);
         c.rect(static_cast<int>(cx - w * 0.3f), static_cast<int>(h * 0.5f - bob),
                static_cast<int>(cx + w * 0.3f), static_cast<int>(h * 0.55f - bob), accent);
-        if (hair)
+        if (longHair)
             for (const float side : {-1.f, 1.f})
                 c.ellipse(cx + side * w * 0.19f, h * 0.34f - bob, w * 0.07f, h * 0.12f, hair);
         c.ellipse(cx, h * 0.22f - bob, w * 0.2f, h * 0.13f, kSkin);
@@ -484,19 +485,24 @@ int cmdSprite(const Args& a) {
         }
         std::set<std::string> names;
         for (const auto& j : list) {
-            std::string name, shape, anchor = "foot";
+            std::string name, shape, anchor = "foot", hairStyle = "long";
             int w = 48, h = 80, anims = 40, frames = 2, time = 3, variants = 1, first = 0;
             uint32_t color = 0, accent = 0xFFFFFFFF, hair = 0;
             if (!src.getString(j, "name", name) || !src.getString(j, "shape", shape) ||
                 !src.getColor(j, "color", color) || !src.getColor(j, "accent", accent, false) ||
-                !src.getColor(j, "hair", hair, false) || !src.getInt(j, "width", w, false) ||
-                !src.getInt(j, "height", h, false) || !src.getInt(j, "anims", anims, false) ||
-                !src.getInt(j, "frames", frames, false) || !src.getInt(j, "time", time, false) ||
-                !src.getString(j, "anchor", anchor, false) || !src.getInt(j, "variants", variants, false) ||
-                !src.getInt(j, "first", first, false))
+                !src.getColor(j, "hair", hair, false) || !src.getString(j, "hairStyle", hairStyle, false) ||
+                !src.getInt(j, "width", w, false) || !src.getInt(j, "height", h, false) ||
+                !src.getInt(j, "anims", anims, false) || !src.getInt(j, "frames", frames, false) ||
+                !src.getInt(j, "time", time, false) || !src.getString(j, "anchor", anchor, false) ||
+                !src.getInt(j, "variants", variants, false) || !src.getInt(j, "first", first, false))
                 return 1;
             if (j.isMember("hair") && shape != "figure") {
                 src.fail(j["hair"], "only a figure has \"hair\"");
+                return 1;
+            }
+            if (j.isMember("hairStyle") &&
+                (!j.isMember("hair") || (hairStyle != "long" && hairStyle != "short"))) {
+                src.fail(j["hairStyle"], "\"hairStyle\" is \"long\" or \"short\", with a \"hair\" colour");
                 return 1;
             }
             // A plaque's "words": {"<animation>": "<title>"} draws those animations as plaques
@@ -665,7 +671,8 @@ int cmdSprite(const Args& a) {
                     v == 0 || shape == "questmark" || shape == "plaque" ? color : kPalette[v];
                 for (int f = 0; f < frames; ++f) {
                     const int cell = v * frames + f;
-                    if (!drawShape(shape, sheet, cell * w, w, h, look, accent, f % 2, v, hair)) {
+                    if (!drawShape(shape, sheet, cell * w, w, h, look, accent, f % 2, v, hair,
+                                   hairStyle == "short")) {
                         src.fail(j["shape"],
                                  "unknown shape \"" + shape +
                                      "\" (figure, weapon, staff, bow, dagger, beast, cart, crystal, wings, "
