@@ -51,8 +51,9 @@ TEST_F(Compose, TheListFrameSitsOnTheCellsPlaceWhileTheCellStillPulses) {
     cell->setPosition(eng::Point(home.x + 2.7f, home.y + 2.7f), true);  // shrunk by 8 %
     p->OnComposeItemSelect(1);
     ASSERT_TRUE(frame->isVisible());
-    EXPECT_FLOAT_EQ(frame->getPositionX(), home.x - (frame->getWidth() - cell->getWidth()) / 2.f);
-    EXPECT_FLOAT_EQ(frame->getPositionY(), home.y - (frame->getHeight() - cell->getHeight()) / 2.f);
+    // The frame stands 4 outside the cell's lower-left corner of its resting place.
+    EXPECT_FLOAT_EQ(frame->getPositionX(), home.x - 4.f);
+    EXPECT_FLOAT_EQ(frame->getPositionY(), home.y - 4.f);
 }
 
 TEST_F(Compose, PlacingGemsKeepsAtMostFourOfOneKind) {
