@@ -1193,6 +1193,28 @@ TEST_F(ContentCheck, TheTargetFrameClearsTheHeadAndTheCornerOnBothScreens) {
                 << errors;
         }
     }
+    // The search button stays at the left edge under the head in a dungeon: the quit button,
+    // centred, starts 32 further right on a 4:3 screen and 89 on a 16:9 one.
+    write("content/ui/layouts/Lingdi_search.json",
+          "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"search\", \"type\": \"button\", \"x\": 238, "
+          "\"y\": 122, \"w\": 38, \"h\": 38, \"anchor\": \"top-left\"}]}\n");
+    const struct {
+        int quitX;
+        const char* expected;  // empty: passes
+    } quits[] = {
+        {244, ""},  // 276 on 4:3, where the button ends
+        {243,
+         "on a screen 1024 wide, CopyMapActive.json QuitInstance31 and Lingdi_search.json search overlap"},
+        {180,
+         "on a screen 1138 wide, CopyMapActive.json QuitInstance31 and Lingdi_search.json search overlap"},
+    };
+    for (const auto& c : quits) {
+        write("content/ui/layouts/CopyMapActive.json",
+              "{\"kind\": \"panel\", \"flags\": [\"center\", \"top\"], \"widgets\": [{\"name\": "
+              "\"QuitInstance31\", \"type\": \"button\", \"x\": " +
+                  std::to_string(c.quitX) + ", \"y\": 138, \"w\": 80, \"h\": 34}]}\n");
+        expectCheck(c.expected, "quit button at x " + std::to_string(c.quitX));
+    }
 }
 
 // The system message strip: the code centres "Text" with its lower edge kTextY above the

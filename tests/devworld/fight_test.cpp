@@ -89,14 +89,14 @@ TEST(DevWorldFight, TheHeroStrikesTheWolfUntilItFallsAndTheWolfStandsUpAgain) {
     EXPECT_EQ(fight.find("cannot hit"), std::string::npos) << server;
     for (const char* shot : {"fight-start.png", "fight-30.png", "fight-end.png"})
         EXPECT_GT(colours(run + "/" + shot), 20u) << shot;
-    // The damage number floats over the wolf, where the grass was before the first blow, in one
-    // of the pictures taken frame by frame after the server's first blow (when depends on the class:
-    // projectiles fly).
+    // The damage number floats over the wolf (five cells left of the hero, a row below), where the
+    // grass was before the first blow, in one of the pictures taken frame by frame after the
+    // server's first blow (when depends on the class: projectiles fly).
     size_t most = 0;
     for (int frame = 1; frame <= 30; ++frame) {
         char shot[32];
         std::snprintf(shot, sizeof shot, "/fight-%02d.png", frame);
-        most = std::max(most, changedIn(run + "/fight-start.png", run + shot, 740, 30, 900, 150));
+        most = std::max(most, changedIn(run + "/fight-start.png", run + shot, 400, 30, 540, 150));
     }
     EXPECT_GT(most, 20u);
 }

@@ -2049,6 +2049,9 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
         # The short buttons hang from the corner where the code puts them; a dungeon hides some.
         button = lambda n, l, t, r, b: ("short button " + n, (l + shift, t, r + shift, b))
         dungeon_parts = parts + [button(*b) for b in dungeon_row]
+        # The nearby-actor search button stays under the head in a dungeon, at the left edge.
+        dungeon_parts += [("Lingdi_search.json " + n, box(w, 0))
+                          for n, w in named.get("Lingdi_search.json", (None, {}))[1].items() if "w" in w]
         # A reminder icon that comes in a dungeon blinks over the world for ten seconds first.
         dungeon_parts += [("reminder icon %d blinking" % (k + 1), (width + l, t, width + r, b))
                           for k, (l, t, r, b) in enumerate(blinks)]
