@@ -247,8 +247,11 @@ void Actor::DownMountSetShowName() {
 }
 
 void Actor::SetPKProctIcon(bool show) {
-    removeChildByTag(kTagPKIcon, true);
-    m_pkIcon = nullptr;
+    // The icon is only ever added here: without it there is no child to look for.
+    if (m_pkIcon) {
+        removeChildByTag(kTagPKIcon, true);
+        m_pkIcon = nullptr;
+    }
     if (!show) return;
     UI* icon = UIData().createUI();
     // The size stays 20 x 20 whatever the picture's.
