@@ -48,6 +48,12 @@ namespace {
 // (the content check keeps the corner and the dungeon's overlays off that row).
 constexpr float kBlinkFromRight = 400.f;
 constexpr float kBlinkBottomFromTop = 200.f;
+// The strip's row of slots: the newest icon's slot right of the others, x from the left edge;
+// from the sixth icon on every new one shares the last slot. y is the slots' bottom above the
+// window's bottom edge (the content check keeps a dungeon's monsters off that row).
+constexpr int kSlotFirstX = 200;
+constexpr float kSlotLastX = 566.f;
+constexpr float kSlotY = 250.f;
 
 // The pictures under "Icon/PromptIcon/" by type (the daily and quiz icons bring their own).
 const char* const kPictures[Icon_Max] = {
@@ -390,10 +396,10 @@ void CIconRemindPage::hideDailyIcon(bool quiz, int dailyId) {
 
 void CIconRemindPage::updatePage() {
     const int n = static_cast<int>(m_icons.size());
-    float x = n > 5 ? 566.f : static_cast<float>(kSlot * n + 200);
+    float x = n > 5 ? kSlotLastX : static_cast<float>(kSlot * n + kSlotFirstX);
     for (IconData* icon : m_icons) {
         if (!icon->moving) continue;
-        icon->target = eng::Point(x, 250.f);
+        icon->target = eng::Point(x, kSlotY);
         const eng::Point at = icon->widget ? icon->widget->getPosition() : icon->start;
         icon->dir = calculateDir(icon->target, at);
         x -= kSlot;

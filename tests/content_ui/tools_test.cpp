@@ -1139,6 +1139,51 @@ TEST_F(ContentCheck, TheHerosCaptionsWhereADungeonStartsStandClearOfThePlayerHea
     }
 }
 
+// The reminder icons settle in a row 250 units above the screen's bottom, from x 261 to 622 (six
+// slots of 56, 61 apart); in a dungeon the camera stops at the map's edges, so the row lies over
+// the same cells of a 40 x 24 map on both screens: y 462 to 518 of the map, x 261 to 622.
+TEST_F(ContentCheck, ADungeonMonsterUnderTheReminderIconsRowFails) {
+    write("src/gameui/IconRemindPage.h", "class CIconRemindPage { static constexpr int kSlot = 61; };\n");
+    write("src/gameui/IconRemindPage.cpp",
+          "constexpr int kSlotFirstX = 200;\nconstexpr float kSlotLastX = 566.f;\nconstexpr float kSlotY = "
+          "250.f;\n");
+    write("content/data/tables/mapsetting.json",
+          "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", "
+          "\"type\", \"MapScn\", \"initPosX\", \"initPosY\"],\n \"rows\": [[501, 2, 501, 4, 16]]}]}\n");
+    std::string rows;
+    for (int r = 0; r < 24; ++r) rows += std::string(r ? ", " : "") + "\"" + std::string(40, '.') + "\"";
+    const struct {
+        int x, y;
+        bool under;
+    } cases[] = {
+        {10, 13, false},  // its feet at y 432, above the row
+        {8, 16, true},    // feet at 528, in the row
+        {17, 18, false},  // its head at 542, below the row
+        {19, 15, true},   // x 584 to 664 reaches the last slot
+        {21, 15, false},  // x 648: right of it
+    };
+    for (const auto& c : cases) {
+        const std::string at = std::to_string(c.x) + "," + std::to_string(c.y);
+        write("content/maps/map501.json",
+              "{\"id\": 501, \"rows\": [" + rows +
+                  "], \"objects\": [{\"kind\": \"monster\", \"id\": 1, \"x\": " + std::to_string(c.x) +
+                  ", \"y\": " + std::to_string(c.y) + "}]}\n");
+        std::string errors;
+        const int status = check(errors);
+        for (const char* screen : {"on a 1024 x 768 screen", "on a 1138 x 640 screen"}) {
+            const std::string fault =
+                std::string(screen) + ", monster 1 at " + at +
+                " (map 501, the hero arrived at 4,16) stands under the reminder icons' row";
+            EXPECT_EQ(errors.find(fault) != std::string::npos, c.under) << at << ": " << errors;
+        }
+        EXPECT_EQ(status != 0, c.under) << at << ": " << errors;
+    }
+    // A rewrite of the code that no longer names the row's place cannot switch the check off.
+    write("src/gameui/IconRemindPage.cpp", "void CIconRemindPage::updatePage() {}\n");
+    expectCheck("the reminder icons' slots (kSlotFirstX, kSlotLastX, kSlotY, kSlot) cannot be read",
+                "no constants");
+}
+
 // The top band of the main screen on a 4:3 (1024 wide) and a 16:9 (1138 wide) screen: the target
 // frame, which the code moves 160 left of its laid-out place in the middle, must clear the
 // player head's Kills box (left-aligned) and the map corner's top row (right-aligned) on both.

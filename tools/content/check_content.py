@@ -37,7 +37,8 @@
    other NPCs' captions). The floating tip's holder passes under that column of a
    hero the camera centres, on a 4:3 and a 16:9 screen; at a dungeon's arrival cell (its
    "mapsetting" row) the column stays clear of the player head with the camera stopped at the
-   map's edges, on both screens.
+   map's edges, on both screens, and no monster of the map stands under the row of slots the
+   reminder icons fly to.
 6. top band: on a 4:3 and a 16:9 screen, the player head, the target frame (where the code moves
    it), the map corner's widgets, its boss bar, the short buttons (where the code puts them) and
    the new-function arrow's label at a corner button stand clear of each other, and the dungeon's
@@ -1855,6 +1856,68 @@ def check_arrivals_below_head(root, layouts, extent, line, faults, counts):
                     break
     counts["dungeon arrivals with the hero's captions under the player head"] = under
 
+# A monster's body over its feet in the world (half its width, its height), as the wolves and
+# the chieftain of the sample maps are drawn.
+_MONSTER_HALF_WIDTH, _MONSTER_HEIGHT = 40, 50
+
+
+def reminder_slots(root, files):
+    """The slots the reminder icons fly to, as the code puts them, on a screen `height` high:
+    [(left, top from the bottom edge, right, bottom from the bottom edge)] of the six slots (the
+    sixth and later icons share the last), or [] when the code does not say."""
+    code = files.get(os.path.join(root, _REMIND_FILE), "")
+    header = files.get(os.path.join(root, _REMIND_FILE[:-4] + ".h"), "")
+    num = lambda name, text: re.search(r"constexpr\s+(?:static\s+)?(?:int|float)\s+%s\s*=\s*(\d+)" % name, text)
+    first, last, y, slot = (num("kSlotFirstX", code), num("kSlotLastX", code), num("kSlotY", code),
+                            num("kSlot", header) or num("kSlot", code))
+    if not (first and last and y and slot):
+        return []
+    size = 56
+    xs = [int(first.group(1)) + int(slot.group(1)) * k for k in range(1, 6)] + [int(last.group(1))]
+    bottom = int(y.group(1))
+    return [(x, bottom + size, x + size, bottom) for x in xs]
+
+
+def check_dungeon_reminder_row(root, files, faults, counts):
+    """A hero arriving in a dungeon or on a tower floor (the "initPosX", "initPosY" cell of its
+    "mapsetting" row) sees the reminder icons that come settle in their row over the world, the
+    camera centring the hero but stopping at the map's edges: no monster of the map stands
+    under that row, on a 4:3 and a 16:9 screen."""
+    sources = map_sources(root, "rows")
+    dungeons = [(map_id, row) for map_id, row in sorted(table_rows(root, "mapsetting").items())
+                if row.get("type") == 2 and row.get("MapScn") in sources]
+    slots = reminder_slots(root, files)
+    if not slots:
+        # A rewrite of the code that hides the numbers must not switch the measure off unseen.
+        if dungeons and os.path.join(root, _REMIND_FILE) in files:
+            faults.append("%s:1: the reminder icons' slots (kSlotFirstX, kSlotLastX, kSlotY, kSlot) cannot be "
+                          "read" % os.path.join(root, _REMIND_FILE))
+        return
+    covered = 0
+    for map_id, row in dungeons:
+        path, source = sources[row["MapScn"]]
+        rows = source["rows"]
+        wide, tall = max(len(r) for r in rows) * _WORLD_CELL, len(rows) * _WORLD_CELL
+        x = row.get("initPosX", 0) * _WORLD_CELL + _WORLD_CELL // 2
+        feet = row.get("initPosY", 0) * _WORLD_CELL + _WORLD_CELL // 2
+        for width, height in _SCREENS:
+            left = max(0, min(x - width / 2, wide - width))
+            top = max(0, min(feet - height / 2, tall - height))
+            row_box = (min(s[0] for s in slots), height - slots[0][1], max(s[2] for s in slots), height - slots[0][3])
+            for o in source.get("objects", []):
+                if o.get("kind") != "monster":
+                    continue
+                mx, mf = o["x"] * _WORLD_CELL + _WORLD_CELL // 2 - left, o["y"] * _WORLD_CELL + _WORLD_CELL // 2 - top
+                body = (mx - _MONSTER_HALF_WIDTH, mf - _MONSTER_HEIGHT, mx + _MONSTER_HALF_WIDTH, mf)
+                if _meets(body, row_box):
+                    covered += 1
+                    faults.append("%s: on a %d x %d screen, monster %s at %d,%d (map %s, the hero arrived at %d,%d) "
+                                  "stands under the reminder icons' row" % (path, width, height, o.get("id"), o["x"],
+                                                                            o["y"], map_id, row.get("initPosX", 0),
+                                                                            row.get("initPosY", 0)))
+    counts["dungeon monsters under the reminder icons' row (4:3 and 16:9)"] = covered
+
+
 # A floating tip's root rises from 3/5 of the screen's height minus 20 to 4/5 minus 20 (y up,
 # src/UI/UI/MessageTips.cpp); its layout is laid out around the design centre (480, 320).
 _TIP_START, _TIP_STOP, _TIP_LIFT = 0.6, 0.8, 20
@@ -3002,6 +3065,7 @@ def main(argv):
     check_list_marks(root, extent, height, faults, counts)
     check_arrival_captions(root, extent, height, faults, counts)
     check_arrivals_below_head(root, layouts, extent, height, faults, counts)
+    check_dungeon_reminder_row(root, files, faults, counts)
     check_tip_place(root, layouts, extent, height, faults, counts)
     check_top_band(root, layouts, extent, faults, counts, files)
     check_combat_bar(layouts, faults, counts)
