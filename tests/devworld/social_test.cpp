@@ -64,7 +64,7 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
                 "guild: create request Briar", "guild: created guild ",
                 "guild: applicant dialog shows 1 applicants", "guild: applicant ", "guild: notice sent",
                 "guild: shout text sent", "guild: shout on", "CCheckPlayerUI: showing Dessa, guild \"Briar\"",
-                "marriage window opened", "marriage info: spouse "}))
+                "marriage window opened", "marriage info: spouse ", "map window: walk to "}))
         << corin;
     EXPECT_TRUE(devworld::inOrder(
         dessa, {"CFriend: friend request from ", "CFriend: contact ", "team: 2 members, leader Corin",
@@ -96,6 +96,7 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
                              "social-b-guildinfo.png",
                              "social-a-matron.png",
                              "social-a-married.png",
+                             "social-a-parted.png",
                              "social-b-proposal.png",
                              "social-b-married.png",
                              "last.png",
@@ -121,6 +122,8 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
     EXPECT_GT(devworld::changed(run + "/social-a-guildinfo.png", run + "/social-a-matron.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/social-b-end.png", run + "/social-b-proposal.png"), 0.02);
     EXPECT_GT(devworld::changed(run + "/social-b-proposal.png", run + "/social-b-married.png"), 0.02);
+    // Wed, Corin rode back to the square: the marriage window gone, the square in view.
+    EXPECT_GT(devworld::changed(run + "/social-a-married.png", run + "/social-a-parted.png"), 0.1);
 }
 
 }  // namespace
