@@ -68,9 +68,10 @@ protected:
         EXPECT_TRUE(gs.receive(monsters));
         return monsters.monsters;
     }
-    // Three blows fell a monster.
-    void fell(FrameClient& gs, int64_t monster) {
-        for (int i = 0; i < 3; ++i) gs.send(pk::U2GS_UseSkillRequest{1, {monster}, m_combat++, 0});
+    // The hero steps up to a monster and three blows fell it.
+    void fell(FrameClient& gs, const pk::LookInfoMonster& monster) {
+        gs.send(pk::PlayerStopMove{monster.x, monster.y});
+        for (int i = 0; i < 3; ++i) gs.send(pk::U2GS_UseSkillRequest{1, {monster.monsterId}, m_combat++, 0});
     }
     int m_combat = 1;
 };
@@ -166,7 +167,7 @@ TEST_F(DungeonsTest, FelledDungeonMonstersStayDownWhileInsideAndStandAgainForThe
     gs->send(pk::U2GS_EnterCopyMapRequest{0, kSolo});
     auto monsters = arrive(*gs, kSolo);
     ASSERT_EQ(monsters.size(), 4u);
-    fell(*gs, monsters[0].monsterId);
+    fell(*gs, monsters[0]);
     pk::GS2U_CopyProgressUpdate p;
     ASSERT_TRUE(gs->receive(p));
     EXPECT_EQ(p.progress, 25);
@@ -174,7 +175,7 @@ TEST_F(DungeonsTest, FelledDungeonMonstersStayDownWhileInsideAndStandAgainForThe
     // counts nothing (it is not a live monster to the run any more).
     pk::LookInfoMonsterList back;
     EXPECT_FALSE(gs->receive(back, 500)) << "a dungeon monster stood up";
-    for (size_t i = 1; i < monsters.size(); ++i) fell(*gs, monsters[i].monsterId);
+    for (size_t i = 1; i < monsters.size(); ++i) fell(*gs, monsters[i]);
     pk::GS2U_CopyMapSAData clear;
     ASSERT_TRUE(gs->receive(clear));
     EXPECT_EQ(clear.mapDataId, kSolo);
@@ -186,7 +187,7 @@ TEST_F(DungeonsTest, FelledDungeonMonstersStayDownWhileInsideAndStandAgainForThe
     gs->send(pk::U2GS_EnterCopyMapRequest{0, kSolo});
     monsters = arrive(*gs, kSolo);
     ASSERT_EQ(monsters.size(), 4u);
-    fell(*gs, monsters[0].monsterId);
+    fell(*gs, monsters[0]);
     ASSERT_TRUE(gs->receive(p));
     EXPECT_EQ(p.progress, 25);
 }
@@ -212,7 +213,7 @@ TEST_F(DungeonsTest, ARunProgressesAsItsMonstersFallAndEndsInAClearanceWithChest
                      [](const auto& a, const auto& b) { return a.monsterDataId < b.monsterDataId; });
     const int percents[] = {25, 50, 75, 100};
     for (size_t i = 0; i < monsters.size(); ++i) {
-        fell(*gs, monsters[i].monsterId);
+        fell(*gs, monsters[i]);
         pk::GS2U_CopyProgressUpdate p;
         ASSERT_TRUE(gs->receive(p)) << i;
         EXPECT_EQ(p.progress, percents[i]);
@@ -322,7 +323,7 @@ TEST_F(DungeonsTest, ATimedSweepIsSpedUpWithGold) {
     std::unique_ptr<FrameClient> gs;
     enterPreset(gs, "dun1");
     gs->send(pk::U2GS_EnterCopyMapRequest{0, kSolo});
-    for (const auto& m : arrive(*gs, kSolo)) fell(*gs, m.monsterId);
+    for (const auto& m : arrive(*gs, kSolo)) fell(*gs, m);
     pk::GS2U_CopyMapSAData clear;
     ASSERT_TRUE(gs->receive(clear));
     gs->send(pk::U2GS_LeaveCopyMap{0});
@@ -367,7 +368,7 @@ TEST_F(DungeonsTest, TheTowerGoesOnFloorByFloorToItsTop) {
         gs->send(pk::U2GS_EnterZXT{0});
         ASSERT_TRUE(gs->receive(entered));
         EXPECT_EQ(entered.result, -5);
-        for (const auto& m : monsters) fell(*gs, m.monsterId);
+        for (const auto& m : monsters) fell(*gs, m);
         ASSERT_TRUE(gs->receive(data));
         EXPECT_EQ(data.storey, floor);
         EXPECT_EQ(data.passed, 1);
@@ -641,7 +642,7 @@ TEST_F(DungeonsTest, TheItemDungeonTakesItsItemAndEndsWithItsEndPanel) {
     pk::GS2U_EnterMapResult entered;
     ASSERT_TRUE(gs->receive(entered));
     EXPECT_EQ(entered.result, 0);
-    for (const auto& m : arrive(*gs, 503)) fell(*gs, m.monsterId);
+    for (const auto& m : arrive(*gs, 503)) fell(*gs, m);
     pk::GS2U_CopyMapUIInfo end;
     ASSERT_TRUE(gs->receive(end));
     ASSERT_EQ(end.passedMapIds.size(), 1u);
