@@ -1,6 +1,8 @@
 // The game server's skill rules: a character enters with its class's starting skills, a study
 // is granted and answered with the skill's id, and the studied skill comes back with the list
-// on the next entry; a study before entering is refused, the one-key request teaches nothing.
+// on the next entry; a study before entering is refused, the one-key request teaches nothing;
+// with the skill table a study costs its row's money, and a purse short of it keeps the skill
+// unlearned.
 #include "DevServerFixture.h"
 
 namespace devtest {
@@ -40,9 +42,71 @@ protected:
         for (const auto& s : skills.skills) ids.push_back(s.skillId);
         return ids;
     }
+    // A second connection of the account enters its one character; the skill list it gets.
+    std::vector<int> enterAgain(const std::string& account) {
+        std::string key;
+        const auto chosen = loginRoad(account, key);
+        FrameClient gs(ports().game, key);
+        const auto players = gameLogin(gs, chosen);
+        EXPECT_EQ(players.size(), 1u);
+        return players.empty() ? std::vector<int>{} : enterWith(gs, players[0].playerId);
+    }
+};
+
+// The skill table prices 1021 at 100 and 1022 at 400; 1031 is not in it.
+class SkillCosts : public SkillRules {
+protected:
+    void SetUp() override {
+        DevServerTest::SetUp();
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/skill.json"), R"({"group": "skill", "tables": [
+  {"name": "skill", "columns": ["SkillID", "SkillGroup", "ExtendLevel", "CastMoney", "Need_Experience"],
+   "rows": [[1021, 12, 1, 100, 20], [1022, 12, 2, 400, 80]]}]})"));
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/item.json"), R"({"group": "item", "tables": [
+  {"name": "item", "columns": ["id", "itemType", "maxAmount", "name"], "rows": [[1001, 3, 99, "Potion"]]}]})"));
+        ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
+  "devToken": ")") + kToken + R"(",
+  "servers": [{"serverNo": "7", "serverId": "70", "name": "Dev", "state": 0}],
+  "world": {"mapDataId": 1, "mapId": 11, "startCell": [32, 32], "startMoney": 150,
+            "startSkills": {"0": [101]}}
+})"));
+        devserver::Options o = options();
+        o.tables = m_dir.file("tables");
+        ASSERT_TRUE(startServer(o));
+    }
+    // The money the last property change of the character reported, -1 when none did.
+    static int lastMoney(FrameClient& gs) {
+        int money = -1;
+        pk::PlayerPropertyChanged p;
+        while (gs.receive(p, 300))
+            for (const auto& c : p.changes)
+                if (c.kind == 12) money = static_cast<int>(c.value);
+        return money;
+    }
 };
 
 }  // namespace
+
+TEST_F(SkillCosts, AStudyPaysItsRowsMoneyAndAShortPurseLeavesTheSkillUnlearned) {
+    std::string key;
+    const auto chosen = loginRoad("payer", key);
+    FrameClient gs(ports().game, key);
+    gs.keep(pk::PlayerPropertyChanged::kId);
+    gameLogin(gs, chosen);
+    ASSERT_EQ(enter(gs, "Payer", 0), (std::vector<int>{101}));
+    EXPECT_EQ(lastMoney(gs), 150);
+    struct Case {
+        int skill, result, money;  // money -1: no change reported
+    } const cases[] = {{1021, 0, 50}, {1022, -3, -1}, {1031, 0, -1}};
+    for (const Case& k : cases) {
+        gs.send(pk::U2GS_StudySkill{k.skill});
+        pk::GS2U_StudySkillResult r;
+        ASSERT_TRUE(gs.receive(r)) << k.skill;
+        EXPECT_EQ(r.skillId, k.skill);
+        EXPECT_EQ(r.result, k.result) << k.skill;
+        EXPECT_EQ(lastMoney(gs), k.money) << k.skill;
+    }
+    EXPECT_EQ(enterAgain("payer"), (std::vector<int>{101, 1021, 1031}));
+}
 
 TEST_F(SkillRules, AStudiedSkillIsGrantedAndComesBackOnTheNextEntry) {
     std::string key;
@@ -62,12 +126,7 @@ TEST_F(SkillRules, AStudiedSkillIsGrantedAndComesBackOnTheNextEntry) {
     EXPECT_TRUE(all.skillList.empty());
 
     // A second connection of the same account enters the same character.
-    std::string key2;
-    const auto again = loginRoad("student", key2);
-    FrameClient gs2(ports().game, key2);
-    const auto players = gameLogin(gs2, again);
-    ASSERT_EQ(players.size(), 1u);
-    EXPECT_EQ(enterWith(gs2, players[0].playerId), (std::vector<int>{101, 1011, 1021}));
+    EXPECT_EQ(enterAgain("student"), (std::vector<int>{101, 1011, 1021}));
 }
 
 TEST_F(SkillRules, AClassWithoutStartingSkillsEntersWithAnEmptyListAndStudiesNeedTheWorld) {

@@ -436,6 +436,12 @@ bool DevServer::start() {
         if (!m_crafts.loadGems(m_options.tables + "/PointCompose.json", bad))
             for (const auto& e : bad) log("%s", e.c_str());
     }
+    // The skills' study costs are optional content.
+    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/skill.json")) {
+        std::vector<std::string> bad;
+        if (!m_skills.loadCosts(m_options.tables + "/skill.json", bad))
+            for (const auto& e : bad) log("%s", e.c_str());
+    }
     // The companions' ambit steps are optional content.
     if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/petambit.json")) {
         std::vector<std::string> bad;

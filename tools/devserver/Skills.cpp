@@ -4,12 +4,16 @@
 #include <cstdlib>
 
 #include "DevServer.h"
+#include "Items.h"
 #include "JsonSource.h"
 #include "protocol_server/Protocol.h"
 
 namespace devserver {
 
 namespace srv = pk::srv;
+
+// The study answer for a purse short of the row's cost.
+constexpr int kStudyMoneyShort = -3;
 
 void readClassLists(const jsonsource::Document& file, const Json::Value& world, const char* key,
                     const char* what, std::map<int, std::vector<int>>& out,
@@ -60,6 +64,19 @@ bool SkillBook::study(int64_t playerId, int skillId) {
     return true;
 }
 
+bool SkillBook::loadCosts(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "skill", rows, errors)) return false;
+    for (const auto& r : rows)
+        if (const int money = intOf(r, "CastMoney"); money > 0) m_money[intOf(r, "SkillID")] = money;
+    return true;
+}
+
+int SkillBook::money(int skillId) const {
+    auto it = m_money.find(skillId);
+    return it == m_money.end() ? 0 : it->second;
+}
+
 void DevServer::sendSkills(Client& c) {
     srv::PlayerSkillInitInfo list;
     for (int id : m_skills.known(c.playerId, c.camp)) {
@@ -85,11 +102,19 @@ void DevServer::setUpSkills() {
             r.result = -1;
             return send(c, r);
         }
-        const bool learned = m_skills.study(c.playerId, m.skillId);
-        if (learned) skillStudied(c, m.skillId);
-        log("game: client %d: \"%s\" studies skill %d", c.serial, c.name.c_str(), m.skillId);
         srv::GS2U_StudySkillResult r;
         r.skillId = m.skillId;
+        const int cost = m_skills.money(m.skillId);
+        if (!payMoney(c, cost)) {
+            log("game: client %d: \"%s\" cannot pay %d for skill %d", c.serial, c.name.c_str(), cost,
+                m.skillId);
+            r.result = kStudyMoneyShort;
+            return send(c, r);
+        }
+        const bool learned = m_skills.study(c.playerId, m.skillId);
+        if (learned) skillStudied(c, m.skillId);
+        log("game: client %d: \"%s\" studies skill %d for %d money", c.serial, c.name.c_str(), m.skillId,
+            cost);
         r.result = learned ? 0 : -1;
         send(c, r);
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The development game server's skill rules: a character starts with the skills its class gets
 // in the config ("world.startSkills", by class number) and keeps what it studies while the
-// server runs. The server does not read the skill table: it grants every study it is asked for.
+// server runs. A study costs the studied row's "CastMoney" of the skill table when the table is
+// given; its experience and items are not asked for.
 
 #include <cstdint>
 #include <map>
@@ -31,9 +32,14 @@ public:
     std::vector<int> known(int64_t playerId, int camp) const;
     // Keeps a studied skill; false for id 0 (the one-key request, which has nothing to teach).
     bool study(int64_t playerId, int skillId);
+    // Reads each row's "SkillID" and "CastMoney" from the "skill" table of a content file.
+    bool loadCosts(const std::string& path, std::vector<std::string>& errors);
+    // The money a study of that row costs; 0 for a row the table does not hold.
+    int money(int skillId) const;
 
 private:
     StartSkills m_start;
+    std::map<int, int> m_money;  // skill id -> CastMoney
     std::map<int64_t, std::vector<int>> m_studied;
 };
 
