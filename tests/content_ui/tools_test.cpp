@@ -1797,6 +1797,32 @@ TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
     }
 }
 
+// The revive box sets its suggestion pictures on its buttons without resizing them: a button of
+// another size draws the picture squeezed.
+TEST_F(ContentCheck, TheReviveBoxsSuggestionButtonsHaveThePicturesSize) {
+    write(
+        "content/ui/images/pictures_hints.json",
+        "{\"kind\": \"pictures\", \"pictures\": [{\"file\": \"UI/HRes/BQQH.png\", \"width\": 64, \"height\": "
+        "64, \"draw\": [{\"shape\": \"rect\", \"x\": 0, \"y\": 0, \"w\": 64, \"h\": 64, \"color\": "
+        "\"#8a4a20\"}]}]}\n");
+    write("src/gameui/GameMainUIRevive.cpp", "const char* kPictures[] = {\"UI/HRes/BQQH.png\"};\n");
+    write("assets/UI/HRes/BQQH.pvr.ccz", "x");
+    auto buttons = [&](int w, int h) {
+        write("content/ui/layouts/MessageRevive.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n {\"repeat\": 3, \"start\": 1, \"dx\": 90, \"widgets\": "
+              "[\n"
+              "  {\"name\": \"null{n}\", \"type\": \"button\", \"x\": 358, \"y\": 346, \"w\": " +
+                  std::to_string(w) + ", \"h\": " + std::to_string(h) + "}]}]}\n");
+    };
+    buttons(90, 44);
+    expectCheck(
+        "MessageRevive.json:3: button null1 shows the suggestion picture BQQH.png (64 x 64) unresized, "
+        "stretched to 90 x 44",
+        "wide buttons");
+    buttons(64, 64);
+    expectCheck("", "square buttons");
+}
+
 // Under the player head: the tabs, the search button and the tracker may not lie on one another,
 // and the tracker's list, which stands 30 left of its place and its slots 30 in, must hold a whole
 // slot.

@@ -66,6 +66,8 @@
    from a fixed edge into the stretched middle by more than 8 pixels.
 16. expedition chapters: an expedition chapter (stage maps 3500 to 3699, five to a chapter) with a
    "mapsetting" row has a row for each of its five stages, which its stages page shows side by side.
+17. unresized pictures: the revive box's suggestion buttons have the size of the pictures its
+   code sets on them without resizing.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -2201,6 +2203,44 @@ def check_left_column(layouts, faults, counts):
     counts["tracker slot widgets cut by the list"] = clipped
 
 
+# ---------------------------------------------------------------- unresized pictures
+
+# The revive box's suggestion buttons: the code sets one of its pictures on each "without
+# resizing" the button, so a picture of other proportions is drawn squeezed.
+_REVIVE_FILE = "src/gameui/GameMainUIRevive.cpp"
+_REVIVE_SUGGESTIONS = ("null1", "null2", "null3")
+
+
+def check_revive_suggestions(root, files, layouts, faults, counts):
+    """Each suggestion picture the revive box's code names has the size of the buttons it is set on."""
+    code = files.get(os.path.join(root, _REVIVE_FILE), "")
+    pictures = re.findall(r'"UI/HRes/([\w.]+\.png)"', code)
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    if "MessageRevive.json" not in named:
+        return
+    if not pictures and code:
+        faults.append("%s:1: the revive box's suggestion pictures (\"UI/HRes/...png\") cannot be read" %
+                      os.path.join(root, _REVIVE_FILE))
+    path, desc = named["MessageRevive.json"]
+    lines = layout_lines(path)
+    sizes = frame_sizes(root)
+    squeezed = 0
+    for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
+        name = subst(w.get("name", ""), n)
+        if name not in _REVIVE_SUGGESTIONS:
+            continue
+        for picture in pictures:
+            size = sizes.get(picture)
+            if size and size != (w.get("w", 0), w.get("h", 0)):
+                squeezed += 1
+                faults.append("%s:%d: button %s shows the suggestion picture %s (%d x %d) unresized, stretched "
+                              "to %d x %d: give the button the picture's size" % (
+                                  os.path.relpath(path, root), lines.get(w.get("name", ""), 1), name, picture,
+                                  size[0], size[1], w.get("w", 0), w.get("h", 0)))
+                break
+    counts["revive suggestion pictures stretched"] = squeezed
+
+
 # ---------------------------------------------------------------- main
 
 
@@ -3023,6 +3063,7 @@ def main(argv):
     check_duel_screens(root, layouts, faults, counts)
     check_expedition_chapters(root, faults, counts)
     check_menu_rows(root, files, faults, counts)
+    check_revive_suggestions(root, files, layouts, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():
