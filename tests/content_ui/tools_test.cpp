@@ -1797,6 +1797,30 @@ TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
     }
 }
 
+// The map window centres its scene panel's design area on the base panel: each widget stays inside
+// the window's frame.
+TEST_F(ContentCheck, TheMapWindowsPanelsStayInsideItsFrame) {
+    write(
+        "content/ui/layouts/Map_Base.json",
+        "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"MapBaseBack\", \"x\": 40, \"y\": 20, \"w\": 880, "
+        "\"h\": 600},\n {\"name\": \"MiniMapBasePanel\", \"x\": 60, \"y\": 70, \"w\": 840, \"h\": 530}]}\n");
+    const struct {
+        int x;
+        const char* expected;
+    } cases[] = {
+        {52, ""},
+        {20,
+         "Map_Sence.json:1: ScenePanel lies at 20,95 to 520,595 in the map window, out of its frame "
+         "(Map_Base.json MapBaseBack, 40,20 to 920,620)"},
+        {440, "ScenePanel lies at 440,95 to 940,595"},
+    };
+    for (const auto& c : cases) {
+        panel("Map_Sence.json", "ScenePanel",
+              "\"type\": \"scroll\", \"x\": " + std::to_string(c.x) + ", \"y\": 80, \"w\": 500, \"h\": 500");
+        expectCheck(c.expected, "a scene map at " + std::to_string(c.x));
+    }
+}
+
 // The revive box sets its suggestion pictures on its buttons without resizing them: a button of
 // another size draws the picture squeezed.
 TEST_F(ContentCheck, TheReviveBoxsSuggestionButtonsHaveThePicturesSize) {

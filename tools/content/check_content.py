@@ -68,6 +68,8 @@
    "mapsetting" row has a row for each of its five stages, which its stages page shows side by side.
 17. unresized pictures: the revive box's suggestion buttons have the size of the pictures its
    code sets on them without resizing.
+18. map window: the scene and world panels, centred where the code puts them, lie inside the
+   window's frame.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -2241,6 +2243,46 @@ def check_revive_suggestions(root, files, layouts, faults, counts):
     counts["revive suggestion pictures stretched"] = squeezed
 
 
+# ---------------------------------------------------------------- the map window's panels
+
+# The map window loads its scene and world panels into MiniMapBasePanel and centres them there:
+# a panel's design area (960 x 640) has its middle on the base panel's middle.
+_MAP_PANELS = ("Map_Sence.json", "Map_World.json")
+
+
+def check_map_panels(root, layouts, faults, counts):
+    """Every widget of the map window's panels, where the code centres them, lies inside the window's frame."""
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    if "Map_Base.json" not in named:
+        return
+    base = {w.get("name"): w for w, _, _, _ in walk_widgets(named["Map_Base.json"][1].get("widgets", []))}
+    frame, holder = base.get("MapBaseBack"), base.get("MiniMapBasePanel")
+    if not frame or not holder:
+        return
+    dx = holder.get("x", 0) + holder.get("w", 0) // 2 - 480
+    dy = holder.get("y", 0) + holder.get("h", 0) // 2 - 320
+    left, top = frame.get("x", 0), frame.get("y", 0)
+    right, bottom = left + frame.get("w", 0), top + frame.get("h", 0)
+    out = 0
+    for f in _MAP_PANELS:
+        if f not in named:
+            continue
+        path, desc = named[f]
+        lines = layout_lines(path)
+        for w, n, rx, ry in walk_widgets(desc.get("widgets", [])):
+            if "w" not in w:
+                continue
+            x, y = w.get("x", 0) + rx + dx, w.get("y", 0) + ry + dy
+            if x < left or y < top or x + w.get("w", 0) > right or y + w.get("h", 0) > bottom:
+                out += 1
+                faults.append("%s:%d: %s lies at %d,%d to %d,%d in the map window, out of its frame "
+                              "(Map_Base.json MapBaseBack, %d,%d to %d,%d)" % (
+                                  os.path.relpath(path, root),
+                                  lines.get(w.get("name", ""), 1), subst(w.get("name", ""), n), x, y,
+                                  x + w.get("w", 0), y + w.get("h", 0), left, top, right, bottom))
+    counts["map window widgets out of the frame"] = out
+
+
 # ---------------------------------------------------------------- main
 
 
@@ -3064,6 +3106,7 @@ def main(argv):
     check_expedition_chapters(root, faults, counts)
     check_menu_rows(root, files, faults, counts)
     check_revive_suggestions(root, files, layouts, faults, counts)
+    check_map_panels(root, layouts, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():
