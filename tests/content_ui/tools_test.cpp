@@ -1797,6 +1797,44 @@ TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
     }
 }
 
+// The handle-mode switch stands clear of the menu's column and rows, open or folded, of the corners
+// where a new item's flying icon rests and of the gain-notice column, on both screens.
+TEST_F(ContentCheck, TheHandleModeSwitchClearsTheMenuTheGainIconsAndTheNoticeColumn) {
+    panel("MenuUI2.json", "null1",
+          "\"x\": 0, \"y\": 136, \"w\": 84, \"h\": 420, \"anchor\": \"bottom-left\"");
+    panel("MenuUI3.json", "null1",
+          "\"x\": 0, \"y\": 556, \"w\": 1260, \"h\": 84, \"anchor\": \"bottom-left\"");
+    write("src/gameui/GameMainUIButtons.cpp",
+          "constexpr float kNoticeShownY = 184.f;\nconstexpr float kNoticeHiddenY = 100.f;\n"
+          "bool keptOutOfLowerRow(int id) {\n    return id == 1;\n}\n");
+    const std::string way =
+        "    m_step = eng::Point((win.width / 2.f - 130.f) / 100.f, (win.height / 2.f - 50.f) / 100.f);\n"
+        "    m_stopLine = 30;\n"
+        "        m_step = eng::Point((win.width / 2.f - 25.f) / 100.f, (win.height / 2.f - 25.f) / 100.f);\n"
+        "        m_stopLine = 25;\n";
+    const struct {
+        int x, y;
+        bool wayWritten;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {96, 490, true, ""},
+        {128, 580, true, "on a screen 1138 x 640, the handle-mode switch ReButton1 and the menu's lower row"},
+        {20, 560, true,
+         "the handle-mode switch ReButton1 and a new item's icon resting with the lower row folded"},
+        {96, 440, true, "on a screen 1024 x 768, the handle-mode switch ReButton1 and the menu's social row"},
+        {150, 330, true, "the handle-mode switch ReButton1 and the gain-notice column at (140, 184) overlap"},
+        {40, 300, true, "the handle-mode switch ReButton1 and the menu's left column"},
+        {96, 490, false, "the flying item's way (m_step, m_stopLine) cannot be read"},
+    };
+    for (const auto& c : cases) {
+        write("src/UI/FlySFX/FlySFX.cpp", c.wayWritten ? way : "void f() {}\n");
+        panel("Main_Menu.json", "ReButton1",
+              "\"type\": \"button\", \"x\": " + std::to_string(c.x) + ", \"y\": " + std::to_string(c.y) +
+                  ", \"w\": 48, \"h\": 48, \"anchor\": \"bottom-left\"");
+        expectCheck(c.expected, std::to_string(c.x) + "," + std::to_string(c.y));
+    }
+}
+
 // The map window centres its scene panel's design area on the base panel: each widget stays inside
 // the window's frame.
 TEST_F(ContentCheck, TheMapWindowsPanelsStayInsideItsFrame) {
