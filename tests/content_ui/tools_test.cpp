@@ -1842,6 +1842,94 @@ TEST_F(ContentCheck, FieldBossTextsHoldOnOneLine) {
     }
 }
 
+// The handle-mode switch stands clear of the menu's column and rows, open or folded, of the corners
+// where a new item's flying icon rests and of the gain-notice column, on both screens.
+TEST_F(ContentCheck, TheHandleModeSwitchClearsTheMenuTheGainIconsAndTheNoticeColumn) {
+    panel("MenuUI2.json", "null1",
+          "\"x\": 0, \"y\": 136, \"w\": 84, \"h\": 420, \"anchor\": \"bottom-left\"");
+    panel("MenuUI3.json", "null1",
+          "\"x\": 0, \"y\": 556, \"w\": 1260, \"h\": 84, \"anchor\": \"bottom-left\"");
+    write("src/gameui/GameMainUIButtons.cpp",
+          "constexpr float kNoticeShownY = 184.f;\nconstexpr float kNoticeHiddenY = 100.f;\n"
+          "bool keptOutOfLowerRow(int id) {\n    return id == 1;\n}\n");
+    const std::string way =
+        "    m_step = eng::Point((win.width / 2.f - 130.f) / 100.f, (win.height / 2.f - 50.f) / 100.f);\n"
+        "    m_stopLine = 30;\n"
+        "        m_step = eng::Point((win.width / 2.f - 25.f) / 100.f, (win.height / 2.f - 25.f) / 100.f);\n"
+        "        m_stopLine = 25;\n";
+    const struct {
+        int x, y;
+        bool wayWritten;
+        const char* expected;  // empty: passes
+    } cases[] = {
+        {96, 490, true, ""},
+        {128, 580, true, "on a screen 1138 x 640, the handle-mode switch ReButton1 and the menu's lower row"},
+        {20, 560, true,
+         "the handle-mode switch ReButton1 and a new item's icon resting with the lower row folded"},
+        {96, 440, true, "on a screen 1024 x 768, the handle-mode switch ReButton1 and the menu's social row"},
+        {150, 330, true, "the handle-mode switch ReButton1 and the gain-notice column at (140, 184) overlap"},
+        {40, 300, true, "the handle-mode switch ReButton1 and the menu's left column"},
+        {96, 490, false, "the flying item's way (m_step, m_stopLine) cannot be read"},
+    };
+    for (const auto& c : cases) {
+        write("src/UI/FlySFX/FlySFX.cpp", c.wayWritten ? way : "void f() {}\n");
+        panel("Main_Menu.json", "ReButton1",
+              "\"type\": \"button\", \"x\": " + std::to_string(c.x) + ", \"y\": " + std::to_string(c.y) +
+                  ", \"w\": 48, \"h\": 48, \"anchor\": \"bottom-left\"");
+        expectCheck(c.expected, std::to_string(c.x) + "," + std::to_string(c.y));
+    }
+}
+
+// The map window centres its scene panel's design area on the base panel: each widget stays inside
+// the window's frame.
+TEST_F(ContentCheck, TheMapWindowsPanelsStayInsideItsFrame) {
+    write(
+        "content/ui/layouts/Map_Base.json",
+        "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"MapBaseBack\", \"x\": 40, \"y\": 20, \"w\": 880, "
+        "\"h\": 600},\n {\"name\": \"MiniMapBasePanel\", \"x\": 60, \"y\": 70, \"w\": 840, \"h\": 530}]}\n");
+    const struct {
+        int x;
+        const char* expected;
+    } cases[] = {
+        {52, ""},
+        {20,
+         "Map_Sence.json:1: ScenePanel lies at 20,95 to 520,595 in the map window, out of its frame "
+         "(Map_Base.json MapBaseBack, 40,20 to 920,620)"},
+        {440, "ScenePanel lies at 440,95 to 940,595"},
+    };
+    for (const auto& c : cases) {
+        panel("Map_Sence.json", "ScenePanel",
+              "\"type\": \"scroll\", \"x\": " + std::to_string(c.x) + ", \"y\": 80, \"w\": 500, \"h\": 500");
+        expectCheck(c.expected, "a scene map at " + std::to_string(c.x));
+    }
+}
+
+// The revive box sets its suggestion pictures on its buttons without resizing them: a button of
+// another size draws the picture squeezed.
+TEST_F(ContentCheck, TheReviveBoxsSuggestionButtonsHaveThePicturesSize) {
+    write(
+        "content/ui/images/pictures_hints.json",
+        "{\"kind\": \"pictures\", \"pictures\": [{\"file\": \"UI/HRes/BQQH.png\", \"width\": 64, \"height\": "
+        "64, \"draw\": [{\"shape\": \"rect\", \"x\": 0, \"y\": 0, \"w\": 64, \"h\": 64, \"color\": "
+        "\"#8a4a20\"}]}]}\n");
+    write("src/gameui/GameMainUIRevive.cpp", "const char* kPictures[] = {\"UI/HRes/BQQH.png\"};\n");
+    write("assets/UI/HRes/BQQH.pvr.ccz", "x");
+    auto buttons = [&](int w, int h) {
+        write("content/ui/layouts/MessageRevive.json",
+              "{\"kind\": \"panel\", \"widgets\": [\n {\"repeat\": 3, \"start\": 1, \"dx\": 90, \"widgets\": "
+              "[\n"
+              "  {\"name\": \"null{n}\", \"type\": \"button\", \"x\": 358, \"y\": 346, \"w\": " +
+                  std::to_string(w) + ", \"h\": " + std::to_string(h) + "}]}]}\n");
+    };
+    buttons(90, 44);
+    expectCheck(
+        "MessageRevive.json:3: button null1 shows the suggestion picture BQQH.png (64 x 64) unresized, "
+        "stretched to 90 x 44",
+        "wide buttons");
+    buttons(64, 64);
+    expectCheck("", "square buttons");
+}
+
 // Under the player head: the tabs, the search button and the tracker may not lie on one another,
 // and the tracker's list, which stands 30 left of its place and its slots 30 in, must hold a whole
 // slot.

@@ -67,6 +67,13 @@
    from a fixed edge into the stretched middle by more than 8 pixels.
 16. expedition chapters: an expedition chapter (stage maps 3500 to 3699, five to a chapter) with a
    "mapsetting" row has a row for each of its five stages, which its stages page shows side by side.
+17. unresized pictures: the revive box's suggestion buttons have the size of the pictures its
+   code sets on them without resizing.
+18. map window: the scene and world panels, centred where the code puts them, lie inside the
+   window's frame.
+19. handle-mode switch: on a 4:3 and a 16:9 screen it clears the menu's column, social row and
+   lower row, the flying item's resting places (lower row open and folded) and the gain-notice
+   column.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -2264,6 +2271,173 @@ def check_left_column(layouts, faults, counts):
     counts["tracker slot widgets cut by the list"] = clipped
 
 
+# ---------------------------------------------------------------- unresized pictures
+
+# The revive box's suggestion buttons: the code sets one of its pictures on each "without
+# resizing" the button, so a picture of other proportions is drawn squeezed.
+_REVIVE_FILE = "src/gameui/GameMainUIRevive.cpp"
+_REVIVE_SUGGESTIONS = ("null1", "null2", "null3")
+
+
+def check_revive_suggestions(root, files, layouts, faults, counts):
+    """Each suggestion picture the revive box's code names has the size of the buttons it is set on."""
+    code = files.get(os.path.join(root, _REVIVE_FILE), "")
+    pictures = re.findall(r'"UI/HRes/([\w.]+\.png)"', code)
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    if "MessageRevive.json" not in named:
+        return
+    if not pictures and code:
+        faults.append("%s:1: the revive box's suggestion pictures (\"UI/HRes/...png\") cannot be read" %
+                      os.path.join(root, _REVIVE_FILE))
+    path, desc = named["MessageRevive.json"]
+    lines = layout_lines(path)
+    sizes = frame_sizes(root)
+    squeezed = 0
+    for w, n, _, _ in walk_widgets(desc.get("widgets", [])):
+        name = subst(w.get("name", ""), n)
+        if name not in _REVIVE_SUGGESTIONS:
+            continue
+        for picture in pictures:
+            size = sizes.get(picture)
+            if size and size != (w.get("w", 0), w.get("h", 0)):
+                squeezed += 1
+                faults.append("%s:%d: button %s shows the suggestion picture %s (%d x %d) unresized, stretched "
+                              "to %d x %d: give the button the picture's size" % (
+                                  os.path.relpath(path, root), lines.get(w.get("name", ""), 1), name, picture,
+                                  size[0], size[1], w.get("w", 0), w.get("h", 0)))
+                break
+    counts["revive suggestion pictures stretched"] = squeezed
+
+
+# ---------------------------------------------------------------- the map window's panels
+
+# The map window loads its scene and world panels into MiniMapBasePanel and centres them there:
+# a panel's design area (960 x 640) has its middle on the base panel's middle.
+_MAP_PANELS = ("Map_Sence.json", "Map_World.json")
+
+
+def check_map_panels(root, layouts, faults, counts):
+    """Every widget of the map window's panels, where the code centres them, lies inside the window's frame."""
+    named = {os.path.basename(p): (p, d) for p, d in layouts}
+    if "Map_Base.json" not in named:
+        return
+    base = {w.get("name"): w for w, _, _, _ in walk_widgets(named["Map_Base.json"][1].get("widgets", []))}
+    frame, holder = base.get("MapBaseBack"), base.get("MiniMapBasePanel")
+    if not frame or not holder:
+        return
+    dx = holder.get("x", 0) + holder.get("w", 0) // 2 - 480
+    dy = holder.get("y", 0) + holder.get("h", 0) // 2 - 320
+    left, top = frame.get("x", 0), frame.get("y", 0)
+    right, bottom = left + frame.get("w", 0), top + frame.get("h", 0)
+    out = 0
+    for f in _MAP_PANELS:
+        if f not in named:
+            continue
+        path, desc = named[f]
+        lines = layout_lines(path)
+        for w, n, rx, ry in walk_widgets(desc.get("widgets", [])):
+            if "w" not in w:
+                continue
+            x, y = w.get("x", 0) + rx + dx, w.get("y", 0) + ry + dy
+            if x < left or y < top or x + w.get("w", 0) > right or y + w.get("h", 0) > bottom:
+                out += 1
+                faults.append("%s:%d: %s lies at %d,%d to %d,%d in the map window, out of its frame "
+                              "(Map_Base.json MapBaseBack, %d,%d to %d,%d)" % (
+                                  os.path.relpath(path, root),
+                                  lines.get(w.get("name", ""), 1), subst(w.get("name", ""), n), x, y,
+                                  x + w.get("w", 0), y + w.get("h", 0), left, top, right, bottom))
+    counts["map window widgets out of the frame"] = out
+
+
+# ---------------------------------------------------------------- the handle-mode switch
+
+# The menu's buttons are 84 square. The left column stands in its holder's lower end (settings
+# at the bottom, the social button above it); the social row opens right of the social button;
+# the lower row fills its holder from the column's right edge.
+_MENU_BUTTON = 84
+# The gain icon's cell is the 72 square grid picture at half its scale, about its middle.
+_GAIN_CELL, _GAIN_SCALE = 72, 0.5
+_FLY_FILE = "src/UI/FlySFX/FlySFX.cpp"
+
+
+def gain_rests(files, root, width, height):
+    """Where a new item's flying icon rests on a screen of the given design size, with the lower
+    row open and folded: [(state, (left, top, right, bottom))] counted from the top-left corner, or
+    None when the code does not say."""
+    code = files.get(os.path.join(root, _FLY_FILE), "")
+    ways = re.findall(r"m_step\s*=\s*eng::Point\(\(win\.width\s*/\s*2\.f\s*-\s*([\d.]+)f?\)\s*/\s*([\d.]+)f?,\s*"
+                      r"\(win\.height\s*/\s*2\.f\s*-\s*([\d.]+)f?\)\s*/\s*([\d.]+)f?\)", code)
+    stops = re.findall(r"m_stopLine\s*=\s*(\d+)\s*;", code)
+    if len(ways) != 2 or len(stops) != 2:
+        return None
+    rests = []
+    for state, (tx, nx, ty, ny), stop in zip(("open", "folded"), ways, stops):
+        sx, sy = (width / 2 - float(tx)) / float(nx), (height / 2 - float(ty)) / float(ny)
+        x, y = width / 2, height / 2
+        while y >= int(stop) and sy > 0:
+            k = 3 if y < height / 3 else 1
+            x, y = x - sx * k, y - sy * k
+        half = _GAIN_CELL * _GAIN_SCALE / 2
+        cx, cy = x + _GAIN_CELL / 2, height - (y + _GAIN_CELL / 2)
+        rests.append((state, (cx - half, cy - half, cx + half, cy + half)))
+    return rests
+
+
+def gain_columns(files, root, height):
+    """The gain-notice column's boxes (340 x 80, 66 above its root) at each root place the code
+    gives it: touch and pad mode, the lower row folded and open."""
+    named = os.path.join(root, "src/gameui/GameMainUIButtons.cpp")
+    code = files.get(named, "")
+    shown = re.search(r"kNoticeShownY\s*=\s*([\d.]+)f?", code)
+    hidden = re.search(r"kNoticeHiddenY\s*=\s*([\d.]+)f?", code)
+    rise = float(shown.group(1)) - float(hidden.group(1)) if shown and hidden else 0
+    boxes = []
+    for x, y in ((140, 100), (200, 140)):
+        for up in (0, rise):
+            bottom = height - (y + up + 66)
+            boxes.append(((x, y + up), (x, bottom - 80, x + 340, bottom)))
+    return boxes
+
+
+def check_handle_switch(root, files, layouts, faults, counts):
+    """The handle-mode switch clears the menu's column, its social and lower rows, the places where a
+    new item's icon rests and the gain-notice column, on a 4:3 and a 16:9 screen."""
+    named = {os.path.basename(p): (p, {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))})
+             for p, d in layouts}
+    if "Main_Menu.json" not in named or "ReButton1" not in named["Main_Menu.json"][1]:
+        return
+    path, widgets = named["Main_Menu.json"]
+    switch = widgets["ReButton1"]
+    column = named.get("MenuUI2.json", (None, {}))[1].get("null1")
+    row = named.get("MenuUI3.json", (None, {}))[1].get("null1")
+    where = "%s:%d" % (os.path.relpath(path, root), layout_lines(path).get("ReButton1", 1))
+    if os.path.join(root, _FLY_FILE) in files and gain_rests(files, root, 1024, 768) is None:
+        faults.append("%s:1: the flying item's way (m_step, m_stopLine) cannot be read" % _FLY_FILE)
+    met = 0
+    for width, height in _SCREENS:
+        box = anchored_box(switch, width, height)
+        parts = []
+        if column:
+            c = anchored_box(column, width, height)
+            bottom = c[3]
+            parts.append(("the menu's left column (MenuUI2.json null1)", (0, c[1], _MENU_BUTTON, bottom)))
+            parts.append(("the menu's social row", (_MENU_BUTTON, bottom - 2 * _MENU_BUTTON, width,
+                                                    bottom - _MENU_BUTTON)))
+        if row:
+            r = anchored_box(row, width, height)
+            parts.append(("the menu's lower row (MenuUI3.json null1)", (_MENU_BUTTON, r[1], width, r[3])))
+        for state, rest in gain_rests(files, root, width, height) or []:
+            parts.append(("a new item's icon resting with the lower row %s" % state, rest))
+        for place, col in gain_columns(files, root, height):
+            parts.append(("the gain-notice column at (%d, %d)" % place, col))
+        for name, other in parts:
+            if _meets(box, other):
+                met += 1
+                faults.append("%s: on a screen %d x %d, the handle-mode switch ReButton1 and %s overlap"
+                              % (where, width, height, name))
+    counts["handle-mode switch overlaps (4:3 and 16:9)"] = met
+
+
 # ---------------------------------------------------------------- main
 
 
@@ -3087,6 +3261,9 @@ def main(argv):
     check_duel_screens(root, layouts, faults, counts)
     check_expedition_chapters(root, faults, counts)
     check_menu_rows(root, files, faults, counts)
+    check_revive_suggestions(root, files, layouts, faults, counts)
+    check_map_panels(root, layouts, faults, counts)
+    check_handle_switch(root, files, layouts, faults, counts)
     rel = lambda s: s[len(root) + 1:] if s.startswith(root + "/") else s
     if a.report:
         for k, v in counts.items():
