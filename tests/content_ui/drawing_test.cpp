@@ -575,3 +575,32 @@ TEST_F(ContentDrawing, TheCompanionHeadKeepsItsBackWhileNoneIsOut) {
     UIManager::Instance()->clear();
     GameScene::GetUI()->removeAllChildrenWithCleanup(true);
 }
+
+// The field boss page gives each head button the frame of its boss's picture pack
+// "Head/NpcHead/<bossicon>" as it stands, without scaling it to the button: so every boss picture
+// is the head button's size. The Grey Wolf's was a 240 x 300 scene head, drawn as a grey wedge
+// cut by the list's edge.
+TEST_F(ContentDrawing, FieldBossPicturesAreTheSizeOfTheirHeadButtons) {
+    const std::string panel =
+        testsupport::readFile(std::string(TOLVANE_SOURCE_DIR) + "/content/ui/layouts/bossui1.json");
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(panel, m, std::regex(R"re("name": "null\{n\}".*"w": (\d+), "h": (\d+))re")));
+    const int headW = std::stoi(m[1]), headH = std::stoi(m[2]);
+    std::istringstream in(
+        testsupport::readFile(std::string(TOLVANE_SOURCE_DIR) + "/content/data/tables/monsteryewai.json"));
+    const std::regex row(R"re(^\s*\[\d+, (\d+), \d+, \d+, \d+, (\d+),)re");
+    int heads = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (!std::regex_search(line, m, row) || m[2] == "0") continue;  // type 0 gets no head
+        const std::string pack = "Head/NpcHead/" + std::string(m[1]) + ".png";
+        SCOPED_TRACE(pack);
+        ASSERT_NE(center()->LoadResource(pack.c_str()), nullptr);
+        RenderBatchData* frame = center()->GetRenderBatch(pack.c_str());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->mFullWidth, headW);
+        EXPECT_EQ(frame->mFullHeight, headH);
+        ++heads;
+    }
+    EXPECT_GT(heads, 0);
+}
