@@ -259,3 +259,52 @@ TEST(ContentSprites, HeroFiguresWearTheHairOfTheirSex) {
         }
     }
 }
+
+// The sample mounts are ridden animals of their own, not the wolves' beast: seen from the side on
+// four legs, a saddle cloth where the rider sits (the mount height, 32 above the point), and each
+// model in its own colours. They were once the grey Forest Wolf and a brown copy of it.
+TEST(ContentSprites, MountsStandOnFourLegsWithASaddleUnderTheRider) {
+    testsupport::TempDir dir;
+    const contenttest::Run r =
+        contenttest::tool({"sprite", "--out", dir.file("out"), contenttest::source("sprites/growth.json"),
+                           contenttest::source("sprites/world.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto sheetOf = [&](const std::string& name) {
+        const std::string stem = dir.file("out/Sprite/" + name);
+        return readSheet(testsupport::readFile(stem + ".bsprite"),
+                         testsupport::readFile(stem + "_TEXTURE.tex"));
+    };
+    constexpr uint32_t kSaddle = 0x9A2E2A;
+    constexpr int kMountHeight = 32;
+    const Sheet wolf = sheetOf("monster/m2");
+    ASSERT_FALSE(wolf.looks.empty());
+    std::set<std::set<uint32_t>> palettes;
+    for (const char* name : {"mount/mot1", "mount/mot2", "mount/mot3"}) {
+        SCOPED_TRACE(name);
+        const Sheet sheet = sheetOf(name);
+        ASSERT_FALSE(sheet.looks.empty());
+        const std::string& look = sheet.looks[0];
+        const int w = sheet.widths[0], h = static_cast<int>(look.size() / 4) / std::max(1, w);
+        ASSERT_GT(h, kMountHeight + 10);
+        auto at = [&](int x, int y) {
+            return reinterpret_cast<const uint8_t*>(look.data()) + (y * w + x) * 4;
+        };
+        auto rgb = [](const uint8_t* p) { return uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]; };
+        // Where the rider's feet rest, the saddle cloth.
+        const uint8_t* seat = at(w / 2, h - kMountHeight);
+        EXPECT_EQ(seat[3], 255);
+        EXPECT_EQ(rgb(seat), kSaddle);
+        // Just above the hooves, four legs: four separate runs of opaque pixels.
+        int legs = 0;
+        bool inLeg = false;
+        for (int x = 0; x < w; ++x) {
+            const bool opaque = at(x, h - 8)[3] == 255;
+            legs += opaque && !inLeg;
+            inLeg = opaque;
+        }
+        EXPECT_EQ(legs, 4);
+        EXPECT_NE(sheet.colours[0], wolf.colours[0]);
+        palettes.insert(sheet.colours[0]);
+    }
+    EXPECT_EQ(palettes.size(), 3u);
+}

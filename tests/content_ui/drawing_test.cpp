@@ -417,10 +417,11 @@ TEST_F(ContentDrawing, RestingReminderIconsCoverNoButtonOfTheMainScreen) {
 }
 
 // A hero looks alike wherever he is shown: the head portrait "Icon/PlayerIcon/ph<n>", the scene
-// head "Head/NpcHead/<n>" (n = class x 2 + sex + 1) and the lobby card's face wear the hair and
-// skin of the class's world figure, and the portrait's tunic is the figure's body. The portraits
-// once showed a blue tunic on the red swordsman and grey hair on a golden-haired rogue, and the
-// women's scene heads were men's faces.
+// head "Head/NpcHead/<n>" (n = class x 2 + sex + 1), the lobby card's face and the creation
+// screen's card figure wear the hair and skin of the class's world figure, and the portrait's
+// and the card's tunic is the figure's body. The portraits once showed a blue tunic on the red
+// swordsman and grey hair on a golden-haired rogue, the women's scene heads were men's faces, and
+// the creation screen's men were bald, its women dark-haired, their faces blank.
 TEST_F(ContentDrawing, AHerosPortraitsWearTheHairAndBodyOfItsFigure) {
     using RGB = std::array<int, 3>;
     auto pixelOf = [](const eng::Image& image, int x, int y) {
@@ -454,6 +455,18 @@ TEST_F(ContentDrawing, AHerosPortraitsWearTheHairAndBodyOfItsFigure) {
                                  RGB{std::stoi(m[5]), std::stoi(m[6]), std::stoi(m[7])}};
     }
     ASSERT_EQ(figures.size(), 8u);
+    // The creation screen's card figure of each class and sex, as its table names it.
+    std::map<std::pair<int, int>, std::string> cards;  // class, sex -> picture
+    {
+        std::istringstream in(
+            testsupport::readFile(std::string(TOLVANE_SOURCE_DIR) + "/content/data/tables/playjianli.json"));
+        const std::regex row(
+            R"re(\[\d+, "[^"]*", "[^"]*", "[^"]*", "[^"]*", \d+, "([^"]+)\.png", (\d+), (\d+),)re");
+        std::smatch m;
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, m, row)) cards[{std::stoi(m[2]), std::stoi(m[3])}] = m[1];
+    }
+    ASSERT_EQ(cards.size(), 6u);
     const RGB skin{0xF1, 0xC9, 0xA5};  // every figure's face
     eng::Image lobby;
     ASSERT_NE(center()->LoadResource("ImageCenter/Loading.bui"), nullptr);
@@ -476,10 +489,11 @@ TEST_F(ContentDrawing, AHerosPortraitsWearTheHairAndBodyOfItsFigure) {
             RenderBatchData* frame = center()->GetRenderBatch(face.c_str());
             ASSERT_NE(frame, nullptr) << face;
             const int fx = frame->mX - frame->mOffsetX, fy = frame->mY - frame->mOffsetY;
-            const struct {
+            struct Look {
                 const char* what;
                 RGB seen, wanted;
-            } looks[] = {
+            };
+            std::vector<Look> looks = {
                 {"portrait's hair", pixelOf(portrait, 32, 14), hair},
                 {"portrait's face", pixelOf(portrait, 32, 31), skin},
                 {"portrait's tunic", pixelOf(portrait, 20, 54), body},
@@ -489,6 +503,15 @@ TEST_F(ContentDrawing, AHerosPortraitsWearTheHairAndBodyOfItsFigure) {
                 {"lobby face's hair", pixelOf(lobby, fx + 24, fy + 15), hair},
                 {"lobby face's face", pixelOf(lobby, fx + 32, fy + 26), skin},
             };
+            // The creation card's figure, 180 x 240, its face a circle of radius 30 at (90, 62).
+            const auto card = cards.find({camp, sex});
+            eng::Image figureCard;
+            if (card != cards.end()) {
+                ASSERT_TRUE(load("Origin/" + card->second + ".pvr.ccz", figureCard)) << card->second;
+                looks.push_back({"card's hair", pixelOf(figureCard, 90, 24), hair});
+                looks.push_back({"card's face", pixelOf(figureCard, 90, 70), skin});
+                looks.push_back({"card's tunic", pixelOf(figureCard, 70, 160), body});
+            }
             for (const auto& l : looks)
                 EXPECT_TRUE(near(l.seen, l.wanted))
                     << l.what << " " << text(l.seen) << ", the figure's " << text(l.wanted);
@@ -496,6 +519,12 @@ TEST_F(ContentDrawing, AHerosPortraitsWearTheHairAndBodyOfItsFigure) {
             const bool longHair = near(pixelOf(portrait, 19, 40), hair);
             EXPECT_EQ(longHair, sex == 1) << text(pixelOf(portrait, 19, 40));
             EXPECT_EQ(near(pixelOf(scene, 64, 170), hair), sex == 1) << text(pixelOf(scene, 64, 170));
+            if (card != cards.end()) {
+                const RGB cheek = pixelOf(figureCard, 54, 95);
+                EXPECT_EQ(near(cheek, hair), sex == 1) << "card " << text(cheek);
+                // Eyes: the face is not a blank disc.
+                EXPECT_FALSE(near(pixelOf(figureCard, 79, 62), skin)) << "card's eye";
+            }
             // The offline portrait is the same face in greys.
             const RGB g = pixelOf(grey, 32, 14);
             EXPECT_TRUE(g[0] == g[1] && g[1] == g[2]) << text(g);
@@ -545,4 +574,33 @@ TEST_F(ContentDrawing, TheCompanionHeadKeepsItsBackWhileNoneIsOut) {
     }
     UIManager::Instance()->clear();
     GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+}
+
+// The field boss page gives each head button the frame of its boss's picture pack
+// "Head/NpcHead/<bossicon>" as it stands, without scaling it to the button: so every boss picture
+// is the head button's size. The Grey Wolf's was a 240 x 300 scene head, drawn as a grey wedge
+// cut by the list's edge.
+TEST_F(ContentDrawing, FieldBossPicturesAreTheSizeOfTheirHeadButtons) {
+    const std::string panel =
+        testsupport::readFile(std::string(TOLVANE_SOURCE_DIR) + "/content/ui/layouts/bossui1.json");
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(panel, m, std::regex(R"re("name": "null\{n\}".*"w": (\d+), "h": (\d+))re")));
+    const int headW = std::stoi(m[1]), headH = std::stoi(m[2]);
+    std::istringstream in(
+        testsupport::readFile(std::string(TOLVANE_SOURCE_DIR) + "/content/data/tables/monsteryewai.json"));
+    const std::regex row(R"re(^\s*\[\d+, (\d+), \d+, \d+, \d+, (\d+),)re");
+    int heads = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (!std::regex_search(line, m, row) || m[2] == "0") continue;  // type 0 gets no head
+        const std::string pack = "Head/NpcHead/" + std::string(m[1]) + ".png";
+        SCOPED_TRACE(pack);
+        ASSERT_NE(center()->LoadResource(pack.c_str()), nullptr);
+        RenderBatchData* frame = center()->GetRenderBatch(pack.c_str());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->mFullWidth, headW);
+        EXPECT_EQ(frame->mFullHeight, headH);
+        ++heads;
+    }
+    EXPECT_GT(heads, 0);
 }

@@ -303,6 +303,52 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         c.ellipse(cx + w * 0.15f, h * 0.53f - bob, w * 0.04f, h * 0.04f, kEye);
         c.diamond(cx - w * 0.25f, h * 0.32f - bob, w * 0.07f, h * 0.1f, accent);
         c.diamond(cx + w * 0.25f, h * 0.32f - bob, w * 0.07f, h * 0.1f, accent);
+    } else if (shape == "horse" || shape == "elk") {
+        // A mount from the side, its head to the right: the rider stands on the point raised by
+        // the mount's height (32), so the back lies a little above that and the rider's legs
+        // hang over the flank. The mane and tail (the elk's antlers) are in the accent colour.
+        const bool elk = shape == "elk";
+        const uint32_t hoof = darker(darker(color));
+        c.ellipse(cx, h - 3.f, w * 0.42f, 3.f, kShadow);
+        const float bodyY = h - 34.f - bob, legTop = bodyY + h * 0.05f;
+        const float legs[4] = {-0.3f, -0.2f, 0.2f, 0.3f};
+        for (int k = 0; k < 4; ++k) {
+            // A trot: the first and third legs lift on the second frame.
+            const int lift = step && k % 2 == 0 ? 3 : 0;
+            const int x0 = static_cast<int>(cx + w * legs[k] - w * 0.03f), x1 = x0 + std::max(3, w / 16);
+            c.rect(x0, static_cast<int>(legTop), x1, h - 6 - lift, k == 1 || k == 2 ? darker(color) : color);
+            c.rect(x0, h - 6 - lift, x1, h - 3 - lift, hoof);
+        }
+        if (!elk)
+            strokeLine(c, cx - w * 0.33f, bodyY - h * 0.06f, cx - w * 0.44f, h * 0.72f - bob, w * 0.035f,
+                       accent);
+        else
+            strokeLine(c, cx - w * 0.33f, bodyY - h * 0.06f, cx - w * 0.38f, bodyY + h * 0.02f, w * 0.03f,
+                       accent);
+        c.ellipse(cx, bodyY, w * 0.35f, h * 0.17f, color);
+        // The neck rises to the head at the front; the mane runs along its back edge.
+        const float headX = cx + w * 0.38f, headY = h * 0.17f - bob;
+        strokeLine(c, cx + w * 0.24f, bodyY - h * 0.04f, headX - w * 0.03f, headY + h * 0.04f, w * 0.07f,
+                   color);
+        if (!elk)
+            strokeLine(c, cx + w * 0.18f, bodyY - h * 0.12f, headX - w * 0.07f, headY - h * 0.02f, w * 0.03f,
+                       accent);
+        c.ellipse(headX, headY, w * 0.08f, h * 0.08f, color);
+        c.ellipse(headX + w * 0.06f, headY + h * 0.05f, w * 0.05f, h * 0.05f, darker(color));
+        c.diamond(headX - w * 0.03f, headY - h * 0.1f, w * 0.025f, h * 0.05f, elk ? darker(color) : color);
+        c.ellipse(headX + w * 0.01f, headY - h * 0.02f, 1.5f, 1.5f, kEye);
+        if (elk)
+            for (const float side : {-1.f, 1.f}) {
+                const float bx = headX - w * 0.02f + side * w * 0.04f, by = headY - h * 0.05f;
+                strokeLine(c, bx, by, bx + side * w * 0.06f, by - h * 0.08f, 1.f, accent);
+                strokeLine(c, bx + side * w * 0.03f, by - h * 0.04f, bx + side * w * 0.1f, by - h * 0.05f,
+                           1.f, accent);
+            }
+        // The saddle cloth under the rider, hanging down the flank.
+        c.rect(static_cast<int>(cx - w * 0.1f), static_cast<int>(bodyY - h * 0.15f),
+               static_cast<int>(cx + w * 0.1f), static_cast<int>(bodyY + h * 0.08f), 0x9A2E2AFF);
+        c.rect(static_cast<int>(cx - w * 0.1f), static_cast<int>(bodyY + h * 0.06f),
+               static_cast<int>(cx + w * 0.1f), static_cast<int>(bodyY + h * 0.08f), 0xE0B040FF);
     } else if (shape == "cart") {
         // A covered wagon: the box and its canvas roof over two wheels that turn a spoke a frame.
         c.ellipse(cx, h - 3.f, w * 0.45f, 3.f, kShadow);
@@ -673,10 +719,12 @@ int cmdSprite(const Args& a) {
                     const int cell = v * frames + f;
                     if (!drawShape(shape, sheet, cell * w, w, h, look, accent, f % 2, v, hair,
                                    hairStyle == "short")) {
-                        src.fail(j["shape"],
-                                 "unknown shape \"" + shape +
-                                     "\" (figure, weapon, staff, bow, dagger, beast, cart, crystal, wings, "
-                                     "portal, face, questmark, plaque, hpbar)");
+                        src.fail(
+                            j["shape"],
+                            "unknown shape \"" + shape +
+                                "\" (figure, weapon, staff, bow, dagger, beast, horse, elk, cart, crystal, "
+                                "wings, "
+                                "portal, face, questmark, plaque, hpbar)");
                         return 1;
                     }
                     d.modules.push_back({0, cell * w, 0, w, h});
