@@ -69,6 +69,31 @@ TEST_F(NpcStoreTest, TheListKeepsKnownGoodsWithinTheHerosLevelInIdOrderOnTwoColu
     EXPECT_TRUE(small->isShown());
 }
 
+TEST_F(NpcStoreTest, AGoodsQualityRimLiesOverItsIconInsideTheFrame) {
+    // The rim is the icon's own size: set inside the icon at the icon's inset, it stood out of
+    // the frame's upper right and showed a second, offset border.
+    storeList(42, {{kPotion, 7}, {kGem, 40}, {kCloth, 5}});
+    ASSERT_EQ(store()->getCellCount(), 3);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        UI* frame = store()->getCell(k)->root->findUI("FrameBase1");
+        ASSERT_NE(frame, nullptr);
+        UI* icon = frame->findUI("tips_icon");
+        UI* rim = frame->findUI("level_mark");
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(rim, nullptr);
+        EXPECT_EQ(icon->getParent(), frame);
+        EXPECT_EQ(rim->getParent(), frame);
+        EXPECT_EQ(icon->getPositionX(), 4);
+        EXPECT_EQ(icon->getPositionY(), 4);
+        EXPECT_EQ(rim->getPositionX(), icon->getPositionX());
+        EXPECT_EQ(rim->getPositionY(), icon->getPositionY());
+        EXPECT_EQ(rim->getWidth(), icon->getWidth());
+        EXPECT_EQ(rim->getHeight(), icon->getHeight());
+        EXPECT_TRUE(rim->isIgnoreTouch());
+    }
+}
+
 TEST_F(NpcStoreTest, TheCountDialogOffersWhatMoneyAndStackAllow) {
     struct Case {
         int freeMoney, boundMoney, item;
