@@ -387,6 +387,48 @@ TEST_F(ItemStoreTest, PagesFollowTheEntriesAndUnknownGoodsTakeNoPlace) {
     EXPECT_EQ(store()->getCellCount(), 0);
 }
 
+TEST_F(ItemStoreTest, TheSelectionFrameRimsTheChosenGoodWhole) {
+    list(8, {{kOre, 1, kPotion, 3}, {kOre, 1, kGem, 5}, {kOre, 1, kMap, 2}});
+    ASSERT_EQ(store()->getCellCount(), 3);
+    // The frame's border: 3 pixels, 1 in from its edge.
+    constexpr float kBorder = 4;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        store()->showSelectedCell(k);
+        UI* frame = store()->getFrame();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->isVisible());
+        const float fx = frame->getPositionX(), fy = frame->getPositionY();
+        const float fw = float(frame->getWidth()), fh = float(frame->getHeight());
+        UI* root = store()->getCell(k)->root;
+        auto at = [root](UI* w) {
+            return eng::Point(root->getPositionX() + w->getPositionX(),
+                              root->getPositionY() + w->getPositionY());
+        };
+        // Its border runs along the good's back, on each side alike ...
+        UI* back = root->findUI("pitch_on");
+        ASSERT_NE(back, nullptr);
+        const eng::Point b = at(back);
+        EXPECT_NEAR(fx + fw / 2, b.x + back->getWidth() / 2.f, 1.f);
+        EXPECT_NEAR(fy + fh / 2, b.y + back->getHeight() / 2.f, 1.f);
+        EXPECT_LE(fx, b.x);
+        EXPECT_GE(fx + kBorder, b.x);
+        EXPECT_LE(fy, b.y);
+        EXPECT_GE(fy + kBorder, b.y);
+        // ... and the good's name, icon and buy button lie inside it.
+        for (const char* name : {"item_name", "FrameBase1", "button31"}) {
+            SCOPED_TRACE(name);
+            UI* w = root->findUI(name);
+            ASSERT_NE(w, nullptr);
+            const eng::Point p = at(w);
+            EXPECT_GE(p.x, fx + kBorder);
+            EXPECT_GE(p.y, fy + kBorder);
+            EXPECT_LE(p.x + w->getWidth(), fx + fw - kBorder);
+            EXPECT_LE(p.y + w->getHeight(), fy + fh - kBorder);
+        }
+    }
+}
+
 TEST_F(ItemStoreTest, BuyingChecksThePayingItemAndSendsOnlyOnYes) {
     gameuitest::loadBag({gameuitest::bagItem(90, kOre, 2, 0)});
     list(8, {{kOre, 1, kPotion, 3}});
