@@ -29,6 +29,9 @@ namespace {
 
 constexpr int kTextSize = 11;
 constexpr int kTextAlign = 68;
+// Lower right keeps the cell's box only with line breaks on: without them the text's box shrinks
+// to the number, which then stands at the cell's left end.
+constexpr bool kKeepBox = true;
 
 UI* cell(UI* panel, int n) {
     return panelroot::child(panel, "GridBase" + std::to_string(n));
@@ -46,7 +49,7 @@ void kindCell(UI* c, int kind, int amount) {
     UI* pic = picture(c);
     if (!pic) return;
     pic->setImageByFullPath("UI/LRes/taskitem" + std::to_string(kind) + ".png", false);
-    pic->setText(CUtil::bigNumberToSimple(amount), kTextSize, boxOf(c), kTextAlign, false);
+    pic->setText(CUtil::bigNumberToSimple(amount), kTextSize, boxOf(c), kTextAlign, kKeepBox);
     c->setVisible(true);
     c->setTag(-1);
 }
@@ -67,7 +70,7 @@ void itemCell(UI* c, const ItemData& reward, int count) {
     }
     // The quality mark goes on the icon.
     SetQualityAnim(pic, nullptr, &row, 1, 1.f, 1.f);
-    pic->setText(std::to_string(count) + " ", kTextSize, boxOf(c), kTextAlign, false);
+    pic->setText(std::to_string(count) + " ", kTextSize, boxOf(c), kTextAlign, kKeepBox);
     c->setVisible(true);
 }
 
@@ -130,7 +133,7 @@ void convoyTableBonus(UI* panel, const CTask& task, int firstAim) {
     } else if (row->item > 0) {
         kindCell(first, row->item, row->num);
         if (UI* pic = picture(first)) {
-            pic->setText(CUtil::bigNumberToSimple(row->num), 0, boxOf(first), kTextAlign, false);
+            pic->setText(CUtil::bigNumberToSimple(row->num), 0, boxOf(first), kTextAlign, kKeepBox);
             if (UI* quality = pic->findUI("ItemQualityIcon")) quality->setVisible(false);
         }
     }

@@ -4,7 +4,9 @@
 #include <json/json.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -307,4 +309,43 @@ TEST(ContentSprites, MountsStandOnFourLegsWithASaddleUnderTheRider) {
         palettes.insert(sheet.colours[0]);
     }
     EXPECT_EQ(palettes.size(), 3u);
+}
+
+// The clearance chests' glows (35 to 46) light the item the page centres on them: each frame
+// is a round glow whose middle is the sheet's origin, where the widget's centre lies.
+TEST(ContentSprites, TheChestGlowsAreRoundAboutTheirOrigin) {
+    testsupport::TempDir dir;
+    const contenttest::Run r =
+        contenttest::tool({"sprite", "--out", dir.file("out"), contenttest::source("sprites/world.json")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const Page page = readTex(testsupport::readFile(dir.file("out/Sprite/otherSFX2/otherSFX2_TEXTURE.tex")));
+    ASSERT_GT(page.w, 0);
+    const std::string bytes = testsupport::readFile(dir.file("out/Sprite/otherSFX2/otherSFX2.bsprite"));
+    ASprite* s = new ASprite();
+    s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    ASSERT_GE(s->GetAnimNumber(), 47);
+    for (int a = 35; a <= 46; ++a) {
+        SCOPED_TRACE(a);
+        ASSERT_GT(s->GetAFrames(a), 0);
+        const int frame = s->GetAnimFrame(a, 0);
+        ASSERT_GT(s->GetFModules(frame), 0);
+        const int m = s->GetFrameModule(frame, 0);
+        const int mx = static_cast<int>(s->GetModuleLeft(m)), my = static_cast<int>(s->GetModuleTop(m));
+        const int ox = s->GetFrameModuleX(frame, 0), oy = s->GetFrameModuleY(frame, 0);
+        // The opaque pixels' box, from the origin.
+        int left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+        for (int y = 0; y < s->GetModuleHeightOrg(m) && my + y < page.h; ++y)
+            for (int x = 0; x < s->GetModuleWidthOrg(m) && mx + x < page.w; ++x)
+                if (page.rgba[(static_cast<size_t>(my + y) * page.w + mx + x) * 4 + 3] != 0) {
+                    left = std::min(left, ox + x);
+                    right = std::max(right, ox + x + 1);
+                    top = std::min(top, oy + y);
+                    bottom = std::max(bottom, oy + y + 1);
+                }
+        ASSERT_LT(left, right);
+        EXPECT_LE(std::abs(left + right), 2) << left << ".." << right;
+        EXPECT_LE(std::abs(top + bottom), 2) << top << ".." << bottom;
+        EXPECT_LE(std::abs((right - left) - (bottom - top)), 2) << "a round glow, not a flat ellipse";
+    }
+    s->release();
 }

@@ -2695,6 +2695,29 @@ TEST(ContentLayouts, TheClearanceChestsDrawTheirGlowUnderTheItem) {
     }
 }
 
+TEST(ContentLayouts, TheClearanceChestsItemSitsInItsGlowAboveTheReceivedMark) {
+    // The glow plays about its widget's middle and reaches 46 units from it (0.48 of the chest
+    // sheet's 96-unit cell); the item holder, anchored at its middle, stands at its record's
+    // lower-left corner. The received mark once lay across the glow's lower rim.
+    constexpr int kGlowReach = 46;
+    const auto recs = placedRecords("FB_JsBaoxiang.ui");
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        const std::string k = std::to_string(n);
+        ASSERT_TRUE(recs.count("null2" + k) && recs.count("null11" + k) && recs.count("title_lingqu" + k) &&
+                    recs.count("baoxiang1" + k));
+        const Box glow = recs.at("null2" + k).box, item = recs.at("null11" + k).box;
+        const Box mark = recs.at("title_lingqu" + k).box, chest = recs.at("baoxiang1" + k).box;
+        EXPECT_LE(mark.bottom, chest.bottom) << "the mark stays on its chest";
+        const int cx = (glow.left + glow.right) / 2, cy = (glow.top + glow.bottom) / 2;
+        EXPECT_EQ(item.left, cx);
+        EXPECT_EQ(item.bottom, cy);
+        EXPECT_GE(mark.top, cy + kGlowReach);
+        EXPECT_LE(mark.left, cx - 40);
+        EXPECT_GE(mark.right, cx + 40);
+    }
+}
+
 TEST(ContentLayouts, TheQualityPageBagCellsKeepTheirFrameAndIconInsideTheView) {
     // The bag list's first cell once lay on its back's header strip, and the selection frame
     // and the icon, both larger than a cell, were cut by the view's top and left edges.

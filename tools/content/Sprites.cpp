@@ -382,6 +382,13 @@ bool drawShape(const std::string& shape, Canvas& c, int ox, int w, int h, uint32
         c.ellipse(cx, h * 0.6f, w * 0.48f, h * 0.38f, color);
         c.ellipse(cx, h * 0.6f, w * 0.38f - bob, h * 0.28f - bob, accent);
         c.ellipse(cx, h * 0.6f, w * 0.2f + bob, h * 0.12f + bob, 0xFFFFFFC0);
+    } else if (shape == "ring") {
+        // A round glow about the cell's middle, where an effect sheet's origin lies: the item
+        // or stand the code centres on the effect sits in its middle.
+        const float cy = h / 2.f, r = std::min(w, h) * 0.48f;
+        c.ellipse(cx, cy, r, r, color);
+        c.ellipse(cx, cy, r * 0.8f - bob, r * 0.8f - bob, accent);
+        c.ellipse(cx, cy, r * 0.42f + bob, r * 0.42f + bob, 0xFFFFFFC0);
     } else if (shape == "face") {
         // A round face that blinks and opens its mouth on the second frame.
         const float cy = h / 2.f, r = std::min(w, h) * 0.45f;
@@ -723,8 +730,7 @@ int cmdSprite(const Args& a) {
                             j["shape"],
                             "unknown shape \"" + shape +
                                 "\" (figure, weapon, staff, bow, dagger, beast, horse, elk, cart, crystal, "
-                                "wings, "
-                                "portal, face, questmark, plaque, hpbar)");
+                                "wings, portal, ring, face, questmark, plaque, hpbar)");
                         return 1;
                     }
                     d.modules.push_back({0, cell * w, 0, w, h});

@@ -134,14 +134,16 @@ void NpcStoreItemCell::loadItemInfo(int id, int unitPrice, int) {
     itemId = id;
     price = unitPrice;
     if (!root) return;
-    icon = npcstore::makeIcon(root->findUI("FrameBase1"), row);
+    UI* frame = root->findUI("FrameBase1");
+    icon = npcstore::makeIcon(frame, row);
     if (icon && row) {
         SetQualityAnim(icon, nullptr, row, 1, 1.0f, 1.0f);
+        // The quality rim lies over the icon in the frame, not inset again inside the icon.
         if (UI* mark =
                 panelroot::plainWidget("level_mark", icon->getWidth(), icon->getHeight(), UIType_Plain)) {
             mark->setIgnoreTouch(true);
-            icon->addChild(mark);
-            mark->setPosition(4, 4);
+            frame->addChild(mark);
+            mark->setPosition(icon->getPositionX(), icon->getPositionY());
             if (row->quality != 0)
                 mark->setImageByFullPath(SafeFormat("UI/LRes/ItemLevel%d.png", row->quality), false);
         }

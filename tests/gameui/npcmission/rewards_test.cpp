@@ -1,6 +1,9 @@
 // The reward strip: which cells a quest's rewards fill, the arrows, the amounts' short form,
 // the cells left for odd entries, and the tooltip flag of a cell tap.
 #include "DialogueFixture.h"
+#include "UI/UI/UIText.h"
+#include "engine/BMFontConfiguration.h"
+#include "support/FontWriter.h"
 
 using namespace dialoguetest;
 
@@ -47,6 +50,34 @@ TEST_F(DialogueRewards, CellsFollowTheRewardListAndSkipOddEntries) {
     EXPECT_EQ(cellText(5), "2.5w");
     EXPECT_EQ(cellText(7), "1.0w");
     EXPECT_TRUE(arrowsShown());
+}
+
+TEST_F(DialogueRewards, CountsEndAtTheCellsRightEdge) {
+    // Right alignment needs the box: a count laid out without line breaks shrinks its box to
+    // the number and stood at the cell's left end.
+    ASSERT_TRUE(testsupport::writeGridGameFont(m_dir.path()));
+    eng::FNTConfigRemoveCache();
+    makeHero(30);
+    TaskSpec q = quest(5);
+    q.rewards = {{700, 3}, {2, 9999}, {1, 25000}};
+    load({q});
+    dialog()->Load(kNpc);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(cell(n) && cell(n)->isVisible());
+        UI* pic = cell(n)->findUI("item");
+        ASSERT_NE(pic, nullptr);
+        UIText* label = pic->getUIText();
+        ASSERT_NE(label, nullptr);
+        ASSERT_EQ(label->getLines().size(), 1u);
+        const TextLine& line = label->getLines()[0];
+        ASSERT_FALSE(line.mNodes.empty());
+        const float left = pic->getPositionX() + label->getPositionX() + line.mNodes.front().mPos.x;
+        const float width = float(cell(n)->getWidth());
+        EXPECT_GT(left, width / 3) << "the count starts in the cell's right part";
+        EXPECT_NEAR(left + line.mWidth, width, 4.f);
+    }
+    eng::FNTConfigRemoveCache();
 }
 
 TEST_F(DialogueRewards, SelectingAnotherQuestRedrawsTheStrip) {

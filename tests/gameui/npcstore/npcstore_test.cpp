@@ -69,6 +69,31 @@ TEST_F(NpcStoreTest, TheListKeepsKnownGoodsWithinTheHerosLevelInIdOrderOnTwoColu
     EXPECT_TRUE(small->isShown());
 }
 
+TEST_F(NpcStoreTest, AGoodsQualityRimLiesOverItsIconInsideTheFrame) {
+    // The rim is the icon's own size: set inside the icon at the icon's inset, it stood out of
+    // the frame's upper right and showed a second, offset border.
+    storeList(42, {{kPotion, 7}, {kGem, 40}, {kCloth, 5}});
+    ASSERT_EQ(store()->getCellCount(), 3);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        UI* frame = store()->getCell(k)->root->findUI("FrameBase1");
+        ASSERT_NE(frame, nullptr);
+        UI* icon = frame->findUI("tips_icon");
+        UI* rim = frame->findUI("level_mark");
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(rim, nullptr);
+        EXPECT_EQ(icon->getParent(), frame);
+        EXPECT_EQ(rim->getParent(), frame);
+        EXPECT_EQ(icon->getPositionX(), 4);
+        EXPECT_EQ(icon->getPositionY(), 4);
+        EXPECT_EQ(rim->getPositionX(), icon->getPositionX());
+        EXPECT_EQ(rim->getPositionY(), icon->getPositionY());
+        EXPECT_EQ(rim->getWidth(), icon->getWidth());
+        EXPECT_EQ(rim->getHeight(), icon->getHeight());
+        EXPECT_TRUE(rim->isIgnoreTouch());
+    }
+}
+
 TEST_F(NpcStoreTest, TheCountDialogOffersWhatMoneyAndStackAllow) {
     struct Case {
         int freeMoney, boundMoney, item;
@@ -360,6 +385,48 @@ TEST_F(ItemStoreTest, PagesFollowTheEntriesAndUnknownGoodsTakeNoPlace) {
     // A page whose paying item the table lacks is never shown.
     list(9, {{9999, 1, kPotion, 3}});
     EXPECT_EQ(store()->getCellCount(), 0);
+}
+
+TEST_F(ItemStoreTest, TheSelectionFrameRimsTheChosenGoodWhole) {
+    list(8, {{kOre, 1, kPotion, 3}, {kOre, 1, kGem, 5}, {kOre, 1, kMap, 2}});
+    ASSERT_EQ(store()->getCellCount(), 3);
+    // The frame's border: 3 pixels, 1 in from its edge.
+    constexpr float kBorder = 4;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        store()->showSelectedCell(k);
+        UI* frame = store()->getFrame();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->isVisible());
+        const float fx = frame->getPositionX(), fy = frame->getPositionY();
+        const float fw = float(frame->getWidth()), fh = float(frame->getHeight());
+        UI* root = store()->getCell(k)->root;
+        auto at = [root](UI* w) {
+            return eng::Point(root->getPositionX() + w->getPositionX(),
+                              root->getPositionY() + w->getPositionY());
+        };
+        // Its border runs along the good's back, on each side alike ...
+        UI* back = root->findUI("pitch_on");
+        ASSERT_NE(back, nullptr);
+        const eng::Point b = at(back);
+        EXPECT_NEAR(fx + fw / 2, b.x + back->getWidth() / 2.f, 1.f);
+        EXPECT_NEAR(fy + fh / 2, b.y + back->getHeight() / 2.f, 1.f);
+        EXPECT_LE(fx, b.x);
+        EXPECT_GE(fx + kBorder, b.x);
+        EXPECT_LE(fy, b.y);
+        EXPECT_GE(fy + kBorder, b.y);
+        // ... and the good's name, icon and buy button lie inside it.
+        for (const char* name : {"item_name", "FrameBase1", "button31"}) {
+            SCOPED_TRACE(name);
+            UI* w = root->findUI(name);
+            ASSERT_NE(w, nullptr);
+            const eng::Point p = at(w);
+            EXPECT_GE(p.x, fx + kBorder);
+            EXPECT_GE(p.y, fy + kBorder);
+            EXPECT_LE(p.x + w->getWidth(), fx + fw - kBorder);
+            EXPECT_LE(p.y + w->getHeight(), fy + fh - kBorder);
+        }
+    }
 }
 
 TEST_F(ItemStoreTest, BuyingChecksThePayingItemAndSendsOnlyOnYes) {
