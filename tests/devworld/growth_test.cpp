@@ -31,6 +31,8 @@ TEST(DevWorldGrowth, GrynRidesGrowsAndFeedsTheMountWearsAndRaisesWingsAndFeedsAC
         << server;
     const std::string client = devworld::clientLog(run);
     EXPECT_EQ(client.find("missing layout"), std::string::npos) << client;
+    // The beginners' first guide is for a new hero: a level-60 hero entering the first map gets none.
+    EXPECT_EQ(client.find("GuideModule start 1"), std::string::npos) << client;
     devworld::expectScreens(
         run,
         {"growth-world.png", "growth-stronger.png", "growth-mount.png", "growth-mount-star.png",

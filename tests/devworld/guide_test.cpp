@@ -28,7 +28,7 @@ TEST(DevWorldGuide, ANewCharactersFirstMinutesOnTheFirstMap) {
         client, {"GuideModule start 1", "GuideModule finish 1", "GuideModule start 2", "GuideModule finish 2",
                  "ScenarioModule enter 100", "ScenarioModule line 1 of 4 shown",
                  "ScenarioModule line 2 of 4 shown", "ScenarioModule exit 100", "announcing function 2",
-                 "arrow of function 2", "function 2 (Become stronger) open, guide trigger 3"}))
+                 "arrow of function 2", "function 2 (Growth) open, guide trigger 3"}))
         << client;
     EXPECT_EQ(client.find("ScenarioModule line 4 of 4 shown"), std::string::npos) << client;
 }
