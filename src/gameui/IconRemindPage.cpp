@@ -43,11 +43,11 @@ int CIconRemindPage::m_idCounter = 0;
 namespace {
 
 // A new icon blinks in a row from this far left of the window's right edge, its bottom this far
-// under the top edge, before it flies to its slot: right under the short buttons' row and above
-// the corner's columns of function buttons, so that no icon blinks over a button on any screen
-// (the content check keeps the corner and the dungeon's overlays off that row).
+// under the top edge, before it flies to its slot: under the short buttons' row and the
+// new-function label, above the corner's function buttons (the content check keeps the corner
+// and the dungeon's overlays off that row).
 constexpr float kBlinkFromRight = 400.f;
-constexpr float kBlinkBottomFromTop = 200.f;
+constexpr float kBlinkBottomFromTop = 227.f;
 // The strip's row of slots: the newest icon's slot right of the others, x from the left edge;
 // from the sixth icon on every new one shares the last slot. y is the slots' bottom above the
 // window's bottom edge (the content check keeps a dungeon's monsters off that row).

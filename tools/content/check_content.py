@@ -44,7 +44,7 @@
    the new-function arrow's label at a corner button stand clear of each other, and the dungeon's
    progress bar, quit buttons and banner clear of them and of the reminder icons' blinking row,
    which lies clear of the band's widgets too; no map name with its line reaches under the
-   target frame.
+   target frame; no widget of the map corner stands over a hero the camera centres.
 7. full-screen backs: a window's back laid over the whole 16:9 design area (a nine-patch frame,
    a drawn backdrop, a cover) covers the design area of every landscape screen from 5:4 to 21:9
    (768 high below 3:2, 640 high above); a drawn backdrop is drawn at its box's size.
@@ -2064,7 +2064,7 @@ def _meets(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
-def check_top_band(root, layouts, extent, faults, counts, files=None):
+def check_top_band(root, layouts, extent, faults, counts, files=None, line_height=0):
     named = {os.path.basename(p): (p, {w.get("name"): w for w, _, _, _ in walk_widgets(d.get("widgets", []))})
              for p, d in layouts}
     if not all(f in named for f in ("Main_Map.json", "TargetUI.json", "PlayerHead.json")):
@@ -2095,9 +2095,19 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
     if rise is None and os.path.join(root, _STRIP_FILE) in files:
         faults.append("%s:1: the system message strip's place (kTextY) cannot be read" % os.path.join(root, _STRIP_FILE))
     strip = named.get("SystemMassage.json", (None, {}))[1].get("Text")
-    overlaps, under, blinking = 0, 0, 0
+    overlaps, under, blinking, over_hero = 0, 0, 0, 0
+    half, low, high = hero_column(root, extent, line_height) if line_height else (0, 0, 0)
     for width in _SCREEN_WIDTHS:
         shift = width - 960
+        # The corner's buttons stand clear of a hero the camera centres: its body from the feet in
+        # the screen's middle up to the top of its name and title plaques.
+        feet = (768 if width == 1024 else 640) / 2
+        hero = (width / 2 - half, feet - high, width / 2 + half, feet)
+        for n, w in corner.items() if half else []:
+            if n not in _CORNER_SKIPPED and "w" in w and _meets(box(w, shift), hero):
+                over_hero += 1
+                faults.append("%s: on a screen %d wide, Main_Map.json %s stands over a hero centred on the screen "
+                              "(x %d to %d, y %d to %d)" % (where, width, n, hero[0], hero[2], hero[1], hero[3]))
         parts = [("PlayerHead.json " + n, box(head[n], 0)) for n in ("HeadBack", "Pet_StateButton1", "null1")
                  if n in head]
         frame = box(target["TargetBack"], width / 2 - 480 + _TARGET_SHIFT) if "TargetBack" in target else None
@@ -2181,6 +2191,7 @@ def check_top_band(root, layouts, extent, faults, counts, files=None):
     counts["top band widgets overlapping"] = overlaps
     counts["map names under the target frame (4:3 and 16:9)"] = under
     counts["reminder icon places blinking over the top band (4:3 and 16:9)"] = blinking
+    counts["map corner widgets over a centred hero (4:3 and 16:9)"] = over_hero
 
 
 # ---------------------------------------------------------------- 7. the combat bar's corner
@@ -3241,7 +3252,7 @@ def main(argv):
     check_arrivals_below_head(root, layouts, extent, height, faults, counts)
     check_dungeon_reminder_row(root, files, faults, counts)
     check_tip_place(root, layouts, extent, height, faults, counts)
-    check_top_band(root, layouts, extent, faults, counts, files)
+    check_top_band(root, layouts, extent, faults, counts, files, height)
     check_combat_bar(layouts, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
     check_title_rooms(root, layouts, faults, counts)

@@ -51,6 +51,14 @@ TEST_F(RemindTest, TheNewestIconTakesTheRightmostSlotAndRemovalClosesTheGap) {
     EXPECT_EQ(page->findIcon(c)->target.x, 383.f);
     EXPECT_EQ(page->findIcon(b)->target.x, 322.f);
     EXPECT_EQ(page->findIcon(a)->target.x, 261.f);
+    // Each new icon starts 400 left of the right edge and 227 under the top, one slot further per
+    // icon already in the strip.
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const IconData* started[] = {page->findIcon(a), page->findIcon(b), page->findIcon(c)};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(started[k]->start.x, win.width - 400.f + 61.f * static_cast<float>(k)) << k;
+        EXPECT_EQ(started[k]->start.y, win.height - 227.f) << k;
+    }
     // Let them all arrive, then take the middle one out: only the newer one moves left.
     run(12, 1.0);
     for (const IconData* icon : page->icons()) EXPECT_FALSE(icon->moving);
@@ -63,6 +71,16 @@ TEST_F(RemindTest, TheNewestIconTakesTheRightmostSlotAndRemovalClosesTheGap) {
     page->delIconbyType(Icon_Dice);
     EXPECT_FALSE(page->isHaveIcon(Icon_Dice));
     EXPECT_TRUE(page->isHaveIcon(Icon_ExpPool));
+}
+
+TEST_F(RemindTest, FromTheSeventhOnNewIconsStartAtTheLastPlace) {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    for (int k = 0; k < 8; ++k) {
+        const int id = page->addIcon(Icon_Dice, nullptr);
+        EXPECT_EQ(page->findIcon(id)->start.x, win.width - 400.f + 61.f * static_cast<float>(k <= 5 ? k : 6))
+            << k;
+        EXPECT_EQ(page->findIcon(id)->start.y, win.height - 227.f) << k;
+    }
 }
 
 TEST_F(RemindTest, ANewIconBlinksForTenSecondsThenFliesUntouchableToItsSlot) {
