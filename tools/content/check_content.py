@@ -1872,17 +1872,12 @@ def reminder_slots(root, files):
     """The slots the reminder icons fly to, as the code puts them, on a screen `height` high:
     [(left, top from the bottom edge, right, bottom from the bottom edge)] of the six slots (the
     sixth and later icons share the last), or [] when the code does not say."""
-    code = files.get(os.path.join(root, _REMIND_FILE), "")
-    header = files.get(os.path.join(root, _REMIND_FILE[:-4] + ".h"), "")
-    num = lambda name, text: re.search(r"constexpr\s+(?:static\s+)?(?:int|float)\s+%s\s*=\s*(\d+)" % name, text)
-    first, last, y, slot = (num("kSlotFirstX", code), num("kSlotLastX", code), num("kSlotY", code),
-                            num("kSlot", header) or num("kSlot", code))
-    if not (first and last and y and slot):
+    n = reminder_numbers(root, files, ("kSlotFirstX", "kSlotLastX", "kSlotY", "kSlot"))
+    if not n:
         return []
     size = 56
-    xs = [int(first.group(1)) + int(slot.group(1)) * k for k in range(1, 6)] + [int(last.group(1))]
-    bottom = int(y.group(1))
-    return [(x, bottom + size, x + size, bottom) for x in xs]
+    xs = [n["kSlotFirstX"] + n["kSlot"] * k for k in range(1, 6)] + [n["kSlotLastX"]]
+    return [(x, n["kSlotY"] + size, x + size, n["kSlotY"]) for x in xs]
 
 
 def check_dungeon_reminder_row(root, files, faults, counts):
@@ -2031,21 +2026,32 @@ def short_buttons(root, files, dungeon=False):
 _REMIND_FILE = "src/gameui/IconRemindPage.cpp"
 
 
+def reminder_numbers(root, files, names):
+    """{name: the whole part of the number} of the reminder strip's constants, each from its code
+    or its header, or None when one of them is not there."""
+    texts = [files.get(os.path.join(root, _REMIND_FILE), ""), files.get(os.path.join(root, _REMIND_FILE[:-4] + ".h"), "")]
+    numbers = {}
+    for name in names:
+        found = [re.search(r"constexpr\s+(?:int|float)\s+%s\s*=\s*(\d+)" % name, t) for t in texts]
+        match = next((m for m in found if m), None)
+        if not match:
+            return None
+        numbers[name] = int(match.group(1))
+    return numbers
+
+
 def reminder_blinks(root, files):
     """Where a new reminder icon blinks before it flies to its slot, as the code puts it: the k-th
     new icon (k icons already in the strip, at most 6 steps) from a place left of the right edge,
     its bottom above the bottom edge, 56 square: [(left from the right edge, top, right, bottom)]
     with the top counted from the top edge, or [] when the code does not say."""
-    code = files.get(os.path.join(root, _REMIND_FILE), "")
-    header = files.get(os.path.join(root, _REMIND_FILE[:-4] + ".h"), "")
-    num = lambda name, text: re.search(r"constexpr\s+(?:int|float)\s+%s\s*=\s*(\d+)" % name, text)
-    right, above, slot = num("kBlinkFromRight", code), num("kBlinkBottomFromTop", code), num("kSlot", header)
-    if not (right and above and slot):
+    n = reminder_numbers(root, files, ("kBlinkFromRight", "kBlinkBottomFromTop", "kSlot"))
+    if not n:
         return []
     size = 56
-    top = int(above.group(1)) - size
-    return [(-int(right.group(1)) + int(slot.group(1)) * k, top, -int(right.group(1)) + int(slot.group(1)) * k + size,
-             top + size) for k in range(7)]
+    top = n["kBlinkBottomFromTop"] - size
+    return [(-n["kBlinkFromRight"] + n["kSlot"] * k, top, -n["kBlinkFromRight"] + n["kSlot"] * k + size, top + size)
+            for k in range(7)]
 
 
 _STRIP_FILE = "src/gameui/SystemMessageUI.h"
