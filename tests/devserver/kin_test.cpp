@@ -1,9 +1,9 @@
 // The game server's crafting and ties over real connections: gems composed from placed gems
 // and with one key, a failure kept by the protection item and the refusals; medicine made with
 // and without a lock and the lock's gold; alliances formed for an absent chairman, asked of and
-// answered by one on line, and broken; formation training to its top; the mentor finder, a
-// request answered into a tie and its refusals; and a proposal between two team mates
-// answered into a marriage, with its refusals, found again on entering.
+// answered by one on line, and broken; formation training for its row's items to its top; the
+// mentor finder, requests both ways answered into ties and their refusals; and a proposal
+// between two team mates answered into a marriage, with its refusals, found again on entering.
 
 #include <memory>
 #include <string>
@@ -33,6 +33,11 @@ protected:
             testsupport::writeFile(m_dir.file("tables/PointCompose.json"), R"({"group": "PointCompose",
   "tables": [{"name": "PointCompose", "columns": ["itemid", "targetid", "costmoney", "succ_rate", "perfect_item"],
               "rows": [[6101, 6102, 1000, 2500, 6199]]}]})"));
+        // Line 1 of the formations costs four gems a level; line 2 has no rows.
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file("tables/guild_zhenfa.json"), R"({"group": "guild_zhenfa",
+  "tables": [{"name": "guild_zhenfa", "columns": ["type", "level", "atk", "matk", "needitem", "num"],
+              "rows": [[1, 0, 0, 0, 6101, 4], [1, 1, 20, 0, 6101, 4]]}]})"));
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("devserver.json"), std::string(R"({
   "devToken": ")") + kToken + R"(",
   "servers": [{"serverNo": "1", "serverId": "1", "name": "Dev", "state": 0}],
@@ -250,34 +255,54 @@ TEST_F(Kin, TheGuildListShowsAKeptGuildsLeaderAndMembers) {
     EXPECT_EQ(seen, 2);
 }
 
-TEST_F(Kin, FormationsAreTrainedToTheirTopInAGuild) {
+TEST_F(Kin, FormationsAreTrainedToTheirTopInAGuildForTheItemsOfTheirRow) {
     Player head = join("kinhead", "Faelan");
+    EXPECT_EQ(count(head.bag.items, kGem), 6);
     head->send(pk::U2GS_RequestGuildZFaInfo{});
     pk::GS2U_ResponesZFa zfa;
     ASSERT_TRUE(head->receive(zfa));
     EXPECT_EQ(zfa.guildFormationA, 1);
     EXPECT_EQ(zfa.memberFormation1, 0);
+    // Line 1 from level 0 takes four of the six gems; from level 1 four more, which are short.
+    head->send(pk::U2GS_TrainZfa{1});
+    pk::PlayerItemAmountChanged paid;
+    ASSERT_TRUE(head->receive(paid));
+    EXPECT_EQ(paid.id, head.stackOf(kGem));
+    EXPECT_EQ(paid.amount, 2);
+    ASSERT_EQ(answer<pk::GS2U_TrainResult>(head), 0);
+    ASSERT_TRUE(head->receive(zfa));
+    EXPECT_EQ(zfa.memberFormation1, 1);
+    head->send(pk::U2GS_TrainZfa{1});
+    EXPECT_EQ(answer<pk::GS2U_TrainResult>(head), -1);
+    head->send(pk::U2GS_RequestGuildZFaInfo{});
+    ASSERT_TRUE(head->receive(zfa));
+    EXPECT_EQ(zfa.memberFormation1, 1);
+    // Line 2 has no rows: its levels cost nothing, up to the top.
     for (int level = 1; level <= 10; ++level) {
-        head->send(pk::U2GS_TrainZfa{1});
+        head->send(pk::U2GS_TrainZfa{2});
         ASSERT_EQ(answer<pk::GS2U_TrainResult>(head), 0);
         ASSERT_TRUE(head->receive(zfa));
-        EXPECT_EQ(zfa.memberFormation1, level);
-        EXPECT_EQ(zfa.memberFormation2, 0);
+        EXPECT_EQ(zfa.memberFormation2, level);
+        EXPECT_EQ(zfa.memberFormation1, 1);
     }
-    head->send(pk::U2GS_TrainZfa{1});
+    head->send(pk::U2GS_TrainZfa{2});
     EXPECT_EQ(answer<pk::GS2U_TrainResult>(head), -2);
     head->send(pk::U2GS_TrainZfa{3});
     EXPECT_EQ(answer<pk::GS2U_TrainResult>(head), -1);
     Player plain = join("kinplain", "Mara");
     plain->send(pk::U2GS_TrainZfa{2});
     EXPECT_EQ(answer<pk::GS2U_TrainResult>(plain), -1);
+    // The bag as the next entry finds it.
+    head.gs.reset();
+    Player again = join("kinhead", "Faelan");
+    EXPECT_EQ(count(again.bag.items, kGem), 2);
 }
 
 TEST_F(Kin, TheFinderListsTheOthersAndARequestAnsweredMakesATie) {
     Player mentor = join("kinhead", "Faelan");
     Player pupil = join("kinpupil", "Nell");
-    // List 2: those who would find a mentor (below level 30); list 1 those who would teach.
-    mentor->send(pk::U2GS_RequestTeacherStudentInfo{2});
+    // List 1: those who want a mentor (below level 30); list 2 those who would be one.
+    mentor->send(pk::U2GS_RequestTeacherStudentInfo{1});
     pk::GS2U_ResponseTeacherStudentInfo list;
     ASSERT_TRUE(mentor->receive(list));
     // Wynn was made when the server started; her account never played.
@@ -287,19 +312,19 @@ TEST_F(Kin, TheFinderListsTheOthersAndARequestAnsweredMakesATie) {
     EXPECT_EQ(list.rowList[1].name, "Nell");
     EXPECT_EQ(list.rowList[1].level, 20);
     const int64_t wynn = list.rowList[0].playerId;
-    pupil->send(pk::U2GS_RequestTeacherStudentInfo{1});
+    pupil->send(pk::U2GS_RequestTeacherStudentInfo{2});
     ASSERT_TRUE(pupil->receive(list));
     ASSERT_EQ(list.rowList.size(), 1u);
     EXPECT_EQ(list.rowList[0].name, "Faelan");
 
-    // Faelan would be Nell's mentor; she says yes and both hear the tie.
-    mentor->send(pk::U2GS_JustMasterApprentice{pupil.id, 1});
+    // Faelan offers to be Nell's mentor; she says yes and both hear the tie.
+    mentor->send(pk::U2GS_JustMasterApprentice{pupil.id, 2});
     pk::GS2U_JustMasterApprentice asked;
     ASSERT_TRUE(pupil->receive(asked));
     EXPECT_EQ(asked.inviterId, mentor.id);
     EXPECT_EQ(asked.inviterName, "Faelan");
-    EXPECT_EQ(asked.relation, 1);
-    pupil->send(pk::U2GS_agreeMasterApprentice{mentor.id, 1});
+    EXPECT_EQ(asked.relation, 2);
+    pupil->send(pk::U2GS_agreeMasterApprentice{mentor.id, 2});
     EXPECT_EQ(answer<pk::GS2U_MasterApprenticeResult>(pupil), 1);
     pk::GS2U_UpdateTeacher teacher;
     ASSERT_TRUE(pupil->receive(teacher));
@@ -312,14 +337,28 @@ TEST_F(Kin, TheFinderListsTheOthersAndARequestAnsweredMakesATie) {
     // Refusals: a second mentor for Nell, a mentor below level 30, a player not on line, a
     // second answer.
     Player low = join("kinlow", "Orla");
-    low->send(pk::U2GS_JustMasterApprentice{pupil.id, 1});
+    low->send(pk::U2GS_JustMasterApprentice{pupil.id, 2});
     EXPECT_EQ(answer<pk::GS2U_MasterApprenticeResult>(low), -4);
-    mentor->send(pk::U2GS_JustMasterApprentice{pupil.id, 1});
+    pupil->send(pk::U2GS_JustMasterApprentice{low.id, 1});
+    EXPECT_EQ(answer<pk::GS2U_MasterApprenticeResult>(pupil), -4);
+    mentor->send(pk::U2GS_JustMasterApprentice{pupil.id, 2});
     EXPECT_EQ(answer<pk::GS2U_MasterApprenticeResult>(mentor), -6);
-    mentor->send(pk::U2GS_JustMasterApprentice{wynn, 1});
+    mentor->send(pk::U2GS_JustMasterApprentice{wynn, 2});
     EXPECT_EQ(answer<pk::GS2U_MasterApprenticeResult>(mentor), -1);
-    pupil->send(pk::U2GS_agreeMasterApprentice{mentor.id, 1});
+    pupil->send(pk::U2GS_agreeMasterApprentice{mentor.id, 2});
     EXPECT_EQ(answer<pk::GS2U_MasterApprenticeResult>(pupil), -2);
+
+    // Orla asks Faelan to be her mentor; his yes makes him her mentor too.
+    low->send(pk::U2GS_JustMasterApprentice{mentor.id, 1});
+    ASSERT_TRUE(mentor->receive(asked));
+    EXPECT_EQ(asked.inviterId, low.id);
+    EXPECT_EQ(asked.relation, 1);
+    mentor->send(pk::U2GS_agreeMasterApprentice{low.id, 1});
+    EXPECT_EQ(answer<pk::GS2U_MasterApprenticeResult>(mentor), 1);
+    ASSERT_TRUE(mentor->receive(students));
+    EXPECT_EQ(students.studentIds, (std::vector<int64_t>{pupil.id, low.id}));
+    ASSERT_TRUE(low->receive(teacher));
+    EXPECT_EQ(teacher.teacherId, mentor.id);
 
     // The next entry finds the mentor again.
     pupil.gs.reset();

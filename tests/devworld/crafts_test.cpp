@@ -1,8 +1,8 @@
 // The crafts and ties run in the development world: Brannoc (account devkin1) composes four
 // gems at the acupoint panel, accepts the alliance the kept guild Oakshield proposed from the
 // main screen's notice, makes a medicine at the cauldron, picks a recipe in the crafting window,
-// trains a guild formation and asks Wynn, who is not on line, from the mentor finder. The game
-// server logs each step; the screenshots show each window open.
+// trains a guild formation for a tempered shard and offers Wynn, who is not on line, from the mentor
+// finder to be her mentor. The game server logs each step; the screenshots show each window open.
 
 #include <string>
 
@@ -31,15 +31,15 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
          "\"Brannoc\" opens the medicine making (locked to 0)",
          "\"Brannoc\" locks the making to medicine 7401 (12 of item 7450, 10 gold): 2",
          "\"Brannoc\" makes medicine 7401 from 12 of item 7450 (rate 100%): 1",
-         "\"Brannoc\" formation levels 0 and 0", "\"Brannoc\" trains formation 1 to level 1: 0",
-         "mentor finder list 2 for \"Brannoc\": 1 row(s)",
-         "\"Brannoc\" asks \"Wynn\" for a tie of kind 1: refused (-1)"}))
+         "\"Brannoc\" formation levels 0 and 0", "\"Brannoc\" pays 1 of item 7012 for formation 1",
+         "\"Brannoc\" trains formation 1 to level 1: 0", "mentor finder list 1 for \"Brannoc\": 1 row(s)",
+         "\"Brannoc\" asks \"Wynn\" for a tie of kind 2: refused (-1)"}))
         << server;
     const std::string client = devworld::clientLog(run);
     EXPECT_EQ(client.find("missing layout"), std::string::npos) << client;
     EXPECT_TRUE(devworld::inOrder(
         client, {"window Compound.ui open", "window Compound.ui closed", "guild: window opened on page",
-                 "social window: open", "mentor finder: request 1 to row 0"}))
+                 "social window: open", "mentor finder: request 2 to row 0"}))
         << client;
     devworld::expectScreens(
         run,

@@ -436,6 +436,12 @@ bool DevServer::start() {
         if (!m_crafts.loadGems(m_options.tables + "/PointCompose.json", bad))
             for (const auto& e : bad) log("%s", e.c_str());
     }
+    // The formations' training costs are optional content.
+    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/guild_zhenfa.json")) {
+        std::vector<std::string> bad;
+        if (!m_kin.loadFormationCosts(m_options.tables + "/guild_zhenfa.json", bad))
+            for (const auto& e : bad) log("%s", e.c_str());
+    }
     // The skills' study costs are optional content.
     if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/skill.json")) {
         std::vector<std::string> bad;

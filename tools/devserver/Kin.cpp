@@ -55,6 +55,21 @@ int KinBook::formation(int64_t player, int line) const {
     return it == m_formations.end() ? 0 : it->second;
 }
 
+bool KinBook::loadFormationCosts(const std::string& path, std::vector<std::string>& errors) {
+    std::vector<std::map<std::string, Json::Value>> rows;
+    if (!readTable(path, "guild_zhenfa", rows, errors)) return false;
+    for (const auto& r : rows) {
+        const FormationCost cost{intOf(r, "needitem"), intOf(r, "num")};
+        if (cost.item > 0 && cost.amount > 0) m_formationCosts[{intOf(r, "type"), intOf(r, "level")}] = cost;
+    }
+    return true;
+}
+
+FormationCost KinBook::formationCost(int line, int level) const {
+    auto it = m_formationCosts.find({line, level});
+    return it == m_formationCosts.end() ? FormationCost{} : it->second;
+}
+
 int64_t KinBook::mentorOf(int64_t player) const {
     auto it = m_mentors.find(player);
     return it == m_mentors.end() ? 0 : it->second;

@@ -42,6 +42,12 @@ private:
     std::map<int64_t, int> m_locked;
 };
 
+// The item and amount one training of a member's formation line takes.
+struct FormationCost {
+    int item = 0;
+    int amount = 0;
+};
+
 class KinBook {
 public:
     static constexpr int kTopFormation = 10;  // a member's formation level ends here
@@ -60,9 +66,14 @@ public:
     // A member's two formation levels (1 and 2).
     int formation(int64_t player, int line) const;
     void setFormation(int64_t player, int line, int level) { m_formations[{player, line}] = level; }
+    // The table "guild_zhenfa": the item and amount that train a line from a level; false with
+    // "<file>:<line>: ..." lines.
+    bool loadFormationCosts(const std::string& path, std::vector<std::string>& errors);
+    // What training a line from that level costs; nothing for a level the table does not hold.
+    FormationCost formationCost(int line, int level) const;
 
     // Mentors: apprentice -> mentor; requests inviter -> target with the kind (1 the inviter
-    // would be the mentor, 2 the apprentice).
+    // would be the apprentice, 2 the mentor).
     int64_t mentorOf(int64_t player) const;
     std::vector<int64_t> apprenticesOf(int64_t mentor) const;
     void bind(int64_t mentor, int64_t apprentice) { m_mentors[apprentice] = mentor; }
@@ -82,6 +93,7 @@ private:
     std::map<int64_t, int64_t> m_allies;
     std::set<std::pair<int64_t, int64_t>> m_proposals;
     std::map<std::pair<int64_t, int>, int> m_formations;
+    std::map<std::pair<int, int>, FormationCost> m_formationCosts;  // (line, level) -> cost
     std::map<int64_t, int64_t> m_mentors;
     std::map<std::pair<int64_t, int64_t>, int> m_mentorAsks;
     std::map<int64_t, int64_t> m_spouses;

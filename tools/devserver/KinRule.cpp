@@ -18,8 +18,8 @@ namespace {
 constexpr int kAllianceAsked = 0, kAllianceFormed = 1, kAllianceBroken = 2, kAllianceFailed = -1;
 // The operations of U2GS_sendBuildCoalitions.
 constexpr int kPropose = 0, kDissolve = 1, kAccept = 2, kRefuse = 3;
-// GS2U_TrainResult.
-constexpr int8_t kTrained = 0, kNoGuild = -1, kTopLevel = -2;
+// GS2U_TrainResult; the client has one text for -1, which says the items fall short.
+constexpr int8_t kTrained = 0, kNoGuild = -1, kItemsShort = -1, kTopLevel = -2;
 // GS2U_MasterApprenticeResult.
 constexpr int kBound = 1, kDeclined = 0, kNotOnLine = -1, kCannotBind = -3, kMentorLevelLow = -4,
               kHasMentor = -6, kApprenticesFull = -7;
@@ -158,22 +158,35 @@ void DevServer::setUpKin() {
         Client& c = *m_current;
         if (!inWorld("formation training")) return;
         const int line = m.formation;
+        const int level = line == 1 || line == 2 ? m_kin.formation(c.playerId, line) : 0;
+        // The table's row of the level trained from names the item and amount it takes.
+        const FormationCost cost = m_kin.formationCost(line, level);
         int8_t result = kTrained;
+        std::vector<BagChange> paid;
         if (!m_guilds.guildOf(c.playerId) || (line != 1 && line != 2))
             result = kNoGuild;
-        else if (m_kin.formation(c.playerId, line) >= KinBook::kTopFormation)
+        else if (level >= KinBook::kTopFormation)
             result = kTopLevel;
-        else
-            m_kin.setFormation(c.playerId, line, m_kin.formation(c.playerId, line) + 1);
+        else if (cost.amount > 0 && m_items.count(c.playerId, cost.item) < cost.amount)
+            result = kItemsShort;
+        else {
+            if (cost.amount > 0) {
+                paid = m_items.take(c.playerId, cost.item, cost.amount);
+                log("game: client %d: \"%s\" pays %d of item %d for formation %d", c.serial, c.name.c_str(),
+                    cost.amount, cost.item, line);
+            }
+            m_kin.setFormation(c.playerId, line, level + 1);
+        }
         log("game: client %d: \"%s\" trains formation %d to level %d: %d", c.serial, c.name.c_str(), line,
             line == 1 || line == 2 ? m_kin.formation(c.playerId, line) : 0, result);
         m_refused = result != kTrained;
+        sendBagChanges(c, paid);
         send(c, srv::GS2U_TrainResult{result});
         if (result == kTrained) sendFormations(c);
     });
 
-    // The mentor finder: list 1 the players who would take an apprentice, 2 those who would
-    // find a mentor; the development world lists the other characters by level.
+    // The mentor finder: list 1 the players who want a mentor, 2 those who would be one; the
+    // development world lists the other characters by level, mentors from the mentor level.
     m_game.on<srv::U2GS_RequestTeacherStudentInfo>([this, inWorld](srv::U2GS_RequestTeacherStudentInfo& m) {
         Client& c = *m_current;
         if (!inWorld("mentor finder")) return;
@@ -183,7 +196,7 @@ void DevServer::setUpKin() {
             if (static_cast<int>(reply.rowList.size()) >= kFinderRows) break;
             if (ch.id == c.playerId) continue;
             const bool mentorLevel = ch.level >= KinBook::kMentorLevel;
-            if ((m.listType == 1) != mentorLevel) continue;
+            if ((m.listType == 2) != mentorLevel) continue;
             reply.rowList.push_back(srv::teacherStudentInfo{ch.id, static_cast<int8_t>(ch.camp),
                                                             static_cast<int8_t>(std::min(ch.level, 127)), 0,
                                                             static_cast<int8_t>(ch.sex), ch.name});
@@ -212,7 +225,7 @@ void DevServer::setUpKin() {
         send(*m_current, srv::GS2U_ReplyTeacherExp{0});
     });
 
-    // A tie asked: kind 1 the inviter would be the target's mentor, 2 its apprentice.
+    // A tie asked: kind 1 the inviter asks the target to be its mentor, 2 offers to be the target's.
     auto bindResult = [this](int64_t mentor, int64_t apprentice) {
         const auto m = m_store.character(mentor);
         if (!m || !m_store.character(apprentice) || mentor == apprentice) return kCannotBind;
@@ -234,7 +247,7 @@ void DevServer::setUpKin() {
             result = kNotOnLine;
         else
             result =
-                m.relation == 1 ? bindResult(c.playerId, m.targetId) : bindResult(m.targetId, c.playerId);
+                m.relation == 1 ? bindResult(m.targetId, c.playerId) : bindResult(c.playerId, m.targetId);
         const auto named = m_store.character(m.targetId);
         const std::string who = named ? "\"" + named->name + "\"" : std::to_string(m.targetId);
         if (result == kBound) {
@@ -262,8 +275,8 @@ void DevServer::setUpKin() {
                 send(c, srv::GS2U_MasterApprenticeResult{-2});
                 return;
             }
-            const int64_t mentor = kind == 1 ? m.inviterId : c.playerId;
-            const int64_t apprentice = kind == 1 ? c.playerId : m.inviterId;
+            const int64_t mentor = kind == 1 ? c.playerId : m.inviterId;
+            const int64_t apprentice = kind == 1 ? m.inviterId : c.playerId;
             int result = m.answer ? bindResult(mentor, apprentice) : kDeclined;
             if (result == kBound) m_kin.bind(mentor, apprentice);
             log("game: client %d: \"%s\" answers the tie of %lld: %d", c.serial, c.name.c_str(),
