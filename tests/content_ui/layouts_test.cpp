@@ -2878,3 +2878,34 @@ TEST(ContentLayouts, TheCompanionTaskGradesShowStars) {
         }
     }
 }
+
+TEST(ContentLayouts, TheFormationPageTitlesEachColumnOverValuesThatShareItsCentre) {
+    // The two number columns once stood bare, the bonus values 22 units right of the next levels.
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("guide_zhengfa.ui", group));
+    auto centreOf = [](const std::string& name) {
+        Box b;
+        return findBox("guide_zhengfa.ui", name, b) ? (b.left + b.right) / 2 : -1;
+    };
+    // The personal lines' level, bonus and cost, then the guild lines' level and next level; each
+    // column's cells from the top row down.
+    const std::vector<std::vector<const char*>> columns = {{"null13", "null23"},
+                                                           {"null14", "null24"},
+                                                           {"GridBase1", "GridBase2"},
+                                                           {"null11", "null21"},
+                                                           {"null12", "null22"}};
+    ASSERT_EQ(centreOf("null14"), centreOf("null12"));
+    for (const auto& cells : columns) {
+        const int centre = centreOf(cells[0]);
+        Box first;
+        ASSERT_TRUE(findBox("guide_zhengfa.ui", cells[0], first)) << cells[0];
+        for (const char* cell : cells) EXPECT_EQ(centreOf(cell), centre) << cell;
+        // One title centred on the column just above its top row.
+        int titles = 0;
+        for (const UIData& r : group.getRecords())
+            if (!r.text.empty() && r.text != "@empty" && r.x + r.width / 2 == centre &&
+                r.y + r.height <= first.top && r.y + r.height >= first.top - 40)
+                ++titles;
+        EXPECT_EQ(titles, 1) << cells[0];
+    }
+}
