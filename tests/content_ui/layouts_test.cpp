@@ -2650,6 +2650,42 @@ TEST(ContentLayouts, TheWingLevelUpElementLabelsShareOneTextSize) {
     }
 }
 
+TEST(ContentLayouts, TheDailyCardGridLeavesEqualMarginsInItsLists) {
+    // The window puts card n at x = (w + 20) x (n mod 4) + 10 in its list: the list once ended 2
+    // units after the fourth column while the first stood 10 in.
+    Box card;
+    ASSERT_TRUE(findBox("Daily_list.ui", "null1", card));
+    const int w = card.right - card.left;
+    const int grid = 10 + 4 * w + 3 * 20;
+    for (const char* list : {"ActivityList_act", "ActivityList_copy", "ActivityList_battle"}) {
+        Box b;
+        ASSERT_TRUE(findBox("Daily_Base.ui", list, b)) << list;
+        EXPECT_EQ(b.right - b.left - grid, 10) << list;
+    }
+}
+
+TEST(ContentLayouts, TheDailyDetailsCaptionTheLevelAndTheClearedMark) {
+    // The level stood as a bare number over the description, the cleared mark as a bare flag.
+    const auto recs = placedRecords("Daily_Base.ui");
+    ASSERT_TRUE(recs.count("LevelCaption") && recs.count("Level") && recs.count("title_lingqu1") &&
+                recs.count("aaabbb") && recs.count("Info"));
+    const Box caption = recs.at("LevelCaption").box, level = recs.at("Level").box;
+    EXPECT_FALSE(meets(caption, level));
+    EXPECT_LE(caption.right, level.left);
+    EXPECT_EQ(caption.top, level.top);
+    EXPECT_FALSE(meets(level, recs.at("Info").box));
+    Box mark;
+    ASSERT_TRUE(findBox("Daily_Base.ui", "title_lingqu1", mark));
+    EXPECT_FALSE(meets(mark, recs.at("aaabbb").box));
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("Daily_Base.ui", group));
+    for (const UIData& r : group.getRecords()) {
+        if (r.name == "LevelCaption" || r.name == "title_lingqu1") {
+            EXPECT_FALSE(r.text.empty()) << r.name;
+        }
+    }
+}
+
 TEST(ContentLayouts, TheCampScoreBarCoversNoPartOfTheHeadUpDisplay) {
     // The bar once stood at the top centre, over the hero's power and kill counter at 1024 x 768
     // and over the first button of the map's row at 1280 x 720; then at the right edge, over a
