@@ -2650,36 +2650,87 @@ TEST(ContentLayouts, TheWingLevelUpElementLabelsShareOneTextSize) {
     }
 }
 
+TEST(ContentLayouts, TheDailyCardGridLeavesEqualMarginsInItsLists) {
+    // The window puts card n at x = (w + 20) x (n mod 4) + 10 in its list: the list once ended 2
+    // units after the fourth column while the first stood 10 in.
+    Box card;
+    ASSERT_TRUE(findBox("Daily_list.ui", "null1", card));
+    const int w = card.right - card.left;
+    const int grid = 10 + 4 * w + 3 * 20;
+    for (const char* list : {"ActivityList_act", "ActivityList_copy", "ActivityList_battle"}) {
+        Box b;
+        ASSERT_TRUE(findBox("Daily_Base.ui", list, b)) << list;
+        EXPECT_EQ(b.right - b.left - grid, 10) << list;
+    }
+}
+
+TEST(ContentLayouts, TheDailyDetailsCaptionTheLevelAndTheClearedMark) {
+    // The level stood as a bare number over the description, the cleared mark as a bare flag.
+    const auto recs = placedRecords("Daily_Base.ui");
+    ASSERT_TRUE(recs.count("LevelCaption") && recs.count("Level") && recs.count("title_lingqu1") &&
+                recs.count("aaabbb") && recs.count("Info"));
+    const Box caption = recs.at("LevelCaption").box, level = recs.at("Level").box;
+    EXPECT_FALSE(meets(caption, level));
+    EXPECT_LE(caption.right, level.left);
+    EXPECT_EQ(caption.top, level.top);
+    EXPECT_FALSE(meets(level, recs.at("Info").box));
+    Box mark;
+    ASSERT_TRUE(findBox("Daily_Base.ui", "title_lingqu1", mark));
+    EXPECT_FALSE(meets(mark, recs.at("aaabbb").box));
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("Daily_Base.ui", group));
+    for (const UIData& r : group.getRecords()) {
+        if (r.name == "LevelCaption" || r.name == "title_lingqu1") {
+            EXPECT_FALSE(r.text.empty()) << r.name;
+        }
+    }
+}
+
 TEST(ContentLayouts, TheCampScoreBarCoversNoPartOfTheHeadUpDisplay) {
     // The bar once stood at the top centre, over the hero's power and kill counter at 1024 x 768
-    // and over the first button of the map's row at 1280 x 720. It stands at the right edge:
-    // a right-placed root moves by the width beyond 960, the hero's head stays at the left.
+    // and over the first button of the map's row at 1280 x 720; then at the right edge, over a
+    // round button of the map corner's second row. The tracker hides while the bar shows, so the
+    // bar takes its place at the left edge. Boxes are read back in the 960 x 640 design area (a
+    // record is kept from its root's origin: the left edge, the middle or the right edge); a
+    // widget anchored at the right edge moves by the width beyond 960.
+    const auto designBox = [](const char* layout, const std::string& name, int ox, int oy, Box& out) {
+        if (!findBox(layout, name, out)) return false;
+        out = {out.left + ox, out.top + oy, out.right + ox, out.bottom + oy};
+        return true;
+    };
     Box bar;
-    ASSERT_TRUE(findBox("BattleScore.ui", "back", bar));
-    Box target;
-    ASSERT_TRUE(findBox("TargetUI.ui", "TargetBack", target));
-    // Under the target's panel, whatever its place along the top.
-    EXPECT_GE(bar.top, target.bottom + 4);
+    ASSERT_TRUE(designBox("BattleScore.ui", "back", 0, 0, bar));
+    Box tracker;
+    ASSERT_TRUE(designBox("TaskShortCutUI.ui", "TaskShortCutList", 480, 320, tracker));
+    // Inside the tracker's place (the tracker stands 30 left of its laid-out box).
+    EXPECT_GE(bar.left, tracker.left - 30);
+    EXPECT_GE(bar.top, tracker.top);
+    EXPECT_LE(bar.bottom, tracker.bottom);
     const struct {
         const char* layout;
+        int ox, oy;
         std::vector<std::string> names;
         bool right;
     } neighbours[] = {
-        {"PlayerHead.ui", {"HeadBack", "null1", "Pet_StateButton1"}, false},
+        {"PlayerHead.ui", 480, 320, {"HeadBack", "null1", "Pet_StateButton1"}, false},
+        {"main_questteam1.ui", 480, 320, {"main_quest1", "main_team1", "main_tqbutton1"}, false},
         {"Main_Map.ui",
-         {"MapP1", "MapNameText", "BtnDaily", "lrzp1", "BtnGrowUp", "hd1", "buttonHide"},
+         960,
+         0,
+         {"MapP1", "MapNameText", "BtnDaily", "lrzp1", "BtnGrowUp", "hd1", "buttonHide", "hlqt1", "Battle1",
+          "hd2", "cardturn1", "luckywheel1", "Xianrenzhilu1", "shenmitianlao"},
          true},
     };
     for (const int width : {1138, 1024}) {
         const int shift = width - 960;
-        const Box placed{bar.left + shift, bar.top, bar.right + shift, bar.bottom};
-        EXPECT_LE(placed.right, width) << width;
+        // Left of the title plaques over a centred hero (half a plaque is 90 units).
+        EXPECT_LE(bar.right, width / 2 - 90) << width;
         for (const auto& n : neighbours)
             for (const std::string& name : n.names) {
                 Box b;
-                ASSERT_TRUE(findBox(n.layout, name, b)) << n.layout << "/" << name;
+                ASSERT_TRUE(designBox(n.layout, name, n.ox, n.oy, b)) << n.layout << "/" << name;
                 if (n.right) b = {b.left + shift, b.top, b.right + shift, b.bottom};
-                EXPECT_FALSE(meets(placed, b)) << width << " " << n.layout << "/" << name;
+                EXPECT_FALSE(meets(bar, b)) << width << " " << n.layout << "/" << name;
             }
     }
 }

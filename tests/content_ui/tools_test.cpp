@@ -1316,6 +1316,9 @@ TEST_F(ContentCheck, TheCombatBarClearsTheRideButtonAndTheCornerOnBothScreens) {
     write("content/ui/layouts/Main_Map.json",
           "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"hlqt1\", \"x\": 790, \"y\": 252, "
           "\"w\": 48, \"h\": 48, \"anchor\": \"top-right\"}]}\n");
+    write("content/ui/layouts/Main_Exp.json",
+          "{\"kind\": \"panel\", \"flags\": [\"center\", \"bottom\"], \"widgets\": [{\"name\": "
+          "\"MainUIExpSlot\", \"x\": -90, \"y\": 628, \"w\": 1140, \"h\": 12, \"anchor\": \"bottom\"}]}\n");
     const struct {
         int x, y;
         const char* expected;  // empty: passes
@@ -1325,13 +1328,15 @@ TEST_F(ContentCheck, TheCombatBarClearsTheRideButtonAndTheCornerOnBothScreens) {
         {884, 360, "Skill_Map.json Control_Button4 and Main_mountUI.json RideButton overlap", false},
         {780, 290, "on a screen 1138 x 640, Skill_Map.json Control_Button4 and Main_Map.json hlqt1 overlap",
          true},
+        // A button whose ring reaches the experience strip along the bottom edge.
+        {750, 560, "Skill_Map.json Control_Button4 and Main_Exp.json MainUIExpSlot overlap", false},
     };
     for (const auto& c : cases) {
         // The special skill's effect lies on its button on purpose.
         write("content/ui/layouts/Skill_Map.json",
               "{\"kind\": \"panel\", \"widgets\": [{\"name\": \"Control_ButtonS\", \"x\": 660, \"y\": "
-              "560, \"w\": 72, \"h\": 72, \"anchor\": \"bottom-right\"}, {\"name\": \"null1\", \"x\": 660, "
-              "\"y\": 560, \"w\": 72, \"h\": 72, \"anchor\": \"bottom-right\"}, {\"name\": "
+              "554, \"w\": 72, \"h\": 72, \"anchor\": \"bottom-right\"}, {\"name\": \"null1\", \"x\": 660, "
+              "\"y\": 554, \"w\": 72, \"h\": 72, \"anchor\": \"bottom-right\"}, {\"name\": "
               "\"Control_Button4\", \"x\": " +
                   std::to_string(c.x) + ", \"y\": " + std::to_string(c.y) +
                   ", \"w\": 72, \"h\": 72, \"anchor\": \"bottom-right\"}]}\n");

@@ -2237,6 +2237,10 @@ def check_combat_bar(layouts, faults, counts):
         corner = named.get("Main_Map.json", (None, {}))[1].get("widgets", [])
         above = [("Main_Map.json " + w.get("name"), anchored_box(w, width, height))
                  for w, _, _, _ in walk_widgets(corner) if "right" in w.get("anchor", "") and "w" in w]
+        # The experience strip runs along the bottom edge under them.
+        strip = named.get("Main_Exp.json", (None, {}))[1].get("widgets", [])
+        above += [("Main_Exp.json " + w.get("name"), anchored_box(w, width, height))
+                  for w, _, _, _ in walk_widgets(strip) if w.get("name") == "MainUIExpSlot" and "w" in w]
         for k, (a, ra) in enumerate(parts):
             for b, rb in parts[k + 1:] + above:
                 if _meets(ra, rb):
