@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -2876,5 +2877,27 @@ TEST(ContentLayouts, TheCompanionTaskGradesShowStars) {
             EXPECT_GT(r.x, prevRight) << name;
             prevRight = r.x + r.width;
         }
+    }
+}
+
+TEST(ContentLayouts, TheExpeditionStageMarkFramesItsStageAndTheNameSitsInItsMiddle) {
+    // The current-stage mark was once a bar on the top edge of the stage's button, just under
+    // the page tabs, and the names stood in the top half of their pictures.
+    const auto recs = placedRecords("zor_yuanzhengfight.ui");
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("zor_yuanzhengfight.ui", group));
+    std::map<std::string, std::string> images;
+    for (const UIData& r : group.getRecords()) images[r.name] = r.image;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string picture = "picture" + std::to_string(n), mark = "smtbxz" + std::to_string(n),
+                          name = "name" + std::to_string(n);
+        ASSERT_TRUE(recs.count(picture) && recs.count(mark) && recs.count(name)) << n;
+        const Box p = recs.at(picture).box, m = recs.at(mark).box, t = recs.at(name).box;
+        EXPECT_EQ(images.at(mark), "select_frame.png") << mark;
+        EXPECT_LE(m.left, p.left) << mark;
+        EXPECT_LE(m.top, p.top) << mark;
+        EXPECT_GE(m.right, p.right) << mark;
+        EXPECT_GE(m.bottom, p.bottom) << mark;
+        EXPECT_LE(std::abs((t.top + t.bottom) - (p.top + p.bottom)), 1) << name;
     }
 }
