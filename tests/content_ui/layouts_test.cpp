@@ -2901,3 +2901,30 @@ TEST(ContentLayouts, TheExpeditionStageMarkFramesItsStageAndTheNameSitsInItsMidd
         EXPECT_LE(std::abs((t.top + t.bottom) - (p.top + p.bottom)), 1) << name;
     }
 }
+
+TEST(ContentLayouts, TheFirstHuntResultRowDrawsInsideTheListsClippedMargin) {
+    // The list places its first row with the row's top at its own top edge and clips 3 pixels
+    // inside its box; the row's panel once started at that edge and lost its top border. The
+    // row's size comes from "PanelBase21", which draws nothing; all else keeps below the margin.
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("ZOR_Tb_accountlist1.ui", group));
+    const UIData* size = nullptr;
+    for (const UIData& r : group.getRecords())
+        if (r.name == "PanelBase21") size = &r;
+    ASSERT_NE(size, nullptr);
+    EXPECT_TRUE(size->image.empty());
+    for (const UIData& r : group.getRecords()) {
+        if (&r == size) continue;
+        EXPECT_GE(r.y, size->y + 4) << r.name;
+        EXPECT_LE(r.y + r.height, size->y + size->height) << r.name;
+        EXPECT_GE(r.x, size->x) << r.name;
+        EXPECT_LE(r.x + r.width, size->x + size->width) << r.name;
+    }
+    // The reward cell keeps a margin inside the row's panel, where its count is drawn.
+    const auto recs = placedRecords("ZOR_Tb_accountlist1.ui");
+    ASSERT_TRUE(recs.count("RowBack") && recs.count("GridBase1"));
+    const Box back = recs.at("RowBack").box, cell = recs.at("GridBase1").box;
+    EXPECT_GE(cell.top, back.top + 2);
+    EXPECT_LE(cell.bottom, back.bottom - 2);
+    EXPECT_LE(cell.right, back.right - 8);
+}
