@@ -2928,3 +2928,23 @@ TEST(ContentLayouts, TheFirstHuntResultRowDrawsInsideTheListsClippedMargin) {
     EXPECT_LE(cell.bottom, back.bottom - 2);
     EXPECT_LE(cell.right, back.right - 8);
 }
+
+TEST(ContentLayouts, TheCompanionAutoReturnBoxStandsBesideItsCaption) {
+    // The box once stood above its caption, reading as a cell of the equipment column.
+    const auto recs = placedRecords("ZOR_Main.ui");
+    ASSERT_TRUE(recs.count("dot11") && recs.count("dot21") && recs.count("autoCap"));
+    const Box box = recs.at("dot11").box, tick = recs.at("dot21").box, caption = recs.at("autoCap").box;
+    EXPECT_EQ(tick.left, box.left);
+    EXPECT_EQ(tick.top, box.top);
+    EXPECT_EQ(tick.right, box.right);
+    EXPECT_EQ(tick.bottom, box.bottom);
+    EXPECT_GE(caption.left, box.right);
+    EXPECT_LT(caption.top, box.bottom);
+    EXPECT_GT(caption.bottom, box.top);
+    // Nothing else of the page lies between the box and its caption or on either.
+    for (const auto& [name, r] : recs) {
+        if (name == "dot11" || name == "dot21" || name == "autoCap" || name == "back") continue;
+        EXPECT_FALSE(meets(r.box, box)) << name;
+        EXPECT_FALSE(meets(r.box, caption)) << name;
+    }
+}
