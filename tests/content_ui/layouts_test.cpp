@@ -2948,3 +2948,20 @@ TEST(ContentLayouts, TheCompanionAutoReturnBoxStandsBesideItsCaption) {
         EXPECT_FALSE(meets(r.box, caption)) << name;
     }
 }
+
+TEST(ContentLayouts, TheCardGrowthStatColumnsShareOneTextSize) {
+    // "Next", "Magic attack" and "M. defence" were once written smaller than "Now", "HP" and
+    // "Attack" beside them.
+    const auto recs = placedRecords("ZOR_BSSJMain.ui");
+    const char* column[] = {"NowCaption", "NextCaption", "HpCaption",   "AtkCaption", "MAtkCaption",
+                            "DefCaption", "MDefCaption", "CritCaption", "TenCaption", "LR1",
+                            "WG1",        "NG1",         "WF1",         "NF1",        "BJ1",
+                            "RX1",        "LR2",         "WG2",         "NG2",        "WF2",
+                            "NF2",        "BJ2",         "RX2"};
+    ASSERT_TRUE(recs.count(column[0]));
+    const int scale = recs.at(column[0]).textScale;
+    for (const char* name : column) {
+        ASSERT_TRUE(recs.count(name)) << name;
+        EXPECT_EQ(recs.at(name).textScale, scale) << name;
+    }
+}
