@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -2958,5 +2959,91 @@ TEST(ContentLayouts, TheFormationPageTitlesEachColumnOverValuesThatShareItsCentr
                 r.y + r.height <= first.top && r.y + r.height >= first.top - 40)
                 ++titles;
         EXPECT_EQ(titles, 1) << cells[0];
+    }
+}
+
+TEST(ContentLayouts, TheExpeditionStageMarkFramesItsStageAndTheNameSitsInItsMiddle) {
+    // The current-stage mark was once a bar on the top edge of the stage's button, just under
+    // the page tabs, and the names stood in the top half of their pictures.
+    const auto recs = placedRecords("zor_yuanzhengfight.ui");
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("zor_yuanzhengfight.ui", group));
+    std::map<std::string, std::string> images;
+    for (const UIData& r : group.getRecords()) images[r.name] = r.image;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string picture = "picture" + std::to_string(n), mark = "smtbxz" + std::to_string(n),
+                          name = "name" + std::to_string(n);
+        ASSERT_TRUE(recs.count(picture) && recs.count(mark) && recs.count(name)) << n;
+        const Box p = recs.at(picture).box, m = recs.at(mark).box, t = recs.at(name).box;
+        EXPECT_EQ(images.at(mark), "select_frame.png") << mark;
+        EXPECT_LE(m.left, p.left) << mark;
+        EXPECT_LE(m.top, p.top) << mark;
+        EXPECT_GE(m.right, p.right) << mark;
+        EXPECT_GE(m.bottom, p.bottom) << mark;
+        EXPECT_LE(std::abs((t.top + t.bottom) - (p.top + p.bottom)), 1) << name;
+    }
+}
+
+TEST(ContentLayouts, TheFirstHuntResultRowDrawsInsideTheListsClippedMargin) {
+    // The list places its first row with the row's top at its own top edge and clips 3 pixels
+    // inside its box; the row's panel once started at that edge and lost its top border. The
+    // row's size comes from "PanelBase21", which draws nothing; all else keeps below the margin.
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("ZOR_Tb_accountlist1.ui", group));
+    const UIData* size = nullptr;
+    for (const UIData& r : group.getRecords())
+        if (r.name == "PanelBase21") size = &r;
+    ASSERT_NE(size, nullptr);
+    EXPECT_TRUE(size->image.empty());
+    for (const UIData& r : group.getRecords()) {
+        if (&r == size) continue;
+        EXPECT_GE(r.y, size->y + 4) << r.name;
+        EXPECT_LE(r.y + r.height, size->y + size->height) << r.name;
+        EXPECT_GE(r.x, size->x) << r.name;
+        EXPECT_LE(r.x + r.width, size->x + size->width) << r.name;
+    }
+    // The reward cell keeps a margin inside the row's panel, where its count is drawn.
+    const auto recs = placedRecords("ZOR_Tb_accountlist1.ui");
+    ASSERT_TRUE(recs.count("RowBack") && recs.count("GridBase1"));
+    const Box back = recs.at("RowBack").box, cell = recs.at("GridBase1").box;
+    EXPECT_GE(cell.top, back.top + 2);
+    EXPECT_LE(cell.bottom, back.bottom - 2);
+    EXPECT_LE(cell.right, back.right - 8);
+}
+
+TEST(ContentLayouts, TheCompanionAutoReturnBoxStandsBesideItsCaption) {
+    // The box once stood above its caption, reading as a cell of the equipment column.
+    const auto recs = placedRecords("ZOR_Main.ui");
+    ASSERT_TRUE(recs.count("dot11") && recs.count("dot21") && recs.count("autoCap"));
+    const Box box = recs.at("dot11").box, tick = recs.at("dot21").box, caption = recs.at("autoCap").box;
+    EXPECT_EQ(tick.left, box.left);
+    EXPECT_EQ(tick.top, box.top);
+    EXPECT_EQ(tick.right, box.right);
+    EXPECT_EQ(tick.bottom, box.bottom);
+    EXPECT_GE(caption.left, box.right);
+    EXPECT_LT(caption.top, box.bottom);
+    EXPECT_GT(caption.bottom, box.top);
+    // Nothing else of the page lies between the box and its caption or on either.
+    for (const auto& [name, r] : recs) {
+        if (name == "dot11" || name == "dot21" || name == "autoCap" || name == "back") continue;
+        EXPECT_FALSE(meets(r.box, box)) << name;
+        EXPECT_FALSE(meets(r.box, caption)) << name;
+    }
+}
+
+TEST(ContentLayouts, TheCardGrowthStatColumnsShareOneTextSize) {
+    // "Next", "Magic attack" and "M. defence" were once written smaller than "Now", "HP" and
+    // "Attack" beside them.
+    const auto recs = placedRecords("ZOR_BSSJMain.ui");
+    const char* column[] = {"NowCaption", "NextCaption", "HpCaption",   "AtkCaption", "MAtkCaption",
+                            "DefCaption", "MDefCaption", "CritCaption", "TenCaption", "LR1",
+                            "WG1",        "NG1",         "WF1",         "NF1",        "BJ1",
+                            "RX1",        "LR2",         "WG2",         "NG2",        "WF2",
+                            "NF2",        "BJ2",         "RX2"};
+    ASSERT_TRUE(recs.count(column[0]));
+    const int scale = recs.at(column[0]).textScale;
+    for (const char* name : column) {
+        ASSERT_TRUE(recs.count(name)) << name;
+        EXPECT_EQ(recs.at(name).textScale, scale) << name;
     }
 }

@@ -3132,6 +3132,55 @@ def check_expedition_chapters(root, faults, counts):
     counts["expedition stages without a row"] = missing
 
 
+# The expedition fight's overlay: the countdown and the team's life bars are drawn over the map
+# where the hero stands, walked to this point (src/gameui/ZORExpedition/ZORExpeditionFight.cpp)
+# with the camera following it as far as the map's edges let it.
+_FIELD_MAP, _FIELD_POINT = "content/maps/map3500.json", (750, 530)
+_FIELD_LAYERS = {"ZOR_yuanzheng_list1.json": None, "333.json": {"null2"}}
+
+
+def field_hero(root, width, height):
+    """(x, y) of the hero's feet on the screen of the given design size, y down, standing at the
+    field's point: the camera centres it unless the map's edge stops the camera."""
+    source = load_json(os.path.join(root, _FIELD_MAP))
+    rows = source.get("rows", [])
+    map_w, map_h = max([len(r) for r in rows] or [0]) * _WORLD_CELL, len(rows) * _WORLD_CELL
+    clamp = lambda v, high: max(0, min(v, high))
+    cam_x = clamp(_FIELD_POINT[0] - width / 2.0, map_w - width)
+    cam_y = clamp(_FIELD_POINT[1] - height / 2.0, map_h - height)
+    return _FIELD_POINT[0] - cam_x, height - (_FIELD_POINT[1] - cam_y)
+
+
+def check_expedition_field(root, layouts, extent, line, faults, counts):
+    """The expedition's countdown and team strip leave the hero's figure and its name and title
+    plaques in view, at the field's point and centred, on a 4:3 and a 16:9 screen."""
+    if not os.path.exists(os.path.join(root, _FIELD_MAP)):
+        return
+    half, _, high = hero_column(root, extent, line)
+    half = max(half, _BODY_HEIGHT / 2.0)
+    over = 0
+    for path, desc in layouts:
+        names = _FIELD_LAYERS.get(os.path.basename(path), False)
+        if names is False:
+            continue
+        lines = layout_lines(path)
+        for w, _, _, _ in walk_widgets(desc.get("widgets", [])):
+            if names is not None and w.get("name") not in names:
+                continue
+            for width, height in _SCREENS:
+                box = anchored_box(w, width, height)
+                for x, feet in ((width / 2.0, height / 2.0), field_hero(root, width, height)):
+                    hero = (x - half, feet - high, x + half, feet)
+                    if _meets(box, hero):
+                        over += 1
+                        faults.append("%s:%d: on a %d x %d screen the expedition's %s lies over the hero at %d,%d "
+                                      "(its figure and plaques from y %d to %d)"
+                                      % (os.path.relpath(path, root), lines.get(w.get("name", ""), 1), width, height,
+                                         w.get("name", ""), x, feet, hero[1], hero[3]))
+                        break
+    counts["expedition overlay widgets over the hero"] = over
+
+
 # ---------------------------------------------------------------- 14. VIP mark
 
 # The inspection page's VIP mark: the code plays a frame of this sheet in the widget, whose
@@ -3281,6 +3330,7 @@ def main(argv):
     check_quality_colours(root, faults, counts)
     check_duel_screens(root, layouts, faults, counts)
     check_expedition_chapters(root, faults, counts)
+    check_expedition_field(root, layouts, extent, height, faults, counts)
     check_menu_rows(root, files, faults, counts)
     check_revive_suggestions(root, files, layouts, faults, counts)
     check_map_panels(root, layouts, faults, counts)
