@@ -122,13 +122,6 @@ void FriendAudioTalkUI::addText(TalkMsg message, bool fromPartner) {
     bubble->setPosition(eng::Point(bx, static_cast<float>(23 - bh)));
     item->addChild(bubble);
     liftChildren(item, static_cast<float>(bh - 24));
-    // The time stands beside the bubble's first line, not over its text.
-    if (UI* time = item->findUI("time")) {
-        const eng::Point at = bubble->getHomePos();
-        const float tx = fromPartner ? at.x + static_cast<float>(bubble->getWidth()) + 6.f
-                                     : at.x - 6.f - static_cast<float>(time->getWidth());
-        time->setPosition(eng::Point(tx, at.y + static_cast<float>(bh - time->getHeight())));
-    }
     removeFirst(m_pMsgList);
     m_pMsgList->resetEndPos();
 }

@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "PanelEnv.h"
@@ -154,6 +156,17 @@ protected:
         down(x, y);
         up(x, y);
         pause();
+    }
+    // The window open on Eve, its texts measured with a grid font of printable ASCII.
+    void openOnEveWithGridFont() {
+        std::string chars;
+        for (char c = 0x20; c < 0x7F; ++c) chars += c;
+        testsupport::FontSpec spec = testsupport::gridFont(chars, 8, 12, 10, 20);
+        spec.atlasFile = "ms_font.png";
+        ASSERT_TRUE(testsupport::writeFont(m_dir.file("Font/ms_font.fnt"), spec));
+        eng::FNTConfigRemoveCache();
+        window->setCurrentTarget("Eve", 4, 1, 0, 10);
+        window->show(true);
     }
     std::vector<UI*> items() {
         std::vector<UI*> out;
@@ -527,14 +540,7 @@ TEST_F(VoiceTest, TargetLabelInsertPrefixAndModes) {
 TEST_F(VoiceTest, MessageListBubblesTimesAndTheFortyItemCap) {
     setenv("TZ", "UTC", 1);
     tzset();
-    std::string chars;
-    for (char c = 0x20; c < 0x7F; ++c) chars += c;
-    testsupport::FontSpec spec = testsupport::gridFont(chars, 8, 12, 10, 20);
-    spec.atlasFile = "ms_font.png";
-    ASSERT_TRUE(testsupport::writeFont(m_dir.file("Font/ms_font.fnt"), spec));
-    eng::FNTConfigRemoveCache();
-    window->setCurrentTarget("Eve", 4, 1, 0, 10);
-    window->show(true);
+    openOnEveWithGridFont();
     UIScrollView* list = window->getMsgList();
     const int half = list->getWidth() / 2;
 
@@ -573,6 +579,90 @@ TEST_F(VoiceTest, MessageListBubblesTimesAndTheFortyItemCap) {
     // Items stay evenly spaced under each other after the oldest went.
     for (size_t i = 1; i < all.size(); ++i)
         EXPECT_FLOAT_EQ(all[i - 1]->getHomePos().y - all[i]->getHomePos().y, 105.f) << i;
+    eng::FNTConfigRemoveCache();
+}
+
+// The vertical extent [bottom, top] of what an item draws, in its own units: its time,
+// portrait, text bubble and voice button (the voice bubble's own root has no size).
+struct Span {
+    float bottom = 1e9f, top = -1e9f;
+    void add(float y, float h) {
+        bottom = std::min(bottom, y);
+        top = std::max(top, y + h);
+    }
+};
+Span drawnSpan(UI* item, float* timeBottom, float* bubbleTop) {
+    Span s;
+    for (eng::Node* n : item->getChildren()) {
+        UI* w = dynamic_cast<UI*>(n);
+        if (!w) continue;
+        const eng::Point at = w->getHomePos();
+        if (w->getName() == "Chat_list1.ui" || w->getName() == "Chat_list2.ui") {
+            for (eng::Node* part : w->getChildren()) {
+                UI* b = dynamic_cast<UI*>(part);
+                if (!b || b->getName().rfind("chat", 0) != 0 || b->getName() == "chat_red1") continue;
+                s.add(at.y + b->getHomePos().y, static_cast<float>(b->getHeight()));
+                *bubbleTop = at.y + b->getHomePos().y + static_cast<float>(b->getHeight());
+            }
+            continue;
+        }
+        s.add(at.y, static_cast<float>(w->getHeight()));
+        if (w->getName() == "time")
+            *timeBottom = at.y;
+        else if (w->getName() != "null1")
+            *bubbleTop = at.y + static_cast<float>(w->getHeight());
+    }
+    return s;
+}
+
+TEST_F(VoiceTest, MessageItemsDrawInsideTheirBoxesTimesAboveTheBubbles) {
+    openOnEveWithGridFont();
+    UIScrollView* list = window->getMsgList();
+    list->removeAllChildrenWithCleanup(true);
+
+    // A conversation as the two players of the chat run hold it: a wrapped line, a voice each
+    // way, a short line and another wrapped one.
+    struct Case {
+        bool voice, fromPartner;
+        const char* text;
+    };
+    const Case cases[] = {{false, false, "Shall we hunt wolves by the river?"},
+                          {true, true, "2"},
+                          {true, false, "3"},
+                          {false, true, "Yes"},
+                          {false, true, "Yes, east of the square by the well!"}};
+    for (const Case& c : cases) {
+        TalkMsg m = textFrom(c.fromPartner ? "Eve" : "Hero", c.voice ? "7" : c.text);
+        if (c.voice) {
+            m.kind = 0;
+            m.voiceSeconds = c.text;
+            window->addAudio(m, c.fromPartner);
+        } else {
+            window->addText(m, c.fromPartner);
+        }
+    }
+    std::vector<UI*> all = items();
+    ASSERT_EQ(all.size(), std::size(cases));
+    float lastBottom = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        float timeBottom = 0, bubbleTop = 0;
+        const Span s = drawnSpan(all[i], &timeBottom, &bubbleTop);
+        const float h = static_cast<float>(all[i]->getHeight());
+        const float y = all[i]->getHomePos().y;
+        // The box the list lays the items out by holds what the item draws (the text bubble may
+        // reach one unit under it).
+        EXPECT_GE(s.bottom, -1.f) << i;
+        EXPECT_LE(s.top, h) << i;
+        // The time stands over the bubble, not beside or on it.
+        EXPECT_GE(timeBottom, bubbleTop) << i;
+        EXPECT_LE(timeBottom - bubbleTop, 10.f) << i;
+        // Under the item before: apart, and no wider apart than the list's spacing.
+        if (i > 0) {
+            EXPECT_GE(lastBottom - (y + s.top), 0.f) << i;
+            EXPECT_LE(lastBottom - (y + s.top), 35.f) << i;
+        }
+        lastBottom = y + s.bottom;
+    }
     eng::FNTConfigRemoveCache();
 }
 
