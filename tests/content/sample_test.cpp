@@ -22,6 +22,7 @@
 #include "common/PlayerLayerCfg.h"
 #include "common/PromptCfg.h"
 #include "common/SkillCfg.h"
+#include "common/SocialCfg.h"
 #include "common/TradingCfg.h"
 #include "common/base/Language.h"
 #include "engine/FileUtils.h"
@@ -115,6 +116,17 @@ TEST_F(Sample, TablesLoadWithTheirClasses) {
         ASSERT_NE(t, nullptr) << group;
         EXPECT_GT(t->m_recordCount, 0) << group;
     }
+}
+
+// The contact rows turn a friendship value into stars by four caps: caps of 0 put every friend
+// on the last stage with its number cut to 0.
+TEST_F(Sample, TheFriendshipCapsRiseStageByStage) {
+    FriendCfg* cfg = FriendCfg::Instance();
+    cfg->init();
+    const int caps[] = {0, cfg->getFriendValueMax1(), cfg->getFriendValueMax2(), cfg->getFriendValueMax3(),
+                        cfg->getFriendValueMax4()};
+    for (int k = 1; k <= 4; ++k) EXPECT_GT(caps[k], caps[k - 1]) << k;
+    EXPECT_GT(cfg->getFriendBlessLevel(), 0);
 }
 
 TEST_F(Sample, EveryEquipmentBelowItsTopQualityHasARowToBecome) {

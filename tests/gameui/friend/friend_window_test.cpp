@@ -12,6 +12,7 @@
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
 #include "common/base/StringUtil.h"
+#include "support/RectChecks.h"
 
 namespace {
 
@@ -149,6 +150,38 @@ TEST_F(FriendWindowTest, FriendshipStarsFillByStageAndTheNumberStandsBesideTheLa
         EXPECT_FLOAT_EQ(number->getPositionX(),
                         star->getPositionX() + static_cast<float>(star->getWidth()) + 20.f);
         EXPECT_FLOAT_EQ(number->getPositionY(), star->getPositionY());
+    }
+}
+
+// What a row shows stays on its back inside the list (the tree stands 5 left of it), and only the
+// portrait stands in its square: the portrait hangs 5 below its frame's bottom.
+TEST_F(FriendWindowTest, ARowsPartsStayOnItsBackInsideTheListAndOffThePortrait) {
+    openWith({contact(5, "Ann", 500), contact(6, "Bob", 10, false)});
+    const eng::Rect list = mainWidget("FriendList")->getGlobalRect();
+    for (size_t n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        UI* r = row(n);
+        const eng::Rect back = r->findUI("RowBack")->getGlobalRect();
+        EXPECT_GE(back.getMinX(), list.getMinX());
+        EXPECT_LE(back.getMaxX(), list.getMaxX());
+        UI* head = r->findUI("HeadBack");
+        ASSERT_NE(head, nullptr);
+        const eng::Rect square = head->getGlobalRect();
+        EXPECT_TRUE(testsupport::rectInside(square, back));
+        EXPECT_TRUE(
+            testsupport::rectInside(r->findUI("PetHead1")->findUI("portrait")->getGlobalRect(), square));
+        for (const char* name : {"PlayerName", "TeamLevelMate1", "PlayerLevel", "Friend_VIP1", "TeamOffline1",
+                                 "percent", "Friend_SizeNow1", "Friend_SizeOFFLine1", "Friend_SizeNow4"}) {
+            UI* w = r->findUI(name);
+            if (!w->isVisible()) continue;
+            EXPECT_TRUE(testsupport::rectInside(w->getGlobalRect(), back)) << name;
+            EXPECT_FALSE(testsupport::rectsOverlap(w->getGlobalRect(), square)) << name;
+        }
+        if (UI* badge = r->findUI("Friend_VIP1")->findUI("viplevel")) {
+            const eng::Rect digit = badge->getGlobalRect();
+            EXPECT_TRUE(testsupport::rectInside(digit, back));
+            EXPECT_FALSE(testsupport::rectsOverlap(digit, r->findUI("PlayerName")->getGlobalRect()));
+        }
     }
 }
 

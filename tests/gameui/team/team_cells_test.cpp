@@ -7,6 +7,7 @@
 #include "TeamEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "engine/Director.h"
+#include "support/RectChecks.h"
 
 namespace {
 
@@ -95,6 +96,21 @@ TEST_F(TeamCellsTest, OnlineAndOfflineMembersLookApart) {
     for (const auto& [sent, width] : {std::pair{120, full}, std::pair{-5, 0}, std::pair{100, full}}) {
         team(9, kHero, {member(kHero, "Hero"), member(20, "Ann", 37, 1, sent)});
         EXPECT_EQ(cells->getCell(0)->findUI("TeamHp21")->getWidth(), width) << sent;
+    }
+}
+
+// The cells stand at the screen's left edge: the frame and the portrait keep clear of it, and the
+// level and the offline mark keep off the small portrait.
+TEST_F(TeamCellsTest, ACellsPortraitKeepsClearOfTheEdgeAndTheLevel) {
+    team(9, kHero, {member(kHero, "Hero"), member(20, "Ann", 37, 1, 60, 1, 1), member(30, "Bob", 45, 0)});
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        UI* c = cells->getCell(i);
+        const eng::Rect portrait = c->findUI("TeamLevel1")->getGlobalRect();
+        EXPECT_GT(c->findUI("MainSlot1")->getGlobalRect().getMinX(), 0.f);
+        EXPECT_GT(portrait.getMinX(), c->findUI("MainSlot1")->getGlobalRect().getMinX());
+        for (const char* name : {"level", "name1", "TeamOffline1"})
+            EXPECT_FALSE(testsupport::rectsOverlap(c->findUI(name)->getGlobalRect(), portrait)) << name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "game/Friend/Friend.h"
 #include "protocol/player.h"
+#include "support/RectChecks.h"
 
 namespace {
 
@@ -200,6 +201,21 @@ TEST_F(TeamPanelTest, AutoAcceptShowsItsMarkAndTellsTheServer) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].autoAccept, 1);
     EXPECT_EQ(sent[1].autoAccept, 0);
+}
+
+// Each option's mark stands beside its button inside the option's frame, not on the button.
+TEST_F(TeamPanelTest, EachOptionsMarkStandsBesideItsButton) {
+    UI* root = ui->getRoot();
+    for (int option : {0, 1}) {
+        SCOPED_TRACE(option);
+        const eng::Rect mark = root->findUI("ChooseUI1" + std::to_string(option + 1))->getGlobalRect();
+        const eng::Rect button = root->findUI("TeamF" + std::to_string(option))->getGlobalRect();
+        EXPECT_TRUE(testsupport::rectInside(
+            mark, root->findUI("ChooseUI" + std::to_string(option))->getGlobalRect()));
+        EXPECT_GE(mark.getMinX(), button.getMaxX());
+        EXPECT_GE(mark.getMinY(), button.getMinY());
+        EXPECT_LE(mark.getMaxY(), button.getMaxY());
+    }
 }
 
 TEST_F(TeamPanelTest, NearbyTeamsFillOnlyTheirOwnPage) {
