@@ -2124,6 +2124,34 @@ TEST_F(ContentCheck, AnExpeditionChapterHasARowForEachOfItsFiveStages) {
     }
 }
 
+// A wing's gem slot without a gem is drawn from its gem id's level-0 row: a gem id with rows from
+// level 1 only leaves the slot blank; a slot naming no gem needs none.
+TEST_F(ContentCheck, AWingsGemSlotsHaveALevelZeroRowToDrawAnEmptySlot) {
+    struct Case {
+        const char* slots;   // baoshi1, baoshi2
+        const char* levels;  // "[gem id, level]" rows of the gem table
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1, 2", "[1, 0], [1, 1], [2, 0]", ""},
+        {"1, 2", "[1, 0], [1, 1], [2, 1]",
+         "chibang.json:2: wing 7's gem slot 2 (gem 2) has no level-0 gem row"},
+        {"3, 0", "[1, 0]", "wing 7's gem slot 1 (gem 3) has no level-0 gem row"},
+        {"0, 0", "[1, 1]", ""},
+    };
+    for (const Case& c : cases) {
+        write("content/data/tables/chibang.json",
+              std::string("{\"group\": \"chibang\", \"tables\": [{\"name\": \"chibang\", \"columns\": "
+                          "[\"chibangID\", \"baoshi1\", \"baoshi2\"],\n \"rows\": [[7, ") +
+                  c.slots + "]]}]}\n");
+        write("content/data/tables/gem.json",
+              std::string("{\"group\": \"gem\", \"tables\": [{\"name\": \"gem\", \"columns\": [\"gemID\", "
+                          "\"gemLevel\"],\n \"rows\": [") +
+                  c.levels + "]}]}\n");
+        expectCheck(c.expected, std::string(c.slots) + " / " + c.levels);
+    }
+}
+
 // The map window's NPC list: the quest mark stands at the entry's lower-left corner at its
 // picture's size, each label line is centred in the 200 x 58 box at the entry's right (letters
 // 12 wide at the text scale, lines 23 high: the lower line from 6 to 29 above the entry's foot).

@@ -74,6 +74,8 @@
 19. handle-mode switch: on a 4:3 and a 16:9 screen it clears the menu's column, social row and
    lower row, the flying item's resting places (lower row open and folded) and the gain-notice
    column.
+20. wing gem slots: each gem id a wing's slot names has a level-0 gem row, which draws the slot
+   while it holds no gem.
 
 Each fault is a line "<file>:<line>: <message>"; the status is 1 when there is one. --report
 prints the counts (filler texts, faults of each check) and never fails.
@@ -3181,6 +3183,31 @@ def check_expedition_field(root, layouts, extent, line, faults, counts):
     counts["expedition overlay widgets over the hero"] = over
 
 
+# ---------------------------------------------------------------- 20. wing gem slots
+
+# The wing pages draw a gem slot from its gem row at the slot's level, and a slot without a gem
+# from the level-0 row of its gem id under the empty-slot shadow (src/gameui/WingUI/, WingGem/): without that
+# row the slot is left blank.
+_WING_GEM_SLOTS = 10
+
+
+def check_wing_gem_slots(root, faults, counts):
+    levels = {}  # gem id -> its levels in the gem table
+    for _, _, row in located_rows(root, "gem"):
+        levels.setdefault(row.get("gemID"), set()).add(row.get("gemLevel"))
+    missing = 0
+    for path, line, row in located_rows(root, "chibang"):
+        for n in range(1, _WING_GEM_SLOTS + 1):
+            gem = row.get("baoshi%d" % n)
+            if not gem or 0 in levels.get(gem, set()):
+                continue
+            missing += 1
+            faults.append("%s:%d: wing %s's gem slot %d (gem %d) has no level-0 gem row: the wing pages draw "
+                          "that slot blank while it holds no gem" % (
+                              os.path.relpath(path, root), line, row.get("chibangID"), n, gem))
+    counts["wing gem slots without a level-0 row"] = missing
+
+
 # ---------------------------------------------------------------- 14. VIP mark
 
 # The inspection page's VIP mark: the code plays a frame of this sheet in the widget, whose
@@ -3331,6 +3358,7 @@ def main(argv):
     check_duel_screens(root, layouts, faults, counts)
     check_expedition_chapters(root, faults, counts)
     check_expedition_field(root, layouts, extent, height, faults, counts)
+    check_wing_gem_slots(root, faults, counts)
     check_menu_rows(root, files, faults, counts)
     check_revive_suggestions(root, files, layouts, faults, counts)
     check_map_panels(root, layouts, faults, counts)
