@@ -2230,6 +2230,25 @@ TEST(ContentLayouts, TheLivenessRewardCellsLeaveRoomForTheirCounts) {
     }
 }
 
+TEST(ContentLayouts, TheDuelHeadsShowTheLevelBesideThePortrait) {
+    // The level once lay over the lower left of the portrait's ring.
+    for (const char* head : {"PlayerHead2.ui", "PlayerHead3.ui"}) {
+        SCOPED_TRACE(head);
+        Box level, portrait, frame;
+        ASSERT_TRUE(findBox(head, "PlayerLevel", level));
+        ASSERT_TRUE(findBox(head, "HeroIcon", portrait));
+        ASSERT_TRUE(findBox(head, "MainPlayHead1", frame));
+        EXPECT_FALSE(meets(level, portrait));
+        EXPECT_GE(level.top, frame.top);
+        EXPECT_LE(level.bottom, frame.bottom);
+        for (int n = 1; n <= 5; ++n) {
+            Box buff;
+            ASSERT_TRUE(findBox(head, "BuffGrid" + std::to_string(n), buff)) << n;
+            EXPECT_FALSE(meets(level, buff)) << n;
+        }
+    }
+}
+
 TEST(ContentLayouts, TheCardGrowthCoinCoversNoText) {
     // The coin picture is 56 x 56 and the widget takes its size when it is set.
     Box coin;
