@@ -2230,6 +2230,28 @@ TEST(ContentLayouts, TheLivenessRewardCellsLeaveRoomForTheirCounts) {
     }
 }
 
+TEST(ContentLayouts, AWindowOpenedOverAnotherThatStaysShownHidesItWhole) {
+    // The item-map page opens over the daily window and the prize bag over the lucky wheel, and
+    // neither hides the one below: a smaller frame left the daily window's tabs beside the
+    // page's own, and the wheel's counters and button ends beside the bag.
+    const struct {
+        const char *over, *overBack, *under, *underBack;
+    } cases[] = {
+        {"Daily_Jhzl.ui", "back", "Daily_Base.ui", "back"},
+        {"ZOR_XZPBG.ui", "GiftBack", "ZOR_ZPBack.ui", "PanelBack"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over);
+        Box over, under;
+        ASSERT_TRUE(findBox(c.over, c.overBack, over));
+        ASSERT_TRUE(findBox(c.under, c.underBack, under));
+        EXPECT_LE(over.left, under.left);
+        EXPECT_LE(over.top, under.top);
+        EXPECT_GE(over.right, under.right);
+        EXPECT_GE(over.bottom, under.bottom);
+    }
+}
+
 TEST(ContentLayouts, TheDuelHeadsShowTheLevelBesideThePortrait) {
     // The level once lay over the lower left of the portrait's ring.
     for (const char* head : {"PlayerHead2.ui", "PlayerHead3.ui"}) {
