@@ -2215,17 +2215,25 @@ TEST(ContentLayouts, TheWingGemSlotsClearTheHeaderOfTheirBack) {
 
 TEST(ContentLayouts, TheLivenessRewardCellsLeaveRoomForTheirCounts) {
     // The count is drawn at the cell's right edge; with four units between cells "10" ran into
-    // part of the next cell.
+    // part of the next cell. The count is as tall as the font whatever the cell, so in cells 46
+    // units high it covered half of each potion: the cells stand in rows, each at least 64 units.
     Box prev;
     ASSERT_TRUE(findBox("HYDH.ui", "skillgrid1", prev));
     Box back;
     ASSERT_TRUE(findBox("HYDH.ui", "back", back));
-    for (int n = 2; n <= 14; ++n) {
+    for (int n = 1; n <= 14; ++n) {
         Box cell;
         const std::string name = "skillgrid" + std::to_string(n);
         ASSERT_TRUE(findBox("HYDH.ui", name, cell)) << name;
-        EXPECT_GE(cell.left - prev.right, 10) << name;
+        EXPECT_GE(cell.right - cell.left, 64) << name;
+        EXPECT_GE(cell.bottom - cell.top, 64) << name;
         EXPECT_LE(cell.right, back.right - 8) << name;
+        if (n > 1 && cell.top == prev.top) {
+            EXPECT_GE(cell.left - prev.right, 10) << name;
+        } else if (n > 1) {
+            // A new row starts below the last one.
+            EXPECT_GE(cell.top, prev.bottom) << name;
+        }
         prev = cell;
     }
 }
