@@ -2216,18 +2216,67 @@ TEST(ContentLayouts, TheWingGemSlotsClearTheHeaderOfTheirBack) {
 
 TEST(ContentLayouts, TheLivenessRewardCellsLeaveRoomForTheirCounts) {
     // The count is drawn at the cell's right edge; with four units between cells "10" ran into
-    // part of the next cell.
+    // part of the next cell. The count is as tall as the font whatever the cell, so in cells 46
+    // units high it covered half of each potion: the cells stand in rows, each at least 64 units.
     Box prev;
     ASSERT_TRUE(findBox("HYDH.ui", "skillgrid1", prev));
     Box back;
     ASSERT_TRUE(findBox("HYDH.ui", "back", back));
-    for (int n = 2; n <= 14; ++n) {
+    for (int n = 1; n <= 14; ++n) {
         Box cell;
         const std::string name = "skillgrid" + std::to_string(n);
         ASSERT_TRUE(findBox("HYDH.ui", name, cell)) << name;
-        EXPECT_GE(cell.left - prev.right, 10) << name;
+        EXPECT_GE(cell.right - cell.left, 64) << name;
+        EXPECT_GE(cell.bottom - cell.top, 64) << name;
         EXPECT_LE(cell.right, back.right - 8) << name;
+        if (n > 1 && cell.top == prev.top) {
+            EXPECT_GE(cell.left - prev.right, 10) << name;
+        } else if (n > 1) {
+            // A new row starts below the last one.
+            EXPECT_GE(cell.top, prev.bottom) << name;
+        }
         prev = cell;
+    }
+}
+
+TEST(ContentLayouts, AWindowOpenedOverAnotherThatStaysShownHidesItWhole) {
+    // The item-map page opens over the daily window and the prize bag over the lucky wheel, and
+    // neither hides the one below: a smaller frame left the daily window's tabs beside the
+    // page's own, and the wheel's counters and button ends beside the bag.
+    const struct {
+        const char *over, *overBack, *under, *underBack;
+    } cases[] = {
+        {"Daily_Jhzl.ui", "back", "Daily_Base.ui", "back"},
+        {"ZOR_XZPBG.ui", "GiftBack", "ZOR_ZPBack.ui", "PanelBack"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over);
+        Box over, under;
+        ASSERT_TRUE(findBox(c.over, c.overBack, over));
+        ASSERT_TRUE(findBox(c.under, c.underBack, under));
+        EXPECT_LE(over.left, under.left);
+        EXPECT_LE(over.top, under.top);
+        EXPECT_GE(over.right, under.right);
+        EXPECT_GE(over.bottom, under.bottom);
+    }
+}
+
+TEST(ContentLayouts, TheDuelHeadsShowTheLevelBesideThePortrait) {
+    // The level once lay over the lower left of the portrait's ring.
+    for (const char* head : {"PlayerHead2.ui", "PlayerHead3.ui"}) {
+        SCOPED_TRACE(head);
+        Box level, portrait, frame;
+        ASSERT_TRUE(findBox(head, "PlayerLevel", level));
+        ASSERT_TRUE(findBox(head, "HeroIcon", portrait));
+        ASSERT_TRUE(findBox(head, "MainPlayHead1", frame));
+        EXPECT_FALSE(meets(level, portrait));
+        EXPECT_GE(level.top, frame.top);
+        EXPECT_LE(level.bottom, frame.bottom);
+        for (int n = 1; n <= 5; ++n) {
+            Box buff;
+            ASSERT_TRUE(findBox(head, "BuffGrid" + std::to_string(n), buff)) << n;
+            EXPECT_FALSE(meets(level, buff)) << n;
+        }
     }
 }
 

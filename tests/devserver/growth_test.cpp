@@ -45,15 +45,19 @@ protected:
         table("mount_feed.json", "mount_feed", R"(["id", "mountlevel", "item", "itemnum"])",
               R"([[1000, 1, 8002, 1], [1001, 1, 8002, 2], [1002, 1, 0, 0]])");
         // Wing 1 needs a token; wing 2 is free. A stage has two stars; stage 2 demands level 30.
+        // Wing 1's level gives as many fight points as its number, wing 2's 50; a gem of level 1
+        // gives 20 and of level 2 45.
         table("chibang.json", "chibang", R"(["chibangID", "ambit_max", "getWayType_ID", "getWayType_Num"])",
               R"([[1, 301, "8012", 1], [2, 0, "0", 0]])");
         table(
             "chibanglevel.json", "chibanglevel",
-            R"(["chibangID", "ambit_Level", "star_Num", "demand_Level", "need_ItemID", "need_ItemNum"])",
-            R"([[1, 100, 2, 0, 8011, 1], [1, 101, 2, 0, 8011, 1], [1, 200, 2, 30, 8011, 2], [1, 201, 2, 30, 8011, 2],)"
-            R"( [1, 300, 2, 99, 8011, 1], [1, 301, 2, 99, 8011, 1], [2, 100, 2, 0, 8011, 1], [2, 101, 2, 0, 8011, 1]])");
-        table("gem.json", "gem", R"(["gemID", "gemLevel", "demand_Level", "need_ItemID", "need_ItemNum"])",
-              R"([[1, 1, 0, 8021, 1], [1, 2, 0, 8021, 3], [2, 1, 0, 8021, 1]])");
+            R"(["chibangID", "ambit_Level", "star_Num", "demand_Level", "need_ItemID", "need_ItemNum", "pointFactor"])",
+            R"([[1, 100, 2, 0, 8011, 1, 100], [1, 101, 2, 0, 8011, 1, 101], [1, 200, 2, 30, 8011, 2, 200],)"
+            R"( [1, 201, 2, 30, 8011, 2, 201], [1, 300, 2, 99, 8011, 1, 300], [1, 301, 2, 99, 8011, 1, 301],)"
+            R"( [2, 100, 2, 0, 8011, 1, 50], [2, 101, 2, 0, 8011, 1, 50]])");
+        table("gem.json", "gem",
+              R"(["gemID", "gemLevel", "demand_Level", "need_ItemID", "need_ItemNum", "pointFactor"])",
+              R"([[1, 1, 0, 8021, 1, 20], [1, 2, 0, 8021, 3, 45], [2, 1, 0, 8021, 1, 20]])");
         table("hechengitem.json", "hechengitem", R"(["itemID", "cheng_ID", "NeedNum"])",
               R"([[8021, 8022, 3]])");
         table("fabaokapian.json", "Sheet1", R"(["ID", "go_up", "level_up"])",
@@ -124,6 +128,27 @@ protected:
             }
         }
     }
+    // Enters keeping the full fight-point report (1294) for a later receive, whatever comes first.
+    void enterKeepingPoints(const std::string& account, bool create = true) {
+        hero = loginAndEnter(gs, account, create);
+        gs->keep(pk::GS2U_PlayerDetailedPonit::kId);
+    }
+    // Reads the answers of a request until the frame `resultId`, whose body it returns, keeping
+    // the single fight-point updates on the way; "" when the frame does not come.
+    std::string answerUntil(int resultId, std::vector<pk::GS2U_UpdateOnePonit>& sent) {
+        for (;;) {
+            std::string body;
+            const int id = gs->nextId(&body);
+            if (id < 0) return "";
+            if (id == resultId) return body;
+            if (id == pk::msgid::GS2U_UpdateOnePonit) {
+                pk::Reader rd(body.data(), static_cast<int>(body.size()));
+                pk::GS2U_UpdateOnePonit u;
+                EXPECT_TRUE(read(rd, u));
+                sent.push_back(u);
+            }
+        }
+    }
     std::unique_ptr<FrameClient> gs;
     int64_t hero = 0;
 };
@@ -188,8 +213,7 @@ TEST_F(GrowthTest, TheMountRankListNamesMountsOfTheTable) {
 // entering, and anew, as that one kind, when a star changes the row; a bless step sends none.
 TEST_F(GrowthTest, TheMountsRowGivesItsPartOfTheFightPointsAndAStarSendsItAnew) {
     ASSERT_TRUE(start());
-    hero = loginAndEnter(gs, "growpower");
-    gs->keep(pk::GS2U_PlayerDetailedPonit::kId);
+    enterKeepingPoints("growpower");
     pk::GS2U_QueryMyMountInfoResult mounts;
     ASSERT_TRUE(gs->receive(mounts));
     ASSERT_EQ(mounts.mounts.size(), 1u);
@@ -200,21 +224,12 @@ TEST_F(GrowthTest, TheMountsRowGivesItsPartOfTheFightPointsAndAStarSendsItAnew) 
     // One growth step; the fight-point kinds sent on the way.
     auto step = [this, &mounts](std::vector<pk::GS2U_UpdateOnePonit>& sent) {
         gs->send(pk::U2GS_LevelUpRequest{mounts.mounts[0].mountId, 0});
-        for (;;) {
-            std::string body;
-            const int id = gs->nextId(&body);
-            if (id < 0) return 99;
-            pk::Reader rd(body.data(), static_cast<int>(body.size()));
-            if (id == pk::msgid::GS2U_UpdateOnePonit) {
-                pk::GS2U_UpdateOnePonit u;
-                EXPECT_TRUE(read(rd, u));
-                sent.push_back(u);
-            } else if (id == pk::msgid::GS2U_MountOPResult) {
-                pk::GS2U_MountOPResult r;
-                EXPECT_TRUE(read(rd, r));
-                return static_cast<int>(r.result);
-            }
-        }
+        const std::string body = answerUntil(pk::msgid::GS2U_MountOPResult, sent);
+        if (body.empty()) return 99;
+        pk::Reader rd(body.data(), static_cast<int>(body.size()));
+        pk::GS2U_MountOPResult r;
+        EXPECT_TRUE(read(rd, r));
+        return static_cast<int>(r.result);
     };
     std::vector<pk::GS2U_UpdateOnePonit> sent;
     EXPECT_EQ(step(sent), 0);  // bless only
@@ -225,8 +240,7 @@ TEST_F(GrowthTest, TheMountsRowGivesItsPartOfTheFightPointsAndAStarSendsItAnew) 
     EXPECT_EQ(sent[0].points, 120);
     // A new entry reports the grown mount's part.
     ASSERT_TRUE(gs->hangUp());
-    loginAndEnter(gs, "growpower", false);
-    gs->keep(pk::GS2U_PlayerDetailedPonit::kId);
+    enterKeepingPoints("growpower", false);
     ASSERT_TRUE(gs->receive(points));
     EXPECT_EQ(points.points2, 120);
 }
@@ -433,6 +447,43 @@ TEST_F(GrowthTest, AWingIsActivatedWornSeenRaisedThroughAStageAndItsGemsGrow) {
     EXPECT_EQ(worn.wornWingId, -1);
     ASSERT_TRUE(other->receive(look));
     EXPECT_EQ(look.wingDataId, 0);
+}
+
+// The worn wing gives its part of the hero's fight points (kind 15): its level's row and its
+// gems' rows. Wearing, raising the worn wing or a gem of it, and taking it off send that kind
+// anew before the result; a new entry's full report carries it.
+TEST_F(GrowthTest, TheWornWingGivesItsPartOfTheFightPoints) {
+    ASSERT_TRUE(start());
+    enterKeepingPoints("wingpower");
+    pk::GS2U_PlayerDetailedPonit points;
+    ASSERT_TRUE(gs->receive(points));
+    EXPECT_EQ(points.points15, 0);
+    pk::Wings wing;
+    gs->send(pk::U2GS_ActiveWing{1});
+    ASSERT_TRUE(gs->receive(wing));
+    // One request; the kind-15 points sent before its result (-1 for none).
+    auto pointsOf = [this](auto request, int resultId) {
+        gs->send(request);
+        std::vector<pk::GS2U_UpdateOnePonit> sent;
+        if (answerUntil(resultId, sent).empty()) return -2;
+        for (const auto& u : sent) EXPECT_EQ(u.kind, 15);
+        return sent.empty() ? -1 : sent.back().points;
+    };
+    const int wingUp = pk::GS2U_WingsUpLevelResult::kId, gemUp = pk::U2GS_GemUpLevelResult::kId,
+              wear = pk::GS2U_EquipWingsResult::kId;
+    // Raised while not worn: nothing to send.
+    EXPECT_EQ(pointsOf(pk::U2GS_WingsUpLevel{wing.wingId}, wingUp), -1);
+    EXPECT_EQ(pointsOf(pk::U2GS_EquipWing{wing.wingId}, wear), 101);
+    EXPECT_EQ(pointsOf(pk::U2GS_WingsUpLevel{wing.wingId}, wingUp), 200);
+    EXPECT_EQ(pointsOf(pk::U2GS_GemUpLevel{wing.wingId, 0}, gemUp), 220);
+    EXPECT_EQ(pointsOf(pk::U2GS_GemUpLevel{wing.wingId, 0}, gemUp), 245);
+    // A refused step sends nothing.
+    EXPECT_EQ(pointsOf(pk::U2GS_WingsUpLevel{wing.wingId}, wingUp), -1);
+    ASSERT_TRUE(gs->hangUp());
+    enterKeepingPoints("wingpower", false);
+    ASSERT_TRUE(gs->receive(points));
+    EXPECT_EQ(points.points15, 245);
+    EXPECT_EQ(pointsOf(pk::U2GS_EquipWing{-1}, wear), 0);
 }
 
 TEST_F(GrowthTest, GemShardsCompoundThreeToOneOnceOrWhileTheyLast) {

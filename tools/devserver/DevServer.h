@@ -379,6 +379,10 @@ private:
     void sendSpirits(Client& c);
     // The worn wing as the players around see it, to c and its map.
     void broadcastWing(Client& c);
+    // The worn wing's part of the fight points (kind 15), 0 without one; sent anew as that kind
+    // when the worn wing, its level or a gem of it changes.
+    int wornWingPoints(int64_t playerId);
+    void sendWingPoints(Client& c);
     // A character's fight points by kind: its level, what it wears and its strengthened slots.
     pk::srv::GS2U_PlayerDetailedPonit fightPointDetails(int64_t playerId, int level);
     pk::srv::BroadCast_Wings wingLook(int64_t playerId);

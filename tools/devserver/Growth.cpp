@@ -195,16 +195,20 @@ void GrowthBook::loadTables(const std::string& dir, std::vector<std::string>& er
                 WingBase{intOf(r, "ambit_max"), firstId(r, "getWayType_ID"), intOf(r, "getWayType_Num")};
     rows.clear();
     if (optionalTable(dir, "chibanglevel.json", "chibanglevel", rows, errors))
-        for (const auto& r : rows)
+        for (const auto& r : rows) {
             // A row per wing level (stage x 100 + star); the stage's first row holds its cost.
             m_wingLevel.emplace(std::make_pair(intOf(r, "chibangID"), intOf(r, "ambit_Level") / 100),
                                 CostRow{intOf(r, "need_ItemID"), intOf(r, "need_ItemNum"),
                                         intOf(r, "demand_Level"), intOf(r, "star_Num")});
+            m_wingPoints[{intOf(r, "chibangID"), intOf(r, "ambit_Level")}] = intOf(r, "pointFactor");
+        }
     rows.clear();
     if (optionalTable(dir, "gem.json", "gem", rows, errors))
-        for (const auto& r : rows)
+        for (const auto& r : rows) {
             m_gem[{intOf(r, "gemID"), intOf(r, "gemLevel")}] =
                 CostRow{intOf(r, "need_ItemID"), intOf(r, "need_ItemNum"), intOf(r, "demand_Level"), 0};
+            m_gemPoints[{intOf(r, "gemID"), intOf(r, "gemLevel")}] = intOf(r, "pointFactor");
+        }
     rows.clear();
     if (optionalTable(dir, "hechengitem.json", "hechengitem", rows, errors))
         for (const auto& r : rows)
@@ -368,6 +372,16 @@ bool GrowthBook::gemRow(int slot, int level, CostRow& out) const {
     if (it == m_gem.end()) return false;
     out = it->second;
     return true;
+}
+
+int GrowthBook::wingPoints(const WingRecord& w) const {
+    int points = 0;
+    if (auto it = m_wingPoints.find({w.type, w.level}); it != m_wingPoints.end()) points += it->second;
+    for (size_t s = 0; s < w.gems.size(); ++s)
+        if (w.gems[s] > 0)
+            if (auto it = m_gemPoints.find({static_cast<int>(s) + 1, w.gems[s]}); it != m_gemPoints.end())
+                points += it->second;
+    return points;
 }
 
 void GrowthBook::openGemSlots(WingRecord& w) {

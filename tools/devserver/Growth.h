@@ -148,6 +148,8 @@ public:
     bool gemRow(int slot, int level, CostRow& out) const;
     // Opens the gem slots the wing's stage reached (slot i at stage i + 1).
     static void openGemSlots(WingRecord& w);
+    // The wing's fight points: its level's row and the rows of its gems (pointFactor).
+    int wingPoints(const WingRecord& w) const;
     // The gem compound recipe of a material: the made item and the count it takes.
     bool compoundOf(int item, int& made, int& count) const;
 
@@ -173,6 +175,8 @@ private:
     std::map<int, WingBase> m_wingBase;
     std::map<std::pair<int, int>, CostRow> m_wingLevel;  // (wing, stage)
     std::map<std::pair<int, int>, CostRow> m_gem;        // (slot + 1, level)
+    std::map<std::pair<int, int>, int> m_wingPoints;     // (wing, level) -> pointFactor
+    std::map<std::pair<int, int>, int> m_gemPoints;      // (slot + 1, level) -> pointFactor
     std::map<int, std::pair<int, int>> m_compound;       // material -> made, count
     std::map<int, std::pair<int, int>> m_cards;          // card id -> golden at, upgrade key
     std::pair<int, int> m_recastCost{kRecastItem, 1};

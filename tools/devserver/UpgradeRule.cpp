@@ -45,6 +45,7 @@ srv::GS2U_PlayerDetailedPonit DevServer::fightPointDetails(int64_t playerId, int
     for (const auto& [slot, e] : m_upgrade.enhance(playerId)) points.points12 += 5 * e.level;
     // The mount's part: its level's row in the mount table.
     points.points2 = m_growth.mountRow(m_growth.of(playerId).mount.level).points;
+    points.points15 = wornWingPoints(playerId);
     // The fighting companion's card at its level; an owner not seen yet is left unmade.
     if (m_pets.has(playerId))
         if (const PetCard* k = m_pets.of(playerId).at(1))

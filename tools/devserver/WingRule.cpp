@@ -1,6 +1,7 @@
 // The development game server's wings: the owned wings on entering, activation, wearing (the
 // players around see the look), stars and stages, the gem slots and the gem compound. Every
-// changed wing reaches the client as its record (707) before the result.
+// changed wing reaches the client as its record (707) before the result, and the worn wing's
+// part of the fight points (kind 15) with it.
 
 #include "DevServer.h"
 #include "protocol_server/Protocol.h"
@@ -59,6 +60,16 @@ void DevServer::broadcastWing(Client& c) {
     for (Client* n : neighbours(c)) send(*n, b);
 }
 
+int DevServer::wornWingPoints(int64_t playerId) {
+    GrowthRecord& g = m_growth.of(playerId);
+    const WingRecord* w = g.wing(g.wornWing);
+    return w ? m_growth.wingPoints(*w) : 0;
+}
+
+void DevServer::sendWingPoints(Client& c) {
+    send(c, srv::GS2U_UpdateOnePonit{wornWingPoints(c.playerId), 15});
+}
+
 void DevServer::setUpWings() {
     auto inWorld = [this]() -> Client* {
         Client& c = *m_current;
@@ -111,6 +122,7 @@ void DevServer::setUpWings() {
         if (result == 0) m_growth.save(c->playerId);
         log("game: client %d: \"%s\" wears wing %lld: %d", c->serial, c->name.c_str(),
             static_cast<long long>(m.wingId), result);
+        if (result == 0) sendWingPoints(*c);
         send(*c, srv::GS2U_EquipWingsResult{static_cast<int8_t>(result), g.wornWing});
         if (result == 0) broadcastWing(*c);
     });
@@ -144,7 +156,10 @@ void DevServer::setUpWings() {
                 GrowthBook::openGemSlots(*w);
                 m_growth.save(c->playerId);
                 send(*c, wingRecord(*w));
-                if (g.wornWing == w->id) broadcastWing(*c);
+                if (g.wornWing == w->id) {
+                    sendWingPoints(*c);
+                    broadcastWing(*c);
+                }
             }
         }
         log("game: client %d: \"%s\" raises wing %lld to level %d: %d", c->serial, c->name.c_str(),
@@ -175,7 +190,10 @@ void DevServer::setUpWings() {
             ++w->gems[static_cast<size_t>(m.gemIndex)];
             m_growth.save(c->playerId);
             send(*c, wingRecord(*w));
-            if (g.wornWing == w->id) broadcastWing(*c);
+            if (g.wornWing == w->id) {
+                sendWingPoints(*c);
+                broadcastWing(*c);
+            }
         }
         log("game: client %d: \"%s\" raises gem %d of wing %lld: %d", c->serial, c->name.c_str(), m.gemIndex,
             static_cast<long long>(m.wingId), result);

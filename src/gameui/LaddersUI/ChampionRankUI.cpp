@@ -169,8 +169,10 @@ void CChampionRankUI::ChallengeRankPlayerInfo::UpdateInfo() {
     // Two server figures: their sum may not fit an int.
     const long long power = own ? static_cast<long long>(hero->getnowFightPoint()) + hero->getzorBattlePoint()
                                 : m_info.fightPower;
-    setText(m_fight, SafeFormat("<C=255,0,0>%d</C>", power));
+    // Aligned before the text: the text takes the alignment when it is set, so the first list
+    // and a refreshed one draw alike.
     if (m_fight) m_fight->setAlign(1);
+    setText(m_fight, SafeFormat("<C=255,0,0>%d</C>", power));
     setText(m_name, mark + m_info.name);
     if (m_challenge) m_challenge->setVisible(true);
     LoadAnimation();

@@ -8,6 +8,7 @@
 
 #include "LadderEnv.h"
 #include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIText.h"
 #include "gameui/GameMainUI.h"
 
 namespace {
@@ -158,6 +159,33 @@ TEST_F(LadderPageTest, TheHerosOwnRowShowsHisLiveFightPointsSummed) {
         EXPECT_EQ(text(page, "Fight2"), c.shown);
         // Another's row shows what the server sent.
         EXPECT_EQ(text(page, "Fight1"), "<C=255,0,0>0</C>");
+    }
+}
+
+// Every target's power is drawn with the same alignment, on the first list and after a refresh
+// that changes the figures (the own row's figure stays as it was).
+TEST_F(LadderPageTest, PowersKeepTheirAlignmentAcrossARefresh) {
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    UI* page = ladder->pageRoot();
+    auto withPower = [](long long id, int rank, int power) {
+        pk::TargetLaddersInfo t = target(id, rank);
+        t.fightPower = power;
+        return t;
+    };
+    const std::vector<std::vector<pk::TargetLaddersInfo>> lists = {
+        {withPower(2001, 2, 3400), withPower(2002, 3, 2400), withPower(1, 1, 0)},
+        {withPower(2003, 2, 1780), withPower(2001, 3, 3400), withPower(1, 1, 0)},
+    };
+    for (size_t n = 0; n < lists.size(); ++n) {
+        targets(lists[n]);
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "list " << n << " row " << i);
+            UI* fight = page->findUI("Fight" + std::to_string(i));
+            ASSERT_NE(fight, nullptr);
+            ASSERT_NE(fight->getUIText(), nullptr);
+            EXPECT_EQ(fight->getUIText()->getTextAlignType(), 1);
+        }
     }
 }
 
