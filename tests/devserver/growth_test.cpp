@@ -55,9 +55,10 @@ protected:
             R"([[1, 100, 2, 0, 8011, 1, 100], [1, 101, 2, 0, 8011, 1, 101], [1, 200, 2, 30, 8011, 2, 200],)"
             R"( [1, 201, 2, 30, 8011, 2, 201], [1, 300, 2, 99, 8011, 1, 300], [1, 301, 2, 99, 8011, 1, 301],)"
             R"( [2, 100, 2, 0, 8011, 1, 50], [2, 101, 2, 0, 8011, 1, 50]])");
-        table("gem.json", "gem",
-              R"(["gemID", "gemLevel", "demand_Level", "need_ItemID", "need_ItemNum", "pointFactor"])",
-              R"([[1, 1, 0, 8021, 1, 20], [1, 2, 0, 8021, 3, 45], [2, 1, 0, 8021, 1, 20]])");
+        table(
+            "gem.json", "gem",
+            R"(["gemID", "gemLevel", "demand_Level", "need_ItemID", "need_ItemNum", "pointFactor"])",
+            R"([[1, 0, 0, 8021, 2, 0], [1, 1, 0, 8021, 3, 20], [1, 2, 0, 8021, 1, 45], [2, 1, 0, 8021, 1, 20]])");
         table("hechengitem.json", "hechengitem", R"(["itemID", "cheng_ID", "NeedNum"])",
               R"([[8021, 8022, 3]])");
         table("fabaokapian.json", "Sheet1", R"(["ID", "go_up", "level_up"])",
@@ -416,9 +417,13 @@ TEST_F(GrowthTest, AWingIsActivatedWornSeenRaisedThroughAStageAndItsGemsGrow) {
         EXPECT_EQ(up.result, result) << id;
     }
 
-    // Gems: slot 0 to level 1, then level 2 (three shards); refusals as a table.
+    // Gems: slot 0 to level 1, then level 2, each step paid at the slot's current row (two
+    // shards, then three), the price the gem window shows; refusals as a table.
     pk::U2GS_GemUpLevelResult gem;
+    pk::PlayerItemAmountChanged shards;
     gs->send(pk::U2GS_GemUpLevel{wing.wingId, 0});
+    ASSERT_TRUE(gs->receive(shards));
+    EXPECT_EQ(shards.amount, 6);
     ASSERT_TRUE(gs->receive(wing));
     EXPECT_EQ(wing.gem1Level, 1);
     ASSERT_TRUE(other->receive(look));
@@ -426,6 +431,8 @@ TEST_F(GrowthTest, AWingIsActivatedWornSeenRaisedThroughAStageAndItsGemsGrow) {
     ASSERT_TRUE(gs->receive(gem));
     EXPECT_EQ(gem.result, 0);
     gs->send(pk::U2GS_GemUpLevel{wing.wingId, 0});
+    ASSERT_TRUE(gs->receive(shards));
+    EXPECT_EQ(shards.amount, 3);
     ASSERT_TRUE(gs->receive(wing));
     EXPECT_EQ(wing.gem1Level, 2);
     ASSERT_TRUE(other->receive(look));
