@@ -2240,14 +2240,16 @@ TEST(ContentLayouts, TheLivenessRewardCellsLeaveRoomForTheirCounts) {
 }
 
 TEST(ContentLayouts, AWindowOpenedOverAnotherThatStaysShownHidesItWhole) {
-    // The item-map page opens over the daily window and the prize bag over the lucky wheel, and
-    // neither hides the one below: a smaller frame left the daily window's tabs beside the
-    // page's own, and the wheel's counters and button ends beside the bag.
+    // The item-map page opens over the daily window, the prize bag over the lucky wheel and the
+    // bag over the character panel, and none hides the one below: a smaller frame left the daily
+    // window's tabs beside the page's own, the wheel's counters and button ends beside the prize
+    // bag, and the panel's sides and close button beside the bag's.
     const struct {
         const char *over, *overBack, *under, *underBack;
     } cases[] = {
         {"Daily_Jhzl.ui", "back", "Daily_Base.ui", "back"},
         {"ZOR_XZPBG.ui", "GiftBack", "ZOR_ZPBack.ui", "PanelBack"},
+        {"BagUI.ui", "BagBack", "EquipUI.ui", "EquipBack"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.over);

@@ -6,6 +6,7 @@
 
 #include "ConSalesEnv.h"
 #include "UI/UI/UITree.h"
+#include "common/base/SafeFormat.h"
 #include "gameui/Item/ItemPage.h"
 
 namespace {
@@ -13,7 +14,14 @@ namespace {
 using consalestest::order;
 using gameuitest::readLE;
 
-class ConSalesTest : public consalestest::ConSalesTest {};
+class ConSalesTest : public consalestest::ConSalesTest {
+protected:
+    // The sell page's bag sheet inside its scroll view, null when either is missing.
+    UI* sellSheet() const {
+        UI* view = bank->sellPage() ? bank->sellPage()->findUI("ItemCellsBack") : nullptr;
+        return view ? view->findUI("TradeMainBagCell.ui") : nullptr;
+    }
+};
 
 TEST_F(ConSalesTest, RemainingTimeCountsOnTheServerClock) {
     // The server clock stands far from the device clock: only server time gives these.
@@ -183,11 +191,9 @@ TEST_F(ConSalesTest, ASellOrderWhoseItemLeftTheBagIsNotSent) {
 TEST_F(ConSalesTest, TheSellPagesFirstBagRowIsInsideItsView) {
     bag({gameuitest::bagItem(900, 500, 1, 0)});
     bank->openSellPage();
-    ASSERT_NE(bank->sellPage(), nullptr);
-    UI* view = bank->sellPage()->findUI("ItemCellsBack");
-    ASSERT_NE(view, nullptr);
-    UI* page = view->findUI("TradeMainBagCell.ui");
+    UI* page = sellSheet();
     ASSERT_NE(page, nullptr);
+    const UI* view = bank->sellPage()->findUI("ItemCellsBack");
     for (const char* name : {"Cell_1", "Cell_4"}) {
         SCOPED_TRACE(name);
         UI* cell = page->findUI(name);
@@ -195,6 +201,36 @@ TEST_F(ConSalesTest, TheSellPagesFirstBagRowIsInsideItsView) {
         const float bottom = page->getPositionY() + cell->getPositionY();
         EXPECT_GE(bottom, 0.f);
         EXPECT_LE(bottom + cell->getHeight(), static_cast<float>(view->getHeight()));
+    }
+}
+
+// The page puts a 64-unit icon at (4, 4) in each cell and the selection frame 4 below and left of
+// the tapped cell: on cells of another size the icon sits off the middle and the frame off the
+// cell's border.
+TEST_F(ConSalesTest, TheSelectionFrameRingsTheTappedCellAndItsIconSlotIsInTheMiddle) {
+    bag({gameuitest::bagItem(900, 500, 1, 0), gameuitest::bagItem(901, 500, 1, 1)});
+    bank->openSellPage();
+    UI* page = sellSheet();
+    ASSERT_NE(page, nullptr);
+    UI* frame = page->findUI("Selected");
+    ASSERT_NE(frame, nullptr);
+    for (int index : {0, 5, 138}) {
+        SCOPED_TRACE(index);
+        UI* cell = page->findUI(SafeFormat("Cell_%d", index + 1));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getWidth() - 64, 2 * 4);
+        EXPECT_EQ(cell->getHeight() - 64, 2 * 4);
+        bank->onSelfCellSelect(index);
+        const float left = cell->getPositionX() - frame->getPositionX();
+        const float bottom = cell->getPositionY() - frame->getPositionY();
+        const float right =
+            (frame->getPositionX() + frame->getWidth()) - (cell->getPositionX() + cell->getWidth());
+        const float top =
+            (frame->getPositionY() + frame->getHeight()) - (cell->getPositionY() + cell->getHeight());
+        EXPECT_FLOAT_EQ(left, 4.f);
+        EXPECT_FLOAT_EQ(bottom, 4.f);
+        EXPECT_FLOAT_EQ(right, 4.f);
+        EXPECT_FLOAT_EQ(top, 4.f);
     }
 }
 
