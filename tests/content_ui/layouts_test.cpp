@@ -2587,6 +2587,7 @@ TEST(ContentLayouts, TabsMarkedAsCurrentHaveADownPicture) {
         {"Guild_BaseUI.ui", {"GuildList", "GuildInfo", "GuildMember", "GuildTask", "Guildfb", "Guildzf"}},
         {"wulindashi_base.ui", numbered("PageButton1%d", 1, 4)},
         {"MissionUI.ui", {"acceptedBtn", "canAcceptBtn"}},
+        {"Artifact.ui", {"PageButton1", "PageButton2", "PageButton3"}},
     };
     for (const auto& [layout, tabs] : windows) {
         UIDataGroup group;
