@@ -234,10 +234,10 @@ TEST_F(Sample, QuestsLoad) {
     EXPECT_EQ(tasks.findTask(6101)->acceptNpcId, 3);
     ASSERT_NE(tasks.findTask(1), nullptr);
     EXPECT_EQ(tasks.findTask(1)->name, "The Elder's Word");
-    // The chain: talk, kill, a walk to map 2, kill there; the gathering quest branches off
-    // after the wolves.
+    // The chain, one quest after the other: talk, kill, gather, a walk to map 2, kill there. The
+    // crystals come before the crossing, so no main quest is left behind in the village.
     const int firstAims[] = {1, 2, 3, 1, 2};
-    const int pre[] = {0, 1, 2, 2, 4};
+    const int pre[] = {0, 1, 2, 3, 4};
     for (int id = 1; id <= 5; ++id) {
         SCOPED_TRACE(id);
         const CTask* t = tasks.findTask(id);

@@ -2200,6 +2200,22 @@ TEST(ContentLayouts, TheMagicCardButtonsStandInsideTheWindow) {
     }
 }
 
+TEST(ContentLayouts, TheMagicTipsMarkTheNextLevelLineAndNotTheSkillName) {
+    // The skill tips show the current effect, then "Next level" over the next level's effect.
+    // The mark once stood under the skill's name, so both effects read as the next level.
+    Box name, desc, mark, next;
+    ASSERT_TRUE(findBox("Artifact_Tips.ui", "ItemName", name));
+    ASSERT_TRUE(findBox("Artifact_Tips.ui", "ItemDesc", desc));
+    ASSERT_TRUE(findBox("Artifact_Tips.ui", "next_level", mark));
+    ASSERT_TRUE(findBox("Artifact_Tips.ui", "ItemDescEx", next));
+    EXPECT_GE(mark.top, name.bottom);
+    // Both texts stand on the bottom of their boxes: the mark below the current effect's last
+    // line, right over the next level's first.
+    EXPECT_GE(mark.bottom, desc.bottom);
+    EXPECT_LE(mark.bottom, next.top + 8);
+    EXPECT_EQ(mark.left, next.left);
+}
+
 TEST(ContentLayouts, TheWingGemSlotsClearTheHeaderOfTheirBack) {
     // The dark panel's picture has a header strip about 16 units high; the first row of slots
     // once lay on it.
@@ -2589,6 +2605,7 @@ TEST(ContentLayouts, TabsMarkedAsCurrentHaveADownPicture) {
         {"Guild_BaseUI.ui", {"GuildList", "GuildInfo", "GuildMember", "GuildTask", "Guildfb", "Guildzf"}},
         {"wulindashi_base.ui", numbered("PageButton1%d", 1, 4)},
         {"MissionUI.ui", {"acceptedBtn", "canAcceptBtn"}},
+        {"Artifact.ui", {"PageButton1", "PageButton2", "PageButton3"}},
     };
     for (const auto& [layout, tabs] : windows) {
         UIDataGroup group;
