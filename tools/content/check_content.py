@@ -1823,9 +1823,14 @@ def check_arrival_captions(root, extent, line, faults, counts):
     counts["NPC captions overlapping in the world"] = apart
 
 
-
 # The player head's outer boxes: its back, the power box and the Kills button beside it.
 _HEAD_BOXES = ("HeadBack", "null1", "Pet_StateButton1")
+
+
+def camera_corner(x, y, wide, tall, width, height):
+    """The corner of the screen's view on a map wide x tall with a point at (x, y) of it: the camera
+    centres the point but stops at the map's edges (the same on either y direction)."""
+    return max(0, min(x - width / 2, wide - width)), max(0, min(y - height / 2, tall - height))
 
 
 def check_arrivals_below_head(root, layouts, extent, line, faults, counts):
@@ -1851,8 +1856,7 @@ def check_arrivals_below_head(root, layouts, extent, line, faults, counts):
             for dx, dy in _STEPS:
                 x = (ax + dx) * _WORLD_CELL + _WORLD_CELL // 2
                 feet = (ay + dy) * _WORLD_CELL + _WORLD_CELL // 2
-                left = max(0, min(x - width / 2, wide - width))
-                top = max(0, min(feet - height / 2, tall - height))
+                left, top = camera_corner(x, feet, wide, tall, width, height)
                 sx, sf = x - left, feet - top
                 column = (sx - half, sf - high, sx + half, sf - low)
                 hit = next((w["name"] for w in boxes if _meets(column, anchored_box(w, width, height))), None)
@@ -1905,8 +1909,7 @@ def check_dungeon_reminder_row(root, files, faults, counts):
         x = row.get("initPosX", 0) * _WORLD_CELL + _WORLD_CELL // 2
         feet = row.get("initPosY", 0) * _WORLD_CELL + _WORLD_CELL // 2
         for width, height in _SCREENS:
-            left = max(0, min(x - width / 2, wide - width))
-            top = max(0, min(feet - height / 2, tall - height))
+            left, top = camera_corner(x, feet, wide, tall, width, height)
             row_box = (min(s[0] for s in slots), height - slots[0][1], max(s[2] for s in slots), height - slots[0][3])
             for o in source.get("objects", []):
                 if o.get("kind") != "monster":
@@ -3147,9 +3150,7 @@ def field_hero(root, width, height):
     source = load_json(os.path.join(root, _FIELD_MAP))
     rows = source.get("rows", [])
     map_w, map_h = max([len(r) for r in rows] or [0]) * _WORLD_CELL, len(rows) * _WORLD_CELL
-    clamp = lambda v, high: max(0, min(v, high))
-    cam_x = clamp(_FIELD_POINT[0] - width / 2.0, map_w - width)
-    cam_y = clamp(_FIELD_POINT[1] - height / 2.0, map_h - height)
+    cam_x, cam_y = camera_corner(_FIELD_POINT[0], _FIELD_POINT[1], map_w, map_h, width, height)
     return _FIELD_POINT[0] - cam_x, height - (_FIELD_POINT[1] - cam_y)
 
 

@@ -430,35 +430,26 @@ bool DevServer::start() {
             intOf(rows[0], "Trumpet_Chat_Item") > 0)
             m_world.chat.loudspeakerItem = intOf(rows[0], "Trumpet_Chat_Item");
     }
-    // The gem composition rules are optional content.
-    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/PointCompose.json")) {
+    // Optional content tables: one missing leaves its rule at its defaults, one unreadable is logged.
+    auto loadOptional = [this](const char* file, auto load) {
+        const std::string path = m_options.tables + "/" + file;
+        if (m_options.tables.empty() || !std::filesystem::exists(path)) return;
         std::vector<std::string> bad;
-        if (!m_crafts.loadGems(m_options.tables + "/PointCompose.json", bad))
+        if (!load(path, bad))
             for (const auto& e : bad) log("%s", e.c_str());
-    }
-    // The formations' training costs are optional content.
-    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/guild_zhenfa.json")) {
-        std::vector<std::string> bad;
-        if (!m_kin.loadFormationCosts(m_options.tables + "/guild_zhenfa.json", bad))
-            for (const auto& e : bad) log("%s", e.c_str());
-    }
-    // The skills' study costs are optional content.
-    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/skill.json")) {
-        std::vector<std::string> bad;
-        if (!m_skills.loadCosts(m_options.tables + "/skill.json", bad))
-            for (const auto& e : bad) log("%s", e.c_str());
-    }
-    // The companions' ambit steps are optional content.
-    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/petambit.json")) {
-        std::vector<std::string> bad;
-        if (!m_pets.loadAmbit(m_options.tables + "/petambit.json", bad))
-            for (const auto& e : bad) log("%s", e.c_str());
-    }
-    if (!m_options.tables.empty() && std::filesystem::exists(m_options.tables + "/petinitial.json")) {
-        std::vector<std::string> bad;
-        if (!m_pets.loadNames(m_options.tables + "/petinitial.json", bad))
-            for (const auto& e : bad) log("%s", e.c_str());
-    }
+    };
+    // The gem composition rules, the formations' training costs, the skills' study costs, the
+    // companions' ambit steps and names.
+    loadOptional("PointCompose.json",
+                 [this](const std::string& p, auto& bad) { return m_crafts.loadGems(p, bad); });
+    loadOptional("guild_zhenfa.json",
+                 [this](const std::string& p, auto& bad) { return m_kin.loadFormationCosts(p, bad); });
+    loadOptional("skill.json",
+                 [this](const std::string& p, auto& bad) { return m_skills.loadCosts(p, bad); });
+    loadOptional("petambit.json",
+                 [this](const std::string& p, auto& bad) { return m_pets.loadAmbit(p, bad); });
+    loadOptional("petinitial.json",
+                 [this](const std::string& p, auto& bad) { return m_pets.loadNames(p, bad); });
     if (!m_options.tables.empty()) {
         std::vector<std::string> bad;
         m_pets.loadItemNames(m_options.tables + "/item.json", bad);

@@ -180,13 +180,15 @@ void DevServer::setUpWings() {
             result = kGemClosed;
         else if (!m_growth.gemRow(m.gemIndex, w->gems[static_cast<size_t>(m.gemIndex)] + 1, row))
             result = kGemTop;
-        // The gem window shows the slot's current row as the price of the next level; a table
-        // without that row keeps the next row's price.
-        if (result == 0) m_growth.gemRow(m.gemIndex, w->gems[static_cast<size_t>(m.gemIndex)], row);
-        if (result == 0 && c->level < row.level)
-            result = kGemHeroLevel;
-        else if (result == 0 && row.item > 0 && m_items.count(c->playerId, row.item) < row.count)
-            result = kGemFewItems;
+        if (result == 0) {
+            // The gem window shows the slot's current row as the price of the next level; a table
+            // without that row keeps the next row's price.
+            m_growth.gemRow(m.gemIndex, w->gems[static_cast<size_t>(m.gemIndex)], row);
+            if (c->level < row.level)
+                result = kGemHeroLevel;
+            else if (row.item > 0 && m_items.count(c->playerId, row.item) < row.count)
+                result = kGemFewItems;
+        }
         if (result == 0) {
             if (row.item > 0 && row.count > 0)
                 sendBagChanges(*c, m_items.take(c->playerId, row.item, row.count));
