@@ -10,8 +10,9 @@ namespace {
 
 class Contacts : public SocialTest {
 protected:
-    // Anna asks Bert, Bert answers; returns the friend notice each got.
-    void befriend(Player& a, Player& b) {
+    // Anna asks Bert, Bert answers; the friend notice each got goes to gotA and gotB when given.
+    void befriend(Player& a, Player& b, pk::GS2U_FriendInfo* gotA = nullptr,
+                  pk::GS2U_FriendInfo* gotB = nullptr) {
         pk::U2GS_AddFriend add;
         add.name = b.name;
         add.listType = 1;
@@ -32,6 +33,8 @@ protected:
         EXPECT_EQ(toA.info.online, 1);
         EXPECT_EQ(toB.info.playerId, a.id);
         EXPECT_EQ(toB.info.name, a.name);
+        if (gotA) *gotA = toA;
+        if (gotB) *gotB = toB;
     }
 };
 
@@ -222,6 +225,11 @@ TEST_F(Contacts, APresetCharacterStartsAtItsOwnLevelWithItsMoneyAndPieces) {
     a->send(pk::RequestLookPlayer{a.id, 0});
     ASSERT_TRUE(a->receive(look));
     EXPECT_EQ(look.baseInfo.vipLevel, 0);
+    // A friend's entry carries the same level for the row's badge, and Anna's none.
+    pk::GS2U_FriendInfo toA, toCorin;
+    ASSERT_NO_FATAL_FAILURE(befriend(a, p, &toA, &toCorin));
+    EXPECT_EQ(toA.info.vipLevel, 2);
+    EXPECT_EQ(toCorin.info.vipLevel, 0);
     // The file's mistakes are reported with their line.
     ASSERT_TRUE(testsupport::writeFile(m_dir.file("bad.json"), std::string(R"({
   "devToken": "t",

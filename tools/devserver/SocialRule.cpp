@@ -28,7 +28,9 @@ const char* listName(int type) {
     return "?";
 }
 
-srv::FriendInfo contactOf(int64_t id, const Character& ch, ContactList type, bool online, int value = 0) {
+// The entry carries the contact's VIP level, which the friend row shows on its badge.
+srv::FriendInfo contactOf(ShopBook& shop, int64_t id, const Character& ch, ContactList type, bool online,
+                          int value = 0) {
     srv::FriendInfo f;
     f.listType = static_cast<int8_t>(type);
     f.playerId = id;
@@ -36,6 +38,7 @@ srv::FriendInfo contactOf(int64_t id, const Character& ch, ContactList type, boo
     f.sex = static_cast<int8_t>(ch.sex);
     f.job = static_cast<int8_t>(ch.camp);
     f.level = static_cast<int16_t>(ch.level);
+    f.vipLevel = static_cast<decltype(f.vipLevel)>(shop.of(ch.id).vipLevel);
     f.friendValue = value;
     f.online = online ? 1 : 0;
     return f;
@@ -54,7 +57,8 @@ void DevServer::sendContacts(Client& c, ContactList type) {
     std::vector<srv::FriendInfo> entries;
     for (int64_t id : m_social.list(c.playerId, type))
         if (const auto ch = m_store.character(id))
-            entries.push_back(contactOf(id, *ch, type, playerById(id), m_social.value(c.playerId, id)));
+            entries.push_back(
+                contactOf(m_shop, id, *ch, type, playerById(id), m_social.value(c.playerId, id)));
     switch (type) {
         case ContactList::friends:
             return send(c, srv::GS2U_LoadFriend{std::move(entries)});
@@ -75,7 +79,7 @@ void DevServer::socialEnter(Client& c) {
     if (const auto me = m_store.character(c.playerId)) {
         for (int64_t owner : m_social.friendsOf(c.playerId))
             if (Client* o = playerById(owner); o && o != &c)
-                send(*o, srv::GS2U_FriendInfo{contactOf(c.playerId, *me, ContactList::friends, true,
+                send(*o, srv::GS2U_FriendInfo{contactOf(m_shop, c.playerId, *me, ContactList::friends, true,
                                                         m_social.value(owner, c.playerId))});
     }
     // The team saw this one arrive on its map already (teamMoved).
@@ -90,7 +94,7 @@ void DevServer::socialLeave(Client& c) {
     if (const auto me = m_store.character(c.playerId)) {
         for (int64_t owner : m_social.friendsOf(c.playerId))
             if (Client* o = playerById(owner); o && o != &c)
-                send(*o, srv::GS2U_FriendInfo{contactOf(c.playerId, *me, ContactList::friends, false,
+                send(*o, srv::GS2U_FriendInfo{contactOf(m_shop, c.playerId, *me, ContactList::friends, false,
                                                         m_social.value(owner, c.playerId))});
     }
     if (TeamBook::Team* t = m_teams.teamOf(c.playerId)) {
@@ -196,7 +200,7 @@ void DevServer::setUpSocial() {
                 send(c, srv::GS2U_DeteFriendBack{static_cast<int8_t>(ContactList::friends), id});
             if (m_social.remove(id, ContactList::friends, c.playerId) && to)
                 send(*to, srv::GS2U_DeteFriendBack{static_cast<int8_t>(ContactList::friends), c.playerId});
-            send(c, srv::GS2U_FriendInfo{contactOf(id, *other, list, to != nullptr)});
+            send(c, srv::GS2U_FriendInfo{contactOf(m_shop, id, *other, list, to != nullptr)});
         }
         send(c, srv::GS2U_FriendTips{static_cast<int8_t>(type), static_cast<int8_t>(r)});
     });
@@ -221,8 +225,10 @@ void DevServer::setUpSocial() {
         }
         m_social.add(c.playerId, ContactList::friends, m.playerId);
         m_social.add(m.playerId, ContactList::friends, c.playerId);
-        send(c, srv::GS2U_FriendInfo{contactOf(m.playerId, *asker, ContactList::friends, to != nullptr)});
-        if (to) send(*to, srv::GS2U_FriendInfo{contactOf(c.playerId, *me, ContactList::friends, true)});
+        send(c, srv::GS2U_FriendInfo{
+                    contactOf(m_shop, m.playerId, *asker, ContactList::friends, to != nullptr)});
+        if (to)
+            send(*to, srv::GS2U_FriendInfo{contactOf(m_shop, c.playerId, *me, ContactList::friends, true)});
     });
 
     // Blessings: each friend once a day, kBlessingsPerDay a day; both sides' friendship grows.
@@ -250,10 +256,11 @@ void DevServer::setUpSocial() {
         Client* other = playerById(m.playerId);
         const auto me = m_store.character(c.playerId);
         if (const auto them = m_store.character(m.playerId))
-            send(c, srv::GS2U_FriendInfo{contactOf(m.playerId, *them, ContactList::friends, other != nullptr,
-                                                   m_social.value(c.playerId, m.playerId))});
+            send(c,
+                 srv::GS2U_FriendInfo{contactOf(m_shop, m.playerId, *them, ContactList::friends,
+                                                other != nullptr, m_social.value(c.playerId, m.playerId))});
         if (other && me)
-            send(*other, srv::GS2U_FriendInfo{contactOf(c.playerId, *me, ContactList::friends, true,
+            send(*other, srv::GS2U_FriendInfo{contactOf(m_shop, c.playerId, *me, ContactList::friends, true,
                                                         m_social.value(m.playerId, c.playerId))});
         send(c,
              srv::U2GS_FriendBlessCnt{SocialBook::kBlessingsPerDay - m_social.blessedToday(c.playerId, day)});
