@@ -3161,6 +3161,9 @@ def check_expedition_field(root, layouts, extent, line, faults, counts):
         return
     half, _, high = hero_column(root, extent, line)
     half = max(half, _BODY_HEIGHT / 2.0)
+    # Where the hero stands on each screen, centred and at the field's point, worked out once.
+    spots = {(width, height): ((width / 2.0, height / 2.0), field_hero(root, width, height))
+             for width, height in _SCREENS}
     over = 0
     for path, desc in layouts:
         names = _FIELD_LAYERS.get(os.path.basename(path), False)
@@ -3172,7 +3175,7 @@ def check_expedition_field(root, layouts, extent, line, faults, counts):
                 continue
             for width, height in _SCREENS:
                 box = anchored_box(w, width, height)
-                for x, feet in ((width / 2.0, height / 2.0), field_hero(root, width, height)):
+                for x, feet in spots[(width, height)]:
                     hero = (x - half, feet - high, x + half, feet)
                     if _meets(box, hero):
                         over += 1
