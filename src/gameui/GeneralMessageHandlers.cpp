@@ -1,5 +1,7 @@
 // General messages without a window of their own: the rename item, putting equipment on or
 // taking it off, and the messages the client receives and ignores.
+#include <limits>
+
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
@@ -27,7 +29,9 @@ void pk::OnGS2U_UseRenameItemAck(pk::GS2U_UseRenameItemAck* msg) {
                 CBazzarItem::instance()->Open(g->renameItemID, 0);
             break;
         case 1:
-            if (CHero* hero = currentHero()) hero->setRenameCount(hero->getRenameCount() + 1);
+            // The count stops at the int limit instead of wrapping.
+            if (CHero* hero = currentHero(); hero && hero->getRenameCount() < std::numeric_limits<int>::max())
+                hero->setRenameCount(hero->getRenameCount() + 1);
             break;
         case -2:
             tip(1261);

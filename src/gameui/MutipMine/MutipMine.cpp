@@ -1,5 +1,8 @@
 #include "gameui/MutipMine/MutipMine.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
@@ -67,7 +70,11 @@ void CMutipMine::updateMinInfo(int mines, int exp, int state) {
     UI* root = getRoot();
     if (state == 1) {
         MineState::get().setMineNum(mines);
-        m_exp += exp;
+        // The server's gains are summed in 64 bits and held at the int range: many reports
+        // of large gains must not wrap the sum into a negative one.
+        const long long sum = static_cast<long long>(m_exp) + exp;
+        m_exp = static_cast<int>(
+            std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         if (root) root->setVisible(true);
         updateMainUI();
         return;

@@ -1,6 +1,7 @@
 // The exchange shop on the sample layouts: pages of the server's offers, the held amounts in
 // red or green, the exchange requests, the answers (also before any page is shown), and the
 // general answers about renaming, equipment and character creation.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,10 @@ TEST_F(ConvertShopTest, GeneralAnswersCountTheRenameAndTipEquipmentAndCreation) 
     rename.result = 1;
     pk::OnGS2U_UseRenameItemAck(&rename);
     EXPECT_EQ(m_hero->getRenameCount(), 3);
+    // At the int limit the count stays there.
+    m_hero->setRenameCount(std::numeric_limits<int>::max());
+    pk::OnGS2U_UseRenameItemAck(&rename);
+    EXPECT_EQ(m_hero->getRenameCount(), std::numeric_limits<int>::max());
     rename.result = -2;
     pk::OnGS2U_UseRenameItemAck(&rename);
     EXPECT_EQ(tips(), std::vector<std::string>{"T1261"});

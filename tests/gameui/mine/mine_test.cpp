@@ -3,6 +3,7 @@
 // server's error codes.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,21 @@ TEST_F(MineTest, ReportsAddExperienceAndAnyOtherStateResetsAndHidesIt) {
     // A count above 127 is not read as negative.
     report(1, 200, 0);
     EXPECT_EQ(mine->getMineNum(), 200);
+}
+
+// Two reports whose gains pass the int range hold the sum at the limit, shown as such, never
+// wrapped into a negative sum; the same for losses past the other end.
+TEST_F(MineTest, ASumPastTheIntRangeStopsAtTheLimit) {
+    report(1, 1, 2000000000);
+    report(1, 2, 2000000000);
+    EXPECT_EQ(mine->getTaskExp(), std::numeric_limits<int>::max());
+    EXPECT_EQ(textOf(mine->getRoot(), "null24"), " 214748.4W");
+    report(1, 3, -5);
+    EXPECT_EQ(mine->getTaskExp(), std::numeric_limits<int>::max() - 5);
+    report(0, 3, 0);
+    report(1, 1, std::numeric_limits<int>::min());
+    report(1, 2, -1);
+    EXPECT_EQ(mine->getTaskExp(), std::numeric_limits<int>::min());
 }
 
 TEST_F(MineTest, ExperienceAboveNineThousandNineHundredNinetyNineIsShownInTenThousands) {
