@@ -20,6 +20,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Login/LoadingState.h"
 #include "game/Login/LoginBack.h"
+#include "game/Login/LoginUtil.h"
 #include "game/Login/UnreadableFiles.h"
 #include "game/Map/Map.h"
 #include "gameui/WorldLife/WorldLife.h"
@@ -302,6 +303,8 @@ void CGameState::onSelPlayerResult(int result) {
     }
     if (result >= -3 && result <= -1)
         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(120), MessageBoxUI::kYesOnly);
+    else
+        login::UnknownFailureBox("GS2U_SelPlayerResult", result);
     scene->ChangeState(GAME_STATE_LOGIN);
 }
 
