@@ -20,6 +20,7 @@
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "common/base/Util.h"
+#include "game/Login/CharLobbyState.h"
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginUtil.h"
 #include "game/Login/UnreadableFiles.h"
@@ -608,7 +609,7 @@ void MainCallBack_GoBackToLobbyState(int) {
     if (!self) return;
     pk::GS2U_UserPlayerList list;
     list.players = self->getPlayers();
-    pk::OnGS2U_UserPlayerList(&list);
+    ShowStoredCharacterList(&list);
 }
 
 void pk::OnGS2U_CreatePlayerResult(pk::GS2U_CreatePlayerResult* msg) {

@@ -227,8 +227,12 @@ void CCharLobbyState::clearFigures() {
 
 void CCharLobbyState::UnInit() {
     m_pDeletePanel = nullptr;
-    UIManager* manager = GameScene::GetScene() ? UIManager::Instance() : nullptr;
-    if (m_pRoot) m_pRoot->removeAllChildrenWithCleanup(false);
+    // A lobby left in the frame it was made goes at the frame's end; a lobby made since then
+    // (a second list) has taken over the same layouts, which stay with it.
+    const CCharLobbyState* current = currentLobby();
+    const bool layoutsHeld = current && current != this;
+    UIManager* manager = GameScene::GetScene() && !layoutsHeld ? UIManager::Instance() : nullptr;
+    if (m_pRoot && !layoutsHeld) m_pRoot->removeAllChildrenWithCleanup(false);
     if (manager) {
         manager->removeUI("DeleteRole.ui");
         manager->removeUI("login_ZOR.ui");
@@ -528,7 +532,20 @@ void pk::OnGS2U_LoginResult(pk::GS2U_LoginResult* msg) {
         login::UnknownFailureBox("GS2U_LoginResult", msg->result, LoginResultAsk);
 }
 
+namespace {
+void showCharacterList(pk::GS2U_UserPlayerList* msg, bool fromServer);
+}
+
 void pk::OnGS2U_UserPlayerList(pk::GS2U_UserPlayerList* msg) {
+    showCharacterList(msg, true);
+}
+
+void ShowStoredCharacterList(pk::GS2U_UserPlayerList* msg) {
+    showCharacterList(msg, false);
+}
+
+namespace {
+void showCharacterList(pk::GS2U_UserPlayerList* msg, bool fromServer) {
     if (!msg) return;
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
@@ -575,6 +592,9 @@ void pk::OnGS2U_UserPlayerList(pk::GS2U_UserPlayerList* msg) {
     }
     Log::GetInstance()->info_out("OnGS2U_UserPlayerList player count:%d",
                                  static_cast<int>(msg->players.size()));
+    // The server's empty list repeated while the new account creates its first character:
+    // creation stays, with its buttons (an empty lobby would only lead back to it).
+    if (fromServer && state == GAME_STATE_CREATEPLAYER && msg->players.empty()) return;
     if (state == GAME_STATE_LOBBY) {
         if (CRunState* s = scene->GetState()) s->EnterState();
     } else {
@@ -585,6 +605,7 @@ void pk::OnGS2U_UserPlayerList(pk::GS2U_UserPlayerList* msg) {
     lobby->SetUserPlayerData(msg->players);
     if (msg->players.empty() && state == GAME_STATE_SERVERLIST) scene->ChangeState(GAME_STATE_CREATEPLAYER);
 }
+}  // namespace
 
 void pk::OnGS2U_DeletePlayerResult(pk::GS2U_DeletePlayerResult* msg) {
     CWaitingUI::instance()->Close();

@@ -127,3 +127,6 @@ void MainCallBack_ChangeToLoginState(int);
 int GameLoginResultText(int result);
 // Sends the enter-game request for a character and remembers it for the reconnect.
 void SendEnterGame(long long playerId);
+// The creation screen's back button: its stored characters shown as the character list would
+// show them, an empty list included (the server's empty list leaves creation on screen).
+void ShowStoredCharacterList(pk::GS2U_UserPlayerList* msg);

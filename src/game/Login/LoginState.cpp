@@ -8,6 +8,7 @@
 #include "PlatformInterface/PlatformInterface.h"
 #include "Statistics/Statistics.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/AppDelegate.h"
 #include "common/ClientSetup.h"
@@ -63,6 +64,14 @@ void connectToLoginServer(bool closeFirst, Net::ConnectDone done) {
     g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), std::move(done));
 }
 
+// The waiting label stands over the start button: the button's own caption goes while it
+// shows.
+void showLoginWait(UI* root, bool waiting) {
+    login::show(login::child(root, "LoginWait"), waiting);
+    if (UI* start = login::child(root, "ToStart1"))
+        if (UIText* caption = start->getUIText()) caption->setVisible(!waiting);
+}
+
 UI* loginLayout(bool top) {
     return login::loadRootOrNull(LoginInStartStr, top, 0);
 }
@@ -91,7 +100,7 @@ void watchLoginAnswer() {
         s_answerWaitShown = false;
         login::show(root, true);
         login::show(login::child(root, "ToStart1"), true);
-        login::show(login::child(root, "LoginWait"), false);
+        showLoginWait(root, false);
         if (why == Net::Unanswered::Silent)
             login::OneButtonBox(CText::GetText(kLoginServerSilentText));
         else
@@ -101,7 +110,7 @@ void watchLoginAnswer() {
     const bool waiting = g_Net.IsConnected() && g_Net.answerOwed();
     if (waiting == s_answerWaitShown) return;
     s_answerWaitShown = waiting;
-    login::show(login::child(root, "LoginWait"), waiting);
+    showLoginWait(root, waiting);
 }
 }  // namespace
 
@@ -199,7 +208,7 @@ void CLoginState::InitUI() {
         login::onClick(fb, onFaceBookBtnUP);
         fb->setVisible(platform == PLATFORM_HARL || platform == PLATFORM_HARL_2 || platform == 338);
     }
-    if (start) login::show(root->findUI("LoginWait"), true);
+    if (start) showLoginWait(root, true);
     if (UI* version = root->findUI("Version")) {
         version->setText(login::VersionLine(scene ? scene->getLocalAppVersion() : std::string(),
                                             scene ? scene->getLocalResVersion() : std::string()));
@@ -247,7 +256,7 @@ void CLoginState::OnUpdate(float dt) {
                 onAndroid_LoginBtnUP(nullptr, nullptr);
             } else {
                 login::show(root->findUI("ToStart1"), true);
-                login::show(root->findUI("LoginWait"), false);
+                showLoginWait(root, false);
             }
         }
         return;
@@ -257,7 +266,7 @@ void CLoginState::OnUpdate(float dt) {
         if (!m_bLoginFlagIsSuc) {
             UI* root = loginLayout(false);
             login::show(login::child(root, "ToStart1"), true);
-            login::show(login::child(root, "LoginWait"), false);
+            showLoginWait(root, false);
         }
     }
 }
@@ -275,7 +284,7 @@ void continueLogin(bool connected) {
         UI* root = login::findRoot(LoginInStartStr);
         login::show(root, true);
         login::show(login::child(root, "ToStart1"), true);
-        login::show(login::child(root, "LoginWait"), false);
+        showLoginWait(root, false);
         return;
     }
     statBegin(6, 61);
@@ -284,7 +293,7 @@ void continueLogin(bool connected) {
     CMoneyManager::GetInstance()->OpenLoginUI();
     UI* root = loginLayout(true);
     if (UI* logo = login::child(root, "GameName1")) logo->setImageByFullPath(LogoStr, true);
-    login::show(login::child(root, "LoginWait"), false);
+    showLoginWait(root, false);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "LoginFixture.h"
 #include "PlatformInterface/ChannelLogin.h"
+#include "UI/UI/UIText.h"
 #include "UI/UI/WaitingUI.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
@@ -370,11 +371,17 @@ TEST_F(LoginTest, ALoginServerThatFallsSilentOrGoesAfterTheLoginSaysSoAndStartCo
         UI* wait = find("LoginInSTART.ui", "LoginWait");
         ASSERT_NE(wait, nullptr);
         EXPECT_FALSE(wait->isVisible());
+        UI* start = find("LoginInSTART.ui", "ToStart1");
+        ASSERT_NE(start, nullptr);
+        start->setText("Start");  // the fixture's button has no caption of its own
+        ASSERT_NE(start->getUIText(), nullptr);
 
         onAndroid_LoginBtnUP(nullptr, nullptr);
         ASSERT_EQ(logins, 1);
         ASSERT_TRUE(ls.waitForFrames(1));
         ASSERT_TRUE(framesUntil([&] { return wait->isVisible(); }, 50));
+        // The waiting label stands alone where the start button's caption was.
+        EXPECT_FALSE(start->getUIText()->isVisible());
         gametest::frames(25, 0.05f);  // past the button's one-second guard
         onAndroid_LoginBtnUP(nullptr, nullptr);
         EXPECT_EQ(logins, 1);
@@ -389,6 +396,7 @@ TEST_F(LoginTest, ALoginServerThatFallsSilentOrGoesAfterTheLoginSaysSoAndStartCo
         ASSERT_NE(CWaitingUI::instance()->getRoot(), nullptr);
         EXPECT_FALSE(CWaitingUI::instance()->getRoot()->isVisible());
         EXPECT_TRUE(find("LoginInSTART.ui", "ToStart1")->isVisible());
+        EXPECT_TRUE(start->getUIText()->isVisible());
         gametest::frames(5);
         EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);  // said once
 
@@ -538,6 +546,62 @@ TEST_F(LoginTest, AHeroRecordBeforeTheLoginAnswerLeavesTheWayToTheLobby) {
     ASSERT_FALSE(lobby->getSlots().empty());
     EXPECT_EQ(lobby->getSlots()[0]->m_pName->getText(), "Ann");
     EXPECT_EQ(GameScene::GetActorManager()->GetHero(), nullptr);
+}
+
+// A new account whose empty character list comes twice, in one read: the first leads from the
+// server list to creation, the second leaves creation on screen. An empty list followed by one
+// with a character leads to the lobby with its buttons, the slot and the character shown.
+TEST_F(LoginTest, ARepeatedCharacterListNeverLeavesThePlayerWithoutAButton) {
+    pk::GS2U_LoginResult ok;
+    pk::GS2U_UserPlayerList none;
+    pk::GS2U_UserPlayerList one;
+    one.players = {player(5, "Ann", 10)};
+    struct Case {
+        const char* what;
+        std::string frames;
+        GAME_STATE state;
+    };
+    const Case cases[] = {
+        {"two empty lists",
+         NetTestServer::frameOf(ok) + NetTestServer::frameOf(none) + NetTestServer::frameOf(none),
+         GAME_STATE_CREATEPLAYER},
+        {"an empty list, then one character",
+         NetTestServer::frameOf(ok) + NetTestServer::frameOf(none) + NetTestServer::frameOf(one),
+         GAME_STATE_LOBBY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NetTestServer gs;
+        m_scene->ChangeState(GAME_STATE_SERVERLIST);
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", gs.port()));
+        ASSERT_TRUE(gs.send(c.frames));
+        ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == c.state; }));
+        gametest::frames(5);
+        EXPECT_EQ(m_scene->GetCurState(), c.state);
+        if (c.state == GAME_STATE_CREATEPLAYER) {
+            UI* create = UIManager::Instance()->findUI("ZOR_JLMain.ui");
+            ASSERT_NE(create, nullptr);
+            EXPECT_TRUE(create->isVisible());
+            ASSERT_NE(create->findUI("loginbutton1"), nullptr);
+            EXPECT_TRUE(create->findUI("loginbutton1")->isVisible());
+        } else {
+            auto* lobby = dynamic_cast<CCharLobbyState*>(m_scene->GetState());
+            ASSERT_NE(lobby, nullptr);
+            UI* root = UIManager::Instance()->findUI("login_ZOR.ui");
+            ASSERT_NE(root, nullptr);
+            EXPECT_TRUE(root->isVisible());
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_NE(lobby->getButton(i), nullptr) << i;
+                EXPECT_EQ(root->findUI("OtherBtn" + std::to_string(i)), lobby->getButton(i)) << i;
+            }
+            EXPECT_TRUE(lobby->getButton(0)->isEnable());
+            ASSERT_FALSE(lobby->getSlots().empty());
+            EXPECT_EQ(lobby->getSlots()[0]->m_pName->getText(), "Ann");
+        }
+        g_Net.closeSocket();
+        m_scene->ChangeState(GAME_STATE_UPDATE);
+        gametest::frames(2);
+    }
 }
 
 TEST_F(LoginTest, AutomaticLoginStartsTheSdkOnTheFirstFrame) {
