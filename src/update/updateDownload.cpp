@@ -11,9 +11,24 @@
 
 namespace {
 std::atomic<int> g_stallSeconds{30};
+std::atomic<long long> g_versionFileMaxBytes{CupdateProcess::kVersionFileMaxBytes};
+std::atomic<int> g_versionFileSeconds{CupdateProcess::kVersionFileSeconds};
 const char* const kUserAgent = "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.0)";
 
+// The size bound of one transfer: the bytes already on disk and the most the file may hold.
+struct SizeBound {
+    long long have = 0;
+    long long maxBytes = 0;
+    bool exceeded = false;
+};
+
 int xferProgress(void* data, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow) {
+    // An answer without a length is only known to be too large while it arrives.
+    if (auto* bound = static_cast<SizeBound*>(data);
+        bound && bound->maxBytes > 0 && bound->have + static_cast<long long>(dlnow) > bound->maxBytes) {
+        bound->exceeded = true;
+        return 1;
+    }
     return CupdateProcess::downloadProgress_call(data, static_cast<double>(dltotal),
                                                  static_cast<double>(dlnow), static_cast<double>(ultotal),
                                                  static_cast<double>(ulnow));
@@ -62,7 +77,16 @@ int CupdateProcess::downloadProgress_call(void*, double, double, double, double)
     return 0;
 }
 
-int CupdateProcess::downloadbycurl(const std::string& url) {
+void CupdateProcess::setVersionFileBounds(long long maxBytes, int seconds) {
+    g_versionFileMaxBytes.store(maxBytes > 0 ? maxBytes : kVersionFileMaxBytes);
+    g_versionFileSeconds.store(seconds > 0 ? seconds : kVersionFileSeconds);
+}
+
+int CupdateProcess::downloadVersionFile(const std::string& url) {
+    return downloadbycurl(url, g_versionFileMaxBytes.load(), g_versionFileSeconds.load());
+}
+
+int CupdateProcess::downloadbycurl(const std::string& url, long long maxBytes, int seconds) {
     if (url.empty()) {
         logUtil("ERROR-2  url length is 0");
         return -1;
@@ -97,11 +121,20 @@ int CupdateProcess::downloadbycurl(const std::string& url) {
 
     FILE* file = std::fopen(path.c_str(), "ab+");
     curlopts::CurlOptions options = updateTransferOptions(url, 10);
+    SizeBound bound{have, maxBytes};
     options.progressFn = &xferProgress;
+    options.progressData = maxBytes > 0 ? &bound : nullptr;
     options.resumeFrom = static_cast<curl_off_t>(have);
     options.writeData = file;
     options.noSignal = openSignal;
+    options.totalTimeout = seconds > 0 ? seconds : 0;
     int outcome = file ? curlopts::applyCurlOptions(curl, options) : CURLE_WRITE_ERROR;
+    // An answer whose length says it is too large is refused before its body; a file already
+    // at the bound gets no transfer.
+    if (outcome == CURLE_OK && maxBytes > 0)
+        outcome = have >= maxBytes ? CURLE_FILESIZE_EXCEEDED
+                                   : curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                                                      static_cast<curl_off_t>(maxBytes - have));
 
     if (outcome == CURLE_OK) {
         outcome = curl_easy_perform(curl);
@@ -116,6 +149,16 @@ int CupdateProcess::downloadbycurl(const std::string& url) {
     }
     if (file) std::fclose(file);
     curl_easy_cleanup(curl);
+    const bool tooLarge = bound.exceeded || outcome == CURLE_FILESIZE_EXCEEDED;
+    const bool tooLong = seconds > 0 && outcome == CURLE_OPERATION_TIMEDOUT;
+    if (tooLarge || tooLong) {
+        // Nothing of a bounded transfer that broke its bound is kept for a later resume.
+        if (tooLarge)
+            logUtil("--ERROR-2- downloadbycurl %s is larger than %lld bytes", url.c_str(), maxBytes);
+        else
+            logUtil("--ERROR-2- downloadbycurl %s took longer than %d s", url.c_str(), seconds);
+        ::remove(path.c_str());
+    }
     // The last progress call saw the file before its final flush.
     downloadProgress_call(nullptr, 0, 0, 0, 0);
     if (outcome != CURLE_OK) {

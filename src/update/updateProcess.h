@@ -172,8 +172,17 @@ public:
     std::string getAppPackagePath() const { return m_res_root + m_app_file_name; }
 
     // ---- downloads
-    int downloadbycurl(const std::string& url);
+    // maxBytes and seconds above 0 bound the transfer: a file that would grow past maxBytes,
+    // or a transfer that lasts longer than seconds in all, fails (error 11) and its file is
+    // removed.
+    int downloadbycurl(const std::string& url, long long maxBytes = 0, int seconds = 0);
     int download(std::string url) { return downloadbycurl(url); }
+    // The version file is a few kilobytes: its download is bounded far above any real one.
+    static constexpr long long kVersionFileMaxBytes = 4LL * 1024 * 1024;
+    static constexpr int kVersionFileSeconds = 60;
+    int downloadVersionFile(const std::string& url);
+    // The version file's bounds (tests shorten them); 0 or less restores the defaults.
+    static void setVersionFileBounds(long long maxBytes, int seconds);
     static int downloadProgress_call(void* data, double dltotal, double dlnow, double ultotal, double ulnow);
     // A transfer that moves no byte for this many seconds is ended (0: never).
     static void setStallSeconds(int seconds);

@@ -100,7 +100,10 @@ void braces(std::string& text) {
 }  // namespace
 
 int CupdateProcess::paraVersionXml(const std::string& path) {
-    if (path.empty() || getFileSize(path) <= 0) return -1;
+    // A file far larger than any version file is not read into memory.
+    if (path.empty() || getFileSize(path) <= 0 ||
+        getFileSize(path) > static_cast<double>(kVersionFileMaxBytes))
+        return -1;
     XMLDocument doc;
     if (!loadDocument(doc, path)) return -1;
     const XMLElement* root = doc.RootElement();

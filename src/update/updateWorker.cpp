@@ -129,7 +129,7 @@ int CupdateProcess::repairProgress() {
         double size = getFileSize(versionFile);
         if (size > 0) setUpdateFileSize(static_cast<int>(size));
     }
-    if (int rc = download(m_version_url); rc != 0) {
+    if (int rc = downloadVersionFile(m_version_url); rc != 0) {
         logUtil("--ERROR-1- download->%s faild and ret = %d", m_version_url.c_str(), rc);
         return fail(-1);
     }
@@ -327,7 +327,7 @@ int CupdateProcess::updateProgress() {
     setStatusText(1111);
     const std::string versionFile = root + updateFileNameOfUrl(m_version_url);
     if (double size = getFileSize(versionFile); size > 0) setUpdateFileSize(static_cast<int>(size));
-    if (int rc = download(m_version_url); rc != 0) {
+    if (int rc = downloadVersionFile(m_version_url); rc != 0) {
         logUtil("--ERROR-1- download->%s faild and ret = %d", m_version_url.c_str(), rc);
         setStatusText(1112);
         return fail(-1);

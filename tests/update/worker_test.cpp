@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -101,6 +102,57 @@ TEST_F(Worker, MissingShippedFilesAndBadVersionFile) {
     EXPECT_EQ(updater().getUpdateResult(), UPDATE_RESULT_ERROR);
     EXPECT_NE(log().find("--ERROR-1- download->" + local.versionUrl + " faild and ret = 1"),
               std::string::npos);
+}
+
+// The version file is a few kilobytes. An answer far larger than that, with or without a
+// length, and one that takes longer than the whole transfer may, fail the flow at the version
+// file's download with nothing of it left in the root.
+TEST_F(Worker, AnOversizedOrEndlessVersionFileIsRefusedAndRemoved) {
+    ship(local, "1");
+    const std::string kept = root() + "tolvane_android_ResourceVersion.xml";
+    const std::string big(CupdateProcess::kVersionFileMaxBytes + 100000, 'v');
+    HttpTestServer::Response noLength = HttpTestServer::answer(200, big);
+    noLength.sendLength = false;
+    struct Case {
+        const char* what;
+        HttpTestServer::Response answer;
+        const char* logged;
+    } cases[] = {
+        {"with its length", HttpTestServer::file(big), "is larger than"},
+        {"without a length", noLength, "is larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.route("/v/tolvane_android_ResourceVersion.xml", c.answer);
+        EXPECT_EQ(updater().repairProgress(), -1);
+        EXPECT_EQ(updater().getUpdateResult(), UPDATE_RESULT_ERROR);
+        EXPECT_EQ(updater().getUpdateErrorCode(), UPDATE_ERROR_APP_DOWNLOAD);
+        EXPECT_FALSE(std::filesystem::exists(kept));
+        EXPECT_NE(log().find(std::string("--ERROR-2- downloadbycurl ") + local.versionUrl + " " + c.logged),
+                  std::string::npos);
+    }
+
+    // A trickle that never stalls long enough for the stall limit still ends with the bound of
+    // the whole transfer.
+    HttpTestServer::Response slow = HttpTestServer::answer(200, std::string(1000, 'v'));
+    slow.stallAfterBytes = 100;
+    slow.stallMs = 20000;
+    server.route("/v/tolvane_android_ResourceVersion.xml", slow);
+    CupdateProcess::setVersionFileBounds(0, 2);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(updater().repairProgress(), -1);
+    const auto took = std::chrono::steady_clock::now() - start;
+    CupdateProcess::setVersionFileBounds(0, 0);
+    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_EQ(updater().getUpdateErrorCode(), UPDATE_ERROR_APP_DOWNLOAD);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_NE(log().find("--ERROR-2- downloadbycurl " + local.versionUrl + " took longer than 2 s"),
+              std::string::npos);
+
+    // A version file of a real size goes through.
+    testsupport::VersionFile v;
+    serveVersion(v);
+    EXPECT_EQ(updater().repairProgress(), 0);
 }
 
 TEST_F(Worker, PatchChainStopsBeforeUpdateTo) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -490,6 +491,24 @@ TEST_F(UpdateState, ErrorShowsItsLineAndQuitThenSkipAndRetrySucceed) {
     serve(v);
     enter();
     ASSERT_TRUE(reachesLogin());
+}
+
+// A version file far larger than any real one ends the update with the screen's error line,
+// its Quit button and the skip to the login; nothing of it stays in the storage.
+TEST_F(UpdateState, AnOversizedVersionFileShowsTheErrorLineAndQuit) {
+    HttpTestServer::Response endless =
+        HttpTestServer::answer(200, std::string(CupdateProcess::kVersionFileMaxBytes + 1, 'v'));
+    endless.sendLength = false;
+    env().server.route("/v/tolvane_android_ResourceVersion.xml", endless);
+    enter();
+    ASSERT_TRUE(frameUntil([] { return updater()->getUpdateResult() == UPDATE_RESULT_ERROR; }));
+    frames(2);
+    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_UPDATE);
+    EXPECT_TRUE(root("Quit")->isVisible());
+    EXPECT_EQ(root("Text2")->getText(), text(1198));
+    EXPECT_FALSE(std::filesystem::exists(root() + "tolvane_android_ResourceVersion.xml"));
+    onBtnSkip(root("skip"), state());
+    EXPECT_EQ(scene()->GetCurState(), GAME_STATE_LOGIN);
 }
 
 TEST_F(UpdateState, TheRestartAndReportBoxesCallJavaOnYesOnly) {
