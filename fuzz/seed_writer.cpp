@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "TableWriter.h"
+#include "protocol/player.h"
 #include "support/FontWriter.h"
 #include "support/ImageWriter.h"
 #include "support/PlistWriter.h"
@@ -213,6 +215,44 @@ bool messages() {
     return ok;
 }
 
+// A message as the dispatch takes it: [u16 id][body].
+template <class R>
+std::string message(const R& record) {
+    std::vector<char> buf(65536);
+    pk::Writer w(buf.data(), buf.data() + buf.size());
+    if (!write(w, record) || w.failed()) return {};
+    const char id[2] = {static_cast<char>(R::kId & 0xFF), static_cast<char>(R::kId >> 8)};
+    return std::string(id, 2) + std::string(buf.data(), static_cast<size_t>(w.written()));
+}
+
+std::string u16(size_t n) {
+    const char b[2] = {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF)};
+    return std::string(b, 2);
+}
+
+// Inputs that once ran a server number past the int range: two mining reports whose gains
+// pass it (fuzz_net, held and replayed: [u16 length][message]...), and a hero whose rename
+// count stands at the limit taking one more rename (fuzz_world: [u16 id][u16 length][body]...).
+bool overflows() {
+    pk::GS2U_UpdateMineInfo mine;
+    mine.state = 1;
+    mine.mineCount = 1;
+    mine.exp = 2000000000;
+    const std::string report = message(mine);
+    pk::PlayerBaseInfo base;
+    base.playerId = 1;
+    base.name = "Fuzz";
+    base.renameCount = std::numeric_limits<int32_t>::max();
+    pk::GS2U_UseRenameItemAck rename;
+    rename.result = 1;
+    std::string run;
+    for (const std::string& m : {message(base), message(rename), message(rename)})
+        run += m.substr(0, 2) + u16(m.size() - 2) + m.substr(2);
+    return !report.empty() &&
+           put("net", "mine-exp-sum", with(2, u16(report.size()) + report + u16(report.size()) + report)) &&
+           put("world", "rename-count-limit", run);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,7 +262,7 @@ int main(int argc, char** argv) {
     }
     g_root = argv[1];
     const bool ok = fonts() && sprite() && particle() && scene() && sound() && tables() && updateFiles() &&
-                    poolText() && messages();
+                    poolText() && messages() && overflows();
     std::printf("%d seeds written under %s\n", g_written, g_root.c_str());
     return ok ? 0 : 1;
 }
