@@ -156,6 +156,20 @@ bool UIText::parseText(const std::string& text) {
     const size_t n = expanded.size();
     size_t runStart = 0;
     float measure = mTextSize;  // line height plus the advances of the line's characters
+    // Automatic breaks fall between words: after the line's last blank in the current run, the
+    // characters after it starting the next line; a blank that reaches the box ends the line
+    // unseen; a line without a blank breaks before the character that reaches the box.
+    constexpr size_t kNoBlank = static_cast<size_t>(-1);
+    size_t lineStart = 0;
+    size_t lastBlank = kNoBlank;
+    float afterBlank = 0.f;
+    const auto newLine = [&](size_t next, float width) {
+        mLines.emplace_back();
+        measure = mTextSize + width;
+        runStart = lineStart = next;
+        lastBlank = kNoBlank;
+        afterBlank = 0.f;
+    };
     size_t i = 0;
     std::string tag;
     while (i < n) {
@@ -189,16 +203,26 @@ bool UIText::parseText(const std::string& text) {
         }
         if (c == '\n') {
             emitRun(st, s + runStart, i - runStart);
-            mLines.emplace_back();
-            measure = mTextSize;
-            runStart = ++i;
+            newLine(++i, 0.f);
             continue;
         }
         if (!noWidth && mAutoNewLine && static_cast<float>(boxW) <= measure) {
-            emitRun(st, s + runStart, i - runStart);
-            mLines.emplace_back();
-            measure = mTextSize;
-            runStart = i;
+            if (c == ' ' && i > lineStart) {
+                // The blank that reaches the box ends the line.
+                emitRun(st, s + runStart, i - runStart);
+                newLine(++i, 0.f);
+                continue;
+            }
+            if (lastBlank != kNoBlank && lastBlank >= runStart && lastBlank > lineStart) {
+                // The blank stays at the line's end, as on a line that breaks right after one.
+                emitRun(st, s + runStart, lastBlank + 1 - runStart);
+                newLine(lastBlank + 1, afterBlank);
+            }
+            // A word longer than the line still breaks inside.
+            if (static_cast<float>(boxW) <= measure) {
+                emitRun(st, s + runStart, i - runStart);
+                newLine(i, 0.f);
+            }
         }
         // The character joins the line's measure; its continuation bytes are passed over.
         size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 0;
@@ -213,7 +237,15 @@ bool UIText::parseText(const std::string& text) {
             ++got;
         }
         if (got == len) {
-            if (const eng::BMFontDef* def = glyphOf(st.config, cp)) measure += def->xAdvance * mTextScale;
+            const eng::BMFontDef* def = glyphOf(st.config, cp);
+            const float advance = def ? def->xAdvance * mTextScale : 0.f;
+            measure += advance;
+            if (cp == ' ') {
+                lastBlank = i;
+                afterBlank = 0.f;
+            } else {
+                afterBlank += advance;
+            }
         }
         i += got;
     }

@@ -234,6 +234,36 @@ TEST_F(UITextTest, AutomaticBreaksComeWhenTheLineReachesTheBox) {
     EXPECT_EQ(runsOf(coloured, 1)[0].color, eng::Color3B(5, 5, 5));
 }
 
+// Automatic breaks fall between words: after the line's last blank, which stays at the line's
+// end as on a line that breaks right after one, or at a blank that reaches the box, which goes;
+// a word longer than the line still breaks inside it.
+TEST_F(UITextTest, AutomaticBreaksFallBetweenWords) {
+    struct Case {
+        const char* text;
+        std::vector<float> widths;  // of each line, 12 a character
+    } cases[] = {
+        {"ab cdefg", {36.f, 60.f}},            // "ab " / "cdefg", not "ab cdef" / "g"
+        {"abcdefg hij", {84.f, 36.f}},         // the blank at the box goes, no blank starts a line
+        {"a bcdefghijk", {24.f, 84.f, 36.f}},  // "a " / "bcdefgh" / "ijk"
+        {"ab cd", {60.f}},                     // a text that fits stays one line
+        {"abcdef gh", {84.f, 24.f}},           // a break right after a blank, as before
+        {"abcdefgh", {84.f, 12.f}},            // no blank: before the character, as before
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        UIText* t = parse(c.text, 100, 100);
+        ASSERT_EQ(t->getLines().size(), c.widths.size());
+        for (size_t l = 0; l < c.widths.size(); ++l)
+            EXPECT_FLOAT_EQ(t->getLines()[l].mWidth, c.widths[l]) << l;
+    }
+    // Text without blanks (the CJK pool texts) breaks as before.
+    std::string cjk;
+    for (int k = 0; k < 5; ++k) cjk += kCjk;
+    UIText* t = parse(cjk, 100, 100);
+    ASSERT_EQ(t->getLines().size(), 2u);
+    EXPECT_FLOAT_EQ(t->getLines()[0].mWidth, 84.f);
+}
+
 TEST_F(UITextTest, AnUnboxedTextIsFittedAndTheFitLimitsLaterParses) {
     UIText* t = UIText::initUITextWithString("abcdefghij", 18.f);
     EXPECT_FLOAT_EQ(t->getTextSize(), 20.f);  // the font's line height replaces the size given
