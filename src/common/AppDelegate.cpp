@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Statistics/Statistics.h"
 #include "common/GameScene.h"
 #include "common/GameState.h"
 #include "common/HeartBeatThread.h"
@@ -9,13 +10,20 @@
 #include "common/base/Log.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "game/Map/Map.h"
 #include "graphics/SimpleRender.h"
 #include "graphics/VisualEffect.h"
+#include "graphics/WeatherSystem.h"
+#include "protocol/player.h"
 #include "update/updateGlobal.h"
 
 std::atomic<bool> isBackground{false};
 
 namespace {
+// The statistics point of the time spent in the foreground.
+constexpr int kForegroundStatMain = 10;
+constexpr int kForegroundStatSub = 101;
+
 std::string g_platform_account;
 std::atomic<int> s_appCount{0};
 
@@ -33,6 +41,7 @@ AppDelegate::AppDelegate() {
 AppDelegate::~AppDelegate() {
     SimpleRender::Release();
     VisualEffect::Release();
+    WeatherSystemManager::Release();
     if (m_pHeartBeat) {
         m_pHeartBeat->stop();
         if (s_heartBeatAtExit == m_pHeartBeat) s_heartBeatAtExit = nullptr;
@@ -71,11 +80,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     director->setAnimationInterval(0.025);
     GameScene::create();
+    CStatistics::instance()->begin(kForegroundStatMain, kForegroundStatSub);
     SimpleRender::CreateInstance();
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    CStatistics::instance()->end(kForegroundStatMain, kForegroundStatSub);
     isBackground.store(true);
     if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
     // One thread per background period, woken and joined when the app comes back.
@@ -92,9 +103,18 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillEnterForeground() {
+    CStatistics::instance()->begin(kForegroundStatMain, kForegroundStatSub);
     eng::Director::getInstance()->resume();
     isBackground.store(false);
     if (m_pHeartBeat) m_pHeartBeat->stop();
+    // The island event maps' countdown went on while the app was away: ask for it again.
+    GameScene* scene = GameScene::GetScene();
+    Map* map = scene ? scene->GetCurMap() : nullptr;
+    if (map && map->getMapID() >= 501 && map->getMapID() <= 504) {
+        pk::U2GS_SysTime ask;
+        ask.kind = 1;
+        ask.Send();
+    }
 }
 
 void updateMsg(void* thread) {

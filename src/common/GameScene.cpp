@@ -63,6 +63,11 @@ GameScene::StateFactory s_stateFactory = nullptr;
 // Seconds on the lost-connection box's countdown.
 float s_socketErrorCountdown = 0.0f;
 
+// The states with a connection where no character has been chosen in this run yet.
+bool beforeACharacterIsChosen(GAME_STATE state) {
+    return state == GAME_STATE_SERVERLIST || state == GAME_STATE_LOBBY || state == GAME_STATE_CREATEPLAYER;
+}
+
 // The director's hooks: memory warnings and the is-loading query.
 void actorManagerCallback() {
     MemoryMonitor::sharedMemoryMonitor()->receivedMemoryWarning();
@@ -377,11 +382,15 @@ void GameScene::EnterSlowScene(SLOW_SCENE_MODE mode, float seconds) {
     m_fSlowSceneTime = seconds;
     Session::get().setScenePaused(mode == SLOW_SCENE_PAUSE);
     // The pause dims the world.
-    if (mode == SLOW_SCENE_PAUSE) VisualEffect::GetInstance()->SetPostEffect(EPostEffect_Compose);
+    if (mode == SLOW_SCENE_PAUSE) {
+        Map::EnableSimpleAlpha(true);
+        VisualEffect::GetInstance()->SetPostEffect(EPostEffect_Compose);
+    }
 }
 
 void GameScene::ExitSlowScene() {
     if (m_eSlowSceneMode == SLOW_SCENE_PAUSE) {
+        Map::EnableSimpleAlpha(false);
         if (VisualEffect* fx = VisualEffect::Peek()) fx->SetPostEffect(EPostEffect_None);
     }
     m_eSlowSceneMode = SLOW_SCENE_NONE;
@@ -460,6 +469,8 @@ void GameScene::ChangeState(GAME_STATE state) {
         removeChild(old, true);
     }
 
+    if (state != GAME_STATE_LOBBY) CPlayerChangeName::instance()->Close();
+
     if (state == GAME_STATE_GAME) {
         // The kept update state leaves its roots behind.
         UIManager* ui = UIManager::Instance();
@@ -534,7 +545,6 @@ void GameScene::ChangeState(GAME_STATE state) {
     next->EnterState();
     // Effects over the interface belong to the state that showed them.
     SceneInstance::instance()->getSFXModule()->CleanUnderUISFX();
-    if (GetCurState() != GAME_STATE_LOBBY) CPlayerChangeName::instance()->Close();
 }
 
 // The updater's versions as it read them from localVersion.xml and appVersion.xml (the worker
@@ -562,18 +572,10 @@ void CallBackSocketRecvError() {
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
     // Every state that talks to a server says the connection is gone and leads back: the box's
-    // YES (or its ten seconds) changes to the reconnect, which logs in again with the character
-    // already chosen, or goes back to the login when none was.
-    switch (scene->GetCurState()) {
-        case GAME_STATE_SERVERLIST:
-        case GAME_STATE_LOBBY:
-        case GAME_STATE_CREATEPLAYER:
-        case GAME_STATE_LOADING:
-        case GAME_STATE_GAME:
-            break;
-        default:
-            return;
-    }
+    // YES (or its ten seconds) goes to the reconnect in the world and while it loads, where the
+    // character was chosen in this run, and back to the login screen before that.
+    const GAME_STATE state = scene->GetCurState();
+    if (!beforeACharacterIsChosen(state) && state != GAME_STATE_LOADING && state != GAME_STATE_GAME) return;
     CWaitingUI::instance()->Close();
     s_socketErrorCountdown = 0.0f;
     UI* root =
@@ -637,7 +639,12 @@ int SocketErrorSecondsLeft() {
 }
 
 void onMsgBoxSocketRecvError(enMSG, void*, void*) {
-    if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_RECONNECT);
+    GameScene* scene = GameScene::GetScene();
+    if (!scene) return;
+    // A reconnect before a character is chosen in this run would log in again and could enter
+    // the world with the last run's one.
+    scene->ChangeState(beforeACharacterIsChosen(scene->GetCurState()) ? GAME_STATE_LOGIN
+                                                                      : GAME_STATE_RECONNECT);
 }
 
 void QuitGame(enMSG msg, void*, void*) {

@@ -202,7 +202,7 @@ private:
 };
 
 // The connection's receive-error callback: closes the socket; in the states that hold one (server
-// list, lobby, creation, loading, game) opens the 10 s countdown that leads to the reconnect.
+// list, lobby, creation, loading, game) opens the 10 s countdown that leads back.
 void CallBackSocketRecvError();
 // The countdown of the lost-connection box: adds dt; true once 10 seconds have passed, when
 // the box answers itself with YES and the countdown starts over.
@@ -217,7 +217,8 @@ std::string SocketErrorText(int secondsLeft);
 // `format` with its first "%d" replaced by the number and "%%" by "%"; every other "%" stays
 // as it is.
 std::string FormatSecondsLeft(const std::string& format, int secondsLeft);
-// The lost-connection box's answer: on to the reconnect state.
+// The lost-connection box's answer: back to the login screen from the server list, the lobby
+// and the creation; on to the reconnect from the loading and the world.
 void onMsgBoxSocketRecvError(enMSG msg, void* a, void* b);
 // The quit box's answer: YES (1) closes the log and the socket and asks Java to exit.
 void QuitGame(enMSG msg, void* a, void* b);

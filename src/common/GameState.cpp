@@ -1,9 +1,15 @@
 #include "common/GameState.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
@@ -12,6 +18,7 @@
 #include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/Net/Net.h"
+#include "common/PromptCfg.h"
 #include "common/WorldEntry.h"
 #include "common/base/Log.h"
 #include "engine/Clock.h"
@@ -61,6 +68,12 @@ void sendHeartBeat() {
 }
 
 constexpr int kLoadingEnding = -1000;
+constexpr const char* kLoadingLayout = "LoadingUI.ui";
+constexpr const char* kGameNamePicture = "Origin/GameName.png";
+
+std::string loadingPicture(int n) {
+    return "Origin/wen/LoadImage" + std::to_string(n) + ".wen";
+}
 constexpr float kHeldTouchSeconds = 0.5f;
 
 // Touches that no widget takes go to the map: a tap walks or selects, a held finger keeps
@@ -132,24 +145,12 @@ void CGameState::OnUpdate(float dt) {
     }
     if (m_iLoadingCount != kLoadingEnding) return;
 
-    if (m_bFirstLoading) {
-        finishLoading();
-        return;
-    }
-    // A later loading end keeps the screen on view for a second without blocking the frame.
-    if (!m_bLoadingHold) {
-        m_bLoadingHold = true;
-        m_fLoadingHold = kLoadingHoldSeconds;
-        return;
-    }
-    m_fLoadingHold -= dt;
-    if (m_fLoadingHold > 0.0f) return;
+    // A later loading end keeps the loading screen on view for a second: the main thread waits.
+    if (!m_bFirstLoading) std::this_thread::sleep_for(std::chrono::milliseconds(kLoadingHoldMs));
     finishLoading();
 }
 
 void CGameState::finishLoading() {
-    m_bLoadingHold = false;
-    m_fLoadingHold = 0.0f;
     endLoading();
     m_iLoadingCount = 0;
     m_bFirstLoading = false;
@@ -168,8 +169,6 @@ void CGameState::showInGameLoading() {
     if (m_iLoadingCount < 0) {
         // A map change while the last loading is ending: the screen is still up, so this
         // loading starts over instead of leaving the counter stuck below zero.
-        m_bLoadingHold = false;
-        m_fLoadingHold = 0.0f;
         m_iLoadingCount = 1;
         return;
     }
@@ -177,9 +176,32 @@ void CGameState::showInGameLoading() {
     if (before == 0) beginLoading();
 }
 
-void CGameState::beginLoading() {}
+void CGameState::beginLoading() {
+    if (m_pLoadingUI) return;
+    ImageCenter* images = ImageCenter::instance();
+    m_strLoadingImage = loadingPicture(std::rand() % 4 + 1);
+    if (!images->LoadResource(m_strLoadingImage.c_str())) {
+        m_strLoadingImage = loadingPicture(1);
+        images->LoadResource(m_strLoadingImage.c_str());
+    }
+    images->LoadResource(kGameNamePicture);
+    m_pLoadingUI = UIManager::Instance()->loadUI(kLoadingLayout, true, 0);
+    if (m_pLoadingUI) {
+        if (UI* tip = m_pLoadingUI->findUI("null1")) tip->setText(CtishitxtCfg::instance()->getloadString());
+        m_pLoadingUI->setVisible(true);
+    }
+    images->UnLocalLoadResource("ImageCenter/Loading.bui");
+}
 
 void CGameState::endLoading() {
+    if (m_pLoadingUI) {
+        m_pLoadingUI->setVisible(false);
+        UIManager::Instance()->removeUI(kLoadingLayout);
+        m_pLoadingUI = nullptr;
+        ImageCenter::instance()->UnLoadResource(m_strLoadingImage.c_str());
+        ImageCenter::instance()->UnLoadResource(kGameNamePicture);
+        m_strLoadingImage.clear();
+    }
     // The time spent loading must not reach the next frame's dt.
     eng::Director::getInstance()->setNextDeltaTimeZero(true);
     // The panels that follow the map just loaded, in the world's order (gameui/WorldLife).

@@ -3,9 +3,12 @@
 // in-game loading screen of each map change, and sends the heartbeat that keeps the
 // game-server connection alive.
 
+#include <string>
+
 #include "common/RunState.h"
 
 enum enMSG : int;
+class UI;
 
 class CGameState : public CRunState {
 public:
@@ -21,8 +24,12 @@ public:
     void showInGameLoading();
     bool isLoading() const { return m_iLoadingCount > 0; }
     int getLoadingCount() const { return m_iLoadingCount; }
+    // Shows the in-game loading screen ("LoadingUI.ui" over one of the loading pictures);
+    // nothing when it is already up.
     void beginLoading();
     void endLoading();
+    UI* getLoadingUI() const { return m_pLoadingUI; }
+    const std::string& getLoadingImage() const { return m_strLoadingImage; }
 
     // One latency sample from a heartbeat answer.
     void getNetInfo();
@@ -45,19 +52,17 @@ public:
     // The text shown for a kick-out reason (0 to 4); 0 for any other reason, which shows no box.
     static int kickOutTextId(int reason);
 
-    // How long a later loading end keeps the loading screen on view, in seconds.
-    static constexpr float kLoadingHoldSeconds = 1.0f;
+    // How long a later loading end keeps the loading screen on view, in milliseconds.
+    static constexpr int kLoadingHoldMs = 1000;
 
 private:
     int m_iLoadingCount = 1;
+    UI* m_pLoadingUI = nullptr;
+    std::string m_strLoadingImage;
     int m_iNetSampleCount = 0;
     int m_aNetSamples[3] = {0, 0, 0};
     bool m_bFirstNetInfo = true;
     bool m_bFirstLoading = true;
-    // Seconds left on a later loading end before the world ticks again (in place of a
-    // blocking sleep on the main thread).
-    float m_fLoadingHold = 0.0f;
-    bool m_bLoadingHold = false;
     int m_iShownNetValue = -1;
     bool m_bDamagedMapShown = false;  // the repair was offered for a damaged map this visit
 

@@ -35,13 +35,14 @@ JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeI
         eng::Director::getInstance()->onGLContextRecreated();
         if (SimpleRender::HasInstance()) SimpleRender::GetInstance()->OnContextLost();
         if (BitmapFont::Singleton) BitmapFont::Singleton->OnContextLost();
-        // In the world an open skill page draws itself again; a shown shortcut bar refills too.
+        // In the world a shown shortcut bar refills; an open skill page draws itself again in
+        // any state.
         GameScene* scene = GameScene::GetScene();
         if (scene && scene->GetCurState() == GAME_STATE_GAME) {
-            if (CPlayerSkill::object().IsOpen()) CPlayerSkill::object().UpdateSkill();
             CNewShortcutPage* bar = CNewShortcutPage::existing();
             if (bar && bar->isOpenUI()) bar->UpdateSetting();
         }
+        if (CPlayerSkill::object().IsOpen()) CPlayerSkill::object().UpdateSkill();
         return;
     }
     eng::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(w), static_cast<float>(h));

@@ -136,8 +136,8 @@ void onLevelChanged(int) {
     gMainUI.showMenu(gMainUI.getMainMenuIsShow(), ZORLevelPrompt::instance()->promptLevel());
 }
 
-void onWingButton(float seconds) {
-    gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Wing, seconds > 0.f);
+void onWingButton(bool held, float seconds) {
+    gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Wing, held);
     gMainUI.setWingMaxTime(seconds);
 }
 
@@ -232,7 +232,7 @@ void listenToModels() {
     g_listening.add(modelevents::netStateShown(), &onNetStateShown);
     g_listening.add(e.baseInfoArrived, [](const CHero&) { onMenusRefreshed(); });
     g_listening.add(e.levelChanged, &onLevelChanged);
-    g_listening.add(e.trialWingChanged, [](bool, float seconds) { onWingButton(seconds); });
+    g_listening.add(e.trialWingChanged, &onWingButton);
     g_listening.add(e.trialWingUpdated, &onWingTime);
     g_listening.add(e.lifeChanged, &onLifeShown);
     g_listening.add(e.baseInfoArrived, [](const CHero&) { onFirstFill(); });

@@ -27,13 +27,12 @@ void pk::OnPlayerSkillInitInfo(pk::PlayerSkillInitInfo* msg) {
     CHero* hero = currentHero();
     if (!msg || !hero) return;
     SkillCfg* cfg = SkillCfg::instance();
-    // A skill the table does not know is dropped alone; the rest of the list still counts.
+    // A skill the table does not know ends the list there: the hero stays not initialised.
     for (const pk::PlayerSkillInitData& s : msg->skills) {
         const SkillInfo* row = cfg->getSkillCfgData(s.skillId);
         if (!row) {
-            Log::GetInstance()->error_out("skill list: skill %d is not in the skill table, dropped",
-                                          s.skillId);
-            continue;
+            Log::GetInstance()->error_out("skill list: skill %d is not in the skill table", s.skillId);
+            return;
         }
         if (row->SkillClass != kMountSkillClass) hero->addHeroSkill(s.skillId, s.cooldown);
         // The hidden-weapon page keeps the skill.
@@ -45,7 +44,8 @@ void pk::OnPlayerSkillInitInfo(pk::PlayerSkillInitInfo* msg) {
     bar->createAnQiSkillIcon(CSkillAnQi::instance()->getAnQiSkill());
     for (const pk::PlayerSkillInitData& s : msg->skills) {
         const SkillInfo* row = cfg->getSkillCfgData(s.skillId);
-        if (row && row->SkillClass == kMountSkillClass) CMountSkill::instance()->setSkillData(s.skillId);
+        if (!row) return;
+        if (row->SkillClass == kMountSkillClass) CMountSkill::instance()->setSkillData(s.skillId);
     }
     if (const SkillInfo* talisman = cfg->getSkillCfgData(hero->getTalismanId()))
         hero->addHeroSkill(talisman->SkillID, talisman->SkillCoolDown);
@@ -94,5 +94,5 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     // A negative level presses no tab.
     vip->SetLevelCkeckBtnsShowEffectByTag(level > 0 ? level - 1 : level == 0 ? 0 : -1);
     if (msg->vipLevel >= 1 && previousLevel <= 0) GuideModule::instance()->trigger(GuideTrigger_Special, 960);
-    CPlayerEquipAtrUI::object().UpdatePlayerEquipUI();
+    CPlayerEquipAtrUI::object().OnUpdatePhyPower(hero->getPhyPower());
 }

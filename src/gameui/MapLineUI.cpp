@@ -64,7 +64,7 @@ void CMapLineUI::requestLines() {
 
 void CMapLineUI::showLines(int mapId, int count) {
     if (count == 1) return;
-    if (!serverCountFits("map lines", count, kMaxLines)) return;
+    if (count > 0 && !serverCountFits("map lines", count, kMaxLines)) return;
     UIManager* ui = UIManager::Instance();
     UI* panel = ui->findUI(kPanel);
     if (!panel) panel = ui->loadUI(kPanel, true, 0);
@@ -123,29 +123,34 @@ void pk::OnGS2U_ReplyMapLineNum(pk::GS2U_ReplyMapLineNum* msg) {
 
 void pk::OnActVariantData(pk::ActVariantData* msg) {
     CActiVariant::instance().setActVariant(msg->index, msg->value);
-    // Bit 1 of activity variant 19: the guild boss ranking award was taken.
-    if (msg->index == 19) CGuildBossRankInfoUI::instance()->SetAwaredBtn((msg->value & 2) != 0);
-    // The companion wheel's offers and counters (12 to 14); the lucky-draw flags and milestones.
+    // The companion wheel's offers and counters (12 to 14) and the expedition's matched-fight
+    // challenges (27) are theirs alone.
     if (msg->index >= 12 && msg->index <= 14) {
         CNewZORZP::instance()->OnActVariantData(msg);
         // The lucky wheel's resets, spins used and claim flags.
         CZORGift::object().OnActVariantData(msg);
+        return;
     }
-    if (msg->index == 19 || msg->index == 20) CZORShop::instance()->updateShopInfo();
-    // The battlefield window's claim buttons read variable 19.
-    if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing();
-        battle && (msg->index == 19 || msg->index == 20))
-        battle->updateUI();
-    // Today's recharged amount.
-    if (msg->index == 17) CEverydayRecharge::instance()->setAmount(msg->value);
-    // Variant 27 counts the expedition's matched-fight challenges: the open page follows.
-    if (msg->index == 27) CZORExpedition::object().UpdateCurPage();
-    if (CBath* bath = CBath::existing()) bath->updateBathCount(msg->index, msg->value);
+    if (msg->index == 27) {
+        CZORExpedition::object().UpdateCurPage();
+        return;
+    }
     // The kind tips follow the open activities (15) from level 10 on.
     if (msg->index == 15) {
         CHero* hero = currentHero();
-        if (hero && hero->getLevel() >= 10) CHotActiveTip::instance()->SetActiveList(msg);
+        if (!hero || hero->getLevel() <= 9) return;
+        CHotActiveTip::instance()->SetActiveList(msg);
     }
+    CBath::object().updateBathCount(msg->index, msg->value);
     // The free sweeps used today (16).
     if (msg->index == 16) CRaidCopyMap::Instace()->setUsedFreeCount(msg->value);
+    // Today's recharged amount.
+    if (msg->index == 17) CEverydayRecharge::instance()->setAmount(msg->value);
+    // Bit 1 of activity variant 19: the guild boss ranking award was taken.
+    if (msg->index == 19) CGuildBossRankInfoUI::instance()->SetAwaredBtn((msg->value & 2) != 0);
+    if (msg->index == 19 || msg->index == 20) {
+        CZORShop::instance()->updateShopInfo();
+        // The battlefield window's claim buttons read variable 19.
+        if (CCrossServerBattleUI* battle = CCrossServerBattleUI::existing()) battle->updateUI();
+    }
 }

@@ -11,14 +11,15 @@ public:
     static constexpr const char* kRow = "Main_Map3.ui";
     static constexpr int kSameLineText = 1718;
     static constexpr int kLineFormatText = 829;
-    // A map has a few lines; a reply with more (or fewer than none) is refused.
-    static constexpr int kMaxLines = 50;
+    // A map has a handful of lines; a reply past this bound, far above any map's, would only
+    // build rows until memory runs out, and is refused.
+    static constexpr int kMaxLines = 1000;
 
     // The line the hero is on (0 before the server told it).
     static int currentLine();
     static void setCurrentLine(int line);
     // Fills the chooser with the lines 1 to count of map `mapId` (nothing for a single line;
-    // a count outside 0 to kMaxLines is refused with a log line).
+    // none for a count of 0 or below; a count above kMaxLines is refused with a log line).
     static void showLines(int mapId, int count);
     // Asks the server for the lines of the current map (the scene map's line button).
     static void requestLines();

@@ -16,6 +16,7 @@
 #include "gameui/EquipRefineText.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
 
@@ -97,24 +98,29 @@ void pk::OnGS2U_PlayerVigourChange(pk::GS2U_PlayerVigourChange* msg) {
         MessageTips::instance()->showMessageTips(CText::GetText(1576) +
                                                  std::to_string(hero->getPhyPower() - msg->value));
     hero->setPhyPower(msg->value);
+    // The character, daily, dungeon-entry, sweep and prison-boss panels show the vigour.
     CPlayerEquipAtrUI::object().OnUpdatePhyPower(msg->value);
+    if (CDailyUI* daily = CDailyUI::existing()) daily->UpdatePhyPower();
     CopyMapUI::instance()->updatePhyPower();
     if (CRaidCopyMap* raid = CRaidCopyMap::existing()) raid->updatePhyPower();
-    // The daily, dungeon-entry, raid and prison-boss panels show the vigour too.
-    if (CDailyUI* daily = CDailyUI::existing()) daily->UpdatePhyPower();
+    if (CShenMiTianLaoUI* prison = CShenMiTianLaoUI::existing()) prison->UpdateCount();
 }
 
 void pk::OnGS2U_AddPhyPowerByMoneyResult(pk::GS2U_AddPhyPowerByMoneyResult* msg) {
     if (!msg) return;
-    const bool vigour = msg->kind == 0;
+    // Kind 0 is the hero's stamina, 1 the companions'; another kind shows no tip.
+    const auto kindTip = [kind = msg->kind](int hero, int companions) {
+        if (kind == 0) tip(hero);
+        if (kind == 1) tip(companions);
+    };
     switch (msg->result) {
         case -1:
-            tip(vigour ? 1589 : 3251);
+            kindTip(1589, 3251);
             // Too few purchases left at this VIP level: the VIP window opens.
             VIPZORUI::instance()->IsShowUI(true, VIPPanel_Welfare);
             break;
         case 0:
-            tip(vigour ? 1590 : 3252);
+            kindTip(1590, 3252);
             break;
         case -2:
             MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(691), MessageBoxUI::kYesNo,

@@ -151,18 +151,30 @@ TEST_F(SkillTipRows, UpgradeTipsAskForTheNextLevelOnlyWithinTheGroup) {
     tips->UnInit();
 }
 
-TEST_F(SkillTipRows, TheSkillListDropsUnknownSkillsAndKeepsTheRest) {
-    CHero* hero = makeHero({});
-    hero->setTalismanId(9001);
-    pk::PlayerSkillInitInfo msg;
-    msg.skills = {{2001, 1500, 0}, {424242, 0, 0}, {8001, 0, 0}, {3001, 0, 0}};
-    pk::OnPlayerSkillInitInfo(&msg);
-    EXPECT_TRUE(hero->isHaveSkill(2001));
-    EXPECT_TRUE(hero->isHaveSkill(3001));   // after the unknown one
-    EXPECT_FALSE(hero->isHaveSkill(8001));  // a mount skill is not the hero's own
-    EXPECT_TRUE(hero->isHaveSkill(9001));   // the talisman's skill
-    EXPECT_TRUE(hero->getInit());
-    EXPECT_FLOAT_EQ(hero->getHeroSkill(2001)->serverCD, 1500.f);
+// The list adds the hero's skills (not the mount skills) and the talisman's one, and marks the
+// hero initialised; a skill the table does not know stops it there: the skills before it are
+// the hero's, nothing after it is, and the hero is not marked initialised.
+TEST_F(SkillTipRows, TheSkillListStopsAtASkillTheTableDoesNotKnow) {
+    const struct {
+        std::vector<pk::PlayerSkillInitData> skills;
+        bool laterSkills;
+    } cases[] = {
+        {{{2001, 1500, 0}, {8001, 0, 0}, {3001, 0, 0}}, true},
+        {{{2001, 1500, 0}, {424242, 0, 0}, {3001, 0, 0}}, false},
+    };
+    for (const auto& c : cases) {
+        CHero* hero = makeHero({});
+        hero->setTalismanId(9001);
+        pk::PlayerSkillInitInfo msg;
+        msg.skills = c.skills;
+        pk::OnPlayerSkillInitInfo(&msg);
+        EXPECT_TRUE(hero->isHaveSkill(2001));
+        EXPECT_FLOAT_EQ(hero->getHeroSkill(2001)->serverCD, 1500.f);
+        EXPECT_FALSE(hero->isHaveSkill(8001));  // a mount skill is not the hero's own
+        EXPECT_EQ(hero->isHaveSkill(3001), c.laterSkills);
+        EXPECT_EQ(hero->isHaveSkill(9001), c.laterSkills);  // the talisman's skill
+        EXPECT_EQ(hero->getInit(), c.laterSkills);
+    }
 }
 
 TEST_F(SkillTipRows, VipRecordReachesTheHero) {

@@ -385,23 +385,32 @@ TEST_F(MapWindow, TheLineChooserListsTheLinesAndMovesToAnotherOne) {
     CMapLineUI::setCurrentLine(0);
 }
 
-// One short reply must not build millions of rows: past a map's few lines it is refused.
+// One short reply must not build millions of rows: a count far past any map's is refused; a
+// count of none or below opens the chooser with an empty list.
 TEST_F(MapWindow, TheLineChooserRefusesACountNoMapHas) {
     connect();
-    for (int count : {CMapLineUI::kMaxLines + 1, 2147483647, -5}) {
+    for (int count : {CMapLineUI::kMaxLines + 1, 2147483647}) {
         pk::GS2U_ReplyMapLineNum reply;
         reply.mapId = 1;
         reply.lineCount = count;
         pk::OnGS2U_ReplyMapLineNum(&reply);
         EXPECT_EQ(manager().findUI(CMapLineUI::kPanel), nullptr) << count;
     }
-    pk::GS2U_ReplyMapLineNum most;
-    most.mapId = 1;
-    most.lineCount = CMapLineUI::kMaxLines;
-    pk::OnGS2U_ReplyMapLineNum(&most);
-    UI* panel = manager().findUI(CMapLineUI::kPanel);
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->findUI("null1")->getChildren().size(), static_cast<size_t>(CMapLineUI::kMaxLines));
+    const struct {
+        int count;
+        size_t rows;
+    } shown[] = {
+        {0, 0}, {-5, 0}, {60, 60}, {CMapLineUI::kMaxLines, static_cast<size_t>(CMapLineUI::kMaxLines)}};
+    for (const auto& c : shown) {
+        pk::GS2U_ReplyMapLineNum reply;
+        reply.mapId = 1;
+        reply.lineCount = c.count;
+        pk::OnGS2U_ReplyMapLineNum(&reply);
+        UI* panel = manager().findUI(CMapLineUI::kPanel);
+        ASSERT_NE(panel, nullptr) << c.count;
+        EXPECT_TRUE(panel->isVisible()) << c.count;
+        EXPECT_EQ(panel->findUI("null1")->getChildren().size(), c.rows) << c.count;
+    }
 }
 
 TEST_F(MapWindow, TheTravelButtonsAskTheServer) {

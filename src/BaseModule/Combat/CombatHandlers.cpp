@@ -14,6 +14,7 @@
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Player.h"
 #include "game/Contest/ContestState.h"
+#include "game/HangUp/HangUpState.h"
 #include "protocol/player.h"
 
 namespace {
@@ -153,12 +154,16 @@ void pk::OnGS2U_CharactorDead(pk::GS2U_CharactorDead* msg) {
     if (dead) dead->setperlife(0.f, dead->GetGuidHp());
     CHero* hero = currentHero();
     if (killer && hero) hero->setKiller(killer);
-    // The hero's check also ends automatic play on the maps without a box.
-    if (dead && hero && dead->getActorType() == ACTORTYPE_HERO && hero->isCanOpenDeahUI())
-        combatEvents().heroDied.emit(hero->getKiller());
-    // The companion fighting beside the hero offers its return prompt.
-    if (dead && dead->getActorType() == ACTORTYPE_PET &&
-        dead->getActorID() == CHeroPet::instance()->getOutFightPetId()) {
+    if (dead && hero && dead->getActorType() == ACTORTYPE_HERO) {
+        // The hero's check also ends automatic play on the maps without a box.
+        if (hero->isCanOpenDeahUI()) combatEvents().heroDied.emit(hero->getKiller());
+        // A dead hero is no longer taken to the automatic-play map by itself.
+        if (msg->deadId == hero->getActorID()) HangUpState::get().stopAutoMapOpen();
+    }
+    // The companion fighting beside the hero, with its roster record, offers its return prompt.
+    CHeroPet* pets = CHeroPet::instance();
+    if (dead && dead->getActorType() == ACTORTYPE_PET && dead->getActorID() == pets->getOutFightPetId() &&
+        pets->FindPlayerPetData(pets->getOutFightPetId())) {
         combatEvents().companionFell.emit();
         eng::AudioEngine::getInstance()->playEffect("Music/zor_9.spd");
     }

@@ -103,6 +103,9 @@ void pk::OnGS2U_MountUp(pk::GS2U_MountUp* msg) {
         stand.partnerId = 0;
         stand.Send();
     }
+    // Both labels take the riding height: the hero's, then the rider's.
+    hero->OnMountSetShowName();
+    rider->OnMountSetShowName();
     rider->ChangeMount(msg->mountModelLevel, msg->fightPetModelId);
     rider->setInMount(true);
     rider->ShowEquipAnim(false);

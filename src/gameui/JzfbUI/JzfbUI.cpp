@@ -158,11 +158,11 @@ void OnGS2U_JzfbState(GS2U_JzfbState*) {
 }
 
 void OnGS2U_JzfbDaJianResult(GS2U_JzfbDaJianResult* msg) {
-    if (!msg) return;
+    CHero* hero = currentHero();
+    if (!msg || !hero) return;
     Log::GetInstance()->info_out("rest result %d", msg->result);
     if (msg->result == 1 || msg->result == 2) {
-        CHero* hero = currentHero();
-        const JzfbData* row = hero ? CJzfbData::instance()->getJzfbData(hero->getLevel()) : nullptr;
+        const JzfbData* row = CJzfbData::instance()->getJzfbData(hero->getLevel());
         const int energy =
             row ? (msg->result == 1 ? row->retrieval_energy_one : row->retrieval_energy_two) : 0;
         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(1479) + SafeFormat("%d", energy),

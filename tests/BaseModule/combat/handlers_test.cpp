@@ -5,6 +5,7 @@
 #include "CombatFixture.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
+#include "game/HangUp/HangUpState.h"
 
 using namespace combattest;
 
@@ -172,10 +173,19 @@ TEST_F(CombatHandlers, OnlyTheFightingCompanionsDeathOpensItsPromptAndTheHerosSt
     listening.add(combatEvents().companionFell, &countPrompt);
     listening.add(combatEvents().heroDeathShown, &countMark);
     makeHero();
+    // The roster holds 3001 and 3002; 3003 fights without a roster record.
+    pk::PetProperty roster;
+    for (long long id : {3001LL, 3002LL}) {
+        pk::AssistantPetInfo card;
+        card.petId = id;
+        card.petDataId = 100;
+        roster.pets.push_back(card);
+    }
+    CHeroPet::instance()->onPlayerAllPetInfo(roster);
     struct Case {
         long long petId, fightingId;
         int prompts;
-    } cases[] = {{3001, 3001, 1}, {3002, 3999, 0}};
+    } cases[] = {{3001, 3001, 1}, {3002, 3999, 0}, {3003, 3003, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.petId);
         prompts = 0;
@@ -209,6 +219,7 @@ TEST_F(CombatHandlers, OnlyTheHerosDeathAsksForTheReviveBoxWithTheKillersName) {
     CHero* hero = makeHero();
     makeMonster(2001, eng::Point(150, 100));
     makeMonster(2002, eng::Point(160, 100));
+    HangUpState::get().setAutoMapOpen(60);  // an automatic-play map
     std::vector<std::string>& boxes = combat_handlers::g_boxes;
     boxes.clear();
     ModelSubscriptions listening;
@@ -218,6 +229,7 @@ TEST_F(CombatHandlers, OnlyTheHerosDeathAsksForTheReviveBoxWithTheKillersName) {
     monster.killerId = 1;
     pk::OnGS2U_CharactorDead(&monster);
     EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(HangUpState::get().getAutoMapOpen());
     pk::GS2U_CharactorDead dead;
     dead.deadId = 1;
     dead.killerId = 2001;
@@ -227,6 +239,8 @@ TEST_F(CombatHandlers, OnlyTheHerosDeathAsksForTheReviveBoxWithTheKillersName) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_FALSE(boxes[0].empty());
     EXPECT_EQ(boxes[0], hero->getKiller());
+    // The hero's death, on a map with the box too, stops the automatic-play map's opening.
+    EXPECT_FALSE(HangUpState::get().getAutoMapOpen());
 }
 
 }  // namespace

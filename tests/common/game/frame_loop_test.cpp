@@ -14,6 +14,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "game/Login/LoginState.h"
+#include "game/Map/Map.h"
 #include "graphics/SceneInstance.h"
 #include "graphics/VisualEffect.h"
 #include "support/SoundWriter.h"
@@ -269,8 +270,10 @@ TEST(SlowMotion, ThePauseDimsTheWorldAndStateChangesClearTheEffect) {
     VisualEffect* fx = VisualEffect::Peek();
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->GetPostEffect(), EPostEffect_Compose);
+    EXPECT_TRUE(Map::isSimpleAlphaEnabled());
     scene->EnterSlowScene(SLOW_SCENE_HALF, 1.0f);  // leaving the pause
     EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
+    EXPECT_FALSE(Map::isSimpleAlphaEnabled());
     scene->ExitSlowScene();
     EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
 

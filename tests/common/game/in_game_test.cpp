@@ -14,6 +14,7 @@
 #include "BaseModule/Navigation/GatherState.h"
 #include "GameHarness.h"
 #include "PlatformInterface/MemoryMonitor.h"
+#include "Statistics/Statistics.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "common/ActiVariant.h"
@@ -81,7 +82,7 @@ TEST(InGame, FirstLoadingEndsOnTheUpdateAfterTheFirstDraw) {
     EXPECT_FALSE(game->isLoading());
 }
 
-TEST(InGame, LaterLoadingHoldsTheScreenASecondWithoutBlockingTheFrame) {
+TEST(InGame, LaterLoadingHoldsTheScreenASecondOnTheMainThread) {
     GameScene* scene = startGame();
     CGameState* game = enterWorld(scene);
     game->OnDraw();
@@ -95,13 +96,10 @@ TEST(InGame, LaterLoadingHoldsTheScreenASecondWithoutBlockingTheFrame) {
     EXPECT_EQ(game->getLoadingCount(), 1);
     game->OnDraw();
     EXPECT_EQ(game->getLoadingCount(), -1000);
-    int held = 0;
-    while (game->getLoadingCount() != 0 && held < 100) {
-        frames(1);
-        ++held;
-    }
-    // The frame that finds the end starts the hold; 40 frames of 25 ms make the second.
-    EXPECT_NEAR(held, 41, 1);
+    // The update that finds the end waits a second, then the world ticks again.
+    const auto start = std::chrono::steady_clock::now();
+    frames(1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
     EXPECT_EQ(game->getLoadingCount(), 0);
     EXPECT_TRUE(eng::Director::getInstance()->isNextDeltaTimeZero() ||
                 eng::Director::getInstance()->getDeltaTime() == 0.0f);
@@ -114,12 +112,11 @@ TEST(InGame, MapChangeWhileTheLoadingEndsStartsItOver) {
     frames(1);
     game->showInGameLoading();
     game->OnDraw();
-    frames(3);  // holding
-    ASSERT_EQ(game->getLoadingCount(), -1000);
+    ASSERT_EQ(game->getLoadingCount(), -1000);  // drawn: the next update would end it
     game->showInGameLoading();
     EXPECT_EQ(game->getLoadingCount(), 1);
     game->OnDraw();
-    frames(45);
+    frames(1);
     EXPECT_EQ(game->getLoadingCount(), 0);  // the world ticks again
 }
 
@@ -1075,6 +1072,45 @@ TEST(Background, HeartbeatThreadSendsThePublishedSpeedWhileTheHeroChangesIt) {
     registry->SetHero(nullptr);
     registry->DelActor(78);
     EXPECT_EQ(currentHero(), nullptr);
+}
+
+// The time in the foreground is a statistics point: the launch and every return start it, a
+// stay in the background ends it.
+TEST(Background, TheForegroundTimeIsAStatisticsPoint) {
+    startGame();
+    auto* app = dynamic_cast<AppDelegate*>(eng::Application::getInstance());
+    ASSERT_NE(app, nullptr);
+    CStatistics* stats = CStatistics::instance();
+    EXPECT_GT(stats->pointCopy(10, 101).start, 0);
+    stats->setValue(10, 101, "");
+    app->applicationDidEnterBackground();
+    const CStatisticsParam away = stats->pointCopy(10, 101);
+    EXPECT_GT(away.end, 0);
+    EXPECT_FALSE(away.value.empty());
+    app->applicationWillEnterForeground();
+    EXPECT_GE(stats->pointCopy(10, 101).start, away.end);
+}
+
+// Back in the foreground on an island event map (501 to 504) the client asks for the map's
+// countdown again; on any other map it sends nothing.
+TEST(Background, BackOnAnIslandMapAsksForItsCountdown) {
+    GameScene* scene = startGame();
+    auto* app = dynamic_cast<AppDelegate*>(eng::Application::getInstance());
+    ASSERT_NE(app, nullptr);
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    const int before = scene->GetCurMap()->getMapID();
+    for (const int map : {500, 501, 502, 504, 505}) {
+        scene->GetCurMap()->setMapID(map);
+        app->applicationDidEnterBackground();
+        app->applicationWillEnterForeground();
+    }
+    const auto asked = server.received<pk::U2GS_SysTime>(0);
+    ASSERT_EQ(asked.size(), 3u);
+    for (const auto& a : asked) EXPECT_EQ(a.kind, 1);
+    scene->GetCurMap()->setMapID(before);
+    g_Net.closeSocket();
 }
 
 TEST(Background, ExitInTheBackgroundStopsTheHeartbeatThread) {

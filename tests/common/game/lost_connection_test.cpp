@@ -48,7 +48,8 @@ TEST(LostConnection, DroppedGameServerInTheWorldStartsTheCountdown) {
 }
 
 // Every state that holds a connection says it is gone and leads back: the countdown box, whose
-// answer is the reconnect when a character was chosen and the login screen otherwise.
+// answer is the login screen before a character is chosen in this run (even with the last run's
+// login kept) and the reconnect while the chosen one loads or plays.
 TEST(LostConnection, EveryStateWithAConnectionShowsTheBoxAndLeadsBack) {
     GameScene* scene = startGame();
     const struct {
@@ -56,9 +57,11 @@ TEST(LostConnection, EveryStateWithAConnectionShowsTheBoxAndLeadsBack) {
         bool characterChosen;
         GAME_STATE after;
     } cases[] = {
-        {GAME_STATE_SERVERLIST, false, GAME_STATE_LOGIN},   {GAME_STATE_LOBBY, false, GAME_STATE_LOGIN},
-        {GAME_STATE_CREATEPLAYER, false, GAME_STATE_LOGIN}, {GAME_STATE_LOADING, true, GAME_STATE_RECONNECT},
-        {GAME_STATE_LOADING, false, GAME_STATE_LOGIN},      {GAME_STATE_GAME, true, GAME_STATE_RECONNECT},
+        {GAME_STATE_SERVERLIST, false, GAME_STATE_LOGIN},   {GAME_STATE_SERVERLIST, true, GAME_STATE_LOGIN},
+        {GAME_STATE_LOBBY, false, GAME_STATE_LOGIN},        {GAME_STATE_LOBBY, true, GAME_STATE_LOGIN},
+        {GAME_STATE_CREATEPLAYER, false, GAME_STATE_LOGIN}, {GAME_STATE_CREATEPLAYER, true, GAME_STATE_LOGIN},
+        {GAME_STATE_LOADING, true, GAME_STATE_RECONNECT},   {GAME_STATE_LOADING, false, GAME_STATE_LOGIN},
+        {GAME_STATE_GAME, true, GAME_STATE_RECONNECT},
     };
     for (const auto& c : cases) {
         MessageBoxUI::deleteAllBox();

@@ -192,6 +192,16 @@ TEST_F(HttpClientTest, TransferFailures) {
     EXPECT_EQ(sink.got[1].error, "");
 }
 
+// A read time-out of 0 sets no limit: a slow answer still arrives.
+TEST_F(HttpClientTest, AReadTimeOutOfNoneWaitsForASlowAnswer) {
+    client.setTimeoutForRead(0);
+    client.send(makeRequest(net::HttpRequest::REQUEST_GET, server.url("/slow"), sink));
+    ASSERT_TRUE(pumpUntilIdle(client));
+    ASSERT_EQ(sink.got.size(), 1u);
+    EXPECT_TRUE(sink.got[0].succeed);
+    EXPECT_EQ(sink.got[0].body, "slow body");
+}
+
 TEST_F(HttpClientTest, CallbackChoice) {
     // Two callbacks in onResponse: both, and not the fallback.
     auto* both = makeRequest(net::HttpRequest::REQUEST_GET, server.url("/hello"), sink);

@@ -120,6 +120,7 @@ TEST_F(MountPet, TheRosterKeepsCardsAndTheFightingCompanion) {
 TEST_F(MountPet, MountBroadcastsChangeTheRidersLook) {
     CHero* hero = makeHero();
     hero->SetShowName("Hero");
+    hero->DownMountSetShowName();  // the label with line breaks of a hero that got off
     UI* heroLabel = hero->getNameLabel();
     ASSERT_NE(heroLabel, nullptr);
     CPlayer* rider = makePlayer(70);
@@ -130,8 +131,9 @@ TEST_F(MountPet, MountBroadcastsChangeTheRidersLook) {
     EXPECT_EQ(testsupport::soundsAskedWhile([&] { pk::OnGS2U_MountUp(&up); }),
               std::vector<std::string>{"Music/ui_15.spd"});
     EXPECT_TRUE(rider->IsInMount());
-    // Another player's mount leaves the hero's label as it was (not rebuilt without its breaks).
-    EXPECT_EQ(hero->getNameLabel(), heroLabel);
+    // Another player's mount rebuilds the hero's label for the riding height too.
+    EXPECT_NE(hero->getNameLabel(), heroLabel);
+    ASSERT_NE(hero->getNameLabel(), nullptr);
     EXPECT_EQ(rider->GetMountModLevel(), 12);
     EXPECT_FALSE(rider->isShowFootPrint());
     pk::GS2U_MountDown down;

@@ -2,6 +2,7 @@
 // answers, and the loading state holding messages back until the map change.
 #include "LoginFixture.h"
 #include "UI/UI/UIEditNew.h"
+#include "common/GameState.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
 #include "game/Login/LoadingState.h"
@@ -157,4 +158,33 @@ TEST_F(LoginTest, LoadingStateWaitsForTheFirstMapMessage) {
     ASSERT_TRUE(gs.send(NetTestServer::frameOf(pk::ChangeMap())));
     ASSERT_TRUE(framesUntil([] { return tipShown("T693"); }));
     EXPECT_FALSE(g_Net.needWait());
+}
+
+// A map change in the world shows the loading screen over one of the loading pictures; the
+// update after its draw takes it down again.
+TEST_F(LoginTest, AMapChangeInTheWorldShowsTheLoadingScreen) {
+    m_scene->ChangeState(GAME_STATE_GAME);
+    auto* game = dynamic_cast<CGameState*>(m_scene->GetState());
+    ASSERT_NE(game, nullptr);
+    game->OnDraw();
+    gametest::frames(1);  // the first loading ends without a screen of its own
+    ASSERT_EQ(game->getLoadingCount(), 0);
+    EXPECT_EQ(UIManager::Instance()->findUI("LoadingUI.ui"), nullptr);
+
+    game->showInGameLoading();
+    UI* screen = UIManager::Instance()->findUI("LoadingUI.ui");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(game->getLoadingUI(), screen);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(game->getLoadingImage().rfind("Origin/wen/LoadImage", 0), 0u) << game->getLoadingImage();
+    game->showInGameLoading();  // a second change while it is up keeps the one screen
+    EXPECT_EQ(game->getLoadingUI(), screen);
+
+    game->OnDraw();
+    game->OnDraw();
+    gametest::frames(1);
+    EXPECT_EQ(game->getLoadingCount(), 0);
+    EXPECT_EQ(game->getLoadingUI(), nullptr);
+    EXPECT_EQ(UIManager::Instance()->findUI("LoadingUI.ui"), nullptr);
+    EXPECT_TRUE(game->getLoadingImage().empty());
 }

@@ -227,6 +227,15 @@ TEST_F(BathTest, TheClockRunsFromTheServersValueAndTurnsRedAtHalfAnHour) {
     EXPECT_FLOAT_EQ(bath->bathTime(), 0.f);
 }
 
+// The server's activity variable 1 reaches the bath's clock through the variable handler.
+TEST_F(BathTest, TheActivityVariableSetsTheClock) {
+    pk::ActVariantData v;
+    v.index = 1;
+    v.value = 12;
+    pk::OnActVariantData(&v);
+    EXPECT_FLOAT_EQ(bath->bathTime(), 120.f);
+}
+
 // The award totals add whatever the server sends and stay within their 32-bit range.
 TEST_F(BathTest, AwardTotalsStopAtTheEndsOfTheirRange) {
     pk::GSU2_BatheAward award{};

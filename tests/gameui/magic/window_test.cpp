@@ -216,6 +216,10 @@ TEST_F(MagicWindow, WireMessagesReachTheWindow) {
     const char exp[2] = {'\x10', '\x27'};
     DoMessage_player(pk::GS2U_TrumpNewExp::kId, exp, 2);
     EXPECT_EQ(window->getMagicInfo()->exp, 10000);
+    // The experience is unsigned on the wire: 40000 stays 40000.
+    const char high[2] = {'\x40', '\x9C'};
+    DoMessage_player(pk::GS2U_TrumpNewExp::kId, high, 2);
+    EXPECT_EQ(window->getMagicInfo()->exp, 40000);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/ItemGetUI.h"
@@ -401,6 +402,20 @@ TEST_F(MainMenu, ShortButtonRulesFollowTheLevelAndTheWorldFlags) {
         gMainUI.showMainShortBtn(c.type, c.ask);
         EXPECT_EQ(gMainUI.shortButton(c.type).widget->isVisible(), c.shown)
             << "type " << c.type << " level " << c.level << " flags " << c.world11;
+    }
+}
+
+// The trial wing's buff shows the wing button, also with no time on it; its removal hides it.
+TEST_F(MainMenu, TheTrialWingShowsItsButtonWhileItIsHeld) {
+    using C = CGameMainUI;
+    hero(30);
+    gMainUI.Load();  // the main screen hears the hero while it is loaded
+    gMainUI.initMainShortBtn();
+    for (const float seconds : {0.f, 90.f}) {
+        heroEvents().trialWingChanged.emit(true, seconds);
+        EXPECT_TRUE(gMainUI.shortButton(C::eMainShortBtn_Wing).widget->isVisible()) << seconds;
+        heroEvents().trialWingChanged.emit(false, 0.f);
+        EXPECT_FALSE(gMainUI.shortButton(C::eMainShortBtn_Wing).widget->isVisible()) << seconds;
     }
 }
 

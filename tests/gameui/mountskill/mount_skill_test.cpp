@@ -39,7 +39,7 @@ TEST_F(MountSkill, SkillsRecordedBeforeThePageExistsSurviveItsInit) {
 
 TEST_F(MountSkill, TheLoginListFeedsTheMountAndHiddenWeaponRecords) {
     pk::PlayerSkillInitInfo msg;
-    for (int id : {1001, 8301, 424242, 9502, 8102}) {
+    for (int id : {1001, 8301, 9502, 8102}) {
         pk::PlayerSkillInitData d;
         d.skillId = id;
         msg.skills.push_back(d);

@@ -163,6 +163,15 @@ TEST_F(RestTest, TheServersAnswerOpensItsBox) {
         pk::OnGS2U_JzfbDaJianResult(&r);
         EXPECT_EQ(gameuitest::boxText(), c.text) << c.result;
     }
+    // Without a hero the answer shows nothing.
+    MessageBoxUI::deleteAllBox();
+    registry.SetHero(nullptr);
+    for (const int result : {1, -3}) {
+        pk::GS2U_JzfbDaJianResult r;
+        r.result = result;
+        pk::OnGS2U_JzfbDaJianResult(&r);
+        EXPECT_TRUE(MessageBoxUI::getBoxs().empty()) << result;
+    }
 }
 
 }  // namespace

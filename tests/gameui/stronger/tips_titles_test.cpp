@@ -403,6 +403,7 @@ TEST_F(Vigour, PurchaseResultsShowTheirTexts) {
     const std::vector<Case> cases = {
         {-1, 0, {"T1589"}, 0}, {-1, 1, {"T3251"}, 0}, {0, 0, {"T1590"}, 0},
         {0, 1, {"T3252"}, 0},  {-2, 0, {"T1057"}, 1}, {1, 0, {}, 0},
+        {-1, 7, {}, 0},        {0, 7, {}, 0},  // another kind: no tip
     };
     for (const Case& c : cases) {
         MessageTips::instance()->unInit();

@@ -13,16 +13,10 @@ namespace net {
 namespace {
 
 constexpr size_t kErrorBufferSize = CURL_ERROR_SIZE + 1;
-constexpr int kDefaultTimeout = 60;
 
 void globalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-// A time-out of 0 would mean none at all to the library.
-long positiveTimeout(int seconds) {
-    return seconds > 0 ? seconds : kDefaultTimeout;
 }
 
 size_t writeData(char* data, size_t size, size_t count, void* userdata) {
@@ -36,12 +30,13 @@ size_t discardData(char*, size_t size, size_t count, void*) {
     return size * count;
 }
 
-// Options every transfer gets: no signals, time-outs, http and https only.
+// Options every transfer gets: no signals, time-outs (0: the library's own, none for the
+// whole transfer), http and https only.
 curlopts::CurlOptions commonOptions(int connectTimeout, int totalTimeout) {
     curlopts::CurlOptions options;
     options.noSignal = true;
-    options.connectTimeout = positiveTimeout(connectTimeout);
-    options.totalTimeout = positiveTimeout(totalTimeout);
+    options.connectTimeout = connectTimeout;
+    options.totalTimeout = totalTimeout;
     options.httpOnly = true;
     return options;
 }
@@ -249,7 +244,7 @@ int HttpClient::processPostTask(HttpRequest* request, HttpResponse* response, in
 }
 
 int HttpClient::getURLFileSize(const char* url) {
-    return getURLFileSize(url, kSizeQueryConnectTimeout, kSizeQueryTimeout);
+    return getURLFileSize(url, 0, 0);
 }
 
 int HttpClient::getURLFileSize(const char* url, int connectTimeout, int totalTimeout) {

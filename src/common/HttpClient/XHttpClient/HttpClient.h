@@ -21,10 +21,6 @@ namespace net {
 
 class HttpClient {
 public:
-    // Time-outs of getURLFileSize when none are given, in seconds.
-    static constexpr int kSizeQueryConnectTimeout = 10;
-    static constexpr int kSizeQueryTimeout = 30;
-
     HttpClient();
     // Stops the worker (a transfer under way is finished first) and drops what is left
     // without firing any callback.
@@ -49,7 +45,8 @@ public:
     size_t answeredCount();
 
     // Blocking header-only query of the length the server reports for the URL; -1 when it
-    // reports none or cannot be reached in time.
+    // reports none, more than fits a signed 32-bit size, or cannot be reached. The first form
+    // sets no time-out; the second gives up after the seconds given (0: no limit).
     static int getURLFileSize(const char* url);
     static int getURLFileSize(const char* url, int connectTimeout, int totalTimeout);
 
