@@ -47,6 +47,8 @@ void CPlayerSkillCheatsTips::init() {
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!root) return;
     m_pRoot = root;
+    // A touch outside the tip's box closes it.
+    root->setHideOnTouchOutside(true);
     m_pBack = root->findUI("panel_equiptips1");
     if (m_pBack) m_pBack->setIgnoreTouch(true);
     for (int n = 1; n <= 5; ++n) {

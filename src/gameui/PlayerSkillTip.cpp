@@ -207,6 +207,8 @@ void CPlayerSkillTip::init() {
     UI* root = UIManager::Instance()->loadUI(kFile, true, 0);
     if (!root) return;
     m_pRoot = root;
+    // A touch outside the tip's box closes it.
+    root->setHideOnTouchOutside(true);
     const char* rowNames[3][3] = {
         {"null4", "null5", "null11"}, {"null6", "null7", "null12"}, {"null8", "null9", "null13"}};
     for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,5 @@
 #include "graphics/ASprite.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -69,24 +68,6 @@ Reader readerAt(long offset, const unsigned char* data, size_t size) {
 }
 
 const eng::Color4B kGray{22, 22, 22, 150};
-
-// A turn by whole degrees, clockwise like the engine's node rotation, about the centre the
-// animation player sets before it paints (ASprite::rotateCenterX/Y, painting space).
-struct TurnAbout {
-    eng::AffineTransform t;
-    explicit TurnAbout(int degrees) {
-        const double rad = -static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
-        const auto c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
-        const float cx = ASprite::rotateCenterX, cy = ASprite::rotateCenterY;
-        t = eng::AffineTransformMake(c, s, -s, c, cx - c * cx + s * cy, cy - s * cx - c * cy);
-    }
-    void apply(TVector3D<float>& v) const {
-        const eng::Vec2 p = eng::PointApplyAffineTransform(eng::Vec2(v.x, v.y), t);
-        v.x = p.x;
-        v.y = p.y;
-    }
-    eng::Mat4 matrix() const { return eng::Mat4::fromAffine(t); }
-};
 
 uint32_t* s_rgbBuffer = nullptr;
 constexpr int kRgbBufferPixels = 10000;
@@ -758,8 +739,9 @@ void ASprite::widenMeasure(float x, float y, float w, float h) {
     if (y1 > m_measureY1) m_measureY1 = y1;
 }
 
-void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX, float scaleY, int alpha,
-                          int angle, bool gray) {
+// The integer after the alpha is carried down from the frame painters and changes nothing here.
+void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX, float scaleY, int alpha, int,
+                          bool gray) {
     if (module < 0 || module >= m_nModules) return;
     const int type = m_moduleType[module];
     if (type != BS_MODULE_IMAGE && !(type == BS_MODULE_MARKER && m_measuring)) return;
@@ -819,13 +801,6 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
             m.TransformVect(cq);
             m.TransformVect(d);
         }
-        if (angle != 0) {
-            const TurnAbout turn(angle);
-            turn.apply(a);
-            turn.apply(bq);
-            turn.apply(cq);
-            turn.apply(d);
-        }
         SimpleRender* batcher = SimpleRender::GetInstance();
         batcher->SetAntiAlias(alpha == 255);
         batcher->SetMaterial(tex, tex->getAlphaTexture(), m_mixColor, m_mixIntensity, prog);
@@ -839,12 +814,6 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
     const int top = my % m_pageSize;
     const int bottom = h + top;
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-    // Regions draw at once under the model-view: turn that about the centre instead.
-    eng::MatrixStack* ms = eng::MatrixStack::getInstance();
-    if (angle != 0) {
-        ms->push(eng::MatrixMode::ModelView);
-        ms->multiply(eng::MatrixMode::ModelView, TurnAbout(angle).matrix());
-    }
     if (bottom > m_pageSize) {
         DrawRegion(page, mx, top, w, m_pageSize - top, flags, ix, iy + bottom - m_pageSize, w,
                    m_pageSize - top, alpha, gray);
@@ -853,7 +822,6 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
     } else {
         DrawRegion(page, mx, top, w, h, flags, ix, iy, w, h, alpha, gray);
     }
-    if (angle != 0) ms->pop(eng::MatrixMode::ModelView);
 }
 
 void ASprite::DrawRegion(int page, int srcX, int srcY, int srcW, int srcH, int flags, int dstX, int dstY,

@@ -76,8 +76,8 @@ public:
 
     // Every painted frame flushes the quad batcher at its end while this is true.
     static bool immediatelyDrawFrame;
-    // The centre, in painting space, that a non-zero paint angle turns about; the animation
-    // player sets it to its position before it paints a turned frame.
+    // The animation player stores its position here before it paints with a turn value; the
+    // painters do not read it.
     static float rotateCenterX;
     static float rotateCenterY;
 
@@ -131,9 +131,8 @@ public:
     uint32_t getExtraFlags() const { return m_extraFlags; }
 
     // ---- Painting (main thread) ----
-    // The full forms take an angle in whole degrees: the quads (and page regions) are turned
-    // clockwise by it about (rotateCenterX, rotateCenterY); 0 paints unturned. Measuring
-    // ignores it.
+    // The full forms take an integer after the alpha (the animation player passes its turn
+    // value there); it is handed down and draws nothing differently.
 
     void PaintAFrame(int anim, int aframe, float x, float y, int flags);
     void PaintAFrame(int anim, int aframe, float x, float y, int flags, float scale);

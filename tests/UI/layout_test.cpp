@@ -173,16 +173,44 @@ TEST_F(Layout, EdgeAnchoredWidgetsFollowAWiderOrTallerWindow) {
     };
     for (const Case& c : cases) {
         setWindow(c.w, c.h);
+        const std::string where = std::string(c.file) + " " + c.name + " on " +
+                                  std::to_string(static_cast<int>(c.w)) + "x" +
+                                  std::to_string(static_cast<int>(c.h));
         UIDataGroup group;
         ASSERT_TRUE(group.Load(c.file));
-        // One read builds several roots (the tracker's slots): each lands in the same place.
-        for (int build = 0; build < 2; ++build) {
-            UI* w = group.createUIBase()->findUI(c.name);
-            ASSERT_NE(w, nullptr) << c.name;
-            EXPECT_EQ(w->getPosition(), eng::Point(c.x, c.y))
-                << c.file << " " << c.name << " on " << c.w << "x" << c.h << ", build " << build;
-        }
+        UI* first = group.createUIBase()->findUI(c.name);
+        ASSERT_NE(first, nullptr) << where;
+        EXPECT_EQ(first->getPosition(), eng::Point(c.x, c.y)) << where;
+        // The shift moved the records themselves: a second build from the same group moves
+        // the widget as far again.
+        UI* again = group.createUIBase()->findUI(c.name);
+        ASSERT_NE(again, nullptr) << where;
+        EXPECT_EQ(again->getPosition(), eng::Point(2 * c.x - 100, 2 * c.y + 110)) << where;
+        // A freshly loaded group lands where the first build did.
+        UIDataGroup fresh;
+        ASSERT_TRUE(fresh.Load(c.file));
+        EXPECT_EQ(fresh.createUIBase()->findUI(c.name)->getPosition(), eng::Point(c.x, c.y)) << where;
     }
+}
+
+TEST_F(Layout, CopiesOfOneReadGroupEachLandInTheSamePlace) {
+    // Rows and numbered roots built from one read of a file, on a window wider and taller
+    // than the design area: a0 is anchored top-left, a8 bottom-right.
+    setWindow(1024, 768);
+    UIDataGroup group;
+    ASSERT_TRUE(group.Load("Anchors.ui"));
+    UI* holder = UI::node();
+    for (int build = 0; build < 3; ++build) {
+        UI* copy = group.buildCopy();
+        EXPECT_EQ(copy->findUI("a0")->getPosition(), eng::Point(68, -46)) << build;
+        EXPECT_EQ(copy->findUI("a8")->getPosition(), eng::Point(132, -174)) << build;
+        UI* child = holder->loadChild(group);
+        EXPECT_EQ(child->findUI("a0")->getPosition(), eng::Point(68, -46)) << build;
+        UI* numbered = manager().loadUIWithIndex(group, build, false, 0);
+        EXPECT_EQ(numbered->findUI("a8")->getPosition(), eng::Point(132, -174)) << build;
+    }
+    // The group itself was never shifted.
+    EXPECT_EQ(group.getRecords().front().x, 100);
 }
 
 TEST_F(Layout, DamagedFilesAreRefusedWithoutReadingPastTheEnd) {

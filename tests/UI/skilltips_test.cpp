@@ -5,6 +5,8 @@
 #include "DialogEnv.h"
 #include "common/CText.h"
 #include "common/SkillCfg.h"
+#include "engine/EngineHooks.h"
+#include "engine/FileUtils.h"
 #include "gameui/MasterTilTleTip.h"
 
 using namespace uitest;
@@ -49,6 +51,12 @@ TEST_F(SkillTooltip, ShowsTheSkillBesideTheAnchorAndHidesForNoSkill) {
     }
     tips->ShowTips(nullptr, eng::Point());
     EXPECT_FALSE(root->isVisible());
+
+    // The icon asked for the skill's picture by its path (the fixtures have none; a missing
+    // picture is reported once under its full path).
+    const std::string full = eng::FileUtils::getInstance()->fullPathForFilename("Icon/SkillIcon/s12.pvr.ccz");
+    EXPECT_TRUE(eng::errorReported(full));
+    EXPECT_EQ(tips->getIcon()->getWidth(), 68);
 }
 
 TEST_F(SkillTooltip, TheCloseKeyHidesItAndUnInitLoadsItAgain) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DialogEnv.h"
+#include "UI/UI/UIText.h"
 #include "common/base/Log.h"
 #include "support/TempDir.h"
 
@@ -63,8 +64,17 @@ TEST_F(Tips, QueuedTextsStartOneEveryThreeTenthsOfASecondInOrder) {
         ASSERT_NE(root, nullptr) << i;
         EXPECT_TRUE(root->isIgnoreTouch());
         UI* holder = root->findUI("Massagetips1");
-        EXPECT_EQ(holder->getText(), std::string("<C=255,255,255>") + texts[i] + "</C>");
         EXPECT_EQ(holder->getImageName(), "chat_gonggao.png");
+        // The message is a text widget of its own, fitted to its text and centred in the holder.
+        const MSGTips_Data* d = tips().findTip(root);
+        ASSERT_NE(d, nullptr);
+        auto* message = dynamic_cast<UIText*>(d->text);
+        ASSERT_NE(message, nullptr) << i;
+        EXPECT_EQ(message->getParent(), holder);
+        EXPECT_EQ(message->getText(), std::string("<C=255,255,255>") + texts[i] + "</C>");
+        EXPECT_EQ(message->getHeight(), 40);
+        EXPECT_FLOAT_EQ(message->getPositionX(),
+                        static_cast<float>((holder->getWidth() - message->getWidth()) / 2));
     }
 }
 

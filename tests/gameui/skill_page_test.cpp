@@ -393,6 +393,9 @@ TEST_F(SkillPage, ClosingTheWindowClosesTheSkillAndBookTips) {
     CPlayerSkillCheatsTips* book = CPlayerSkillCheatsTips::instance();
     ASSERT_NE(tip->getRoot(), nullptr);
     ASSERT_NE(book->getRoot(), nullptr);
+    // Both also close on a touch outside their box.
+    EXPECT_TRUE(tip->getRoot()->isHideOnTouchOutside());
+    EXPECT_TRUE(book->getRoot()->isHideOnTouchOutside());
     tip->ShowTips(true);
     book->ShowTips(true);
     press(panel->getRoot()->findUI("CloseBtn"));

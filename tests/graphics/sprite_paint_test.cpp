@@ -243,56 +243,39 @@ TEST_F(SpritePaint, RotationTurnsAboutTheModelViewOrigin) {
     sprite->SetRotation(TVector3D<float>());
 }
 
-TEST_F(SpritePaint, AnAngleTurnsTheFrameClockwiseAboutTheRotationCentre) {
-    struct Case {
-        int angle;
-        RGBA ul, ur, ll, lr;
-    };
-    // The square (16..48, 16..48) turned about its middle comes back onto itself.
-    const Case cases[] = {
-        {0, kRed, kGreen, kBlue, kWhite},   {90, kBlue, kRed, kWhite, kGreen},
-        {180, kWhite, kBlue, kGreen, kRed}, {-90, kGreen, kWhite, kRed, kBlue},
-        {450, kBlue, kRed, kWhite, kGreen},
-    };
+TEST_F(SpritePaint, TheIntegerAfterTheAlphaPaintsNothingDifferently) {
+    // The square (16..48, 16..48) comes out the same whatever the integer, also with a rotation
+    // centre set.
     ASprite::rotateCenterX = 32.f;
     ASprite::rotateCenterY = 32.f;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.angle);
+    for (int value : {0, 90, 180, -90, 45}) {
+        SCOPED_TRACE(value);
         gl.clear(0.f, 0.f, 0.f, 1.f);
-        sprite->PaintAFrame(0, 0, 16.f, 48.f, 0, 0.f, 0.f, 8.f, 8.f, 255, c.angle, false);
+        sprite->PaintAFrame(0, 0, 16.f, 48.f, 0, 0.f, 0.f, 8.f, 8.f, 255, value, false);
         const auto q = quarters();
-        EXPECT_TRUE(near(q[0], c.ul, 8)) << testsupport::toString(q[0]);
-        EXPECT_TRUE(near(q[1], c.ur, 8)) << testsupport::toString(q[1]);
-        EXPECT_TRUE(near(q[2], c.ll, 8)) << testsupport::toString(q[2]);
-        EXPECT_TRUE(near(q[3], c.lr, 8)) << testsupport::toString(q[3]);
+        EXPECT_TRUE(near(q[0], kRed, 8)) << testsupport::toString(q[0]);
+        EXPECT_TRUE(near(q[1], kGreen, 8)) << testsupport::toString(q[1]);
+        EXPECT_TRUE(near(q[2], kBlue, 8)) << testsupport::toString(q[2]);
+        EXPECT_TRUE(near(q[3], kWhite, 8)) << testsupport::toString(q[3]);
     }
-    // An eighth of a turn: the corners are cut off, the tip above the square's top edge shows.
-    gl.clear(0.f, 0.f, 0.f, 1.f);
-    sprite->PaintFrame(0, 16.f, 48.f, 0, 0.f, 0.f, 8.f, 8.f, 255, 45, false);
-    gl.read();
-    EXPECT_TRUE(near(gl.pixel(18, kSize - 1 - 46), kBlack, 0));
-    EXPECT_FALSE(near(gl.pixel(32, kSize - 1 - 52), kBlack, 8));
     ASprite::rotateCenterX = ASprite::rotateCenterY = -1.f;
 }
 
-TEST_F(SpritePaint, TheAnimationPlayerTurnsAboutItsPosition) {
+TEST_F(SpritePaint, TheAnimationPlayerStoresItsPositionButPaintsUnturned) {
     GLLibPlayer player(sprite, 32, 32);
     player.SetAnim(0, -1, true);
     player.SetScale(8.f);
-    // Unturned the square lies right of and below the position, (32..64, 0..32), its red
-    // quarter at (32..48, 16..32).
-    player.Render();
-    gl.read();
-    EXPECT_TRUE(near(gl.pixel(40, kSize - 1 - 24), kRed, 8)) << testsupport::toString(gl.pixel(40, 39));
-    EXPECT_TRUE(near(gl.pixel(24, kSize - 1 - 24), kBlack, 0));
-    // A quarter turn clockwise about (32, 32) swings it to the left: the red quarter to
-    // (16..32, 16..32).
-    gl.clear(0.f, 0.f, 0.f, 1.f);
-    player.SetAngle(90.f);
-    player.Render();
-    gl.read();
-    EXPECT_TRUE(near(gl.pixel(40, kSize - 1 - 24), kBlack, 0)) << testsupport::toString(gl.pixel(40, 39));
-    EXPECT_TRUE(near(gl.pixel(24, kSize - 1 - 24), kRed, 8)) << testsupport::toString(gl.pixel(24, 39));
+    // The square lies right of and below the position, (32..64, 0..32), its red quarter at
+    // (32..48, 16..32), with a turn value or without.
+    for (float turn : {0.f, 90.f}) {
+        SCOPED_TRACE(turn);
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        player.SetAngle(turn);
+        player.Render();
+        gl.read();
+        EXPECT_TRUE(near(gl.pixel(40, kSize - 1 - 24), kRed, 8)) << testsupport::toString(gl.pixel(40, 39));
+        EXPECT_TRUE(near(gl.pixel(24, kSize - 1 - 24), kBlack, 0));
+    }
     EXPECT_EQ(ASprite::rotateCenterX, 32.f);
     EXPECT_EQ(ASprite::rotateCenterY, 32.f);
     ASprite::rotateCenterX = ASprite::rotateCenterY = -1.f;
@@ -434,7 +417,7 @@ TEST(SpriteTransformRGB, MirrorsAndTurnsIntoTheSharedBuffer) {
     EXPECT_EQ(ASprite::TransformRGB(big, 101, 100, 1), nullptr);
 }
 
-TEST(SpritePaintPages, ARegionTurnsAboutTheRotationCentre) {
+TEST(SpritePaintPages, ARegionPaintsUnturnedWhateverTheInteger) {
     GLTestContext gl{kSize, kSize};
     ASSERT_TRUE(gl.ok()) << gl.error();
     Resources res;
@@ -453,19 +436,18 @@ TEST(SpritePaintPages, ARegionTurnsAboutTheRotationCentre) {
     ASSERT_TRUE(s->Load("tp", "tp", ACTORTYPE_NPC, false, true));
     ASSERT_TRUE(s->IsTextureLoaded());
     auto at = [&](int x, int y) { return gl.pixel(x, kSize - 1 - y); };
-    // The region covers (20..28, 32..40); turned a quarter clockwise about its middle the red
-    // half comes on top.
+    // The region covers (20..28, 32..40), red on the left and green on the right, whatever the
+    // integer after the alpha.
     ASprite::rotateCenterX = 24.f;
     ASprite::rotateCenterY = 36.f;
-    s->PaintFrame(0, 20.f, 40.f, 0, 0.f, 0.f, 1.f, 1.f, 255, 0, false);
-    gl.read();
-    EXPECT_TRUE(near(at(22, 36), kRed, 8)) << testsupport::toString(at(22, 36));
-    EXPECT_TRUE(near(at(26, 36), kGreen, 8));
-    gl.clear(0.f, 0.f, 0.f, 1.f);
-    s->PaintFrame(0, 20.f, 40.f, 0, 0.f, 0.f, 1.f, 1.f, 255, 90, false);
-    gl.read();
-    EXPECT_TRUE(near(at(24, 38), kRed, 8)) << testsupport::toString(at(24, 38));
-    EXPECT_TRUE(near(at(24, 34), kGreen, 8)) << testsupport::toString(at(24, 34));
+    for (int value : {0, 90}) {
+        SCOPED_TRACE(value);
+        gl.clear(0.f, 0.f, 0.f, 1.f);
+        s->PaintFrame(0, 20.f, 40.f, 0, 0.f, 0.f, 1.f, 1.f, 255, value, false);
+        gl.read();
+        EXPECT_TRUE(near(at(22, 36), kRed, 8)) << testsupport::toString(at(22, 36));
+        EXPECT_TRUE(near(at(26, 36), kGreen, 8)) << testsupport::toString(at(26, 36));
+    }
     // The model-view is left as it was.
     EXPECT_EQ(eng::MatrixStack::getInstance()->depth(eng::MatrixMode::ModelView), 1u);
     ASprite::rotateCenterX = ASprite::rotateCenterY = -1.f;

@@ -5,6 +5,7 @@
 
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "engine/Clock.h"
@@ -58,9 +59,12 @@ void MessageTips::update(float dt) {
     d.index = n;
     if (UI* holder = root->findUI("Massagetips1")) {
         holder->setImageName("chat_gonggao.png");
-        // One centred line across the holder, as wide as the holder's box.
-        holder->setText(text, 20, eng::Size(static_cast<float>(holder->getWidth()), 40.f), 34, true);
-        d.text = holder;
+        holder->setImage("chat_gonggao.png", false);
+        // The message fits its own width and is centred across the holder.
+        UIText* message = UIText::initUITextWithString(text, 20.f, eng::Size(0.f, 40.f), 34, true);
+        holder->addChild(message);
+        message->setPosition((holder->getWidth() - message->getWidth()) / 2, 0);
+        d.text = message;
     }
     root->Top();
     d.created = nowMilliseconds();

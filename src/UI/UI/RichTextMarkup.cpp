@@ -162,7 +162,7 @@ void expandMarkup(const std::string& in, std::string& out, const ExpandOptions& 
             int id;
             tagNumbers(tag, &id, 1, 0);
             // A map's name from the map table; nothing for an id without a row.
-            if (const MapData* map = MapCfg::instance()->getMapCfgData(id); map && !map->name.empty())
+            if (const MapData* map = MapCfg::instance()->getMapCfgData(id))
                 appendFormatted(out, "[%s]", map->name.c_str());
         } else if (!tag.empty() && tag[0] == 'S') {
             int id;

@@ -72,6 +72,7 @@ void SkillTips::ShowTips(const SkillInfo* skill, eng::Point anchor) {
     if (m_pIcon) {
         m_pIcon->setVisible(true);
         m_pIcon->setImageName(skill->getSkillIcon());
+        m_pIcon->setImageByFullPath(skill->getSkillIcon(), false);
     }
     SkillCfg* cfg = SkillCfg::instance();
     show(m_pName, cfg->getName(skill));

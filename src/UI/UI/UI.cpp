@@ -152,17 +152,24 @@ UI* UI::findUsingUI(const std::string& parent, const std::string& name) {
     return nullptr;
 }
 
+namespace {
+// Adds a root built from the layout `file` as a child, recorded in the child map.
+UI* adoptLoaded(UI* parent, UI* root, const std::string& file) {
+    parent->addChild(root);
+    UIManager::Instance()->addItemToChildMap(file, parent);
+    return root;
+}
+}  // namespace
+
 UI* UI::loadChild(const std::string& file) {
     UIDataGroup group;
     group.Load(file);
-    return loadChild(group);
+    return adoptLoaded(this, group.createUIBase(), file);
 }
 
 UI* UI::loadChild(UIDataGroup& group) {
-    UI* root = group.createUIBase();
-    addChild(root);
-    UIManager::Instance()->addItemToChildMap(group.getName(), this);
-    return root;
+    // Built from a copy: one read of a file gives any number of children.
+    return adoptLoaded(this, group.buildCopy(), group.getName());
 }
 
 UI* UI::SetSubValue(const std::string& name, const std::string& text) {

@@ -161,7 +161,6 @@ bool _IsLanguageEnable_LocaledUI(Language language) {
 void UIDataGroup::free() {
     m_Records.clear();
     m_nCount = 0;
-    m_bShifted = false;
 }
 
 namespace {
@@ -415,22 +414,28 @@ UI* UIDataGroup::createUIBase() {
     eng::Size win = eng::Director::getInstance()->getWinSize();
     int dx = static_cast<int>((win.width - kUIDesignWidth) / 2.f);
     int dy = static_cast<int>((win.height - kUIDesignHeight) / 2.f);
-    // The records move to the window's edges once, so one read group can build several roots.
-    const bool shift = !m_bShifted;
-    m_bShifted = true;
+    // The shift moves the records themselves: a second build from this group shifts again
+    // (buildCopy builds from a fresh copy).
     for (UIData& r : m_Records) {
         short a = UIAnchorBits(r.anchor);
-        if (shift) {
-            if ((a & UIGroup_Left) && !(m_nFlags & UIGroup_Left)) r.x -= dx;
-            if ((a & UIGroup_Right) && !(m_nFlags & UIGroup_Right)) r.x += dx;
-            if ((a & UIGroup_Top) && !(m_nFlags & UIGroup_Top)) r.y -= dy;
-            if ((a & UIGroup_Bottom) && !(m_nFlags & UIGroup_Bottom)) r.y += dy;
-        }
+        if ((a & UIGroup_Left) && !(m_nFlags & UIGroup_Left)) r.x -= dx;
+        if ((a & UIGroup_Right) && !(m_nFlags & UIGroup_Right)) r.x += dx;
+        if ((a & UIGroup_Top) && !(m_nFlags & UIGroup_Top)) r.y -= dy;
+        if ((a & UIGroup_Bottom) && !(m_nFlags & UIGroup_Bottom)) r.y += dy;
         root->addChild(r.createUI());
     }
     root->init();
     root->setLevel(0);
     return root;
+}
+
+UI* UIDataGroup::buildCopy() const {
+    UIDataGroup fresh;
+    fresh.m_strName = m_strName;
+    fresh.m_nCount = m_nCount;
+    fresh.m_nFlags = m_nFlags;
+    fresh.m_Records = m_Records;
+    return fresh.createUIBase();
 }
 
 UI* UIDataGroup::createUI(int z) {

@@ -96,8 +96,11 @@ public:
     static unsigned localizedStamp();
 
     // The root: a plain widget named after the group, with every record as a direct child,
-    // shifted for a window wider or taller than the design area. Autoreleased.
+    // shifted for a window wider or taller than the design area. The shift changes the records,
+    // so each build needs a freshly loaded group. Autoreleased.
     UI* createUIBase();
+    // createUIBase on a copy of the records: one read of a file builds any number of roots.
+    UI* buildCopy() const;
     // createUIBase, then added to the scene's UI layer at z.
     UI* createUI(int z);
 
@@ -111,7 +114,6 @@ private:
     int32_t m_nCount = 0;
     int32_t m_nFlags = 0;
     std::vector<UIData> m_Records;
-    bool m_bShifted = false;  // the records were moved to the window's edges
 };
 
 // Raised to make the next layout read load the localized strings again.

@@ -43,7 +43,8 @@ void UILine::drawLine(UI* parent) {
         m_dots[i] = dot;
         dot->setScale(m_scale);
         dot->setPosition(m_x1 + m_dx * static_cast<float>(i), m_y1 + m_dy * static_cast<float>(i), false);
-        if (*image) dot->setImageByFullPath(image, false);
+        // A colour without a dot image leaves the dots bare, also ones drawn before.
+        dot->setImageByFullPath(image, false);
         dot->setVisible(true);
     }
 }

@@ -215,7 +215,9 @@ UI* UIManager::loadUIWithIndex(UIDataGroup& group, int index, bool top, int z) {
     std::string key = indexedKey(group.getName(), index);
     auto it = m_UIMap.find(key);
     if (it != m_UIMap.end() && it->second) return it->second;
-    UI* root = group.createUI(z);
+    // Built from a copy: the group is read once for every numbered root.
+    UI* root = group.buildCopy();
+    if (eng::Node* layer = uiLayer()) layer->addChild(root, z);
     return placeNewRoot(root, group.getFlags(), key, top);
 }
 

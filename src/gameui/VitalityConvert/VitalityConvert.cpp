@@ -168,7 +168,7 @@ UI* CListItemShow::getUI(const char* file) {
         if (!group.Load(file)) return nullptr;
         loaded = file;
     }
-    return group.createUIBase();
+    return group.buildCopy();
 }
 
 void CListItemShow::initUI() {

@@ -76,6 +76,8 @@ void CPetSkillTips::init() {
     }
     root = held;
     root->setVisible(false);
+    // A touch outside the tip's box closes it.
+    root->setHideOnTouchOutside(true);
     m_initialised = true;
     skill = nullptr;
     if ((panel = root->findUI("panel_equiptips1"))) panel->setIgnoreTouch(true);

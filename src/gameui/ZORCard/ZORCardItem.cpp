@@ -102,7 +102,7 @@ void CZORCardItem::init() {
     zorcard::loadQualityBackgrounds();
     UIDataGroup* group = readCellLayout();
     if (!group) return;
-    root = group->createUIBase();
+    root = group->buildCopy();
     if (!root) return;
     root->init();
     if (UI* area = root->findUI("null2")) root->setSize(area->getWidth(), area->getHeight());

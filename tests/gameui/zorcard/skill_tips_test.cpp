@@ -39,6 +39,8 @@ TEST_F(SkillTipsTest, OpensOnTheSideWithRoomForIt) {
         EXPECT_TRUE(tips->isShow());
         EXPECT_FLOAT_EQ(tips->getRoot()->getPositionX(), c.expected) << c.x;
     }
+    // A touch outside its box closes it.
+    EXPECT_TRUE(tips->getRoot()->isHideOnTouchOutside());
 }
 
 TEST_F(SkillTipsTest, ALearnedSkillWithANextLevel) {

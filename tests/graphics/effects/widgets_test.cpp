@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "EffectFixtures.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
@@ -63,6 +64,11 @@ TEST(UILineTest, RedrawMovesTheDotsAndKeepsTheOnesBeyond) {
     EXPECT_EQ(p->getChildrenCount(), 10u);
     EXPECT_EQ(p->getChildByTag(3)->getPosition(), eng::Point(5.f, 8.f));
     EXPECT_EQ(p->getChildByTag(9)->getPosition(), eng::Point(9.f, 0.f));  // left where it was
+    // A colour without a dot image takes the picture off dots that had one.
+    RenderBatchData frame;
+    static_cast<UI*>(p->getChildByTag(3))->setRenderBatch(&frame);
+    line.drawLine(p);
+    EXPECT_EQ(static_cast<UI*>(p->getChildByTag(3))->getRenderBatch(), nullptr);
     // Equal points: no direction, no dot.
     UILine dotless;
     dotless.setId(1);

@@ -413,10 +413,10 @@ TEST_F(UITextTest, AMissingFontLeavesOneEmptyLine) {
 }
 
 TEST_F(UITextTest, HeroVariablesComeFromTheSession) {
-    // The map names are the map table's rows (map 5 has none).
+    // The map names are the map table's rows (map 5 has none, map 6 an empty name).
     MapSettingData harbour;
     harbour.name = "Harbour";
-    const std::map<int, MapSettingData> maps{{4, harbour}};
+    const std::map<int, MapSettingData> maps{{4, harbour}, {6, MapSettingData()}};
     ASSERT_TRUE(MapCfg::instance()->init(&maps));
     auto hero = std::make_unique<testsupport::SessionHero>();
     hero->facts().name = "Ayla";
@@ -426,6 +426,8 @@ TEST_F(UITextTest, HeroVariablesComeFromTheSession) {
     ASSERT_EQ(t->getLines().size(), 1u);
     // "Ayla:[Tuft][Harbour]"
     EXPECT_EQ(runsOf(t)[0].glyphs, 20);
+    // A row with an empty name still gives its brackets.
+    EXPECT_EQ(runsOf(parse("<B=6>", 400, 40))[0].glyphs, 2);
     // The guild shows once it has an id; a typed name adds no markup (no line feed here).
     hero->facts().guildId = 9;
     EXPECT_EQ(runsOf(parse("<playername><guildname>", 400, 40))[0].glyphs, 7);  // "AylaOak"
@@ -574,6 +576,21 @@ TEST_F(UITextTest, LettersKeepTheirSpacingAtEveryScale) {
         }
         // Vertically the glyphs scale about the line's middle.
         EXPECT_NEAR(q[0].bl.vertices.y, 10.f + (20.f - 16.f - 10.f) * scale, 1e-3) << scale;
+        const float baseline = q[0].bl.vertices.y;
+        f->DrawAll(0);
+
+        // Plain strings place their characters the same way (each glyph after its shadow).
+        const std::vector<uint16_t> units(text.begin(), text.end());
+        f->DrawString(units, 0, 0, eng::AffineTransform::IDENTITY, 0, false);
+        ASSERT_EQ(f->GetLayerQuadCount(0), static_cast<int>(2 * text.size())) << scale;
+        const eng::V3F_C4B_T2F_Quad* s = f->GetLayerQuads(0);
+        pen = 0.f;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const ShapeGlyph g = shape(text[i]);
+            EXPECT_NEAR(s[2 * i + 1].bl.vertices.x, scale * (pen + g.xoffset), 1e-3) << scale << " " << i;
+            EXPECT_NEAR(s[2 * i + 1].bl.vertices.y, baseline, 1e-3) << scale << " " << i;
+            pen += static_cast<float>(g.advance);
+        }
         f->DrawAll(0);
     }
 }
