@@ -572,7 +572,8 @@ void OnAcupointSelectInlayBtnUP(UI*, void*) {
     CAcupointUI::instance()->OnInlayBtnUP();
 }
 bool AcupointUIUpdate(UI*, float dt) {
-    CAcupointUI::instance()->OnUpdate(dt);
+    // A frame never builds the page: an old root may tick after its release.
+    if (CAcupointUI* page = CAcupointUI::existing()) page->OnUpdate(dt);
     return false;
 }
 void InlayAcupointAsk(enMSG answer, void*, void*) {

@@ -10,6 +10,8 @@
 #include "UI/UI/UIManager.h"
 #include "engine/FileUtils.h"
 #include "engine/Touch.h"
+#include "game/Actor/ActorManager.h"
+#include "game/Map/Map.h"
 #include "game/Map/MapEvents.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
@@ -118,7 +120,9 @@ bool CDirectHandleUI::onTouchMoved(eng::Touch* touch) {
         m_bTouching = true;
     }
     if (m_cHandleState != 1 || !m_bTouching || touch->getID() != m_iTouchId) return false;
-    // The map's touch-hold timers are reset here once the map offers it.
+    // A drag of the pad is no hold on the map.
+    if (ActorManager* actors = ActorManager::current())
+        if (Map* map = actors->getMap()) map->restHoldTime();
     setMainUIVisible(true);
     // Walking by pad stops automatic play.
     if (CGameHangUp::GetInstance()->getGuaji()) OnBtnStopHangUp(nullptr, nullptr);

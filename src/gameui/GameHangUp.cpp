@@ -287,6 +287,10 @@ void CGameHangUp::ShowGameHangUpUI(bool show) {
     if (show) refreshAll();
 }
 
+void CGameHangUp::ShowHangUpInfo() {
+    if (m_initialised) refreshAll();
+}
+
 void CGameHangUp::ShowSheZhiUI(bool show) {
     if (!m_initialised) Init();
     if (m_potionPage) m_potionPage->setVisible(show);

@@ -99,6 +99,8 @@ public:
 
     void ShowGameHangUpUI(bool show);
     void ShowSheZhiUI(bool show);
+    // Redraws every automatic-play setting its built pages show.
+    void ShowHangUpInfo();
     UI* potionPage() const { return m_potionPage; }
     UI* hangUpPage() const { return m_hangUpPage; }
 

@@ -12,6 +12,7 @@
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/CompoundCfg.h"
 #include "common/ConvoyCfg.h"
@@ -363,7 +364,8 @@ bool CGameMainUI::Load() {
     if ((m_pSuperSkill = ui->loadUI("main_superskill.ui", true, 0))) {
         m_pSuperSkill->setVisible(false);
         m_pSuperSkill->setPosition(615, 85);
-        if (UI* s = m_pSuperSkill->findUI("pageequipmentz1")) s->setType(s->getType());
+        if (auto* s = dynamic_cast<UIScrollView*>(m_pSuperSkill->findUI("pageequipmentz1")))
+            s->SetScrollType(ScrollViewType_Vertical);
     }
     if ((m_pRevive = ui->loadUI("MessageRevive.ui", true, 0))) {
         m_pRevive->setMonopolizeTouch(true);
@@ -430,6 +432,9 @@ void CGameMainUI::update(float dt) {
             m_fDelayedReviveTime = 0.f;
         }
     }
+    // The hero's fight-point rises, at most one a second, start the roll.
+    if (CHero* hero = currentHero())
+        if (const int rise = hero->takeShownFightRise(); rise > 0) showPlayerFighting(rise);
     stepFightRoll(dt);
 }
 

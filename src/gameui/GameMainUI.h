@@ -341,6 +341,7 @@ public:
     UI* reviveBox() const { return m_pRevive; }
     static void RebornByPos(UI* widget, void* data);
     static void RebornBycity(UI* widget, void* data);
+    static void TerriorWarRelife(enMSG answer, void* data1, void* data2);
     static void SetPictureShow(UI* widget, int type);
 
     static void OnBtnPlayerHead_PK(UI* widget, void* data);

@@ -124,8 +124,8 @@ void CGameMainUI::mainUITop() {
             running->setEvent(TEventType_TouchEnded, &OnBtnStopHangUp, nullptr);
             running->setVisible(false);
             daily->setEvent(TEventType_TouchEnded, &OnBtnClickDaily, nullptr);
+            bindTouch(corner, "lrzp1", &OnBtnCompanionWheel);
         }
-        bindTouch(corner, "lrzp1", &OnBtnCompanionWheel);
         bindTouch(corner, "luckywheel1", &OnBtnLuckyWheel);
         bindTouch(corner, "cardturn1", &OnBtnCardTurning);
         // The camp battlefield's button shows only while a battle is on for the hero.
@@ -169,9 +169,9 @@ void CGameMainUI::mainUITop() {
             hp->setVisible(false);
             slot->setVisible(false);
         }
-        // The right-side short buttons follow the map corner.
-        initMainShortBtn();
     }
+    // The right-side short buttons, with or without the map corner.
+    initMainShortBtn();
 }
 
 void CGameMainUI::showNetStateIcon(int index) {
@@ -275,9 +275,9 @@ void CGameMainUI::updateGatherBar(float dt) {
 }
 
 float CGameMainUI::expClipWidth(int exp, int need, float width) {
+    // Experience past the level's need clips wider than the bar, which then shows it full.
     if (need <= 0 || exp <= 0) return 0.f;
-    const float ratio = static_cast<float>(exp) / static_cast<float>(need);
-    return (ratio < 1.f ? ratio : 1.f) * width;
+    return static_cast<float>(exp) / static_cast<float>(need) * width;
 }
 
 void CGameMainUI::setMainUIExp() {

@@ -257,16 +257,12 @@ void CGameMainUI::UpdatePetBuffList(float) {
 }
 
 bool CGameMainUI::onPlayerBuffUIUpdate(UI*, float dt) {
-    CGameMainUI* self = instance();
-    self->UpdatePlayerBuffList(dt);
-    // The hero's fight-point rises, at most one a second, start the roll here.
-    if (CHero* hero = currentHero())
-        if (const int rise = hero->takeShownFightRise(); rise > 0) self->showPlayerFighting(rise);
+    object().UpdatePlayerBuffList(dt);
     return false;
 }
 
 bool CGameMainUI::onPetBuffUIUpdate(UI*, float dt) {
-    instance()->UpdatePetBuffList(dt);
+    object().UpdatePetBuffList(dt);
     return false;
 }
 

@@ -157,17 +157,18 @@ void CGameMainUI::activatingMenuByPlayerLevel() {
         std::snprintf(text, sizeof text, "%d", level);
         label->setText(text, 0, 34);
     }
-    // A locked entry reached at exactly this level replaces the activated one at its index.
+    // A locked entry reached at exactly this level replaces the activated one at its index, and
+    // the level's prompt, skills and survey wait.
     for (size_t i = 0; i < m_MenuData.size(); ++i) {
         const MenuData& m = m_MenuData[i];
         if (m.buttonID != 0 || m.Level != level || (m.mission_ID != 0 && !taskDone(m.mission_ID))) continue;
         if (i < m_ActivatedMenu.size()) m_ActivatedMenu[i] = m;
-        break;
+        return;
     }
     ZORLevelPrompt::instance()->playerLevel();
+    if (CNewShortcutPage* bar = CNewShortcutPage::existing()) bar->ActiveSkill();
     // Each level can open the next survey.
     OnlineSurveyUI::instance()->newSurvey();
-    if (CNewShortcutPage* bar = CNewShortcutPage::existing()) bar->ActiveSkill();
 }
 
 void CGameMainUI::activatingMenuByQuestID(int questId) {

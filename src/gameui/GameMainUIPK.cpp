@@ -53,7 +53,7 @@ void CGameMainUI::OnPKModeChange(int result, int mode) {
 }
 
 void CGameMainUI::OnBtnPlayerHead_PK(UI*, void*) {
-    UI* chooser = instance()->m_pBattle;
+    UI* chooser = object().m_pBattle;
     if (!chooser) return;
     UIManager* ui = UIManager::Instance();
     if (chooser->isVisible()) {
@@ -71,7 +71,7 @@ void CGameMainUI::OnBtnPKMode(UI*, void* mode) {
     change.pkMode = static_cast<int8_t>(reinterpret_cast<intptr_t>(mode));
     change.Send();
     // The manager forgets a hidden only receiver on its next touch.
-    if (UI* chooser = instance()->m_pBattle) chooser->setVisible(false);
+    if (UI* chooser = object().m_pBattle) chooser->setVisible(false);
 }
 
 void CGameMainUI::setPKKill(bool outlined, int count) {
@@ -175,7 +175,7 @@ void CGameMainUI::showPlayerFightingResult() {
 }
 
 bool CGameMainUI::PlayerFightCallBack(UI* layout, float dt) {
-    CGameMainUI* self = instance();
+    CGameMainUI* self = &object();
     if (!layout || !layout->getUserData() || !self->m_bFightResult) return false;
     auto* show = static_cast<MSGFight_Data*>(layout->getUserData());
     show->speed += 50.f * dt;

@@ -74,11 +74,6 @@ void townSteps() {
     sendReborn(0);
 }
 
-// The territory war's revive box: yes revives in town.
-void warReviveAnswer(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) townSteps();
-}
-
 using panelroot::setText;
 
 void showCountdown(UI* text, float seconds) {
@@ -184,16 +179,16 @@ void CGameMainUI::onHeroRevived() {
 }
 
 void CGameMainUI::RebornByPos(UI*, void*) {
-    CGameMainUI* self = instance();
+    CGameMainUI* self = &object();
     if (const MapSettingData* row = mapRow();
         row && (row->type == kMapTypeNoRevive || (row->id >= 201 && row->id <= 499))) {
         tip(CText::GetText(896));
         return;
     }
-    // A hero in the territory war gets a box (texts 36 and 1729) whose answer revives in town.
+    // A hero in the territory war only revives in town: a box with one button says so.
     if (CChampionSituation::isInTerriorWarState()) {
-        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(1729), MessageBoxUI::kYesNo,
-                                   warReviveAnswer, nullptr, nullptr, 34);
+        MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(1729), MessageBoxUI::kYesOnly,
+                                   &TerriorWarRelife, nullptr, nullptr, 34);
         return;
     }
     const ItemData* item = ItemCfg::instance()->findItemDataByID(kReviveItem);
@@ -213,8 +208,13 @@ void CGameMainUI::RebornBycity(UI*, void*) {
         tip(CText::GetText(896));
         return;
     }
-    instance()->m_fReviveCountdown = -1.f;
+    object().m_fReviveCountdown = -1.f;
     townSteps();
+}
+
+// The territory war's box: whatever the answer, the hero revives in town.
+void CGameMainUI::TerriorWarRelife(enMSG, void*, void*) {
+    RebornBycity(nullptr, nullptr);
 }
 
 void CGameMainUI::yanchifuhuo() {
@@ -252,5 +252,5 @@ void CGameMainUI::SetPictureShow(UI* widget, int type) {
     }
     // A click opens the growth area named by the tag.
     widget->setTag(type);
-    widget->setEvent(TEventType_TouchBegan, &OnSelectBtnToStrength, nullptr);
+    widget->setEvent(TEventType_TouchEnded, &OnSelectBtnToStrength, nullptr);
 }

@@ -138,7 +138,7 @@ void CGameMainUI::initMainShortBtn() {
         showMainShortBtnAnimation(eMainShortBtn_Yueka, on);
     }
     showMainShortBtnAnimation(eMainShortBtn_Hdbf, false);
-    // The recharge gift icon refreshes here (the recharge icons' updateRechargeGift).
+    updateRechargeGift();
     if (UI* lrzp = root->findUI("lrzp1")) lrzp->setVisible(!worldFlag(11, 4));
     initMainShortBtn_1();
 }

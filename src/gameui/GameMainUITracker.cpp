@@ -193,8 +193,15 @@ bool openAimPanel(const CTask& task) {
             }
             return true;
         case 35:
+        case 19: {
+            // The equipment window, then the page of its first (35) or second (19) tab.
+            EquipmentMainUI* window = EquipmentMainUI::instance();
+            window->showEquipMainUI();
+            OnBtnShowPlayerEquipZOR(aim.type == 35 ? window->getTagBtn1() : window->getTagBtn2(), nullptr);
+            return true;
+        }
         case 37:
-        case 19:
+            EquipmentMainUI::instance()->setCurrentPage(3);
             EquipmentMainUI::instance()->showEquipMainUI();
             return true;
         case 36:

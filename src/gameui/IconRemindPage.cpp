@@ -452,8 +452,9 @@ bool CIconRemindPage::expire(const IconData& icon) {
 
 bool CIconRemindPage::IconUIUpdate(UI* widget, float dt) {
     auto* icon = static_cast<IconData*>(widget->getUserData());
-    if (!icon) return false;
-    CIconRemindPage* page = instance();
+    // A frame never builds the strip: an icon of a strip let go may still tick.
+    CIconRemindPage* page = existing();
+    if (!icon || !page) return false;
     const uint32_t now = nowMs();
     const uint32_t age = now - icon->created;
     if (icon->moving && age <= kBlinkMs) {

@@ -146,10 +146,10 @@ void CItemGetUI::append(UI* notice) {
 void CItemGetUI::addItem(int itemId, int count) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (!item) return;
-    // Every gain also flies an icon to the bag button.
-    CGetItemAnim::instance()->PushBack(itemId);
     UI* notice = newNotice();
     if (!notice) return;
+    // Every shown gain also flies an icon to the bag button.
+    CGetItemAnim::instance()->PushBack(itemId);
     UI* box = notice->findUI("null1");
     const bool equipment = item->iconFile.find("eq") != std::string::npos;
     if (UI* icon = findOrMakeIcon(box, "ItemIcon"))

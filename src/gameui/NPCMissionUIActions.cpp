@@ -151,9 +151,11 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
         case 9:
             if (t->state != TASKSTATE_CAN_ACCEPT) break;
             {
+                // A carriage refreshed for the other type refuses (its tip) and the dialogue stays.
                 const NpcData* dest = NpcCfg::instance()->getNpcCfgData(t->deliverNpcId);
-                ConvoySystem::Instance()->chooseEscortQuest(t->id, aim.type, getUINpcID(),
-                                                            dest ? dest->name : std::string());
+                if (!ConvoySystem::Instance()->chooseEscortQuest(t->id, aim.type, getUINpcID(),
+                                                                 dest ? &dest->name : nullptr))
+                    return;
             }
             Show(false);
             return;
@@ -190,15 +192,16 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             Show(false);
             return;
         case 25:
-        case 26:
+        case 26: {
+            // Alone (25) or as a team: the difficulty and the guard map follow the hero's level.
+            shouHuUI* guard = shouHuUI::Instance();
+            guard->setShouHuType(aim.type != 25 ? 1 : 0);
             if (isFilterTask(t)) return;
+            guard->setDisplayText();
+            const Charactor* h = hero();
+            if (!h) return;
             {
-                // Alone (25) or as a team: the difficulty and the guard map follow the level.
-                const Charactor* h = hero();
-                const int level = h ? h->getLevel() : 0;
-                shouHuUI* guard = shouHuUI::Instance();
-                guard->setShouHuType(aim.type != 25 ? 1 : 0);
-                guard->setDisplayText();
+                const int level = h->getLevel();
                 pk::U2GS_EnterShouHu ask;
                 ask.guardKind = aim.type;
                 ask.difficulty = static_cast<int8_t>(shouHuUI::getDiffcultyByLevel(level));
@@ -207,6 +210,7 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             }
             Show(false);
             return;
+        }
         case 27:
             Show(false);
             CGaoShouDuiZhanBiaoUI::instance()->btnApplyDuiZhanMaster(getNpcActorID());
@@ -512,7 +516,7 @@ void CNPCMissionUI::HandleScenarioEvent(ScenarioEventType event) {
 }
 
 void CNPCMissionUI::GoAction(int sceneId) {
-    OnBtnStopHangUp(nullptr, nullptr);
+    if (autoPlayRunning()) OnBtnStopHangUp(nullptr, nullptr);
     startScene(sceneId);
 }
 

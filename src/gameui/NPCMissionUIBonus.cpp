@@ -54,7 +54,7 @@ void kindCell(UI* c, int kind, int amount) {
     c->setTag(-1);
 }
 
-void itemCell(UI* c, const ItemData& reward, int count) {
+void itemCell(UI* c, const ItemData& reward, int count, int textSize = kTextSize) {
     UI* pic = picture(c);
     if (!pic) return;
     const CHero* hero = currentHero();
@@ -70,7 +70,7 @@ void itemCell(UI* c, const ItemData& reward, int count) {
     }
     // The quality mark goes on the icon.
     SetQualityAnim(pic, nullptr, &row, 1, 1.f, 1.f);
-    pic->setText(std::to_string(count) + " ", kTextSize, boxOf(c), kTextAlign, kKeepBox);
+    pic->setText(std::to_string(count) + " ", textSize, boxOf(c), kTextAlign, kKeepBox);
     c->setVisible(true);
 }
 
@@ -129,7 +129,7 @@ void convoyTableBonus(UI* panel, const CTask& task, int firstAim) {
     if (!row) return;
     UI* first = cell(panel, 1);
     if (const ItemData* item = ItemCfg::instance()->findItemDataByID(row->item)) {
-        itemCell(first, *item, row->num);
+        itemCell(first, *item, row->num, 0);
     } else if (row->item > 0) {
         kindCell(first, row->item, row->num);
         if (UI* pic = picture(first)) {

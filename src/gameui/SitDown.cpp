@@ -164,15 +164,16 @@ void CSitDown::update(float dt) {
         m_bRequest = false;
     }
 
-    // Ladder fights, the bath map, cross-server maps and wedding walks also hold the timer.
+    // Ladder fights, the bath map and cross-server maps also hold the timer; a wedding walk only
+    // keeps a full minute from asking.
     const int map = world::mapId();
     const bool idle = !CCrossServerSystem::Instace()->isInCross() && hero && hero->getSitDownSate() == 0 &&
                       hero->getState() == 0 && !CGameHangUp::GetInstance()->getGuaji() &&
-                      !hero->getTianTiFight() && !hero->isDead() && !WedingSystem::isInWedding() &&
-                      map != kBathMap && (map <= 3499 || map > 3700);
+                      !hero->getTianTiFight() && !hero->isDead() && map != kBathMap &&
+                      (map <= 3499 || map > 3700);
     if (idle && s_idleTimer < kIdleSeconds && !noAutoSitMap(map)) {
         s_idleTimer += dt;
-    } else if (idle && s_idleTimer >= kIdleSeconds) {
+    } else if (idle && s_idleTimer >= kIdleSeconds && !WedingSystem::isInWedding()) {
         // Asked again on every frame until the server's answer seats the hero.
         sitDownNow();
     } else {

@@ -147,7 +147,7 @@ void CSpecialBuffList::setBuffDesc(const playerSpeItemData& buff) {
         UIText::addStrItemToString(text, descriptionLines(item->desc), kWhite, false);
     m_pDesc->removeAllChildrenWithCleanup(true);
     m_pDesc->SetScrollType(ScrollViewType_Vertical);
-    if (left < 0 && !isUntimed(buff.buffType)) text.clear();
+    if (s < 0 && !isUntimed(buff.buffType)) text.clear();
     UIText* rich = UIText::initUITextWithString(
         text, 16, eng::Size(static_cast<float>(m_pDesc->getWidth()), 0), 17, true);
     if (!rich) return;

@@ -223,10 +223,12 @@ void CSystemSetUI::show(bool open) {
     UI* root = ui->findUI(kPanelFile);
     if (!root) return;
     settings()->restoreLatestSetting();
-    if (open)
+    if (open) {
         CMainUIOpenCloseHandle::instance()->OpenUI(root);
-    else
+        CGameHangUp::GetInstance()->ShowHangUpInfo();
+    } else {
         CMainUIOpenCloseHandle::instance()->CloseUI(root);
+    }
 }
 
 void CSystemSetUI::updateUI() {

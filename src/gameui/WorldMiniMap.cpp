@@ -461,13 +461,11 @@ std::string entryText(int tab, MapObject& o, bool* skip) {
 
 constexpr float kEntryW = 204.f, kEntryH = 68.f, kEntryStep = 70.f;
 
-// An entry's caption: a label of its own, broken into the box and placed at the entry's right,
-// its box centred in the entry's height so a second line keeps off the bottom border.
+// An entry's caption: a label of its own, broken into the box and placed at the entry's right.
 void addEntryLabel(UI* entry, const std::string& text, float size, const eng::Size& box, int align) {
     UIText* label = UIText::initUITextWithString(text, size, box, align, true);
     label->setIgnoreTouch(true);
-    label->setPosition(
-        eng::Point(kEntryW - static_cast<float>(label->getWidth()), (kEntryH - box.height) / 2));
+    label->setPosition(eng::Point(kEntryW - static_cast<float>(label->getWidth()), 0));
     entry->addChild(label, 1);
 }
 constexpr int kVerticalList = 4;
@@ -561,7 +559,7 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
 
 namespace {
 // Hands the walk to the navigation: a talk at an NPC, a hunt at a monster, a gathering at an
-// object. False when there is no navigation or the kind has no task.
+// object. False when there is no navigation.
 bool queuePlacementTask(int kind, int dataId, int mapId, const eng::Point& at) {
     NavigationModule* nav = NavigationModule::current();
     if (!nav) return false;
@@ -570,11 +568,8 @@ bool queuePlacementTask(int kind, int dataId, int mapId, const eng::Point& at) {
         task = new AutoDialogTask(nav);
     else if (kind == ACTORTYPE_MONSTER)
         task = new AutoFightTask(nav);
-    else if (kind == ACTORTYPE_COLLECTION)
-        task = new AutoCollectTask(nav);
     else
-        return false;
-    nav->CancelNavigation();
+        task = new AutoCollectTask(nav);
     task->SetFirstMapID(mapId);
     task->SetFirstTaskPosition(at);
     task->SetActorType(kind);
@@ -594,14 +589,22 @@ void CWorldMiniMap::chooseObject(const MapObject& placement, int tag) {
     }
     if (auto* hero = dynamic_cast<Charactor*>(world::hero()))
         if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();
+    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     auto* list = panelroot::childAs<UIScrollView>(m_scenePanel, "SceneObjectList");
     if (list) list->setSelectTag(tag);
-    // A talk, hunt or gathering at the placement; without the navigation the hero walks there.
-    int firstMap = s;
-    if (m_selectType == 0)
-        if (const ObjectPos* npc = MapCfg::instance()->getNpcPosByID(placement.dataId)) firstMap = npc->mapId;
+    // A talk, hunt or gathering by the tab; without the navigation the hero walks there. A talk
+    // goes to the map that places the NPC, and an NPC no map places gets none.
     const eng::Point at(static_cast<float>(placement.x), static_cast<float>(placement.y));
-    if (!queuePlacementTask(placement.kind, placement.dataId, firstMap, at))
+    int firstMap = s;
+    int kind = m_selectType == 1 ? ACTORTYPE_MONSTER : ACTORTYPE_COLLECTION;
+    bool go = true;
+    if (m_selectType == 0) {
+        const ObjectPos* npc = MapCfg::instance()->getNpcPosByID(placement.dataId);
+        kind = ACTORTYPE_NPC;
+        go = npc != nullptr;
+        if (npc) firstMap = npc->mapId;
+    }
+    if (go && !queuePlacementTask(kind, placement.dataId, firstMap, at))
         CRouting::instance()->runNavigation(firstMap, at);
     setTranPos(s, placement.x, placement.y);
     updateObjectList(m_selectType, s, false);

@@ -134,6 +134,7 @@ void CZhouHuanRenWuData::SendToCompleteTast() {
         }
         case 31:
             CJzfbUI::instance()->Show(true);
+            CNPCMissionUI::object().Show(false);
             return;
         default:
             break;

@@ -7,8 +7,8 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/ConvoyCfg.h"
 #include "common/ItemCfg.h"
@@ -19,6 +19,8 @@
 #include "game/Item/BagState.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemCell.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZhouHuanRenWuCfg.h"
 #include "gameui/ZhouHuanRenWuEnd.h"
@@ -56,8 +58,8 @@ UI* fillCell(UI* cell, int itemId) {
     icon->setName("item");
     icon->setIgnoreTouch(false);
     icon->setPosition((cell->getWidth() - icon->getWidth()) / 2, (cell->getHeight() - icon->getHeight()) / 2);
-    // A tap shows the item's tooltip and the quality animation frames the icon once the item
-    // tips and the quality effects exist.
+    icon->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
+    SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
     return icon;
 }
 
@@ -375,12 +377,10 @@ void ZhouHuanRenWuListData::UpdateInfo() {
         for (int i = 0; i < 2; ++i) {
             UI* icon = fillCell(m_cells[i], items[i]);
             if (!icon) continue;
-            UIData rec;
-            rec.name = "count";
-            rec.width = 40;
-            rec.height = 20;
-            if (UI* label = rec.createUI()) {
-                label->setText(std::to_string(counts[i]), 18, 68);
+            // The count at the icon's lower right, a rich text as wide as its number.
+            if (UIText* label = UIText::initUITextWithString(std::to_string(counts[i]), 18.f,
+                                                             eng::Size(0.f, 0.f), 68, false)) {
+                label->setName("count");
                 label->setIgnoreTouch(true);
                 icon->addChild(label, 1);
                 label->setPosition(icon->getWidth() - label->getWidth(), 0);

@@ -215,6 +215,18 @@ TEST_F(HangUpTest, PagesShowTheReceivedChoicesAndButtonsEditThem) {
     EXPECT_FALSE(shown(page, "dos200"));
 }
 
+TEST_F(HangUpTest, OpeningTheSettingsWindowRedrawsTheAutomaticPlayPages) {
+    openPages();
+    pk::GS2U_OnHookSet_Mess m = record(1, 2, 0, 0, 1);
+    m.useSkills = 1;
+    pk::OnGS2U_OnHookSet_Mess(&m);
+    ASSERT_TRUE(shown(hangUp()->hangUpPage(), "dos10"));
+    // Changed behind the pages: the next opening shows the change.
+    HangUpState::get().settings().useSkills = 0;
+    CSystemSetUI::instance()->show(true);
+    EXPECT_FALSE(shown(hangUp()->hangUpPage(), "dos10"));
+}
+
 TEST_F(HangUpTest, WhatThePagesSetIsWhatTheGameLayerReads) {
     openPages();
     UI* page = hangUp()->hangUpPage();

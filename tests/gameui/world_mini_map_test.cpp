@@ -479,9 +479,7 @@ TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
     EXPECT_FALSE(caption->getText().empty());
     EXPECT_LE(caption->getPositionX() + caption->getWidth(), entry->getWidth());
     EXPECT_GE(caption->getPositionX(), 0.f);
-    // Centred in the entry's height, so a second line keeps off the frame's bottom border.
-    EXPECT_FLOAT_EQ(caption->getPositionY() * 2 + static_cast<float>(caption->getHeight()),
-                    static_cast<float>(entry->getHeight()));
+    EXPECT_FLOAT_EQ(caption->getPositionY(), 0.f);
 
     const MapObject& npc = MapCfg::instance()->getMapCfgData(1)->objects[1];
     window->chooseObject(npc, 40);
@@ -493,6 +491,15 @@ TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {
     // Rebuilt with the lock mark on the chosen entry.
     ASSERT_EQ(list->getChildren().size(), 1u);
     EXPECT_GE(UI::asUI(list->getChildren()[0])->getChildren().size(), 1u);
+
+    // An NPC no map places gets no talk; the choice still stops the walk and sets the point.
+    MapObject stranger = npc;
+    stranger.dataId = 41;
+    stranger.x = 100;
+    window->chooseObject(stranger, 41);
+    EXPECT_TRUE(NavigationModule::current()->TaskListEmpty());
+    EXPECT_EQ(NavigationModule::current()->GetCurTask(), nullptr);
+    EXPECT_EQ(window->getTranPos()->x, 100);
 }
 
 TEST_F(MapWindow, TeamMarksShowTheFirstFourMatesOnTheShownMapButNeverTheHero) {

@@ -72,6 +72,7 @@ void pk::OnGS2U_AttackDamage(pk::GS2U_AttackDamage* msg) {
                                      static_cast<long long>(msg->targetId));
         return;
     }
+    target->AddGuidHp();
     const int seq = target->GetGuidHp();
     CombatModule::instance()->HandleHitResult(seq, msg->combatId, nullptr, target, msg->damage, "Font/1.fnt",
                                               msg->life, msg->lifeMax, msg->bigNumber);

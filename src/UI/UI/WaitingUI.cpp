@@ -79,6 +79,7 @@ void CWaitingUI::Update(float dt) {
 }
 
 bool WaittingUIUpdate(UI*, float dt) {
-    CWaitingUI::instance()->Update(dt);
+    // A frame never builds the overlay: an old root may tick after its release.
+    CWaitingUI::object()->Update(dt);
     return false;
 }

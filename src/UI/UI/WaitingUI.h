@@ -33,6 +33,8 @@ public:
     static int getDotCount() { return s_iDotCount; }
 
 private:
+    // The layout's per-frame function, which never loads it.
+    friend bool WaittingUIUpdate(UI*, float dt);
     CWaitingUI() = default;
     // The object, without loading the layout.
     static CWaitingUI* object();

@@ -143,20 +143,20 @@ void ConvoySystem::clearEscort() {
     m_refreshed = false;
 }
 
-void ConvoySystem::chooseEscortQuest(int taskId, int aimKind, int npcDataId, const std::string& destNpcName) {
+bool ConvoySystem::chooseEscortQuest(int taskId, int aimKind, int npcDataId, const std::string* destNpcName) {
     const int type = aimKind == 9 ? 2 : 1;
     ConvoyUI* panel = ConvoyUI::Instance();
     panel->setCurConvoyType(type);
     if (m_refreshed && m_type != type) {
         tip(kTipOtherType);
-        return;
+        return false;
     }
     m_taskId = taskId;
     panel->updateConvoyInfo();
-    panel->showDestPos(destNpcName);
     Log::GetInstance()->info_out("convoy: escort quest %d chosen type=%d", taskId, type);
-    if (type == 1 && npcDataId == kLowEscortSkipNpc) return;
-    sendOpenConvoyUIMsg();
+    if (type != 1 || npcDataId != kLowEscortSkipNpc) sendOpenConvoyUIMsg();
+    if (destNpcName) panel->showDestPos(*destNpcName);
+    return true;
 }
 
 void ConvoySystem::escortQuestEnded() {

@@ -52,8 +52,9 @@ public:
     // The escort is over: not escorting, no time, type and quality 0, not refreshed.
     void clearEscort();
     // An escort quest (first aim 8 or 9) was chosen at an NPC: the panel's type, the title
-    // lines and the open request. Tip 721 when the refreshed carriage belongs to the other type.
-    void chooseEscortQuest(int taskId, int aimKind, int npcDataId, const std::string& destNpcName);
+    // lines and the open request; the destination line only for a known destination NPC (null
+    // without one). False, with tip 721, when the refreshed carriage belongs to the other type.
+    bool chooseEscortQuest(int taskId, int aimKind, int npcDataId, const std::string* destNpcName);
     // The escort quest was completed or given up: the state ends and the hero's carriage goes.
     void escortQuestEnded();
     // Back to a fresh process's values (tests).

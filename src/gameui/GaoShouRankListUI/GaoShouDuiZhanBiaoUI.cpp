@@ -29,7 +29,8 @@ void BtnGaoShouDuiZhanBiaoType(UI* widget, void*) {
 
 // The ready panel's own per-frame work goes on after the countdown's step.
 bool MasterUpdateFunc(UI*, float dt) {
-    CGaoShouDuiZhanBiaoUI::instance()->Update(dt);
+    // A frame never builds the table: an old root may tick after its release.
+    if (CGaoShouDuiZhanBiaoUI* table = CGaoShouDuiZhanBiaoUI::existing()) table->Update(dt);
     return false;
 }
 

@@ -526,7 +526,8 @@ void OnbBitCloseM_buyNumberUI(UI*, void*) {
 }
 
 bool OnBtnNpcStoreScrollDrag(UI*, float) {
-    NpcStore::instance()->changeNumberOfBuy();
+    // A frame never builds the store: an old root may tick after its release.
+    if (NpcStore* store = NpcStore::existing()) store->changeNumberOfBuy();
     return false;
 }
 

@@ -244,3 +244,19 @@ TEST_F(CombatHandlers, OnlyTheHerosDeathAsksForTheReviveBoxWithTheKillersName) {
 }
 
 }  // namespace
+
+TEST_F(CombatHandlers, EachDamageMessageAdvancesTheTargetsHpSequenceByTwo) {
+    makeHero();
+    CMonster* m = makeMonster(2001, eng::Point(150, 100));
+    const int before = m->GetGuidHp();
+    pk::GS2U_AttackDamage hit;
+    hit.targetId = 2001;
+    hit.combatId = 3;  // no record: the number shows at once
+    hit.damage = 50;
+    hit.life = 50;
+    hit.lifeMax = 100;
+    pk::OnGS2U_AttackDamage(&hit);
+    pk::OnGS2U_AttackDamage(&hit);
+    // Two messages, two steps each; the read itself is one more.
+    EXPECT_EQ(m->GetGuidHp(), before + 5);
+}

@@ -626,7 +626,8 @@ TEST_F(ConvoyTest, TheEndOfTheEscortClearsStatePromptAndCarriage) {
 TEST_F(ConvoyTest, ChoosingAnEscortQuestSetsTheTypeAndAsksToOpen) {
     connect();
     ConvoyUI* panel = buildPanel();
-    state->chooseEscortQuest(501, 9, 3, "Elder");
+    const std::string elder = "Elder";
+    EXPECT_TRUE(state->chooseEscortQuest(501, 9, 3, &elder));
     EXPECT_EQ(panel->getCurConvoyType(), 2);
     EXPECT_EQ(state->getCurTaskID(), 501);
     EXPECT_EQ(textOf(panel->getConvoyMainWindow(), "ConvoyTittleType12"), "Deliver to: Elder");
@@ -638,7 +639,7 @@ TEST_F(ConvoyTest, ChoosingAnEscortQuestSetsTheTypeAndAsksToOpen) {
     // A refreshed high-grade carriage refuses a low-grade quest (tip 721) and keeps the task.
     state->setRefreshFlag(1);
     state->setCurConvoyType(2);
-    state->chooseEscortQuest(502, 8, 3, "Elder");
+    EXPECT_FALSE(state->chooseEscortQuest(502, 8, 3, &elder));
     EXPECT_EQ(state->getCurTaskID(), 501);
     const std::vector<testsupport::SentFrame> got = frames(1);
     ASSERT_EQ(got.size(), 1u);

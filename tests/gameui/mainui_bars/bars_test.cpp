@@ -35,6 +35,8 @@ TEST_F(Bars, TheExperienceBarShowsTheSharedOfTheLevelWithinItsWidth) {
         EXPECT_FLOAT_EQ(bar->getClip()->size.width, c.width) << c.level << " " << c.exp;
         EXPECT_FLOAT_EQ(bar->getClip()->size.height, 8.f);
     }
+    // The screen asks for the share unclamped; the widget's clip holds it to its own width.
+    EXPECT_FLOAT_EQ(CGameMainUI::expClipWidth(1500, 1000, 800.f), 1200.f);
 }
 
 TEST_F(Bars, TheActionBarHangsHiddenOnTheExperienceLayoutAndGoesWithIt) {

@@ -2,6 +2,7 @@
 #include "BarsFixture.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
+#include "gameui/EquipmentMainUI.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
 
@@ -213,6 +214,17 @@ TEST_F(Tracker, TappingAnEntryWalksTheHeroOrAsksAboutTheLevelGap) {
     CGameMainUI::OnBtnTaskShortCut(entryButton(slots()[1]), nullptr);
     EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
     EXPECT_EQ(nav.GetTaskList().size(), 1u);
+}
+
+TEST_F(Tracker, AnEquipmentAimOpensTheWindowWithItsTabNumberSetInsteadOfWalking) {
+    makeHero(30);
+    load({quest(12, 1, 37, 0)});
+    accepted({{12, 0}});
+    hud()->UpdateTaskShortCut();
+    EquipmentMainUI::object().setCurrentPage(0);
+    CGameMainUI::OnBtnTaskShortCut(entryButton(slots()[0]), nullptr);
+    EXPECT_EQ(EquipmentMainUI::object().getCurrentPage(), 3);
+    EXPECT_TRUE(nav.GetTaskList().empty());
 }
 
 TEST_F(Tracker, TappingInADungeonTipsFirst) {

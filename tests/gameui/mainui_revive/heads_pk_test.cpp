@@ -52,6 +52,24 @@ TEST_F(MainScreenRevive, BuffSlotsShowTheFourNewestVisibleBuffsNewestFirst) {
     EXPECT_EQ(slotIds(), (std::vector<int>{0, 0, 0, 0}));
 }
 
+TEST_F(MainScreenRevive, AHeadWithoutItsLevelStopsTheLoadAndItsFramesOnlyFillTheBuffSlots) {
+    // A load that finds the head without its level (loaded layouts are taken as they are).
+    UI* head = UIManager::Instance()->findUI("PlayerHead.ui");
+    ASSERT_NE(head, nullptr);
+    head->findUI("PlayerLevel")->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(hud().Load());
+
+    // The load hid the companion head; a load run again by a frame would hide it again.
+    UI* petHead = UIManager::Instance()->findUI("Pet_Head.ui");
+    ASSERT_NE(petHead, nullptr);
+    petHead->setVisible(true);
+    hero->getBuffList().push_back(buff(11, 111, 0));
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(petHead->isVisible());
+    EXPECT_FALSE(hud().isLoaded());
+    EXPECT_EQ(slotIds(), (std::vector<int>{11, 0, 0, 0}));
+}
+
 TEST_F(MainScreenRevive, BuffTimesShowHoursMinutesOrSeconds) {
     struct Case {
         int duration, age;

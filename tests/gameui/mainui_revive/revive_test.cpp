@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ReviveFixture.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UIScrollView.h"
+#include "game/Contest/ContestState.h"
+#include "gameui/StrengthGrowUp.h"
 
 namespace revivetest {
 namespace {
@@ -171,6 +175,30 @@ TEST_F(MainScreenRevive, RevivesRefusedOnTheMapSendNothing) {
     EXPECT_TRUE(sent(kRebornId, 0).empty());
 }
 
+TEST_F(MainScreenRevive, InTheTerritoryWarTheInPlaceButtonOffersOneAnswerThatRevivesInTown) {
+    giveReviveItems(2);
+    hud().crate_deathUI("Wolf");
+    ContestState::get().setTerriorWarState(true);
+    tapWidget(boxWidget("YES"));
+    ContestState::get().setTerriorWarState(false);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    MessageBoxUI* war = MessageBoxUI::getBoxs().back();
+    EXPECT_EQ(war->getTitleText()->getText(), "T36");
+    EXPECT_EQ(war->getContentText()->getText(), "T1729");
+    EXPECT_TRUE(war->getRoot()->findUI("YES")->isVisible());
+    EXPECT_FALSE(war->getRoot()->findUI("NO")->isVisible());
+    // The refusal leaves the box and its countdown running.
+    EXPECT_TRUE(sent(kRebornId, 0).empty());
+    EXPECT_GT(hud().reviveCountdown(), 10.f);
+
+    // Any answer revives in town and stops the countdown.
+    MSGFun answer = war->GetMSGFun();
+    MessageBoxUI::deleteBox(war);
+    answer(enMSG_No, nullptr, nullptr);
+    EXPECT_EQ(sent(kRebornId, 1), std::vector<std::string>{std::string(1, '\0')});
+    EXPECT_LT(hud().reviveCountdown(), 0.f);
+}
+
 TEST_F(MainScreenRevive, TheTownButtonRevivesInTownAndMarksTheArrivalOnMapSeven) {
     hero->setCurMap(7);
     hud().crate_deathUI("Wolf");
@@ -190,6 +218,10 @@ TEST_F(MainScreenRevive, SuggestionsWithoutAListAreEmptyAndTaggedNone) {
     }
     CGameMainUI::SetPictureShow(boxWidget("null1"), 2);
     EXPECT_EQ(boxWidget("null1")->getTag(), 2);
+    // A click on a suggestion opens its growth area.
+    EventFunData* click = boxWidget("null1")->getUIEvent(TEventType_TouchEnded);
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->fun, &OnSelectBtnToStrength);
     CGameMainUI::SetPictureShow(nullptr, 2);
 }
 
@@ -227,6 +259,21 @@ TEST_F(MainScreenRevive, BetweenLeavingAndEnteringTheGameTheScreenIgnoresTheHero
     EXPECT_TRUE(box()->isVisible());
     hud().showPlayerFighting(10);
     EXPECT_TRUE(hud().fightRoll().running);
+}
+
+}  // namespace
+}  // namespace revivetest
+
+namespace revivetest {
+namespace {
+
+TEST_F(MainScreenRevive, TheSuperSkillListIsLoadedHiddenAndScrollsVertically) {
+    UI* layout = UIManager::Instance()->findUI("main_superskill.ui");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_FALSE(layout->isVisible());
+    auto* list = dynamic_cast<UIScrollView*>(layout->findUI("pageequipmentz1"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetScrollType(), ScrollViewType_Vertical);
 }
 
 }  // namespace

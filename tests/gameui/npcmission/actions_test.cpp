@@ -5,6 +5,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "common/MapCfg.h"
 #include "gameui/RealRoom/RealRoom.h"
+#include "gameui/shouHuUI/shouHuUI.h"
 #include "graphics/ActorType.h"
 #include "support/SceneFileWriter.h"
 
@@ -252,6 +253,11 @@ TEST_F(DialogueActions, GuardDungeonsRefuseLowLevelsWithTheCheckedText) {
             c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{};
         EXPECT_EQ(tips(), want) << c.id;
     }
+    // A refused entry has still chosen the guard kind.
+    shouHuUI::Instance()->setShouHuType(0);
+    partyLevels() = {80, 65};
+    dialog()->processTaskDialog(4014);
+    EXPECT_EQ(shouHuUI::Instance()->getShouHuType(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the cells left for odd entries, and the tooltip flag of a cell tap.
 #include "DialogueFixture.h"
 #include "UI/UI/UIText.h"
+#include "common/ConvoyCfg.h"
 #include "engine/BMFontConfiguration.h"
 #include "support/FontWriter.h"
 
@@ -119,6 +120,28 @@ TEST_F(DialogueRewards, ATapOnACellFlipsTheTooltipFlag) {
     EXPECT_TRUE(dialog()->getIsShowInfo());
     dialog()->Load(kNpc);  // every opening starts with it off
     EXPECT_FALSE(dialog()->getIsShowInfo());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogueRewards, AHolidayQuestShowsItsRowsItemAtTextSizeZeroThenBothAmounts) {
+    makeHero(30);
+    // Without a holiday of the quest flagged in world variant 9 the row of kind 0 counts.
+    writeGroup(R"({"group": "guardbonus", "tables": [{"name": "guardbonus",
+        "columns": ["level", "item0", "num0", "exp0", "money0"], "rows": [[30, 700, 4, 150, 260]]}]})");
+    ConvoyCfg::Instance()->init();
+    load({quest(4600)});
+    dialog()->Load(kNpc);
+    EXPECT_EQ(shownCells(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(cell(1)->getTag(), 700);
+    EXPECT_EQ(cellText(1), "4 ");
+    UIText* count = cell(1)->findUI("item")->getUIText();
+    ASSERT_NE(count, nullptr);
+    EXPECT_FLOAT_EQ(count->getTextSize(), 0.f);
+    EXPECT_EQ(cellText(2), "150");
+    EXPECT_EQ(cellText(3), "260");
 }
 
 }  // namespace

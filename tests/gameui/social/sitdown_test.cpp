@@ -8,6 +8,7 @@
 
 #include "SocialEnv.h"
 #include "UI/UI/UI.h"
+#include "common/Session/Session.h"
 #include "protocol/player.h"
 
 namespace {
@@ -227,6 +228,19 @@ TEST_F(SitDownTest, AMinuteOfStandingIdleAsksToSitOnEveryFrameUntilTheHeroSits) 
     for (int i = 0; i < 3; ++i) sit->update(0.025f);
     EXPECT_EQ(sent(1216, 0).size(), 5u);
     EXPECT_FLOAT_EQ(CSitDown::idleTimer(), 0.01f);
+}
+
+TEST_F(SitDownTest, AWeddingWalkLetsTheMinuteRunButNeverAsks) {
+    connect();
+    Session::get().setInWedding(true);
+    sit->update(30.f);
+    EXPECT_FLOAT_EQ(CSitDown::idleTimer(), 30.01f);
+    sit->update(30.f);
+    // The full minute during the walk asks nothing and starts the minute again.
+    sit->update(0.025f);
+    EXPECT_FLOAT_EQ(CSitDown::idleTimer(), 0.01f);
+    Session::get().setInWedding(false);
+    EXPECT_TRUE(sent(1216, 0).empty());
 }
 
 TEST_F(SitDownTest, AMoveThatStandsTheHeroUpEndsTheSitOnTheClient) {

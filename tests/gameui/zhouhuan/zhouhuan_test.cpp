@@ -10,6 +10,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MonsterCfg.h"
@@ -18,6 +19,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/ZhouHuanRenWuCfg.h"
 #include "gameui/ZhouHuanRenWuEnd.h"
 #include "gameui/ZhouHuanRenWuRefresh.h"
@@ -266,6 +268,13 @@ TEST_F(WeeklyPanel, EntriesShowTheButtonOfTheQuestStateAndTheRingBar) {
     EXPECT_FALSE(p->milestone(3)->filled());
     ASSERT_NE(widget("GridBase11")->getChildByTag(1), nullptr);
     EXPECT_EQ(widget("GridBase22")->getChildByTag(1), nullptr);  // no second reward there
+    // A reward icon shows its item's tooltip on a click and carries its count as a rich text.
+    UI* icon = UI::asUI(widget("GridBase11")->getChildByTag(1));
+    EventFunData* click = icon->getUIEvent(TEventType_TouchEnded);
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->fun, &gShowShenMiTips);
+    EXPECT_NE(click->data, nullptr);
+    EXPECT_NE(dynamic_cast<UIText*>(icon->findUI("count")), nullptr);
 }
 
 TEST_F(WeeklyPanel, ADownloadedRingTextCannotReadPastItsNumber) {
