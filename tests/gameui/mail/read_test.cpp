@@ -198,19 +198,20 @@ TEST_F(MailReadTest, DeletingFromTheList) {
     EXPECT_EQ(decode(deletes[0], &pk::ReadRequestDeleteMail).mailId, 40);
 }
 
-TEST_F(MailReadTest, TakeAllAsksForEveryMailWithSomethingToTake) {
+TEST_F(MailReadTest, TakeAllAsksForEveryMailWithItemsGoldOrSecondGold) {
     connect();
+    // 53 holds only the further value, 55 a negative marker: neither is asked for.
     listMails({mailInfo(50, 1), mailInfo(51, 1, 1), mailInfo(52, 1, 0, 3), mailInfo(53, 1, 0, 0, 4),
-               mailInfo(54, 1, 0, 0, 0, 6)});
+               mailInfo(54, 1, 0, 0, 0, 6), mailInfo(55, 1, -1)});
     onBtnGetAllAttachment(nullptr, nullptr);
     std::vector<long long> ids;
-    for (const auto& f : sent(pk::RequestAcceptMailItem::kId, 4)) {
+    for (const auto& f : sent(pk::RequestAcceptMailItem::kId, 3)) {
         const pk::RequestAcceptMailItem r = decode(f, &pk::ReadRequestAcceptMailItem);
         EXPECT_EQ(r.takeAll, 1);
         ids.push_back(r.mailId);
     }
     std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(ids, (std::vector<long long>{51, 52, 53, 54}));
+    EXPECT_EQ(ids, (std::vector<long long>{51, 52, 54}));
 }
 
 TEST_F(MailReadTest, ReplyingOpensAnEmptyWindowToTheSender) {
