@@ -2,7 +2,6 @@
 #include "gameui/FriendAudioTalkUI.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
@@ -150,9 +149,6 @@ FriendAudioTalkUI::FriendAudioTalkUI() {
     }
     m_strAudioPath = voiceAudioDirectory(storage, updateGlobal::getInstance()->getPlatformSuffix());
     genPath(m_strAudioPath);
-    const int pruned =
-        pruneVoiceFiles(m_strAudioPath, static_cast<long long>(std::time(nullptr)), kVoiceFileMaxAgeSeconds);
-    if (pruned > 0) Log::GetInstance()->info_out("voice: %d voice files older than a day deleted", pruned);
 }
 
 FriendAudioTalkUI::~FriendAudioTalkUI() = default;
