@@ -517,6 +517,29 @@ TEST_F(VoiceTest, TargetLabelInsertPrefixAndModes) {
     EXPECT_EQ(tips(), std::vector<std::string>{"T2533"});
 }
 
+TEST_F(VoiceTest, TheWindowTakesTheKeyboardOnlyWhenTheChatOpensIt) {
+    CChat::instance()->AddChatPlayerInfo("Fay", 12, 1, 2, 30);
+    window->setCurrentTarget("Fay", 12, 1, 2, 30);
+    window->show(true);
+    for (int i = 0; i < 40; ++i) step();
+    UI* box = window->getRoot()->findUI("null4");
+    ASSERT_NE(box, nullptr);
+    // A touch on the box, as the window hands it to the UI manager, gives it the keyboard.
+    const eng::Rect r = box->getGlobalRect();
+    eng::Touch touch;
+    touch.setTouchInfo(1, r.getMidX(), 640.f - r.getMidY());
+    manager().ccTouchBegan(&touch, nullptr);
+    manager().ccTouchEnded(&touch, nullptr);
+    step();
+    ASSERT_EQ(manager().getIMEEdit(), box);
+    // Opened again on its own (a marker, a filed message): the keyboard stays with the box.
+    window->show(true);
+    EXPECT_EQ(manager().getIMEEdit(), box);
+    // Opened by the chat's private-chat start: the keyboard goes.
+    CChat::instance()->setChatToPlayer("Fay");
+    EXPECT_EQ(manager().getIMEEdit(), nullptr);
+}
+
 TEST_F(VoiceTest, MessageListBubblesTimesAndTheFortyItemCap) {
     setenv("TZ", "UTC", 1);
     tzset();
