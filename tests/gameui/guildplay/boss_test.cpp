@@ -38,6 +38,14 @@ pk::guildPoint entry(int id, const std::string& name, int points) {
     return p;
 }
 
+// The guild ranking awards (rank types above 400) and their two items.
+constexpr const char* kGuildAwards = R"({"group": "rank_Award", "tables": [{"name": "guanka_monsterborn",
+    "columns": ["ranktype", "rankmin", "rankmax", "item ", "count"],
+    "rows": [[401, 1, 1, 6102, 1], [402, 2, 2, 6101, 5]]}]})";
+constexpr const char* kAwardItems = R"({"group": "item", "tables": [{"name": "item",
+    "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+    "rows": [[6101, "Guild Chest", 3, 1, 3, 6101, 0, 99], [6102, "Guild Blade", 15, 0, 4, 6102, 0, 1]]}]})";
+
 class BossTest : public guildplaytest::GuildPlayTest {
 protected:
     void TearDown() override {
@@ -186,13 +194,10 @@ TEST_F(BossTest, TheLiveRankingKeepsItsRowsOnAnEmptyList) {
 }
 
 TEST_F(BossTest, ARowShowsItsRanksAwardWithTheCountAndTheTooltipOnATap) {
-    writeGroup(R"({"group": "item", "tables": [{"name": "item",
-        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
-        "rows": [[6101, "Guild Chest", 3, 1, 3, 6101, 0, 99], [6102, "Guild Blade", 15, 0, 4, 6102, 0, 1]]}]})");
+    // Rank 1 wins the blade (equipment), rank 2 five chests, rank 3 nothing.
+    writeGroup(kAwardItems);
+    writeGroup(kGuildAwards);
     ASSERT_TRUE(ItemCfg::instance()->init("item"));
-    writeGroup(R"({"group": "rank_Award", "tables": [{"name": "guanka_monsterborn",
-        "columns": ["ranktype", "rankmin", "rankmax", "item ", "count"],
-        "rows": [[401, 1, 1, 6102, 1], [402, 2, 2, 6101, 5]]}]})");
     CExpActivity::instance()->initAwardcfg();
     ranking();
     const auto& rows = CGuildBossRankInfoUI::instance()->getRows();
