@@ -151,9 +151,15 @@ void ZORUI::Update_QuanLian_Page() {
     zorui::setText(page, "null115",
                    SafeFormat(dolls >= 1 ? "<C=0,255,0>%d</C>" : "<C=255,0,0>%d</C>", dolls));
     zorui::setShown(page, "dot21", m_autoComeback != 0);
-    // The roster's record carries no automatic-return value: the window keeps its own flag,
-    // which the server's answer to the switch sets.
-    m_firstRefresh = false;
+    // The first drawing after the window is built takes the record's automatic return; later
+    // ones keep the window's flag, which the server's answer to the switch sets.
+    if (m_firstRefresh) {
+        if (pet->sharedE == 0 || pet->sharedE == 1) {
+            m_autoComeback = pet->sharedE;
+            zorui::setShown(page, "dot21", m_autoComeback != 0);
+        }
+        m_firstRefresh = false;
+    }
 }
 
 // ---- rename, rest, fight, substitute doll ----

@@ -117,6 +117,30 @@ TEST_F(ZorPagesTest, TheAutomaticReturnChangesOnlyWithTheServersAnswer) {
     EXPECT_EQ(zoruitest::readLE<int8_t>(off[2].body, 8), 0);
 }
 
+TEST_F(ZorPagesTest, TheFirstDrawingTakesTheRecordsAutomaticReturnAndLaterOnesKeepTheWindows) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath"], "rows": [[1255, "Doll", 1, 12]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    pk::PetProperty msg{};
+    msg.level = 30;
+    msg.name = "Fox";
+    msg.autoComeback = 1;
+    msg.pets = {zoruitest::card(11, 20, 1)};
+    CHeroPet::instance()->onPlayerAllPetInfo(msg);
+    UI* page = window->getPage(ZOR_PAGE_QUANLAN);
+    window->Update_QuanLian_Page();
+    EXPECT_TRUE(window->getPetComebackAuto());
+    EXPECT_TRUE(shown(page, "dot21"));
+    // The switch's answer wins over the record on every later drawing.
+    pk::ChangePetComebackModel answer{};
+    answer.petId = 11;
+    answer.autoComeback = 0;
+    window->OnChangePetComebackModel(&answer);
+    window->Update_QuanLian_Page();
+    EXPECT_FALSE(window->getPetComebackAuto());
+    EXPECT_FALSE(shown(page, "dot21"));
+}
+
 TEST_F(ZorPagesTest, WithoutTasksTheInteractionPageShowsItsStandInTextsAndNoTaskButtons) {
     CTaskMgr::instance()->Uninit();
     UI* page = window->getPage(ZOR_PAGE_HUDONG);
