@@ -96,8 +96,12 @@ TEST_F(ZorPagesTest, RestIsSentOnlyForTheCompanionOutInTheWorld) {
 }
 
 TEST_F(ZorPagesTest, TheAutomaticReturnChangesOnlyWithTheServersAnswer) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath"], "rows": [[1255, "Doll", 1, 12]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
     connect();
     roster({zoruitest::card(11, 20, 1)});
+    window->Update_QuanLian_Page();  // the first drawing has taken the record's value (off)
     window->onSetUseTSWWBtn();
     window->onSetUseTSWWBtn();
     auto asks = sentOf(pk::msgid::ChangePetComebackModel, 2);
@@ -109,8 +113,12 @@ TEST_F(ZorPagesTest, TheAutomaticReturnChangesOnlyWithTheServersAnswer) {
     answer.autoComeback = 1;
     window->OnChangePetComebackModel(&answer);
     EXPECT_TRUE(window->getPetComebackAuto());
-    EXPECT_TRUE(shown(window->getPage(ZOR_PAGE_QUANLAN), "dot21"));
     EXPECT_EQ(sentOf(pk::msgid::U2GS_QueryPetProperty, 1).size(), 1u);
+    // The mark follows with the properties' answer, which redraws the overview.
+    EXPECT_FALSE(shown(window->getPage(ZOR_PAGE_QUANLAN), "dot21"));
+    pk::GS2U_PetPropertyResult properties;
+    window->updatePetData(&properties);
+    EXPECT_TRUE(shown(window->getPage(ZOR_PAGE_QUANLAN), "dot21"));
     window->onSetUseTSWWBtn();
     auto off = sentOf(pk::msgid::ChangePetComebackModel, 3);
     ASSERT_EQ(off.size(), 3u);
