@@ -308,6 +308,27 @@ TEST_F(ZorPagesTest, ThePutOnEffectEndsOnTheFirstVisibleFrameAfterItsTime) {
     EXPECT_FLOAT_EQ(window->getPutOnDuration(), 0.f);
 }
 
+TEST_F(ZorPagesTest, ShowingThePositionPageChoosesPositionTwoUnlessItsRowAsksForMore) {
+    window->open();
+    CZORPosLevel* page = CZORPosLevel::instance();
+    ASSERT_NE(page->getPage(), nullptr);
+    UI* mark = page->getPage()->findUI("ItemSelect2");
+    ASSERT_NE(mark, nullptr);
+    // Without an opening row for position 2 nothing holds it back.
+    window->switchPage(ZOR_PAGE_POSLEVEL);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(CZORPosLevelPosInfo::object().getSelectPos(), 2);
+    window->switchPage(ZOR_PAGE_QUANLAN);
+    EXPECT_FALSE(mark->isVisible());
+    writeGroup(R"({"group": "petcombine", "tables": [{"name": "petcombine",
+        "columns": ["setnum", "level", "level_card"], "rows": [[2, 60, 0]]}]})");
+    ASSERT_TRUE(CPetCombineCfg::instance()->init("petcombine"));
+    window->switchPage(ZOR_PAGE_POSLEVEL);  // the hero is level 40
+    EXPECT_FALSE(mark->isVisible());
+    writeGroup(R"({"group": "petcombine", "tables": []})");
+    CPetCombineCfg::instance()->init("petcombine");
+}
+
 TEST_F(ZorPagesTest, PositionLevelsAndTheLevelUpReplies) {
     pk::GS2U_PetLocationInfo info;
     info.locations.push_back(pk::petLocationInfo{3, 19});
