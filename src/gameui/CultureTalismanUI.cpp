@@ -307,7 +307,7 @@ void CCultureTalismanUI::onTrainingResult(const pk::GS2U_ResponesTrainingReslult
     pk::talismanInfo* entry = panel->getTalismanInfoById(oldId);
     CHero* hero = currentHero();
     if (entry && hero) {
-        if (hero->getTalismanId() == entry->talismanId && msg.talismanId != entry->talismanId) {
+        if (hero->getTalismanId() == entry->talismanId) {
             CTalismanFollowSystem::remove(hero->getActorID(), entry->talismanId);
             hero->setTalismanId(msg.talismanId);
             CTalismanFollowSystem::node(hero);

@@ -2,7 +2,6 @@
 #include "gameui/FriendAudioTalkUI.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
@@ -150,9 +149,6 @@ FriendAudioTalkUI::FriendAudioTalkUI() {
     }
     m_strAudioPath = voiceAudioDirectory(storage, updateGlobal::getInstance()->getPlatformSuffix());
     genPath(m_strAudioPath);
-    const int pruned =
-        pruneVoiceFiles(m_strAudioPath, static_cast<long long>(std::time(nullptr)), kVoiceFileMaxAgeSeconds);
-    if (pruned > 0) Log::GetInstance()->info_out("voice: %d voice files older than a day deleted", pruned);
 }
 
 FriendAudioTalkUI::~FriendAudioTalkUI() = default;
@@ -277,10 +273,13 @@ void FriendAudioTalkUI::show(bool visible) {
         setTalkNode(m_strTarget, placeholder);
     }
     if (m_pRoot) {
-        // The chat's m_bPrivateFromChat (set while CChat::setChatToPlayer opens this window)
-        // picks OpenUI over OpenUI_Ex; the chat does not expose it, so the window opens the way
-        // that keeps the soft keyboard.
-        CMainUIOpenCloseHandle::instance()->OpenUI_Ex(m_pRoot);
+        // Opened by the chat's private-chat start the window takes the keyboard; opened on its
+        // own (a marker, a filed message) it leaves the keyboard where it is.
+        CMainUIOpenCloseHandle* panels = CMainUIOpenCloseHandle::instance();
+        if (CChat::instance()->isPrivateFromChat())
+            panels->OpenUI(m_pRoot);
+        else
+            panels->OpenUI_Ex(m_pRoot);
     }
     m_bVisible = true;
     refreshSelectedNameBox(m_strTarget);

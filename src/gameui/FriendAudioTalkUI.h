@@ -186,8 +186,6 @@ int finishVoiceRecording(float remaining, int& state);
 // The longest recording sent: what one frame of the connection (1 MB) carries beside the
 // message's other fields. A received voice came in one frame, so it is never longer.
 constexpr int kMaxVoiceBytes = 1048576 - 4096;
-// Voice files in the audio folder older than this are deleted when the window is built.
-constexpr long kVoiceFileMaxAgeSeconds = 24 * 60 * 60;
 // The audio folder under the external storage path, ending with "/"; empty when there is no
 // storage path (the folder would otherwise land at the file system's root).
 std::string voiceAudioDirectory(const std::string& storagePath, const std::string& editionSuffix);
@@ -198,9 +196,6 @@ bool isVoiceFileName(const std::string& name);
 bool readVoiceFile(const std::string& path, std::string* out);
 // Creates or overwrites the file with the bytes; false when it cannot be written.
 bool writeVoiceFile(const std::string& path, const char* data, int length);
-// Deletes the voice files of `dir` last written before `now` - maxAge (seconds since the
-// epoch); other files stay. Returns how many were deleted.
-int pruneVoiceFiles(const std::string& dir, long long now, long maxAge);
 // Private voices played in this run, by entry number.
 bool isVoicePlayed(int number);
 void markVoicePlayed(int number);

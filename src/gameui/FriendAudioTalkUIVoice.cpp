@@ -1,5 +1,4 @@
 // Private voice messages, the voice files and the calls into the app's recorder.
-#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -151,23 +150,6 @@ bool writeVoiceFile(const std::string& path, const char* data, int length) {
     const bool closed = std::fclose(f) == 0;
     eng::FileUtils::noteFileWritten(path);
     return closed && ok;
-}
-
-int pruneVoiceFiles(const std::string& dir, long long now, long maxAge) {
-    if (dir.empty()) return 0;
-    DIR* d = opendir(dir.c_str());
-    if (!d) return 0;
-    int removed = 0;
-    while (dirent* e = readdir(d)) {
-        const std::string name = e->d_name;
-        if (!isVoiceFileName(name)) continue;
-        const std::string path = dir + (dir.back() == '/' ? "" : "/") + name;
-        struct stat st;
-        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (static_cast<long long>(st.st_mtime) + maxAge < now && std::remove(path.c_str()) == 0) ++removed;
-    }
-    closedir(d);
-    return removed;
 }
 
 bool isVoicePlayed(int number) {

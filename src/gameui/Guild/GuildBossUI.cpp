@@ -24,7 +24,6 @@
 #include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
@@ -127,8 +126,8 @@ void CGuildRankList::SetData(const pk::guildPoint& entry, int rank) {
     nameText->setText(StringUtil::escapeRichText(entry.name), kRowTextSize, kRowTextAlign);
     pointText->setText(number(entry.points), kRowTextSize, kRowTextAlign);
     // The award of the rank: the guild ranking award table's row whose range holds it, an
-    // icon of its item with the count, centred in "GridBase1", its tooltip on click; without
-    // the table the cell stays empty.
+    // icon of its item the cell's size with the count, the item's tooltip on a tap of the
+    // cell; without the row or the item the cell stays empty.
     CExpActivity* awards = CExpActivity::instance();
     const AwardData* award = awards->getGuildRankItem(rank);
     const ItemData* item = award ? ItemCfg::instance()->findItemDataByID(award->item) : nullptr;
@@ -136,12 +135,16 @@ void CGuildRankList::SetData(const pk::guildPoint& entry, int rank) {
     if (!item) return;
     UI* icon = UI::node();
     icon->setName("item");
-    icon->setSize(64, 64);
-    icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
-    icon->setPosition((grid->getWidth() - 64) / 2, (grid->getHeight() - 64) / 2);
-    icon->setEvent(TEventType_TouchBegan, gShowShenMiTips, const_cast<ItemData*>(item));
+    icon->setSize(grid->getWidth(), grid->getHeight());
+    const bool equipment = item->itemType == 15 || item->itemType == 16 || item->itemType == 17;
+    icon->setImageByFullPath((equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, false);
+    icon->setIgnoreTouch(true);
+    icon->setText(number(award->count), kRowTextSize, 68);
+    icon->setPosition(0, 0);
     grid->addChild(icon);
-    grid->setText(number(award->count), kRowTextSize, kRowTextAlign);
+    grid->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(item->id)));
+    grid->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem, nullptr);
+    SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
 }
 
 CGuildBossRankInfoUI::CGuildBossRankInfoUI() = default;

@@ -16,12 +16,13 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "gameui/CheatsUI/GridIcon.h"
 #include "gameui/Guild/GuildPointConvertUI.h"
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
-#include "gameui/TalismanBaseUI.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/guild.h"
 
 namespace {
@@ -31,7 +32,6 @@ constexpr const char* kPageLayout = "Guild_fuben.ui";
 constexpr const char* kPopupLayout = "Guild_fubenst.ui";
 constexpr const char* kImages = "Origin/wen/bpfb.wen";
 constexpr int kHelpText = 3386;
-constexpr int kIconSize = 56;
 // Click modes of a stage cell, kept in its user data.
 constexpr intptr_t kModeEnter = 0;
 constexpr intptr_t kModeAward = 1;
@@ -106,8 +106,8 @@ void CGuildCopyMap::init() {
     if (popup) {
         popup->setVisible(false);
         if (UI* grid = popup->findUI("GridBase1")) {
-            CreateGirdIconChild(grid, kIconSize);
-            grid->setEvent(TEventType_TouchEnded, &OnShowItemTips, nullptr);
+            CreateGirdIconChild(grid);
+            grid->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem, nullptr);
         }
         if (UI* close = popup->findUI("CloseButton1")) {
             close->setEvent(TEventType_TouchEnded, &OnBtnToCloseGuildConvertUI, nullptr);

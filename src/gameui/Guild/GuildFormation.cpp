@@ -13,16 +13,8 @@
 #include "game/Actor/Hero.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/ItemTipsUI.h"
+#include "gameui/LRCharacter/LRCharacter.h"
 #include "protocol/guild.h"
-
-namespace {
-
-void showBuffTips(UI* widget, void* buff) {
-    if (buff) ItemTipsUI::instance()->showBuffTips(static_cast<const BuffData*>(buff), widget);
-}
-
-}  // namespace
 
 namespace {
 
@@ -133,5 +125,5 @@ void CGuildBuff::setBuffIcon(UI* cell, int buffId) {
     if (!icon) return;
     icon->setIgnoreTouch(false);
     icon->setPosition(0, 0);
-    icon->setEvent(TEventType_TouchEnded, &showBuffTips, const_cast<BuffData*>(buff));
+    icon->setEvent(TEventType_TouchEnded, &gShowLRBuffTip, const_cast<BuffData*>(buff));
 }

@@ -14,17 +14,17 @@
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "gameui/CheatsUI/GridIcon.h"
 #include "gameui/Guild/GuildCopyMap.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
-#include "gameui/TalismanBaseUI.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/guild.h"
 
 namespace {
 
 constexpr const char* kLayout = "Guild_fubendh.ui";
 constexpr const char* kRowLayout = "Guild_fubendh1.ui";
-constexpr int kIconSize = 56;
 constexpr int kScrollVertical = 4;
 
 bool isEquipment(int type) {
@@ -54,8 +54,8 @@ void CGuildConvertItemListUI::InitUI() {
         exchangeButton->setEvent(TEventType_TouchEnded, &OnBtnToConvertGuildItem, nullptr);
     priceText = root->findUI("jifen");
     if ((iconCell = root->findUI("GridBase1"))) {
-        CreateGirdIconChild(iconCell, kIconSize);
-        iconCell->setEvent(TEventType_TouchEnded, &OnShowItemTips, nullptr);
+        CreateGirdIconChild(iconCell);
+        iconCell->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem, nullptr);
     }
     if (UI* soldOut = root->findUI("button41")) soldOut->setVisible(false);
 }

@@ -20,7 +20,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/Guild/Guild.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/ItemTipsUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 
@@ -33,10 +33,6 @@ void tip(int text) {
 constexpr const char* kOnImage = "itembuttonz_down.png";
 constexpr const char* kOffImage = "itembuttonz.PNG";
 constexpr int kDefaultTexts[] = {2201, 2219, 2220, 2221};
-
-void showSalaryItemTips(UI* widget, void* row) {
-    if (row) ItemTipsUI::instance()->showItemTips(static_cast<const ItemData*>(row), widget);
-}
 
 }  // namespace
 
@@ -224,7 +220,7 @@ void CGuildWorld::drawSalary(UI* page) {
     if (!icon) return;
     icon->setIgnoreTouch(false);
     SetQualityAnim(icon, nullptr, item, 20, 1.f, 1.f);
-    icon->setEvent(TEventType_TouchBegan, &showSalaryItemTips, const_cast<ItemData*>(item));
+    icon->setEvent(TEventType_TouchBegan, &gShowShenMiTips, const_cast<ItemData*>(item));
 }
 
 void pk::OnGS2U_WorldChatInfoChanged(pk::GS2U_WorldChatInfoChanged* msg) {

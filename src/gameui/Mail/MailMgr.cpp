@@ -50,8 +50,8 @@ void CMAILMgr::deleteMailByID(long long id) {
 }
 
 bool CMAILMgr::hasAttach(const MailMsg& m) {
-    // A listed mail carries one marker for its items: any non-zero value means items are there.
-    return m.itemId1 != 0 || m.itemId2 != 0 || m.gold > 0 || m.gold2 > 0 || m.extraAttach > 0;
+    // Items, gold or second gold; the further value alone is no attachment here.
+    return m.itemId1 > 0 || m.itemId2 > 0 || m.gold > 0 || m.gold2 > 0;
 }
 
 bool CMAILMgr::getMailHasAttach(long long id) {

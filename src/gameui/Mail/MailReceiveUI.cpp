@@ -194,9 +194,9 @@ void OnBtnMailReceiveClose(UI*, void*) {
 void OnBtnAcceptAttach(UI*, void*) {
     const MailMsg* m = shownMail();
     if (!m) return;
-    // The further attached value is something to take as well.
+    // Items, gold or second gold are taken here; the further value alone is not.
     if (!CMailReceiveUI::object().attachItem1 && !CMailReceiveUI::object().attachItem2 && m->gold <= 0 &&
-        m->gold2 <= 0 && m->extraAttach <= 0)
+        m->gold2 <= 0)
         return tip(3305);
     pk::RequestAcceptMailItem req;
     req.mailId = CMailReceiveUI::object().thisMailID;

@@ -112,8 +112,9 @@ void CZORPosLevel::ShowUI(bool show) {
         m_page->setVisible(true);
         pk::U2GS_OpenPetLocation ask;
         ask.Send();
+        // Position 2 is chosen unless its opening row asks for a higher hero level.
         const PetCombineData* first = CPetCombineCfg::instance()->getPetCombineData(kFirst, 0);
-        if (first && heroLevel() >= first->level)
+        if (!first || heroLevel() >= first->level)
             CZORPosLevelPosList::CZORPosLevelPosListBtn(m_page->findUI(numbered("xuan", kFirst)), nullptr);
     } else if (!show && m_page->isVisible()) {
         m_page->setVisible(false);

@@ -231,10 +231,10 @@ void ZORUI::setSkillIcon(int slot, int group) {
         }
         return;
     }
-    // The cover is a pack frame, which a sub-image (a file) cannot name.
+    // The cover "11" is a pack frame, which a sub-image (a file) cannot name.
     UI* cover = dynamic_cast<UI*>(icon->getChildByTag(20));
     if (!cover) {
-        cover = zorui::plainWidget("cover", 0, 0, UIType_Plain);
+        cover = zorui::plainWidget("11", 0, 0, UIType_Plain);
         if (cover) {
             cover->setIgnoreTouch(true);
             icon->addChild(cover, 0, 20);

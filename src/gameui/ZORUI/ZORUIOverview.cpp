@@ -11,13 +11,13 @@
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
 #include "common/PlayerClassCfg.h"
-#include "common/base/Language.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
+#include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Item/BagState.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -151,22 +151,22 @@ void ZORUI::Update_QuanLian_Page() {
     zorui::setText(page, "null115",
                    SafeFormat(dolls >= 1 ? "<C=0,255,0>%d</C>" : "<C=255,0,0>%d</C>", dolls));
     zorui::setShown(page, "dot21", m_autoComeback != 0);
-    // The roster's record carries no automatic-return value: the window keeps its own flag,
-    // which the server's answer to the switch sets.
-    m_firstRefresh = false;
+    // The first drawing after the window is built takes the record's automatic return; later
+    // ones keep the window's flag, which the server's answer to the switch sets.
+    if (m_firstRefresh) {
+        if (pet->sharedE == 0 || pet->sharedE == 1) {
+            m_autoComeback = pet->sharedE;
+            zorui::setShown(page, "dot21", m_autoComeback != 0);
+        }
+        m_firstRefresh = false;
+    }
 }
 
 // ---- rename, rest, fight, substitute doll ----
 
 int ZORUI::checkPetName(const std::string& name) {
-    static const char kForbidden[] = "%?\n\t \\/#$^<>&*()!~;:\"',.@";
-    for (char c : name)
-        if (std::string_view(kForbidden, sizeof kForbidden - 1).find(c) != std::string_view::npos) return -3;
-    // Lengths are counted as the server does: in GBK bytes.
-    const size_t length = UTF82ANSI(name).size();
-    if (length <= 3) return -2;
-    if (length >= 13) return -1;
-    return 1;
+    // The shared name rule of the game.
+    return CheckName(name.c_str());
 }
 
 void ZORUI::openChangeName() {
@@ -247,7 +247,6 @@ void ZORUI::OnChangePetComebackModel(pk::ChangePetComebackModel* msg) {
     if (!msg) return;
     CWaitingUI::instance()->Close();
     m_autoComeback = msg->autoComeback != 0 ? 1 : 0;
-    zorui::setShown(m_pages[ZOR_PAGE_QUANLAN], "dot21", m_autoComeback != 0);
     pk::U2GS_QueryPetProperty ask;
     ask.Send();
 }

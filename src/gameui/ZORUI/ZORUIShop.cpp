@@ -15,9 +15,8 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
-#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/ItemTipsUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZORUI/ZORUIParts.h"
@@ -26,17 +25,6 @@ namespace {
 
 bool isEquipment(const ItemData& row) {
     return row.itemType == 15 || row.itemType == 16 || row.itemType == 17;
-}
-
-// Equipment opens the equipment tooltip of the row, anything else the item tooltip.
-void showFeaturedTips(UI* grid, void* data) {
-    const auto* row = static_cast<const ItemData*>(data);
-    if (!row) return;
-    if (isEquipment(*row))
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(row, grid,
-                                                            row->suitid != 0 ? Tips_Suit : Tips_Common);
-    else
-        ItemTipsUI::instance()->showItemTips(row, grid);
 }
 
 int secondsOfDay(double timestamp) {
@@ -93,7 +81,7 @@ void ZORUI::updateZORShop(pk::GS2U_LuckyDrawInfo* info) {
         } else {
             icon->setImageByFullPath("Icon/ItemIcon/" + row->iconFile, false);
         }
-        grid->setEvent(TEventType_TouchEnded, &showFeaturedTips, const_cast<ItemData*>(shown));
+        grid->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(shown));
         if (shown) SetQualityAnim(grid, nullptr, shown, 1, 1.0f, 1.0f);
     }
 

@@ -6,8 +6,11 @@
 #include "GuildEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIEvent.h"
 #include "UI/UI/UIScrollView.h"
+#include "common/ItemCfg.h"
 #include "game/Chat/Chat.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 
 namespace {
 
@@ -380,6 +383,21 @@ TEST_F(GuildWindowTest, TheTaskTabReusesItsPageAndAsksForTheSalaryEachTime) {
     EXPECT_TRUE(page->isVisible());
     EXPECT_FALSE(ui->getInfoPage()->isVisible());
     EXPECT_EQ(Guild::object().getGS2U_ResponseGuildCashInfo().wageNumber1, 30);
+    // The salary item's icon takes touches and opens the item tooltip of that item.
+    writeGroup(R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "name", "itemType",
+        "quality", "iconPath"], "rows": [[7301, "Guild Purse", 3, 2, 7301]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    cash.wageItemId = 7301;
+    pk::OnGS2U_ResponseGuildCashInfo(&cash);
+    UI* purseCell = page->findUI("GridBase1");
+    ASSERT_NE(purseCell, nullptr);
+    UI* purseIcon = UI::asUI(purseCell->getChildByTag(1));
+    ASSERT_NE(purseIcon, nullptr);
+    EXPECT_FALSE(purseIcon->isIgnoreTouch());
+    EventFunData* tipOnTouch = purseIcon->getUIEvent(TEventType_TouchBegan);
+    ASSERT_TRUE(tipOnTouch && tipOnTouch->fun);
+    EXPECT_EQ(tipOnTouch->fun, &gShowShenMiTips);
+    EXPECT_EQ(tipOnTouch->data, ItemCfg::instance()->findItemDataByID(7301));
     // The land picture stands centred in its holder, 2 to the right.
     UI* holder = page->findUI("bpzd1");
     UI* picture = holder ? holder->findUI("bpzd") : nullptr;

@@ -3,7 +3,7 @@
 tolvane_content_layouts(guilddlg "the guild dialogs"
   Guild_BuildGuild Guild_ApplyList Guild_SingleApply Guild_ChangeInfo Guild_GiveRes Guild_Changename
   Guild_GiveJob Guild_HH Guild_ApplyList1 Guild_item1 guide_zhengfa Guild_NPC jiemengTips
-  MessageBoxUI IconRemindPage)
+  MessageBoxUI IconRemindPage bufftips)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui)
 target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${guilddlg_fixture_dir}")

@@ -242,4 +242,22 @@ TEST_F(FormationTest, GuildLinesShowTheBuffOfTheirLevelAndOfTheNext) {
     EXPECT_EQ(shown("shill12"), BuffCfg::instance()->getBuffCfgData(12));
 }
 
+TEST_F(FormationTest, ATapOnABuffIconOpensTheBuffTooltip) {
+    writeGroup(R"({"group": "buff", "tables": [{"name": "buff",
+        "columns": ["Buff_id", "BUFF_ICON", "BuffName", "Buffdescribe"],
+        "rows": [[11, 701, "Banner", "Guild attack rises."], [12, 702, "Flag", "More."]]}]})");
+    ASSERT_TRUE(BuffCfg::instance()->init("buff"));
+    pk::GS2U_ResponesZFa msg;
+    msg.guildFormationA = 1;
+    buff->updateBuffInfo(&msg);
+    UI* icon = UI::asUI(page->findUI("skill11")->getChildByTag(1));
+    ASSERT_NE(icon, nullptr);
+    press(icon);
+    UI* tips = UIManager::Instance()->findUI("bufftips.ui");
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_EQ(tips->findUI("null1")->getText(), "Banner");
+    EXPECT_EQ(tips->findUI("null2")->getText(), "Guild attack rises.");
+}
+
 }  // namespace

@@ -8,6 +8,9 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITree.h"
 #include "common/ActiVariant.h"
+#include "common/ItemCfg.h"
+#include "gameui/ExpActivity/ExpActivity.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 
@@ -34,6 +37,14 @@ pk::guildPoint entry(int id, const std::string& name, int points) {
     p.points = points;
     return p;
 }
+
+// The guild ranking awards (rank types above 400) and their two items.
+constexpr const char* kGuildAwards = R"({"group": "rank_Award", "tables": [{"name": "guanka_monsterborn",
+    "columns": ["ranktype", "rankmin", "rankmax", "item ", "count"],
+    "rows": [[401, 1, 1, 6102, 1], [402, 2, 2, 6101, 5]]}]})";
+constexpr const char* kAwardItems = R"({"group": "item", "tables": [{"name": "item",
+    "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+    "rows": [[6101, "Guild Chest", 3, 1, 3, 6101, 0, 99], [6102, "Guild Blade", 15, 0, 4, 6102, 0, 1]]}]})";
 
 class BossTest : public guildplaytest::GuildPlayTest {
 protected:
@@ -180,6 +191,41 @@ TEST_F(BossTest, TheLiveRankingKeepsItsRowsOnAnEmptyList) {
     pk::OnGS2U_NowGuildPointRank(&m);
     EXPECT_EQ(live->getTree()->getAllItemList().size(), 2u);
     EXPECT_EQ(mine->getText(), "5");
+}
+
+TEST_F(BossTest, ARowShowsItsRanksAwardWithTheCountAndTheTooltipOnATap) {
+    // Rank 1 wins the blade (equipment), rank 2 five chests, rank 3 nothing.
+    writeGroup(kAwardItems);
+    writeGroup(kGuildAwards);
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    CExpActivity::instance()->initAwardcfg();
+    ranking();
+    const auto& rows = CGuildBossRankInfoUI::instance()->getRows();
+    ASSERT_EQ(rows.size(), 3u);
+    struct Case {
+        size_t row;
+        int item;
+        const char* count;
+    } cases[] = {{0, 6102, "1"}, {1, 6101, "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        UI* grid = rows[c.row]->getUI()->findUI("GridBase1");
+        ASSERT_NE(grid, nullptr);
+        UI* icon = grid->findUI("item");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getWidth(), grid->getWidth());
+        EXPECT_EQ(icon->getHeight(), grid->getHeight());
+        EXPECT_TRUE(icon->isIgnoreTouch());
+        EXPECT_EQ(icon->getText(), c.count);
+        EXPECT_EQ(reinterpret_cast<intptr_t>(grid->getUserData()), c.item);
+        EventFunData* tap = grid->getUIEvent(TEventType_TouchEnded);
+        ASSERT_TRUE(tap && tap->fun);
+        EXPECT_EQ(tap->fun, &OnBtnSlelectItem);
+    }
+    // A rank without an award row keeps an empty cell.
+    EXPECT_EQ(rows[2]->getUI()->findUI("GridBase1")->findUI("item"), nullptr);
+    writeGroup(R"({"group": "rank_Award", "tables": [{"name": "other", "columns": ["x"], "rows": []}]})");
+    CExpActivity::instance()->initAwardcfg();
 }
 
 TEST_F(BossTest, LongRankingsGetARowForEveryEntry) {

@@ -7,6 +7,7 @@
 #include "GuildPlayEnv.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/ItemCfg.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/guild.h"
 
 namespace {
@@ -65,6 +66,16 @@ TEST_F(ConvertTest, RowsStandFromTheTopDownTenPixelsApart) {
         EXPECT_EQ(row->getParent(), list);
     }
     EXPECT_EQ(ui->getRows()[3]->getRoot()->findUI("jifen")->getText(), "13");
+    // Each icon cell: the shared 65 x 65 item child, the shared item-cell tooltip on a tap.
+    UI* cell = ui->getRows()[0]->getRoot()->findUI("GridBase1");
+    ASSERT_NE(cell, nullptr);
+    UI* icon = cell->findUI("item");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getWidth(), 65);
+    EXPECT_EQ(icon->getHeight(), 65);
+    EventFunData* tap = cell->getUIEvent(TEventType_TouchEnded);
+    ASSERT_TRUE(tap && tap->fun);
+    EXPECT_EQ(tap->fun, &OnBtnSlelectItem);
 }
 
 TEST_F(ConvertTest, AnEmptyListOpensTheWindowAndDropsTheOldRows) {

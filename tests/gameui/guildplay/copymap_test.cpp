@@ -8,6 +8,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/guild.h"
 
 // Own names: the folder's sources are compiled together.
@@ -185,6 +186,14 @@ TEST_F(CopyMapTest, TheAwardPopupShowsWhatTheStageAllows) {
         EXPECT_EQ(pop("title_ylq21")->isVisible(), c.taken) << c.stage;
         EXPECT_EQ(pop("GridBase1")->getUserData(), reinterpret_cast<void*>(static_cast<intptr_t>(6001)));
     }
+    // The award cell: the shared 65 x 65 item child, the shared item-cell tooltip on a tap.
+    UI* icon = pop("GridBase1")->findUI("item");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getWidth(), 65);
+    EXPECT_EQ(icon->getHeight(), 65);
+    EventFunData* tap = pop("GridBase1")->getUIEvent(TEventType_TouchEnded);
+    ASSERT_TRUE(tap && tap->fun);
+    EXPECT_EQ(tap->fun, &OnBtnSlelectItem);
     p->setSelectId(1);
     p->ShowSTAwaredInfo();
     click(pop("itembuttonz1"));

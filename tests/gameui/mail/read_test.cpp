@@ -111,7 +111,7 @@ TEST_F(MailReadTest, WhatTheTakeButtonSendsByContent) {
     } cases[] = {{0, 0, 0, 0, false},
                  {0, 9, 0, 0, true},
                  {0, 0, 0, 7, true},
-                 {0, 0, 5, 0, true},
+                 {0, 0, 5, 0, false},
                  {0, -3, 0, 0, false}};
     size_t expected = 0;
     long long id = 10;
@@ -132,27 +132,25 @@ TEST_F(MailReadTest, WhatTheTakeButtonSendsByContent) {
     EXPECT_EQ(first.takeAll, 0);
 }
 
-TEST_F(MailReadTest, AMailHoldingOnlyTheFurtherValueIsTakenThenDeleted) {
+TEST_F(MailReadTest, AMailHoldingOnlyTheFurtherValueIsNeitherTakenNorDeletedHere) {
     connect();
     listMails({mailInfo(20, 1, 0, 0, 8, 0)});
     CMailReceiveUI::object().Load(20);
     settle();
+    OnBtnAcceptAttach(nullptr, nullptr);
+    EXPECT_TRUE(tipped(3305));
     OnBtnToDeleteMail(nullptr, nullptr);
     EXPECT_TRUE(tipped(3029));
-    OnBtnAcceptAttach(nullptr, nullptr);
-    pk::RequestAcceptMailItemAck ack;
-    ack.result = 0;
-    pk::OnRequestAcceptMailItemAck(&ack);
-    EXPECT_EQ(gMailMgr.mails[0].extraAttach, 0);
-    EXPECT_EQ(boxText(), "T916");
-    answerBox(enMSG_Yes);
-    EXPECT_TRUE(gMailMgr.mails.empty());
-    const auto deletes = sent(pk::RequestDeleteReadMail::kId, 2);
-    ASSERT_EQ(deletes.size(), 1u);
-    EXPECT_EQ(decode(deletes[0], &pk::ReadRequestDeleteReadMail).mailIds, (std::vector<int64_t>{20}));
-    settle();
-    EXPECT_FALSE(CMailReceiveUI::object().isShow());
-    EXPECT_TRUE(CMailUI::instance()->isShow());
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+    EXPECT_EQ(gMailMgr.mails.size(), 1u);
+    EXPECT_EQ(gMailMgr.mails[0].extraAttach, 8);
+    EXPECT_TRUE(sent(pk::RequestAcceptMailItem::kId, 0).empty());
+    EXPECT_TRUE(sent(pk::RequestDeleteReadMail::kId, 0).empty());
+    // From the list it goes with the question for a mail without attachments.
+    UI* button = UI::node();
+    button->setParam64(20);
+    _onDeleteAMail(button, nullptr);
+    EXPECT_EQ(boxText(), "T216");
 }
 
 TEST_F(MailReadTest, AnEmptyMailIsDeletedHereAfterTheQuestion) {
@@ -198,19 +196,20 @@ TEST_F(MailReadTest, DeletingFromTheList) {
     EXPECT_EQ(decode(deletes[0], &pk::ReadRequestDeleteMail).mailId, 40);
 }
 
-TEST_F(MailReadTest, TakeAllAsksForEveryMailWithSomethingToTake) {
+TEST_F(MailReadTest, TakeAllAsksForEveryMailWithItemsGoldOrSecondGold) {
     connect();
+    // 53 holds only the further value, 55 a negative marker: neither is asked for.
     listMails({mailInfo(50, 1), mailInfo(51, 1, 1), mailInfo(52, 1, 0, 3), mailInfo(53, 1, 0, 0, 4),
-               mailInfo(54, 1, 0, 0, 0, 6)});
+               mailInfo(54, 1, 0, 0, 0, 6), mailInfo(55, 1, -1)});
     onBtnGetAllAttachment(nullptr, nullptr);
     std::vector<long long> ids;
-    for (const auto& f : sent(pk::RequestAcceptMailItem::kId, 4)) {
+    for (const auto& f : sent(pk::RequestAcceptMailItem::kId, 3)) {
         const pk::RequestAcceptMailItem r = decode(f, &pk::ReadRequestAcceptMailItem);
         EXPECT_EQ(r.takeAll, 1);
         ids.push_back(r.mailId);
     }
     std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(ids, (std::vector<long long>{51, 52, 53, 54}));
+    EXPECT_EQ(ids, (std::vector<long long>{51, 52, 54}));
 }
 
 TEST_F(MailReadTest, ReplyingOpensAnEmptyWindowToTheSender) {

@@ -74,12 +74,12 @@ TEST_F(MailStoreTest, ServerNamesAndTitlesAreShownAsPlainText) {
     EXPECT_EQ(shown.find("<C=0,255,0>"), std::string::npos) << shown;
 }
 
-TEST_F(MailStoreTest, TheAttachmentRuleCountsEveryKindOfContent) {
+TEST_F(MailStoreTest, TheAttachmentRuleCountsItemsGoldAndSecondGold) {
     struct Case {
         int marker, gold, extra, gold2;
         bool has;
-    } cases[] = {{0, 0, 0, 0, false},  {1, 0, 0, 0, true}, {-1, 0, 0, 0, true}, {0, 5, 0, 0, true},
-                 {0, -5, 0, 0, false}, {0, 0, 3, 0, true}, {0, 0, 0, 2, true}};
+    } cases[] = {{0, 0, 0, 0, false},  {1, 0, 0, 0, true},  {-1, 0, 0, 0, false}, {0, 5, 0, 0, true},
+                 {0, -5, 0, 0, false}, {0, 0, 3, 0, false}, {0, 0, 0, 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.marker << " " << c.gold << " " << c.extra << " " << c.gold2);
         gMailMgr.mails.clear();

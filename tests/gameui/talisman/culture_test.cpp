@@ -132,18 +132,22 @@ TEST_F(Culture, TrainingTheFightingTalismanReplacesItsFollower) {
         const char* tip;
     };
     const Case cases[] = {
-        {1011, -1, "T3417"},  // failed: same talisman, still followed
+        {1011, -1, "T3417"},  // failed: same talisman, followed by a new follower at the hero
         {1012, 1, "T3416"},   // a level gained
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.result);
+        // The follower stands off; the one made after the result starts at the hero.
+        if (Actor* before = follower(1, m_hero->getTalismanId()))
+            before->setPosition(eng::Point(m_hero->getPosition().x + 60.f, m_hero->getPosition().y));
         pk::GS2U_ResponesTrainingReslult r;
         r.talismanId = static_cast<int16_t>(k.newId);
         r.result = static_cast<int8_t>(k.result);
         pk::OnGS2U_ResponesTrainingReslult(&r);
         EXPECT_EQ(tips().back(), k.tip);
         EXPECT_EQ(m_hero->getTalismanId(), k.newId);
-        EXPECT_NE(follower(1, k.newId), nullptr);
+        ASSERT_NE(follower(1, k.newId), nullptr);
+        EXPECT_EQ(follower(1, k.newId)->getPosition().x, m_hero->getPosition().x);
         EXPECT_EQ(CTalismanBaseUI::instance()->getNeedCultureId(), k.newId);
         EXPECT_NE(CTalismanBaseUI::instance()->getTalismanInfoById(k.newId), nullptr);
     }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 #include <sys/stat.h>
-#include <utime.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -397,7 +396,7 @@ TEST_F(VoiceTest, AReceivedVoiceIsStoredWholeAndARecordingIsSentWhileOneFrameCar
     EXPECT_EQ(data, "RIFFdata");
 }
 
-TEST_F(VoiceTest, AudioFolderNamesAndPruning) {
+TEST_F(VoiceTest, AudioFolderAndVoiceFileNames) {
     EXPECT_EQ(dir, storageRoot() + "/zorawen" + updateGlobal::getInstance()->getPlatformSuffix() +
                        "/Release_Res/audio/rev_audio/");
     EXPECT_TRUE(std::filesystem::is_directory(dir));
@@ -413,25 +412,6 @@ TEST_F(VoiceTest, AudioFolderNamesAndPruning) {
                  {"12a", false},       {"../1", false},
                  {"notes.txt", false}, {"12345678901234567890", false}};
     for (const Name& n : names) EXPECT_EQ(isVoiceFileName(n.name), n.voice) << n.name;
-
-    const std::string prune = m_dir.path() + "/prune/";
-    std::filesystem::create_directories(prune);
-    const long long now = 2000000000LL;
-    auto make = [&](const std::string& name, long long mtime) {
-        std::ofstream(prune + name) << "v";
-        utimbuf t{static_cast<time_t>(mtime), static_cast<time_t>(mtime)};
-        utime((prune + name).c_str(), &t);
-    };
-    make("11", now - kVoiceFileMaxAgeSeconds - 5);
-    make("tmp", now - kVoiceFileMaxAgeSeconds - 5);
-    make("12", now - 60);
-    make("keep.txt", now - kVoiceFileMaxAgeSeconds * 3);
-    EXPECT_EQ(pruneVoiceFiles(prune, now, kVoiceFileMaxAgeSeconds), 2);
-    EXPECT_FALSE(std::filesystem::exists(prune + "11"));
-    EXPECT_FALSE(std::filesystem::exists(prune + "tmp"));
-    EXPECT_TRUE(std::filesystem::exists(prune + "12"));
-    EXPECT_TRUE(std::filesystem::exists(prune + "keep.txt"));
-    EXPECT_EQ(pruneVoiceFiles("", now, 0), 0);
 
     genPath(m_dir.path() + "/a/b/c/");
     EXPECT_TRUE(std::filesystem::is_directory(m_dir.path() + "/a/b/c"));
@@ -535,6 +515,29 @@ TEST_F(VoiceTest, TargetLabelInsertPrefixAndModes) {
     ASSERT_EQ(CChat::instance()->getEditChannel(), ChatChannel_World);
     CChat::instance()->changeVoiceStatus(true);
     EXPECT_EQ(tips(), std::vector<std::string>{"T2533"});
+}
+
+TEST_F(VoiceTest, TheWindowTakesTheKeyboardOnlyWhenTheChatOpensIt) {
+    CChat::instance()->AddChatPlayerInfo("Fay", 12, 1, 2, 30);
+    window->setCurrentTarget("Fay", 12, 1, 2, 30);
+    window->show(true);
+    for (int i = 0; i < 40; ++i) step();
+    UI* box = window->getRoot()->findUI("null4");
+    ASSERT_NE(box, nullptr);
+    // A touch on the box, as the window hands it to the UI manager, gives it the keyboard.
+    const eng::Rect r = box->getGlobalRect();
+    eng::Touch touch;
+    touch.setTouchInfo(1, r.getMidX(), 640.f - r.getMidY());
+    manager().ccTouchBegan(&touch, nullptr);
+    manager().ccTouchEnded(&touch, nullptr);
+    step();
+    ASSERT_EQ(manager().getIMEEdit(), box);
+    // Opened again on its own (a marker, a filed message): the keyboard stays with the box.
+    window->show(true);
+    EXPECT_EQ(manager().getIMEEdit(), box);
+    // Opened by the chat's private-chat start: the keyboard goes.
+    CChat::instance()->setChatToPlayer("Fay");
+    EXPECT_EQ(manager().getIMEEdit(), nullptr);
 }
 
 TEST_F(VoiceTest, MessageListBubblesTimesAndTheFortyItemCap) {

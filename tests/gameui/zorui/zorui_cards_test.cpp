@@ -5,6 +5,8 @@
 
 #include "ZorUIEnv.h"
 #include "common/PetCfg.h"
+#include "common/SkillCfg.h"
+#include "protocol/player.h"
 
 namespace {
 
@@ -68,6 +70,35 @@ TEST_F(ZorCardsTest, TheChangePageShowsTheChosenCardAndHidesTheChangeForTheFight
     EXPECT_EQ(window->getCardCells(), cells);
     // Base skill groups of 0 leave their slots hidden.
     for (int s = 1; s <= 6; ++s) EXPECT_FALSE(shown(page, ("skill" + std::to_string(s)).c_str())) << s;
+}
+
+TEST_F(ZorCardsTest, ASkillSlotLosesItsCoverOnceTheSkillIsLearned) {
+    writeGroup(R"({"group": "petinitial", "tables": [{"name": "petinitial",
+        "columns": ["petID", "petName", "petStyle", "showAmbit", "model_ID", "baseSkill_ID1"],
+        "rows": [[20, "Fox", 1, 305, 1, 50]]}]})");
+    ASSERT_TRUE(PetInitialCfg::instance()->init("petinitial"));
+    writeGroup(R"({"group": "skills", "tables": [{"name": "skill",
+        "columns": ["SkillID", "SkillGroup", "ExtendLevel"], "rows": [[501, 50, 1]]}]})");
+    writeGroup(R"({"group": "skill_fx", "tables": [{"name": "skill_effect",
+        "columns": ["skill_id", "effect_typea"], "rows": [[0, 0]]}]})");
+    ASSERT_TRUE(SkillCfg::instance()->init("skills", "skill_fx"));
+    roster({zoruitest::card(11, 20, 1, 305)});
+    window->open();
+    window->switchPage(ZOR_PAGE_CHANGE);
+    UI* icon = window->getPage(ZOR_PAGE_CHANGE)->findUI("skill1")->findUI("Fly");
+    ASSERT_NE(icon, nullptr);
+    UI* cover = UI::asUI(icon->getChildByTag(20));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getName(), "11");
+    EXPECT_TRUE(cover->isVisible());
+    pk::PetLearnSkill_Result learned;
+    learned.result = 2;
+    learned.petId = 11;
+    learned.skillId = 501;
+    pk::OnPetLearnSkill_Result(&learned);
+    window->Update_Change_Page();
+    EXPECT_EQ(icon->getChildByTag(20), nullptr);
+    EXPECT_EQ(icon->getText(), "<C=0,255,0>1</C>");
 }
 
 TEST_F(ZorCardsTest, PositionsTwoToSevenAddTheirRatesOfTheCardsAttributesTruncated) {

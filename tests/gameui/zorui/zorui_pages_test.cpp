@@ -96,8 +96,12 @@ TEST_F(ZorPagesTest, RestIsSentOnlyForTheCompanionOutInTheWorld) {
 }
 
 TEST_F(ZorPagesTest, TheAutomaticReturnChangesOnlyWithTheServersAnswer) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath"], "rows": [[1255, "Doll", 1, 12]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
     connect();
     roster({zoruitest::card(11, 20, 1)});
+    window->Update_QuanLian_Page();  // the first drawing has taken the record's value (off)
     window->onSetUseTSWWBtn();
     window->onSetUseTSWWBtn();
     auto asks = sentOf(pk::msgid::ChangePetComebackModel, 2);
@@ -109,12 +113,40 @@ TEST_F(ZorPagesTest, TheAutomaticReturnChangesOnlyWithTheServersAnswer) {
     answer.autoComeback = 1;
     window->OnChangePetComebackModel(&answer);
     EXPECT_TRUE(window->getPetComebackAuto());
-    EXPECT_TRUE(shown(window->getPage(ZOR_PAGE_QUANLAN), "dot21"));
     EXPECT_EQ(sentOf(pk::msgid::U2GS_QueryPetProperty, 1).size(), 1u);
+    // The mark follows with the properties' answer, which redraws the overview.
+    EXPECT_FALSE(shown(window->getPage(ZOR_PAGE_QUANLAN), "dot21"));
+    pk::GS2U_PetPropertyResult properties;
+    window->updatePetData(&properties);
+    EXPECT_TRUE(shown(window->getPage(ZOR_PAGE_QUANLAN), "dot21"));
     window->onSetUseTSWWBtn();
     auto off = sentOf(pk::msgid::ChangePetComebackModel, 3);
     ASSERT_EQ(off.size(), 3u);
     EXPECT_EQ(zoruitest::readLE<int8_t>(off[2].body, 8), 0);
+}
+
+TEST_F(ZorPagesTest, TheFirstDrawingTakesTheRecordsAutomaticReturnAndLaterOnesKeepTheWindows) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath"], "rows": [[1255, "Doll", 1, 12]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    pk::PetProperty msg{};
+    msg.level = 30;
+    msg.name = "Fox";
+    msg.autoComeback = 1;
+    msg.pets = {zoruitest::card(11, 20, 1)};
+    CHeroPet::instance()->onPlayerAllPetInfo(msg);
+    UI* page = window->getPage(ZOR_PAGE_QUANLAN);
+    window->Update_QuanLian_Page();
+    EXPECT_TRUE(window->getPetComebackAuto());
+    EXPECT_TRUE(shown(page, "dot21"));
+    // The switch's answer wins over the record on every later drawing.
+    pk::ChangePetComebackModel answer{};
+    answer.petId = 11;
+    answer.autoComeback = 0;
+    window->OnChangePetComebackModel(&answer);
+    window->Update_QuanLian_Page();
+    EXPECT_FALSE(window->getPetComebackAuto());
+    EXPECT_FALSE(shown(page, "dot21"));
 }
 
 TEST_F(ZorPagesTest, WithoutTasksTheInteractionPageShowsItsStandInTextsAndNoTaskButtons) {
@@ -274,6 +306,27 @@ TEST_F(ZorPagesTest, ThePutOnEffectEndsOnTheFirstVisibleFrameAfterItsTime) {
     window->UpdatePutOn(0.f);
     EXPECT_EQ(childrenNamed(cell, "ItemAnim"), 0);
     EXPECT_FLOAT_EQ(window->getPutOnDuration(), 0.f);
+}
+
+TEST_F(ZorPagesTest, ShowingThePositionPageChoosesPositionTwoUnlessItsRowAsksForMore) {
+    window->open();
+    CZORPosLevel* page = CZORPosLevel::instance();
+    ASSERT_NE(page->getPage(), nullptr);
+    UI* mark = page->getPage()->findUI("ItemSelect2");
+    ASSERT_NE(mark, nullptr);
+    // Without an opening row for position 2 nothing holds it back.
+    window->switchPage(ZOR_PAGE_POSLEVEL);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(CZORPosLevelPosInfo::object().getSelectPos(), 2);
+    window->switchPage(ZOR_PAGE_QUANLAN);
+    EXPECT_FALSE(mark->isVisible());
+    writeGroup(R"({"group": "petcombine", "tables": [{"name": "petcombine",
+        "columns": ["setnum", "level", "level_card"], "rows": [[2, 60, 0]]}]})");
+    ASSERT_TRUE(CPetCombineCfg::instance()->init("petcombine"));
+    window->switchPage(ZOR_PAGE_POSLEVEL);  // the hero is level 40
+    EXPECT_FALSE(mark->isVisible());
+    writeGroup(R"({"group": "petcombine", "tables": []})");
+    CPetCombineCfg::instance()->init("petcombine");
 }
 
 TEST_F(ZorPagesTest, PositionLevelsAndTheLevelUpReplies) {

@@ -8,7 +8,10 @@
 
 #include "UI/UI/MessageBoxUI.h"
 #include "ZorUIEnv.h"
+#include "common/GlobalSetup.h"
+#include "common/ItemCfg.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/ZORUI/ZORUIParts.h"
 
 namespace {
@@ -259,6 +262,25 @@ TEST_F(ZorWindowTest, TheShopAnswerIsStoredAndABoughtOutShopRefusesBuyingAll) {
         } else {
             EXPECT_TRUE(tips().empty());
         }
+    }
+}
+
+TEST_F(ZorWindowTest, AFeaturedItemOpensTheSharedRewardItemTooltip) {
+    writeGroup(R"({"group": "globalSetup", "tables": [{"name": "globalSetup",
+        "columns": ["petShopFreeCount", "petShopItem1", "petShopItem2"], "rows": [[3, 3001, 3002]]}]})");
+    ASSERT_TRUE(GlobalSetup::instance()->init("globalSetup"));
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath"], "rows": [[3001, "Chest", 1, 11], [3002, "Gem", 2, 12]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    pk::GS2U_LuckyDrawInfo info{};
+    window->updateZORShop(&info);
+    for (int n = 1; n <= 2; ++n) {
+        UI* grid = window->getPage(ZOR_PAGE_SHOP)->findUI("grid" + std::to_string(n));
+        ASSERT_NE(grid, nullptr);
+        EventFunData* tap = grid->getUIEvent(TEventType_TouchEnded);
+        ASSERT_TRUE(tap && tap->fun) << n;
+        EXPECT_EQ(tap->fun, &gShowShenMiTips) << n;
+        EXPECT_EQ(tap->data, ItemCfg::instance()->findItemDataByID(3000 + n)) << n;
     }
 }
 
