@@ -95,10 +95,6 @@ bool CChampionRankUI::IsCanChallenge() {
         showTextTip(1754);
         return false;
     }
-    if (ConvoySystem::Instance()->getConvoyFlag()) {
-        showTextTip(1753);
-        return false;
-    }
     Map* map = currentMap();
     const int id = map ? map->getMapID() : 0;
     const int type = map ? map->getMapType() : 0;
@@ -120,6 +116,10 @@ bool CChampionRankUI::IsCanChallenge() {
             showTextTip(1733);
             return false;
         }
+    }
+    if (ConvoySystem::Instance()->getConvoyFlag()) {
+        showTextTip(1753);
+        return false;
     }
     return true;
 }

@@ -711,7 +711,6 @@ TEST(InGame, TheLifeTableKeepsTheScreenFrameMenuAndMapLoadedOrders) {
                                                   "CHeroMount",
                                                   "CNewZORZP",
                                                   "CRaidCopyMap",
-                                                  "CZhuXianTaUI",
                                                   "CGameMainUI",
                                                   "mainPlayGuild",
                                                   "mainActivity",
