@@ -507,6 +507,7 @@ void CChampionRankUI::onLeaveMapResult(const pk::GS2U_LaddersLeaveMapResult* msg
     if (CHero* hero = currentHero()) {
         if (SFXModule* fx = hero->GetSFXModule()) fx->ShowAllISFX(true);
         hero->ShowEquipAnim(true);
+        hero->GetAnimation()->setVisible(true);
         hero->ShowName(true);
         hero->setTianTiFight(false);
     }

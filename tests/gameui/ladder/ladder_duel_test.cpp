@@ -260,6 +260,7 @@ TEST_F(LadderDuelTest, LeaveReplyRestoresTheWindowsAndReopensTheLadder) {
     EXPECT_FALSE(hub->GetMainUI()->isVisible());
     ASSERT_FALSE(ladder->hiddenNames().empty());
     ladder->SendToLeaveMap();
+    hero->GetAnimation()->setVisible(false);
     pk::GS2U_LaddersLeaveMapResult failed{};
     failed.result = 1;
     pk::OnGS2U_LaddersLeaveMapResult(&failed);
@@ -270,6 +271,7 @@ TEST_F(LadderDuelTest, LeaveReplyRestoresTheWindowsAndReopensTheLadder) {
     EXPECT_EQ(hub->currentPage(), 2);
     EXPECT_TRUE(ladder->pageRoot()->isVisible());
     EXPECT_FALSE(hero->getTianTiFight());
+    EXPECT_TRUE(hero->GetAnimation()->isVisible());
 }
 
 TEST_F(LadderDuelTest, LifeFractionsClipTheBarsFromTheirOuterSides) {
