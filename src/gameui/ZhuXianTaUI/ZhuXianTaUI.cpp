@@ -132,6 +132,8 @@ void fillIcon(UI* slot, const ItemData& item) {
     if (!icon) return;
     icon->setVisible(true);
     icon->setImageByFullPath("Icon/ItemIcon/" + item.iconFile, false);
+    icon->setSubImage(
+        1, item.quality != 0 ? SafeFormat("UI/LRes/ItemLevel%d.png", item.quality) : std::string());
     slot->setUserData(panelroot::intData(item.id));
 }
 }  // namespace

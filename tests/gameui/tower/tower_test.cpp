@@ -110,6 +110,13 @@ TEST_F(TowerTest, TheDataAnswerFillsTheFloorAndSkipsRewardsWithoutACount) {
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(static_cast<int>(reinterpret_cast<intptr_t>(slot->getUserData())), expected[i]) << i;
     }
+    // Each filled icon carries its item's quality frame.
+    for (const auto& [slotName, frame] : {std::pair{"ItemIocn1", "UI/LRes/ItemLevel1.png"},
+                                          std::pair{"ItemIocn2", "UI/LRes/ItemLevel2.png"}}) {
+        UI* icon = dynamic_cast<UI*>(root->findUI(slotName)->getChildByTag(1));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(gameuitest::shownLayer(icon, 1), frame) << slotName;
+    }
     EXPECT_TRUE(gameuitest::shownIn(root, "Button12"));
     // Off the tower maps there is no leave button; a week without a best floor reads text 1014.
     hero->setCurMap(1);
