@@ -10,7 +10,7 @@
 // Gift kinds (the table's "type"); the first-recharge window asks for the three below. Any
 // other number converts to the type too.
 enum TGiftType : int {
-    TGiftType_FirstRecharge = 1,
+    TGiftType_FirstRecharge1 = 1,
     TGiftType_FirstRecharge2 = 30,
     TGiftType_FirstRecharge3 = 31,
 };

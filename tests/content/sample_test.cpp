@@ -397,40 +397,48 @@ TEST_F(Sample, TheQuestMarkHasItsThreeLooks) {
 
 // The title plaques: the titles the sample characters hold (animations 50 and 51) bear their
 // words, the contest's seats (60 to 64) their numerals, and each title has its emblem for the
-// small slots (52, 53, 65 to 69); the others are empty, above all the low ones that a
-// companion's quality ring and the world's marks play.
+// small slots (52, 53, 65 to 69); animation 0 is the success plaque of the pass and crafting
+// effects; the others are empty, above all the low ones that a companion's quality ring and the
+// world's marks play.
 TEST_F(Sample, TheTitlePlaquesTheTitlesPlayAreDrawn) {
     const std::string bytes = file("Sprite/otherSFX/otherSFX.bsprite");
     ASSERT_FALSE(bytes.empty());
     ASprite* s = new ASprite();
     s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     ASSERT_GE(s->GetAnimNumber(), 70);
-    const int blank = s->GetAnimFrame(0, 0);
-    for (int a : {1, 2, 3, 5, 49, 54, 59}) EXPECT_EQ(s->GetAnimFrame(a, 0), blank) << a;
+    const int blank = s->GetAnimFrame(1, 0);
+    for (int a : {2, 3, 5, 49, 54, 59}) EXPECT_EQ(s->GetAnimFrame(a, 0), blank) << a;
     std::set<int> looks;
-    for (int a : {50, 51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69}) {
+    for (int a : {0, 50, 51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69}) {
         ASSERT_GT(s->GetAFrames(a), 0) << a;
         EXPECT_NE(s->GetAnimFrame(a, 0), blank) << a;
         looks.insert(s->GetAnimFrame(a, 0));
     }
-    EXPECT_EQ(looks.size(), 14u);
+    EXPECT_EQ(looks.size(), 15u);
     s->release();
 }
 
-// The shared effect sheet: the sit marker (2 to 4) and the clearance banner (45) with its glow
-// (46) are drawn; the other effects that play the sheet find empty animations.
-TEST_F(Sample, TheEffectSheetDrawsTheSitMarkerAndTheClearanceBanner) {
+// The shared effect sheet: the sit marker (2 to 4), the clearance banner (45) with its glow
+// (46) and the focus frame (63, two frames, centred on the point, which the highlights stretch
+// over a button) are drawn; the other effects that play the sheet find empty animations.
+TEST_F(Sample, TheEffectSheetDrawsTheSitMarkerTheClearanceBannerAndTheFocusFrame) {
     const std::string bytes = file("Sprite/otherSFX1/otherSFX1.bsprite");
     ASSERT_FALSE(bytes.empty());
     ASprite* s = new ASprite();
     s->Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    ASSERT_GE(s->GetAnimNumber(), 47);
+    ASSERT_GE(s->GetAnimNumber(), 64);
     const int blank = s->GetAnimFrame(0, 0);
-    for (int a : {1, 5, 11, 36, 44}) EXPECT_EQ(s->GetAnimFrame(a, 0), blank) << a;
-    for (int a : {2, 3, 4, 45, 46}) {
+    for (int a : {1, 5, 11, 36, 44, 47, 62}) EXPECT_EQ(s->GetAnimFrame(a, 0), blank) << a;
+    for (int a : {2, 3, 4, 45, 46, 63}) {
         ASSERT_GT(s->GetAFrames(a), 0) << a;
         EXPECT_NE(s->GetAnimFrame(a, 0), blank) << a;
     }
+    ASSERT_EQ(s->GetAFrames(63), 2);
+    int left = 0, top = 0, width = 0, height = 0;
+    s->GetFrameBoundingBox(s->GetAnimFrame(63, 0), left, top, width, height);
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(left, -width / 2);  // as far left of the point as right of it
+    EXPECT_EQ(top, -height / 2);
     s->release();
 }
 

@@ -28,7 +28,7 @@ protected:
   "world": {"mapDataId": 1, "mapId": 1, "startCell": [32, 32], "startGold": 100},
   "presetCharacters": [
     {"account": "dun1", "name": "Corwin", "level": 40, "items": [3001]},
-    {"account": "low1", "name": "Wick", "level": 10},
+    {"account": "low1", "name": "Wick", "level": 10, "activePoints": 100},
     {"account": "esc1", "name": "Ysolde", "level": 42},
     {"account": "esc2", "name": "Orrin", "level": 40}
   ]
@@ -124,6 +124,19 @@ TEST_F(DungeonsTest, EntriesAreCountedAtEntryAndAfterEachEntryAndRefusedWhenUsed
     ASSERT_TRUE(startServer(dungeonOptions()));
     enterPreset(gs, "dun1", &counts);
     EXPECT_EQ(leftOf(counts, kSolo), 2);
+}
+
+TEST_F(DungeonsTest, APresetEntersWithItsActivityPoints) {
+    ASSERT_TRUE(startServer(dungeonOptions()));
+    std::unique_ptr<FrameClient> low, dun;
+    enterPreset(low, "low1");
+    enterPreset(dun, "dun1");
+    for (const auto& [who, points] : {std::pair{low.get(), 100}, std::pair{dun.get(), 0}}) {
+        who->send(pk::U2GS_RequestActiveCount{0});
+        pk::GS2U_ActiveCount active;
+        ASSERT_TRUE(who->receive(active));
+        EXPECT_EQ(active.activePoints, points);
+    }
 }
 
 TEST_F(DungeonsTest, EntryRefusals) {

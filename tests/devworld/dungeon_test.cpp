@@ -110,13 +110,17 @@ TEST(DevWorldDungeon, DailyWindowDungeonSweepTowerAndRankingsThroughTheirWindows
                                            "ranking list arrived tab=level",
                                            "arena: hub opened"}))
         << client;
-    devworld::expectScreens(run, {"dungeon-world.png",    "dungeon-world2.png", "dungeon-world3.png",
-                                  "dungeon-daily.png",    "dungeon-page.png",   "dungeon-inside.png",
-                                  "dungeon-progress.png", "dungeon-gain.png",   "dungeon-rating.png",
-                                  "dungeon-chests.png",   "dungeon-drawn.png",  "dungeon-left.png",
-                                  "dungeon-sweep.png",    "dungeon-swept.png",  "dungeon-closed.png",
-                                  "tower-panel.png",      "tower-floor1.png",   "tower-next.png",
-                                  "tower-floor2.png",     "tower-left.png",     "last.png"},
+    devworld::expectScreens(run, {"dungeon-world.png",    "dungeon-world2.png",
+                                  "dungeon-world3.png",   "dungeon-daily.png",
+                                  "dungeon-page.png",     "dungeon-inside.png",
+                                  "dungeon-progress.png", "dungeon-gain.png",
+                                  "dungeon-rating.png",   "dungeon-chests.png",
+                                  "dungeon-drawn.png",    "dungeon-left.png",
+                                  "dungeon-sweep.png",    "dungeon-swept.png",
+                                  "dungeon-closed.png",   "tower-panel.png",
+                                  "tower-floor1.png",     "tower-passed.png",
+                                  "tower-next.png",       "tower-floor2.png",
+                                  "tower-left.png",       "last.png"},
                             r.output);
     devworld::expectScreens(
         run,

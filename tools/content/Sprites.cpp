@@ -621,6 +621,25 @@ int cmdSprite(const Args& a) {
                     emblems[anim] = list[key].asString();
                 }
             }
+            // "focus": [<animation>, ...] draws those animations as a pulsing hollow frame in
+            // `accent`, the cell's size centred on the point: the highlight the code stretches
+            // over a button or a cell.
+            std::set<int> focus;
+            if (j.isMember("focus")) {
+                const Json::Value& list = j["focus"];
+                bool ok = list.isArray() && !list.empty();
+                for (const auto& k : list) {
+                    ok = ok && k.isInt() && k.asInt() >= 0 && k.asInt() < anims && !words.count(k.asInt()) &&
+                         !emblems.count(k.asInt());
+                    if (ok) focus.insert(k.asInt());
+                }
+                if (!ok) {
+                    src.fail(
+                        list,
+                        "\"focus\" is a list of animations below \"anims\" that no words or emblems take");
+                    return 1;
+                }
+            }
             if (anchor != "foot" && anchor != "centre" && anchor != "corner") {
                 src.fail(j["anchor"],
                          "the anchor is \"foot\" (actors), \"centre\" (effects) or \"corner\" (widgets)");
@@ -697,7 +716,8 @@ int cmdSprite(const Args& a) {
                 }
             }
             const int shapeCells = frames * variants, badgeCells = badgeCount * 2;
-            const int sheetW = w * (shapeCells + badgeCells + static_cast<int>(words.size())) +
+            const int focusCells = focus.empty() ? 0 : 2;
+            const int sheetW = w * (shapeCells + badgeCells + static_cast<int>(words.size()) + focusCells) +
                                emblemSize * static_cast<int>(emblems.size());
             if (sheetW > 4096) {
                 src.fail(j, "the sheet is wider than 4096 pixels");
@@ -794,6 +814,22 @@ int cmdSprite(const Args& a) {
                 d.frames.push_back(frame);
                 emblemX += emblemSize;
             }
+            // The focus frame's two cells follow the emblems: a wide border, then a narrower one.
+            const int focusFrame0 = static_cast<int>(d.frames.size());
+            for (int f = 0; f < focusCells; ++f) {
+                const int x0 = emblemX + f * w, border = f == 0 ? 3 : 2;
+                const uint32_t look = f == 0 ? accent : darker(accent);
+                sheet.rect(x0, 0, x0 + w, border, look);
+                sheet.rect(x0, h - border, x0 + w, h, look);
+                sheet.rect(x0, 0, x0 + border, h, look);
+                sheet.rect(x0 + w - border, 0, x0 + w, h, look);
+                const int module = static_cast<int>(d.modules.size());
+                d.modules.push_back({0, x0, 0, w, h});
+                testsupport::BFrame frame;
+                frame.fmodules = {{module, -w / 2, -h / 2, 0}};
+                frame.box = {-w / 2, -h / 2, w, h};
+                d.frames.push_back(frame);
+            }
             // Animations below `first` show an empty frame: a shared effect sprite draws only
             // the animations its content is for.
             const int blank = static_cast<int>(d.frames.size());
@@ -811,6 +847,9 @@ int cmdSprite(const Args& a) {
                     anim.aframes.push_back({it->second, time, 0, 0, 0});
                 } else if (const auto em = emblemFrame.find(k); em != emblemFrame.end()) {
                     anim.aframes.push_back({em->second, time, 0, 0, 0});
+                } else if (focus.count(k)) {
+                    for (int f = 0; f < focusCells; ++f)
+                        anim.aframes.push_back({focusFrame0 + f, time, 0, 0, 0});
                 } else if (blanked(k)) {
                     anim.aframes.push_back({blank, time, 0, 0, 0});
                 } else {

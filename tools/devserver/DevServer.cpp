@@ -89,6 +89,7 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
         pc.money = intOr(p, "money", -1);
         pc.gold = intOr(p, "gold", -1);
         pc.recharged = intOr(p, "recharged", 0);
+        pc.activePoints = intOr(p, "activePoints", 0);
         pc.signIn = p["signIn"].isBool() && p["signIn"].asBool();
         pc.luckyWheel = p["luckyWheel"].isBool() && p["luckyWheel"].asBool();
         pc.clock = intOr(p, "clock", -1);
@@ -118,9 +119,12 @@ void readChat(const jsonsource::Document& file, const Json::Value& root, WorldCo
             if (item.isInt() && item.asInt() > 0) pc.items.push_back(item.asInt());
         for (const Json::Value& pet : p["pets"].isArray() ? p["pets"] : Json::Value(Json::arrayValue))
             if (pet.isInt() && pet.asInt() > 0) pc.pets.push_back(pet.asInt());
-        if (pc.level < 0 || pc.level > 200 || pc.money < -1 || pc.gold < -1 || pc.recharged < 0)
+        if (pc.level < 0 || pc.level > 200 || pc.money < -1 || pc.gold < -1 || pc.recharged < 0 ||
+            pc.activePoints < 0)
             errors.push_back(file.where(
-                p, "a preset character's level must be 0..200 and its money and recharge not negative"));
+                p,
+                "a preset character's level must be 0..200 and its money, recharge and activity points not "
+                "negative"));
         else if (checkName(pc.name) != 0 || pc.camp < 0 || pc.camp > 3 || pc.sex < 0 || pc.sex > 1)
             errors.push_back(
                 file.where(p, "a preset character needs a valid name, a class 0..3 and a sex 0..1"));
@@ -1146,6 +1150,9 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
             }
         m_shop.save(ch.id);
     }
+    for (const PresetCharacter& p : m_world.presets)
+        if (p.name == ch.name && p.activePoints > 0)
+            m_dungeons.activePoints.try_emplace(ch.id, p.activePoints);
     srv::PlayerPropertyChanged props;
     const int level = std::max(ch.level, 1);
     // life, physical and magic attack, physical defence, hit, money, gold, magic defence

@@ -91,6 +91,7 @@ struct PresetCharacter {
     int money = -1;          // -1: the world's start money
     int gold = -1;           // -1: the world's start gold
     int recharged = 0;       // gold bought before the first login; the VIP level follows it
+    int activePoints = 0;    // the daily activity points it holds when it first enters the world
     std::vector<int> items;  // pieces it finds in its bag besides its class's kit
     std::vector<int> pets;   // companions it owns instead of the world's (the first fights)
     // Whether the game's daily sign-in is offered: the calendar pops up after each login, so

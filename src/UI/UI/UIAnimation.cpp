@@ -43,6 +43,16 @@ void UIAnimation::setAnimationInfo(int spriteId, ACTORTYPE kind, int anim, float
     m_pAnimation->setScale(scale);
 }
 
+bool UIAnimation::coverBox(int anim, float width, float height) {
+    eng::Rect rect;
+    if (!m_pAnimation || !m_pAnimation->GetAnimRect(rect, anim, AnimPart_Body) || rect.size.width <= 0.f ||
+        rect.size.height <= 0.f)
+        return false;
+    m_pAnimation->setScaleX(width / rect.size.width);
+    m_pAnimation->setScaleY(height / rect.size.height);
+    return true;
+}
+
 UIDrawable* UIDrawable::node() {
     auto* ui = new UIDrawable();
     ui->autorelease();

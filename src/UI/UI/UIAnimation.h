@@ -25,6 +25,9 @@ public:
     // Loads the sprite and starts `anim`; an anim beyond a loaded sprite's anims starts nothing.
     void setAnimationInfo(int spriteId, ACTORTYPE kind, int anim, float scale, int loops, int sexFlag,
                           int partNumber);
+    // Scales the animation so that the frame rectangle of `anim` (its body) covers width x height;
+    // false, leaving the scale, while the rectangle cannot be measured.
+    bool coverBox(int anim, float width, float height);
 
 private:
     Animation* m_pAnimation = nullptr;  // a child node of the widget

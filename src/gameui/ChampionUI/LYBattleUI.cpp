@@ -31,6 +31,7 @@ void sendGuardMap(int operation) {
 }  // namespace
 
 void LYBattleUI::init() {
+    ImageCenter::instance()->LoadResource("Origin/wen/Swly.wen");
     if (const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(kGuardMap)) {
         m_rewards[0] = row->DropItem1;
         m_rewards[1] = row->DropItem2;
@@ -45,8 +46,6 @@ void LYBattleUI::init() {
         UI* hub = CChampionMainUI::instance()->GetMainUI();
         m_page = hub ? hub->loadChild("wulindashi_shouwei.ui") : nullptr;
         if (m_page) {
-            // The page's pictures come with it (the hub exists only once it has been opened).
-            ImageCenter::instance()->LoadResource("Origin/wen/Swly.wen");
             contest::bindTouch(m_page, "help1", OnBtnOpenNTUI, nullptr);
             m_date = m_page->findUI("null5");
             contest::bindTouch(m_page, "button_31", OnBtnJoinMap, nullptr);

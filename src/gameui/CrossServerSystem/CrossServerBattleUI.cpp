@@ -144,6 +144,8 @@ CCrossServerBattleUI::~CCrossServerBattleUI() {
 }
 
 void CCrossServerBattleUI::init() {
+    if (!m_packHeld) ImageCenter::instance()->LoadResource(kPack);
+    m_packHeld = true;
     m_root = UIManager::Instance()->loadUIOrNull("KFZC_Main.ui", true, 0);
     if (m_root) {
         m_root->setMonopolizeTouch(true);

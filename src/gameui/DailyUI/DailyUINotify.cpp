@@ -60,7 +60,9 @@ void CDailyUI::updateAcitve(const pk::GS2U_ActiveCount* msg) {
     } else if (full) {
         UIAnimation* anim = UIAnimation::node();
         anim->setName("FocusRectAnimation");
+        anim->init();
         anim->setAnimationInfo(0, static_cast<ACTORTYPE>(22), 63, 1.f, -1, 0, 1);
+        anim->coverBox(63, static_cast<float>(button->getWidth()), static_cast<float>(button->getHeight()));
         anim->setPosition(button->getWidth() / 2, button->getHeight() / 2);
         button->addChild(anim);
     }

@@ -39,7 +39,7 @@ struct GiftFlags {
     const char* tab;
 };
 constexpr GiftFlags kGifts[] = {
-    {TGiftType_FirstRecharge, 29, 1, "button_31"},
+    {TGiftType_FirstRecharge1, 29, 1, "button_31"},
     {TGiftType_FirstRecharge2, 30, 30, "button_32"},
     {TGiftType_FirstRecharge3, 31, 31, "button_33"},
 };
@@ -99,7 +99,7 @@ void CFirstRechargeGiftUI::init() {
             }
         }
     }
-    init_gift(TGiftType_FirstRecharge);
+    init_gift(TGiftType_FirstRecharge1);
 }
 
 void CFirstRechargeGiftUI::open() {
@@ -127,7 +127,7 @@ void CFirstRechargeGiftUI::uninit() {
     m_shown = false;
     m_initialised = false;
     m_isSet = false;
-    m_curGiftType = TGiftType_FirstRecharge;
+    m_curGiftType = TGiftType_FirstRecharge1;
 }
 
 void CFirstRechargeGiftUI::viewGift(TGiftType type) {
@@ -180,6 +180,8 @@ void CFirstRechargeGiftUI::init_gift(TGiftType type) {
             rec.name = "FocusRectAnimation";
             if (auto* focus = dynamic_cast<UIAnimation*>(rec.createUI())) {
                 focus->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, kFocusAnim, 1.f, -1, 0, 1);
+                focus->coverBox(kFocusAnim, static_cast<float>(frame->getWidth()),
+                                static_cast<float>(frame->getHeight()));
                 focus->setPosition(frame->getWidth() / 2, frame->getHeight() / 2);
                 frame->addChild(focus);
             }
@@ -264,7 +266,7 @@ void showDay(TGiftType type) {
 }  // namespace
 
 void onBtn_FirstDay(UI*, void*) {
-    showDay(TGiftType_FirstRecharge);
+    showDay(TGiftType_FirstRecharge1);
 }
 void onBtn_SecondDay(UI*, void*) {
     showDay(TGiftType_FirstRecharge2);

@@ -38,7 +38,7 @@ private:
     bool m_isSet = false;
     UI* m_root = nullptr;
     bool m_shown = false;
-    TGiftType m_curGiftType = TGiftType_FirstRecharge;
+    TGiftType m_curGiftType = TGiftType_FirstRecharge1;
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).

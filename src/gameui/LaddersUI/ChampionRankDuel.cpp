@@ -95,10 +95,6 @@ bool CChampionRankUI::IsCanChallenge() {
         showTextTip(1754);
         return false;
     }
-    if (ConvoySystem::Instance()->getConvoyFlag()) {
-        showTextTip(1753);
-        return false;
-    }
     Map* map = currentMap();
     const int id = map ? map->getMapID() : 0;
     const int type = map ? map->getMapType() : 0;
@@ -120,6 +116,10 @@ bool CChampionRankUI::IsCanChallenge() {
             showTextTip(1733);
             return false;
         }
+    }
+    if (ConvoySystem::Instance()->getConvoyFlag()) {
+        showTextTip(1753);
+        return false;
     }
     return true;
 }
@@ -507,6 +507,7 @@ void CChampionRankUI::onLeaveMapResult(const pk::GS2U_LaddersLeaveMapResult* msg
     if (CHero* hero = currentHero()) {
         if (SFXModule* fx = hero->GetSFXModule()) fx->ShowAllISFX(true);
         hero->ShowEquipAnim(true);
+        hero->GetAnimation()->setVisible(true);
         hero->ShowName(true);
         hero->setTianTiFight(false);
     }

@@ -117,7 +117,7 @@ void pk::OnGS2U_LaddersCanChallengeResult(pk::GS2U_LaddersCanChallengeResult* ms
             showTextTip(3037);
             return;
         default:
-            // Text 0 is a quest caption, no refusal: an unknown code only shows in the log above.
+            showTextTip(0);
             return;
     }
 }

@@ -132,7 +132,7 @@ void CWelfareUI::showRoot() {
 
 void CWelfareUI::open(int page) {
     if (page == WelfarePage_RechargeGift &&
-        !CRechargeGift::instance()->isRechargeReached(TGiftType_FirstRecharge)) {
+        !CRechargeGift::instance()->isRechargeReached(TGiftType_FirstRecharge1)) {
         CFirstRechargeGiftUI::object().open();
         return;
     }

@@ -32,7 +32,6 @@ constexpr int kEarlySeconds = 600;
 constexpr int kIconLevel = 10;
 // The least space between two texts of a ranking row.
 constexpr int kColumnGap = 10;
-constexpr float kRetrySeconds = 5.f;
 
 std::tm serverClock() {
     const std::time_t t = static_cast<std::time_t>(Session::get().serverTime());
@@ -122,14 +121,9 @@ void ActiveWorldBossJoinUI::LoadUIifNotExist() {
     });
 }
 
-void ActiveWorldBossJoinUI::update(float dt) {
-    // A missing table or layout is tried again every few seconds, not read from disk each frame.
-    if (m_loadWait <= 0.f) {
-        LoadUIifNotExist();
-        if (!root() || m_vecConfig.empty()) m_loadWait = kRetrySeconds;
-    } else {
-        m_loadWait -= dt;
-    }
+void ActiveWorldBossJoinUI::update(float) {
+    // A missing table or layout is looked for again on every frame.
+    LoadUIifNotExist();
     const int now = serverTodaySeconds();
     const bossActiveCfg* row = getConfigToday();
     if (!row) {
@@ -316,6 +310,7 @@ void woldBossMonsterKill::Load() {
     focus->init();
     focus->setPosition(0, 0);
     focus->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 63, 1.f, -1, 0, 1);
+    focus->coverBox(63, static_cast<float>(cover->getWidth()), static_cast<float>(cover->getHeight()));
     focus->setPosition(cover->getWidth() / 2, cover->getHeight() / 2);
     focus->setVisible(false);
     cover->addChild(focus);

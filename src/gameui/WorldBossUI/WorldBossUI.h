@@ -54,7 +54,6 @@ public:
 
 private:
     std::vector<bossActiveCfg> m_vecConfig;
-    float m_loadWait = 0.f;
 };
 
 class ActiveWorldBossRank : public Singleton<ActiveWorldBossRank, Tag_Singleton_Auto> {

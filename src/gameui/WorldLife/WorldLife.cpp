@@ -628,9 +628,8 @@ constexpr WorldStep kSteps[] = {
     step<CHorseGrowUI>(WorldPhase::ScreenFrame),
     step<CHeroMount>(WorldPhase::ScreenFrame),
     step<CNewZORZP>(WorldPhase::ScreenFrame),
-    // The dungeon sweep's countdown, then the tower's pass effect.
+    // The dungeon sweep's countdown.
     step<CRaidCopyMap>(WorldPhase::ScreenFrame),
-    step<CZhuXianTaUI>(WorldPhase::ScreenFrame),
     step<CGameMainUI::UpdateGongNengBtnStep>(WorldPhase::ScreenFrame),
     // The gameplay menu's hints and badges once it is built; the activity hub builds hidden.
     step<mainPlayGuild>(WorldPhase::ScreenFrame),

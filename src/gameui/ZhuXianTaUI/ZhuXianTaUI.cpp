@@ -1,5 +1,6 @@
 #include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -12,16 +13,35 @@
 #include "common/ZXTCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "engine/Director.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/TopUi/TopUi.h"
+#include "graphics/ActorType.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/Animation.h"
+#include "graphics/SceneInstance.h"
 #include "protocol/player.h"
 
 namespace {
 constexpr const char* kLayout = "KillGodT.ui";
 constexpr const char* kAwardLayout = "KillGodT_info.ui";
+constexpr const char* kPacks[] = {"Origin/Skip.png", "Origin/wen/zhuxianta.wen"};
+// The HUD widget whose frame update carries the pass effect's countdown.
+constexpr const char* kCountdownLayout = "Main_Exp.ui";
+constexpr const char* kCountdownWidget = "ctr10";
 constexpr int kSlots = 6;
+
+// Seconds left of the pass effect; 0 when none runs.
+float g_passEffectLeft = 0.f;
+
+void loadPacks() {
+    for (const char* pack : kPacks) ImageCenter::instance()->LoadResource(pack);
+}
+void releasePacks() {
+    for (const char* pack : kPacks) ImageCenter::instance()->UnLoadResource(pack);
+}
 // The award cells of ranks 1, 2 and 3, left to right.
 constexpr int kAwardCells[3][4] = {{3, 1, 2, 10}, {5, 4, 7, 11}, {6, 8, 9, 12}};
 
@@ -112,6 +132,8 @@ void fillIcon(UI* slot, const ItemData& item) {
     if (!icon) return;
     icon->setVisible(true);
     icon->setImageByFullPath("Icon/ItemIcon/" + item.iconFile, false);
+    icon->setSubImage(
+        1, item.quality != 0 ? SafeFormat("UI/LRes/ItemLevel%d.png", item.quality) : std::string());
     slot->setUserData(panelroot::intData(item.id));
 }
 }  // namespace
@@ -130,9 +152,13 @@ std::string CZhuXianTaUI::clockText(int s) {
 }
 
 void CZhuXianTaUI::init() {
+    loadPacks();
     UI* root = getRoot();
     if (!root) root = UIManager::Instance()->loadUIOrNull(kLayout, true, 0);
-    if (!root) return;
+    if (!root) {
+        releasePacks();
+        return;
+    }
     root->setVisible(false);
     root->setMonopolizeTouch(true);
     CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, false);
@@ -184,15 +210,17 @@ void CZhuXianTaUI::init() {
     m_autoNext = false;
     panelroot::setShown(root, "ChooseUI11", false);
     m_initialised = true;
+    releasePacks();
 }
 
 void CZhuXianTaUI::unInit() {
     m_initialised = false;
     m_autoNext = false;
+    releasePacks();
 }
 
 void CZhuXianTaUI::sendRequestMessage() {
-    if (m_effectLeft > 0.f) return;
+    if (g_passEffectLeft > 0.f) return;
     pk::U2GS_RequestZXTData req;
     req.reserved = 0;
     req.Send();
@@ -202,8 +230,10 @@ void CZhuXianTaUI::show(bool open) {
     UI* root = getRoot();
     if (!root) return;
     if (open) {
+        loadPacks();
         CMainUIOpenCloseHandle::instance()->OpenUI(root);
     } else {
+        releasePacks();
         CMainUIOpenCloseHandle::instance()->CloseUI(root);
         showAwardUI(false);
     }
@@ -282,21 +312,44 @@ void CZhuXianTaUI::OnGS2U_RequestZXTDataResult(const pk::GS2U_RequestZXTDataResu
 }
 
 void CZhuXianTaUI::ShowFinishPassEffect(int then) {
-    m_effectThen = then;
-    m_effectLeft = kPassEffectSeconds;
+    if (SFXModule* effects = SceneInstance::instance()->getSFXModule()) {
+        auto* fx = new AnimSFX();
+        fx->Initialize();
+        fx->GetAnimation()->LoadASprite(0, ACTORTYPE_OTHER_SFX, 0, 1, false, nullptr, -1);
+        fx->setScale(2.f);
+        fx->SetSFXLocation(SFXLocation_UIFront);
+        fx->SetLifeStyle(LifeStyle_Timed);
+        // A timed effect without a life would end on its first frame: it lasts the countdown.
+        fx->SetLifeTime(kPassEffectSeconds);
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        fx->SetOriginPosition(win.width / 2.f, win.height - 150.f);
+        effects->AddSFX(fx);
+    }
+    UI* exp = findRoot(kCountdownLayout);
+    UI* carrier = exp ? child(exp, kCountdownWidget) : nullptr;
+    if (carrier) {
+        carrier->setUserData(panelroot::intData(then));
+        carrier->setUpdateFunc(&OnEffectUpdate);
+    }
+    g_passEffectLeft = kPassEffectSeconds;
 }
 
-void CZhuXianTaUI::update(float dt) {
-    if (m_effectLeft <= 0.f) return;
-    m_effectLeft -= dt;
-    if (m_effectLeft > 0.f) return;
-    m_effectLeft = 0.f;
-    if (m_effectThen != 0) {
-        show(true);
+float CZhuXianTaUI::passEffectLeft() {
+    return g_passEffectLeft;
+}
+
+bool OnEffectUpdate(UI* carrier, float dt) {
+    g_passEffectLeft -= dt;
+    if (g_passEffectLeft > 0.f) return false;
+    g_passEffectLeft = 0.f;
+    if (carrier) carrier->setUpdateFunc(nullptr);
+    if (carrier && carrier->getUserData()) {
+        CZhuXianTaUI::instance()->show(true);
     } else {
         sendEnter();
         Log::GetInstance()->info_out("tower: next floor");
     }
+    return false;
 }
 
 void CZhuXianTaUI::OnGS2U_EnterZXTResult(const pk::GS2U_EnterZXTResult* msg) {

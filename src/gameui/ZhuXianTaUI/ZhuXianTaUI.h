@@ -35,11 +35,10 @@ public:
     void OnGS2U_RequestResetZXTResult(const pk::GS2U_RequestResetZXTResult* msg);
     void changeAutoNextState();
     bool IsAutoToNext() const { return m_autoNext; }
-    // The pass effect for three seconds; then the panel (then != 0) or the next floor's entry.
+    // The pass effect for three seconds, counted down by the HUD's "ctr10" of "Main_Exp.ui"; then
+    // the panel (then != 0) or the next floor's entry.
     void ShowFinishPassEffect(int then);
-    // The pass effect's countdown, once a frame from the HUD.
-    void update(float dt);
-    float passEffectLeft() const { return m_effectLeft; }
+    static float passEffectLeft();
     UI* getRoot() const;
     UI* getAwardRoot() const;
     static std::string clockText(int seconds);
@@ -47,12 +46,8 @@ public:
 private:
     CZhuXianTaUI() = default;
     bool m_autoNext = false;
-    float m_effectLeft = 0.f;
-    int m_effectThen = 0;
-
-public:
-    // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    using ScreenFrameStep = panelroot::Step<&CZhuXianTaUI::update>;
 };
 
 void OnZXTItemChick(UI* cell, void* data);
+// The pass effect's countdown on the widget that carries it.
+bool OnEffectUpdate(UI* carrier, float dt);

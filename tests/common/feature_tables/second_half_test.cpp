@@ -48,8 +48,8 @@ TEST_F(SecondHalfTest, RechargeGiftsSortedAndTested) {
     EXPECT_EQ(gifts.getGift(2)->items.size(), 6u);  // every slot, empty ones too
     EXPECT_EQ(gifts.getGift(2)->items[0].bind, 1);
     EXPECT_EQ(gifts.getGift(2)->items[5].item, 705);
-    EXPECT_EQ(gifts.getGift(TGiftType_FirstRecharge)->ammount, 50);  // the one that sorts first
-    EXPECT_EQ(gifts.getFeedBackGift(1)->items.size(), 0u);           // feedback gifts keep real items only
+    EXPECT_EQ(gifts.getGift(TGiftType_FirstRecharge1)->ammount, 50);  // the one that sorts first
+    EXPECT_EQ(gifts.getFeedBackGift(1)->items.size(), 0u);            // feedback gifts keep real items only
     EXPECT_EQ(gifts.getFeedBackGift(2)->items.size(), 2u);
     EXPECT_EQ(gifts.getFeedBackGifts().front()->ammount, 200);
 

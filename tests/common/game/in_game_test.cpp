@@ -709,7 +709,6 @@ TEST(InGame, TheLifeTableKeepsTheScreenFrameMenuAndMapLoadedOrders) {
                                                   "CHeroMount",
                                                   "CNewZORZP",
                                                   "CRaidCopyMap",
-                                                  "CZhuXianTaUI",
                                                   "CGameMainUI",
                                                   "mainPlayGuild",
                                                   "mainActivity",

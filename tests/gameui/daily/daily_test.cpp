@@ -11,6 +11,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "WidgetActions.h"
@@ -24,7 +25,10 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/KnightIsland/KnightIsland.h"
+#include "graphics/ASprite.h"
+#include "graphics/Animation.h"
 #include "protocol/player.h"
+#include "support/CachedSprite.h"
 #include "support/SessionClock.h"
 #include "support/TestHero.h"
 
@@ -507,17 +511,30 @@ TEST_F(DailyTest, PointsShowOutOfAHundredAndLightTheConvertButtonOnce) {
     CDailyUI* w = CDailyUI::instance();
     w->show(true, 2, true);
     UI* r = base();
+    // The highlight sprite: a 20-point square in each animation.
+    ASprite* sprite = testsupport::cacheSquareSprite(m_dir, ACTORTYPE_OTHER_SFX1, 0, 64, 20);
+    ASSERT_NE(sprite, nullptr);
     const pk::GS2U_ActiveCount full = counts(135, {});
     w->updateAcitve(&full);
     EXPECT_EQ(textOf(r, "acitve_percent"), "100/100");
-    UI* glow = r->findUI("Button21")->findUI("FocusRectAnimation");
+    UI* button = r->findUI("Button21");
+    auto* glow = dynamic_cast<UIAnimation*>(button->findUI("FocusRectAnimation"));
     ASSERT_NE(glow, nullptr);
     EXPECT_TRUE(glow->isVisible());
+    // Animation 63, stretched so that its square covers the button, at the button's centre.
+    Animation* played = glow->getAnimation();
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->getAnim(), 63);
+    EXPECT_FLOAT_EQ(played->getScaleX(), button->getWidth() / 20.f);
+    EXPECT_FLOAT_EQ(played->getScaleY(), button->getHeight() / 20.f);
+    EXPECT_FLOAT_EQ(glow->getHomePos().x, static_cast<float>(button->getWidth() / 2));
+    EXPECT_FLOAT_EQ(glow->getHomePos().y, static_cast<float>(button->getHeight() / 2));
     const pk::GS2U_ActiveCount half = counts(50, {});
     w->updateAcitve(&half);
     EXPECT_EQ(textOf(r, "acitve_percent"), "50/100");
     EXPECT_EQ(r->findUI("Button21")->findUI("FocusRectAnimation"), glow);
     EXPECT_FALSE(glow->isVisible());
+    sprite->release();
 }
 
 TEST_F(DailyTest, WalkAndFlyRefuseWhatCannotBeDoneNow) {

@@ -9,6 +9,7 @@
 #include "LadderEnv.h"
 #include "game/Actor/PlayerEvents.h"
 #include "game/Duel/DuelSides.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -53,8 +54,19 @@ TEST_F(LadderDuelTest, ChallengeIsRefusedOnForbiddenMapsAndWithoutFights) {
         EXPECT_EQ(tips(), std::vector<std::string>{c.tip});
         EXPECT_EQ(ladder->selectedTarget(), -1);
     }
+    // An escort is the last check: on a forbidden map the map's refusal shows.
+    ConvoySystem::Instance()->setConvoyFlag(true);
+    for (const auto& [mapId, tip] : {std::pair{39, "T1755"}, std::pair{5, "T1753"}}) {
+        map->setMapID(mapId);
+        map->setMapType(1);
+        record(10, 0, 0, 0, 0);
+        clearTips();
+        challenge(0);
+        EXPECT_EQ(tips(), std::vector<std::string>{tip}) << mapId;
+    }
+    ConvoySystem::Instance()->setConvoyFlag(false);
     // The stand-up request goes out after every tap; no challenge did.
-    EXPECT_EQ(settledOf(1216, 6).size(), 6u);
+    EXPECT_EQ(settledOf(1216, 8).size(), 8u);
     EXPECT_TRUE(settledOf(2044).empty());
 }
 
@@ -91,17 +103,17 @@ TEST_F(LadderDuelTest, ReleasingTheLadderForgetsTheChosenTarget) {
 }
 
 TEST_F(LadderDuelTest, VerdictsShowTheirTexts) {
-    // An unknown code shows no tip at all (text 0 is no refusal).
+    // An unknown code shows text 0.
     const std::pair<int, const char*> cases[] = {{1, "T1730"}, {2, "T1731"},  {3, "T1732"},  {4, "T1733"},
                                                  {5, "T1734"}, {6, "T1735"},  {7, "T1839"},  {8, "T1924"},
-                                                 {9, nullptr}, {11, "T2464"}, {12, "T3037"}, {-3, nullptr}};
+                                                 {9, "T0"},    {11, "T2464"}, {12, "T3037"}, {-3, "T0"}};
     for (const auto& [verdict, text] : cases) {
         SCOPED_TRACE(verdict);
         clearTips();
         pk::GS2U_LaddersCanChallengeResult m{};
         m.result = static_cast<int8_t>(verdict);
         pk::OnGS2U_LaddersCanChallengeResult(&m);
-        EXPECT_EQ(tips(), text ? std::vector<std::string>{text} : std::vector<std::string>{});
+        EXPECT_EQ(tips(), std::vector<std::string>{text});
     }
     pk::GS2U_LaddersCanChallengeResult team{};
     team.result = 10;
@@ -248,6 +260,7 @@ TEST_F(LadderDuelTest, LeaveReplyRestoresTheWindowsAndReopensTheLadder) {
     EXPECT_FALSE(hub->GetMainUI()->isVisible());
     ASSERT_FALSE(ladder->hiddenNames().empty());
     ladder->SendToLeaveMap();
+    hero->GetAnimation()->setVisible(false);
     pk::GS2U_LaddersLeaveMapResult failed{};
     failed.result = 1;
     pk::OnGS2U_LaddersLeaveMapResult(&failed);
@@ -258,6 +271,7 @@ TEST_F(LadderDuelTest, LeaveReplyRestoresTheWindowsAndReopensTheLadder) {
     EXPECT_EQ(hub->currentPage(), 2);
     EXPECT_TRUE(ladder->pageRoot()->isVisible());
     EXPECT_FALSE(hero->getTianTiFight());
+    EXPECT_TRUE(hero->GetAnimation()->isVisible());
 }
 
 TEST_F(LadderDuelTest, LifeFractionsClipTheBarsFromTheirOuterSides) {

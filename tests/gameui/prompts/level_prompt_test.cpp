@@ -10,8 +10,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
-#include "graphics/AspriteManager.h"
-#include "support/SpriteWriter.h"
+#include "support/CachedSprite.h"
 #include "support/TestHero.h"
 
 using promptstest::PromptTest;
@@ -79,26 +78,10 @@ protected:
 
     // The two highlight sprites: a 20-point square in each of 64 one-frame animations.
     void writeHighlightSprites() {
-        testsupport::BSpriteDesc d;
-        d.modules = {{0, 0, 0, 20, 20}};
-        testsupport::BFrame f;
-        f.fmodules = {{0, 0, 0, 0}};
-        d.frames = {f};
-        d.anims.assign(64, testsupport::BAnim{{{0, 1, 0, 0, 0}}});
-        const std::vector<uint8_t> red(20 * 20 * 4, 255);
         for (const auto& [kind, id] :
              {std::pair{ACTORTYPE_OTHER_SFX, 10}, std::pair{ACTORTYPE_OTHER_SFX1, 0}}) {
-            AspriteManager* cache = Singleton<AspriteManager, Tag_Singleton_Auto>::instance();
-            SpriteInfo info;
-            info.type = kind;
-            info.id = id;
-            info.part = 0;
-            const std::string rel = cache->GetSpritePath(kind) + cache->GetSpriteName(info, ResName_Data);
-            ASSERT_TRUE(testsupport::writeFile(m_dir.file(rel + ".bsprite"), testsupport::writeBSprite(d)));
-            ASSERT_TRUE(testsupport::writeFile(m_dir.file(rel + "_TEXTURE.tex"),
-                                               testsupport::encodeTex(20, 20, red)));
             // Held in the cache as after an earlier use, so that set-up finds its frames.
-            m_sprites.push_back(cache->LoadSprite(info, true, true, true));
+            m_sprites.push_back(testsupport::cacheSquareSprite(m_dir, kind, id, 64, 20, 0));
             ASSERT_NE(m_sprites.back(), nullptr);
         }
     }

@@ -15,6 +15,9 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/Animation.h"
+#include "graphics/SceneInstance.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -42,10 +45,14 @@ protected:
         ZXTCfg::instance()->init("zhuxianta");
         hero = testsupport::enterTestHero(registry, 30);
         hero->setCurMap(kFloor1Map);
+        // The HUD's experience bar carries the pass effect's countdown.
+        hud = UIManager::Instance()->loadUIOrNull("Main_Exp.ui", false, -1);
+        ASSERT_NE(hud, nullptr);
         tower = CZhuXianTaUI::instance();
         ASSERT_NE(tower->getRoot(), nullptr);
     }
     void TearDown() override {
+        SceneInstance::instance()->getSFXModule()->UnInitialize();
         CZhuXianTaUI::releaseIfBuilt();
         registry.onGameStateLeave();
         PanelTest::TearDown();
@@ -64,14 +71,21 @@ protected:
         return m;
     }
     void run(float seconds) {
-        for (float t = 0.f; t < seconds; t += 0.1f) tower->update(0.1f);
+        for (float t = 0.f; t < seconds; t += 0.1f) hud->update(0.1f);
         settle();
     }
     // Opening and closing slide: the handle finishes them.
     static void settle() {
         for (int i = 0; i < 30; ++i) CMainUIOpenCloseHandle::instance()->Update(0.05f);
     }
+    static std::vector<AnimSFX*> passEffects() {
+        std::vector<AnimSFX*> found;
+        for (ISFX* s : SceneInstance::instance()->getSFXModule()->GetSFXContainer())
+            if (auto* a = dynamic_cast<AnimSFX*>(s)) found.push_back(a);
+        return found;
+    }
     ActorManager registry;
+    UI* hud = nullptr;
     CHero* hero = nullptr;
     CZhuXianTaUI* tower = nullptr;
 };
@@ -96,6 +110,13 @@ TEST_F(TowerTest, TheDataAnswerFillsTheFloorAndSkipsRewardsWithoutACount) {
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(static_cast<int>(reinterpret_cast<intptr_t>(slot->getUserData())), expected[i]) << i;
     }
+    // Each filled icon carries its item's quality frame.
+    for (const auto& [slotName, frame] : {std::pair{"ItemIocn1", "UI/LRes/ItemLevel1.png"},
+                                          std::pair{"ItemIocn2", "UI/LRes/ItemLevel2.png"}}) {
+        UI* icon = dynamic_cast<UI*>(root->findUI(slotName)->getChildByTag(1));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(gameuitest::shownLayer(icon, 1), frame) << slotName;
+    }
     EXPECT_TRUE(gameuitest::shownIn(root, "Button12"));
     // Off the tower maps there is no leave button; a week without a best floor reads text 1014.
     hero->setCurMap(1);
@@ -111,6 +132,18 @@ TEST_F(TowerTest, APassedFloorPlaysTheEffectThenOpensThePanelOrGoesOnByItself) {
     pk::OnGS2U_RequestZXTDataResult(&passed);
     UI* root = tower->getRoot();
     EXPECT_FALSE(root->isVisible());
+    // The effect: sprite 0 of the shared effects, twice its size, over the UI 150 above the
+    // bottom edge's middle, for the three seconds.
+    const std::vector<AnimSFX*> effects = passEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->GetSFXLocation(), SFXLocation_UIFront);
+    EXPECT_EQ(effects[0]->GetLifeStyle(), LifeStyle_Timed);
+    EXPECT_FLOAT_EQ(effects[0]->GetAnimation()->getScaleX(), 2.f);
+    EXPECT_FLOAT_EQ(effects[0]->GetOriginPosition().x, 480.f);
+    EXPECT_FLOAT_EQ(effects[0]->GetOriginPosition().y, 490.f);
+    UI* carrier = hud->findUI("ctr10");
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_EQ(carrier->getUserData(), reinterpret_cast<void*>(1));
     // No request while the effect runs.
     tower->sendRequestMessage();
     run(2.8f);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIText.h"
 #include "VipEnv.h"
 #include "common/ClientSetup.h"
@@ -14,6 +15,9 @@
 #include "gameui/LevelGiftUI/LevelGiftCfg.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/ShareGift/ZORShareWeiboUI.h"
+#include "graphics/ASprite.h"
+#include "graphics/Animation.h"
+#include "support/CachedSprite.h"
 
 namespace {
 
@@ -155,10 +159,10 @@ TEST_F(FirstRechargeTest, ButtonFollowsRechargeAvailabilityAndClaims) {
     };
     const int avail1 = 1 << 29, avail2 = 1 << 30;
     const Case cases[] = {
-        {0, 0, avail1, TGiftType_FirstRecharge, "chongzhi"},
+        {0, 0, avail1, TGiftType_FirstRecharge1, "chongzhi"},
         {99, 0, avail1, TGiftType_FirstRecharge2, "chongzhi"},  // the no-VIP value: not recharged
-        {1, 0, avail1, TGiftType_FirstRecharge, "SC_AN21"},
-        {1, 1 << 1, avail1, TGiftType_FirstRecharge, "SC_AN32"},
+        {1, 0, avail1, TGiftType_FirstRecharge1, "SC_AN21"},
+        {1, 1 << 1, avail1, TGiftType_FirstRecharge1, "SC_AN32"},
         {1, 1 << 1, avail1, TGiftType_FirstRecharge2, "SC_AN31"},  // day 2 not yet open
         {1, 1 << 1, avail1 | avail2, TGiftType_FirstRecharge2, "SC_AN21"},
     };
@@ -169,9 +173,10 @@ TEST_F(FirstRechargeTest, ButtonFollowsRechargeAvailabilityAndClaims) {
         window->viewGift(c.day);
         CFirstRechargeGiftUI::setButtonState();
         EXPECT_EQ(button(), c.button);
-        EXPECT_EQ(
-            window->getRoot()->findUI(c.day == TGiftType_FirstRecharge ? "button_31" : "button_32")->isDown(),
-            true);
+        EXPECT_EQ(window->getRoot()
+                      ->findUI(c.day == TGiftType_FirstRecharge1 ? "button_31" : "button_32")
+                      ->isDown(),
+                  true);
     }
 }
 
@@ -194,14 +199,28 @@ TEST_F(FirstRechargeTest, OpenShowsTheFirstUnclaimedDayAndClaimSendsItsType) {
     EXPECT_EQ(window->getCurGiftType(), TGiftType_FirstRecharge3);
 }
 
-TEST_F(FirstRechargeTest, GiftFramesShowEntriesAndBoundLocks) {
+TEST_F(FirstRechargeTest, GiftFramesShowEntriesBoundLocksAndFlashingFrames) {
+    // The focus sprite: a 20-point square in each animation.
+    ASprite* sprite = testsupport::cacheSquareSprite(m_dir, ACTORTYPE_OTHER_SFX1, 0, 64, 20);
+    ASSERT_NE(sprite, nullptr);
     viptest::GiftRow row{1, 100, {100, 0, 999, 0, 0, 0}, {7, 0, 1, 0, 0, 0}};
     row.binds = {1, 0, 0, 0, 0, 0};
+    row.flashes = {1, 0, 0, 0, 0, 0};
     writeGifts({row});
-    window->init_gift(TGiftType_FirstRecharge);
+    window->init_gift(TGiftType_FirstRecharge1);
     UI* first = window->getRoot()->findUI("FrameBase1");
     EXPECT_EQ(first->getTag(), 100);
     EXPECT_NE(first->findUI("ItemBindLockIcon"), nullptr);
+    // The flashing item's focus frame covers its frame, centred on it.
+    auto* focus = dynamic_cast<UIAnimation*>(first->findUI("FocusRectAnimation"));
+    ASSERT_NE(focus, nullptr);
+    ASSERT_NE(focus->getAnimation(), nullptr);
+    EXPECT_EQ(focus->getAnimation()->getAnim(), 63);
+    EXPECT_FLOAT_EQ(focus->getAnimation()->getScaleX(), first->getWidth() / 20.f);
+    EXPECT_FLOAT_EQ(focus->getAnimation()->getScaleY(), first->getHeight() / 20.f);
+    EXPECT_FLOAT_EQ(focus->getHomePos().x, static_cast<float>(first->getWidth() / 2));
+    EXPECT_FLOAT_EQ(focus->getHomePos().y, static_cast<float>(first->getHeight() / 2));
+    sprite->release();
     // An unknown id: only the background and the binding stay.
     UI* third = window->getRoot()->findUI("FrameBase3");
     EXPECT_EQ(third->findUI("qualityIcon"), nullptr);

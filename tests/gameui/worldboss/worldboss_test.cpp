@@ -125,6 +125,18 @@ TEST_F(WorldBossTest, TheIconShowsTenMinutesEarlyOffTheMapAndAtTheStartOnIt) {
     EXPECT_FALSE(icon());
 }
 
+TEST_F(WorldBossTest, AMissingTableIsLookedForAgainOnTheNextFrame) {
+    join->setRows({});
+    tick(28, kStart);
+    EXPECT_FALSE(icon());
+    writeGroup(R"({"group": "party_boss", "tables": [{"name": "party_boss",
+        "columns": ["id", "week", "stage", "mapid", "posx", "posy", "starttime", "overtime", "incident1", "incnum1"],
+        "rows": [[101, 1, 1, 50, 30, 40, 72000, 75600, 900, 20]]}]})");
+    tick(28, kStart);
+    EXPECT_EQ(join->getTargetMap(), kBossMap);
+    EXPECT_TRUE(icon());
+}
+
 TEST_F(WorldBossTest, OnlyHeroesAboveLevelTenGetTheIcon) {
     hero->setLevel(10);
     tick(28, kStart);
