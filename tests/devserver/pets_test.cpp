@@ -695,7 +695,7 @@ TEST_F(PetsTest, TheWheelsThreeExchangeSlotsSellTheirOffersForPoints) {
     pk::ActVariantData set;
     ASSERT_TRUE(gs->receive(set));
     EXPECT_EQ(set.index, 12);
-    EXPECT_EQ(set.value, 1);
+    EXPECT_EQ(set.value, 0);
     // Two draws with the two tickets earn 20 points, the price of slot 3.
     for (int i = 0; i < 2; ++i) {
         gs->send(pk::U2GS_wheelStart{});

@@ -41,10 +41,11 @@ TEST(DevWorldAutoPlay, TheHuntStartedFromTheSettingsPageKillsTheWolfByItself) {
     const size_t off = server.find("automatic play off", dies);
     ASSERT_NE(off, std::string::npos) << server;
     EXPECT_NE(server.find("automatic play on", off), std::string::npos) << server;
-    devworld::expectScreens(run,
-                            {"autoplay-page.png", "autoplay-pickup.png", "autoplay-end.png",
-                             "autoplay-hud-stopped.png", "autoplay-hud-running.png"},
-                            r.output);
+    devworld::expectScreens(
+        run,
+        {"settings-game.png", "settings-potions.png", "autoplay-page.png", "autoplay-pickup.png",
+         "autoplay-end.png", "autoplay-hud-stopped.png", "autoplay-hud-running.png"},
+        r.output);
     EXPECT_GT(devworld::changed(run + "/autoplay-hud-stopped.png", run + "/autoplay-hud-running.png"), 0.0);
     // The page's toggles read on or off at a glance: "Use skills" (on) shows a ticked box and
     // "Use secret skills" (off) an empty one at the left end of its button (the boxes' places

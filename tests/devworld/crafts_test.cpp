@@ -41,14 +41,14 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
         client, {"window Compound.ui open", "window Compound.ui closed", "guild: window opened on page",
                  "social window: open", "mentor finder: request 2 to row 0"}))
         << client;
-    devworld::expectScreens(
-        run,
-        {"crafts-world.png", "crafts-compose.png", "crafts-compose-placed.png", "crafts-composed.png",
-         "crafts-alliance-box.png", "crafts-allied.png", "crafts-medicine.png", "crafts-medicine-locked.png",
-         "crafts-medicine-made.png", "crafts-crafting.png", "crafts-crafting-recipe.png",
-         "crafts-crafting-group.png", "crafts-guild.png", "crafts-formation.png",
-         "crafts-formation-trained.png", "crafts-finder.png", "crafts-finder-asked.png"},
-        r.output);
+    devworld::expectScreens(run,
+                            {"crafts-world.png", "crafts-compose.png", "crafts-compose-placed.png",
+                             "crafts-composed.png", "crafts-alliance-box.png", "crafts-allied.png",
+                             "crafts-medicine.png", "crafts-medicine-locked.png", "crafts-medicine-made.png",
+                             "crafts-crafting.png", "crafts-crafting-recipe.png", "crafts-crafting-group.png",
+                             "crafts-guild.png", "crafts-formation.png", "crafts-formation-trained.png",
+                             "crafts-contacts.png", "crafts-finder.png", "crafts-finder-asked.png"},
+                            r.output);
     // Each window changes the screen it opens on; the gems placed and composed change the page.
     EXPECT_GT(devworld::changed(run + "/crafts-world.png", run + "/crafts-compose.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/crafts-compose.png", run + "/crafts-compose-placed.png"), 0.0);

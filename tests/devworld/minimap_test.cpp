@@ -27,7 +27,9 @@ TEST(DevWorldMiniMap, TheMapWindowOpensAndATapInItWalksTheHero) {
     const RoadRun r = runRoad(run, {"road.input", "world.input", "minimap.input"});
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
-    expectScreens(run, {"walk.png", "minimap.png", "minimap-tap.png", "minimap-walk.png"}, r.output);
+    expectScreens(run,
+                  {"walk.png", "minimap.png", "minimap-tap.png", "minimap-walk.png", "minimap-world.png"},
+                  r.output);
     // The window covers most of the world.
     EXPECT_GT(changed(run + "/walk.png", run + "/minimap.png"), 0.5);
     // The tap draws the path line on the scene map; nothing else there changes much.

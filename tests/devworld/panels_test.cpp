@@ -46,7 +46,7 @@ TEST(DevWorldPanels, TheTabRowStandsOpenOnTheQuestsAndRefusesALowLevelHero) {
     const std::string run = tmp.file("run");
     const RoadRun r = runRoad(run, {"road.input", "panels.input"});
     ASSERT_EQ(r.status, 0) << r.output;
-    expectScreens(run, {"tab.png", "tab-refused.png"}, r.output);
+    expectScreens(run, {"tab.png", "tab-refused.png", "panels-wheel.png"}, r.output);
     // Left edge, below the player head: the quest tab (pressed) and the team tab.
     for (const char* shot : {"tab.png", "tab-refused.png"}) {
         const Region quests = regionOf(run + "/" + shot, 8, 148, 100, 170);

@@ -52,7 +52,8 @@ TEST(DevWorldSkills, StudyingASkillInTheSkillWindowShowsTheNewSkillPopup) {
     EXPECT_NE(log.find(", result 0"), std::string::npos) << log;
     // The window, the tip and the popup were drawn: the popup covers the middle of the screen
     // where the tip did not.
-    for (const char* shot : {"skills.png", "skilltip.png", "newskill.png", "skills-learned.png"})
+    for (const char* shot :
+         {"skills.png", "skilltip.png", "newskill.png", "skills-learned.png", "skills-books.png"})
         ASSERT_TRUE(fs::exists(run + "/" + shot)) << shot << "\n" << r.output;
     const std::string before = box(run + "/skilltip.png", 600, 320, 80, 80);
     const std::string after = box(run + "/newskill.png", 600, 320, 80, 80);

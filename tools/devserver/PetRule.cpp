@@ -43,12 +43,13 @@ constexpr int kStageStep = 130;
 // The wheel's ten cells: item and count.
 constexpr std::pair<int, int> kWheel[10] = {{7011, 5}, {1001, 3}, {7012, 3}, {4127, 1}, {7013, 2},
                                             {7017, 1}, {1001, 5}, {7014, 2}, {7018, 1}, {7019, 1}};
-// The wheel's exchange slots 1..3: the sample content's offer set (roulette_shop row 1), told to
-// the client as activity variant 12.
+// The wheel's exchange slots 1..3: the sample content's offer set (roulette_shop row 0), told to
+// the client as activity variant 12. The lucky wheel reads the same variant as its resets used, so
+// the set a new hero is told is 0: its lucky wheel reads no reset.
 struct WheelOffer {
     int item, count, price;
 };
-constexpr int kWheelOfferSet = 1;
+constexpr int kWheelOfferSet = 0;
 constexpr WheelOffer kWheelOffers[3] = {{7011, 5, 30}, {7012, 3, 60}, {1001, 5, 20}};
 // What the lucky draws give, in turn.
 constexpr std::pair<int, int> kDrawPool[6] = {{7011, 3}, {7012, 2}, {1001, 2},

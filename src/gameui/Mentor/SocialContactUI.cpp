@@ -9,7 +9,6 @@
 #include "UI/UI/UIManager.h"
 #include "common/base/Log.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
-#include "gameui/Friend/FriendUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Mentor/ShiTuTurboUI.h"
 #include "gameui/Team/TeamUI.h"
@@ -100,10 +99,6 @@ void SocialContactUI::ShowTabUI(int tab) {
     CloseLastUI();
     for (int i = 0; i < kTabs; ++i)
         if (UI* b = m_tabs[static_cast<size_t>(i)]) b->setDown(i == tab);
-    if (tab == kTabFriends) {
-        // The friends page's lists are the friend window's.
-        CFriendUI::instance()->load();
-    }
     UI* p = page(tab);
     if (!p) return;
     m_curTab = tab;

@@ -70,6 +70,9 @@ TEST_F(SocialWindow, ItOpensOnTheFriendsPageAndTabsWithoutAPageShowNothing) {
     EXPECT_TRUE(social()->getRoot()->isVisible());
     EXPECT_TRUE(friends->isVisible());
     EXPECT_TRUE(tab(2)->isDown());
+    // Its friends page is its own: the friend window stays shut behind it.
+    UI* friendWindow = UIManager::Instance()->findUI("Friend_Main.ui");
+    EXPECT_TRUE(friendWindow == nullptr || !friendWindow->isVisible());
 
     click(tab(3));
     EXPECT_FALSE(friends->isVisible());
