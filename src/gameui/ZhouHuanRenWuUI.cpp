@@ -19,6 +19,8 @@
 #include "game/Item/BagState.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/Item/ItemCell.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZhouHuanRenWuCfg.h"
 #include "gameui/ZhouHuanRenWuEnd.h"
@@ -31,6 +33,8 @@ constexpr const char* kFile = "ZhouHuanMain.ui";
 constexpr const char* kBarImage = "Origin/zh_jdt.png";
 constexpr const char* kBarImageKept = "Origin/wen/zh_jdt.wen";
 constexpr int kIconTag = 20;
+// The quality frame's tag on a reward icon.
+constexpr int kQualityTag = 1;
 
 UI* child(UI* root, const char* format, int a, int b = -1) {
     if (!root) return nullptr;
@@ -56,8 +60,8 @@ UI* fillCell(UI* cell, int itemId) {
     icon->setName("item");
     icon->setIgnoreTouch(false);
     icon->setPosition((cell->getWidth() - icon->getWidth()) / 2, (cell->getHeight() - icon->getHeight()) / 2);
-    // A tap shows the item's tooltip and the quality animation frames the icon once the item
-    // tips and the quality effects exist.
+    icon->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
+    SetQualityAnim(icon, nullptr, item, kQualityTag, 1.f, 1.f);
     return icon;
 }
 
