@@ -20,6 +20,8 @@ import re
 import sys
 import tempfile
 
+import tree_check
+
 SOURCE_DIRS = ("src", "platform")
 SOURCE_EXTENSIONS = (".h", ".cpp")
 DEFAULT_WIRING = "src/common/GameWiring.cpp"
@@ -82,24 +84,16 @@ def entries(body, first_line):
 def scan(root):
     """Hook entries and installing calls of the tree."""
     hooks, installs = [], []
-    for top in SOURCE_DIRS:
-        for folder, _, files in os.walk(os.path.join(root, top)):
-            for file in sorted(files):
-                if not file.endswith(SOURCE_EXTENSIONS):
-                    continue
-                path = os.path.join(folder, file)
-                rel = os.path.relpath(path, root)
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    text = f.read()
-                for m in STRUCT.finditer(text):
-                    body, _ = struct_body(text, m.end() - 1)
-                    first = text.count("\n", 0, m.end()) + 1
-                    for line, name, decl, owner in entries(body, first):
-                        hooks.append((rel, line, m.group(1), name, decl, owner))
-                for number, line in enumerate(text.split("\n"), 1):
-                    code = strip_comment(line)
-                    if INSTALL.search(code) and not re.search(r"\bvoid\s+(\w+::)*setHooks\s*\(", code):
-                        installs.append((rel, number))
+    for rel, text in tree_check.sources(root, SOURCE_DIRS, SOURCE_EXTENSIONS):
+        for m in STRUCT.finditer(text):
+            body, _ = struct_body(text, m.end() - 1)
+            first = text.count("\n", 0, m.end()) + 1
+            for line, name, decl, owner in entries(body, first):
+                hooks.append((rel, line, m.group(1), name, decl, owner))
+        for number, line in enumerate(text.split("\n"), 1):
+            code = strip_comment(line)
+            if INSTALL.search(code) and not re.search(r"\bvoid\s+(\w+::)*setHooks\s*\(", code):
+                installs.append((rel, number))
     return hooks, installs
 
 
