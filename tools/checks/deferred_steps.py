@@ -33,6 +33,7 @@ DEFERRALS = [
     re.compile(r"\bjoins?\s+(?:the|its|their)\s+[\w-]+(?:\s+[\w-]+)?\s+" + _PART + r"\b", re.I),
     re.compile(r"\bonce\s+(?:the|its|their|a|an)\s+[\w' -]{1,40}?\s+"
                r"(?:exists?|lands?|(?:is|are)\s+(?:built|written|wired))\b", re.I),
+    re.compile(r"\bonce\s+(?:it|they)\s+(?:exists?|lands?|(?:is|are)\s+built)\b", re.I),
     re.compile(r"\buntil\s+then\s+only\b", re.I),
     re.compile(r"\b(?:does|do)\s+not\s+(?:expose|offer|give|tell)\b[^.;]*\byet\b", re.I),
     re.compile(r"\bnot\s+(?:built|wired|written|exposed|there|available|offered)\s+yet\b", re.I),
@@ -170,7 +171,7 @@ bool up() {
     // The refusals' floating tips join with the tips panel.
     return false;
 }
-// Whether the rows are unfolded; the rows answer it once the rows are built.
+// Whether the rows are unfolded; the rows answer it once they are built.
 bool unfolded() {
     return false;  // the picker comes with the animation widget
 }

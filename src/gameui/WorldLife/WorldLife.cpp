@@ -632,7 +632,7 @@ constexpr WorldStep kSteps[] = {
     step<CRaidCopyMap>(WorldPhase::ScreenFrame),
     step<CZhuXianTaUI>(WorldPhase::ScreenFrame),
     step<CGameMainUI::UpdateGongNengBtnStep>(WorldPhase::ScreenFrame),
-    // The gameplay menu's hints and badges once it is built; the activity hub builds hidden.
+    // The gameplay menu's hints and badges while it is built; the activity hub builds hidden.
     step<mainPlayGuild>(WorldPhase::ScreenFrame),
     step<mainActivity>(WorldPhase::ScreenFrame),
     step<CGameMainUI::UpdateRebornStep>(WorldPhase::ScreenFrame),
@@ -647,7 +647,7 @@ constexpr WorldStep kSteps[] = {
     step<CShopItemGetUI>(WorldPhase::ScreenFrame),
     step<CZORShop>(WorldPhase::ScreenFrame),
     // The cross-server battlefield's kill banner, score, window and result run their clocks on
-    // any map once they are built.
+    // any map while they are built.
     step<CCrossServerKill>(WorldPhase::ScreenFrame),
     step<CCrossServerScore>(WorldPhase::ScreenFrame),
     step<CCrossServerBattleUI>(WorldPhase::ScreenFrame),
