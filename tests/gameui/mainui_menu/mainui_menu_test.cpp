@@ -19,6 +19,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "support/SceneCommandsRecord.h"
@@ -654,4 +655,22 @@ TEST_F(MainMenu, TheMonthCardGlowsWhileItIsToBeBoughtOrTheServerSaysSo) {
         gMainUI.onPlayerVariableChanged(58);
         EXPECT_EQ(glow->isVisible(), c.glows);
     }
+}
+
+// World variable 9 above 0 adds the holiday icon, unless the hero is below level 20.
+TEST_F(MainMenu, AHolidayValueAboveZeroAddsTheHolidayIconFromLevelTwenty) {
+    struct Case {
+        int value, level;
+        bool icon;
+    };
+    for (const Case& c : {Case{-5, 30, false}, Case{0, 30, false}, Case{4, 19, false}, Case{4, 20, true}}) {
+        SCOPED_TRACE(c.value * 100 + c.level);
+        CIconRemindPage::instance()->unInit();
+        CIconRemindPage* strip = CIconRemindPage::instance();
+        hero(c.level);
+        Variant::instance()->setWorldVariant(9, c.value);
+        gMainUI.onWorldVariableChanged(9);
+        EXPECT_EQ(strip->isHaveIcon(Icon_Holiday), c.icon);
+    }
+    CIconRemindPage::instance()->unInit();
 }
