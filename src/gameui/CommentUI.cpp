@@ -15,7 +15,11 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/ItemRow/ItemRow.h"
+#include "gameui/ItemTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -177,6 +181,12 @@ void CCommentUI::updateAward() {
     gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Comment, false);
 }
 
+void CCommentUI::listenToModels() {
+    worldlife::listening().add(heroEvents().playerVariableChanged, [](int index) {
+        if (index == 3 || index == 52) instance()->updateAward();
+    });
+}
+
 void CCommentUI::onClose(UI*, void*) {
     instance()->show(false);
 }
@@ -202,6 +212,10 @@ void CCommentUI::onShowTips(UI* ui, void*) {
     if (!ui) return;
     CCommentUI* panel = instance();
     panel->setIsShowInfo(ui->getTag() > 0);
-    // The item and equipment tips are shown for the cell's item (and hidden for an empty cell)
-    // once the tips panels exist.
+    if (!panel->getIsShowInfo()) {
+        ItemTipsUI::instance()->setSelectedCell(nullptr, false);
+        return;
+    }
+    if (const ItemData* item = ItemCfg::instance()->findItemDataByID(ui->getTag()))
+        itemrow::showTips(*item, ui, itemrow::screenRect(ui));
 }

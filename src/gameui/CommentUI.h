@@ -29,6 +29,8 @@ public:
     // Done title shown and link hidden for every entry whose variable bit is set. Also called
     // when player variable 3 or 52 changes.
     void updateAward();
+    // The done state follows player variables 3 and 52 for the whole run, built or not.
+    static void listenToModels();
 
     virtual bool getIsShowInfo() const { return m_isShowInfo; }
     virtual void setIsShowInfo(bool on) { m_isShowInfo = on; }

@@ -240,6 +240,8 @@ void listenToModels() {
     g_listening.add(e.fightingCardChanged, &onCompanionShown);
     g_listening.add(e.rideAllowedChanged, &onRideButton);
     g_listening.add(e.companionLifeChanged, &onCompanionLifeShown);
+    g_listening.add(e.worldVariableChanged, [](int index) { gMainUI.onWorldVariableChanged(index); });
+    g_listening.add(e.playerVariableChanged, [](int index) { gMainUI.onPlayerVariableChanged(index); });
     g_listening.add(navigationEvents().hangUpShown, &onHangUpShown);
     HangUpEvents& hangUp = hangUpEvents();
     g_listening.add(hangUp.starting, &onHangUpShown);

@@ -122,6 +122,12 @@ public:
     bool IsShowPanelCondition() const;
     static bool isPanelMap(int mapId);
     void checkFunctionOpen();
+    // What the main screen does on a server-kept variable: world variable 9 (the holiday icon)
+    // and 11 (the feature switches), player variable 58 (the month card's highlight).
+    void onWorldVariableChanged(int index);
+    void onPlayerVariableChanged(int index);
+    // Whether the function-button groups are unfolded: their first lower button is shown.
+    bool functionGroupsUnfolded() const;
     void setHDIcon(int pictureId);
     void ShowJRHDIcon(bool show);
     int getHDIcon() const { return m_iHaveToShowPicture; }

@@ -9,11 +9,14 @@
 #include "game/Actor/Hero.h"
 #include "gameui/ActivePushZOR/ActivePushZOR.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/IconRemindPage.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/WorldMiniMap.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -35,10 +38,18 @@ bool scenarioShown() {
     return scene && scene->isVisible();
 }
 
-// Whether the function-button groups are unfolded (their first lower button shown); the
-// function-button rows answer it once they are built.
-bool functionGroupsUnfolded() {
-    return false;
+// A clear bit of world variable 11 switches its feature on.
+bool switchOn(int bit) {
+    return Variant::instance()->getWorldVariantFlag(11, bit) == 0;
+}
+
+void showPlayMenuEntry(int id, bool show) {
+    mainPlayGuild* menu = mainPlayGuild::instance();
+    if (!menu) return;
+    if (show)
+        menu->ShowIcon(id);
+    else
+        menu->HideIcon(id);
 }
 
 std::string pictureOf(int id) {
@@ -100,7 +111,9 @@ void CGameMainUI::ShowPanelIcon(int mapId) {
         }
         showLayout("Main_Map.ui", true);
         if (!m_bShortBtnToggled) {
-            // The short buttons' expand/collapse button is pressed once here.
+            // The short buttons' expand/collapse button is pressed once, the first time here.
+            OnChangeMainShortBtnShowStateUP(
+                panelroot::child(UIManager::Instance()->findUI("Main_Map.ui"), "buttonHide"), nullptr);
             m_bShortBtnToggled = true;
         }
         showLayout("PlayerHead.ui", true);
@@ -125,17 +138,47 @@ void CGameMainUI::ShowPanelIcon(int mapId) {
     showShortcutBar(true);
 }
 
+bool CGameMainUI::functionGroupsUnfolded() const {
+    const UI* first = m_GongNengDownBtnSize > 0 ? m_GongNengDownBtn[0].widget : nullptr;
+    return first && first->isVisible();
+}
+
 void CGameMainUI::checkFunctionOpen() {
     // Bit 0 the month card and gameplay entry 15, bit 1 (a set bit opens it) the supreme-card
-    // tab with the recharge list rebuilt around it, bit 3 the holiday short button, bit 4 the
+    // tab with the recharge list rebuilt around it, bit 3 the sale-event short button, bit 4 the
     // wheel button, bit 5 the companion shop tab, bit 6 the first-charge short button, bit 9
     // gameplay entry 28 and the cross-server shop tab.
-    // Each reads Variant::getWorldVariantFlag(11, bit), a clear bit switching on.
-    if (CShop* shop = CShop::existing())
-        shop->isOpenCrossServerShop(Variant::instance()->getWorldVariantFlag(11, 9) == 0);
+    const bool monthCard = switchOn(0);
+    showMainShortBtn(eMainShortBtn_Yueka, monthCard);
+    showPlayMenuEntry(15, monthCard);
+    CRechargeUI::instance()->UpdateInfo();
     const bool supremeCard = Variant::instance()->getWorldVariantFlag(11, 1) != 0;
     CYueKaZhiZunKaBack::instance()->isOpenZhunXiang(supremeCard);
     CRechargeUI::instance()->UpdateInfo();
+    showMainShortBtn(eMainShortBtn_Hdbf, switchOn(3));
+    isShowLRZP(switchOn(4));
+    if (ZORUI* companions = ZORUI::instance()) companions->isOpenZORShop(switchOn(5));
+    showMainShortBtn(eMainShortBtn_FirstCharge, switchOn(6));
+    showPlayMenuEntry(28, switchOn(9));
+    if (CShop* shop = CShop::existing()) shop->isOpenCrossServerShop(switchOn(9));
+}
+
+void CGameMainUI::onWorldVariableChanged(int index) {
+    if (index == 11) checkFunctionOpen();
+    // The holiday icon comes for a value above 0, unless the hero is below level 20.
+    if (index == 9 && Variant::instance()->getWorldVariant(9) > 0) {
+        const CHero* hero = currentHero();
+        CIconRemindPage* icons = CIconRemindPage::instance();
+        if (icons && !(hero && hero->getLevel() <= 19)) icons->addIcon(Icon_Holiday, nullptr);
+    }
+}
+
+void CGameMainUI::onPlayerVariableChanged(int index) {
+    // The month card glows while it is to be bought, or when the server says so.
+    const CHero* hero = currentHero();
+    if (index != 58 || !hero) return;
+    showMainShortBtnAnimation(eMainShortBtn_Yueka,
+                              Variant::instance()->getPlayerVariant(58) == 1 || !hero->getBuyMonthCard());
 }
 
 void CGameMainUI::ShowJRHDIcon(bool show) {

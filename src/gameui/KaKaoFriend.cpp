@@ -17,6 +17,8 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "engine/FileUtils.h"
+#include "game/Actor/HeroEvents.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "update/DownLoadTool.h"
 
 namespace {
@@ -230,6 +232,13 @@ void CKaKaoFriend::UpdatePresentPage() {
             if (sent) sent->setVisible(false);
         }
     }
+}
+
+void CKaKaoFriend::listenToModels() {
+    worldlife::listening().add(heroEvents().playerVariableChanged, [](int index) {
+        if (index != 60) return;
+        if (CKaKaoFriend* invites = existing()) invites->UpdateAwardPage();
+    });
 }
 
 void CKaKaoFriend::UpdateAwardPage() {

@@ -40,6 +40,8 @@ public:
     void UpdateInvitePage();
     void UpdatePresentPage();
     void UpdateAwardPage();
+    // The invite-award page follows player variable 60 for the whole run.
+    static void listenToModels();
     void UpdaterReceivePage();
 
     void SetRandData(const std::vector<pk::platRankInfo>* rows);

@@ -6,6 +6,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/UIManager.h"
@@ -61,6 +62,22 @@ void tip(int textId) {
     MessageTips::instance()->showMessageTips(CText::GetText(textId));
 }
 
+// This panel's own quality frames (qualities 2 and 5 differ from the bag's).
+int qualityFrame(int quality) {
+    switch (quality) {
+        case 1:
+            return 9;
+        case 3:
+            return 11;
+        case 4:
+            return 12;
+        case 5:
+            return 10;
+        default:
+            return 8;
+    }
+}
+
 void fillCell(UI* cell, int itemId, int count) {
     if (!cell) return;
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
@@ -78,7 +95,21 @@ void fillCell(UI* cell, int itemId, int count) {
     std::snprintf(text, sizeof text, "%d", count);
     cell->setText(text, 0, 68);
     cell->setEvent(TEventType_TouchEnded, &OnSpreaderItemClick, asData(itemId));
-    // The quality frame animation comes with the animation widget.
+    UIData frame;
+    frame.name = "ItemQualityIcon";
+    frame.type = UIType_Animation;
+    frame.width = frame.height = 64;
+    frame.image = "Null.png";
+    auto* quality = dynamic_cast<UIAnimation*>(frame.createUI());
+    if (!quality) return;
+    quality->setPosition(3, 3);
+    quality->setIgnoreTouch(true);
+    cell->addChild(quality, 0);
+    if (item->quality == 0) {
+        quality->setVisible(false);
+        return;
+    }
+    quality->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, qualityFrame(item->quality), 1.0f, -1, 0, 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/ItemCfg.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
+#include "graphics/EffectWorld.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
 #include "support/PackWriter.h"
@@ -229,6 +230,37 @@ TEST_F(MessageBox, BagBoxShowsTheItemIconAndItsBoundMark) {
         nullptr);
     EXPECT_EQ(MessageBoxUI::UIMessageBoxForBag("t", "x", 3, &remember, nullptr, nullptr), nullptr);
     EXPECT_EQ(MessageBoxUI::getBoxs().size(), open);
+}
+
+// The bag box's icon carries the item's quality frame, through the effects' quality hook.
+TEST_F(MessageBox, BagBoxPutsTheItemsQualityFrameOnItsIcon) {
+    struct Frame {
+        UI* widget = nullptr;
+        const ItemData* item = nullptr;
+        int tag = 0;
+        float sx = 0.f, sy = 0.f;
+    };
+    static Frame asked;
+    asked = Frame{};
+    const EffectHooks saved = effect::hooks();
+    EffectHooks hooks = saved;
+    hooks.setQualityAnim = [](UI* widget, const ItemData* item, int tag, float sx, float sy) {
+        asked = Frame{widget, item, tag, sx, sy};
+    };
+    effect::setHooks(hooks);
+    ItemData item;
+    item.itemType = 3;
+    item.quality = 4;
+    item.iconFile = "it9.png";
+    UI* root = MessageBoxUI::UIMessageBoxForItem(&item, false, "Use it?", MessageBoxUI::kYesNo, &remember,
+                                                 "Yes", "No", nullptr, nullptr);
+    effect::setHooks(saved);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(asked.widget, root->findUI("equipitemw1")->findUI("tips_icon"));
+    EXPECT_EQ(asked.item, &item);
+    EXPECT_EQ(asked.tag, 1);
+    EXPECT_EQ(asked.sx, 1.f);
+    EXPECT_EQ(asked.sy, 1.f);
 }
 
 // The bag box over a resource root that holds the item pictures, with a GL context to load them.

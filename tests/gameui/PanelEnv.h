@@ -16,7 +16,10 @@
 #include "common/Net/Net.h"
 #include "engine/FileUtils.h"
 #include "engine/ResourceThread.h"
+#include "graphics/ASprite.h"
+#include "graphics/AspriteManager.h"
 #include "support/NetTestServer.h"
+#include "support/SpriteWriter.h"
 #include "support/TempDir.h"
 #include "support/WorldStep.h"
 
@@ -46,6 +49,28 @@ protected:
         // none reaches the next test.
         testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");
         DialogTest::TearDown();
+    }
+    // Sprite 0 of `kind` with `anims` one-frame animations, written and held in the sprite cache
+    // as after the start-up load of the resident sprites; null when it cannot be; the caller
+    // releases it.
+    ASprite* cacheEffectSheet(ACTORTYPE kind, int anims) {
+        testsupport::BSpriteDesc d;
+        d.modules = {{0, 0, 0, 16, 16}};
+        testsupport::BFrame still;
+        still.fmodules = {{0, 0, 0, 0}};
+        d.frames.push_back(still);
+        d.anims.assign(static_cast<size_t>(anims), testsupport::BAnim{{{0, 2, 0, 0, 0}}});
+        AspriteManager* cache = Singleton<AspriteManager, Tag_Singleton_Auto>::instance();
+        SpriteInfo info;
+        info.type = kind;
+        info.id = 0;
+        info.part = 1;
+        const std::string rel = cache->GetSpritePath(kind) + cache->GetSpriteName(info, ResName_Data);
+        if (!testsupport::writeFile(m_dir.file(rel + ".bsprite"), testsupport::writeBSprite(d)) ||
+            !testsupport::writeFile(m_dir.file(rel + "_TEXTURE.tex"),
+                                    testsupport::encodeTex(16, 16, std::vector<uint8_t>(16 * 16 * 4, 255))))
+            return nullptr;
+        return cache->LoadSprite(info, true, true, true);
     }
     // The numbered text pool of count texts, text n from text(n) ("T<n>" without one), loaded.
     void useTextPool(int count, const std::function<std::string(int)>& text = {}) {

@@ -11,6 +11,8 @@
 #include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "gameui/CommentUI.h"
+#include "gameui/ItemTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 using namespace paneltest;
@@ -261,3 +263,38 @@ TEST_F(CommentPanel, ReleaseMakesTheNextAccessBuildAgainAndAMissingLayoutBuildsN
 }
 
 }  // namespace
+
+TEST_F(CommentPanel, ARewardCellsTapOpensItsItemsTipsAndAnEmptyCellClosesThem) {
+    writeRows({{1, "a", 700, 2, 52, 0}, {2, "b", 701, 1, 52, 1}, {3, "c", 0, 7, 52, 2}});
+    CCommentUI* panel = CCommentUI::instance();
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    ASSERT_NE(tips->getRoot(), nullptr);
+    CCommentUI::onShowTips(part("GridBase1"), nullptr);
+    EXPECT_TRUE(tips->getRoot()->isVisible());
+    CCommentUI::onShowTips(part("GridBase3"), nullptr);
+    EXPECT_FALSE(tips->getRoot()->isVisible());
+    // Equipment opens the equipment tooltip instead, not the item tooltip.
+    CCommentUI::onShowTips(part("GridBase2"), nullptr);
+    EXPECT_FALSE(tips->getRoot()->isVisible());
+    EXPECT_TRUE(panel->getIsShowInfo());
+}
+
+// Player variables 3 and 52 refresh the done state as they arrive, shown or not.
+TEST_F(CommentPanel, AVariableBatchRefreshesTheDoneStateWhetherShownOrNot) {
+    writeRows({{1, "a", 0, 0, 52, 0}, {2, "b", 0, 0, 3, 2}});
+    CCommentUI::listenToModels();
+    CCommentUI* panel = CCommentUI::instance();
+    EXPECT_FALSE(panel->getRoot()->isVisible());
+    pk::GS2U_VariantDataSet batch;
+    batch.kind = 1;
+    batch.variants = {{52, 1}};
+    pk::OnGS2U_VariantDataSet(&batch);
+    EXPECT_TRUE(part("title_lingqu1")->isVisible());
+    EXPECT_FALSE(part("title_lingqu2")->isVisible());
+    batch.variants = {{3, 1 << 2}, {52, 0}};
+    pk::OnGS2U_VariantDataSet(&batch);
+    EXPECT_FALSE(part("title_lingqu1")->isVisible());
+    EXPECT_TRUE(part("title_lingqu2")->isVisible());
+    EXPECT_FALSE(panel->getRoot()->isVisible());
+    worldlife::listening().clear();
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PanelEnv.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIEditNew.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -12,6 +13,7 @@
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
 #include "gameui/SpreaderUI.h"
+#include "graphics/Animation.h"
 #include "protocol/Codec.h"
 #include "protocol/friend.h"
 #include "protocol/player.h"
@@ -274,4 +276,50 @@ TEST_F(SpreaderPanel, AddingTheInviterAsksForThemAsAFriend) {
     EXPECT_EQ(ask.playerId, 4242);
     EXPECT_EQ(ask.name, "Ann");
     EXPECT_EQ(ask.listType, 1);
+}
+
+// A reward cell carries the quality frame, from this panel's own table of frames; quality 0 hides
+// it.
+TEST_F(SpreaderPanel, RewardCellsPlayTheirQualityFrame) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath", "quality"],
+        "rows": [[700, "a", 1, 12, 0], [701, "b", 1, 12, 1], [702, "c", 1, 12, 2], [703, "d", 1, 12, 3],
+                 [704, "e", 1, 12, 4], [705, "f", 1, 12, 5], [706, "g", 1, 12, 7]]}]})");
+    ItemCfg::instance()->init("item");
+    writeGroup(R"({"group": "spreader", "tables": [{"name": "spreader",
+        "columns": ["id", "personnum", "level", "item1", "num1", "item2", "num2", "item3", "num3"],
+        "rows": [[1, 1, 10, 700, 1, 701, 1, 702, 1], [2, 1, 20, 703, 1, 704, 1, 705, 1],
+                 [3, 1, 30, 706, 1, 0, 0, 0, 0]]}]})");
+    spreaderCfg::instance()->init();
+    // The frames' sheet: 13 animations of the effect sprite that the frames play.
+    ASprite* sheet = cacheEffectSheet(ACTORTYPE_OTHER_SFX1, 13);
+    ASSERT_NE(sheet, nullptr);
+    spreaderUI::unInit();
+    spreaderUI* p = spreaderUI::Instance();
+    ASSERT_EQ(p->inviterEntries().size(), 3u);
+    const int frames[3][3] = {{0, 9, 8}, {11, 12, 10}, {8, -1, -1}};  // 0 hidden, -1 no item
+    for (int e = 0; e < 3; ++e) {
+        for (int n = 1; n <= 3; ++n) {
+            SCOPED_TRACE(e * 10 + n);
+            UI* cell = p->inviterEntries()[e]->findUI("GridBase" + std::to_string(n));
+            ASSERT_NE(cell, nullptr);
+            auto* frame = dynamic_cast<UIAnimation*>(cell->findUI("ItemQualityIcon"));
+            const int want = frames[e][n - 1];
+            if (want < 0) {
+                EXPECT_EQ(frame, nullptr);
+                continue;
+            }
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(frame->isIgnoreTouch());
+            EXPECT_EQ(frame->getPosition(), eng::Point(3, 3));
+            EXPECT_EQ(frame->getWidth(), 64);
+            EXPECT_EQ(frame->isVisible(), want != 0);
+            if (want != 0) {
+                ASSERT_NE(frame->getAnimation(), nullptr);
+                EXPECT_EQ(frame->getAnimation()->getAnim(), want);
+            }
+        }
+    }
+    spreaderUI::unInit();
+    sheet->release();
 }

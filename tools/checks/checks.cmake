@@ -64,3 +64,11 @@ add_test(NAME check_small_pictures COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_
 add_test(NAME check_small_pictures_self_test COMMAND ${Python3_EXECUTABLE}
                                                      ${CMAKE_SOURCE_DIR}/tools/checks/small_pictures.py --self-test)
 set_tests_properties(check_small_pictures check_small_pictures_self_test PROPERTIES LABELS checks)
+
+# No comment of src/ or platform/ puts a step off to another panel, module or widget; the steps
+# that cannot be built here are listed in tools/checks/deferred-exceptions.txt with their reason.
+add_test(NAME check_deferred_steps COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/checks/deferred_steps.py
+                                           --root ${CMAKE_SOURCE_DIR})
+add_test(NAME check_deferred_steps_self_test COMMAND ${Python3_EXECUTABLE}
+                                                     ${CMAKE_SOURCE_DIR}/tools/checks/deferred_steps.py --self-test)
+set_tests_properties(check_deferred_steps check_deferred_steps_self_test PROPERTIES LABELS checks)

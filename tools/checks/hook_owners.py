@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Checks the hook tables and placeholders of the source tree against their owners.
+"""Checks the hook tables of the source tree against their owners.
 
 Every entry of a `struct <Name>Hooks` is a std::function and names the module that answers
 it with a trailing `// owner: <path>` comment (the path from the repository root to the
 module's folder or to its file stem, e.g. `src/game/Map` or `src/game/Actor/Hero`). An
 entry whose owner exists in the tree must be installed by the root's wiring
-(src/common/GameWiring.cpp). Outside the hook tables, a step left out until a module lands
-carries the same tag; once its owner exists, the placeholder is stale.
+(src/common/GameWiring.cpp). No step is left out until a module lands: a tag on a comment line
+of its own is a step put off, which check_deferred_steps (deferred_steps.py) reports.
 
 Prints one line per fault and exits 1 when there is any.
 
@@ -19,6 +19,8 @@ import os
 import re
 import sys
 import tempfile
+
+import tree_check
 
 SOURCE_DIRS = ("src", "platform")
 SOURCE_EXTENSIONS = (".h", ".cpp")
@@ -80,38 +82,24 @@ def entries(body, first_line):
 
 
 def scan(root):
-    """Hook entries, free placeholders and installing calls of the tree."""
-    hooks, placeholders, installs = [], [], []
-    for top in SOURCE_DIRS:
-        for folder, _, files in os.walk(os.path.join(root, top)):
-            for file in sorted(files):
-                if not file.endswith(SOURCE_EXTENSIONS):
-                    continue
-                path = os.path.join(folder, file)
-                rel = os.path.relpath(path, root)
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    text = f.read()
-                spans = []
-                for m in STRUCT.finditer(text):
-                    body, end = struct_body(text, m.end() - 1)
-                    spans.append((m.start(), end))
-                    first = text.count("\n", 0, m.end()) + 1
-                    for line, name, decl, owner in entries(body, first):
-                        hooks.append((rel, line, m.group(1), name, decl, owner))
-                for m in TAG.finditer(text):
-                    if not any(a <= m.start() <= b for a, b in spans):
-                        line = text.count("\n", 0, m.start()) + 1
-                        placeholders.append((rel, line, m.group(1)))
-                for number, line in enumerate(text.split("\n"), 1):
-                    code = strip_comment(line)
-                    if INSTALL.search(code) and not re.search(r"\bvoid\s+(\w+::)*setHooks\s*\(", code):
-                        installs.append((rel, number))
-    return hooks, placeholders, installs
+    """Hook entries and installing calls of the tree."""
+    hooks, installs = [], []
+    for rel, text in tree_check.sources(root, SOURCE_DIRS, SOURCE_EXTENSIONS):
+        for m in STRUCT.finditer(text):
+            body, _ = struct_body(text, m.end() - 1)
+            first = text.count("\n", 0, m.end()) + 1
+            for line, name, decl, owner in entries(body, first):
+                hooks.append((rel, line, m.group(1), name, decl, owner))
+        for number, line in enumerate(text.split("\n"), 1):
+            code = strip_comment(line)
+            if INSTALL.search(code) and not re.search(r"\bvoid\s+(\w+::)*setHooks\s*\(", code):
+                installs.append((rel, number))
+    return hooks, installs
 
 
 def check(root, wiring):
     faults = []
-    hooks, placeholders, installs = scan(root)
+    hooks, installs = scan(root)
     tables = {h[2] for h in hooks}
     try:
         with open(os.path.join(root, wiring), encoding="utf-8") as f:
@@ -133,9 +121,6 @@ def check(root, wiring):
     for rel, line in installs:
         if rel != os.path.normpath(wiring):
             faults.append(f"{rel}:{line}: hook tables are filled only by {wiring}")
-    for rel, line, owner in placeholders:
-        if owner_exists(root, owner):
-            faults.append(f"{rel}:{line}: placeholder for {owner}, which exists now: connect it")
     return faults
 
 
@@ -155,14 +140,6 @@ struct NestedHooks {
     std::function<void()> inner;  // owner: src/map
 };
 """,
-    "src/low/Low.cpp": """
-void f() {
-    // The map's step joins here.
-    // owner: src/map
-    // A step for a module still to come.
-    // owner: src/later
-}
-""",
     "src/map/Map.h": "",
     "src/map/Map.cpp": """
 void LowHooks::setHooks(const LowHooks& hooks) { g = hooks; }
@@ -181,7 +158,6 @@ EXPECTED = [
     "src/low/Low.h:5: LowHooks::moved: its owner src/map/Mover exists but",
     "src/low/Low.h:8: LowHooks::pointer: a hook entry is a std::function",
     "src/low/Low.h:9: LowHooks::untagged: names no owner",
-    "src/low/Low.cpp:4: placeholder for src/map, which exists now",
     "src/map/Map.cpp:3: hook tables are filled only by src/common/GameWiring.cpp",
 ]
 

@@ -198,5 +198,5 @@ void pk::OnUpdateVIPLevelInfo(pk::UpdateVIPLevelInfo* msg) {
 }
 
 void pk::OnGS2U_TrumpLevel(pk::GS2U_TrumpLevel*) {
-    // The artifact level changes nothing on the look yet.
+    // A player's artifact level changes nothing that the client shows.
 }

@@ -11,6 +11,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "engine/Director.h"
+#include "graphics/EffectWorld.h"
 
 int MessageBoxUI::m_iCounter = 1;
 std::list<MessageBoxUI*> MessageBoxUI::m_Boxs;
@@ -23,6 +24,8 @@ constexpr const char* kBagFile = "itemtipsb.ui";
 constexpr const char* kValueFile = "MessageBoxUI2.ui";
 constexpr int kTextSize = 24;
 constexpr int kCentred = 34;
+// The item's quality frame on the bag box's icon.
+constexpr int kQualityTag = 1;
 
 eng::Size boxOf(const UI* ui) {
     return eng::Size(static_cast<float>(ui->getWidth()), static_cast<float>(ui->getHeight()));
@@ -223,9 +226,9 @@ UI* MessageBoxUI::UIMessageBoxForItem(const ItemData* item, bool bound, std::str
         std::snprintf(path, sizeof path, equipment ? "Icon/EquipmentIcon/%s" : "Icon/ItemIcon/%s",
                       item->iconFile.c_str());
         // Loaded by its full path without resizing the widget (a bare image name would only be
-        // recorded, and the box would show an empty cell); the quality animation joins with the
-        // bag module.
+        // recorded, and the box would show an empty cell).
         icon->setImageByFullPath(path, false);
+        if (effect::hooks().setQualityAnim) effect::hooks().setQualityAnim(icon, item, kQualityTag, 1.f, 1.f);
     }
     if (UI* lock = root->findUI("equiplocka1")) lock->setVisible(bound);
     box->m_pContentText = putText(root->findUI("null1"), text, kCentred);

@@ -68,7 +68,7 @@ public:
     std::vector<TextNode> mNodes;
 };
 
-// What the pictures need from later modules; an empty hook leaves the picture out.
+// What the pictures need from the modules above; an empty hook leaves the picture out.
 struct UITextExHooks {
     // A new autoreleased emoticon widget (32 x 32) playing animation n, or null when there is none.
     std::function<UI*(int n)> makeEmoticon;  // owner: src/game/Chat

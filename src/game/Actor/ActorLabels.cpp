@@ -3,6 +3,7 @@
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
 #include "common/base/Language.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr const char* kBubbleLayout = "PZ_biaoqing.ui";
+// The object sprite of the speech bubbles' emoticons.
+constexpr int kEmoticonSprite = 8;
 constexpr const char* kPKIconImage = "Icon/SkillIcon/s85.png";
 constexpr int kLabelFontSize = 18;
 constexpr int kAlignCentre = 34;
@@ -308,8 +311,11 @@ void Actor::showBubble(bool show, const std::string& text, int emoticon) {
         return;
     }
     if (UI* face = m_bubble->findUI("null1")) {
-        // The animation widget plays anim `emoticon` of object sprite 8 ("expression") once it
-        // is built for this layout; until then only its visibility follows the request.
+        // An animation widget plays the emoticon of the object sprite "expression"; a plain one
+        // of a layout only shows or hides.
+        auto* anim = dynamic_cast<UIAnimation*>(face);
+        if (anim && emoticon >= 1)
+            anim->setAnimationInfo(kEmoticonSprite, ACTORTYPE_OBJECT, emoticon, 1.f, -1, 0, 1);
         face->setVisible(emoticon >= 1);
     }
     if (UI* words = m_bubble->findUI("null2")) words->setText(text);

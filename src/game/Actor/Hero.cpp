@@ -402,7 +402,7 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     if (settings) setMaxBodyValue(settings->basePhysicalPower);
     heroEvents().baseInfoArrived.emit(*this);
     if (r.talismanId > 0 && actorViewMakers().talismanFollower) actorViewMakers().talismanFollower(this);
-    // The cross-server switch joins with its panel.
+    // The cross-server battle's switch is read when the world is entered (WorldEntry).
 }
 
 int CHero::calculatePlayerFight() {

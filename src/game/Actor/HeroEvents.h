@@ -64,6 +64,8 @@ struct HeroEvents {
     ModelEvent<> prisonBossCallsChanged;
     // Player variables 4 and 5 (the server's daily escort counters) both read 2 after a batch.
     ModelEvent<> escortCountsReset;
+    // A player variable of a batch has a new value (also the same value): its index.
+    ModelEvent<int> playerVariableChanged;
     // A world variable has a new value: its index.
     ModelEvent<int> worldVariableChanged;
     // ---- The companion roster (CHeroPet).
@@ -93,6 +95,10 @@ struct HeroEvents {
     // An action failed for want of an item: the rename card, the skill book (item id).
     ModelEvent<int> renameCardLacking;
     ModelEvent<int> skillBookLacking;
+    // A refresh of the companion gift task was refused for want of the break-through material.
+    ModelEvent<> giftTaskMaterialLacking;
+    // The companion gift was given: its task was handed in.
+    ModelEvent<> companionGiftGiven;
 };
 
 // The one set of events; never destroyed, since statics that unsubscribe run at exit.

@@ -4,12 +4,15 @@
 
 #include "BaseModule/Guide/GuideModule.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "UI/UI/MessageBoxUI.h"
+#include "common/CText.h"
 #include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
 #include "common/PlayerClassCfg.h"
 #include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
+#include "engine/AudioEngine.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
@@ -29,6 +32,13 @@ constexpr int kActivityPointsVariable = 35;
 constexpr int kRestDoneVariable = 39;
 // The magic-experience limit; the magic-weapon window follows it.
 constexpr int kMagicExpMaxVariable = 33;
+constexpr const char* kLevelUpSound = "Music/Levelup.spd";
+constexpr const char* kCheerSoundSex0 = "Music/zor_2.spd";
+constexpr const char* kCheerSoundOther = "Music/zor_1.spd";
+// The recharge box: its text (with the gain), its title, one YES button, centred.
+constexpr int kRechargeText = 2870;
+constexpr int kRechargeTitle = 36;
+constexpr int kRechargeAlign = 34;
 
 void gain(int icon, int amount, int kind) {
     if (amount > 0) heroEvents().gained.emit(icon, amount, kind);
@@ -65,11 +75,14 @@ void changeLevel(CHero* hero, int level) {
     hero->setLevel(level);
     reportLevel(hero, level);
     // The presentation runs for every level entry, also when the level did not rise.
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    audio->playEffect(kLevelUpSound);
     levelUpEffect(hero, 14, 1.5f, 1.5f);
     levelUpEffect(hero, 15, 2.f, 5.f);
     heroEvents().levelChanged.emit(level);
     GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);
-    // The level-up sounds join with the audio of the level's effects.
+    // Past the first levels the hero's voice cheers too.
+    if (level > 10) audio->playEffect(hero->getSex() == 0 ? kCheerSoundSex0 : kCheerSoundOther);
 }
 
 void applyProperty(CHero* h, int id, int v) {
@@ -212,7 +225,7 @@ int hero::levelsGainedSinceExp() {
 void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
     CHero* h = currentHero();
     if (!h) return;
-    // The shop and gift panels refresh their labels from the hero once they exist.
+    // The shop, bag and gift panels redraw their labels on the events below.
     for (const pk::PlayerPropertyChangeValue& c : msg->changes) applyProperty(h, c.kind, c.value);
     const bool stage = std::any_of(msg->changes.begin(), msg->changes.end(),
                                    [](const pk::PlayerPropertyChangeValue& c) { return c.kind == 28; });
@@ -243,7 +256,11 @@ void pk::OnPlayerMoneyChanged(pk::PlayerMoneyChanged* msg) {
             h->setgoldBinded(v);
             break;
         case 4:
-            // The recharge box (text 2870 with the gain) joins with the message box panel.
+            // The box tells the gain even when it is 0.
+            MessageBoxUI::UIMessageBox(
+                CText::GetText(kRechargeTitle),
+                SafeFormat(CText::GetText(kRechargeText).c_str(), v - h->getRechargeAmmount()),
+                MessageBoxUI::kYesOnly, nullptr, nullptr, nullptr, kRechargeAlign);
             h->setRechargeAmmount(v);
             heroEvents().rechargeTotalChanged.emit();
             break;
@@ -284,8 +301,7 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             // Activity quests follow their variable.
             if (d.index == kActivityVariable) CTaskMgr::instance()->updateActivityTask(d.value);
             if (d.index == kMagicExpMaxVariable) heroEvents().trumpExpMaxChanged.emit();
-            // The feature reactions (first recharge, shops, prison boss, month card) join with
-            // their panels.
+            heroEvents().playerVariableChanged.emit(d.index);
             if (d.index == 1) heroEvents().dailyRechargeFlagsChanged.emit();
             if (d.index == kActivityPointsVariable && previous != d.value)
                 heroEvents().activityPointsChanged.emit();
@@ -300,8 +316,6 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             v->setWorldVariant(d.index, d.value);
             heroEvents().worldVariableChanged.emit(d.index);
         }
-        // The world switches (contest tab, sale event, cross-server, holiday icon) join with
-        // their panels.
     }
 }
 

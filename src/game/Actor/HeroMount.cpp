@@ -1,5 +1,7 @@
 #include "game/Actor/HeroMount.h"
 
+#include "BaseModule/Navigation/GatherState.h"
+#include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/Session/Session.h"
 #include "common/base/Log.h"
@@ -46,6 +48,11 @@ void CHeroMount::OnMountInfoUpdate(const pk::GS2U_MountInfoUpdate& msg) {
     heroEvents().mountChanged.emit(msg.mount);
 }
 
+bool CHeroMount::actionBarShown() {
+    const GatherBar& bar = GatherBar::get();
+    return bar.isDrawn() && bar.isVisible();
+}
+
 bool CHeroMount::rideButtonShown() const {
     return m_mount.equipped && world::mapId() != kBathMapId;
 }
@@ -54,8 +61,12 @@ bool CHeroMount::MountUpRequest() {
     CHero* hero = currentHero();
     if (!hero) return false;
     const int map = world::mapId();
-    // The refusals' floating tips (texts 2031, 2879, 2242) join with the tips panel.
-    if (map == kBathMapId || map == 124) return false;
+    // A refusal says why and starts no cool-down.
+    const int refusal = map == kBathMapId ? 2031 : map == 124 ? 2879 : actionBarShown() ? 2242 : 0;
+    if (refusal != 0) {
+        showTextTip(refusal);
+        return false;
+    }
     if (!m_mount.equipped || hero->IsInMount() || m_cooldown > 0.f) return false;
     pk::U2GS_MountUpRequest ask;
     ask.reserved = 0;

@@ -47,6 +47,8 @@ public:
 private:
     CHeroMount() = default;
     void take(const pk::mountInfo& info);
+    // The main screen's action bar (gathering, an item used on a monster) is up.
+    static bool actionBarShown();
 
     HeroMountInfo m_mount;
     float m_cooldown = 0.f;

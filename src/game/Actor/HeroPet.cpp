@@ -25,15 +25,20 @@
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/Pet.h"
+#include "game/Task/Task.h"
+#include "game/Task/TaskMgr.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
 #include "protocol/player.h"
+#include "protocol/task.h"
 
 namespace {
 
 constexpr int kNoTipMap = 44;
 constexpr int kRenameCard = 4003;
 constexpr int kSkillBook = 5034;
+// The gift given: the companion task's two bonuses.
+constexpr int kGiftDoneText = 1608;
 
 void tip(int text) {
     if (text > 0) MessageTips::instance()->showMessageTips(CText::GetText(text));
@@ -412,18 +417,36 @@ void CHeroPet::OnRefreshPetTaskQuality_result(int code) {
         tip(1565);
         return;
     }
-    // -1 would also offer the break-through material of the companion task's gift phase,
-    // which the companion window does not expose yet.
     static const int kTexts[] = {1566, 1567, 1568, 1569, 1570};
     tip(failureText(code, kTexts));
+    // Short of the break-through material: the quick buy for the gift phase's material.
+    if (code == -1 && giftTask()) heroEvents().giftTaskMaterialLacking.emit();
 }
 
 void CHeroPet::OnPetGift_Result(int code) {
     closeWaiting();
-    // Success would complete the companion task and refill the gift picker: the companion
-    // window does not expose its task gift type, level and quality yet.
+    if (code == 0) {
+        const CTask* task = giftTask();
+        if (!task) return;
+        pk::U2GS_CompleteTaskRequest done{};
+        done.taskId = static_cast<decltype(done.taskId)>(task->id);
+        done.Send();
+        std::string bonus[2];
+        for (const CTaskBouns& r : task->rewards) {
+            if (r.kindOrItemId == 4) bonus[0] = SafeFormat("%d", r.amount);
+            if (r.kindOrItemId == 5) bonus[1] = SafeFormat("%d", r.amount);
+        }
+        MessageTips::instance()->showMessageTips(
+            SafeFormat(CText::GetText(kGiftDoneText).c_str(), bonus[0], bonus[1]));
+        heroEvents().companionGiftGiven.emit();
+        return;
+    }
     static const int kTexts[] = {1609, 1610, 1611};
     tip(failureText(code, kTexts));
+}
+
+const CTask* CHeroPet::giftTask() {
+    return CTaskMgr::GetTask(CTaskMgr::instance()->getTellPetTask()[0]);
 }
 
 void CHeroPet::onPetTakeBack(long long petId) {

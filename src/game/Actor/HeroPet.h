@@ -10,6 +10,7 @@
 #include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
+class CTask;
 class UI;
 struct SkillInfo;
 enum enMSG : int;
@@ -109,6 +110,8 @@ public:
     void onPetChangeName_Result(int code, const std::string& name);
     void OnRefreshPetTaskQuality_result(int code);
     void OnPetGift_Result(int code);
+    // The companion gift task the server named, when the task list holds it.
+    static const CTask* giftTask();
     // The recalled companion's actor goes; the fighting id clears when it was that one.
     void onPetTakeBack(long long petId);
     void onChangePetAIState(int aiState);

@@ -776,7 +776,13 @@ void CPlayer::UpdateMasterTiTle(float dt) {
 }
 
 void CPlayer::updateTheTitleOfMaster() {
-    // The master mark is drawn with the head effects of the titles.
+    if (!getNameLabel()) return;
+    dropEffect(m_masterFx);
+    // Only a master title of 1 shows its mark; the mark plays no animation of its own.
+    if (getMasterTitle() != 1) return;
+    const float label = static_cast<float>(getNameLabel()->getHeight());
+    const float above = getCamp() == 3 ? 150.f : getCamp() == 0 && getSex() == 1 ? 90.f : 130.f;
+    m_masterFx = headEffect(-1, label + above);
 }
 
 Actor* makePlayerFromLook(const pk::LookInfoPlayer& record) {

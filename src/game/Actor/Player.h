@@ -270,6 +270,7 @@ private:
     ISFX* m_titleFx[4] = {nullptr, nullptr, nullptr, nullptr};
     ISFX* m_enemyFx = nullptr;
     ISFX* m_keyFx = nullptr;
+    ISFX* m_masterFx = nullptr;
     bool m_equipAnimShown = true;
     int m_equipLevelShown = -1;
 };

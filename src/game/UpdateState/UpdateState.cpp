@@ -611,8 +611,10 @@ void callAndroidAppUpdate(enMSG answer, void*, void*) {
 }
 
 void quitGame(enMSG answer, void*, void*) {
-    // Statistics points (3, 31) or (3, 32) end here during the resource copy once the
-    // statistics module exists.
+    // Quitting during the resource copy ends its statistics point, by the answer.
+    CupdateProcess* up = CupdateProcess::instance();
+    if (up && up->getUpdateProgress() == UPDATE_PROGRESS_COPY_BASE)
+        CStatistics::instance()->end(3, answer == enMSG_Yes ? 31 : 32);
     if (answer != enMSG_Yes) return;
     Log::GetInstance()->info_out("quitGame yes");
     Log::GetInstance()->flushLog();

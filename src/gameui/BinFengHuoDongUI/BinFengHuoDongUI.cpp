@@ -136,7 +136,7 @@ void onSaleEventWorldVariable(int index) {
     }
     CBinFengHuoDongUI::instance()->ShowUI(false);
     const CHero* h = currentHero();
-    const bool shown = Variant::instance()->getWorldVariantFlag(1, 19) == 0 && h && h->getLevel() > 29;
+    const bool shown = Variant::instance()->getWorldVariantFlag(1, 19) == 0 && !(h && h->getLevel() <= 29);
     CGameMainUI::object().showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, shown);
 }
 

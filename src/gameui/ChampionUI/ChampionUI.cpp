@@ -348,9 +348,11 @@ void onWuLinApply(UI*, void*) {
 }
 
 void ChampionUI::listenToModels() {
-    // Bit 11 of world variable 1: whether the master contest is open.
+    // Bit 11 of world variable 1: whether the master contest is open, and its tab with it.
     worldlife::listening().add(heroEvents().worldVariableChanged, [](int index) {
-        if (index == 1)
-            ChampionUI::instance()->setWuLinOpen(Variant::instance()->getWorldVariantFlag(1, 11) != 0);
+        if (index != 1) return;
+        const bool open = Variant::instance()->getWorldVariantFlag(1, 11) != 0;
+        if (CChampionMainUI* contests = CChampionMainUI::existing()) contests->showWuLinBtn(open);
+        ChampionUI::instance()->setWuLinOpen(open);
     });
 }

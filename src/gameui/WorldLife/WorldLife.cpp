@@ -631,7 +631,7 @@ constexpr WorldStep kSteps[] = {
     // The dungeon sweep's countdown.
     step<CRaidCopyMap>(WorldPhase::ScreenFrame),
     step<CGameMainUI::UpdateGongNengBtnStep>(WorldPhase::ScreenFrame),
-    // The gameplay menu's hints and badges once it is built; the activity hub builds hidden.
+    // The gameplay menu's hints and badges while it is built; the activity hub builds hidden.
     step<mainPlayGuild>(WorldPhase::ScreenFrame),
     step<mainActivity>(WorldPhase::ScreenFrame),
     step<CGameMainUI::UpdateRebornStep>(WorldPhase::ScreenFrame),
@@ -646,7 +646,7 @@ constexpr WorldStep kSteps[] = {
     step<CShopItemGetUI>(WorldPhase::ScreenFrame),
     step<CZORShop>(WorldPhase::ScreenFrame),
     // The cross-server battlefield's kill banner, score, window and result run their clocks on
-    // any map once they are built.
+    // any map while they are built.
     step<CCrossServerKill>(WorldPhase::ScreenFrame),
     step<CCrossServerScore>(WorldPhase::ScreenFrame),
     step<CCrossServerBattleUI>(WorldPhase::ScreenFrame),
@@ -713,6 +713,10 @@ constexpr WorldStep kSteps[] = {
     step<CZORCardGetUI>(WorldPhase::Listen),
     step<CZORListUI>(WorldPhase::Listen),
     step<CBazzarItem>(WorldPhase::Listen),
+    step<CZORShop>(WorldPhase::Listen),
+    step<CCommentUI>(WorldPhase::Listen),
+    step<CKaKaoFriend>(WorldPhase::Listen),
+    step<ZORUI>(WorldPhase::Listen),
     step<CItemGetWayPanel>(WorldPhase::Listen),
     step<CNPCMissionUI>(WorldPhase::Listen),
     call<&listenToQuests>(WorldPhase::Listen, "quests"),

@@ -17,7 +17,9 @@
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORShop/ShopIcon.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
@@ -244,6 +246,13 @@ void CZORShop::init() {
     panelroot::bindTouch(root, "itembutton_f1", &onZORShopBuy, asData(1));
     panelroot::bindTouch(root, "itembutton_f2", &onZORShopBuy, asData(2));
     m_initialised = true;
+}
+
+void CZORShop::listenToModels() {
+    worldlife::listening().add(heroEvents().playerVariableChanged, [](int index) {
+        if (index != 52) return;
+        if (CZORShop* shop = existing()) shop->updateShopInfo();
+    });
 }
 
 void CZORShop::unInit() {

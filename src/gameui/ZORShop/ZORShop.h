@@ -68,6 +68,8 @@ public:
     void unInit();
     void show(bool show, int shopType);
     void updateShopInfo();
+    // The labels follow player variable 52 for the whole run.
+    static void listenToModels();
     void update(float dt);
     void setBonusItem(int slot, int itemId, int count);
     int getShopType() const { return shopType; }

@@ -128,6 +128,9 @@ public:
     void close_HD_Gift_Bag();
     bool isCanOpenRenWuPage() const;
     void openGiftBag();
+    // The gift task's answers for the whole run: the quick buy of the gift phase's break-through
+    // material, and the gift picker filled again once a gift was given.
+    static void listenToModels();
 
     // ---- change page ----
     void Update_Change_Page();

@@ -13,12 +13,15 @@
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Item/BagState.h"
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/BazzarItem.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORUI/ZORGiftBag.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZORUI/ZORUIParts.h"
@@ -279,6 +282,22 @@ void ZORUI::openGiftBag() {
     bag->LoadItemBigBag(m_giftType, m_giftLevel, m_giftQuality, 0);
     zorui::setShown(bag->getEquipedCellUI(), false);
     zorui::setShown(bag->getEquipInBagCellUI(), true);
+}
+
+void ZORUI::listenToModels() {
+    worldlife::listening().add(heroEvents().giftTaskMaterialLacking, [] {
+        const petTaskData* phase = PettaskCfg::instance()->getPetCfgData(getPetTaskPhase_Gift());
+        if (!phase) return;
+        CBazzarItem* prompt = CBazzarItem::instance();
+        prompt->setIsUpdataUI(true);
+        prompt->Open(phase->Break_Material, 0);
+    });
+    worldlife::listening().add(heroEvents().companionGiftGiven, [] {
+        const ZORUI* window = existing();
+        CZORGiftBag* bag = CZORGiftBag::instance();
+        bag->CleanUpCellData();
+        if (window) bag->LoadItemBigBag(window->m_giftType, window->m_giftLevel, window->m_giftQuality, 0);
+    });
 }
 
 void ZORUI::close_HD_Gift_Bag() {

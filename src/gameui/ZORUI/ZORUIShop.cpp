@@ -43,9 +43,8 @@ int ZORUI::nextRollTime(int now, const int rollTimes[4]) {
 }
 
 void ZORUI::isOpenZORShop(bool open) {
-    if (!open) return;
-    if (!isOpen()) this->open();
-    switchPage(ZOR_PAGE_SHOP);
+    // The server closes the shop by taking its tab away.
+    zorui::setShown(m_root, "PageButton22", open);
 }
 
 void ZORUI::updateZORShop(pk::GS2U_LuckyDrawInfo* info) {

@@ -17,6 +17,7 @@
 #include "protocol/guild.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
+#include "support/SoundRequests.h"
 
 using namespace herotest;
 
@@ -183,6 +184,29 @@ TEST_F(HeroRecord, PropertyMoneyAndExperienceMessages) {
     pk::OnPlayerMoneyChanged(&money);
     EXPECT_EQ(hero->getgoldBinded(), 20);
     EXPECT_EQ(gains, (std::vector<Gain>{{575, 20, 3}}));
+}
+
+// Every level entry plays the level-up sound; above level 10 the hero's voice follows, by sex.
+TEST_F(HeroRecord, ALevelEntryPlaysTheLevelUpSoundAndAboveTenTheVoice) {
+    CHero* hero = makeHero();
+    struct Case {
+        int sex, from, to;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {0, 9, 10, {"Music/Levelup.spd"}},
+        {0, 10, 11, {"Music/Levelup.spd", "Music/zor_2.spd"}},
+        {1, 10, 11, {"Music/Levelup.spd", "Music/zor_1.spd"}},
+        {2, 30, 30, {"Music/Levelup.spd", "Music/zor_1.spd"}},  // the same level still plays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        hero->setSex(c.sex);
+        hero->setLevel(c.from);
+        pk::PlayerPropertyChanged props;
+        props.changes = {{0, c.to}};
+        EXPECT_EQ(testsupport::soundsAskedWhile([&] { pk::OnPlayerPropertyChanged(&props); }), c.sounds);
+    }
 }
 
 TEST_F(HeroRecord, PlayerVariablesReachTheHeroAndOutOfRangeIndexesAreDropped) {

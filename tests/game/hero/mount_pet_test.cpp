@@ -2,7 +2,10 @@
 #include <chrono>
 #include <thread>
 
+#include "BaseModule/Navigation/GatherState.h"
 #include "HeroFixture.h"
+#include "UI/UI/MessageTips.h"
+#include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MountCfg.h"
 #include "common/Net/Net.h"
@@ -76,6 +79,55 @@ TEST_F(MountPet, TwoTapsWithinASecondSendOneMountUp) {
     }
     EXPECT_EQ(ups, 2);
     EXPECT_EQ(downs, 1);
+    g_Net.closeSocket();
+}
+
+// The bath map, map 124 and a running action bar refuse with their tip and leave the cool-down
+// alone, so a tap right after the refusal still rides.
+TEST_F(MountPet, ARefusedMountUpSaysWhyAndStartsNoCoolDown) {
+    std::string pool;
+    for (int i = 0; i < 3000; ++i) pool += "T" + std::to_string(i) + "^";
+    ASSERT_TRUE(testsupport::writeFile(dir.file("Data/Config/gameUTF8.text"), pool));
+    CText::Instance()->Uninit();
+    ASSERT_TRUE(CText::Instance()->Init());
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    makeHero();
+    CHeroMount* mount = CHeroMount::instance();
+    pk::GS2U_MountInfoUpdate update;
+    update.mount.equipped = 1;
+    mount->OnMountInfoUpdate(update);
+    struct Case {
+        int map;
+        bool barShown;
+        const char* tip;
+    };
+    for (const Case& c : {Case{600, false, "T2031"}, Case{124, false, "T2879"}, Case{124, true, "T2879"},
+                          Case{1, true, "T2242"}}) {
+        SCOPED_TRACE(c.map);
+        world->setId(c.map);
+        GatherBar::get().setDrawn(true);
+        GatherBar::get().setVisible(c.barShown);
+        MessageTips::instance()->unInit();
+        EXPECT_FALSE(mount->MountUpRequest());
+        ASSERT_EQ(MessageTips::instance()->getPendingTexts().size(), 1u);
+        EXPECT_NE(MessageTips::instance()->getPendingTexts().front().find(c.tip), std::string::npos);
+        EXPECT_EQ(mount->cooldown(), 0.f);
+    }
+    // A bar that no main screen draws refuses nothing.
+    GatherBar::get().setDrawn(false);
+    MessageTips::instance()->unInit();
+    EXPECT_TRUE(mount->MountUpRequest());
+    EXPECT_TRUE(MessageTips::instance()->getPendingTexts().empty());
+    GatherBar::get().reset();
+    MessageTips::instance()->unInit();
+    CText::Instance()->Uninit();
+    ASSERT_TRUE(server.waitForFrames(1));
+    server.settle();
+    int ups = 0;
+    for (const auto& f : server.frames()) ups += f.id == pk::U2GS_MountUpRequest::kId;
+    EXPECT_EQ(ups, 1);
     g_Net.closeSocket();
 }
 

@@ -12,6 +12,7 @@
 #include "game/Actor/ActorView.h"
 #include "game/CrossServer/CrossServerState.h"
 #include "game/Settings/GameSettings.h"
+#include "graphics/SFXModule.h"
 
 using namespace herotest;
 
@@ -292,6 +293,39 @@ TEST_F(Players, StateFlagsStopMovingAttackingAndTeleporting) {
         EXPECT_EQ(p->canMove(), c.move) << c.flags;
         EXPECT_EQ(p->canTeleport(), c.move) << c.flags;
         EXPECT_EQ(p->canAttack(), c.attack) << c.flags;
+    }
+}
+
+// The master mark is made again from the master-title value: only a value of 1 shows one, at a
+// height above the name label that depends on the camp and the sex.
+TEST_F(Players, TheMasterMarkFollowsTheMasterTitleValue) {
+    makeHero();
+    CPlayer* p = makePlayer(65);
+    const size_t bare = p->GetSFXModule()->GetSFXContainer().size();
+    p->setMasterTitle(1);
+    p->updateTheTitleOfMaster();  // no name label yet: nothing made
+    EXPECT_EQ(p->GetSFXModule()->GetSFXContainer().size(), bare);
+    p->setNameColor(3);
+    ASSERT_NE(p->getNameLabel(), nullptr);
+    const float label = static_cast<float>(p->getNameLabel()->getHeight());
+    struct Case {
+        int camp, sex, title;
+        float above;  // 0: no mark
+    };
+    const Case cases[] = {{3, 1, 1, 150.f}, {0, 1, 1, 90.f}, {0, 0, 1, 130.f}, {1, 1, 1, 130.f},
+                          {0, 1, 2, 0.f},   {0, 1, 0, 0.f},  {3, 0, 1, 150.f}};
+    p->setMasterTitle(0);
+    p->updateTheTitleOfMaster();
+    const size_t base = p->GetSFXModule()->GetSFXContainer().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.camp * 100 + c.sex * 10 + c.title);
+        p->setCamp(c.camp);
+        p->setSex(c.sex);
+        p->setMasterTitle(static_cast<signed char>(c.title));
+        p->updateTheTitleOfMaster();
+        const std::vector<ISFX*>& effects = p->GetSFXModule()->GetSFXContainer();
+        ASSERT_EQ(effects.size(), base + (c.above > 0.f ? 1u : 0u));
+        if (c.above > 0.f) EXPECT_EQ(effects.back()->GetSFXPosition(), eng::Point(0.f, label + c.above));
     }
 }
 

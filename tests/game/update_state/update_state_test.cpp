@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "Statistics/Statistics.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -820,4 +821,24 @@ TEST_F(UpdateState, QuittingWhileTheJavaSideCopiesEndsTheWorker) {
     EXPECT_NE(testsupport::readFile(getLogPath() + "updateReslog.txt")
                   .find("stopped while the shipped resources were copied"),
               std::string::npos);
+}
+
+// Quitting while the shipped resources are copied ends the copy's statistics point: 31 on YES,
+// 32 on NO; at any other step no point ends.
+TEST_F(UpdateState, QuittingDuringTheCopyEndsItsStatisticsPointByTheAnswer) {
+    enter();
+    ASSERT_TRUE(frameUntil([] { return !state()->isWorkerRunning(); }));
+    CStatistics* stats = CStatistics::instance();
+    stats->begin(3, 32);
+    updater()->setUpdateProgress(UPDATE_PROGRESS_DOWNLOAD);
+    quitGame(enMSG_No, nullptr, nullptr);
+    EXPECT_EQ(stats->pointCopy(3, 32).end, 0);
+    updater()->setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
+    quitGame(enMSG_No, nullptr, nullptr);
+    EXPECT_GT(stats->pointCopy(3, 32).end, 0);
+    EXPECT_EQ(countCalls("exitGame"), 0u);
+    stats->begin(3, 31);
+    quitGame(enMSG_Yes, nullptr, nullptr);
+    EXPECT_GT(stats->pointCopy(3, 31).end, 0);
+    EXPECT_EQ(countCalls("exitGame"), 1u);
 }

@@ -124,23 +124,7 @@ protected:
     // An effect sheet (sprite 0 of `kind`) with `anims` one-frame animations, held in the sprite
     // cache as after the start-up load of the resident sprites; released by the caller.
     ASprite* effectSheet(int anims, ACTORTYPE kind = ACTORTYPE_OTHER_SFX1) {
-        testsupport::BSpriteDesc d;
-        d.modules = {{0, 0, 0, 16, 16}};
-        testsupport::BFrame frame;
-        frame.fmodules = {{0, 0, 0, 0}};
-        d.frames.push_back(frame);
-        d.anims.assign(static_cast<size_t>(anims), testsupport::BAnim{{{0, 2, 0, 0, 0}}});
-        AspriteManager* cache = Singleton<AspriteManager, Tag_Singleton_Auto>::instance();
-        SpriteInfo info;
-        info.type = kind;
-        info.id = 0;
-        info.part = 1;
-        const std::string rel = cache->GetSpritePath(kind) + cache->GetSpriteName(info, ResName_Data);
-        const std::vector<uint8_t> px(16 * 16 * 4, 255);
-        if (!testsupport::writeFile(m_dir.file(rel + ".bsprite"), testsupport::writeBSprite(d)) ||
-            !testsupport::writeFile(m_dir.file(rel + "_TEXTURE.tex"), testsupport::encodeTex(16, 16, px)))
-            return nullptr;
-        return cache->LoadSprite(info, true, true, true);
+        return cacheEffectSheet(kind, anims);
     }
     ActorManager registry;
     CHero* hero = nullptr;

@@ -20,7 +20,9 @@
 #include "game/Actor/HeroEvents.h"
 #include "gameui/DirectHandleUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/ItemGetUI.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "support/SceneCommandsRecord.h"
 #include "support/TempDir.h"
 #include "support/TestHero.h"
@@ -580,3 +582,110 @@ TEST_F(MainMenu, TheContentsLowerRowFitsBesideTheAttackButtonAtEveryLevel) {
 }
 
 }  // namespace
+
+// World variable 11's switches: a clear bit shows its feature, a set one hides it.
+TEST_F(MainMenu, TheFeatureSwitchesShowOrHideTheirButtonsAndEntries) {
+    using C = CGameMainUI;
+    hero(30);
+    gMainUI.initMainShortBtn();
+    UI* wheel = manager().findUI("Main_Map.ui")->findUI("lrzp1");
+    ASSERT_NE(wheel, nullptr);
+    mainPlayGuild* menu = mainPlayGuild::instance();
+    for (const int flags : {0, (1 << 0) | (1 << 3) | (1 << 4) | (1 << 6) | (1 << 9), 1 << 1}) {
+        SCOPED_TRACE(flags);
+        const auto on = [flags](int bit) { return (flags & (1 << bit)) == 0; };
+        Variant::instance()->setWorldVariant(11, flags);
+        gMainUI.checkFunctionOpen();
+        EXPECT_EQ(gMainUI.shortButton(C::eMainShortBtn_Yueka).widget->isVisible(), on(0));
+        EXPECT_EQ(menu->isHideBtn(15), !on(0));
+        EXPECT_EQ(gMainUI.shortButton(C::eMainShortBtn_Hdbf).widget->isVisible(), on(3));
+        EXPECT_EQ(wheel->isVisible(), on(4));
+        EXPECT_EQ(gMainUI.shortButton(C::eMainShortBtn_FirstCharge).widget->isVisible(), on(6));
+        EXPECT_EQ(menu->isHideBtn(28), !on(9));
+    }
+}
+
+// The first entry into map 1 presses the short buttons' expand/collapse button once; entering
+// map 24 with them expanded lets the next entry press it again.
+TEST_F(MainMenu, MapOnePressesTheShortButtonToggleOnceUntilTheBareMapClearsIt) {
+    hero(30);
+    gMainUI.initMainShortBtn();
+    if (!gMainUI.getMainShortBtnShowState()) gMainUI.ChangeMainShortBtnShowState();
+    gMainUI.ShowPanelIcon(24);  // expanded: the mark is cleared
+    gMainUI.ShowPanelIcon(1);
+    EXPECT_FALSE(gMainUI.getMainShortBtnShowState());
+    gMainUI.ShowPanelIcon(1);
+    EXPECT_FALSE(gMainUI.getMainShortBtnShowState());
+    gMainUI.ChangeMainShortBtnShowState();
+    gMainUI.ShowPanelIcon(5);  // other maps never press it
+    EXPECT_TRUE(gMainUI.getMainShortBtnShowState());
+    gMainUI.ShowPanelIcon(24);
+    gMainUI.ShowPanelIcon(1);
+    EXPECT_FALSE(gMainUI.getMainShortBtnShowState());
+}
+
+// The groups count as unfolded while their first lower button shows: then a map change leaves
+// the sit-down, automatic-play and ride layouts as they are.
+TEST_F(MainMenu, UnfoldedGroupsKeepTheSideLayoutsOfAMapChangeAsTheyAre) {
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {15, "setting", 1, 1, 0, 0, 0}});
+    hero(1);
+    gMainUI.findActivatedMenu();
+    ASSERT_GT(gMainUI.gongNengDownCount(), 0);
+    UI* first = gMainUI.gongNengDown(0).widget;
+    ASSERT_NE(first, nullptr);
+    std::vector<UI*> side;
+    for (const char* name : {"main_dazuo3.ui", "main_gj.ui", "Main_mountUI.ui"}) {
+        UI* layout = manager().loadUI(name, false, 0);
+        ASSERT_NE(layout, nullptr) << name;
+        side.push_back(layout);
+    }
+    for (const bool unfolded : {true, false}) {
+        SCOPED_TRACE(unfolded);
+        first->setVisible(unfolded);
+        EXPECT_EQ(gMainUI.functionGroupsUnfolded(), unfolded);
+        for (UI* layout : side) layout->setVisible(false);
+        gMainUI.ShowPanelIcon(5);
+        for (UI* layout : side) EXPECT_EQ(layout->isVisible(), !unfolded);
+        EXPECT_TRUE(manager().findUI("MenuUI3.ui")->isVisible());
+    }
+}
+
+// Player variable 58 and the month card: the month-card button glows when the value is 1 or
+// the hero has no month card.
+TEST_F(MainMenu, TheMonthCardGlowsWhileItIsToBeBoughtOrTheServerSaysSo) {
+    using C = CGameMainUI;
+    CHero* h = hero(30);
+    gMainUI.initMainShortBtn();
+    UI* glow = gMainUI.shortButton(C::eMainShortBtn_Yueka).highlight;
+    ASSERT_NE(glow, nullptr);
+    struct Case {
+        int value;
+        bool card, glows;
+    };
+    for (const Case& c :
+         {Case{0, false, true}, Case{0, true, false}, Case{1, true, true}, Case{2, false, true}}) {
+        SCOPED_TRACE(c.value * 10 + c.card);
+        h->setBuyMonthCard(c.card);
+        Variant::instance()->setPlayerVariant(58, c.value);
+        gMainUI.onPlayerVariableChanged(58);
+        EXPECT_EQ(glow->isVisible(), c.glows);
+    }
+}
+
+// World variable 9 above 0 adds the holiday icon, unless the hero is below level 20.
+TEST_F(MainMenu, AHolidayValueAboveZeroAddsTheHolidayIconFromLevelTwenty) {
+    struct Case {
+        int value, level;
+        bool icon;
+    };
+    for (const Case& c : {Case{-5, 30, false}, Case{0, 30, false}, Case{4, 19, false}, Case{4, 20, true}}) {
+        SCOPED_TRACE(c.value * 100 + c.level);
+        CIconRemindPage::instance()->unInit();
+        CIconRemindPage* strip = CIconRemindPage::instance();
+        hero(c.level);
+        Variant::instance()->setWorldVariant(9, c.value);
+        gMainUI.onWorldVariableChanged(9);
+        EXPECT_EQ(strip->isHaveIcon(Icon_Holiday), c.icon);
+    }
+    CIconRemindPage::instance()->unInit();
+}

@@ -1,5 +1,6 @@
 // The cumulative recharge gifts page: the claim texts and claims by reached and claimed gifts,
 // and the rewrite when the server announces a new total.
+#include "UI/UI/MessageBoxUI.h"
 #include "WelfareEnv.h"
 #include "common/RechargeGiftCfg.h"
 #include "common/Variant.h"
@@ -103,4 +104,31 @@ TEST_F(GiftsTest, AnAnnouncedTotalRewritesThePageAndAQuietOneOnlyStoresIt) {
     EXPECT_EQ(row(1)->claimButton()->getText(), "T680");
     EXPECT_EQ(textOf(page->getUI(), "NumGridBase1"), "600");
     worldlife::listening().clear();
+}
+
+// An announced total tells the gain in a one-button box, also a gain of 0; a quiet one shows none.
+TEST_F(GiftsTest, AnAnnouncedTotalTellsItsGainInABox) {
+    useTextPool(3000, [](int n) { return n == 2870 ? std::string("Recharged %d") : poolText(n); });
+    hero->setRechargeAmmount(100);
+    pk::PlayerMoneyChanged m{};
+    m.moneyType = 5;
+    m.value = 300;
+    pk::OnPlayerMoneyChanged(&m);
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+    for (const int gain : {250, 0}) {
+        SCOPED_TRACE(gain);
+        m.moneyType = 4;
+        m.value = hero->getRechargeAmmount() + gain;
+        pk::OnPlayerMoneyChanged(&m);
+        ASSERT_FALSE(MessageBoxUI::getBoxs().empty());
+        const MessageBoxUI* box = MessageBoxUI::getBoxs().back();
+        EXPECT_EQ(box->getTitleText()->getText(), "T36");
+        EXPECT_EQ(box->getContentText()->getText(), "Recharged " + std::to_string(gain));
+        EXPECT_EQ(box->GetMSGFun(), nullptr);
+        UI* no = box->getRoot()->findUI("NO");
+        ASSERT_NE(no, nullptr);
+        EXPECT_FALSE(no->isVisible());
+        EXPECT_EQ(hero->getRechargeAmmount(), m.value);
+        MessageBoxUI::deleteAllBox();
+    }
 }

@@ -10,6 +10,8 @@
 #include "engine/Ref.h"
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
+#include "gameui/WorldLife/WorldLife.h"
+#include "protocol/player.h"
 #include "protocol/task.h"
 #include "support/TaskFileWriter.h"
 
@@ -168,6 +170,52 @@ TEST_F(ZorTasksTest, AcceptCompleteAndRefreshSendTheirRequests) {
         EXPECT_EQ(zoruitest::readLE<int8_t>(refresh[i].body, 0), kinds[i]) << i;
         EXPECT_EQ(zoruitest::readLE<int64_t>(refresh[i].body, 1), 11) << i;
     }
+}
+
+// A refresh refused for want of material offers the quick buy of the gift phase's break-through
+// material, set to refresh its caller; without a gift task nothing is offered.
+TEST_F(ZorTasksTest, ARefusedRefreshOffersTheGiftPhasesMaterial) {
+    connect();
+    ZORUI::listenToModels();
+    Variant::instance()->setPlayerVariant(41, 4);  // phase 2
+    tell(0, 0);
+    clearTips();
+    CHeroPet::instance()->OnRefreshPetTaskQuality_result(-1);
+    EXPECT_EQ(tips(), std::vector<std::string>{"T1566"});
+    auto asked = sentOf(pk::msgid::U2GS_RequestBazzarItemPrice, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(zoruitest::readLE<int32_t>(asked[0].body, 0), 7011);
+    // Phase 1 has no row: no prompt; and no prompt without the gift task.
+    Variant::instance()->setPlayerVariant(41, 1);
+    CHeroPet::instance()->OnRefreshPetTaskQuality_result(-1);
+    Variant::instance()->setPlayerVariant(41, 11);
+    pk::GS2U_TellPetTask none{};
+    pk::OnGS2U_TellPetTask(&none);
+    CHeroPet::instance()->OnRefreshPetTaskQuality_result(-1);
+    CHeroPet::instance()->OnRefreshPetTaskQuality_result(-2);
+    EXPECT_EQ(sentOf(pk::msgid::U2GS_RequestBazzarItemPrice, 2).size(), 1u);
+    worldlife::listening().clear();
+}
+
+// A gift given hands the gift task in and tells its two bonuses; a failure only tells why.
+TEST_F(ZorTasksTest, AGiftGivenHandsTheTaskInAndTellsItsBonuses) {
+    useTextPool(3600,
+                [](int n) { return n == 1608 ? std::string("Gift %s and %s") : zoruitest::poolText(n); });
+    connect();
+    ZORUI::listenToModels();
+    tell(0, 0);
+    window->Update_HuDong_Page();
+    clearTips();
+    CHeroPet::instance()->OnPetGift_Result(0);
+    EXPECT_EQ(tips(), std::vector<std::string>{"Gift 25000 and 10"});
+    auto done = sentOf(pk::msgid::U2GS_CompleteTaskRequest, 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(zoruitest::readLE<int32_t>(done[0].body, 8), kGiftTask);
+    clearTips();
+    CHeroPet::instance()->OnPetGift_Result(-2);
+    EXPECT_EQ(tips(), std::vector<std::string>{"T1610"});
+    EXPECT_EQ(sentOf(pk::msgid::U2GS_CompleteTaskRequest, 2).size(), 1u);
+    worldlife::listening().clear();
 }
 
 }  // namespace
