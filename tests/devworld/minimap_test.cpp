@@ -28,7 +28,8 @@ TEST(DevWorldMiniMap, TheMapWindowOpensAndATapInItWalksTheHero) {
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
     expectScreens(run,
-                  {"walk.png", "minimap.png", "minimap-tap.png", "minimap-walk.png", "minimap-world.png"},
+                  {"walk.png", "minimap.png", "minimap-tap.png", "minimap-walk.png", "minimap-world.png",
+                   "minimap-weekly.png"},
                   r.output);
     // The window covers most of the world.
     EXPECT_GT(changed(run + "/walk.png", run + "/minimap.png"), 0.5);

@@ -19,7 +19,7 @@ TEST(DevWorldQuestChain, TheChainIsWalkedHuntedAndHandedInToItsEnd) {
     ASSERT_EQ(r.status, 0) << r.output;
     devworld::expectScreens(run,
                             {"chain-elder.png", "chain-hunt.png", "chain-wolves-done.png", "chain-log.png",
-                             "chain-ferryman.png", "chain-end.png"},
+                             "chain-ferryman.png", "chain-end.png", "chain-ferryman-idle.png"},
                             r.output);
 
     const std::string server = devworld::devserverLog(run);
