@@ -277,10 +277,13 @@ void FriendAudioTalkUI::show(bool visible) {
         setTalkNode(m_strTarget, placeholder);
     }
     if (m_pRoot) {
-        // The chat's m_bPrivateFromChat (set while CChat::setChatToPlayer opens this window)
-        // picks OpenUI over OpenUI_Ex; the chat does not expose it, so the window opens the way
-        // that keeps the soft keyboard.
-        CMainUIOpenCloseHandle::instance()->OpenUI_Ex(m_pRoot);
+        // Opened from the chat's private line it takes the keyboard's place; otherwise the soft
+        // keyboard stays attached.
+        CMainUIOpenCloseHandle* opener = CMainUIOpenCloseHandle::instance();
+        if (CChat::instance()->isPrivateFromChat())
+            opener->OpenUI(m_pRoot);
+        else
+            opener->OpenUI_Ex(m_pRoot);
     }
     m_bVisible = true;
     refreshSelectedNameBox(m_strTarget);
