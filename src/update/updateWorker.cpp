@@ -1,4 +1,6 @@
 // The update worker's flows, run on the worker thread that the update state starts.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <set>
@@ -125,9 +127,11 @@ int CupdateProcess::repairProgress() {
 
     setUpdateProgress(UPDATE_PROGRESS_CHECK);
     {
+        // A file already there, even an empty one, gives the expected size.
         const std::string versionFile = root + updateFileNameOfUrl(m_version_url);
-        double size = getFileSize(versionFile);
-        if (size > 0) setUpdateFileSize(static_cast<int>(size));
+        struct stat st;
+        if (::stat(versionFile.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            setUpdateFileSize(static_cast<int>(getFileSize(versionFile)));
     }
     if (int rc = download(m_version_url); rc != 0) {
         logUtil("--ERROR-1- download->%s faild and ret = %d", m_version_url.c_str(), rc);

@@ -103,6 +103,22 @@ TEST_F(Worker, MissingShippedFilesAndBadVersionFile) {
               std::string::npos);
 }
 
+// A file in the root named like the version URL's last part gives the expected size, an empty
+// one 0.
+TEST_F(Worker, AVersionFileAlreadyThereGivesTheExpectedSize) {
+    for (const std::string& bytes : {std::string("12345"), std::string()}) {
+        SCOPED_TRACE(bytes.size());
+        local.versionUrl = server.url("/v/earlier.xml");
+        ship(local, "1");
+        server.route("/v/earlier.xml", HttpTestServer::answer(404, "no"));
+        testsupport::writeFile(root() + "earlier.xml", bytes);
+        updater().setUpdateFileSize(77);
+        // The whole file counts as downloaded, the empty one is asked for and refused.
+        EXPECT_NE(updater().repairProgress(), 0);
+        EXPECT_EQ(CupdateProcess::getAllDownload(), static_cast<int>(bytes.size()));
+    }
+}
+
 TEST_F(Worker, PatchChainStopsBeforeUpdateTo) {
     const struct {
         const char* updateTo;
