@@ -230,28 +230,37 @@ TEST_F(Worker, NewAppPackageIsDownloadedAndChecked) {
     }
 }
 
+// Both flows take the test section for a test client.
 TEST_F(Worker, TesterGetsTheTestSection) {
-    ship(local, "7");
-    VersionFile v;
-    v.patches = {patch("1.0", "1.1", "p1")};
-    v.bigAppVersion = "7";
-    v.clientIpServer = "10.9.9.9";
-    v.legalMachines = {"imei-1"};
-    v.testLoginIp = "192.168.0.9";
-    v.testLoginPort = 9100;
-    serveVersion(v);
-    updater().setMachineId("imei-1");
-    ASSERT_EQ(updater().repairProgress(), 0);
-    EXPECT_EQ(updater().get_login_ip(), "192.168.0.9");
-    EXPECT_EQ(updater().get_login_port(), 9100);
-    EXPECT_TRUE(updater().m_patch_list->empty());  // an empty test list leaves no patches
-    EXPECT_EQ(requestsFor("/p/p1"), 0u);
+    for (bool older : {false, true}) {
+        SCOPED_TRACE(older ? "updateProgress" : "repairProgress");
+        auto run = [&] { return older ? updater().updateProgress() : updater().repairProgress(); };
+        up.reset();
+        std::remove((root() + "localVersion.xml").c_str());  // the version reached so far goes
+        ship(local, "7");
+        VersionFile v;
+        v.patches = {patch("1.0", "1.1", "p1")};
+        v.bigAppVersion = "7";
+        v.clientIpServer = "10.9.9.9";
+        v.legalMachines = {"imei-1"};
+        v.testLoginIp = "192.168.0.9";
+        v.testLoginPort = 9100;
+        serveVersion(v);
+        const size_t before = requestsFor("/p/p1");
+        updater().setMachineId("imei-1");
+        ASSERT_EQ(run(), 0);
+        EXPECT_EQ(updater().get_login_ip(), "192.168.0.9");
+        EXPECT_EQ(updater().get_login_port(), 9100);
+        EXPECT_TRUE(updater().m_patch_list->empty());  // an empty test list leaves no patches
+        EXPECT_EQ(updater().get_local_res_version(), "1.0");
+        EXPECT_EQ(requestsFor("/p/p1"), before);
 
-    up.reset();
-    updater().setMachineId("someone-else");
-    ASSERT_EQ(updater().repairProgress(), 0);
-    EXPECT_EQ(updater().get_login_ip(), "10.0.0.1");
-    EXPECT_EQ(requestsFor("/p/p1"), 1u);
+        up.reset();
+        updater().setMachineId("someone-else");
+        ASSERT_EQ(run(), 0);
+        EXPECT_EQ(updater().get_login_ip(), "10.0.0.1");
+        EXPECT_EQ(updater().get_local_res_version(), "1.1");
+    }
 }
 
 TEST_F(Worker, FirstRunWaitsForTheJavaCopyThenInstallsBaseAndChecksTheMap) {
