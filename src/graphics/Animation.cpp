@@ -365,7 +365,6 @@ void Animation::update(float dt) {
     m_elapsed += dt;
     const int a = flying ? GetBodyMatch(m_anim, true) : m_anim;
     const int count = body->GetAFrames(a);
-    if (count <= 0) return;
     const float t = static_cast<float>(body->GetAFrameTime(a, m_frame)) * GetBaseFrameTime(a);
     if (!(m_elapsed > t)) return;
     ++m_frame;
@@ -378,7 +377,8 @@ void Animation::update(float dt) {
     if (m_elapsed > 1.0f) m_elapsed = 0.f;
     if (m_frame >= count) {
         if (m_loops > 0 && --m_loops == 0) {
-            m_frame = count - 1;
+            // An anim without aframes ends on aframe 0, not before its first.
+            m_frame = count > 0 ? count - 1 : 0;
             return;
         }
         m_frame = 0;
@@ -539,20 +539,23 @@ void Animation::draw(int x, int y, bool gray) {
     const float ry = static_cast<float>(y + rider);
     const AnimMatcher& matcher = Matcher();
     const PlayerLayerCfg* layers = PlayerLayerCfg::instance();
-    unsigned drawn = 0;
-    for (int i = 0; i < 6; ++i) {
-        const int part =
+    int order[6];
+    for (int i = 0; i < 6; ++i)
+        order[i] =
             layers->GetAnimPartBySequence(m_camp, m_sex, static_cast<AnimPlayer>(m_anim), i, m_layerGroup);
+    for (int i = 0; i < 6; ++i) {
+        const int part = order[i];
         if (part < 0 || part >= AnimPart_Count) continue;
-        // A table that names a part twice paints it once.
-        if (drawn & (1u << part)) continue;
+        // A table that names a part twice paints it once, at the front-most of its layers.
+        bool later = false;
+        for (int j = i + 1; j < 6; ++j) later = later || order[j] == part;
+        if (later) continue;
         ASprite* s = m_parts[part];
         if (!s || !s->IsDataLoaded()) continue;
         int partAnim = matcher.match[part](m_anim, flying);
         if (part == AnimPart_Pet && !showPet) partAnim = -1;
         if (partAnim < 0) continue;
         if (part != AnimPart_Wing && s->GetAFrames(partAnim) != bodyCount) continue;
-        drawn |= 1u << part;
         if (m_anim == 34) m_flip = m_sex;
         switch (part) {
             case AnimPart_Mount:

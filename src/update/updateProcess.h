@@ -211,6 +211,11 @@ public:
     // Waits for the Java side's copy of the shipped resources, then takes their version: 0
     // when done, -100 when the copy failed, -101 when the worker was asked to stop.
     int awaitShippedCopy(const std::string& root);
+    // Both flows' steps between the version file and the update: the expected size of a version
+    // file already in the root; dropping the parsed file and an app package left by an earlier
+    // run; the client's address and, for a test client, the test section.
+    void expectVersionFileSize(const std::string& root);
+    void dropLeftFilesAndTakeTestSection(const std::string& root);
     static bool isNeedDownloadFileListOk() { return is_need_download_file_list_ok.load(); }
     static long long hasDownloadFilesSum() { return has_download_files_sum.load(); }
     static size_t needDownloadFileCount();

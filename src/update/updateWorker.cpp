@@ -1,4 +1,6 @@
 // The update worker's flows, run on the worker thread that the update state starts.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <set>
@@ -73,6 +75,54 @@ int CupdateProcess::awaitShippedCopy(const std::string& root) {
     return 0;
 }
 
+void CupdateProcess::expectVersionFileSize(const std::string& root) {
+    // A file already there, even an empty one, gives the expected size.
+    const std::string versionFile = root + updateFileNameOfUrl(m_version_url);
+    struct stat st;
+    if (::stat(versionFile.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        setUpdateFileSize(static_cast<int>(getFileSize(versionFile)));
+}
+
+void CupdateProcess::dropLeftFilesAndTakeTestSection(const std::string& root) {
+    ::remove((root + "tolvane_android_ResourceVersion.xml").c_str());
+    if (updateIsSafeFileName(m_app_file_name)) {
+        const std::string oldApp = root + m_app_file_name;
+        ::remove(oldApp.c_str());
+        __android_log_print(ANDROID_LOG_INFO, "update", "---- remove apk = %s", oldApp.c_str());
+    }
+
+    if (!m_legal_ip_list->empty()) {
+        for (int i = 0; i < 10 && getClientIp().empty(); ++i) {
+            sleepSeconds(1);
+            std::string ip = sceneClientIp();
+            if (!ip.empty()) setClientIp(ip);
+        }
+    }
+
+    if (m_test_big_app_version == m_local_app_version || m_test_small_app_version == m_local_app_version) {
+        const bool tester =
+            isLegalIp(getClientIp()) || isTestUser(std::string()) || isTestMachine(getMachineId());
+        if (tester) {
+            set_login_ip(m_test_login_ip);
+            set_login_port(m_test_login_port);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                m_last_app_version = m_test_app_version;
+                m_last_app_version_url = m_test_app_update_url;
+            }
+            m_app_size = m_test_size;
+            m_app_file_name = updateFileNameOfUrl(m_test_app_update_url);
+            m_app_md5.clear();
+            for (_tagUpdateInfo* p : *m_patch_list) delete p;
+            m_patch_list->clear();
+            for (const _tagUpdateInfo* p : *m_test_patch_list) m_patch_list->push_back(copyInfo(*p, false));
+            for (_tagUpdateInfo* p : *m_base_list) delete p;
+            m_base_list->clear();
+            for (const _tagUpdateInfo* p : *m_test_base_list) m_base_list->push_back(copyInfo(*p, true));
+        }
+    }
+}
+
 int CupdateProcess::repairProgress() {
     beginRun();
 
@@ -124,11 +174,7 @@ int CupdateProcess::repairProgress() {
     ::remove((root + "appVersion.xml").c_str());
 
     setUpdateProgress(UPDATE_PROGRESS_CHECK);
-    {
-        const std::string versionFile = root + updateFileNameOfUrl(m_version_url);
-        double size = getFileSize(versionFile);
-        if (size > 0) setUpdateFileSize(static_cast<int>(size));
-    }
+    expectVersionFileSize(root);
     if (int rc = downloadVersionFile(m_version_url); rc != 0) {
         logUtil("--ERROR-1- download->%s faild and ret = %d", m_version_url.c_str(), rc);
         return fail(-1);
@@ -143,43 +189,7 @@ int CupdateProcess::repairProgress() {
         return fail(-2);
     }
     logUtil("RIGHT-1- paraVersionXml->%s success", "tolvane_android_ResourceVersion.xml");
-    ::remove(versionPath.c_str());
-    if (updateIsSafeFileName(m_app_file_name)) {
-        const std::string oldApp = root + m_app_file_name;
-        ::remove(oldApp.c_str());
-        __android_log_print(ANDROID_LOG_INFO, "update", "---- remove apk = %s", oldApp.c_str());
-    }
-
-    if (!m_legal_ip_list->empty()) {
-        for (int i = 0; i < 10 && getClientIp().empty(); ++i) {
-            sleepSeconds(1);
-            std::string ip = sceneClientIp();
-            if (!ip.empty()) setClientIp(ip);
-        }
-    }
-
-    if (m_test_big_app_version == m_local_app_version || m_test_small_app_version == m_local_app_version) {
-        const bool tester =
-            isLegalIp(getClientIp()) || isTestUser(std::string()) || isTestMachine(getMachineId());
-        if (tester) {
-            set_login_ip(m_test_login_ip);
-            set_login_port(m_test_login_port);
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                m_last_app_version = m_test_app_version;
-                m_last_app_version_url = m_test_app_update_url;
-            }
-            m_app_size = m_test_size;
-            m_app_file_name = updateFileNameOfUrl(m_test_app_update_url);
-            m_app_md5.clear();
-            for (_tagUpdateInfo* p : *m_patch_list) delete p;
-            m_patch_list->clear();
-            for (const _tagUpdateInfo* p : *m_test_patch_list) m_patch_list->push_back(copyInfo(*p, false));
-            for (_tagUpdateInfo* p : *m_base_list) delete p;
-            m_base_list->clear();
-            for (const _tagUpdateInfo* p : *m_test_base_list) m_base_list->push_back(copyInfo(*p, true));
-        }
-    }
+    dropLeftFilesAndTakeTestSection(root);
 
     if (isUpdateApp()) {
         if (getHasCopyRes() == "no" && copyResToDoc() != 0) {
@@ -326,7 +336,7 @@ int CupdateProcess::updateProgress() {
     setUpdateProgress(UPDATE_PROGRESS_CHECK);
     setStatusText(1111);
     const std::string versionFile = root + updateFileNameOfUrl(m_version_url);
-    if (double size = getFileSize(versionFile); size > 0) setUpdateFileSize(static_cast<int>(size));
+    expectVersionFileSize(root);
     if (int rc = downloadVersionFile(m_version_url); rc != 0) {
         logUtil("--ERROR-1- download->%s faild and ret = %d", m_version_url.c_str(), rc);
         setStatusText(1112);
@@ -357,8 +367,7 @@ int CupdateProcess::updateProgress() {
         setStatusText(1114);
         return fail(-2);
     }
-    ::remove(versionPath.c_str());
-    if (updateIsSafeFileName(m_app_file_name)) ::remove((root + m_app_file_name).c_str());
+    dropLeftFilesAndTakeTestSection(root);
 
     if (isUpdateApp()) {
         setUpdateProgress(UPDATE_PROGRESS_DOWNLOAD);
@@ -410,7 +419,12 @@ int CupdateProcess::updateProgress() {
         setFrom(base->FromVersion);
         setTo(base->ToVersion);
         setUpdateFileSize(base->FileSize);
-        if (updateVersion(base, RESOURCE_KIND_BASE) != 0) return fail(-1);
+        if (updateVersion(base, RESOURCE_KIND_BASE) != 0) {
+            logUtil("--ERROR-1- update faild  from %s to %s, name=%s, path=%s, md5=%s",
+                    base->FromVersion.c_str(), base->ToVersion.c_str(), base->PatchFileName.c_str(),
+                    base->PatchFile.c_str(), base->PatchFileMD5.c_str());
+            return fail(-1);
+        }
         m_is_update_to_next_base_res = false;
     }
     std::set<std::string> applied;
@@ -428,7 +442,16 @@ int CupdateProcess::updateProgress() {
             setStatusText(1106);
             return fail(-10);
         }
-        if (updateVersion(patch, RESOURCE_KIND_PATCH) != 0) return fail(-1);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            m_unZipedSize = 0;
+        }
+        if (updateVersion(patch, RESOURCE_KIND_PATCH) != 0) {
+            logUtil("--ERROR-1- update faild  from %s to %s, name=%s, path=%s, md5=%s",
+                    patch->FromVersion.c_str(), patch->ToVersion.c_str(), patch->PatchFileName.c_str(),
+                    patch->PatchFile.c_str(), patch->PatchFileMD5.c_str());
+            return fail(-1);
+        }
         logUtil("RIGHT-1- update success  from %s to %s", patch->FromVersion.c_str(),
                 patch->ToVersion.c_str());
     }

@@ -190,6 +190,21 @@ TEST_F(AnimationTest, LoopCountsHoldTheLastFrame) {
     }
 }
 
+// An anim that holds no aframes still counts its runs down: a one-run anim ends at once.
+TEST_F(AnimationTest, AnAnimWithoutAFramesEndsAfterItsRuns) {
+    Animation anim;
+    anim.AddASprite(load("b", partSprite({{}, {{0, 1}}}), kRed, kGreen, ACTORTYPE_NPC), ACTORTYPE_NPC);
+    ASSERT_EQ(anim.GetSprite(AnimPart_Body)->GetAFrames(0), 0);
+    anim.setAnim(0, 0, 1, 0);
+    for (int i = 0; i < 3 && !anim.isEnd(); ++i) anim.update(0.11f);
+    EXPECT_TRUE(anim.isEnd());
+    EXPECT_EQ(anim.getFrame(), 0);
+    anim.setAnim(0, 0, -1, 0);
+    anim.update(0.11f);
+    EXPECT_FALSE(anim.isEnd());
+    EXPECT_EQ(anim.getFrame(), 0);
+}
+
 TEST_F(AnimationTest, SetAnimKeepsALoopingAnimAndRefusesUnknownAnims) {
     Animation anim;
     anim.AddASprite(load("b", partSprite({{{0, 1}, {1, 1}, {0, 1}}, {{0, 1}}}), kRed, kGreen, ACTORTYPE_NPC),
@@ -368,7 +383,8 @@ protected:
                                                  columns,
                                                  {row("attack_down", {"p", "w", "h", "m", "g", "x"}),
                                                   row("attack_down:2", {"w", "p", "h", "m", "g", "x"}),
-                                                  row("attack_down:3", {"g", "p", "w", "h", "m", "x"})}}}}));
+                                                  row("attack_down:3", {"g", "p", "w", "h", "m", "x"}),
+                                                  row("attack_down:4", {"p", "w", "p", "m", "g", "x"})}}}}));
         ASSERT_TRUE(PlayerLayerCfg::instance()->init("playerlayer"));
     }
     void TearDown() override {
@@ -403,6 +419,7 @@ TEST_F(LayeredDraw, PartsShareTheBodysFrameInTheTablesOrder) {
         {0, false, kRed, kBlue, kBlue},     // weapon in front
         {0, true, kGreen, kWhite, kWhite},  // both on frame 1
         {1, false, kRed, kRed, kBlue},      // the second group puts the body in front
+        {3, false, kRed, kRed, kBlue},      // named again after the weapon, the body is in front
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);

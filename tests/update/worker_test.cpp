@@ -155,6 +155,22 @@ TEST_F(Worker, AnOversizedOrEndlessVersionFileIsRefusedAndRemoved) {
     EXPECT_EQ(updater().repairProgress(), 0);
 }
 
+// A file in the root named like the version URL's last part gives the expected size, an empty
+// one 0.
+TEST_F(Worker, AVersionFileAlreadyThereGivesTheExpectedSize) {
+    for (const std::string& bytes : {std::string("12345"), std::string()}) {
+        SCOPED_TRACE(bytes.size());
+        local.versionUrl = server.url("/v/earlier.xml");
+        ship(local, "1");
+        server.route("/v/earlier.xml", HttpTestServer::answer(404, "no"));
+        testsupport::writeFile(root() + "earlier.xml", bytes);
+        updater().setUpdateFileSize(77);
+        // The whole file counts as downloaded, the empty one is asked for and refused.
+        EXPECT_NE(updater().repairProgress(), 0);
+        EXPECT_EQ(CupdateProcess::getAllDownload(), static_cast<int>(bytes.size()));
+    }
+}
+
 TEST_F(Worker, PatchChainStopsBeforeUpdateTo) {
     const struct {
         const char* updateTo;
@@ -266,28 +282,37 @@ TEST_F(Worker, NewAppPackageIsDownloadedAndChecked) {
     }
 }
 
+// Both flows take the test section for a test client.
 TEST_F(Worker, TesterGetsTheTestSection) {
-    ship(local, "7");
-    VersionFile v;
-    v.patches = {patch("1.0", "1.1", "p1")};
-    v.bigAppVersion = "7";
-    v.clientIpServer = "10.9.9.9";
-    v.legalMachines = {"imei-1"};
-    v.testLoginIp = "192.168.0.9";
-    v.testLoginPort = 9100;
-    serveVersion(v);
-    updater().setMachineId("imei-1");
-    ASSERT_EQ(updater().repairProgress(), 0);
-    EXPECT_EQ(updater().get_login_ip(), "192.168.0.9");
-    EXPECT_EQ(updater().get_login_port(), 9100);
-    EXPECT_TRUE(updater().m_patch_list->empty());  // an empty test list leaves no patches
-    EXPECT_EQ(requestsFor("/p/p1"), 0u);
+    for (bool older : {false, true}) {
+        SCOPED_TRACE(older ? "updateProgress" : "repairProgress");
+        auto run = [&] { return older ? updater().updateProgress() : updater().repairProgress(); };
+        up.reset();
+        std::remove((root() + "localVersion.xml").c_str());  // the version reached so far goes
+        ship(local, "7");
+        VersionFile v;
+        v.patches = {patch("1.0", "1.1", "p1")};
+        v.bigAppVersion = "7";
+        v.clientIpServer = "10.9.9.9";
+        v.legalMachines = {"imei-1"};
+        v.testLoginIp = "192.168.0.9";
+        v.testLoginPort = 9100;
+        serveVersion(v);
+        const size_t before = requestsFor("/p/p1");
+        updater().setMachineId("imei-1");
+        ASSERT_EQ(run(), 0);
+        EXPECT_EQ(updater().get_login_ip(), "192.168.0.9");
+        EXPECT_EQ(updater().get_login_port(), 9100);
+        EXPECT_TRUE(updater().m_patch_list->empty());  // an empty test list leaves no patches
+        EXPECT_EQ(updater().get_local_res_version(), "1.0");
+        EXPECT_EQ(requestsFor("/p/p1"), before);
 
-    up.reset();
-    updater().setMachineId("someone-else");
-    ASSERT_EQ(updater().repairProgress(), 0);
-    EXPECT_EQ(updater().get_login_ip(), "10.0.0.1");
-    EXPECT_EQ(requestsFor("/p/p1"), 1u);
+        up.reset();
+        updater().setMachineId("someone-else");
+        ASSERT_EQ(run(), 0);
+        EXPECT_EQ(updater().get_login_ip(), "10.0.0.1");
+        EXPECT_EQ(updater().get_local_res_version(), "1.1");
+    }
 }
 
 TEST_F(Worker, FirstRunWaitsForTheJavaCopyThenInstallsBaseAndChecksTheMap) {

@@ -288,6 +288,8 @@ private:
     void freeTails();
     void allocTails();
     void placeLabel(bool withY);
+    // The mount handlers' placement: by the box's height, or left to the per-frame one.
+    void placeMountLabel();
 
     int m_animID = -1;
     int m_moveState = 0;

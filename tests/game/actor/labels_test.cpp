@@ -8,6 +8,7 @@
 
 #include "ActorFixture.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
 #include "common/base/Misc.h"
@@ -226,6 +227,26 @@ TEST_F(Labels, ALabelWaitsForItsBodyAndIsPlacedOnceItArrives) {
     a->release();
 }
 
+// A loaded body whose selection box is empty still gets its label centred at once, 35 px up.
+TEST_F(Labels, ALoadedBodyWithAnEmptyBoxPlacesTheLabelAtOnce) {
+    res.sprite("bare", square(0, 0, 1));
+    res.tex("bare", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
+    auto* body = new ASprite();
+    ASSERT_TRUE(body->Load("bare", "bare", ACTORTYPE_NPC, true, false));
+    spritetest::settle();
+    ASSERT_TRUE(body->IsDataLoaded());
+    Actor* a = Actor::node();
+    a->retain();
+    a->GetAnimation()->AddASprite(body, ACTORTYPE_NPC);
+    ASSERT_EQ(body->getRectSelect().size.height, 0.f);
+    a->SetShowName("Bare");
+    EXPECT_TRUE(a->isLabelPlaced());
+    UI* label = a->getNameLabel();
+    EXPECT_FLOAT_EQ(label->getPositionX(), -label->getWidth() / 2.f);
+    EXPECT_FLOAT_EQ(label->getPositionY(), body->getRectSelect().origin.y + 35.f);
+    a->release();
+}
+
 // A body that loads between two updates: the frame drawn before the next update must show the
 // label above the head, not at the feet.
 TEST_F(Labels, ALabelWhoseBodyLoadedIsPlacedBeforeItsCaptionsAreDrawn) {
@@ -383,6 +404,13 @@ TEST_F(Labels, LabelVisibilityByMap) {
 }
 
 TEST_F(Labels, BubbleShowsForFiveSeconds) {
+    SpriteInfo expression;
+    expression.type = ACTORTYPE_OBJECT;
+    expression.id = 8;
+    const std::string faces = spriteCache()->GetSpritePath(ACTORTYPE_OBJECT) +
+                              spriteCache()->GetSpriteName(expression, ResName_Data);
+    res.sprite(faces, square(4, 0, 4));
+    res.tex(faces, 4, 4, spritetest::picture(4, 4, [](int, int) { return kRed; }));
     Actor* a = actorWithBody(ACTORTYPE_PLAYER);
     a->showBubble(true, "nobody", 2);  // no bubble yet: nothing
     a->SetShowName("Talker");
@@ -397,6 +425,11 @@ TEST_F(Labels, BubbleShowsForFiveSeconds) {
     EXPECT_TRUE(bubble->isVisible());
     a->showBubble(true, "Again", 3);  // restarts the 5 s
     EXPECT_TRUE(bubble->findUI("null1")->isVisible());
+    // The emoticon plays anim 3 of the expression sprite, looping.
+    auto* face = dynamic_cast<UIAnimation*>(bubble->findUI("null1"));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getAnimation()->getAnim(), 3);
+    EXPECT_TRUE(face->getAnimation()->isLoop());
     for (int i = 0; i < 45; ++i) a->update(0.1f);
     EXPECT_TRUE(bubble->isVisible());
     for (int i = 0; i < 10; ++i) a->update(0.1f);
