@@ -41,7 +41,7 @@ void CPlayerShortcuts::OpenPlayerShortcuts(const SkillInfo* skill) {
         m_pSlot[i] = m_pRoot->findUI(name);
         if (!m_pSlot[i]) continue;
         m_pSlot[i]->setEvent(TEventType_TouchBegan, gShortcutsBtnFun, nullptr);
-        m_pSlot[i]->setGuideID(i);
+        m_pSlot[i]->setTag(i);
         m_pSlot[i]->setPlayEffect(true);
         m_pSlot[i]->setUIEffectType(UIMusicEffect_Button);
     }
@@ -76,7 +76,7 @@ void CPlayerShortcuts::UnInit() {
 }
 
 void gShortcutsBtnFun(UI* ui, void*) {
-    CPlayerShortcuts::object().ShortcutsBtnFun(ui ? ui->getGuideID() : 0);
+    CPlayerShortcuts::object().ShortcutsBtnFun(ui ? ui->getTag() : 0);
 }
 
 void gClosePlayerShortcuts(UI*, void*) {

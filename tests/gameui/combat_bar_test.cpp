@@ -254,7 +254,7 @@ TEST_F(CombatBar, TheSlotChooserOpensOnlyForALearnedSkillAndAnySlotClosesIt) {
     EXPECT_TRUE(root->isVisible());
     UI* slot = root->findUI("SlotsBtn7");
     ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(slot->getGuideID(), 7);
+    EXPECT_EQ(slot->getTag(), 7);
     gShortcutsBtnFun(slot, nullptr);
     EXPECT_FALSE(root->isVisible());
     EXPECT_EQ(hero->getHeroSkillByGroupID(2)->id, 20);  // nothing else changed

@@ -14,6 +14,7 @@
 #include "game/Actor/CharactorNode.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Actor/HeroSit.h"
 #include "game/Actor/Player.h"
 #include "game/Settings/GameSettings.h"
 #include "graphics/ASprite.h"
@@ -125,6 +126,14 @@ void CPet::setperlife(float fraction, int number) {
     Charactor::setperlife(fraction, number);
     const long long out = outFightPet();
     if (out != 0 && out == getActorID()) heroEvents().companionLifeChanged.emit(getperlife());
+}
+
+void CPet::onDead() {
+    // Sit state 2: the hero meditates with this companion beside it.
+    if (masterIsHero())
+        if (auto* hero = dynamic_cast<Charactor*>(world::hero()); hero && hero->getSitDownSate() == 2)
+            requestBreakSitDown();
+    Charactor::onDead();
 }
 
 void CPet::changeName(const std::string& name) {

@@ -22,6 +22,8 @@ public:
     void draw() override;
     int getType() override { return ActorClass_Pet; }
     void setperlife(float fraction, int number) override;
+    // A companion falling beside its meditating master ends the meditation.
+    void onDead() override;
     void onStateEnter(int state, int param) override;
     float getStateAnimTime(CharactorState state, int param) override;
 

@@ -25,6 +25,12 @@ using namespace herotest;
 namespace {
 class MountPet : public HeroFixture {
 protected:
+    // The client connected to `server`, with the registry's hero.
+    CHero* connectedHero(testsupport::NetTestServer& server) {
+        EXPECT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        EXPECT_TRUE(server.waitForClient());
+        return makeHero();
+    }
     void TearDown() override {
         CHeroMount::instance()->unInit();
         HeroFixture::TearDown();
@@ -43,9 +49,7 @@ pk::AssistantPetInfo card(long long id, int dataId, int location, int team) {
 
 TEST_F(MountPet, TwoTapsWithinASecondSendOneMountUp) {
     testsupport::NetTestServer server;
-    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
-    ASSERT_TRUE(server.waitForClient());
-    CHero* hero = makeHero();
+    CHero* hero = connectedHero(server);
     CHeroMount* mount = CHeroMount::instance();
     EXPECT_FALSE(mount->MountUpRequest());  // nothing equipped
     pk::GS2U_QueryMyMountInfoResult none;
@@ -128,6 +132,34 @@ TEST_F(MountPet, ARefusedMountUpSaysWhyAndStartsNoCoolDown) {
     int ups = 0;
     for (const auto& f : server.frames()) ups += f.id == pk::U2GS_MountUpRequest::kId;
     EXPECT_EQ(ups, 1);
+    g_Net.closeSocket();
+}
+
+TEST_F(MountPet, TheHerosCompanionFallingEndsTheMeditationBesideIt) {
+    testsupport::NetTestServer server;
+    CHero* hero = connectedHero(server);
+    CPet* pet = CPet::node();
+    pet->setActorID(3001);
+    pet->setMasterID(hero->getActorID());
+    registry.AddActor(pet);
+    struct Case {
+        int heroSit;
+        bool asks;
+    };
+    for (const Case c : {Case{1, false}, Case{3, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.heroSit);
+        hero->setSitDownState(c.heroSit);
+        pet->onDead();
+        pet->onRevive(10, 10);
+    }
+    server.settle();
+    int stands = 0;
+    for (const auto& f : server.frames())
+        if (f.id == pk::CSRequestSit::kId) {
+            ++stands;
+            EXPECT_EQ(f.body[0], 2);
+        }
+    EXPECT_EQ(stands, 1);
     g_Net.closeSocket();
 }
 

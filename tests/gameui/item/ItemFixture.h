@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/ResourceThread.h"
 #include "game/Item/FightPointState.h"
+#include "game/Item/ItemEvents.h"
 #include "game/Item/ItemMgr.h"
 #include "game/task/TaskFixture.h"
 #include "gameui/GetItemAnim.h"
@@ -35,6 +36,15 @@ inline pk::ItemInfo info(long long id, int dataId, int amount, int location = 0,
     i.location = static_cast<int8_t>(location);
     i.cell = static_cast<int16_t>(cell);
     return i;
+}
+
+// The item ids of the gains the bag told, in order.
+inline std::deque<int>& gainedIds() {
+    static std::deque<int> ids;
+    return ids;
+}
+inline void recordGain(int itemDataId, int) {
+    gainedIds().push_back(itemDataId);
 }
 
 class ItemFixture : public tasktest::TaskFixture {
@@ -64,6 +74,10 @@ protected:
         bag = ItemBag::instance();
         // The windows that keep worn pieces hear the bag as the game's wiring connects them.
         itemlisteners::listen(listening);
+        // The bag's gains as the model tells them (the gain notices show them when their layout
+        // is there; this fixture has none).
+        gainedIds().clear();
+        listening.add(itemEvents().gained, &recordGain);
     }
     void TearDown() override {
         listening.clear();
@@ -125,7 +139,7 @@ protected:
     std::string savedRoot;
     testsupport::SessionClock now{1000.0};
     // Every gain notice queues one flying icon of its row.
-    const std::deque<int>& gains() { return CGetItemAnim::instance()->queued(); }
+    const std::deque<int>& gains() { return gainedIds(); }
     ItemBag* bag = nullptr;
     ModelSubscriptions listening;
 };
