@@ -43,9 +43,8 @@ int ZORUI::nextRollTime(int now, const int rollTimes[4]) {
 }
 
 void ZORUI::isOpenZORShop(bool open) {
-    if (!open) return;
-    if (!isOpen()) this->open();
-    switchPage(ZOR_PAGE_SHOP);
+    // The server's feature switch shows or hides the shop page's tab.
+    if (UI* tab = m_root ? m_root->findUI("PageButton22") : nullptr) tab->setVisible(open);
 }
 
 void ZORUI::updateZORShop(pk::GS2U_LuckyDrawInfo* info) {
