@@ -351,16 +351,10 @@ void CFBInfo::UpdateCount() {
     if (m_label) m_label->setText(format2("%d/%d", passed, open));
 }
 
-// A group with a trial open or passed opens its window; otherwise the tip tells how trials open.
-void gLRCharacterFBShow(UI* button, void*) {
-    CLRCharacter* page = &CLRCharacter::object();
-    const int group = button ? button->getTag() : 0;
-    auto it = page->dungeonGroups().find(group);
-    bool reachable = false;
-    if (it != page->dungeonGroups().end())
-        for (const FBInfoData& d : it->second) reachable = reachable || page->IsOpenFB(d.mapId) != 0;
-    if (!reachable) return tip(1547);
-    CLRCharacterFB::instance()->ShowMainUI(true, group);
+// A group button only tells, with its tip, how trials open; nothing on the page opens the trial
+// window itself.
+void gLRCharacterFBShow(UI*, void*) {
+    tip(1547);
 }
 
 // ---- heart talk ----

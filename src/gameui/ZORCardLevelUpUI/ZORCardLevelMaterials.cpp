@@ -168,11 +168,9 @@ bool CZORCardLevelNumMaxUI::Init() {
         if (!w) continue;
         w->setTag(b.tag);
         w->setEvent(TEventType_TouchBegan, b.began, nullptr);
-        if (b.repeats) {
-            // A release after the finger moved ends the hold as a plain release does.
-            w->setEvent(TEventType_TouchEnded, &ZORCardLevelNumUpStop, nullptr);
-            w->setEvent(TEventType_DragEnded, &ZORCardLevelNumUpStop, nullptr);
-        }
+        // Only a click ends the hold: a release after the finger moved lets it run on to 1 or the
+        // maximum.
+        if (b.repeats) w->setEvent(TEventType_TouchEnded, &ZORCardLevelNumUpStop, nullptr);
     }
     m_initialised = true;
     return true;
@@ -247,11 +245,6 @@ void CZORCardLevelNumMaxUI::Close() {
 
 void CZORCardLevelNumMaxUI::Update(float) {
     if (!m_holding) return;
-    // A hold whose release never reached the button ends with the picker.
-    if (!m_root || !m_root->isVisible()) {
-        endHold();
-        return;
-    }
     if (m_direction == -1)
         m_count = std::max(1, m_count - 1);
     else if (m_direction == 1)

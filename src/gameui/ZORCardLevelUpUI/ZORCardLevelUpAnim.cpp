@@ -10,7 +10,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/ItemTipsUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUI.h"
 #include "gameui/ZORCardLevelUpUI/ZORCardLevelUpUIShared.h"
 
@@ -22,11 +22,6 @@ constexpr int kStars = 10;
 
 std::string star(int k) {
     return "Tittle_star" + std::to_string(k);
-}
-
-// A tap on the break-through item shows its tooltip.
-void onBreakItem(UI* icon, void* itemRow) {
-    if (itemRow) ItemTipsUI::instance()->showItemTips(static_cast<const ItemData*>(itemRow), icon);
 }
 
 }  // namespace
@@ -50,7 +45,7 @@ void CZORCardLevelUpUI::UpdateBreakMaterial() {
     UI* icon = iconChild(slot, "Item");
     icon->setImageByFullPath(itemIconPath(*item), true);
     icon->setIgnoreTouch(false);
-    icon->setEvent(TEventType_TouchEnded, &onBreakItem, const_cast<ItemData*>(item));
+    icon->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
     centreIn(icon, slot);
     SetQualityAnim(icon, nullptr, item, 20, 1.f, 1.f);
     if (UI* name = widget("CLnaem1")) {

@@ -6,9 +6,8 @@
 #include "common/ItemCfg.h"
 #include "common/TackEquipChangeCfg.h"
 #include "game/Actor/Hero.h"
-#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemCell.h"
-#include "gameui/ItemTipsUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 
 namespace zorshop {
 
@@ -32,15 +31,6 @@ std::string iconPath(const ItemData* item) {
     return (isEquipment(item) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile;
 }
 
-void showTips(UI* widget, void* data) {
-    const auto* item = static_cast<const ItemData*>(data);
-    if (!item) return;
-    if (isEquipment(item))
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(item, widget, Tips_Common);
-    else
-        ItemTipsUI::instance()->showItemTips(item, widget);
-}
-
 void removeIcon(UI* cell) {
     if (!cell) return;
     if (UI* old = cell->findUI("icon")) cell->removeChild(old, true);
@@ -57,7 +47,7 @@ UI* putIcon(UI* cell, const ItemData* item) {
     icon->setPosition((cell->getWidth() - icon->getWidth()) / 2.f,
                       (cell->getHeight() - icon->getHeight()) / 2.f);
     icon->setImageByFullPath(iconPath(item), false);
-    cell->setEvent(TEventType_TouchEnded, &showTips, const_cast<ItemData*>(item));
+    cell->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
     SetQualityAnim(cell, nullptr, item, 1, 1.f, 1.f);
     return icon;
 }

@@ -13,10 +13,9 @@ namespace zorshop {
 // camp's equivalent; null when either row is missing.
 const ItemData* shownItem(int itemId);
 std::string iconPath(const ItemData* item);
-// The tap on an item cell: the equipment or the item tooltip (user data: the ItemData row).
-void showTips(UI* widget, void* item);
 // Replaces the cell's "icon" child with a new one (cell size less 8, centred, touch-ignoring)
-// showing the item, binds the tooltip and sets the quality frame. Returns the icon.
+// showing the item, binds the shared reward-item tooltip to the cell and sets the quality
+// frame. Returns the icon.
 UI* putIcon(UI* cell, const ItemData* item);
 void removeIcon(UI* cell);
 // The tip of a text number.

@@ -19,6 +19,7 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "gameui/Item/ItemCell.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "gameui/ZORShop/ShopIcon.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -191,8 +192,7 @@ void CZORShopView::loadItem() {
             if (tapArea) tapArea->setImageByFullPath(zorshop::iconPath(item), false);
             if (UI* grid = cell->findUI("GridBase1")) SetQualityAnim(grid, nullptr, item, 1, 1.f, 1.f);
         }
-        if (tapArea)
-            tapArea->setEvent(TEventType_TouchEnded, &zorshop::showTips, const_cast<ItemData*>(item));
+        if (tapArea) tapArea->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
         const int w = cell->getWidth();
         const int h = cell->getHeight();
         cell->setPosition((w + 4) * (n % kPerRow) + 10, list->getHeight() - (h + 2) * (n / kPerRow + 1) - 10);

@@ -163,6 +163,7 @@ public:
     static int refreshPrice(int refreshesMade) { return (refreshesMade / 2 + 1) * 50; }
     // The next roll time after `now` (seconds of the day) among four roll times.
     static int nextRollTime(int now, const int rollTimes[4]);
+    // Shows or hides the shop page's tab "PageButton22".
     void isOpenZORShop(bool open);
 
     // ---- rename, rest, fighting, substitute doll ----

@@ -291,22 +291,18 @@ TEST_F(LRPageTest, TheClosingTrialWaitsForSixteenPassesInOneMessage) {
     EXPECT_EQ(page->counter(0)->label()->getText(), "4/5");
 }
 
-TEST_F(LRPageTest, AGroupButtonOpensItsTrialsOnceOneIsReachable) {
+TEST_F(LRPageTest, AGroupButtonOnlyShowsItsTip) {
     CLRCharacter* page = shownPage();
     UI* button = page->getPage()->findUI("button31");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getTag(), 1);
-    gLRCharacterFBShow(button, nullptr);
-    EXPECT_EQ(tips(), std::vector<std::string>{"T1547"}) << "nothing open or passed yet";
-    EXPECT_FALSE(CLRCharacterFB::instance()->getRoot()->isVisible());
-    passed({2003});
-    gLRCharacterFBShow(button, nullptr);
-    EXPECT_TRUE(CLRCharacterFB::instance()->getRoot()->isVisible());
-    EXPECT_EQ(CLRCharacterFB::instance()->row(4).select->getTag(), 2003);
-    CLRCharacterFB::instance()->ShowMainUI(false, 0);
-    // Group 2 stays out of reach.
-    gLRCharacterFBShow(page->getPage()->findUI("button32"), nullptr);
-    EXPECT_FALSE(CLRCharacterFB::instance()->getRoot()->isVisible());
+    for (bool reachable : {false, true}) {
+        if (reachable) passed({2003});
+        gameuitest::clearTips();
+        gLRCharacterFBShow(button, nullptr);
+        EXPECT_EQ(tips(), std::vector<std::string>{"T1547"}) << reachable;
+        EXPECT_FALSE(CLRCharacterFB::instance()->getRoot()->isVisible()) << reachable;
+    }
 }
 
 TEST_F(LRPageTest, TheBuffCellsOpenTheTooltip) {

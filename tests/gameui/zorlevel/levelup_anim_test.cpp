@@ -5,6 +5,7 @@
 #include <set>
 
 #include "LevelUpFixture.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "protocol/player.h"
 
 namespace zorleveltest {
@@ -42,6 +43,14 @@ TEST_F(LevelUpTest, BreakThroughOfferCountsTheStones) {
         // A break-through row shows its message instead of the bar.
         EXPECT_FALSE(widget("shangtiao31")->isVisible());
         EXPECT_EQ(widget("null3")->getText(), text(2457));
+        // The item's icon takes the tap and opens the shared reward-item tooltip.
+        UI* icon = UI::asUI(widget("GridBase2")->getChildByTag(20));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(icon->isIgnoreTouch());
+        EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
+        ASSERT_TRUE(tap && tap->fun);
+        EXPECT_EQ(tap->fun, &gShowShenMiTips);
+        EXPECT_EQ(tap->data, ItemCfg::instance()->findItemDataByID(kBreakItem));
         window()->ShowUI(false);
     }
 }

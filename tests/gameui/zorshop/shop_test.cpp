@@ -18,6 +18,7 @@
 #include "common/ShopCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
@@ -144,6 +145,10 @@ TEST_F(ShopTest, ACellBuysAfterTheQuestionAndABoughtCellOnlyTips) {
         cell.setIsBuyed(true);
         EXPECT_EQ(cell.getRoot()->findUI("mingcheng")->getText(), c.name);
         EXPECT_EQ(cell.getRoot()->findUI("shumu")->getText(), c.price);
+        // The icon frame's tap opens the shared reward-item tooltip of the row's item.
+        EventFunData* tap = cell.getRoot()->findUI("GridBase1")->getUIEvent(TEventType_TouchEnded);
+        ASSERT_TRUE(tap && tap->fun);
+        EXPECT_EQ(tap->fun, &gShowShenMiTips);
         UI* mark = cell.getRoot()->findUI("goumai");
         EXPECT_TRUE(mark->isVisible());
         // The mark draws above the rest of the cell.
@@ -191,6 +196,9 @@ TEST_F(ShopTest, TheAllItemsViewListsShownRowsSixToARow) {
     for (const auto& [id, cell] : view->getCells()) ordered.push_back(cell);
     const int w = ordered[0]->getWidth(), h = ordered[0]->getHeight();
     EXPECT_EQ(w, 90);
+    EventFunData* tap = ordered[0]->findUI("null1")->getUIEvent(TEventType_TouchEnded);
+    ASSERT_TRUE(tap && tap->fun);
+    EXPECT_EQ(tap->fun, &gShowShenMiTips);
     const struct {
         size_t n;
         int x, y;

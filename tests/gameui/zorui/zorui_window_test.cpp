@@ -86,6 +86,17 @@ TEST_F(ZorWindowTest, TheMainScreensCompanionShopButtonOpensTheShopPage) {
     EXPECT_EQ(window->getCurrentPage(), ZOR_PAGE_SHOP);
 }
 
+TEST_F(ZorWindowTest, TheShopSwitchShowsOrHidesTheShopTabOnly) {
+    UI* tab = window->getTab(ZOR_PAGE_SHOP);
+    ASSERT_NE(tab, nullptr);
+    window->isOpenZORShop(false);
+    EXPECT_FALSE(tab->isVisible());
+    window->isOpenZORShop(true);
+    EXPECT_TRUE(tab->isVisible());
+    EXPECT_FALSE(window->isOpen());
+    EXPECT_EQ(window->getCurrentPage(), ZOR_PAGE_QUANLAN);
+}
+
 TEST_F(ZorWindowTest, TheGiftPageNeedsAFightingCompanion) {
     connect();
     window->open();
