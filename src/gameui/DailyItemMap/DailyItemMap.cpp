@@ -212,6 +212,8 @@ void CDailyItemMap::init() {
                                                          {"PageButton13", 7}, {"PageButton18", 8}};
     for (const auto& [name, page] : kPages)
         panelroot::bindTouch(m_root, name, &onChangeDailyPanel, intData(page));
+    // This page's own tab stays pressed.
+    if (UI* own = child(m_root, "PageButton18")) own->setDown(true);
     m_list = dynamic_cast<UIScrollView*>(m_root->findUI("panel_11"));
     if (m_list) {
         m_list->SetScrollType(ScrollViewType_Vertical);

@@ -361,8 +361,8 @@ void OnBtnToReturnHome(enMSG answer, void*, void*) {
 }
 
 void ClickReturnhomeRank(UI*, void*) {
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2909), 2, OnBtnToReturnHome, nullptr,
-                               nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2909), MessageBoxUI::kYesNo,
+                               OnBtnToReturnHome, nullptr, nullptr, 34);
 }
 
 void ClickOpenRewardRank(UI*, void*) {

@@ -149,6 +149,10 @@ void CLuoYangShuiDao::init() {
     if (!m_root) return;
     panelroot::bindTagged(m_root, "Button11", &LuoYangShuiDaoBtn, 1, TEventType_TouchBegan);
     panelroot::bindTagged(m_root, "Close", &LuoYangShuiDaoBtn, 0, TEventType_TouchBegan);
+    // The banner, the ranking and the settlement are built with the entry panel.
+    CLuoYangShuiDaoMySelfUI::instance();
+    CLuoYangShuiDaoQueryUI::instance();
+    CLuoYangShuiDaoJieSuanUI::instance();
     m_initialised = true;
     LoadRankPlayer();
 }
@@ -170,6 +174,7 @@ void CLuoYangShuiDao::ShowMainUI(bool show) {
         handle()->OpenUI(m_root);
         Log::GetInstance()->info_out("waterway: entry panel shown");
     } else {
+        ImageCenter::instance()->UnLoadResource(kPack);
         handle()->CloseUI(m_root);
     }
 }

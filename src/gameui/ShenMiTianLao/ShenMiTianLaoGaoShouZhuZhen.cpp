@@ -11,6 +11,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
+#include "gameui/Guild/GuildCreate.h"
 #include "gameui/Guild/GuildUI.h"
 
 namespace {
@@ -20,8 +21,9 @@ constexpr auto tip = &showTextTip;
 using panelroot::child;
 
 void onJoinGuild(enMSG answer, void*, void*) {
-    // The guild window opens; its building page is the guild list for a hero without a guild.
-    if (answer == enMSG_Yes) CGuildUI::instance()->show(true);
+    if (answer != enMSG_Yes) return;
+    CGuildUI::instance()->show(true);
+    CGuildCreateUI::object().updateBuildUI(2);
 }
 
 }  // namespace
@@ -182,8 +184,8 @@ void pk::OnGS2U_GuildACEList(pk::GS2U_GuildACEList* msg) {
         panel->ShowUI(true);
         return;
     }
-    MessageBoxUI::UIMessageBox(CText::GetText(929), CText::GetText(2113), 2, onJoinGuild, nullptr, nullptr,
-                               34);
+    MessageBoxUI::UIMessageBox(CText::GetText(929), CText::GetText(2113), MessageBoxUI::kYesNo, onJoinGuild,
+                               nullptr, nullptr, 34);
 }
 
 void pk::OnGS2U_CallGuildACEResult(pk::GS2U_CallGuildACEResult* msg) {

@@ -38,6 +38,7 @@ namespace {
 constexpr int kDefaultOpenLevel = 36;  // when the gameplay menu names no level for "shenmitianlao"
 constexpr int kPrices[5] = {10, 30, 50, 80, 100};
 constexpr int kCardStep = 190;
+constexpr int kChallengeGlowAnim = 21;
 
 constexpr auto tip = &showTextTip;
 
@@ -186,6 +187,9 @@ void CShenMiTianLaoUI::init() {
         b->setEvent(TEventType_TouchEnded, gShenMiTianLaoCloseBtn, nullptr);
     if (UI* b = child(m_root, "AddButton11"))
         b->setEvent(TEventType_TouchBegan, gBossChallengeCount, nullptr);
+    for (int i = 1; i <= 6; ++i)
+        if (UI* slot = child(m_root, SafeFormat("bonus%d", i)))
+            slot->setEvent(TEventType_TouchBegan, gShowShenMiTips, nullptr);
     if (UI* help = child(m_root, "help1")) {
         help->setTag(2110);
         help->setEvent(TEventType_TouchBegan, SetHelpDesc, nullptr);
@@ -307,7 +311,23 @@ void CShenMiTianLaoUI::LoadBossHead(ShenMiTianLaoBossType tab) {
             w->setVisible(unlocked);
         }
         panelroot::setText(card, "null5", SafeFormat("%d", row->need_energy));
-        panelroot::setShown(child(card, "null8"), unlocked);
+        if (UI* w = child(card, "null8")) {
+            w->setVisible(unlocked);
+            w->setAlign(33);
+        }
+        if (id == c && select) {
+            // The challenge of the moment glows on its card.
+            UIAnimation* glow = UIAnimation::node();
+            glow->setName("qualityIcon");
+            glow->setSize(190, 235);
+            glow->init();
+            glow->setPosition(-25, -15);
+            glow->setIgnoreTouch(true);
+            glow->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, kChallengeGlowAnim, 1.f, -1, 0, 1);
+            glow->setScale(1.25f, 1.25f);
+            glow->setVisible(true);
+            select->addChild(glow);
+        }
         if (id == c) {
             const int d = cards->getWidth() - x;
             if (d < 0) cards->setNoncePosX(d);
@@ -460,16 +480,17 @@ void gShenMiTianLaoFightBtn(UI* button, void*) {
     }
     if (!hero) return;
     if (CTeam_logicCfg::Instance()->ChickMySelfInTeam()) {
-        MessageBoxUI::UIMessageBox(CText::GetText(929), CText::GetText(1842), 2, gTTLeaveTeam,
-                                   CText::GetText(665), CText::GetText(666), nullptr, nullptr, 34);
+        MessageBoxUI::UIMessageBox(CText::GetText(929), CText::GetText(1842), MessageBoxUI::kYesNo,
+                                   gTTLeaveTeam, CText::GetText(665), CText::GetText(666), nullptr, nullptr,
+                                   34);
         return;
     }
     if (hero->getperlife() > 0.9f) {
         panel->FightBtn(ShenMiTianLaoFightBtn_Fight);
         return;
     }
-    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2108), 2, onFightConfirmed, nullptr,
-                               nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2108), MessageBoxUI::kYesNo,
+                               onFightConfirmed, nullptr, nullptr, 34);
 }
 
 void gShenMiTianLaoCloseBtn(UI*, void*) {
@@ -487,7 +508,7 @@ void gBossChallengeCount(UI*, void*) {
         return;
     }
     MessageBoxUI::UIMessageBox(CText::GetText(36), SafeFormat(CText::GetText(2080).c_str(), kPrices[bought]),
-                               2, onBuyConfirmed, nullptr, nullptr, 34);
+                               MessageBoxUI::kYesNo, onBuyConfirmed, nullptr, nullptr, 34);
 }
 
 void gOpenShenMiTianLao(UI*, void*) {

@@ -164,7 +164,8 @@ TEST_F(ItemMapTest, ShowAsksForTheListAndEnterRemembersTheDungeon) {
     info({}, {});
     gameuitest::click(row(page->rows(), 701)->findUI("button_31"));
     EXPECT_EQ(page->getLastMapID(), 701);
-    // The page's own tab does nothing.
+    // The page's own tab shows its pressed look and does nothing.
+    EXPECT_TRUE(page->getRoot()->findUI("PageButton18")->isDown());
     gameuitest::click(page->getRoot()->findUI("PageButton18"));
     EXPECT_TRUE(page->isShow());
     const std::vector<testsupport::SentFrame> got = frames(2);

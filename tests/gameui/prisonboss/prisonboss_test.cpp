@@ -17,6 +17,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
+#include "gameui/Guild/GuildCreate.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "protocol/toplist.h"
@@ -143,8 +144,14 @@ TEST_F(PrisonBossTest, AFirstOpeningShowsTheFirstTabAndLocksTheNext) {
     EXPECT_EQ(pageImages(),
               (std::vector<std::string>{"PageButton.png", "PageButton3.png", "-", "-", "-", "-", "-", "-"}));
     EXPECT_EQ(panel->GetCurMap(), 201);
+    // The challenge of the moment glows on its card's select button, the others do not.
+    UI* current = card(0);
+    ASSERT_NE(current, nullptr);
+    EXPECT_NE(current->findUI("null7")->findUI("qualityIcon"), nullptr);
     // The second boss is beyond the progress: locked head, hidden name, not selectable.
     UI* locked = card(1);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->findUI("null7")->findUI("qualityIcon"), nullptr);
     ASSERT_NE(locked, nullptr);
     EXPECT_FALSE(locked->findUI("null2")->isVisible());
     EXPECT_FALSE(locked->findUI("AbiPanel11")->isVisible());
@@ -196,7 +203,11 @@ TEST_F(PrisonBossTest, TheChallengesLeftAndTheirPurchase) {
     Variant::instance()->setPlayerVariant(48, 3);
     gameuitest::press(root()->findUI("AddButton11"), TEventType_TouchBegan);
     EXPECT_EQ(gameuitest::boxText(), "price 80");
-    gameuitest::answer(enMSG_Yes);
+    // The price box is a question: its YES button answers it.
+    UI* yes = MessageBoxUI::getBoxs().back()->getRoot()->findUI("YES");
+    ASSERT_NE(yes, nullptr);
+    ASSERT_TRUE(yes->isVisible());
+    gameuitest::click(yes);
     EXPECT_EQ(gameuitest::framesWithId(*m_server, 2069, 1).size(), 1u);
     // Five bought: refused at once.
     gameuitest::clearTips();
@@ -298,6 +309,13 @@ TEST_F(PrisonBossTest, AHeroWithoutAGuildIsOfferedTheGuildWindowAndCallResultsTi
     pk::GS2U_GuildACEList list;
     pk::OnGS2U_GuildACEList(&list);
     EXPECT_EQ(gameuitest::boxText(), "T2113");
+    // A question: both its buttons are there to answer it.
+    UI* box = MessageBoxUI::getBoxs().back()->getRoot();
+    EXPECT_TRUE(box->findUI("YES")->isVisible());
+    EXPECT_TRUE(box->findUI("NO")->isVisible());
+    // YES opens the guild window with the creation paid in tokens.
+    gameuitest::answer(enMSG_Yes);
+    EXPECT_EQ(CGuildCreateUI::object().getSelectBuildType(), CGuildCreateUI::kPayToken);
     struct Case {
         int result;
         const char* tip;
