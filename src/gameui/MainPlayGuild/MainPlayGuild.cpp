@@ -5,6 +5,7 @@
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/FeatureTable.h"
@@ -41,6 +42,7 @@
 #include "gameui/WelfareUI/OnlineAwardUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
+#include "graphics/Animation.h"
 
 namespace {
 constexpr const char* kPanel1 = "main_tck.ui";
@@ -48,6 +50,8 @@ constexpr const char* kPanel2 = "main_JLBack.ui";
 constexpr int kCell = 70;
 constexpr int kHintSprite = 4;
 constexpr int kHintAnim = 8;
+constexpr int kHintRectFrame = 16;
+constexpr int kCentred = 4;  // the layout's centre alignment
 
 // The two layout roots, shared by every call.
 UI* s_panel2 = nullptr;  // main_JLBack.ui
@@ -190,11 +194,22 @@ bool openFeature(int tag) {
 
 UI* makeHintAnimation(UI* button) {
     if (!button) return nullptr;
-    UIAnimation* hint = UIAnimation::node();
-    hint->setName("tishi");
-    hint->setSize(button->getWidth(), button->getHeight());
+    UIData record;
+    record.name = "tishi";
+    record.type = UIType_Animation;
+    auto* hint = dynamic_cast<UIAnimation*>(record.createUI());
+    if (!hint) return nullptr;
     hint->setAnimationInfo(kHintSprite, ACTORTYPE_OTHER_SFX1, kHintAnim, 1.f, -1, 0, 1);
-    hint->setPosition(button->getWidth() / 2, button->getHeight() / 2);
+    // Drawn over the whole button, whatever the size of the sheet's frame.
+    eng::Rect rect;
+    if (Animation* anim = hint->getAnimation();
+        anim && anim->GetAnimRect(rect, kHintRectFrame, static_cast<AnimPart>(0)) && rect.size.width > 0.f &&
+        rect.size.height > 0.f) {
+        hint->setAnimScaleX(static_cast<float>(button->getWidth()) / rect.size.width);
+        hint->setAnimScaleY(static_cast<float>(button->getHeight()) / rect.size.height);
+    }
+    hint->setPosition(static_cast<float>(button->getWidth()) / 2.f,
+                      static_cast<float>(button->getHeight()) / 2.f, false);
     hint->setIgnoreTouch(true);
     hint->setVisible(false);
     button->addChild(hint);
@@ -351,6 +366,7 @@ void mainPlayGuild::createMenu() {
         UI* button = UI::node();
         button->setName(e.name);
         button->setSize(kCell, kCell);
+        button->setAlign(UIAlignBits(kCentred));
         // Four columns from the container's top; the layout's y runs down from that top.
         const int left = 5 + 75 * (c % 4);
         const int top = 15 + 82 * (c / 4);
@@ -368,6 +384,7 @@ void mainPlayGuild::createMenu() {
         if (!e.isOpen) {
             UI* lock = UI::node();
             lock->setSize(kCell, kCell);
+            lock->setAlign(UIAlignBits(kCentred));
             lock->setImage("UI/LRes/ItemLock.png", false);
             lock->setPosition(0, 0);
             lock->setEvent(TEventType_TouchEnded, &onPlayGuildBtnClick_BackButton, nullptr);
@@ -455,9 +472,10 @@ void mainPlayGuild::update(float) {
             badge = UI::node();
             badge->setName("jl_pic");
             badge->setSize(38, 38);
+            badge->setAlign(UIAlignBits(kCentred));
             badge->setImage("ts2.png", false);
             badge->setIgnoreTouch(true);
-            badge->setPosition(button->getWidth() / 2, button->getHeight() / 2);
+            badge->setPosition((button->getWidth() - 38) / 2, (button->getHeight() - 38) / 2);
             button->addChild(badge);
         }
         badge->setText(GetGuildNum(2));

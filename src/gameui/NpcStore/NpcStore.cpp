@@ -400,6 +400,15 @@ void NpcStore::showM_buyNumberUI() {
     m_shownCount = -1;
     UI* frame = m_numRoot->findUI("FrameBase1");
     m_numIcon = npcstore::makeIcon(frame, cell->row);
+    // Beside the icon the frame holds a second picture of its size that keeps the blank look.
+    if (frame && m_numIcon) {
+        if (UI* blank = panelroot::plainWidget("tips_back", m_numIcon->getWidth(), m_numIcon->getHeight(),
+                                               UIType_Plain, "Item.png")) {
+            blank->setIgnoreTouch(true);
+            frame->addChild(blank);
+            blank->setPosition(4, 4);
+        }
+    }
     if (frame && cell->row) SetQualityAnim(frame, nullptr, cell->row, 1, 1.0f, 1.0f);
     if (UI* name = m_numRoot->findUI("ItemName"))
         name->setText(SafeFormat("<C=255,255,255> %s</C>", cell->row ? cell->row->name : std::string()), 20,

@@ -25,12 +25,20 @@ constexpr int kMaxNumber = 9999;
 // The frame time gathered towards the next second of the count-down.
 float g_tick = 0.f;
 
-// A page label: its text in size 20, centred.
+constexpr int kTextSize = 20;
+constexpr int kCentred = 34;
+
+// Every label text of the pages is written in size 20, centred.
+void put(UI* w, const std::string& text) {
+    if (w) w->setText(text, kTextSize, kCentred);
+}
+
+// A page label, with its pool text when it has one.
 UI* label(UI* root, const char* name, int text = -1) {
     UI* w = panelroot::child(root, name);
     if (!w) return nullptr;
-    if (text >= 0) w->setText(CText::GetText(text));
-    w->setAlign(34);
+    w->setAlign(kCentred);
+    if (text >= 0) put(w, CText::GetText(text));
     return w;
 }
 
@@ -156,7 +164,7 @@ void OnlineLotteryUI::chooseNum(int number) {
     m_chosenNumber = number;
     // The pool text takes the amount and the number; a text with other fields shows them empty.
     const std::string text = SafeFormat(CText::GetText(1080).c_str(), m_entryAmount, number);
-    panelroot::setText(m_chooseRoot, "textBox", text);
+    put(panelroot::child(m_chooseRoot, "textBox"), text);
     show(LOTTERY_UI_CHOOSE);
 }
 
@@ -171,7 +179,7 @@ void OnlineLotteryUI::updateUI(bool enrolled) {
         if (m_chooseButton) m_chooseButton->setVisible(false);
         if (m_myNumber) {
             m_myNumber->setVisible(true);
-            m_myNumber->setText(m_myNumberText);
+            put(m_myNumber, m_myNumberText);
         }
         setShortcutLight(false);
     } else {
@@ -179,14 +187,14 @@ void OnlineLotteryUI::updateUI(bool enrolled) {
         if (m_chooseButton) m_chooseButton->setVisible(true);
         setShortcutLight(true);
     }
-    if (m_shownNumber && !m_shownNumberText.empty()) m_shownNumber->setText(m_shownNumberText);
-    if (m_numberText && !m_serverText.empty()) m_numberText->setText(m_serverText);
-    if (m_count && !m_countText.empty()) m_count->setText(m_countText);
+    if (!m_shownNumberText.empty()) put(m_shownNumber, m_shownNumberText);
+    if (!m_serverText.empty()) put(m_numberText, m_serverText);
+    if (!m_countText.empty()) put(m_count, m_countText);
     updateTime();
 }
 
 void OnlineLotteryUI::updateTime() {
-    if (m_time && !m_timeText.empty()) m_time->setText(m_timeText);
+    if (!m_timeText.empty()) put(m_time, m_timeText);
 }
 
 void OnlineLotteryUI::calculateTime() {

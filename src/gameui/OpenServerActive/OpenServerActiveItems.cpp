@@ -17,6 +17,7 @@
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/OpenServerActive/BuyExchangeItemUI.h"
 #include "gameui/OpenServerActive/OpenServerActive.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -251,7 +252,10 @@ void CRechargeItem::initUI() {
     if (!build(kLayout, "panel_21", nullptr)) return;
     for (int k = 0; k < 2; ++k) {
         m_cells[k] = m_root->findUI(SafeFormat("GridBase%d", k + 1));
-        bindCell(m_cells[k]);
+        if (!m_cells[k]) continue;
+        CreateGirdIconChild(m_cells[k]);
+        // A ranking reward's tooltip compares equipment with what the hero wears.
+        m_cells[k]->setEvent(TEventType_TouchEnded, OnBtnSlelectItem, nullptr);
     }
     m_claim = m_root->findUI("itembuttonz1");
     m_status = m_root->findUI("button41");

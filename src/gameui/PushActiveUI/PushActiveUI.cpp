@@ -70,8 +70,7 @@ void CPushActiveUI::Update(float) {
         m_root->setVisible(false);
         return;
     }
-    // An icon without a taken row would open nothing: it stays hidden.
-    if (!m_canShow || !m_taken)
+    if (!m_canShow)
         m_root->setVisible(false);
     else if (!m_root->isVisible())
         m_root->setVisible(true);

@@ -24,6 +24,7 @@
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/SystemSetUI.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 #include "gameui/WorldLife/WorldLife.h"
 
@@ -131,6 +132,7 @@ void CShop::Init() {
     bind(find("Key_Button"), TEventType_TouchBegan, &onOpenActiveCodeBtnUP, nullptr);
     bind(find("MoneyButton"), TEventType_TouchBegan, &BazzarRechargeBtnUP, nullptr);
     // The platform's own recharge and the order refresh are not offered in this shop.
+    bind(find("MoneyButton2"), TEventType_TouchBegan, &onBtnRecharge, nullptr);
     setShown(find("MoneyButton2"), false);
     m_updateGoldBtn = find("MoneyButton3");
     bind(m_updateGoldBtn, TEventType_TouchBegan, &onBtnUpdateGold, nullptr);
@@ -323,7 +325,6 @@ void CShop::ShopTagPage::UpdatePanel() {
     if (!view) return;
     view->removeAllChildrenWithCleanup(true);
     selectFrame = nullptr;
-    selected = -1;
     CloneListToShopList();
     built = 1;
     for (ShopItemList& cell : cells) {
@@ -370,8 +371,8 @@ void CShop::ShopItemList::Init(UIScrollView* view, int cellIndex) {
     if (!view) return;
     root = view->loadChild(kCellLayout);
     if (!root) return;
+    root->Top();
     root->setName(number(cellIndex));
-    root->setLevel(1);
     icon = root->findUI("icon");
     xianliang = root->findUI("xianliang");
     xianliangPic = root->findUI("xianliangPic");
@@ -385,6 +386,10 @@ void CShop::ShopItemList::Init(UIScrollView* view, int cellIndex) {
     abiPanel = root->findUI("AbiPanel11");
     itemIcon = root->findUI("ItemIcon");
     frame = root->findUI("frame");
+    // The list price and its marks draw their texts in their own layers, over the cell's.
+    if (yuanjia) yuanjia->setLevel(1);
+    if (yuanjiaPic) yuanjiaPic->setLevel(2);
+    if (zhekouPic) zhekouPic->setLevel(2);
     if (buyButton) {
         buyButton->setTag(cellIndex);
         buyButton->setEvent(TEventType_TouchBegan, &gShopPageListBtn, intData(pageType));

@@ -213,7 +213,10 @@ void UpdateMessage::updateReward(pk::GS2U_ResponseUpdateAwardInfo* msg) {
     const int stage = currentStage(0);
     const int claimed = msg->claimedCount;
     for (int j = 1; j <= 3; ++j) {
-        panelroot::setShown(ui, SafeFormat("title_lingqu%d", j), claimed >= j);
+        UI* got = child(ui, SafeFormat("title_lingqu%d", j));
+        panelroot::setShown(got, claimed >= j);
+        // A shown claimed mark draws over the texts of its stage row.
+        if (got && claimed >= j) got->setLevel(1);
         panelroot::setShown(ui, SafeFormat("title_kelingqu%d", j), false);
     }
     for (int k = claimed < 0 ? 0 : claimed; k < stage && k < 3; ++k)

@@ -280,11 +280,17 @@ void CVitalityConvert::init() {
             UI* cell = child(r, SafeFormat("skillgrid%d", n));
             if (!cell) continue;
             cell->setEvent(TEventType_TouchBegan, &OnBtnSlelectItem, nullptr);
-            UI* item = UI::node();
-            item->setName("item");
-            item->setSize(cell->getWidth(), cell->getHeight());
-            item->setIgnoreTouch(true);
-            cell->addChild(item);
+            UIData record;
+            record.type = UIType_Drawable;
+            record.name = "item";
+            record.image = "null";
+            record.width = cell->getWidth();
+            record.height = cell->getHeight();
+            if (UI* item = record.createUI()) {
+                item->setPosition(0, 0);
+                item->setIgnoreTouch(true);
+                cell->addChild(item);
+            }
         }
         if (UI* close = child(r, "CloseButton1"))
             close->setEvent(TEventType_TouchBegan, &OnBtnCloseVitalityUI, nullptr);
@@ -327,7 +333,9 @@ void CVitalityConvert::setConvertItemInfo() {
             const ItemData* data = ItemCfg::instance()->findItemDataByID(reward.itemId);
             if (!data) {
                 item->setImage("", false);
+                item->setSubImage(1, "");
                 item->setText("");
+                item->removeChildByTag(1, true);
                 continue;
             }
             item->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", data->iconFile.c_str()), false);

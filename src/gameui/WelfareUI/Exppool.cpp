@@ -207,8 +207,8 @@ void CExppool::SendToGetExp(int way) {
     }
     const bool money = way == ExppoolType_Money1 || way == ExppoolType_Money2;
     const std::string text = SafeFormat(CText::GetText(money ? 2684 : 2685).c_str(), m_price[way]);
-    MessageBoxUI::UIMessageBox(CText::GetText(36), text, MessageBoxUI::kYesNo, &SendToServerGetExp,
-                               intData(way), nullptr, 34);
+    MessageBoxUI::UIMessageBox(CText::GetText(36), text, MessageBoxUI::kYesNo, &SendToServerGetExp, nullptr,
+                               intData(way), 34);
 }
 
 void CExppool::gExpPoolBtn(UI* button, void*) {
@@ -228,7 +228,7 @@ void CExppool::OnBtnOpenHelpUI(UI* button, void*) {
     }
 }
 
-void SendToServerGetExp(enMSG answer, void* way, void*) {
+void SendToServerGetExp(enMSG answer, void*, void* way) {
     if (answer != enMSG_Yes) return;
     pk::GS2U_DrawExpPoolValue msg{};
     msg.drawType = static_cast<int32_t>(reinterpret_cast<intptr_t>(way));

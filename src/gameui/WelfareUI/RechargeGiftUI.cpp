@@ -5,6 +5,7 @@
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/RechargeGiftCfg.h"
@@ -106,8 +107,11 @@ void CRechargeGiftItem::setData(const CGiftInfo* gift) {
         count->autorelease();
         count->setName("count");
         count->setIgnoreTouch(true);
-        count->setText(SafeFormat("%d", entry.count));
-        count->setPosition(cell->getWidth() - count->getWidth(), 0);
+        const std::string amount = SafeFormat("%d", entry.count);
+        count->setText(amount);
+        // The count ends at the cell's right edge.
+        const float textWidth = count->getUIText() ? count->getUIText()->getTextWidth(amount) : 0.f;
+        count->setPosition(cell->getWidth() - static_cast<int>(textWidth), 0);
         cell->addChild(count);
         if (entry.bind) {
             UI* lock = new UI();

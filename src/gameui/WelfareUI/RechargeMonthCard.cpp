@@ -43,6 +43,8 @@ void CRechargeMonthCard::init() {
     UI* root = m_pPage;
     panelroot::bindTagged(root, "CloseButton1", &CRechargeMonthCard::CRechargeMonthCardBtnFun, kTagClose,
                           TEventType_TouchBegan);
+    // Shown by the card window's page switch.
+    m_pPage->setVisible(false);
     UI** slots[3] = {&m_pBuyBtn, &m_pGetBtn, &m_pGotBtn};
     const char* names[3] = {"button_31", "button_32", "button_33"};
     for (int i = 0; i < 3; ++i) {

@@ -117,7 +117,6 @@ void CWelfareUI::unInit() {
     std::fill(std::begin(m_pTabs), std::end(m_pTabs), nullptr);
     CRechargeGiftUI::object().uninit();
     CDailySignUI::instance()->uninit();
-    CExppool::object().UnInit();
     CRechargeGiftPerUI::object().uninit();
     CFirstRechargeGiftUI::object().uninit();
 }

@@ -144,15 +144,19 @@ void CZORGift::init() {
         lamp = Lamp{};
         lamp.cell = m_page->findUI(SafeFormat("GridBase%d", i + 1));
         if (!lamp.cell) continue;
-        lamp.icon = lamp.cell->setSubImage(kIconTag, kBuildIcon);
+        lamp.icon = lamp.cell->setSubImage(kIconTag, "item");
         if (lamp.icon) {
+            lamp.icon->setImageByFullPath(kBuildIcon, true);
             lamp.icon->setIgnoreTouch(false);
             lamp.icon->setPosition(0.f, 0.f);
             lamp.iconPath = kBuildIcon;
         }
-        lamp.wonMark = imageChild(lamp.cell, kWonTag, "NoPointLive.png", 0, 0);
+        lamp.wonMark = lamp.cell->setSubImage(kWonTag, "lingqu");
         if (lamp.wonMark) {
-            lamp.wonMark->setPosition(-lamp.wonMark->getWidth() / 2.f, -lamp.wonMark->getHeight() / 2.f);
+            lamp.wonMark->setImage("NoPointLive.png", true);
+            const eng::Point at = lamp.wonMark->getPosition();
+            lamp.wonMark->setPosition(at.x - lamp.wonMark->getWidth() / 2.f,
+                                      at.y - lamp.wonMark->getHeight() / 2.f);
             lamp.wonMark->setVisible(false);
         }
         lamp.light = imageChild(lamp.cell, 0, "ItemSelect0.png", 75, 75);
@@ -250,6 +254,7 @@ void CZORGift::UpdateHistoyItem() {
     for (UI* cell : m_history) {
         if (!cell) continue;
         cell->removeAllChildrenWithCleanup(true);
+        if (UI* blank = cell->setSubImage(1, "aaa")) blank->setPosition(0.f, 0.f);
         const ItemData* item = nullptr;
         const pk::wheel* record = nullptr;
         while (next < won.size() && !item) {
@@ -512,8 +517,12 @@ void CZORGift::UpdateGetFlyItem(float) {
     }
     const eng::Point p = m_flyRoot->getPosition();
     m_flyRoot->setPosition(p.x + m_flyStepX, p.y + m_flyStepY);
-    // Fifty steps cover the distance, whichever way the history row lies from the lamp.
-    if (++m_flyFrames < kFlyFrames) return;
+    ++m_flyFrames;
+    // The prize lands once it falls below its history cell. A history row level with or above
+    // the lamp is never fallen below: there the fifty steps that cover the distance end it.
+    const bool landed =
+        m_flyStepY < 0.f ? m_flyRoot->getPosition().y < screenPos(target).y : m_flyFrames >= kFlyFrames;
+    if (!landed) return;
     if (UI* image = target->setSubImage(1, lamp.iconPath)) centreIn(image, target);
     endFly();
 }

@@ -9,6 +9,8 @@
 #include "BaseModule/Target/TargetState.h"
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/GrowUpCfg.h"
@@ -166,6 +168,14 @@ TEST_F(HubsTest, MenuPanelsOpenLevelsAndHintCounts) {
     for (eng::Node* n : menu->container()->getChildren())
         if (UI* b = dynamic_cast<UI*>(n); b && b->getTag() == 12) online = b;
     ASSERT_NE(online, nullptr);
+    // Every button carries its hint animation over its centre, and its lock and counts are
+    // written centred.
+    auto* hint = dynamic_cast<UIAnimation*>(online->findUI("tishi"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_NE(hint->getAnimation(), nullptr);
+    EXPECT_FLOAT_EQ(hint->getPosition().x, online->getWidth() / 2.f);
+    EXPECT_FLOAT_EQ(hint->getPosition().y, online->getHeight() / 2.f);
+    EXPECT_EQ(online->getAlign(), UIAlignBits(4));
     OnBtnMenuButton(online, nullptr);
     const std::vector<std::string> tips = plainTips();
     ASSERT_FALSE(tips.empty());
@@ -300,7 +310,7 @@ TEST_F(HubsTest, PushedNoticeTakesTheFirstAvailableEventByWeight) {
     menu->ShowIcon(11);
 }
 
-TEST_F(HubsTest, PushedNoticeWithoutAnAvailableEventStaysHidden) {
+TEST_F(HubsTest, PushedNoticeWithoutAnAvailableEventShowsItsLayoutIcon) {
     writeGroup(R"({"group": "playgonggao", "tables": [{"name": "playgonggao",
         "columns": ["ID", "name", "iconPath", "Level", "weight", "Index"],
         "rows": [[1, "seven", "menu_weekly", 1, 3, 1]]}]})");
@@ -314,7 +324,12 @@ TEST_F(HubsTest, PushedNoticeWithoutAnAvailableEventStaysHidden) {
     notice->Update(0.1f);
     ASSERT_NE(notice->root(), nullptr);
     EXPECT_FALSE(notice->hasRow());
-    EXPECT_FALSE(notice->root()->isVisible());
+    // No row taken: the icon keeps its layout look and opens nothing, yet it is shown.
+    EXPECT_TRUE(notice->root()->isVisible());
+    UI* icon = notice->root()->findUI("null1");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->getTag(), 1);
+    EXPECT_NE(icon->getTag(), 2);
     menu->ShowIcon(11);
 }
 
@@ -330,6 +345,18 @@ TEST_F(HubsTest, LivenessListPutsFinishedActivitiesLastAndSkipsClosedOnes) {
     CVitalityConvertCfg::instance()->initCovertItem("activereward");
     CVitalityConvert* window = CVitalityConvert::instance();
     ASSERT_NE(window->root(), nullptr);
+    // A reward cell holds a full-size icon at its origin; a reward missing from the item table
+    // leaves it empty, without a quality frame.
+    UI* cell = window->root()->findUI("skillgrid1");
+    ASSERT_NE(cell, nullptr);
+    UI* icon = cell->findUI("item");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getWidth(), cell->getWidth());
+    EXPECT_EQ(icon->getHeight(), cell->getHeight());
+    EXPECT_FLOAT_EQ(icon->getPosition().x, 0.f);
+    EXPECT_FLOAT_EQ(icon->getPosition().y, 0.f);
+    EXPECT_EQ(icon->getChildByTag(1), nullptr);
+    EXPECT_EQ(icon->getText(), "");
     pk::GS2U_OnlineLiveness all;
     pk::GS2U_OneLiveness one;
     one.activityId = 1;

@@ -11,6 +11,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIText.h"
 #include "WidgetActions.h"
 #include "common/Net/Net.h"
 #include "gameui/OnlineLotteryUI/OnlineLotteryUI.h"
@@ -119,6 +120,13 @@ TEST_F(LotteryTest, TheDrawInformationOpensThePageOnceAndFillsIt) {
     EXPECT_EQ(gameuitest::textOf(lottery->getMainRoot(), "NumGridBase4"), "T1123");
     EXPECT_EQ(gameuitest::textOf(lottery->getMainRoot(), "NumGridBase3"), "T1122");
     EXPECT_EQ(gameuitest::textOf(lottery->getMainRoot(), "NumGridBase1"), "12");
+    // The page's labels, fixed and filled, are written in size 20, centred.
+    for (const char* name : {"Text1", "Text4", "NumGridBase1", "NumGridBase3", "NumGridBase4", "Time"}) {
+        UIText* text = main(name)->getUIText();
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_FLOAT_EQ(text->getTextSize(), 20.f) << name;
+        EXPECT_EQ(text->getTextAlignType(), 34) << name;
+    }
     EXPECT_TRUE(main("Button11")->isVisible());
     EXPECT_FALSE(main("NumGridBase2")->isVisible());
     lottery->show(LOTTERY_UI_MAIN);

@@ -128,6 +128,17 @@ TEST_F(NpcStoreTest, TheCountDialogOffersWhatMoneyAndStackAllow) {
             EXPECT_TRUE(popupShown());
             EXPECT_EQ(picker()->getMaxNum(), c.pickerMax);
             EXPECT_EQ(picker()->getCurrentNum(), 0);
+            // The popup's frame holds the icon and, beside it, a second picture of its size and
+            // place that keeps the blank look.
+            UI* frame = store()->getNumberRoot()->findUI("FrameBase1");
+            ASSERT_NE(frame, nullptr);
+            UI* icon = frame->findUI("tips_icon");
+            UI* blank = frame->findUI("tips_back");
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(blank, nullptr);
+            EXPECT_EQ(blank->getWidth(), icon->getWidth());
+            EXPECT_EQ(blank->getHeight(), icon->getHeight());
+            EXPECT_EQ(blank->getPosition(), icon->getPosition());
         }
     }
     EXPECT_EQ(int(sent(821).size()), sentSoFar);

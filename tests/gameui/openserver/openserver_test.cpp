@@ -14,6 +14,7 @@
 #include "gameui/OpenServerActive/BuyExchangeItemUI.h"
 #include "gameui/OpenServerActive/OpenServerActive.h"
 #include "gameui/OpenServerActive/OpenServerActiveItems.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 
 namespace {
 
@@ -351,6 +352,13 @@ TEST_F(OpenServerTest, TheRankingTabAsksForTheRankingAndItsRowsFollowTheEnd) {
     for (eng::Node* n : placed->getChildren())
         if (UI* u = UI::asUI(n)) r.push_back(u);
     ASSERT_EQ(r.size(), 4u);
+    // The reward cells open the tooltip that compares equipment with what the hero wears.
+    for (const char* cell : {"GridBase1", "GridBase2"}) {
+        UI* c = r[0]->findUI(cell);
+        ASSERT_NE(c, nullptr) << cell;
+        ASSERT_NE(c->getUIEvent(TEventType_TouchEnded), nullptr) << cell;
+        EXPECT_EQ(c->getUIEvent(TEventType_TouchEnded)->fun, &OnBtnSlelectItem) << cell;
+    }
     // Ascending places: 1, 4, 7, 12.
     EXPECT_EQ(text(r[0], "name"), "<C=0,255,0>P1</C>");
     EXPECT_EQ(text(r[0], "null1"), "T3512 1 100");

@@ -79,6 +79,10 @@ TEST_F(ShopWindowTest, CellsGoThreeToARowWithTheirMarks) {
         EXPECT_EQ(shown(root, "zhekouPic"), c.sale);
     }
     EXPECT_EQ(text(cell(1, 0), "xianliang"), "3");
+    // The list price and its marks draw their texts in their own layers.
+    EXPECT_EQ(cell(1, 2)->findUI("yuanjia")->getLevel(), 1);
+    EXPECT_EQ(cell(1, 2)->findUI("yuanjiaPic")->getLevel(), 2);
+    EXPECT_EQ(cell(1, 2)->findUI("zhekouPic")->getLevel(), 2);
     EXPECT_EQ(text(cell(1, 2), "yuanjia"), "100");
     EXPECT_EQ(text(cell(1, 2), "price"), "80");
     EXPECT_EQ(text(cell(1, 0), "ItemName").find("Rename Card") != std::string::npos, true);
@@ -153,10 +157,10 @@ TEST_F(ShopWindowTest, FirstTapSelectsSecondTapOnTheSameCellKeepsTheFrame) {
     press(cell(1, 1)->findUI("frame"), TEventType_TouchBegan);
     EXPECT_EQ(page->selected, 1);
     EXPECT_EQ(page->selectFrame->getPosition(), eng::Point(300, 272));
-    // A new list drops the frame with the old cells.
+    // A new list drops the frame with the old cells; the selected index stays.
     list(1, {entry(1, 4003, 10)});
     EXPECT_EQ(page->selectFrame, nullptr);
-    EXPECT_EQ(page->selected, -1);
+    EXPECT_EQ(page->selected, 1);
 }
 
 TEST_F(ShopWindowTest, TeardownForgetsTheWindowAndTheNextUseBuildsItAgain) {

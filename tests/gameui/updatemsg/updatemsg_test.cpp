@@ -104,6 +104,8 @@ TEST_F(UpdateMessageTest, TheMarksShowClaimedAndReachedStages) {
         info(c.claimed);
         EXPECT_EQ(marks("title_lingqu%d"), c.got) << c.build << " " << c.claimed;
         EXPECT_EQ(marks("title_kelingqu%d"), c.ready) << c.build << " " << c.claimed;
+        for (int j : c.got)
+            EXPECT_EQ(root("Messageupdata.ui")->findUI(SafeFormat("title_lingqu%d", j))->getLevel(), 1) << j;
     }
 }
 

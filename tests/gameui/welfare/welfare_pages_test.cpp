@@ -131,7 +131,12 @@ TEST_F(ExpPoolTest, AWayNeedsItsPoolAndIsConfirmedBeforeItIsSent) {
     answer(enMSG_No);
     press(page()->findUI("button_33"), TEventType_TouchBegan);
     EXPECT_EQ(gameuitest::boxText(), "T2684 300");
-    answer(enMSG_Yes);
+    // The box's own yes button: the way rides as the box's second data word.
+    UI* yes = MessageBoxUI::getBoxs().back()->getRoot()->findUI("YES");
+    ASSERT_NE(yes, nullptr);
+    EventFunData* onYes = yes->getUIEvent(TEventType_TouchEnded);
+    ASSERT_TRUE(onYes && onYes->fun);
+    onYes->fun(yes, onYes->data);
     const auto sent = m_server->received<pk::GS2U_DrawExpPoolValue>(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].drawType, ExppoolType_Money2);
@@ -295,6 +300,16 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(MonthCardTest, ThePageIsBuiltHiddenAndShownWithItsInfoRequest) {
+    connect();
+    EXPECT_FALSE(card->page()->isVisible());
+    card->ShowMainUI(true);
+    EXPECT_TRUE(card->page()->isVisible());
+    EXPECT_EQ(m_server->received<pk::U2GS_RequestMonthCardInfo>(1).size(), 1u);
+    card->ShowMainUI(false);
+    EXPECT_FALSE(card->page()->isVisible());
+}
 
 TEST_F(MonthCardTest, EachStateShowsItsOwnButtonTextAndDayColour) {
     const struct {

@@ -148,6 +148,23 @@ TEST_F(ZORGiftTest, TheLightSpeedsUpThenSlowsDown) {
     EXPECT_NEAR(waits[54 - 1 - 1], 0.30f, 1e-5);
 }
 
+TEST_F(ZORGiftTest, EachLampHoldsItsPrizeIconAndAWonMarkOverItsMiddle) {
+    UI* cell = wheel->getLampCell(0);
+    ASSERT_NE(cell, nullptr);
+    UI* icon = wheel->getLampIcon(0);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getName(), "item");
+    EXPECT_EQ(icon->getTag(), 2);
+    UI* mark = wheel->getLampWonMark(0);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getName(), "lingqu");
+    EXPECT_EQ(mark->getTag(), 1);
+    EXPECT_FALSE(mark->isVisible());
+    // Its middle stands on the cell's middle, not on the cell's corner.
+    EXPECT_NEAR(mark->getPosition().x + mark->getWidth() / 2.f, cell->getWidth() / 2.f, 1.f);
+    EXPECT_NEAR(mark->getPosition().y + mark->getHeight() / 2.f, cell->getHeight() / 2.f, 1.f);
+}
+
 TEST_F(ZORGiftTest, WonLampsArePassedOverAtAStepEach) {
     fillWheel({3, 4});
     result(0, 2);
@@ -309,14 +326,17 @@ TEST_F(ZORGiftTest, AWinFliesIntoTheNextHistoryCellWithTheNextOrderNumber) {
     while (wheel->isSpinning()) stepOnce();
     ASSERT_TRUE(wheel->isFlying());
     EXPECT_TRUE(wheel->getFlyRoot()->isVisible());
-    // Fifty frames from the stop, whatever their length.
+    // The history row lies below the lamps: the prize lands once it falls below its cell, some
+    // fifty frames from the stop, whatever their length.
+    const float cellY = wheel->getHistoryCell(2)->getGlobalRect().origin.y;
     int frames = 0;
     while (wheel->isFlying() && frames < 200) {
+        EXPECT_GE(wheel->getFlyRoot()->getPosition().y, cellY) << frames;
         wheel->Update(frames % 2 ? 0.01f : 0.2f);
         ++frames;
     }
     EXPECT_GE(frames, CZORGift::kFlyFrames - 2);
-    EXPECT_LE(frames, CZORGift::kFlyFrames);
+    EXPECT_LE(frames, CZORGift::kFlyFrames + 1);
     EXPECT_FALSE(wheel->isBusy());
     EXPECT_FALSE(wheel->getFlyRoot()->isVisible());
     EXPECT_EQ(wheel->getWheel()[6].extra2, 1);
