@@ -92,6 +92,21 @@ UI* imageChild(UI* parent, int tag, const char* image, int w, int h) {
     return child;
 }
 
+// A named child of one pixel with no picture yet: the widget a picture is later set on. A name that
+// is no picture must not be looked up as one.
+UI* namedChild(UI* parent, int tag, const char* name) {
+    if (eng::Node* held = parent->getChildByTag(tag)) return dynamic_cast<UI*>(held);
+    UIData record;
+    record.name = name;
+    record.width = 1;
+    record.height = 1;
+    UI* child = record.createUI();
+    if (!child) return nullptr;
+    child->setIgnoreTouch(true);
+    parent->addChild(child, 0, tag);
+    return child;
+}
+
 void showItem(UI* icon, const ItemData& item) {
     icon->setEvent(TEventType_TouchBegan, &gShowShenMiTips, const_cast<ItemData*>(&item));
     icon->setIgnoreTouch(false);
@@ -144,19 +159,17 @@ void CZORGift::init() {
         lamp = Lamp{};
         lamp.cell = m_page->findUI(SafeFormat("GridBase%d", i + 1));
         if (!lamp.cell) continue;
-        lamp.icon = lamp.cell->setSubImage(kIconTag, "item");
+        lamp.icon = namedChild(lamp.cell, kIconTag, "item");
         if (lamp.icon) {
             lamp.icon->setImageByFullPath(kBuildIcon, true);
             lamp.icon->setIgnoreTouch(false);
             lamp.icon->setPosition(0.f, 0.f);
             lamp.iconPath = kBuildIcon;
         }
-        lamp.wonMark = lamp.cell->setSubImage(kWonTag, "lingqu");
+        lamp.wonMark = namedChild(lamp.cell, kWonTag, "lingqu");
         if (lamp.wonMark) {
             lamp.wonMark->setImage("NoPointLive.png", true);
-            const eng::Point at = lamp.wonMark->getPosition();
-            lamp.wonMark->setPosition(at.x - lamp.wonMark->getWidth() / 2.f,
-                                      at.y - lamp.wonMark->getHeight() / 2.f);
+            centreIn(lamp.wonMark, lamp.cell);
             lamp.wonMark->setVisible(false);
         }
         lamp.light = imageChild(lamp.cell, 0, "ItemSelect0.png", 75, 75);
@@ -254,7 +267,7 @@ void CZORGift::UpdateHistoyItem() {
     for (UI* cell : m_history) {
         if (!cell) continue;
         cell->removeAllChildrenWithCleanup(true);
-        if (UI* blank = cell->setSubImage(1, "aaa")) blank->setPosition(0.f, 0.f);
+        if (UI* blank = namedChild(cell, 1, "aaa")) blank->setPosition(0.f, 0.f);
         const ItemData* item = nullptr;
         const pk::wheel* record = nullptr;
         while (next < won.size() && !item) {
