@@ -279,7 +279,7 @@ int CUpdateState::updateThreadFun(void* arg) {
         values->set_is_read_from_app(fromApp);
         scene->setUpdateFinished(true);
     }
-    // Statistics point (4, 42) ends here.
+    CStatistics::instance()->end(4, 42);
     self->m_worker_running = false;
     return 0;
 }

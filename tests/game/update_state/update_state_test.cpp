@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "Statistics/Statistics.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -338,6 +339,7 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
     v.loginIp = "10.1.2.3";
     v.loginPort = 7123;
     serve(v);
+    CStatistics::instance()->setValue(4, 42, "unset");
     enter();
     EXPECT_GE(countCalls("Tolvane.clearCoverImage"), 1u);
     UI* screen = UIManager::Instance()->findUI("Update.ui");
@@ -355,6 +357,10 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
     EXPECT_EQ(scene()->getUpdateResFolder(), "res");
     EXPECT_FALSE(scene()->isUpdateReadFromApp());
     EXPECT_EQ(updater()->getMachineId(), "imei-7");
+    // The worker ends statistics point (4, 42) when its flow has returned.
+    for (int i = 0; i < 200 && CStatistics::instance()->pointCopy(4, 42).value == "unset"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(CStatistics::instance()->pointCopy(4, 42).value, "unset");
 }
 
 // The second after the worker starts holds the screen, not the frames: each frame returns at
