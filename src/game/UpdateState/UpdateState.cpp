@@ -611,8 +611,12 @@ void callAndroidAppUpdate(enMSG answer, void*, void*) {
 }
 
 void quitGame(enMSG answer, void*, void*) {
-    // Statistics points (3, 31) or (3, 32) end here during the resource copy once the
-    // statistics module exists.
+    // Asked while the Java side copies the shipped resources: the answer ends its point.
+    CupdateProcess* up = CupdateProcess::instance();
+    if (up && up->getUpdateProgress() == UPDATE_PROGRESS_COPY_BASE) {
+        if (answer == enMSG_Yes) CStatistics::instance()->end(3, 31);
+        if (answer == enMSG_No) CStatistics::instance()->end(3, 32);
+    }
     if (answer != enMSG_Yes) return;
     Log::GetInstance()->info_out("quitGame yes");
     Log::GetInstance()->flushLog();

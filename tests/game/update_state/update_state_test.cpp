@@ -484,8 +484,17 @@ TEST_F(UpdateState, ErrorShowsItsLineAndQuitThenSkipAndRetrySucceed) {
     onBtnQuit(root("Quit"), state());
     ASSERT_NE(lastBox(), nullptr);
     EXPECT_EQ(lastBox()->GetMSGFun(), &quitGame);
+    CStatistics::instance()->setValue(3, 32, "unset");
     quitGame(enMSG_No, nullptr, nullptr);
     EXPECT_EQ(countCalls("exitGame"), 0u);
+    EXPECT_EQ(CStatistics::instance()->pointCopy(3, 32).value, "unset");  // not during the copy
+    // Answered while the Java side copies the shipped resources, NO ends point (3, 32).
+    const tag_UPDATE_PROGRESS step = updater()->getUpdateProgress();
+    updater()->setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
+    CStatistics::instance()->begin(3, 32);
+    quitGame(enMSG_No, nullptr, nullptr);
+    EXPECT_NE(CStatistics::instance()->pointCopy(3, 32).value, "unset");
+    updater()->setUpdateProgress(step);
     MessageBoxUI::deleteAllBox();
 
     // Skip leads to the login state; the repair road enters state 1 again and now succeeds.
