@@ -7,6 +7,7 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "InputSystem/InputSystem.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "Statistics/Statistics.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
@@ -80,6 +81,7 @@
 #include "graphics/ScreenShake.h"
 #include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "protocol/player.h"
+#include "update/updateProcess.h"
 
 namespace {
 
@@ -101,6 +103,16 @@ void installLanguageHooks() {
     pools.taskAvailable = &_IsLanguageEnable_LocaledTask;
     pools.taskReload = &_ReloadLocaledTask;
     language::setHooks(pools);
+}
+
+void installUpdateHooks() {
+    // The updater's older flow ends its timing points and records the version it updates from.
+    CupdateProcessHooks update = CupdateProcess::hooks();
+    update.endStatistic = [](int main, int sub) { CStatistics::instance()->end(main, sub); };
+    update.setStatisticText = [](int main, int sub, const std::string& text) {
+        CStatistics::instance()->setValue(main, sub, text.c_str());
+    };
+    CupdateProcess::setHooks(update);
 }
 
 void installActorHooks() {
@@ -291,6 +303,7 @@ void installGameWiring() {
     installEngineHooks();
     installLanguageHooks();
     installActorHooks();
+    installUpdateHooks();
     installEffectHooks();
     installPanelSources();
     installUIHooks();

@@ -138,6 +138,8 @@ int CupdateProcess::downloadbycurl(const std::string& url, long long maxBytes, i
 
     if (outcome == CURLE_OK) {
         outcome = curl_easy_perform(curl);
+        // A status other than 200 or 206 ends the transfer before its body is kept.
+        if (outcome == CURLE_HTTP_RETURNED_ERROR) logUtil("--ERROR-2- downloadbycurl code=:%d", 22);
         if (outcome == CURLE_OK) {
             long code = 0;
             if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK ||

@@ -54,9 +54,10 @@ int CupdateProcess::checkMap() {
                             info->mapFile.c_str());
     }
     if (check.empty()) {
+        // The chain's start is checked and its map fetched again, whatever the map on disk.
         if (_tagUpdateInfo* start = findUpdateInfoFromBase("no")) {
             check.push_back(start);
-            if (!checkResource(m_res_root + start->mapFileName, start->mapFileMD5)) fetch.push_back(start);
+            fetch.push_back(start);
         }
     }
     for (_tagUpdateInfo* info : fetch) {
@@ -231,7 +232,7 @@ int CupdateProcess::downloadfiles() {
     for (int i = 0; i < 5; ++i) {
         threads.emplace_back([] { downloadfileFromABigFile(); });
         __android_log_print(ANDROID_LOG_INFO, "update", "--- pthread_create  ++");
-        if (i < 4) std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     for (auto& t : threads) t.join();
     curl_global_cleanup();

@@ -13,6 +13,7 @@
 // absolute names and ".." components are refused.
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <string>
@@ -98,8 +99,20 @@ struct _tagFileInfo2 {
     std::string path;
 };
 
+// What the worker asks of the run's statistics (the timing points and values of the
+// platform's report).
+struct CupdateProcessHooks {
+    // Ends timing point (main, sub); empty: nothing is timed.
+    std::function<void(int, int)> endStatistic;  // owner: src/Statistics
+    // Sets value (main, sub) to a text; empty: nothing is recorded.
+    std::function<void(int, int, const std::string&)> setStatisticText;  // owner: src/Statistics
+};
+
 class CupdateProcess {
 public:
+    static void setHooks(const CupdateProcessHooks& hooks);
+    static const CupdateProcessHooks& hooks();
+
     // The three texts are not used.
     CupdateProcess(const std::string& a = std::string(), const std::string& b = std::string(),
                    const std::string& c = std::string());

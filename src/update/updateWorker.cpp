@@ -40,7 +40,24 @@ _tagUpdateInfo* copyInfo(const _tagUpdateInfo& from, bool withMap) {
     return info;
 }
 
+CupdateProcessHooks& hookTable() {
+    static auto* table = new CupdateProcessHooks();  // read by the worker thread until exit
+    return *table;
+}
+
+void endStatistic(int main, int sub) {
+    if (hookTable().endStatistic) hookTable().endStatistic(main, sub);
+}
+
 }  // namespace
+
+void CupdateProcess::setHooks(const CupdateProcessHooks& hooks) {
+    hookTable() = hooks;
+}
+
+const CupdateProcessHooks& CupdateProcess::hooks() {
+    return hookTable();
+}
 
 void CupdateProcess::beginRun() {
     {
@@ -324,6 +341,7 @@ int CupdateProcess::updateProgress() {
     if (getHasCopyRes() == "no") {
         setStatusText(1110);
         if (int rc = awaitShippedCopy(root); rc != 0) return rc;
+        endStatistic(2, 22);
         if (m_local_base_res_version == "no" || m_local_base_res_version == "0.5") update_next_base_res();
     }
     if (getLocalAppVersion(root + "appVersion.xml") != 0) {
@@ -404,6 +422,8 @@ int CupdateProcess::updateProgress() {
         logUtil("RIGHT-1- can't need update!!!!");
         return 0;
     }
+    if (hookTable().setStatisticText) hookTable().setStatisticText(4, 41, m_local_res_version);
+    endStatistic(4, 41);
     logUtil("RIGHT-1- need update!!!!");
     if (getHasCopyRes() == "no" && copyResToDoc() != 0) {
         logUtil("--ERROR-1- copyResToDoc:%s", "appVersion.xml");

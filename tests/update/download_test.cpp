@@ -64,6 +64,7 @@ TEST_F(Download, FailuresLeaveThePartialFileClean) {
     EXPECT_EQ(updater().download(server.url("/gone.bin")), 1);
     EXPECT_EQ(updater().getUpdateErrorCode(), UPDATE_ERROR_APP_DOWNLOAD);
     EXPECT_EQ(testsupport::readFile(root() + "gone.bin"), "part");
+    EXPECT_NE(log().find("--ERROR-2- downloadbycurl code=:22"), std::string::npos);
 
     // A range the server cannot serve (start past its end) and a server ignoring ranges.
     server.route("/short.bin", HttpTestServer::file("abc"));

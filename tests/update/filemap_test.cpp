@@ -1,3 +1,4 @@
+#include <chrono>
 #include <set>
 
 #include "UpdateTestEnv.h"
@@ -56,7 +57,10 @@ TEST_F(FileMap, RepairFetchesOnlyMissingOrDamagedFilesAsRanges) {
     testsupport::writeFile(root() + "res/ui/a.png", "XXXXXXXX");  // right length, wrong bytes
     updater().m_local_base_res_version = "3.0";
     addBase("no", "3.0");
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(updater().checkMap(), 0);
+    // Five threads, each start followed by a second's wait.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 
     EXPECT_EQ(testsupport::readFile(root() + "res/ui/b.png"), files[1].data);
     EXPECT_EQ(testsupport::readFile(root() + "res/data/c.bin"), "cccc");
@@ -87,6 +91,16 @@ TEST_F(FileMap, CheckListFallsBackToTheChainStart) {
     addBase("no", "3.0");
     ASSERT_EQ(updater().checkMap(), 0);
     EXPECT_EQ(testsupport::readFile(root() + "res/data/c.bin"), "cccc");
+    // The chain start's map is fetched again even when the one on disk matches.
+    auto mapFetches = [&] {
+        size_t n = 0;
+        for (const auto& r : server.requests()) n += r.target == "/base/base.map";
+        return n;
+    };
+    const size_t before = mapFetches();
+    ASSERT_EQ(testsupport::readFile(root() + "base.map"), map);
+    ASSERT_EQ(updater().checkMap(), 0);
+    EXPECT_EQ(mapFetches(), before + 1);
 }
 
 TEST_F(FileMap, BadMapsAndFailedFetchesFailTheStep) {

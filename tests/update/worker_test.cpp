@@ -381,6 +381,38 @@ TEST_F(Worker, OlderFlowReportsNothingToDoAndRetriesTheAppPackage) {
     CupdateProcess::openSignal = false;
 }
 
+// The older flow ends timing point (2, 22) after the Java side's copy and records the version
+// it updates from as value (4, 41), ending that point, before a resource update.
+TEST_F(Worker, OlderFlowReportsItsStatistics) {
+    std::vector<std::string> calls;
+    const CupdateProcessHooks saved = CupdateProcess::hooks();
+    CupdateProcessHooks hooks;
+    hooks.endStatistic = [&](int main, int sub) {
+        calls.push_back("end " + std::to_string(main) + "," + std::to_string(sub));
+    };
+    hooks.setStatisticText = [&](int main, int sub, const std::string& text) {
+        calls.push_back("value " + std::to_string(main) + "," + std::to_string(sub) + " " + text);
+    };
+    CupdateProcess::setHooks(hooks);
+    local.hasCopyRes = "no";
+    local.patchVersion = "1.0";
+    ship(local, "1");
+    VersionFile v;
+    v.patches = {patch("1.0", "1.1", "p1")};
+    serveVersion(v);
+    CupdateProcess& u = updater();
+    std::thread java([&u] {
+        while (u.getUpdateProgress() != UPDATE_PROGRESS_COPY_BASE)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        CupdateProcess::setInsatllPercentage(500);
+    });
+    const int rc = u.updateProgress();
+    java.join();
+    CupdateProcess::setHooks(saved);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"end 2,22", "value 4,41 1.0", "end 4,41"}));
+}
+
 TEST_F(Worker, FailedJavaCopyEndsTheWait) {
     local.hasCopyRes = "no";
     ship(local, "1");

@@ -279,7 +279,7 @@ int CUpdateState::updateThreadFun(void* arg) {
         values->set_is_read_from_app(fromApp);
         scene->setUpdateFinished(true);
     }
-    // Statistics point (4, 42) ends here.
+    CStatistics::instance()->end(4, 42);
     self->m_worker_running = false;
     return 0;
 }
@@ -611,10 +611,12 @@ void callAndroidAppUpdate(enMSG answer, void*, void*) {
 }
 
 void quitGame(enMSG answer, void*, void*) {
-    // Quitting during the resource copy ends its statistics point, by the answer.
+    // Asked while the Java side copies the shipped resources: the answer ends its point.
     CupdateProcess* up = CupdateProcess::instance();
-    if (up && up->getUpdateProgress() == UPDATE_PROGRESS_COPY_BASE)
-        CStatistics::instance()->end(3, answer == enMSG_Yes ? 31 : 32);
+    if (up && up->getUpdateProgress() == UPDATE_PROGRESS_COPY_BASE) {
+        if (answer == enMSG_Yes) CStatistics::instance()->end(3, 31);
+        if (answer == enMSG_No) CStatistics::instance()->end(3, 32);
+    }
     if (answer != enMSG_Yes) return;
     Log::GetInstance()->info_out("quitGame yes");
     Log::GetInstance()->flushLog();

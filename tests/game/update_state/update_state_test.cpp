@@ -340,6 +340,7 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
     v.loginIp = "10.1.2.3";
     v.loginPort = 7123;
     serve(v);
+    CStatistics::instance()->setValue(4, 42, "unset");
     enter();
     EXPECT_GE(countCalls("Tolvane.clearCoverImage"), 1u);
     UI* screen = UIManager::Instance()->findUI("Update.ui");
@@ -357,6 +358,10 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
     EXPECT_EQ(scene()->getUpdateResFolder(), "res");
     EXPECT_FALSE(scene()->isUpdateReadFromApp());
     EXPECT_EQ(updater()->getMachineId(), "imei-7");
+    // The worker ends statistics point (4, 42) when its flow has returned.
+    for (int i = 0; i < 200 && CStatistics::instance()->pointCopy(4, 42).value == "unset"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(CStatistics::instance()->pointCopy(4, 42).value, "unset");
 }
 
 // The second after the worker starts holds the screen, not the frames: each frame returns at
@@ -480,8 +485,17 @@ TEST_F(UpdateState, ErrorShowsItsLineAndQuitThenSkipAndRetrySucceed) {
     onBtnQuit(root("Quit"), state());
     ASSERT_NE(lastBox(), nullptr);
     EXPECT_EQ(lastBox()->GetMSGFun(), &quitGame);
+    CStatistics::instance()->setValue(3, 32, "unset");
     quitGame(enMSG_No, nullptr, nullptr);
     EXPECT_EQ(countCalls("exitGame"), 0u);
+    EXPECT_EQ(CStatistics::instance()->pointCopy(3, 32).value, "unset");  // not during the copy
+    // Answered while the Java side copies the shipped resources, NO ends point (3, 32).
+    const tag_UPDATE_PROGRESS step = updater()->getUpdateProgress();
+    updater()->setUpdateProgress(UPDATE_PROGRESS_COPY_BASE);
+    CStatistics::instance()->begin(3, 32);
+    quitGame(enMSG_No, nullptr, nullptr);
+    EXPECT_NE(CStatistics::instance()->pointCopy(3, 32).value, "unset");
+    updater()->setUpdateProgress(step);
     MessageBoxUI::deleteAllBox();
 
     // Skip leads to the login state; the repair road enters state 1 again and now succeeds.
