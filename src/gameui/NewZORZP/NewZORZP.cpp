@@ -25,14 +25,13 @@
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
-#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/ItemTipsUI.h"
 #include "gameui/NewZORZP/NewZORZPCfg.h"
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/ZORGift/ZORGift.h"
 #include "gameui/ZORGiftPack/ZORGiftPack.h"
 
@@ -63,15 +62,6 @@ int priceOr(int id, int fallback) {
     return p == -1 ? fallback : p;
 }
 
-void showItemTips(UI* widget, void* data) {
-    const auto* item = static_cast<const ItemData*>(data);
-    if (!item) return;
-    if (item->itemType >= 15 && item->itemType <= 17)
-        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(item, widget, static_cast<TipsType>(0));
-    else
-        ItemTipsUI::instance()->showItemTips(item, widget);
-}
-
 // The item with its count and quality in a wheel cell or an exchange slot.
 void showItemInCell(UI* cellWidget, const ItemData* item, int count) {
     if (!cellWidget || !item) return;
@@ -84,7 +74,7 @@ void showItemInCell(UI* cellWidget, const ItemData* item, int count) {
     image->setIgnoreTouch(false);
     image->setPosition((cellWidget->getWidth() - image->getWidth()) / 2.f,
                        (cellWidget->getHeight() - image->getHeight()) / 2.f);
-    image->setEvent(TEventType_TouchEnded, &showItemTips, const_cast<ItemData*>(item));
+    image->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
     if (UIText* text =
             UIText::initUITextWithString(SafeFormat("%d", count), 18.f, eng::Size(0, 0), 68, false)) {
         text->setIgnoreTouch(true);

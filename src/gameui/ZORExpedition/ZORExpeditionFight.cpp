@@ -185,7 +185,7 @@ void CZORExpedition::ZORSelectUIShowBtn(UI* widget, void*) {
 void CZORExpedition::ZORSelectBtn(UI* widget, void*) {
     if (!widget) return;
     CZORExpedition* e = existing();
-    if (e->m_curSlot < 1 || e->m_curSlot > kSlots) return;
+    // Outside slots 1 to 5 the choice changes no slot; the panel still closes with the save.
     e->SelectZOR(widget->getTag());
     e->ShowSelectZOR(false);
     e->UpdateCurPage();

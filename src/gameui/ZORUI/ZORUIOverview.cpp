@@ -11,13 +11,13 @@
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
 #include "common/PlayerClassCfg.h"
+#include "common/base/Language.h"
 #include "common/base/SafeFormat.h"
 #include "common/base/Util.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
-#include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Item/BagState.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ZORUI/ZORUI.h"
@@ -165,8 +165,15 @@ void ZORUI::Update_QuanLian_Page() {
 // ---- rename, rest, fight, substitute doll ----
 
 int ZORUI::checkPetName(const std::string& name) {
-    // The shared name rule of the game.
-    return CheckName(name.c_str());
+    // The game's name rule (the panels may not reach the character-creation module that holds it).
+    static const char kForbidden[] = "%?\n\t \\/#$^<>&*()!~;:\"',.@";
+    for (char c : name)
+        if (std::string_view(kForbidden, sizeof kForbidden - 1).find(c) != std::string_view::npos) return -3;
+    // Lengths are counted as the server does: in GBK bytes.
+    const size_t length = UTF82ANSI(name).size();
+    if (length <= 3) return -2;
+    if (length >= 13) return -1;
+    return 1;
 }
 
 void ZORUI::openChangeName() {

@@ -214,6 +214,23 @@ TEST_F(ExpeditionTest, TakeOffEmptiesTheSlotOnlyWithASlotChosen) {
     EXPECT_EQ(exp->teamMember(true, 3), 0);
 }
 
+TEST_F(ExpeditionTest, AChoiceWithoutASlotChangesNoSlotAndStillClosesWithTheSave) {
+    connect();
+    stageReply(3500, {}, {member(102, 3)});
+    exp->setCurSlot(0);
+    exp->ShowSelectZOR(true);
+    UI* cell = exp->getSelectPanel()->findUI("list")->findUI("name_UI0");
+    ASSERT_NE(cell, nullptr);
+    click(cell->findUI("GridBase1"));
+    EXPECT_FALSE(exp->getSelectPanel()->isVisible());
+    EXPECT_EQ(exp->teamMember(true, 3), 102);
+    auto sent = sentOf(pk::U2GS_PveExpedition::kId, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    auto save = decode<pk::U2GS_PveExpedition>(sent[0]);
+    ASSERT_EQ(save.team.size(), 1u);
+    EXPECT_EQ(save.team[0].slot, 3);
+}
+
 TEST_F(ExpeditionTest, TwelveCompanionsFillThreeRowsAndZeroHpShowsItsCover) {
     std::vector<pk::AssistantPetInfo> cards;
     for (int id = 101; id <= 112; ++id) cards.push_back(zorexptest::card(id, id, 100));

@@ -23,6 +23,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/NewZORZP/NewZORZPCfg.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -334,6 +335,12 @@ TEST_F(WheelTest, TheExchangeAsksAndSendsTheSlotNumber) {
     pk::OnActVariantData(&v);
     ASSERT_EQ(wheel->getOffer(1)->item, 5002);
     EXPECT_EQ(find("null02")->getText(), "250");
+    // The offer's item takes the tap and opens the shared reward-item tooltip.
+    UI* offerImage = UI::asUI(find("GridBase02")->getChildByTag(1));
+    ASSERT_NE(offerImage, nullptr);
+    EventFunData* tap = offerImage->getUIEvent(TEventType_TouchEnded);
+    ASSERT_TRUE(tap && tap->fun);
+    EXPECT_EQ(tap->fun, &gShowShenMiTips);
     // Bits 2 to 4 of variant 14 mark the three offers taken.
     v.index = 14;
     v.value = 1 << 3;
