@@ -19,7 +19,7 @@
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemRow/ItemRow.h"
-#include "gameui/ItemTipsUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/WingUI/WingUI.h"
 
 namespace {
@@ -38,13 +38,6 @@ const BinFengHuoDongUIPageData* rowOf(void* key) {
     const intptr_t v = reinterpret_cast<intptr_t>(key) - 1;
     if (v < 0) return nullptr;
     return CBinFengHuoDongUI::instance()->findRow(static_cast<int>(v / 256), static_cast<int>(v % 256));
-}
-
-void iconTapped(UI* icon, void* data) {
-    const int item = static_cast<int>(reinterpret_cast<intptr_t>(data));
-    const int64_t seconds = icon ? icon->getParam64() : 0;
-    ItemTipsUI::instance()->setSelectedCell(item, icon ? icon->getGlobalRect() : eng::Rect(),
-                                            seconds > 0 ? static_cast<int>(seconds) : 0);
 }
 
 }  // namespace
@@ -114,8 +107,15 @@ void BinFengHuoDongUIPageData::UpdateInfo() {
                 cell->setParam64(0);
                 UpdateItemIcon(cell, buy.itemId, buy.count);
             }
-            if (UI* w = child(widget, "null4")) w->setText(static_cast<int>(buy.firstPrice));
-            if (UI* w = child(widget, "null6")) w->setText(static_cast<int>(buy.secondPrice));
+            // The two figures start from the base depth of a layout root.
+            if (UI* w = child(widget, "null4")) {
+                w->setLevel(0);
+                w->setText(static_cast<int>(buy.firstPrice));
+            }
+            if (UI* w = child(widget, "null6")) {
+                w->setLevel(0);
+                w->setText(static_cast<int>(buy.secondPrice));
+            }
             drawCondition(buy.needKind, buy.needValue, 2993);
             const bool met = isCondition(buy.needKind, buy.needValue);
             const bool bought = CActiVariant::instance().getActVariantFlag(19, 12) != 0;
@@ -239,13 +239,13 @@ void BinFengHuoDongUIPageData::UpdateItemIcon(UI* cell, int item, int count) {
     const ItemData* row = ItemCfg::instance()->findItemDataByID(item);
     if (!row) return;
     const std::string path = itemrow::iconPathByFile(*row);
-    UI* icon = cell->setSubImage(1, path);
+    UI* icon = cell->setSubImage(1, "item");
     if (!icon) return;
     icon->removeAllChildrenWithCleanup(true);
     icon->setImageByFullPath(path, true);
     icon->setIgnoreTouch(false);
     icon->setPosition((cell->getWidth() - icon->getWidth()) / 2, (cell->getHeight() - icon->getHeight()) / 2);
-    icon->setEvent(TEventType_TouchEnded, &iconTapped, reinterpret_cast<void*>(static_cast<intptr_t>(item)));
+    icon->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(row));
     if (cell->getParam64() > 0) {
         UI* mark = UI::node();
         mark->setImageByFullPath("UI/LRes/xian.png", true);
@@ -254,10 +254,11 @@ void BinFengHuoDongUIPageData::UpdateItemIcon(UI* cell, int item, int count) {
         icon->addChild(mark);
     }
     if (count != 0) {
-        UIText* label = UIText::initUITextWithString(SafeFormat("%d", count), 18, eng::Size(0, 0), 68, false);
+        const std::string amount = SafeFormat("%d", count);
+        UIText* label = UIText::initUITextWithString(amount, 18, eng::Size(0, 0), 68, false);
         if (label) {
             label->setIgnoreTouch(true);
-            label->setPosition(icon->getWidth() - label->getWidth(), 0);
+            label->setPosition(icon->getWidth() - label->getTextWidth(amount), 0.f);
             icon->addChild(label);
         }
     }

@@ -3,6 +3,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
@@ -46,10 +47,9 @@ void CEverydayRecharge::Init() {
         UI* cell = m_root->findUI(SafeFormat("GridBase%d", i + 1));
         m_cells[i] = cell;
         if (!cell) continue;
-        UI* icon = UI::node();
-        icon->setName("ItemIcon");
-        icon->setImage("Item.png", false);
-        icon->setSize(cell->getWidth(), cell->getHeight());
+        UI* icon = panelroot::plainWidget("ItemIcon", cell->getWidth(), cell->getHeight(), UIType_Drawable,
+                                          "Item.png");
+        if (!icon) continue;
         icon->setPosition((cell->getWidth() - icon->getWidth()) / 2,
                           (cell->getHeight() - icon->getHeight()) / 2);
         icon->setIgnoreTouch(true);

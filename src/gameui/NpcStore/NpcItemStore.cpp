@@ -6,6 +6,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -23,6 +24,7 @@
 #include "gameui/ItemTipsUI.h"
 #include "gameui/NpcStore/NpcStoreParts.h"
 #include "gameui/SmallBag.h"
+#include "graphics/ActorType.h"
 #include "protocol/player.h"
 
 namespace {
@@ -49,6 +51,36 @@ float cellX(int k) {
 }
 float cellY(int k, int h) {
     return float(h - 130 * (k / 2) - 130);
+}
+
+// The sold item's quality glow in the frame's "Animition": one the layout brings plays the
+// layout's own sheet, one made here the shared quality sheet.
+void showQuality(UI* frame, int quality) {
+    auto* anim = dynamic_cast<UIAnimation*>(frame->findUI("Animition"));
+    const bool made = !anim;
+    if (made) {
+        UIData record;
+        record.name = "Animition";
+        record.type = UIType_Animation;
+        anim = dynamic_cast<UIAnimation*>(record.createUI());
+        if (!anim) return;
+        anim->setIgnoreTouch(true);
+        frame->addChild(anim);
+        anim->setPositionY(anim->getPositionY() + static_cast<float>(frame->getHeight()), false);
+    }
+    if (quality == 0) {
+        anim->setVisible(false);
+        return;
+    }
+    if (made) {
+        if (quality < 1 || quality > 5) return;
+        anim->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 8 + quality, 1.f, -1, 0, 1);
+    } else {
+        static constexpr int kLayoutAnims[5] = {9, 8, 11, 12, 10};
+        const int animation = quality >= 1 && quality <= 5 ? kLayoutAnims[quality - 1] : 8;
+        anim->setAnimationInfo(0, ACTORTYPE_OTHER_SFX, animation, 1.f, -1, 0, 1);
+    }
+    anim->setVisible(true);
 }
 
 }  // namespace
@@ -82,7 +114,7 @@ bool CNpcItemStoreCell::loadItemInfo(int index, int item, int cost, int f, int p
             icon->setPosition((frame->getWidth() - 64) / 2, (frame->getHeight() - 64) / 2);
             icon->setImageByFullPath(itemrow::iconPath(*row), false);
         }
-        SetQualityAnim(frame, nullptr, row, 1, 1.0f, 1.0f);
+        showQuality(frame, row->quality);
     }
     panelroot::bindEvent(root, "button31", TEventType_TouchBegan, onPlayerBuyItemInItemStore,
                          indexData(index));

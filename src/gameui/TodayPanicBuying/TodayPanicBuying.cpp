@@ -19,18 +19,13 @@
 #include "game/Actor/Hero.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemRow/ItemRow.h"
-#include "gameui/ItemTipsUI.h"
 #include "gameui/RechargeUI/RechargeUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 
 namespace {
 
 constexpr const char* kLayout = "Jrqg.ui";
 enum { kTagClose = 0, kTagRecharge = 1, kTagBuy = 2 };
-
-void iconTapped(UI*, void* data) {
-    const int item = static_cast<int>(reinterpret_cast<intptr_t>(data));
-    ItemTipsUI::instance()->setSelectedCell(item, eng::Rect(), 0);
-}
 
 }  // namespace
 
@@ -85,18 +80,17 @@ void TodayPanicBuyingData::UpdateInfo() {
     }
     if (grid) {
         const std::string path = itemrow::iconPathByFile(*row);
-        if (UI* icon = grid->setSubImage(1, path)) {
+        if (UI* icon = grid->setSubImage(1, "item")) {
             icon->removeAllChildrenWithCleanup(true);
             icon->setImageByFullPath(path, true);
             icon->setIgnoreTouch(false);
             icon->setPosition((grid->getWidth() - icon->getWidth()) / 2,
                               (grid->getHeight() - icon->getHeight()) / 2);
-            icon->setEvent(TEventType_TouchEnded, &iconTapped,
-                           reinterpret_cast<void*>(static_cast<intptr_t>(itemId)));
-            if (UIText* label =
-                    UIText::initUITextWithString(SafeFormat("%d", count), 18, eng::Size(0, 0), 68, false)) {
+            icon->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(row));
+            const std::string amount = SafeFormat("%d", count);
+            if (UIText* label = UIText::initUITextWithString(amount, 18, eng::Size(0, 0), 68, false)) {
                 label->setIgnoreTouch(true);
-                label->setPosition(icon->getWidth() - label->getWidth(), 0);
+                label->setPosition(icon->getWidth() - label->getTextWidth(amount), 0.f);
                 icon->addChild(label);
             }
             SetQualityAnim(icon, nullptr, row, 1, 1.0f, 1.0f);
@@ -135,6 +129,9 @@ void CTodayPanicBuying::Init() {
         m_rows[i]->Init(m_root, i);
     }
     SendToGetData();
+    // No widget of the window flushes the text batch on its own.
+    for (eng::Node* node : m_root->getChildren())
+        if (UI* child = UI::asUI(node)) child->setLevel(0);
 }
 
 void CTodayPanicBuying::writeGold() {

@@ -280,13 +280,8 @@ void CVitalityConvert::init() {
             UI* cell = child(r, SafeFormat("skillgrid%d", n));
             if (!cell) continue;
             cell->setEvent(TEventType_TouchBegan, &OnBtnSlelectItem, nullptr);
-            UIData record;
-            record.type = UIType_Drawable;
-            record.name = "item";
-            record.image = "null";
-            record.width = cell->getWidth();
-            record.height = cell->getHeight();
-            if (UI* item = record.createUI()) {
+            if (UI* item = panelroot::plainWidget("item", cell->getWidth(), cell->getHeight(),
+                                                  UIType_Drawable, "null")) {
                 item->setPosition(0, 0);
                 item->setIgnoreTouch(true);
                 cell->addChild(item);

@@ -108,6 +108,7 @@ void CConvertItemListUI::InitUI() {
         UIData rec;
         rec.type = UIType_Plain;
         rec.name = "item";
+        rec.image = "null";
         rec.align = 4;
         rec.width = cell->getWidth();
         rec.height = cell->getHeight();

@@ -10,11 +10,13 @@
 #include "WidgetActions.h"
 #include "common/ActiVariant.h"
 #include "common/CText.h"
+#include "common/ItemCfg.h"
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -156,6 +158,37 @@ TEST_F(BinFengTest, AFreeRewardShowsItsConditionAndClaimState) {
     EXPECT_EQ(textOf(wing, "null1"), "<C=255,0,0>T2995 3.5");
     EXPECT_TRUE(shownIn(wing, "botton2"));
     EXPECT_EQ(window->page(0)->rows[1].widget->getPositionX(), 245.f);
+}
+
+TEST_F(BinFengTest, AnOfferIconOpensTheSharedTooltipAndValueFiguresStartAtTheBaseDepth) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[501, "Gem", 3, 1, 2, "i501", 0, 99]]}]})");
+    pk::GS2U_Colorful s{};
+    s.frees = {freeOffer(501, 1, 35)};
+    pk::Colorful_Buy buy{};
+    buy.itemId = 501;
+    buy.count = 2;
+    buy.needKind = 1;
+    buy.needValue = 35;
+    s.buys = {buy};
+    state(s);
+    UI* cell = rowWidget(0, 0) ? rowWidget(0, 0)->findUI("GridBase1") : nullptr;
+    ASSERT_NE(cell, nullptr);
+    UI* icon = UI::asUI(cell->getChildByTag(1));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getName(), "item");
+    EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->fun, &gShowShenMiTips);
+    EXPECT_EQ(static_cast<const ItemData*>(tap->data), ItemCfg::instance()->findItemDataByID(501));
+    UI* value = rowWidget(1, 0);
+    ASSERT_NE(value, nullptr);
+    for (const char* name : {"null4", "null6"}) {
+        UI* w = value->findUI(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->getLevel(), 0) << name;
+    }
 }
 
 TEST_F(BinFengTest, ExchangeRowsReadTheirCountersAndAskBeforeSending) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StoreEnv.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIScroll.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -392,6 +393,21 @@ TEST_F(ItemStoreTest, PagesFollowTheEntriesAndUnknownGoodsTakeNoPlace) {
     EXPECT_EQ(store()->getCell(1)->itemId, kGem);
     EXPECT_EQ(store()->getCell(1)->root->getPositionX(), 218);
     EXPECT_EQ(store()->getPage(1).key, 0);
+
+    // The sold item's quality glow is the frame's "Animition", raised by the frame's height; a
+    // good of quality 0 keeps it hidden.
+    list(8, {{kOre, 1, kGem, 5}, {kOre, 1, kCloth, 1}});
+    ASSERT_EQ(store()->getCellCount(), 2);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        UI* frame = store()->getCell(k)->root->findUI("FrameBase1");
+        ASSERT_NE(frame, nullptr);
+        auto* glow = dynamic_cast<UIAnimation*>(frame->findUI("Animition"));
+        ASSERT_NE(glow, nullptr);
+        EXPECT_NE(glow->getAnimation(), nullptr);
+        EXPECT_FLOAT_EQ(glow->getPositionY(), static_cast<float>(frame->getHeight()));
+        EXPECT_EQ(glow->isVisible(), k == 0);
+    }
 
     // A page whose paying item the table lacks is never shown.
     list(9, {{9999, 1, kPotion, 3}});

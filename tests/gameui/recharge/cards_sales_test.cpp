@@ -5,9 +5,11 @@
 #include <ctime>
 
 #include "RechargeEnv.h"
+#include "common/ItemCfg.h"
 #include "common/Session/Session.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/RechargeUI/CardWindow.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
 
 namespace {
@@ -120,6 +122,14 @@ TEST_F(CardsSalesTest, TheDailyGiftShowsTodaysAmountAgainstTheTarget) {
     UI* root = daily->getRoot();
     ASSERT_NE(root, nullptr);
     UI* bar = root->findUI("slot_grow11");
+    // Each gift cell holds a drawable icon of its size, centred in it.
+    UI* cell = root->findUI("GridBase1");
+    ASSERT_NE(cell, nullptr);
+    UI* icon = cell->findUI("ItemIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getType(), 4);
+    EXPECT_EQ(icon->getWidth(), cell->getWidth());
+    EXPECT_EQ(icon->getHeight(), cell->getHeight());
     struct Case {
         int amount, target;
         const char* text;
@@ -228,6 +238,33 @@ TEST_F(CardsSalesTest, TheSalePopsUpByItsTableAndTheServersFlags) {
     list(1, 1, 3);
     EXPECT_TRUE(root->isVisible());
     EXPECT_FALSE(sale->pendingOpen());
+}
+
+TEST_F(CardsSalesTest, TheSaleRowsShowTheirItemsWithTheSharedTooltip) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[100, "Gem", 3, 1, 2, "i100", 0, 99], [101, "Ore", 3, 1, 1, "i101", 0, 99],
+                 [102, "Sword", 15, 1, 3, "eq102", 0, 1]]}]})");
+    CTodayPanicBuying* sale = CTodayPanicBuying::instance();
+    UI* root = sale->getRoot();
+    ASSERT_NE(root, nullptr);
+    // No widget of the window flushes the text batch on its own.
+    for (eng::Node* node : root->getChildren())
+        if (UI* child = UI::asUI(node)) EXPECT_EQ(child->getLevel(), 0) << child->getName();
+    pk::GS2U_LimitedSaleListResult three = saleList(1, 0, 3);
+    pk::OnGS2U_LimitedSaleListResult(&three);
+    for (int cell = 1; cell <= 3; ++cell) {
+        SCOPED_TRACE(cell);
+        UI* grid = root->findUI("GridBase" + std::to_string(cell));
+        ASSERT_NE(grid, nullptr);
+        UI* icon = UI::asUI(grid->getChildByTag(1));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getName(), "item");
+        EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
+        ASSERT_NE(tap, nullptr);
+        EXPECT_EQ(tap->fun, &gShowShenMiTips);
+        EXPECT_EQ(static_cast<const ItemData*>(tap->data), ItemCfg::instance()->findItemDataByID(99 + cell));
+    }
 }
 
 TEST_F(CardsSalesTest, TheBundleIsBoughtAfterAskingAndItsResultRefreshesTheList) {
