@@ -67,6 +67,7 @@ void CTaskMgr::updateTaskProgress(int itemId, int value) {
             refreshTracker();
         }
     }
+    taskEvents().questItemsCounted.emit();
 }
 
 bool CTaskMgr::ItemIsAcceptTaskNeed(int itemId) {

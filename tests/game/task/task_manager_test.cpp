@@ -202,8 +202,16 @@ TEST_F(TaskManager, NpcMarksAndQuestsByCamp) {
     EXPECT_EQ(m->getNpcIcon(21), 3);
 }
 
+int g_itemsCounted = 0;
+void countItems() {
+    ++g_itemsCounted;
+}
+
 TEST_F(TaskManager, CollectingItemsMovesTheQuest) {
     makeHero();
+    g_itemsCounted = 0;
+    ModelSubscriptions heard;
+    heard.add(taskEvents().questItemsCounted, &countItems);
     TaskSpec collect = quest(1, 3, 700, 5);
     collect.aims[0].sourceId = 80;
     TaskSpec same = quest(2, 4, 700, 2);
@@ -216,6 +224,8 @@ TEST_F(TaskManager, CollectingItemsMovesTheQuest) {
     EXPECT_EQ(m->canCollectGoods(700), 0);  // objects are matched by their own data id
 
     m->updateTaskProgress(700, 3);
+    // Each count tells the companion and guild pages once.
+    EXPECT_EQ(g_itemsCounted, 1);
     EXPECT_EQ(m->findTask(1)->aims[0].haveCount, 3);
     EXPECT_EQ(m->findTask(1)->getTaskState(), TASKSTATE_IN_PROGRESS);
     EXPECT_EQ(m->findTask(2)->getTaskState(), TASKSTATE_READY);  // both progress
