@@ -35,6 +35,14 @@ TEST_F(TaskManager, AcceptanceRules) {
         f(t);
         return t;
     };
+    // World variable 1, player variable 3 and the hero's level.
+    auto variables = [](int world, int player, int level) {
+        return [=](CTaskMgr*, CHero* h) {
+            Variant::instance()->setWorldVariant(1, world);
+            Variant::instance()->setPlayerVariant(3, player);
+            h->setLevel(level);
+        };
+    };
     const std::vector<Case> cases = {
         {"plain quest", quest(100), nullptr, 0},
         {"other camp", with(quest(100), [](TaskSpec& t) { t.camp = 2; }), nullptr, 1},
@@ -95,6 +103,9 @@ TEST_F(TaskManager, AcceptanceRules) {
              m->findTask(100)->setTaskState(TASKSTATE_DONE);
          },
          0},
+        {"quest 7500 with the bit values 4 and 2, hero 31", quest(7500), variables(4, 2, 31), 0},
+        {"quest 7500 with the bit values 4 and 2, hero 30", quest(7500), variables(4, 2, 30), 1},
+        {"quest 7500 with bits 4 and 2 (values 16 and 4)", quest(7500), variables(16, 4, 31), 1},
         {"holiday quest not listed", quest(4600),
          [](CTaskMgr* m, CHero*) {
              m->getHolidayTask()->push_back({3, 4601, 0, 0});
