@@ -67,7 +67,7 @@ void CTaskMgr::updateTaskProgress(int itemId, int value) {
             refreshTracker();
         }
     }
-    taskEvents().questItemsCounted.emit();
+    taskEvents().companionAndGuildPagesStale.emit();
 }
 
 bool CTaskMgr::ItemIsAcceptTaskNeed(int itemId) {

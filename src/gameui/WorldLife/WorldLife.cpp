@@ -280,7 +280,7 @@ Map* currentMap() {
 
 // The quests' moments that several panels follow whether or not they are built, each in the
 // order written here: the tracker's pending redraw, the quest log's selection, the weekly
-// panel, the companion and guild pages after counted quest items, the main menu's unlocking, the
+// panel, the companion and guild pages after quest progress, the main menu's unlocking, the
 // welcome window, the function announcer, the escort's end.
 void listenToQuests() {
     ModelSubscriptions& run = worldlife::listening();
@@ -294,7 +294,7 @@ void listenToQuests() {
         log->updateTaskPanel(0, taskId);
     });
     run.add(quests.questsUpdated, [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); });
-    run.add(quests.questItemsCounted, [] {
+    run.add(quests.companionAndGuildPagesStale, [] {
         if (ZORUI* companions = ZORUI::existing()) companions->show_HD_page();
         if (CGuildUI* guild = CGuildUI::existing()) guild->updateBasePanel();
     });

@@ -213,7 +213,7 @@ TEST_F(TaskManager, NpcMarksAndQuestsByCamp) {
     EXPECT_EQ(m->getNpcIcon(21), 3);
 }
 
-int g_itemsCounted = 0;
+int g_itemsCounted = 0;  // the companion and guild pages told
 void countItems() {
     ++g_itemsCounted;
 }
@@ -222,7 +222,7 @@ TEST_F(TaskManager, CollectingItemsMovesTheQuest) {
     makeHero();
     g_itemsCounted = 0;
     ModelSubscriptions heard;
-    heard.add(taskEvents().questItemsCounted, &countItems);
+    heard.add(taskEvents().companionAndGuildPagesStale, &countItems);
     TaskSpec collect = quest(1, 3, 700, 5);
     collect.aims[0].sourceId = 80;
     TaskSpec same = quest(2, 4, 700, 2);
@@ -537,7 +537,14 @@ TEST_F(TaskManager, QuestMomentsAskTheirFunctionAndAnUnknownOneIsRefused) {
     panelfunctions::add(panelfunctions::kStaminaPurchase, "stamina",
                         [] { openedWindows().push_back("stamina"); });
     EXPECT_STREQ(panelfunctions::panelOf(panelfunctions::kGuildWindow), "guild");
+    g_itemsCounted = 0;
+    ModelSubscriptions heard;
+    heard.add(taskEvents().companionAndGuildPagesStale, &countItems);
     m->findTask(1090)->aims[0].haveCount = 0;
+    pk::OnGS2U_PlayerTaskProgressChanged(&done);
+    // A count past the need is no aim just done: nothing opens.
+    m->findTask(1090)->aims[0].haveCount = 0;
+    done.progress = {{2}};
     pk::OnGS2U_PlayerTaskProgressChanged(&done);
     // Only a refusal for lack of stamina (-16) offers the purchase.
     pk::GS2U_AcceptTaskResult refused;
@@ -547,6 +554,9 @@ TEST_F(TaskManager, QuestMomentsAskTheirFunctionAndAnUnknownOneIsRefused) {
     refused.result = -16;
     pk::OnGS2U_AcceptTaskResult(&refused);
     EXPECT_EQ(openedWindows(), (std::vector<std::string>{"guild", "stamina"}));
+    // Every progress message and accept result, refused or not, tells the companion and guild
+    // pages.
+    EXPECT_EQ(g_itemsCounted, 4);
     panelfunctions::clear();
 }
 
