@@ -15,6 +15,7 @@
 #include "common/base/Util.h"
 #include "engine/Ref.h"
 #include "game/Actor/Hero.h"
+#include "game/Item/ClientItem.h"
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
@@ -58,16 +59,28 @@ void itemCell(UI* c, const ItemData* item, int count, int size) {
     if (!c || !item) return;
     UI* image = c->findUI("item");
     // A hero equipment reward (item type 15) shows the piece of the hero's camp, with its
-    // equipment icon.
-    const CHero* hero = currentHero();
-    item = TackEquipChangeCfg::Instance()->campVariant(*item, hero ? hero->getCamp() : -1);
+    // equipment icon and its id; a piece without a row for the camp keeps the reward's item icon
+    // and no id.
+    std::string path = "Icon/ItemIcon/" + item->iconFile;
+    int tag = item->id;
+    if (item->itemType == ItemType_HeroEquip) {
+        const CHero* hero = currentHero();
+        const int variantId =
+            TackEquipChangeCfg::Instance()->GetTaskEquipItemByCamp(item->id, hero ? hero->getCamp() : -1);
+        if (const ItemData* variant = ItemCfg::instance()->findItemDataByID(variantId)) {
+            item = variant;
+            path = "Icon/EquipmentIcon/" + variant->iconFile;
+            tag = variant->id;
+        } else {
+            tag = -1;
+        }
+    }
     if (image) {
-        image->setImageByFullPath(
-            (item->itemType == 15 ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile, false);
+        image->setImageByFullPath(path, false);
         SetQualityAnim(image, nullptr, item, 1, 1.f, 1.f);
         image->setText(std::to_string(count) + " ", size, boxOf(c), 68, true);
     }
-    c->setTag(item->id);
+    c->setTag(tag);
     c->setVisible(true);
 }
 

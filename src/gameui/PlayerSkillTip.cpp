@@ -145,8 +145,9 @@ std::string gSkillValueLines(const SkillInfo* row, bool learned) {
     if (!row) return out;
     const char* colour = learned ? kGreen : kRed;
     const eng::Color3B white(255, 255, 255);
+    // Every line, the first too, is appended on a new line.
     auto line = [&](int text, const std::string& value) {
-        UIText::addStrItemToString(out, CText::GetText(text) + colour + value, white, !out.empty());
+        UIText::addStrItemToString(out, CText::GetText(text) + colour + value, white, true);
     };
     if (row->DamagePercent != 0) line(1437, SafeFormat("%.2f%%", percent(row->DamagePercent)));
     if (row->MDamagePercent != 0) line(1438, SafeFormat("%.2f%%", percent(row->MDamagePercent)));

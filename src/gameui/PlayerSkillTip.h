@@ -17,7 +17,8 @@ struct SkillInfo;
 void gSetAlignedText(UI* label, const std::string& text, int align);
 // The text scale of a rich-text label (1.2 times the factor); other widgets are left alone.
 void gScaleText(UI* label, float factor);
-// The combat values of a row, one rich-text line each, coloured green when learned.
+// The combat values of a row, one rich-text line each (each after a line feed), coloured green
+// when learned.
 std::string gSkillValueLines(const SkillInfo* row, bool learned);
 // The study or upgrade request for a skill of the hero or of a companion.
 void gSendSkillStudy(int id);

@@ -242,7 +242,7 @@ void CTargetHeadMenu::capture() {
         // fight that follows.
         if (!OpenFunctionConfig::instance()->isFunctionOpen(28)) {
             tip(1616);
-            show(false, false);
+            show(false, true);
             return;
         }
         gSlaveSystemTargetID = m_playerId;

@@ -12,6 +12,7 @@
 #include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/OpenFunctionConfig.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
@@ -470,6 +471,32 @@ TEST_F(CombatPanels, TheCaptureIsRefusedOnMapsThatForbidItAndAskedForElsewhere) 
     for (const auto& f : frames(1))
         if (f.id == pk::U2GS_HeroActive::kId) ++asked;
     EXPECT_EQ(asked, 1);
+
+    // With the coolie function (row 28) locked, text 1616, and the menu closes at once.
+    std::string rows;
+    for (int i = 0; i < 40; ++i) rows += (i ? ", [" : "[") + std::to_string(i + 1) + ", 1, 1, 1]";
+    writeGroup(R"({"group": "gongneng", "tables": [{"name": "gongneng",
+        "columns": ["id", "type", "isShowPanel", "level"], "rows": [)" +
+               rows + "]}]}");
+    ASSERT_TRUE(OpenFunctionConfig::instance()->init("gongneng"));
+    OpenFunctionConfig::instance()->getOpenFunctionItem(28)->isOpen = false;
+    Map* map = Map::create();
+    map->retain();
+    map->setActorManager(&registry);
+    registry.setMap(map);
+    map->initialize(MapSettingCfg::instance()->getMapSettingCfgData(8));
+    MessageTips::instance()->unInit();
+    menu->show(true, false);
+    menu->update(1.f);
+    ASSERT_TRUE(menu->button(0).button->isVisible());
+    menu->onIconClick(5);
+    EXPECT_EQ(MessageTips::instance()->getPendingTexts().size(), 1u);
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_FALSE(menu->button(0).button->isVisible());
+    OpenFunctionConfig::instance()->init("");
+    registry.setMap(nullptr);
+    map->unInitialize();
+    map->release();
 }
 
 TEST_F(CombatPanels, TheLookIconAsksForTheWholeLookOfTheMenusPlayer) {

@@ -214,9 +214,9 @@ TEST_F(SkillPage, TheTipShowsTheSkillsValuesAndKind) {
     CPlayerSkillTip* tip = CPlayerSkillTip::instance();
     tip->ShowTips(true);
     tip->UpdateInfo(SkillCfg::instance()->getSkillCfgData(2001));
-    // 1999 ms of cool-down is one whole second.
+    // 1999 ms of cool-down is one whole second; each line starts on a new line.
     EXPECT_EQ(tipWidget("null10")->getText(),
-              "<C=255,255,255>T1440<C=0,255,0>1T1678</C>\n<C=255,255,255>T1441<C=0,255,0>1</C>");
+              "\n<C=255,255,255>T1440<C=0,255,0>1T1678</C>\n<C=255,255,255>T1441<C=0,255,0>1</C>");
     EXPECT_EQ(tipWidget("null15")->getText(), "<C=0,255,0>T1432</C>");
     EXPECT_FALSE(tipWidget("null16")->isVisible());
     tip->UpdateInfo(SkillCfg::instance()->getSkillCfgData(1101));

@@ -14,6 +14,9 @@ struct TaskEvents {
     ModelEvent<int> questGivenUp;
     // A quest message was applied (the weekly loop task panel's entries follow).
     ModelEvent<> questsUpdated;
+    // Quest progress moved (the bag's quest items counted, a progress message, an accept
+    // result): the companion window's interaction page and the guild window's base panel follow.
+    ModelEvent<> companionAndGuildPagesStale;
     // The completed-quest list arrived and the quests are set from it: the main menu's full
     // unlocking pass, then the welcome window (open while the faction's first quest is ready
     // to deliver), then the function announcer takes the hero's state again.

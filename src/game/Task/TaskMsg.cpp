@@ -156,11 +156,13 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
     CTask* t = findTask(msg->taskId);
     if (!t) return;
     const size_t n = std::min(msg->progress.size(), t->aims.size());
+    bool aimDone = false;  // an aim's count now equals its need exactly
     for (size_t i = 0; i < n; ++i) {
         CTaskAim& a = t->aims[i];
         // The client counts quest items itself.
         if (a.type == 3 || a.type == 4) continue;
         a.haveCount = msg->progress[i].count;
+        if (a.haveCount == a.needCount) aimDone = true;
     }
     const bool finished = t->isTaskFinish();
     if (currentHero()) {
@@ -178,11 +180,14 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
     }
     taskEvents().acceptedQuestsChanged.emit();
     refreshMarks();
-    taskEvents().questsUpdated.emit();
     // An aim just done opens the companion window for a companion quest, the guild window
     // for the guild quest; guide trigger 7 follows a finished quest.
-    if (finished && isCompanionTask(t->id)) panelfunctions::open(panelfunctions::kCompanionInteraction);
-    if (finished && isGuildTask(t->id)) panelfunctions::open(panelfunctions::kGuildWindow);
+    if (aimDone && isCompanionTask(t->id))
+        panelfunctions::open(panelfunctions::kCompanionInteraction);
+    else if (aimDone && isGuildTask(t->id))
+        panelfunctions::open(panelfunctions::kGuildWindow);
+    taskEvents().companionAndGuildPagesStale.emit();
+    taskEvents().questsUpdated.emit();
     if (finished) GuideModule::instance()->trigger(GuideTrigger_TaskEnd, t->id);
 }
 
@@ -193,22 +198,22 @@ void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg)
         tip(acceptResultText(msg->result));
         if (msg->result == -16) panelfunctions::open(panelfunctions::kStaminaPurchase);
         dialog().hide();
-        return;
+    } else if (CTask* t = findTask(msg->taskId)) {
+        AddTaskToList1(t->id);
+        refreshMarks();
+        taskEvents().acceptedQuestsChanged.emit();
+        if (t->state == TASKSTATE_READY && t->acceptNpcId != t->deliverNpcId) dialog().hide();
+        const bool dialogShown = dialog().IsVisible();
+        if (dialogShown && t->id != 30)
+            dialog().processTaskDialogAck(t->id);
+        else if (t->acceptNpcId != kNoOfferNpc)
+            dialog().dealTaskAutoRun(t->id);
+        eng::AudioEngine::getInstance()->playEffect("Music/MissionAccpet.spd");
+        GuideModule::instance()->trigger(GuideTrigger_TaskAccept, t->id);
     }
-    CTask* t = findTask(msg->taskId);
-    if (!t) return;
-    AddTaskToList1(t->id);
-    refreshMarks();
-    taskEvents().acceptedQuestsChanged.emit();
-    if (t->state == TASKSTATE_READY && t->acceptNpcId != t->deliverNpcId) dialog().hide();
-    const bool dialogShown = dialog().IsVisible();
-    if (dialogShown && t->id != 30)
-        dialog().processTaskDialogAck(t->id);
-    else if (t->acceptNpcId != kNoOfferNpc)
-        dialog().dealTaskAutoRun(t->id);
+    // Whatever the result, the companion and guild pages and the weekly panel follow.
+    taskEvents().companionAndGuildPagesStale.emit();
     taskEvents().questsUpdated.emit();
-    eng::AudioEngine::getInstance()->playEffect("Music/MissionAccpet.spd");
-    GuideModule::instance()->trigger(GuideTrigger_TaskAccept, t->id);
 }
 
 void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* msg) {

@@ -67,6 +67,7 @@ void CTaskMgr::updateTaskProgress(int itemId, int value) {
             refreshTracker();
         }
     }
+    taskEvents().companionAndGuildPagesStale.emit();
 }
 
 bool CTaskMgr::ItemIsAcceptTaskNeed(int itemId) {

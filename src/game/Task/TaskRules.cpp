@@ -71,7 +71,8 @@ int CTaskMgr::canAccept(const CTask& t) const {
         if (t.id != m_guild.taskId) return TASK_ACCEPT_NO;
         if (t.state == TASKSTATE_CAN_ACCEPT) return TASK_ACCEPT_OK;
     } else if (t.id == 7500) {
-        const bool open = var->getWorldVariantFlag(1, 4) && var->getPlayerVariantFlag(3, 2) && level > 30 &&
+        // The bit values 4 of world variable 1 and 2 of player variable 3 (bits 2 and 1).
+        const bool open = var->getWorldVariantFlag(1, 2) && var->getPlayerVariantFlag(3, 1) && level > 30 &&
                           t.state == TASKSTATE_CAN_ACCEPT;
         return open ? TASK_ACCEPT_OK : TASK_ACCEPT_NO;
     } else if (t.id == 6000 || t.id == 6001) {

@@ -280,7 +280,8 @@ Map* currentMap() {
 
 // The quests' moments that several panels follow whether or not they are built, each in the
 // order written here: the tracker's pending redraw, the quest log's selection, the weekly
-// panel, the main menu's unlocking, the welcome window, the function announcer, the escort's end.
+// panel, the companion and guild pages after quest progress, the main menu's unlocking, the
+// welcome window, the function announcer, the escort's end.
 void listenToQuests() {
     ModelSubscriptions& run = worldlife::listening();
     TaskEvents& quests = taskEvents();
@@ -293,6 +294,10 @@ void listenToQuests() {
         log->updateTaskPanel(0, taskId);
     });
     run.add(quests.questsUpdated, [] { CZhouHuanRenWuUI::instance()->UpdateInfo(); });
+    run.add(quests.companionAndGuildPagesStale, [] {
+        if (ZORUI* companions = ZORUI::existing()) companions->show_HD_page();
+        if (CGuildUI* guild = CGuildUI::existing()) guild->updateBasePanel();
+    });
     run.add(quests.completedListArrived, [] {
         CGameMainUI::object().findActivatedMenu();
         CWelcomeUI::openIfQuestReady();

@@ -35,6 +35,14 @@ TEST_F(TaskManager, AcceptanceRules) {
         f(t);
         return t;
     };
+    // World variable 1, player variable 3 and the hero's level.
+    auto variables = [](int world, int player, int level) {
+        return [=](CTaskMgr*, CHero* h) {
+            Variant::instance()->setWorldVariant(1, world);
+            Variant::instance()->setPlayerVariant(3, player);
+            h->setLevel(level);
+        };
+    };
     const std::vector<Case> cases = {
         {"plain quest", quest(100), nullptr, 0},
         {"other camp", with(quest(100), [](TaskSpec& t) { t.camp = 2; }), nullptr, 1},
@@ -95,6 +103,9 @@ TEST_F(TaskManager, AcceptanceRules) {
              m->findTask(100)->setTaskState(TASKSTATE_DONE);
          },
          0},
+        {"quest 7500 with the bit values 4 and 2, hero 31", quest(7500), variables(4, 2, 31), 0},
+        {"quest 7500 with the bit values 4 and 2, hero 30", quest(7500), variables(4, 2, 30), 1},
+        {"quest 7500 with bits 4 and 2 (values 16 and 4)", quest(7500), variables(16, 4, 31), 1},
         {"holiday quest not listed", quest(4600),
          [](CTaskMgr* m, CHero*) {
              m->getHolidayTask()->push_back({3, 4601, 0, 0});
@@ -202,8 +213,16 @@ TEST_F(TaskManager, NpcMarksAndQuestsByCamp) {
     EXPECT_EQ(m->getNpcIcon(21), 3);
 }
 
+int g_itemsCounted = 0;  // the companion and guild pages told
+void countItems() {
+    ++g_itemsCounted;
+}
+
 TEST_F(TaskManager, CollectingItemsMovesTheQuest) {
     makeHero();
+    g_itemsCounted = 0;
+    ModelSubscriptions heard;
+    heard.add(taskEvents().companionAndGuildPagesStale, &countItems);
     TaskSpec collect = quest(1, 3, 700, 5);
     collect.aims[0].sourceId = 80;
     TaskSpec same = quest(2, 4, 700, 2);
@@ -216,6 +235,8 @@ TEST_F(TaskManager, CollectingItemsMovesTheQuest) {
     EXPECT_EQ(m->canCollectGoods(700), 0);  // objects are matched by their own data id
 
     m->updateTaskProgress(700, 3);
+    // Each count tells the companion and guild pages once.
+    EXPECT_EQ(g_itemsCounted, 1);
     EXPECT_EQ(m->findTask(1)->aims[0].haveCount, 3);
     EXPECT_EQ(m->findTask(1)->getTaskState(), TASKSTATE_IN_PROGRESS);
     EXPECT_EQ(m->findTask(2)->getTaskState(), TASKSTATE_READY);  // both progress
@@ -516,7 +537,14 @@ TEST_F(TaskManager, QuestMomentsAskTheirFunctionAndAnUnknownOneIsRefused) {
     panelfunctions::add(panelfunctions::kStaminaPurchase, "stamina",
                         [] { openedWindows().push_back("stamina"); });
     EXPECT_STREQ(panelfunctions::panelOf(panelfunctions::kGuildWindow), "guild");
+    g_itemsCounted = 0;
+    ModelSubscriptions heard;
+    heard.add(taskEvents().companionAndGuildPagesStale, &countItems);
     m->findTask(1090)->aims[0].haveCount = 0;
+    pk::OnGS2U_PlayerTaskProgressChanged(&done);
+    // A count past the need is no aim just done: nothing opens.
+    m->findTask(1090)->aims[0].haveCount = 0;
+    done.progress = {{2}};
     pk::OnGS2U_PlayerTaskProgressChanged(&done);
     // Only a refusal for lack of stamina (-16) offers the purchase.
     pk::GS2U_AcceptTaskResult refused;
@@ -526,6 +554,9 @@ TEST_F(TaskManager, QuestMomentsAskTheirFunctionAndAnUnknownOneIsRefused) {
     refused.result = -16;
     pk::OnGS2U_AcceptTaskResult(&refused);
     EXPECT_EQ(openedWindows(), (std::vector<std::string>{"guild", "stamina"}));
+    // Every progress message and accept result, refused or not, tells the companion and guild
+    // pages.
+    EXPECT_EQ(g_itemsCounted, 4);
     panelfunctions::clear();
 }
 

@@ -5,6 +5,7 @@
 
 #include "MissionEnv.h"
 #include "UI/UI/UIText.h"
+#include "common/TackEquipChangeCfg.h"
 #include "engine/Texture2D.h"
 #include "support/ImageWriter.h"
 #include "support/PackWriter.h"
@@ -220,6 +221,40 @@ TEST_F(MissionTest, TheStripIsBuiltOnceAndReusedOnReopening) {
     log()->Load();
     EXPECT_EQ(log()->getBonusStrip(), strip);
     EXPECT_EQ(find("pagebaseb1")->getChildrenCount(), 1u);
+}
+
+TEST_F(MissionTest, AHeroEquipmentRewardShowsTheCampsPieceOrItsOwnIconWithoutAnId) {
+    // Blade 3002 is hero equipment whose piece for every camp is 3003; Helm 3004 has no piece.
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath"],
+        "rows": [[3001, "Fang", 1, 7], [3002, "Blade", 15, 8], [3003, "Camp blade", 15, 11],
+                 [3004, "Helm", 15, 12]]}]})");
+    writeGroup(R"({"group": "equipzhuanhuan", "tables": [{"name": "equipzhuanhuan",
+        "columns": ["equip1", "equip2", "equip3", "equip4", "equip5", "equip6"],
+        "rows": [[3003, 3003, 3003, 3003, 3003, 3002]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    ASSERT_TRUE(TackEquipChangeCfg::Instance()->init("equipzhuanhuan"));
+    // The pictures are told apart by their width: the equipment icon 20, the item icon 24.
+    testsupport::writeFile(m_dir.path() + "/Icon/EquipmentIcon/eq11.pvr.ccz",
+                           testsupport::encodePvrCcz(20, 20, testsupport::solidRgba(20, 20, 9, 9, 9)));
+    testsupport::writeFile(m_dir.path() + "/Icon/ItemIcon/eq12.pvr.ccz",
+                           testsupport::encodePvrCcz(24, 24, testsupport::solidRgba(24, 24, 9, 9, 9)));
+    makeHero();
+    TaskSpec q = quest(10, 0);
+    q.rewards = {{3002, 1}, {3004, 2}};
+    load({q});
+    accept({10});
+    log()->Load();
+    UI* strip = log()->getBonusStrip();
+    ASSERT_NE(strip, nullptr);
+    log()->UIReSetBonus(CTaskMgr::GetTask(10));
+    const std::vector<std::string> shown = cells(strip);
+    EXPECT_EQ(shown[0], "3003|20|1 ");
+    EXPECT_EQ(shown[1], "-1|24|2 ");
+    // The pieces are forgotten again for the other tests.
+    writeGroup(R"({"group": "equipzhuanhuan", "tables": [{"name": "equipzhuanhuan",
+        "columns": ["equip1", "equip2", "equip3", "equip4", "equip5", "equip6"], "rows": []}]})");
+    EXPECT_TRUE(TackEquipChangeCfg::Instance()->init("equipzhuanhuan"));
 }
 
 TEST_F(MissionTest, ConvoyQuestsWithoutTheirTables) {
