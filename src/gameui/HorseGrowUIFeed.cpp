@@ -1,5 +1,6 @@
 // The mount window's feed page: four feed groups tied to rank ranges, the next feed's material
 // and request, and the sum of the attributes of every group's current step.
+#include "UI/UI/UIAnimation.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MountCfg.h"
@@ -9,8 +10,9 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/ItemTipsUI.h"
 #include "gameui/TalismanBaseUI.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
+#include "graphics/Animation.h"
 #include "protocol/player.h"
 
 using horsegrow::bindTouch;
@@ -49,7 +51,7 @@ void CHorseGrowUI::LoadFeedPanel() {
     bindTouch(page, "button_31", OnBtnToFeedMount);
     if (UI* cell = child(page, "GridBase1")) {
         CreateGirdIconChild(cell, 65);
-        cell->setEvent(TEventType_TouchEnded, OnShowItemTips, nullptr);
+        cell->setEvent(TEventType_TouchEnded, OnBtnSlelectItem, nullptr);
     }
     UI* left = child(page, "arrowleft11");
     UI* right = child(page, "arrowright11");
@@ -180,9 +182,13 @@ void CHorseGrowUI::UpdateMountAnim() {
     UI* model = child(cell, "mountAnimation");
     if (cell && model && row) {
         horsegrow::playMountModel(model, row);
-        const UI* back = child(page, "playerback11");
-        model->setPosition(cell->getWidth() / 2.f,
-                           cell->getHeight() / 2.f - (back ? back->getHeight() / 2.f : 0.f), false);
+        // The model stands on its background's foot line, not raised like the other pages' models.
+        auto* anim = dynamic_cast<UIAnimation*>(model);
+        if (Animation* a = anim ? anim->getAnimation() : nullptr) {
+            const UI* back = child(page, "playerback11");
+            a->setPosition(cell->getWidth() / 2.f,
+                           cell->getHeight() / 2.f - (back ? back->getHeight() / 2.f : 0.f));
+        }
     }
     if (UI* title = child(page, "title_lv11"))
         title->setImage(SafeFormat("title_lv%d.png", getMountShowIndex()), false);

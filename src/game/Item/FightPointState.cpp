@@ -37,10 +37,8 @@ void FightPointState::DeletePlayerEquipmentByType(int slotType) {
 }
 
 void FightPointState::SetHorseEquipments(const ClientItem& item) {
-    const ItemData* row = rowOf(item);
-    // Types 5 and above are never looked up, drawn or counted: they are not kept either.
-    if (!row || row->detailedType < 0 || row->detailedType >= kMountSlots) return;
-    m_mountEquips[row->detailedType] = item;
+    // Any type is kept; only 0 to 4 are ever looked up or removed, and 0 to 3 drawn and counted.
+    if (const ItemData* row = rowOf(item)) m_mountEquips[row->detailedType] = item;
 }
 
 ClientItem* FightPointState::getMonutEquipInfoByType(int slotType) {

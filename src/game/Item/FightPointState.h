@@ -34,7 +34,7 @@ public:
     std::map<int, ClientItem>& playerEquips() { return m_equips; }
 
     // ---- the mount's worn equipment ----
-    // Keeps a copy under its row's detailed type, 0 to 4 only.
+    // Keeps a copy under its row's detailed type, whatever the type.
     void SetHorseEquipments(const ClientItem& item);
     ClientItem* getMonutEquipInfoByType(int slotType);
     void DeleteMountEquipByType(int slotType);

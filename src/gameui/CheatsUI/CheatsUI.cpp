@@ -22,9 +22,9 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
-#include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerSkillCheatsTips.h"
 #include "gameui/SkillPanel.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -71,16 +71,11 @@ CCheatsUI::CCheatsUI() = default;
 CCheatsUI::~CCheatsUI() = default;
 
 void CCheatsUI::init() {
-    // The game state ticks this page every frame: a layout known to be missing is not looked for
-    // again on each one.
-    if (m_layoutMissing) return;
     CSkillPanel* panel = CSkillPanel::instance();
     UI* back = panel ? panel->getMainBackUI() : nullptr;
     if (!back) return;
-    if (!panelroot::layoutExists(kPageFile)) {
-        m_layoutMissing = true;
-        return;
-    }
+    // Looked for on every try (the game state ticks this page every frame), without a load error.
+    if (!panelroot::layoutExists(kPageFile)) return;
     UI* root = back->loadChild(kPageFile);
     if (!root) return;
     m_root = root;
@@ -106,7 +101,7 @@ void CCheatsUI::init() {
     m_materialCells[1] = root->findUI("GridBase2");
     if (m_skillIcon && m_materialCells[0] && m_materialCells[1]) {
         for (UI* cell : {m_skillIcon, m_materialCells[0], m_materialCells[1]}) CreateGirdIconChild(cell);
-        for (UI* cell : m_materialCells) cell->setEvent(TEventType_TouchEnded, &OnShowItemTips, nullptr);
+        for (UI* cell : m_materialCells) cell->setEvent(TEventType_TouchEnded, &OnBtnSlelectItem, nullptr);
         m_skillIcon->setEvent(TEventType_TouchEnded, &OnBtnShowSkillInfo, nullptr);
     }
     m_jingmai = root->findUI("jingmai");
@@ -128,7 +123,6 @@ void CCheatsUI::UnInit() {
     m_nowSelectJMId = 0;
     m_nowJMLevel = 0;
     m_root = nullptr;
-    m_layoutMissing = false;
     for (int i = 0; i < kKinds; ++i) m_actionButtons[i] = m_kindButtons[i] = nullptr;
     m_skillIcon = nullptr;
     m_materialCells[0] = m_materialCells[1] = nullptr;

@@ -123,7 +123,6 @@ private:
     CheatsType m_nowSelectCheatsType = CheatsType_0;
     int m_fightPointShow = 0;
     float m_animationTime = 0.f;
-    bool m_layoutMissing = false;
     UI* m_root = nullptr;
     UI* m_actionButtons[kKinds] = {};
     UI* m_kindButtons[kKinds] = {};

@@ -330,6 +330,8 @@ void ItemBag::onDestroyItem(const pk::PlayerDestroyItem& msg) {
     ClientItem* item = ItemMgr::instance()->findClientItemByDBID(msg.id);
     if (!item) {
         itemLog()->error_out("OnPlayerDestroyItem unknown item[%lld]", static_cast<long long>(msg.id));
+        // The equipment tooltips close all the same.
+        itemEvents().placesChanged.emit();
         return;
     }
     for (int id : kTextNoticeItems)

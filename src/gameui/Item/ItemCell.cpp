@@ -26,6 +26,7 @@
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/ZORUI/ZORUI.h"
 
 namespace {
@@ -344,18 +345,19 @@ void setBonusItem(UI* slot, int itemDataId, int count, bool showOwned) {
     icon->setIgnoreTouch(true);
     slot->addChild(icon, 0);
     icon->setPosition((slot->getWidth() - icon->getWidth()) / 2, (slot->getHeight() - icon->getHeight()) / 2);
-    if (isEquipment(row->itemType)) {
-        // Hero equipment shows the variant of the hero's camp.
-        const CHero* hero = currentHero();
-        if (const ItemData* variant =
-                TackEquipChangeCfg::Instance()->campVariant(*row, hero ? hero->getCamp() : -1))
-            row = variant;
-        icon->setImageByFullPath("Icon/EquipmentIcon/" + row->iconFile, false);
-    } else {
-        icon->setImageByFullPath("Icon/ItemIcon/" + row->iconFile, false);
+    if (row->itemType == ItemType_HeroEquip) {
+        // Hero equipment shows the variant of the hero's camp; a camp without one shows nothing.
+        const int variant =
+            TackEquipChangeCfg::Instance()->GetTaskEquipItemByCamp(row->id, currentHero()->getCamp());
+        row = ItemCfg::instance()->findItemDataByID(variant);
     }
-    slot->setEvent(TEventType_TouchEnded, &OnShowItemTips,
-                   reinterpret_cast<void*>(static_cast<intptr_t>(row->id)));
+    if (row) {
+        icon->setImageByFullPath(
+            (isEquipment(row->itemType) ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + row->iconFile, false);
+    } else {
+        icon->setImageByFullPath(std::string(), false);
+    }
+    slot->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(row));
     SetQualityAnim(slot, nullptr, row, 1, 1.f, 1.f);
     if (count <= 0) return;
     icon->removeChildByTag(kCountTag, true);

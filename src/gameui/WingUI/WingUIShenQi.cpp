@@ -164,7 +164,7 @@ void CWingUI::updateShenQiGemData(int slot) {
     const int v = owned ? owned->gems[slot] : 0;
     const GemData* g = CGemCfg::instance()->getGemCfgData(base->baoshi[slot], v < 1 ? 1 : v);
     if (!g) return;
-    wingui::putPicture(page->findUI("GridBase210"), "icon", 8, "Icon/ItemIcon/" + g->gem_icon);
+    wingui::putPicture(page->findUI("GridBase210"), "icon", 8, g->gem_icon);  // a full path already
     const int top = base->levelmax[slot];
     if (v <= 0) {
         wingui::setText(page, "null8", CText::GetText(2834));

@@ -221,11 +221,9 @@ void CYuanShenUI::UpdateSelect(const YuanShenData* row) {
     UI* bar = child(m_root, "shangtiao31");
     if (next) {
         setShown(m_root, "null2", true);
-        if (bar) {
-            const double clamped = progress < 0.0 ? 0.0 : progress > 1.0 ? 1.0 : progress;
-            bar->SetClip(eng::Rect(0.f, 0.f, static_cast<float>(bar->getWidth() * clamped),
+        if (bar)
+            bar->SetClip(eng::Rect(0.f, 0.f, static_cast<float>(bar->getWidth() * progress),
                                    static_cast<float>(bar->getHeight())));
-        }
         if (row->isTuPo())
             UpdateTuPo(row);
         else

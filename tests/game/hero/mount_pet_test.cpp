@@ -292,7 +292,7 @@ TEST_F(MountPet, TheFightPointTakesTheWornPiecesAndTheMountWithoutTheWindows) {
 
     const ClientItem saddle = piece(3, 601, 0), charm = piece(4, 604, 0);
     itemEvents().worn.emit(ItemType_MountEquip, &saddle);
-    itemEvents().worn.emit(ItemType_MountEquip, &charm);  // type 5: not kept
+    itemEvents().worn.emit(ItemType_MountEquip, &charm);  // type 5: kept, never looked up
     EXPECT_EQ(state.getMonutEquipInfoByType(5), nullptr);
     EXPECT_EQ(hero->calculatePlayerFight(), 60);  // no mount level row yet
     pk::GS2U_MountInfoUpdate update;

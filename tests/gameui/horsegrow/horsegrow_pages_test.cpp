@@ -1,8 +1,10 @@
 // The mount window's other pages and stores: rank preview, transformations, feeding, the worn
 // equipment with the mount fight point, and the mount messages.
 #include "HorseGrowEnv.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIScrollView.h"
 #include "game/Actor/Player.h"
+#include "graphics/Animation.h"
 
 namespace horsegrowtest {
 namespace {
@@ -166,6 +168,25 @@ TEST_F(HorsePagesTest, FeedValuesFillTheirGroupsAndSumTheAttributes) {
     EXPECT_EQ(asks[0].feedId, 2000);
 }
 
+// The feed page's model stands at the cell's middle less half its background, unraised.
+TEST_F(HorsePagesTest, FeedModelStandsOnItsBackground) {
+    window->Update(record(35));
+    window->ShowPanel(HorseGrowPanel_Feed);
+    window->UpdateFeedUI();
+    UI* feed = page(HorseGrowPanel_Feed);
+    UI* cell = feed->findUI("Animation1");
+    UI* back = feed->findUI("playerback11");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(back, nullptr);
+    auto* model = dynamic_cast<UIAnimation*>(cell->findUI("mountAnimation"));
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->getAnimation(), nullptr);
+    EXPECT_FLOAT_EQ(model->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(model->getPositionY(), 0.f);
+    EXPECT_FLOAT_EQ(model->getAnimation()->getPositionX(), cell->getWidth() / 2.f);
+    EXPECT_FLOAT_EQ(model->getAnimation()->getPositionY(), cell->getHeight() / 2.f - back->getHeight() / 2.f);
+}
+
 TEST_F(HorsePagesTest, FeedResultsStoreOnlyOnSuccess) {
     window->Update(record(35));
     window->ShowPanel(HorseGrowPanel_Feed);
@@ -221,6 +242,10 @@ TEST_F(HorsePagesTest, WornEquipmentSlotsAndMountPoint) {
     EXPECT_FALSE(shown(grow, "lock31"));
     EXPECT_EQ(window->CaculateMountPoint(), 1035 + 50);
     EXPECT_EQ(window->getMonutEquipInfoByType(2), nullptr);
+    // The type-5 piece stays worn: the level's factor alone still counts.
+    window->DeleteMountEquipByType(0);
+    window->DeleteMountEquipByType(4);
+    EXPECT_EQ(window->CaculateMountPoint(), 1035);
 }
 
 TEST_F(HorsePagesTest, PutOnEffectEndsAfterItsDuration) {

@@ -3,6 +3,8 @@
 // progress of a gathered item.
 #include "ItemFixture.h"
 #include "UI/UI/MessageTips.h"
+#include "common/Events/ModelEvents.h"
+#include "game/Item/ItemEvents.h"
 
 using namespace itemtest;
 
@@ -99,6 +101,22 @@ TEST_F(BagMessages, DestroyKeepsItemsForReasonElevenAndFreesTheCellOtherwise) {
     EXPECT_EQ(shown(0, 3), 0);
     EXPECT_EQ(registered(), 0u);
     EXPECT_TRUE(bag->getBagPage()->getClientItems().empty());
+}
+
+// Every destroy message but reason 11 closes the equipment tooltips, for an unknown item too.
+TEST_F(BagMessages, DestroyClosesTheEquipmentTipsEvenForAnUnknownItem) {
+    enterWorld();
+    bagInit({info(1, kPotion, 5, 0, 3)});
+    static int closed;
+    closed = 0;
+    ModelSubscriptions listening;
+    listening.add(itemEvents().placesChanged, [] { ++closed; });
+    destroy(1, 11);
+    EXPECT_EQ(closed, 0);
+    destroy(7, 2);
+    EXPECT_EQ(closed, 1);
+    destroy(1, 2);
+    EXPECT_EQ(closed, 2);
 }
 
 TEST_F(BagMessages, GainsAndAmountsNotifyOnlyForGainsOutsideTheCompanionBag) {

@@ -5,6 +5,7 @@
 #include "CellFixture.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
+#include "common/TackEquipChangeCfg.h"
 #include "support/FontWriter.h"
 
 namespace celltest {
@@ -302,6 +303,31 @@ TEST_F(CellTest, BonusSlotCountsAgainstTheBag) {
     setBonusItem(slot, 999999, 4, true);
     EXPECT_EQ(slot->findUI("icon"), nullptr);
     EXPECT_EQ(slot->getChildByTag(1), nullptr);
+}
+
+// A hero piece in a reward slot shows its variant for the hero's camp; without one the slot
+// shows no picture and no frame.
+TEST_F(CellTest, BonusHeroPieceShowsItsCampVariantOrNothing) {
+    auto table = [this](std::vector<std::vector<tw::Cell>> rows) {
+        ASSERT_TRUE(tw::writeGroup(
+            m_dir.path(), tw::Group{"equipzhuanhuan",
+                                    {tw::Table{"equipzhuanhuan",
+                                               {"equip1", "equip2", "equip3", "equip4", "equip5", "equip6"},
+                                               std::move(rows)}}}));
+        ASSERT_TRUE(TackEquipChangeCfg::Instance()->init("equipzhuanhuan"));
+    };
+    // The staff's camp-1 variant is the sword; the axe has no row.
+    table({{0, kSword, 0, 0, 0, kAnySword}});
+    UI* slot = uitest::widget("slot", 0, 0, 72, 72);
+    layer()->addChild(slot);
+    setBonusItem(slot, kAnySword, 0, false);
+    EXPECT_EQ(pictureWidth(slot->findUI("icon")), kSwordIconW);
+    EXPECT_NE(slot->getChildByTag(1), nullptr);
+    setBonusItem(slot, kOtherSword, 0, false);
+    ASSERT_NE(slot->findUI("icon"), nullptr);
+    EXPECT_EQ(pictureWidth(slot->findUI("icon")), 0);
+    EXPECT_EQ(slot->getChildByTag(1), nullptr);
+    table({});
 }
 
 TEST_F(CellTest, GetUIBuildsAFreeTreeOfTheLayout) {

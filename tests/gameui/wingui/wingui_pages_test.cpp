@@ -8,6 +8,12 @@
 #include "UI/UI/UIAnimation.h"
 #include "WingUIEnv.h"
 #include "common/base/SafeFormat.h"
+#include "engine/FileUtils.h"
+#include "engine/Texture2D.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
+#include "support/PackWriter.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -224,6 +230,27 @@ TEST_F(WingPagesTest, TheOwnedArtifactShowsItsStarsValuesAndMaterial) {
     EXPECT_EQ(text(p, "null8"), "T2834");
     EXPECT_TRUE(shown(p, "button_43"));
     EXPECT_FALSE(shown(p, "button_32"));
+}
+
+// The selected artifact gem shows the picture of its gem row, the one its slot cell shows.
+TEST_F(WingPagesTest, TheSelectedArtifactGemShowsItsGemsIcon) {
+    testsupport::GLTestContext gl{uitest::kWinW, uitest::kWinH};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    const std::string root = eng::FileUtils::getInstance()->getResourceRoot();
+    for (int kind = 1; kind <= 5; ++kind)
+        ASSERT_TRUE(testsupport::writeFile(
+            root + "/Icon/ItemIcon/wgem" + std::to_string(kind) + ".pvr.ccz",
+            testsupport::encodePvrCcz(10 + kind, 10 + kind,
+                                      testsupport::solidRgba(10 + kind, 10 + kind, 9, 9, 9))));
+    wingsInfo(-1, {wing(75, 102, 705, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0})});
+    window->Show(true, WingPanelType_ShenQi);
+    UI* p = page(WingPanelType_ShenQi);
+    const eng::Texture2D* slot = p->findUI("GridBase21")->findUI("icon")->getIconTex();
+    UI* detail = p->findUI("GridBase210")->findUI("icon");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->getIconTex(), nullptr);
+    EXPECT_EQ(detail->getIconTex()->getContentSize().width, slot->getContentSize().width);
 }
 
 TEST_F(WingPagesTest, ACampTwoHeroWorksOnWingOneHundredThree) {
