@@ -484,6 +484,10 @@ void CUpdateState::OnUpdate(float dt) {
                 const int code = up->getUpdateErrorCode();
                 const std::string line = errorLine(code);
                 setText(m_text2, line);
+                // A failed update has no progress: the bar and its figure keep nothing of the
+                // step that ran before it (the copy's "100 %").
+                setText(m_text1, "");
+                setBar(0.f);
                 // Said once: the screen shows it every frame.
                 if (m_logged_error != code) {
                     m_logged_error = code;

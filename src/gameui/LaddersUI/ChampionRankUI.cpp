@@ -174,7 +174,8 @@ void CChampionRankUI::ChallengeRankPlayerInfo::UpdateInfo() {
     if (m_fight) m_fight->setAlign(1);
     setText(m_fight, SafeFormat("<C=255,0,0>%d</C>", power));
     setText(m_name, mark + m_info.name);
-    if (m_challenge) m_challenge->setVisible(true);
+    // Nobody challenges himself: the hero's own row offers no button.
+    if (m_challenge) m_challenge->setVisible(!own);
     LoadAnimation();
 }
 

@@ -476,6 +476,14 @@ TEST_F(UpdateState, ErrorShowsItsLineAndQuitThenSkipAndRetrySucceed) {
     EXPECT_TRUE(root("Quit")->isVisible());
     EXPECT_EQ(root("Text2")->getText(), text(987));  // version data unreadable
 
+    // Nothing of an earlier step's progress stays under the error line.
+    updater()->setUpdateProgress(UPDATE_PROGRESS_COPY_DOC);
+    updater()->set_copy_file_percent(100);
+    frames(1);
+    EXPECT_EQ(root("Text1")->getText(), "");
+    EXPECT_FLOAT_EQ(state()->getProgressBar()->getPercentage(), 0.f);
+    EXPECT_EQ(root("Text2")->getText(), text(987));
+
     // Every other code, e.g. one from the Java side, shows the general line.
     updater()->setUpdateErrorCode(42);
     frames(1);

@@ -136,6 +136,13 @@ TEST_F(LadderPageTest, TheHerosOwnEntryIsDrawnLast) {
     EXPECT_EQ(text(page, "name5"), "A");
     EXPECT_EQ(text(page, "name6"), "<C=0,255,0>Hero");
     EXPECT_EQ(text(page, "rank6"), "<C=0,255,0>T1809 1");
+    // Only the others can be challenged.
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(shown(page, "title_huangjintiaozhan" + std::to_string(i))) << i;
+    EXPECT_FALSE(shown(page, "title_huangjintiaozhan6"));
+    // A list without the hero offers every row.
+    targets({target(2001, 9, "A"), target(2002, 0, "B"), target(2003, 3, "C"), target(2004, 7, "D"),
+             target(2005, 2, "E"), target(2006, 4, "F")});
+    EXPECT_TRUE(shown(page, "title_huangjintiaozhan6"));
 }
 
 // The hero's own row shows his live fight points and his companions' summed, whatever their size.
