@@ -136,8 +136,9 @@ void ItemPage::onSelectedChange(ItemCell* cell) {
     }
     if (!cell->getEnable()) offerCellOpening(*cell);
     if (m_location == ItemLocation_Storage) {
+        // The small bag drops its own choice; its name line shows this cell.
         SmallBag::instance()->CloseSmallBagSelected();
-        // The small bag's name line shows this cell too (SmallBag::updateItemShortInfoUI).
+        SmallBag::instance()->updateItemShortInfoUI(cell);
     }
     showSelUI(cell);
 }

@@ -193,9 +193,12 @@ void openFunctionPanel(FunctionItem::Opens opens, int itemDataId) {
                     CGemLevelUpUI::instance()->Show(true, wings->getEquipWingID());
                 break;
             }
+            constexpr int kWingSixItem = 7026, kWingSix = 6;
             for (int id = 1; id <= 6; ++id) {
                 const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(id);
-                if (!row || row->getWayType_ID[0] != itemDataId) continue;
+                const bool match =
+                    itemDataId == kWingSixItem ? id == kWingSix : row && row->getWayType_ID[0] == itemDataId;
+                if (!match) continue;
                 wings->selectWing(id);
                 if (wings->findWingData(id)) CWingLevelUpUI::instance()->Show(true, id);
                 break;

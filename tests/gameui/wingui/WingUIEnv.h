@@ -94,7 +94,7 @@ inline const char* kItems = R"({"group": "item", "tables": [{"name": "item",
              [700, "Gem Dust", 3, 1, 1, 700, 0, 99], [801, "Shard A", 3, 1, 1, 801, 0, 99],
              [802, "Gem", 3, 1, 2, 802, 0, 99], [805, "Shard B", 3, 1, 1, 805, 0, 99],
              [806, "Shard C", 3, 1, 1, 806, 0, 99], [7021, "Grove Scroll", 3, 1, 1, 7021, 0, 99],
-             [7032, "Gem Scroll", 3, 1, 1, 7032, 0, 99]]}]})";
+             [7032, "Gem Scroll", 3, 1, 1, 7032, 0, 99], [7026, "Sixth Scroll", 3, 1, 1, 7026, 0, 99]]}]})";
 
 inline pk::Wings wing(long long serverId, int wingId, int level, std::vector<int> gems = {}) {
     pk::Wings w{};

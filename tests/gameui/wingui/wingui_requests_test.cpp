@@ -98,6 +98,10 @@ TEST_F(WingRequestTest, WingItemsOpenTheLevelUpPageOnTheWingTheyAreTheWayTo) {
     EXPECT_TRUE(window->isShown());
     EXPECT_EQ(window->getCurrentPage(), WingPanelType_LevelUp);
     EXPECT_EQ(window->getSelectWing(), 3);
+    // Item 7026 is the way to wing 6, whatever the wing table's get-ways say.
+    bag({wingtest::item(902, 7026, 1, 2)});
+    main->OpenFunctionPage(main->getClientNoRemainItemByItemID(7026), nullptr);
+    EXPECT_EQ(window->getSelectWing(), 6);
 }
 
 }  // namespace
