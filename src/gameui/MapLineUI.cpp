@@ -26,7 +26,6 @@
 #include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
-#include "gameui/ZORGift/ZORGift.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "protocol/player.h"
 
@@ -127,8 +126,6 @@ void pk::OnActVariantData(pk::ActVariantData* msg) {
     // challenges (27) are theirs alone.
     if (msg->index >= 12 && msg->index <= 14) {
         CNewZORZP::instance()->OnActVariantData(msg);
-        // The lucky wheel's resets, spins used and claim flags.
-        CZORGift::object().OnActVariantData(msg);
         return;
     }
     if (msg->index == 27) {

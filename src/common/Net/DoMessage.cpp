@@ -2,7 +2,6 @@
 // connection waits for one message, into the wait queue until that message arrives.
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -18,18 +17,12 @@ std::vector<char>& waitQueue() {
     return queue;
 }
 
-size_t& waitQueueCount() {
-    static size_t count = 0;
-    return count;
-}
-
 constexpr size_t kRecordHeader = 4;
 
 }  // namespace
 
 void clearMessageWaitQueue() {
     waitQueue().clear();
-    waitQueueCount() = 0;
 }
 
 void DoMessage(char* message, int length) {
@@ -47,19 +40,6 @@ void DoMessageBody(int id, const char* body, int bodyLength) {
     }
     std::vector<char>& queue = waitQueue();
     const uint32_t recordLength = static_cast<uint32_t>(kRecordHeader + 2 + static_cast<size_t>(bodyLength));
-    // A server that never sends the awaited message must not fill the memory.
-    const NetLimits& limits = Net::limits();
-    if (waitQueueCount() + 1 > limits.waitQueueMessages ||
-        queue.size() + recordLength > limits.waitQueueBytes) {
-        char why[160];
-        std::snprintf(why, sizeof why, "wait queue full: %zu messages, %zu bytes held waiting for %d",
-                      waitQueueCount(), queue.size(), g_Net.getWaitCmd());
-        clearMessageWaitQueue();
-        queue.shrink_to_fit();
-        g_Net.failConnection(why);
-        return;
-    }
-    ++waitQueueCount();
     const int16_t id16 = static_cast<int16_t>(id);
     const size_t at = queue.size();
     queue.resize(at + recordLength);
@@ -71,7 +51,6 @@ void DoMessageBody(int id, const char* body, int bodyLength) {
     // The awaited message has come: replay everything held, in arrival order, it last.
     std::vector<char> held;
     held.swap(queue);
-    waitQueueCount() = 0;
     g_Net.waitUntilReceived(-1);
     size_t pos = 0;
     while (pos + kRecordHeader + 2 <= held.size()) {

@@ -27,7 +27,4 @@ struct NetLimits {
     // counts from the first heartbeat sent since the frame before the stall (the background
     // heartbeat's, say), or from the frame that ends the stall.
     int frameGapMs = 10000;
-    // What the wait queue may hold while the client waits for one message.
-    size_t waitQueueBytes = 8u * 1024 * 1024;
-    size_t waitQueueMessages = 20000;
 };

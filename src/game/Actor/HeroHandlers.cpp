@@ -303,8 +303,7 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             if (d.index == kMagicExpMaxVariable) heroEvents().trumpExpMaxChanged.emit();
             heroEvents().playerVariableChanged.emit(d.index);
             if (d.index == 1) heroEvents().dailyRechargeFlagsChanged.emit();
-            if (d.index == kActivityPointsVariable && previous != d.value)
-                heroEvents().activityPointsChanged.emit();
+            if (d.index == kActivityPointsVariable) heroEvents().activityPointsChanged.emit();
             if (d.index == kRestDoneVariable) heroEvents().restDoneChanged.emit();
             if (d.index == 47 || d.index == 48) heroEvents().prisonBossCountsChanged.emit();
         }

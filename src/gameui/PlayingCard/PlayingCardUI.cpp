@@ -22,6 +22,7 @@
 #include "game/Actor/HeroEvents.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -91,19 +92,13 @@ UI* CPlayingCardUI::back(int i) const {
     return panelroot::child(m_root, SafeFormat("Card_Image%d", i));
 }
 
-namespace {
-
-// What the hero tells this panel (subscribed while it is built).
-void onActivityPointsChanged() {
-    CPlayingCardUI::object().request_state();
+// Every write of the activity points asks anew how many turns remain, built panel or not.
+void CPlayingCardUI::listenToModels() {
+    worldlife::listening().add(heroEvents().activityPointsChanged,
+                               [] { CPlayingCardUI::object().request_state(); });
 }
 
-ModelSubscriptions g_listening;  // what this panel hears while it is built
-
-}  // namespace
-
 void CPlayingCardUI::init() {
-    g_listening.add(heroEvents().activityPointsChanged, &onActivityPointsChanged);
     if (m_root) return;
     m_open = false;
     m_root = panelroot::handledPanel(kLayout, false, true);
@@ -140,7 +135,6 @@ void CPlayingCardUI::close() {
 }
 
 void CPlayingCardUI::unInit() {
-    g_listening.clear();
     m_initialised = false;
     m_root = nullptr;
     m_open = false;

@@ -47,6 +47,7 @@ public:
     enum State { kUnset = -1, kFaceDown = 0, kFolding = 1, kUnfolding = 2, kFacesShown = 3 };
 
     void init();
+    static void listenToModels();
     void open();
     void close();
     void unInit();

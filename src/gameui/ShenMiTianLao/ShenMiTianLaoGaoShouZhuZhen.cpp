@@ -178,7 +178,7 @@ void gSelectGaoShou(UI* button, void*) {
 void pk::OnGS2U_GuildACEList(pk::GS2U_GuildACEList* msg) {
     CHero* hero = currentHero();
     if (!msg || !hero) return;
-    if (hero->getGuildID() > 0) {
+    if (hero->getGuildID() != 0) {
         CShenMiTianLaoGaoShouZhuZhen* panel = CShenMiTianLaoGaoShouZhuZhen::instance();
         panel->SetGuidData(msg);
         panel->ShowUI(true);

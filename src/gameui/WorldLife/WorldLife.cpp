@@ -720,6 +720,7 @@ constexpr WorldStep kSteps[] = {
     step<CBazzarItem>(WorldPhase::Listen),
     step<CZORShop>(WorldPhase::Listen),
     step<CCommentUI>(WorldPhase::Listen),
+    step<CPlayingCardUI>(WorldPhase::Listen),
     step<CKaKaoFriend>(WorldPhase::Listen),
     step<ZORUI>(WorldPhase::Listen),
     step<CItemGetWayPanel>(WorldPhase::Listen),

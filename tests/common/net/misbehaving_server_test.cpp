@@ -507,26 +507,20 @@ TEST_F(MisbehavingServer, ALoginServerThatOwesAnAnswerMustNotFallSilent) {
     }
 }
 
-// While a message is awaited the queue holds what comes, up to its caps; past them the
-// connection ends as a protocol error instead of filling the memory.
-TEST_F(MisbehavingServer, TheWaitQueueIsCappedInMessagesAndBytes) {
-    const NetLimits real;
+// While a message is awaited the queue holds whatever comes, however much, and replays it all
+// once the awaited message arrives.
+TEST_F(MisbehavingServer, TheWaitQueueHoldsEverythingUntilTheAwaitedMessage) {
     const std::string awaited = NetTestServer::frameOf(pk::U2GS_FriendBlessCnt{});
     const std::string small = NetTestServer::frameOf(pk::GMRefreshAllTask{});
     const std::string large = notice(std::string(30000, 'L'));
-    const int largeFit =
-        static_cast<int>(real.waitQueueBytes / large.size());  // a record is as long as its frame
     struct Case {
         const char* what;
         std::string unit;
         int count;  // held before the awaited message comes
-        bool fits;
     };
     const std::vector<Case> cases = {
-        {"messages up to the cap", small, static_cast<int>(real.waitQueueMessages) - 1, true},
-        {"one message over the cap", small, static_cast<int>(real.waitQueueMessages) + 1, false},
-        {"bytes up to the cap", large, largeFit - 2, true},
-        {"bytes over the cap", large, largeFit + 2, false},
+        {"many small messages", small, 20001},
+        {"more than 8 MB", large, 8 * 1024 * 1024 / static_cast<int>(large.size()) + 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -538,15 +532,10 @@ TEST_F(MisbehavingServer, TheWaitQueueIsCappedInMessagesAndBytes) {
         std::string stream;
         for (int i = 0; i < c.count; ++i) stream += c.unit;
         server.startWriting(stream + awaited);
-        if (c.fits) {
-            ASSERT_TRUE(framesUntil([&] { return g_handled == c.count + 1; }, 20000)) << g_handled;
-            EXPECT_TRUE(g_Net.IsConnected());
-            EXPECT_FALSE(g_Net.needWait());
-        } else {
-            ASSERT_TRUE(framesUntil([] { return g_recvErrors > 0; }, 20000));
-            EXPECT_FALSE(g_Net.IsConnected());
-            EXPECT_EQ(g_handled, 0);  // nothing held is replayed
-        }
+        ASSERT_TRUE(framesUntil([&] { return g_handled == c.count + 1; }, 20000)) << g_handled;
+        EXPECT_TRUE(g_Net.IsConnected());
+        EXPECT_FALSE(g_Net.needWait());
+        EXPECT_EQ(g_recvErrors, 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "WidgetActions.h"
 #include "common/Variant.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -133,3 +134,26 @@ TEST_F(PlayingCardTest, TheFlipShowsThePrizeOnThePickedCardAndResets) {
 }
 
 }  // namespace
+
+// Every write of the activity points asks for the turns left, the same value again included,
+// whether the panel is built or not.
+TEST_F(PlayingCardTest, EveryActivityPointsWriteAsksForTheTurnsLeft) {
+    constexpr int kCountAsk = 1107;
+    auto asks = [&](size_t total) {
+        size_t n = 0;
+        for (const auto& f : frames(total)) n += f.id == kCountAsk;
+        return n;
+    };
+    EXPECT_EQ(asks(2), 1u);  // the open's own request
+    CPlayingCardUI::listenToModels();
+    cards->unInit();
+    pk::GS2U_VariantDataSet batch;
+    batch.kind = 1;
+    batch.variants = {{35, 40}};
+    pk::OnGS2U_VariantDataSet(&batch);
+    pk::OnGS2U_VariantDataSet(&batch);
+    batch.variants = {{34, 40}};
+    pk::OnGS2U_VariantDataSet(&batch);
+    EXPECT_EQ(asks(4), 3u);
+    worldlife::listening().clear();
+}

@@ -12,6 +12,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "WidgetActions.h"
+#include "common/ActiVariant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ZORGiftPack/ZORGiftPack.h"
@@ -266,6 +267,21 @@ TEST_F(ZORGiftTest, ResetAsksWithItsCostUntilFiveResets) {
     EXPECT_EQ(tips().back(), "T2123");
 }
 
+// Activity variants 12 to 14 as they arrive belong to the companion wheel; this panel hears
+// them only through its own operation.
+TEST_F(ZORGiftTest, TheArrivingActivityVariantsLeaveTheCountersAlone) {
+    for (int index = 12; index <= 14; ++index) {
+        pk::ActVariantData v;
+        v.index = index;
+        v.value = 3;
+        pk::OnActVariantData(&v);
+        CActiVariant::instance().setActVariant(index, 0);
+    }
+    EXPECT_EQ(wheel->getResetCount(), 0);
+    EXPECT_EQ(wheel->getSpinsUsed(), 0);
+    EXPECT_NE(gameuitest::textOf(wheel->getRoot(), "null15"), "3/5");
+}
+
 TEST_F(ZORGiftTest, CountersFollowTheActivityVariants) {
     const struct {
         int resets, spins;
@@ -357,16 +373,11 @@ TEST_F(ZORGiftTest, AWheelListDuringASpinWaitsForTheLanding) {
 }
 
 TEST_F(ZORGiftTest, TheSharedWheelMessagesReachTheLuckyWheel) {
-    // The wheel list and the activity variants go to both wheels.
+    // The wheel list goes to both wheels.
     pk::GS2U_wheelInfo info;
     for (int i = 0; i < 18; ++i) info.wheelList.push_back(prize(i, 5001, 1));
     pk::OnGS2U_wheelInfo(&info);
     EXPECT_EQ(wheel->getWheel().size(), 18u);
-    pk::ActVariantData v;
-    v.index = 13;
-    v.value = 3;
-    pk::OnActVariantData(&v);
-    EXPECT_EQ(wheel->getSpinsUsed(), 3);
     // A result without a start of the lucky wheel is the companion wheel's.
     pk::U2GS_wheelResult r;
     r.slotIndex = 4;
