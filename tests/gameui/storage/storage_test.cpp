@@ -531,6 +531,20 @@ TEST_F(StorageTest, SecondTapBesideTheStorageSendsTheStackIn) {
     EXPECT_EQ(b.i32(), 3);
 }
 
+// A tap on a storage cell shows that cell in the small bag's name line.
+TEST_F(StorageTest, AStorageTapShowsTheCellInTheSmallBagsNameLine) {
+    enter(false);
+    SmallBag* small = SmallBag::instance();
+    small->showSamllBag_State(0);
+    UI* info = storage()->getRootUI()->findUI("8ItemInfo2");
+    ASSERT_NE(info, nullptr);
+    UI* line = info->findUI("ItemShortInfoBack_Text");
+    ASSERT_NE(line, nullptr);
+    line->setVisible(false);
+    storage()->onSelectedChange(storage()->getCell(1));
+    EXPECT_TRUE(line->isVisible());
+}
+
 TEST_F(StorageTest, SellingAsksOnlyAboveQualityOne) {
     enter(false);
     connect();
