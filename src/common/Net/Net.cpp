@@ -402,9 +402,7 @@ void Net::installSocket(int fd) {
         std::lock_guard<std::mutex> lock(m_sendLock);
         m_socket.Close();
         m_socket = fd;
-        m_socket.SetSendTimeout(limits().sendTimeoutMs);
         m_sendCounter = 0;
-        m_sendFailed = false;
     }
     m_nNextRecvPackCount = 0;
     m_connected = true;
@@ -540,8 +538,9 @@ void Net::sendData(char* frame, int size) {
         encrypt(frame, size, m_sendScratch.data(), true);
         out = m_sendScratch.data();
     }
-    // A failed write surfaces as a lost connection on the next receive.
-    if (m_socket.Send(out, size, 0) < 0) m_sendFailed = true;
+    // A failed write loses the frame and shows in the log only; a dead connection shows on the
+    // receive side.
+    m_socket.Send(out, size, 0);
 }
 
 void Net::lostConnection(bool silent) {
@@ -556,11 +555,6 @@ void Net::lostConnection(bool silent) {
 
 void Net::recvData() {
     if (m_socket.IsSocketInvalid()) return;
-    if (m_sendFailed.exchange(false)) {
-        netenv::error("recvData len < 0");
-        lostConnection();
-        return;
-    }
     const Clock::time_point now = Clock::now();
     noteRecvCall(now);
     if (m_frameSkip > 0) {

@@ -164,7 +164,6 @@ private:
     int m_waitCmd = -1;
     int m_sendCounter = 0;
     void (*m_recvError)() = nullptr;
-    std::atomic<bool> m_sendFailed{false};
     bool m_frameSkipped = false;
     bool m_recvScrambling = false;  // scrambling() for the receive path (main thread)
     uint64_t m_connectSerial = 0;

@@ -8,9 +8,6 @@
 struct NetLimits {
     // A connect (name resolution included) gives up after this long.
     int connectTimeoutMs = 10000;
-    // A send that finds no room in the socket for this long (a server that stopped reading)
-    // fails, and the connection is reported lost.
-    int sendTimeoutMs = 10000;
     // What one main-loop frame reads and hands to the dispatch; the rest waits for the next
     // frame, in order. 256 KB a frame is 10 MB/s at 40 frames a second.
     int recvBytesPerFrame = 256 * 1024;

@@ -129,13 +129,6 @@ int NetSocket::Send(const char* frame, int size, int flags) {
     return size;
 }
 
-bool NetSocket::SetSendTimeout(int timeoutMs) {
-    timeval tv{};
-    tv.tv_sec = timeoutMs / 1000;
-    tv.tv_usec = (timeoutMs % 1000) * 1000;
-    return m_sock != -1 && setsockopt(m_sock, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) == 0;
-}
-
 int NetSocket::Recv(char* buffer, int capacity, int flags) {
     if (m_sock == -1) return -1;
     pollfd p{m_sock, POLLIN, 0};

@@ -34,8 +34,6 @@ public:
     int PollConnect();
     // Writes all size bytes; size, or -1 when a write failed (what was written stays written).
     int Send(const char* frame, int size, int flags);
-    // Bounds each wait of Send for room in the socket (a peer that stops reading).
-    bool SetSendTimeout(int timeoutMs);
     // Never waits: bytes read, 0 when nothing is waiting, -1 on failure or when the peer closed.
     int Recv(char* buffer, int capacity, int flags);
     int Close();

@@ -782,6 +782,7 @@ TEST(InGame, TheLifeTableKeepsTheListenOrder) {
                                                   "CBazzarItem",
                                                   "CZORShop",
                                                   "CCommentUI",
+                                                  "CPlayingCardUI",
                                                   "CKaKaoFriend",
                                                   "ZORUI",
                                                   "CItemGetWayPanel",

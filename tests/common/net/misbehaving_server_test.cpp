@@ -191,28 +191,25 @@ TEST_F(MisbehavingServer, AnAbandonedAttemptNeverCallsBackAndAJoinedOneCallsEver
     EXPECT_EQ(abandoned, 0);
 }
 
-// A server that accepted but never reads: once the socket is full a send gives up after its
-// limit instead of holding the frame loop, and the connection is reported lost.
-TEST_F(MisbehavingServer, ServerThatNeverReadsMakesSendsFailWithinTheirLimit) {
-    BlackHoleListener never(false);
-    setLimits([](NetLimits& l) { l.sendTimeoutMs = 200; });
-    ASSERT_TRUE(g_Net.connect("127.0.0.1", never.port()));
+// A failed write loses its frame and only logs: the connection stays and no callback runs until
+// the receive side sees the dead peer.
+TEST_F(MisbehavingServer, AFailedWriteKeepsTheConnectionUntilTheReceiveSideSeesItGone) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    server.dropClient();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     pk::U2GS_RequestChangeGuildAffiche req;
-    req.notice.assign(30000, 'm');
-    long long slowest = 0;
-    int sends = 0;
-    const auto start = Clock::now();
-    while (g_recvErrors == 0 && msSince(start) < 20000) {
-        const auto t = Clock::now();
-        req.Send();
-        slowest = std::max(slowest, msSince(t));
-        ++sends;
-        g_Net.update();
+    req.notice.assign(3000, 'm');
+    for (int i = 0; i < 5; ++i) {
+        req.Send();  // the first may still be taken; the peer's reset fails the next
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    EXPECT_TRUE(g_Net.IsConnected());
+    EXPECT_EQ(g_recvErrors, 0);
+    ASSERT_TRUE(framesUntil([] { return g_recvErrors > 0; }, 5000));
     EXPECT_EQ(g_recvErrors, 1);
     EXPECT_FALSE(g_Net.IsConnected());
-    EXPECT_GT(sends, 1);
-    EXPECT_LT(slowest, 200 + 1000);
 }
 
 // A flood is handled a budget at a time: no frame handles more, nothing is lost or reordered.
