@@ -149,16 +149,16 @@ bool DailyCfg::isNotifyAble(int64_t& lastNotifyTime, DailyData* row, int64_t now
     if (!row) return false;
     if (row->partyguide != 1 || row->id == kSilentId || row->id == kQuizId) return false;
     const int ofDay = daily::secondOfDay(now);
-    const int64_t midnight = now - ofDay;
     for (const std::string* window : {&row->partytime1, &row->partytime2}) {
         int start = 0;
         int end = 0;
         if (!daily::parseWindow(*window, start, end)) continue;
         if (ofDay < start * 60 || ofDay >= end * 60) continue;
-        // Absolute seconds: a notice late in the evening does not hold back the next day's.
-        if (lastNotifyTime + row->guideinterval >= now) continue;
-        lastNotifyTime = now;
-        row->notifyEndTime = midnight + end * 60;
+        // Seconds of the server day: the caller's value is never reset, so a notice late in
+        // the evening holds back the next day's until that time of day comes round again.
+        if (lastNotifyTime + row->guideinterval >= ofDay) continue;
+        lastNotifyTime = ofDay;
+        row->notifyEndTime = end * 60;
         return !(row->id == kBathId && heroMap == kBathMap);
     }
     return false;

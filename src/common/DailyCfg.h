@@ -9,29 +9,28 @@
 #include <utility>
 
 struct DailyData {
-    // The first six fields keep their place: tables made in code fill them in this order.
     int id = 0;
-    int type = 0;       // only rows of type 1 become rows of the activity list
-    int level = 0;      // minimum hero level
-    int dstDataID = 0;  // NPC id (dstType 1), pile id (2) or dungeon map id (6)
-    std::string name;
-    std::string icon;  // ".png" appended on loading
+    int type = 0;   // only rows of type 1 become rows of the activity list
+    int level = 0;  // minimum hero level
     int partyguide = 0;
     int guideinterval = 0;  // seconds between two join notices
     int maxtimes = 0;
     int activity = 0;
     int phyPower = 0;
     int dstType = 0;
+    int dstDataID = 0;  // NPC id (dstType 1), pile id (2) or dungeon map id (6)
     int flying = 0;
     int walking = 0;
     int openui = 0;
     int bonus[8] = {};
+    std::string name;
     std::string time1;
     std::string time2;
     std::string time3;
     std::string partytime1;
     std::string partytime2;
     std::string briefDesc;
+    std::string icon;  // ".png" appended on loading
     int onekeyfinsh = 0;
     int vip_fun_type = 0;
     int expstar = 0;
@@ -41,7 +40,7 @@ struct DailyData {
     int taskID = 0;
     int filtrate = 0;
     std::string image;  // "Icon/UIIcon/<cell>" with its extension turned into ".wen"
-    // Absolute server second at which the join-notice window last found open ends; 0 after
+    // Second of the server day at which the join-notice window last found open ends; 0 after
     // loading.
     int64_t notifyEndTime = 0;
 
@@ -68,9 +67,9 @@ public:
 
     // (panel, daily id) of the activity a quest belongs to; (2, 0) when none names it.
     std::pair<int, int> getIDByTask(int taskId) const;
-    // Whether a join notice is due for the row now. `lastNotifyTime` is the absolute server
-    // second of the caller's last notice (shared over all rows it tests); a due notice moves it
-    // to now and sets the row's `notifyEndTime` to the end of the open notice window.
+    // Whether a join notice is due for the row now. `lastNotifyTime` is the second of the server
+    // day of the caller's last notice (shared over all rows it tests); a due notice moves it to
+    // now and sets the row's `notifyEndTime` to the end (second of the day) of the open window.
     bool isNotifyAble(int64_t& lastNotifyTime, DailyData* row) const;
     bool isNotifyAble(int64_t& lastNotifyTime, DailyData* row, int64_t now, int heroMap) const;
     // The smallest positive guideinterval of rows with partyguide 1, at most 15 seconds.

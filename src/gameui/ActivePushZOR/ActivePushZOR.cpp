@@ -10,6 +10,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/CodeText.h"
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -560,12 +561,8 @@ void pk::OnGS2U_DrewLimitActiveTips(pk::GS2U_DrewLimitActiveTips* msg) {
         tip(3238);
         return;
     }
-    // Known failures run down from 3082; a code the pool has no text for gets a plain line.
-    if (msg->result >= -1000) {
-        tip(3082 - msg->result);
-        return;
-    }
-    MessageTips::instance()->showMessageTips(SafeFormat("Message:%d", msg->result));
+    // Failures run down from 3082; a code no text answers shows nothing.
+    if (const int text = codeTextId(3082, -static_cast<long long>(msg->result)); text >= 0) tip(text);
 }
 
 void pk::OnGS2U_LaPointDrewList(pk::GS2U_LaPointDrewList* msg) {

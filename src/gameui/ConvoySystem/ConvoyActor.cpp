@@ -39,7 +39,7 @@ std::string ConvoyActor::labelFor(const std::string& ownerName, int quality) {
 bool ConvoyActor::CreateConvoy(int quality, CPlayer* master, long long actorId, const eng::Point& position) {
     if (!master) return false;
     const MonsterData* sprite = MonsterCfg::instance()->getMonsterCfgData(kSpriteMonster);
-    if (!sprite || ConvoyCfg::Instance()->getConvoyCfg().empty()) return false;
+    if (!sprite || !ConvoyCfg::Instance()) return false;
     setActorID(actorId);
     setDataID(kDataId);
     setperlife(0.f);
@@ -61,6 +61,7 @@ void ConvoyActor::SetShowName(const std::string& text) {
     UIText* label = UIText::initUITextWithString(text, 18.f, eng::Size(0.f, 0.f), 34, true);
     if (!label) return;
     label->setIgnoreTouch(true);
+    label->setUseAlphaTest(true);
     const int half = static_cast<int>(overhead::labelWidth(label)) / 2;
     label->setPosition(static_cast<float>(-half), 140.f, false);
     label->setLevel(kOverheadLayer);

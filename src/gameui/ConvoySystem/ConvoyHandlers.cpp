@@ -166,8 +166,9 @@ void OnGS2U_ConvoyState(GS2U_ConvoyState* msg) {
             carriage->setQuality(msg->carriageQuality);
             carriage->setMasterID(msg->playerId);
             carriage->setConvoyName();
+            // Whoever owns the carriage, its end also clears the hero's escort prompt.
+            if (msg->escorting == 0) ConvoyActor::hidePrompt();
         }
-        if (msg->escorting == 0) ConvoyActor::hidePrompt();
     }
     owner->setConvoyQuality(static_cast<signed char>(msg->carriageQuality));
     if (carriageId == 0 && msg->escorting != 0) {

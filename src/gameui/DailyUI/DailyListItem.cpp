@@ -86,12 +86,13 @@ void CListItem::initUI() {
 }
 
 void CListItem::setImage(const std::string& path) {
-    // A row without a picture of its own has only the folder as its path.
-    if (!iconImage || path.empty() || path.back() == '/' || path == m_imagePath) return;
-    m_imagePath = path;
+    // Loaded on every fill: the window's close may have unloaded the packs of its rows.
     ImageCenter::instance()->LoadResource(path.c_str());
     m_wen_vector.push_back(path);
+    if (!iconImage) return;
     iconImage->setImageByFullPath(path, false);
+    if (const RenderBatchData* batch = iconImage->getRenderBatch(); batch && batch->mTexture)
+        ImageCenter::instance()->AutoRealseRenderBatch(iconImage->getImageName().c_str());
 }
 
 void CListItem::setData(const DailyData* row, int) {

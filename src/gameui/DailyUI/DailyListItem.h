@@ -45,5 +45,4 @@ public:
 
 private:
     void setImage(const std::string& path);
-    std::string m_imagePath;  // the image the entry shows
 };

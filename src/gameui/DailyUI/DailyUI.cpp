@@ -266,8 +266,7 @@ void CDailyUI::updateUI(int panel) {
         pk::U2GS_QueryMyCopyMapCD query;
         query.reserved = 0;
         query.Send();
-        // The rows follow when the counts arrive; the last counts draw them meanwhile.
-        updateCopyMapList();
+        // The rows are rebuilt when the counts arrive.
     } else if (panel == 7) {
         updateBattaleList();
     }

@@ -193,8 +193,7 @@ protected:
     float m_notifyCheckTimer = 0.f;
     float m_notifyCheckInterval = 15.f;
     float m_activeCountTimer = 0.f;
-    // Absolute server second of the last join notice (not of the day: it must not hold back
-    // the next day's notices).
+    // Second of the server day of the last join notice; only a notice moves it.
     int64_t m_lastNotifyTime = 0;
     DailyData* m_notifyDaily = nullptr;
     bool m_isInQuickTeam = false;

@@ -312,14 +312,15 @@ void CDailyUI::UpdateShouTong(int mapId) {
 }
 
 void CDailyUI::updateRaidTime(int mapId, float seconds) {
-    // The sweep's time left, beside the selected dungeon of page 5.
-    UI* text = child(m_copyMapPanel, "time1");
-    if (!text) return;
-    const bool running = seconds > 0.f && mapId == m_selectedCopyMap && m_curPanel == 5;
-    text->setVisible(running);
-    if (running) {
-        const int s = static_cast<int>(seconds);
-        text->setText(SafeFormat("%02d:%02d", s / 60, s % 60));
+    // The running sweep's time left, on the rows of its dungeon.
+    const bool running = seconds > 0.f;
+    const int s = static_cast<int>(seconds);
+    for (CListItem* item : m_copyItems) {
+        if (!item->mapData || item->mapData->id != mapId || !item->rowUI) continue;
+        for (const char* name : {"time1", "S_tl1", "itembuttonz1"})
+            panelroot::setShown(item->rowUI->findUI(name), running);
+        if (UI* text = item->rowUI->findUI("time1"))
+            text->setText(SafeFormat(CText::GetText(2477).c_str(), s / 60, s % 60));
     }
 }
 

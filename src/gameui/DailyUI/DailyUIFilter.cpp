@@ -67,7 +67,7 @@ float getWeightsByDifficulty(const std::string& name) {
     const std::pair<int, float> marks[] = {{1739, 0.01f}, {1740, 0.02f}, {1741, 0.03f}};
     for (const auto& [text, weight] : marks) {
         const std::string mark = CText::GetText(text);
-        if (!mark.empty() && name.find(mark) != std::string::npos) return weight;
+        if (name.find(mark) != std::string::npos) return weight;
     }
     return 0.f;
 }

@@ -112,8 +112,8 @@ void CDailyUI::check_notify(float dt) {
         ask.reserved = 0;
         ask.Send();
     }
-    if (m_notifyDaily && static_cast<double>(m_notifyDaily->notifyEndTime) <
-                             static_cast<double>(m_lastNotifyTime) + gDailyNoticeElapsed) {
+    if (m_notifyDaily && static_cast<float>(m_notifyDaily->notifyEndTime) <
+                             static_cast<float>(m_lastNotifyTime) + gDailyNoticeElapsed) {
         gDailyNoticeElapsed = 0.f;
         if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->hideDailyIcon(false, -1);
     }

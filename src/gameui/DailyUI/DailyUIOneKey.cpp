@@ -90,6 +90,7 @@ void CDailyUI::OpenOneKeyFinishUI(pk::GS2U_OnekeyCompleteInfo* info) {
         root = UIManager::Instance()->findUI(kLayout);
     }
     if (!root) return;
+    m_oneKeyFinishUI = root;
     // The pool texts are formats with one number: checked, never trusted.
     setText(root, "miaoshu", SafeFormat(CText::GetText(row->descText).c_str(), info->descValue));
     setText(root, "pingzhi", CText::GetText(row->qualityText));

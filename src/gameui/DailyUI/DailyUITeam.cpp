@@ -12,6 +12,7 @@
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/GetEquipWayUI.h"
+#include "gameui/HotActiveTip/HotActiveTip.h"
 #include "protocol/team.h"
 
 namespace {
@@ -65,12 +66,16 @@ void CDailyUI::onCancelJoinTeam(UI*, void*) {
 }
 
 void CDailyUI::setIsInQuickTeam(bool flag) {
+    CHotActiveTip* tips = CHotActiveTip::instance();
+    tips->clearQuackTeam();
     m_isInQuickTeam = flag;
     m_quickTeamPrompted = !flag;
     UI* root = base();
     if (!root || getCurPanel() != PANEL_TEAM_DUNGEON) return;
     if (UI* b = root->findUI("Team")) b->setVisible(!flag);
     if (UI* b = root->findUI("Cancel")) b->setVisible(flag);
+    // The tips list carries the wait only when it starts or ends on the team page.
+    tips->setQuackTeam(flag);
 }
 
 void CDailyUI::quickTeamResult(const pk::GS2U_applyForFastTeamResult* msg) {

@@ -88,7 +88,9 @@ void CTopUi::UpdateFriendListUI() {
             if (position <= 2) {
                 rank->setImageByFullPath(SafeFormat("UI/LRes/paiming%d.png", position + 1), false);
             } else {
-                rank->setText(std::to_string(position + 1), 24);
+                const eng::Size box(static_cast<float>(rank->getWidth()),
+                                    static_cast<float>(rank->getHeight()));
+                rank->setText(std::to_string(position + 1), 24, box, 20, "Font/1.fnt", false);
                 rank->setPosition(rank->getPositionX() + 20, rank->getPositionY() + 20);
             }
         }

@@ -37,9 +37,10 @@ struct LoveValueList {
     int64_t playerId = 0;
     std::string name;
     int32_t camp = 0, level = 0, sex = 0, loveValue = 0, weaponItem = 0, armourItem = 0;
-    int32_t wingId = 0, wingLevel = 0, wingGem = 0, weaponLook = 0;
-    int8_t headwearId = 0;
-    int16_t headwearLevel = 0;
+    int32_t wingId = 0, wingLevel = 0, wingGem = 0;
+    int32_t weaponLook = 0;     // top three
+    int8_t headwearId = 0;      // top three
+    int16_t headwearLevel = 0;  // top three
     LoveValueList() = default;
     LoveValueList(const pk::TopPlayerLoveValueInfo& e, bool topThree);
 };

@@ -50,10 +50,10 @@ PlayerLevelList::PlayerLevelList(const pk::TopPlayerFightingCapacityInfo& e, boo
     takeRanked(*this, e, topThree);
 }
 
-LoveValueList::LoveValueList(const pk::TopPlayerLoveValueInfo& e, bool topThree)
-    : loveValue(e.loveValue), weaponLook(e.shenQiLevel) {
+LoveValueList::LoveValueList(const pk::TopPlayerLoveValueInfo& e, bool topThree) : loveValue(e.loveValue) {
     takePlayer(*this, e);
     takeLook(*this, e, topThree);
+    if (topThree) weaponLook = e.shenQiLevel;
 }
 
 MoneyList::MoneyList(const pk::TopPlayerMoneyInfo& e) : money(e.money) {

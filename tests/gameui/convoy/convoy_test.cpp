@@ -395,6 +395,13 @@ TEST_F(ConvoyTest, CarriagesNeedTheirTablesAndGoWithTheirOwner) {
     // Removing the owner removes its carriage.
     registry.DelActor(5);
     EXPECT_EQ(registry.FindActor(cart), nullptr);
+    // An empty carriage table still gives a carriage; its label names no carriage.
+    writeGroup(
+        R"({"group": "convoy", "tables": [{"name": "Sheet1", "columns": ["Level", "Type"], "rows": []}]})");
+    ConvoyCfg::Instance()->init();
+    hero->realseConvoyActorID();
+    broadcast(1, 1, 2);
+    EXPECT_NE(carriageOf(hero), nullptr);
 }
 
 // ---- panel and prompt ----

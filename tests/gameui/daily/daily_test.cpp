@@ -23,11 +23,13 @@
 #include "gameui/DailyUI/DailyNotify.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/KnightIsland/KnightIsland.h"
 #include "graphics/ASprite.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
+#include "protocol/team.h"
 #include "support/CachedSprite.h"
 #include "support/SessionClock.h"
 #include "support/TestHero.h"
@@ -48,6 +50,8 @@ std::string poolText(int n) {
             return "over %d:%d";
         case 2313:
             return "lv %d";
+        case 2477:
+            return "left %d:%d";
         case 1739:
             return "(Normal)";
         case 1740:
@@ -254,7 +258,7 @@ TEST_F(DailyTest, QuestsLeadToTheirActivityPage) {
     EXPECT_EQ(DailyCfg::instance()->getIDByTask(600), std::make_pair(3, 3));
 }
 
-TEST_F(DailyTest, JoinNoticesKeepTheirIntervalAndAreDueAgainAfterMidnight) {
+TEST_F(DailyTest, JoinNoticesKeepTheirIntervalCountedInSecondsOfTheDay) {
     DailyData d = activity(9, "bell");
     d.partyguide = 1;
     d.guideinterval = 300;
@@ -272,16 +276,22 @@ TEST_F(DailyTest, JoinNoticesKeepTheirIntervalAndAreDueAgainAfterMidnight) {
         {28, 12 * H + 301, true},    // past it
         {28, 13 * H, false},         // the window's end is outside it
         {28, 23 * H, true},          // the evening window
-        {29, 12 * H, true},          // next day: not held back by last night's notice
-        {29, 12 * H + 100, false},
+        {29, 12 * H, false},         // next day: held back by last night's notice
+        {29, 22 * H, false},
+        {29, 23 * H + 301, true},  // until that time of day has passed by the interval
     };
     for (const Step& s : steps) {
         const int64_t before = last;
         const bool due = cfg->isNotifyAble(last, &d, at(s.day, s.seconds), 1);
         EXPECT_EQ(due, s.due) << s.day << " " << s.seconds;
-        EXPECT_EQ(last, due ? at(s.day, s.seconds) : before) << s.day << " " << s.seconds;
+        EXPECT_EQ(last, due ? s.seconds : before) << s.day << " " << s.seconds;
     }
-    EXPECT_EQ(d.notifyEndTime, at(29, 13 * H));
+    EXPECT_EQ(d.notifyEndTime, 24 * H);
+    d.notifyEndTime = 0;
+    last = 0;
+    EXPECT_TRUE(cfg->isNotifyAble(last, &d, at(30, 12 * H), 1));
+    EXPECT_EQ(last, 12 * H);
+    EXPECT_EQ(d.notifyEndTime, 13 * H);
     // The quiz, row 14 and rows without partyguide never notify.
     for (int id : {-1, 14}) {
         DailyData q = d;
@@ -294,7 +304,7 @@ TEST_F(DailyTest, JoinNoticesKeepTheirIntervalAndAreDueAgainAfterMidnight) {
     bath.id = 18;
     int64_t l = 0;
     EXPECT_FALSE(cfg->isNotifyAble(l, &bath, at(30, 12 * H), 600));
-    EXPECT_EQ(l, at(30, 12 * H));
+    EXPECT_EQ(l, 12 * H);
     EXPECT_TRUE(cfg->isNotifyAble(l, &bath, at(30, 12 * H + 400), 1));
 }
 
@@ -630,6 +640,8 @@ TEST_F(DailyTest, AQuestJumpKeepsItsDungeonSelectedAndPointsAtItsEnterButton) {
     cd.infos.push_back(e);
     w->setCopyMapCDInfo(cd);
     w->show(true, 5, false);
+    // The rows wait for the counts' reply.
+    EXPECT_TRUE(w->copyItems().empty());
     w->setSelectedCopyMap(301);
     w->updateCopyMapDetailUI(301);
     // The counts' reply rebuilds the list.
@@ -647,6 +659,17 @@ TEST_F(DailyTest, AQuestJumpKeepsItsDungeonSelectedAndPointsAtItsEnterButton) {
     EXPECT_EQ(w->selectedItem()->countText->getText(), "1");
     EXPECT_EQ(w->copyItems()[0]->isCando(nullptr, nullptr), CListItem::NO_COUNT);
     EXPECT_EQ(textOf(r, "null6"), "10");
+    // A running sweep of 301 shows its time left on 301's row only.
+    UI* cave = w->copyItems()[1]->rowUI;
+    UI* pit = w->copyItems()[0]->rowUI;
+    w->updateRaidTime(301, 61.5f);
+    for (const char* name : {"time1", "S_tl1", "itembuttonz1"}) {
+        EXPECT_TRUE(shownIn(cave, name)) << name;
+        EXPECT_FALSE(shownIn(pit, name)) << name;
+    }
+    EXPECT_EQ(textOf(cave, "time1"), "left 1:1");
+    w->updateRaidTime(301, 0.f);
+    EXPECT_FALSE(shownIn(cave, "itembuttonz1"));
     // Opened by the player, the pointer goes.
     w->show(false, -1, true);
     w->show(true, 5, true);
@@ -722,7 +745,7 @@ TEST_F(DailyTest, EnteringADungeonOutsideItsLevelsOrFactionShowsWhyAndSendsNothi
 
 // ---- join notices ----
 
-TEST_F(DailyTest, TheJoinNoticeIconFollowsTheWindowAcrossMidnight) {
+TEST_F(DailyTest, TheJoinNoticeIconGoesWithItsWindowAndALateNoticeHoldsBackTheNextDay) {
     DailyData bell = activity(9, "bell");
     bell.partyguide = 1;
     bell.guideinterval = 300;
@@ -740,24 +763,54 @@ TEST_F(DailyTest, TheJoinNoticeIconFollowsTheWindowAcrossMidnight) {
     EXPECT_TRUE(dailyIcon());
     ASSERT_NE(w->notifyDaily(), nullptr);
     EXPECT_EQ(w->notifyDaily()->id, 9);
-    strip->hideDailyIcon(false, -1);
-    // Within the interval nothing new; after midnight the next window notifies at once.
-    tickTo(28, 23 * H + 100);
-    EXPECT_FALSE(dailyIcon());
-    tickTo(29, 10 * 60);
-    EXPECT_TRUE(dailyIcon()) << "a late notice must not hold back the next day's";
-    EXPECT_EQ(w->lastNotifyTime(), at(29, 10 * 60));
-    // The window has ended once the elapsed time passes its end: the icon goes.
-    g_now = at(29, H + 10);
+    EXPECT_EQ(w->lastNotifyTime(), 23 * H);
+    // The window ends at midnight: once the elapsed time passes its end the icon goes.
     w->check_notify(3000.f);
     EXPECT_TRUE(dailyIcon());
-    w->check_notify(600.f);
+    w->check_notify(700.f);
     EXPECT_FALSE(dailyIcon());
+    // The notice time is a time of day and is never reset: after midnight the windows stay
+    // silent until that time of day has come round again past the interval.
+    tickTo(29, 10 * 60);
+    EXPECT_FALSE(dailyIcon());
+    EXPECT_EQ(w->lastNotifyTime(), 23 * H);
+    tickTo(29, 23 * H + 301);
+    EXPECT_TRUE(dailyIcon());
     // While the window is open no notice is raised.
     strip->hideDailyIcon(false, -1);
     w->show(true, 2, true);
-    tickTo(30, 23 * H);
+    tickTo(30, 23 * H + 700);
     EXPECT_FALSE(dailyIcon());
+}
+
+TEST_F(DailyTest, TheQuickTeamWaitLightsTheHudTipOnlyOnTheTeamPage) {
+    CDailyUI* w = CDailyUI::instance();
+    w->resetQuickTeam();
+    CHotActiveTip* tips = CHotActiveTip::instance();
+    tips->setQuackTeam(true);
+    pk::GS2U_applyForFastTeamResult accepted;
+    accepted.result = 10;
+    // Elsewhere than on the team page the tip is only cleared and the buttons stay.
+    w->show(true, 5, true);
+    UI* r = base();
+    ASSERT_NE(r, nullptr);
+    const bool teamShown = shownIn(r, "Team");
+    pk::OnGS2U_applyForFastTeamResult(&accepted);
+    EXPECT_FALSE(tips->tips().at(104));
+    EXPECT_EQ(shownIn(r, "Team"), teamShown);
+    // On the team page the wait swaps Team for Cancel and sets the tip; its end clears it.
+    w->show(true, 6, true);
+    pk::OnGS2U_applyForFastTeamResult(&accepted);
+    EXPECT_TRUE(tips->tips().at(104));
+    EXPECT_FALSE(shownIn(r, "Team"));
+    EXPECT_TRUE(shownIn(r, "Cancel"));
+    pk::GS2U_cancelFastTeamResult cancelled;
+    cancelled.result = 7;
+    pk::OnGS2U_cancelFastTeamResult(&cancelled);
+    EXPECT_FALSE(tips->tips().at(104));
+    EXPECT_TRUE(shownIn(r, "Team"));
+    EXPECT_FALSE(shownIn(r, "Cancel"));
+    w->resetQuickTeam();
 }
 
 TEST_F(DailyTest, TheCounterRequestGoesOutEveryThreeMinutes) {

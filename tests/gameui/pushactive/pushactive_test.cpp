@@ -265,11 +265,12 @@ TEST_F(PushActiveTest, ButtonsSendTheClaimsAndRepliesRedrawOrTip) {
     struct Case {
         int result;
         const char* tip;
-    } failures[] = {{-7, "T3238"}, {0, "T3082"}, {-2, "T3084"}, {INT_MIN, "Message:-2147483648"}};
+    } failures[] = {{-7, "T3238"}, {0, "T3082"}, {-2, "T3084"}, {INT_MIN, nullptr}};
     for (const Case& c : failures) {
         gameuitest::clearTips();
         claimReply(c.result, 102, 999);
-        EXPECT_EQ(plainTips(), (std::vector<std::string>{c.tip})) << c.result;
+        EXPECT_EQ(plainTips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{})
+            << c.result;
         EXPECT_EQ(panel->getnowPoint(), 120) << c.result;
     }
 }

@@ -128,6 +128,12 @@ TEST_F(TopUiTest, AReplyKeepsItsFirstThreeEntriesApartFromTheRest) {
     EXPECT_EQ(top->levelTopThree[0].headwearLevel, 3);
     EXPECT_EQ(top->levelList[0].weaponLook, 0);
     EXPECT_EQ(top->levelList[0].name, "p4");
+    pk::GS2U_LoadTopPlayerLoveValueList loves;
+    loves.entries.resize(4);
+    for (auto& e : loves.entries) e.shenQiLevel = 5;
+    pk::OnGS2U_LoadTopPlayerLoveValueList(&loves);
+    EXPECT_EQ(top->loveTopThree[0].weaponLook, 5);
+    EXPECT_EQ(top->loveList[0].weaponLook, 0);
     // A second reply replaces the first; a null one changes nothing.
     level(4, 900);
     EXPECT_EQ(top->levelList.size(), 1u);
