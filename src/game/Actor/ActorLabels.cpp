@@ -23,8 +23,6 @@
 namespace {
 
 constexpr const char* kBubbleLayout = "PZ_biaoqing.ui";
-// The object sprite of the speech bubbles' emoticons.
-constexpr int kEmoticonSprite = 8;
 constexpr const char* kPKIconImage = "Icon/SkillIcon/s85.png";
 constexpr int kLabelFontSize = 18;
 constexpr int kAlignCentre = 34;
@@ -193,7 +191,9 @@ void Actor::SetShowName(const std::string& text) {
     if (text.empty()) return;
     m_showName = text;
     m_nameLabel = takeLabel(*this, m_nameLabel, text, false);
-    m_labelPlaced = bodyBoxReady(GetSprite());
+    // A loaded body places the label at once, even one whose selection box is empty.
+    ASprite* body = GetSprite();
+    m_labelPlaced = body && body->IsDataLoaded();
     if (m_labelPlaced) placeLabel(true);
     if (!m_bubble) {
         m_bubble = initBubble();
@@ -231,20 +231,27 @@ void Actor::updateShowNamePos() {
     SetPKProctIcon(false);
 }
 
+void Actor::placeMountLabel() {
+    ASprite* body = GetSprite();
+    if (body && body->IsDataLoaded()) {
+        placeLabel(false);
+        return;
+    }
+    // A look still being built has no box yet: the per-frame placement puts the label once it has.
+    m_labelPlaced = false;
+}
+
 void Actor::OnMountSetShowName() {
     // The mounted figure's label does not break lines.
     m_nameLabel = takeLabel(*this, m_nameLabel, m_showName, false);
-    // A look still being built has no box yet: the label waits for the per-frame update.
-    m_labelPlaced = bodyBoxReady(GetSprite());
-    if (m_labelPlaced) placeLabel(false);
+    placeMountLabel();
     m_nameLabel->setLevel(kOverheadLayer);
     addLabelLast(*this, m_nameLabel);
 }
 
 void Actor::DownMountSetShowName() {
     m_nameLabel = takeLabel(*this, m_nameLabel, m_showName, true);
-    m_labelPlaced = bodyBoxReady(GetSprite());
-    if (m_labelPlaced) placeLabel(false);
+    placeMountLabel();
     m_nameLabel->setLevel(kOverheadLayer);
     addLabelLast(*this, m_nameLabel);
 }
@@ -311,11 +318,11 @@ void Actor::showBubble(bool show, const std::string& text, int emoticon) {
         return;
     }
     if (UI* face = m_bubble->findUI("null1")) {
-        // An animation widget plays the emoticon of the object sprite "expression"; a plain one
-        // of a layout only shows or hides.
-        auto* anim = dynamic_cast<UIAnimation*>(face);
-        if (anim && emoticon >= 1)
-            anim->setAnimationInfo(kEmoticonSprite, ACTORTYPE_OBJECT, emoticon, 1.f, -1, 0, 1);
+        // The emoticon is anim `emoticon` of object sprite 8 ("expression"), looping.
+        if (emoticon >= 1) {
+            if (auto* anim = dynamic_cast<UIAnimation*>(face))
+                anim->setAnimationInfo(8, ACTORTYPE_OBJECT, emoticon, 1.0f, -1, 0, 1);
+        }
         face->setVisible(emoticon >= 1);
     }
     if (UI* words = m_bubble->findUI("null2")) words->setText(text);
