@@ -201,13 +201,7 @@ UI* makeHintAnimation(UI* button) {
     if (!hint) return nullptr;
     hint->setAnimationInfo(kHintSprite, ACTORTYPE_OTHER_SFX1, kHintAnim, 1.f, -1, 0, 1);
     // Drawn over the whole button, whatever the size of the sheet's frame.
-    eng::Rect rect;
-    if (Animation* anim = hint->getAnimation();
-        anim && anim->GetAnimRect(rect, kHintRectFrame, static_cast<AnimPart>(0)) && rect.size.width > 0.f &&
-        rect.size.height > 0.f) {
-        hint->setAnimScaleX(static_cast<float>(button->getWidth()) / rect.size.width);
-        hint->setAnimScaleY(static_cast<float>(button->getHeight()) / rect.size.height);
-    }
+    hint->coverBox(kHintRectFrame, static_cast<float>(button->getWidth()), static_cast<float>(button->getHeight()));
     hint->setPosition(static_cast<float>(button->getWidth()) / 2.f,
                       static_cast<float>(button->getHeight()) / 2.f, false);
     hint->setIgnoreTouch(true);

@@ -96,11 +96,7 @@ UI* imageChild(UI* parent, int tag, const char* image, int w, int h) {
 // is no picture must not be looked up as one.
 UI* namedChild(UI* parent, int tag, const char* name) {
     if (eng::Node* held = parent->getChildByTag(tag)) return dynamic_cast<UI*>(held);
-    UIData record;
-    record.name = name;
-    record.width = 1;
-    record.height = 1;
-    UI* child = record.createUI();
+    UI* child = panelroot::plainWidget(name, 1, 1, 0);
     if (!child) return nullptr;
     child->setIgnoreTouch(true);
     parent->addChild(child, 0, tag);
