@@ -201,7 +201,8 @@ UI* makeHintAnimation(UI* button) {
     if (!hint) return nullptr;
     hint->setAnimationInfo(kHintSprite, ACTORTYPE_OTHER_SFX1, kHintAnim, 1.f, -1, 0, 1);
     // Drawn over the whole button, whatever the size of the sheet's frame.
-    hint->coverBox(kHintRectFrame, static_cast<float>(button->getWidth()), static_cast<float>(button->getHeight()));
+    hint->coverBox(kHintRectFrame, static_cast<float>(button->getWidth()),
+                   static_cast<float>(button->getHeight()));
     hint->setPosition(static_cast<float>(button->getWidth()) / 2.f,
                       static_cast<float>(button->getHeight()) / 2.f, false);
     hint->setIgnoreTouch(true);
