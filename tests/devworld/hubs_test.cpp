@@ -1,11 +1,10 @@
 // One client in the development world through the hubs' windows: Idris opens the gameplay
 // menu's first panel from the main screen, its coolie entry the coolie window; the menu's second
 // panel and its events entry the activity hub, its seven-day entry the seven-day gift window with
-// the days the server reports and its claim of day 2; the daily window from the map corner, its
-// liveness tab (with the server's points) and the opening of box 2, the liveness window's
-// challenge tab (the challenge hub on its field boss
-// page) and the hub's item-map tab (the item-map dungeon list the server fills). No development
-// chat command plays a part.
+// the days the server reports and its claim of day 2, which the pushed notice opens again; the daily window
+// from the map corner, its liveness tab (with the server's points) and the opening of box 2, the liveness
+// window's challenge tab (the challenge hub on its field boss page) and the hub's item-map tab (the item-map
+// dungeon list the server fills). No development chat command plays a part.
 
 #include <string>
 
@@ -34,16 +33,30 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
     EXPECT_EQ(server.find("no reply for message"), std::string::npos) << server;
 
     const std::string client = devworld::clientLog(run);
-    EXPECT_TRUE(devworld::inOrder(
-        client,
-        {"gameplay menu shown panel=1", "gameplay menu button=4", "coolie: hero record arrived, status 2",
-         "coolie: list 0 arrived with 0 players", "coolie: window opened", "gameplay menu shown panel=2",
-         "gameplay menu button=20", "activity hub shown", "seven-day gift: window opened",
-         "seven-day gift: 2 day(s) reached, day 2 shown", "seven-day gift: day 2 result 1",
-         "daily window opened", "liveness window shown rows=", "liveness: 45 point(s), 1 box(es) claimed",
-         "liveness box result=2", "liveness: 45 point(s), 2 box(es) claimed", "challenge hub shown page=7",
-         "item map: list asked", "item map: list shown rows="}))
+    EXPECT_TRUE(devworld::inOrder(client, {"gameplay menu shown panel=1",
+                                           "gameplay menu button=4",
+                                           "coolie: hero record arrived, status 2",
+                                           "coolie: list 0 arrived with 0 players",
+                                           "coolie: window opened",
+                                           "gameplay menu shown panel=2",
+                                           "gameplay menu button=20",
+                                           "activity hub shown",
+                                           "seven-day gift: window opened",
+                                           "seven-day gift: 2 day(s) reached, day 2 shown",
+                                           "seven-day gift: day 2 result 1",
+                                           "window Main_hd.ui closed",
+                                           "seven-day gift: window opened",
+                                           "daily window opened",
+                                           "liveness window shown rows=",
+                                           "liveness: 45 point(s), 1 box(es) claimed",
+                                           "liveness box result=2",
+                                           "liveness: 45 point(s), 2 box(es) claimed",
+                                           "challenge hub shown page=7",
+                                           "item map: list asked",
+                                           "item map: list shown rows="}))
         << client;
+    // The pushed notice took the seven-day row (the first by weight) when the main screen was built.
+    EXPECT_LT(client.find("pushed notice takes index=1"), client.find("OnChangeMap completed")) << client;
     // Nothing of these opened at world entry: the first window comes after the first tap.
     const size_t entered = client.find("OnChangeMap completed");
     ASSERT_NE(entered, std::string::npos) << client;
@@ -56,8 +69,8 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
         run,
         {"hubs-world.png", "hubs-menu1.png", "hubs-coolie.png", "hubs-coolie-closed.png", "hubs-menu2.png",
          "hubs-activity.png", "hubs-sevenday.png", "hubs-sevenday-claimed.png", "hubs-activity-closed.png",
-         "hubs-daily.png", "hubs-liveness.png", "hubs-liveness-claimed.png", "hubs-fieldboss.png",
-         "hubs-itemmap.png", "last.png"},
+         "hubs-notice.png", "hubs-daily.png", "hubs-liveness.png", "hubs-liveness-claimed.png",
+         "hubs-fieldboss.png", "hubs-itemmap.png", "last.png"},
         r.output);
     // Each window changes the screen it opens on, and closing one changes it back.
     const auto changed = [&](const char* a, const char* b) {
@@ -73,6 +86,7 @@ TEST(DevWorldHubs, TheMenusDailyWindowAndChallengeHubOpenTheirPages) {
     // takes the place of its button.
     EXPECT_GT(changed("hubs-sevenday.png", "hubs-sevenday-claimed.png"), 0.002);
     EXPECT_GT(changed("hubs-activity.png", "hubs-activity-closed.png"), 0.1);
+    EXPECT_GT(changed("hubs-activity-closed.png", "hubs-notice.png"), 0.1);
     EXPECT_GT(changed("hubs-activity-closed.png", "hubs-daily.png"), 0.2);
     EXPECT_GT(changed("hubs-daily.png", "hubs-liveness.png"), 0.05);
     EXPECT_GT(changed("hubs-liveness.png", "hubs-liveness-claimed.png"), 0.002);

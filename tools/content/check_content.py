@@ -1964,6 +1964,8 @@ def check_tip_place(root, layouts, extent, line, faults, counts):
 # target frame from the middle, all from the top edge.
 _SCREEN_WIDTHS = (1024, 1138)
 _TARGET_SHIFT = -160  # the code moves the target frame this far left of its laid-out place
+# Widgets of the top band that are never shown at once: the pushed notice hides while a target is shown.
+_NEVER_TOGETHER = [{"TargetUI.json TargetBack", "Mail_Gonggao.json null1"}]
 # Widgets of the corner that lie on another on purpose, or that the code fills with a text of
 # its own (the map name, measured apart).
 _CORNER_SKIPPED = {"MiniMapButton", "NetWork_Normal1", "NetWork_Slow1", "MapNameText", "MonsterName",
@@ -2090,6 +2092,7 @@ def check_top_band(root, layouts, extent, faults, counts, files=None, line_heigh
     arrows = [r for r in table_rows(root, "gongneng").values()
               if r.get("UiName") == "Main_Map.ui" and r.get("UiBitBten") in corner and r.get("arrowstext")]
     label = named.get("gongnengJT.json", (None, {}))[1].get("null1")
+    notice = named.get("Mail_Gonggao.json", (None, {}))[1]
     files = files or {}
     row = short_buttons(root, files)
     dungeon_row = short_buttons(root, files, dungeon=True) or []
@@ -2114,18 +2117,20 @@ def check_top_band(root, layouts, extent, faults, counts, files=None, line_heigh
         # the screen's middle up to the top of its name and title plaques.
         feet = (768 if width == 1024 else 640) / 2
         hero = (width / 2 - half, feet - high, width / 2 + half, feet)
-        for n, w in corner.items() if half else []:
-            if n not in _CORNER_SKIPPED and "w" in w and _meets(box(w, shift), hero):
+        # The pushed notice's icon hangs from the same corner.
+        hung = [("Main_Map.json " + n, w) for n, w in corner.items() if n not in _CORNER_SKIPPED and "w" in w]
+        hung += [("Mail_Gonggao.json " + n, w) for n, w in notice.items() if "w" in w]
+        for n, w in hung if half else []:
+            if _meets(box(w, shift), hero):
                 over_hero += 1
-                faults.append("%s: on a screen %d wide, Main_Map.json %s stands over a hero centred on the screen "
+                faults.append("%s: on a screen %d wide, %s stands over a hero centred on the screen "
                               "(x %d to %d, y %d to %d)" % (where, width, n, hero[0], hero[2], hero[1], hero[3]))
         parts = [("PlayerHead.json " + n, box(head[n], 0)) for n in ("HeadBack", "Pet_StateButton1", "null1")
                  if n in head]
         frame = box(target["TargetBack"], width / 2 - 480 + _TARGET_SHIFT) if "TargetBack" in target else None
         if frame:
             parts.append(("TargetUI.json TargetBack", frame))
-        parts += [("Main_Map.json " + n, box(w, shift)) for n, w in corner.items()
-                  if n not in _CORNER_SKIPPED and "w" in w]
+        parts += [(n, box(w, shift)) for n, w in hung]
         if "MonsterName" in corner and "MonsterHpSolt" in corner:
             a, b = box(corner["MonsterName"], shift), box(corner["MonsterHpSolt"], shift)
             parts.append(("Main_Map.json boss bar", (min(a[0], b[0]), a[1], max(a[2], b[2]), b[3])))
@@ -2179,7 +2184,7 @@ def check_top_band(root, layouts, extent, faults, counts, files=None, line_heigh
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
         for k, (a, ra) in enumerate(parts):
             for b, rb in parts[k + 1:]:
-                if _meets(ra, rb):
+                if _meets(ra, rb) and {a, b} not in _NEVER_TOGETHER:
                     overlaps += 1
                     faults.append("%s: on a screen %d wide, %s and %s overlap" % (where, width, a, b))
         # A new icon blinks for ten seconds where the code puts it, over whatever the top band
