@@ -576,6 +576,51 @@ TEST_F(AnimationTest, AMemoryWarningSwapsOtherPlayersWeaponsForTheHerosLook) {
     heroSprite->release();
 }
 
+TEST_F(AnimationTest, AMemoryWarningGivesBackTheSkillAndWeaponEffectTextures) {
+    AspriteManager* cache = spriteCache();
+    struct Case {
+        ACTORTYPE type;
+        int id;
+        bool released;
+    };
+    // Skill effects 1 to 4 and 5 to 10 and weapon effects 0 to 3 give their textures back; the
+    // others keep them.
+    const Case cases[] = {{ACTORTYPE_SKILL_SFX, 1, true},  {ACTORTYPE_SKILL_SFX, 4, true},
+                          {ACTORTYPE_SKILL_SFX, 7, true},  {ACTORTYPE_SKILL_SFX, 10, true},
+                          {ACTORTYPE_SKILL_SFX, 11, false}, {ACTORTYPE_WEAPON_SFX, 0, true},
+                          {ACTORTYPE_WEAPON_SFX, 3, true},  {ACTORTYPE_WEAPON_SFX, 4, false}};
+    std::vector<ASprite*> sprites;
+    for (const Case& c : cases) {
+        SpriteInfo info;
+        info.type = c.type;
+        info.id = c.id;
+        const std::string rel = cache->GetSpritePath(info.type) + cache->GetSpriteName(info, ResName_Data);
+        res.sprite(rel, partSprite({{{0, 1}}}));
+        res.tex(rel, 8, 8, picture(8, 8, [](int, int) { return kBlue; }));
+        ASprite* s = cache->LoadSprite(info, true, true, false);
+        ASSERT_NE(s, nullptr) << rel;
+        sprites.push_back(s);
+    }
+    settle();
+    for (ASprite* s : sprites) ASSERT_TRUE(s->IsTextureLoaded());
+
+    ActorManager registry;
+    registry.makeCurrent();
+    registry.doReleaseMemory();  // no hero: nothing
+    for (ASprite* s : sprites) EXPECT_TRUE(s->IsTextureLoaded());
+    CHero* hero = testsupport::makeTestHero(30, 2);
+    registry.AddActor(hero);
+    registry.SetHero(hero);
+    registry.doReleaseMemory();
+    for (size_t i = 0; i < sprites.size(); ++i)
+        EXPECT_EQ(sprites[i]->IsTextureLoaded(), !cases[i].released)
+            << "kind " << cases[i].type << " id " << cases[i].id;
+    registry.SetHero(nullptr);
+    registry.onGameStateLeave();
+    settle();
+    for (ASprite* s : sprites) s->release();
+}
+
 TEST_F(AnimationTest, ABodyLoadedLaterCallsItsActorsBack) {
     res.sprite("late", partSprite({{{0, 1}}, {{0, 1}, {1, 1}}}));
     res.tex("late", 32, 16, picture(32, 16, [](int, int) { return kRed; }));
