@@ -16,6 +16,7 @@
 #include "TableWriter.h"
 #include "common/BinTable.h"
 #include "common/ItemCfg.h"
+#include "common/MountCfg.h"
 #include "common/PlayerLayerCfg.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
@@ -574,6 +575,58 @@ TEST_F(AnimationTest, AMemoryWarningSwapsOtherPlayersWeaponsForTheHerosLook) {
     settle();
     AspriteManager::setHooks(AspriteManagerHooks());
     heroSprite->release();
+}
+
+// The mount descriptor names the rider's class, like the body's: a rider whose mount model
+// shares a number with the cache's special classes (11 and 12) still gets the stand-in.
+TEST_F(AnimationTest, AMemoryWarningSwapsAnyRidersMountForTheHerosMount) {
+    ASSERT_TRUE(tablewriter::writeGroup(
+        res.dir.path(), tablewriter::Group{"mount", {tablewriter::Table{"mount", {"mount_level", "MountModelID"},
+                                                                       {{2, 7}, {3, 12}}}}}));
+    ASSERT_TRUE(MountCfg::instance()->init("mount"));
+    AspriteManager* cache = spriteCache();
+    for (int model : {7, 12}) {
+        SpriteInfo info;
+        info.type = ACTORTYPE_MOUNT;
+        info.id = model;
+        const std::string rel = cache->GetSpritePath(info.type) + cache->GetSpriteName(info, ResName_Data);
+        res.sprite(rel, partSprite({{{0, 1}}}));
+        res.tex(rel, 32, 16, picture(32, 16, [](int, int) { return kBlue; }));
+    }
+    ActorManager registry;
+    registry.makeCurrent();
+    CHero* hero = heroWithWeaponLook5();
+    hero->ChangeMount(2, 0);
+    registry.AddActor(hero);
+    AspriteManagerHooks cacheHooks;
+    cacheHooks.heroLook = &ActorHeroLook;
+    AspriteManager::setHooks(cacheHooks);
+
+    auto* rider = new CPlayer();
+    rider->setActorType(ACTORTYPE_PLAYER);
+    rider->setActorID(5);
+    rider->init();
+    rider->setCamp(1);
+    rider->ChangeMount(3, 0);
+    settle();
+    registry.AddActor(rider);
+    rider->release();
+    ASprite* heroMount = hero->GetAnimation()->GetSprite(AnimPart_Mount);
+    ASprite* real = rider->GetAnimation()->GetSprite(AnimPart_Mount);
+    ASSERT_NE(heroMount, nullptr);
+    ASSERT_NE(real, nullptr);
+    ASSERT_NE(real, heroMount);
+
+    registry.SetHero(hero);
+    registry.doReleaseMemory();
+    EXPECT_EQ(rider->GetAnimation()->GetSprite(AnimPart_Mount), heroMount);
+    EXPECT_TRUE(rider->isPartGray(GrayPart_Mount));
+    EXPECT_TRUE(cache->IsDelayLoadWaiting(real));
+    registry.SetHero(nullptr);
+    registry.onGameStateLeave();
+    settle();
+    AspriteManager::setHooks(AspriteManagerHooks());
+    MountCfg::instance()->init("no_mount_table");  // the later tests see no mounts
 }
 
 TEST_F(AnimationTest, AMemoryWarningGivesBackTheSkillAndWeaponEffectTextures) {
