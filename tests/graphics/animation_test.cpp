@@ -125,6 +125,22 @@ protected:
         return s;
     }
 
+    // Another player of the given class, not yet registered.
+    static CPlayer* otherPlayer(long long id, int camp) {
+        auto* p = new CPlayer();
+        p->setActorType(ACTORTYPE_PLAYER);
+        p->setActorID(id);
+        p->init();
+        p->setCamp(camp);
+        return p;
+    }
+    // The cache takes its stand-ins from the registry's hero.
+    static void standInsFromTheHero() {
+        AspriteManagerHooks cacheHooks;
+        cacheHooks.heroLook = &ActorHeroLook;
+        AspriteManager::setHooks(cacheHooks);
+    }
+
     // The game's hero (id 1): camp 2, female, wielding item 77, whose row gives weapon look 5.
     CHero* heroWithWeaponLook5() {
         EXPECT_TRUE(tablewriter::writeGroup(
@@ -543,15 +559,9 @@ TEST_F(AnimationTest, AMemoryWarningSwapsOtherPlayersWeaponsForTheHerosLook) {
     registry.makeCurrent();
     CHero* hero = heroWithWeaponLook5();
     registry.AddActor(hero);  // not yet the registry's hero
-    AspriteManagerHooks cacheHooks;
-    cacheHooks.heroLook = &ActorHeroLook;
-    AspriteManager::setHooks(cacheHooks);
+    standInsFromTheHero();
 
-    auto* other = new CPlayer();
-    other->setActorType(ACTORTYPE_PLAYER);
-    other->setActorID(5);
-    other->init();
-    other->setCamp(1);
+    CPlayer* other = otherPlayer(5, 1);
     other->addAnimationSprite(otherWeapon.id, ACTORTYPE_WEAPON, otherWeapon.female, otherWeapon.part, true,
                               -1);
     settle();
@@ -581,8 +591,9 @@ TEST_F(AnimationTest, AMemoryWarningSwapsOtherPlayersWeaponsForTheHerosLook) {
 // shares a number with the cache's special classes (11 and 12) still gets the stand-in.
 TEST_F(AnimationTest, AMemoryWarningSwapsAnyRidersMountForTheHerosMount) {
     ASSERT_TRUE(tablewriter::writeGroup(
-        res.dir.path(), tablewriter::Group{"mount", {tablewriter::Table{"mount", {"mount_level", "MountModelID"},
-                                                                       {{2, 7}, {3, 12}}}}}));
+        res.dir.path(),
+        tablewriter::Group{
+            "mount", {tablewriter::Table{"mount", {"mount_level", "MountModelID"}, {{2, 7}, {3, 12}}}}}));
     ASSERT_TRUE(MountCfg::instance()->init("mount"));
     AspriteManager* cache = spriteCache();
     for (int model : {7, 12}) {
@@ -598,15 +609,9 @@ TEST_F(AnimationTest, AMemoryWarningSwapsAnyRidersMountForTheHerosMount) {
     CHero* hero = heroWithWeaponLook5();
     hero->ChangeMount(2, 0);
     registry.AddActor(hero);
-    AspriteManagerHooks cacheHooks;
-    cacheHooks.heroLook = &ActorHeroLook;
-    AspriteManager::setHooks(cacheHooks);
+    standInsFromTheHero();
 
-    auto* rider = new CPlayer();
-    rider->setActorType(ACTORTYPE_PLAYER);
-    rider->setActorID(5);
-    rider->init();
-    rider->setCamp(1);
+    CPlayer* rider = otherPlayer(5, 1);
     rider->ChangeMount(3, 0);
     settle();
     registry.AddActor(rider);
@@ -638,8 +643,8 @@ TEST_F(AnimationTest, AMemoryWarningGivesBackTheSkillAndWeaponEffectTextures) {
     };
     // Skill effects 1 to 4 and 5 to 10 and weapon effects 0 to 3 give their textures back; the
     // others keep them.
-    const Case cases[] = {{ACTORTYPE_SKILL_SFX, 1, true},  {ACTORTYPE_SKILL_SFX, 4, true},
-                          {ACTORTYPE_SKILL_SFX, 7, true},  {ACTORTYPE_SKILL_SFX, 10, true},
+    const Case cases[] = {{ACTORTYPE_SKILL_SFX, 1, true},   {ACTORTYPE_SKILL_SFX, 4, true},
+                          {ACTORTYPE_SKILL_SFX, 7, true},   {ACTORTYPE_SKILL_SFX, 10, true},
                           {ACTORTYPE_SKILL_SFX, 11, false}, {ACTORTYPE_WEAPON_SFX, 0, true},
                           {ACTORTYPE_WEAPON_SFX, 3, true},  {ACTORTYPE_WEAPON_SFX, 4, false}};
     std::vector<ASprite*> sprites;

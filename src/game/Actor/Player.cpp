@@ -432,7 +432,8 @@ void CPlayer::swapSpritesForMemory() {
         {AnimPart_Weapon, ACTORTYPE_WEAPON, GrayPart_Weapon, getCamp(), getSex(),
          spritePart(getEquipWeaponID())},
         {AnimPart_Wing, ACTORTYPE_WING, GrayPart_Wing, getCamp(), getSex(), spritePart(0)},
-        {AnimPart_Mount, ACTORTYPE_MOUNT, GrayPart_Mount, getCamp(), getSex(), spritePart(getEquipWeaponID())},
+        {AnimPart_Mount, ACTORTYPE_MOUNT, GrayPart_Mount, getCamp(), getSex(),
+         spritePart(getEquipWeaponID())},
         {AnimPart_Head, ACTORTYPE_HEADWEAR, GrayPart_Headwear, getCamp(), getSex(), spritePart(0)},
     };
     Animation* anim = GetAnimation();
