@@ -37,6 +37,7 @@
 #include "game/Task/TaskMgr.h"
 #include "game/Team/TeamLogicCfg.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MapLineUI.h"
@@ -688,6 +689,17 @@ void CWorldMiniMap::show(bool open) {
     if (!root) return;
     if (open) {
         CMainUIOpenCloseHandle::instance()->OpenUI(root);
+        // On a cross-server map there is no way back to the city or the world map, and its
+        // battle maps have no lines to choose.
+        const CCrossServerSystem* cross = CCrossServerSystem::Instace();
+        const auto showChild = [this](const char* name, bool shown) {
+            if (UI* w = m_scenePanel ? m_scenePanel->findUI(name) : nullptr) w->setVisible(shown);
+        };
+        const bool anyCross = cross->isInCross();
+        showChild("ReturnWorldMap2", !anyCross);
+        showChild("ReturnWorldMap", !anyCross);
+        showChild("button31",
+                  !(cross->isInCrossGuildMap() || cross->isInCrossServerMap() || cross->isInCrossMeleeMap()));
         return;
     }
     CMainUIOpenCloseHandle::instance()->CloseUI(root);

@@ -14,6 +14,7 @@
 #include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/MapLineUI.h"
@@ -411,6 +412,35 @@ TEST_F(MapWindow, TheLineChooserRefusesACountNoMapHas) {
         EXPECT_TRUE(panel->isVisible()) << c.count;
         EXPECT_EQ(panel->findUI("null1")->getChildren().size(), c.rows) << c.count;
     }
+}
+
+TEST_F(MapWindow, OnCrossServerMapsTheWayHomeAndTheLinesGo) {
+    struct Case {
+        const char* where;
+        void (CrossServerState::*set)(bool);
+        bool returns, lines;
+    };
+    const Case cases[] = {{"own server", nullptr, true, true},
+                          {"cross battlefield", &CrossServerState::setIsInCrossServerMap, false, false},
+                          {"cross guild war", &CrossServerState::setIsInCrossGuildMap, false, false},
+                          {"cross melee", &CrossServerState::setIsInCrossMeleeMap, false, false},
+                          {"cross boss", &CrossServerState::setIsInCrossBossMap, false, true}};
+    CWorldMiniMap* window = &CWorldMiniMap::object();
+    for (const Case& c : cases) {
+        CrossServerState::get().reset();
+        if (c.set) (CrossServerState::get().*c.set)(true);
+        window->show(true);
+        UI* scene = window->getWorldScenceUI();
+        ASSERT_NE(scene, nullptr);
+        for (const char* name : {"ReturnWorldMap", "ReturnWorldMap2"}) {
+            ASSERT_NE(scene->findUI(name), nullptr) << name;
+            EXPECT_EQ(scene->findUI(name)->isVisible(), c.returns) << c.where << ": " << name;
+        }
+        ASSERT_NE(scene->findUI("button31"), nullptr);
+        EXPECT_EQ(scene->findUI("button31")->isVisible(), c.lines) << c.where;
+        window->show(false);
+    }
+    CrossServerState::get().reset();
 }
 
 TEST_F(MapWindow, TheTravelButtonsAskTheServer) {
