@@ -769,6 +769,17 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
         m_scenePanel = base->loadChild(kSceneLayout);
         if (!m_scenePanel) return;
         placeAtHalf(m_scenePanel, base);
+        // The map's labels are drawn with the view (text layer 0 under layer 1), the buttons'
+        // captions over it (layer 1 under layer 2).
+        UI* back = m_scenePanel->findUI("ReturnWorldMap");
+        UI* city = m_scenePanel->findUI("ReturnWorldMap2");
+        UI* view = m_scenePanel->findUI("ScenePanel");
+        if (back && city && view && m_scenePanel->findUI("Map_Teleporter1")) {
+            view->setLevel(1);
+            back->setLevel(2);
+            city->setLevel(2);
+        }
+        if (UI* stuck = m_scenePanel->findUI("ReturnWorldMap3")) stuck->setLevel(2);
         panelroot::bindTouch(m_scenePanel, "ReturnWorldMap", &onReturnWorldMap);
         panelroot::bindTouch(m_scenePanel, "button31", &onOpenMapLines);
         const std::pair<const char*, UIEventFun> buttons[] = {{"Map_Teleporter1", &OnBtnMapTeleporter},
@@ -789,6 +800,12 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
 void CWorldMiniMap::updateMiniScene(int, int mapId) {
     if (!m_scenePanel) return;
     m_scenePanel->setVisible(true);
+    // No teleport out of a dungeon.
+    if (UI* teleport = m_scenePanel->findUI("Map_Teleporter1")) {
+        Map* map = currentMap();
+        teleport->setVisible(!map || map->getMapType() != MAP_TYPE_COPY);
+    }
+    if (UI* frame = m_scenePanel->findUI("ScenePanel1")) frame->setIgnoreTouch(true);
     auto* view = dynamic_cast<UIScrollView*>(scrollView());
     if (!view) return;
     view->removeAllChildrenWithCleanup(true);

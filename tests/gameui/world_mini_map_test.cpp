@@ -414,6 +414,25 @@ TEST_F(MapWindow, TheLineChooserRefusesACountNoMapHas) {
     }
 }
 
+TEST_F(MapWindow, NoTeleportOutOfADungeonAndTheLabelsDrawWithTheView) {
+    CWorldMiniMap* window = &CWorldMiniMap::object();
+    for (int type : {1, 2}) {
+        map->setMapType(type);
+        window->show(true);
+        UI* scene = window->getWorldScenceUI();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->findUI("Map_Teleporter1"), nullptr);
+        EXPECT_EQ(scene->findUI("Map_Teleporter1")->isVisible(), type != 2) << "map type " << type;
+        // Text layer 0 (the map's labels) is drawn with the view, layer 1 (the captions of the
+        // return buttons) over it.
+        EXPECT_EQ(scene->findUI("ScenePanel")->getLevel(), 1);
+        EXPECT_EQ(scene->findUI("ReturnWorldMap")->getLevel(), 2);
+        EXPECT_EQ(scene->findUI("ReturnWorldMap2")->getLevel(), 2);
+        window->show(false);
+    }
+    map->setMapType(1);
+}
+
 TEST_F(MapWindow, OnCrossServerMapsTheWayHomeAndTheLinesGo) {
     struct Case {
         const char* where;
