@@ -282,6 +282,7 @@ void CWorldMiniMap::selectScene(int mapId, const std::string& caption) {
         return;
     }
     m_panelType = 0;
+    setPanelLabel(0);
     updateBasePanel(0, mapId);
 }
 
@@ -338,6 +339,8 @@ void CWorldMiniMap::switchWorldMap() {
 void CWorldMiniMap::returnWorldMap() {
     releaseSceneImage();
     updateBasePanel(1, 0);
+    // The captions follow the panel shown; the stored panel type stays.
+    setPanelLabel(1);
 }
 
 namespace {

@@ -294,6 +294,30 @@ TEST_F(MapWindow, TheTabCaptionsFollowThePanelAndEveryOpeningStartsOnTheSceneMap
     EXPECT_TRUE(sceneTab->isDown());
 }
 
+TEST_F(MapWindow, TheCaptionsFollowAChosenSpotAndTheWayBackToTheWorldMap) {
+    CWorldMiniMap* window = &CWorldMiniMap::object();
+    window->show(true);
+    UI* root = manager().findUI("Map_Base.ui");
+    ASSERT_NE(root, nullptr);
+    const auto expectCaptions = [&](int shown, const char* when) {
+        for (int i = 1; i <= 2; ++i) {
+            const std::string n = std::to_string(i);
+            EXPECT_EQ(root->findUI("SelectedLabel" + n)->isVisible(), i == shown + 1) << when;
+            EXPECT_EQ(root->findUI("Label" + n)->isVisible(), i != shown + 1) << when;
+        }
+    };
+    gameuitest::click(root->findUI("SceneWorldMap"));
+    expectCaptions(1, "world tab");
+    hero->setLevel(50);
+    window->selectScene(2, "Riverside");
+    expectCaptions(0, "a spot chosen");
+    EXPECT_EQ(window->getMiniMapPanelType(), 0);
+    gameuitest::click(window->getWorldScenceUI()->findUI("ReturnWorldMap"));
+    expectCaptions(1, "back to the world map");
+    EXPECT_TRUE(window->getWorldPanel(1)->isVisible());
+    EXPECT_EQ(window->getMiniMapPanelType(), 0);  // the stored type stays
+}
+
 TEST_F(MapWindow, TheSecondWorldPanelIsBoundAndHiddenAndTheSwitchReturnsToTheFirst) {
     CWorldMiniMap* window = &CWorldMiniMap::object();
     window->show(true);
