@@ -207,7 +207,10 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     if (CHero* h = currentHero()) h->setMailListFlag(false);
     // The online survey and the daily panel (prepared hidden).
     CDailyUI::instance()->show(false, -1, true);
-    // The short buttons below level 30 and the recharge panel's refresh.
+    // The holiday short button waits for level 30; the main screen was laid out before the hero
+    // existed.
+    if (hero->getLevel() <= 29)
+        CGameMainUI::object().showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf, false);
     CRechargeUI::instance()->UpdateInfo();
     CCrossServerBattleUI::followOpenSwitch();
 

@@ -105,6 +105,7 @@ bool Target::init() {
     aim().clearTarget();
     m_events.add(targetEvents().targetChanged, &Target::onTargetChanged);
     m_events.add(targetEvents().refresh, &Target::onRefresh);
+    m_events.add(targetEvents().targetVanishing, &Target::onTargetVanishing);
     m_events.add(targetEvents().useItemOffered, &Target::onUseItemOffered);
     return true;
 }
@@ -150,6 +151,10 @@ void Target::onTargetChanged(long long id) {
 
 void Target::onRefresh() {
     if (Target* t = existing()) t->update();
+}
+
+void Target::onTargetVanishing() {
+    if (Target* t = existing()) t->HideTargetInfo();
 }
 
 void Target::onUseItemOffered(Actor* monster) {

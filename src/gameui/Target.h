@@ -99,6 +99,7 @@ private:
     void clipBar(UI* bar, float fraction);
     // The model's events, heard while the frame is built.
     static void onTargetChanged(long long id);
+    static void onTargetVanishing();
     static void onRefresh();
     static void onUseItemOffered(Actor* monster);
 

@@ -37,6 +37,7 @@
 #include "game/Task/TaskMgr.h"
 #include "game/Team/TeamLogicCfg.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
+#include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/GameHangUp.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MapLineUI.h"
@@ -281,6 +282,7 @@ void CWorldMiniMap::selectScene(int mapId, const std::string& caption) {
         return;
     }
     m_panelType = 0;
+    setPanelLabel(0);
     updateBasePanel(0, mapId);
 }
 
@@ -337,6 +339,8 @@ void CWorldMiniMap::switchWorldMap() {
 void CWorldMiniMap::returnWorldMap() {
     releaseSceneImage();
     updateBasePanel(1, 0);
+    // The captions follow the panel shown; the stored panel type stays.
+    setPanelLabel(1);
 }
 
 namespace {
@@ -688,6 +692,17 @@ void CWorldMiniMap::show(bool open) {
     if (!root) return;
     if (open) {
         CMainUIOpenCloseHandle::instance()->OpenUI(root);
+        // On a cross-server map there is no way back to the city or the world map, and its
+        // battle maps have no lines to choose.
+        const CCrossServerSystem* cross = CCrossServerSystem::Instace();
+        const auto showChild = [this](const char* name, bool shown) {
+            if (UI* w = m_scenePanel ? m_scenePanel->findUI(name) : nullptr) w->setVisible(shown);
+        };
+        const bool anyCross = cross->isInCross();
+        showChild("ReturnWorldMap2", !anyCross);
+        showChild("ReturnWorldMap", !anyCross);
+        showChild("button31",
+                  !(cross->isInCrossGuildMap() || cross->isInCrossServerMap() || cross->isInCrossMeleeMap()));
         return;
     }
     CMainUIOpenCloseHandle::instance()->CloseUI(root);
@@ -757,6 +772,17 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
         m_scenePanel = base->loadChild(kSceneLayout);
         if (!m_scenePanel) return;
         placeAtHalf(m_scenePanel, base);
+        // The map's labels are drawn with the view (text layer 0 under layer 1), the buttons'
+        // captions over it (layer 1 under layer 2).
+        UI* back = m_scenePanel->findUI("ReturnWorldMap");
+        UI* city = m_scenePanel->findUI("ReturnWorldMap2");
+        UI* view = m_scenePanel->findUI("ScenePanel");
+        if (back && city && view && m_scenePanel->findUI("Map_Teleporter1")) {
+            view->setLevel(1);
+            back->setLevel(2);
+            city->setLevel(2);
+        }
+        if (UI* stuck = m_scenePanel->findUI("ReturnWorldMap3")) stuck->setLevel(2);
         panelroot::bindTouch(m_scenePanel, "ReturnWorldMap", &onReturnWorldMap);
         panelroot::bindTouch(m_scenePanel, "button31", &onOpenMapLines);
         const std::pair<const char*, UIEventFun> buttons[] = {{"Map_Teleporter1", &OnBtnMapTeleporter},
@@ -777,6 +803,12 @@ void CWorldMiniMap::updateBasePanel(int type, int mapId) {
 void CWorldMiniMap::updateMiniScene(int, int mapId) {
     if (!m_scenePanel) return;
     m_scenePanel->setVisible(true);
+    // No teleport out of a dungeon.
+    if (UI* teleport = m_scenePanel->findUI("Map_Teleporter1")) {
+        Map* map = currentMap();
+        teleport->setVisible(!map || map->getMapType() != MAP_TYPE_COPY);
+    }
+    if (UI* frame = m_scenePanel->findUI("ScenePanel1")) frame->setIgnoreTouch(true);
     auto* view = dynamic_cast<UIScrollView*>(scrollView());
     if (!view) return;
     view->removeAllChildrenWithCleanup(true);

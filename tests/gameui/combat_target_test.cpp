@@ -281,6 +281,21 @@ TEST_F(CombatPanels, TheFrameFollowsItsTargetsLifeAndDropsAGoneTarget) {
     EXPECT_EQ(t->getTargetID(), 0);
 }
 
+TEST_F(CombatPanels, ATargetFadingOutAfterItsDeathHidesTheFrame) {
+    Target* t = Target::instance();
+    Being* ogre = add(21, ACTORTYPE_MONSTER, 10, "Ogre");
+    Being* imp = add(22, ACTORTYPE_MONSTER, 10, "Imp");
+    for (Being* b : {ogre, imp}) b->setStateForce(CharactorState_Dead, 0);
+    t->SetCurTargetID(21);
+    t->update();
+    ASSERT_TRUE(t->getRoot()->isVisible());
+    imp->setStateForce(CharactorState_Vanish, 0);  // another actor: the frame stays
+    EXPECT_TRUE(t->getRoot()->isVisible());
+    ogre->setStateForce(CharactorState_Vanish, 0);
+    EXPECT_FALSE(t->getRoot()->isVisible());
+    EXPECT_EQ(t->getTargetID(), 0);
+}
+
 TEST_F(CombatPanels, TheFrameShowsTheFourNewestVisibleBuffs) {
     Target* t = Target::instance();
     Being* ogre = add(21, ACTORTYPE_MONSTER, 11, "Ogre");

@@ -14,6 +14,7 @@
 #include "common/MonsterCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/MapLineUI.h"
@@ -293,6 +294,30 @@ TEST_F(MapWindow, TheTabCaptionsFollowThePanelAndEveryOpeningStartsOnTheSceneMap
     EXPECT_TRUE(sceneTab->isDown());
 }
 
+TEST_F(MapWindow, TheCaptionsFollowAChosenSpotAndTheWayBackToTheWorldMap) {
+    CWorldMiniMap* window = &CWorldMiniMap::object();
+    window->show(true);
+    UI* root = manager().findUI("Map_Base.ui");
+    ASSERT_NE(root, nullptr);
+    const auto expectCaptions = [&](int shown, const char* when) {
+        for (int i = 1; i <= 2; ++i) {
+            const std::string n = std::to_string(i);
+            EXPECT_EQ(root->findUI("SelectedLabel" + n)->isVisible(), i == shown + 1) << when;
+            EXPECT_EQ(root->findUI("Label" + n)->isVisible(), i != shown + 1) << when;
+        }
+    };
+    gameuitest::click(root->findUI("SceneWorldMap"));
+    expectCaptions(1, "world tab");
+    hero->setLevel(50);
+    window->selectScene(2, "Riverside");
+    expectCaptions(0, "a spot chosen");
+    EXPECT_EQ(window->getMiniMapPanelType(), 0);
+    gameuitest::click(window->getWorldScenceUI()->findUI("ReturnWorldMap"));
+    expectCaptions(1, "back to the world map");
+    EXPECT_TRUE(window->getWorldPanel(1)->isVisible());
+    EXPECT_EQ(window->getMiniMapPanelType(), 0);  // the stored type stays
+}
+
 TEST_F(MapWindow, TheSecondWorldPanelIsBoundAndHiddenAndTheSwitchReturnsToTheFirst) {
     CWorldMiniMap* window = &CWorldMiniMap::object();
     window->show(true);
@@ -411,6 +436,54 @@ TEST_F(MapWindow, TheLineChooserRefusesACountNoMapHas) {
         EXPECT_TRUE(panel->isVisible()) << c.count;
         EXPECT_EQ(panel->findUI("null1")->getChildren().size(), c.rows) << c.count;
     }
+}
+
+TEST_F(MapWindow, NoTeleportOutOfADungeonAndTheLabelsDrawWithTheView) {
+    CWorldMiniMap* window = &CWorldMiniMap::object();
+    for (int type : {1, 2}) {
+        map->setMapType(type);
+        window->show(true);
+        UI* scene = window->getWorldScenceUI();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->findUI("Map_Teleporter1"), nullptr);
+        EXPECT_EQ(scene->findUI("Map_Teleporter1")->isVisible(), type != 2) << "map type " << type;
+        // Text layer 0 (the map's labels) is drawn with the view, layer 1 (the captions of the
+        // return buttons) over it.
+        EXPECT_EQ(scene->findUI("ScenePanel")->getLevel(), 1);
+        EXPECT_EQ(scene->findUI("ReturnWorldMap")->getLevel(), 2);
+        EXPECT_EQ(scene->findUI("ReturnWorldMap2")->getLevel(), 2);
+        window->show(false);
+    }
+    map->setMapType(1);
+}
+
+TEST_F(MapWindow, OnCrossServerMapsTheWayHomeAndTheLinesGo) {
+    struct Case {
+        const char* where;
+        void (CrossServerState::*set)(bool);
+        bool returns, lines;
+    };
+    const Case cases[] = {{"own server", nullptr, true, true},
+                          {"cross battlefield", &CrossServerState::setIsInCrossServerMap, false, false},
+                          {"cross guild war", &CrossServerState::setIsInCrossGuildMap, false, false},
+                          {"cross melee", &CrossServerState::setIsInCrossMeleeMap, false, false},
+                          {"cross boss", &CrossServerState::setIsInCrossBossMap, false, true}};
+    CWorldMiniMap* window = &CWorldMiniMap::object();
+    for (const Case& c : cases) {
+        CrossServerState::get().reset();
+        if (c.set) (CrossServerState::get().*c.set)(true);
+        window->show(true);
+        UI* scene = window->getWorldScenceUI();
+        ASSERT_NE(scene, nullptr);
+        for (const char* name : {"ReturnWorldMap", "ReturnWorldMap2"}) {
+            ASSERT_NE(scene->findUI(name), nullptr) << name;
+            EXPECT_EQ(scene->findUI(name)->isVisible(), c.returns) << c.where << ": " << name;
+        }
+        ASSERT_NE(scene->findUI("button31"), nullptr);
+        EXPECT_EQ(scene->findUI("button31")->isVisible(), c.lines) << c.where;
+        window->show(false);
+    }
+    CrossServerState::get().reset();
 }
 
 TEST_F(MapWindow, TheTravelButtonsAskTheServer) {

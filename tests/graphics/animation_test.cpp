@@ -16,6 +16,7 @@
 #include "TableWriter.h"
 #include "common/BinTable.h"
 #include "common/ItemCfg.h"
+#include "common/MountCfg.h"
 #include "common/PlayerLayerCfg.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
@@ -122,6 +123,22 @@ protected:
         auto* s = new ASprite();
         EXPECT_TRUE(s->Load(name.c_str(), name.c_str(), kind, true, true));
         return s;
+    }
+
+    // Another player of the given class, not yet registered.
+    static CPlayer* otherPlayer(long long id, int camp) {
+        auto* p = new CPlayer();
+        p->setActorType(ACTORTYPE_PLAYER);
+        p->setActorID(id);
+        p->init();
+        p->setCamp(camp);
+        return p;
+    }
+    // The cache takes its stand-ins from the registry's hero.
+    static void standInsFromTheHero() {
+        AspriteManagerHooks cacheHooks;
+        cacheHooks.heroLook = &ActorHeroLook;
+        AspriteManager::setHooks(cacheHooks);
     }
 
     // The game's hero (id 1): camp 2, female, wielding item 77, whose row gives weapon look 5.
@@ -542,15 +559,9 @@ TEST_F(AnimationTest, AMemoryWarningSwapsOtherPlayersWeaponsForTheHerosLook) {
     registry.makeCurrent();
     CHero* hero = heroWithWeaponLook5();
     registry.AddActor(hero);  // not yet the registry's hero
-    AspriteManagerHooks cacheHooks;
-    cacheHooks.heroLook = &ActorHeroLook;
-    AspriteManager::setHooks(cacheHooks);
+    standInsFromTheHero();
 
-    auto* other = new CPlayer();
-    other->setActorType(ACTORTYPE_PLAYER);
-    other->setActorID(5);
-    other->init();
-    other->setCamp(1);
+    CPlayer* other = otherPlayer(5, 1);
     other->addAnimationSprite(otherWeapon.id, ACTORTYPE_WEAPON, otherWeapon.female, otherWeapon.part, true,
                               -1);
     settle();
@@ -574,6 +585,98 @@ TEST_F(AnimationTest, AMemoryWarningSwapsOtherPlayersWeaponsForTheHerosLook) {
     settle();
     AspriteManager::setHooks(AspriteManagerHooks());
     heroSprite->release();
+}
+
+// The mount descriptor names the rider's class, like the body's: a rider whose mount model
+// shares a number with the cache's special classes (11 and 12) still gets the stand-in.
+TEST_F(AnimationTest, AMemoryWarningSwapsAnyRidersMountForTheHerosMount) {
+    ASSERT_TRUE(tablewriter::writeGroup(
+        res.dir.path(),
+        tablewriter::Group{
+            "mount", {tablewriter::Table{"mount", {"mount_level", "MountModelID"}, {{2, 7}, {3, 12}}}}}));
+    ASSERT_TRUE(MountCfg::instance()->init("mount"));
+    AspriteManager* cache = spriteCache();
+    for (int model : {7, 12}) {
+        SpriteInfo info;
+        info.type = ACTORTYPE_MOUNT;
+        info.id = model;
+        const std::string rel = cache->GetSpritePath(info.type) + cache->GetSpriteName(info, ResName_Data);
+        res.sprite(rel, partSprite({{{0, 1}}}));
+        res.tex(rel, 32, 16, picture(32, 16, [](int, int) { return kBlue; }));
+    }
+    ActorManager registry;
+    registry.makeCurrent();
+    CHero* hero = heroWithWeaponLook5();
+    hero->ChangeMount(2, 0);
+    registry.AddActor(hero);
+    standInsFromTheHero();
+
+    CPlayer* rider = otherPlayer(5, 1);
+    rider->ChangeMount(3, 0);
+    settle();
+    registry.AddActor(rider);
+    rider->release();
+    ASprite* heroMount = hero->GetAnimation()->GetSprite(AnimPart_Mount);
+    ASprite* real = rider->GetAnimation()->GetSprite(AnimPart_Mount);
+    ASSERT_NE(heroMount, nullptr);
+    ASSERT_NE(real, nullptr);
+    ASSERT_NE(real, heroMount);
+
+    registry.SetHero(hero);
+    registry.doReleaseMemory();
+    EXPECT_EQ(rider->GetAnimation()->GetSprite(AnimPart_Mount), heroMount);
+    EXPECT_TRUE(rider->isPartGray(GrayPart_Mount));
+    EXPECT_TRUE(cache->IsDelayLoadWaiting(real));
+    registry.SetHero(nullptr);
+    registry.onGameStateLeave();
+    settle();
+    AspriteManager::setHooks(AspriteManagerHooks());
+    MountCfg::instance()->init("no_mount_table");  // the later tests see no mounts
+}
+
+TEST_F(AnimationTest, AMemoryWarningGivesBackTheSkillAndWeaponEffectTextures) {
+    AspriteManager* cache = spriteCache();
+    struct Case {
+        ACTORTYPE type;
+        int id;
+        bool released;
+    };
+    // Skill effects 1 to 4 and 5 to 10 and weapon effects 0 to 3 give their textures back; the
+    // others keep them.
+    const Case cases[] = {{ACTORTYPE_SKILL_SFX, 1, true},   {ACTORTYPE_SKILL_SFX, 4, true},
+                          {ACTORTYPE_SKILL_SFX, 7, true},   {ACTORTYPE_SKILL_SFX, 10, true},
+                          {ACTORTYPE_SKILL_SFX, 11, false}, {ACTORTYPE_WEAPON_SFX, 0, true},
+                          {ACTORTYPE_WEAPON_SFX, 3, true},  {ACTORTYPE_WEAPON_SFX, 4, false}};
+    std::vector<ASprite*> sprites;
+    for (const Case& c : cases) {
+        SpriteInfo info;
+        info.type = c.type;
+        info.id = c.id;
+        const std::string rel = cache->GetSpritePath(info.type) + cache->GetSpriteName(info, ResName_Data);
+        res.sprite(rel, partSprite({{{0, 1}}}));
+        res.tex(rel, 8, 8, picture(8, 8, [](int, int) { return kBlue; }));
+        ASprite* s = cache->LoadSprite(info, true, true, false);
+        ASSERT_NE(s, nullptr) << rel;
+        sprites.push_back(s);
+    }
+    settle();
+    for (ASprite* s : sprites) ASSERT_TRUE(s->IsTextureLoaded());
+
+    ActorManager registry;
+    registry.makeCurrent();
+    registry.doReleaseMemory();  // no hero: nothing
+    for (ASprite* s : sprites) EXPECT_TRUE(s->IsTextureLoaded());
+    CHero* hero = testsupport::makeTestHero(30, 2);
+    registry.AddActor(hero);
+    registry.SetHero(hero);
+    registry.doReleaseMemory();
+    for (size_t i = 0; i < sprites.size(); ++i)
+        EXPECT_EQ(sprites[i]->IsTextureLoaded(), !cases[i].released)
+            << "kind " << cases[i].type << " id " << cases[i].id;
+    registry.SetHero(nullptr);
+    registry.onGameStateLeave();
+    settle();
+    for (ASprite* s : sprites) s->release();
 }
 
 TEST_F(AnimationTest, ABodyLoadedLaterCallsItsActorsBack) {

@@ -21,6 +21,8 @@ struct TargetEvents {
     ModelEvent<Actor*> useItemOffered;
     // An actor became a candidate: the pushed activity notice gives way while the hero fights.
     ModelEvent<> candidateAdded;
+    // The current target fades out after its death: the frame hides.
+    ModelEvent<> targetVanishing;
 };
 
 // The one set of events; never destroyed, since statics that leave them run at exit.

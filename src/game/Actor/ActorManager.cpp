@@ -26,6 +26,8 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "game/Settings/GameSettings.h"
+#include "graphics/ASprite.h"
+#include "graphics/AspriteManager.h"
 #include "protocol/player.h"
 
 namespace {
@@ -163,6 +165,21 @@ void ActorManager::doReleaseMemory() {
         if (actor->getActorType() == ACTORTYPE_PET)
             if (auto* pet = dynamic_cast<CPet*>(actor); pet && pet->getMasterID() != m_hero->getActorID())
                 pet->swapSpritesForMemory();
+    // The skill and weapon effects give back their textures; they reload on their next use.
+    AspriteManager* cache = spriteCache();
+    const auto releaseTexture = [cache](ACTORTYPE type, int id, int female) {
+        SpriteInfo info;
+        info.type = type;
+        info.id = id;
+        info.female = female;
+        if (ASprite* sprite = cache->GetSprite(cache->GetSpriteName(info, ResName_Data)))
+            sprite->ReleaseTextureToDelayLoad();
+    };
+    for (int i = 0; i < 4; ++i) {
+        releaseTexture(ACTORTYPE_SKILL_SFX, i + 1, 0);
+        for (int female = 0; female <= 1; ++female) releaseTexture(ACTORTYPE_WEAPON_SFX, i, female);
+    }
+    for (int id = 5; id <= 10; ++id) releaseTexture(ACTORTYPE_SKILL_SFX, id, 0);
 }
 
 void ActorManager::removeFromMap(Actor* actor) {

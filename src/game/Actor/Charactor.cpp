@@ -81,6 +81,9 @@ void Charactor::onStateExit(int state, int) {
 
 void Charactor::onStateEnter(int state, int) {
     if (state == CharactorState_Attack) m_combatState = 1;
+    if (state == CharactorState_Vanish && getActorID() != 0 &&
+        TargetState::get().getTargetID() == getActorID())
+        targetEvents().targetVanishing.emit();
     // Attacking or dying ends the walk in progress.
     if ((state == CharactorState_Attack || state == CharactorState_Dead) && m_motion) m_motion->StopMotion();
 }

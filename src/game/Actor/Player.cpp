@@ -426,12 +426,15 @@ void CPlayer::swapSpritesForMemory() {
         GrayPart gray;
         int id, female, part;
     };
-    const MountData* mount = MountCfg::instance()->getMountCfgData(m_mountModLevel);
+    // Every descriptor names the player's class and sex; the cache picks the stand-in from it.
     const Part parts[] = {
         {AnimPart_Body, ACTORTYPE_PLAYER, GrayPart_Body, getCamp(), getSex(), spritePart(getEquipCoatID())},
         {AnimPart_Weapon, ACTORTYPE_WEAPON, GrayPart_Weapon, getCamp(), getSex(),
          spritePart(getEquipWeaponID())},
-        {AnimPart_Mount, ACTORTYPE_MOUNT, GrayPart_Mount, mount ? mount->MountModelID : -1, 0, 1},
+        {AnimPart_Wing, ACTORTYPE_WING, GrayPart_Wing, getCamp(), getSex(), spritePart(0)},
+        {AnimPart_Mount, ACTORTYPE_MOUNT, GrayPart_Mount, getCamp(), getSex(),
+         spritePart(getEquipWeaponID())},
+        {AnimPart_Head, ACTORTYPE_HEADWEAR, GrayPart_Headwear, getCamp(), getSex(), spritePart(0)},
     };
     Animation* anim = GetAnimation();
     for (const Part& p : parts) {

@@ -559,7 +559,9 @@ void showCharacterList(pk::GS2U_UserPlayerList* msg, bool fromServer) {
             sdk->SetAreaInfo(text, scene->getGameServerName());
             std::snprintf(text, sizeof text, "%lld", static_cast<long long>(p.playerId));
             sdk->SetRoleInfo(p.name, text);
-            // Gold 0 and the guild name " " go to the platform with the role.
+            // A new character has no gold and no guild yet.
+            sdk->SetGameGoldBalance(0);
+            sdk->SetGameUnionName(" ");
             std::snprintf(text, sizeof text, "%d", p.level);
             sdk->DealMessage(PLATFORM_DEAL_LEVEL, text);
             sdk->DealMessage(PLATFORM_DEAL_ROLE_CREATED, g_strLastCreatePlayerName);
