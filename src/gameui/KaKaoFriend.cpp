@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "PlatformInterface/KakaoBaseInfo.h"
+#include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
@@ -388,13 +389,25 @@ void gSendToInvite(enMSG answer, void*, void*) {
     CKaKaoFriend* panel = CKaKaoFriend::instance();
     Log::GetInstance()->debug_out("===========Kakao m_recordId %s", panel->recordId().c_str());
     const KakaoBaseData* e = CKakaoBaseInfo::instance()->FindKaKaoInfoById(panel->recordId());
-    if (e && !e->m_key.empty() && !e->m_supportedDevice) tip(CText::GetText(3469));
-    // The Kakao invitation message itself is started by the caller that owns the flow
-    // (CPlatformInterface::sendInviteLinkGameMessage).
+    // A friend whose device cannot run the game is told so and gets no invitation.
+    if (e && !e->m_key.empty() && !e->m_supportedDevice) {
+        tip(CText::GetText(3469));
+        return;
+    }
+    // The Kakao message first; its callback reports the invitation to the server.
+    CPlatformInterface::instance()->sendInviteLinkGameMessage(panel->recordId().c_str());
 }
 
-void gSendToFriendGift(enMSG, void*, void*) {
-    // Nothing is sent from here: the gift link is started by CPlatformInterface::sendLinkGameMessage.
+void gSendToFriendGift(enMSG answer, void* data, void*) {
+    auto* button = static_cast<UI*>(data);
+    if (answer != enMSG_Yes || !button) return;
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
+    const pk::platRankInfo* row =
+        panel->GetPlatRankInfoByPlayerId(static_cast<long long>(button->getParam64()));
+    if (!row) return;
+    // The link callback finds the friend's ranking row by this id.
+    panel->setRecordId(row->kakaoUserId);
+    CPlatformInterface::instance()->sendLinkGameMessage(row->kakaoUserId.c_str());
 }
 
 // ---- texts ----

@@ -12,6 +12,7 @@
 #include "common/ItemCfg.h"
 #include "common/KaKaoCfg.h"
 #include "common/Variant.h"
+#include "common/services/LogLines.h"
 #include "engine/Texture2D.h"
 #include "gameui/KaKaoFriend.h"
 #include "protocol/Codec.h"
@@ -377,6 +378,50 @@ TEST_F(KakaoPanel, InvitingAFriendOnAnUnsupportedDeviceShowsItsText) {
     panel->UpdateInviteData();
     EXPECT_EQ(panel->invitedList().back().kakaoUserId, "u-new");
     EXPECT_EQ(rows(panel->inviteList()).size(), 6u);  // every entry
+}
+
+// A confirmed box starts the Kakao message (here no Java side answers, so the call's error line
+// shows it was made); its callback then reports the friend of that box to the server.
+TEST_F(KakaoPanel, ConfirmedBoxesSendTheKakaoMessageWhoseCallbackReportsThatFriend) {
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
+    std::vector<pk::platRankInfo> list{rank("k-bo", "Bo", 12, 40), rank("k-ana", "Ana", 11, 30, 0, 3, 1)};
+    panel->SetRandData(&list);
+    panel->SwitchPage(KaKaoFriendPage_Ranking);
+    connect();
+    // Whether the body asked the Java side for a Kakao link message.
+    auto asksJava = [](auto body) {
+        bool asked = false;
+        for (const std::string& l : logLinesOf(body))
+            if (l.find("KakaoLink.cpp") != std::string::npos &&
+                l.find("error to get methodInfo") != std::string::npos)
+                asked = true;
+        return asked;
+    };
+    CPlatformInterface* sdk = CPlatformInterface::instance();
+
+    UI* giftButton = rows(panel->rankList())[1]->findUI("button_31");
+    panel->setRecordId("u-cy");  // left over from an earlier invitation
+    EXPECT_FALSE(asksJava([&] { gSendToFriendGift(enMSG_No, giftButton, nullptr); }));
+    EXPECT_EQ(panel->recordId(), "u-cy");
+    EXPECT_TRUE(asksJava([&] { gSendToFriendGift(enMSG_Yes, giftButton, nullptr); }));
+    EXPECT_EQ(panel->recordId(), "k-ana");
+    sdk->sendLinkGameMessageCallBack(0, "ok");
+
+    panel->SwitchPage(KaKaoFriendPage_Invite);
+    std::vector<UI*> r = rows(panel->inviteList());
+    ASSERT_EQ(r.size(), 3u);
+    CKaKaoFriend::SendToInvite(r[1]->findUI("u-di"), nullptr);  // unsupported device
+    EXPECT_FALSE(asksJava([] { gSendToInvite(enMSG_Yes, nullptr, nullptr); }));
+    CKaKaoFriend::SendToInvite(r[0]->findUI("u-cy"), nullptr);
+    EXPECT_TRUE(asksJava([] { gSendToInvite(enMSG_Yes, nullptr, nullptr); }));
+    sdk->sendInviteLinkGameMessageCallBack(0, "ok");
+
+    std::vector<testsupport::SentFrame> sent = frames(2);
+    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent[0].id, pk::msgid::U2GS_sendKakaoGift);
+    EXPECT_EQ(decode<pk::U2GS_sendKakaoGift>(sent[0]), (pk::U2GS_sendKakaoGift{"k-ana", 11, "Ana", 1, 3}));
+    ASSERT_EQ(sent[1].id, pk::msgid::U2GS_kakaoInvit);
+    EXPECT_EQ(decode<pk::U2GS_kakaoInvit>(sent[1]).kakaoUserId, "t-cy");
 }
 
 TEST_F(KakaoPanel, BadInputNeverCrashesAndUnknownPagesDrawNothing) {
