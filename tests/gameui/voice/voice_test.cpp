@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <list>
 #include <sstream>
 
 #include "PanelEnv.h"
@@ -515,6 +516,27 @@ TEST_F(VoiceTest, TargetLabelInsertPrefixAndModes) {
     ASSERT_EQ(CChat::instance()->getEditChannel(), ChatChannel_World);
     CChat::instance()->changeVoiceStatus(true);
     EXPECT_EQ(tips(), std::vector<std::string>{"T2533"});
+}
+
+// A line whose input pieces name no receiver still leaves the partner as the chat's private
+// name.
+TEST_F(VoiceTest, ASentLineWithoutAReceiverKeepsThePartnerAsThePrivateName) {
+    window->setCurrentTarget("Dee", 9, 0, 1, 20);
+    window->show(true);
+    CChat* chat = CChat::instance();
+    chat->setChatToPlayer("Zed");  // an earlier private partner of the chat
+    std::list<ChatNode>* nodes = chat->getRealChat();
+    ASSERT_NE(nodes, nullptr);
+    nodes->clear();
+    ChatNode text;
+    text.kind = ChatNode::Kind_Text;
+    text.text = "hello";
+    nodes->push_back(text);
+    window->insert("hello");
+    ASSERT_EQ(window->getInputBoxText(), "hello");
+    window->onSend();
+    EXPECT_EQ(chat->getPrivateName(), "Dee");
+    EXPECT_EQ(window->getInputBoxText(), "");
 }
 
 TEST_F(VoiceTest, TheWindowTakesTheKeyboardOnlyWhenTheChatOpensIt) {
