@@ -640,6 +640,36 @@ Span drawnSpan(UI* item, float* timeBottom, float* bubbleTop) {
     return s;
 }
 
+// Text bubbles: the partner's starts at 60, the hero's ends at 424; the hero's portrait stands
+// right of it, inside the list.
+TEST_F(VoiceTest, TextBubblesStartAt60ForThePartnerAndEndAt424ForTheHero) {
+    openOnEveWithGridFont();
+    UIScrollView* list = window->getMsgList();
+    list->removeAllChildrenWithCleanup(true);
+    window->addText(textFrom("Eve", "Hi there"), true);
+    window->addText(textFrom("Hero", "Hello, Eve"), false);
+    std::vector<UI*> all = items();
+    ASSERT_EQ(all.size(), 2u);
+    auto bubbleOf = [](UI* item) {
+        UI* last = nullptr;
+        for (eng::Node* n : item->getChildren())
+            if (UI* w = UI::asUI(n)) last = w;  // added after the layout's widgets
+        return last;
+    };
+    UI* partner = bubbleOf(all[0]);
+    UI* hero = bubbleOf(all[1]);
+    ASSERT_NE(partner, nullptr);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(partner->getHomePos().x, 60.f);
+    EXPECT_FLOAT_EQ(hero->getHomePos().x + static_cast<float>(hero->getWidth()), 424.f);
+    UI* face = all[1]->findUI("null1");
+    ASSERT_NE(face, nullptr);
+    EXPECT_GE(face->getHomePos().x, 424.f);
+    EXPECT_LE(face->getHomePos().x + static_cast<float>(face->getWidth()),
+              static_cast<float>(list->getWidth()));
+    eng::FNTConfigRemoveCache();
+}
+
 TEST_F(VoiceTest, MessageItemsDrawInsideTheirBoxesTimesAboveTheBubbles) {
     openOnEveWithGridFont();
     UIScrollView* list = window->getMsgList();
