@@ -85,8 +85,8 @@ int CPlatformInterface::LoginSuccess(const std::string& userName, const std::str
     // The access token never goes to the log.
     Log::GetInstance()->info_out("PlatformInterface LoginSuccess op=%d clientId=%s userName=%s userId=%s", op,
                                  clientId.c_str(), userName.c_str(), userId.c_str());
+    session.setAccessTokenAll(accessToken);
     if (session.gameState() != GAME_STATE_NONE) {
-        session.setAccessTokenAll(accessToken);
         if (SceneCommands* scene = session.scene()) scene->stopLeavingForLogin();
         const int state = session.gameState();
         if (state == GAME_STATE_LOGIN) {

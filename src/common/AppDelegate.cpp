@@ -127,13 +127,13 @@ void setAndroid_sdcardpath(const std::string& path) {
 
 int getPlatformID() {
     int id = 0;
-    if (!javacall::callStaticInt(javacall::kAppClass, "getPlatformID", &id)) return 0;
+    if (!javacall::callStaticInt(JAVA_SITE, javacall::kAppClass, "getPlatformID", &id)) return 0;
     return id;
 }
 
 std::string getMacAddress() {
     std::string mac;
-    if (!javacall::callStaticString(javacall::kC2JavaClass, "getMacAddress", &mac)) {
+    if (!javacall::callStaticString(JAVA_SITE, javacall::kC2JavaClass, "getMacAddress", &mac)) {
         Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo", __FILE__,
                                       __LINE__);
         return std::string();

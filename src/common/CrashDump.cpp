@@ -44,14 +44,16 @@ bool dumpWrittenCallback(const support::CrashHandler::Descriptor& descriptor, vo
 
 void initGoogleBreakPad() {
     int platformId = 0;
-    if (!javacall::callStaticInt(javacall::kAppClass, "getPlatformID", &platformId)) platformId = 0;
+    if (!javacall::callStaticInt(JAVA_SITE, javacall::kAppClass, "getPlatformID", &platformId))
+        platformId = 0;
     int channel = channelNumberForPlatform(platformId, 100000);
 
     std::string directory, deviceId, versionCode;
-    if (!javacall::callStaticVoid(javacall::kC2JavaClass, "createdumpFile")) return;
-    if (!javacall::callStaticString(javacall::kC2JavaClass, "getDumpPatch", &directory)) return;
-    if (!javacall::callStaticString(javacall::kC2JavaClass, "getIMEI", &deviceId)) return;
-    if (!javacall::callStaticString(javacall::kC2JavaClass, "getVersionCode", &versionCode)) return;
+    if (!javacall::callStaticVoid(JAVA_SITE, javacall::kC2JavaClass, "createdumpFile")) return;
+    if (!javacall::callStaticString(JAVA_SITE, javacall::kC2JavaClass, "getDumpPatch", &directory)) return;
+    if (!javacall::callStaticString(JAVA_SITE, javacall::kC2JavaClass, "getIMEI", &deviceId)) return;
+    if (!javacall::callStaticString(JAVA_SITE, javacall::kC2JavaClass, "getVersionCode", &versionCode))
+        return;
 
     std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -282,7 +282,7 @@ void GameScene::update(float dt) {
         updateGlobal* values = updateGlobal::getInstance();
         if (values->m_cover_image_pending) {
             values->m_cover_image_pending = false;
-            if (!javacall::callStaticVoid(javacall::kAppClass, "clearCoverImage")) return;
+            if (!javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "clearCoverImage")) return;
         }
     }
 
@@ -651,7 +651,7 @@ void QuitGame(enMSG msg, void*, void*) {
     if (msg != enMSG_Yes) return;
     Log::GetInstance()->closeLogFile();
     g_Net.closeSocket();
-    javacall::callStaticVoid(javacall::kC2JavaClass, "exitGame");
+    javacall::callStaticVoid(JAVA_SITE, javacall::kC2JavaClass, "exitGame");
 }
 
 void GameScene::recharge() {

@@ -131,34 +131,34 @@ bool invokeString(Handle& h, const Args& a, std::string* out) {
 
 }  // namespace detail
 
-bool callStaticVoid(const char* className, const char* method) {
-    return callVoid(kQuiet, className, method, "()V");
+bool callStaticVoid(CallSite site, const char* className, const char* method) {
+    return callVoid(site, className, method, "()V");
 }
 
-bool callStaticInt(const char* className, const char* method, int* out) {
+bool callStaticInt(CallSite site, const char* className, const char* method, int* out) {
     detail::Handle h;
     detail::Args args;
-    if (!detail::prepare(h, args, kQuiet, className, method, "()I", 'I')) return false;
+    if (!detail::prepare(h, args, site, className, method, "()I", 'I')) return false;
     int v = 0;
     if (!detail::invokeInt(h, args, &v)) v = 0;
     if (out) *out = v;
     return true;
 }
 
-bool callStaticBool(const char* className, const char* method, bool* out) {
+bool callStaticBool(CallSite site, const char* className, const char* method, bool* out) {
     detail::Handle h;
     detail::Args args;
-    if (!detail::prepare(h, args, kQuiet, className, method, "()Z", 'Z')) return false;
+    if (!detail::prepare(h, args, site, className, method, "()Z", 'Z')) return false;
     bool v = false;
     if (!detail::invokeBool(h, args, &v)) v = false;
     if (out) *out = v;
     return true;
 }
 
-bool callStaticString(const char* className, const char* method, std::string* out) {
+bool callStaticString(CallSite site, const char* className, const char* method, std::string* out) {
     detail::Handle h;
     detail::Args args;
-    if (!detail::prepare(h, args, kQuiet, className, method, "()Ljava/lang/String;", 'L')) return false;
+    if (!detail::prepare(h, args, site, className, method, "()Ljava/lang/String;", 'L')) return false;
     std::string text;
     detail::invokeString(h, args, &text);
     if (out) *out = text;

@@ -195,12 +195,12 @@ std::string callString(CallSite site, const char* cls, const char* method, const
     return detail::invokeString(h, args, &out) ? out : def;
 }
 
-// The older no-argument forms, which report whether the method was found and write no error
-// line (their callers have their own failure paths).
-bool callStaticVoid(const char* className, const char* method);
-bool callStaticBool(const char* className, const char* method, bool* out);
-bool callStaticInt(const char* className, const char* method, int* out);
-bool callStaticString(const char* className, const char* method, std::string* out);
+// The no-argument forms, which report whether the method was found (their callers have a
+// failure path of their own); a failed lookup writes the error line like every call.
+bool callStaticVoid(CallSite site, const char* className, const char* method);
+bool callStaticBool(CallSite site, const char* className, const char* method, bool* out);
+bool callStaticInt(CallSite site, const char* className, const char* method, int* out);
+bool callStaticString(CallSite site, const char* className, const char* method, std::string* out);
 
 // A Java string handed to an export, as UTF-8; null is empty. Texts longer than maxBytes are
 // refused (empty, with an error line naming `what`), so that the Java side cannot push

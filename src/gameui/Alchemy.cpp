@@ -326,8 +326,8 @@ void CAlchemy::UpdateMedicineAbiUI() {
 
 void CAlchemy::PlayAnim() {
     if (!m_effect) return;
+    // The elapsed time runs on: a level-up during a running effect ends with the first one.
     SetAnimationForPet_Player_Mount(m_effect, nullptr, nullptr, m_effectDuration, m_secondTime, 22);
-    m_elapsed = 0.f;
 }
 
 void CAlchemy::Update(float dt) {

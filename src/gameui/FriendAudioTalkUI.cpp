@@ -490,7 +490,8 @@ void FriendAudioTalkUI::onSend() {
     msg.text = message;
     msg.voice = 0;
     msg.Send();
-    // The chat's m_strPrivateName follows m_strTarget inside setChatToPlayer.
+    // The partner stays the chat's private name also when the line named no receiver.
+    chat->setPrivateName(m_strTarget);
     chat->setChatToPlayer(receiver);
     if (m_pEdit) m_pEdit->setText("");
 }

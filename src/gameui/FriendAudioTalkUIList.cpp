@@ -115,10 +115,8 @@ void FriendAudioTalkUI::addText(TalkMsg message, bool fromPartner) {
     item->setSize(295, bh + 35);
     item->setPosition(eng::Point(0, y));
     placeItemParts(item, message);
-    // The hero's bubble ends left of the hero's portrait.
-    UI* face = fromPartner ? nullptr : item->findUI("null1");
-    const float right = face ? face->getHomePos().x - 6.f : 424.f;
-    const float bx = fromPartner ? 60.f : right - static_cast<float>(bubble->getWidth());
+    // The partner's bubble starts at 60, the hero's ends at 424 (the portraits lie outside).
+    const float bx = fromPartner ? 60.f : 424.f - static_cast<float>(bubble->getWidth());
     bubble->setPosition(eng::Point(bx, static_cast<float>(23 - bh)));
     item->addChild(bubble);
     liftChildren(item, static_cast<float>(bh - 24));

@@ -367,7 +367,7 @@ void CGameMainUI::OnShowActorList(UI*, void*) {
 }
 
 void CGameMainUI::showAchievements(UI*, void*) {
-    if (!javacall::callStaticVoid(javacall::kAppClass, "showAchievements"))
+    if (!javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "showAchievements"))
         Log::GetInstance()->error_out("%s:%d showAchievements: no Java method", __FILE__, __LINE__);
 }
 

@@ -32,7 +32,7 @@ void CGameMainUI::updateRecharge(float dt) {
     recharge_last_times += dt;
     if (recharge_last_times <= kRechargeInterval || recharge_reTry_times <= 0.f) return;
     // A method the app lacks keeps the count: the next frame tries again.
-    if (!javacall::callStaticVoid(javacall::kThirdPartSdkClass, "doRecharge")) return;
+    if (!javacall::callStaticVoid(JAVA_SITE, javacall::kThirdPartSdkClass, "doRecharge")) return;
     recharge_reTry_times -= 1.f;
     recharge_last_times = 0.f;
 }

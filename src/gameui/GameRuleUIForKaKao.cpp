@@ -41,7 +41,7 @@ void CGameRuleUIForKaKao::Init() {
     m_panel = panel;
     panel->setVisible(false);
     panel->setMonopolizeTouch(true);
-    // The web view lies over the panel, so the panel only needs to be the topmost root.
+    panel->setLevel(2);
     panel->Top();
     onEnter();
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "PlatformInterface/KakaoBaseInfo.h"
+#include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
@@ -12,12 +13,12 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
-#include "common/ItemCfg.h"
 #include "common/KaKaoCfg.h"
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/HeroEvents.h"
+#include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "update/DownLoadTool.h"
 
@@ -48,15 +49,17 @@ void clearList(UI* list) {
     if (list) list->removeAllChildrenWithCleanup(true);
 }
 
-// Shows a head image, or the fallback when the image yields nothing.
+// Shows a downloaded head image (a file under its own name, found through the real path), or
+// the fallback when there is none or it yields no picture.
 void setHead(UI* head, const std::string& icon, const std::string& fallback) {
     if (!head) return;
-    if (!icon.empty()) head->setImageByFullPath(icon, false);
-    if (icon.empty() || head->getImageName().empty()) head->setImageByFullPath(fallback, false);
+    if (!icon.empty()) head->setImageUseRealPath(icon, false);
+    if (icon.empty() || (!head->getIconTex() && !head->getRenderBatch()))
+        head->setImageByFullPath(fallback, false);
 }
 
 std::string classHead(int playerClass, int sex) {
-    return format("Icon/PlayerIcon/ph%d.png", static_cast<long long>(playerClass) * 2 + sex + 1);
+    return format("Icon/PlayerIcon/ph%lld.png", static_cast<long long>(playerClass) * 2 + sex + 1);
 }
 
 void noop() {}
@@ -81,7 +84,7 @@ void CKaKaoFriend::init() {
     m_receiveList = list("null4");
     m_awardPage = m_mainUI->loadChild("kakao_main3.ui");
     for (int i = 1; i <= 4; ++i) {
-        panelroot::bindTagged(m_mainUI, format("PageButton%d", i), &KaKaoPageBtn, i);
+        panelroot::bindTagged(m_mainUI, format("PageButton%lld", i), &KaKaoPageBtn, i);
     }
     panelroot::bindTouch(m_mainUI, "MailClose", &ClosePanel);
 
@@ -137,7 +140,7 @@ void CKaKaoFriend::Show(bool show) {
 void CKaKaoFriend::SwitchPage(int page) {
     if (!m_mainUI) return;
     for (int i = 1; i <= 4; ++i)
-        if (UI* b = m_mainUI->findUI(format("PageButton%d", i))) b->setDown(i == page);
+        if (UI* b = m_mainUI->findUI(format("PageButton%lld", i))) b->setDown(i == page);
     if (m_inviteList) m_inviteList->setVisible(page == KaKaoFriendPage_Invite);
     if (m_rankList) m_rankList->setVisible(page == KaKaoFriendPage_Ranking);
     if (m_awardPage) m_awardPage->setVisible(page == KaKaoFriendPage_Award);
@@ -249,18 +252,11 @@ void CKaKaoFriend::UpdateAwardPage() {
     for (size_t k = 0; k < rows.size() && k < 4; ++k) {
         const int i = static_cast<int>(k) + 1;
         const KaKaoCfgData& row = rows[k];
-        if (UI* cell = m_awardPage->findUI(format("GridBase%d", i))) {
-            cell->removeAllChildrenWithCleanup(true);
-            cell->setTag(0);
-            if (const ItemData* item = ItemCfg::instance()->findItemDataByID(row.item)) {
-                cell->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
-                cell->setTag(row.item);
-                cell->setText(format("%lld", row.itemnum), 0, 68);
-            }
-        }
+        if (UI* cell = m_awardPage->findUI(format("GridBase%lld", i)))
+            BinFengHuoDongUIPageData::UpdateItemIcon(cell, row.item, row.itemnum);
         const bool claimed = Variant::instance()->getPlayerVariantFlag(52, 24 + i) != 0;
-        UI* claim = m_awardPage->findUI(format("button_%d", i));
-        UI* done = m_awardPage->findUI(format("button_%d1", i));
+        UI* claim = m_awardPage->findUI(format("button_%lld", i));
+        UI* done = m_awardPage->findUI(format("button_%lld1", i));
         if (claim) {
             claim->setTag(row.id);
             claim->setEvent(TEventType_TouchEnded, &SendToRewards, nullptr);
@@ -393,13 +389,25 @@ void gSendToInvite(enMSG answer, void*, void*) {
     CKaKaoFriend* panel = CKaKaoFriend::instance();
     Log::GetInstance()->debug_out("===========Kakao m_recordId %s", panel->recordId().c_str());
     const KakaoBaseData* e = CKakaoBaseInfo::instance()->FindKaKaoInfoById(panel->recordId());
-    if (e && !e->m_key.empty() && !e->m_supportedDevice) tip(CText::GetText(3469));
-    // The Kakao invitation message itself is started by the caller that owns the flow
-    // (CPlatformInterface::sendInviteLinkGameMessage).
+    // A friend whose device cannot run the game is told so and gets no invitation.
+    if (e && !e->m_key.empty() && !e->m_supportedDevice) {
+        tip(CText::GetText(3469));
+        return;
+    }
+    // The Kakao message first; its callback reports the invitation to the server.
+    CPlatformInterface::instance()->sendInviteLinkGameMessage(panel->recordId().c_str());
 }
 
-void gSendToFriendGift(enMSG, void*, void*) {
-    // Nothing is sent from here: the gift link is started by CPlatformInterface::sendLinkGameMessage.
+void gSendToFriendGift(enMSG answer, void* data, void*) {
+    auto* button = static_cast<UI*>(data);
+    if (answer != enMSG_Yes || !button) return;
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
+    const pk::platRankInfo* row =
+        panel->GetPlatRankInfoByPlayerId(static_cast<long long>(button->getParam64()));
+    if (!row) return;
+    // The link callback finds the friend's ranking row by this id.
+    panel->setRecordId(row->kakaoUserId);
+    CPlatformInterface::instance()->sendLinkGameMessage(row->kakaoUserId.c_str());
 }
 
 // ---- texts ----

@@ -38,8 +38,6 @@ void OpenFunctionGroupProcess::update(float) {
     OpenFunctionConfig* cfg = OpenFunctionConfig::instance();
     const OpenFunctionItemData* first = cfg->getOpenFunctionItem(m_group.first);
     if (!first) return;
-    // The panel may be built after the announcer loaded.
-    if (!m_root) m_root = findRoot();
     if (!m_root || first->ChildName.empty()) return;
     UI* button = m_root->findUI(first->ChildName);
     if (!button || !button->isEnable() || !button->isVisible()) return;

@@ -220,7 +220,7 @@ bool ASpriteFont::LoadFrames(Reader& r) {
     m_frameRectStart.assign(static_cast<size_t>(count) + 1, 0);
     int rectTotal = 0;
     for (int f = 0; f < count; ++f) {
-        m_frameFModuleCount[f] = count16 ? r.u16() : static_cast<uint16_t>(std::max<int8_t>(r.s8(), 0));
+        m_frameFModuleCount[f] = count16 ? r.u16() : r.u8();
         m_frameFirstFModule[f] = r.s16();
         m_frameRectStart[f] = static_cast<int16_t>(std::min(rectTotal, static_cast<int>(INT16_MAX)));
         if (rects) rectTotal += r.u8();

@@ -86,5 +86,5 @@ bool sendInstallReport(bool isNewInstall, const std::string& platformGuid, const
 }
 
 void clearJavaCoverImage() {
-    javacall::callStaticVoid(javacall::kAppClass, "clearCoverImage");
+    javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "clearCoverImage");
 }

@@ -74,19 +74,19 @@ void updateGlobal::callSetupAPK(const std::string& path) {
 
 bool updateGlobal::isEnableWifi() {
     int type = 0;
-    if (!javacall::callStaticInt(javacall::kAppClass, "getConnectedType", &type)) return false;
+    if (!javacall::callStaticInt(JAVA_SITE, javacall::kAppClass, "getConnectedType", &type)) return false;
     return type == 1;
 }
 
 void updateGlobal::openWiFiSettingActivity() {
-    if (!javacall::callStaticVoid(javacall::kAppClass, "openWiFiSettingActivity")) {
+    if (!javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "openWiFiSettingActivity")) {
         Log::PrintAndroidErrorLog("void updateGlobal::openWiFiSettingActivity() : call jni method fail!");
     }
 }
 
 std::string updateGlobal::getExternalStorageAndroid() {
     std::string path;
-    if (!javacall::callStaticString(javacall::kC2JavaClass, "getExternalStorageAndroid", &path)) {
+    if (!javacall::callStaticString(JAVA_SITE, javacall::kC2JavaClass, "getExternalStorageAndroid", &path)) {
         Log::GetInstance()->error_out("CUpdateState::fisrtRun %s %d: error to get methodInfo",
                                       "update/updateGlobal", __LINE__);
         return std::string();
@@ -96,6 +96,6 @@ std::string updateGlobal::getExternalStorageAndroid() {
 
 int getUsedSdcardSpace() {
     int mb = 0;
-    if (!javacall::callStaticInt(javacall::kC2JavaClass, "getUsedSdcardSpace", &mb)) return 0;
+    if (!javacall::callStaticInt(JAVA_SITE, javacall::kC2JavaClass, "getUsedSdcardSpace", &mb)) return 0;
     return mb;
 }

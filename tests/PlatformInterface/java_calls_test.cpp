@@ -158,6 +158,25 @@ TEST(JavaCalls, AFailedLookupTakesTheDefaultWithOneErrorLine) {
          [] { return !javacall::callVoid(JAVA_SITE, javacall::kAppClass, "exit", "()"); }},
         {"long default",
          [probe] { return javacall::callLong(JAVA_SITE, probe, "nothing", "()J", 77) == 77; }},
+        {"no-argument void form",
+         [] { return !javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "clearCoverImageGone"); }},
+        {"no-argument int form",
+         [] {
+             int v = 5;
+             return !javacall::callStaticInt(JAVA_SITE, javacall::kAppClass, "getPlatformIDGone", &v) &&
+                    v == 5;
+         }},
+        {"no-argument bool form",
+         [] {
+             bool v = true;
+             return !javacall::callStaticBool(JAVA_SITE, javacall::kThirdPartSdkClass, "checkGone", &v) && v;
+         }},
+        {"no-argument text form",
+         [] {
+             std::string v = "kept";
+             return !javacall::callStaticString(JAVA_SITE, javacall::kC2JavaClass, "getIMEIGone", &v) &&
+                    v == "kept";
+         }},
     };
     for (const MissingCase& c : cases) {
         bool tookDefault = false;

@@ -33,6 +33,7 @@ TEST_F(GameRulePanel, BuildsHiddenWithTaggedOptionsAndTheFirstNextButton) {
     ASSERT_EQ(panel().getPanel(), root);
     EXPECT_FALSE(root->isVisible());
     EXPECT_TRUE(root->isMonopolizeTouch());
+    EXPECT_EQ(root->getLevel(), 2);
     EXPECT_EQ(part("login_name041")->getTag(), 1);
     EXPECT_EQ(part("login_name042")->getTag(), 0);
     EXPECT_EQ(part("button_32")->getTag(), 0);

@@ -12,9 +12,13 @@
 #include "common/ItemCfg.h"
 #include "common/KaKaoCfg.h"
 #include "common/Variant.h"
+#include "common/services/LogLines.h"
+#include "engine/Texture2D.h"
 #include "gameui/KaKaoFriend.h"
 #include "protocol/Codec.h"
 #include "protocol/player.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
 
 using namespace paneltest;
 
@@ -177,6 +181,28 @@ TEST_F(KakaoPanel, TheRankingIsSortedAndItsGiftButtonsFollowTheRow) {
     EXPECT_EQ(panel->GetPlatRankInfoByPlayerId(99LL), nullptr);
 }
 
+TEST_F(KakaoPanel, ADownloadedProfileImageIsTheHeadOfItsRankingRow) {
+    testsupport::GLTestContext gl(16, 16);  // the picture becomes a texture
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    // Ana's picture was downloaded under her icon name (no extension); Bo's was not.
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file(CKakaoBaseInfo::instance()->GetIconNameByKakaoId("k-ana")),
+                               testsupport::encodePng(7, 5, testsupport::solidRgba(7, 5, 200, 30, 30))));
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
+    pk::GS2U_platRank msg;
+    msg.ranking = {rank("k-ana", "Ana", 11, 30), rank("k-bo", "Bo", 12, 20)};
+    pk::OnGS2U_platRank(&msg);
+    panel->SwitchPage(KaKaoFriendPage_Ranking);
+    std::vector<UI*> r = rows(panel->rankList());
+    ASSERT_EQ(r.size(), 2u);
+    eng::Texture2D* ana = r[0]->findUI("null1")->getIconTex();
+    ASSERT_NE(ana, nullptr);
+    EXPECT_EQ(ana->getContentSize().width, 7.f);
+    EXPECT_EQ(ana->getContentSize().height, 5.f);
+    eng::Texture2D* bo = r[1]->findUI("null1")->getIconTex();
+    EXPECT_TRUE(bo == nullptr || bo->getContentSize().width != 7.f);
+}
+
 TEST_F(KakaoPanel, GiftButtonsOfBlockedFriendsShowATipInsteadOfTheQuestion) {
     CKaKaoFriend* panel = CKaKaoFriend::instance();
     std::vector<pk::platRankInfo> list{rank("k-bo", "Bo", 12, 40), rank("k-ana", "Ana", 11, 30)};
@@ -255,8 +281,14 @@ TEST_F(KakaoPanel, TheAwardPageShowsFourRowsAndTheirClaimedBits) {
         EXPECT_EQ(page->findUI("button_" + k)->isVisible(), !claimed[i - 1]) << i;
         EXPECT_EQ(page->findUI("button_" + k + "1")->isVisible(), claimed[i - 1]) << i;
     }
-    EXPECT_EQ(page->findUI("GridBase1")->getText(), "2");
-    EXPECT_EQ(page->findUI("GridBase2")->getTag(), 0);  // no such item
+    // The reward cells: the item's icon with its count; a row without an item leaves its cell.
+    UI* potion = UI::asUI(page->findUI("GridBase1")->getChildByTag(1));
+    ASSERT_NE(potion, nullptr);
+    bool count = false;
+    for (eng::Node* n : potion->getChildren())
+        if (UI* label = UI::asUI(n); label && label->getText() == "2") count = true;
+    EXPECT_TRUE(count);
+    EXPECT_EQ(page->findUI("GridBase2")->getChildByTag(1), nullptr);
 
     connect();
     CKaKaoFriend::SendToRewards(page->findUI("button_3"), nullptr);
@@ -346,6 +378,50 @@ TEST_F(KakaoPanel, InvitingAFriendOnAnUnsupportedDeviceShowsItsText) {
     panel->UpdateInviteData();
     EXPECT_EQ(panel->invitedList().back().kakaoUserId, "u-new");
     EXPECT_EQ(rows(panel->inviteList()).size(), 6u);  // every entry
+}
+
+// A confirmed box starts the Kakao message (here no Java side answers, so the call's error line
+// shows it was made); its callback then reports the friend of that box to the server.
+TEST_F(KakaoPanel, ConfirmedBoxesSendTheKakaoMessageWhoseCallbackReportsThatFriend) {
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
+    std::vector<pk::platRankInfo> list{rank("k-bo", "Bo", 12, 40), rank("k-ana", "Ana", 11, 30, 0, 3, 1)};
+    panel->SetRandData(&list);
+    panel->SwitchPage(KaKaoFriendPage_Ranking);
+    connect();
+    // Whether the body asked the Java side for a Kakao link message.
+    auto asksJava = [](auto body) {
+        bool asked = false;
+        for (const std::string& l : logLinesOf(body))
+            if (l.find("KakaoLink.cpp") != std::string::npos &&
+                l.find("error to get methodInfo") != std::string::npos)
+                asked = true;
+        return asked;
+    };
+    CPlatformInterface* sdk = CPlatformInterface::instance();
+
+    UI* giftButton = rows(panel->rankList())[1]->findUI("button_31");
+    panel->setRecordId("u-cy");  // left over from an earlier invitation
+    EXPECT_FALSE(asksJava([&] { gSendToFriendGift(enMSG_No, giftButton, nullptr); }));
+    EXPECT_EQ(panel->recordId(), "u-cy");
+    EXPECT_TRUE(asksJava([&] { gSendToFriendGift(enMSG_Yes, giftButton, nullptr); }));
+    EXPECT_EQ(panel->recordId(), "k-ana");
+    sdk->sendLinkGameMessageCallBack(0, "ok");
+
+    panel->SwitchPage(KaKaoFriendPage_Invite);
+    std::vector<UI*> r = rows(panel->inviteList());
+    ASSERT_EQ(r.size(), 3u);
+    CKaKaoFriend::SendToInvite(r[1]->findUI("u-di"), nullptr);  // unsupported device
+    EXPECT_FALSE(asksJava([] { gSendToInvite(enMSG_Yes, nullptr, nullptr); }));
+    CKaKaoFriend::SendToInvite(r[0]->findUI("u-cy"), nullptr);
+    EXPECT_TRUE(asksJava([] { gSendToInvite(enMSG_Yes, nullptr, nullptr); }));
+    sdk->sendInviteLinkGameMessageCallBack(0, "ok");
+
+    std::vector<testsupport::SentFrame> sent = frames(2);
+    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent[0].id, pk::msgid::U2GS_sendKakaoGift);
+    EXPECT_EQ(decode<pk::U2GS_sendKakaoGift>(sent[0]), (pk::U2GS_sendKakaoGift{"k-ana", 11, "Ana", 1, 3}));
+    ASSERT_EQ(sent[1].id, pk::msgid::U2GS_kakaoInvit);
+    EXPECT_EQ(decode<pk::U2GS_kakaoInvit>(sent[1]).kakaoUserId, "t-cy");
 }
 
 TEST_F(KakaoPanel, BadInputNeverCrashesAndUnknownPagesDrawNothing) {

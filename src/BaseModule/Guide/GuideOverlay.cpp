@@ -112,7 +112,7 @@ void GuideModule::FocusRect(int left, int right, int bottom, int top) {
     }
     if (m_pDirector) {
         m_pDirector->setPositionY(-halfH + static_cast<float>((bottom + top) / 2), false);
-        if ((left + right) / 2 < static_cast<int>(halfW)) {
+        if (static_cast<float>((left + right) / 2) < halfW) {
             m_pDirector->setScaleX(1.f);
             m_pDirector->setPositionX(-halfW + static_cast<float>(right), false);
         } else {

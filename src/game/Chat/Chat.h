@@ -201,6 +201,7 @@ public:
     void insertAddress();
     void setChatToPlayer(std::string name);
     const std::string& getPrivateName() const { return m_strPrivateName; }
+    void setPrivateName(const std::string& name) { m_strPrivateName = name; }
     // True only while setChatToPlayer opens the private-chat window (it then opens animated).
     bool isPrivateFromChat() const { return m_bPrivateFromChat; }
     // The insert and delete filters of the chat's input boxes (UIEditNew::setInsertTextCallBack,

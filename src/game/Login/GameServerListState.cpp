@@ -411,7 +411,7 @@ void onLoginRepair(UI*, void*) {
 }
 
 void onCancelCountBtnUP(UI*, void*) {
-    if (!javacall::callStaticVoid(javacall::kC2JavaClass, "CancleCount")) return;
+    if (!javacall::callStaticVoid(JAVA_SITE, javacall::kC2JavaClass, "CancleCount")) return;
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
     scene->setAutoLogin(true);

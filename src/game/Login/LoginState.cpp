@@ -157,7 +157,8 @@ void CLoginState::EnterState() {
     g_bFirstConnectLSToSendedMachineInfo = false;
     m_bIsLogin = false;
     bool loggedIn = false;
-    m_bLoginFlagIsSuc = javacall::callStaticBool(kThirdPartSdk, "checkLoginFlagSuc", &loggedIn) && loggedIn;
+    m_bLoginFlagIsSuc =
+        javacall::callStaticBool(JAVA_SITE, kThirdPartSdk, "checkLoginFlagSuc", &loggedIn) && loggedIn;
     g_isLoginTX = false;
     g_Net.closeSocket();
     CWaitingUI::instance()->Close();
@@ -334,7 +335,7 @@ void onAndroid_QuitGameBtnUP(UI*, void*) {
 }
 
 void onAndroid_CancelCountBtnUP(UI*, void*) {
-    if (!javacall::callStaticVoid(javacall::kC2JavaClass, "CancleCount")) return;
+    if (!javacall::callStaticVoid(JAVA_SITE, javacall::kC2JavaClass, "CancleCount")) return;
     login::show(login::child(login::findRoot(LoginInStartStr), "ToStart1"), true);
     GameScene* scene = GameScene::GetScene();
     const int platform = scene ? scene->getPlatformID() : 0;
@@ -344,7 +345,7 @@ void onAndroid_CancelCountBtnUP(UI*, void*) {
 }
 
 void onFaceBookBtnUP(UI*, void*) {
-    javacall::callStaticVoid(kThirdPartSdk, "bindFB");
+    javacall::callStaticVoid(JAVA_SITE, kThirdPartSdk, "bindFB");
 }
 
 namespace {

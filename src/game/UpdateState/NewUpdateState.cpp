@@ -78,7 +78,7 @@ NewUpdateState::~NewUpdateState() {
 }
 
 void NewUpdateState::EnterState() {
-    javacall::callStaticVoid(javacall::kAppClass, "clearCoverImage");
+    javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "clearCoverImage");
     Log::GetInstance()->info_out("NewUpdateState::EnterState begin");
     ImageCenter::instance()->LoadResource("Origin/GameName.bui");
     ImageCenter::instance()->LoadResource("Origin/Button1.bui");
@@ -137,7 +137,7 @@ void NewUpdateState::EnterState() {
     } else {
         m_updater.start();
     }
-    javacall::callStaticVoid(javacall::kAppClass, "clearCoverImage");
+    javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "clearCoverImage");
 }
 
 void NewUpdateState::OnUpdate(float dt) {
@@ -242,7 +242,7 @@ void NewUpdateState::OnUpdate(float dt) {
         m_exit_requested = false;
         TerminateUpdating();
         Log::GetInstance()->flushLog();
-        javacall::callStaticVoid(javacall::kC2JavaClass, "exitGame");
+        javacall::callStaticVoid(JAVA_SITE, javacall::kC2JavaClass, "exitGame");
     }
 }
 
@@ -391,5 +391,5 @@ void onNewUpdateQuitBox(enMSG answer, void*, void* screen) {
     static_cast<NewUpdateState*>(screen)->TerminateUpdating();
     Log::GetInstance()->info_out("quitGame yes");
     Log::GetInstance()->flushLog();
-    javacall::callStaticVoid(javacall::kC2JavaClass, "exitGame");
+    javacall::callStaticVoid(JAVA_SITE, javacall::kC2JavaClass, "exitGame");
 }

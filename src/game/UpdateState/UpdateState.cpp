@@ -150,7 +150,7 @@ void CUpdateState::EnterState() {
 
     // The scene's next frame asks once more; without the host's cover-image call there is no
     // host to update for, and the screen stays empty.
-    const bool host = javacall::callStaticVoid(javacall::kAppClass, "clearCoverImage");
+    const bool host = javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "clearCoverImage");
     updateGlobal* values = updateGlobal::getInstance();
     values->m_cover_image_pending = true;
     if (!host) return;
@@ -432,7 +432,7 @@ void CUpdateState::OnUpdate(float dt) {
             if (!beginInstall && up->getHasCopyRes() == "no") {
                 beginInstall = true;
                 m_copy_started = true;
-                if (!javacall::callStaticVoid(javacall::kAppClass, "startCopyFiles"))
+                if (!javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "startCopyFiles"))
                     Log::GetInstance()->info_out("%s %d: error to get methodInfo", __FILE__, __LINE__);
                 statBegin(2, 22);
             }
@@ -594,7 +594,7 @@ void UpdateRes(enMSG answer, void*, void*) {
             up->m_download_confirmed = true;
         }
     } else if (answer == enMSG_No) {
-        javacall::callStaticVoid(javacall::kC2JavaClass, "exitGame");
+        javacall::callStaticVoid(JAVA_SITE, javacall::kC2JavaClass, "exitGame");
     }
 }
 
@@ -624,7 +624,7 @@ void quitGame(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
     Log::GetInstance()->info_out("quitGame yes");
     Log::GetInstance()->flushLog();
-    javacall::callStaticVoid(javacall::kC2JavaClass, "exitGame");
+    javacall::callStaticVoid(JAVA_SITE, javacall::kC2JavaClass, "exitGame");
 }
 
 bool reportErrorPending = false;
@@ -654,7 +654,8 @@ std::string getveskChannelID() {
     const int build = updateGlobal::getInstance()->getPlatformId();
     if (build == 2 || build == PLATFORM_VESK_VAN) {
         std::string id;
-        if (!javacall::callStaticString(javacall::kC2JavaClass, "getChannelID", &id)) return std::string();
+        if (!javacall::callStaticString(JAVA_SITE, javacall::kC2JavaClass, "getChannelID", &id))
+            return std::string();
         return id;
     }
     GameScene* scene = GameScene::GetScene();

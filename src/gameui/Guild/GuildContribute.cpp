@@ -103,7 +103,6 @@ void CGuildContributeUI::clickResGold(UI*, void*) {
 void CGuildContributeUI::resGoldInput(UI*, int value) {
     const int gold = heroGold();
     if (value > gold) value = gold;
-    if (value < 0) value = 0;
     object().setResGold(value);
     object().updateResDisplay();
 }
@@ -119,8 +118,6 @@ void CGuildContributeUI::clickResStone(UI*, void*) {
 
 void CGuildContributeUI::resStoneInput(UI*, int value) {
     if (value < 0) value = 0;
-    const int stones = heroStones();
-    if (value > stones) value = stones;
     object().setResStone(value);
     object().updateResDisplay();
 }

@@ -27,7 +27,10 @@ void refreshLandPicture(UI* salaryPage) {
 void CGuildUI::loadSalaryPage(UI* box) {
     ImageCenter::instance()->LoadResource(guildui::kLandPack);
     UI* page = box->loadChild("Guild_salary.ui");
-    if (!page) return;
+    if (!page) {
+        ImageCenter::instance()->UnLoadResource(guildui::kLandPack);
+        return;
+    }
     m_salaryPage = page;
     guildui::centreIn(page, box);
     panelroot::bindTagged(page, "button_31", &onGuildGetGongzi, 1);
@@ -46,6 +49,9 @@ void CGuildUI::loadSalaryPage(UI* box) {
                                  (holder->getHeight() - picture->getHeight()) / 2.f);
         }
     }
+    guildui::refreshLandPicture(page);
+    // The tab loads the pack again for as long as the window is open.
+    ImageCenter::instance()->UnLoadResource(guildui::kLandPack);
 }
 
 void CGuildUI::onGuildGetGongzi(UI* widget, void*) {

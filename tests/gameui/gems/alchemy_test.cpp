@@ -145,6 +145,12 @@ TEST_F(Alchemy, LevelUpAnswersShowTheirTextsAndKeepTheLevel) {
     EXPECT_EQ(a->getMedicineDingId(), 6);
     EXPECT_EQ(a->getDingLevel(), 12);
     EXPECT_EQ(a->getBlessValue(), 30);
+    // A level-up while its effect runs starts the effect again on the same clock.
+    a->setsetdt(0.7f);
+    pk::GS2U_DrugDingOpResult again;
+    again.result = 1;
+    pk::OnGS2U_DrugDingOpResult(&again);
+    EXPECT_FLOAT_EQ(a->getsetdt(), 0.7f);
 }
 
 TEST_F(Alchemy, MedicineRowsShowNumbersLimitsAndTotals) {

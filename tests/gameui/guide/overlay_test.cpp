@@ -37,6 +37,17 @@ TEST_F(GuideTest, FramingPlacesTheRectangleAndTheDirector) {
     EXPECT_FLOAT_EQ(director->getScaleX(), -1.f);
 }
 
+TEST_F(GuideTest, TheDirectorSidesWithTheExactHalfOfAnOddScreen) {
+    // 1137 wide: a centre at 568 lies left of the middle (568.5), so the director faces right.
+    setWindow(1137, 640);
+    load({Row{}});
+    module().FocusRect(468, 668, 200, 260);
+    UIAnimation* director = module().GetDirectorAnimation();
+    ASSERT_NE(director, nullptr);
+    EXPECT_FLOAT_EQ(director->getScaleX(), 1.f);
+    EXPECT_FLOAT_EQ(director->getPosition().x, -568.5f + 668.f);
+}
+
 TEST_F(GuideTest, TheArrowSwingsAwayAndBack) {
     load({Row{.guideType = kUI}});
     module().trigger(GuideTrigger_EnterInstance, 1);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <list>
 #include <sstream>
 
 #include "PanelEnv.h"
@@ -517,6 +518,27 @@ TEST_F(VoiceTest, TargetLabelInsertPrefixAndModes) {
     EXPECT_EQ(tips(), std::vector<std::string>{"T2533"});
 }
 
+// A line whose input pieces name no receiver still leaves the partner as the chat's private
+// name.
+TEST_F(VoiceTest, ASentLineWithoutAReceiverKeepsThePartnerAsThePrivateName) {
+    window->setCurrentTarget("Dee", 9, 0, 1, 20);
+    window->show(true);
+    CChat* chat = CChat::instance();
+    chat->setChatToPlayer("Zed");  // an earlier private partner of the chat
+    std::list<ChatNode>* nodes = chat->getRealChat();
+    ASSERT_NE(nodes, nullptr);
+    nodes->clear();
+    ChatNode text;
+    text.kind = ChatNode::Kind_Text;
+    text.text = "hello";
+    nodes->push_back(text);
+    window->insert("hello");
+    ASSERT_EQ(window->getInputBoxText(), "hello");
+    window->onSend();
+    EXPECT_EQ(chat->getPrivateName(), "Dee");
+    EXPECT_EQ(window->getInputBoxText(), "");
+}
+
 TEST_F(VoiceTest, TheWindowTakesTheKeyboardOnlyWhenTheChatOpensIt) {
     CChat::instance()->AddChatPlayerInfo("Fay", 12, 1, 2, 30);
     window->setCurrentTarget("Fay", 12, 1, 2, 30);
@@ -616,6 +638,36 @@ Span drawnSpan(UI* item, float* timeBottom, float* bubbleTop) {
             *bubbleTop = at.y + static_cast<float>(w->getHeight());
     }
     return s;
+}
+
+// Text bubbles: the partner's starts at 60, the hero's ends at 424; the hero's portrait stands
+// right of it, inside the list.
+TEST_F(VoiceTest, TextBubblesStartAt60ForThePartnerAndEndAt424ForTheHero) {
+    openOnEveWithGridFont();
+    UIScrollView* list = window->getMsgList();
+    list->removeAllChildrenWithCleanup(true);
+    window->addText(textFrom("Eve", "Hi there"), true);
+    window->addText(textFrom("Hero", "Hello, Eve"), false);
+    std::vector<UI*> all = items();
+    ASSERT_EQ(all.size(), 2u);
+    auto bubbleOf = [](UI* item) {
+        UI* last = nullptr;
+        for (eng::Node* n : item->getChildren())
+            if (UI* w = UI::asUI(n)) last = w;  // added after the layout's widgets
+        return last;
+    };
+    UI* partner = bubbleOf(all[0]);
+    UI* hero = bubbleOf(all[1]);
+    ASSERT_NE(partner, nullptr);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(partner->getHomePos().x, 60.f);
+    EXPECT_FLOAT_EQ(hero->getHomePos().x + static_cast<float>(hero->getWidth()), 424.f);
+    UI* face = all[1]->findUI("null1");
+    ASSERT_NE(face, nullptr);
+    EXPECT_GE(face->getHomePos().x, 424.f);
+    EXPECT_LE(face->getHomePos().x + static_cast<float>(face->getWidth()),
+              static_cast<float>(list->getWidth()));
+    eng::FNTConfigRemoveCache();
 }
 
 TEST_F(VoiceTest, MessageItemsDrawInsideTheirBoxesTimesAboveTheBubbles) {

@@ -164,6 +164,18 @@ TEST_F(SpriteFontTest, MeasuringAFrameGathersItsImageModules) {
     EXPECT_EQ(font()->GetBatchCount(), 0);  // measuring paints nothing
 }
 
+// A one-byte frame-module count is unsigned: a frame of 150 glyphs keeps them all.
+TEST_F(SpriteFontTest, AOneByteFrameModuleCountReachesPast127) {
+    ts::BSpriteSpec s;
+    s.modules = {{0, true, 0, 0, 0, 2, 2}};
+    s.fmodules.assign(150, ts::BSpriteFModule{});
+    s.frames = {{150, 0, 0, {}}};
+    ASpriteFont* sf = load(s);
+    ASSERT_NE(sf, nullptr);
+    EXPECT_EQ(sf->GetFModules(0), 150);
+    EXPECT_EQ(sf->GetFrameModule(0, 149), 0);
+}
+
 TEST_F(SpriteFontTest, AnimationFramesMarkersAndRectangles) {
     ts::BSpriteSpec s;
     s.flags |= ts::kBSpriteRects | ts::kBSpriteAFrame16;
