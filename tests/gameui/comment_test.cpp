@@ -1,5 +1,6 @@
 // The rating panel: entries from the rating table, reward cells from the item table, the done
 // state from player-variable bits, the share messages of the buttons and the release.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -297,4 +298,15 @@ TEST_F(CommentPanel, AVariableBatchRefreshesTheDoneStateWhetherShownOrNot) {
     EXPECT_TRUE(part("title_lingqu2")->isVisible());
     EXPECT_FALSE(panel->getRoot()->isVisible());
     worldlife::listening().clear();
+}
+
+// Without a stand-in the link holds the calling thread for its pause before the browser opens.
+TEST_F(CommentPanel, ALinkHoldsTheCallingThreadTwoSecondsBeforeOpening) {
+    writeRows({{1, "a", 0, 0, 52, 0}});
+    CCommentUI::setLinkOpener(nullptr);
+    connect();
+    const auto start = std::chrono::steady_clock::now();
+    CCommentUI::onComment(part("tzbuttonz1"), reinterpret_cast<void*>(static_cast<intptr_t>(1)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    ASSERT_EQ(frames(1).size(), 1u);
 }
