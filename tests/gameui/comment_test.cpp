@@ -12,6 +12,7 @@
 #include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "gameui/CommentUI.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
@@ -309,4 +310,19 @@ TEST_F(CommentPanel, ALinkHoldsTheCallingThreadTwoSecondsBeforeOpening) {
     CCommentUI::onComment(part("tzbuttonz1"), reinterpret_cast<void*>(static_cast<intptr_t>(1)));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
     ASSERT_EQ(frames(1).size(), 1u);
+}
+
+// The rating reminder opens the panel and goes.
+TEST_F(CommentPanel, TheRatingReminderOpensThePanelAndGoes) {
+    writeRows({{1, "a", 0, 0, 52, 0}});
+    CIconRemindPage::instance()->unInit();
+    CIconRemindPage* strip = CIconRemindPage::instance();
+    ASSERT_NE(strip->getRoot(), nullptr);
+    const int id = strip->addIcon(Icon_CommentPage, nullptr);
+    ASSERT_NE(strip->findIcon(id), nullptr);
+    EXPECT_FALSE(CCommentUI::instance()->getRoot()->isVisible());
+    CIconRemindPage::onIconDown(strip->findIcon(id)->widget, nullptr);
+    EXPECT_TRUE(CCommentUI::instance()->getRoot()->isVisible());
+    EXPECT_FALSE(strip->isHaveIcon(Icon_CommentPage));
+    CIconRemindPage::instance()->unInit();
 }
