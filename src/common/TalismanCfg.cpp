@@ -17,42 +17,41 @@ bool CTailsmanConfig::Init(const char* group, const char* itemGroup) {
     if (!group) return false;
     m_talismans.clear();
     using D = TalismanInfo;
-    const bool found = forEachRow<D>(group, "magic",
-                                     {{{"id", &D::id},
-                                       {"hp", &D::hp},
-                                       {"atk", &D::atk},
-                                       {"matk", &D::matk},
-                                       {"def", &D::def},
-                                       {"mdef", &D::mdef},
-                                       {"lei", &D::lei},
-                                       {"tu", &D::tu},
-                                       {"shui", &D::shui},
-                                       {"huo", &D::huo},
-                                       {"feng", &D::feng},
-                                       {"item", &D::item},
-                                       {"num", &D::num},
-                                       {"mod", &D::mod},
-                                       {"skill", &D::skill},
-                                       {"nextid", &D::nextid},
-                                       {"ambit", &D::ambit}},
-                                      {{"name", &D::name}}},
-                                     [&](D& row) {
-                                         const int id = row.id;
-                                         // Inserted: the first row of an id stays.
-                                         m_talismans.emplace(id, std::make_unique<D>(std::move(row)));
-                                     });
+    if (!forEachRow<D>(group, "magic",
+                       {{{"id", &D::id},
+                         {"hp", &D::hp},
+                         {"atk", &D::atk},
+                         {"matk", &D::matk},
+                         {"def", &D::def},
+                         {"mdef", &D::mdef},
+                         {"lei", &D::lei},
+                         {"tu", &D::tu},
+                         {"shui", &D::shui},
+                         {"huo", &D::huo},
+                         {"feng", &D::feng},
+                         {"item", &D::item},
+                         {"num", &D::num},
+                         {"mod", &D::mod},
+                         {"skill", &D::skill},
+                         {"nextid", &D::nextid},
+                         {"ambit", &D::ambit}},
+                        {{"name", &D::name}}},
+                       [&](D& row) {
+                           const int id = row.id;
+                           // Inserted: the first row of an id stays.
+                           m_talismans.emplace(id, std::make_unique<D>(std::move(row)));
+                       }))
+        return false;
     if (!itemGroup) return false;
     m_createItems.clear();
     struct Row {
         int item;
     };
-    const bool items =
-        forEachRow<Row>(itemGroup, "magci_item", {{{"item", &Row::item}}}, [&](const Row& row) {
-            if (std::find(m_createItems.begin(), m_createItems.end(), row.item) == m_createItems.end()) {
-                m_createItems.push_back(row.item);
-            }
-        });
-    return found && items;
+    return forEachRow<Row>(itemGroup, "magci_item", {{{"item", &Row::item}}}, [&](const Row& row) {
+        if (std::find(m_createItems.begin(), m_createItems.end(), row.item) == m_createItems.end()) {
+            m_createItems.push_back(row.item);
+        }
+    });
 }
 
 void CTailsmanConfig::getCreateItemVec(std::vector<int>& out) const {
@@ -60,6 +59,7 @@ void CTailsmanConfig::getCreateItemVec(std::vector<int>& out) const {
 }
 
 void CTailsmanConfig::UnInit() {
+    if (m_talismans.empty()) return;
     m_talismans.clear();
     CTalismanRefineConfig::Instance()->UnInit();
 }
@@ -86,7 +86,7 @@ bool CTalismanRefineConfig::Init(const char* group) {
         group, "magci_up", {{{"lv", &D::lv}, {"value", &D::value}, {"item", &D::item}, {"num", &D::num}}},
         [&](D& row) {
             const int lv = row.lv;
-            m_levels[lv] = std::make_unique<D>(std::move(row));  // a later row of a level replaces
+            m_levels.emplace(lv, std::make_unique<D>(std::move(row)));  // the first row of a level stays
         });
 }
 

@@ -20,11 +20,11 @@ class CTailsmanConfig {
 public:
     static CTailsmanConfig* Instance();
     CTailsmanConfig();  // loads "magic" and "magic_item"
-    // True only when both tables were read.
+    // True only when both tables were read; without "magic" the creation items stay unread.
     bool Init(const char* group, const char* itemGroup);
     // Appends the creation items to the caller's list.
     void getCreateItemVec(std::vector<int>& out) const;
-    // Frees the rows and the refining rows.
+    // Frees the rows and, when there were any, the refining rows too.
     void UnInit();
     const TalismanInfo* getTalismanInfoById(int id) const;
 

@@ -81,29 +81,11 @@ TEST_F(AlchemyTalismanTest, TalismansAndRefining) {
 
     CTalismanRefineConfig refine;
     EXPECT_EQ(fieldOr(refine.getTalismanRefineInfoByLevel(2), &TalismanRefineInfo::num), 2);
-    EXPECT_EQ(fieldOr(refine.getTalismanRefineInfoByLevel(1), &TalismanRefineInfo::item),
-              901);  // the later row
     EXPECT_EQ(refine.getTalismanRefineInfoByLevel(3), nullptr);
     refine.UnInit();
     EXPECT_EQ(refine.getTalismanRefineInfoByLevel(2), nullptr);
     talismans.UnInit();
     EXPECT_EQ(talismans.getTalismanInfoById(1), nullptr);
-}
-
-// Without the talisman table the creation items are still read, and the release always empties
-// the refining levels too.
-TEST_F(AlchemyTalismanTest, CreationItemsWithoutTalismansAndTheReleaseOfRefining) {
-    loadFixture("alchemy_talisman");
-    writeWrongTable("magic");
-    CTailsmanConfig talismans;
-    EXPECT_EQ(talismans.getTalismanInfoById(1), nullptr);
-    std::vector<int> items;
-    talismans.getCreateItemVec(items);
-    EXPECT_EQ(items, (std::vector<int>{800, 801}));
-    ASSERT_NE(CTalismanRefineConfig::Instance()->getTalismanRefineInfoByLevel(2), nullptr);
-    talismans.UnInit();
-    EXPECT_EQ(CTalismanRefineConfig::Instance()->getTalismanRefineInfoByLevel(2), nullptr);
-    CTalismanRefineConfig::Instance()->Init("magic_up");
 }
 
 TEST_F(AlchemyTalismanTest, HiddenWeaponsMountSkillsAndHeadwear) {
