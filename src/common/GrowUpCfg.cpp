@@ -14,26 +14,23 @@ GrowUpCfg* GrowUpCfg::instance() {
 
 bool GrowUpCfg::init(const char* group) {
     if (!group) return false;
-    m_groups.clear();
+    uninit();
     using D = GrowUpItem;
-    return withTable(group, "growth", [&](const TTable& t) {
-        m_items.clear();
-        forEachRow<D>(t,
-                      {{{"ID", &D::ID},
-                        {"NeedFinishCount", &D::NeedFinishCount},
-                        {"Big_label", &D::Big_label},
-                        {"give_cjz", &D::give_cjz},
-                        {"nextid", &D::nextid}},
-                       {{"Task_name", &D::Task_name},
-                        {"Task_description", &D::Task_description},
-                        {"ImageName", &D::ImageName}}},
-                      [&](D& row, const TableRow& at) {
-                          GrowUpItem& item = m_items[at.index] = std::move(row);
-                          GrowUpItemGroup& g = m_groups[item.Big_label];
-                          g.bigLabel = item.Big_label;
-                          g.items.push_back(&item);  // map nodes do not move
-                      });
-    });
+    return forEachRow<D>(group, "growth",
+                         {{{"ID", &D::ID},
+                           {"NeedFinishCount", &D::NeedFinishCount},
+                           {"Big_label", &D::Big_label},
+                           {"give_cjz", &D::give_cjz},
+                           {"nextid", &D::nextid}},
+                          {{"Task_name", &D::Task_name},
+                           {"Task_description", &D::Task_description},
+                           {"ImageName", &D::ImageName}}},
+                         [&](D& row, const TableRow& at) {
+                             GrowUpItem& item = m_items[at.index] = std::move(row);
+                             GrowUpItemGroup& g = m_groups[item.Big_label];
+                             g.bigLabel = item.Big_label;
+                             g.items.push_back(&item);  // map nodes do not move
+                         });
 }
 
 void GrowUpCfg::uninit() {
