@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "PlatformInterface/MemoryMonitor.h"
+#include "common/AppUpdater/AppUpdater.h"
 #include "common/HttpClient/XHttpClient/HttpClient.h"
 #include "common/HttpClient/XHttpClient/HttpRequest.h"
 #include "common/HttpClient/XHttpClient/HttpResponse.h"
@@ -106,9 +107,11 @@ std::string CStatSynchroProtocol_Android::get_imei() {
 }
 
 std::string CStatSynchroProtocol_Android::get_app_version() {
-    // The alternative updater stays off in this build; the session keeps the updater's version.
+    // Before the scene has an updater there is no version yet.
     const std::string& version = Session::get().appVersion();
-    return version.empty() ? "0" : version;
+    if (version.empty()) return "0";
+    if (UpdateTool::AppUpdater::isEnabled()) return std::to_string(UpdateTool::AppUpdater::loadAppVersion());
+    return version;
 }
 
 std::string CStatSynchroProtocol_Android::get_platform() {

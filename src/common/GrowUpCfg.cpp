@@ -39,9 +39,14 @@ void GrowUpCfg::uninit() {
 }
 
 void SortActive(std::vector<GrowUpItem*>& items) {
-    // The row index keeps pointing at each row's own target: the pointers move, not the contents.
-    std::stable_sort(items.begin(), items.end(),
-                     [](const GrowUpItem* a, const GrowUpItem* b) { return a->ID < b->ID; });
+    // The contents move and the pointers stay, as an exchange of the two records would: the row
+    // index then points at the same objects, which may hold other targets; lookups go by ID.
+    std::vector<GrowUpItem> contents;
+    contents.reserve(items.size());
+    for (const GrowUpItem* item : items) contents.push_back(*item);
+    std::stable_sort(contents.begin(), contents.end(),
+                     [](const GrowUpItem& a, const GrowUpItem& b) { return a.ID < b.ID; });
+    for (size_t i = 0; i < items.size(); ++i) *items[i] = std::move(contents[i]);
 }
 
 void GrowUpCfg::UpdateGrowUpItemState(const std::vector<pk::GrowUpWayData>& list) {
@@ -132,9 +137,8 @@ void CVitalityConvertCfg::initCovertItem(const char* group) {
         int id, Active_value;
     };
     const bool found = withTable(group, "activereward", [&](const TTable& t) {
-        // The thresholds come from the box rows: a reload replaces them with the boxes, not after them.
+        // Only the boxes are emptied: the thresholds and exchange items of a reload come after the old.
         m_awards.clear();
-        m_thresholds.clear();
         const auto cItem = ftab::columns(t, "Item%d", 1, 4), cCount = ftab::columns(t, "ItemCount%d", 1, 4);
         forEachRow<Row>(t, {{{"id", &Row::id}, {"Active_value", &Row::Active_value}}},
                         [&](const Row& row, const TableRow& at) {

@@ -33,10 +33,10 @@ CTitleCfg::CTitleCfg() {
 }
 
 bool CTitleCfg::init(const char* group) {
-    m_types.clear();
     if (!group) return false;
     using D = TitleData;
     return withTable(group, "title", [&](const TTable& t) {
+        m_types.clear();
         const int cColour = t.GetFiledIndex("colour");
         forEachRow<D>(t,
                       {{{"id", &D::id},

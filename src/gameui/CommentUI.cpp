@@ -1,8 +1,10 @@
 #include "gameui/CommentUI.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "CustomerCenter/CustomerCenter.h"
 #include "UI/UI/PanelRoot.h"
@@ -12,9 +14,7 @@
 #include "common/CommentCfg.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Scheduler.h"
 #include "game/Actor/HeroEvents.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/ItemRow/ItemRow.h"
@@ -27,15 +27,13 @@ namespace {
 constexpr const char* kFile = "pingjia.ui";
 constexpr int kLinkPauseMs = 2000;
 
-// The browser opens after the pause by the scheduler, so the frame loop never stops for it.
-void openLater(int ms, const std::string& url) {
-    static int s_target = 0;
-    static unsigned s_count = 0;
-    eng::Director::getInstance()->getScheduler()->schedule(
-        [url](float) { CustomerCenter::instance()->open_url(url.c_str()); }, &s_target, 0.f, 0,
-        static_cast<float>(ms) / 1000.f, false, "comment-link-" + std::to_string(++s_count));
+// The pause holds the calling thread: the server hears of the share before the browser
+// takes the player away.
+void openAfterPause(int ms, const std::string& url) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    CustomerCenter::instance()->open_url(url.c_str());
 }
-CCommentUI::LinkOpener g_open = &openLater;
+CCommentUI::LinkOpener g_open = &openAfterPause;
 
 using panelroot::child;
 
@@ -60,7 +58,7 @@ void sendShare(int id) {
 }  // namespace
 
 void CCommentUI::setLinkOpener(LinkOpener opener) {
-    g_open = opener ? opener : &openLater;
+    g_open = opener ? opener : &openAfterPause;
 }
 
 int CCommentUI::shareType(int id) {

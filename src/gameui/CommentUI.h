@@ -42,8 +42,8 @@ public:
 
     // The share type the server expects for an entry: 1 -> 4, 2 -> 5, 3 -> 6, 4 -> 11, else 0.
     static int shareType(int id);
-    // Opens the page in the browser the given time after telling the server (2 seconds, by the
-    // engine's scheduler, so the frame loop goes on meanwhile); tests put their own in.
+    // Opens the page in the browser the given time after telling the server (2 seconds, slept
+    // on the calling thread); tests put their own in.
     using LinkOpener = void (*)(int milliseconds, const std::string& url);
     static void setLinkOpener(LinkOpener opener);
 

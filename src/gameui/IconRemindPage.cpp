@@ -18,6 +18,7 @@
 #include "game/CrossServer/CrossServerState.h"
 #include "game/Map/Routing.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/CommentUI.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
@@ -619,8 +620,11 @@ void CIconRemindPage::touch(IconData& icon) {
         case Icon_Dice:
             RealRoom::instance()->showSelect();
             break;
+        case Icon_CommentPage:
+            CCommentUI::instance()->show(true);
+            break;
         default:
-            // The panels of the other reminders (companions, guild, wedding, planting, rating,
+            // The panels of the other reminders (companions, guild, wedding, planting,
             // cross-server battle, dice) open here.
             break;
     }

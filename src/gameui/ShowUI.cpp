@@ -169,7 +169,7 @@ void CShowUI::SetPlayerInfo() {
     if (const CHero* hero = currentHero()) {
         char text[32];
         if (UI* fight = m_root->findUI("null2")) {
-            std::snprintf(text, sizeof text, "%d", hero->gettotalFightPoint());
+            std::snprintf(text, sizeof text, "%d", hero->getnowFightPoint());
             fight->setText(
                 text, 24,
                 eng::Size(static_cast<float>(fight->getWidth()), static_cast<float>(fight->getHeight())), 20,

@@ -170,19 +170,23 @@ void spreaderUI::Init() {
     if (UI* note = m_page1->findUI("null2")) note->setText(CText::GetText(2597));
     buildEntries(m_page1, false);
 
-    m_share = UIManager::Instance()->findUI(kShare);
-    if (!m_share && panelroot::layoutExists(kShare)) {
-        m_share = UIManager::Instance()->loadUI(kShare, true, 0);
-        if (m_share) {
-            m_share->setVisible(false);
-            m_share->setMonopolizeTouch(true);
-            panelroot::bindTouch(m_share, "CloseButton1", &OnSpreaderFriendCloseBtnUP);
-            for (int i = 0; i < 7; ++i) {
-                m_shareBtn[i] = m_share->findUI(kShareButtons[i]);
-                if (m_shareBtn[i])
-                    m_shareBtn[i]->setEvent(TEventType_TouchEnded, &OnShareToUrlBtnUp, asData(i));
-            }
-        }
+    findOrLoadShare(true);
+}
+
+// Found in the manager, or loaded hidden, taking every touch, with its close button bound; the
+// share buttons are bound only by the build.
+void spreaderUI::findOrLoadShare(bool bindChannels) {
+    if (!m_share) m_share = UIManager::Instance()->findUI(kShare);
+    if (m_share || !panelroot::layoutExists(kShare)) return;
+    m_share = UIManager::Instance()->loadUI(kShare, true, 0);
+    if (!m_share) return;
+    m_share->setVisible(false);
+    m_share->setMonopolizeTouch(true);
+    panelroot::bindTouch(m_share, "CloseButton1", &OnSpreaderFriendCloseBtnUP);
+    if (!bindChannels) return;
+    for (int i = 0; i < 7; ++i) {
+        m_shareBtn[i] = m_share->findUI(kShareButtons[i]);
+        if (m_shareBtn[i]) m_shareBtn[i]->setEvent(TEventType_TouchEnded, &OnShareToUrlBtnUp, asData(i));
     }
 }
 
@@ -264,7 +268,7 @@ void spreaderUI::UpdateUI() {
             title->setVisible(taken);
         }
     };
-    if (m_page == eSpeader_Invite && m_page0) {
+    if (m_page0) {
         char text[32];
         std::snprintf(text, sizeof text, "%d", static_cast<int>(m_invited.size()));
         if (UI* n = m_page0->findUI("null12")) n->setText(text);
@@ -289,7 +293,8 @@ void spreaderUI::UpdateUI() {
             const bool taken = (static_cast<unsigned>(claimed) >> bit) & 1u;
             claimState(entry, count >= row->personnum && !taken, taken);
         }
-    } else if (m_page == eSpeader_Invited && m_page1) {
+    }
+    if (m_page1) {
         const bool hasInviter = !m_info.inviterName.empty();
         for (const char* name : {"button31", "null3", "InputBox1", "null4"})
             panelroot::setShown(m_page1->findUI(name), !hasInviter);
@@ -310,13 +315,8 @@ void spreaderUI::UpdateUI() {
 }
 
 void spreaderUI::OpenFriendUI() {
-    if (!m_share) m_share = UIManager::Instance()->findUI(kShare);
-    if (!m_share) {
-        if (!panelroot::layoutExists(kShare)) return;
-        m_share = UIManager::Instance()->loadUI(kShare, true, 0);
-        if (!m_share) return;
-        m_share->setMonopolizeTouch(true);
-    }
+    findOrLoadShare(false);
+    if (!m_share) return;
     m_share->setVisible(true);
     char code[16];
     std::snprintf(code, sizeof code, "%d", m_info.ownCode);

@@ -61,6 +61,7 @@ private:
     static constexpr auto kBuildStep = &spreaderUI::Init;
     static constexpr auto kReleaseStep = &spreaderUI::release;
     void buildEntries(UI* page, bool inviter);
+    void findOrLoadShare(bool bindChannels);
     void forget();
 
     int m_page = 0;

@@ -1,5 +1,6 @@
 // The rating panel: entries from the rating table, reward cells from the item table, the done
 // state from player-variable bits, the share messages of the buttons and the release.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/Session/Session.h"
 #include "common/Variant.h"
 #include "gameui/CommentUI.h"
+#include "gameui/IconRemindPage.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
@@ -297,4 +299,30 @@ TEST_F(CommentPanel, AVariableBatchRefreshesTheDoneStateWhetherShownOrNot) {
     EXPECT_TRUE(part("title_lingqu2")->isVisible());
     EXPECT_FALSE(panel->getRoot()->isVisible());
     worldlife::listening().clear();
+}
+
+// Without a stand-in the link holds the calling thread for its pause before the browser opens.
+TEST_F(CommentPanel, ALinkHoldsTheCallingThreadTwoSecondsBeforeOpening) {
+    writeRows({{1, "a", 0, 0, 52, 0}});
+    CCommentUI::setLinkOpener(nullptr);
+    connect();
+    const auto start = std::chrono::steady_clock::now();
+    CCommentUI::onComment(part("tzbuttonz1"), reinterpret_cast<void*>(static_cast<intptr_t>(1)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    ASSERT_EQ(frames(1).size(), 1u);
+}
+
+// The rating reminder opens the panel and goes.
+TEST_F(CommentPanel, TheRatingReminderOpensThePanelAndGoes) {
+    writeRows({{1, "a", 0, 0, 52, 0}});
+    CIconRemindPage::instance()->unInit();
+    CIconRemindPage* strip = CIconRemindPage::instance();
+    ASSERT_NE(strip->getRoot(), nullptr);
+    const int id = strip->addIcon(Icon_CommentPage, nullptr);
+    ASSERT_NE(strip->findIcon(id), nullptr);
+    EXPECT_FALSE(CCommentUI::instance()->getRoot()->isVisible());
+    CIconRemindPage::onIconDown(strip->findIcon(id)->widget, nullptr);
+    EXPECT_TRUE(CCommentUI::instance()->getRoot()->isVisible());
+    EXPECT_FALSE(strip->isHaveIcon(Icon_CommentPage));
+    CIconRemindPage::instance()->unInit();
 }

@@ -66,7 +66,8 @@ protected:
         recorded();
         m_hero = testsupport::enterTestHero(m_registry, 42);
         m_hero->SetName("Mira");
-        m_hero->settotalFightPoint(123456);
+        m_hero->setnowFightPoint(123456);
+        m_hero->settotalFightPoint(999999);  // the card shows the hero's own share
         Session::get().setGameServerName(server());
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // The invitation panel: reward entries from the reward table, the code and claim states from
 // the server's info, list and player variable 52, the requests of its buttons, the result
 // tips and the share window.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "common/Session/Session.h"
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
+#include "engine/FileUtils.h"
 #include "gameui/SpreaderUI.h"
 #include "graphics/Animation.h"
 #include "protocol/Codec.h"
@@ -323,3 +325,39 @@ TEST_F(SpreaderPanel, RewardCellsPlayTheirQualityFrame) {
     spreaderUI::unInit();
     sheet->release();
 }
+
+namespace {
+
+// One refresh covers both pages: what arrives while page 0 is shown is on page 1 when it is opened.
+TEST_F(SpreaderPanel, ARefreshFillsTheHiddenPageToo) {
+    spreaderUI* p = spreaderUI::Instance();
+    m_hero->setLevel(40);
+    p->Open();
+    info(4711, 12, "Mira");
+    EXPECT_FALSE(p->page(1)->isVisible());
+    EXPECT_EQ(p->page(1)->findUI("null1")->getText(), "No.12 Mira invited you");
+    EXPECT_TRUE(p->inviteeEntries()[0]->findUI("button32")->isVisible());
+}
+
+// A share window that only the share button loads still closes with its own button.
+TEST_F(SpreaderPanel, AShareWindowLoadedOnOpeningClosesWithItsButton) {
+    const std::string layout = m_dir.path() + "/UI/YQM_Massage.ui";
+    const std::string aside = layout + ".aside";
+    std::filesystem::rename(layout, aside);
+    spreaderUI* p = spreaderUI::Instance();
+    ASSERT_NE(p->root(), nullptr);
+    EXPECT_EQ(p->shareWindow(), nullptr);
+    std::filesystem::rename(aside, layout);
+    eng::FileUtils::noteFileWritten(layout);
+    OnSpreaderYQBtnUP(nullptr, nullptr);
+    UI* share = p->shareWindow();
+    ASSERT_NE(share, nullptr);
+    EXPECT_TRUE(share->isVisible());
+    EXPECT_TRUE(share->isMonopolizeTouch());
+    EventFunData* ev = share->findUI("CloseButton1")->getUIEvent(TEventType_TouchEnded);
+    ASSERT_NE(ev, nullptr);
+    ev->fun(share->findUI("CloseButton1"), ev->data);
+    EXPECT_FALSE(share->isVisible());
+}
+
+}  // namespace

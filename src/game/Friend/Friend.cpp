@@ -164,7 +164,7 @@ void CFriend::AddTempFriend(long long id, std::string name, signed char sex, int
 }
 
 void CFriend::DelFriend(long long id, EFriend_Type type) {
-    if (id <= 0 || type <= 0 || type > EFriend_ShiTu) return;
+    if (id <= 0 || type == 0 || type > EFriend_ShiTu) return;
     if (type == EFriend_Temp) {
         auto it = vFind(m_temp, id);
         if (it != m_temp.end()) {
@@ -250,11 +250,11 @@ void CFriend::Msg_OnGS2U_LoadFriend(pk::GS2U_LoadFriend* msg) {
     append(m_friends, msg->entries);
     updateshituList();
     sortFriends(m_friends);
-    m_friendLoaded = true;
     Log::GetInstance()->info_out("CFriend: friend list loaded, %d entries",
                                  static_cast<int>(m_friends.size()));
+    m_friendLoaded = true;
+    // Every part of a list sent in several messages redraws the page shown.
     refresh(EFriend_Friend);
-    refresh(EFriend_ShiTu);
 }
 
 void CFriend::Msg_OnGS2U_LoadBlack(pk::GS2U_LoadBlack* msg) {
@@ -293,8 +293,7 @@ void CFriend::Msg_OnGS2U_FriendInfo(pk::GS2U_FriendInfo* msg) {
         fill(*e, r, true);
     } else if (type == EFriend_Friend) {
         Friend_Info* e = GetFriendInfo(r.playerId, EFriend_Friend);
-        const bool added = !e;
-        if (added) {
+        if (!e) {
             e = new Friend_Info;
             e->id = r.playerId;
             // A new friend starts in the state reported: no came-on-line line for it.
@@ -307,10 +306,8 @@ void CFriend::Msg_OnGS2U_FriendInfo(pk::GS2U_FriendInfo* msg) {
         if (e->online != online) friendEvents().friendOnline.emit(e->name, online);
         e->online = online;
         sortFriends(m_friends);
-        if (added) refresh(EFriend_ShiTu);
-    } else {
-        return;
     }
+    // Every type redraws its page; other types change nothing first.
     Log::GetInstance()->info_out("CFriend: contact %lld on list %d", static_cast<long long>(r.playerId),
                                  type);
     refresh(type);
@@ -333,9 +330,6 @@ void CFriend::Msg_OnGS2U_DeleteFriendBack(pk::GS2U_DeteFriendBack* msg) {
     }
     Log::GetInstance()->info_out("CFriend: contact %lld off list %d", static_cast<long long>(msg->playerId),
                                  type);
-    if (&list == &m_friends) {
-        sortFriends(m_friends);
-        refresh(EFriend_ShiTu);
-    }
+    if (&list == &m_friends) sortFriends(m_friends);
     refresh(type);
 }

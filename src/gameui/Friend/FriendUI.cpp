@@ -302,7 +302,6 @@ void CFriendUI::load() {
     UpdateBtnClick(EFriend_Friend);
     for (EFriend_Type t : {EFriend_Temp, EFriend_ShiTu, EFriend_Enemy, EFriend_Black})
         UpdateTypeImgBtn(t, false, true);
-    setBlessInfo();
     Log::GetInstance()->info_out("CFriendUI: open, %d rows",
                                  m_tree ? static_cast<int>(m_tree->getAllItemList().size()) : 0);
 }

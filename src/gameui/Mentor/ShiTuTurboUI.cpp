@@ -154,7 +154,7 @@ void ShiTuTurboUI::OnCilckShituButton(UI*, void* data) {
     const int row = static_cast<int>(reinterpret_cast<intptr_t>(data));
     const int kind = self->m_listMode == kSeekMentor ? 1 : self->m_listMode == kSeekApprentice ? 2 : 0;
     const long long id = self->rowId(row);
-    if (kind == 0 || id == 0) return;
+    if (kind == 0) return;
     pk::U2GS_JustMasterApprentice m{};
     m.targetId = id;
     m.relation = kind;

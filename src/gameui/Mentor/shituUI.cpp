@@ -219,11 +219,15 @@ void CshituUI::drawRelationPage() {
         return;
     }
     m_relationMode = kShowsApprentices;
-    // Each apprentice found on the friend list gets a row, in the server's order.
+    // The apprentice ids and the relation list, built in the ids' order, are walked together: an
+    // id that is not the list's next entry (no friend) gets no row.
     int row = 0;
+    auto entry = relations.begin();
     for (long long id : hero->getStudentIdList()) {
-        Friend_Info* info = gFriend->GetFriendInfo(id, EFriend_ShiTu);
-        if (info) drawCharacterInfo(list, id, row++, info);
+        if (entry == relations.end()) break;
+        if (!*entry || (*entry)->id != id) continue;
+        drawCharacterInfo(list, id, row++, *entry);
+        ++entry;
     }
 }
 

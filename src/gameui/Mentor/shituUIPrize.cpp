@@ -202,7 +202,7 @@ void CshituUI::drawQualityEffect(UI* icon, int quality) {
 }
 
 void CshituUI::afterPrizeGiving() {
-    if (vFind(m_drawnPrizes, m_clickedPrize) == m_drawnPrizes.end()) m_drawnPrizes.push_back(m_clickedPrize);
+    m_drawnPrizes.push_back(m_clickedPrize);
     if (UI* row = prizeRow(m_clickedPrize)) {
         panelroot::setShown(row->findUI("button32"), false);
         panelroot::setShown(row->findUI("button31"), false);

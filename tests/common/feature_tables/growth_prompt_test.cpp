@@ -51,8 +51,9 @@ TEST_F(GrowthPromptTest, ActivenessTasksRewardsAndThresholds) {
         int n, value;
     } thresholds[] = {{0, 30}, {2, 90}, {3, 0}, {-1, 0}};
     for (const Threshold& t : thresholds) EXPECT_EQ(vitality.getVitalityValueByLevel(t.n), t.value) << t.n;
-    vitality.initCovertItem("activereward");  // a reload does not repeat the thresholds
-    EXPECT_EQ(vitality.getVitalityValueCount(), 3);
+    vitality.initCovertItem("activereward");  // a reload empties only the boxes: the thresholds come again
+    EXPECT_EQ(vitality.getVitalityValueCount(), 6);
+    EXPECT_EQ(vitality.getVitalityValueByLevel(3), 30);
 }
 
 TEST_F(GrowthPromptTest, OnlineSevenDayAndStrengthRows) {

@@ -112,8 +112,16 @@ TEST_F(SecondHalfTest, GrowthStatesSortForDisplay) {
     EXPECT_EQ(growth.getGrowUpItem(5)->finished, 1);  // a state of 0 resets nothing
     const auto& twins = growth.getGrowUpGroup(2)->items;
     EXPECT_EQ(twins[0]->Task_name, "twin a");  // equal ids keep their order
-    EXPECT_EQ(growth.getAllGrowUpCfgInfo()->at(1).Task_name,
-              "five");  // the row index still points at its row
+    EXPECT_EQ(growth.getAllGrowUpCfgInfo()->at(1).Task_name, "five");
+    // A later sort moves the targets between the objects: the row index keeps its objects, which
+    // now hold other targets, while lookups by id still find theirs.
+    std::vector<pk::GrowUpWayData> seven{{7, 1}};
+    growth.UpdateGrowUpItemState(seven);
+    order.clear();
+    for (const GrowUpItem* item : growth.getGrowUpGroup(1)->items) order += std::to_string(item->ID) + ",";
+    EXPECT_EQ(order, "3,5,7,9,");
+    EXPECT_EQ(growth.getAllGrowUpCfgInfo()->at(1).Task_name, "seven");
+    EXPECT_EQ(growth.getGrowUpItem(5)->Task_name, "five");
     growth.uninit();
     EXPECT_EQ(growth.getGrowUpGroup(1), nullptr);
 

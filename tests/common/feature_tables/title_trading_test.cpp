@@ -56,9 +56,10 @@ TEST_F(TitleTradingTest, TitlesByIdTypeMapAndIcon) {
         EXPECT_EQ(t->blue, c.blue) << c.id;
     }
 
+    // A group without the table leaves the rows as they were.
     writeWrongTable("title");
     EXPECT_FALSE(titles.init("title"));
-    EXPECT_EQ(titles.getTitleDataById(11), nullptr);
+    EXPECT_NE(titles.getTitleDataById(11), nullptr);
 }
 
 TEST_F(TitleTradingTest, MenusAndCategories) {

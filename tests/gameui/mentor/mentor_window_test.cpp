@@ -177,9 +177,9 @@ TEST_F(MentorWindow, WithAMentorTheRelationPageShowsOneMentorRow) {
 TEST_F(MentorWindow, ApprenticesOnTheFriendListGetRowsAndTheChosenOneCanBeDismissed) {
     connect();
     hero->setStudentIdList({70, 71, 72});
-    // 71 is no friend; the list keeps its own order.
-    addRelation(72, "Cade");
+    // 71 is no friend: the relation list holds the others in the apprentices' order.
     addRelation(70, "Ana");
+    addRelation(72, "Cade");
     window()->setFramePanel(CshituUI::kPageRelation);
     EXPECT_EQ(window()->getRelationMode(), CshituUI::kShowsApprentices);
     const auto rows = relationRows();
@@ -304,6 +304,19 @@ TEST_F(MentorWindow, TheNoticeClosesWithoutMovingTheHeroWhenThePlaceIsUnknown) {
     // The next reminder tap builds it again.
     window()->openDialog();
     EXPECT_NE(window()->getNoticeDialog(), nullptr);
+}
+
+// The apprentice ids and the relation list are walked together: each list entry gives one row,
+// even for an id the server names twice.
+TEST_F(MentorWindow, EachRelationEntryGivesOneRowAsTheIdsAreWalked) {
+    hero->setStudentIdList({70, 70, 72});
+    addRelation(70, "Ana");
+    addRelation(72, "Cade");
+    window()->setFramePanel(CshituUI::kPageRelation);
+    const auto rows = relationRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].first, "Ana");
+    EXPECT_EQ(rows[1].first, "Cade");
 }
 
 }  // namespace
