@@ -493,6 +493,9 @@ void bindPutDown(EquipChoseBag* picker, void (*putDown)(UI*, void*)) {
     UI* root = picker->getMainBagUI();
     if (!root) return;
     panelroot::bindEvent(root, "itembuttontwo1", TEventType_TouchBegan, putDown, nullptr);
+    // Bag only: these pickers have no worn-equipment tab.
+    panelroot::setShown(root, "PageButton1", false);
+    if (UI* bag = root->findUI("PageButton2")) bag->setTag(1);
 }
 
 void cellClick(EquipChoseBag* picker, UI* cell) {
