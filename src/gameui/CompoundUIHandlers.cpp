@@ -3,6 +3,7 @@
 #include "UI/UI/UI.h"
 #include "common/CText.h"
 #include "common/CompoundCfg.h"
+#include "common/base/SafeFormat.h"
 #include "gameui/CompoundUI.h"
 #include "gameui/EquipUpgradeHandlers.h"
 #include "gameui/EquipmentMainUI.h"
@@ -47,7 +48,8 @@ void pk::OnResultEquipDecompose(pk::ResultEquipDecompose* msg) {
         page->showResloveMessage();
         PlayEquipUpgradeSuccess("Music/shengjichenggong.spd");
     } else if (msg->result >= 1 && msg->result <= 6) {
-        tip(1957 + msg->result);
+        MessageTips::instance()->showMessageTips(
+            SafeFormat("<C=255,0,0>%s</C>", CText::GetText(1957 + msg->result)));
     }
     page->ClearAllUIData();
     page->setResloveOnPage(false);

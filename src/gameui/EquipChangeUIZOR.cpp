@@ -145,6 +145,7 @@ bool EquipChangeUIZOR::load() {
         m_listPage[3] = tree;
         tree->setContentSize(eng::Size(static_cast<float>(m_bagScroll->getWidth()), 640.f));
         tree->setSize(m_bagScroll->getWidth(), 640);
+        tree->setType(UIType_Plain);
         tree->setPosition(2.f, static_cast<float>(m_bagScroll->getHeight() - 600), false);
         SetCellUIData(tree, 8, 5, &OnPutDownItemForChange);
         m_bagScroll->setVisible(false);
@@ -172,6 +173,7 @@ void EquipChangeUIZOR::Uninit() {
     m_heroShow = m_zorShow = m_mountShow = m_spareShow = nullptr;
     m_curPage = ChangePage_None;
     m_bagScroll = nullptr;
+    m_bagItems.clear();
     m_bagCellDBID.clear();
     m_selectedCell = 0;
     ImageCenter::instance()->UnLoadResource(kBackPack);

@@ -9,6 +9,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "game/Actor/Hero.h"
 #include "game/Item/ItemMgr.h"
@@ -112,7 +113,7 @@ void EquipChoseBag::LoadBagUI() {
         close->setEvent(TEventType_TouchEnded, &OnCloseBag, nullptr);
         close->setUIEffectType(UIMusicEffect_Close);
     }
-    // The confirm button keeps its layout caption ("@picker_put").
+    if (UI* confirm = m_mainBagUI->findUI("itembuttontwo1")) confirm->setText(CText::GetText(123));
 }
 
 UI* EquipChoseBag::viewLayout(int view) const {
@@ -492,6 +493,9 @@ void bindPutDown(EquipChoseBag* picker, void (*putDown)(UI*, void*)) {
     UI* root = picker->getMainBagUI();
     if (!root) return;
     panelroot::bindEvent(root, "itembuttontwo1", TEventType_TouchBegan, putDown, nullptr);
+    // Bag only: these pickers have no worn-equipment tab.
+    panelroot::setShown(root, "PageButton1", false);
+    if (UI* bag = root->findUI("PageButton2")) bag->setTag(1);
 }
 
 void cellClick(EquipChoseBag* picker, UI* cell) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -26,6 +27,8 @@ void addSlotIcon(UI* cell) {
     equiplists::addIconChild(cell, 56, 56, (cell->getWidth() - 56) / 2.f, (cell->getHeight() - 56) / 2.f, 0,
                              true);
 }
+
+constexpr const char* kBackPack = "Origin/wen/PlayerBack.wen";
 
 void buildHelpText(UI* root) {
     auto* view = dynamic_cast<UIScrollView*>(root->findUI("null34"));
@@ -54,7 +57,7 @@ EquipQualityUpUIZOR::~EquipQualityUpUIZOR() {
 }
 
 bool EquipQualityUpUIZOR::Load() {
-    // The page's pictures are in the shared UI pack, loaded with the window.
+    ImageCenter::instance()->LoadResource(kBackPack);
     UI* window = EquipmentMainUI::instance()->getEquipMainUI();
     if (!window) return false;
     m_mainUI = window->loadChild("player_equipSH.ui");
@@ -167,6 +170,7 @@ void EquipQualityUpUIZOR::Uninit() {
     m_bagCellDBID.clear();
     m_selectedCell = 0;
     m_curPage = QualityUpPage_None;
+    ImageCenter::instance()->UnLoadResource(kBackPack);
 }
 
 void EquipQualityUpUIZOR::IsShowEquipQualityMainUI(bool show) {

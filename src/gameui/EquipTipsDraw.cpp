@@ -410,7 +410,7 @@ void buildPanel(TipsWidgets& w, UIDataGroup& layout, int tag, void* panelValue) 
         }
         root->addChild(w.iconUI);
     }
-    styleText(w.nameText = root->findUI("EquipName"), 1, kNameScale, true);
+    styleText(w.nameText = root->findUI("EquipName"), 1, kNameScale, false);
     scaleText(w.classText = root->findUI("null2"), kLineScale);
     styleText(w.levelText = root->findUI("EquipLevel"), 33, kLineScale, true);
     scaleText(w.slotText = root->findUI("null1"), kLineScale);

@@ -139,6 +139,7 @@ void prepareBagCells(UI* parent, int rows, int cols, void (*onClick)(UI*, void*)
         UI* cell = parent->findUI(SafeFormat("GridBase%d", n));
         if (!cell) return;
         cell->setEvent(TEventType_TouchEnded, onClick, nullptr);
+        cell->setPlayEffect(true);
         cell->setUIEffectType(UIMusicEffect_Select);
         UI* icon = addIconChild(cell, 64, 64, 0.f, 0.f, 0, true);
         if (!icon) continue;

@@ -11,6 +11,7 @@
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
 #include "common/EquipmentZORCfg.h"
+#include "common/ItemCfg.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipChoseBag.h"
 #include "gameui/EquipQualityUpUIZOR.h"
@@ -318,6 +319,7 @@ void SetAnimationForPet_Player_Mount(UI* centre, UI* left, UI* right, float& cen
 void OnShowMaterialTips(UI* widget, void*) {
     if (!widget) return;
     const int id = static_cast<int>(reinterpret_cast<intptr_t>(widget->getUserData()));
+    if (!ItemCfg::instance()->findItemDataByID(id)) return;
     const eng::Point p = widget->getRealPos();
     ItemTipsUI::instance()->setSelectedCell(
         id,

@@ -18,6 +18,7 @@
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "graphics/TextSFX.h"
@@ -303,10 +304,12 @@ void EquipmentPropup::setTargetRealPos() {
     UI* head = UIManager::Instance()->findUI("PlayerHead.ui");
     UI* icon = panelroot::child(head, "HeroIcon");
     if (!icon) return;
-    // The portrait's centre.
+    // The portrait's centre, from its anchor point by its alignment.
+    const eng::Point shift =
+        OpenFunctionUi::getPosShift(icon->getAlign(), icon->getWidth(), icon->getHeight());
     m_target = icon->getRealPos();
-    m_target.x += icon->getWidth() / 2.f;
-    m_target.y += icon->getHeight() / 2.f;
+    m_target.x += shift.x;
+    m_target.y += shift.y;
 }
 
 void EquipmentPropup::Update(float) {

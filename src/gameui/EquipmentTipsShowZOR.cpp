@@ -139,11 +139,13 @@ void tipNothingSelected() {
 
 void openResolvePage(const ClientItem& selected) {
     ClientItem* item = ItemMgr::instance()->findClientItemByDBID(selected.getServerItem().id);
-    if (!item) return;
     CResolveEquipment* resolve = &CResolveEquipment::object();
-    // The first resolve slot is aimed at before the piece goes in.
-    resolve->setSelectCellTag(0);
-    resolve->SetSelectEquipInfo(item);
+    // The first resolve slot is aimed at before the piece goes in; a piece gone meanwhile only
+    // leaves the slots as they are.
+    if (item) {
+        resolve->setSelectCellTag(0);
+        resolve->SetSelectEquipInfo(item);
+    }
     // The equipment window opens on its resolve tab (tab 4 pressed, the others released).
     EquipmentMainUI::instance()->showEquipMainUI();
     EquipStrengthUIZOR::instance()->IsShowStrengthUI(false);

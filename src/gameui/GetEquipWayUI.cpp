@@ -24,6 +24,7 @@
 #include "gameui/EquipQualityUpUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/EquipmentTipsZOR.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
@@ -423,13 +424,13 @@ void CGetEquipWayUI::close() {
 
 namespace {
 
-// The names column and the values column of an attribute list.
+// The names column and the values column of an attribute list, under their heading.
 struct Columns {
     std::string names, values;
-    void add(int textId, int value) {
-        if (value == 0) return;
-        names += SafeFormat("<C=255,255,255>%s:</C>\n", CText::GetText(textId));
-        values += SafeFormat("<C=0,255,0>%d</C>\n", value);
+    explicit Columns(int heading) {
+        UIText::addStrItemToString(names, SafeFormat("%s:\n", CText::GetText(heading)),
+                                   eng::Color3B(255, 255, 0), false);
+        UIText::addStrItemToString(values, "\n", eng::Color3B(255, 255, 255), false);
     }
 };
 
@@ -517,24 +518,33 @@ void CGetEquipWayUI::showEquipData1(const ItemData* row) {
             title->setVisible(true);
         }
     }
-    Columns base{SafeFormat("<C=255,255,0>%s:</C>\n", CText::GetText(1501)), "\n"};
-    base.add(1508, row->BaseMax_HP);
-    base.add(1509, row->Damage);
-    base.add(1510, row->Def);
-    base.add(1511, row->Mdamage);
-    base.add(1512, row->MDef);
+    // A table row: plain values, never a strengthen bonus.
+    Columns base(1501);
+    const struct {
+        int value, text;
+    } baseLines[] = {{row->BaseMax_HP, 1508},
+                     {row->Damage, 1509},
+                     {row->Def, 1510},
+                     {row->Mdamage, 1511},
+                     {row->MDef, 1512}};
+    for (const auto& l : baseLines)
+        if (l.value != 0)
+            SetScrollViewInfoForTips(base.names, base.values, l.value, 0, 0, CText::GetText(l.text), 0, 0,
+                                     row->detailedType);
     fillColumns(m_root->findUI("EquipInfoL1"), base, false);
-    Columns extra{SafeFormat("<C=255,255,0>%s:</C>\n", CText::GetText(1503)), "\n"};
+    Columns extra(1503);
     if (row->quality != 0) {
-        extra.add(1518, row->Damage_Add_Min);
-        extra.add(1517, row->Def_Add_Min);
-        extra.add(1519, row->MDamage_Add_Min);
-        extra.add(1520, row->Mdef_Add_Min);
-        extra.add(1521, row->BaseCritical_Value_Min);
-        extra.add(1523, row->BaseCritical_hurt);
-        extra.add(1522, row->BasePhysic_Res_Min);
+        const struct {
+            int value, text;
+        } extraLines[] = {{row->Damage_Add_Min, 1518},         {row->Def_Add_Min, 1517},
+                          {row->MDamage_Add_Min, 1519},        {row->Mdef_Add_Min, 1520},
+                          {row->BaseCritical_Value_Min, 1521}, {row->BaseCritical_hurt, 1523},
+                          {row->BasePhysic_Res_Min, 1522}};
+        for (const auto& l : extraLines)
+            if (l.value != 0)
+                SetScrollViewInfoForMountEquip(extra.names, extra.values, l.value, CText::GetText(l.text));
     } else {
-        extra.names += SafeFormat("<C=255,255,255>%s</C>", CText::GetText(2188));
+        UIText::addStrItemToString(extra.names, CText::GetText(2188), eng::Color3B(255, 255, 255), false);
     }
     if (auto* view = dynamic_cast<UIScrollView*>(m_root->findUI("EquipInfoL2"))) {
         view->SetSpace(-3);
@@ -706,6 +716,7 @@ void OnBtnToQualityUpUI(UI*, void*) {
     }
     const int need = CEquipQualityUPDataUI::instance()->getneedEquipId();
     ItemPage* bag = ItemBag::instance()->getBagPage();
+    if (!bag) return;
     const ClientItem* piece = bag->getClientItemByItemID(need);
     if (!piece) {
         if (const ItemData* row = itemRow(need)) {
@@ -723,9 +734,9 @@ void OnBtnToQualityUpUI(UI*, void*) {
             return;
         }
     }
-    if (!piece) return;
-    // The equipment window on its quality-up page with the piece put in; the preview, this
-    // panel, the tooltips and the material popup close.
+    // The equipment window on its quality-up page with the piece put in (an id the item table
+    // does not know opens the page empty); the preview, this panel, the tooltips and the
+    // material popup close.
     EquipmentMainUI* window = EquipmentMainUI::instance();
     window->showEquipMainUI();
     window->switchPage(EquipPage_QualityUp);
@@ -733,8 +744,10 @@ void OnBtnToQualityUpUI(UI*, void*) {
     page->IsShowEquipQualityMainUI(true);
     page->SwicthPageShow(QualityUpPage_Hero, true);
     page->SetUseCell(0);
-    ClientItem chosen = *piece;
-    page->SetQualityUpEquipmentItems(&chosen);
+    if (piece) {
+        ClientItem chosen = *piece;
+        page->SetQualityUpEquipmentItems(&chosen);
+    }
     closeEquipmentPages();
 }
 

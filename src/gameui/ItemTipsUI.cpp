@@ -353,10 +353,10 @@ void OnBtnShowItem(UI*, void*) {
     ItemPage* page = ItemBag::instance()->getItemPage(ItemLocation_Bag);
     ItemCell* cell = page ? page->getSelectedCell() : nullptr;
     if (!cell || !cell->getItemData()) return;
-    // The chat switches from its small to its middle presentation and takes the item as a
-    // link in its input.
+    // A small chat opens to its middle presentation (a larger one stays) and takes the item as
+    // a link in its input.
     CChat* chat = CChat::instance();
-    chat->switchChatUI(ChatUIType_Middle);
+    if (chat->getChatUIType() == ChatUIType_Small) chat->switchChatUI(ChatUIType_Middle);
     chat->insertItem(cell->getItemData());
 }
 

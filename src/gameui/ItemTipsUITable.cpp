@@ -203,7 +203,8 @@ void ItemTipsUI::setupPreview(const ItemData* row) {
             SpriteInfo info;
             info.type = ACTORTYPE_MOUNT;
             info.id = mount->MountModelID;
-            a->AddASprite(spriteCache()->LoadSprite(info, true, false, false), ACTORTYPE_MOUNT);
+            // Drawn as the animation's body, like the equipment lists' mount preview.
+            a->AddASprite(spriteCache()->LoadSprite(info, true, false, false), ACTORTYPE_PLAYER);
         }
         panel->addChild(anim);
         anim->setPosition(0, -60);

@@ -294,7 +294,9 @@ void CResolveEquipment::showResloveMessage() {
         if (!row) continue;
         const ColorData* c = ColorCfg::instance()->getQualityColorCfgData(row->quality);
         const int r = c ? c->red : 255, g = c ? c->green : 255, b = c ? c->blue : 255;
-        text += SafeFormat("<C=%d,%d,%d>%s</C><C=0,255,0>X%d</C>\n", r, g, b, row->name, line.count);
+        UIText::addStrItemToString(
+            text, SafeFormat("<C=%d,%d,%d>%s</C><C=0,255,0>X%d</C>\n", r, g, b, row->name, line.count), white,
+            false);
     }
     view->resetStartPos();
     view->SetScrollType(4);

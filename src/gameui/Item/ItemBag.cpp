@@ -7,6 +7,7 @@
 #include "common/CText.h"
 #include "common/Events/ModelEvents.h"
 #include "common/ItemCfg.h"
+#include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -109,6 +110,33 @@ bool ItemBag::init() {
     }
     createGetItemUI();
     return true;
+}
+
+void ItemBag::showGetItemUI(bool show) {
+    for (UI* w : {m_getItemEdit, m_getItemBox, m_getItemButton})
+        if (w) w->setVisible(show);
+}
+
+void ItemBag::sendGetItem() {
+    if (!m_getItemEdit || !m_getItemButton) return;
+    const std::string command = m_getItemEdit->getText();
+    if (command == "help") {
+        MessageTips::instance()->showMessageTips(ANSI2UTF8(CText::GetText(67)));
+        return;
+    }
+    pk::RequestGM ask;
+    ask.command = command;
+    ask.Send();
+}
+
+void OnBtnPlayerBagSendGetItem(UI*, void*) {
+    ItemBag::instance()->sendGetItem();
+}
+
+void OnBtnPlayerBagGetItem(UI*, void*) {
+    static bool shown = false;
+    shown = !shown;
+    ItemBag::instance()->showGetItemUI(shown);
 }
 
 void ItemBag::release() {

@@ -89,7 +89,10 @@ public:
     // The game-master command box is not part of the player's client: it builds no widgets, and
     // without them showing it does nothing and no command is ever sent.
     void createGetItemUI() {}
-    void showGetItemUI(bool) {}
+    // Shows or hides each widget of the box that exists.
+    void showGetItemUI(bool show);
+    // The edit field's text as a game-master command; "help" only shows text 67.
+    void sendGetItem();
 
 private:
     static constexpr auto kReleaseStep = &ItemBag::release;
@@ -108,4 +111,13 @@ private:
     void putOn(const ClientItem& item);
 
     std::array<std::unique_ptr<ItemPage>, kPageCount> m_pages;
+    // The command box: its edit field and two more widgets, null while it is not built.
+    UI* m_getItemEdit = nullptr;
+    UI* m_getItemBox = nullptr;
+    UI* m_getItemButton = nullptr;
 };
+
+// The command box's send button.
+void OnBtnPlayerBagSendGetItem(UI* button, void* data);
+// The bag's toggle of the command box.
+void OnBtnPlayerBagGetItem(UI* button, void* data);

@@ -166,6 +166,8 @@ public:
     void closePasswordDialogs();
     // The four password dialogs, built once (loadStorageBagPageItemCells builds them).
     void loadPasswordDialogs();
+    // All four password dialogs are built with every button the storage binds.
+    bool passwordDialogsComplete() const;
     // The storage panel's "Num1": free and enabled cells of this page.
     void updateFreeCellLabel();
     // Forgets the widgets (the UI layer owns them) and the lock: part of release().
@@ -268,6 +270,11 @@ void onMsgBoxTempBagClear(enMSG answer, void* data1, void* data2);
 void OnBtnVIPLevelNotEnoughBuyVIPYES(enMSG answer, void* data1, void* data2);
 // Forwards a click on the grid's scroll view to the cell under the touch's start.
 void onPlayerBagItemCellBackClick(UI* widget, void* data);
+// Touch moves on the grid and the end of a drag: nothing is dragged.
+void onItemBagScrollViewBackMoveTouch(UI* widget, void* data);
+void ItemDragEnd(UI* widget, void* data);
+// A 64 x 64 icon of the item in the cell a back widget names (its user data), or null.
+UI* CreateDragItemIconUI(UI* widget);
 // bag panel callbacks: end
 
 // --- Using items (ItemPageUse.cpp) ---

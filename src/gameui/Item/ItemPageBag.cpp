@@ -13,6 +13,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
+#include "common/ItemCfg.h"
 #include "common/Variant.h"
 #include "common/base/Language.h"
 #include "game/Actor/Hero.h"
@@ -163,11 +164,13 @@ bool ItemPage::loadStoragePanel() {
         frame->addChild(m_rootUI);
         m_rootUI->release();
     }
-    // The password button ("Button11"), the sort button ("button31") and the four password
-    // dialogs belong to the storage page, which builds them with its grid.
-    loadStorageBagPageItemCells();
+    // The password button is required; the storage page binds it, the sort button ("button31")
+    // and the four password dialogs with its grid. A storage left incomplete stays closed: open,
+    // it would take the bag's taps as moves.
+    const bool complete = m_rootUI->findUI("Button11") != nullptr;
+    if (complete) loadStorageBagPageItemCells();
     show(false);
-    return true;
+    return complete && passwordDialogsComplete();
 }
 
 bool ItemPage::loadTempBagPanel() {
@@ -463,6 +466,29 @@ void onPlayerBagItemCellBackClick(UI* widget, void*) {
     touch.setTouchInfo(0, start.x, start.y);
     if (UI* child = view->getTouchUI(&touch); child && child != view)
         child->OnEvent(TEventType_TouchEnded, &touch);
+}
+
+void onItemBagScrollViewBackMoveTouch(UI*, void*) {}
+
+void ItemDragEnd(UI*, void*) {}
+
+UI* CreateDragItemIconUI(UI* widget) {
+    if (!widget) return nullptr;
+    const auto data = reinterpret_cast<intptr_t>(widget->getUserData());
+    ItemPage* owner = page(static_cast<int>(data >> 16));
+    const ItemCell* cell = owner ? owner->getCell(static_cast<int>(data & 0xFFFF)) : nullptr;
+    const ItemData* row = cell ? cell->getItemData() : nullptr;
+    if (!row) return nullptr;
+    UIData record;
+    record.width = 64;
+    record.height = 64;
+    record.anchor = 4;
+    record.image = "null.png";
+    UI* icon = record.createUI();
+    if (!icon) return nullptr;
+    icon->setImageByFullPath("Icon/ItemIcon/" + row->iconFile, true);
+    icon->setPosition(0, 0);
+    return icon;
 }
 
 void pk::OnVIPPlayerOpenStorageResult(pk::VIPPlayerOpenStorageResult* msg) {

@@ -1,6 +1,7 @@
 // The storage page: its grid beside the small bag, moves one stack at a time, and the storage
 // password. The server keeps the password and judges every entry; the client only knows
 // whether one is set (the hero record's flag) and never keeps, compares or logs the text.
+#include <initializer_list>
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -147,6 +148,22 @@ void ItemPage::loadPasswordDialogs() {
         bindBegan(m_rootUI, "Button11", StorageBagPasswordManage);
         panelroot::bindTouch(m_rootUI, "button31", onStorageOrder);
     }
+}
+
+bool ItemPage::passwordDialogsComplete() const {
+    const struct {
+        UI* dialog;
+        std::initializer_list<const char*> buttons;
+    } dialogs[] = {{m_setPasswordUI, {"YES", "NO"}},
+                   {m_inputPasswordUI, {"YES", "NO"}},
+                   {m_passwordListUI, {"Button11", "Button12", "Button13", "CloseButton1"}},
+                   {m_changePasswordUI, {"YES", "NO"}}};
+    for (const auto& d : dialogs) {
+        if (!d.dialog) return false;
+        for (const char* name : d.buttons)
+            if (!d.dialog->findUI(name)) return false;
+    }
+    return true;
 }
 
 void ItemPage::updateFreeCellLabel() {

@@ -3,6 +3,7 @@
 #include "BaseModule/Navigation/GatherState.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
@@ -19,6 +20,9 @@
 #include "game/Item/ItemMgr.h"
 #include "game/Map/Map.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
+#include "gameui/EquipChangeUIZOR.h"
+#include "gameui/EquipQualityUpUIZOR.h"
+#include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/FindServerPerson/FindServerPerson.h"
 #include "gameui/GameMainUI.h"
@@ -31,6 +35,7 @@
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/NpcStore/NpcStore.h"
 #include "gameui/PlayerSkill.h"
+#include "gameui/ResolveEquipment.h"
 #include "gameui/SkillPanel.h"
 #include "gameui/Target.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
@@ -152,6 +157,25 @@ constexpr FunctionItem kFunctionItems[] = {
     {7032, 7038, 0, 0, FunctionItem::Gem},
 };
 
+// The equipment window on its strengthen, refine or quality-up page, the page's list on the
+// hero's equipment; the other pages keep their data.
+void openEquipmentWindowOn(int page) {
+    EquipmentMainUI* window = EquipmentMainUI::instance();
+    window->showEquipMainUI();
+    UI* tabs[4] = {window->getTagBtn1(), window->getTagBtn2(), window->getTagBtn3(), window->getTagBtn4()};
+    for (int i = 0; i < 4; ++i)
+        if (tabs[i]) tabs[i]->setDown(i == page);
+    EquipStrengthUIZOR::instance()->IsShowStrengthUI(page == EquipPage_Strength);
+    EquipQualityUpUIZOR* quality = &EquipQualityUpUIZOR::object();
+    quality->IsShowEquipQualityMainUI(page == EquipPage_QualityUp);
+    if (page == EquipPage_QualityUp) quality->SwicthPageShow(0, false);
+    EquipChangeUIZOR* refine = &EquipChangeUIZOR::object();
+    refine->IsShowEquipChangeMainUI(page == EquipPage_Refine);
+    if (page == EquipPage_Refine) refine->SwicthPageShow(0);
+    CResolveEquipment::object().IsShowResolveUI(false);
+    window->setCurrentPage(page);
+}
+
 void openFunctionPanel(FunctionItem::Opens opens, int itemDataId) {
     switch (opens) {
         case FunctionItem::Mount:
@@ -176,11 +200,9 @@ void openFunctionPanel(FunctionItem::Opens opens, int itemDataId) {
         case FunctionItem::Strengthen:
         case FunctionItem::Refine:
         case FunctionItem::QualityUp:
-            // The equipment window on its strengthen, refine or quality-up page.
-            EquipmentMainUI::instance()->showEquipMainUI();
-            EquipmentMainUI::instance()->switchPage(opens == FunctionItem::Strengthen ? EquipPage_Strength
-                                                    : opens == FunctionItem::Refine   ? EquipPage_Refine
-                                                                                      : EquipPage_QualityUp);
+            openEquipmentWindowOn(opens == FunctionItem::Strengthen ? EquipPage_Strength
+                                  : opens == FunctionItem::Refine   ? EquipPage_Refine
+                                                                    : EquipPage_QualityUp);
             break;
         case FunctionItem::Wing:
         case FunctionItem::Gem: {

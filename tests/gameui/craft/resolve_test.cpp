@@ -267,7 +267,8 @@ TEST_F(Resolve, ResultsListNewestFirstAndTheHandlerClearsThePage) {
     pk::ResultEquipDecompose failed;
     failed.result = 3;
     pk::OnResultEquipDecompose(&failed);
-    EXPECT_EQ(tips(), std::vector<std::string>{"T1960"});
+    // The failure tip is red.
+    EXPECT_EQ(gameuitest::uncolouredTips(), std::vector<std::string>{"<C=255,0,0>T1960</C>"});
     EXPECT_EQ(m_page->getSlotItem(0), -1);
 }
 

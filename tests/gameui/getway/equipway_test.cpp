@@ -159,6 +159,38 @@ TEST_F(EquipWay, DetailsShowPriceAndBasePoint) {
     EXPECT_EQ(panel->getMainUI()->findUI("EquipName2")->getText().find("Item503") != std::string::npos, true);
 }
 
+// The details of a table row list its attributes as the equipment tooltips do: base values
+// plain white (never a strengthen bonus), extra values light blue.
+TEST_F(EquipWay, DetailsListTheAttributesAsTheTooltipsDo) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "Group_ID", "itemType",
+        "level", "quality", "producer1", "Damage", "Def_Add_Min", "name", "iconPath"],
+        "rows": [[601, 600, 15, 10, 1, 5, 120, 7, "Blade", "601"], [611, 610, 15, 10, 0, 5, 30, 4,
+        "Stick", "611"]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    // The texts of an attribute area: names first, values second.
+    auto texts = [this](const char* area) {
+        std::vector<std::string> out;
+        for (eng::Node* n : panel->getMainUI()->findUI(area)->getChildren())
+            out.push_back(static_cast<UI*>(n)->getText());
+        return out;
+    };
+    panel->showEquipData1(row(601));
+    const auto base = texts("EquipInfoL1");
+    ASSERT_EQ(base.size(), 2u);
+    EXPECT_NE(base[0].find("<C=255,255,255>    T1509:\n</C>"), std::string::npos) << base[0];
+    EXPECT_NE(base[1].find("<C=255,255,255><C=255,255,255>120</C>\n</C>"), std::string::npos) << base[1];
+    const auto extra = texts("EquipInfoL2");
+    ASSERT_EQ(extra.size(), 2u);
+    EXPECT_NE(extra[0].find("<C=58,179,255>    T1517:\n</C>"), std::string::npos) << extra[0];
+    EXPECT_NE(extra[1].find("<C=58,179,255>7</C>\n"), std::string::npos) << extra[1];
+    // Quality 0 lists no extra attribute, only text 2188.
+    panel->showEquipData1(row(611));
+    const auto none = texts("EquipInfoL2");
+    ASSERT_EQ(none.size(), 2u);
+    EXPECT_NE(none[0].find("T2188"), std::string::npos) << none[0];
+    EXPECT_EQ(none[0].find("T1517"), std::string::npos) << none[0];
+}
+
 TEST_F(EquipWay, PreviewCountsTheWornLowerPieceAndLightsWithEnoughMaterial) {
     CEquipQualityUPDataUI* preview = CEquipQualityUPDataUI::instance();
     ASSERT_NE(preview->getRoot(), nullptr);

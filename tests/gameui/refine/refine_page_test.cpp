@@ -45,6 +45,13 @@ TEST_F(RefinePage, BuildFindsEveryWidgetAndBindsTheCells) {
     }
     EXPECT_NE(m_page->getZorCell(4), nullptr);
     EXPECT_NE(m_page->getMountCell(3), nullptr);
+    // The bag cells answer a tap with the selection sound.
+    for (int n : {1, 40}) {
+        UI* cell = m_page->getListPage(3)->findUI("GridBase" + std::to_string(n));
+        ASSERT_NE(cell, nullptr) << n;
+        EXPECT_TRUE(cell->isPlayEffect()) << n;
+        EXPECT_EQ(cell->getUIEffectType(), UIMusicEffect_Select) << n;
+    }
     EXPECT_NE(m_page->getHeroShow(), nullptr);
     EXPECT_EQ(m_page->getCellUI()->getText(), "T1577");
     EXPECT_EQ(widget("button_32")->getTag(), 1);
