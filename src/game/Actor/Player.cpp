@@ -31,6 +31,7 @@
 #include "game/Contest/ContestState.h"
 #include "game/CrossServer/CrossServerState.h"
 #include "game/Friend/Friend.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
@@ -163,6 +164,8 @@ void CPlayer::UpdateTitlePosition() {
     const float top = label->getPositionY() + overhead::labelHeight(label) * label->getScaleY();
     for (int n = 0; n < 4; ++n)
         if (m_titleFx[n]) m_titleFx[n]->SetPosition(0.f, n % 2 == 0 ? top + kUpperTitleGap : top);
+    // The key carrier's mark rides with the lower titles.
+    if (m_keyFx) m_keyFx->SetPosition(0.f, top);
 }
 
 void CPlayer::draw() {
@@ -671,6 +674,18 @@ void CPlayer::updateMeleeScore(bool inMelee, int score) {
         return;
     }
     updateName();
+}
+
+void CPlayer::drawPkKillOtherName(int style) {
+    ActorManager* registry = ActorManager::current();
+    if (!registry || !currentHero()) return;
+    std::vector<Actor*> players;
+    registry->getActors(ACTORTYPE_PLAYER, players);
+    const CTeam_logicCfg* team = CTeam_logicCfg::Instance();
+    for (Actor* a : players) {
+        auto* p = dynamic_cast<CPlayer*>(a);
+        if (p && !team->isPlayerInTeam(p->getActorID())) p->setNameColor(style);
+    }
 }
 
 void CPlayer::showFactionName(bool on) {

@@ -182,6 +182,8 @@ public:
 
     // ---- name label ----
     void updateName() { setNameColor(m_nameStyle); }
+    // Gives `style` to every other player in the registry who is not in the hero's team.
+    static void drawPkKillOtherName(int style);
     int getNameStyle() const { return m_nameStyle; }
     void updateMeleeScore(bool inMelee, int score) override;
     bool playerLook(PlayerAnimLook* out) const override;

@@ -15,7 +15,9 @@
 #include "game/Actor/Pet.h"
 #include "game/CrossServer/CrossServerState.h"
 #include "game/Settings/GameSettings.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "graphics/SFXModule.h"
+#include "protocol/team.h"
 
 using namespace herotest;
 
@@ -465,4 +467,20 @@ TEST_F(Players, TheFightingCompanionSitsAndRidesWithItsPlayer) {
     EXPECT_EQ(p->getSitDownSate(), 3);
     EXPECT_EQ(pet->getSitDownSate(), 3);
     EXPECT_TRUE(pet->IsInMount());
+}
+
+TEST_F(Players, AKillerStyleGoesToEveryPlayerOutsideTheHerosTeam) {
+    makeHero();
+    CPlayer* mate = makePlayer(80);
+    CPlayer* other = makePlayer(81);
+    mate->setNameColor(3);
+    other->setNameColor(3);
+    pk::addTeamMember join;
+    join.member.playerId = 80;
+    join.member.name = "P80";
+    CTeam_logicCfg::Instance()->OnaddTeamMember(join);
+    CPlayer::drawPkKillOtherName(2);
+    EXPECT_EQ(mate->getNameStyle(), 3);
+    EXPECT_EQ(other->getNameStyle(), 2);
+    CTeam_logicCfg::Instance()->Uninitialize();
 }
