@@ -5,6 +5,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "BaseModule/Navigation/NavigationAction.h"
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationTarget.h"
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/CProgressBar.h"
@@ -33,6 +34,7 @@
 #include "gameui/GuideSelfSetting.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/ItemUseUI.h"
 #include "gameui/LRCharacter/LRCharacter.h"
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Target.h"
@@ -401,9 +403,7 @@ void CNewShortcutBtn::updateSkillCD(float dt) {
         default:
             break;
     }
-    float percent = divisor > 0.f ? left * 1000.f / divisor * 100.f : 0.f;
-    if (percent > 100.f) percent = 100.f;
-    setSweep(percent);
+    setSweep(divisor > 0.f ? left * 1000.f / divisor * 100.f : 0.f);
     m_cdSource = learned->cdKind;
     if (m_kind == ShortcutKind_Special) ShowSpel(false);
 }
@@ -497,8 +497,7 @@ void CNewShortcutBtn::useSkillKey() {
     if (learned->id != m_pSetting->id) m_pSetting->id = learned->id;
     const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(learned->id);
     if (!row) return;
-    // A skill cooling down waits for its sweep to run out.
-    if (learned->serverCD > 0.f || learned->clientCD > 0.f) return;
+    // A skill still cooling down is queued all the same: the command waits until it may attack.
     Actor* target = nullptr;
     switch (row->SkillUseTargetType) {
         case 0:
@@ -518,11 +517,11 @@ void CNewShortcutBtn::useSkillKey() {
 void CNewShortcutBtn::UseSkillToTarget(Actor*) {
     CHero* hero = theHero();
     if (!hero || !m_pSetting || !hero->GetGameCMDSystem()) return;
-    // A walk to a point gives way to the skill.
+    // A hunt around a point gives way to the skill the player chose.
     if (NavigationModule* nav = NavigationModule::current())
-        if (NavigationTask* task = nav->GetCurTask();
-            task && task->GetCurAction() &&
-            task->GetCurAction()->GetActionKind() == eNavigationAction_RoutingPosition)
+        if (NavigationTask* task = nav->TaskListEmpty() ? nullptr : nav->GetCurTask();
+            task && task->GetNavigationTaskType() == NavigationTaskType_AutoFight && task->GetTarget() &&
+            task->GetTarget()->GetTargetType() == NavigationTargetType_Position)
             nav->CancelNavigation();
     auto* cmd = new UseSkillCMD(hero->getActorID());
     cmd->SetIsHost(true);
@@ -541,10 +540,18 @@ void CNewShortcutBtn::useAktKey() {
 }
 
 void CNewShortcutBtn::useItemKey() {
-    // The chosen potion's row (UpdateDrug): one of its first stack in the bag.
-    if (!m_pSetting || m_pSetting->id <= 0) return;
+    // The chosen potion (UpdateDrug): its first stack in the bag; more than one to use asks how many.
     ItemPage* bag = ItemBag::instance()->getBagPage();
-    if (bag) bag->useItem(m_pSetting->id, 1);
+    if (!bag || !m_pSetting || m_pSetting->id == -1) return;
+    const ClientItem* stack = bag->getClientItemByItemID(m_pSetting->id);
+    const ItemData* row = stack ? stack->getItemData() : nullptr;
+    if (!row) return;
+    int n = BagState::getItemCountInBag(m_pSetting->id);
+    if (n > row->useMaxCount) n = row->useMaxCount;
+    if (n == 1 || row->useMaxCount == 1)
+        bag->useItem(stack, 1, false);
+    else if (n > 1)
+        ItemUseUI::show(stack, n, row->useMaxCount, &UseItem, reinterpret_cast<void*>(intptr_t{1}), false);
 }
 
 void CNewShortcutBtn::useRunKey() {

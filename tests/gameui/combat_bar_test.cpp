@@ -1,6 +1,6 @@
 // The combat bar: which class skills sit on the four skill buttons, the learned level a button
-// uses, the radial cool-down from the hero's cool-downs, taps that queue the skill command only
-// when the skill is ready, the study requests on level-up, the slot chooser; and the buff
+// uses, the radial cool-down from the hero's cool-downs, taps that queue the skill command when
+// the skill can be aimed, the study requests on level-up, the slot chooser; and the buff
 // messages.
 #include <algorithm>
 #include <string>
@@ -142,7 +142,7 @@ TEST_F(CombatBar, AButtonUsesTheLearnedLevelAndSweepsItsCoolDown) {
     }
 }
 
-TEST_F(CombatBar, ATapQueuesTheSkillOnlyWhileItIsReadyAndAimable) {
+TEST_F(CombatBar, ATapQueuesTheSkillWhenItCanBeAimed) {
     hero->addHeroSkill(20, 0);
     hero->addHeroSkill(50, 0);
     bar->UpdateSetting();
@@ -152,17 +152,18 @@ TEST_F(CombatBar, ATapQueuesTheSkillOnlyWhileItIsReadyAndAimable) {
     EXPECT_EQ(queued(), 1u);
     hero->GetGameCMDSystem()->CleanGameCMD();
 
-    // Cooling down (server or client side): the tap does nothing.
+    // Cooling down (server or client side): the tap queues the skill all the same, and the
+    // command waits until the skill may be used.
     Skill* learned = hero->getHeroSkillByGroupID(2);
     learned->serverCD = 0.4f;
     b->useShortKey();
+    EXPECT_EQ(queued(), 1u);
+    hero->GetGameCMDSystem()->CleanGameCMD();
     learned->serverCD = 0.f;
     learned->clientCD = 0.2f;
     b->useShortKey();
-    EXPECT_EQ(queued(), 0u);
-    learned->clientCD = 0.f;
-    b->useShortKey();
     EXPECT_EQ(queued(), 1u);
+    learned->clientCD = 0.f;
     hero->GetGameCMDSystem()->CleanGameCMD();
 
     // Group 5 aims at a kind the bar cannot choose.

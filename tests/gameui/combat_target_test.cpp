@@ -16,6 +16,8 @@
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/HeroPet.h"
+#include "game/Actor/Pet.h"
 #include "game/Map/Map.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/GuideSelfSetting.h"
@@ -524,6 +526,21 @@ TEST_F(CombatPanels, TheLookIconAsksForTheWholeLookOfTheMenusPlayer) {
     ASSERT_EQ(look.size(), 1u);
     EXPECT_EQ(look[0].playerId, 31);
     EXPECT_EQ(look[0].lookType, 0);
+}
+
+TEST_F(CombatPanels, ACompanionInTheFrameShowsItsNewLevel) {
+    Target* t = Target::instance();
+    CPet* pet = CPet::node();
+    pet->setActorID(31);
+    pet->setLevel(4);
+    registry.AddActor(pet);
+    TargetState::get().SetCurTargetID(31);
+    TargetState::get().refresh();
+    ASSERT_TRUE(t->getRoot()->isVisible());
+    EXPECT_EQ(t->getRoot()->findUI("TargetLevel")->getText(), "4");
+    CHeroPet::instance()->onPetLevelChange(31, 4, 5);
+    EXPECT_EQ(pet->getLevel(), 5);
+    EXPECT_EQ(t->getRoot()->findUI("TargetLevel")->getText(), "5");
 }
 
 }  // namespace gameui_combat_target_test

@@ -317,19 +317,17 @@ void Context::setNeedConfirmCallback(NeedConfirmDelegate callback) {
 }
 
 ConfirmValue Context::waitConfirm(ConfirmType type) {
-    NeedConfirmDelegate callback;
     {
+        // The callback runs with its lock held, so it cannot be swapped or dropped mid-call; it
+        // must only record the question (the screen answers from its next frame).
         Lock l(mConfirmCallbackMutex);
-        callback = mNeedConfirmCallback;
+        if (mNeedConfirmCallback.empty()) return CONFIRM_VALUE_NONE;
+        {
+            Lock c(mConfirmMutex);
+            mConfirmValue = -1;
+        }
+        mNeedConfirmCallback(type);
     }
-    if (callback.empty()) return CONFIRM_VALUE_NONE;
-    {
-        Lock c(mConfirmMutex);
-        mConfirmValue = -1;
-    }
-    // Called with no lock held: the screen takes its own lock and the main thread, holding
-    // that one, calls into the updater.
-    callback(type);
     Lock c(mConfirmMutex);
     mConfirmCond.wait(mConfirmMutex, [this] { return mConfirmValue != -1; });
     const int value = mConfirmValue;

@@ -81,6 +81,7 @@ public:
     // The records, for the worker that reads the version files into them.
     ResourceVersionInfo& resVersionInfo() { return mResVersionInfo; }
     LocalResVersionInfo& localResVersionInfo() { return mLocalResVersionInfo; }
+    int& appVersion() { return mAppVersion; }
     tthread::mutex& mutex() { return mMutex; }
 
     const std::string& appDir() const { return mAppDir; }

@@ -175,8 +175,12 @@ void CopyAppVersionXmlToDoc::onEnter() {
     }
     c->setCurProgressId(PROGRESS_READ_APP_VERSION_BEGIN);
     if (mResult == STEP_DONE) {
-        int version = 0;
-        mResult = getAppVersionFromXML(c->docAppVersionXml().c_str(), &version) ? STEP_DONE : STEP_FAILED;
+        bool ok;
+        {
+            tthread::lock_guard<tthread::mutex> lock(c->mutex());
+            ok = getAppVersionFromXML(c->docAppVersionXml().c_str(), &c->appVersion());
+        }
+        mResult = ok ? STEP_DONE : STEP_FAILED;
     }
     c->setCurProgressId(PROGRESS_READ_APP_VERSION_END);
 }

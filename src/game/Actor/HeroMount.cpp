@@ -93,7 +93,20 @@ void CHeroMount::update(float dt) {
 
 void CHeroMount::unInit() {
     m_mount = HeroMountInfo();
+    m_owned.clear();
     m_cooldown = 0.f;
+}
+
+const PlayerMountData* CHeroMount::getMountData(int id) const {
+    for (const PlayerMountData& m : m_owned)
+        if (m.mountId == id) return &m;
+    return nullptr;
+}
+
+const PlayerMountData* CHeroMount::getEquipMountData() const {
+    for (const PlayerMountData& m : m_owned)
+        if (m.equipped) return &m;
+    return nullptr;
 }
 
 void pk::OnGS2U_QueryMyMountInfoResult(pk::GS2U_QueryMyMountInfoResult* msg) {

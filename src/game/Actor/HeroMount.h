@@ -19,6 +19,13 @@ struct HeroMountInfo {
     std::vector<int> exModels;
 };
 
+// One owned mount: its id, its level (the MountCfg key) and whether it is the equipped one.
+struct PlayerMountData {
+    signed char mountId = 0;
+    signed char level = 0;
+    signed char equipped = 0;
+};
+
 // The ride button and the mount window hear the mount through heroEvents() (rideAllowedChanged,
 // mountChanged).
 class CHeroMount {
@@ -33,6 +40,10 @@ public:
     bool isEquipMount() const { return m_mount.equipped; }
     const HeroMountInfo& getMount() const { return m_mount; }
     long long getmountID() const { return m_mount.mountId; }
+    // The owned mounts (no message of this protocol fills the list): the entry of a mount id,
+    // and the equipped one; null when there is none.
+    const PlayerMountData* getMountData(int id) const;
+    const PlayerMountData* getEquipMountData() const;
     // Whether the ride button should show.
     bool rideButtonShown() const;
     // The ride button follows rideButtonShown().
@@ -51,6 +62,7 @@ private:
     static bool actionBarShown();
 
     HeroMountInfo m_mount;
+    std::vector<PlayerMountData> m_owned;
     float m_cooldown = 0.f;
 
 public:

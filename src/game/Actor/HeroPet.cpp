@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "BaseModule/Target/TargetState.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
@@ -290,6 +291,8 @@ void CHeroPet::onPetLevelChange(long long id, int, int newLevel) {
         oneShot(actor, 15, 2.0f, 5.0f);
         if (auto* pet = dynamic_cast<CPet*>(actor)) pet->setLevel(newLevel);
     }
+    // A companion in the target frame shows its new level.
+    TargetState::get().refresh();
     CHero* hero = currentHero();
     if (hero && hero->getLevel() > 12)
         eng::AudioEngine::getInstance()->playEffect(hero->getSex() != 0 ? "Music/zor_4.spd"

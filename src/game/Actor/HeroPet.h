@@ -117,6 +117,8 @@ public:
     void onChangePetAIState(int aiState);
     void unInit();
     virtual ~CHeroPet() = default;
+    // The record of the fighting card the server last confirmed (getOutFightPetId), or null.
+    PlayerPetData* outFightCard() { return findCard(m_fighting); }
 
 private:
     CHeroPet() = default;

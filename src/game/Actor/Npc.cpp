@@ -11,12 +11,13 @@
 #include "game/Actor/CharactorNode.h"
 #include "game/Actor/OverheadText.h"
 #include "game/Contest/ContestState.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/Task/TaskMgr.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/SFXModule.h"
 
 namespace {
-constexpr int kMasterStatue = 254, kChampionStatue = 253;
+constexpr int kMasterStatue = 254, kChampionStatue = 253, kGuildChampionStatue = 335;
 constexpr int kHiddenAfterQuestNpc = 118, kHidingQuest = 21;
 constexpr int kChampionKind = 1, kMasterKind = 2;
 constexpr float kCaptionScale = 1.3f;
@@ -87,9 +88,17 @@ bool CNpc::onLookInfoNpc(const pk::LookInfoNpc* r) {
     if (ActorManager* reg = ActorManager::current()) reg->AddActor(this);
     SetName(row->name);
     m_statueMode = 0;
+    const CrossServerState& cross = CrossServerState::get();
     if (holder) {
         m_statueMode = r->npcDataId == kMasterStatue ? 2 : 1;
         SetShowName(holder->name, guildLine(*holder));
+    } else if (r->npcDataId == kGuildChampionStatue && !cross.championGuildName().empty()) {
+        // The champion guild's server and name (players' own text, shown as text).
+        m_statueMode = 1;
+        showCaption(
+            SafeFormat("%s \n %s", StringUtil::escapeRichText(cross.getServerName(cross.championServerId())),
+                       StringUtil::escapeRichText(cross.championGuildName())),
+            row->name);
     } else {
         SetShowName(row->name, row->title);
     }
@@ -117,11 +126,15 @@ std::string CNpc::bracketTitle(const std::string& title) {
 
 void CNpc::SetShowName(const std::string& name, const std::string& title) {
     if (name.empty()) return;
+    const bool statue = m_statueMode == 1 || m_statueMode == 2;
+    // Statues carry a player's name: shown as text, never as markup.
+    showCaption(statue ? StringUtil::escapeRichText(name) : name, title);
+}
+
+void CNpc::showCaption(const std::string& shownName, const std::string& title) {
     removeChildByTag(kTagNameLabel, true);
     removeChildByTag(kTagTitle, true);
     const bool statue = m_statueMode == 1 || m_statueMode == 2;
-    // Statues carry a player's name: shown as text, never as markup.
-    const std::string shownName = statue ? StringUtil::escapeRichText(name) : name;
     overhead::addLabel(this, statue ? "<C=0,255,0>" + shownName + "</C>" : shownName, kTagNameLabel,
                        kCaptionScale);
     m_shownTitle = bracketTitle(title);

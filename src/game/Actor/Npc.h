@@ -38,6 +38,8 @@ public:
     AnimSFX* getStatueEffect() const { return m_statueEffect; }
     // The caption title: markup around it dropped, set in angle brackets.
     static std::string bracketTitle(const std::string& title);
+    // The caption from a name text ready to show (escaped where it must be) and a title.
+    void showCaption(const std::string& shownName, const std::string& title);
 
 private:
     void placeCaption();

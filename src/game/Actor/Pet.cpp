@@ -122,6 +122,22 @@ bool CPet::onLookInfoPet(const pk::LookInfoPet* r) {
     return true;
 }
 
+// Another player's companion has a life of its own: only the hero's fighting companion's
+// record takes it.
+void CPet::setLife(int life) {
+    Charactor::setLife(life);
+    CHeroPet* roster = CHeroPet::instance();
+    if (roster->getOutFightPetId() != 0 && roster->getOutFightPetId() == getActorID())
+        if (PlayerPetData* card = roster->outFightCard()) card->life = life;
+}
+
+void CPet::setLifeMax(int lifeMax) {
+    Charactor::setLifeMax(lifeMax);
+    CHeroPet* roster = CHeroPet::instance();
+    if (roster->getOutFightPetId() != 0 && roster->getOutFightPetId() == getActorID())
+        if (PlayerPetData* card = roster->outFightCard()) card->maxLife = lifeMax;
+}
+
 void CPet::setperlife(float fraction, int number) {
     Charactor::setperlife(fraction, number);
     const long long out = outFightPet();

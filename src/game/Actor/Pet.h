@@ -22,6 +22,10 @@ public:
     void draw() override;
     int getType() override { return ActorClass_Pet; }
     void setperlife(float fraction, int number) override;
+    // The character's life, copied into the hero's fighting companion's record when this is
+    // that companion.
+    virtual void setLife(int life);
+    virtual void setLifeMax(int lifeMax);
     // A companion falling beside its meditating master ends the meditation.
     void onDead() override;
     void onStateEnter(int state, int param) override;

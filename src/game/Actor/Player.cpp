@@ -12,6 +12,7 @@
 #include "common/ItemCfg.h"
 #include "common/ItemFeatureCfg.h"
 #include "common/MountCfg.h"
+#include "common/PetCfg.h"
 #include "common/PlayerLayerCfg.h"
 #include "common/TalismanCfg.h"
 #include "common/TitleCfg.h"
@@ -30,6 +31,7 @@
 #include "game/Contest/ContestState.h"
 #include "game/CrossServer/CrossServerState.h"
 #include "game/Friend/Friend.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
@@ -71,7 +73,16 @@ CPlayer::CPlayer() {
     setSpeed(kDefaultSpeed);
 }
 
-CPlayer::~CPlayer() = default;
+CPlayer::~CPlayer() {
+    releaseCampSfx();
+}
+
+void CPlayer::releaseCampSfx() {
+    for (ASprite*& sprite : m_campSfx) {
+        if (sprite) sprite->release();
+        sprite = nullptr;
+    }
+}
 
 CPlayer* CPlayer::node() {
     return newCharactor<CPlayer>(ACTORTYPE_PLAYER);
@@ -137,6 +148,13 @@ void CPlayer::update(float dt) {
     UpdateTitlePosition();
     Charactor::update(dt);
     UpdateMasterTiTle(dt);
+    m_footPrint.Update(dt);
+}
+
+bool CPlayer::isShowFootPrint() {
+    if (!m_inMount || getState() != CharactorState_Move) return false;
+    const MountData* row = MountCfg::instance()->getMountCfgData(m_mountModLevel);
+    return !row || row->MountModelID == 10 || row->MountModelID == 11;
 }
 
 // The titles ride on the name label, which grows with a guild line and rises on a mount.
@@ -146,6 +164,8 @@ void CPlayer::UpdateTitlePosition() {
     const float top = label->getPositionY() + overhead::labelHeight(label) * label->getScaleY();
     for (int n = 0; n < 4; ++n)
         if (m_titleFx[n]) m_titleFx[n]->SetPosition(0.f, n % 2 == 0 ? top + kUpperTitleGap : top);
+    // The key carrier's mark rides with the lower titles.
+    if (m_keyFx) m_keyFx->SetPosition(0.f, top);
 }
 
 void CPlayer::draw() {
@@ -273,6 +293,14 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
     m_lookFlag8 = lookFlag8(word);
     setShenQiLevel(r.shenQiLevel);
     setPlayerAnimInfo(r);
+    releaseCampSfx();
+    const ACTORTYPE sfxKinds[2] = {ACTORTYPE_WEAPON_SFX, ACTORTYPE_SKILL_SFX};
+    for (int i = 0; i < 2; ++i) {
+        SpriteInfo info;
+        info.type = sfxKinds[i];
+        info.id = getCamp() + 1;
+        m_campSfx[i] = spriteCache()->LoadSprite(info, false, false, false);
+    }
     SetName(StringUtil::cutUtf8(r.name, kMaxPlayerName));
     if (ActorManager* reg = ActorManager::current()) reg->AddActor(this);
 
@@ -285,11 +313,12 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
             setNameColor(3);
         // Guild-war maps colour names by guild.
         if (const int s = ContestState::get().battleNameStyle(*this)) setNameColor(s);
-        if (CFriend::Instance()->GetFriendInfo(getActorID(), EFriend_Enemy)) updateTheEnemySign();
     }
     updateTheTitleOfMaster();
+    DeleteEnemyEffect();
     showKeySFX(lookKeyCarrier(word));
     setluoyangCamp(r.luoyangCamp);
+    if (CFriend::Instance()->GetFriendInfo(getActorID(), EFriend_Enemy)) updateTheEnemySign();
 
     const int now = static_cast<int>(std::time(nullptr));
     for (const pk::ObjectBuff& b : r.buffs) {
@@ -323,15 +352,13 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
     m_nameComposedInLook = false;
 }
 
-void CPlayer::setPlayerAnimInfo(int weddingLook, int coatItemId, int weaponItemId) {
-    // Body and weapon (and a caller's further parts) load with one look: nothing here changes it.
-    const HeldAnimationLook held(*this);
+bool CPlayer::setBodyAndWeapon(int weddingLook, int coatItemId, int weaponItemId) {
     if (weddingLook >= 1 && weddingLook <= 4) {
         addAnimationSprite(weddingLook == 4 ? 11 : 10, ACTORTYPE_PLAYER, getSex(),
                            weddingLook == 4 ? 1 : weddingLook, false, -1);
         addAnimationSprite(-1, ACTORTYPE_WEAPON, getSex(), 1, false, -1);
         setStateForce(CharactorState_Idle, getDir());
-        return;
+        return true;
     }
     setEquipCoatID(coatItemId);
     setEquipWeaponID(weaponItemId);
@@ -340,7 +367,7 @@ void CPlayer::setPlayerAnimInfo(int weddingLook, int coatItemId, int weaponItemI
         addAnimationSprite(9, ACTORTYPE_PLAYER, getSex(), 1, true, -1);
         addAnimationSprite(-1, ACTORTYPE_WEAPON, getSex(), 1, false, -1);
         ShowEquipAnim(false);
-        return;
+        return false;
     }
     addAnimationSprite(getCamp(), ACTORTYPE_PLAYER, getSex(), coat, false, -1);
     if (getShenQiLevel() <= 799) {
@@ -349,6 +376,20 @@ void CPlayer::setPlayerAnimInfo(int weddingLook, int coatItemId, int weaponItemI
         addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), row->chibang_waiguan, false, -1);
     }
     ShowEquipAnim(true);
+    return false;
+}
+
+void CPlayer::setPlayerAnimInfo(int weddingLook, int coatItemId, int weaponItemId) {
+    {
+        // Body and weapon load with one look: nothing here changes it.
+        const HeldAnimationLook held(*this);
+        if (setBodyAndWeapon(weddingLook, coatItemId, weaponItemId)) return;
+    }
+    // The stored wing and headwear come back over the new body.
+    setStateForce(CharactorState_Idle, getDir());
+    addAnimationSprite(getWingModID(), ACTORTYPE_WING, 0, 1, true, -1);
+    if (Animation* anim = GetAnimation()) anim->setWingScale(getWingScale());
+    addAnimationSprite(getCamp(), ACTORTYPE_HEADWEAR, getSex(), getHeadModID(), true, -1);
 }
 
 void CPlayer::setPlayerAnimInfo(const pk::LookInfoPlayer& r) {
@@ -360,25 +401,38 @@ void CPlayer::setPlayerAnimInfo(const pk::LookInfoPlayer& r) {
         // Body, weapon, headwear and mount: one look for the four, as nothing between them
         // changes it. The sitting pose below does, so the wing works it out again.
         const HeldAnimationLook held(*this);
-        setPlayerAnimInfo(0, r.coatId, r.weaponId);
+        setBodyAndWeapon(0, r.coatId, r.weaponId);
         if (!(world::hasMap() && world::mapId() == kBathMapId)) {
             const HeadWearData* head =
                 CTouShiCfg::instance()->getTouShiData(getCamp(), r.headwearId, r.headwearLevel);
             setHeadModID(head ? head->mod : 0);
             addAnimationSprite(getCamp(), ACTORTYPE_HEADWEAR, getSex(), getHeadModID(), true, -1);
         }
-        if (const MountData* mount = MountCfg::instance()->getMountCfgData(r.mountModelLevel)) {
-            bool speedBuff = false;
-            for (int id : {94005, 94006, 94007}) {
-                const CharactorBuff* b = FindBuff(id);
-                if (b && b->spare0 > 0) speedBuff = true;
-            }
-            addAnimationSprite(speedBuff ? 10 : mount->MountModelID, ACTORTYPE_MOUNT, 0, 1, false, -1);
-        }
+        if (const MountData* mount = MountCfg::instance()->getMountCfgData(r.mountModelLevel))
+            loadMountLayer(*mount, false);
     }
     setStateForce(CharactorState_Idle, getDir());
-    setSitDownState(lookSitState(r.lookFlags));
+    const int sit = lookSitState(r.lookFlags);
+    setSitDownState(sit);
+    if (auto* pet = dynamic_cast<CPet*>(world::findActor(m_petId))) {
+        pet->setSitDownState(sit);
+        if (r.mountModelLevel > 0) pet->setInMount(true);
+    }
     applyWing(r.wingType, r.wingLevel, r.wingGemLevel);
+}
+
+void CPlayer::loadMountLayer(const MountData& row, bool force) {
+    bool speedBuff = false;
+    for (int id : {94005, 94006, 94007}) {
+        const CharactorBuff* b = FindBuff(id);
+        if (b && b->spare0 > 0) speedBuff = true;
+    }
+    addAnimationSprite(speedBuff ? 10 : row.MountModelID, ACTORTYPE_MOUNT, 0, 1, force, -1);
+}
+
+void CPlayer::setMountModLevel(int level) {
+    m_mountModLevel = level;
+    if (const MountData* row = MountCfg::instance()->getMountCfgData(level)) loadMountLayer(*row, isHero());
 }
 
 void CPlayer::applyWing(int wingId, int wingLevel, int wingGemLevel) {
@@ -389,6 +443,7 @@ void CPlayer::applyWing(int wingId, int wingLevel, int wingGemLevel) {
     addAnimationSprite(getWingModID(), ACTORTYPE_WING, 0, 1, true, -1);
     const WingLevelData* level = CChibangLevelCfg::instance()->getWingLevelCfgData(wingId, wingLevel);
     setWingScale(level ? level->showscale : 1.f);
+    if (Animation* anim = GetAnimation()) anim->setWingScale(getWingScale());
 }
 
 void CPlayer::addMaxWing(bool on) {
@@ -401,22 +456,32 @@ void CPlayer::addMaxWing(bool on) {
 }
 
 void CPlayer::ChangeEquipment(EquipTypeZOR type, int itemId) {
+    if (world::hasMap() && world::mapId() == kBathMapId) return;
+    const bool now = isHero();
     if (type == EquipType_Weapon) {
         setEquipWeaponID(itemId);
-        if (getShenQiLevel() <= 799)
-            addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), spritePart(itemId), false, -1);
+        if (getShenQiLevel() <= 799) {
+            addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), spritePart(itemId), now, -1);
+        } else if (const WingBaseData* row = CChibangCfg::instance()->getArtifactWingData(getCamp())) {
+            addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), row->chibang_waiguan, false, -1);
+        }
     } else if (type == EquipType_Coat) {
         setEquipCoatID(itemId);
-        addAnimationSprite(getCamp(), ACTORTYPE_PLAYER, getSex(), spritePart(itemId), false, -1);
+        addAnimationSprite(getCamp(), ACTORTYPE_HERO, getSex(), spritePart(itemId), now, -1);
     }
 }
 
 void CPlayer::ChangeMount(int mountModelLevel, int ridingModel) {
-    m_mountModLevel = mountModelLevel;
+    if (const MountData* row = MountCfg::instance()->getMountCfgData(mountModelLevel)) {
+        m_mountHeight = row->MountHeight;
+        loadMountLayer(*row, isHero());
+    }
+    if (ridingModel >= 0) {
+        if (const petInitialData* pet = PetInitialCfg::instance()->getPetCfgData(ridingModel))
+            addAnimationSprite(pet->model_ID, ACTORTYPE_PET, 0, 1, false, -1);
+    }
     setFightPetModelId(static_cast<signed char>(ridingModel));
-    const MountData* row = MountCfg::instance()->getMountCfgData(mountModelLevel);
-    m_mountHeight = row ? row->MountHeight : 0;
-    if (row) addAnimationSprite(row->MountModelID, ACTORTYPE_MOUNT, 0, 1, isHero(), -1);
+    m_mountModLevel = mountModelLevel;
 }
 
 void CPlayer::swapSpritesForMemory() {
@@ -612,6 +677,18 @@ void CPlayer::updateMeleeScore(bool inMelee, int score) {
         return;
     }
     updateName();
+}
+
+void CPlayer::drawPkKillOtherName(int style) {
+    ActorManager* registry = ActorManager::current();
+    if (!registry || !currentHero()) return;
+    std::vector<Actor*> players;
+    registry->getActors(ACTORTYPE_PLAYER, players);
+    const CTeam_logicCfg* team = CTeam_logicCfg::Instance();
+    for (Actor* a : players) {
+        auto* p = dynamic_cast<CPlayer*>(a);
+        if (p && !team->isPlayerInTeam(p->getActorID())) p->setNameColor(style);
+    }
 }
 
 void CPlayer::showFactionName(bool on) {

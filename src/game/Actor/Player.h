@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/Actor/Charactor.h"
+#include "game/Actor/FootPrint.h"
 #include "protocol/player_fwd.h"
 
 // One shown title: the columns of its title row that the rows above the head use.
@@ -101,7 +102,8 @@ public:
     virtual bool InPkProcted();
     virtual void setNameColor(int style);
     virtual void setNameColor(int r, int g, int b);
-    virtual bool isShowFootPrint() { return !m_inMount; }
+    // Mounted and walking, on a mount that leaves prints (row missing, or model 10 or 11).
+    virtual bool isShowFootPrint();
     virtual void ChangeEquipment(EquipTypeZOR type, int itemId);
 
     bool canMove() override;
@@ -140,7 +142,8 @@ public:
 
     // ---- mount, companion, carriage ----
     void ChangeMount(int mountModelLevel, int ridingModel);
-    void setMountModLevel(int level) { m_mountModLevel = level; }
+    // Stores the level and, with its row, loads the mount layer again.
+    void setMountModLevel(int level);
     int GetMountModLevel() const { return m_mountModLevel; }
     void setInMount(bool on);
     // The state's animation: riding, on foot, seated, fighting.
@@ -179,6 +182,8 @@ public:
 
     // ---- name label ----
     void updateName() { setNameColor(m_nameStyle); }
+    // Gives `style` to every other player in the registry who is not in the hero's team.
+    static void drawPkKillOtherName(int style);
     int getNameStyle() const { return m_nameStyle; }
     void updateMeleeScore(bool inMelee, int score) override;
     bool playerLook(PlayerAnimLook* out) const override;
@@ -273,6 +278,15 @@ private:
     ISFX* m_masterFx = nullptr;
     bool m_equipAnimShown = true;
     int m_equipLevelShown = -1;
+    FootPrint m_footPrint{this};
+    // The camp's weapon and skill effect sprites, kept loaded while the player lives.
+    ASprite* m_campSfx[2] = {nullptr, nullptr};
+    void releaseCampSfx();
+    // Body and weapon of a look (steps shared by both look builders); true for a wedding look,
+    // after which nothing else changes.
+    bool setBodyAndWeapon(int weddingLook, int coatItemId, int weaponItemId);
+    // The mount layer of a mount row: the speed buffs ride sprite 10.
+    void loadMountLayer(const struct MountData& row, bool force);
 };
 
 // Makes a player from a look record and registers it: the look-info list's maker.

@@ -10,6 +10,8 @@ CrossServerState& CrossServerState::get() {
 void CrossServerState::reset() {
     m_servers.clear();
     m_battlefield = m_guildWar = m_boss = m_melee = false;
+    m_championGuild.clear();
+    m_championServer = 0;
 }
 
 void CrossServerState::updateServerList(const std::vector<pk::GameServerInfo>& servers) {

@@ -32,13 +32,23 @@ public:
     // The display name of a game server, "" when it is not listed.
     std::string getServerName(int serverId) const;
 
-    // Flags off, no servers (a new session in tests).
+    // The cross-server guild war's champion guild (its statue shows it); "" while none.
+    void setGuildChampion(const std::string& guildName, int serverId) {
+        m_championGuild = guildName;
+        m_championServer = serverId;
+    }
+    const std::string& championGuildName() const { return m_championGuild; }
+    int championServerId() const { return m_championServer; }
+
+    // Flags off, no servers, no champion (a new session in tests).
     void reset();
 
 private:
     CrossServerState() = default;
 
     std::vector<std::pair<std::string, std::string>> m_servers;  // id text, display name
+    std::string m_championGuild;
+    int m_championServer = 0;
     bool m_battlefield = false;
     bool m_guildWar = false;
     bool m_boss = false;

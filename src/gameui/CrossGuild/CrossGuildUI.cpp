@@ -11,6 +11,7 @@
 #include "common/CText.h"
 #include "common/CrossServerCfg.h"
 #include "common/base/SafeFormat.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/Item/ItemCell.h"
@@ -309,7 +310,9 @@ void CCrossGuildUI::updateAwardPage() {
 }
 
 void CCrossGuildUI::updateGuildChampion(pk::GS2U_CrossGuildChampion* msg) {
-    if (msg) m_champion = *msg;
+    if (!msg) return;
+    m_champion = *msg;
+    CrossServerState::get().setGuildChampion(msg->guildName, msg->serverId);
 }
 
 std::string CCrossGuildUI::championLabel() const {

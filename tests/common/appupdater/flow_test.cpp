@@ -199,6 +199,20 @@ TEST_F(Flow, FailedStepAsksAndRetryOrNoDecide) {
     EXPECT_EQ(u.getCurrentStateId(), FLOW_IDLE);
 }
 
+TEST_F(Flow, TheAppVersionIsKnownBeforeTheVersionFileArrives) {
+    // The version file cannot be fetched, so the context is never prepared from it: the app
+    // version comes from the copy made in the documents folder.
+    server.route("/v.xml", HttpTestServer::answer(404, "gone"));
+    AppUpdater u(app, dir.file("doc/Release_Res"), dir.file("doc"), dir.file("tmp"));
+    u.setNeedConfirmCallback(NeedConfirmDelegate(&questions, &Questions::ask));
+    u.start();
+    ASSERT_TRUE(run(u, [](int) { return CONFIRM_VALUE_NO; }));
+    EXPECT_EQ(questions.list(), std::vector<int>{CONFIRM_STEP_FAILED});
+    EXPECT_EQ(u.getAppVersion(), 3);
+    EXPECT_EQ(testsupport::readFile(docs() + "appVersion.xml"),
+              "<r><app_local_version>3</app_local_version></r>");
+}
+
 TEST_F(Flow, NoStorageStopsWithoutAsking) {
     updateGlobal::getInstance()->set_sdCardPath_android("");
     AppUpdater u(app, dir.file("doc/Release_Res"), dir.file("doc"), dir.file("tmp"));

@@ -84,7 +84,8 @@ protected:
                    {{1, "Elder", "npc", 1, "<C=255,0,0>Sage</C>"},
                     {2, "Ferry", "transport", 1, ""},
                     {253, "Champion", "npc", 1, "Pedestal"},
-                    {254, "Master", "npc", 1, "Plinth"}});
+                    {254, "Master", "npc", 1, "Plinth"},
+                    {335, "Guild Champion", "npc", 1, "Hall"}});
         writeTable("object", {"id", "name", "type", "animation"},
                    {{10, "Gate", 8, 0},
                     {11, "Herb", 9, 1},

@@ -16,10 +16,12 @@
 #include "game/Actor/Pet.h"
 #include "game/Actor/Plant.h"
 #include "game/Actor/WorldObject.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/SceneObj/SceneObj.h"
 #include "game/Task/TaskMgr.h"
 #include "graphics/ASprite.h"
 #include "graphics/AnimSFX.h"
+#include "protocol/LS2User.h"
 #include "protocol/task.h"
 #include "support/NetTestServer.h"
 #include "support/TaskFileWriter.h"
@@ -431,6 +433,30 @@ TEST_F(WorldObjects, StatuesTakeTheLookOfTheirHolders) {
         ASSERT_NE(statue->getStatueEffect(), nullptr) << c.what;
         EXPECT_EQ(statue->getStatueEffect()->GetAnimation()->getAnim(), c.effect) << c.what;
     }
+}
+
+TEST_F(WorldObjects, TheGuildChampionStatueShowsTheChampionGuildAndItsServer) {
+    CrossServerState& cross = CrossServerState::get();
+    // No champion yet: the row's own caption.
+    CNpc* empty = npcOf(450, 335);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getStatueMode(), 0);
+    EXPECT_EQ(dynamic_cast<UI*>(empty->getChildByTag(Actor::kTagNameLabel))->getText(), "Guild Champion");
+    EXPECT_EQ(empty->getShownTitle(), "<Hall>");
+
+    pk::GameServerInfo server;
+    server.serverNo = "3";
+    server.serverName = "North";
+    cross.updateServerList({server});
+    cross.setGuildChampion("<Lions>", 3);
+    CNpc* held = npcOf(451, 335);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->getStatueMode(), 1);
+    // Server and guild on two lines, the guild's own text shown as text.
+    EXPECT_EQ(dynamic_cast<UI*>(held->getChildByTag(Actor::kTagNameLabel))->getText(),
+              "<C=0,255,0>North \n \xE2\x80\xB9Lions\xE2\x80\xBA</C>");
+    EXPECT_EQ(held->getShownTitle(), "<Guild Champion>");
+    cross.reset();
 }
 
 TEST_F(WorldObjects, CompanionsSitBesideTheirSeatedMaster) {

@@ -309,3 +309,25 @@ TEST_F(MountPet, TheFightPointTakesTheWornPiecesAndTheMountWithoutTheWindows) {
     state.mountEquips().clear();
     state.enhanceRecords().clear();
 }
+
+// The hero's fighting companion's life reaches its card; another player's companion leaves it.
+TEST_F(MountPet, OnlyTheFightingCompanionsLifeReachesItsCard) {
+    makeHero();
+    CHeroPet* pets = CHeroPet::instance();
+    pk::PetProperty roster;
+    roster.pets = {card(1, 100, 1, 1)};
+    pets->onPlayerAllPetInfo(roster);
+    pets->onPetOutFight_Result(1, 1);
+    for (const long long id : {77LL, 1LL}) {
+        CPet* pet = CPet::node();
+        pet->setActorID(id);
+        pet->setLife(id == 1 ? 300 : 9);
+        pet->setLifeMax(id == 1 ? 400 : 10);
+        EXPECT_EQ(pet->getLife(), id == 1 ? 300 : 9);
+        const PlayerPetData* mine = pets->FindPlayerPetData(1);
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->life, id == 1 ? 300 : 0) << id;
+        EXPECT_EQ(mine->maxLife, id == 1 ? 400 : 0) << id;
+    }
+    pets->unInit();
+}

@@ -7,12 +7,17 @@
 #include "HeroFixture.h"
 #include "UI/UI/UI.h"
 #include "common/CText.h"
+#include "common/MountCfg.h"
 #include "common/TalismanCfg.h"
 #include "common/base/StringUtil.h"
 #include "game/Actor/ActorView.h"
+#include "game/Actor/FootPrint.h"
+#include "game/Actor/Pet.h"
 #include "game/CrossServer/CrossServerState.h"
 #include "game/Settings/GameSettings.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "graphics/SFXModule.h"
+#include "protocol/team.h"
 
 using namespace herotest;
 
@@ -411,4 +416,71 @@ TEST_F(Players, TheStateAnimationFollowsTheSaddle) {
     EXPECT_EQ(p->getanimID(), 30);
     p->setInMount(false);
     EXPECT_EQ(p->getanimID(), 24);
+}
+
+TEST_F(Players, FootprintsFollowARiddenWalkOnAMountThatLeavesThem) {
+    // Mount level 1 rides model 10, level 2 model 5; level 9 has no row.
+    ASSERT_TRUE(tw::writeGroup(
+        dir.path(),
+        tw::Group{"mount", {tw::Table{"mount", {"mount_level", "MountModelID"}, {{1, 10}, {2, 5}}}}}));
+    ASSERT_TRUE(MountCfg::instance()->init("mount"));
+    CPlayer* p = makePlayer(70);
+    struct Case {
+        int level;
+        bool mounted;
+        int state;
+        bool prints;
+    };
+    for (const Case& c :
+         {Case{1, true, CharactorState_Move, true}, Case{1, false, CharactorState_Move, false},
+          Case{1, true, CharactorState_Idle, false}, Case{2, true, CharactorState_Move, false},
+          Case{9, true, CharactorState_Move, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.level << " " << c.mounted << " " << c.state);
+        p->setStateForce(CharactorState_Idle, 0);
+        p->setMountModLevel(c.level);
+        p->setInMount(c.mounted);
+        p->setStateForce(c.state, 4);
+        EXPECT_EQ(p->isShowFootPrint(), c.prints);
+        // A print every 0.2 s while they show; the trail waits otherwise.
+        FootPrint trail(p);
+        trail.Update(0.15f);
+        EXPECT_FLOAT_EQ(trail.timer(), c.prints ? 0.15f : 0.f);
+        trail.Update(0.1f);
+        EXPECT_FLOAT_EQ(trail.timer(), 0.f);
+    }
+}
+
+TEST_F(Players, TheFightingCompanionSitsAndRidesWithItsPlayer) {
+    makeHero();
+    CPet* pet = CPet::node();
+    pet->setActorID(3002);
+    registry.AddActor(pet);
+    pk::LookInfoPlayerList list;
+    pk::LookInfoPlayer r = look(71);
+    r.petId = 3002;
+    r.mountModelLevel = 2;
+    r.lookFlags = (3 << 23);  // sitting pose 3, not mounted
+    list.players = {r};
+    pk::OnLookInfoPlayerList(&list);
+    auto* p = dynamic_cast<CPlayer*>(registry.FindActor(71));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getSitDownSate(), 3);
+    EXPECT_EQ(pet->getSitDownSate(), 3);
+    EXPECT_TRUE(pet->IsInMount());
+}
+
+TEST_F(Players, AKillerStyleGoesToEveryPlayerOutsideTheHerosTeam) {
+    makeHero();
+    CPlayer* mate = makePlayer(80);
+    CPlayer* other = makePlayer(81);
+    mate->setNameColor(3);
+    other->setNameColor(3);
+    pk::addTeamMember join;
+    join.member.playerId = 80;
+    join.member.name = "P80";
+    CTeam_logicCfg::Instance()->OnaddTeamMember(join);
+    CPlayer::drawPkKillOtherName(2);
+    EXPECT_EQ(mate->getNameStyle(), 3);
+    EXPECT_EQ(other->getNameStyle(), 2);
+    CTeam_logicCfg::Instance()->Uninitialize();
 }
