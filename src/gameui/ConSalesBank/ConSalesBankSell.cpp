@@ -261,8 +261,8 @@ void CConSalesBank::onSelfSell() {
     const int amount = item->getServerItem().amount;
     if (amount > 1) {
         const ItemData* row = item->getItemData();
-        ItemUseUI::show(item, amount, row ? row->useMaxCount : amount, &itemSellIFunc, nullptr,
-                        m_root && m_root->isVisible());
+        // The dialog itself allows the whole stack while the market window is up.
+        ItemUseUI::show(item, amount, row ? row->useMaxCount : amount, &itemSellIFunc, nullptr, false);
         return;
     }
     takeItem(item, 1);
@@ -327,7 +327,8 @@ void CConSalesBank::updateSellUI(bool showPrice) {
     }
     if (m_sellIcon) m_sellIcon->setVisible(true);
     const ItemData* row = item->getItemData();
-    if (row && m_sellIcon) {
+    if (!row) return;
+    if (m_sellIcon) {
         m_sellIcon->setImageByFullPath(iconPath(*row, false), true);
         if (UI* old = m_sellIcon->findUI("qualityIcon")) m_sellIcon->removeChild(old, true);
         SetQualityAnim(m_sellIcon, nullptr, row, 1, 1.f, 1.f);
