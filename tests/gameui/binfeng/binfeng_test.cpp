@@ -18,6 +18,7 @@
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
 #include "protocol/player.h"
+#include "support/LogLines.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -182,6 +183,8 @@ TEST_F(BinFengTest, AnOfferIconOpensTheSharedTooltipAndValueFiguresStartAtTheBas
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(tap->fun, &gShowShenMiTips);
     EXPECT_EQ(static_cast<const ItemData*>(tap->data), ItemCfg::instance()->findItemDataByID(501));
+    // The child's name is never looked up as a picture.
+    EXPECT_EQ(testsupport::errorLinesWith("missing texture item"), 0);
     UI* value = rowWidget(1, 0);
     ASSERT_NE(value, nullptr);
     for (const char* name : {"null4", "null6"}) {
