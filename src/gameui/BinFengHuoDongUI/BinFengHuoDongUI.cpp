@@ -201,8 +201,8 @@ void CBinFengHuoDongUI::UpdateInfo(const pk::GS2U_Colorful* state) {
         tabs->removeAllChildrenWithCleanup(true);
     }
     // The tab pictures come as one-frame packs, keyed by their names.
-    for (const char* pack : {"Origin/Hdbf1.png", "Origin/Hdbf2.png", "Origin/Hdbf3.png", "Origin/Hdbf4.png",
-                             "Origin/Hdbf5.png"})
+    for (const char* pack :
+         {"Origin/Hdbf1.png", "Origin/Hdbf2.png", "Origin/Hdbf3.png", "Origin/Hdbf4.png", "Origin/Hdbf5.png"})
         ImageCenter::instance()->LoadResource(pack);
     for (BinFengHuoDongUIPage* p : m_pages) p->tab = nullptr;
     int slot = 1, first = -1;
