@@ -328,7 +328,7 @@ void CConSalesBank::Open() {
     if (!m_root) return;
     CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
     if (m_sellPage) {
-        if (m_moneyLabel || m_boundMoneyLabel) updateSelfBag();
+        updateMoneyLabels();
         if (m_sellSelected) m_sellSelected->setPosition(1000, 1000);
     }
     m_selectedCell = -1;

@@ -120,6 +120,8 @@ public:
 
     // Sell page.
     void openSellPage();
+    // The hero's money and bound money on the sell page.
+    void updateMoneyLabels();
     void updateSelfBag();
     void onSelfCellSelect(int index);
     void onBankItemAboutBtn();

@@ -203,11 +203,15 @@ void CConSalesBank::closeSellPage() {
     if (m_sellPage) CMainUIOpenCloseHandle::instance()->CloseUI(m_sellPage);
 }
 
+void CConSalesBank::updateMoneyLabels() {
+    CHero* hero = currentHero();
+    if (!hero) return;
+    if (m_moneyLabel) m_moneyLabel->setText(SafeFormat("%d", hero->getmoney()));
+    if (m_boundMoneyLabel) m_boundMoneyLabel->setText(SafeFormat("%d", hero->getmoneyBinded()));
+}
+
 void CConSalesBank::updateSelfBag() {
-    if (CHero* hero = currentHero()) {
-        if (m_moneyLabel) m_moneyLabel->setText(SafeFormat("%d", hero->getmoney()));
-        if (m_boundMoneyLabel) m_boundMoneyLabel->setText(SafeFormat("%d", hero->getmoneyBinded()));
-    }
+    updateMoneyLabels();
     if (m_sellSelected) m_sellSelected->setPosition(1000, 1000);
     m_selectedCell = -1;
     resetSellData();
