@@ -9,27 +9,12 @@
 #include "engine/Sprite.h"
 #include "graphics/BitmapFont.h"
 #include "support/GLTestContext.h"
+#include "support/LogLines.h"
 #include "support/TempDir.h"
 
 using namespace uitest;
 
 namespace {
-
-// Error lines of the run's log that hold `needle`.
-int logLinesWith(const std::string& needle) {
-    Log::GetInstance()->flushLog();
-    const std::string text = testsupport::readFile(Log::GetInstance()->path());
-    int lines = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        if (line.rfind("[E]", 0) == 0 && line.find(needle) != std::string::npos) ++lines;
-        start = end + 1;
-    }
-    return lines;
-}
 
 class MissingFiles : public UITest {
 protected:
@@ -65,12 +50,12 @@ TEST_F(MissingFiles, EachMissingFileIsOneErrorLineWithItsName) {
     for (const Case& c : cases) {
         c.ask();
         c.ask();
-        EXPECT_EQ(logLinesWith(c.name), 1) << c.what;
-        EXPECT_EQ(logLinesWith(c.marker + (" " + c.name)), 1) << c.what;
+        EXPECT_EQ(testsupport::errorLinesWith(c.name), 1) << c.what;
+        EXPECT_EQ(testsupport::errorLinesWith(c.marker + (" " + c.name)), 1) << c.what;
     }
     // The places a widget picture was looked for are no errors of their own.
-    EXPECT_EQ(logLinesWith("missing texture Origin/no_such_icon"), 0);
-    EXPECT_EQ(logLinesWith("missing texture Origin/wen/no_such_icon"), 0);
+    EXPECT_EQ(testsupport::errorLinesWith("missing texture Origin/no_such_icon"), 0);
+    EXPECT_EQ(testsupport::errorLinesWith("missing texture Origin/wen/no_such_icon"), 0);
 }
 
 }  // namespace

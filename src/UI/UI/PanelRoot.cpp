@@ -90,6 +90,23 @@ UI* plainWidget(const std::string& name, int w, int h, int type, const std::stri
     return ui;
 }
 
+UI* namedSubImage(UI* parent, int tag, const std::string& name) {
+    if (!parent) return nullptr;
+    UI* child = UI::asUI(parent->getChildByTag(tag));
+    if (!child) {
+        if (parent->getChildByTag(tag)) return nullptr;
+        child = plainWidget(name, 1, 1, 0);
+        if (!child) return nullptr;
+        parent->addChild(child, 0, tag);
+    }
+    child->setVisible(true);
+    child->setPosition(eng::Point(static_cast<float>((parent->getWidth() - child->getWidth()) / 2),
+                                  static_cast<float>((parent->getHeight() - child->getHeight()) / 2)),
+                       false);
+    child->setIgnoreTouch(true);
+    return child;
+}
+
 UI* quietChild(UI* root, const std::string& name) {
     UI* w = child(root, name);
     if (w) w->setIgnoreTouch(true);

@@ -44,6 +44,10 @@ Widget* childAs(UI* root, const std::string& name) {
 // A widget of the layout type `type` (UIType_*), named and sized w by h, showing `image` when
 // one is given; not yet added to any parent.
 UI* plainWidget(const std::string& name, int w, int h, int type, const std::string& image = std::string());
+// The sub-image child of `tag` (as `UI::setSubImage` makes it) named `name`, shown, centred and
+// letting touches through; made blank (one pixel, no picture) when `parent` has none. For the
+// children a picture is set on later: a name that is no picture is never looked up as one.
+UI* namedSubImage(UI* parent, int tag, const std::string& name);
 // The child as `child` finds it, set to let touches through to what lies under it.
 UI* quietChild(UI* root, const std::string& name);
 // The touch-ended event of `root`'s child `name`, when both exist; the child, else null.

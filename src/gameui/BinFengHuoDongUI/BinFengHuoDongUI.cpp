@@ -1,5 +1,6 @@
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
@@ -149,6 +150,9 @@ void CBinFengHuoDongUI::Init() {
     g_listening.add(heroEvents().worldVariableChanged, [](int index) {
         if (index == 1 || index == 10) onSaleEventWorldVariable(index);
     });
+    ImageCenter* images = ImageCenter::instance();
+    images->LoadResource("Origin/KFHD_QH.png");
+    images->LoadResource("Origin/KFHD_LRTP.png");
     UIManager* ui = UIManager::Instance();
     m_root = ui->findUI(kLayout);
     if (!m_root) m_root = ui->loadUIOrNull(kLayout, true, 0);
@@ -196,7 +200,10 @@ void CBinFengHuoDongUI::UpdateInfo(const pk::GS2U_Colorful* state) {
         tabs->SetScrollType(4);
         tabs->removeAllChildrenWithCleanup(true);
     }
-    // The tab pictures are single pictures of the content (content/ui/images), found by name.
+    // The tab pictures come as one-frame packs, keyed by their names.
+    for (const char* pack :
+         {"Origin/Hdbf1.png", "Origin/Hdbf2.png", "Origin/Hdbf3.png", "Origin/Hdbf4.png", "Origin/Hdbf5.png"})
+        ImageCenter::instance()->LoadResource(pack);
     for (BinFengHuoDongUIPage* p : m_pages) p->tab = nullptr;
     int slot = 1, first = -1;
     for (int kind : {0, 1, 2, 4, 3}) {

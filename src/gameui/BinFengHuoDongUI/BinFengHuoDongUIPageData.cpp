@@ -239,7 +239,7 @@ void BinFengHuoDongUIPageData::UpdateItemIcon(UI* cell, int item, int count) {
     const ItemData* row = ItemCfg::instance()->findItemDataByID(item);
     if (!row) return;
     const std::string path = itemrow::iconPathByFile(*row);
-    UI* icon = cell->setSubImage(1, "item");
+    UI* icon = panelroot::namedSubImage(cell, 1, "item");
     if (!icon) return;
     icon->removeAllChildrenWithCleanup(true);
     icon->setImageByFullPath(path, true);

@@ -2,7 +2,6 @@
 // category tree, and the helpers the lists share.
 #include "gameui/ConSalesBank/ConSalesBank.h"
 
-#include <chrono>
 #include <cstdint>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -14,7 +13,6 @@
 #include "UI/UI/UITree.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
-#include "common/Session/Session.h"
 #include "common/TradingCfg.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
@@ -44,9 +42,9 @@ int pageCount(int total) {
     return total / kOrdersPerPage + (total % kOrdersPerPage ? 1 : 0);
 }
 
-std::string remainingText(const OrderItem& order, int64_t serverNow) {
+std::string remainingText(const OrderItem& order, int64_t now) {
     const int64_t end = static_cast<int64_t>(order.startTime) + durationSeconds(order.durationKind);
-    int64_t left = end - serverNow;
+    int64_t left = end - now;
     if (left > 3600) return SafeFormat("%d%s", static_cast<int>(left / 3600), CText::GetText(115));
     if (left < 0) left = 0;
     return SafeFormat("%d%s", static_cast<int>(left / 60), CText::GetText(116));
@@ -82,13 +80,6 @@ OrderItem fromRecord(const pk::ConSalesItem& rec) {
     o.currency = rec.currency;
     if (const ItemData* row = ItemCfg::instance()->findItemDataByID(rec.itemDataId)) o.itemName = row->name;
     return o;
-}
-
-int64_t serverNow() {
-    const double t = Session::get().serverTime();
-    if (t > 0) return static_cast<int64_t>(t);
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 std::string qualityName(const ItemData* row) {
@@ -337,7 +328,7 @@ void CConSalesBank::Open() {
     if (!m_root) return;
     CMainUIOpenCloseHandle::instance()->OpenUI(m_root);
     if (m_sellPage) {
-        if (m_moneyLabel || m_boundMoneyLabel) updateSelfBag();
+        updateMoneyLabels();
         if (m_sellSelected) m_sellSelected->setPosition(1000, 1000);
     }
     m_selectedCell = -1;

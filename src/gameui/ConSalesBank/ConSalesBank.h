@@ -75,14 +75,13 @@ constexpr int kFindInterval = 4;  // seconds between two searches with the find 
 int durationSeconds(int kind);
 // Pages of that many orders (12 a page).
 int pageCount(int total);
-// The remaining-time text of an order ("%d" and text 115 for hours, 116 for minutes).
-std::string remainingText(const OrderItem& order, int64_t serverNow);
+// The remaining-time text of an order at that device-clock second ("%d" and text 115 for hours,
+// 116 for minutes).
+std::string remainingText(const OrderItem& order, int64_t now);
 // The fee in money of a price for a duration (single precision, as the server computes it).
 int sellFee(int price, int durationKind, int currency);
 // The order record of a received one; the name comes from the item table.
 OrderItem fromRecord(const pk::ConSalesItem& rec);
-// The server-clock now in whole seconds, the device clock before the server's time is known.
-int64_t serverNow();
 }  // namespace consales
 
 class CConSalesBank : public panelroot::Life<CConSalesBank> {
@@ -121,6 +120,8 @@ public:
 
     // Sell page.
     void openSellPage();
+    // The hero's money and bound money on the sell page.
+    void updateMoneyLabels();
     void updateSelfBag();
     void onSelfCellSelect(int index);
     void onBankItemAboutBtn();

@@ -127,11 +127,9 @@ void CConSalesBank::onTakeDownBtn() {
         showFloatingTip(196);
         return;
     }
-    const ItemData* row = ItemCfg::instance()->findItemDataByID(order->itemDataId);
-    const std::string text =
-        SafeFormat("%s%s", CText::GetText(197),
-                   itemrow::colouredOrWhite(row ? row->quality : order->quality,
-                                            SafeFormat("%sx%d", order->itemName, order->count)));
+    const std::string text = SafeFormat(
+        "%s%s", CText::GetText(197),
+        itemrow::colouredOrWhite(order->quality, SafeFormat("%sx%d", order->itemName, order->count)));
     MessageBoxUI::UIMessageBox(CText::GetText(36), text, 3, &onTakeItemAsk, nullptr, nullptr, 34);
 }
 

@@ -16,6 +16,7 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
@@ -173,7 +174,7 @@ void CConSalesBank::addOderToPage(const pk::ConSales_FindItems_Result* msg) {
     m_total = msg->totalCount;
     m_page = msg->page;
     releaseOrder();
-    const int64_t now = serverNow();
+    const int64_t now = deviceSeconds();
     if (m_pageLabel) m_pageLabel->setText(SafeFormat("%d/%d", m_page, pageCount(m_total)), 16);
     for (const pk::ConSalesItem& rec : msg->orders) {
         auto* order = new OrderItem(fromRecord(rec));
@@ -212,7 +213,8 @@ void CConSalesBank::onOrderSelect(UITreeItem* row) {
     const ItemData* item = ItemCfg::instance()->findItemDataByID(order->itemDataId);
     if (!item) return;
     if (order->itemType >= 15 && order->itemType <= 17) {
-        itemrow::showTips(*item, row, eng::Rect());
+        EquipmentTipsShowZOR::Instance()->ShowEquipmentItem(item, row,
+                                                            item->suitid != 0 ? Tips_Suit : Tips_Common);
     } else {
         ItemTipsUI::instance()->setSelectedCell(
             item->id,
@@ -226,12 +228,10 @@ void CConSalesBank::onBuyBtn() {
         showFloatingTip(196);
         return;
     }
-    const ItemData* item = ItemCfg::instance()->findItemDataByID(order->itemDataId);
-    const std::string text =
-        SafeFormat("%s\n%s\n%s:%d", CText::GetText(194),
-                   itemrow::colouredOrWhite(item ? item->quality : order->quality,
-                                            SafeFormat("%sx%d", order->itemName, order->count)),
-                   CText::GetText(order->currency == 0 ? 195 : 1384), order->price);
+    const std::string text = SafeFormat(
+        "%s\n%s\n%s:%d", CText::GetText(194),
+        itemrow::colouredOrWhite(order->quality, SafeFormat("%sx%d", order->itemName, order->count)),
+        CText::GetText(order->currency == 0 ? 195 : 1384), order->price);
     MessageBoxUI::UIMessageBox(CText::GetText(36), text, 3, &onBankBuyItemAsk, nullptr, nullptr, 34);
 }
 

@@ -203,11 +203,15 @@ void CConSalesBank::closeSellPage() {
     if (m_sellPage) CMainUIOpenCloseHandle::instance()->CloseUI(m_sellPage);
 }
 
+void CConSalesBank::updateMoneyLabels() {
+    CHero* hero = currentHero();
+    if (!hero) return;
+    if (m_moneyLabel) m_moneyLabel->setText(SafeFormat("%d", hero->getmoney()));
+    if (m_boundMoneyLabel) m_boundMoneyLabel->setText(SafeFormat("%d", hero->getmoneyBinded()));
+}
+
 void CConSalesBank::updateSelfBag() {
-    if (CHero* hero = currentHero()) {
-        if (m_moneyLabel) m_moneyLabel->setText(SafeFormat("%d", hero->getmoney()));
-        if (m_boundMoneyLabel) m_boundMoneyLabel->setText(SafeFormat("%d", hero->getmoneyBinded()));
-    }
+    updateMoneyLabels();
     if (m_sellSelected) m_sellSelected->setPosition(1000, 1000);
     m_selectedCell = -1;
     resetSellData();
@@ -261,8 +265,8 @@ void CConSalesBank::onSelfSell() {
     const int amount = item->getServerItem().amount;
     if (amount > 1) {
         const ItemData* row = item->getItemData();
-        ItemUseUI::show(item, amount, row ? row->useMaxCount : amount, &itemSellIFunc, nullptr,
-                        m_root && m_root->isVisible());
+        // The dialog itself allows the whole stack while the market window is up.
+        ItemUseUI::show(item, amount, row ? row->useMaxCount : amount, &itemSellIFunc, nullptr, false);
         return;
     }
     takeItem(item, 1);
@@ -327,7 +331,8 @@ void CConSalesBank::updateSellUI(bool showPrice) {
     }
     if (m_sellIcon) m_sellIcon->setVisible(true);
     const ItemData* row = item->getItemData();
-    if (row && m_sellIcon) {
+    if (!row) return;
+    if (m_sellIcon) {
         m_sellIcon->setImageByFullPath(iconPath(*row, false), true);
         if (UI* old = m_sellIcon->findUI("qualityIcon")) m_sellIcon->removeChild(old, true);
         SetQualityAnim(m_sellIcon, nullptr, row, 1, 1.f, 1.f);

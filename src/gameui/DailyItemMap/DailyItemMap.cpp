@@ -360,10 +360,22 @@ void onChangeDailyPanel(UI*, void* data) {
             break;
         case 2:
         case 5:
-        case 6:
-            CDailyUI::instance()->show(true, page, true);
+        case 6: {
+            CDailyUI* daily = CDailyUI::instance();
+            // Reached from the challenge hub the daily window may be closed: it opens first.
+            if (!daily->isShow()) daily->show(true, -1, true);
+            daily->setIsOpenNormal(true);
+            daily->setCurPanel(page);
+            if (page == 2)
+                daily->setSelectedActivity(0);
+            else
+                daily->setSelectedCopyMap(0);
+            daily->updateUI(page);
+            if (page != 2)
+                if (CVitalityConvert* liveness = CVitalityConvert::existing()) liveness->show(false);
             self->Show(false);
             break;
+        }
         case 7:
             ChanllengePanelUi::instance()->setVisible(true);
             self->Show(false);

@@ -14,6 +14,7 @@
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
 #include "game/Actor/Hero.h"
+#include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/DailyUI/DailyListItem.h"
 #include "gameui/DailyUI/DailyNotify.h"
@@ -168,6 +169,8 @@ void CDailyUI::load() {
     updateDailyList(1);
     m_actListBuilt = true;
     updateUI(m_curPanel);
+    // The challenge hub shares the daily pages' tabs: it is loaded, hidden, with the window.
+    ChanllengePanelUi::object().load();
 }
 
 void CDailyUI::uninit() {

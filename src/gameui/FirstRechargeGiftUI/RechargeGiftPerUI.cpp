@@ -9,7 +9,6 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
-#include "common/ClientSetup.h"
 #include "common/ItemCfg.h"
 #include "common/RechargeGiftCfg.h"
 #include "common/base/SafeFormat.h"
@@ -73,7 +72,7 @@ void CRechargeGiftPerItem::setData(const CGiftInfo* gift) {
         frame->setPlayEffect(true);
         frame->setUIEffectType(UIMusicEffect_Button);
         frame->setSubImage(3, "UI/LRes/GridBase.png");
-        frame->setSubImage(2, "item");
+        panelroot::namedSubImage(frame, 2, "item");
         const ItemData* data = ItemCfg::instance()->findItemDataByID(entry.item);
         if (!data) continue;
         UI* cell = frame->findUI("item");
@@ -103,7 +102,8 @@ void CRechargeGiftPerItem::onBtnItemClick(UI* frame, void* data) {
     if (!frame || !data) return;
     const ItemData* row = ItemCfg::instance()->findItemDataByID(frame->getTag());
     if (!row) return;
-    giftui::showRewardTips(*row, frame, false);
+    // The equipment tooltip stands on its own, anchored at no widget.
+    itemrow::showTips(*row, nullptr, itemrow::screenRect(frame));
 }
 
 // ---- the window ----
@@ -122,7 +122,7 @@ void CRechargeGiftPerUI::init() {
         m_list->SetScrollType(4);
         m_list->resetStartPos();
     }
-    const int platform = ClientSetup::instance().getOperation_Platform();
+    const int platform = getRechargePlatformID();
     int n = 0;
     for (const std::unique_ptr<CGiftInfo>& gift : CRechargeGift::instance()->getFeedBackGifts()) {
         if (gift->type != platform || gift->type < 0 || gift->type > 999) continue;

@@ -93,6 +93,9 @@ void CGiftShortUI::buildGroup(UI* scroll, int group) {
         s.highlight = dynamic_cast<UIAnimation*>(animRec.createUI());
         if (s.highlight && s.button) {
             s.highlight->setAnimationInfo(0, ACTORTYPE_OTHER_SFX1, 8, 1.f, -1, 0, 1);
+            // The glow covers the whole button, whatever the size of the sheet's frame.
+            s.highlight->coverBox(8, static_cast<float>(s.button->getWidth()),
+                                  static_cast<float>(s.button->getHeight()));
             s.highlight->setIgnoreTouch(true);
             s.highlight->setPosition(s.button->getWidth() / 2, s.button->getHeight() / 2);
             s.button->addChild(s.highlight);
@@ -208,9 +211,15 @@ void CGiftShortUI::UpdateUI() {
 void CGiftShortUI::OnShortBtnCheck(int group, int index) {
     if (group == 0) {
         switch (index) {
-            case 0:
-                CWelfareUI::instance()->open(2);
+            case 0: {
+                // The centre opened from here goes through the open-close handle.
+                CWelfareUI* welfare = CWelfareUI::instance();
+                CMainUIOpenCloseHandle* handle = CMainUIOpenCloseHandle::instance();
+                if (UI* root = welfare->root(); root && !handle->getUIHandleData(root))
+                    handle->AddHandleUI(root, 2, false);
+                welfare->open(2);
                 break;
+            }
             case 1:
                 CBoundPhone::instance()->show(true);
                 break;

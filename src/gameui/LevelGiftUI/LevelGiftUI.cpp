@@ -22,6 +22,7 @@
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/LevelGiftUI/LevelGiftCfg.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/VIPZORUI/GiftTips.h"
 #include "protocol/player.h"
 
@@ -207,9 +208,12 @@ void pk::OnGS2U_GetLevelGiftResult(pk::GS2U_GetLevelGiftResult* msg) {
         // The strip's level-gift shortcut waits for the next stage.
         if (CHero* hero = currentHero()) {
             const int needed = (hero->getLevelGiftStage() + 1) * kLevelsPerStage;
+            const bool on = hero->getLevel() >= needed;
             CGiftShortUI* strip = CGiftShortUI::instance();
             strip->SetShortNeedLevel(0, 3, needed);
-            strip->SetShortShowAnimation(0, 3, hero->getLevel() >= needed);
+            strip->SetShortShowAnimation(0, 3, on);
+            // So does the gameplay menu's level-gift entry.
+            if (mainPlayGuild* menu = mainPlayGuild::existing()) menu->setShowAnim(10, on);
         }
     }
     if (result != -2) OnLevelGiftColseBtnUP(nullptr, nullptr);

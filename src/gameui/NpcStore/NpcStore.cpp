@@ -174,6 +174,9 @@ int NpcStore::loadUI() {
     if (!m_root) return 0;
     m_root->setPosition(0, 0);
     npcstore::intoSmallBag(m_root);
+    // Beside the store the small bag's money line moves down to the foot of its frame.
+    if (ui->findUI("TradeMainBag.ui"))
+        if (UI* money = ui->findUI("MoneySmallBag.ui")) money->setPosition(0, -410);
     m_root->setVisible(false);
     UI* storeTab = m_root->findUI("ChatUI_InsertUI_PageButton1");
     UI* backTab = m_root->findUI("ChatUI_InsertUI_PageButton2");

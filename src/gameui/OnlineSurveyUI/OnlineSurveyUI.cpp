@@ -170,8 +170,10 @@ void OnlineSurveyUI::newSurvey() {
     if (!hero) return;
     const int level = hero->getLevel();
     const int n = Variant::instance()->getPlayerVariant(30) + 1;
-    // The strip takes shortcutNeedLevel(level, n), when it is not 0, as the survey shortcut's
-    // needed level (CGiftShortUI::SetShortNeedLevel(0, 7, level)) once it offers that call.
+    // The survey shortcut waits for the level of the next survey; between those steps it keeps
+    // what it had.
+    if (const int needed = shortcutNeedLevel(level, n))
+        CGiftShortUI::instance()->SetShortNeedLevel(0, kSurveyShortcut, needed);
     for (const OSurveyQuestion& q : m_questions) {
         if (level < q.level || q.type != n) continue;
         if (++m_questionCount == 1) {

@@ -269,7 +269,6 @@ void CPlayerTrade::startTrade(const std::string& partnerName, int64_t partnerId)
     setOtherLock(false);
     setSelfAffirm(false);
     setOtherAffirm(false);
-    m_selfMoney = m_otherMoney = 0;
     setSelfMoney(0);
     setOtherMoney(0);
     if (m_window) m_window->Top();
@@ -527,11 +526,8 @@ void CPlayerTrade::setSelfMoney(int m) {
 }
 
 void CPlayerTrade::setOtherMoney(int m) {
-    // A new sum on the partner's side is a new offer: the hero's lock must not carry over to it.
-    if (m != m_otherMoney) {
-        unlocktrade();
-        Log::GetInstance()->info_out("trade: partner's money %d", m);
-    }
+    // The server keeps the locks through a change of money; only items unlock the hero.
+    if (m != m_otherMoney) Log::GetInstance()->info_out("trade: partner's money %d", m);
     m_otherMoney = m;
     if (m_otherMoneyLabel) m_otherMoneyLabel->setText(SafeFormat("%d", m));
     showLockButton(isHaveItem());

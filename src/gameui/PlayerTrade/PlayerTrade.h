@@ -71,7 +71,6 @@ public:
     void setSelfAffirm(bool v);
     void setOtherAffirm(bool v);
     void setSelfMoney(int m);
-    // The partner's offer changed: the hero's lock no longer covers it.
     void setOtherMoney(int m);
     void unlocktrade();
     bool isHaveItem() const;

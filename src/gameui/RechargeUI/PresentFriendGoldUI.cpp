@@ -6,8 +6,10 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "UI/UI/UITree.h"
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr const char* kLayout = "Friend_ChongzhiBack.ui";
 constexpr const char* kRowLayout = "Friend_ChongzhiList.ui";
+constexpr int kRowWidth = 438;
 constexpr int kRowHeight = 69;
 
 void setReceiver(const std::string& id) {
@@ -47,7 +50,19 @@ void CPresentFriendGoldUI::Init() {
 
 void CPresentFriendGoldUI::InitListTree() {
     m_list = panelroot::childAs<UIScrollView>(m_root, "null1");
-    if (m_list) m_list->SetScrollType(4);
+    if (!m_list) return;
+    m_list->SetScrollType(4);
+    if (!m_tree) {
+        // A layout still held from an earlier game state keeps its tree.
+        for (eng::Node* node : m_list->getChildren())
+            if (auto* tree = dynamic_cast<UITree*>(node)) m_tree = tree;
+    }
+    if (!m_tree) {
+        m_tree = UITree::node();
+        m_tree->setPosition(10, 0);
+        m_list->addChild(m_tree);
+    }
+    m_tree->setAllSpread(true);
 }
 
 void CPresentFriendGoldUI::ShowMainUI(bool show) {
@@ -63,30 +78,44 @@ void CPresentFriendGoldUI::ShowMainUI(bool show) {
 void CPresentFriendGoldUI::UpdateFriendList() {
     m_rowIds.clear();
     m_rowWidgets.clear();
-    if (!m_list) return;
-    m_list->removeAllChildrenWithCleanup(true);
+    if (!m_list || !m_tree) return;
+    m_tree->clearChildItem();
     const CFriend::List& friends = CFriend::Instance()->GetVecData(EFriend_Friend);
-    const int top = m_list->getHeight();
     for (const Friend_Info* f : friends) {
         if (!f) continue;
-        UI* row = m_list->loadChild(kRowLayout);
-        if (!row) break;
+        if (m_tree->addItemByUiFile(kRowLayout, kRowWidth, kRowHeight) < 0 ||
+            m_tree->getAllItemList().empty())
+            break;
+        UITreeItem* row = m_tree->getAllItemList().back();
         const size_t index = m_rowIds.size();
         m_rowIds.push_back(f->id);
         m_rowWidgets.push_back(row);
-        row->setPosition(-2, top - kRowHeight * static_cast<int>(index + 1) - 5);
-        // The rows carry their index: the friend is looked up again when the answer comes.
+        // The rows carry their index: the friend is looked up again when it is tapped and when
+        // the answer comes, since the friends list may change meanwhile.
         row->setEvent(TEventType_TouchEnded, &OnBtnToSendGold, rowData(index));
         if (UI* name = row->findUI("name")) name->setText(f->name);
         if (UI* level = row->findUI("level"))
             level->setText(SafeFormat("%d", static_cast<int>(f->level)), 24, 34);
-        if (UI* head = row->findUI("tx"))
-            head->setSubImage(1, SafeFormat("Icon/PlayerIcon/ph%d.png", f->job * 2 + f->sex + 1));
+        if (UI* frame = row->findUI("tx")) {
+            const std::string icon = SafeFormat("Icon/PlayerIcon/ph%d.png", f->job * 2 + f->sex + 1);
+            if (UI* head = panelroot::plainWidget("head", frame->getWidth(), frame->getHeight(),
+                                                  UIType_Drawable, icon)) {
+                head->setPosition((frame->getWidth() - head->getWidth()) / 2,
+                                  (frame->getHeight() - head->getHeight()) / 2);
+                frame->addChild(head);
+            }
+        }
         panelroot::bindTouch(row, "GameGold41", &OnBtnToSendGold, rowData(index));
     }
+    m_tree->updateChild();
+    m_tree->setPosition(-2, m_list->getHeight() - static_cast<int>(m_tree->getHeight()) - 5);
 }
 
-void CPresentFriendGoldUI::OnClickItem(int row) {
+void CPresentFriendGoldUI::OnClickItem() {
+    UITreeItem* selected = m_tree ? m_tree->getSelect() : nullptr;
+    EventFunData* ev = selected ? selected->getUIEvent(TEventType_TouchEnded) : nullptr;
+    if (!ev) return;
+    const intptr_t row = reinterpret_cast<intptr_t>(ev->data) - 1;
     if (row < 0 || static_cast<size_t>(row) >= m_rowIds.size()) return;
     const Friend_Info* f =
         CFriend::Instance()->GetFriendInfo(m_rowIds[static_cast<size_t>(row)], EFriend_Friend);
@@ -117,6 +146,7 @@ void CPresentFriendGoldUI::UnInit() {
     m_initialised = false;
     m_root = nullptr;
     m_list = nullptr;
+    m_tree = nullptr;
     m_rowIds.clear();
     m_rowWidgets.clear();
     m_pending = 0;
@@ -129,9 +159,8 @@ void CPresentFriendGoldUI::OnBtnToClosePresentUI(UI*, void*) {
     setReceiver("0");
 }
 
-void CPresentFriendGoldUI::OnBtnToSendGold(UI*, void* data) {
-    const intptr_t row = reinterpret_cast<intptr_t>(data) - 1;
-    Instance()->OnClickItem(static_cast<int>(row));
+void CPresentFriendGoldUI::OnBtnToSendGold(UI*, void*) {
+    Instance()->OnClickItem();
 }
 
 void CPresentFriendGoldUI::OnBtnToSendMessgeToSDK(enMSG answer, void*, void*) {

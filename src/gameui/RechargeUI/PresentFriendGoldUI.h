@@ -1,6 +1,6 @@
 #pragma once
 // Recharging gold for a friend ("Friend_ChongzhiBack.ui"): the player's friends, one row each
-// ("Friend_ChongzhiList.ui"). A tapped row asks for confirmation; YES pays the entry selected
+// ("Friend_ChongzhiList.ui") in a tree. A tapped row asks for confirmation; YES pays the entry selected
 // in the recharge window with that friend as the receiver, and the payment's receiver goes
 // back to the player's own account at once, so no later payment can credit the friend.
 
@@ -12,6 +12,7 @@
 
 class UI;
 class UIScrollView;
+class UITree;
 
 class CPresentFriendGoldUI : public panelroot::Life<CPresentFriendGoldUI> {
     friend struct panelroot::LifeAccess;
@@ -19,12 +20,13 @@ class CPresentFriendGoldUI : public panelroot::Life<CPresentFriendGoldUI> {
 public:
     static CPresentFriendGoldUI* Instance() { return instance(); }
     void ShowMainUI(bool show);
-    // The gift flow for the row of that index (from the top, 0-based).
-    void OnClickItem(int row);
+    // The gift flow for the friend of the tree's selected row.
+    void OnClickItem();
     void UnInit();
 
     UI* getRoot() const { return m_root; }
     UIScrollView* getList() const { return m_list; }
+    UITree* getTree() const { return m_tree; }
     // The role ids of the rows, top to bottom.
     const std::vector<long long>& rowIds() const { return m_rowIds; }
     // The row widgets in the same order, until the next rebuild.
@@ -47,6 +49,7 @@ private:
     static constexpr auto kReleaseStep = &CPresentFriendGoldUI::UnInit;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
+    UITree* m_tree = nullptr;  // owned by m_list
     std::vector<long long> m_rowIds;
     std::vector<UI*> m_rowWidgets;
     long long m_pending = 0;

@@ -148,9 +148,6 @@ void CRechargeUI::Init() {
         close->setEvent(TEventType_TouchEnded, &CRechargeUIBtnFun, nullptr);
         close->setTag(kTagClose);
     }
-    // Without a pay list nothing can be priced: ask the store for it once.
-    if (CPlatformInterface::instance()->getPayDataList().empty())
-        CPlatformInterface::instance()->GetPayList(false, "cash");
     m_initialised = true;
 }
 

@@ -80,7 +80,7 @@ void TodayPanicBuyingData::UpdateInfo() {
     }
     if (grid) {
         const std::string path = itemrow::iconPathByFile(*row);
-        if (UI* icon = grid->setSubImage(1, "item")) {
+        if (UI* icon = panelroot::namedSubImage(grid, 1, "item")) {
             icon->removeAllChildrenWithCleanup(true);
             icon->setImageByFullPath(path, true);
             icon->setIgnoreTouch(false);

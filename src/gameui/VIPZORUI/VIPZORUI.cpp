@@ -105,6 +105,7 @@ void VIPZORUI::init() {
         rec.width = kCellSize;
         rec.height = kCellSize;
         rec.align = UIAlignBits(4);
+        rec.image = "null";
         if (UI* cell = rec.createUI()) {
             cell->setPosition((frame->getWidth() - kCellSize) / 2.f, (frame->getHeight() - kCellSize) / 2.f);
             cell->setIgnoreTouch(true);
@@ -127,6 +128,7 @@ void VIPZORUI::init() {
         m_claimDisabledButton->setEnable(false);
     }
     m_claimedMark = widget("title_button11");
+    if (m_claimedMark) m_claimedMark->setLevel(1);
     panelroot::setShown(m_claimedMark, false);
     m_notReachedMark = widget("title_button21");
     panelroot::setShown(m_notReachedMark, false);

@@ -3,6 +3,7 @@
 // rows.
 #include <gtest/gtest.h>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "PanelEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
@@ -12,12 +13,17 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
+#include "engine/FileUtils.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
 #include "protocol/player.h"
+#include "support/GLTestContext.h"
+#include "support/LogLines.h"
+#include "support/PackWriter.h"
+#include "support/TempDir.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -142,6 +148,26 @@ TEST_F(BinFengTest, TabsFollowTheKindOrderAndLeaveOutEmptyOffers) {
     EXPECT_EQ(window->page(0)->tab, nullptr);
 }
 
+TEST_F(BinFengTest, TheWindowLoadsItsPacksAndEveryRebuildTheTabPictures) {
+    testsupport::GLTestContext gl{960, 640};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    const std::string root = eng::FileUtils::getInstance()->getResourceRoot();
+    const std::string pixels = testsupport::encodePvrCcz(4, 4, std::vector<uint8_t>(4 * 4 * 4, 200));
+    for (const char* name : {"KFHD_QH", "KFHD_LRTP", "Hdbf1", "Hdbf2", "Hdbf3", "Hdbf4", "Hdbf5"})
+        ASSERT_TRUE(testsupport::writeFile(root + "/Origin/" + name + ".pvr.ccz", pixels));
+    window->UnInit();
+    window = CBinFengHuoDongUI::instance();
+    ImageCenter* images = ImageCenter::instance();
+    EXPECT_NE(images->FindResource("KFHD_QH"), nullptr);
+    EXPECT_NE(images->FindResource("KFHD_LRTP"), nullptr);
+    EXPECT_EQ(images->FindResource("Hdbf1"), nullptr);
+    pk::GS2U_Colorful s{};
+    s.frees = {freeOffer(501, 1, 35)};
+    state(s);
+    for (const char* name : {"Hdbf1", "Hdbf2", "Hdbf3", "Hdbf4", "Hdbf5"})
+        EXPECT_NE(images->FindResource(name), nullptr) << name;
+}
+
 TEST_F(BinFengTest, AFreeRewardShowsItsConditionAndClaimState) {
     pk::GS2U_Colorful s{};
     s.frees = {freeOffer(501, 1, 35), freeOffer(502, 4, 305)};
@@ -182,6 +208,8 @@ TEST_F(BinFengTest, AnOfferIconOpensTheSharedTooltipAndValueFiguresStartAtTheBas
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(tap->fun, &gShowShenMiTips);
     EXPECT_EQ(static_cast<const ItemData*>(tap->data), ItemCfg::instance()->findItemDataByID(501));
+    // The child's name is never looked up as a picture.
+    EXPECT_EQ(testsupport::errorLinesWith("missing texture item"), 0);
     UI* value = rowWidget(1, 0);
     ASSERT_NE(value, nullptr);
     for (const char* name : {"null4", "null6"}) {

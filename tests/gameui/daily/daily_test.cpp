@@ -19,6 +19,7 @@
 #include "common/MapSettingCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
 #include "gameui/DailyUI/DailyListItem.h"
 #include "gameui/DailyUI/DailyNotify.h"
 #include "gameui/DailyUI/DailyUI.h"
@@ -204,6 +205,16 @@ TEST_F(DailyTest, ExistingIsTheWindowOnceBuiltAndNullFromItsReleaseToTheNextBuil
     EXPECT_EQ(CDailyUI::instance(), window);
     EXPECT_EQ(CDailyUI::existing(), window);
     EXPECT_NE(window->root(), nullptr);
+}
+
+TEST_F(DailyTest, TheChallengeHubIsLoadedHiddenWithTheWindow) {
+    ASSERT_EQ(UIManager::Instance()->findUI("tiaozhanbase.ui"), nullptr);
+    CDailyUI::instance()->show(true, 2, true);
+    ASSERT_NE(base(), nullptr);
+    UI* hub = UIManager::Instance()->findUI("tiaozhanbase.ui");
+    ASSERT_NE(hub, nullptr);
+    EXPECT_FALSE(hub->isVisible());
+    EXPECT_FALSE(ChanllengePanelUi::object().isVisible());
 }
 
 TEST_F(DailyTest, NoticeTextsNameTheWindowStart) {

@@ -19,6 +19,7 @@
 #include "game/Actor/Hero.h"
 #include "gameui/FieldBossUi/FieldBossUi.h"
 #include "protocol/player.h"
+#include "support/LogLines.h"
 #include "support/TempDir.h"
 #include "support/TestHero.h"
 
@@ -46,22 +47,6 @@ std::string poolText(int n) {
         default:
             return "T" + std::to_string(n);
     }
-}
-
-// Error lines of the run's log that hold `needle`.
-int errorLinesWith(const std::string& needle) {
-    Log::GetInstance()->flushLog();
-    const std::string text = testsupport::readFile(Log::GetInstance()->path());
-    int lines = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        if (line.rfind("[E]", 0) == 0 && line.find(needle) != std::string::npos) ++lines;
-        start = end + 1;
-    }
-    return lines;
 }
 
 pk::BossKillerSingleLine killer(int order, const std::string& name) {
@@ -267,7 +252,7 @@ TEST_F(FieldBossTest, ARewardIconIsTheCellsItemImageAndNoPictureCalledItemIsLoad
                     "timeshuaxin1", "timeshuaxin2", "timeshuaxin3", "bosstips", "bossequip", "bossbaowu"],
         "rows": [[13, 3, 3, 10, 10, 1, 5129, 7200, 0, 0, "toad tips", "", ""]]}]})");
     ASSERT_TRUE(FieldBossConfig::instance()->init("monsteryewai", "monster"));
-    const int before = errorLinesWith("missing texture item.");
+    const int before = testsupport::errorLinesWith("missing texture item.");
     FieldBossUi* page = FieldBossUi::instance();
     page->setVisible(true);
     UI* cell = page->getRoot()->findUI("GridBase1");
@@ -275,7 +260,7 @@ TEST_F(FieldBossTest, ARewardIconIsTheCellsItemImageAndNoPictureCalledItemIsLoad
     UI* icon = UI::asUI(cell->getChildByTag(1));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getName(), "item");
-    EXPECT_EQ(errorLinesWith("missing texture item."), before);
+    EXPECT_EQ(testsupport::errorLinesWith("missing texture item."), before);
     writeGroup(R"({"group": "item", "tables": []})");
     ItemCfg::instance()->init("item");
 }

@@ -6,6 +6,7 @@
 
 #include "StoreEnv.h"
 #include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIManager.h"
 #include "UI/UI/UIScroll.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -93,6 +94,27 @@ TEST_F(NpcStoreTest, AGoodsQualityRimLiesOverItsIconInsideTheFrame) {
         EXPECT_EQ(rim->getHeight(), icon->getHeight());
         EXPECT_TRUE(rim->isIgnoreTouch());
     }
+}
+
+TEST_F(NpcStoreTest, TheMoneyLineSitsAtTheFootOfTheSmallBagsFrame) {
+    storeList(42, {{kPotion, 7}});
+    UI* bag = SmallBag::instance()->getRootUI();
+    ASSERT_NE(bag, nullptr);
+    UI* frame = bag->findUI("BagBack");
+    UI* grid = bag->findUI("ItemCellsBack");
+    UI* header = UIManager::Instance()->findUI("MoneySmallBag.ui");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getParent(), bag);
+    UI* money = header->findUI("GameMoneyUnlock");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(money, nullptr);
+    const eng::Rect f = frame->getGlobalRect(), g = grid->getGlobalRect(), m = money->getGlobalRect();
+    // Inside the frame and below the bag grid, clear of the cells.
+    EXPECT_GE(m.getMinX(), f.getMinX());
+    EXPECT_LE(m.getMaxX(), f.getMaxX());
+    EXPECT_GE(m.getMinY(), f.getMinY());
+    EXPECT_LE(m.getMaxY(), g.getMinY());
 }
 
 TEST_F(NpcStoreTest, TheCountDialogOffersWhatMoneyAndStackAllow) {

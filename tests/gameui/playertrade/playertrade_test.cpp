@@ -71,6 +71,10 @@ protected:
     }
     void bag(std::vector<pk::ItemInfo> items) { gameuitest::loadBag(std::move(items)); }
     std::vector<testsupport::SentFrame> settledOf(int id) { return gameuitest::framesWithId(*m_server, id); }
+    // Once `expected` of them arrived.
+    std::vector<testsupport::SentFrame> settledOf(int id, size_t expected) {
+        return gameuitest::framesWithId(*m_server, id, expected);
+    }
     void open() {
         pk::CreateTrade m{};
         m.playerId = 77;
@@ -169,31 +173,33 @@ TEST_F(PlayerTradeTest, TheBagGridsFirstRowLiesBelowItsFramesTopBand) {
     }
 }
 
-TEST_F(PlayerTradeTest, AnyPartnerChangeAsksToUnlockTheLockedHero) {
+TEST_F(PlayerTradeTest, APartnerItemChangeAsksToUnlockTheLockedHeroButMoneyDoesNot) {
     open();
     partnerItem(50);
     EXPECT_TRUE(lockButton()->isVisible());
     lock(0, 1);
     ASSERT_TRUE(trade->getSelfLock());
-    // Money, an item in and an item out each change the partner's offer under the hero's lock.
+    // A new sum is shown and leaves the lock alone.
     partnerMoney(300);
+    EXPECT_EQ(trade->otherMoney(), 300);
+    // An item in and an item out each change the partner's offer under the hero's lock.
     partnerItem(51);
     pk::TradeTakeOutItem_S2C out{};
     out.itemId = 50;
     pk::OnTradeTakeOutItem_S2C(&out);
-    auto unlocks = settledOf(886);
-    ASSERT_EQ(unlocks.size(), 3u);
+    auto unlocks = settledOf(886, 2);
+    ASSERT_EQ(unlocks.size(), 2u);
     for (const auto& f : unlocks) EXPECT_EQ(readLE<int8_t>(f.body, 0), 0);
-    EXPECT_EQ(trade->otherMoney(), 300);
-    // The same sum again and a take-out of an id no slot holds change nothing.
-    partnerMoney(300);
+    // A take-out of an id no slot holds changes nothing.
     out.itemId = 999;
     pk::OnTradeTakeOutItem_S2C(&out);
-    EXPECT_EQ(settledOf(886).size(), 3u);
+    partnerMoney(20);
+    EXPECT_EQ(settledOf(886).size(), 2u);
+    EXPECT_TRUE(trade->getSelfLock());
     // Unlocked: partner changes send nothing.
     lock(0, 0);
-    partnerMoney(10);
-    EXPECT_EQ(settledOf(886).size(), 3u);
+    partnerItem(52);
+    EXPECT_EQ(settledOf(886).size(), 2u);
 }
 
 TEST_F(PlayerTradeTest, ASeventhPartnerItemIsNotShown) {

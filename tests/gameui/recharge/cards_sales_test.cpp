@@ -11,6 +11,7 @@
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
 #include "gameui/TodayPanicBuying/TodayPanicBuying.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -265,6 +266,8 @@ TEST_F(CardsSalesTest, TheSaleRowsShowTheirItemsWithTheSharedTooltip) {
         EXPECT_EQ(tap->fun, &gShowShenMiTips);
         EXPECT_EQ(static_cast<const ItemData*>(tap->data), ItemCfg::instance()->findItemDataByID(99 + cell));
     }
+    // The child's name is never looked up as a picture.
+    EXPECT_EQ(testsupport::errorLinesWith("missing texture item"), 0);
 }
 
 TEST_F(CardsSalesTest, TheBundleIsBoughtAfterAskingAndItsResultRefreshesTheList) {

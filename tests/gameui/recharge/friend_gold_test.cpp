@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RechargeEnv.h"
+#include "UI/UI/UITree.h"
 
 namespace {
 
@@ -21,10 +22,14 @@ protected:
         ASSERT_NE(gift->getRoot(), nullptr);
         gift->ShowMainUI(true);
     }
+    // A touch on a row as the tree takes it: the row becomes the tree's selection, then its
+    // handler runs.
     void tapFriend(long long id) {
-        UI* row = rowOfFriend(id);
+        auto* row = dynamic_cast<UITreeItem*>(rowOfFriend(id));
         ASSERT_NE(row, nullptr) << id;
-        gameuitest::click(row->findUI("GameGold41"));
+        ASSERT_NE(gift->getTree(), nullptr);
+        gift->getTree()->setSelect(row);
+        gameuitest::click(row);
     }
     CPresentFriendGoldUI* gift = nullptr;
 };
@@ -35,9 +40,26 @@ TEST_F(FriendGoldTest, RowsShowTheFriends) {
     ASSERT_NE(ann, nullptr);
     EXPECT_EQ(gameuitest::textOf(ann, "name"), "Ann");
     EXPECT_EQ(gameuitest::textOf(ann, "level"), "33");
-    EXPECT_EQ(gameuitest::shownLayer(ann->findUI("tx"), 1), "Icon/PlayerIcon/ph6.png");
+    // The head icon fills its frame: a drawable of the frame's size.
+    UI* frame = ann->findUI("tx");
+    ASSERT_NE(frame, nullptr);
+    UI* head = frame->findUI("head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getImageName(), "Icon/PlayerIcon/ph6.png");
+    EXPECT_EQ(head->getWidth(), frame->getWidth());
+    EXPECT_EQ(head->getHeight(), frame->getHeight());
+    // The rows are items of one tree, the first at the top of the list.
+    ASSERT_EQ(gift->getTree()->getAllItemList().size(), 2u);
+    EXPECT_EQ(ann->getParent(), gift->getTree());
+    EXPECT_EQ(ann->getWidth(), 438);
+    EXPECT_EQ(ann->getHeight(), 69);
     tapFriend(42);
     EXPECT_EQ(gameuitest::boxText(), "T3021 Ann 300");
+    // A tap with no row selected asks nothing.
+    MessageBoxUI::deleteAllBox();
+    gift->getTree()->setSelect(nullptr);
+    gameuitest::click(rowOfFriend(77));
+    EXPECT_EQ(gameuitest::boxText(), "");
 }
 
 TEST_F(FriendGoldTest, ANoOrACloseLeavesEveryLaterPaymentOnThePlayersAccount) {

@@ -5,6 +5,8 @@
 
 #include "GuideEnv.h"
 #include "common/Variant.h"
+#include "game/Actor/Hero.h"
+#include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 
@@ -131,6 +133,18 @@ TEST_F(SurveyTest, ShortcutNeededLevels) {
                  {45, 3, 50}, {50, 4, 0}, {51, 3, 0},  {51, 4, 55}, {60, 5, 55}};
     for (const Case& c : cases)
         EXPECT_EQ(OnlineSurveyUI::shortcutNeedLevel(c.level, c.survey), c.need) << c.level << " " << c.survey;
+    // Picking the survey sets the strip's survey shortcut; a level between the steps keeps it.
+    open(39);
+    GiftShortData* shortcut = CGiftShortUI::instance()->shortcut(0, 7);
+    ASSERT_NE(shortcut, nullptr);
+    EXPECT_EQ(shortcut->neededLevel, 40);
+    hero->setLevel(50);
+    Variant::instance()->setPlayerVariant(30, 3);
+    OnlineSurveyUI::instance()->newSurvey();
+    EXPECT_EQ(shortcut->neededLevel, 40);
+    hero->setLevel(51);
+    OnlineSurveyUI::instance()->newSurvey();
+    EXPECT_EQ(shortcut->neededLevel, 55);
 }
 
 TEST_F(SurveyTest, TheWindowBuiltAgainOnAHeldLayoutKeepsItsPrizes) {

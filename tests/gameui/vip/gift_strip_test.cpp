@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UIAnimation.h"
 #include "VipEnv.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
+#include "gameui/WelfareUI/WelfareUI.h"
 
 namespace {
 
@@ -73,6 +75,18 @@ TEST_F(GiftStripTest, HiddenShortcutsTakeNoPlace) {
     EXPECT_FALSE(at(0, 1).cover->isVisible());
     // Group 1 lays out in its own view from column 0.
     EXPECT_FLOAT_EQ(at(1, 0).button->getPositionY(), y0);
+}
+
+TEST_F(GiftStripTest, TheSignInShortcutOpensTheWelfareCentreThroughTheOpenCloseHandle) {
+    hero->setLevel(20);
+    strip->OnShortBtnCheck(0, 0);
+    UI* root = CWelfareUI::instance()->root();
+    ASSERT_NE(root, nullptr);
+    const UIHandleData* handled = CMainUIOpenCloseHandle::instance()->getUIHandleData(root);
+    ASSERT_NE(handled, nullptr);
+    EXPECT_TRUE(handled->m_bOpen);
+    CWelfareUI::instance()->close();
+    CWelfareUI::object().unInit();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "UI/UI/UIText.h"
 #include "VipEnv.h"
 #include "common/ClientSetup.h"
+#include "common/Session/Session.h"
 #include "engine/UserDefault.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
@@ -18,6 +19,7 @@
 #include "graphics/ASprite.h"
 #include "graphics/Animation.h"
 #include "support/CachedSprite.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -230,20 +232,27 @@ TEST_F(FirstRechargeTest, GiftFramesShowEntriesBoundLocksAndFlashingFrames) {
 // ---- per-recharge gift ----
 
 TEST_F(FirstRechargeTest, PerRechargeListsThePlatformsGiftsWithAtMostThreeItems) {
-    ClientSetup::instance().setOperation_Platform(7);
-    writeGroup(
-        viptest::giftGroup("player_recharge_gold", {{7, 60, {100, 101, 102, 103, 104, 0}, {1, 2, 3, 4, 5, 0}},
-                                                    {8, 10, {100, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
-                                                    {7, 30, {101, 0, 0, 0, 0, 0}, {9, 0, 0, 0, 0, 0}}}));
+    // The gifts follow the channel number of the run's platform (platform 1 is channel 109), not
+    // the client setup's operation platform.
+    Session::get().setPlatformId(1);
+    ClientSetup::instance().setOperation_Platform(110);
+    writeGroup(viptest::giftGroup("player_recharge_gold",
+                                  {{109, 60, {100, 101, 102, 103, 104, 0}, {1, 2, 3, 4, 5, 0}},
+                                   {110, 10, {100, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
+                                   {109, 30, {101, 0, 0, 0, 0, 0}, {9, 0, 0, 0, 0, 0}}}));
     CRechargeGift::instance()->init();
     CRechargeGiftPerUI* per = &CRechargeGiftPerUI::object();
     per->open();
     ASSERT_EQ(per->rows().size(), 2u);
+    // Each item's icon is the frame's sub-image 2 named "item", never looked up as a picture.
+    EXPECT_EQ(testsupport::errorLinesWith("missing texture item"), 0);
     // Sorted by the needed amount: 30 first.
     const CRechargeGiftPerItem& first = *per->rows()[0];
     EXPECT_EQ(textOf(first.getRoot(), "NumGridBase1"), "30");
     EXPECT_TRUE(first.getFrame(0)->isVisible());
     EXPECT_EQ(first.getFrame(0)->getText(), "9 ");
+    ASSERT_NE(UI::asUI(first.getFrame(0)->getChildByTag(2)), nullptr);
+    EXPECT_EQ(UI::asUI(first.getFrame(0)->getChildByTag(2))->getName(), "item");
     EXPECT_FALSE(first.getFrame(1)->isVisible());
     const CRechargeGiftPerItem& second = *per->rows()[1];
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(second.getFrame(i)->isVisible()) << i;
@@ -256,6 +265,7 @@ TEST_F(FirstRechargeTest, PerRechargeListsThePlatformsGiftsWithAtMostThreeItems)
     per->uninit();
     EXPECT_TRUE(per->rows().empty());
     ClientSetup::instance().setOperation_Platform(0);
+    Session::get().setPlatformId(0);
     writeGroup(R"({"group": "player_recharge_gold", "tables": []})");
 }
 

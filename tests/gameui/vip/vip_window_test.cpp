@@ -117,6 +117,9 @@ TEST_F(VipWindowTest, ClaimStateFollowsLevelAndClaimedBits) {
         {3, 1u << 3, 3, "claimed"}, {15, 0, 15, "claimable"},
     };
     window->IsShowUI(true, VIPPanel_Welfare);
+    // The claimed mark's caption is drawn on its own text layer, above the disabled button.
+    ASSERT_NE(w("title_button11"), nullptr);
+    EXPECT_EQ(w("title_button11")->getLevel(), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.vip) + " viewing " + std::to_string(c.viewed));
         vipRecord(c.vip, 0, c.bits);
