@@ -66,6 +66,7 @@
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/Mentor/SocialContactUI.h"
 #include "gameui/Mentor/shituUI.h"
+#include "gameui/MutipMine/MutipMine.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/OnlineLotteryUI/OnlineLotteryUI.h"
@@ -287,10 +288,14 @@ bool CGameMainUI::Load() {
     mainUIBottom();
     LoadZORTSWWUI();
     SocialContactUI::object().initUI();
-    // The welfare, mine, equipment-attribute and team pages set themselves up here.
-    CWelfareUI::instance()->init();
     CSignCfg::instance();
     ItemBagNotifyUI::object().init();
+    // The welfare, mine, equipment-attribute and team pages set themselves up here.
+    CWelfareUI::instance()->init();
+    CMutipMine::object().init();
+    CPlayerEquipAtrUI::object().load(0);
+    // The teammate cells beside the hero head.
+    CteamUI_MainPage::object().node();
 
     if ((m_pSitDown = ui->loadUI("main_dazuo3.ui", false, -1))) {
         m_pSitDown->setVisible(true);
@@ -310,25 +315,23 @@ bool CGameMainUI::Load() {
         }
     }
     onFunctionRowHidden();
-    // The teammate cells beside the hero head.
-    CteamUI_MainPage::object().node();
     if (UI* u = ui->loadUI("timecountdown.ui", false, -1)) u->setVisible(false);
     if ((m_pSearch = ui->loadUI("Lingdi_search.ui", false, -1))) {
         panelroot::bindTouch(m_pSearch, "search", &OnShowActorList);
     }
-    // The equipment window, then its strengthen, quality-up and refine pages.
+    // The tooltips and the better-equipment popup, the equipment window, then its pages.
+    EquipmentTipsShowZOR::Instance()->init();
+    EquipmentPropup::object().init();
     EquipmentMainUI::instance()->Load();
     EquipStrengthUIZOR::instance()->init();
     EquipQualityUpUIZOR::object().Load();
     EquipChangeUIZOR::object().load();
-    EquipmentPropup::object().init();
+    CResolveEquipment::object().init();
     CGetEquipWayUI::instance()->init();
     CEquipQualityUPDataUI::instance()->init();
     CResolveEquipCfg::Instance();
     FieldBossConfig::instance();
     VIPZORCfg::Instance();
-    EquipmentTipsShowZOR::Instance()->init();
-    CPlayerEquipAtrUI::object().load(0);
     m_iDelayedRevive = 0;
     m_fDelayedReviveTime = 0.f;
 
@@ -384,18 +387,17 @@ bool CGameMainUI::Load() {
     if (m_pRevive) m_pRevive->setVisible(false);
     if (UI* tips = ui->loadUI("TipsSkill1.ui", true, 0)) tips->setVisible(false);
     CChat::instance()->init();
-    // The guild zone activity and the master page set themselves up here; the convoy panel is
-    // built only when the carriage table has rows.
-    GuildZoneActivityUI::object().load();
+    // The convoy panel is built only when the carriage table has rows.
     ConvoyCfg::Instance()->init();
     if (!ConvoyCfg::Instance()->getConvoyCfg().empty()) ConvoyUI::Instance()->initUI();
-    CshituUI::object().loadUI();
+    // Tables, the master page and the guild zone activity.
     GoldCfg::Instance()->init();
     CompoundCfg::Instance()->loadCompoundCfg();
-    CResolveEquipment::object().init();
     FriendCfg::Instance()->init();
+    CshituUI::object().loadUI();
     shituCfg::Instance()->init();
     SpecificMonsterCfg::instance()->init();
+    GuildZoneActivityUI::object().load();
     TeamNotifyCfg::Instance()->init();
     JinYinDaoCfg::Instance()->initJinYinDaoCfg();
     ChangeHandleMode(1);
@@ -489,7 +491,6 @@ void CGameMainUI::UnLoad() {
     resetZORTSWW();
     releaseHaveToShowPicture();
     m_bHaveToShow = false;  // the next login's server says again whether the activity runs
-    EquipChangeUIZOR::object().Uninit();
     // The layouts go with the emptied UI layer: nothing between now and the next Load (a map
     // change of the next login's loading) may reach them.
     m_pSitDown = m_pMount = m_pGongNeng = m_pSearch = nullptr;

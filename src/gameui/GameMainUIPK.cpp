@@ -25,8 +25,12 @@ long long nowMs() {
     return static_cast<long long>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
 }
 
+// The display's layout, loaded again after its last result removed it; a root removed this
+// frame goes now, so nothing keeps widgets of a layout about to be destroyed.
 UI* fightLayout() {
-    return UIManager::Instance()->loadUI(kFightLayout, false, 0);
+    UIManager* ui = UIManager::Instance();
+    if (UI* held = ui->findUI(kFightLayout); held && held->isRemove()) ui->dropRemovedRoot(kFightLayout);
+    return ui->loadUI(kFightLayout, false, 0);
 }
 
 }  // namespace
@@ -129,7 +133,7 @@ void CGameMainUI::SetFightPointShow(int digit, int value) {
     }
     if (value > 9 || value < 0) value = 0;
     UI* layout = UIManager::Instance()->findUI(kFightLayout);
-    if (!layout) return;
+    if (!layout || layout->isRemove()) return;
     char name[16];
     std::snprintf(name, sizeof name, "changeFight%d", digit + 1);
     UI* w = layout->findUI(name);
@@ -180,12 +184,12 @@ bool CGameMainUI::PlayerFightCallBack(UI* layout, float dt) {
     auto* show = static_cast<MSGFight_Data*>(layout->getUserData());
     show->speed += 50.f * dt;
     if (nowMs() - show->startMs > 999) {
-        // Hidden, not removed: the next rise shows the same layout again.
+        // The layout leaves the UI layer; the next roll loads it again.
+        UIManager::Instance()->removeUI(layout);
         layout->setVisible(false);
         layout->setUserData(nullptr);
-        if (show->label) show->label->setVisible(false);
-        for (UI* digit : self->m_pFightDigits)
-            if (digit) digit->setText("");
+        for (UI*& digit : self->m_pFightDigits) digit = nullptr;
+        self->m_FightShow.layout = self->m_FightShow.label = nullptr;
         self->m_bFightResult = false;
     }
     return false;

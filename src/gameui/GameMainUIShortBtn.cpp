@@ -302,16 +302,14 @@ void CGameMainUI::OnMainShortBtnUP(UI*, void* type) {
         case eMainShortBtn_Yueka:
             CYueKaZhiZunKaBack::instance()->ShowUI(true);
             break;
-        case eMainShortBtn_FirstCharge:
-            // Once the first recharge is done the button offers the daily recharge gift.
-            if (Variant::instance()->getPlayerVariantFlag(1, 31) != 0)
-                CEverydayRecharge::instance()->showEverydayRechargeUI(true);
-            else {
-                CFirstRechargeGiftUI* gifts = &CFirstRechargeGiftUI::object();
-                gifts->init();
-                gifts->open();
-            }
+        case eMainShortBtn_FirstCharge: {
+            // Once the first recharge is made the recharge icons rebind the button to the daily
+            // recharge (showFristChargeBtnToChargeBtn).
+            CFirstRechargeGiftUI* gifts = &CFirstRechargeGiftUI::object();
+            gifts->init();
+            gifts->open();
             break;
+        }
         case eMainShortBtn_Shop:
             CShop::instance()->ShowShopUI(true);
             break;

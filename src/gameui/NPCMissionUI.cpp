@@ -428,15 +428,15 @@ void CloseAllTips() {
     OnEquipTipsCloseUp(nullptr, nullptr);
     // The item tooltip closes here.
     ItemTipsUI::instance()->show(false);
-    // The shop's buy box and its gold-password manager.
-    if (CShop* shop = CShop::existing()) {
-        if (UI* dialog = CShopBuyItem::object().getRoot()) dialog->setVisible(false);
-        if (UI* manage = shop->GetGoldPassWordManageUI()) manage->setVisible(false);
-    }
-    // The recharge box.
-    if (UI* box = UIManager::Instance()->findUI("MassageChongZhi.ui"))
-        CMainUIOpenCloseHandle::instance()->CloseUI(box);
+    // The shop's buy box, the recharge box, the storage page's password dialogs and the shop's
+    // gold-password manager close through the open/close handler, which leaves alone a root it
+    // does not hold.
+    CMainUIOpenCloseHandle* handle = CMainUIOpenCloseHandle::instance();
+    CShop* shop = CShop::existing();
+    if (UI* dialog = shop ? CShopBuyItem::object().getRoot() : nullptr) handle->CloseUI(dialog);
+    if (UI* box = UIManager::Instance()->findUI("MassageChongZhi.ui")) handle->CloseUI(box);
     if (ItemBag* bag = ItemBag::existing()) bag->getStoragePage()->closePasswordDialogs();
+    if (UI* manage = shop ? shop->GetGoldPassWordManageUI() : nullptr) handle->CloseUI(manage);
     // The mail item and friend-list panels.
     CMailItemUI::object().Show(false);
     if (CFriendListUI::object().isShow()) CFriendListUI::object().Show(false);

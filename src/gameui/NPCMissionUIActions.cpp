@@ -247,7 +247,8 @@ void CNPCMissionUI::processTaskDialog(int taskId) {
             processFunction34(param);
             return;
         case 35:
-            // The equipment window; the dialogue stays.
+            // The equipment window from its first tab; the dialogue stays.
+            EquipmentMainUI::instance()->setCurrentPage(0);
             EquipmentMainUI::instance()->showEquipMainUI();
             return;
         case 38: {
@@ -487,7 +488,10 @@ void CNPCMissionUI::storyDone(int taskId, bool accept) {
     }
     if (!accept) {
         for (int scene : t->scenarioIds) {
-            if (scene && startScene(scene)) return;
+            if (scene && startScene(scene)) {
+                t->hasScenario = true;
+                return;
+            }
         }
     }
     if (!OrderNpcDialogList(state().getUINpcID()).empty()) {

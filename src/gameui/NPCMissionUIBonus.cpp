@@ -57,19 +57,25 @@ void kindCell(UI* c, int kind, int amount) {
 void itemCell(UI* c, const ItemData& reward, int count, int textSize = kTextSize) {
     UI* pic = picture(c);
     if (!pic) return;
-    const CHero* hero = currentHero();
-    const ItemData& row = *TackEquipChangeCfg::Instance()->campVariant(reward, hero ? hero->getCamp() : -1);
     pic->removeAllChildrenWithCleanup(true);
-    if (row.itemType == 15) {
-        // Hero equipment shows the variant of the hero's camp with its equipment icon.
-        pic->setImageByFullPath("Icon/EquipmentIcon/" + row.iconFile, false);
-        c->setTag(row.id);
+    const ItemData* row = &reward;
+    if (reward.itemType == 15) {
+        // Hero equipment shows the variant of the hero's camp with its equipment icon; without a
+        // variant the item icon stays and the cell names no item and has no quality mark.
+        const CHero* hero = currentHero();
+        row = ItemCfg::instance()->findItemDataByID(
+            TackEquipChangeCfg::Instance()->GetTaskEquipItemByCamp(reward.id, hero ? hero->getCamp() : -1));
+        pic->setImageByFullPath(
+            (row ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + (row ? row : &reward)->iconFile, false);
     } else {
-        pic->setImageByFullPath("Icon/ItemIcon/" + row.iconFile, false);
-        c->setTag(row.id);
+        pic->setImageByFullPath("Icon/ItemIcon/" + reward.iconFile, false);
     }
-    // The quality mark goes on the icon.
-    SetQualityAnim(pic, nullptr, &row, 1, 1.f, 1.f);
+    if (row) {
+        c->setTag(row->id);
+        SetQualityAnim(pic, nullptr, row, 1, 1.f, 1.f);
+    } else {
+        c->setTag(-1);
+    }
     pic->setText(std::to_string(count) + " ", textSize, boxOf(c), kTextAlign, kKeepBox);
     c->setVisible(true);
 }

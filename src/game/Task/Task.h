@@ -69,6 +69,8 @@ public:
     std::vector<CTaskStoryDesc> acceptStory;
     int scenarioIds[2] = {0, 0};
     int scenarioTriggers[2] = {0, 0};
+    // Set by the dialogue when the finish story hands over to one of the scenes.
+    bool hasScenario = false;
     int boundMapId = 0;
     std::vector<CTaskAim> aims;
     std::vector<CTaskBouns> rewards;

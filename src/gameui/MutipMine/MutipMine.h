@@ -52,6 +52,5 @@ private:
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    using EnterStep = panelroot::Step<&CMutipMine::init, panelroot::When::Always>;
     using LeaveStep = panelroot::Step<&CMutipMine::uninit, panelroot::When::Always>;
 };

@@ -144,13 +144,8 @@ void CTopUi::setFriendPoints(const std::vector<pk::qqFriends_point>& list) {
     for (const pk::qqFriends_point& f : list) friendPoints[key++] = f;
 }
 
-void CTopUi::OnGS2U_LoadFriendList(pk::GS2U_QQFriendsPoint* msg) {
-    if (!msg) return;
-    setOwnOpenID(msg->ownOpenId);
-    setFriendPoints(msg->friendList);
-    SrotFriendList();
-    LoadFriendQQIcon();
-    if (CurPanel == type_Friend) UpdateFriendListUI();
+void CTopUi::OnGS2U_LoadFriendList(pk::GS2U_QQFriendsPoint*) {
+    // The server's list is not taken: it neither fills the friends tab nor fetches pictures.
 }
 
 void CTopUi::sendLoveTo(int position) {

@@ -444,8 +444,8 @@ constexpr WorldStep kSteps[] = {
     step<CBazzarItem>(WorldPhase::Enter),
     // The main screen last: it builds on the panels above.
     step<CGameMainUI>(WorldPhase::Enter),
-    // The mine counter and the guard dungeon's windows wait hidden for their messages.
-    step<CMutipMine>(WorldPhase::Enter),
+    // The guard dungeon's windows wait hidden for their messages (the main screen sets up the
+    // mine counter).
     step<shouHuUI>(WorldPhase::Enter),
     step<CShenMiTianLaoUI>(WorldPhase::Enter),
     step<CShenMiTianLaoGaoShouZhuZhen>(WorldPhase::Enter),
@@ -595,7 +595,8 @@ constexpr WorldStep kSteps[] = {
     // ---- Each frame of the main screen (after the companion head), CGameMainUI::update, in
     // the main screen's order.
     step<CGameMainUI>(WorldPhase::ScreenFrame),
-    // The card level-up window runs its animation once a frame (not a second time later on).
+    // The card level-up window runs here and again after the hero's mount, so its experience
+    // bar moves two steps a frame.
     step<CZORCardLevelUpUI>(WorldPhase::ScreenFrame),
     step<Target>(WorldPhase::ScreenFrame),
     step<CSystemMessageUI>(WorldPhase::ScreenFrame),
@@ -632,6 +633,7 @@ constexpr WorldStep kSteps[] = {
     step<CSpecialBuffList>(WorldPhase::ScreenFrame),
     step<CHorseGrowUI>(WorldPhase::ScreenFrame),
     step<CHeroMount>(WorldPhase::ScreenFrame),
+    step<CZORCardLevelUpUI::ScreenFrameStep>(WorldPhase::ScreenFrame),
     step<CNewZORZP>(WorldPhase::ScreenFrame),
     // The dungeon sweep's countdown.
     step<CRaidCopyMap>(WorldPhase::ScreenFrame),

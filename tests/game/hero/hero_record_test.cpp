@@ -227,7 +227,7 @@ TEST_F(HeroRecord, PlayerVariablesReachTheHeroAndOutOfRangeIndexesAreDropped) {
     EXPECT_EQ(Variant::instance()->getWorldVariant(0), 0);
 }
 
-TEST_F(HeroRecord, BloodPoolsAreAskedForOnceInTheirCoolDownAndBuffObjectsOncePerStay) {
+TEST_F(HeroRecord, BloodPoolsAreAskedForOnceInTheirCoolDownAndBuffObjectsOnEveryFrameOnThem) {
     testsupport::NetTestServer server;
     ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
     ASSERT_TRUE(server.waitForClient());
@@ -243,21 +243,27 @@ TEST_F(HeroRecord, BloodPoolsAreAskedForOnceInTheirCoolDownAndBuffObjectsOncePer
     registry.AddActor(object);
     object->release();
 
-    for (int i = 0; i < 50; ++i) hero->update(0.1f);  // 5 s: one blood pool, one buff request
-    ASSERT_TRUE(server.waitForFrames(2));
-    hero->setPosition(eng::Point(300, 300));  // leaves the object
+    for (int i = 0; i < 50; ++i) hero->update(0.1f);  // 5 s on it: one blood pool, 50 buff requests
+    ASSERT_TRUE(server.waitForFrames(51));
+    hero->setPosition(eng::Point(300, 300));  // off the object: no request
     hero->update(0.1f);
-    hero->setPosition(eng::Point(100, 100));          // and steps on it again
+    hero->setPosition(eng::Point(100, 100));          // and on it again
     for (int i = 0; i < 60; ++i) hero->update(0.1f);  // past the 10 s cool-down
-    ASSERT_TRUE(server.waitForFrames(4));
+    ASSERT_TRUE(server.waitForFrames(112));
     server.settle();
-    const std::vector<int> want = {pk::U2GS_BloodPoolAddLife::kId, pk::U2GS_GetObjBuff::kId,
-                                   pk::U2GS_GetObjBuff::kId, pk::U2GS_BloodPoolAddLife::kId};
     std::vector<int> got = idsOf(server);
     got.erase(std::remove(got.begin(), got.end(), static_cast<int>(pk::U2GS_GetMyGuildInfo::kId)), got.end());
-    EXPECT_EQ(got, want);
+    ASSERT_EQ(got.size(), 112u);
+    EXPECT_EQ(std::count(got.begin(), got.end(), static_cast<int>(pk::U2GS_GetObjBuff::kId)), 110);
+    EXPECT_EQ(std::count(got.begin(), got.end(), static_cast<int>(pk::U2GS_BloodPoolAddLife::kId)), 2);
+    EXPECT_EQ(got.front(), static_cast<int>(pk::U2GS_BloodPoolAddLife::kId));
     pk::U2GS_BloodPoolAddLife ask;
-    ASSERT_TRUE(server.decode(server.frames().back(), ask));
+    const auto frames = server.frames();
+    const auto last = std::find_if(frames.rbegin(), frames.rend(), [](const auto& f) {
+        return f.id == static_cast<int>(pk::U2GS_BloodPoolAddLife::kId);
+    });
+    ASSERT_NE(last, frames.rend());
+    ASSERT_TRUE(server.decode(*last, ask));
     EXPECT_EQ(ask.actorId, 1);
     g_Net.closeSocket();
 }

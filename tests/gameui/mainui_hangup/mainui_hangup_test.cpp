@@ -614,6 +614,11 @@ TEST_F(MainScreenTest, VipRecordWithTheFirstRechargeBitsTurnsTheButtonIntoDailyR
 TEST_F(MainScreenTest, TheSwitchedFirstRechargeButtonAsksForTheDailyRecharge) {
     connect();
     load("Main_Map.ui");
+    // Before the switch the short button opens the first-recharge gifts, whatever the flags say.
+    Variant::instance()->setPlayerVariant(1, static_cast<int>(0x80000000u));
+    CGameMainUI::OnMainShortBtnUP(nullptr, reinterpret_cast<void*>(CGameMainUI::eMainShortBtn_FirstCharge));
+    EXPECT_TRUE(framesOf(pk::U2GS_RechargeEverDayGif::kId, 0).empty());
+    Variant::instance()->setPlayerVariant(1, 0);
     gMainUI.showFristChargeBtnToChargeBtn();
     UI* button = widget("Main_Map.ui", "FristCharge");
     ASSERT_TRUE(button && button->isVisible());

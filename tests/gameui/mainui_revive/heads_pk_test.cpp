@@ -197,12 +197,17 @@ TEST_F(MainScreenRevive, TheRollEndsOnTheNewValueWithLeadingZerosBlank) {
     // A rise while the result shows is dropped.
     hud().showPlayerFighting(50);
     EXPECT_FALSE(hud().fightRoll().running);
-    // After a second the result goes and the next rise rolls on the same layout.
+    // After a second the result and its layout go; the next rise loads the layout again.
     std::this_thread::sleep_for(std::chrono::milliseconds(1050));
     frame();
     EXPECT_FALSE(hud().fightResultShowing());
-    EXPECT_FALSE(UIManager::Instance()->findUI("FightChange.ui")->isVisible());
+    UI* held = UIManager::Instance()->findUI("FightChange.ui");
+    EXPECT_TRUE(held == nullptr || held->isRemove());
     EXPECT_EQ(roll(hero, 1234567, 33), (V{"1", "2", "3", "4", "6", "0", "0"}));
+    UI* second = UIManager::Instance()->findUI("FightChange.ui");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isRemove());
+    EXPECT_TRUE(second->isVisible());
 }
 
 TEST_F(MainScreenRevive, EachDigitStepsAtItsOwnPace) {

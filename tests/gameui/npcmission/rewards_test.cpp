@@ -3,6 +3,8 @@
 #include "DialogueFixture.h"
 #include "UI/UI/UIText.h"
 #include "common/ConvoyCfg.h"
+#include "common/ItemCfg.h"
+#include "common/TackEquipChangeCfg.h"
 #include "engine/BMFontConfiguration.h"
 #include "support/FontWriter.h"
 
@@ -95,14 +97,47 @@ TEST_F(DialogueRewards, SelectingAnotherQuestRedrawsTheStrip) {
     EXPECT_EQ(shownCells(), std::vector<int>{1});
     EXPECT_EQ(cellText(1), "7");
     EXPECT_FALSE(arrowsShown());
-    // An equipment reward shows the hero's camp variant (here the row itself) and keeps its id
-    // for the tooltip.
-    TaskSpec armed = quest(7);
-    armed.rewards = {{701, 1}};
-    load({armed});
-    dialog()->UpdateTaskList(7, false, false);
-    EXPECT_EQ(shownCells(), std::vector<int>{1});
-    EXPECT_EQ(cell(1)->getTag(), 701);
+}
+
+TEST_F(DialogueRewards, HeroEquipmentShowsTheCampVariantOrOnlyItsItemIcon) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath", "quality"],
+        "rows": [[700, "Potion", 1, 12, 2], [701, "Blade", 15, 3, 2], [702, "Camp blade", 15, 9, 3]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    // Camp 1's variant of 701 is 702; camp 0's names an item without a row; camp 2 has none.
+    writeGroup(R"({"group": "equipzhuanhuan", "tables": [{"name": "equipzhuanhuan",
+        "columns": ["equip1", "equip2", "equip3", "equip4", "equip5", "equip6"],
+        "rows": [[799, 702, 0, 0, 0, 701]]}]})");
+    ASSERT_TRUE(TackEquipChangeCfg::Instance()->init("equipzhuanhuan"));
+    struct Case {
+        int camp;
+        int tag;
+        bool marked;
+    };
+    const Case cases[] = {
+        {1, 702, true},
+        {0, -1, false},
+        {2, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.camp);
+        makeHero(30, c.camp);
+        TaskSpec armed = quest(7);
+        armed.rewards = {{701, 1}, {700, 2}};
+        load({armed});
+        dialog()->Load(kNpc);
+        ASSERT_EQ(shownCells(), (std::vector<int>{1, 2}));
+        UI* pic = cell(1)->findUI("item");
+        EXPECT_EQ(cell(1)->getTag(), c.tag);
+        EXPECT_EQ(pic->findUI("qualityIcon") != nullptr, c.marked);
+        EXPECT_EQ(cellText(1), "1 ");
+        // Other items keep their own row, icon and mark.
+        EXPECT_EQ(cell(2)->getTag(), 700);
+        EXPECT_NE(cell(2)->findUI("item")->findUI("qualityIcon"), nullptr);
+    }
+    writeGroup(R"({"group": "equipzhuanhuan", "tables": [{"name": "equipzhuanhuan",
+        "columns": ["equip1", "equip2", "equip3", "equip4", "equip5", "equip6"], "rows": []}]})");
+    TackEquipChangeCfg::Instance()->init("equipzhuanhuan");
 }
 
 TEST_F(DialogueRewards, ATapOnACellFlipsTheTooltipFlag) {

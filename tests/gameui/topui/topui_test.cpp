@@ -430,6 +430,18 @@ TEST_F(TopUiTest, FriendsAreOrderedByLovePointsAndDrawnWithTheirHearts) {
     EXPECT_TRUE(top->friendIconJobs().empty());
 }
 
+TEST_F(TopUiTest, TheServersFriendListIsNotTaken) {
+    top->setFriendPoints({friendEntry("a", 9)});
+    const size_t jobs = top->friendIconJobs().size();
+    pk::GS2U_QQFriendsPoint list;
+    list.ownOpenId = "me";
+    list.friendList = {friendEntry("x", 70), friendEntry("y", 60)};
+    pk::OnGS2U_QQFriendsPoint(&list);
+    ASSERT_EQ(top->friends().size(), 1u);
+    EXPECT_EQ(top->friends().begin()->second.openId, "a");
+    EXPECT_EQ(top->friendIconJobs().size(), jobs);
+}
+
 TEST_F(TopUiTest, ALoveGiftGoesToTheTappedFriendAndItsResultHidesTheHeart) {
     connect();
     top->setFriendPoints({friendEntry("a", 9), friendEntry("b", 3)});
