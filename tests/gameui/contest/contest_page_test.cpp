@@ -87,6 +87,24 @@ TEST_F(ContestPageTest, HidingRemovesTheModelsAndShowingAsksAgain) {
     EXPECT_EQ(sentOf(1252, 2).size(), 2u);
 }
 
+// A list of fewer than five masters leaves the ranks past it with their vacant figures, also on
+// the first opening, when nothing was drawn before.
+TEST_F(ContestPageTest, AShortListLeavesTheRemainingRanksWithTheirVacantFigures) {
+    connect();
+    ChampionUI* c = contestPage();
+    c->ShowChampionUI(true);
+    pk::GS2U_KungFuMasterInfoReslut msg;
+    msg.playerList = {seat(11, 1101, "Ash"), seat(12, 1102, "Birch")};
+    pk::OnGS2U_KungFuMasterInfoReslut(&msg);
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(c->page()->findUI(("PlayerPic" + std::to_string(n)).c_str())->getChildrenCount(), 1);
+        EXPECT_EQ(shown(c->page(), ("mubai" + std::to_string(n)).c_str()), n <= 2);
+    }
+    pk::OnGS2U_KungFuMasterInfoReslut(&msg);  // a second list keeps one figure a frame
+    EXPECT_EQ(c->page()->findUI("PlayerPic4")->getChildrenCount(), 1);
+}
+
 TEST_F(ContestPageTest, RewardClaimSendsTheChosenOptionAndTheWinnerValue) {
     connect();
     ChampionUI* c = contestPage();
