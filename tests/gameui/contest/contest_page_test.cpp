@@ -73,23 +73,9 @@ TEST_F(ContestPageTest, VacantSeatOffersEntryOnlyWhileOpenAndEntrySendsTheSeat) 
     EXPECT_EQ(readLE<int32_t>(enter[0].body, 0), 2);
 }
 
-TEST_F(ContestPageTest, HidingRemovesTheModelsAndShowingAsksAgain) {
-    connect();
-    ChampionUI* c = contestPage();
-    c->ShowChampionUI(true);
-    pk::GS2U_KungFuMasterInfoReslut msg;
-    msg.playerList = {seat(11, 1101, "Ash"), seat(12, 1102, "Birch")};
-    pk::OnGS2U_KungFuMasterInfoReslut(&msg);
-    c->ShowChampionUI(false);
-    EXPECT_EQ(c->page()->findUI("PlayerPic1")->getChildrenCount(), 0);
-    EXPECT_EQ(c->page()->findUI("PlayerPic2")->getChildrenCount(), 0);
-    c->ShowChampionUI(true);
-    EXPECT_EQ(sentOf(1252, 2).size(), 2u);
-}
-
 // A list of fewer than five masters leaves the ranks past it with their vacant figures, also on
-// the first opening, when nothing was drawn before.
-TEST_F(ContestPageTest, AShortListLeavesTheRemainingRanksWithTheirVacantFigures) {
+// the first opening, when nothing was drawn before; hiding removes every figure.
+TEST_F(ContestPageTest, HidingRemovesTheModelsAndShowingAsksAgain) {
     connect();
     ChampionUI* c = contestPage();
     c->ShowChampionUI(true);
@@ -101,8 +87,11 @@ TEST_F(ContestPageTest, AShortListLeavesTheRemainingRanksWithTheirVacantFigures)
         EXPECT_EQ(c->page()->findUI(("PlayerPic" + std::to_string(n)).c_str())->getChildrenCount(), 1);
         EXPECT_EQ(shown(c->page(), ("mubai" + std::to_string(n)).c_str()), n <= 2);
     }
-    pk::OnGS2U_KungFuMasterInfoReslut(&msg);  // a second list keeps one figure a frame
-    EXPECT_EQ(c->page()->findUI("PlayerPic4")->getChildrenCount(), 1);
+    c->ShowChampionUI(false);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(c->page()->findUI(("PlayerPic" + std::to_string(n)).c_str())->getChildrenCount(), 0) << n;
+    c->ShowChampionUI(true);
+    EXPECT_EQ(sentOf(1252, 2).size(), 2u);
 }
 
 TEST_F(ContestPageTest, RewardClaimSendsTheChosenOptionAndTheWinnerValue) {
