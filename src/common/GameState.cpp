@@ -325,8 +325,6 @@ void CGameState::onSelPlayerResult(int result) {
     }
     if (result >= -3 && result <= -1)
         MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(120), MessageBoxUI::kYesOnly);
-    else
-        login::UnknownFailureBox("GS2U_SelPlayerResult", result);
     scene->ChangeState(GAME_STATE_LOGIN);
 }
 

@@ -24,6 +24,7 @@
 #include "common/SignCfg.h"
 #include "common/SocialCfg.h"
 #include "common/StaminaCfg.h"
+#include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
@@ -133,7 +134,13 @@ void onMenusRefreshed() {
     CPushActiveUI::Instance();
 }
 
-void onLevelChanged(int) {
+void onLevelChanged(int level) {
+    gMainUI.upateLevelGiftBtnAnimation();
+    // From level 30 the combat bar offers the dash.
+    CNewShortcutPage* bar = CNewShortcutPage::Instance();
+    if (bar && !bar->isRunShow() && level > 29) bar->UpdateSetting();
+    gMainUI.showMainShortBtn(CGameMainUI::eMainShortBtn_Hdbf,
+                             Variant::instance()->getWorldVariantFlag(1, 19) == 0 && level > 29);
     gMainUI.activatingMenuByPlayerLevel();
     gMainUI.showMenu(gMainUI.getMainMenuIsShow(), ZORLevelPrompt::instance()->promptLevel());
 }
@@ -234,6 +241,7 @@ void listenToModels() {
     g_listening.add(modelevents::netStateShown(), &onNetStateShown);
     g_listening.add(e.baseInfoArrived, [](const CHero&) { onMenusRefreshed(); });
     g_listening.add(e.levelChanged, &onLevelChanged);
+    g_listening.add(e.expGained, [](int) { gMainUI.setMainUIExp(); });
     g_listening.add(e.trialWingChanged, &onWingButton);
     g_listening.add(e.trialWingUpdated, &onWingTime);
     g_listening.add(e.lifeChanged, &onLifeShown);

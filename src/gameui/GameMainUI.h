@@ -168,6 +168,8 @@ public:
     void showActivatedMenu();
     void showMenu(bool show, int level);
     void activatingMenuByPlayerLevel();
+    // The level-gift shortcut's needed level (five levels a stage) and its highlight.
+    void upateLevelGiftBtnAnimation();
     void activatingMenuByQuestID(int questId);
     // The menu has no panel of its own: the button groups present it.
     void mainMenuShow(bool) {}

@@ -15,7 +15,9 @@
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/Mail/MailUI.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/RechargeUI/CardWindow.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/WingTrial/WingTrial.h"
@@ -149,6 +151,17 @@ void CGameMainUI::resetShortButtons() {
     for (MainShortBtn& r : m_ShortBtn) r = MainShortBtn{};
     for (MainShortBtn_1& r : m_ShortBtn1) r = MainShortBtn_1{};
     m_SheJiao.clear();
+}
+
+void CGameMainUI::upateLevelGiftBtnAnimation() {
+    const CHero* hero = currentHero();
+    if (!hero) return;
+    const int needed = (hero->getLevelGiftStage() + 1) * 5;
+    CGiftShortUI* strip = CGiftShortUI::instance();
+    strip->SetShortNeedLevel(0, 3, needed);
+    const bool on = hero->getLevel() >= needed;
+    strip->SetShortShowAnimation(0, 3, on);
+    mainPlayGuild::instance()->setShowAnim(10, on);
 }
 
 void CGameMainUI::showMainShortBtn(int type, bool show) {

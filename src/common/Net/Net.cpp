@@ -1,6 +1,5 @@
 #include "common/Net/Net.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <zlib.h>
@@ -13,10 +12,8 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
-#include <thread>
 
 #include "common/Net/NetEnv.h"
-#include "common/base/Log.h"
 #include "protocol/Dispatch.h"
 #include "protocol/LS2User.h"
 
@@ -41,33 +38,6 @@ uint16_t read16(const char* p) {
 
 // The key is repeated into a pattern of about this size, so a frame is XORed in long runs.
 constexpr size_t kPatternTarget = 4096;
-
-NetLimits& limitsInForce() {
-    static NetLimits limits;
-    return limits;
-}
-
-// The login server's messages that answer a request of the client.
-bool isLoginAnswer(int id) {
-    switch (id) {
-        case pk::msgid::LS2U_LoginResult:
-        case pk::msgid::LS2U_GameServerList:
-        case pk::msgid::LS2U_SelGameServerResult:
-        case pk::msgid::LS2U_Login_360:
-        case pk::msgid::LS2U_Login_UC:
-        case pk::msgid::LS2U_Login_91:
-        case pk::msgid::U2LS_Disconnection_Login_Result:
-        case pk::msgid::LS2U_Login_PP:
-            return true;
-        default:
-            return false;
-    }
-}
-
-long long millisecondsBetween(std::chrono::steady_clock::time_point from,
-                              std::chrono::steady_clock::time_point to) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
-}
 
 // t = s ^ p over n bytes (the receive path unscrambles every game-server frame); t may be s.
 // p is the key repeated from its first byte. When the key's repeat and the vector width meet
@@ -270,6 +240,7 @@ Net& Net::instance() {
 }
 
 Net::Net() {
+    m_socket.Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     m_GlobalMsgBuffer = new char[kBufferSize]();
     m_GlobalRecvMsgBuffer = new char[kBufferSize]();
     m_host = netenv::loginIP();
@@ -326,82 +297,24 @@ int Net::inflateFrame(const char* source, size_t size, unsigned long& outLen) {
     return Z_OK;
 }
 
-const NetLimits& Net::limits() {
-    return limitsInForce();
-}
-
-void Net::setLimitsForTests(const NetLimits& limits) {
-    limitsInForce() = limits;
-}
-
-void Net::beginConnect(const std::string& host, int port, ConnectDone done) {
-    if (isConnecting() && host == m_host && port == m_port) {
-        if (done) m_connectDone.push_back(std::move(done));
-        return;
-    }
+bool Net::connect(const std::string& host, int port) {
     {
+        // The address counts from now, so the send path sees the attempt's scrambling rule.
         std::lock_guard<std::mutex> lock(m_sendLock);
-        m_socket.Close();
         m_host = host;
         m_port = port;
-    }
-    m_connected = false;
-    ++m_connectSerial;  // a handler that connects anew ends the handling of the old bytes
-    m_pending.clear();
-    m_pendingInflated = 0;
-    m_connectDone.clear();
-    if (done) m_connectDone.push_back(std::move(done));
-    m_connectRefused = port < 0 || port > 65535;
-    if (m_connectRefused)
-        m_connector.abandon();
-    else
-        m_connector.start(host, static_cast<unsigned short>(port), limits().connectTimeoutMs);
-}
-
-void Net::pollConnect() {
-    NetConnector::Step step = NetConnector::Step::failed;
-    if (!m_connectRefused) {
-        step = m_connector.poll();
-        if (step != NetConnector::Step::connected && step != NetConnector::Step::failed) return;
-    }
-    m_connectRefused = false;
-    const bool ok = step == NetConnector::Step::connected;
-    if (ok) {
-        installSocket(m_connector.takeSocket());
-    } else {
-        m_connector.abandon();
+        // A socket still connected cannot connect again: the old connection goes first.
+        if (m_connected) m_socket.Close();
         m_connected = false;
+        if (m_socket.IsSocketInvalid()) m_socket.Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     }
-    // A done may start the next attempt; it gets a list of its own.
-    std::vector<ConnectDone> done;
-    done.swap(m_connectDone);
-    for (ConnectDone& d : done)
-        if (d) d(ok);
-}
-
-bool Net::connect(const std::string& host, int port) {
-    bool ended = false, result = false;
-    beginConnect(host, port, [&](bool ok) {
-        ended = true;
-        result = ok;
-    });
-    while (!ended) {
-        pollConnect();
-        if (ended) break;
-        if (!isConnecting()) {  // abandoned from outside: the done above must not outlive us
-            m_connectDone.clear();
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A port that does not fit 16 bits would reach some other port.
+    if (port < 0 || port > 65535 || !m_socket.Connect(host.c_str(), static_cast<unsigned short>(port))) {
+        m_connected = false;
+        return false;
     }
-    return result;
-}
-
-void Net::installSocket(int fd) {
     {
         std::lock_guard<std::mutex> lock(m_sendLock);
-        m_socket.Close();
-        m_socket = fd;
         m_sendCounter = 0;
     }
     m_nNextRecvPackCount = 0;
@@ -411,59 +324,25 @@ void Net::installSocket(int fd) {
     m_waitCmd = -1;
     m_pending.clear();
     m_pendingInflated = 0;
-    m_backlog = false;
-    m_partialTimed = false;
-    m_quietSince = Clock::now();
-    m_lastRecvCall = m_quietSince;
-    m_heartBeatSince.store(kNoHeartBeat, std::memory_order_relaxed);
-    // Heartbeats go to game servers only; the login server may rightly say nothing for long,
-    // except while it owes an answer.
-    m_watchSilence = m_port != netenv::loginPort() || m_host != netenv::loginIP();
-    m_answerOwed = false;
-    m_unanswered = Unanswered::None;
-    ++m_connectSerial;
+    ++m_connectSerial;  // a handler that connects anew ends the handling of the old bytes
     clearMessageWaitQueue();
     if (!g_bFirstConnectLSToSendedMachineInfo) {
         g_bFirstConnectLSToSendedMachineInfo = true;
         OnFirstConnectLSToSendedMachineInfo();
     }
+    return true;
 }
 
 void Net::closeSocket() {
     netenv::info("closeSocket");
-    m_connector.abandon();
-    m_connectRefused = false;
-    m_connectDone.clear();
     std::lock_guard<std::mutex> lock(m_sendLock);
     m_socket.Close();
     m_connected = false;
-    m_answerOwed = false;
-    m_unanswered = Unanswered::None;
-}
-
-void Net::noteUnanswered(bool owed, bool silent) {
-    if (owed) m_unanswered = silent ? Unanswered::Silent : Unanswered::Lost;
-}
-
-void Net::failConnection(const char* why) {
-    netenv::error("%s", why);
-    ++m_connectSerial;
-    failStream();
 }
 
 int Net::DnsParse(const char* name, char* out) {
     if (!name || !out) return 0;
-    in_addr address{};
-    switch (m_connector.lastResolution(name, &address)) {
-        case 1:
-            inet_ntop(AF_INET, &address, out, INET_ADDRSTRLEN);
-            return 1;
-        case 0:
-            netenv::error("DnsParse domain:%s =NULL", name);
-            return 0;
-        default:
-            return NetSocket::DnsParse(name, out);
-    }
+    return NetSocket::DnsParse(name, out);
 }
 
 void Net::setEncryptKey(const std::string& key) {
@@ -523,14 +402,6 @@ void Net::sendData(char* frame, int size) {
         cmd = static_cast<uint16_t>((cmd & 0x0FFF) | (m_sendCounter << 12));
         std::memcpy(frame + 4, &cmd, 2);
         m_sendCounter = (m_sendCounter + 1) & 15;
-    } else {
-        Clock::rep none = kNoHeartBeat;
-        m_heartBeatSince.compare_exchange_strong(none, Clock::now().time_since_epoch().count(),
-                                                 std::memory_order_relaxed);
-    }
-    if (!m_answerOwed.load(std::memory_order_relaxed)) {
-        m_owedSince.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
-        m_answerOwed.store(true, std::memory_order_release);
     }
     const char* out = frame;
     if (scrambling()) {
@@ -543,97 +414,48 @@ void Net::sendData(char* frame, int size) {
     m_socket.Send(out, size, 0);
 }
 
-void Net::lostConnection(bool silent) {
-    const bool owed = !m_watchSilence && answerOwed();
+void Net::lostConnection() {
     if (m_recvError) m_recvError();
     closeSocket();
-    noteUnanswered(owed, silent);
     m_pending.clear();
     m_pendingInflated = 0;
-    m_partialTimed = false;
 }
 
 void Net::recvData() {
-    if (m_socket.IsSocketInvalid()) return;
-    const Clock::time_point now = Clock::now();
-    noteRecvCall(now);
-    if (m_frameSkip > 0) {
-        netenv::info("net skip count:%d", m_frameSkip);
-        --m_frameSkip;
-        m_frameSkipped = true;
-        return;
-    }
-    const NetLimits& lim = limits();
-    m_messagesLeft = std::max(1, lim.recvMessagesPerFrame);
-    struct BudgetEnd {
-        int& left;
-        ~BudgetEnd() { left = -1; }
-    } budgetEnd{m_messagesLeft};
-
-    // Frames held back by a skip or by the last frame's budget go first, ahead of new bytes.
-    if (m_frameSkipped || m_backlog) {
+    for (;;) {
+        // A descriptor that never connected (made at start, or kept by a failed connect) polls
+        // as hung up: reading it would report a connection lost that never was.
+        if (m_socket.IsSocketInvalid() || !m_connected) return;
+        if (m_frameSkip > 0) {
+            netenv::info("net skip count:%d", m_frameSkip);
+            --m_frameSkip;
+            m_frameSkipped = true;
+            return;
+        }
+        const int len = m_socket.Recv(m_GlobalRecvMsgBuffer, kBufferSize, 0);
+        if (len == 0) {
+            // Frames held back by a skip are handled on the first frame after it.
+            const bool held = m_frameSkipped;
+            m_frameSkipped = false;
+            if (held) DealData(nullptr, 0);
+            return;
+        }
         m_frameSkipped = false;
-        m_backlog = false;
-        if (!DealData(nullptr, 0) || m_socket.IsSocketInvalid()) return;
-    }
-    int bytesLeft = std::max(1, lim.recvBytesPerFrame);
-    while (bytesLeft > 0) {
-        const int len = m_socket.Recv(m_GlobalRecvMsgBuffer, std::min(bytesLeft, kBufferSize), 0);
-        if (len == 0) break;
         if (len < 0) {
             netenv::error("recvData len < 0");
             lostConnection();
             return;
         }
-        bytesLeft -= len;
-        m_quietSince = now;
-        // Stopped early (a skip, the budget, a bad stream) or the socket closed by a handler.
-        if (!DealData(m_GlobalRecvMsgBuffer, len) || m_socket.IsSocketInvalid()) return;
-    }
-    checkDeadlines(now);
-}
-
-void Net::noteRecvCall(Clock::time_point now) {
-    const Clock::rep heartBeat = m_heartBeatSince.exchange(kNoHeartBeat, std::memory_order_relaxed);
-    if (millisecondsBetween(m_lastRecvCall, now) > limits().frameGapMs) {
-        // The client had no frame: it read nothing and sent no heartbeat from the frame loop,
-        // so the server's silence meanwhile answered nothing it was asked.
-        const Clock::time_point asked =
-            heartBeat == kNoHeartBeat ? now : Clock::time_point(Clock::duration(heartBeat));
-        m_quietSince = std::max(m_quietSince, asked);
-    }
-    m_lastRecvCall = now;
-}
-
-void Net::checkDeadlines(Clock::time_point now) {
-    const NetLimits& lim = limits();
-    if (m_partialTimed && millisecondsBetween(m_partialSince, now) > lim.partialFrameMs) {
-        netenv::error("recvData frame incomplete for %lld ms, %d bytes pending",
-                      millisecondsBetween(m_partialSince, now), static_cast<int>(m_pending.size()));
-        lostConnection();
-        return;
-    }
-    Clock::time_point quietSince = m_quietSince;
-    bool watch = m_watchSilence;
-    if (!watch && answerOwed()) {
-        // Counted from the request: frames that answer something else do not put it off.
-        watch = true;
-        quietSince = Clock::time_point(Clock::duration(m_owedSince.load()));
-    }
-    if (watch && millisecondsBetween(quietSince, now) > lim.silenceMs) {
-        netenv::error("recvData server silent for %lld ms", millisecondsBetween(quietSince, now));
-        lostConnection(true);
+        // The socket is drained within the frame unless handling stopped early.
+        if (!DealData(m_GlobalRecvMsgBuffer, len)) return;
     }
 }
 
 bool Net::failStream() {
-    const bool owed = !m_watchSilence && answerOwed();
     closeSocket();
     if (m_recvError) m_recvError();
-    noteUnanswered(owed, false);
     m_pending.clear();
     m_pendingInflated = 0;
-    m_partialTimed = false;
     return false;
 }
 
@@ -652,14 +474,9 @@ void Net::handleFrame(const char* frame, int length) {
     const int id = cmd & 0x0FFF;
     const int seq = cmd >> 12;
     if (seq != m_nNextRecvPackCount)
-        Log::GetInstance()->error_limited("sequence mismatch",
-                                          "nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq,
-                                          m_nNextRecvPackCount);
+        netenv::error("nCmd:%d nRecvPackCount[%d] != m_nNextRecvPackCount[%d]", id, seq,
+                      m_nNextRecvPackCount);
     m_nNextRecvPackCount = (m_nNextRecvPackCount + 1) & 15;
-    // What was sent is being answered (an answer dripped in pieces is the incomplete-frame
-    // limit's case). On the login connection only the login server's answers count: the key and
-    // the address report come unasked, and other frames answer nothing there.
-    if (m_watchSilence || isLoginAnswer(id)) m_answerOwed.store(false, std::memory_order_relaxed);
     // Straight to the dispatchers unless a wait holds messages back (DoMessageBody's choice,
     // without its look-up of the connection for every frame).
     if (m_waitCmd > 0)
@@ -681,19 +498,9 @@ bool Net::DealData(const char* bytes, int count) {
     size_t inflatedEnd = inPending ? m_pendingInflated : 0;
     size_t pos = 0;
     bool result = true;
-    bool newHead = !inPending;  // the frame at the front of what is left is not the one timed
 
     while (size - pos >= static_cast<size_t>(kHeaderSize)) {
         int32_t len = read32(data + pos);
-        if (m_messagesLeft == 0) {
-            // The frame's budget is spent: a complete frame waits for the next main-loop frame.
-            const int64_t need = len < 0 ? (len & 0x7FFFFFFF) : len;
-            if (static_cast<int64_t>(size - pos) >= need) {
-                m_backlog = true;
-                result = false;
-            }
-            break;
-        }
         const size_t remaining = size - pos;
         if (len < 0) {
             const int32_t clen = len & 0x7FFFFFFF;
@@ -725,7 +532,6 @@ bool Net::DealData(const char* bytes, int count) {
                 size = outLen;
                 pos = 0;
                 inflatedEnd = outLen;
-                newHead = true;
                 continue;
             }
             // The compressed frame gives way to its inner frames, ahead of what follows it.
@@ -739,7 +545,6 @@ bool Net::DealData(const char* bytes, int count) {
             size = m_pending.size();
             pos = 0;
             inflatedEnd = outLen;
-            newHead = true;
             continue;
         }
         if (len < kHeaderSize || len > kBufferSize) {
@@ -751,8 +556,6 @@ bool Net::DealData(const char* bytes, int count) {
         // A handler that connected anew has dropped the old connection's bytes.
         if (m_connectSerial != serial) return false;
         pos += static_cast<size_t>(len);
-        newHead = true;
-        if (m_messagesLeft > 0) --m_messagesLeft;
         if (m_frameSkip > 0) {
             result = false;
             break;
@@ -765,13 +568,6 @@ bool Net::DealData(const char* bytes, int count) {
         m_pending.assign(data + pos, data + size);
     }
     m_pendingInflated = inflatedEnd > pos ? inflatedEnd - pos : 0;
-    // The age of an incomplete frame counts from its first byte; frames held back are complete.
-    if (m_pending.empty() || !result) {
-        m_partialTimed = false;
-    } else if (newHead || !m_partialTimed) {
-        m_partialTimed = true;
-        m_partialSince = Clock::now();
-    }
     return result;
 }
 

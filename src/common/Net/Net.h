@@ -9,26 +9,17 @@
 //
 // A frame is 6 bytes to 1 MB. Game-server traffic is XORed from byte 6 with the key that the
 // login server sends (LS2U_EncryptKey); login-server traffic is always plain. Everything runs
-// on the main thread except sends from the background heartbeat, which take the send lock,
-// and the name resolution of a connect, which runs on the connector's worker.
+// on the main thread except sends from the background heartbeat, which take the send lock.
 //
-// The frame loop never waits on the network: a connect is carried on once a frame, each frame
-// reads and handles at most a budget of bytes and messages, and every wait has a deadline
-// (NetLimits.h): a frame left incomplete too long, a silent game server or an overfull wait
-// queue ends the connection through the receive-error callback.
+// connect() and every send block the caller's thread; the receive path never waits: each frame
+// reads until the socket has nothing more and handles every complete frame at once.
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <functional>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "common/Net/NetConnector.h"
-#include "common/Net/NetLimits.h"
 #include "common/Net/NetSocket.h"
 
 class Net {
@@ -40,56 +31,25 @@ public:
 
     static Net& instance();
 
-    // Starts connecting to host:port and returns at once; update() carries the attempt on, one
-    // look a frame, and runs done on the main thread with the outcome, at the latest
-    // NetLimits::connectTimeoutMs after the start. From the start host and port are the
-    // current ones and a connection still open is closed. On success the counters, the frame
-    // skip, the wait, the pending bytes and the wait queue start afresh. A start for the
-    // address an attempt is already on joins it (every done runs); a start elsewhere, or
-    // closeSocket(), abandons it, and its done never runs.
-    using ConnectDone = std::function<void(bool connected)>;
-    void beginConnect(const std::string& host, int port, ConnectDone done = {});
-    bool isConnecting() const { return m_connector.busy() || m_connectRefused; }
-    // Begins and carries the attempt on until it ends: for tools and tests, never the frame loop.
+    // Connects to host:port, blocking until the system's connect ends. Host and port become the
+    // current ones before the attempt, whether it succeeds or not. On success the counters, the
+    // frame skip, the wait, the pending bytes and the wait queue start afresh.
     bool connect(const std::string& host, int port);
     bool IsConnected() const { return m_connected; }
     void closeSocket();
-    // Ends the connection as a protocol error: logs why, closes the socket, forgets the pending
-    // bytes and runs the receive-error callback.
-    void failConnection(const char* why);
-
-    // The login server owes an answer: a frame went out on its connection and none of the login
-    // server's answers (the login result, the server list, the server choice, a channel reply)
-    // came since; the key, the address report and any other frame leave it owed. It must come
-    // within NetLimits::silenceMs of the send that made it owed, whatever else arrives meanwhile.
-    // (On a game connection any whole frame pays it; there silence counts all the time.)
-    bool answerOwed() const { return m_answerOwed.load(std::memory_order_relaxed); }
-    // How the last login connection ended while it owed an answer: lost (read error, closed peer,
-    // bad stream) or silent past the limit. None after a connect or closeSocket().
-    enum class Unanswered { None, Lost, Silent };
-    Unanswered unanswered() const { return m_unanswered; }
-
-    // The limits in force; tests may lower them (NetLimits{} puts the game's values back).
-    static const NetLimits& limits();
-    static void setLimitsForTests(const NetLimits& limits);
-
     // Sends one frame built in m_GlobalMsgBuffer; the caller holds sendLock(). Stamps the
     // send counter into the command word (not for the heartbeat) and writes the frame,
     // scrambled when the rule says so. Without a socket the frame is dropped.
     void sendData(char* frame, int size);
     std::mutex& sendLock() { return m_sendLock; }
 
-    // The per-frame pump: carries a connect on, reads what has arrived and handles it.
-    void update() {
-        pollConnect();
-        recvData();
-    }
-    void pollConnect();
-    // Reads and handles at most the frame's budget; the rest stays for the next frame, in order.
+    // The per-frame pump: reads what has arrived and handles it.
+    void update() { recvData(); }
+    // Reads until the socket has nothing more (or a handler asks for a frame skip) and handles
+    // every complete frame.
     void recvData();
     // Appends bytes to the pending ones and handles every complete frame. False when handling
-    // stopped early (a frame skip was asked for, the frame's message budget was spent, or the
-    // stream was bad and was closed).
+    // stopped early (a frame skip was asked for, or the stream was bad and was closed).
     bool DealData(const char* bytes, int count);
     // Copies size bytes to target, XORing bytes 6.. with the key when the frame is scrambled.
     void DataEncrypt(const char* source, int size, char* target);
@@ -100,9 +60,7 @@ public:
     bool needWait() const { return m_waitCmd > 0; }
     int getWaitCmd() const { return m_waitCmd; }
     void setSocketRecvError(void (*callback)()) { m_recvError = callback; }
-    // The dotted address of name (out holds 16 bytes): 1, or 0 when it does not resolve. The
-    // host of the latest connect is answered from what that attempt learnt, so the failure
-    // texts of a connect never look a name up again on the main thread.
+    // The dotted address of name (out holds 16 bytes): 1, or 0 when it does not resolve.
     int DnsParse(const char* name, char* out);
 
     // Replaces the scrambling key (the handler of LS2U_EncryptKey calls it).
@@ -132,21 +90,12 @@ private:
     Net(const Net&) = delete;
     Net& operator=(const Net&) = delete;
 
-    using Clock = std::chrono::steady_clock;
-
     void handleFrame(const char* frame, int length);
     void encrypt(const char* source, int size, char* target, bool on) const;
     // target = source XOR the key, the key's first byte on source[0].
     void xorWithKey(const char* source, size_t n, char* target) const;
     bool failStream();
-    void lostConnection(bool silent = false);
-    // Keeps how a connection that owed its login server's answer ended (after closeSocket()).
-    void noteUnanswered(bool owed, bool silent);
-    void installSocket(int fd);
-    void checkDeadlines(Clock::time_point now);
-    // Notes this frame's receive call; after a stall of the client's own, the game server's
-    // silence starts again.
-    void noteRecvCall(Clock::time_point now);
+    void lostConnection();
     void rebuildKeyPattern();
     // Inflates a compressed frame's bytes into m_inflated (outLen: its room in, the bytes out),
     // with the result codes of zlib's uncompress().
@@ -167,28 +116,6 @@ private:
     bool m_frameSkipped = false;
     bool m_recvScrambling = false;  // scrambling() for the receive path (main thread)
     uint64_t m_connectSerial = 0;
-
-    NetConnector m_connector;
-    std::vector<ConnectDone> m_connectDone;
-    bool m_connectRefused = false;  // a port out of range: the attempt fails at the next look
-
-    int m_messagesLeft = -1;      // the frame's message budget while recvData runs, else -1
-    bool m_backlog = false;       // complete frames wait in m_pending for the next frame
-    bool m_watchSilence = false;  // a game server: it answers heartbeats, so silence counts
-    bool m_partialTimed = false;  // m_pending starts with an incomplete frame, since:
-    Clock::time_point m_partialSince;
-    // The game server's silence counts from here: the last byte read, or a later heartbeat
-    // after a stall of the client's own (NetLimits::frameGapMs).
-    Clock::time_point m_quietSince;
-    Clock::time_point m_lastRecvCall;  // the previous recvData on this connection
-    // Steady-clock ticks of the first heartbeat sent (any thread) since the previous recvData;
-    // kNoHeartBeat when none went.
-    static constexpr Clock::rep kNoHeartBeat = std::numeric_limits<Clock::rep>::min();
-    std::atomic<Clock::rep> m_heartBeatSince{kNoHeartBeat};
-    // Set by every send (any thread), cleared by a received frame; counts on the login connection.
-    std::atomic<bool> m_answerOwed{false};
-    std::atomic<Clock::rep> m_owedSince{0};  // steady-clock ticks of the send that set it
-    Unanswered m_unanswered = Unanswered::None;
 
     std::vector<char> m_pending;      // received, not yet handled
     std::vector<char> m_spare;        // reused when a compressed frame is replaced by its frames

@@ -1,17 +1,13 @@
 #include "common/Net/NetSocket.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netdb.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -46,72 +42,25 @@ bool NetSocket::Create(int family, int type, int protocol) {
     return true;
 }
 
-// Waits for one poll event on fd, at most timeoutMs in all, going on after signals.
-static int pollFor(int fd, short events, int timeoutMs) {
-    using clock = std::chrono::steady_clock;
-    const auto deadline = clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        pollfd p{fd, events, 0};
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
-        if (left < 0) left = 0;
-        int rc = ::poll(&p, 1, static_cast<int>(left));
-        if (rc < 0 && errno == EINTR) continue;
-        if (rc <= 0) return rc;
-        return p.revents;
-    }
-}
-
-bool NetSocket::Connect(const char* host, unsigned short port, int timeoutMs) {
-    if (m_sock == -1 && !Create(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {
-        netenv::info("connect ip:%s port:%d error", host, port);
-        return false;
-    }
+bool NetSocket::Connect(const char* host, unsigned short port) {
+    if (m_sock == -1) Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in address{};
-    if (domainname2addr(host, port, &address) != 0) {
-        Close();
-        return false;
-    }
+    if (domainname2addr(host, port, &address) != 0) return false;
     netenv::info("connect ip:%s port:%d begin", host, port);
-    int state = StartConnect(address);
-    if (state == 0 && pollFor(m_sock, POLLOUT, timeoutMs) > 0) state = PollConnect();
-    if (state == 1) {
-        netenv::info("connect ip:%s port:%d succ", host, port);
-        return true;
+    bool ok =
+        m_sock != -1 && ::connect(m_sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (!ok && m_sock != -1 && errno == EINTR) {
+        // A blocking connect cut short by a signal goes on in the background: wait for its end.
+        pollfd p{m_sock, POLLOUT, 0};
+        int rc;
+        do rc = ::poll(&p, 1, -1);
+        while (rc < 0 && errno == EINTR);
+        int err = 0;
+        socklen_t len = sizeof err;
+        ok = rc > 0 && getsockopt(m_sock, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
     }
-    netenv::info("connect ip:%s port:%d error", host, port);
-    Close();
-    return false;
-}
-
-// The socket is blocking again, without Nagle's delay: frames go out whole and at once.
-static bool finishConnect(int fd) {
-    const int flags = fcntl(fd, F_GETFL, 0);
-    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) return false;
-    int one = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    return true;
-}
-
-int NetSocket::StartConnect(const sockaddr_in& address) {
-    if (m_sock == -1 && !Create(AF_INET, SOCK_STREAM, IPPROTO_TCP)) return -1;
-    const int flags = fcntl(m_sock, F_GETFL, 0);
-    if (flags == -1 || fcntl(m_sock, F_SETFL, flags | O_NONBLOCK) == -1) return -1;
-    const int rc = ::connect(m_sock, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    if (rc == 0) return finishConnect(m_sock) ? 1 : -1;
-    // Interrupted, a non-blocking connect goes on in the background like one in progress.
-    return errno == EINPROGRESS || errno == EINTR ? 0 : -1;
-}
-
-int NetSocket::PollConnect() {
-    if (m_sock == -1) return -1;
-    pollfd p{m_sock, POLLOUT, 0};
-    const int rc = ::poll(&p, 1, 0);
-    if (rc < 0) return errno == EINTR ? 0 : -1;
-    if (rc == 0) return 0;
-    int err = 0;
-    socklen_t len = sizeof err;
-    if (getsockopt(m_sock, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) return -1;
-    return finishConnect(m_sock) ? 1 : -1;
+    netenv::info(ok ? "connect ip:%s port:%d succ" : "connect ip:%s port:%d error", host, port);
+    return ok;
 }
 
 int NetSocket::Send(const char* frame, int size, int flags) {

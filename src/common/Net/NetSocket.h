@@ -1,8 +1,7 @@
 #pragma once
-// A thin wrapper over one BSD stream socket: create, resolve and connect (with a time-out, or
-// started and then looked at without waiting), write whole frames, poll for incoming bytes
-// without waiting, close. It keeps nothing but the descriptor; destroying it does not close
-// the descriptor.
+// A thin wrapper over one BSD stream socket: create, resolve and connect (blocking, with the
+// system's time-out), write whole frames, poll for incoming bytes without waiting, close. It keeps nothing
+// but the descriptor; destroying it does not close the descriptor.
 
 #include <netinet/in.h>
 
@@ -12,8 +11,6 @@ int domainname2addr(const char* host, int port, sockaddr_in* out);
 
 class NetSocket {
 public:
-    static constexpr int kConnectTimeoutMs = 10000;
-
     explicit NetSocket(int fd = -1) : m_sock(fd) {}
     NetSocket& operator=(int fd) {
         m_sock = fd;
@@ -22,16 +19,10 @@ public:
     operator int() const { return m_sock; }
 
     bool Create(int family, int type, int protocol);
-    // Connects, creating the socket first when there is none. Waits at most timeoutMs; on any
-    // failure the descriptor is closed, so the next attempt starts on a fresh socket.
-    bool Connect(const char* host, unsigned short port, int timeoutMs = kConnectTimeoutMs);
-    // The two halves of a connect that never waits. StartConnect creates the socket when there
-    // is none and begins connecting: 1 connected at once, 0 under way, -1 failed. PollConnect
-    // looks at a connect under way: 1 connected, 0 still under way, -1 failed. Once connected
-    // the socket is blocking again (sends wait for the system), with TCP_NODELAY. On failure
-    // the descriptor stays open; the caller closes it.
-    int StartConnect(const sockaddr_in& address);
-    int PollConnect();
+    // Connects, creating the socket first when there is none; blocks until the system's connect
+    // ends. A name that does not resolve fails at once without a line. On failure the descriptor
+    // stays open, and the next attempt goes on the same one unless it was closed meanwhile.
+    bool Connect(const char* host, unsigned short port);
     // Writes all size bytes; size, or -1 when a write failed (what was written stays written).
     int Send(const char* frame, int size, int flags);
     // Never waits: bytes read, 0 when nothing is waiting, -1 on failure or when the peer closed.

@@ -40,6 +40,8 @@ struct HeroEvents {
     // The hero's frame, on its own time.
     ModelEvent<float> frame;
     // ---- The hero's properties and server-kept variables.
+    // A property batch arrived (once a message, before its entries are applied).
+    ModelEvent<> propertiesArrived;
     // A property batch brought the level-gift stage.
     ModelEvent<> levelGiftStageChanged;
     // The currencies or variables changed.
@@ -48,7 +50,8 @@ struct HeroEvents {
     ModelEvent<> rechargeCardsChanged;
     // The server announced a new total recharge.
     ModelEvent<> rechargeTotalChanged;
-    // Player variable 1 (the daily recharge flags) has a new value.
+    // Player variable 1 (the daily recharge flags) has a new value that did not complete the
+    // first recharge (the first-recharge window tells it).
     ModelEvent<> dailyRechargeFlagsChanged;
     // Player variable 1 (claimed recharge gifts) or 3 (available ones): index, previous, value.
     ModelEvent<int, int, int> rechargeGiftsChanged;

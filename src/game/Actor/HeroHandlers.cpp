@@ -81,6 +81,7 @@ void changeLevel(CHero* hero, int level) {
     levelUpEffect(hero, 15, 2.f, 5.f);
     heroEvents().levelChanged.emit(level);
     GuideModule::instance()->trigger(GuideTrigger_LevelUp, level);
+    if (ActorManager* reg = ActorManager::current()) reg->updateAllNpcIcon();
     // Past the first levels the hero's voice cheers too.
     if (level > 10) audio->playEffect(hero->getSex() == 0 ? kCheerSoundSex0 : kCheerSoundOther);
 }
@@ -225,6 +226,7 @@ int hero::levelsGainedSinceExp() {
 void pk::OnPlayerPropertyChanged(pk::PlayerPropertyChanged* msg) {
     CHero* h = currentHero();
     if (!h) return;
+    heroEvents().propertiesArrived.emit();
     // The shop, bag and gift panels redraw their labels on the events below.
     for (const pk::PlayerPropertyChangeValue& c : msg->changes) applyProperty(h, c.kind, c.value);
     const bool stage = std::any_of(msg->changes.begin(), msg->changes.end(),
@@ -302,7 +304,6 @@ void pk::OnGS2U_VariantDataSet(pk::GS2U_VariantDataSet* msg) {
             if (d.index == kActivityVariable) CTaskMgr::instance()->updateActivityTask(d.value);
             if (d.index == kMagicExpMaxVariable) heroEvents().trumpExpMaxChanged.emit();
             heroEvents().playerVariableChanged.emit(d.index);
-            if (d.index == 1) heroEvents().dailyRechargeFlagsChanged.emit();
             if (d.index == kActivityPointsVariable) heroEvents().activityPointsChanged.emit();
             if (d.index == kRestDoneVariable) heroEvents().restDoneChanged.emit();
             if (d.index == 47 || d.index == 48) heroEvents().prisonBossCountsChanged.emit();

@@ -522,14 +522,9 @@ void pk::OnGS2U_LoginResult(pk::GS2U_LoginResult* msg) {
         }
         return;
     }
-    if (int text = GameLoginResultText(msg->result)) {
+    // 0 is followed by the character list; a code without a text of its own shows nothing.
+    if (int text = GameLoginResultText(msg->result))
         login::OneButtonBox(CText::GetText(text), LoginResultAsk);
-        return;
-    }
-    // 0 is followed by the character list; -4 is a refusal without words. Any other code would
-    // leave the player on the server list with no list coming: the general refusal leads back.
-    if (msg->result != 0 && msg->result != -4)
-        login::UnknownFailureBox("GS2U_LoginResult", msg->result, LoginResultAsk);
 }
 
 namespace {

@@ -64,13 +64,9 @@ void CDisconnectionLoginState::ChangeState(eDis_Login_State state) {
             AddText(CText::GetText(905).c_str());
             g_Net.closeSocket();
             m_fStepTime = 0.0f;
-            g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), [](bool connected) {
-                // The state may have changed while connecting: look it up again.
-                GameScene* scene = GameScene::GetScene();
-                auto* self = scene ? dynamic_cast<CDisconnectionLoginState*>(scene->GetState()) : nullptr;
-                if (self) self->OnLoginServerConnected(connected);
-            });
-            break;
+            // The failure path may give up and leave the state, which destroys this object.
+            OnLoginServerConnected(g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort()));
+            return;
         default:
             m_fStepTime = 0.0f;
             break;
@@ -92,8 +88,6 @@ void CDisconnectionLoginState::OnLoginServerConnected(bool connected) {
 }
 
 void CDisconnectionLoginState::OnUpdate(float dt) {
-    // A connect under way has its own limit; the step's time starts once it has ended.
-    if (g_Net.isConnecting()) return;
     m_fStepTime += dt;
     if (m_eState == DIS_LOGIN_WAIT) {
         if (m_fStepTime >= kCountdown) {

@@ -59,11 +59,11 @@ std::string numberText(const std::string& no) {
     return login::TextF(3350, static_cast<int>(serverNumber(no)));
 }
 
-// Connects the one connection to the game server of the result, across frames; done learns
-// whether it is reachable.
-void connectGameServer(const pk::LS2U_SelGameServerResult& result, Net::ConnectDone done) {
+// Connects the one connection to the game server of the result (blocking); true when it is
+// reachable.
+bool connectGameServer(const pk::LS2U_SelGameServerResult& result) {
     g_Net.closeSocket();
-    g_Net.beginConnect(result.host, result.port, std::move(done));
+    return g_Net.connect(result.host, result.port);
 }
 }  // namespace
 
@@ -376,15 +376,13 @@ void SendGameServerLogin(long long userId, const std::string& identity) {
 
 void CGameServerListState::ConnectAndLoginGS(const pk::LS2U_SelGameServerResult& result) {
     Log::GetInstance()->info_out("ConnectAndLoginGS userID:%lld", static_cast<long long>(result.userId));
-    connectGameServer(result, [result](bool connected) {
-        if (connected) {
-            SendGameServerLogin(result.userId, result.randIdentity);
-            return;
-        }
-        char address[16] = {0};
-        std::string shown = g_Net.DnsParse(result.host.c_str(), address) ? std::string(address) : result.host;
-        login::OneButtonBox(login::TextF(130, shown, result.port), ConnectGSFailedMsfBox);
-    });
+    if (connectGameServer(result)) {
+        SendGameServerLogin(result.userId, result.randIdentity);
+        return;
+    }
+    char address[16] = {0};
+    std::string shown = g_Net.DnsParse(result.host.c_str(), address) ? std::string(address) : result.host;
+    login::OneButtonBox(login::TextF(130, shown, result.port), ConnectGSFailedMsfBox);
 }
 
 void onGameListLoginClick(UI*, void*) {
@@ -466,24 +464,22 @@ void pk::OnLS2U_SelGameServerResult(pk::LS2U_SelGameServerResult* msg) {
         if (!msg) return;
         const long long userId = msg->userId;
         const std::string identity = msg->randIdentity;
-        connectGameServer(*msg, [userId, identity](bool connected) {
-            // The state may have changed while connecting: look it up again.
-            CDisconnectionLoginState* reconnect = currentReconnect();
-            if (!connected) {
-                if (reconnect) {
-                    reconnect->AddText(CText::GetText(911).c_str());
-                    reconnect->ChangeState(DIS_LOGIN_WAIT);
-                } else if (GameScene* now = GameScene::GetScene()) {
-                    now->ChangeState(GAME_STATE_LOGIN);
-                }
-                return;
-            }
+        const bool connected = connectGameServer(*msg);
+        CDisconnectionLoginState* reconnect = currentReconnect();
+        if (!connected) {
             if (reconnect) {
-                reconnect->AddText(CText::GetText(910).c_str());
-                reconnect->ChangeState(DIS_LOGIN_GS_CONNECTED);
+                reconnect->AddText(CText::GetText(911).c_str());
+                reconnect->ChangeState(DIS_LOGIN_WAIT);
+            } else if (GameScene* now = GameScene::GetScene()) {
+                now->ChangeState(GAME_STATE_LOGIN);
             }
-            SendGameServerLogin(userId, identity);
-        });
+            return;
+        }
+        if (reconnect) {
+            reconnect->AddText(CText::GetText(910).c_str());
+            reconnect->ChangeState(DIS_LOGIN_GS_CONNECTED);
+        }
+        SendGameServerLogin(userId, identity);
         return;
     }
     CWaitingUI::instance()->Close();

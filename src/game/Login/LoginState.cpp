@@ -47,21 +47,10 @@ void statEnd(int a, int b) {
     CStatistics::instance()->end(a, b);
 }
 
-// One failure box per connect attempt, though the screen and its button both wait for it.
-bool s_connectFailureShown = false;
-
-void showConnectFailedOnce() {
-    if (s_connectFailureShown) return;
-    s_connectFailureShown = true;
-    ShowLoginConnectFailed();
-}
-
-// Connects to the login server across frames (joining an attempt under way); done learns the
-// outcome.
-void connectToLoginServer(bool closeFirst, Net::ConnectDone done) {
+// Connects to the login server (blocking) and says whether it is reachable.
+bool connectToLoginServer(bool closeFirst) {
     if (closeFirst) g_Net.closeSocket();
-    if (!g_Net.isConnecting()) s_connectFailureShown = false;
-    g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), std::move(done));
+    return g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort());
 }
 
 // The waiting label stands over the start button: the button's own caption goes while it
@@ -82,36 +71,6 @@ void requestServerList() {
     request.Send();
 }
 
-// The login server's answer to the login (or to the server-list request after it) is awaited:
-// the screen's waiting sign shows. A connection that ends before the answer says so in a box,
-// and the next press of the start button connects anew.
-constexpr int kLoginServerSilentText = 3580;
-bool s_answerWaitShown = false;
-
-void watchLoginAnswer() {
-    UI* root = login::findRoot(LoginInStartStr);
-    const Net::Unanswered why = g_Net.unanswered();
-    if (why != Net::Unanswered::None) {
-        Log::GetInstance()->error_out("login server %s before its answer",
-                                      why == Net::Unanswered::Silent ? "silent" : "lost");
-        g_Net.closeSocket();  // the outcome is taken
-        g_isLoginTX = false;
-        CWaitingUI::instance()->Close();  // the channel login's overlay would hold the box's touches
-        s_answerWaitShown = false;
-        login::show(root, true);
-        login::show(login::child(root, "ToStart1"), true);
-        showLoginWait(root, false);
-        if (why == Net::Unanswered::Silent)
-            login::OneButtonBox(CText::GetText(kLoginServerSilentText));
-        else
-            ShowLoginConnectFailed();
-        return;
-    }
-    const bool waiting = g_Net.IsConnected() && g_Net.answerOwed();
-    if (waiting == s_answerWaitShown) return;
-    s_answerWaitShown = waiting;
-    showLoginWait(root, waiting);
-}
 }  // namespace
 
 float& LoginGuardTimer() {
@@ -166,7 +125,6 @@ void CLoginState::EnterState() {
     ImageCenter::instance()->LoadResource("Origin/GameName.bui");
     LoginBack::instance()->Show(true);
     m_bUnreadableShown = false;
-    s_answerWaitShown = false;
     InitUI();
     if (scene) scene->setIsOpenBaiHuo(false);
 }
@@ -239,14 +197,11 @@ void CLoginState::OnUpdate(float dt) {
         ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
         spriteCache()->initilize();
     }
-    watchLoginAnswer();
     GameScene* scene = GameScene::GetScene();
     if (!m_bConnectedOnce) {
         m_bConnectedOnce = true;
         g_Net.setSocketRecvError(CallBackSocketRecvError);
-        connectToLoginServer(true, [](bool connected) {
-            if (!connected) showConnectFailedOnce();
-        });
+        if (!connectToLoginServer(true)) ShowLoginConnectFailed();
         UI* root = loginLayout(false);
         if (!root) return;
         if (UI* logo = root->findUI("GameName1")) logo->setImageByFullPath(LogoStr, true);
@@ -281,7 +236,7 @@ namespace {
 // The login button's work once the login server is reached (or found unreachable).
 void continueLogin(bool connected) {
     if (!connected) {
-        showConnectFailedOnce();
+        ShowLoginConnectFailed();
         UI* root = login::findRoot(LoginInStartStr);
         login::show(root, true);
         login::show(login::child(root, "ToStart1"), true);
@@ -301,26 +256,11 @@ void continueLogin(bool connected) {
 void onAndroid_LoginBtnUP(UI*, void*) {
     Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP");
     if (g_isLoginTX) return;
-    // A login already sent waits for its answer or for its connection's end, which frees the
-    // button: a second login would go the same way.
-    if (g_Net.IsConnected() && g_Net.answerOwed()) {
-        Log::GetInstance()->info_out("onAndroid_LoginBtnUP: the login server's answer is awaited");
-        return;
-    }
     Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP g_isLoginTX set= true");
     g_isLoginTX = true;
     statEnd(5, 51);
     statBegin(5, 51);
-    if (g_Net.IsConnected()) {
-        continueLogin(true);
-        return;
-    }
-    // Joins the attempt the screen began on entry when it is still under way.
-    connectToLoginServer(false, [](bool connected) {
-        GameScene* scene = GameScene::GetScene();
-        if (scene && scene->GetCurState() != GAME_STATE_LOGIN) return;  // the screen has gone meanwhile
-        continueLogin(connected);
-    });
+    continueLogin(g_Net.IsConnected() || connectToLoginServer(false));
 }
 
 void onAndroid_LoginRepair(UI*, void*) {

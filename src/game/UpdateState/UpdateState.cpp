@@ -366,7 +366,7 @@ void CUpdateState::OnUpdate(float dt) {
             } else {
                 Net* net = GameScene::getNetInstance();
                 net->closeSocket();
-                net->beginConnect(ip, port);
+                net->connect(ip, port);
                 Log::GetInstance()->info_out(
                     "CUpdateState::OnUpdate isConnectedServer=true setClientIP connect IP:%s port:%d",
                     ip.c_str(), port);

@@ -142,6 +142,9 @@ void ChampionUI::updateWuLinInfo(const pk::GS2U_KungFuMasterInfoReslut* msg) {
         if (p < static_cast<size_t>(kSeats) && m_page) dressSeat(static_cast<int>(p), rec);
     }
     if (!m_page) return;
+    // Ranks past a short list keep (or get) their vacant figures.
+    for (size_t p = msg->playerList.size(); p < static_cast<size_t>(kSeats); ++p)
+        if (!m_models[p]) dressFigure(static_cast<int>(p), pk::kungFuMasterPlayerInfo{});
     contest::setText(m_page, "null2", contest::eventDate(msg->nextTime, 60));
     contest::setText(m_page, "null4",
                      SafeFormat("<C=0,255,255>%d/%d</C>",
@@ -154,7 +157,11 @@ void ChampionUI::dressSeat(int position, const pk::kungFuMasterPlayerInfo& rec) 
     contest::setName(m_page, numbered("bangpai%d", n).c_str(), rec.guildName);
     contest::setName(m_page, numbered("name%d", n).c_str(), rec.name);
     contest::setText(m_page, numbered("renqishu%d", n).c_str(), SafeFormat("%d", rec.popularity));
+    dressFigure(position, rec);
+}
 
+void ChampionUI::dressFigure(int position, const pk::kungFuMasterPlayerInfo& rec) {
+    const int n = position + 1;
     UI* frame = child(m_page, "PlayerPic%d", n);
     if (frame && m_models[position]) frame->removeChild(m_models[position], true);
     m_models[position] = nullptr;

@@ -77,6 +77,9 @@ public:
 private:
     ChampionUI() = default;
     void dressSeat(int position, const pk::kungFuMasterPlayerInfo& rec);
+    // The figure and the entry or worship button of one rank: a vacant figure for a player id of 0
+    // or less.
+    void dressFigure(int position, const pk::kungFuMasterPlayerInfo& rec);
 
     UI* m_page = nullptr;
     UI* m_reward = nullptr;

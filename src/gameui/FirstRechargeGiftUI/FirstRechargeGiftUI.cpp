@@ -291,17 +291,23 @@ void onBtn_ItemClick(UI* frame, void* data) {
 }
 
 void CFirstRechargeGiftUI::listenToModels() {
-    // The window follows the available and claimed bits; the first value of variant 1 is the
-    // baseline, and a later change of its bit 31 (the first recharge done) takes the
-    // first-recharge shortcut away.
+    // Variant 3 holds the window's available and claimed bits. For variant 1 the first value is
+    // the baseline; a later change of its bit 31 (the first recharge done) takes the
+    // first-recharge shortcut away, and otherwise the daily recharge sets its buttons.
     worldlife::listening().add(heroEvents().rechargeGiftsChanged, [](int index, int previous, int value) {
-        CFirstRechargeGiftUI::setButtonState();
-        if (index != 1) return;
-        if (!CFirstRechargeGiftUI::getIsSet()) {
-            CFirstRechargeGiftUI::setIsSet(true);
+        if (index == 3) {
+            CFirstRechargeGiftUI::setButtonState();
             return;
         }
-        if ((static_cast<uint32_t>(previous ^ value) >> 31) != 0)
+        if (index != 1) return;
+        bool done = false;
+        if (!CFirstRechargeGiftUI::getIsSet())
+            CFirstRechargeGiftUI::setIsSet(true);
+        else
+            done = (static_cast<uint32_t>(previous ^ value) >> 31) != 0;
+        if (done)
             CGameMainUI::object().showMainShortBtn(CGameMainUI::eMainShortBtn_FirstCharge, false);
+        else
+            heroEvents().dailyRechargeFlagsChanged.emit();
     });
 }

@@ -17,7 +17,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
-#include "gameui/GiftShortUI/GiftShortUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
@@ -204,17 +204,7 @@ void pk::OnGS2U_GetLevelGiftResult(pk::GS2U_GetLevelGiftResult* msg) {
     }
     if (text) MessageTips::instance()->showMessageTips(CText::GetText(text));
     Log::GetInstance()->info_out("level gift claim result: %d", result);
-    if (result == 0) {
-        // The strip's level-gift shortcut waits for the next stage.
-        if (CHero* hero = currentHero()) {
-            const int needed = (hero->getLevelGiftStage() + 1) * kLevelsPerStage;
-            const bool on = hero->getLevel() >= needed;
-            CGiftShortUI* strip = CGiftShortUI::instance();
-            strip->SetShortNeedLevel(0, 3, needed);
-            strip->SetShortShowAnimation(0, 3, on);
-            // So does the gameplay menu's level-gift entry.
-            if (mainPlayGuild* menu = mainPlayGuild::existing()) menu->setShowAnim(10, on);
-        }
-    }
+    // The strip's level-gift shortcut waits for the next stage.
+    if (result == 0) CGameMainUI::object().upateLevelGiftBtnAnimation();
     if (result != -2) OnLevelGiftColseBtnUP(nullptr, nullptr);
 }

@@ -43,6 +43,7 @@
 #include "engine/Touch.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/PartyMonster.h"
@@ -286,6 +287,7 @@ void listenToQuests() {
     ModelSubscriptions& run = worldlife::listening();
     TaskEvents& quests = taskEvents();
     run.add(quests.acceptedQuestsChanged, [] { CNPCMissionUI::object().addRec_task_short_cut(); });
+    run.add(heroEvents().propertiesArrived, [] { CNPCMissionUI::object().addRec_task_short_cut(); });
     run.add(quests.questGivenUp, [](int taskId) {
         CMissionUI* log = &CMissionUI::object();
         log->setSelectedTask(taskId);

@@ -10,6 +10,7 @@
 #include "common/GameState.h"
 #include "common/Net/Net.h"
 #include "game/Login/LoginGlobals.h"
+#include "protocol/ProtocolSupport.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
@@ -19,6 +20,8 @@ using gametest::logText;
 using gametest::startGame;
 
 namespace {
+
+int g_noticesHandled = 0;
 
 // Runs frames until the connection is gone (at most about 5 s).
 bool framesUntilDisconnected() {
@@ -113,17 +116,13 @@ TEST(LostConnection, DroppedConnectionOutsideTheServersStatesOnlyClosesTheSocket
 }
 
 // The road into the world over a real game server: the enter-game answer, the hero record and
-// the map change come, then the next frame drips in a byte at a time. The drip keeps the
-// silence watch quiet; the frame's own limit, counted from its first byte, ends the connection
-// and the world opens the countdown box that leads to the reconnect.
-TEST(LostConnection, AFrameDrippedAfterTheMapChangeEndsAtItsLimitWithTheCountdownBox) {
+// the map change come, then the next frame drips in a byte at a time. The frame stays pending
+// until its last byte and is handled then; the connection ends only when the server goes, and
+// the world opens the countdown box that leads to the reconnect.
+TEST(LostConnection, AFrameDrippedAfterTheMapChangeIsHandledAndTheServersEndGivesTheCountdownBox) {
     GameScene* scene = startGame();
     scene->ChangeState(GAME_STATE_LOBBY);
     MessageBoxUI::deleteAllBox();
-    NetLimits limits;
-    limits.partialFrameMs = 500;
-    limits.silenceMs = 300;
-    Net::setLimitsForTests(limits);
     testsupport::NetTestServer server;
     g_Net.setSocketRecvError(&CallBackSocketRecvError);
     ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
@@ -144,19 +143,26 @@ TEST(LostConnection, AFrameDrippedAfterTheMapChangeEndsAtItsLimitWithTheCountdow
     ASSERT_FALSE(g_Net.needWait());
     MessageBoxUI::deleteAllBox();
 
-    const std::string text(300, 'n');  // the record's notice is a view
+    g_noticesHandled = 0;
+    pk::setReceiveObserver([](int id, const void* record) {
+        if (record && id == pk::msgid::GS2U_GuildAfficheChanged) ++g_noticesHandled;
+    });
+    const std::string text(100, 'n');  // the record's notice is a view
     pk::GS2U_GuildAfficheChanged next;
     next.notice = text;
-    const auto start = std::chrono::steady_clock::now();
-    server.startWriting(testsupport::NetTestServer::frameOf(next), 1, 20);  // 6 s for the frame
+    server.startWriting(testsupport::NetTestServer::frameOf(next), 1, 5);  // about half a second
+    for (int i = 0; i < 300 && g_noticesHandled == 0; ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pk::setReceiveObserver(nullptr);
+    EXPECT_EQ(g_noticesHandled, 1);
+    EXPECT_TRUE(g_Net.IsConnected());
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+    server.dropClient();
     ASSERT_TRUE(framesUntilDisconnected());
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(took, std::chrono::milliseconds(limits.partialFrameMs - 20));
-    EXPECT_LT(took, std::chrono::milliseconds(limits.partialFrameMs + 2000));
-    EXPECT_NE(logText().find("recvData frame incomplete"), std::string::npos);
     ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
     EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &onMsgBoxSocketRecvError);
-    Net::setLimitsForTests(NetLimits{});
     MessageBoxUI::deleteAllBox();
     scene->ChangeState(GAME_STATE_LOGIN);
     frames(1);

@@ -79,6 +79,7 @@ TEST(GameWiring, EveryTableWhoseOwnerExistsIsFilled) {
         {"hero cardGained", heroEvents().cardGained.listeners() == 1},
         {"hero baseInfoArrived (crafting, mentor)", heroEvents().baseInfoArrived.listeners() == 2},
         {"hero levelChanged (rating, mentor)", heroEvents().levelChanged.listeners() == 2},
+        {"hero propertiesArrived (task shortcuts)", heroEvents().propertiesArrived.listeners() == 1},
         {"hero worldVariableChanged (cross-server, contest)",
          heroEvents().worldVariableChanged.listeners() == 2},
         // The windows that keep worn pieces: the fight points, hero, mount and companions.

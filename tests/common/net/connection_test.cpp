@@ -12,9 +12,12 @@
 
 #include "common/ClientSetup.h"
 #include "common/Net/Net.h"
+#include "common/base/Log.h"
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
+#include "support/TempDir.h"
+#include "update/updateGlobal.h"
 
 using testsupport::NetTestServer;
 using testsupport::pumpFor;
@@ -331,6 +334,38 @@ TEST_F(Connection, MismatchedReceiveNumbersAreDispatchedAndTheExpectationAdvance
     EXPECT_EQ(g_Net.m_nNextRecvPackCount, 3);
 }
 
+// A server that skips one number puts every later frame out of step: each is logged, and each
+// is still dispatched.
+TEST_F(Connection, AfterASkippedNumberEveryFrameIsLoggedAsAMismatch) {
+    testsupport::TempDir dir;
+    updateGlobal::getInstance()->set_sdCardPath_android(dir.path());
+    Log* log = Log::GetInstance();
+    ASSERT_EQ(log->createLogFile(), 1);
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    constexpr int kFrames = 200;
+    std::string stream = notice("0", 0);
+    for (int i = 1; i < kFrames; ++i) stream += notice(std::to_string(i), (i + 1) & 15);  // 1 is skipped
+    server.send(stream);
+    ASSERT_TRUE(pumpUntil([] { return g_got.size() == kFrames; }));
+    log->closeLogFile();
+    std::string text;
+    if (FILE* f = fopen(log->path(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        fclose(f);
+    }
+    int lines = 0;
+    for (size_t at = text.find("nRecvPackCount["); at != std::string::npos;
+         at = text.find("nRecvPackCount[", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, kFrames - 1);
+    EXPECT_NE(text.find("nCmd:" + std::to_string(pk::msgid::GS2U_GuildAfficheChanged) +
+                        " nRecvPackCount[2] != m_nNextRecvPackCount[1]"),
+              std::string::npos);
+}
+
 // The checksum of every inflated frame is taken 32 bytes a step: lengths around the steps and
 // the reductions all check out.
 TEST_F(Connection, CompressedFramesOfManySizesArriveWhole) {
@@ -431,7 +466,7 @@ TEST_F(Connection, PeerClosingIsALostConnectionAndSendingAfterItDoesNotKillThePr
     EXPECT_EQ(g_Net.sendCounter(), counter);
 }
 
-TEST_F(Connection, FailedConnectsLeaveNoSocketAndRecordTheAddressTried) {
+TEST_F(Connection, FailedConnectsKeepTheSocketAndRecordTheAddressTried) {
     int closedPort;
     {
         NetTestServer gone;
@@ -442,10 +477,11 @@ TEST_F(Connection, FailedConnectsLeaveNoSocketAndRecordTheAddressTried) {
     EXPECT_EQ(g_Net.currentPort(), closedPort);
     EXPECT_FALSE(g_Net.connect("no-such-host.invalid", 4000));
     EXPECT_EQ(g_Net.currentHost(), "no-such-host.invalid");
+    EXPECT_EQ(g_Net.currentPort(), 4000);
     g_Net.update();  // nothing to read, nothing reported
     EXPECT_EQ(g_recvErrors, 0);
     NetTestServer server;
-    EXPECT_TRUE(g_Net.connect("127.0.0.1", server.port()));  // the next attempt works on a fresh socket
+    EXPECT_TRUE(g_Net.connect("127.0.0.1", server.port()));  // the next attempt goes on the same socket
 }
 
 TEST_F(Connection, ANewConnectionStartsAfresh) {
@@ -522,13 +558,23 @@ TEST_F(Connection, HeartbeatThreadAndMainThreadNeverInterleaveTheirFrames) {
     EXPECT_EQ(numbered, sends);
 }
 
-TEST(Socket, ConnectGivesUpWithinItsTimeOut) {
-    // A documentation address that nothing answers: refused at once or timed out, never more.
+TEST(Socket, ARefusedConnectKeepsItsDescriptorAndTheNextConnectGoesOnIt) {
+    int closedPort;
+    {
+        NetTestServer gone;
+        closedPort = gone.port();
+    }
     NetSocket s;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(s.Connect("192.0.2.1", 9, 300));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-    EXPECT_TRUE(s.IsSocketInvalid());
+    EXPECT_FALSE(s.Connect("127.0.0.1", static_cast<unsigned short>(closedPort)));
+    ASSERT_FALSE(s.IsSocketInvalid());
+    const int fd = s;
+    EXPECT_FALSE(s.Connect("no-such-host.invalid", 9));  // no attempt: the descriptor stays
+    EXPECT_EQ(static_cast<int>(s), fd);
+    NetTestServer server;
+    EXPECT_TRUE(s.Connect("127.0.0.1", static_cast<unsigned short>(server.port())));
+    EXPECT_EQ(static_cast<int>(s), fd);
+    EXPECT_TRUE(server.waitForClient());
+    EXPECT_EQ(s.Close(), 0);
 }
 
 TEST(Socket, RecvWithoutDataReturnsAtOnceAndAClosedPeerGivesMinusOne) {

@@ -168,9 +168,9 @@ TEST_F(LobbyTest, RefusedGameServerLoginAsksAndReturnsToLogin) {
         int result;
         std::string text;
     };
-    // -4 is a refusal without words; a code without a text of its own gets the general one.
+    // -4, 0 and every code without a text of its own show nothing.
     for (const Case& c : {Case{-1, "T127"}, Case{-2, "T128"}, Case{-3, "T129"}, Case{-5, "T586"},
-                          Case{-4, ""}, Case{0, ""}, Case{-6, "T127"}, Case{3, "T127"}}) {
+                          Case{-4, ""}, Case{0, ""}, Case{-6, ""}, Case{3, ""}}) {
         SCOPED_TRACE(c.result);
         MessageBoxUI::deleteAllBox();
         m_scene->ChangeState(GAME_STATE_SERVERLIST);

@@ -292,69 +292,14 @@ TEST_F(LoginTest, UnreachableLoginServerShowsTheAddress) {
     EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
 }
 
-// A login server that never answers the connect: the screen keeps its frames short while the
-// connect runs, and says so once the connect's limit has passed, once, also when the automatic
-// login's button press waits for the same attempt. The limit is long next to what a loaded
-// machine's scheduling can add to a frame, and the box is waited for, not expected at a time.
-TEST_F(LoginTest, LoginServerThatNeverAnswersKeepsFramesShortThenShowsTheAddressOnce) {
-    testsupport::BlackHoleListener hole;
-    testsupport::setLoginAddress("127.0.0.1", hole.port());
-    NetLimits limits;
-    limits.connectTimeoutMs = 3000;
-    Net::setLimitsForTests(limits);
-    int opened = 0;
-    answerSdkLogin([&] { ++opened; });
-    using Clock = std::chrono::steady_clock;
-    for (bool automatic : {false, true}) {
-        SCOPED_TRACE(automatic ? "automatic login" : "waiting for the button");
-        MessageBoxUI::deleteAllBox();
-        m_scene->ChangeState(GAME_STATE_UPDATE);
-        gametest::frames(1);
-        m_scene->setAutoLogin(automatic);
-        const auto start = Clock::now();
-        m_scene->ChangeState(GAME_STATE_LOGIN);
-        auto slowest = Clock::now() - start;
-        // Frames until the box shows and for a while after it: it shows once.
-        std::optional<Clock::time_point> shown;
-        while (Clock::now() - start < std::chrono::seconds(30)) {
-            const auto t = Clock::now();
-            gametest::frames(1);
-            slowest = std::max(slowest, Clock::now() - t);
-            if (!shown && !MessageBoxUI::getBoxs().empty()) shown = Clock::now();
-            if (shown && Clock::now() - *shown > std::chrono::milliseconds(500)) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(shown.has_value());
-        EXPECT_GE(*shown - start, std::chrono::milliseconds(limits.connectTimeoutMs));
-        // A connect on the main thread would hold one frame for the whole timeout; half of it
-        // leaves room for a loaded machine's scheduling.
-        EXPECT_LT(slowest, std::chrono::milliseconds(limits.connectTimeoutMs / 2));
-        EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
-        EXPECT_EQ(lastBoxText(), "T897 127.0.0.1");
-        EXPECT_FALSE(g_Net.IsConnected());
-    }
-    Net::setLimitsForTests(NetLimits{});
-    EXPECT_EQ(opened, 0);
-}
-
-// A login server that takes the login and then says nothing, or goes: the screen shows its
-// waiting sign while the answer is owed, a tap of the start button sends no second login on
-// that connection, and the wait ends in a box that says why; the next tap connects anew.
-TEST_F(LoginTest, ALoginServerThatFallsSilentOrGoesAfterTheLoginSaysSoAndStartConnectsAnew) {
-    struct Case {
-        const char* what;
-        int silenceMs;
-        bool drop;  // the login server closes the connection after the login came
-        std::string text;
-    };
-    const Case cases[] = {{"silent", 1500, false, "T3580"}, {"lost", 60000, true, "T897 127.0.0.1"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+// A login server that takes the login and then says nothing, or goes: silence keeps the
+// connection, and a tap after the button's guard logs in again on it; a server that goes ends the
+// connection on the receive side, and the next tap connects anew.
+TEST_F(LoginTest, ALoginServerThatFallsSilentKeepsItsConnectionAndOneThatGoesIsConnectedAnew) {
+    for (bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "lost" : "silent");
         MessageBoxUI::deleteAllBox();
         g_Net.setEncryptKey("");
-        NetLimits limits;
-        limits.silenceMs = c.silenceMs;
-        Net::setLimitsForTests(limits);
         NetTestServer ls;
         testsupport::setLoginAddress("127.0.0.1", ls.port());
         int logins = 0;
@@ -364,116 +309,24 @@ TEST_F(LoginTest, ALoginServerThatFallsSilentOrGoesAfterTheLoginSaysSoAndStartCo
         });
         m_scene->ChangeState(GAME_STATE_LOGIN);
         ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
-        pk::LS2U_EncryptKey key;
-        key.key = "k3y";
-        ASSERT_TRUE(ls.send(NetTestServer::frameOf(key)));
-        ASSERT_TRUE(framesUntil([] { return g_Net.hasEncryptKey(); }));
-        UI* wait = find("LoginInSTART.ui", "LoginWait");
-        ASSERT_NE(wait, nullptr);
-        EXPECT_FALSE(wait->isVisible());
-        UI* start = find("LoginInSTART.ui", "ToStart1");
-        ASSERT_NE(start, nullptr);
-        start->setText("Start");  // the fixture's button has no caption of its own
-        ASSERT_NE(start->getUIText(), nullptr);
-
         onAndroid_LoginBtnUP(nullptr, nullptr);
         ASSERT_EQ(logins, 1);
         ASSERT_TRUE(ls.waitForFrames(1));
-        ASSERT_TRUE(framesUntil([&] { return wait->isVisible(); }, 50));
-        // The waiting label stands alone where the start button's caption was.
-        EXPECT_FALSE(start->getUIText()->isVisible());
+        if (drop) ls.dropClient();
         gametest::frames(25, 0.05f);  // past the button's one-second guard
-        onAndroid_LoginBtnUP(nullptr, nullptr);
-        EXPECT_EQ(logins, 1);
-        EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
-
-        if (c.drop) ls.dropClient();
-        ASSERT_TRUE(framesUntil([] { return !MessageBoxUI::getBoxs().empty(); }, 1000));
-        EXPECT_EQ(lastBoxText(), c.text);
-        EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
-        EXPECT_FALSE(g_Net.IsConnected());
-        EXPECT_FALSE(wait->isVisible());
-        ASSERT_NE(CWaitingUI::instance()->getRoot(), nullptr);
-        EXPECT_FALSE(CWaitingUI::instance()->getRoot()->isVisible());
-        EXPECT_TRUE(find("LoginInSTART.ui", "ToStart1")->isVisible());
-        EXPECT_TRUE(start->getUIText()->isVisible());
-        gametest::frames(5);
-        EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);  // said once
-
+        EXPECT_EQ(g_Net.IsConnected(), !drop);
+        if (!drop) {
+            EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        }
         MessageBoxUI::deleteAllBox();
         onAndroid_LoginBtnUP(nullptr, nullptr);
         ASSERT_TRUE(framesUntil([&] { return logins == 2; }));
-        EXPECT_EQ(ls.connections(), 2);
+        ASSERT_TRUE(ls.waitForFrames(2));
+        EXPECT_EQ(ls.connections(), drop ? 2 : 1);
         EXPECT_TRUE(g_Net.IsConnected());
         m_scene->ChangeState(GAME_STATE_UPDATE);
     }
-    Net::setLimitsForTests(NetLimits{});
-    g_Net.setEncryptKey("");  // the key stays for the run: later game servers here send plain
-}
-
-// A login server that keeps sending frames after the login, none of them its answer (the key,
-// the address report, a game message): the wait still ends silenceMs after the login went out,
-// with the box that says the login server does not answer, and the next tap connects anew.
-TEST_F(LoginTest, ALoginServerThatSendsOnlyOtherFramesAfterTheLoginEndsTheWaitInABox) {
-    using Clock = std::chrono::steady_clock;
-    MessageBoxUI::deleteAllBox();
     g_Net.setEncryptKey("");
-    NetLimits limits;
-    limits.silenceMs = 1500;
-    Net::setLimitsForTests(limits);
-    NetTestServer ls;
-    testsupport::setLoginAddress("127.0.0.1", ls.port());
-    int logins = 0;
-    answerSdkLogin([&logins] {
-        ++logins;
-        loginvesk("token,5,carol");
-    });
-    m_scene->ChangeState(GAME_STATE_LOGIN);
-    ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
-    UI* wait = find("LoginInSTART.ui", "LoginWait");
-    ASSERT_NE(wait, nullptr);
-
-    onAndroid_LoginBtnUP(nullptr, nullptr);
-    const auto sent = Clock::now();
-    ASSERT_EQ(logins, 1);
-    ASSERT_TRUE(ls.waitForFrames(1));
-    pk::LS2U_EncryptKey key;
-    key.key = "k3y";
-    pk::LS2U_ServerInfo info;
-    info.loginServerId = 3;
-    info.clientIp = "10.0.0.7";
-    pk::GS2U_GuildAfficheChanged notice;  // a game server's message
-    notice.notice = "war at nine";
-    std::string others;
-    for (int i = 0; i < 40; ++i)
-        others += NetTestServer::frameOf(key) + NetTestServer::frameOf(info) + NetTestServer::frameOf(notice);
-    const size_t perRound = others.size() / 40;
-    ls.startWriting(others, perRound, 100);  // a round every 100 ms, 4 s in all
-    ASSERT_TRUE(framesUntil([&] { return wait->isVisible(); }, 50));
-
-    ASSERT_TRUE(framesUntil([] { return !MessageBoxUI::getBoxs().empty(); }, 2000, 0.01f));
-    const auto waited = Clock::now() - sent;
-    EXPECT_EQ(lastBoxText(), "T3580");
-    EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
-    EXPECT_GE(waited, std::chrono::milliseconds(limits.silenceMs));
-    // Frames came all along, and still came when the wait ended: they did not put its end off.
-    EXPECT_TRUE(ls.waitWrittenAtLeast(perRound * 5, 0));
-    EXPECT_FALSE(ls.waitWritten(0));
-    EXPECT_FALSE(g_Net.IsConnected());
-    EXPECT_FALSE(wait->isVisible());
-    EXPECT_TRUE(find("LoginInSTART.ui", "ToStart1")->isVisible());
-    ls.stopWriting();
-
-    MessageBoxUI::deleteAllBox();
-    gametest::frames(25, 0.05f);  // past the button's one-second guard
-    onAndroid_LoginBtnUP(nullptr, nullptr);
-    ASSERT_TRUE(framesUntil([&] { return logins == 2; }));
-    EXPECT_EQ(ls.connections(), 2);
-    EXPECT_TRUE(g_Net.IsConnected());
-    m_scene->ChangeState(GAME_STATE_UPDATE);
-    Net::setLimitsForTests(NetLimits{});
-    g_Net.setEncryptKey("");
-    MessageBoxUI::deleteAllBox();
 }
 
 // The hero record, the enter-game answer and the server list each come at one step of the road

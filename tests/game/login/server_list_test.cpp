@@ -184,8 +184,7 @@ TEST_F(ServerListTest, UnreachableGameServerReturnsToLogin) {
     pk::LS2U_SelGameServerResult result;
     result.host = "127.0.0.1";
     result.port = port;
-    pk::OnLS2U_SelGameServerResult(&result);
-    ASSERT_TRUE(framesUntil([] { return !g_Net.isConnecting(); }));  // connects across frames
+    pk::OnLS2U_SelGameServerResult(&result);  // the connect blocks until it has failed
     EXPECT_EQ(lastBoxText(), "T130 127.0.0.1 " + std::to_string(port));
     ConnectGSFailedMsfBox(enMSG_Yes, nullptr, nullptr);
     EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);

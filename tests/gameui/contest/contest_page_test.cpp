@@ -73,6 +73,8 @@ TEST_F(ContestPageTest, VacantSeatOffersEntryOnlyWhileOpenAndEntrySendsTheSeat) 
     EXPECT_EQ(readLE<int32_t>(enter[0].body, 0), 2);
 }
 
+// A list of fewer than five masters leaves the ranks past it with their vacant figures, also on
+// the first opening, when nothing was drawn before; hiding removes every figure.
 TEST_F(ContestPageTest, HidingRemovesTheModelsAndShowingAsksAgain) {
     connect();
     ChampionUI* c = contestPage();
@@ -80,9 +82,14 @@ TEST_F(ContestPageTest, HidingRemovesTheModelsAndShowingAsksAgain) {
     pk::GS2U_KungFuMasterInfoReslut msg;
     msg.playerList = {seat(11, 1101, "Ash"), seat(12, 1102, "Birch")};
     pk::OnGS2U_KungFuMasterInfoReslut(&msg);
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(c->page()->findUI(("PlayerPic" + std::to_string(n)).c_str())->getChildrenCount(), 1);
+        EXPECT_EQ(shown(c->page(), ("mubai" + std::to_string(n)).c_str()), n <= 2);
+    }
     c->ShowChampionUI(false);
-    EXPECT_EQ(c->page()->findUI("PlayerPic1")->getChildrenCount(), 0);
-    EXPECT_EQ(c->page()->findUI("PlayerPic2")->getChildrenCount(), 0);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(c->page()->findUI(("PlayerPic" + std::to_string(n)).c_str())->getChildrenCount(), 0) << n;
     c->ShowChampionUI(true);
     EXPECT_EQ(sentOf(1252, 2).size(), 2u);
 }

@@ -19,10 +19,13 @@
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "gameui/DirectHandleUI.h"
+#include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
+#include "gameui/WorldLife/WorldLife.h"
+#include "protocol/player.h"
 #include "support/SceneCommandsRecord.h"
 #include "support/TempDir.h"
 #include "support/TestHero.h"
@@ -405,6 +408,46 @@ TEST_F(MainMenu, ShortButtonRulesFollowTheLevelAndTheWorldFlags) {
         EXPECT_EQ(gMainUI.shortButton(c.type).widget->isVisible(), c.shown)
             << "type " << c.type << " level " << c.level << " flags " << c.world11;
     }
+}
+
+int g_dailyRechargeCalls = 0;
+
+// Player variable 1: the first batch only sets the baseline; a later change of bit 31 (the first
+// recharge done) hides the first-recharge button, and only a batch that leaves bit 31 as it was
+// lets the daily recharge set its buttons (which could show the first-recharge button again).
+TEST_F(MainMenu, PlayerVariableOneHidesTheFirstRechargeButtonOrSetsTheDailyButtonsNeverBoth) {
+    using C = CGameMainUI;
+    hero(30);
+    gMainUI.initMainShortBtn();
+    CFirstRechargeGiftUI::setIsSet(false);
+    CFirstRechargeGiftUI::listenToModels();
+    ModelSubscriptions daily;
+    g_dailyRechargeCalls = 0;
+    daily.add(heroEvents().dailyRechargeFlagsChanged, [] { ++g_dailyRechargeCalls; });
+    const int top = static_cast<int>(1u << 31);
+    struct Step {
+        std::vector<int> values;  // entries of index 1 in one batch
+        bool shown;
+        int dailyCalls;
+    };
+    const Step steps[] = {
+        {{top}, true, 1},            // the baseline, even with bit 31 set
+        {{top | 1 << 28}, true, 2},  // bit 31 unchanged
+        {{0}, false, 2},             // bit 31 changed: hidden, no daily buttons
+        {{0, top}, false, 3},        // the first entry leaves it, the second changes it
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.dailyCalls);
+        gMainUI.showMainShortBtn(C::eMainShortBtn_FirstCharge, true);
+        pk::GS2U_VariantDataSet batch;
+        batch.kind = 1;
+        for (int v : s.values) batch.variants.push_back({1, v});
+        pk::OnGS2U_VariantDataSet(&batch);
+        EXPECT_EQ(gMainUI.shortButton(C::eMainShortBtn_FirstCharge).widget->isVisible(), s.shown);
+        EXPECT_EQ(g_dailyRechargeCalls, s.dailyCalls);
+    }
+    worldlife::listening().clear();
+    CFirstRechargeGiftUI::setIsSet(false);
 }
 
 // The trial wing's buff shows the wing button, also with no time on it; its removal hides it.

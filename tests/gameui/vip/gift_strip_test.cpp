@@ -5,6 +5,7 @@
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UIAnimation.h"
 #include "VipEnv.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/GiftShortUI/GiftShortUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 
@@ -58,6 +59,24 @@ TEST_F(GiftStripTest, GlowWaitsForTheNeededLevel) {
     strip->SetShortNeedLevel(0, 3, 25);
     EXPECT_TRUE(at(0, 3).cover->isVisible());
     EXPECT_EQ(at(0, 3).cover->getText(), "<C=255,0,0>25T247</C>");
+}
+
+// The level-gift shortcut needs five levels a claimed stage and glows once the hero has them.
+TEST_F(GiftStripTest, TheLevelGiftShortcutNeedsFiveLevelsAStage) {
+    struct Case {
+        int stage, level, needed;
+        bool glows;
+    };
+    const Case cases[] = {{0, 4, 5, false}, {0, 5, 5, true}, {3, 19, 20, false}, {3, 21, 20, true}};
+    strip->show(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        hero->setLevelGiftStage(c.stage);
+        hero->setLevel(c.level);
+        CGameMainUI::object().upateLevelGiftBtnAnimation();
+        EXPECT_EQ(at(0, 3).neededLevel, c.needed);
+        EXPECT_EQ(at(0, 3).highlightOn, c.glows);
+    }
 }
 
 TEST_F(GiftStripTest, HiddenShortcutsTakeNoPlace) {
