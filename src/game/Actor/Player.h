@@ -103,6 +103,8 @@ public:
     virtual void setNameColor(int r, int g, int b);
     virtual bool isShowFootPrint() { return !m_inMount; }
     virtual void ChangeEquipment(EquipTypeZOR type, int itemId);
+    // The magic weapon's level: the actor shows nothing of it.
+    void update_magic_weapon(int) {}
 
     bool canMove() override;
     bool canAttack() override;
