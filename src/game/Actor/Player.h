@@ -105,6 +105,8 @@ public:
     // Mounted and walking, on a mount that leaves prints (row missing, or model 10 or 11).
     virtual bool isShowFootPrint();
     virtual void ChangeEquipment(EquipTypeZOR type, int itemId);
+    // The magic weapon's level: the actor shows nothing of it.
+    void update_magic_weapon(int) {}
 
     bool canMove() override;
     bool canAttack() override;

@@ -211,6 +211,7 @@ void CMagicSystemUI::onRecv_MagicInfo(pk::GS2U_TrumpDetail* msg) {
     }
     m_levelRow = CMagicWeaponConfig::instance()->getDataByLevel(m_info->level);
     refreshPage(m_page);
+    if (CHero* hero = currentHero()) hero->update_magic_weapon(m_info->level);
 }
 
 void CMagicSystemUI::onRecv_TrumpNewExp(pk::GS2U_TrumpNewExp* msg) {
