@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatInputFixture.h"
+#include "WidgetActions.h"
 #include "common/ItemCfg.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/ItemTipsUI.h"
@@ -129,13 +130,7 @@ TEST_F(ChatInputTest, ShowingAnItemInChatOpensOnlyASmallChat) {
     writeGroup(R"({"group": "item", "tables": [{"name": "item",
         "columns": ["id", "name", "itemType", "quality", "iconPath"], "rows": [[100, "Herb", 1, 1, 100]]}]})");
     ASSERT_TRUE(ItemCfg::instance()->init("item"));
-    pk::ItemInfo info;
-    info.id = 1000;
-    info.item_data_id = 100;
-    info.amount = 1;
-    info.location = 0;
-    info.cell = 2;
-    ClientItem* herb = ItemMgr::instance()->createClientItem(info);
+    ClientItem* herb = ItemMgr::instance()->createClientItem(gameuitest::bagItem(1000, 100, 1, 2));
     ASSERT_NE(herb, nullptr);
     ItemPage* bag = ItemBag::instance()->getItemPage(0);
     bag->setLocation(0);
