@@ -440,15 +440,14 @@ void buildPanel(TipsWidgets& w, UIDataGroup& layout, int tag, void* panelValue) 
 }
 
 void drawAttributeBlocks(UI* root, const AttributeSource& src, const ColumnPlacement& extra) {
-    constexpr float kBlockScale = 0.85f;
     constexpr ColumnPlacement kBasePlacement{true, 0, 0};
     std::string names, values;
     buildBaseBlock(src, names, values);
-    placeColumns(root->findUI("EquipInfoL1"), names, values, false, kBasePlacement, 40, 15, kBlockScale);
+    placeColumns(root->findUI("EquipInfoL1"), names, values, false, kBasePlacement, 100, 15);
     names.clear();
     values.clear();
     buildExtraBlock(src, names, values);
-    placeColumns(root->findUI("EquipInfoL2"), names, values, true, extra, 40, 15, kBlockScale);
+    placeColumns(root->findUI("EquipInfoL2"), names, values, true, extra, 100, 15);
 }
 
 }  // namespace equiptips

@@ -25,8 +25,8 @@ namespace {
 constexpr const char* kLayout = "equipitemtips3.ui";
 constexpr int kFullSet = 8;
 
-// The attribute blocks and the suit's bonus list keep their lines inside their boxes.
-constexpr equiptips::ColumnPlacement kExtraPlacement{false, -4, -4};
+// The extra block's top stands 4 above its box's top when it fits and 4 below it when it does not.
+constexpr equiptips::ColumnPlacement kExtraPlacement{false, 4, -4};
 constexpr float kSuitListScale = 0.7f;
 // An owned item's list sits 12 below its box's top when it fits and 12 above it when it does
 // not; a table row's list sits right at the top.

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "ChatInputFixture.h"
+#include "WidgetActions.h"
 #include "common/ItemCfg.h"
+#include "gameui/Item/ItemBag.h"
+#include "gameui/ItemTipsUI.h"
 
 using namespace chatinputtest;
 
@@ -119,6 +122,32 @@ TEST_F(ChatInputTest, TheHistoryPanelClosesOnATapOutsideALine) {
         e->fun(target, e->data);
         EXPECT_FALSE(history->isVisible()) << target->getName();
     }
+}
+
+// Showing a bag item in chat opens a small chat to its middle presentation; a large chat stays
+// large. Either way the item goes into the input as a link.
+TEST_F(ChatInputTest, ShowingAnItemInChatOpensOnlyASmallChat) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "quality", "iconPath"], "rows": [[100, "Herb", 1, 1, 100]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    ClientItem* herb = ItemMgr::instance()->createClientItem(gameuitest::bagItem(1000, 100, 1, 2));
+    ASSERT_NE(herb, nullptr);
+    ItemPage* bag = ItemBag::instance()->getItemPage(0);
+    bag->setLocation(0);
+    bag->setMaxCellCount(5);
+    bag->setCellEnable(2, true);
+    ASSERT_TRUE(bag->setClientItem(herb));
+    bag->setSelectedIndex(2);
+    ASSERT_NE(bag->getSelectedCell(), nullptr);
+
+    chat()->switchChatUI(ChatUIType_Large);
+    OnBtnShowItem(nullptr, nullptr);
+    EXPECT_EQ(chat()->getChatUIType(), ChatUIType_Large);
+    EXPECT_NE(chat()->getRealString().find("Herb"), std::string::npos) << chat()->getRealString();
+    chat()->switchChatUI(ChatUIType_Small);
+    OnBtnShowItem(nullptr, nullptr);
+    EXPECT_EQ(chat()->getChatUIType(), ChatUIType_Middle);
+    ItemBag::instance()->release();
 }
 
 TEST_F(ChatInputTest, TheInsertPanelOffersTheBagAndInsertsOnASecondTap) {

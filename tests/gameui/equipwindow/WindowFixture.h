@@ -14,7 +14,8 @@
 namespace windowtest {
 
 // 2101 to 2107: weapons (type 15, slot 0) of camp 1 at levels 10 to 70 and qualities 0 to 5 (2107
-// camp 2); 2301: armour (type 16); 2401: a mount piece (type 17); 1001: a potion. The refine
+// camp 2); 2301: armour (type 16); 2401: a mount piece (type 17); 1001: a potion; 7014: the
+// function item that opens the quality-up page. The refine
 // ranges of 2101 add up to 100, so a refine sum of n is n percent.
 inline const char* kItems = R"({"group": "item", "tables": [{"name": "item",
     "columns": ["id", "name", "itemType", "detailedType", "quality", "level", "iconPath", "usePlayerClass",
@@ -28,7 +29,8 @@ inline const char* kItems = R"({"group": "item", "tables": [{"name": "item",
              [2106, "Sword F", 15, 0, 5, 60, 2106, 1, 1, 0, 0, 0],
              [2107, "Bow G", 15, 0, 1, 70, 2107, 2, 1, 0, 0, 0],
              [2301, "Coat", 16, 2, 1, 10, 2301, 1, 1, 0, 0, 0],
-             [2401, "Saddle", 17, 0, 1, 10, 2401, 0, 1, 0, 0, 0]]}]})";
+             [2401, "Saddle", 17, 0, 1, 10, 2401, 0, 1, 0, 0, 0],
+             [7014, "Raising Stone", 4, 0, 1, 1, 7014, 5, 99, 0, 0, 0]]}]})";
 
 // Unbinding gold: 2101 costs 100 at step 0, 250 at step 1; 2102 costs 40 at step 0.
 inline const char* kGold = R"({"group": "decomposition", "tables": [{"name": "decomposition",

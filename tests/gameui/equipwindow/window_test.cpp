@@ -175,6 +175,23 @@ TEST_F(Window, APendingRefineResultIgnoresEveryTab) {
     EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Strength);
 }
 
+// A function item opens its page directly, not through the tabs: a pending refine result does
+// not keep the window on another page, and the other pages keep what they hold.
+TEST_F(Window, AFunctionItemOpensItsPageEvenWhileARefineResultIsPending) {
+    bag({piece(11, 2101, 0), piece(12, 7014, 1)});
+    m_window->showEquipMainUI();
+    fillResolveSlot(11);
+    EquipChangeUIZOR::object().setIsInUpdate(true);
+    ItemPage* main = ItemBag::instance()->getBagPage();
+    ASSERT_NE(main, nullptr);
+    main->OpenFunctionPage(main->getClientNoRemainItemByItemID(7014), nullptr);
+    EXPECT_EQ(m_window->getCurrentPage(), EquipPage_QualityUp);
+    EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_QualityUp});
+    ASSERT_NE(CResolveEquipment::object().getRoot(), nullptr);
+    EXPECT_FALSE(CResolveEquipment::object().getRoot()->isVisible());
+    EXPECT_EQ(CResolveEquipment::object().getSlotItem(0), 11);
+}
+
 TEST_F(Window, ClosingWarnsOnlyWhenEverySlotIsPastLevelElevenAndLuckIsGathered) {
     writeGroup(R"({"group": "equipmentenhance", "tables": [{"name": "equipmentenhance",
         "columns": ["Level", "Equipment_Type", "luckly_max"],
