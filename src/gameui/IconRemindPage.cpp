@@ -18,6 +18,7 @@
 #include "game/CrossServer/CrossServerState.h"
 #include "game/Map/Routing.h"
 #include "gameui/ChampionUI/ChampionMainUI.h"
+#include "gameui/CommentUI.h"
 #include "gameui/CrossServerSystem/CrossServerBattleUI.h"
 #include "gameui/DailyUI/DailyUI.h"
 #include "gameui/EverydayRecharge/EverydayRecharge.h"
@@ -34,6 +35,7 @@
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WorldBossUI/WorldBossUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/friend.h"
 #include "protocol/team.h"
 
@@ -619,9 +621,16 @@ void CIconRemindPage::touch(IconData& icon) {
         case Icon_Dice:
             RealRoom::instance()->showSelect();
             break;
+        case Icon_ZORTan:
+        case Icon_ZORTu:
+            ZORUI::instance()->open();
+            break;
+        case Icon_CommentPage:
+            CCommentUI::instance()->show(true);
+            break;
         default:
-            // The panels of the other reminders (companions, guild, wedding, planting, rating,
-            // cross-server battle, dice) open here.
+            // The comment and like reminders act through the welfare shortcut, which does
+            // nothing: the icon only goes.
             break;
     }
     if (remove) delIconById(id);
