@@ -16,7 +16,6 @@
 #include "engine/AudioEngine.h"
 #include "game/Actor/Hero.h"
 #include "game/Task/TaskMgr.h"
-#include "graphics/Animation.h"
 #include "gameui/AcupointUI.h"
 #include "gameui/Alchemy.h"
 #include "gameui/CompoundUI.h"
