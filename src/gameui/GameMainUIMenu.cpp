@@ -224,8 +224,13 @@ void CGameMainUI::showMenuAnim(bool show) {
     anim->setAnimationInfo(0, static_cast<ACTORTYPE>(6), 17, 1.0f, -1, 0, 1);
     anim->setEvent(TEventType_TouchEnded, &onUnlockAnimClicked, nullptr);
     anim->setIgnoreTouch(true);
-    anim->setPosition(0, 0);
-    button->addChild(anim);
+    // Without the frame box of its animation 8 the highlight stays out of the button.
+    eng::Rect box;
+    Animation* player = anim->getAnimation();
+    if (player && player->GetAnimRect(box, 8, AnimPart_Body)) {
+        anim->setPosition(0, 0);
+        button->addChild(anim);
+    }
     anim->setVisible(show);
 }
 

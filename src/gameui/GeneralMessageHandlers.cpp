@@ -55,10 +55,12 @@ void pk::OnEquipPutOpResult(pk::EquipPutOpResult* msg) {
     if (EquipmentTipsZOR* compare = tips->getCompareTips()) compare->IsCloseShowEquipmentTips();
 }
 
-// Received and ignored.
+// The planting event's opening raises its reminder icon.
 void pk::OnGS2U_PlantActive(pk::GS2U_PlantActive*) {
     CIconRemindPage::instance()->addIcon(Icon_PlantActive, nullptr);
 }
+
+// Received and ignored.
 
 void pk::OnGS2U_PlayerFriendBuff(pk::GS2U_PlayerFriendBuff*) {}
 void pk::OnGS2U_allCheatsInfo(pk::GS2U_allCheatsInfo*) {}

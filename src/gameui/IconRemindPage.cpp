@@ -35,6 +35,7 @@
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WelfareUI/WelfareUI.h"
 #include "gameui/WorldBossUI/WorldBossUI.h"
+#include "gameui/ZORUI/ZORUI.h"
 #include "protocol/friend.h"
 #include "protocol/team.h"
 
@@ -620,12 +621,16 @@ void CIconRemindPage::touch(IconData& icon) {
         case Icon_Dice:
             RealRoom::instance()->showSelect();
             break;
+        case Icon_ZORTan:
+        case Icon_ZORTu:
+            ZORUI::instance()->open();
+            break;
         case Icon_CommentPage:
             CCommentUI::instance()->show(true);
             break;
         default:
-            // The panels of the other reminders (companions, guild, wedding, planting,
-            // cross-server battle, dice) open here.
+            // The like reminder acts through the welfare shortcut, which does nothing: the icon
+            // only goes.
             break;
     }
     if (remove) delIconById(id);

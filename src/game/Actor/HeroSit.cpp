@@ -7,6 +7,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroMount.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/Map/Routing.h"
 #include "protocol/player.h"
 
@@ -31,8 +32,8 @@ void dismountIfRiding(CHero* hero) {
 }  // namespace
 
 void requestSitDown() {
-    // Neither during a wedding walk nor on the bath map.
-    if (Session::get().inWedding()) return;
+    // Neither during a wedding walk, on a cross-server map nor on the bath map.
+    if (Session::get().inWedding() || CrossServerState::get().isInCross()) return;
     CHero* hero = currentHero();
     if (!hero || world::mapId() == kBathMap) return;
     if (RoutingModule* routing = hero->GetRoutingModule()) routing->ClientStopMove();

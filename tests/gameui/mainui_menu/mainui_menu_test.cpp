@@ -320,7 +320,27 @@ TEST_F(MainMenu, TheCountingPassKeepsTheOldListWhenTheCountIsUnchanged) {
     EXPECT_EQ(activatedIds(), (std::vector<int>{5, 12}));
 }
 
+TEST_F(MainMenu, AnEffectSpriteWithoutAnimationEightAddsNoUnlockHighlight) {
+    // Animations 0 to 7 only: the frame box of animation 8 is missing.
+    ASprite* sheet = cacheEffectSheet(ACTORTYPE_OTHER_SFX, 8);
+    ASSERT_NE(sheet, nullptr);
+    writeMenu({{12, "quest", 1, 3, 0, 0, 0}});
+    hero(2);
+    gMainUI.findActivatedMenu();
+    hero(3);
+    gMainUI.showMenu(false, 0);
+    UI* quest = dynamic_cast<UI*>(container("MenuUI3.ui")->getChildByTag(12));
+    ASSERT_NE(quest, nullptr);
+    const unsigned icons = quest->getChildrenCount();
+    gMainUI.showMenu(false, 3);
+    EXPECT_EQ(quest->findUI("MenuUnlockAnimation"), nullptr);
+    EXPECT_EQ(quest->getChildrenCount(), icons + 1);  // the focus animation alone
+    sheet->release();
+}
+
 TEST_F(MainMenu, UnlockMarksFollowTheLevelAndHighlightsNeedAPromptLevel) {
+    ASprite* sheet = cacheEffectSheet(ACTORTYPE_OTHER_SFX, 18);
+    ASSERT_NE(sheet, nullptr);
     writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {12, "quest", 1, 3, 0, 0, 0}});
     hero(2);
     gMainUI.findActivatedMenu();
@@ -344,6 +364,7 @@ TEST_F(MainMenu, UnlockMarksFollowTheLevelAndHighlightsNeedAPromptLevel) {
     hero(4);
     gMainUI.showMenu(false, 0);
     EXPECT_FALSE(gMainUI.menuTable()[1].isNewAnim || gMainUI.menuTable()[1].isNewFocus);
+    sheet->release();
 }
 
 TEST_F(MainMenu, TheQuitEntryAsksAndOnlyYesLeaves) {

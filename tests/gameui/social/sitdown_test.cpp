@@ -9,6 +9,7 @@
 #include "SocialEnv.h"
 #include "UI/UI/UI.h"
 #include "common/Session/Session.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "protocol/player.h"
 
 namespace {
@@ -241,6 +242,25 @@ TEST_F(SitDownTest, AWeddingWalkLetsTheMinuteRunButNeverAsks) {
     EXPECT_FLOAT_EQ(CSitDown::idleTimer(), 0.01f);
     Session::get().setInWedding(false);
     EXPECT_TRUE(sent(1216, 0).empty());
+}
+
+TEST_F(SitDownTest, TheSitButtonAsksOnlyOffCrossServerMapsAndOutsideAWeddingWalk) {
+    connect();
+    struct Case {
+        bool cross, wedding, asks;
+    };
+    const Case cases[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+    size_t asked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cross << c.wedding);
+        CrossServerState::get().setIsInCrossMeleeMap(c.cross);
+        Session::get().setInWedding(c.wedding);
+        onRequestSitDown();
+        if (c.asks) ++asked;
+        CrossServerState::get().setIsInCrossMeleeMap(false);
+        Session::get().setInWedding(false);
+        EXPECT_EQ(sent(1216, asked).size(), asked);
+    }
 }
 
 TEST_F(SitDownTest, AMoveThatStandsTheHeroUpEndsTheSitOnTheClient) {
