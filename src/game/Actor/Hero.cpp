@@ -88,6 +88,7 @@ constexpr int kPetPotionUse = 27;
 constexpr int kTextTitle = 36;
 constexpr int kTextCannotAfford = 3286;
 constexpr int kTextBackToCity = 2143;
+constexpr int kTextNoPotion = 2451;
 
 enum class PotionOrder { First, Lowest, Highest };
 
@@ -226,7 +227,29 @@ void CHero::setperlife(float fraction, int seq) {
     heroEvents().lifeChanged.emit(getperlife());
 }
 
+bool isHaveYaoPin() {
+    CHero* hero = currentHero();
+    if (!hero || hero->getbloodpool() != 0) return true;
+    for (const SupplyItem& it : supplyItems())
+        if (it.inBag && it.row && it.row->itemType == kPotionItemType && it.row->useType == kHpPotionUse &&
+            it.row->level <= hero->getLevel())
+            return true;
+    return false;
+}
+
+void gYaoPinYongJin(enMSG answer, void*, void*) {
+    if (answer != enMSG_Yes) return;
+    // As the bag's VIP store button: the store list the server answers with opens the store.
+    pk::VIPPlayerOpenVIPStoreRequest req;
+    req.storeType = 1;
+    req.Send();
+}
+
 void CHero::onRevive(int life, int lifeMax) {
+    // A hero with nothing to heal with is offered the VIP store.
+    if (!isHaveYaoPin())
+        MessageBoxUI::UIMessageBox(CText::GetText(kTextTitle), CText::GetText(kTextNoPotion),
+                                   MessageBoxUI::kYesOnly, &gYaoPinYongJin, nullptr, nullptr, 34);
     CPlayer::onRevive(life, lifeMax);
     modelevents::heroRevived().emit();
 }
