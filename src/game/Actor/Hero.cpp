@@ -1089,23 +1089,11 @@ void CHero::updateBuffObject() {
     m_scratch.clear();
     reg->getActors(kBuffObjectType, m_scratch);
     const eng::Point me = getPosition();
-    // An object is asked for when the hero steps onto it, not again while it stays there.
-    size_t kept = 0;
-    for (long long id : m_buffObjectsInReach) {
-        Actor* a = reg->FindActor(id);
-        if (a && std::abs(me.x - a->getPositionX()) < kBuffObjectReach &&
-            std::abs(me.y - a->getPositionY()) < kBuffObjectReach)
-            m_buffObjectsInReach[kept++] = id;
-    }
-    m_buffObjectsInReach.resize(kept);
+    // Asked for in every frame the hero stands on it; what it gives is the server's business.
     for (Actor* a : m_scratch) {
         if (std::abs(me.x - a->getPositionX()) >= kBuffObjectReach ||
             std::abs(me.y - a->getPositionY()) >= kBuffObjectReach)
             continue;
-        if (std::find(m_buffObjectsInReach.begin(), m_buffObjectsInReach.end(), a->getActorID()) !=
-            m_buffObjectsInReach.end())
-            continue;
-        m_buffObjectsInReach.push_back(a->getActorID());
         pk::U2GS_GetObjBuff ask;
         ask.objectId = a->getActorID();
         ask.Send();

@@ -360,7 +360,6 @@ private:
     float m_fightAccum = 0.f;
     int m_shownRise = 0;
     // Buff objects the hero stands on: each is asked for once per stay.
-    std::vector<long long> m_buffObjectsInReach;
     std::vector<Actor*> m_scratch;
 };
 

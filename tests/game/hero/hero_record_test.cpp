@@ -227,7 +227,7 @@ TEST_F(HeroRecord, PlayerVariablesReachTheHeroAndOutOfRangeIndexesAreDropped) {
     EXPECT_EQ(Variant::instance()->getWorldVariant(0), 0);
 }
 
-TEST_F(HeroRecord, BloodPoolsAreAskedForOnceInTheirCoolDownAndBuffObjectsOncePerStay) {
+TEST_F(HeroRecord, BloodPoolsAreAskedForOnceInTheirCoolDownAndBuffObjectsInEveryFrameOnThem) {
     testsupport::NetTestServer server;
     ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
     ASSERT_TRUE(server.waitForClient());
@@ -243,16 +243,14 @@ TEST_F(HeroRecord, BloodPoolsAreAskedForOnceInTheirCoolDownAndBuffObjectsOncePer
     registry.AddActor(object);
     object->release();
 
-    for (int i = 0; i < 50; ++i) hero->update(0.1f);  // 5 s: one blood pool, one buff request
-    ASSERT_TRUE(server.waitForFrames(2));
-    hero->setPosition(eng::Point(300, 300));  // leaves the object
-    hero->update(0.1f);
-    hero->setPosition(eng::Point(100, 100));          // and steps on it again
-    for (int i = 0; i < 60; ++i) hero->update(0.1f);  // past the 10 s cool-down
-    ASSERT_TRUE(server.waitForFrames(4));
+    for (int i = 0; i < 3; ++i) hero->update(0.1f);    // on the object: a buff request a frame
+    hero->setPosition(eng::Point(300, 300));           // off it
+    for (int i = 0; i < 110; ++i) hero->update(0.1f);  // past the 10 s cool-down
+    ASSERT_TRUE(server.waitForFrames(5));
     server.settle();
     const std::vector<int> want = {pk::U2GS_BloodPoolAddLife::kId, pk::U2GS_GetObjBuff::kId,
-                                   pk::U2GS_GetObjBuff::kId, pk::U2GS_BloodPoolAddLife::kId};
+                                   pk::U2GS_GetObjBuff::kId, pk::U2GS_GetObjBuff::kId,
+                                   pk::U2GS_BloodPoolAddLife::kId};
     std::vector<int> got = idsOf(server);
     got.erase(std::remove(got.begin(), got.end(), static_cast<int>(pk::U2GS_GetMyGuildInfo::kId)), got.end());
     EXPECT_EQ(got, want);
