@@ -838,6 +838,7 @@ bool CHero::canAttackTargetForNameColor(Charactor* c) {
             if (map->type == 5) return true;
             if (m_duelPartner != 0 && target->getActorID() == m_duelPartner) return true;
             if (map->type == 4 && target->getFaction() != getFaction()) return true;
+            if (gTeamLogicCfg->isPlayerInTeam(target->getActorID())) return false;
             if (target->InPkProcted()) return false;
             if (map->pkFlag_Kill != 0 &&
                 (isStateFlag(ActorState_PK2) || target->isStateFlag(ActorState_PK1 | ActorState_PK2)))
