@@ -31,16 +31,17 @@ Charactor::~Charactor() {
     for (auto& [sheet, sprite] : m_skillSheets) sprite->release();
 }
 
-bool Charactor::cacheSkillSheet(int sheet) {
+bool Charactor::cacheSkillSheet(int sheet, ACTORTYPE kind) {
+    const long long key = static_cast<long long>(kind) << 32 | static_cast<unsigned int>(sheet);
     for (const auto& held : m_skillSheets)
-        if (held.first == sheet) return true;
+        if (held.first == key) return true;
     SpriteInfo info;
-    info.type = ACTORTYPE_SKILL_SFX;
+    info.type = kind;
     info.id = sheet;
     // The reference the cache hands out is the one held here.
     ASprite* sprite = spriteCache()->LoadSprite(info, false, false, true);
     if (!sprite) return false;
-    m_skillSheets.emplace_back(sheet, sprite);
+    m_skillSheets.emplace_back(key, sprite);
     return true;
 }
 

@@ -147,8 +147,9 @@ public:
     // Loads the skill's attack, fly and hit effect sheets once and holds them, so that they are
     // loaded before the effects show.
     void CacheUsedSkillSFX(const SkillInfo* skill);
-    // Holds a skill-effect sheet under its number (once); false when it cannot be loaded.
-    bool cacheSkillSheet(int sheet);
+    // Holds an effect sheet of the kind (skill effects by default) under its number, once;
+    // false when it cannot be loaded.
+    bool cacheSkillSheet(int sheet, ACTORTYPE kind = ACTORTYPE_SKILL_SFX);
     size_t cachedSkillSheetCount() const { return m_skillSheets.size(); }
 
     // ---- seats and ceremonies ----
@@ -205,7 +206,7 @@ private:
     int m_attackSum = 0;
     int m_hitCount = 0;
     std::vector<CharactorBuff> m_buffs;
-    std::vector<std::pair<int, ASprite*>> m_skillSheets;  // each held with a reference
+    std::vector<std::pair<long long, ASprite*>> m_skillSheets;  // by kind and number, each held
     int m_nameColorState = 0;
     int m_combatState = 0;
     int m_sitKind = 0;

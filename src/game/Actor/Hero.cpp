@@ -411,6 +411,9 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     // Default looks: the character panel puts on the worn pieces' looks as they arrive.
     addAnimationSprite(getCamp(), ACTORTYPE_HERO, getSex(), 1, true, -1);
     addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), 1, true, -1);
+    // The class's weapon and skill effect sheets load now, before the first attack shows them.
+    cacheSkillSheet(getCamp() + 1, ACTORTYPE_WEAPON_SFX);
+    cacheSkillSheet(getCamp() + 1, ACTORTYPE_SKILL_SFX);
     SetName(StringUtil::cutUtf8(r.name, kMaxPlayerName));
     publishFacts(*this);  // the name and sex have no setter of their own that tells
     setStateForce(CharactorState_Idle, getDir());
