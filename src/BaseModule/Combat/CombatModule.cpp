@@ -299,6 +299,8 @@ void CombatModule::HandleSeverCombat(long long attackerId, int skillId, const en
                                      attackerId);
         return;
     }
+    // The effects' sheets load before the attack shows them.
+    attacker->CacheUsedSkillSFX(skill);
     // The duel fighters' skill-name banner.
     if (Actor* hero = world::hero(); hero && hero->getTianTiFight() && skill->SkillNameEffect != -1) {
         const long long ladder = LadderDuelState::get().GetAttactID();

@@ -28,6 +28,28 @@ Charactor::~Charactor() {
     // The queued commands go before the motion modules, as they always did.
     m_cmdSystem.CleanGameCMD();
     m_motion.reset();
+    for (auto& [sheet, sprite] : m_skillSheets) sprite->release();
+}
+
+bool Charactor::cacheSkillSheet(int sheet, ACTORTYPE kind) {
+    const long long key = static_cast<long long>(kind) << 32 | static_cast<unsigned int>(sheet);
+    for (const auto& held : m_skillSheets)
+        if (held.first == key) return true;
+    SpriteInfo info;
+    info.type = kind;
+    info.id = sheet;
+    // The reference the cache hands out is the one held here.
+    ASprite* sprite = spriteCache()->LoadSprite(info, false, false, true);
+    if (!sprite) return false;
+    m_skillSheets.emplace_back(key, sprite);
+    return true;
+}
+
+void Charactor::CacheUsedSkillSFX(const SkillInfo* skill) {
+    if (!skill) return;
+    for (int sheet : {static_cast<int>(skill->attackEffectSprite), static_cast<int>(skill->flyEffectSprite),
+                      static_cast<int>(skill->hitEffectSprite)})
+        if (sheet != 0) cacheSkillSheet(sheet);
 }
 
 bool Charactor::init() {

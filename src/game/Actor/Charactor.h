@@ -15,6 +15,9 @@
 #include "game/Actor/StateMachine.h"
 
 // The animation (action number) a character plays on entering each plain state.
+class ASprite;
+struct SkillInfo;
+
 struct StateAnims {
     int idle;
     int move;
@@ -140,6 +143,15 @@ public:
     int GetGuidHp();
     int peekGuidHp() const { return m_lifeNumber; }
 
+    // ---- skill effects ----
+    // Loads the skill's attack, fly and hit effect sheets once and holds them, so that they are
+    // loaded before the effects show.
+    void CacheUsedSkillSFX(const SkillInfo* skill);
+    // Holds an effect sheet of the kind (skill effects by default) under its number, once;
+    // false when it cannot be loaded.
+    bool cacheSkillSheet(int sheet, ACTORTYPE kind = ACTORTYPE_SKILL_SFX);
+    size_t cachedSkillSheetCount() const { return m_skillSheets.size(); }
+
     // ---- seats and ceremonies ----
     int getSitDownSate() const { return m_sitKind; }
     void setSitDownState(int kind);
@@ -194,6 +206,7 @@ private:
     int m_attackSum = 0;
     int m_hitCount = 0;
     std::vector<CharactorBuff> m_buffs;
+    std::vector<std::pair<long long, ASprite*>> m_skillSheets;  // by kind and number, each held
     int m_nameColorState = 0;
     int m_combatState = 0;
     int m_sitKind = 0;

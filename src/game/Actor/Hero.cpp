@@ -88,6 +88,7 @@ constexpr int kPetPotionUse = 27;
 constexpr int kTextTitle = 36;
 constexpr int kTextCannotAfford = 3286;
 constexpr int kTextBackToCity = 2143;
+constexpr int kTextNoPotion = 2451;
 
 enum class PotionOrder { First, Lowest, Highest };
 
@@ -226,7 +227,29 @@ void CHero::setperlife(float fraction, int seq) {
     heroEvents().lifeChanged.emit(getperlife());
 }
 
+bool isHaveYaoPin() {
+    CHero* hero = currentHero();
+    if (!hero || hero->getbloodpool() != 0) return true;
+    for (const SupplyItem& it : supplyItems())
+        if (it.inBag && it.row && it.row->itemType == kPotionItemType && it.row->useType == kHpPotionUse &&
+            it.row->level <= hero->getLevel())
+            return true;
+    return false;
+}
+
+void gYaoPinYongJin(enMSG answer, void*, void*) {
+    if (answer != enMSG_Yes) return;
+    // As the bag's VIP store button: the store list the server answers with opens the store.
+    pk::VIPPlayerOpenVIPStoreRequest req;
+    req.storeType = 1;
+    req.Send();
+}
+
 void CHero::onRevive(int life, int lifeMax) {
+    // A hero with nothing to heal with is offered the VIP store.
+    if (!isHaveYaoPin())
+        MessageBoxUI::UIMessageBox(CText::GetText(kTextTitle), CText::GetText(kTextNoPotion),
+                                   MessageBoxUI::kYesOnly, &gYaoPinYongJin, nullptr, nullptr, 34);
     CPlayer::onRevive(life, lifeMax);
     modelevents::heroRevived().emit();
 }
@@ -388,6 +411,9 @@ void CHero::onPlayerBaseInfo(const pk::PlayerBaseInfo& r) {
     // Default looks: the character panel puts on the worn pieces' looks as they arrive.
     addAnimationSprite(getCamp(), ACTORTYPE_HERO, getSex(), 1, true, -1);
     addAnimationSprite(getCamp(), ACTORTYPE_WEAPON, getSex(), 1, true, -1);
+    // The class's weapon and skill effect sheets load now, before the first attack shows them.
+    cacheSkillSheet(getCamp() + 1, ACTORTYPE_WEAPON_SFX);
+    cacheSkillSheet(getCamp() + 1, ACTORTYPE_SKILL_SFX);
     SetName(StringUtil::cutUtf8(r.name, kMaxPlayerName));
     publishFacts(*this);  // the name and sex have no setter of their own that tells
     setStateForce(CharactorState_Idle, getDir());
@@ -815,6 +841,7 @@ bool CHero::canAttackTargetForNameColor(Charactor* c) {
             if (map->type == 5) return true;
             if (m_duelPartner != 0 && target->getActorID() == m_duelPartner) return true;
             if (map->type == 4 && target->getFaction() != getFaction()) return true;
+            if (gTeamLogicCfg->isPlayerInTeam(target->getActorID())) return false;
             if (target->InPkProcted()) return false;
             if (map->pkFlag_Kill != 0 &&
                 (isStateFlag(ActorState_PK2) || target->isStateFlag(ActorState_PK1 | ActorState_PK2)))

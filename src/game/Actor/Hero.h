@@ -82,6 +82,7 @@ void setHooks(const HeroSupplyHooks& hooks);
 const HeroSupplyHooks& hooks();
 }  // namespace heroSupplies
 
+enum enMSG : int;
 class CHero : public CPlayer {
 public:
     CHero* asHero() override { return this; }
@@ -363,3 +364,8 @@ private:
 
 // The registry's hero as a CHero, or null.
 CHero* currentHero();
+// Whether the hero can heal: a filled blood pool or an HP potion of its level in the bag (true
+// without a hero).
+bool isHaveYaoPin();
+// The answer of the revive box of a hero without potions: yes asks for the VIP store.
+void gYaoPinYongJin(enMSG answer, void*, void*);

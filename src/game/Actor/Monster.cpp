@@ -24,6 +24,7 @@ void playTableSound(const std::string& path) {
     eng::AudioEngine::getInstance()->playEffect(path);
 }
 constexpr int kSpawnAnim = 101;
+constexpr int kBossSkillSheet = 72;
 constexpr float kBossDeathSpeed = 240.f, kDeathSpeed = 1200.f, kDeathBurst = 0.04f;
 constexpr float kDeathBrake = 10000.f, kBossHop = 1.2f, kWildRate = 4.f;
 constexpr int kFlyLanded = 4;
@@ -70,11 +71,13 @@ bool CMonster::onLookInfoMonster(const pk::LookInfoMonster* r) {
     SetName(row->name);
     setDir(eDirection_Down);
     setStateForce(CharactorState_Idle, eDirection_Down);
-    // Boss kinds keep the skill-effect sheet 72 warm through the sprite cache of the combat
-    // presentation; ordinary ones rise with a spawn flash.
+    // Ordinary kinds rise with a spawn flash; the others hold the skill-effect sheet 72 of their
+    // attacks.
     if (m_monsterType == 0 || m_monsterType == 1)
         GetSFXModule()->AddSFX(
             makeEffect(ACTORTYPE_OTHER_SFX, kSpawnAnim, SFXLocation_Front, LifeStyle_Timed, 1));
+    else
+        cacheSkillSheet(kBossSkillSheet);
     if (ActorManager* reg = ActorManager::current()) reg->AddActor(this);
     SetNewPos(eng::Point(r->x, r->y));
     setVisible(row->isShow > 0);

@@ -7,6 +7,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
+#include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "protocol/player.h"
@@ -224,6 +225,8 @@ void HeroRoutingModule::UpdateMotion(float dt) {
 
 void HeroRoutingModule::ExitMotion() {
     RoutingModule::ExitMotion();
+    // The walk is over: the scene map stops drawing its line.
+    if (auto* hero = dynamic_cast<CHero*>(m_owner)) hero->setIsRouting(false);
     m_pieces.clear();
 }
 

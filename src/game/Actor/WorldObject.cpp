@@ -147,20 +147,15 @@ void CObject::update(float dt) {
 
 int BuffObjectRequests::update(const ActorManager& registry, const eng::Point& hero) {
     registry.getActors(ACTORTYPE_BUFF_OBJECT, m_found);
-    m_nowInside.clear();
     int sent = 0;
     for (Actor* a : m_found) {
         if (std::fabs(hero.x - a->getPositionX()) >= kReach ||
             std::fabs(hero.y - a->getPositionY()) >= kReach)
             continue;
-        const long long id = a->getActorID();
-        m_nowInside.push_back(id);
-        if (std::find(m_inside.begin(), m_inside.end(), id) != m_inside.end()) continue;
         pk::U2GS_GetObjBuff msg;
-        msg.objectId = id;
+        msg.objectId = a->getActorID();
         msg.Send();
         ++sent;
     }
-    m_inside.swap(m_nowInside);
     return sent;
 }

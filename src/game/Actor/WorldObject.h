@@ -4,7 +4,7 @@
 // activity. Gatherables that an accepted quest asks for wear a marker.
 //
 // BuffObjectRequests is the hero's side of the buff objects: it asks the server for an
-// object's buff once when the hero steps onto it, not in every frame it stands there.
+// object's buff in every frame the hero stands on it.
 
 #include <cstdint>
 #include <string>
@@ -56,14 +56,9 @@ private:
 class BuffObjectRequests {
 public:
     static constexpr float kReach = 10.f;
-    // Sends the request for every buff object the hero has just stepped onto; returns how
-    // many were sent. An object counts as left once the hero is out of reach or it is gone.
+    // Sends the request for every buff object in reach of the hero; returns how many were sent.
     int update(const ActorManager& registry, const eng::Point& heroPos);
-    void clear() { m_inside.clear(); }
-    size_t insideCount() const { return m_inside.size(); }
 
 private:
-    std::vector<long long> m_inside;
-    std::vector<long long> m_nowInside;
     std::vector<Actor*> m_found;
 };

@@ -7,6 +7,7 @@
 #include "ClassFixture.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "android/MemoryStatus.h"
+#include "common/SkillCfg.h"
 #include "common/services/LogLines.h"
 #include "game/Actor/ActorClasses.h"
 #include "game/Actor/ActorView.h"
@@ -64,6 +65,33 @@ TEST_F(Monsters, AKilledMonsterFliesAwayFromItsKillerAndBrakes) {
     const std::vector<float> got = steps(wolf, 0.025f, static_cast<int>(want.size()));
     for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-3) << "frame " << i;
     EXPECT_NEAR(wolf->getPositionX(), 100.f, 1e-4);  // straight up, x untouched
+}
+
+TEST_F(Monsters, BossKindsHoldTheSkillSheet72AndSkillsTheirEffectSheetsOnce) {
+    AspriteManager* cache = spriteCache();
+    for (int sheet : {72, 5}) {
+        SpriteInfo info;
+        info.type = ACTORTYPE_SKILL_SFX;
+        info.id = sheet;
+        writeSprite(dir.path(), cache->GetSpritePath(info.type) + cache->GetSpriteName(info, ResName_Data),
+                    {eng::Rect(0, 0, 4, 4)}, {{{255, 0, 0}}}, 4, 4);
+    }
+    CMonster* wolf = spawn(10, 1);    // an ordinary kind
+    CMonster* dragon = spawn(11, 2);  // kind 3
+    EXPECT_EQ(wolf->cachedSkillSheetCount(), 0u);
+    EXPECT_EQ(dragon->cachedSkillSheetCount(), 1u);
+    // A skill's attack, fly and hit sheets: each held once, sheet 0 and a missing one not at all.
+    SkillInfo skill;
+    skill.attackEffectSprite = 5;
+    skill.flyEffectSprite = 5;
+    skill.hitEffectSprite = 0;
+    wolf->CacheUsedSkillSFX(&skill);
+    EXPECT_EQ(wolf->cachedSkillSheetCount(), 1u);
+    skill.hitEffectSprite = 9;  // no such file
+    wolf->CacheUsedSkillSFX(&skill);
+    EXPECT_EQ(wolf->cachedSkillSheetCount(), 1u);
+    dragon->CacheUsedSkillSFX(&skill);
+    EXPECT_EQ(dragon->cachedSkillSheetCount(), 2u);
 }
 
 TEST_F(Monsters, KillerPlacesDecideTheThrow) {

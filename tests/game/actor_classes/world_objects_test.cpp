@@ -89,27 +89,37 @@ TEST_F(WorldObjects, ClientMadeActorsNeverReplaceServerActors) {
     EXPECT_EQ(registry.GetMapActors().size(), std::size(serverIds) + 100);
 }
 
-TEST_F(WorldObjects, BuffObjectsAreAskedForOncePerVisit) {
+TEST_F(WorldObjects, BuffObjectsAreAskedForInEveryFrameInReach) {
     testsupport::NetTestServer server;
     ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
     ASSERT_TRUE(server.waitForClient());
     ASSERT_NE(object(31, 13, eng::Point(200, 200)), nullptr);
     ASSERT_NE(object(32, 13, eng::Point(600, 200)), nullptr);
     BuffObjectRequests requests;
-    int sent = 0;
-    for (int i = 0; i < 30; ++i) sent += requests.update(registry, eng::Point(205, 195));  // standing on it
-    sent += requests.update(registry, eng::Point(300, 200));                               // stepped off
-    for (int i = 0; i < 5; ++i) sent += requests.update(registry, eng::Point(200, 209));   // back again
-    sent += requests.update(registry, eng::Point(590.5f, 200));  // exactly 9.5 px: in reach
+    struct Step {
+        const char* what;
+        eng::Point hero;
+        int sent;
+    };
+    const Step steps[] = {
+        {"standing on 31", eng::Point(205, 195), 1},
+        {"still on 31", eng::Point(205, 195), 1},
+        {"off it", eng::Point(300, 200), 0},
+        {"10 px away is out of reach", eng::Point(200, 210), 0},
+        {"9.5 px from 32", eng::Point(590.5f, 200), 1},
+    };
+    std::vector<long long> want;
+    for (const Step& s : steps) {
+        EXPECT_EQ(requests.update(registry, s.hero), s.sent) << s.what;
+        if (s.sent) want.push_back(s.hero.x < 400 ? 31 : 32);
+    }
     registry.DelActor(32);
-    sent += requests.update(registry, eng::Point(590.5f, 200));  // gone
-    EXPECT_EQ(sent, 3);
-    ASSERT_TRUE(server.waitForFrames(3));
+    EXPECT_EQ(requests.update(registry, eng::Point(590.5f, 200)), 0) << "gone";
+    ASSERT_TRUE(server.waitForFrames(want.size()));
     server.settle();
     const auto frames = server.frames();
-    ASSERT_EQ(frames.size(), 3u);
-    const long long want[] = {31, 31, 32};
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(frames.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(frames[i].id, pk::U2GS_GetObjBuff::kId);
         pk::U2GS_GetObjBuff msg;
         pk::Reader r(frames[i].body.data(), static_cast<int>(frames[i].body.size()));

@@ -13,11 +13,13 @@
 #include "common/Variant.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Actor/HeroHandlers.h"
+#include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 #include "support/SoundRequests.h"
+#include "support/SpriteWriter.h"
 
 using namespace herotest;
 
@@ -327,4 +329,32 @@ TEST_F(HeroRecord, TheSessionsHeroFactsFollowTheHeroAndGoWithIt) {
     EXPECT_EQ(Session::get().heroFacts(), nullptr);  // the current hero went
     hero->setCurMap(5);
     EXPECT_EQ(Session::get().heroFacts(), nullptr);
+}
+
+TEST_F(HeroRecord, TheBaseInfoHoldsTheClassWeaponAndSkillEffectSheets) {
+    AspriteManager* cache = spriteCache();
+    // Camp 0: sheet 1 of each kind; sheet 2 of each kind is the next class's.
+    for (ACTORTYPE kind : {ACTORTYPE_WEAPON_SFX, ACTORTYPE_SKILL_SFX})
+        for (int sheet : {1, 2}) {
+            SpriteInfo info;
+            info.type = kind;
+            info.id = sheet;
+            const std::string rel = cache->GetSpritePath(kind) + cache->GetSpriteName(info, ResName_Data);
+            testsupport::BSpriteDesc d;
+            d.modules = {{0, 0, 0, 4, 4}};
+            testsupport::BFrame f;
+            f.fmodules = {{0, 0, 0, 0}};
+            d.frames = {f};
+            d.anims = {testsupport::BAnim{{{0, 1, 0, 0, 0}}}};
+            ASSERT_TRUE(
+                testsupport::writeFile(dir.path() + "/" + rel + ".bsprite", testsupport::writeBSprite(d)));
+            ASSERT_TRUE(testsupport::writeFile(dir.path() + "/" + rel + "_TEXTURE.tex",
+                                               testsupport::encodeTex(4, 4, std::vector<uint8_t>(64, 255))));
+        }
+    CHero* hero = makeHero();
+    EXPECT_EQ(hero->cachedSkillSheetCount(), 2u);
+    SpriteInfo weapon;
+    weapon.type = ACTORTYPE_WEAPON_SFX;
+    weapon.id = 1;
+    EXPECT_NE(cache->GetSprite(cache->GetSpriteName(weapon, ResName_Data)), nullptr);
 }

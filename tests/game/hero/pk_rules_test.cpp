@@ -2,6 +2,8 @@
 // guilds, protection, ladder fights and the hatred list.
 #include "HeroFixture.h"
 #include "common/DungeonCfg.h"
+#include "game/Team/TeamLogicCfg.h"
+#include "protocol/team.h"
 #include "support/SoundRequests.h"
 
 using namespace herotest;
@@ -103,6 +105,28 @@ TEST_F(PKRules, TheDuelPartnersNameIsAnEnemysButTheAttackRuleIgnoresIt) {
     EXPECT_FALSE(hero->canAttackTargetForNameColor(other));
     world->setId(3);
     EXPECT_TRUE(hero->canAttackTargetForNameColor(other));
+}
+
+TEST_F(PKRules, ATeamMatesNameIsNoEnemysExceptOnFreeAndBattleMaps) {
+    CHero* hero = makeHero();
+    hero->setFaction(0);
+    CPlayer* mate = makePlayer(400);
+    mate->setFaction(1);
+    mate->setStateFlag(ActorState_PK1);  // flagged: an enemy's name on a PK map, were it not a mate
+    pk::addTeamMember joined;
+    joined.member.playerId = 400;
+    gTeamLogicCfg->OnaddTeamMember(joined);
+    const struct {
+        int map;
+        bool enemy;
+    } cases[] = {{1, false}, {3, true}};  // a map with player PK; the free PK map
+    for (const auto& c : cases) {
+        world->setId(c.map);
+        EXPECT_EQ(hero->canAttackTargetForNameColor(mate), c.enemy) << c.map;
+    }
+    gTeamLogicCfg->OnteamDisbanded(pk::teamDisbanded{});
+    world->setId(1);
+    EXPECT_TRUE(hero->canAttackTargetForNameColor(mate));
 }
 
 TEST_F(PKRules, HostileFactionsShowAsEnemiesOnlyWhereTheMapMarksCamps) {

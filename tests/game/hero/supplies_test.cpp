@@ -287,3 +287,42 @@ TEST_F(Supplies, TheCompanionsPotionFollowsItsOwnPreference) {
 }
 
 }  // namespace
+
+TEST_F(Supplies, AHeroRevivedWithNothingToHealWithIsOfferedTheVipStore) {
+    struct Case {
+        const char* what;
+        int bloodPool;
+        std::vector<SupplyItem> items;
+        bool box;
+    };
+    // The hero is level 30.
+    const Case cases[] = {
+        {"a potion of its level in the bag", 0, {item(10, 1002)}, false},
+        {"the blood pool", 5, {}, false},
+        {"nothing", 0, {}, true},
+        {"only a potion above its level", 0, {item(10, 1003)}, true},
+        {"the potion in the storage", 0, {item(10, 1001, false)}, true},
+        {"a strength potion only", 0, {item(10, 15506)}, true},
+    };
+    for (const Case& c : cases) {
+        MessageBoxUI::deleteAllBox();
+        bag = FakeWorld{};
+        bag.items = c.items;
+        layBag();
+        hero->setbloodpool(c.bloodPool);
+        hero->onDead();
+        hero->onRevive(50, 100);
+        EXPECT_FALSE(hero->isDead()) << c.what;
+        ASSERT_EQ(MessageBoxUI::getBoxs().size(), c.box ? 1u : 0u) << c.what;
+        if (!c.box) continue;
+        MessageBoxUI* box = MessageBoxUI::getBoxs().back();
+        EXPECT_EQ(box->GetMSGFun(), &gYaoPinYongJin) << c.what;
+        testsupport::clearItems();
+    }
+    // Its yes asks the server for the VIP store.
+    gYaoPinYongJin(enMSG_Yes, nullptr, nullptr);
+    gYaoPinYongJin(enMSG_No, nullptr, nullptr);
+    const auto asks = received<pk::VIPPlayerOpenVIPStoreRequest>(1);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0].storeType, 1);
+}

@@ -105,6 +105,23 @@ TEST_F(Routing, AWalkOnTheCurrentMapAsksToMountFromFiveHundredPixels) {
     }
 }
 
+TEST_F(Routing, AWalkThatEndsItsMotionIsNoLongerARoute) {
+    addMap(1, {});
+    loadWorld(1);
+    CHero* hero = addRealHero(eng::Point(100, 100));
+    ASSERT_TRUE(CRouting::instance()->runNavigation(0, eng::Point(600, 600)));
+    for (int i = 0; i < 3; ++i) hero->update(0.05f);
+    ASSERT_TRUE(routingOf(hero)->IsInMovingState());
+    // A routed walk under way (as a leg towards a transport leaves it), stopped by the player: a
+    // seat, a teleporter, a new goal.
+    hero->setIsRouting(true);
+    routingOf(hero)->ClientStopMove();
+    EXPECT_FALSE(routingOf(hero)->IsInMovingState());
+    EXPECT_FALSE(hero->getIsRouting());
+    registry.onGameStateLeave();
+    eng::PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
 TEST_F(Routing, RefusalsChangeNothing) {
     addMap(1, {});
     addMap(7, {});
