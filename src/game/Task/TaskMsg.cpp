@@ -201,7 +201,9 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
         } else if (finished) {
             t->state = TASKSTATE_READY;
             dialog().processTaskDialogAck(t->id);
-            dialog().dealTaskAutoRun(t->id);
+            // An item aim's quest waits while a guide runs: the guide shows the item first.
+            const bool itemAim = !t->aims.empty() && t->aims[0].type == 5;
+            if (!(itemAim && GuideModule::instance()->IsInGuide())) dialog().dealTaskAutoRun(t->id);
         } else if (t->getAimIndex() != t->lastAimIndex) {
             t->lastAimIndex = t->getAimIndex();
             dialog().dealAcceptTaskAim(t->id);
