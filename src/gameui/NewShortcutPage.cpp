@@ -171,10 +171,6 @@ bool CNewShortcutPage::QuerySkillPositon(int group, eng::Point& out) const {
     return false;
 }
 
-void CNewShortcutPage::hideEmpty(CNewShortcutBtn* b) {
-    if (b && b->getWidget()) b->getWidget()->setVisible(false);
-}
-
 void CNewShortcutPage::replace(int slot, int number, int kind) {
     if (CNewShortcutBtn* old = m_buttons[slot]) {
         old->SetIcon(nullptr);
@@ -198,8 +194,8 @@ void CNewShortcutPage::createTalismanSkillIcon(int talismanId) {
     const TalismanInfo* talisman = CTailsmanConfig::Instance()->getTalismanInfoById(talismanId);
     const SkillInfo* row = talisman ? SkillCfg::instance()->getSkillCfgData(talisman->skill) : nullptr;
     CNewShortcutBtn* b = m_buttons[Slot_Talisman];
-    // A talisman without a skill has nothing to cast: no empty button on the bar.
-    if (!row) return hideEmpty(b);
+    // Without its rows the button keeps the visibility of its creation; a tap does nothing.
+    if (!row) return;
     b->setGroup(row->SkillGroup);
     // The skill keeps the cool-down the talisman panel counted.
     if (CHero* hero = theHero())
@@ -212,7 +208,7 @@ void CNewShortcutPage::createAnQiSkillIcon(int skillId) {
     replace(Slot_HiddenWeapon, skillId, ShortcutKind_HiddenWeapon);
     const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(skillId);
     CNewShortcutBtn* b = m_buttons[Slot_HiddenWeapon];
-    if (!row) return hideEmpty(b);
+    if (!row) return;
     b->setGroup(row->SkillGroup);
     if (CHero* hero = theHero()) hero->addHeroSkill(skillId, 0);
     b->UpdateSetting();

@@ -75,7 +75,6 @@ private:
     bool rootGone() const;
     void dropGoneRoot();
     void replace(int slot, int number, int kind);
-    static void hideEmpty(CNewShortcutBtn* b);
 
     CNewShortcutBtn* m_buttons[Slot_Count] = {};
     std::vector<const SkillInfo*> m_learnable;

@@ -128,12 +128,10 @@ void CPlayerSkillCheatsTips::UpdateTeXing(const SkillInfo* row) {
     CHero* hero = currentHero();
     if (!hero) return;
     const Skill* own = hero->getHeroSkillByGroupID(row->SkillGroup);
-    const SkillInfo* ownRow = own ? SkillCfg::instance()->getSkillCfgData(own->id) : nullptr;
-    const int ownLevel = ownRow ? ownRow->ExtendLevel : (own ? own->level : -1);
     int n = 0;
     for (const SkillTipsCheatsData& entry : group->entries) {
         if (++n > 5) break;
-        const bool reached = own && ownLevel >= entry.level;
+        const bool reached = own && own->level >= entry.level;
         setLine(n, SafeFormat(reached ? "<C=0,255,0>%s" : "<C=255,0,0>%s", entry.description).c_str(), 33);
     }
 }

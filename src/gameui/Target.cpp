@@ -2,12 +2,16 @@
 
 #include <cstdio>
 
+#include "BaseModule/Navigation/AutoDialogTask.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "common/BuffCfg.h"
+#include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/MapCfg.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
@@ -18,7 +22,6 @@
 #include "game/Actor/PartyMonster.h"
 #include "game/Actor/WorldObject.h"
 #include "game/Chat/Chat.h"
-#include "gameui/BazzarItem.h"
 #include "gameui/BuffListUI.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
 #include "gameui/Item/ItemBag.h"
@@ -31,10 +34,17 @@ int Target::s_useItemId = 0;
 namespace {
 
 constexpr int kNoTargetMap = 124;
+// The map point of the one who hands out the party monsters' item.
+constexpr int kUseItemGiverPoint = 282;
 
 Pick* pick() {
     ActorManager* actors = ActorManager::current();
     return actors ? actors->Getpick() : nullptr;
+}
+
+// The pushed activity notice gives way while the frame shows a fighter or a figure to talk to.
+void allowPushedNotice(bool allowed) {
+    if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->setIsCanShowUI(allowed);
 }
 
 long long nowSeconds() {
@@ -214,11 +224,14 @@ void Target::update() {
                     m_pPortrait->setUIEffectType(UIMusicEffect_Button);
                     m_pPortrait->setParam64(actor->getActorID());
                 }
+                allowPushedNotice(false);
             }
             break;
         case ACTORTYPE_NPC:
-            if (auto* npc = dynamic_cast<CNpc*>(actor))
+            if (auto* npc = dynamic_cast<CNpc*>(actor)) {
                 std::snprintf(path, sizeof path, "Icon/NpcIcon/nh%d.png", npc->getDefaultIcon());
+                allowPushedNotice(false);
+            }
             break;
         case ACTORTYPE_MONSTER:
             if (ch) {
@@ -232,6 +245,7 @@ void Target::update() {
             if (auto* obj = dynamic_cast<CObject*>(actor)) {
                 std::snprintf(path, sizeof path, "Icon/ColIcon/ci%d.png", obj->getHead());
                 actor->SetShowName(actor->GetName());
+                allowPushedNotice(true);
             }
             break;
         case ACTORTYPE_PET:
@@ -239,6 +253,7 @@ void Target::update() {
                 fraction = ch->getperlife();
                 levelOf();
                 std::snprintf(path, sizeof path, "Icon/PetIcon/ph%d.png", 0);
+                allowPushedNotice(false);
             }
             break;
         case ACTORTYPE_SPECIFIC_MONSTER:
@@ -251,6 +266,7 @@ void Target::update() {
                     m_pPortrait->setUIEffectType(UIMusicEffect_Button);
                     m_pPortrait->setParam64(actor->getActorID());
                 }
+                allowPushedNotice(false);
             }
             break;
         case ACTORTYPE_PLANT:
@@ -275,15 +291,21 @@ void Target::update() {
     if (actor->getActorID() != m_lastShown) {
         if (Actor* last = world::findActor(m_lastShown)) {
             if ((kind == ACTORTYPE_MONSTER && last->getType() == ActorClass_Monster) ||
-                (kind == ACTORTYPE_COLLECTION && last->getType() == ActorClass_Object))
+                (kind == ACTORTYPE_COLLECTION && last->getType() == ActorClass_Object)) {
                 last->SetUnShowName();
+                allowPushedNotice(true);
+            }
         }
         m_lastShown = actor->getActorID();
     }
 }
 
 void Target::HideTargetInfo() {
-    if (Pick* p = pick()) p->changepoint(0);
+    if (Pick* p = pick()) {
+        p->changepoint(0);
+        // The marker goes back to the registry, which keeps it for the next target.
+        if (ActorManager* actors = ActorManager::current()) actors->setPick(p);
+    }
     if (m_pRoot) m_pRoot->setVisible(false);
     aim().clearCurrent();
     if (CPushActiveUI* notice = CPushActiveUI::existing()) notice->setIsCanShowUI(true);
@@ -391,12 +413,36 @@ void onTargetBuffListUP(UI*, void*) {
 
 void onTargetClickBossDown(UI*, void*) {
     ItemPage* bag = ItemBag::instance()->getBagPage();
-    if (const ClientItem* item = bag ? bag->getClientItemByItemID(Target::useItemId()) : nullptr) {
+    if (!bag) return;
+    if (const ClientItem* item = bag->getClientItemByItemID(Target::useItemId())) {
+        TargetState& aim = TargetState::get();
+        if (aim.getTargetKind() != ACTORTYPE_SPECIFIC_MONSTER) {
+            // The party monster with the lowest id becomes the target the item is used on.
+            std::vector<Actor*> monsters;
+            if (ActorManager* actors = ActorManager::current())
+                actors->getActors(ACTORTYPE_SPECIFIC_MONSTER, monsters);
+            Actor* lowest = nullptr;
+            for (Actor* a : monsters)
+                if (!lowest || a->getActorID() < lowest->getActorID()) lowest = a;
+            if (lowest) {
+                aim.SetCurTargetID(lowest->getActorID());
+                if (Pick* p = pick()) p->setVisible(true);
+                if (Target* t = Target::existing()) t->update();
+            }
+        }
         bag->useItem(item, 1, false);
         return;
     }
-    // Without one the quick-buy prompt offers the way to its seller.
-    CBazzarItem::instance()->Open(Target::useItemId(), 1);
+    // Without one the player is offered the way to the one who hands it out.
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(2418), MessageBoxUI::kYesNo, &AgreeBuildRef,
+                               nullptr, nullptr, 34);
+}
+
+void AgreeBuildRef(enMSG answer, void*, void*) {
+    if (answer != enMSG_Yes) return;
+    if (const ObjectPos* at = MapCfg::instance()->getPilePosByID(kUseItemGiverPoint); at && at->mapId != 0)
+        queueTalk(at->mapId, eng::Point(static_cast<float>(at->x), static_cast<float>(at->y)), 0);
+    if (Target* t = Target::existing()) t->hiteUseItemButton();
 }
 
 bool onTargetBuffUIUpdate(UI* ui, float dt) {

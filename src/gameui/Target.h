@@ -121,10 +121,14 @@ public:
     using ScreenFrameStep = panelroot::Step<&Target::updataTargetHP>;
 };
 
+enum enMSG : int;
+
 // Widget callbacks of the frame.
 void onTargetHeadUP(UI* ui, void* data);
 void onTargetBuffListUP(UI* ui, void* data);
 void onTargetClickBossDown(UI* ui, void* data);
+// The answer to "walk to the one who hands out the item?": YES queues the walk and the talk.
+void AgreeBuildRef(enMSG answer, void* data1, void* data2);
 bool onTargetBuffUIUpdate(UI* ui, float dt);
 // The use-item button's decoration: the item icon in "null1" and the looping quality frame in
 // "GridBase1".

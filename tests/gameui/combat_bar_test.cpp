@@ -330,9 +330,9 @@ TEST_F(CombatBar, TheItemButtonTakesThePreferredOrHighestAllowedPotion) {
     ItemMgr::instance()->Uninitialize();
 }
 
-// A talisman or hidden weapon whose skill the tables do not hold has nothing to cast: its button
-// stays off the bar instead of standing there empty.
-TEST_F(CombatBar, TalismanAndHiddenWeaponButtonsShowOnlyWithASkillToCast) {
+// A talisman or hidden weapon button shows for any id it is made with; one whose rows the tables
+// do not hold stands there with nothing to cast, and a tap on it queues nothing.
+TEST_F(CombatBar, TalismanAndHiddenWeaponButtonsShowForTheirIdsAndCastOnlyWithASkill) {
     writeGroup(R"({"group": "magic", "tables": [{"name": "magic", "columns": ["id", "skill", "name"],
         "rows": [[1011, 0, "Bell"], [2011, 10, "Mirror"]]}]})");
     writeGroup(R"({"group": "magic_item", "tables": [{"name": "magci_item", "columns": ["item"],
@@ -342,14 +342,21 @@ TEST_F(CombatBar, TalismanAndHiddenWeaponButtonsShowOnlyWithASkillToCast) {
     const struct {
         int talisman;
         bool shown;
-    } talismans[] = {{2011, true}, {1011, false}, {0, false}, {9999, false}};
+        int group;
+    } talismans[] = {{2011, true, 1}, {1011, true, -1}, {0, false, -1}, {9999, true, -1}};
     for (const auto& c : talismans) {
         bar->createTalismanSkillIcon(c.talisman);
         EXPECT_EQ(shown(CNewShortcutPage::Slot_Talisman), c.shown) << c.talisman;
+        EXPECT_EQ(bar->button(CNewShortcutPage::Slot_Talisman)->getGroup(), c.group) << c.talisman;
     }
+    bar->button(CNewShortcutPage::Slot_Talisman)->useShortKey();
+    EXPECT_EQ(queued(), 0u);
     bar->createAnQiSkillIcon(40);
     EXPECT_TRUE(shown(CNewShortcutPage::Slot_HiddenWeapon));
     bar->createAnQiSkillIcon(999);
-    EXPECT_FALSE(shown(CNewShortcutPage::Slot_HiddenWeapon));
+    EXPECT_TRUE(shown(CNewShortcutPage::Slot_HiddenWeapon));
+    EXPECT_EQ(bar->button(CNewShortcutPage::Slot_HiddenWeapon)->getGroup(), -1);
+    bar->button(CNewShortcutPage::Slot_HiddenWeapon)->useShortKey();
+    EXPECT_EQ(queued(), 0u);
     CTailsmanConfig::Instance()->UnInit();
 }

@@ -134,9 +134,13 @@ void CombatModule::PlayAttackSuccessEffect(int, Actor* attacker, const SkillInfo
     if (!attacker->GetSFXModule()) return;
     const bool bind = skill->SkillRange > 0 && skill->AOEBind != 0;
     if (bind) {
-        if (skill->AOEEffectTarget == 0 || (skill->AOEEffectTarget == 1 && target))
-            castLayers(attacker, skill, nullptr, nullptr, true,
-                       skill->AOEEffectTarget == 0 ? attacker->getPosition() : target->getPosition(), false);
+        // Placed in the map: at the attacker, at the target, or, for other values, where it is made.
+        if (skill->AOEEffectTarget == 0)
+            castLayers(attacker, skill, nullptr, nullptr, true, attacker->getPosition(), false);
+        else if (skill->AOEEffectTarget == 1 && target)
+            castLayers(attacker, skill, nullptr, nullptr, true, target->getPosition(), false);
+        else if (skill->AOEEffectTarget != 1)
+            castLayers(attacker, skill, nullptr, nullptr, true, eng::Point(), false);
     } else if (skill->AOEEffectTarget == 0) {
         castLayers(attacker, skill, attacker, nullptr, false, eng::Point(), false);
     } else if (skill->AOEEffectTarget == 1 && target) {
@@ -152,9 +156,12 @@ void CombatModule::PlayAOEFixAttackSuccessEffect(int, Actor* attacker, const Ski
     if (!attacker->GetSFXModule()) return;
     const bool bind = skill->SkillRange > 0 && skill->AOEBind != 0;
     if (bind) {
-        if (skill->AOEEffectTarget == 0 || skill->AOEEffectTarget == 1)
-            castLayers(attacker, skill, nullptr, nullptr, true,
-                       skill->AOEEffectTarget == 0 ? attacker->getPosition() : point, false);
+        const int at = skill->AOEEffectTarget;
+        castLayers(attacker, skill, nullptr, nullptr, true,
+                   at == 0   ? attacker->getPosition()
+                   : at == 1 ? point
+                             : eng::Point(),
+                   false);
     } else if (skill->AOEEffectTarget == 0) {
         castLayers(attacker, skill, attacker, nullptr, false, eng::Point(), false);
     } else {

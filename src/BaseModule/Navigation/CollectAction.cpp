@@ -96,9 +96,12 @@ void CollectAction::Enter() {
             request.Send();
             return;
         }
-        if (allowed && !seated && IsTargetInDistance()) {
-            if (startGatherBar(m_object)) return;
+        // Full bags stop it with their tip and no sound; a started bar plays the sound too.
+        if (allowed && !seated && IsTargetInDistance() && BagState::bagsFull()) {
+            startGatherBar(m_object);
+            return;
         }
+        if (allowed && !seated && IsTargetInDistance()) startGatherBar(m_object);
         playSound();
         return;
     }
@@ -116,11 +119,12 @@ void CollectAction::Enter() {
             // Only the guild-war map's points: the holders kept from the last war mean nothing
             // elsewhere.
             ask = nav::mapId() != GuildPointState::kGuildWarMap || GuildPointState::get().canCollect(point);
-        if (ask && !seated && IsTargetInDistance()) {
+        if (ask && !seated) {
             g_pending = m_object;
             pk::U2GS_BeforeCollecte request;
             request.targetId = m_object->getActorID();
             request.Send();
+            return;
         }
     }
     playSound();

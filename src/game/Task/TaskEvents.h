@@ -26,6 +26,14 @@ struct TaskEvents {
     ModelEvent<int> questCompleted;
     // An escort quest (first aim 8 or 9) was completed or given up: the escort ends.
     ModelEvent<int> escortEnded;
+    // A quest with a reminder of its own (ids 11000 to 11200) was accepted: its reminder icon.
+    ModelEvent<int> reminderQuestAccepted;
+    // A hand-in was answered, whatever the result: the companion gift bag closes.
+    ModelEvent<> handInAnswered;
+    // The guild quest record arrived: a shown guild window rebuilds its page.
+    ModelEvent<> guildQuestArrived;
+    // The companion quest record arrived: a shown interaction page rebuilds.
+    ModelEvent<> companionQuestArrived;
 };
 
 // The one set of events; never destroyed, since statics that leave them run at exit.

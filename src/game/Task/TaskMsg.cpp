@@ -10,12 +10,18 @@
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
 #include "game/Actor/Hero.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Item/BagState.h"
 #include "game/Task/NpcDialogState.h"
 #include "game/Task/TaskEvents.h"
 #include "game/Task/TaskMgr.h"
+#include "graphics/ActorType.h"
+#include "graphics/AnimSFX.h"
+#include "graphics/Animation.h"
+#include "graphics/SFXModule.h"
+#include "graphics/SceneInstance.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
 
@@ -23,6 +29,7 @@ namespace {
 
 // The planting NPC: its talk opens the seed panel.
 constexpr int kSeedNpc = 230;
+constexpr int kAcceptAnim = 14, kCompleteAnim = 15;
 
 void tip(int textId) {
     if (textId > 0) MessageTips::instance()->showMessageTips(CText::GetText(textId));
@@ -50,6 +57,28 @@ void closeWaiting() {
 
 bool isGuildTask(int id) {
     return id >= 1084 && id <= 1115;
+}
+
+// Quests with a reminder icon of their own once accepted.
+bool hasReminder(int id) {
+    return id >= 11000 && id <= 11200;
+}
+
+// The accept (anim 14) and hand-in (anim 15) flourish: in front of the UI, centred, 150 below
+// the window's top, for the animation's length.
+void playQuestEffect(int anim) {
+    SFXModule* effects = SceneInstance::instance()->getSFXModule();
+    if (!effects) return;
+    auto* fx = new AnimSFX();
+    fx->Initialize();
+    fx->GetAnimation()->LoadASprite(0, ACTORTYPE_OTHER_SFX1, 0, 1, false, nullptr, -1);
+    fx->GetAnimation()->setAnim(anim, 0, 1, 0);
+    fx->SetSFXLocation(SFXLocation_UIFront);
+    fx->SetLifeStyle(LifeStyle_Timed);
+    fx->SetLifeTime(fx->GetAnimation()->getAnimTime(anim));
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    fx->SetPosition(win.width / 2.f, win.height - 150.f);
+    effects->AddSFX(fx);
 }
 
 }  // namespace
@@ -172,7 +201,9 @@ void CTaskMgr::msg_onGS2U_PlayerTaskProgressChanged(const pk::GS2U_PlayerTaskPro
         } else if (finished) {
             t->state = TASKSTATE_READY;
             dialog().processTaskDialogAck(t->id);
-            dialog().dealTaskAutoRun(t->id);
+            // An item aim's quest waits while a guide runs: the guide shows the item first.
+            const bool itemAim = !t->aims.empty() && t->aims[0].type == 5;
+            if (!(itemAim && GuideModule::instance()->IsInGuide())) dialog().dealTaskAutoRun(t->id);
         } else if (t->getAimIndex() != t->lastAimIndex) {
             t->lastAimIndex = t->getAimIndex();
             dialog().dealAcceptTaskAim(t->id);
@@ -209,7 +240,9 @@ void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg)
         else if (t->acceptNpcId != kNoOfferNpc)
             dialog().dealTaskAutoRun(t->id);
         eng::AudioEngine::getInstance()->playEffect("Music/MissionAccpet.spd");
+        playQuestEffect(kAcceptAnim);
         GuideModule::instance()->trigger(GuideTrigger_TaskAccept, t->id);
+        if (hasReminder(t->id)) taskEvents().reminderQuestAccepted.emit(t->id);
     }
     // Whatever the result, the companion and guild pages and the weekly panel follow.
     taskEvents().companionAndGuildPagesStale.emit();
@@ -219,6 +252,13 @@ void CTaskMgr::msg_onGS2U_AcceptTaskResult(const pk::GS2U_AcceptTaskResult* msg)
 void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* msg) {
     closeWaiting();
     dialog().canClickTaskItem();
+    // Whatever the answer, the weekly panel follows and the companion gift bag closes.
+    struct AnswerEnd {
+        ~AnswerEnd() {
+            taskEvents().questsUpdated.emit();
+            taskEvents().handInAnswered.emit();
+        }
+    } end;
     if (msg->result != 0) {
         const int text = completeResultText(msg->result);
         if (text)
@@ -240,11 +280,11 @@ void CTaskMgr::msg_onGS2U_CompleteTaskResult(const pk::GS2U_CompleteTaskResult* 
         t->state = TASKSTATE_CAN_ACCEPT;
         t->initAim();
     }
-    taskEvents().questsUpdated.emit();
     taskEvents().questCompleted.emit(msg->taskId);
     eng::AudioEngine::getInstance()->playEffect("Music/MissionComplete.spd");
-    eng::AudioEngine::getInstance()->playEffect("Music/ui_17.spd");
+    playQuestEffect(kCompleteAnim);
     GuideModule::instance()->trigger(GuideTrigger_TaskFinish, msg->taskId);
+    eng::AudioEngine::getInstance()->playEffect("Music/ui_17.spd");
 }
 
 void CTaskMgr::msg_onGS2U_GiveUpTaskResult(const pk::GS2U_GiveUpTaskResult* msg) {
@@ -285,6 +325,7 @@ void CTaskMgr::msg_onGS2U_TellRandomDailyInfo(const pk::GS2U_TellRandomDailyInfo
 
 void CTaskMgr::msg_onGS2U_TellReputationTask(const pk::GS2U_TellReputationTask* msg) {
     m_guild = TaskGuildRecord{msg->taskId, msg->doneCount};
+    taskEvents().guildQuestArrived.emit();
     refreshMarks();
 }
 
@@ -292,6 +333,7 @@ void CTaskMgr::msg_onGS2U_TellPetTask(const pk::GS2U_TellPetTask* msg) {
     auto pair = [](int8_t lo, int8_t hi) { return int32_t(uint8_t(lo) | uint32_t(uint8_t(hi)) << 8); };
     m_pet = TaskPetRecord{{msg->firstTaskId, pair(msg->firstDone, msg->firstLimit), msg->secondTaskId,
                            pair(msg->secondDone, msg->secondLimit)}};
+    taskEvents().companionQuestArrived.emit();
 }
 
 void CTaskMgr::msg_onGS2U_HolidayTaskInfoList(const pk::GS2U_HolidayTaskInfoList* msg) {

@@ -312,6 +312,18 @@ void listenToQuests() {
         OpenFunctionUi::instance()->checkAddFunctionList();
     });
     run.add(quests.escortEnded, [](int) { ConvoySystem::Instance()->escortQuestEnded(); });
+    run.add(quests.reminderQuestAccepted,
+            [](int taskId) { CIconRemindPage::instance()->addIcon(Icon_TaskAccept, new int(taskId)); });
+    run.add(quests.handInAnswered, [] {
+        if (ZORUI* companions = ZORUI::existing()) companions->close_HD_Gift_Bag();
+    });
+    run.add(quests.guildQuestArrived, [] {
+        if (CGuildUI* guild = CGuildUI::existing(); guild && guild->isShow()) guild->updatePage();
+    });
+    run.add(quests.companionQuestArrived, [] {
+        if (ZORUI* companions = ZORUI::existing(); companions && companions->is_HD_Show())
+            companions->show_HD_page();
+    });
 }
 
 // The moments that one module or panel follows whether or not it is built: the tutorial's

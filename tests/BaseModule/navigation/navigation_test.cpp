@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "BaseModule/Navigation/AutoFightTask.h"
 #include "BaseModule/Navigation/CollectAction.h"
 #include "BaseModule/Navigation/FindTargetAction.h"
+#include "BaseModule/Navigation/FixCollectTask.h"
 #include "BaseModule/Navigation/FixDialogTask.h"
 #include "BaseModule/Navigation/FixFightTask.h"
 #include "BaseModule/Navigation/FixPlantTask.h"
@@ -33,6 +35,7 @@
 #include "game/HangUp/HangUpState.h"
 #include "game/Item/BagState.h"
 #include "protocol/player.h"
+#include "support/SoundRequests.h"
 
 namespace {
 
@@ -403,6 +406,32 @@ TEST_F(Navigation, FullBagsShowTheTipInsteadOfTheGatherBar) {
     EXPECT_FALSE(CollectAction::startGatherBar(&object));
     EXPECT_FALSE(bar.isVisible());
     bar.reset();
+}
+
+// Gathering a free object beside the hero starts the bar and plays the gathering sound with it.
+TEST_F(Navigation, AStartedGatherBarPlaysTheGatheringSound) {
+    makeHero();
+    ASSERT_FALSE(BagState::bagsFull());
+    GatherBar& bar = GatherBar::get();
+    bar.reset();
+    bar.setDrawn(true);
+    CObject* herb = CObject::node();
+    herb->setActorID(5101);
+    herb->setActorType(ACTORTYPE_COLLECTION);
+    herb->setDataID(578);  // always free to gather
+    herb->setPosition(eng::Point(110, 100));
+    registry.AddActor(herb);
+    auto* gather = new FixCollectTask(&module);
+    gather->SetTargetID(5101);
+    module.AddTask(gather);
+    const std::vector<std::string> sounds = testsupport::soundsAskedWhile([&] {
+        for (int i = 0; i < 10 && !bar.isVisible(); ++i) frames(1);
+    });
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), CollectAction::kSound), 1);
+    module.CancelNavigation();
+    bar.reset();
+    bar.setDrawn(false);
 }
 
 namespace navigation_plant {

@@ -7,6 +7,7 @@
 #include "common/ShopCfg.h"
 #include "common/services/LogLines.h"
 #include "engine/FileUtils.h"
+#include "game/Task/TaskEvents.h"
 #include "protocol/player.h"
 #include "protocol/task.h"
 #include "support/TempDir.h"
@@ -477,6 +478,41 @@ TEST_F(TaskManager, ResultsOfRequests) {
     pk::OnGS2U_TalkToNpcResult(&talk);
     EXPECT_EQ(calls.dialogs, (std::vector<int>{60}));
     panelfunctions::clear();
+}
+
+namespace heard_quests {
+std::vector<int> g_reminded;
+int g_answered = 0;
+}  // namespace heard_quests
+
+// The reminder quests 11000 to 11200 ask for their icon when accepted; a hand-in answer, a
+// refusal or one for an unknown quest included, closes the companion gift bag.
+TEST_F(TaskManager, ReminderQuestsAndHandInAnswersTellThePanels) {
+    using namespace heard_quests;
+    makeHero();
+    load({quest(10999), quest(11000), quest(11200), quest(11201)});
+    g_reminded.clear();
+    g_answered = 0;
+    ModelSubscriptions heard;
+    heard.add(taskEvents().reminderQuestAccepted, [](int id) { g_reminded.push_back(id); });
+    heard.add(taskEvents().handInAnswered, [] { ++g_answered; });
+    pk::GS2U_AcceptTaskResult accept;
+    for (int id : {10999, 11000, 11200, 11201}) {
+        accept.taskId = static_cast<decltype(accept.taskId)>(id);
+        pk::OnGS2U_AcceptTaskResult(&accept);
+    }
+    EXPECT_EQ(g_reminded, (std::vector<int>{11000, 11200}));
+    pk::GS2U_CompleteTaskResult complete;
+    for (int result : {0, -3, 7}) {
+        complete.taskId = 11000;
+        complete.result = result;
+        pk::OnGS2U_CompleteTaskResult(&complete);
+    }
+    complete.taskId = 4242;  // no such quest
+    complete.result = 0;
+    pk::OnGS2U_CompleteTaskResult(&complete);
+    EXPECT_EQ(g_answered, 4);
+    heard.clear();
 }
 
 std::vector<std::string>& openedWindows() {
