@@ -9,11 +9,14 @@
 #include "PanelEnv.h"
 #include "TestMap.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
+#include "common/ItemCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "gameui/ExpActivity/ExpActivity.h"
+#include "gameui/Mentor/shituUI.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -115,6 +118,28 @@ TEST_F(MazeTest, TheNpcDialogDrawsOnTheFloorsAndEntersTheFloors) {
     EXPECT_FALSE(npc->findUI("mb_cj21")->isVisible());
     gameuitest::click(npc->findUI("mb_cj21"));
     EXPECT_EQ(gameuitest::framesWithId(*m_server, 1406).size(), 1u);
+}
+
+TEST_F(MazeTest, TheEnterPanelsAwardsOpenTheAwardTooltipAndCarryTheirQualityFrame) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[911, "Ore", 3, 1, 2, "i911", 0, 99], [912, "Gem", 3, 1, 3, "i912", 0, 99]]}]})");
+    maze->showEnterMapUI(true);
+    UI* enter = layout("BGL_MainBack.ui");
+    ASSERT_NE(enter, nullptr);
+    UI* slot = enter->findUI("ItemIocn1");
+    ASSERT_NE(slot, nullptr);
+    UI* icon = slot->findUI("item");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getPositionX(), 2);
+    EXPECT_EQ(icon->getPositionY(), 2);
+    EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->fun, &CshituUI::OnClickPrizeItemButton);
+    EXPECT_EQ(static_cast<const ItemData*>(tap->data), ItemCfg::instance()->findItemDataByID(911));
+    EXPECT_NE(icon->findUI("qualityIcon"), nullptr);
+    writeGroup(R"({"group": "item", "tables": []})");
+    ItemCfg::instance()->init("item");
 }
 
 TEST_F(MazeTest, OwnPointsShowTheBannerAndMinusOneHidesIt) {
