@@ -8,6 +8,7 @@
 
 #include "PanelEnv.h"
 #include "TestMap.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
@@ -125,17 +126,12 @@ TEST_F(MazeTest, TheEnterPanelsAwardsOpenTheAwardTooltipAndCarryTheirQualityFram
         "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
         "rows": [[911, "Ore", 3, 1, 2, "i911", 0, 99], [912, "Gem", 3, 1, 3, "i912", 0, 99]]}]})");
     maze->showEnterMapUI(true);
-    UI* enter = layout("BGL_MainBack.ui");
-    ASSERT_NE(enter, nullptr);
-    UI* slot = enter->findUI("ItemIocn1");
-    ASSERT_NE(slot, nullptr);
-    UI* icon = slot->findUI("item");
+    // The first overview award (item 911) in the first slot of the enter panel.
+    UI* icon = panelroot::child(panelroot::child(layout("BGL_MainBack.ui"), "ItemIocn1"), "item");
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->getPositionX(), 2);
-    EXPECT_EQ(icon->getPositionY(), 2);
-    EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
-    ASSERT_NE(tap, nullptr);
-    EXPECT_EQ(tap->fun, &CshituUI::OnClickPrizeItemButton);
+    EXPECT_EQ(std::make_pair(icon->getPositionX(), icon->getPositionY()), std::make_pair(2.f, 2.f));
+    const EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
+    ASSERT_TRUE(tap && tap->fun == &CshituUI::OnClickPrizeItemButton);
     EXPECT_EQ(static_cast<const ItemData*>(tap->data), ItemCfg::instance()->findItemDataByID(911));
     EXPECT_NE(icon->findUI("qualityIcon"), nullptr);
     writeGroup(R"({"group": "item", "tables": []})");
