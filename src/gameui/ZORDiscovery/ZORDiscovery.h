@@ -112,6 +112,7 @@ class CDiscoveryResult : public panelroot::Life<CDiscoveryResult> {
     friend struct panelroot::LifeAccess;
 
 public:
+    static CDiscoveryResult* Instace() { return instance(); }
     virtual ~CDiscoveryResult();
     virtual int getMapID() const { return m_mapId; }
     virtual void setMapID(int mapId) { m_mapId = mapId; }
@@ -134,7 +135,6 @@ private:
     void clearRows();
 
     int m_mapId = 0;
-    bool m_failed = false;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     std::map<int, pk::GS2U_TreasureInfoList> m_results;
