@@ -4,8 +4,7 @@
 // and then its chests, two chests are drawn and its leave button brings him back; the daily
 // window's sweep panel sweeps the den once; Elder Maren's spire entry opens the tower panel,
 // whose challenge takes him onto the first storey and, once it is cleared, on to the second,
-// cleared too; the panel's leave brings him back; the main menu's ranking window asks for each tab's list,
-// and its ladder button opens the arena hub's ladder page in its place.
+// cleared too; the panel's leave brings him back; the main menu's ranking window asks for each tab's list.
 // No development chat command plays a part.
 
 #include <string>
@@ -49,9 +48,7 @@ TEST(DevWorldDungeon, DailyWindowDungeonSweepTowerAndRankingsThroughTheirWindows
                                            "rank list 6 (tower) sent to \"Corwin\"",
                                            "rank list 8 (companion) sent to \"Corwin\"",
                                            "rank list 9 (mount) sent to \"Corwin\"",
-                                           "rank list 7 (charm) sent to \"Corwin\"",
-                                           "rank list 1 (level) sent to \"Corwin\"",
-                                           "ladder: \"Corwin\" has rank "}))
+                                           "rank list 7 (charm) sent to \"Corwin\""}))
         << server;
     // Twice back to the lobby and into the world again before the daily window.
     EXPECT_TRUE(
@@ -106,9 +103,7 @@ TEST(DevWorldDungeon, DailyWindowDungeonSweepTowerAndRankingsThroughTheirWindows
                                            "ranking list arrived tab=tower",
                                            "ranking list arrived tab=companion",
                                            "ranking list arrived tab=mount",
-                                           "ranking list arrived tab=charm",
-                                           "ranking list arrived tab=level",
-                                           "arena: hub opened"}))
+                                           "ranking list arrived tab=charm"}))
         << client;
     devworld::expectScreens(run, {"dungeon-world.png",    "dungeon-world2.png",
                                   "dungeon-world3.png",   "dungeon-daily.png",
@@ -122,16 +117,15 @@ TEST(DevWorldDungeon, DailyWindowDungeonSweepTowerAndRankingsThroughTheirWindows
                                   "tower-next.png",       "tower-floor2.png",
                                   "tower-left.png",       "last.png"},
                             r.output);
-    devworld::expectScreens(
-        run,
-        {"rank-level.png", "rank-power.png", "rank-wealth.png", "rank-tower.png", "rank-companion.png",
-         "rank-mount.png", "rank-charm.png", "rank-closed.png", "rank-ladder.png"},
-        r.output);
+    devworld::expectScreens(run,
+                            {"rank-level.png", "rank-power.png", "rank-wealth.png", "rank-tower.png",
+                             "rank-companion.png", "rank-mount.png", "rank-charm.png", "rank-closed.png"},
+                            r.output);
     // The daily window opens over the world; the den is another map than the village, both
     // ways; the rating page and the chests page each change the screen; the sweep panel opens
     // over the daily window and closes with it; the tower panel opens in the village and the
-    // storeys are other maps; the ranking window opens and closes over the world, its tabs draw
-    // other lists, and its ladder button gives way to the arena hub.
+    // storeys are other maps; the ranking window opens and closes over the world and its tabs draw
+    // other lists.
     struct Pair {
         const char* before;
         const char* after;
@@ -156,7 +150,6 @@ TEST(DevWorldDungeon, DailyWindowDungeonSweepTowerAndRankingsThroughTheirWindows
         {"rank-companion.png", "rank-mount.png", 0.01},
         {"rank-mount.png", "rank-charm.png", 0.01},
         {"rank-charm.png", "rank-closed.png", 0.3},
-        {"rank-closed.png", "rank-ladder.png", 0.3},
     };
     for (const Pair& p : pairs)
         EXPECT_GT(devworld::changed(run + "/" + p.before, run + "/" + p.after), p.least)

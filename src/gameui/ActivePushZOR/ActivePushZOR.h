@@ -70,6 +70,7 @@ class CActivePushZOR : public panelroot::Life<CActivePushZOR, panelroot::Rebuild
     friend struct panelroot::LifeAccess;
 
 public:
+    static CActivePushZOR* Instance() { return instance(); }
     static constexpr int kSlots = 5;
 
     virtual ~CActivePushZOR();

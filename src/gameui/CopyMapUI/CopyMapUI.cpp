@@ -275,7 +275,9 @@ void CopyMapUI::setMapDropItem(int cell, int itemId) {
         icon->setImageByFullPath("Icon/ItemIcon/" + item->iconFile, false);
         SetQualityAnim(icon, nullptr, item, 1, 1.f, 1.f);
     } else {
-        icon->setImage("Null.png", false);
+        // The blank item icon of the content, and no item picture over it.
+        icon->setImageByFullPath("Icon/ItemIcon/Null.png", false);
+        icon->setSubImage(1, "");
         if (eng::Node* q = icon->getChildByTag(1)) q->setVisible(false);
     }
 }

@@ -8,6 +8,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
@@ -23,9 +24,9 @@
 #include "game/Actor/WorldObject.h"
 #include "game/Map/Map.h"
 #include "gameui/ExpActivity/ExpActivity.h"
+#include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/IconRemindPage.h"
-#include "gameui/Item/ItemCell.h"
-#include "gameui/ShenMiTips/ShenMiTips.h"
+#include "gameui/Mentor/shituUI.h"
 #include "protocol/player.h"
 
 namespace {
@@ -73,22 +74,38 @@ const AwardData* lastHolding(const std::vector<AwardData>& rows, int rank) {
     return found;
 }
 
-// An item icon in a slot, its tooltip on touch and its quality frame.
+// An item icon in a slot, its tooltip on a click and the slot's quality frame.
 void addImageToUI(UI* slot, int itemId, const std::string& text) {
     if (!slot) return;
     slot->removeAllChildrenWithCleanup(true);
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
     if (item) {
-        UI* icon = UI::node();
-        icon->setName("item");
-        icon->setSize(64, 64);
-        icon->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", item->iconFile), false);
-        icon->setPosition(0, 0);
-        icon->setEvent(TEventType_TouchBegan, gShowShenMiTips, const_cast<ItemData*>(item));
-        slot->addChild(icon);
-        SetQualityAnim(slot, nullptr, item, 20, 1.0f, 1.0f);
+        if (UI* icon = panelroot::plainWidget("item", 64, 64, UIType_Plain)) {
+            icon->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", item->iconFile), false);
+            icon->setPosition(0, 0);
+            icon->setEvent(TEventType_TouchEnded, &CshituUI::OnClickPrizeItemButton,
+                           const_cast<ItemData*>(item));
+            slot->addChild(icon);
+        }
+        drawQualityEffect(slot, item->quality);
     }
     slot->setText(text);
+}
+
+// An award icon of the enter panel or the rank list: a new widget at (2, 2) with its own
+// quality frame, its tooltip on a click.
+void addAwardIcon(UI* slot, int itemId) {
+    if (!slot) return;
+    slot->removeAllChildrenWithCleanup(true);
+    const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
+    if (!item) return;
+    UI* icon = panelroot::plainWidget("item", 64, 64, UIType_Plain);
+    if (!icon) return;
+    icon->setImageByFullPath(SafeFormat("Icon/ItemIcon/%s", item->iconFile), false);
+    icon->setPosition(2, 2);
+    icon->setEvent(TEventType_TouchEnded, &CshituUI::OnClickPrizeItemButton, const_cast<ItemData*>(item));
+    drawQualityEffect(icon, item->quality);
+    slot->addChild(icon);
 }
 
 std::string twoDigits(int rank) {
@@ -184,6 +201,11 @@ void CExpActivity::uninitMaze() {
     s.ranking.clear();
     s.built = false;
     m_flagId = -1;
+    // The next build reads the award table again.
+    m_overview.clear();
+    m_rankList.clear();
+    m_guild.clear();
+    m_awards.clear();
 }
 
 void CExpActivity::ShowNpcUI(bool on) {
@@ -209,10 +231,11 @@ void CExpActivity::showEnterMapUI(bool on) {
     }
     for (int i = 2; i <= 4; ++i)
         if (UI* w = child(enter, SafeFormat("null%d", i))) w->setText(level ? level->bagua_exp : 0);
+    ImageCenter::instance()->LoadResource("Origin/wen/bgdg.wen");
     const std::vector<AwardData>& rows = m_overview;
     for (int i = 1; i <= 4; ++i)
-        addImageToUI(child(enter, SafeFormat("ItemIocn%d", i)),
-                     i <= static_cast<int>(rows.size()) ? rows[i - 1].item : 0, "");
+        addAwardIcon(child(enter, SafeFormat("ItemIocn%d", i)),
+                     i <= static_cast<int>(rows.size()) ? rows[i - 1].item : 0);
     enter->setVisible(on);
 }
 
@@ -288,8 +311,8 @@ void CExpActivity::flushRankListUI() {
     }
     const std::vector<AwardData>& rows = m_rankList;
     for (int i = 1; i <= 4; ++i)
-        addImageToUI(child(ranks, SafeFormat("GridBase%d", i)),
-                     i <= static_cast<int>(rows.size()) ? rows[i - 1].item : 0, "");
+        addAwardIcon(child(ranks, SafeFormat("GridBase%d", i)),
+                     i <= static_cast<int>(rows.size()) ? rows[i - 1].item : 0);
     ranks->setVisible(true);
 }
 

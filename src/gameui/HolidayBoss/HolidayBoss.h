@@ -10,6 +10,7 @@ class CHolidayBoss : public panelroot::Life<CHolidayBoss> {
     friend struct panelroot::LifeAccess;
 
 public:
+    static CHolidayBoss* Instace() { return instance(); }
     static constexpr const char* kLayout = "GQ_Massge.ui";
 
     void init();

@@ -637,8 +637,8 @@ void CNewZORZPBtnFun(UI* widget, void*) {
             w->ShowUI(false);
             break;
         case 1:
-            w->ShowUI(false);
             CRechargeUI::instance()->ShowUI(true);
+            w->ShowUI(false);
             break;
         case 2: {
             ItemPage* bag = ItemBag::instance()->getBagPage();

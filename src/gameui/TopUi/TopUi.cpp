@@ -7,7 +7,6 @@
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/WaitingUI.h"
 #include "common/base/Log.h"
-#include "gameui/ChampionUI/ChampionMainUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/ShowUI.h"
 #include "gameui/WorldLife/WorldLife.h"
@@ -64,8 +63,6 @@ void CTopUi::init() {
             const TEventType ev = t == type_ZXT ? TEventType_TouchBegan : TEventType_TouchEnded;
             tabButton[t]->setEvent(ev, kTabCallback[t], panelroot::intData(t));
         }
-        if (UI* ladder = child(rootUI, "PageButton4"))
-            ladder->setEvent(TEventType_TouchEnded, &BtnOnEnterLadderTop, nullptr);
         if (tabButton[type_MeiLi]) tabButton[type_MeiLi]->setVisible(true);
         if (tabButton[type_Friend]) tabButton[type_Friend]->setVisible(false);
         for (int n = 1; n <= 3; ++n) {
@@ -322,13 +319,6 @@ void BtnOnEnterMeiLiTop(UI*, void* data) {
 }
 void BtnOnEnterShowUserInfo(UI* row, void* data) {
     CTopUi::instance()->pressRow(row, panelroot::dataInt(data));
-}
-void BtnOnEnterLadderTop(UI*, void*) {
-    // The ladder list lives in the arena hub.
-    CTopUi::instance()->show(false);
-    CChampionMainUI* hub = CChampionMainUI::instance();
-    hub->ShowMainUI();
-    hub->SwithPage(2);
 }
 void BtnOnEnterCloseTop(UI*, void*) {
     CTopUi::instance()->show(false);

@@ -226,7 +226,6 @@ void BtnOnEnterFriendTop(UI* button, void* data);
 void BtnOnEnterShowUserInfo(UI* row, void* data);
 void BtnOnEnterCloseTop(UI* button, void* data);
 // The ladder button: the arena hub on its ladder page.
-void BtnOnEnterLadderTop(UI* button, void* data);
 void BtnOnEnterTopThree(UI* place, void* data);
 void onBtnToLookRule(UI* button, void* data);
 void onBtnCloseRuleUI(UI* button, void* data);

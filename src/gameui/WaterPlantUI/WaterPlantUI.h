@@ -59,6 +59,7 @@ class CGetSeedUI : public panelroot::Life<CGetSeedUI, panelroot::Rebuild::WhenRo
     friend struct panelroot::LifeAccess;
 
 public:
+    static CGetSeedUI* Instance() { return instance(); }
     static constexpr int kFirstSeed = 5169;
     virtual ~CGetSeedUI() = default;
     void Init();

@@ -272,11 +272,9 @@ void CZORDiscovery::updateMap(int slot) {
 
 void CChooseZORTeam::init() {
     for (const char* image : kChooseImages) ImageCenter::instance()->LoadResource(image);
+    // Without its layout the window stays unloaded; the next access tries again.
     UI* root = panelroot::heldOrLoaded(kChooseLayout);
-    if (!root) {
-        m_failed = true;
-        return;
-    }
+    if (!root) return;
     m_root = root;
     m_root->setVisible(false);
     bindTouch(m_root, "button1", &onDiscoveryStart);
@@ -302,7 +300,6 @@ void CChooseZORTeam::init() {
 
 void CChooseZORTeam::unInit() {
     m_initialised = false;
-    m_failed = false;
     m_root = nullptr;
 }
 

@@ -55,6 +55,7 @@ class CChooseZORTeam : public panelroot::Life<CChooseZORTeam> {
     friend struct panelroot::LifeAccess;
 
 public:
+    static CChooseZORTeam* Instace() { return instance(); }
     virtual ~CChooseZORTeam() = default;
     virtual int getDiscoveryID() const { return m_discovery; }
     virtual void setDiscoveryID(int id) { m_discovery = id; }
@@ -76,7 +77,6 @@ private:
     int m_discovery = 0;
     int m_count = 1;
     int m_team = 0;
-    bool m_failed = false;
     UI* m_root = nullptr;
 
 public:
@@ -112,6 +112,7 @@ class CDiscoveryResult : public panelroot::Life<CDiscoveryResult> {
     friend struct panelroot::LifeAccess;
 
 public:
+    static CDiscoveryResult* Instace() { return instance(); }
     virtual ~CDiscoveryResult();
     virtual int getMapID() const { return m_mapId; }
     virtual void setMapID(int mapId) { m_mapId = mapId; }
@@ -134,7 +135,6 @@ private:
     void clearRows();
 
     int m_mapId = 0;
-    bool m_failed = false;
     UI* m_root = nullptr;
     UIScrollView* m_list = nullptr;
     std::map<int, pk::GS2U_TreasureInfoList> m_results;

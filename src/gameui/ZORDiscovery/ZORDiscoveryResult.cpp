@@ -134,12 +134,9 @@ CDiscoveryResult::~CDiscoveryResult() {
 
 void CDiscoveryResult::init() {
     ImageCenter::instance()->LoadResource(kImage);
+    // Without its window the store still works; the next access looks for the layout again.
     UI* root = panelroot::heldOrLoaded(kLayout);
-    if (!root) {
-        // The store still works without its window.
-        m_failed = true;
-        return;
-    }
+    if (!root) return;
     m_root = root;
     for (const char* name : {"button2", "CloseButton"})
         panelroot::bindTouch(m_root, name, &onCloseDiscoveryResult);
@@ -158,7 +155,6 @@ void CDiscoveryResult::unInit() {
     m_root = nullptr;
     m_list = nullptr;
     m_initialised = false;
-    m_failed = false;
 }
 
 void CDiscoveryResult::clearRows() {

@@ -20,6 +20,7 @@
 #include "game/Actor/HeroPet.h"
 #include "game/Actor/Pet.h"
 #include "game/Map/Routing.h"
+#include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
 #include "gameui/ZORExpedition/ZORExpeditionParts.h"
@@ -238,6 +239,7 @@ void CZORExpedition::drawOpponent(int row, pk::pvpPetTeam& foe) {
     }
     if (UI* head = child(page, "head%d", row)) {
         const std::string picture = opponentHead(foe.job, foe.sex);
+        ImageCenter::instance()->LoadResource(picture.c_str());
         head->setImageByFullPath(picture, false);
     }
 }
@@ -419,8 +421,10 @@ void CZORExpedition::ShowFailUI() {
 void CZORExpedition::ShowWinUI(const std::vector<pk::itemInfo>& awards) {
     panelroot::setShown(m_winUI, true);
     m_inFight = true;
+    // Icon and tooltip, no count.
     for (size_t i = 0; i < awards.size() && i < 4; ++i)
-        showItem(child(m_winUI, "GridBase%d", static_cast<int>(i) + 1), awards[i].itemDataId);
+        BinFengHuoDongUIPageData::UpdateItemIcon(child(m_winUI, "GridBase%d", static_cast<int>(i) + 1),
+                                                 awards[i].itemDataId, 0);
     Log::GetInstance()->info_out("expedition fight won with %zu awards", awards.size());
 }
 

@@ -11,6 +11,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
@@ -28,6 +29,7 @@
 #include "graphics/AspriteManager.h"
 #include "protocol/player.h"
 #include "protocol/team.h"
+#include "support/LogLines.h"
 #include "support/SpriteWriter.h"
 #include "support/TestHero.h"
 
@@ -156,6 +158,12 @@ TEST_F(CopyMapTest, TheEntryPanelShowsEntriesUsedOfTheDayAndHidesQuickTeamWithou
         EXPECT_TRUE(entry->isVisible());
         EXPECT_EQ(panel->getRemainCount(), c.records.empty() ? 3 : c.records.back().enterCount);
     }
+    // A drop cell without a known item shows the content's blank item icon.
+    UI* drop = panelroot::child(panelroot::child(root("Instance.ui"), "FrameBase8"), "ItemUI");
+    ASSERT_NE(drop, nullptr);
+    panel->setMapDropItem(8, 0);
+    // (The test's resources hold no pictures: the look-up of the icon file shows in the log.)
+    EXPECT_EQ(testsupport::errorLinesWith("missing texture Icon/ItemIcon/Null.pvr.ccz"), 1);
     // Closing forgets the dungeon: later counts reach only the daily window.
     panel->show(false, 0);
     EXPECT_EQ(panel->getMapDataID(), 0);

@@ -8,12 +8,16 @@
 
 #include "PanelEnv.h"
 #include "TestMap.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
+#include "common/ItemCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
 #include "gameui/ExpActivity/ExpActivity.h"
+#include "gameui/Mentor/shituUI.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -115,6 +119,23 @@ TEST_F(MazeTest, TheNpcDialogDrawsOnTheFloorsAndEntersTheFloors) {
     EXPECT_FALSE(npc->findUI("mb_cj21")->isVisible());
     gameuitest::click(npc->findUI("mb_cj21"));
     EXPECT_EQ(gameuitest::framesWithId(*m_server, 1406).size(), 1u);
+}
+
+TEST_F(MazeTest, TheEnterPanelsAwardsOpenTheAwardTooltipAndCarryTheirQualityFrame) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[911, "Ore", 3, 1, 2, "i911", 0, 99], [912, "Gem", 3, 1, 3, "i912", 0, 99]]}]})");
+    maze->showEnterMapUI(true);
+    // The first overview award (item 911) in the first slot of the enter panel.
+    UI* icon = panelroot::child(panelroot::child(layout("BGL_MainBack.ui"), "ItemIocn1"), "item");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(std::make_pair(icon->getPositionX(), icon->getPositionY()), std::make_pair(2.f, 2.f));
+    const EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
+    ASSERT_TRUE(tap && tap->fun == &CshituUI::OnClickPrizeItemButton);
+    EXPECT_EQ(static_cast<const ItemData*>(tap->data), ItemCfg::instance()->findItemDataByID(911));
+    EXPECT_NE(icon->findUI("qualityIcon"), nullptr);
+    writeGroup(R"({"group": "item", "tables": []})");
+    ItemCfg::instance()->init("item");
 }
 
 TEST_F(MazeTest, OwnPointsShowTheBannerAndMinusOneHidesIt) {

@@ -8,6 +8,7 @@
 
 #include "ZorExpEnv.h"
 #include "game/Actor/Pet.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 
 namespace {
 
@@ -132,6 +133,9 @@ TEST_F(FightTest, HpBarsFollowTheTeamsActorsAndDropForDeadOrMissing) {
 }
 
 TEST_F(FightTest, WinShowsTheFirstFourAwardsAndItsCloseLeaves) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[6001, "Shard", 3, 1, 2, "i6001", 0, 99]]}]})");
     connect();
     exp->PingBi(true);
     pk::GS2U_PvpExpeditionAward award;
@@ -145,8 +149,14 @@ TEST_F(FightTest, WinShowsTheFirstFourAwardsAndItsCloseLeaves) {
     pk::OnGS2U_PvpExpeditionAward(&award);
     UI* win = exp->getWinWindow();
     ASSERT_TRUE(win->isVisible());
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_GT(win->findUI("GridBase" + std::to_string(k))->getChildrenCount(), 0u);
+    // Each of the first four cells shows the award's icon with its tooltip, and no count.
+    for (int k = 1; k <= 4; ++k) {
+        UI* icon = UI::asUI(win->findUI("GridBase" + std::to_string(k))->getChildByTag(1));
+        ASSERT_NE(icon, nullptr) << k;
+        EXPECT_EQ(icon->getName(), "item");
+        const EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
+        EXPECT_TRUE(tap && tap->fun == &gShowShenMiTips) << k;
+    }
     click(win->findUI("button31"));
     EXPECT_FALSE(win->isVisible());
     EXPECT_FALSE(exp->isInFight());
