@@ -29,7 +29,9 @@
 #include "common/ConvoyCfg.h"
 #include "common/DungeonCfg.h"
 #include "common/ItemFeatureCfg.h"
+#include "common/MapSettingCfg.h"
 #include "common/Net/Net.h"
+#include "common/PetCfg.h"
 #include "common/PromptCfg.h"
 #include "common/ShopCfg.h"
 #include "common/SignCfg.h"
@@ -1030,6 +1032,17 @@ constexpr WorldStep kSteps[] = {
     step<CAnQiCopyMapUI>(WorldPhase::MapLoaded),
     // The download's request is done with once a loading ends without the update reward owed.
     step<UpdateMessage>(WorldPhase::MapLoaded),
+    // On a map that asks for it the fighting companion greets the arrival with one of its sounds.
+    {WorldPhase::MapLoaded, "companion's map sound",
+     [](float) {
+         CHero* hero = currentHero();
+         const MapSettingData* row = hero ? MapSettingCfg::instance()->getMapSettingCfgData(hero->getCurMap()) : nullptr;
+         if (!hero || hero->getLevel() <= 10 || !row || row->petsound != 1) return;
+         if (const PlayerPetData* card = CHeroPet::instance()->FindPlayerPetData(hero->getPetID())) {
+             const std::string sound = PetInitialCfg::instance()->getPetSound(card->dataId);
+             if (!sound.empty()) eng::AudioEngine::getInstance()->playEffect(sound);
+         }
+     }},
     // The cross-server flags follow the map just loaded.
     {WorldPhase::MapLoaded, "CCrossServerSystem",
      [](float) {

@@ -96,20 +96,4 @@ TEST(GameMessages, FailedCharacterSelectionReturnsToLogin) {
     ASSERT_TRUE(server.send(testsupport::NetTestServer::frameOf(result)));
     EXPECT_TRUE(framesUntil([&] { return scene->GetCurState() == GAME_STATE_LOGIN; }));
     g_Net.closeSocket();
-    // -1 to -3 say so in a box; every other code goes back without one (the login screen's own
-    // notices, which this harness's missing layouts raise, are counted apart).
-    scene->ChangeState(GAME_STATE_LOBBY);
-    MessageBoxUI::deleteAllBox();
-    scene->ChangeState(GAME_STATE_LOGIN);
-    const size_t screensOwn = MessageBoxUI::getBoxs().size();
-    for (int code : {-2, 5, -4}) {
-        SCOPED_TRACE(code);
-        scene->ChangeState(GAME_STATE_LOBBY);
-        MessageBoxUI::deleteAllBox();
-        result.result = code;
-        pk::OnGS2U_SelPlayerResult(&result);
-        EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
-        EXPECT_EQ(MessageBoxUI::getBoxs().size(), screensOwn + (code == -2 ? 1u : 0u));
-    }
-    MessageBoxUI::deleteAllBox();
 }

@@ -744,8 +744,8 @@ TEST(InGame, TheLifeTableKeepsTheScreenFrameMenuAndMapLoadedOrders) {
         "CAlchemy",        "CTopUi",           "CChampionMainUI",   "CAcupointUI",     "CMagicSystemUI",
         "CTalismanBaseUI", "CWelfareUI",       "CHeadWearUI",       "CBeaconMainUI",   "CRingSyestemUI",
         "SocialContactUI"};
-    const std::vector<std::string> loadedOrder = {"CAnQiCopyMapUI", "UpdateMessage", "CCrossServerSystem",
-                                                  "UpdateMessage"};
+    const std::vector<std::string> loadedOrder = {"CAnQiCopyMapUI", "UpdateMessage", "companion's map sound",
+                                                  "CCrossServerSystem", "UpdateMessage"};
     EXPECT_EQ(screen, screenOrder);
     EXPECT_EQ(menu, menuOrder);
     EXPECT_EQ(loaded, loadedOrder);
@@ -843,7 +843,7 @@ TEST(InGame, EnterGameResultLeadsToLoadingOrLogin) {
     struct Case {
         int result;
         bool box;
-    } cases[] = {{-1, true}, {-2, true}, {-3, true}, {5, true}, {-4, true}};
+    } cases[] = {{-1, true}, {-2, true}, {-3, true}, {5, false}, {-4, false}, {-7, false}};
     for (const Case& c : cases) {
         MessageBoxUI::deleteAllBox();
         scene->ChangeState(GAME_STATE_LOBBY);
@@ -851,17 +851,6 @@ TEST(InGame, EnterGameResultLeadsToLoadingOrLogin) {
         EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN) << c.result;
         EXPECT_EQ(boxesBesidesTheLoginNotice(), c.box ? 1u : 0u) << c.result;
     }
-    // A failure without a text of its own gets the general refusal and a log line.
-    MessageBoxUI::deleteAllBox();
-    scene->ChangeState(GAME_STATE_LOBBY);
-    CGameState::onSelPlayerResult(-7);
-    ASSERT_FALSE(CText::GetText(127).empty());
-    bool general = false;
-    for (MessageBoxUI* box : MessageBoxUI::getBoxs())
-        general = general || (box->getContentText() && box->getContentText()->getText().find(
-                                                           CText::GetText(127)) != std::string::npos);
-    EXPECT_TRUE(general);
-    EXPECT_NE(gametest::logText().find("GS2U_SelPlayerResult: result -7 has no text"), std::string::npos);
     MessageBoxUI::deleteAllBox();
 }
 

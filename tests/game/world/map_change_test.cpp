@@ -4,6 +4,7 @@
 // a cross-map walk and keeps the dungeon flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "common/GameState.h"
 #include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
+#include "common/PetCfg.h"
 #include "common/WorldEntry.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroPet.h"
 #include "game/Login/LoadingState.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
@@ -27,6 +30,7 @@
 #include "gameui/TaskTeamTabUI.h"
 #include "protocol/player.h"
 #include "support/SceneFileWriter.h"
+#include "support/SoundRequests.h"
 #include "support/TempDir.h"
 
 namespace tw = tablewriter;
@@ -58,13 +62,14 @@ protected:
         addMap(88, 2, {});
         std::vector<std::vector<tw::Cell>> table;
         for (const auto& [id, type] : types)
-            table.push_back({id, type, "map" + std::to_string(id), id, "r", "m", "none"});
+            table.push_back({id, type, "map" + std::to_string(id), id, "r", "m", "none", id == 2 ? 1 : 0});
         BinTable::Clear();
         ASSERT_TRUE(tw::writeGroup(
-            dir.path(), tw::Group{"worldmaps",
-                                  {tw::Table{"mapsetting",
-                                             {"id", "type", "name", "MapScn", "res", "MiniMap", "Music"},
-                                             table}}}));
+            dir.path(),
+            tw::Group{"worldmaps",
+                      {tw::Table{"mapsetting",
+                                 {"id", "type", "name", "MapScn", "res", "MiniMap", "Music", "petsound"},
+                                 table}}}));
         ASSERT_TRUE(MapSettingCfg::instance()->init("worldmaps"));
         MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
 
@@ -198,6 +203,51 @@ TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingS
     EXPECT_NE(added.find("OnChangeMap: map 999 (server 5003) has no settings row"), std::string::npos)
         << added;
     EXPECT_EQ(added.find("OnChangeMap from map"), std::string::npos) << added;
+}
+
+// The end of a loading screen on a map whose settings ask for it lets the fighting companion
+// greet the arrival with one of its sounds, once the hero is above level 10.
+TEST_F(MapChange, TheFightingCompanionGreetsAMapThatAsksForItAtTheLoadingsEnd) {
+    ASSERT_TRUE(tw::writeGroup(
+        dir.path(),
+        tw::Group{"companions",
+                  {tw::Table{"petinitial",
+                             {"petID", "petName", "sound1", "sound2", "sound3", "sound4", "sound5"},
+                             {{100, "Pup", "yip", "yip", "yip", "yip", "yip"}}}}}));
+    ASSERT_TRUE(PetInitialCfg::instance()->init("companions"));
+    CHero* hero = enterWorld();
+    ASSERT_NE(hero, nullptr);
+    game()->OnDraw();
+    gametest::frames(2);  // the first loading ends
+    pk::PetProperty roster;
+    pk::AssistantPetInfo card;
+    card.petId = 900;
+    card.petDataId = 100;
+    card.location = 1;
+    roster.pets = {card};
+    CHeroPet::instance()->onPlayerAllPetInfo(roster);
+    hero->setPetID(900);
+    const struct {
+        int map, level;
+        bool greets;
+    } cases[] = {{2, 30, true}, {1, 30, false}, {2, 10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map * 100 + c.level);
+        hero->setLevel(c.level);
+        changeMap(c.map == 2 ? 1 : 2, 6000, 100, 100);  // from the other map
+        game()->OnDraw();
+        gametest::frames(2);
+        changeMap(c.map, 6001, 100, 100);
+        const auto sounds = testsupport::soundsAskedWhile([&] {
+            game()->OnDraw();
+            gametest::frames(2);
+        });
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Music/yip.spd"), c.greets ? 1 : 0);
+        ASSERT_FALSE(game()->isLoading());
+    }
+    hero->setPetID(0);
+    CHeroPet::instance()->unInit();
+    PetInitialCfg::instance()->init("petinitial");
 }
 
 TEST_F(MapChange, ACrossMapWalkGoesOnAfterTheMapChangeAndEndsThere) {
