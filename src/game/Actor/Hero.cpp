@@ -37,7 +37,9 @@
 #include "game/Actor/HeroHandlers.h"
 #include "game/Actor/HeroMount.h"
 #include "game/Actor/HeroPet.h"
+#include "game/Contest/ContestState.h"
 #include "game/Convoy/EscortState.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Item/BagState.h"
 #include "game/Item/ClientItem.h"
@@ -252,6 +254,24 @@ void CHero::onRevive(int life, int lifeMax) {
                                    MessageBoxUI::kYesOnly, &gYaoPinYongJin, nullptr, nullptr, 34);
     CPlayer::onRevive(life, lifeMax);
     modelevents::heroRevived().emit();
+    drawPkKillOtherName();
+}
+
+void CHero::drawPkKillOtherName() {
+    const MapSettingData* map = mapSettings();
+    ActorManager* reg = ActorManager::current();
+    if (!map || map->pkFlag_Camp == 0 || !reg) return;
+    std::vector<Actor*> players;
+    reg->getActors(ACTORTYPE_PLAYER, players);
+    const bool guildFight = ContestState::get().isJoinWuLin() || ContestState::get().isInTerriorWarState() ||
+                            CrossServerState::get().isInCrossGuildMap();
+    for (Actor* a : players) {
+        auto* p = dynamic_cast<CPlayer*>(a);
+        if (!p || p == this || gTeamLogicCfg->isPlayerInTeam(p->getActorID())) continue;
+        int style = p->isStateFlag(ActorState_PK2) ? 2 : p->isStateFlag(ActorState_PK1) ? 1 : 3;
+        if (guildFight) style = ContestState::guildFightStyle(*p, getGuildID(), getParnterID());
+        p->setNameColor(style);
+    }
 }
 
 void CHero::setLife(int life) {

@@ -110,6 +110,10 @@ public:
     bool init() override;
     void setperlife(float fraction, int seq) override;
     void onRevive(int life, int lifeMax) override;
+    // On a map that marks camps, every other player outside the hero's team gets the name
+    // style of its PK flags, or the guild style of the contest, the territory war and the
+    // cross-server guild maps.
+    void drawPkKillOtherName();
     void onStateExit(int state, int param) override;
     void onStateEnter(int state, int param) override;
     bool canTeleport() override;

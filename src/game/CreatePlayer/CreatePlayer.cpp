@@ -24,7 +24,9 @@
 #include "game/Login/LoginGlobals.h"
 #include "game/Login/LoginUtil.h"
 #include "game/Login/UnreadableFiles.h"
+#include "game/UpdateState/UpdateState.h"
 #include "protocol/player.h"
+#include "update/updateGlobal.h"
 
 int CheckName(const char* name) {
     if (!name) return -2;
@@ -617,9 +619,13 @@ void pk::OnGS2U_CreatePlayerResult(pk::GS2U_CreatePlayerResult* msg) {
     CWaitingUI::instance()->Close();
     int text = 0;
     switch (msg->result) {
-        case 0:
-            // The role-creation report of the updater's channel hook goes here.
+        case 0: {
+            // The new character comes into the game with the server's next character list.
+            updateGlobal* device = updateGlobal::getInstance();
+            const std::string id = device->getMac().empty() ? device->getimei() : device->getMac();
+            activeOrCreateRole(getveskChannelID(), id);
             return;
+        }
         case -1:
             text = 131;
             break;

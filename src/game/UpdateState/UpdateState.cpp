@@ -649,6 +649,8 @@ void onBtnSkip(UI*, void*) {
     if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
 }
 
+void activeOrCreateRole(const std::string&, const std::string&) {}
+
 std::string getveskChannelID() {
     // The vesk editions take their channel from the Java side.
     const int build = updateGlobal::getInstance()->getPlatformId();

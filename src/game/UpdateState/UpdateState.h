@@ -130,3 +130,6 @@ void onBtnSkip(UI* button, void* state);
 
 // The channel id of the build's platform.
 std::string getveskChannelID();
+// The platform build's report of a created role (channel id, device id); this build reports
+// nothing.
+void activeOrCreateRole(const std::string& channelId, const std::string& deviceId);

@@ -1,6 +1,7 @@
 // Whom the hero may attack and whose names show as enemies: PK mode, the map's PK flags,
 // guilds, protection, ladder fights and the hatred list.
 #include "HeroFixture.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "common/DungeonCfg.h"
 #include "game/Team/TeamLogicCfg.h"
 #include "protocol/team.h"
@@ -127,6 +128,35 @@ TEST_F(PKRules, ATeamMatesNameIsNoEnemysExceptOnFreeAndBattleMaps) {
     gTeamLogicCfg->OnteamDisbanded(pk::teamDisbanded{});
     world->setId(1);
     EXPECT_TRUE(hero->canAttackTargetForNameColor(mate));
+}
+
+TEST_F(PKRules, ARevivedHeroRecoloursTheOtherPlayersOnACampMap) {
+    CHero* hero = makeHero();
+    CPlayer* red = makePlayer(501);
+    red->setStateFlag(ActorState_PK2);
+    CPlayer* flagged = makePlayer(502);
+    flagged->setStateFlag(ActorState_PK1);
+    CPlayer* plain = makePlayer(503);
+    CPlayer* mate = makePlayer(504);
+    pk::addTeamMember joined;
+    joined.member.playerId = 504;
+    gTeamLogicCfg->OnaddTeamMember(joined);
+    const struct {
+        int map;
+        int red, flagged, plain;
+    } cases[] = {{1, 7, 7, 7}, {5, 2, 1, 3}};  // map 5 marks camps
+    for (const auto& c : cases) {
+        world->setId(c.map);
+        for (CPlayer* p : {red, flagged, plain, mate}) p->setNameColor(7);
+        hero->onDead();
+        hero->onRevive(100, 100);
+        EXPECT_EQ(red->getNameStyle(), c.red) << c.map;
+        EXPECT_EQ(flagged->getNameStyle(), c.flagged) << c.map;
+        EXPECT_EQ(plain->getNameStyle(), c.plain) << c.map;
+        EXPECT_EQ(mate->getNameStyle(), 7) << c.map;  // the team is left alone
+    }
+    gTeamLogicCfg->OnteamDisbanded(pk::teamDisbanded{});
+    MessageBoxUI::deleteAllBox();  // the revive box of a hero without potions
 }
 
 TEST_F(PKRules, HostileFactionsShowAsEnemiesOnlyWhereTheMapMarksCamps) {
