@@ -19,8 +19,8 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
+#include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
 #include "gameui/HelpDesc.h"
-#include "gameui/TalismanBaseUI.h"
 #include "gameui/ZORExpedition/ZORExpeditionParts.h"
 
 namespace {
@@ -130,12 +130,6 @@ int petPoints(int petID) {
     if (!card) return 0;
     const PetAmbitData* row = PetAmbitCfg::instance()->getPetAmbitCfgData(petID, card->rank);
     return row ? row->pointFactor : 0;
-}
-
-void showItem(UI* cell, int itemId) {
-    if (!cell) return;
-    CreateGirdIconChild(cell, cell->getWidth() - 8);
-    ShowTalismanItemCell(cell, itemId);
 }
 
 }  // namespace zorexp
@@ -369,7 +363,8 @@ void CZORExpedition::UpdatePVE() {
                          : j == 1 ? stage->DropItem1
                          : j == 2 ? stage->DropItem2
                                   : stage->DropItem3;
-        if (item != 0) showItem(cell, item);
+        // Icon and tooltip, no count.
+        if (item != 0) BinFengHuoDongUIPageData::UpdateItemIcon(cell, item, 0);
     }
     panelroot::setShown(child(page, "smtbxz%d", S % 5 + 1), true);
     if (UI* label = child(page, "nul3"))

@@ -21,6 +21,4 @@ void showPetIcon(UI* img, int petID);
 void clipBar(UI* bar, float fraction);
 // The ambit points of one of the hero's companions; 0 for others or without a row.
 int petPoints(int petID);
-// An item icon with its tooltip in a cell.
-void showItem(UI* cell, int itemId);
 }  // namespace zorexp

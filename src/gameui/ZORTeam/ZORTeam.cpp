@@ -183,12 +183,12 @@ ModelSubscriptions g_listening;  // what this panel hears while it is built
 }  // namespace
 
 void CZORTeam::init() {
+    // A set-up run again after a missing layout hears each change once.
+    g_listening.clear();
     g_listening.add(heroEvents().companionTeamsChanged, &onCompanionTeams);
+    // Without its layout the window stays unloaded; the next access tries again.
     UI* root = panelroot::heldOrLoaded(kLayout);
-    if (!root) {
-        m_failed = true;
-        return;
-    }
+    if (!root) return;
     m_root = root;
     m_root->setVisible(false);
     const struct {
@@ -230,7 +230,6 @@ void CZORTeam::unInit() {
     m_root = nullptr;
     m_combList = m_petList = nullptr;
     m_initialised = false;
-    m_failed = false;
     m_selected = 0;
 }
 

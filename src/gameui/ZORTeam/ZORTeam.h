@@ -57,6 +57,7 @@ class CZORTeam : public panelroot::Life<CZORTeam> {
     friend struct panelroot::LifeAccess;
 
 public:
+    static CZORTeam* Instace() { return instance(); }
     static constexpr int kSlots = 5;
     static constexpr int kTeams = 3;
 
@@ -97,7 +98,6 @@ private:
     void clearPetCells();
 
     int m_selected = 0;
-    bool m_failed = false;  // the window's layout is missing: not read again until unInit
     UI* m_root = nullptr;
     UIScrollView* m_combList = nullptr;  // "null3"
     UIScrollView* m_petList = nullptr;   // "null2"

@@ -12,6 +12,7 @@
 #include "ZorExpEnv.h"
 #include "common/base/StringUtil.h"
 #include "engine/FileUtils.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ protected:
 };
 
 TEST_F(ExpeditionTest, StageReplyDrawsTheChapterOfItsStage) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[6001, "Shard", 3, 1, 2, "i6001", 0, 99], [6002, "Scale", 3, 1, 1, "i6002", 0, 99]]}]})");
     stageReply(3507, {}, {member(101, 1)});
     ASSERT_TRUE(exp->isShow());
     EXPECT_EQ(exp->getCurPage(), ZORExpedition_PVE);
@@ -43,10 +47,15 @@ TEST_F(ExpeditionTest, StageReplyDrawsTheChapterOfItsStage) {
         EXPECT_EQ(stage("smtbxz" + std::to_string(i))->isVisible(), i == 3) << i;
     }
     EXPECT_EQ(stage("nul3")->getText(), "T3352 2-3");
-    // Rewards of map 3507: items in cells 1 and 3 only.
-    EXPECT_GT(stage("Grid1")->getChildrenCount(), 0u);
+    // Rewards of map 3507: items in cells 1 and 3 only, each the shared reward icon with its
+    // tooltip.
+    for (int j : {1, 3}) {
+        UI* icon = UI::asUI(stage("Grid" + std::to_string(j))->getChildByTag(1));
+        ASSERT_NE(icon, nullptr) << j;
+        const EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
+        EXPECT_TRUE(tap && tap->fun == &gShowShenMiTips) << j;
+    }
     EXPECT_EQ(stage("Grid2")->getChildrenCount(), 0u);
-    EXPECT_GT(stage("Grid3")->getChildrenCount(), 0u);
     EXPECT_EQ(stage("null2")->getText(), "40");
 }
 
