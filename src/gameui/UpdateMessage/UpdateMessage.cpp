@@ -160,10 +160,6 @@ void UpdateMessage::release() {
     m_initialised = false;
 }
 
-void UpdateMessage::endRequestAfterLoading() {
-    if (IsRequestUpdate() && Variant::instance()->getPlayerVariant(28) == 0) UpdateRewardUse();
-}
-
 void UpdateMessage::offerForIncompleteMap() {
     ActorManager* actors = ActorManager::current();
     const Map* map = actors ? actors->getMap() : nullptr;

@@ -396,6 +396,9 @@ constexpr WorldStep kSteps[] = {
      [](float) { WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None); }},
     step<ActorManager>(WorldPhase::Enter),
     step<CActiveSkillUI>(WorldPhase::Enter),
+    // The settings panel is loaded hidden: it takes the device's copy of the skip-intro choice
+    // into the settings, which every later send writes back.
+    step<CSystemSetUI>(WorldPhase::Enter),
     // The challenge hub is loaded hidden; the daily window's tabs show it.
     step<ChanllengePanelUi>(WorldPhase::Enter),
     // The master tournament's lists and bracket exist from the start of play, hidden.
@@ -1010,17 +1013,17 @@ constexpr WorldStep kSteps[] = {
     step<UpdateMessage>(WorldPhase::Leave),
 
     // ---- A loading screen of the world ended (the entry's and each map change's).
-    // The hidden-weapon dungeon's countdown shows on its map only.
-    step<CAnQiCopyMapUI>(WorldPhase::MapLoaded),
-    // The download's request is done with once a loading ends without the update reward owed.
-    step<UpdateMessage>(WorldPhase::MapLoaded),
+    // A map whose tiles are missing offers the update notice (unless the server turned it off).
+    step<UpdateMessage::IncompleteMapStep>(WorldPhase::MapLoaded),
+    // The special dungeon's banner goes outside dungeons.
+    step<CSpecialCopyMap>(WorldPhase::MapLoaded),
     // The cross-server flags follow the map just loaded.
     {WorldPhase::MapLoaded, "CCrossServerSystem",
      [](float) {
          if (const Map* map = currentMap()) CCrossServerSystem::Instace()->onMapLoaded(map->getMapID());
      }},
-    // A map whose tiles are missing offers the update notice (unless the server turned it off).
-    step<UpdateMessage::IncompleteMapStep>(WorldPhase::MapLoaded),
+    // The hidden-weapon dungeon's countdown shows on its map only.
+    step<CAnQiCopyMapUI>(WorldPhase::MapLoaded),
 };
 
 // Every line runs something: a token whose panel names no step for its phase is refused here.

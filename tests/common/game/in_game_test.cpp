@@ -43,10 +43,14 @@
 #include "gameui/HorseGrowUI.h"
 #include "gameui/MutipMine/MutipMine.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
+#include "support/TempDir.h"
+#include "support/UpdateFixtures.h"
+#include "update/updateProcess.h"
 
 using gametest::frames;
 using gametest::startGame;
@@ -103,6 +107,41 @@ TEST(InGame, LaterLoadingHoldsTheScreenASecondOnTheMainThread) {
     EXPECT_EQ(game->getLoadingCount(), 0);
     EXPECT_TRUE(eng::Director::getInstance()->isNextDeltaTimeZero() ||
                 eng::Director::getInstance()->getDeltaTime() == 0.0f);
+}
+
+// The update reward is claimed at the first loading end after entering, only while it is owed
+// (player variant 28 at 0) and the full resources are present; never at a later loading end.
+TEST(InGame, OnlyTheFirstLoadingEndClaimsTheOwedUpdateRewardOnceTheFullResourcesArePresent) {
+    struct Case {
+        const char* baseVersion;
+        int variant28;
+        bool claimedAtEntry;
+    };
+    const Case cases[] = {{"3.0", 0, true}, {"Last", 0, true}, {"2.0", 0, false}, {"3.0", 1, false}};
+    for (const Case& c : cases) {
+        GameScene* scene = startGame();
+        testsupport::TempDir dir;
+        testsupport::LocalVersion local;
+        local.baseVersion = c.baseVersion;
+        ASSERT_TRUE(testsupport::writeFile(dir.file("local.xml"), local.toXml()));
+        ASSERT_EQ(scene->getUpdater()->getLocalResVersion(dir.file("local.xml")), 0);
+        UpdateMessage& notice = UpdateMessage::object();
+        notice.RequestUpdate();
+        CGameState* game = enterWorld(scene);
+        Variant::instance()->setPlayerVariant(28, c.variant28);
+        game->OnDraw();
+        frames(1);
+        ASSERT_EQ(game->getLoadingCount(), 0) << c.baseVersion;
+        EXPECT_EQ(notice.IsRequestUpdate(), !c.claimedAtEntry) << c.baseVersion << " " << c.variant28;
+
+        notice.RequestUpdate();
+        game->showInGameLoading();
+        game->OnDraw();
+        frames(1);
+        ASSERT_EQ(game->getLoadingCount(), 0);
+        EXPECT_TRUE(notice.IsRequestUpdate()) << "a later loading end claims nothing";
+        notice.UpdateRewardUse();
+    }
 }
 
 TEST(InGame, MapChangeWhileTheLoadingEndsStartsItOver) {
@@ -308,6 +347,7 @@ TEST(InGame, EnteringAndLeavingTheWorldRunTheirStepsInTheWorldsOrder) {
                                                  "WeatherSystemManager",
                                                  "ActorManager",
                                                  "CActiveSkillUI",
+                                                 "CSystemSetUI",
                                                  "ChanllengePanelUi",
                                                  "CGaoShouTopUi",
                                                  "CGaoShouDuiZhanBiaoUI",
@@ -744,8 +784,8 @@ TEST(InGame, TheLifeTableKeepsTheScreenFrameMenuAndMapLoadedOrders) {
         "CAlchemy",        "CTopUi",           "CChampionMainUI",   "CAcupointUI",     "CMagicSystemUI",
         "CTalismanBaseUI", "CWelfareUI",       "CHeadWearUI",       "CBeaconMainUI",   "CRingSyestemUI",
         "SocialContactUI"};
-    const std::vector<std::string> loadedOrder = {"CAnQiCopyMapUI", "UpdateMessage", "CCrossServerSystem",
-                                                  "UpdateMessage"};
+    const std::vector<std::string> loadedOrder = {"UpdateMessage", "CSpecialCopyMap", "CCrossServerSystem",
+                                                  "CAnQiCopyMapUI"};
     EXPECT_EQ(screen, screenOrder);
     EXPECT_EQ(menu, menuOrder);
     EXPECT_EQ(loaded, loadedOrder);
