@@ -9,6 +9,7 @@
 #include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Scenario/ScenarioModule.h"
+#include "PlatformInterface/MemoryMonitor.h"
 #include "PlatformInterface/PlatformEvents.h"
 #include "UI/FlySFX/FlySFXEvents.h"
 #include "UI/Loading/LoadingModule.h"
@@ -253,6 +254,7 @@
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORTeam/ZORTeam.h"
+#include "gameui/ZORUI/ZORGiftBag.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
@@ -777,6 +779,7 @@ constexpr WorldStep kSteps[] = {
     step<EquipmentMainUI>(WorldPhase::Leave),
     step<EquipmentBagForRefine>(WorldPhase::Leave),
     step<EquipmentBagForQualityUp>(WorldPhase::Leave),
+    step<CZORGiftBag>(WorldPhase::Leave),
     step<EquipBagForReslove>(WorldPhase::Leave),
     step<EquipBagForJBEquip>(WorldPhase::Leave),
     step<CUnbindEquipUI>(WorldPhase::Leave),
@@ -960,6 +963,8 @@ constexpr WorldStep kSteps[] = {
     step<OpenFunctionUi>(WorldPhase::Leave),
     // The welfare centre and its pages, the month card and the online reward.
     step<CWelfareUI>(WorldPhase::Leave),
+    // A memory warning of this visit is not carried into the next.
+    {WorldPhase::Leave, "MemoryMonitor", [](float) { MemoryMonitor::sharedMemoryMonitor()->cleanMemoryWarning(); }},
     step<CRechargeMonthCard>(WorldPhase::Leave),
     step<CExppool>(WorldPhase::Leave),
     step<COnlineAwardUI>(WorldPhase::Leave),
@@ -1009,6 +1014,8 @@ constexpr WorldStep kSteps[] = {
     step<mainActivity>(WorldPhase::Leave),
     step<CHotActiveTip>(WorldPhase::Leave),
     step<CPushActiveUI>(WorldPhase::Leave),
+    // The sign-in table and the server's rewards are asked for again on the next visit.
+    {WorldPhase::Leave, "CSignCfg", [](float) { CSignCfg::release(); }},
     step<CActivePromptUI>(WorldPhase::Leave),
     step<UpdateMessage>(WorldPhase::Leave),
 

@@ -482,6 +482,7 @@ TEST(InGame, EnteringAndLeavingTheWorldRunTheirStepsInTheWorldsOrder) {
                                                  "EquipmentMainUI",
                                                  "EquipmentBagForRefine",
                                                  "EquipmentBagForQualityUp",
+                                                 "CZORGiftBag",
                                                  "EquipBagForReslove",
                                                  "EquipBagForJBEquip",
                                                  "CUnbindEquipUI",
@@ -657,6 +658,7 @@ TEST(InGame, EnteringAndLeavingTheWorldRunTheirStepsInTheWorldsOrder) {
                                                  "CCheckPlayerUI",
                                                  "OpenFunctionUi",
                                                  "CWelfareUI",
+                                                 "MemoryMonitor",
                                                  "CRechargeMonthCard",
                                                  "CExppool",
                                                  "COnlineAwardUI",
@@ -699,6 +701,7 @@ TEST(InGame, EnteringAndLeavingTheWorldRunTheirStepsInTheWorldsOrder) {
                                                  "mainActivity",
                                                  "CHotActiveTip",
                                                  "CPushActiveUI",
+                                                 "CSignCfg",
                                                  "CActivePromptUI",
                                                  "UpdateMessage"};
     EXPECT_EQ(entered, enterOrder);
