@@ -24,6 +24,7 @@
 #include "common/SignCfg.h"
 #include "common/SocialCfg.h"
 #include "common/StaminaCfg.h"
+#include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
@@ -277,6 +278,10 @@ CGameMainUI::~CGameMainUI() {
 }
 
 bool CGameMainUI::Load() {
+    // The step's line goes to the system log once the load is over, whichever way it ends.
+    struct LoggedOnReturn {
+        ~LoggedOnReturn() { Log::PrintAndroidErrorLog("CGameMainUI::instance()->Load()"); }
+    } logged;
     UIManager* ui = UIManager::Instance();
     m_initialised = false;
     listenToModels();

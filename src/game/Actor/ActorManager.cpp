@@ -408,6 +408,7 @@ void ActorManager::onGameStateEnter() {
         m_aoe->setCleanFlag(false);
         AddActor(m_aoe);
     }
+    Log::PrintAndroidErrorLog("GameScene::GetActorManager()->onGameStateEnter()");
 }
 
 void ActorManager::onGameStateLeave() {

@@ -48,6 +48,7 @@
 #include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
+#include "support/StorageFaults.h"
 #include "support/TempDir.h"
 #include "support/UpdateFixtures.h"
 #include "update/updateProcess.h"
@@ -142,6 +143,20 @@ TEST(InGame, OnlyTheFirstLoadingEndClaimsTheOwedUpdateRewardOnceTheFullResources
         EXPECT_TRUE(notice.IsRequestUpdate()) << "a later loading end claims nothing";
         notice.UpdateRewardUse();
     }
+}
+
+// Entering the world writes each set-up step's line to the system log: the actor registry, the
+// main screen, the scripted scenes, the scene-wide effects, the tutorial, and after the update
+// notice the main screen's line once more.
+TEST(InGame, EnteringTheWorldLogsEachSetUpStep) {
+    GameScene* scene = startGame();
+    testsupport::SystemLogCatcher log;
+    ASSERT_NE(enterWorld(scene), nullptr);
+    for (const char* once :
+         {"GameScene::GetActorManager()->onGameStateEnter()", "ScenarioModule::instance().Initialize()",
+          "SceneInstance::instance().Initialize()", "GuideModule::instance().Initialize()"})
+        EXPECT_EQ(log.count(once), 1) << once;
+    EXPECT_EQ(log.count("CGameMainUI::instance()->Load()"), 2);
 }
 
 TEST(InGame, MapChangeWhileTheLoadingEndsStartsItOver) {
