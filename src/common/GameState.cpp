@@ -24,6 +24,7 @@
 #include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "game/Actor/Hero.h"
 #include "game/Login/LoadingState.h"
@@ -244,6 +245,7 @@ void CGameState::OnDestroy() {
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = Session::get().uiLayer()) ui->removeAllChildrenWithCleanup(true);
+    eng::TextureCache::getInstance()->dumpCachedTextureInfo();
     m_bFirstLoading = true;
     m_bDamagedMapShown = false;
 }

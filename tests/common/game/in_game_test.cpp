@@ -159,6 +159,16 @@ TEST(InGame, EnteringTheWorldLogsEachSetUpStep) {
     EXPECT_EQ(log.count("CGameMainUI::instance()->Load()"), 2);
 }
 
+// Leaving the world ends with the texture cache's list on the system log.
+TEST(InGame, LeavingTheWorldListsTheCachedTexturesOnTheSystemLog) {
+    GameScene* scene = startGame();
+    ASSERT_NE(enterWorld(scene), nullptr);
+    testsupport::SystemLogCatcher log;
+    scene->ChangeState(GAME_STATE_LOGIN);
+    frames(1);  // the state changes on the scene's next frame
+    EXPECT_EQ(log.count("cached textures: "), 1);
+}
+
 TEST(InGame, MapChangeWhileTheLoadingEndsStartsItOver) {
     GameScene* scene = startGame();
     CGameState* game = enterWorld(scene);
