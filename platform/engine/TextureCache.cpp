@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "android/log.h"
 #include "engine/Director.h"
 #include "engine/EngineHooks.h"
 #include "engine/FileUtils.h"
@@ -358,6 +359,15 @@ size_t TextureCache::getTotalMemory() const {
     size_t total = 0;
     for (const auto& [key, texture] : m_textures) total += texture->getMemorySize();
     return total;
+}
+
+void TextureCache::dumpCachedTextureInfo() const {
+    for (const auto& [key, texture] : m_textures)
+        __android_log_print(ANDROID_LOG_INFO, "engine", "cached texture \"%s\" %d x %d, %zu KB", key.c_str(),
+                            texture->getPixelsWide(), texture->getPixelsHigh(),
+                            texture->getMemorySize() / 1024);
+    __android_log_print(ANDROID_LOG_INFO, "engine", "cached textures: %zu, %zu KB in all", m_textures.size(),
+                        getTotalMemory() / 1024);
 }
 
 void TextureCache::reloadAllTextures() {

@@ -72,6 +72,9 @@ public:
     static unsigned additions() { return s_additions; }
     // Bytes of every cached texture's pixels.
     size_t getTotalMemory() const;
+    // Writes the cached textures to the system log: one line a texture (key, size, memory),
+    // then the count and the memory of them all.
+    void dumpCachedTextureInfo() const;
 
     // After the GL context was re-created: textures loaded from files are uploaded again;
     // others lose their pixels (their owners re-render them).

@@ -19,10 +19,12 @@
 #include "common/MapSettingCfg.h"
 #include "common/Net/Net.h"
 #include "common/PromptCfg.h"
+#include "common/Variant.h"
 #include "common/WorldEntry.h"
 #include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "game/Actor/Hero.h"
 #include "game/Login/LoadingState.h"
@@ -30,8 +32,10 @@
 #include "game/Login/LoginUtil.h"
 #include "game/Login/UnreadableFiles.h"
 #include "game/Map/Map.h"
+#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
+#include "update/updateProcess.h"
 
 namespace {
 
@@ -145,9 +149,22 @@ void CGameState::OnUpdate(float dt) {
     }
     if (m_iLoadingCount != kLoadingEnding) return;
 
-    // A later loading end keeps the loading screen on view for a second: the main thread waits.
-    if (!m_bFirstLoading) std::this_thread::sleep_for(std::chrono::milliseconds(kLoadingHoldMs));
+    // The first loading end after entering claims the update reward when it is owed; a later
+    // one keeps the loading screen on view for a second: the main thread waits.
+    if (m_bFirstLoading)
+        claimUpdateReward();
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLoadingHoldMs));
     finishLoading();
+}
+
+void CGameState::claimUpdateReward() {
+    GameScene* scene = GameScene::GetScene();
+    const CupdateProcess* updater = scene ? scene->getUpdater() : nullptr;
+    UpdateMessage& notice = UpdateMessage::object();
+    if (Variant::instance()->getPlayerVariant(28) == 0 && notice.IsRequestUpdate() && updater &&
+        updater->isFinishedUpdateFullResource())
+        notice.UpdateRewardUse();
 }
 
 void CGameState::finishLoading() {
@@ -228,6 +245,7 @@ void CGameState::OnDestroy() {
     Log::GetInstance()->info_out("CGameState::OnDestroy end");
     UIManager::Instance()->clear();
     if (eng::Node* ui = Session::get().uiLayer()) ui->removeAllChildrenWithCleanup(true);
+    eng::TextureCache::getInstance()->dumpCachedTextureInfo();
     m_bFirstLoading = true;
     m_bDamagedMapShown = false;
 }

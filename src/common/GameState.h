@@ -67,6 +67,8 @@ private:
     bool m_bDamagedMapShown = false;  // the repair was offered for a damaged map this visit
 
     void finishLoading();
+    // Claims the update reward owed once the full resources are present.
+    void claimUpdateReward();
     // A map whose scene file was refused shows the damaged-files notice, whose button repairs.
     void offerRepairOfDamagedMap();
 };

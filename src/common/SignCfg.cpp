@@ -14,10 +14,21 @@ void CSignCfg::setConfigRequest(std::function<void()> send) {
     configRequest() = std::move(send);
 }
 
-CSignCfg* CSignCfg::instance() {
+namespace {
+CSignCfg& theSigns() {
     static CSignCfg cfg;
+    return cfg;
+}
+}  // namespace
+
+CSignCfg* CSignCfg::instance() {
+    CSignCfg& cfg = theSigns();
     if (cfg.m_loaded != 1) cfg.init();
     return &cfg;
+}
+
+void CSignCfg::release() {
+    theSigns().UnInit();
 }
 
 void CSignCfg::init() {

@@ -48,6 +48,9 @@ public:
     // again). Null does nothing.
     void setSignConfig(const std::vector<SignConfigEntry>* entries);
     void UnInit();
+    // The world's end: the table and the server's rewards go without a load, so the next
+    // instance() loads and asks again.
+    static void release();
     bool isLoaded() const { return m_loaded == 1; }
 
     // Replaces the configuration request that init sends (null restores the message).

@@ -373,11 +373,10 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     // The guild aces' button belongs to the prison-boss maps.
     if (UI* corner = UIManager::Instance()->findUI("Main_Map.ui"))
         if (UI* aces = corner->findUI("gaoshou")) aces->setVisible(M >= 201 && M <= 499);
-    // The dungeon panel closes, the progress bar follows the map's kind and the special
-    // dungeon's banner goes outside dungeons.
+    // The dungeon panel closes and the progress bar follows the map's kind (the special
+    // dungeon's banner follows once the loading ends).
     CopyMapUI::instance()->onChangedMap();
     CCopyProgressUI::instance()->onMapLoaded(M, row->type);
-    CSpecialCopyMap::Instace()->onChangedMap();
     map->update(0);
     CGameMainUI::object().ShowCopyButtonsByMapType(M, row->type);
     // The guild land's guide cells show on the land only.

@@ -25,6 +25,7 @@
 #include "common/SocialCfg.h"
 #include "common/StaminaCfg.h"
 #include "common/Variant.h"
+#include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
@@ -286,6 +287,10 @@ CGameMainUI::~CGameMainUI() {
 }
 
 bool CGameMainUI::Load() {
+    // The step's line goes to the system log once the load is over, whichever way it ends.
+    struct LoggedOnReturn {
+        ~LoggedOnReturn() { Log::PrintAndroidErrorLog("CGameMainUI::instance()->Load()"); }
+    } logged;
     UIManager* ui = UIManager::Instance();
     m_initialised = false;
     listenToModels();

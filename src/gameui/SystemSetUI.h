@@ -73,6 +73,7 @@ private:
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
+    using EnterStep = panelroot::Step<&CSystemSetUI::load, panelroot::When::Always>;
     using LeaveStep = panelroot::Step<&CSystemSetUI::Uninitialize, panelroot::When::Always>;
 };
 

@@ -77,7 +77,7 @@ bool ZORLevelPrompt::initWitData() {
     TTableGroup* group = BinTable::GetTalbeGroup(kTable);
     const TTable* table = group ? group->GetTable(kTable) : nullptr;
     if (!table) {
-        Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[%s]", kTable);
+        Log::GetInstance()->error_out("DailyCfg::init false GetTable pszItemCfgName[question]");
         return false;
     }
     const CHero* hero = currentHero();

@@ -11,6 +11,7 @@
 #include "game/Actor/Player.h"
 #include "game/Settings/GameSettings.h"
 #include "gameui/SystemSetUI.h"
+#include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 
 namespace {
@@ -386,6 +387,30 @@ TEST_F(SettingsTest, ResetButtonOnThePageSendsOnlyItsGroup) {
         if (page(n)) {
             EXPECT_FALSE(page(n)->isVisible()) << n;
         }
+}
+
+// The world's entry loads the settings panel, which takes the device's skip-intro choice into
+// the settings; a later send (the quick shield of the actor list, a settings tap) writes it
+// back unchanged, even if the panel was never opened.
+TEST_F(SettingsTest, EnteringTheWorldKeepsTheSkipIntroChoiceThroughALaterSend) {
+    for (const int choice : {1, 0}) {
+        panel->Uninitialize();
+        g_ClientSetup.setSkipCG(choice);
+        std::size_t count = 0;
+        const WorldStep* steps = worldlife::steps(&count);
+        bool entered = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (steps[i].phase != WorldPhase::Enter || std::string(steps[i].module) != "CSystemSetUI")
+                continue;
+            steps[i].run(0.f);
+            entered = true;
+        }
+        ASSERT_TRUE(entered) << "the settings panel has no step in the world's entry";
+        pk::GSWithU_GameSetMenu_3 m = form3();
+        set->onRecvSetting(&m);
+        set->sendSetting();
+        EXPECT_EQ(g_ClientSetup.getSkipCG(), choice);
+    }
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ GuideModule::~GuideModule() {
 
 int GuideModule::Initialize() {
     const int loaded = LoadUITemplate();
-    Log::GetInstance()->info_out("GuideModule::instance().Initialize()");
+    Log::PrintAndroidErrorLog("GuideModule::instance().Initialize()");
     return loaded;
 }
 

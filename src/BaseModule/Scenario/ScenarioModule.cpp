@@ -67,6 +67,7 @@ UI* ScenarioModule::widget(const std::string& name) const {
 
 void ScenarioModule::Initialize() {
     LoadUITemplate();
+    Log::PrintAndroidErrorLog("ScenarioModule::instance().Initialize()");
 }
 
 void ScenarioModule::forgetWidgets() {

@@ -425,6 +425,7 @@ void ActorManager::onGameStateEnter() {
         m_aoe->setCleanFlag(false);
         AddActor(m_aoe);
     }
+    Log::PrintAndroidErrorLog("GameScene::GetActorManager()->onGameStateEnter()");
 }
 
 void ActorManager::onGameStateLeave() {

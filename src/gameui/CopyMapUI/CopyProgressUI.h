@@ -46,4 +46,8 @@ public:
 private:
     CSpecialCopyMap() = default;
     static constexpr auto kReleaseStep = &CSpecialCopyMap::uninit;
+
+public:
+    // Its step in the world's life (WorldLife.cpp runs it in the world's order).
+    using MapLoadedStep = panelroot::Step<&CSpecialCopyMap::onChangedMap, panelroot::When::BuildFirst>;
 };

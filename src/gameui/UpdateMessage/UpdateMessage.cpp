@@ -123,6 +123,10 @@ ModelSubscriptions g_listening;
 }  // namespace
 
 void UpdateMessage::load() {
+    // The world entry's line after the notice, whichever way the load ends.
+    struct LoggedOnReturn {
+        ~LoggedOnReturn() { Log::PrintAndroidErrorLog("CGameMainUI::instance()->Load()"); }
+    } logged;
     // Each entry into the world loads again: the holder keeps one subscription.
     g_listening.clear();
     g_listening.add(heroEvents().levelChanged, [](int) { onUpdateNoticeLevel(); });
@@ -158,10 +162,6 @@ void UpdateMessage::release() {
     // The notice's root goes with the UI layer; the level-up reminder stops with the world.
     g_listening.clear();
     m_initialised = false;
-}
-
-void UpdateMessage::endRequestAfterLoading() {
-    if (IsRequestUpdate() && Variant::instance()->getPlayerVariant(28) == 0) UpdateRewardUse();
 }
 
 void UpdateMessage::offerForIncompleteMap() {

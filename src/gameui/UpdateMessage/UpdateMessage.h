@@ -56,9 +56,6 @@ public:
     void RequestUpdate() { m_requestUpdate = true; }
     bool IsRequestUpdate() const { return m_requestUpdate; }
     void UpdateRewardUse() { m_requestUpdate = false; }
-    // A loading screen of the world ended: the download's request is done with unless the update
-    // reward is still owed (player variant 28).
-    void endRequestAfterLoading();
     // A loading screen ended on a map whose tiles are missing: the notice opens, unless the
     // server turned it off (world variant flag 1, 6).
     void offerForIncompleteMap();
@@ -86,7 +83,6 @@ public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
     using EnterStep = panelroot::Step<&UpdateMessage::load, panelroot::When::Always>;
     using LeaveStep = panelroot::Step<&UpdateMessage::release, panelroot::When::Always>;
-    using MapLoadedStep = panelroot::Step<&UpdateMessage::endRequestAfterLoading, panelroot::When::Always>;
     using IncompleteMapStep = panelroot::Step<&UpdateMessage::offerForIncompleteMap, panelroot::When::Always>;
 };
 

@@ -9,6 +9,7 @@
 #include "BaseModule/Navigation/NavigationEvents.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Scenario/ScenarioModule.h"
+#include "PlatformInterface/MemoryMonitor.h"
 #include "PlatformInterface/PlatformEvents.h"
 #include "UI/FlySFX/FlySFXEvents.h"
 #include "UI/Loading/LoadingModule.h"
@@ -256,6 +257,7 @@
 #include "gameui/ZORLevelPrompt.h"
 #include "gameui/ZORShop/ZORShop.h"
 #include "gameui/ZORTeam/ZORTeam.h"
+#include "gameui/ZORUI/ZORGiftBag.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "gameui/ZhouHuanRenWuUI.h"
 #include "gameui/ZhuXianTaUI/ZhuXianTaUI.h"
@@ -412,6 +414,9 @@ constexpr WorldStep kSteps[] = {
      [](float) { WeatherSystemManager::CreateInstance()->SetWeatherType(EWeather_None); }},
     step<ActorManager>(WorldPhase::Enter),
     step<CActiveSkillUI>(WorldPhase::Enter),
+    // The settings panel is loaded hidden: it takes the device's copy of the skip-intro choice
+    // into the settings, which every later send writes back.
+    step<CSystemSetUI>(WorldPhase::Enter),
     // The challenge hub is loaded hidden; the daily window's tabs show it.
     step<ChanllengePanelUi>(WorldPhase::Enter),
     // The master tournament's lists and bracket exist from the start of play, hidden.
@@ -792,6 +797,7 @@ constexpr WorldStep kSteps[] = {
     step<EquipmentMainUI>(WorldPhase::Leave),
     step<EquipmentBagForRefine>(WorldPhase::Leave),
     step<EquipmentBagForQualityUp>(WorldPhase::Leave),
+    step<CZORGiftBag>(WorldPhase::Leave),
     step<EquipBagForReslove>(WorldPhase::Leave),
     step<EquipBagForJBEquip>(WorldPhase::Leave),
     step<CUnbindEquipUI>(WorldPhase::Leave),
@@ -975,6 +981,8 @@ constexpr WorldStep kSteps[] = {
     step<OpenFunctionUi>(WorldPhase::Leave),
     // The welfare centre and its pages, the month card and the online reward.
     step<CWelfareUI>(WorldPhase::Leave),
+    // A memory warning of this visit is not carried into the next.
+    {WorldPhase::Leave, "MemoryMonitor", [](float) { MemoryMonitor::sharedMemoryMonitor()->cleanMemoryWarning(); }},
     step<CRechargeMonthCard>(WorldPhase::Leave),
     step<CExppool>(WorldPhase::Leave),
     step<COnlineAwardUI>(WorldPhase::Leave),
@@ -1024,14 +1032,16 @@ constexpr WorldStep kSteps[] = {
     step<mainActivity>(WorldPhase::Leave),
     step<CHotActiveTip>(WorldPhase::Leave),
     step<CPushActiveUI>(WorldPhase::Leave),
+    // The sign-in table and the server's rewards are asked for again on the next visit.
+    {WorldPhase::Leave, "CSignCfg", [](float) { CSignCfg::release(); }},
     step<CActivePromptUI>(WorldPhase::Leave),
     step<UpdateMessage>(WorldPhase::Leave),
 
     // ---- A loading screen of the world ended (the entry's and each map change's).
-    // The hidden-weapon dungeon's countdown shows on its map only.
-    step<CAnQiCopyMapUI>(WorldPhase::MapLoaded),
-    // The download's request is done with once a loading ends without the update reward owed.
-    step<UpdateMessage>(WorldPhase::MapLoaded),
+    // A map whose tiles are missing offers the update notice (unless the server turned it off).
+    step<UpdateMessage::IncompleteMapStep>(WorldPhase::MapLoaded),
+    // The special dungeon's banner goes outside dungeons.
+    step<CSpecialCopyMap>(WorldPhase::MapLoaded),
     // On a map that asks for it the fighting companion greets the arrival with one of its sounds.
     {WorldPhase::MapLoaded, "companion's map sound",
      [](float) {
@@ -1048,8 +1058,8 @@ constexpr WorldStep kSteps[] = {
      [](float) {
          if (const Map* map = currentMap()) CCrossServerSystem::Instace()->onMapLoaded(map->getMapID());
      }},
-    // A map whose tiles are missing offers the update notice (unless the server turned it off).
-    step<UpdateMessage::IncompleteMapStep>(WorldPhase::MapLoaded),
+    // The hidden-weapon dungeon's countdown shows on its map only.
+    step<CAnQiCopyMapUI>(WorldPhase::MapLoaded),
 };
 
 // Every line runs something: a token whose panel names no step for its phase is refused here.

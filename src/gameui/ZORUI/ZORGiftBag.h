@@ -7,6 +7,10 @@ class CZORGiftBag : public EquipChoseBag {
 public:
     static CZORGiftBag* instance();
     void SetUIBtn() override;
+
+    // Its step in the world's life (WorldLife.cpp runs it in the world's order): the bag forgets
+    // the window it found, which goes with the in-game state's widgets.
+    using LeaveStep = panelroot::Step<&CZORGiftBag::UnInit, panelroot::When::Always>;
 };
 
 // The give button: sends the clicked item as the companion's gift.

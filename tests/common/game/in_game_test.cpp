@@ -43,10 +43,15 @@
 #include "gameui/HorseGrowUI.h"
 #include "gameui/MutipMine/MutipMine.h"
 #include "gameui/PlayerEquipAtrUI.h"
+#include "gameui/UpdateMessage/UpdateMessage.h"
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
+#include "support/StorageFaults.h"
+#include "support/TempDir.h"
+#include "support/UpdateFixtures.h"
+#include "update/updateProcess.h"
 
 using gametest::frames;
 using gametest::startGame;
@@ -103,6 +108,65 @@ TEST(InGame, LaterLoadingHoldsTheScreenASecondOnTheMainThread) {
     EXPECT_EQ(game->getLoadingCount(), 0);
     EXPECT_TRUE(eng::Director::getInstance()->isNextDeltaTimeZero() ||
                 eng::Director::getInstance()->getDeltaTime() == 0.0f);
+}
+
+// The update reward is claimed at the first loading end after entering, only while it is owed
+// (player variant 28 at 0) and the full resources are present; never at a later loading end.
+TEST(InGame, OnlyTheFirstLoadingEndClaimsTheOwedUpdateRewardOnceTheFullResourcesArePresent) {
+    struct Case {
+        const char* baseVersion;
+        int variant28;
+        bool claimedAtEntry;
+    };
+    const Case cases[] = {{"3.0", 0, true}, {"Last", 0, true}, {"2.0", 0, false}, {"3.0", 1, false}};
+    for (const Case& c : cases) {
+        GameScene* scene = startGame();
+        testsupport::TempDir dir;
+        testsupport::LocalVersion local;
+        local.baseVersion = c.baseVersion;
+        ASSERT_TRUE(testsupport::writeFile(dir.file("local.xml"), local.toXml()));
+        ASSERT_EQ(scene->getUpdater()->getLocalResVersion(dir.file("local.xml")), 0);
+        UpdateMessage& notice = UpdateMessage::object();
+        notice.RequestUpdate();
+        CGameState* game = enterWorld(scene);
+        Variant::instance()->setPlayerVariant(28, c.variant28);
+        game->OnDraw();
+        frames(1);
+        ASSERT_EQ(game->getLoadingCount(), 0) << c.baseVersion;
+        EXPECT_EQ(notice.IsRequestUpdate(), !c.claimedAtEntry) << c.baseVersion << " " << c.variant28;
+
+        notice.RequestUpdate();
+        game->showInGameLoading();
+        game->OnDraw();
+        frames(1);
+        ASSERT_EQ(game->getLoadingCount(), 0);
+        EXPECT_TRUE(notice.IsRequestUpdate()) << "a later loading end claims nothing";
+        notice.UpdateRewardUse();
+    }
+}
+
+// Entering the world writes each set-up step's line to the system log: the actor registry, the
+// main screen, the scripted scenes, the scene-wide effects, the tutorial, and after the update
+// notice the main screen's line once more.
+TEST(InGame, EnteringTheWorldLogsEachSetUpStep) {
+    GameScene* scene = startGame();
+    testsupport::SystemLogCatcher log;
+    ASSERT_NE(enterWorld(scene), nullptr);
+    for (const char* once :
+         {"GameScene::GetActorManager()->onGameStateEnter()", "ScenarioModule::instance().Initialize()",
+          "SceneInstance::instance().Initialize()", "GuideModule::instance().Initialize()"})
+        EXPECT_EQ(log.count(once), 1) << once;
+    EXPECT_EQ(log.count("CGameMainUI::instance()->Load()"), 2);
+}
+
+// Leaving the world ends with the texture cache's list on the system log.
+TEST(InGame, LeavingTheWorldListsTheCachedTexturesOnTheSystemLog) {
+    GameScene* scene = startGame();
+    ASSERT_NE(enterWorld(scene), nullptr);
+    testsupport::SystemLogCatcher log;
+    scene->ChangeState(GAME_STATE_LOGIN);
+    frames(1);  // the state changes on the scene's next frame
+    EXPECT_EQ(log.count("cached textures: "), 1);
 }
 
 TEST(InGame, MapChangeWhileTheLoadingEndsStartsItOver) {
@@ -308,6 +372,7 @@ TEST(InGame, EnteringAndLeavingTheWorldRunTheirStepsInTheWorldsOrder) {
                                                  "WeatherSystemManager",
                                                  "ActorManager",
                                                  "CActiveSkillUI",
+                                                 "CSystemSetUI",
                                                  "ChanllengePanelUi",
                                                  "CGaoShouTopUi",
                                                  "CGaoShouDuiZhanBiaoUI",
@@ -441,6 +506,7 @@ TEST(InGame, EnteringAndLeavingTheWorldRunTheirStepsInTheWorldsOrder) {
                                                  "EquipmentMainUI",
                                                  "EquipmentBagForRefine",
                                                  "EquipmentBagForQualityUp",
+                                                 "CZORGiftBag",
                                                  "EquipBagForReslove",
                                                  "EquipBagForJBEquip",
                                                  "CUnbindEquipUI",
@@ -616,6 +682,7 @@ TEST(InGame, EnteringAndLeavingTheWorldRunTheirStepsInTheWorldsOrder) {
                                                  "CCheckPlayerUI",
                                                  "OpenFunctionUi",
                                                  "CWelfareUI",
+                                                 "MemoryMonitor",
                                                  "CRechargeMonthCard",
                                                  "CExppool",
                                                  "COnlineAwardUI",
@@ -658,6 +725,7 @@ TEST(InGame, EnteringAndLeavingTheWorldRunTheirStepsInTheWorldsOrder) {
                                                  "mainActivity",
                                                  "CHotActiveTip",
                                                  "CPushActiveUI",
+                                                 "CSignCfg",
                                                  "CActivePromptUI",
                                                  "UpdateMessage"};
     EXPECT_EQ(entered, enterOrder);
@@ -744,8 +812,8 @@ TEST(InGame, TheLifeTableKeepsTheScreenFrameMenuAndMapLoadedOrders) {
         "CAlchemy",        "CTopUi",           "CChampionMainUI",   "CAcupointUI",     "CMagicSystemUI",
         "CTalismanBaseUI", "CWelfareUI",       "CHeadWearUI",       "CBeaconMainUI",   "CRingSyestemUI",
         "SocialContactUI"};
-    const std::vector<std::string> loadedOrder = {"CAnQiCopyMapUI", "UpdateMessage", "companion's map sound",
-                                                  "CCrossServerSystem", "UpdateMessage"};
+    const std::vector<std::string> loadedOrder = {"UpdateMessage", "CSpecialCopyMap", "companion's map sound",
+                                                  "CCrossServerSystem", "CAnQiCopyMapUI"};
     EXPECT_EQ(screen, screenOrder);
     EXPECT_EQ(menu, menuOrder);
     EXPECT_EQ(loaded, loadedOrder);

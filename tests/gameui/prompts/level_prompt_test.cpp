@@ -8,6 +8,7 @@
 #include "PromptsEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "common/services/LogLines.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "support/CachedSprite.h"
@@ -225,7 +226,11 @@ TEST_F(LevelPrompt, ALevelGiftOpensNoPanelAndHoldsTheSeries) {
 }
 
 TEST_F(LevelPrompt, SetUpWaitsForTheTableAndTheHero) {
-    EXPECT_FALSE(prompt()->isInit());
+    // Without the table the set-up fails with the game's error line.
+    const std::vector<std::string> lines = logLinesOf([this] { EXPECT_FALSE(prompt()->isInit()); });
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("DailyCfg::init false GetTable pszItemCfgName[question]"), std::string::npos)
+        << lines[0];
     writeGroup(kCues);
     BinTable::Clear();
     EXPECT_FALSE(prompt()->isInit());
