@@ -177,7 +177,8 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
     // The hero record follows the enter-game answer (the loading state) or renews the hero in
-    // the world; anywhere else it would raise the world over a login screen.
+    // the world; anywhere else it would raise the world over a login screen, and a character
+    // list right behind it would leave the world for a lobby whose layouts are already gone.
     const GAME_STATE state = scene->GetCurState();
     if (state != GAME_STATE_LOADING && state != GAME_STATE_GAME) {
         Log::GetInstance()->error_out("OnPlayerBaseInfo: dropped in game state %d", static_cast<int>(state));
@@ -370,11 +371,9 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     // The guild aces' button belongs to the prison-boss maps.
     if (UI* corner = UIManager::Instance()->findUI("Main_Map.ui"))
         if (UI* aces = corner->findUI("gaoshou")) aces->setVisible(M >= 201 && M <= 499);
-    // The dungeon panel closes, the progress bar follows the map's kind and the special
-    // dungeon's banner goes outside dungeons.
+    // The dungeon panel closes and the progress bar follows the map's kind.
     CopyMapUI::instance()->onChangedMap();
     CCopyProgressUI::instance()->onMapLoaded(M, row->type);
-    CSpecialCopyMap::Instace()->onChangedMap();
     map->update(0);
     CGameMainUI::object().ShowCopyButtonsByMapType(M, row->type);
     // The guild land's guide cells show on the land only.

@@ -1010,17 +1010,19 @@ constexpr WorldStep kSteps[] = {
     step<UpdateMessage>(WorldPhase::Leave),
 
     // ---- A loading screen of the world ended (the entry's and each map change's).
-    // The hidden-weapon dungeon's countdown shows on its map only.
-    step<CAnQiCopyMapUI>(WorldPhase::MapLoaded),
     // The download's request is done with once a loading ends without the update reward owed.
     step<UpdateMessage>(WorldPhase::MapLoaded),
+    // A map whose tiles are missing offers the update notice (unless the server turned it off).
+    step<UpdateMessage::IncompleteMapStep>(WorldPhase::MapLoaded),
+    // The special dungeon's banner goes on a map outside dungeons.
+    {WorldPhase::MapLoaded, "CSpecialCopyMap", [](float) { CSpecialCopyMap::Instace()->onChangedMap(); }},
     // The cross-server flags follow the map just loaded.
     {WorldPhase::MapLoaded, "CCrossServerSystem",
      [](float) {
          if (const Map* map = currentMap()) CCrossServerSystem::Instace()->onMapLoaded(map->getMapID());
      }},
-    // A map whose tiles are missing offers the update notice (unless the server turned it off).
-    step<UpdateMessage::IncompleteMapStep>(WorldPhase::MapLoaded),
+    // The hidden-weapon dungeon's countdown shows on its map only.
+    step<CAnQiCopyMapUI>(WorldPhase::MapLoaded),
 };
 
 // Every line runs something: a token whose panel names no step for its phase is refused here.

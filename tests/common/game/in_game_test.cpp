@@ -744,8 +744,8 @@ TEST(InGame, TheLifeTableKeepsTheScreenFrameMenuAndMapLoadedOrders) {
         "CAlchemy",        "CTopUi",           "CChampionMainUI",   "CAcupointUI",     "CMagicSystemUI",
         "CTalismanBaseUI", "CWelfareUI",       "CHeadWearUI",       "CBeaconMainUI",   "CRingSyestemUI",
         "SocialContactUI"};
-    const std::vector<std::string> loadedOrder = {"CAnQiCopyMapUI", "UpdateMessage", "CCrossServerSystem",
-                                                  "UpdateMessage"};
+    const std::vector<std::string> loadedOrder = {"UpdateMessage", "UpdateMessage", "CSpecialCopyMap",
+                                                  "CCrossServerSystem", "CAnQiCopyMapUI"};
     EXPECT_EQ(screen, screenOrder);
     EXPECT_EQ(menu, menuOrder);
     EXPECT_EQ(loaded, loadedOrder);
