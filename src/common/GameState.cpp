@@ -325,14 +325,6 @@ void CGameState::onSelPlayerResult(int result) {
     CWaitingUI::instance()->Close();
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
-    // The answer to entering the game with a character: it comes where that request goes out
-    // (the lobby, creation, the reconnect); elsewhere it would leave the screen at hand.
-    const GAME_STATE state = scene->GetCurState();
-    if (state != GAME_STATE_LOBBY && state != GAME_STATE_CREATEPLAYER && state != GAME_STATE_RECONNECT) {
-        Log::GetInstance()->error_out("GS2U_SelPlayerResult %d: dropped in game state %d", result,
-                                      static_cast<int>(state));
-        return;
-    }
     if (result == 0) {
         LoginBack::instance()->unInit();
         scene->ChangeState(GAME_STATE_LOADING);

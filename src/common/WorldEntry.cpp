@@ -177,7 +177,8 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
     // The hero record follows the enter-game answer (the loading state) or renews the hero in
-    // the world; anywhere else it would raise the world over a login screen.
+    // the world; anywhere else it would raise the world over a login screen, and a character
+    // list right behind it would leave the world for a lobby whose layouts are already gone.
     const GAME_STATE state = scene->GetCurState();
     if (state != GAME_STATE_LOADING && state != GAME_STATE_GAME) {
         Log::GetInstance()->error_out("OnPlayerBaseInfo: dropped in game state %d", static_cast<int>(state));

@@ -255,6 +255,12 @@ void CHero::onRevive(int life, int lifeMax) {
     CPlayer::onRevive(life, lifeMax);
     modelevents::heroRevived().emit();
     drawPkKillOtherName();
+    // The companion that fought before the death is sent out again.
+    if (const long long card = CHeroPet::instance()->getLastOutFightPetId()) {
+        pk::PetOutFight out;
+        out.petId = card;
+        out.Send();
+    }
 }
 
 void CHero::drawPkKillOtherName() {

@@ -579,5 +579,6 @@ void CHeroPet::unInit() {
     m_cards.clear();
     m_ids.clear();
     m_fighting = 0;
+    m_lastFighting = 0;
     publishFightingName();
 }

@@ -163,6 +163,30 @@ TEST_F(MountPet, TheHerosCompanionFallingEndsTheMeditationBesideIt) {
     g_Net.closeSocket();
 }
 
+// A revived hero sends out again the card that fought last (taken back at the death); a hero
+// whose companion never fought sends none.
+TEST_F(MountPet, ARevivedHeroSendsOutTheCompanionThatFoughtBefore) {
+    testsupport::NetTestServer server;
+    CHero* hero = connectedHero(server);
+    CHeroPet* pets = CHeroPet::instance();
+    pk::PetProperty roster;
+    roster.pets = {card(1, 100, 1, 1), card(2, 200, 2, 1)};
+    pets->onPlayerAllPetInfo(roster);
+    hero->onDead();
+    hero->onRevive(50, 100);
+    EXPECT_TRUE(server.received<pk::PetOutFight>(0).empty());
+    pets->onPetOutFight_Result(1, 2);
+    hero->onDead();
+    pets->onPetTakeBack(2);
+    EXPECT_EQ(pets->getOutFightPetId(), 0);
+    hero->onRevive(50, 100);
+    const auto sent = server.received<pk::PetOutFight>(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].petId, 2);
+    pets->unInit();
+    g_Net.closeSocket();
+}
+
 TEST_F(MountPet, TheRosterKeepsCardsAndTheFightingCompanion) {
     CHero* hero = makeHero();
     CHeroPet* pets = CHeroPet::instance();

@@ -329,8 +329,8 @@ TEST_F(LoginTest, ALoginServerThatFallsSilentKeepsItsConnectionAndOneThatGoesIsC
     g_Net.setEncryptKey("");
 }
 
-// The hero record, the enter-game answer and the server list each come at one step of the road
-// into the world; a server that sends one out of its step leaves the screen at hand as it is.
+// The hero record and the server list each come at one step of the road into the world; a
+// server that sends one out of its step leaves the screen at hand as it is.
 // (The character list is taken in every state: it brings the lobby back from the world.)
 TEST_F(LoginTest, MessagesOfTheRoadIntoTheWorldOutOfTheirStepAreDropped) {
     pk::PlayerBaseInfo hero;
@@ -349,8 +349,6 @@ TEST_F(LoginTest, MessagesOfTheRoadIntoTheWorldOutOfTheirStepAreDropped) {
         {GAME_STATE_SERVERLIST, NetTestServer::frameOf(hero), "hero record before the login answer"},
         {GAME_STATE_LOBBY, NetTestServer::frameOf(hero), "hero record in the lobby"},
         {GAME_STATE_CREATEPLAYER, NetTestServer::frameOf(hero), "hero record in creation"},
-        {GAME_STATE_LOGIN, NetTestServer::frameOf(entered), "enter-game answer on the login screen"},
-        {GAME_STATE_GAME, NetTestServer::frameOf(entered), "enter-game answer in the world"},
         {GAME_STATE_GAME, NetTestServer::frameOf(servers), "server list in the world"},
         {GAME_STATE_LOBBY, NetTestServer::frameOf(servers), "server list in the lobby"},
     };
@@ -371,6 +369,27 @@ TEST_F(LoginTest, MessagesOfTheRoadIntoTheWorldOutOfTheirStepAreDropped) {
             EXPECT_EQ(GameScene::GetActorManager()->FindActor(77), nullptr);
         }
         g_Net.closeSocket();
+        m_scene->ChangeState(GAME_STATE_UPDATE);
+        gametest::frames(2);
+    }
+    MessageBoxUI::deleteAllBox();
+}
+
+// The enter-game answer 0 leads to the loading screen from whatever state it finds, holding the
+// messages back until the map change.
+TEST_F(LoginTest, TheEnterGameAnswerLeadsToTheLoadingScreenFromAnyState) {
+    for (const GAME_STATE state : {GAME_STATE_LOGIN, GAME_STATE_GAME}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        NetTestServer gs;
+        m_scene->ChangeState(state);
+        gametest::frames(2);
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", gs.port()));
+        ASSERT_TRUE(gs.send(NetTestServer::frameOf(pk::GS2U_SelPlayerResult())));
+        ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == GAME_STATE_LOADING; }));
+        EXPECT_EQ(g_Net.getWaitCmd(), 756);
+        g_Net.closeSocket();
+        g_Net.waitUntilReceived(-1);
+        g_Net.clearFrameSkipCounter();
         m_scene->ChangeState(GAME_STATE_UPDATE);
         gametest::frames(2);
     }
