@@ -118,6 +118,8 @@ TEST(SdkReports, TheNewCharacterReachesTheSdkWithTheListAfterItsCreation) {
     EXPECT_EQ(callsStartingWith("PlatformInterface."), (std::vector<std::string>{
                                                            "PlatformInterface.SetAreaInfo(1005,Blue Dragon)",
                                                            "PlatformInterface.SetRoleInfo(Fresh,99)",
+                                                           "PlatformInterface.SetGameGoldBalance(0)",
+                                                           "PlatformInterface.SetGameUnionName( )",
                                                            "PlatformInterface.DealMessage(7,1)",
                                                            "PlatformInterface.DealMessage(5,Fresh)",
                                                        }));
