@@ -31,6 +31,7 @@ class CZORDiscovery : public panelroot::Life<CZORDiscovery> {
 
 public:
     static constexpr int kSlots = 8;
+    static CZORDiscovery* Instace() { return instance(); }
     virtual ~CZORDiscovery() = default;
     virtual int getSelectDiscoveryID() const { return m_selected; }
     virtual void setSelectDiscoveryID(int slot) { m_selected = slot; }

@@ -263,7 +263,7 @@ void ZORUI::buildPages() {
     CZORChengJiuUI::instance();
     CZORPosLevel::instance();
     CPetCartCombinationUI::instance();
-    CZORDiscovery::instance();
+    CZORDiscovery::Instace();
     CPetGiftUI::instance();
 }
 

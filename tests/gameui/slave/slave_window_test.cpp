@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "SlaveEnv.h"
+#include "common/MapSettingCfg.h"
 #include "game/Actor/Player.h"
 #include "support/ExitRelease.h"
 
@@ -323,6 +324,55 @@ TEST_F(SlaveWindowTest, CatchingAHeldPlayerAsksFirst) {
     clearTips();
     press(free->findUI("zhuabu"), TEventType_TouchBegan);
     EXPECT_EQ(tips(), std::vector<std::string>{"T2458"});
+}
+
+// The nearby catch asks only the map's ban: a dead or escorting hero still sends it, while the
+// catch rows of the other lists also refuse on a banned map.
+TEST_F(SlaveWindowTest, TheNearbyCatchHeedsOnlyTheMapsBan) {
+    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+        "columns": ["id", "type", "name", "MapScn", "prohibit"],
+        "rows": [[5, 1, "Field", 1, 1], [6, 1, "Square", 1, 0]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    connect();
+    heroRecord(SlaveSystemHeroStatus_Free);
+    testsupport::addTestPlayer(registry, 2001, 0)->setLevel(50);
+    window->CatchAllPlayer();
+    ASSERT_EQ(kinds(), (std::vector<std::string>{"nearby", "nobody", "nobody"}));
+    UI* nearby = window->rows()[0]->GetMainUI();
+    hero->setStateFlag(hero->getStateFlag() | ActorState_Dead);
+    struct Case {
+        int mapId;
+        std::vector<std::string> tips;
+        size_t sent;
+    };
+    const Case cases[] = {{6, {"T559"}, 0}, {5, {}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mapId);
+        map->setMapID(c.mapId);
+        clearTips();
+        press(nearby->findUI("zhuabu"), TEventType_TouchBegan);
+        EXPECT_EQ(tips(), c.tips);
+    }
+    const auto sent = sentOf(pk::U2GS_HeroActive::kId, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(readLE<int64_t>(sent[0].body, 0), 2001);
+    EXPECT_EQ(readLE<int8_t>(sent[0].body, 8), SlaveSystemInfo_Catch);
+    EXPECT_EQ(gSlaveSystemTargetID, 2001);
+
+    // A living hero on the banned map: the candidates' catch refuses with the ban's text.
+    hero->setStateFlag(hero->getStateFlag() & ~ActorState_Dead);
+    map->setMapID(6);
+    slaves(SlaveSystemInfo_Candidates, {player(400)});
+    clearTips();
+    UI* candidate = nullptr;
+    for (CUIMoveAnim* row : window->rows())
+        if (row->state() != SlaveSystemAnimState_Removed && rowKind(row) == "catch")
+            candidate = row->GetMainUI();
+    ASSERT_NE(candidate, nullptr);
+    press(candidate->findUI("zhuabu"), TEventType_TouchBegan);
+    EXPECT_EQ(tips(), std::vector<std::string>{"T559"});
+    EXPECT_EQ(sentOf(pk::U2GS_HeroActive::kId).size(), 1u);
+    MapSettingCfg::instance()->init("");
 }
 
 }  // namespace
