@@ -80,6 +80,12 @@ TEST_F(SlaveFightTest, ArrivalAsksReadyAndTheReadyAnswerStartsTheFight) {
     UI* myBar = root("PlayerHead3.ui")->findUI("PlayerHP");
     window->onFighterLife(1, 0.5f);
     EXPECT_FLOAT_EQ(myBar->getClip()->size.width, myBar->getWidth() * 0.5f);
+    // A life the server reports past either end leaves the bars full or empty, never a clip of
+    // negative width or one that starts left of the bar.
+    window->onFighterLife(1, -0.5f);
+    EXPECT_FLOAT_EQ(myBar->getClip()->size.width, 0.f);
+    window->onFighterLife(2001, 1.5f);
+    EXPECT_FLOAT_EQ(enemyBar->getClip()->origin.x, 0.f);
 }
 
 TEST_F(SlaveFightTest, OnTheFightMapTheBuiltWindowFollowsThePlayersLifeAndAReleasedOneHearsNothing) {
@@ -172,6 +178,11 @@ TEST_F(SlaveFightTest, TheDuelScreenHidesThePanelsAndGivesThemBack) {
     window->SendToLeaveMap();
     EXPECT_TRUE(other->isVisible());
     EXPECT_FALSE(root("PlayerHead2.ui")->isVisible());
+    // A second leave (the leave box answered after the countdown left) gives nothing back again:
+    // a panel closed since stays closed.
+    other->setVisible(false);
+    window->SendToLeaveMap();
+    EXPECT_FALSE(other->isVisible());
 }
 
 class SlaveHistoryTest : public slavetest::SlaveTest {
