@@ -509,8 +509,6 @@ void pk::OnLS2U_SelGameServerResult(pk::LS2U_SelGameServerResult* msg) {
             text = 795;
             break;
         default:
-            // The player stays on the list and may choose again, as after the known refusals.
-            login::UnknownFailureBox("OnLS2U_SelGameServerResult", msg->errorCode);
             return;
     }
     login::OneButtonBox(CText::GetText(text));

@@ -35,7 +35,7 @@ public:
     void reloadServerList();
     void on_select_server(void* server);
     void onLoginGameServerBtn();
-    // Connects to the chosen game server across frames, then sends the login; an unreachable
+    // Connects to the chosen game server (blocking), then sends the login; an unreachable
     // server gets the failure box.
     static void ConnectAndLoginGS(const pk::LS2U_SelGameServerResult& result);
 

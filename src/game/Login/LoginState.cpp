@@ -288,11 +288,6 @@ void onFaceBookBtnUP(UI*, void*) {
     javacall::callStaticVoid(JAVA_SITE, kThirdPartSdk, "bindFB");
 }
 
-namespace {
-// The channel login's failure text, shown for a result that has no text of its own.
-constexpr int kUnknownLoginResultText = 943;
-}  // namespace
-
 int LoginResultText(int result) {
     switch (result) {
         case -1:
@@ -368,26 +363,10 @@ void pk::OnLS2U_LoginResult(pk::LS2U_LoginResult* msg) {
         requestServerList();
         return;
     }
-    if (int text = LoginResultText(msg->result)) {
+    // A code without a text of its own (-3, -11 among them) ends the connection without a box.
+    if (int text = LoginResultText(msg->result))
         login::OneButtonBox(CText::GetText(text), OnLS2U_LoginResult_FailCallBack);
-        g_Net.closeSocket();
-        return;
-    }
-    if (msg->result == -3 || msg->result == -11) {
-        // These refusals have no words: the connection just ends.
-        g_Net.closeSocket();
-        return;
-    }
-    // A code no text answers still ends this connection, never silently: on the login screen
-    // with the channel login's failure text, elsewhere the way a lost connection goes.
-    Log::GetInstance()->error_out("OnLS2U_LoginResult: result %d has no text", msg->result);
-    const GAME_STATE state = scene ? scene->GetCurState() : GAME_STATE_NONE;
-    if (state == GAME_STATE_LOGIN || state == GAME_STATE_NONE) {
-        login::OneButtonBox(CText::GetText(kUnknownLoginResultText), OnLS2U_LoginResult_FailCallBack);
-        g_Net.closeSocket();
-        return;
-    }
-    CallBackSocketRecvError();
+    g_Net.closeSocket();
 }
 
 void pk::OnLS2U_ServerInfo(pk::LS2U_ServerInfo* msg) {

@@ -9,7 +9,6 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
-#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 
 namespace login {
@@ -58,17 +57,6 @@ inline void OneButtonBox(const std::string& text, MSGFun callback = nullptr) {
                                    nullptr, kBoxAlign);
     else
         MessageBoxUI::UIMessageBox(CText::GetText(36), text, MessageBoxUI::kYesOnly);
-}
-
-// The game server's refusal of the login, the general answer to a failure code that has no
-// text of its own.
-constexpr int kGeneralRefusalText = 127;
-
-// A failure code that no text answers is never taken silently: one log line naming the answer
-// and the code, and the general refusal box.
-inline void UnknownFailureBox(const char* answer, int code, MSGFun callback = nullptr) {
-    Log::GetInstance()->error_out("%s: result %d has no text", answer, code);
-    OneButtonBox(CText::GetText(kGeneralRefusalText), callback);
 }
 
 // The short form of an app version text read as a decimal integer: 1203 -> "1.2.03".

@@ -165,15 +165,15 @@ TEST_F(LoginTest, MainRoadFromLoginScreenToLoadingState) {
     EXPECT_NE(UIManager::Instance()->findUI("LoadingUI.ui"), nullptr);
 }
 
-// Every refusal closes the connection; -3 and -11 show no box. Another code without a text of its
-// own shows the channel login's failure text.
+// Every refusal closes the connection; -3, -11 and every other code without a text of its own show
+// no box.
 TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
     struct Case {
         int result;
         std::string text;  // empty: no box
     };
-    const Case cases[] = {{-1, "T120"}, {-2, "T121"}, {-5, "T135"},  {-15, "T1101"},
-                          {-3, ""},     {-11, ""},    {-128, "T943"}};
+    const Case cases[] = {{-1, "T120"}, {-2, "T121"}, {-5, "T135"}, {-15, "T1101"},
+                          {-3, ""},     {-11, ""},    {-128, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         MessageBoxUI::deleteAllBox();
@@ -200,9 +200,8 @@ TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
 }
 
 // Every message is offered in every state: a login answer without a text that reaches a client
-// past the login screen ends its connection the way a lost one does, with the box and its way
-// back, not with a dead socket and no word.
-TEST_F(LoginTest, ALoginAnswerWithoutATextPastTheLoginEndsLikeALostConnection) {
+// past the login screen closes the connection and shows nothing, there as on the login screen.
+TEST_F(LoginTest, ALoginAnswerWithoutATextPastTheLoginClosesTheConnectionWithoutABox) {
     for (const GAME_STATE state : {GAME_STATE_LOBBY, GAME_STATE_GAME}) {
         SCOPED_TRACE(state);
         MessageBoxUI::deleteAllBox();
@@ -215,8 +214,9 @@ TEST_F(LoginTest, ALoginAnswerWithoutATextPastTheLoginEndsLikeALostConnection) {
         odd.result = -99;
         pk::OnLS2U_LoginResult(&odd);
         EXPECT_FALSE(g_Net.IsConnected());
-        ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
-        EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &onMsgBoxSocketRecvError);
+        gametest::frames(2);
+        EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        EXPECT_EQ(m_scene->GetCurState(), state);
         MessageBoxUI::deleteAllBox();
         m_scene->ChangeState(GAME_STATE_UPDATE);
     }

@@ -152,9 +152,9 @@ TEST_F(ServerListTest, RefusedSelectionShowsItsBox) {
         int code;
         std::string text;
     };
-    // A code without a text of its own gets the general refusal, never silence.
+    // A code without a text of its own does nothing: no box, and the list stays.
     const Case cases[] = {{-1, "T127"}, {-2, "T128"}, {-3, "T129"}, {-4, "T130 %s %d"},
-                          {-6, "T795"}, {-5, "T127"}, {7, "T127"}};
+                          {-6, "T795"}, {-5, ""},     {7, ""}};
     CGameServerListState* state = enter({server(1)});
     ASSERT_NE(state, nullptr);
     for (const Case& c : cases) {
@@ -168,10 +168,8 @@ TEST_F(ServerListTest, RefusedSelectionShowsItsBox) {
         else
             EXPECT_EQ(lastBoxText(), c.text);
         EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_SERVERLIST);
-        EXPECT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+        EXPECT_EQ(MessageBoxUI::getBoxs().size(), c.text.empty() ? 0u : 1u);
     }
-    EXPECT_NE(gametest::logText().find("OnLS2U_SelGameServerResult: result 7 has no text"),
-              std::string::npos);
 }
 
 TEST_F(ServerListTest, UnreachableGameServerReturnsToLogin) {
