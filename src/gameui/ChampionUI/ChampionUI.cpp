@@ -172,9 +172,7 @@ void ChampionUI::dressFigure(int position, const pk::kungFuMasterPlayerInfo& rec
     if (!model) return;
     if (frame) {
         frame->addChild(model);
-        // Feet a quarter up the frame: the figure stands in the room below the title plaque
-        // that tops the frame, clear of it.
-        model->setPosition(frame->getWidth() / 2, frame->getHeight() / 4);
+        model->setPosition(frame->getWidth() / 2, frame->getHeight() / 2);
     }
     m_models[position] = frame ? model : nullptr;
     Animation* anim = model->getAnimation();

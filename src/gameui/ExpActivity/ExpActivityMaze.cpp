@@ -197,6 +197,18 @@ void CExpActivity::initMaze() {
 
 void CExpActivity::uninitMaze() {
     MazeState& s = maze();
+    if (root(0) && root(1)) {
+        UIManager* manager = UIManager::Instance();
+        for (int i = 0; i < 4; ++i) {
+            UI* r = root(i);
+            if (!r) continue;
+            r->removeAllChildrenWithCleanup(true);
+            // An emptied root left with the manager would be handed back to the next build as it
+            // is, without its widgets.
+            manager->removeUI(r);
+            manager->dropRemovedRoot(kLayouts[i]);
+        }
+    }
     for (UI*& r : s.roots) r = nullptr;
     s.ranking.clear();
     s.built = false;

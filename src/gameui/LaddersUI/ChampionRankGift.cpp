@@ -2,7 +2,6 @@
 #include "gameui/LaddersUI/ChampionRankGift.h"
 
 #include "UI/UI/PanelRoot.h"
-#include "UI/UI/ScrollContent.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
@@ -71,7 +70,7 @@ void CChampionRankGift::Init() {
     if (m_list) {
         m_list->SetScrollType(4);
         m_content = m_list->loadChild("meirijiangliList.ui");
-        if (m_content) scrollcontent::alignTop(m_list, m_content);
+        if (m_content) m_content->setPosition(0, -145);
     }
     LoadGift();
 }
@@ -88,7 +87,7 @@ void CChampionRankGift::LoadGift() {
             UI* holder = plain(64, 64);
             if (!holder) return;
             cell->addChild(holder, 0);
-            holder->setPosition((cell->getWidth() - 64) / 2, (cell->getHeight() - 64) / 2);
+            holder->setPosition(0, 0);
             const ItemData* row = ItemCfg::instance()->findItemDataByID(item.itemId);
             if (!row) {
                 if (lock) lock->setVisible(false);

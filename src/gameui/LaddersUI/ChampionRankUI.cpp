@@ -55,9 +55,6 @@ void setText(UI* w, const std::string& text) {
     if (w) w->setText(text);
 }
 
-// The figure stands on the name line inside the slot.
-constexpr int kModelFootY = 34;
-
 int shownRank(int rank) {
     return rank == 0 ? 2001 : rank;
 }
@@ -187,6 +184,7 @@ void CChampionRankUI::ChallengeRankPlayerInfo::LoadAnimation() {
     rec.name = "UIAnimation";
     auto* widget = dynamic_cast<UIAnimation*>(rec.createUI());
     if (!widget) return;
+    widget->Top();
     CHero* hero = currentHero();
     const bool own = hero && hero->getActorID() == m_info.playerId;
     const int camp = own ? hero->getCamp() : m_info.camp;
@@ -245,7 +243,7 @@ void CChampionRankUI::ChallengeRankPlayerInfo::LoadAnimation() {
         anim->LoadASprite(camp, ACTORTYPE_HEADWEAR, sex, head ? head->mod : 0, false, nullptr, -1);
     }
     m_pic->addChild(widget, 1);
-    widget->setPosition(m_pic->getWidth() / 2, kModelFootY);
+    widget->setPosition(widget->getPositionX() + 30, widget->getPositionY());
     m_model = widget;
 }
 

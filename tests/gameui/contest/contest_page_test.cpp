@@ -49,7 +49,12 @@ TEST_F(ContestPageTest, SeatsAreStoredByTitleAndShownByPosition) {
     EXPECT_FALSE(shown(page, "title_huangjintiaozhan4"));
     // Each seat frame holds exactly one model after a second list.
     pk::OnGS2U_KungFuMasterInfoReslut(&msg);
-    EXPECT_EQ(page->findUI("PlayerPic1")->getChildrenCount(), 1);
+    UI* frame = page->findUI("PlayerPic1");
+    EXPECT_EQ(frame->getChildrenCount(), 1);
+    // The model's feet stand in the middle of its frame.
+    const eng::Point middle(static_cast<float>(frame->getWidth() / 2),
+                            static_cast<float>(frame->getHeight() / 2));
+    EXPECT_EQ(frame->getChildren().front()->getPosition(), middle);
 
     press(page->findUI("mubai5"));
     const auto kneel = sentOf(1254, 1);

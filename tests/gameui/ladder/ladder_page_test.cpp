@@ -236,6 +236,14 @@ TEST_F(LadderPageTest, TheHerosFigureFollowsAHeroRebuiltByASecondBaseInfo) {
     };
     collect(ladder->pageRoot());
     ASSERT_EQ(figures.size(), 2u);
+    // Each figure stands in its row's picture, 30 to the right of its origin.
+    for (UIAnimation* figure : figures) {
+        ASSERT_NE(figure->getParent(), nullptr);
+        UI* pic = UI::asUI(figure->getParent());
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(pic->getName().rfind("PlayerPic", 0), 0u);
+        EXPECT_EQ(figure->getPosition(), eng::Point(30.f, 0.f));
+    }
 
     CHero* first = hero;
     first->retain();  // kept only to see which hero the figures call

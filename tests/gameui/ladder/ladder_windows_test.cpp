@@ -93,10 +93,18 @@ TEST_F(LadderWindowsTest, GiftCellsCountEveryItemSlot) {
     EXPECT_TRUE(cells->findUI("lock11")->isVisible());
     EXPECT_EQ(cells->findUI("GridBase5")->getTag(), 501);
     EXPECT_FALSE(cells->findUI("lock14")->isVisible());
+    // Every cell holds its icon holder at its origin.
+    for (const char* name : {"GridBase1", "GridBase2", "GridBase5"}) {
+        UI* holder = nullptr;
+        for (eng::Node* node : cells->findUI(name)->getChildren())
+            if (UI* w = UI::asUI(node); w && w->getWidth() == 64 && w->getHeight() == 64) holder = w;
+        ASSERT_NE(holder, nullptr) << name;
+        EXPECT_EQ(holder->getPosition(), eng::Point()) << name;
+    }
     ItemCfg::instance()->init("none");
 }
 
-// The cells' layout keeps its design-area offsets: the list must open on the first band, with
+// The cells' layout goes 145 below the list's foot: the list must open on the first band, with
 // all four bands in the view and no empty band above them.
 TEST_F(LadderWindowsTest, GiftListOpensOnItsFirstBand) {
     gift("[1, 1, 0, 0, 0, 0,0,0,0, 0,0,0,0, 0,0,0,0, 0,0,0,0]");
@@ -106,6 +114,7 @@ TEST_F(LadderWindowsTest, GiftListOpensOnItsFirstBand) {
     auto* view = dynamic_cast<UIScrollView*>(cells->getParent());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getStartPos(), eng::Point());
+    EXPECT_EQ(cells->getPosition(), eng::Point(0.f, -145.f));
     const float base = cells->getPositionY();
     UI* first = cells->findUI("GridBase1");
     UI* last = cells->findUI("GridBase16");

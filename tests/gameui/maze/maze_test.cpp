@@ -154,6 +154,33 @@ TEST_F(MazeTest, OwnPointsShowTheBannerAndMinusOneHidesIt) {
     EXPECT_FALSE(banner->isVisible());
 }
 
+TEST_F(MazeTest, TeardownEmptiesThePanelsAndTheNextBuildHasThemWhole) {
+    const char* const emptied[] = {"BGL_Massge.ui", "BGL_Pcpm.ui", "BGL_JFMain.ui", "BGL_MainBack.ui"};
+    UI* npc = layout("bgmg.ui");
+    ASSERT_NE(npc, nullptr);
+    const size_t npcWidgets = npc->getChildrenCount();
+    for (const char* name : emptied) ASSERT_NE(layout(name), nullptr) << name;
+    maze->uninitMaze();
+    for (const char* name : emptied) {
+        UI* left = layout(name);
+        EXPECT_TRUE(!left || left->getChildrenCount() == 0) << name;
+    }
+    // The NPC dialog is forgotten, not emptied.
+    EXPECT_EQ(npc->getChildrenCount(), npcWidgets);
+    maze->initMaze();
+    for (const char* name : emptied) {
+        UI* again = layout(name);
+        ASSERT_NE(again, nullptr) << name;
+        EXPECT_GT(again->getChildrenCount(), 0u) << name;
+    }
+    // The rebuilt banner answers its points again.
+    pk::GS2U_MozePointSelf m;
+    m.points = 12;
+    pk::OnGS2U_MozePointSelf(&m);
+    EXPECT_TRUE(layout("BGL_Massge.ui")->isVisible());
+    EXPECT_EQ(textOf(layout("BGL_Massge.ui"), "null24"), "12");
+}
+
 TEST_F(MazeTest, TheDoorFlagTakesAClientIdAndGoesWithItsMap) {
     // A server actor whose id a random marker id could have hit.
     CHero* other = testsupport::makeTestHero(30);
