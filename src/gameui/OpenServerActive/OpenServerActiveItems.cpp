@@ -78,7 +78,7 @@ void setItemInfo(UI* cell, UI* lock, const SevenDaysItem* reward) {
         if (!reward) cell->setVisible(false);
         return;
     }
-    if (!icon) icon = cell->setSubImage(1, "item");
+    if (!icon) icon = panelroot::namedSubImage(cell, 1, "item");
     if (icon) {
         icon->setImageByFullPath(itemrow::iconPath(*item), true);
         icon->setIgnoreTouch(true);
