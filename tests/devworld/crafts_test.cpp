@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnApprentice) {
+TEST(DevWorldCrafts, BrannocComposesGemsAlliesAndTrainsAFormation) {
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
     const std::string scripts = std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/";
