@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnApprentice) {
+TEST(DevWorldCrafts, BrannocComposesGemsAlliesAndTrainsAFormation) {
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");
     const std::string scripts = std::string(TOLVANE_SOURCE_DIR) + "/content/scripts/";
@@ -32,22 +32,19 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
          "\"Brannoc\" locks the making to medicine 7401 (12 of item 7450, 10 gold): 2",
          "\"Brannoc\" makes medicine 7401 from 12 of item 7450 (rate 100%): 1",
          "\"Brannoc\" formation levels 0 and 0", "\"Brannoc\" pays 1 of item 7012 for formation 1",
-         "\"Brannoc\" trains formation 1 to level 1: 0", "mentor finder list 1 for \"Brannoc\": 1 row(s)",
-         "\"Brannoc\" asks \"Wynn\" for a tie of kind 2: refused (-1)"}))
+         "\"Brannoc\" trains formation 1 to level 1: 0"}))
         << server;
     const std::string client = devworld::clientLog(run);
     EXPECT_EQ(client.find("missing layout"), std::string::npos) << client;
     EXPECT_TRUE(devworld::inOrder(
-        client, {"window Compound.ui open", "window Compound.ui closed", "guild: window opened on page",
-                 "social window: open", "mentor finder: request 2 to row 0"}))
+        client, {"window Compound.ui open", "window Compound.ui closed", "guild: window opened on page"}))
         << client;
     devworld::expectScreens(run,
                             {"crafts-world.png", "crafts-compose.png", "crafts-compose-placed.png",
                              "crafts-composed.png", "crafts-alliance-box.png", "crafts-allied.png",
                              "crafts-medicine.png", "crafts-medicine-locked.png", "crafts-medicine-made.png",
                              "crafts-crafting.png", "crafts-crafting-recipe.png", "crafts-crafting-group.png",
-                             "crafts-guild.png", "crafts-formation.png", "crafts-formation-trained.png",
-                             "crafts-contacts.png", "crafts-finder.png", "crafts-finder-asked.png"},
+                             "crafts-guild.png", "crafts-formation.png", "crafts-formation-trained.png"},
                             r.output);
     // Each window changes the screen it opens on; the gems placed and composed change the page.
     EXPECT_GT(devworld::changed(run + "/crafts-world.png", run + "/crafts-compose.png"), 0.05);
@@ -56,7 +53,6 @@ TEST(DevWorldCrafts, BrannocComposesGemsAlliesTrainsAFormationAndAsksForAnAppren
     EXPECT_GT(devworld::changed(run + "/crafts-allied.png", run + "/crafts-guild.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/crafts-guild.png", run + "/crafts-formation.png"), 0.0);
     EXPECT_GT(devworld::changed(run + "/crafts-formation.png", run + "/crafts-formation-trained.png"), 0.0);
-    EXPECT_GT(devworld::changed(run + "/crafts-formation-trained.png", run + "/crafts-finder.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/crafts-allied.png", run + "/crafts-medicine.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/crafts-medicine.png", run + "/crafts-medicine-locked.png"), 0.0);
     // The recipe fills the panel; the group opens to its recipe.

@@ -93,6 +93,7 @@ bool CMonster::onLookInfoMonster(const pk::LookInfoMonster* r) {
         buff.arriveTime = now;
         buff.id = b.buffDataId;
         buff.duration = b.remainSeconds;
+        buff.stack = b.buffValue;
         AddBuff(buff);
     }
     setModelScale(row->modelscal);

@@ -324,8 +324,8 @@ void CPlayer::onLookInfoPlayer(const pk::LookInfoPlayer& r) {
     for (const pk::ObjectBuff& b : r.buffs) {
         CharactorBuff buff;
         buff.id = b.buffDataId;
-        buff.spare0 = b.remainSeconds;
-        buff.spare1 = b.buffValue;
+        buff.duration = b.remainSeconds;
+        buff.stack = b.buffValue;
         buff.arriveTime = now;
         AddBuff(buff);
         if (b.buffDataId == 1) addMaxWing(true);
@@ -425,7 +425,7 @@ void CPlayer::loadMountLayer(const MountData& row, bool force) {
     bool speedBuff = false;
     for (int id : {94005, 94006, 94007}) {
         const CharactorBuff* b = FindBuff(id);
-        if (b && b->spare0 > 0) speedBuff = true;
+        if (b && b->duration > 0) speedBuff = true;
     }
     addAnimationSprite(speedBuff ? 10 : row.MountModelID, ACTORTYPE_MOUNT, 0, 1, force, -1);
 }

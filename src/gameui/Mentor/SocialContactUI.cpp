@@ -12,7 +12,6 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/Mentor/ShiTuTurboUI.h"
 #include "gameui/Team/TeamUI.h"
-#include "gameui/WorldLife/WorldLife.h"
 
 namespace {
 
@@ -121,9 +120,4 @@ void SocialContactUI::OnClickCloseMainUIDown(UI*, void*) {
     SocialContactUI* self = &object();
     self->CloseLastUI();
     self->show(false);
-}
-
-void SocialContactUI::addMenuButtons() {
-    // the contacts window, among the social buttons
-    worldlife::addMenuButton(46, "SocialContactUI", [] { SocialContactUI::object().show(true); });
 }

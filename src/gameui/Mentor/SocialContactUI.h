@@ -1,7 +1,7 @@
 #pragma once
 // The social window ("Shejiao_Back.ui"): a frame with six tab buttons hosting six pages: none,
 // the friends page, the mentor finder, the enemies page, the team panel and the market window.
-// The main screen's contacts entry opens it on the friends page.
+// Nothing in the game opens it; the pages it hosts open through their own controls.
 
 #include <array>
 #include <cstddef>
@@ -24,9 +24,6 @@ public:
         kTabMarket = 5
     };
 
-    // Adds its main-menu buttons (the world's life table runs this once).
-
-    static void addMenuButtons();
     // Builds the window and its pages (each HUD load).
     void initUI();
     void initTabUIList();

@@ -761,7 +761,6 @@ constexpr WorldStep kSteps[] = {
     step<CHeadWearUI>(WorldPhase::MenuButtons),
     step<CBeaconMainUI>(WorldPhase::MenuButtons),
     step<CRingSyestemUI>(WorldPhase::MenuButtons),
-    step<SocialContactUI>(WorldPhase::MenuButtons),
     // ---- Leaving the world (before the UI layer is emptied).
     step<CWorldMiniMap>(WorldPhase::Leave),
     step<CRouting>(WorldPhase::Leave),

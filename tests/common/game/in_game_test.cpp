@@ -810,8 +810,7 @@ TEST(InGame, TheLifeTableKeepsTheScreenFrameMenuAndMapLoadedOrders) {
         "CSystemSetUI",    "CFriendUI",        "CMissionUI",        "TeamUI",          "CGameMainUI",
         "CWorldMiniMap",   "CZhouHuanRenWuUI", "CompoundUI",        "EquipmentMainUI", "StrengthGrowUp",
         "CAlchemy",        "CTopUi",           "CChampionMainUI",   "CAcupointUI",     "CMagicSystemUI",
-        "CTalismanBaseUI", "CWelfareUI",       "CHeadWearUI",       "CBeaconMainUI",   "CRingSyestemUI",
-        "SocialContactUI"};
+        "CTalismanBaseUI", "CWelfareUI",       "CHeadWearUI",       "CBeaconMainUI",   "CRingSyestemUI"};
     const std::vector<std::string> loadedOrder = {"UpdateMessage", "CSpecialCopyMap", "companion's map sound",
                                                   "CCrossServerSystem", "CAnQiCopyMapUI"};
     EXPECT_EQ(screen, screenOrder);

@@ -3,10 +3,13 @@
 #include "game/Actor/Monster.h"
 
 #include <array>
+#include <ctime>
+#include <utility>
 
 #include "ClassFixture.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "android/MemoryStatus.h"
+#include "common/BuffCfg.h"
 #include "common/SkillCfg.h"
 #include "common/services/LogLines.h"
 #include "game/Actor/ActorClasses.h"
@@ -196,6 +199,29 @@ TEST_F(Monsters, LabelsShowTheLevelRedForActiveOnesAndStayOnTheNameMaps) {
     dragon->SetUnShowName();
     EXPECT_NE(dragon->getNameLabel(), nullptr);
     EXPECT_FALSE(spawn(16, 3)->isVisible());  // isShow 0
+}
+
+// A look record's buffs keep their remaining seconds (the countdown) and their value.
+TEST_F(Monsters, LookBuffsKeepTheirSecondsAndValue) {
+    pk::LookInfoMonster r;
+    r.monsterId = 7;
+    r.monsterDataId = 1;
+    r.lifePercent = 100;
+    ASSERT_TRUE(
+        tw::writeGroup(dir.path(), tw::Group{"buff", {tw::Table{"buff", {"Buff_id"}, {{301}, {302}}}}}));
+    ASSERT_TRUE(BuffCfg::instance()->init("buff"));
+    r.buffs = {pk::ObjectBuff{301, 45, 3}, pk::ObjectBuff{302, 0, 1}};
+    const int before = static_cast<int>(std::time(nullptr));
+    CMonster* m = CMonster::node();
+    ASSERT_TRUE(m->onLookInfoMonster(&r));
+    for (const pk::ObjectBuff& sent : r.buffs) {
+        const CharactorBuff* kept = m->FindBuff(sent.buffDataId);
+        ASSERT_NE(kept, nullptr) << sent.buffDataId;
+        EXPECT_EQ(std::make_pair(kept->duration, kept->stack),
+                  std::make_pair(static_cast<int>(sent.remainSeconds), static_cast<int>(sent.buffValue)));
+        EXPECT_GE(kept->arriveTime, before);
+    }
+    BuffCfg::instance()->init("no buffs");
 }
 
 TEST_F(Monsters, LookInfoListsMakeMonstersAndSkipUnknownRows) {

@@ -3,9 +3,11 @@
 #include "protocol/player.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "HeroFixture.h"
 #include "UI/UI/UI.h"
+#include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "common/MountCfg.h"
 #include "common/TalismanCfg.h"
@@ -89,6 +91,31 @@ TEST_F(Players, TheLookRecordBuildsAndRegistersThePlayer) {
     EXPECT_NE(p->getConvoyActorID(), 0);
     EXPECT_EQ(p->getHeadModID(), 31);
     EXPECT_FALSE(p->canMove() && p->isStateFlag(ActorState_Dead));
+}
+
+// The buffs of a look record count down from their arrival and keep their value.
+TEST_F(Players, LookBuffsKeepTheirSecondsAndValue) {
+    makeHero();
+    pk::LookInfoPlayerList list;
+    pk::LookInfoPlayer r = look(51);
+    ASSERT_TRUE(
+        tw::writeGroup(dir.path(), tw::Group{"buff", {tw::Table{"buff", {"Buff_id"}, {{301}, {302}}}}}));
+    ASSERT_TRUE(BuffCfg::instance()->init("buff"));
+    r.buffs = {pk::ObjectBuff{301, 45, 3}, pk::ObjectBuff{302, 0, 1}};
+    list.players = {r};
+    const int before = static_cast<int>(std::time(nullptr));
+    pk::OnLookInfoPlayerList(&list);
+    auto* p = dynamic_cast<CPlayer*>(registry.FindActor(51));
+    ASSERT_NE(p, nullptr);
+    const CharactorBuff* b = p->FindBuff(301);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->duration, 45);
+    EXPECT_EQ(b->stack, 3);
+    EXPECT_GE(b->arriveTime, before);
+    ASSERT_NE(p->FindBuff(302), nullptr);
+    EXPECT_EQ(p->FindBuff(302)->duration, 0);
+    EXPECT_EQ(p->FindBuff(302)->stack, 1);
+    BuffCfg::instance()->init("no buffs");
 }
 
 TEST_F(Players, ALookMessagesPartsTakeItsLookAndLaterLoadsWorkItOutAgain) {
