@@ -167,6 +167,7 @@ TEST(InGame, LeavingTheWorldListsTheCachedTexturesOnTheSystemLog) {
     scene->ChangeState(GAME_STATE_LOGIN);
     frames(1);  // the state changes on the scene's next frame
     EXPECT_EQ(log.count("cached textures: "), 1);
+    MessageBoxUI::deleteAllBox();  // the login screen's box: no login server here
 }
 
 TEST(InGame, MapChangeWhileTheLoadingEndsStartsItOver) {

@@ -4,6 +4,7 @@
 
 #include "BaseModule/Navigation/GatherState.h"
 #include "HeroFixture.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
@@ -183,6 +184,7 @@ TEST_F(MountPet, ARevivedHeroSendsOutTheCompanionThatFoughtBefore) {
     const auto sent = server.received<pk::PetOutFight>(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].petId, 2);
+    MessageBoxUI::deleteAllBox();  // the revive's offer of the VIP store to a hero with no potion
     pets->unInit();
     g_Net.closeSocket();
 }

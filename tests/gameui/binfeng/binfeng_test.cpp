@@ -166,6 +166,7 @@ TEST_F(BinFengTest, TheWindowLoadsItsPacksAndEveryRebuildTheTabPictures) {
     state(s);
     for (const char* name : {"Hdbf1", "Hdbf2", "Hdbf3", "Hdbf4", "Hdbf5"})
         EXPECT_NE(images->FindResource(name), nullptr) << name;
+    images->UnLoadAllResource();  // while the context that holds their textures lives
 }
 
 TEST_F(BinFengTest, AFreeRewardShowsItsConditionAndClaimState) {
