@@ -25,9 +25,9 @@ TEST(DevWorldLevelUp, ALevelGrantUnlocksAMenuEntryThatOpensItsPanel) {
     const std::string log = clientLog(run);
     // The level-1 menu first, then the rebuild at level 3 with two entries more (the crafting one
     // and the quit entry, which stands in no group).
-    const size_t first = log.find("main menu: 14 entries at level 1");
+    const size_t first = log.find("main menu: 13 entries at level 1");
     ASSERT_NE(first, std::string::npos) << log;
-    EXPECT_NE(log.find("main menu: 16 entries at level 3", first), std::string::npos) << log;
+    EXPECT_NE(log.find("main menu: 15 entries at level 3", first), std::string::npos) << log;
     // The social row folded out beside the social button, and the crafting entry's button came in:
     // the pictures differ; the panel then covers much of the screen.
     EXPECT_GT(changed(run + "/levelup-menu.png", run + "/levelup-social.png"), 0.0);
