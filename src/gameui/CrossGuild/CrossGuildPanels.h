@@ -155,6 +155,8 @@ private:
 
 class CCrossGuildKill : public panelroot::MapPanel<CCrossGuildKill> {
 public:
+    // The rows are the panel's own, also when it goes among the exit handlers unreleased.
+    ~CCrossGuildKill() { clearRows(); }
     void unInit();
     void updateKillInfo(pk::GS2U_CrossGuildKillInfo* msg);
     const std::vector<CGuildKillItem*>& getItems() const { return m_items; }
