@@ -54,7 +54,6 @@
 #include "protocol/player.h"
 
 namespace {
-constexpr int kBuffObjectType = 21;
 constexpr int kNoSupplyMap = 44;
 constexpr unsigned kNoPotionFlag = 0x200;
 constexpr int kPKProtectedMonsterFlag = 0x40;
@@ -1116,18 +1115,8 @@ void CHero::showChangeFight(float dt) {
 void CHero::updateBuffObject() {
     ActorManager* reg = ActorManager::current();
     if (!reg) return;
-    m_scratch.clear();
-    reg->getActors(kBuffObjectType, m_scratch);
-    const eng::Point me = getPosition();
     // Asked for on every frame the hero stands on it; what it gives is the server's business.
-    for (Actor* a : m_scratch) {
-        if (std::abs(me.x - a->getPositionX()) >= kBuffObjectReach ||
-            std::abs(me.y - a->getPositionY()) >= kBuffObjectReach)
-            continue;
-        pk::U2GS_GetObjBuff ask;
-        ask.objectId = a->getActorID();
-        ask.Send();
-    }
+    m_buffObjects.update(*reg, getPosition());
 }
 
 void CHero::update(float dt) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/Actor/Player.h"
+#include "game/Actor/WorldObject.h"
 
 struct ItemData;
 
@@ -91,7 +92,6 @@ public:
     static constexpr float kComboPause = 1.f;
     static constexpr float kBloodPoolCD = 10.f;
     static constexpr float kSupplyPause = 2.f;
-    static constexpr float kBuffObjectReach = 10.f;
     static constexpr size_t kMaxKillerName = 127;
     static constexpr const char* kDeathSound = "Music/zor_7.spd";
     static constexpr int kNeverUsedHpPotion = 7402;
@@ -363,7 +363,7 @@ private:
     float m_petPause = 0.f;
     float m_fightAccum = 0.f;
     int m_shownRise = 0;
-    std::vector<Actor*> m_scratch;
+    BuffObjectRequests m_buffObjects;
 };
 
 // The registry's hero as a CHero, or null.
