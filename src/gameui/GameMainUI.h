@@ -178,17 +178,10 @@ public:
     void showMenuAnim();
     void updateMenuAnim(float dt);
     void OnBtnMenuButton(int buttonID);
-    // Entries of our own beyond the fixed ids: the world map window and the weekly loop tasks.
-    static constexpr int kMenuWorldMap = 22;
+    // Entries of our own beyond the fixed ids, for windows no other control opens: the weekly
+    // loop tasks and crafting (the acupoint gems and the guide window add theirs too).
     static constexpr int kMenuWeekly = 23;
     static constexpr int kMenuCompound = 24;
-    static constexpr int kMenuStrength = 29;
-    static constexpr int kMenuTalisman = 47;
-    static constexpr int kMenuWelfare = 48;
-    // The arena hub on its ladder page.
-    static constexpr int kMenuArena = 49;
-    // The ranking window.
-    static constexpr int kMenuRanking = 53;
     static void OnBtnMainUIMenuButton(UI* button, void* data);
     const std::vector<MenuData>& menuTable() const { return m_MenuData; }
     const std::vector<MenuData>& activatedMenu() const { return m_ActivatedMenu; }

@@ -388,7 +388,3 @@ void pk::OnBroadCast_Clothes(pk::BroadCast_Clothes* msg) {
     if (auto* player = dynamic_cast<CPlayer*>(reg->FindActor(msg->playerId)))
         dressHead(player, msg->kind, msg->level);
 }
-
-void CHeadWearUI::addMenuButtons() {
-    worldlife::addMenuButton(31, "CHeadWearUI", [] { CHeadWearUI::instance()->show(true); });
-}

@@ -37,9 +37,6 @@ public:
     // The rows go with the panel at exit: each gives back its hold on its widget, which the UI
     // tree (never destroyed) still owns while it is in the list.
     ~CHeadWearUI();
-    // Adds its main-menu buttons (the world's life table runs this once).
-    static void addMenuButtons();
-
     void init();
     void uninit();
     void show(bool on);

@@ -434,8 +434,3 @@ void OnCloseStrengthUI(UI*, void*) {
 void onGrowUpTab(UI*, void* data) {
     StrengthGrowUp::instance()->selectPage(static_cast<int>(reinterpret_cast<intptr_t>(data)));
 }
-
-void StrengthGrowUp::addMenuButtons() {
-    worldlife::addMenuButton(CGameMainUI::kMenuStrength, "StrengthGrowUp",
-                             [] { StrengthGrowUp::instance()->IsShowMainUI(true); });
-}

@@ -45,10 +45,6 @@ public:
     static constexpr int kValueTexts = 16;
     static constexpr int kDetailTypes = 19;
 
-    // Adds its main-menu buttons (the world's life table runs this once).
-
-    static void addMenuButtons();
-
     void init();
     // The in-game state ends: the model, jump buttons, fight points and guide rows go. Builds
     // nothing itself.

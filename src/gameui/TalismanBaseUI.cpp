@@ -372,8 +372,3 @@ void pk::OnGS2U_ResponesPullOut(pk::GS2U_ResponesPullOut* msg) {
 void pk::OnGS2U_TalismanExp(pk::GS2U_TalismanExp* msg) {
     if (msg) CTalismanBaseUI::instance()->updateTalismanExp(msg->exp);
 }
-
-void CTalismanBaseUI::addMenuButtons() {
-    worldlife::addMenuButton(CGameMainUI::kMenuTalisman, "CTalismanBaseUI",
-                             [] { CTalismanBaseUI::instance()->ShowTalismanBaseUI(true); });
-}

@@ -21,9 +21,6 @@ public:
     static constexpr float kSwitchCoolDown = 5.f;
     static constexpr int kSlots = 3;
 
-    // Adds its main-menu buttons (the world's life table runs this once).
-
-    static void addMenuButtons();
     CTalismanBaseUI() = default;
     virtual ~CTalismanBaseUI() { m_talismans.clear(); }
 

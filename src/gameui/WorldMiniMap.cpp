@@ -1065,8 +1065,3 @@ void CWorldMiniMap::drawPathLine(UI*) {
     UIBatchRenderer::instance()->flush();
     eng::DrawPrimitives::drawLineStrip(points.data(), points.size(), eng::Color4F(1.f, 0.85f, 0.2f, 1.f));
 }
-
-void CWorldMiniMap::addMenuButtons() {
-    worldlife::addMenuButton(CGameMainUI::kMenuWorldMap, "CWorldMiniMap",
-                             [] { CWorldMiniMap::object().show(true); });
-}

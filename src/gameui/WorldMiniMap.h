@@ -72,10 +72,6 @@ public:
     static constexpr int kDungeonRefusedText = 559;
     static constexpr int kMainCity = 7;
 
-    // Adds its main-menu buttons (the world's life table runs this once).
-
-    static void addMenuButtons();
-
     virtual int getMiniMapPanelType() const { return m_panelType; }
     virtual void setMiniMapPanelType(int t) { m_panelType = t; }
     virtual int getSelectType() const { return m_selectType; }

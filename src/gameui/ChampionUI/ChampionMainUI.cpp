@@ -274,11 +274,3 @@ void OnBtnShowSitution(UI* widget, void* data) {
 void OnBtnCloseChampion(UI*, void*) {
     CChampionMainUI::instance()->Close();
 }
-
-void CChampionMainUI::addMenuButtons() {
-    worldlife::addMenuButton(CGameMainUI::kMenuArena, "CChampionMainUI", [] {
-        CChampionMainUI* hub = CChampionMainUI::instance();
-        hub->ShowMainUI();
-        hub->SwithPage(2);
-    });
-}

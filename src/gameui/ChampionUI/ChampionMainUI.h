@@ -11,8 +11,6 @@ class CChampionMainUI : public panelroot::Life<CChampionMainUI> {
     friend struct panelroot::LifeAccess;
 
 public:
-    // Adds its main-menu buttons (the world's life table runs this once).
-    static void addMenuButtons();
     void init();
     void ShowMainUI();
     void SwithPage(int page);

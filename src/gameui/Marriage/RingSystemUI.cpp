@@ -319,11 +319,6 @@ void OnBtnToWedingNPC(UI*, void*) {
     CRingSyestemUI::Instance()->ShowRingUI(false);
 }
 
-void CRingSyestemUI::addMenuButtons() {
-    // the wedding ring
-    worldlife::addMenuButton(26, "CRingSyestemUI", [] { CRingSyestemUI::Instance()->ShowRingUI(true); });
-}
-
 void CRingSyestemUI::listenToModels() {
     // After the combat bar's ring icon: the worn ring's mark lights.
     worldlife::listening().add(heroEvents().ringAndTalismanChanged,

@@ -30,8 +30,6 @@ public:
         ui->bindMaterialCell();
         return ui;
     }
-    // Adds its main-menu buttons (the world's life table runs this once).
-    static void addMenuButtons();
     // Forgets the widgets: the next Instance() builds the window again.
     static void UnInit() { object().unInit(); }
 

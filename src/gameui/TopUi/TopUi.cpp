@@ -332,7 +332,3 @@ void onBtnCloseRuleUI(UI*, void*) {
 void onBtnToShow(UI*, void*) {
     CShowUI::Instance()->ShowMainUI(true);
 }
-
-void CTopUi::addMenuButtons() {
-    worldlife::addMenuButton(CGameMainUI::kMenuRanking, "CTopUi", [] { CTopUi::instance()->show(true); });
-}

@@ -42,8 +42,6 @@ public:
     // Presses on list rows from this index on are ignored (rows are drawn for every entry).
     static constexpr int kPressableRows = 50;
 
-    // Adds its main-menu buttons (the world's life table runs this once).
-    static void addMenuButtons();
     virtual ~CTopUi() = default;
 
     void init();

@@ -340,8 +340,3 @@ void onBtn_CustomerServiceCenter_Click(UI*, void*) {
 void gKeFuZhongXinAdvice(UI*, void*) {
     tip(kNoticeTip);
 }
-
-void CWelfareUI::addMenuButtons() {
-    worldlife::addMenuButton(CGameMainUI::kMenuWelfare, "CWelfareUI",
-                             [] { CWelfareUI::instance()->open(WelfarePage_Sign); });
-}

@@ -28,9 +28,6 @@ public:
     static constexpr const char* kNoticeBaseDefault = "http://notice.tolvane.example";
     static constexpr const char* kNoticeBaseTaiwan = "http://notice-tw.tolvane.example";
 
-    // Adds its main-menu buttons (the world's life table runs this once).
-    static void addMenuButtons();
-
     void init();
     void unInit();
     void open(int page);

@@ -10,6 +10,7 @@
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIText.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 
 namespace {
 
@@ -34,8 +35,10 @@ TEST_F(LadderPageTest, TheSamePageTwiceRequestsTheLadderOnce) {
     EXPECT_EQ(settledOf(2037, 2).size(), 2u);
 }
 
-TEST_F(LadderPageTest, TheArenaMenuEntryOpensTheLadderPage) {
-    CGameMainUI::object().OnBtnMenuButton(CGameMainUI::kMenuArena);
+TEST_F(LadderPageTest, TheGameplayMenusArenaEntryOpensTheLadderPage) {
+    UI* entry = UI::node();
+    entry->setTag(3);
+    OnBtnMenuButton(entry, nullptr);
     EXPECT_TRUE(hub->GetMainUI()->isVisible());
     EXPECT_EQ(hub->currentPage(), 2);
     OnBtnCloseChampion(nullptr, nullptr);

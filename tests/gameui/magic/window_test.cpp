@@ -142,8 +142,8 @@ TEST_F(MagicWindow, MenuEntry20OpensTheWindowOnTheLastPage) {
     EXPECT_TRUE(window->isOpen());
     EXPECT_EQ(window->getPage(), 2);
     window->close();
-    // The talisman entry does not open it.
-    gMainUI.OnBtnMenuButton(CGameMainUI::kMenuTalisman);
+    // Another entry does not open it.
+    gMainUI.OnBtnMenuButton(47);
     EXPECT_FALSE(window->isOpen());
 }
 

@@ -378,8 +378,11 @@ TEST_F(MainMenu, TheQuitEntryAsksAndOnlyYesLeaves) {
         MessageBoxUI::deleteAllBox();
         EXPECT_EQ(scene.acts.size(), answer == enMSG_Yes ? 1u : 0u);
     }
-    // Unknown ids do nothing.
-    gMainUI.OnBtnMenuButton(99);
+    // Ids outside the dispatch do nothing, also those of windows other menus open.
+    for (int id : {22, 26, 29, 31, 47, 48, 49, 53, 99}) {
+        gMainUI.OnBtnMenuButton(id);
+        EXPECT_EQ(worldlife::menuButton(id), nullptr) << id;
+    }
     EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
 }
 

@@ -17,6 +17,7 @@
 #include "gameui/EquipmentMainUI.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/GrowGuideItem.h"
+#include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/StrengthGrowUp.h"
 #include "protocol/player.h"
 #include "support/SceneFileWriter.h"
@@ -345,8 +346,10 @@ TEST_F(Stronger, OpeningShowsTheOverviewAndJumpButtonsClose) {
         EXPECT_FALSE(isOpen()) << tag;
     }
 
-    // The main menu's entry.
-    CGameMainUI::object().OnBtnMenuButton(CGameMainUI::kMenuStrength);
+    // The gameplay menu's entry.
+    UI* entry = UI::node();
+    entry->setTag(2);
+    OnBtnMenuButton(entry, nullptr);
     EXPECT_TRUE(isOpen());
 
     // The close button.
