@@ -178,9 +178,8 @@ public:
     void showMenuAnim();
     void updateMenuAnim(float dt);
     void OnBtnMenuButton(int buttonID);
-    // Entries of our own beyond the fixed ids, for windows no other control opens: the weekly
-    // loop tasks and crafting (the acupoint gems and the guide window add theirs too).
-    static constexpr int kMenuWeekly = 23;
+    // Entries of our own beyond the fixed ids, for windows no other control opens: crafting
+    // (the acupoint gems and the guide window add theirs too).
     static constexpr int kMenuCompound = 24;
     static void OnBtnMainUIMenuButton(UI* button, void* data);
     const std::vector<MenuData>& menuTable() const { return m_MenuData; }

@@ -408,7 +408,3 @@ void ZhouHuanRenWuItem::UpdateInfo() {
     for (const auto& [label, item] : labels)
         if (label) label->setText("X" + std::to_string(CZhouHuanRenWuUI::bagCount(item)));
 }
-
-void CZhouHuanRenWuUI::addMenuButtons() {
-    worldlife::addMenuButton(CGameMainUI::kMenuWeekly, "CZhouHuanRenWuUI", [] { CZhouHuanRenWuUI::open(); });
-}

@@ -108,8 +108,6 @@ public:
     static constexpr int kNpc = 152;
     static constexpr int kLevelTask = 4030;
 
-    // Adds its main-menu buttons (the world's life table runs this once).
-    static void addMenuButtons();
     // The NPC dialogue asks this on a talk result: true when the NPC opens the weekly panel for
     // the hero (NPC 152, hero level at least the level task's minimum); it then calls open().
     static bool opensForNpc(int npcDataId);

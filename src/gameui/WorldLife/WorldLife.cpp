@@ -708,7 +708,6 @@ constexpr WorldStep kSteps[] = {
     step<CMissionUI>(WorldPhase::MenuButtons),
     step<TeamUI>(WorldPhase::MenuButtons),
     step<CGameMainUI>(WorldPhase::MenuButtons),
-    step<CZhouHuanRenWuUI>(WorldPhase::MenuButtons),
     step<CompoundUI>(WorldPhase::MenuButtons),
     step<EquipmentMainUI>(WorldPhase::MenuButtons),
     // ---- The panels that act on the hero's events whether or not they are built join them for

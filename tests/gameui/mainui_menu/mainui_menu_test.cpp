@@ -379,7 +379,7 @@ TEST_F(MainMenu, TheQuitEntryAsksAndOnlyYesLeaves) {
         EXPECT_EQ(scene.acts.size(), answer == enMSG_Yes ? 1u : 0u);
     }
     // Ids outside the dispatch do nothing, also those of windows other menus open.
-    for (int id : {22, 26, 29, 31, 47, 48, 49, 53, 99}) {
+    for (int id : {22, 23, 26, 29, 31, 47, 48, 49, 53, 99}) {
         gMainUI.OnBtnMenuButton(id);
         EXPECT_EQ(worldlife::menuButton(id), nullptr) << id;
     }
