@@ -22,13 +22,14 @@ TEST(DevWorldCamp, TheBattlefieldRunsItsStatesAndScoresThroughItsWindows) {
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string server = devworld::devserverLog(run);
     EXPECT_TRUE(devworld::inOrder(
-        server, {"camp battle state 1: \"Maelis\" enrolled for map 45",
-                 "camp battle state 2: \"Maelis\" may enter map 45",
-                 "camp battle state 3: \"Maelis\" enters map 45", "camp battle score 1:0 for \"Maelis\"",
-                 "camp battle score 3:2 for \"Maelis\"", "camp battle result list for \"Maelis\": 2 row(s)",
-                 "camp battle state 4: the battle is over for \"Maelis\"",
-                 "camp battle result list for \"Maelis\": 2 row(s)",
-                 "camp battle state 0: \"Maelis\" leaves for map 1"}))
+        server,
+        {"camp battle state 1: \"Maelis\" enrolled for map 45",
+         "camp battle state 2: \"Maelis\" may enter map 45", "camp battle state 3: \"Maelis\" enters map 45",
+         "camp battle score 0:0 for \"Maelis\"", "camp battle score 1:0 for \"Maelis\"",
+         "camp battle score 3:2 for \"Maelis\"", "camp battle result list for \"Maelis\": 2 row(s)",
+         "camp battle state 4: the battle is over for \"Maelis\"",
+         "camp battle result list for \"Maelis\": 2 row(s)",
+         "camp battle state 0: \"Maelis\" leaves for map 1"}))
         << server;
     EXPECT_EQ(server.find("command: @"), std::string::npos) << server;
     EXPECT_EQ(server.find("refused ("), std::string::npos) << server;
@@ -36,24 +37,25 @@ TEST(DevWorldCamp, TheBattlefieldRunsItsStatesAndScoresThroughItsWindows) {
     // The client's battlefield follows the same states, and its windows asked for each step.
     const std::string client = devworld::clientLog(run);
     EXPECT_TRUE(devworld::inOrder(
-        client,
-        {"CNPCMissionUI::Load npc 1", "camp battle state 1", "camp battle state 2", "camp battle state 3",
-         "camp battle score 1:0", "camp battle score 3:2", "camp battle result list 2", "camp battle state 4",
-         "camp battle result list 2", "camp battle state 0"}))
+        client, {"CNPCMissionUI::Load npc 1", "camp battle state 1", "camp battle state 2",
+                 "camp battle state 3", "camp battle score 0:0", "camp battle score 1:0",
+                 "camp battle score 3:2", "camp battle result list 2", "camp battle state 4",
+                 "camp battle result list 2", "camp battle state 0"}))
         << client;
     devworld::expectScreens(run,
                             {"camp-world.png", "camp-elder.png", "camp-enrolled.png", "camp-enrol-info.png",
-                             "camp-question.png", "camp-battle.png", "camp-score.png", "camp-fight-list.png",
-                             "camp-end.png", "camp-left.png", "last.png"},
+                             "camp-question.png", "camp-battle.png", "camp-countdown.png", "camp-score.png",
+                             "camp-fight-list.png", "camp-end.png", "camp-left.png", "last.png"},
                             r.output);
     // The dialogue, the enrolment window, the entry question and the result list each change
-    // the screen they open on; the score bar appears on the battlefield; the battlefield is
-    // another map than the village, both ways.
+    // the screen they open on; the score bar comes up with the start countdown and then scores;
+    // the battlefield is another map than the village, both ways.
     EXPECT_GT(devworld::changed(run + "/camp-world.png", run + "/camp-elder.png"), 0.2);
     EXPECT_GT(devworld::changed(run + "/camp-enrolled.png", run + "/camp-enrol-info.png"), 0.05);
     EXPECT_GT(devworld::changed(run + "/camp-enrol-info.png", run + "/camp-question.png"), 0.04);
     EXPECT_GT(devworld::changed(run + "/camp-question.png", run + "/camp-battle.png"), 0.3);
-    EXPECT_GT(devworld::changed(run + "/camp-battle.png", run + "/camp-score.png"), 0.01);
+    EXPECT_GT(devworld::changed(run + "/camp-battle.png", run + "/camp-countdown.png"), 0.01);
+    EXPECT_GT(devworld::changed(run + "/camp-countdown.png", run + "/camp-score.png"), 0.01);
     EXPECT_GT(devworld::changed(run + "/camp-score.png", run + "/camp-fight-list.png"), 0.2);
     EXPECT_GT(devworld::changed(run + "/camp-end.png", run + "/camp-left.png"), 0.3);
 }

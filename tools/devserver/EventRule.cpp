@@ -299,6 +299,11 @@ void DevServer::tickEvents() {
     }
     for (auto& [id, s] : m_events.camp) {
         Client* c = playerById(id);
+        if (c && s.state == 3 && !s.barShown && now >= s.barAt) {
+            s.barShown = true;
+            log("game: camp battle score 0:0 for \"%s\"", c->name.c_str());
+            send(*c, srv::GS2U_BattleScore{0, 0});
+        }
         if (!c || now < s.next) continue;
         if (s.state == 1) {
             s.state = 2;
@@ -542,6 +547,8 @@ void DevServer::setUpEvents() {
         CampState& s = it->second;
         s.state = 3;
         s.step = 0;
+        s.barShown = false;
+        s.barAt = after(m_options.events.campStepMs);
         s.returnMap = c->mapDataId;
         s.returnX = c->x;
         s.returnY = c->y;

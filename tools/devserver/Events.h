@@ -76,6 +76,10 @@ struct LadderEntry {
 struct CampState {
     int state = 0;  // 0 none, 1 enrolled, 2 may enter, 3 fighting, 4 end
     int step = 0;   // scores sent in the fight
+    // The score bar comes up (0:0) a step after the entry, once the map is loaded: the start
+    // countdown shows with the bar.
+    bool barShown = false;
+    EventClock::time_point barAt;
     EventClock::time_point next;
     bool looked = false;  // the result list was asked for in this fight
     EventClock::time_point lookedAt;

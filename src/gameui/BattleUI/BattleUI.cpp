@@ -67,6 +67,7 @@ void CBattleUI::init() {
     // Marked built even when a layout is missing: the per-frame access must not reload it.
     m_initialised = true;
     if (!(m_scoreRoot = panelroot::loadHidden(kScoreFile, true))) return;
+    m_scoreRoot->setUpdateFunc(&BattleUpdateFunc);
     if (!(m_resultRoot = panelroot::loadHidden("Rank_Battle.ui", true))) return;
     buildResultList();
     if (!(m_startRoot = panelroot::loadHidden(kStartFile, true))) return;
@@ -314,6 +315,11 @@ void CBattleUI::Update(float dt) {
         ChangeState(BATTLE_STATE_NONE);
         ShowResultUI(false);
     }
+}
+
+bool BattleUpdateFunc(UI*, float dt) {
+    if (CBattleUI* battle = CBattleUI::existing()) battle->Update(dt);
+    return false;
 }
 
 void OnBattleEnrollUIYes(UI*, void*) {

@@ -133,9 +133,11 @@ private:
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    using ScreenFrameStep = panelroot::Step<&CBattleUI::Update>;
     using LeaveStep = panelroot::Step<&CBattleUI::unInit>;
 };
+
+// The score root's per-frame callback: the countdowns run while the score bar is up.
+bool BattleUpdateFunc(UI* root, float dt);
 
 // Click callbacks of the result list and the enrolment dialog.
 void onNameTitleUP(UI* widget, void* data);

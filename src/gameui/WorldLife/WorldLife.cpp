@@ -687,7 +687,6 @@ constexpr WorldStep kSteps[] = {
     step<CCrossBossTime>(WorldPhase::ScreenFrame),
     step<CCrossMeleeScore>(WorldPhase::ScreenFrame),
     step<CMeleeAwardResult>(WorldPhase::ScreenFrame),
-    step<CBattleUI>(WorldPhase::ScreenFrame),
     step<CAnQiCopyMapUI>(WorldPhase::ScreenFrame),
     step<CGameMainUI::UpdateRechargeStep>(WorldPhase::ScreenFrame),
     step<CGameMainUI::UpdateMenuAnimStep>(WorldPhase::ScreenFrame),

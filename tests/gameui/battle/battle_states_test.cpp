@@ -159,6 +159,26 @@ TEST_F(BattleStateTest, StartCountdownPopsEachSecondAndHidesAfterZero) {
     EXPECT_FLOAT_EQ(number->getScale(), 1.5f);
 }
 
+TEST_F(BattleStateTest, TheCountdownsRunWithTheScoreBar) {
+    fighting();
+    pk::GS2U_LeftOpenTime t;
+    t.seconds = 3;
+    pk::OnGS2U_LeftOpenTime(&t);
+    UI* score = ui->scoreRoot();
+    ASSERT_NE(score, nullptr);
+    score->setVisible(false);
+    score->update(0.5f);
+    EXPECT_FLOAT_EQ(ui->getStartCountdown(), 3.f) << "no score bar, no countdown";
+    pk::GS2U_BattleScore bar;
+    bar.firstScore = 1;
+    bar.secondScore = 2;
+    pk::OnGS2U_BattleScore(&bar);
+    ASSERT_TRUE(score->isVisible());
+    score->update(0.5f);
+    EXPECT_FLOAT_EQ(ui->getStartCountdown(), 2.5f);
+    EXPECT_TRUE(ui->startRoot()->isVisible());
+}
+
 TEST_F(BattleStateTest, LongFramesStillHideTheStartRoot) {
     // Two half-second frames: "0" shows on the first and the time runs out on the second,
     // before the pop has shrunk; the root still goes once it has.
