@@ -674,7 +674,8 @@ TEST_F(EventsTest, TheCampBattlefieldRunsItsStatesAndScores) {
     pk::GS2U_LeftOpenTime opens;
     ASSERT_TRUE(gs->receive(opens));
     EXPECT_GT(opens.seconds, 0);
-    const int16_t expected[][2] = {{1, 0}, {3, 2}, {5, 9}};
+    // The bar comes up at 0:0 a step after the entry, then the three scores.
+    const int16_t expected[][2] = {{0, 0}, {1, 0}, {3, 2}, {5, 9}};
     for (const auto& e : expected) {
         pk::GS2U_BattleScore score;
         ASSERT_TRUE(gs->receive(score));
@@ -722,6 +723,8 @@ TEST_F(EventsTest, ALookedAtCampListFollowsEachScore) {
     ASSERT_TRUE(gs->receive(open));
     gs->send(pk::U2GS_SureEnterBattle{0});
     pk::GS2U_BattleScore score;
+    ASSERT_TRUE(gs->receive(score));
+    ASSERT_EQ(score.firstScore, 0) << "the bar comes up first";
     ASSERT_TRUE(gs->receive(score));
     gs->send(pk::U2GS_RequestBattleResultList{0});
     pk::BattleResultList results;
@@ -771,7 +774,11 @@ TEST_F(EventsTest, TheCampBattlefieldWaitsForThePlayersLooks) {
     EXPECT_EQ(opens.seconds, 1);
     pk::GS2U_BattleScore score;
     ASSERT_TRUE(gs->receive(score));
-    // The map is loaded before the first score.
+    // The map is loaded before the bar comes up (0:0), a step on; the first score a step later.
+    EXPECT_GE(Clock::now() - enteredAt, milliseconds(500 - 100));
+    EXPECT_EQ(score.firstScore, 0);
+    EXPECT_EQ(score.secondScore, 0);
+    ASSERT_TRUE(gs->receive(score));
     EXPECT_GE(Clock::now() - enteredAt, milliseconds(2 * 500 - 100));
     ASSERT_TRUE(gs->receive(score));
     ASSERT_TRUE(gs->receive(score));
