@@ -244,7 +244,8 @@ void CGameMainUI::onShowGongNengBtn(UI*, void*) {
 }
 
 void CGameMainUI::onDissapperGongNengBtn(UI*, void*) {
-    showScreen();
+    // As on a map change, the pad takes touches again only in the pad scheme.
+    restorePad();
     m_eGongNengState = GONGNENG_HIDING;
     setToggles(m_pGongNeng, false, true);
 }
@@ -320,8 +321,9 @@ void CGameMainUI::updateGongNengBtn(float dt) {
             }
             if (UI* root = panelRoot("MenuUI3.ui")) root->setIgnoreTouch(true);
             GonengNengOrigin_diss();
-            // The HUD's panel condition decides whether the pad takes touches again.
-            if (IsShowPanelCondition()) showScreen();
+            // The HUD's panel condition decides whether the pad takes touches again (in the pad
+            // scheme: in the touch scheme the hidden pad would take its corner's taps).
+            if (IsShowPanelCondition()) restorePad();
             if (!m_bSheJiaoFoldedIn) disapperSheJiao();
             m_eGongNengState = GONGNENG_IDLE;
             Log::GetInstance()->info_out("main menu buttons hidden");

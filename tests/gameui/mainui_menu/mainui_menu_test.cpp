@@ -280,6 +280,25 @@ TEST_F(MainMenu, TheGroupsSlideInAndOutWithTheChatAndTheGainColumn) {
     EXPECT_TRUE(toggle("XS")->isVisible());
 }
 
+TEST_F(MainMenu, SlidingTheGroupsAwayGivesThePadItsTouchesOnlyInThePadScheme) {
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {15, "setting", 1, 1, 0, 0, 0}});
+    hero(1);
+    gMainUI.findActivatedMenu();
+    tick(1);
+    for (int mode : {CGameMainUI::HandleMode_Touch, CGameMainUI::HandleMode_Pad}) {
+        gMainUI.ChangeHandleMode(mode);
+        CGameMainUI::onShowGongNeng(nullptr, nullptr);
+        tick(4);
+        EXPECT_EQ(CDirectHandleUI::instance()->getHandleState(), 0) << mode;
+        CGameMainUI::onDissapperGongNeng(nullptr, nullptr);
+        EXPECT_EQ(CDirectHandleUI::instance()->getHandleState(), mode) << "the slide starts " << mode;
+        tick(4);
+        EXPECT_EQ(gMainUI.getGongNengState(), CGameMainUI::GONGNENG_IDLE);
+        EXPECT_EQ(CDirectHandleUI::instance()->getHandleState(), mode) << "settled " << mode;
+    }
+    gMainUI.ChangeHandleMode(CGameMainUI::HandleMode_Touch);
+}
+
 TEST_F(MainMenu, ARebuildWhileTheGroupsAreOutPutsThemBackOutOfView) {
     writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {15, "setting", 1, 1, 0, 0, 0}, {12, "quest", 1, 2, 0, 0, 0}});
     hero(1);
