@@ -563,10 +563,10 @@ void CWorldMiniMap::updateObjectList(int tab, int mapId, bool resetScroll) {
 
 namespace {
 // Hands the walk to the navigation: a talk at an NPC, a hunt at a monster, a gathering at an
-// object. False when there is no navigation.
-bool queuePlacementTask(int kind, int dataId, int mapId, const eng::Point& at) {
+// object.
+void queuePlacementTask(int kind, int dataId, int mapId, const eng::Point& at) {
     NavigationModule* nav = NavigationModule::current();
-    if (!nav) return false;
+    if (!nav) return;
     NavigationPointTask* task = nullptr;
     if (kind == ACTORTYPE_NPC)
         task = new AutoDialogTask(nav);
@@ -579,7 +579,6 @@ bool queuePlacementTask(int kind, int dataId, int mapId, const eng::Point& at) {
     task->SetActorType(kind);
     task->SetDataID(dataId);
     nav->AddTask(task);
-    return true;
 }
 }  // namespace
 
@@ -596,8 +595,8 @@ void CWorldMiniMap::chooseObject(const MapObject& placement, int tag) {
     if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     auto* list = panelroot::childAs<UIScrollView>(m_scenePanel, "SceneObjectList");
     if (list) list->setSelectTag(tag);
-    // A talk, hunt or gathering by the tab; without the navigation the hero walks there. A talk
-    // goes to the map that places the NPC, and an NPC no map places gets none.
+    // A talk, hunt or gathering by the tab. A talk goes to the map that places the NPC, and an
+    // NPC no map places gets none.
     const eng::Point at(static_cast<float>(placement.x), static_cast<float>(placement.y));
     int firstMap = s;
     int kind = m_selectType == 1 ? ACTORTYPE_MONSTER : ACTORTYPE_COLLECTION;
@@ -608,8 +607,7 @@ void CWorldMiniMap::chooseObject(const MapObject& placement, int tag) {
         go = npc != nullptr;
         if (npc) firstMap = npc->mapId;
     }
-    if (go && !queuePlacementTask(kind, placement.dataId, firstMap, at))
-        CRouting::instance()->runNavigation(firstMap, at);
+    if (go) queuePlacementTask(kind, placement.dataId, firstMap, at);
     setTranPos(s, placement.x, placement.y);
     updateObjectList(m_selectType, s, false);
 }
@@ -986,14 +984,14 @@ void CWorldMiniMap::clickObjectOnScene(const MapObject& placement) {
         MessageTips::instance()->showMessageTips(CText::GetText(kDungeonRefusedText));
         return;
     }
-    // The hero stops and any walk across maps, or task of the navigation, is given up.
-    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
+    // The hero stops (with any walk across maps) and the navigation's task is given up.
     CRouting::instance()->ClearMapPath();
+    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     if (placement.kind != ACTORTYPE_NPC) return;
-    // The talk at the NPC; without the navigation the hero walks there.
+    // The talk at the NPC.
+    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
     const eng::Point at(static_cast<float>(placement.x), static_cast<float>(placement.y));
-    if (!queuePlacementTask(placement.kind, placement.dataId, m_selectedMap, at))
-        CRouting::instance()->runNavigation(m_selectedMap, at);
+    queuePlacementTask(placement.kind, placement.dataId, m_selectedMap, at);
 }
 
 void CWorldMiniMap::updateTeamMemberScenePos() {
