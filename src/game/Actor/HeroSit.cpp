@@ -59,8 +59,7 @@ void requestBreakSitDown() {
 void swipeSitOrMount(bool up) {
     CHero* hero = currentHero();
     if (!hero) return;
-    const int code = up ? (hero->getSitDownSate() > 0 ? 108 : 105)
-                        : (hero->IsInMount() ? 106 : (hero->getSitDownSate() <= 0 ? 107 : 0));
+    const int code = up ? (hero->getSitDownSate() > 0 ? 108 : 105) : (hero->IsInMount() ? 106 : 107);
     if (up) {
         if (hero->getSitDownSate() > 0) {
             requestBreakSitDown();
@@ -69,8 +68,9 @@ void swipeSitOrMount(bool up) {
         }
     } else if (hero->IsInMount()) {
         CHeroMount::instance()->MountDownRequest();
-    } else if (hero->getSitDownSate() <= 0) {
+    } else {
+        // Also while seated: the server answers a second sit as it sees fit.
         requestSitDown();
     }
-    if (code) GuideModule::instance()->finish(GuideFinish_ShortCutGesture, code);
+    GuideModule::instance()->finish(GuideFinish_ShortCutGesture, code);
 }

@@ -162,11 +162,13 @@ TEST_F(MapSwipe, AVerticalSwipeSitsTheHeroDownAndStandsItUp) {
     ASSERT_TRUE(server.waitForClient());
     swipe(60.f);  // down
     hero->setSitDownState(1);
+    swipe(60.f);   // down while seated asks again
     swipe(-60.f);  // up
-    const auto sits = server.received<pk::CSRequestSit>(2);
-    ASSERT_EQ(sits.size(), 2u);
+    const auto sits = server.received<pk::CSRequestSit>(3);
+    ASSERT_EQ(sits.size(), 3u);
     EXPECT_EQ(sits[0].action, 0) << "down sits";
-    EXPECT_EQ(sits[1].action, 2) << "up stands";
+    EXPECT_EQ(sits[1].action, 0) << "down sits again";
+    EXPECT_EQ(sits[2].action, 2) << "up stands";
     g_Net.closeSocket();
 }
 
