@@ -801,17 +801,15 @@ TEST(InGame, TheLifeTableKeepsTheScreenFrameMenuAndMapLoadedOrders) {
                                                   "CCrossBossTime",
                                                   "CCrossMeleeScore",
                                                   "CMeleeAwardResult",
-                                                  "CBattleUI",
                                                   "CAnQiCopyMapUI",
                                                   "CGameMainUI",
                                                   "CGameMainUI"};
     const std::vector<std::string> menuOrder = {
-        "CShop",           "CConSalesBank",    "CHorseGrowUI",      "CWingUI",         "ZORUI",
-        "CGuildUI",        "ItemBag",          "CPlayerEquipAtrUI", "CMailUI",         "CSkillPanel",
-        "CSystemSetUI",    "CFriendUI",        "CMissionUI",        "TeamUI",          "CGameMainUI",
-        "CWorldMiniMap",   "CZhouHuanRenWuUI", "CompoundUI",        "EquipmentMainUI", "StrengthGrowUp",
-        "CAlchemy",        "CTopUi",           "CChampionMainUI",   "CAcupointUI",     "CMagicSystemUI",
-        "CTalismanBaseUI", "CWelfareUI",       "CHeadWearUI",       "CBeaconMainUI",   "CRingSyestemUI"};
+        "CShop",        "CConSalesBank",   "CHorseGrowUI",      "CWingUI",     "ZORUI",
+        "CGuildUI",     "ItemBag",         "CPlayerEquipAtrUI", "CMailUI",     "CSkillPanel",
+        "CSystemSetUI", "CFriendUI",       "CMissionUI",        "TeamUI",      "CGameMainUI",
+        "CompoundUI",   "EquipmentMainUI", "CAlchemy",          "CAcupointUI", "CMagicSystemUI",
+        "CBeaconMainUI"};
     const std::vector<std::string> loadedOrder = {"UpdateMessage", "CSpecialCopyMap", "companion's map sound",
                                                   "CCrossServerSystem", "CAnQiCopyMapUI"};
     EXPECT_EQ(screen, screenOrder);
