@@ -435,6 +435,9 @@ constexpr WorldStep kSteps[] = {
     step<Variant>(WorldPhase::Enter),
     step<SmallBag>(WorldPhase::Enter),
     step<PetCombInfoGSDataYuLan>(WorldPhase::Enter),
+    // The companion teams' window hears the teams only once built, and they arrive with the
+    // roster, before it is first opened.
+    step<CZORTeam>(WorldPhase::Enter),
     // The stores move their panels into the small bag's frame.
     step<NpcStore>(WorldPhase::Enter),
     // The waterway's entry panel, and with it the award list.
@@ -442,6 +445,9 @@ constexpr WorldStep kSteps[] = {
     step<TokenStore>(WorldPhase::Enter),
     // The recharge windows are built hidden: their server answers arrive at any time.
     step<CRechargeUI>(WorldPhase::Enter),
+    // The daily first-recharge window keeps the main screen's button in step with the hero's
+    // flags only once built.
+    step<CEverydayRecharge>(WorldPhase::Enter),
     // The private window shares the chat's recording indicator of the main screen.
     step<FriendAudioTalkUI>(WorldPhase::Enter),
     // The guild's approval settings are built hidden before the first frame.
@@ -504,6 +510,9 @@ constexpr WorldStep kSteps[] = {
     step<CTopUi>(WorldPhase::Enter),
     step<CShenMiTianLaoUI>(WorldPhase::Enter),
     step<CTargetHeadMenu>(WorldPhase::Enter),
+    // The target frame hears the target state only once built (the selection sets the aim below
+    // the panels), so it is built with its head menu, before the first target is picked.
+    step<Target>(WorldPhase::Enter),
     // The card level-up window and its material window, built hidden.
     step<CZORCardLevelUpUI>(WorldPhase::Enter),
     step<CZORCardLevelFangRuCaiLiaoUI>(WorldPhase::Enter),

@@ -23,7 +23,6 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "gameui/Mentor/SocialContactUI.h"
-#include "gameui/Target.h"
 #include "gameui/Team/TeamUI.h"
 #include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 #include "protocol/player.h"
@@ -112,8 +111,7 @@ protected:
         for (int tab = 0; tab < SocialContactUI::kTabs; ++tab) social->ShowTabUI(tab);
         social->show(false);
         world->OnUpdate(0.025f);
-        // The target frame, built on its first use, hears its aim once per entry and not after it.
-        Target::instance();
+        // The target frame hears its aim once per entry and not after it.
         EXPECT_EQ(targetEvents().refresh.listeners(), 1u);
         world->release();
         EXPECT_EQ(targetEvents().refresh.listeners(), 0u);
