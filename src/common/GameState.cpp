@@ -133,8 +133,8 @@ CGameState::~CGameState() {
 
 void CGameState::EnterState() {
     UIManager::Instance()->AddTouchDelegate(&mapTouches());
-    // The variable store, the scene-wide effects, the actor registry, then the panels and
-    // modules, in the world's order (gameui/WorldLife).
+    // The weather and post effects, the actor registry, the main screen, the scenes, the
+    // tutorial and the update notice, then the panels and modules (gameui/WorldLife).
     worldlife::run(WorldPhase::Enter);
 }
 

@@ -47,6 +47,7 @@
 #include "gameui/LaddersUI/ChampionRankUI.h"
 #include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/RealRoom/RealRoom.h"
 #include "gameui/RechargeUI/RechargeUI.h"
@@ -207,6 +208,7 @@ void pk::OnPlayerBaseInfo(pk::PlayerBaseInfo* msg) {
     // A fresh hero asks for its mail list on the first opening.
     if (CHero* h = currentHero()) h->setMailListFlag(false);
     // The online survey and the daily panel (prepared hidden).
+    OnlineSurveyUI::instance();
     CDailyUI::instance()->show(false, -1, true);
     // The holiday short button waits for level 30; the main screen was laid out before the hero
     // existed.

@@ -43,6 +43,8 @@ public:
     // Builds the page into the equipment window's main widget (nothing without it or when built).
     void init();
     void Uninit();
+    // The world's leave forgets the page's widgets, built or not.
+    using LeaveStep = panelroot::Step<&CResolveEquipment::Uninit, panelroot::When::Always>;
     void IsShowResolveUI(bool show);
     void IsShowOnceBtn(bool show);
     void ClearAllUIData();

@@ -23,9 +23,7 @@ import sys
 LEFT_BY = {
     'VisualEffect': 'the application at exit (VisualEffect::Release); made once, kept across entries',
     'WeatherSystemManager': 'the scene\'s destructor (WeatherSystemManager::Release); made once per scene',
-    'CCrossServerKill': 'releaseCrossServerPanels (its Leave line)',
-    'CCrossServerScore': 'releaseCrossServerPanels (its Leave line)',
-    'CCrossServerResult': 'releaseCrossServerPanels (its Leave line)',
+    'MonsterCfg': 'nothing: a table read once for the run, kept across entries',
     'CCultureTalismanUI': 'CTalismanBaseUI\'s release',
     'CGuildBossTimeUI': 'CGuildBossRankUI\'s release',
     'EquipChangeUIZOR': 'CGameMainUI\'s release (UnLoad) and EquipmentMainUI\'s',

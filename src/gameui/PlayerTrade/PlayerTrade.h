@@ -141,7 +141,6 @@ private:
 
 public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
-    // The world's entry makes the one object; the window is built on the first invitation.
-    using EnterStep = panelroot::Step<&CPlayerTrade::object>;
+    // The window is built on the first invitation.
     using LeaveStep = panelroot::Step<&CPlayerTrade::unInit, panelroot::When::Always>;
 };

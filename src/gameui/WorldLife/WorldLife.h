@@ -18,7 +18,7 @@
 #include "common/Events/ModelEvents.h"
 
 enum class WorldPhase {
-    Enter,        // the in-game state's entry: the scene-wide effects and the registry, then the panels
+    Enter,        // the in-game state's entry: the effects, the registry and the main screen, then the panels
     Frame,        // each frame of the world while no loading screen is up
     ScreenFrame,  // each frame of the main screen (CGameMainUI::update)
     Leave,        // the in-game state's end, before the UI layer is emptied

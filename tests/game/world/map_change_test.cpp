@@ -26,7 +26,9 @@
 #include "game/Login/LoadingState.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
+#include "gameui/DailyUI/DailyUI.h"
 #include "gameui/NPCMissionUI.h"
+#include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/TaskTeamTabUI.h"
 #include "protocol/player.h"
 #include "support/SceneFileWriter.h"
@@ -144,6 +146,9 @@ TEST_F(MapChange, TheBaseInfoEntersTheWorldOnlyForARealId) {
     EXPECT_EQ(hero->getActorID(), 77);
     EXPECT_EQ(GameScene::GetActorManager()->FindActor(77), hero);
     EXPECT_EQ(CRouting::instance()->getHero(), hero);
+    // The base info sets up the online survey and the daily window (hidden), not the entry.
+    EXPECT_NE(OnlineSurveyUI::existing(), nullptr);
+    EXPECT_NE(CDailyUI::existing(), nullptr);
 }
 
 TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingScreen) {
