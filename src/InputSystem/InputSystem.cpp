@@ -87,6 +87,10 @@ void InputSystem::pushHeroDirection(eDirection d) {
     hero->GetGameCMDSystem()->PushGameCMD(cmd);
 }
 
+int InputSystem::padDirection() {
+    return CDirectHandleUI::object().GetCurDirection();
+}
+
 int InputSystem::heroSitState() {
     Charactor* hero = heroCharacter();
     return hero ? hero->getSitDownSate() : -1;

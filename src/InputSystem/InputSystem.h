@@ -40,6 +40,8 @@ public:
     static void pushHeroDirection(eDirection d);
     // The hero's sit state: -1 without a hero, 0 standing, above 0 seated.
     static int heroSitState();
+    // The direction the on-screen pad (or the keys) holds now; 0 when it rests.
+    static int padDirection();
 
 private:
     int m_held = 0;

@@ -205,7 +205,7 @@ void installCombatWiring() {
     GameCMDCombat& commands = gameCMDCombat();
     commands.skillUsable = &CombatModule::commandSkillUsable;
     commands.nextComboSkill = &CombatModule::commandNextComboSkill;
-    commands.startAttack = &CombatModule::commandStartAttack;
+    commands.attackStep = &CombatModule::commandAttackStep;
 }
 
 // The combat bar answers the effects.

@@ -1,16 +1,16 @@
 // What the hero's attack and skill commands ask of combat.
 
-#include <algorithm>
-
 #include "BaseModule/Combat/CombatModule.h"
 #include "BaseModule/Combat/SkillFilterModule.h"
 #include "BaseModule/Navigation/FixFightTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Target/TargetState.h"
+#include "InputSystem/InputSystem.h"
 #include "common/SkillCfg.h"
 #include "common/base/Log.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/HangUp/HangUpState.h"
 
 bool CombatModule::commandSkillUsable(int skillId) {
     CHero* hero = currentHero();
@@ -33,35 +33,68 @@ int CombatModule::commandNextComboSkill() {
     return s ? s->id : 0;
 }
 
-bool CombatModule::commandStartAttack(int skillId, bool commonAttack) {
+bool CombatModule::IsTargetInDistance(Charactor* hero, Charactor* target, const SkillInfo* skill) {
+    if (!hero || !target || !skill) return false;
+    // Skills cast on the caster need no range.
+    if (skill->SkillUseTargetType == 1 || skill->SkillUseTargetType == 3 || skill->SkillUseTargetType == 6)
+        return true;
+    const eng::Point d = target->getPosition() - hero->getPosition();
+    const float reach = static_cast<float>(skill->Ranger);
+    return d.x * d.x + d.y * d.y <= reach * reach;
+}
+
+namespace {
+// The player aimed at an actor the hero must first reach: the aim starts again from it, and a
+// fixed fight walks there and fights it (with the pressed skill first, when there is one).
+void fightAt(Charactor* target, int skillId) {
+    TargetState& aim = TargetState::get();
+    HangUpState& hangUp = HangUpState::get();
+    aim.clearTarget();
+    hangUp.setFanJi(false);
+    aim.addCurrentTarget(target->getActorID());
+    NavigationModule* nav = NavigationModule::current();
+    if (nav) nav->CancelNavigation();
+    hangUp.setPrepareSkill(0);
+    if (skillId) SkillFilterModule::instance().pushToBeUsingSkills(skillId);
+    if (!nav) return;
+    auto* fight = new FixFightTask(nav);
+    fight->SetTargetID(aim.getTarget());
+    nav->AddTask(fight);
+}
+}  // namespace
+
+bool CombatModule::commandAttackStep(int skillId, bool commonAttack) {
     CHero* hero = currentHero();
-    if (!hero) return false;
-    // The attack goes at the current target; one out of reach is walked to and fought there.
+    if (!hero) return true;
     const long long targetId = TargetState::get().getTargetID();
     ActorManager* registry = ActorManager::current();
     Charactor* target =
         targetId && registry ? dynamic_cast<Charactor*>(registry->FindActor(targetId)) : nullptr;
     if (target == hero) target = nullptr;
-    if (NavigationModule* nav = NavigationModule::current()) {
-        nav->CancelNavigation();
-        const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(skillId);
-        if (target && row && hero->canAttackTarget(target)) {
-            const float reach = static_cast<float>(std::max(row->Ranger, row->SkillRange));
-            const eng::Point d = target->getPosition() - hero->getPosition();
-            if (d.x * d.x + d.y * d.y > reach * reach) {
-                auto* walk = new FixFightTask(nav);
-                walk->SetTargetID(target->getActorID());
-                nav->AddTask(walk);
-                if (!commonAttack) SkillFilterModule::instance().pushToBeUsingSkills(skillId);
+    if (target && hero->canAttackTarget(target)) {
+        // The normal attack walks to any attackable target; a skill only to one out of its range.
+        if (commonAttack) {
+            fightAt(target, 0);
+            return true;
+        }
+        if (!IsTargetInDistance(hero, target, SkillCfg::instance()->getSkillCfgData(skillId))) {
+            // Automatic play fights with the skill itself; the command waits for the range.
+            if (HangUpState::get().getGuaji()) {
+                SkillFilterModule::instance().pushToBeUsingSkills(skillId);
                 return false;
             }
+            fightAt(target, skillId);
+            return true;
         }
+    }
+    int direction = InputSystem::padDirection();
+    if (direction == 0) direction = hero->getDir();
+    // A seated hero stands up and attacks facing down.
+    if (hero->getSitDownSate() != 0) {
+        hero->setSitDownState(0);
+        direction = eDirection_Down;
     }
     const int mode = commonAttack || hero->isCombatAttack(skillId) ? SkillMode_Manual
                                                                    : SkillMode_Manual | SkillMode_Interrupt;
-    if (!instance()->HandleAttackStart(hero, skillId, mode, target, 0)) return false;
-    // The hero's own count starts with the use; the server's answer starts the confirmed one.
-    hero->setSkillClientCDBegin(skillId);
-    if (!commonAttack) SkillFilterModule::instance().skillHasBeenUsed(skillId);
-    return true;
+    return instance()->HandleAttackStart(hero, skillId, mode, target, direction) != 0;
 }

@@ -128,7 +128,10 @@ public:
     // ---- what the hero's attack commands ask (the command table of the input system) ----
     static bool commandSkillUsable(int skillId);
     static int commandNextComboSkill();
-    static bool commandStartAttack(int skillId, bool commonAttack);
+    static bool commandAttackStep(int skillId, bool commonAttack);
+    // A skill's range test before the attack: skills cast on the caster always pass; others
+    // need the target within the skill's "Ranger".
+    static bool IsTargetInDistance(Charactor* hero, Charactor* target, const SkillInfo* skill);
 
 private:
     void deleteRecord(CombatMap::iterator it);

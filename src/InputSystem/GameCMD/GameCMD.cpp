@@ -1,14 +1,21 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 
 #include "BaseModule/Guide/GuideModule.h"
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Target/TargetState.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/MotionModule.h"
+#include "game/HangUp/HangUpState.h"
 #include "protocol/player.h"
 
 namespace {
 int16_t wire(float v) {
     return static_cast<int16_t>(static_cast<int>(v));
+}
+
+void cancelHeroNavigation() {
+    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
 }
 }  // namespace
 
@@ -84,7 +91,16 @@ bool DirectionCMD::CanBeExecute() {
 
 void DirectionCMD::Enter() {
     Charactor* host = GetHost();
-    if (host && host->isHero()) host->onHeroWalkTaken();
+    if (!host || !host->isHero()) return;
+    // The player takes the hero over: automatic play stops, or the fight-back and the aim go.
+    HangUpState& hangUp = HangUpState::get();
+    if (hangUp.getGuaji()) {
+        hangUp.StopAuto();
+    } else {
+        hangUp.setFanJi(false);
+        TargetState::get().clearTarget();
+    }
+    cancelHeroNavigation();
 }
 
 void DirectionCMD::Execute() {
@@ -156,18 +172,13 @@ Charactor* heroCharactor() {
     return dynamic_cast<Charactor*>(world::hero());
 }
 
-// One step of an attack command with `skillId`: true when the command is done (the attack
-// started, or it cannot be made at all); false to try again next step.
+// One step of an attack command with `skillId`: true when the command is done; false to try
+// again next step.
 bool attackStepDone(int skillId, bool commonAttack) {
     Charactor* hero = heroCharactor();
     const GameCMDCombat& c = gameCMDCombat();
-    if (!hero || skillId == 0 || !c.startAttack) return true;
-    // A seated hero stands up and attacks facing down.
-    if (hero->getSitDownSate() != 0) {
-        hero->setSitDownState(0);
-        hero->setDir(eDirection_Down);
-    }
-    return c.startAttack(skillId, commonAttack);
+    if (!hero || skillId == 0 || !c.attackStep) return true;
+    return c.attackStep(skillId, commonAttack);
 }
 }  // namespace
 
@@ -200,7 +211,7 @@ void CommonAtkCMD::Enter() {
     if (!hero) return;
     const GameCMDCombat& c = gameCMDCombat();
     m_skillId = c.nextComboSkill ? c.nextComboSkill() : 0;
-    if (GetHost() == hero) hero->onHeroWalkTaken();
+    if (GetHost() == hero) cancelHeroNavigation();
 }
 
 void CommonAtkCMD::Execute() {

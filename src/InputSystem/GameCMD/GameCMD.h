@@ -129,8 +129,10 @@ struct GameCMDCombat {
     bool (*skillUsable)(int skillId) = nullptr;
     // The next combo step's skill for a normal attack, 0 for none.
     int (*nextComboSkill)() = nullptr;
-    // Starts the attack; true when it started. Out of range or blocked: false (retried).
-    bool (*startAttack)(int skillId, bool commonAttack) = nullptr;
+    // One execute step of an attack command: attacks the current target at once, or walks to it
+    // and fights it there. True when the command is done; false keeps it in progress (the attack
+    // was refused, or automatic play holds a skill for a target out of its range).
+    bool (*attackStep)(int skillId, bool commonAttack) = nullptr;
 };
 GameCMDCombat& gameCMDCombat();
 

@@ -80,8 +80,6 @@ public:
     virtual bool canMove() { return true; }
     virtual bool canAttack() { return true; }
     virtual bool canTeleport() { return true; }
-    // The hero's class answers the hooks of its own walk (navigation, automatic play, seat).
-    virtual void onHeroWalkTaken() {}
 
     void update(float dt) override;
     void draw() override;

@@ -297,7 +297,9 @@ void HeroRoutingModule::SeverStopMove() {
 // ---- DirectionModule ----
 
 void DirectionModule::EnterMotion() {
-    if (m_owner->isHero()) m_owner->onHeroWalkTaken();
+    // A walk by direction ends the hero's navigation task.
+    if (!m_owner->isHero()) return;
+    if (NavigationModule* nav = NavigationModule::current()) nav->CancelNavigation();
 }
 
 void DirectionModule::ExitMotion() {

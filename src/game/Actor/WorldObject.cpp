@@ -121,11 +121,24 @@ void CObject::setSpecificObject(const eng::Point& pos) {
     SetNewPos(pos);
 }
 
+namespace {
+// Whether an accepted quest, ready or not, has a collect aim for objects of this data id (the
+// aim's second id names the object; its first the item that the gathering gives).
+bool questCollects(int dataId) {
+    for (int id : CTaskMgr::instance()->GetAcceptedTask()) {
+        const CTask* task = CTaskMgr::GetTask(id);
+        if (!task) continue;
+        for (const CTaskAim& aim : task->aims)
+            if (aim.type == 3 && aim.sourceId == dataId) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void CObject::update(float dt) {
     Actor::update(dt);
     if (getActorType() != ACTORTYPE_COLLECTION) return;
-    // An accepted quest in progress still gathers objects of this kind.
-    const bool needed = CTaskMgr::instance()->canCollectGoods(getDataID()) != 0;
+    const bool needed = questCollects(getDataID());
     if (needed && !m_questMarker) {
         auto* fx = new AnimSFX();
         fx->Initialize();

@@ -47,6 +47,8 @@ enum : int {
     kProjectile = 140,  // flies, reach 300
     kFront = 150,       // only in front, reach 200, five targets
     kProc = 160,        // arms the melee skill as its follow-up
+    kCasterWide = 170,  // cast on the caster, cast range 50, area 150
+    kAimedWide = 180,   // cast at the target, cast range 50, area 150
 };
 
 inline long g_random = 0;
@@ -82,7 +84,9 @@ protected:
                             {kSelf, 13, 1, 50, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1000},
                             {kProjectile, 14, 1, 300, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 1000},
                             {kFront, 15, 1, 200, 0, 5, 0, 1, 0, 0, 0, 1, 0, 0, 1000},
-                            {kProc, 16, 1, 100, 0, 1, 0, 1, 0, 0, 0, 0, kMelee, 10000, 1000}}}}}));
+                            {kProc, 16, 1, 100, 0, 1, 0, 1, 0, 0, 0, 0, kMelee, 10000, 1000},
+                            {kCasterWide, 17, 1, 50, 150, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1000},
+                            {kAimedWide, 18, 1, 50, 150, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1000}}}}}));
         ASSERT_TRUE(tw::writeGroup(
             dir.path(),
             tw::Group{"skill_effect", {tw::Table{"skill_effect", {"skill_id", "effect_typea"}, {{0, 0}}}}}));
@@ -129,7 +133,8 @@ protected:
         hero->release();
         hero->setPosition(p);
         hero->setCombatIDBegin(500);
-        for (int id : {kMelee, kTwoHit, kNoTargets, kSelf, kProjectile, kFront, kProc})
+        for (int id :
+             {kMelee, kTwoHit, kNoTargets, kSelf, kProjectile, kFront, kProc, kCasterWide, kAimedWide})
             hero->addHeroSkill(id, 0);
         return hero;
     }

@@ -203,12 +203,12 @@ TEST_F(CombatAttack, RecordsForceTheirHitAfterASecondAndGoAfterTenSeconds) {
     EXPECT_EQ(combat().GenerateNewCombatID(), 501);
 }
 
-TEST_F(CombatAttack, TheAttackCommandStrikesWithTheFirstComboStepAndCoolsItDown) {
+TEST_F(CombatAttack, TheAttackCommandStrikesWithTheFirstComboStepAndLeavesTheCoolDownToTheServer) {
     GameCMDCombat& commands = gameCMDCombat();
     const GameCMDCombat saved = commands;
     commands.skillUsable = &CombatModule::commandSkillUsable;
     commands.nextComboSkill = &CombatModule::commandNextComboSkill;
-    commands.startAttack = &CombatModule::commandStartAttack;
+    commands.attackStep = &CombatModule::commandAttackStep;
     CHero* hero = makeHero();
     makeMonster(2001, eng::Point(150, 100));
     auto* attack = new CommonAtkCMD(hero->getActorID());
@@ -220,10 +220,12 @@ TEST_F(CombatAttack, TheAttackCommandStrikesWithTheFirstComboStepAndCoolsItDown)
     EXPECT_EQ(record->skillId, kMelee);
     EXPECT_EQ(record->mode, SkillMode_Manual);
     ASSERT_NE(record->target(2001), nullptr);
-    EXPECT_TRUE(hero->IsSkillCDing(kMelee));
+    // The cool-down starts with the server's answer to the attack, not with the press.
+    EXPECT_FALSE(hero->IsSkillCDing(kMelee));
     // While that attack runs the next step is combo 2, which the hero lacks: nothing starts.
     EXPECT_EQ(CombatModule::commandNextComboSkill(), 0);
     // A pressed skill that is not learned or cools down does nothing.
+    hero->SetSkillCDBegin(kMelee);
     EXPECT_FALSE(CombatModule::commandSkillUsable(kMelee));
     EXPECT_FALSE(CombatModule::commandSkillUsable(31337));
     EXPECT_TRUE(CombatModule::commandSkillUsable(kFront));

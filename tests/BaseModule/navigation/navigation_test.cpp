@@ -25,15 +25,18 @@
 #include "BaseModule/Navigation/PositionTarget.h"
 #include "BaseModule/Navigation/RoutingTargetAction.h"
 #include "BaseModule/Target/TargetState.h"
+#include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelFunctions.h"
 #include "common/TTag.h"
 #include "common/services/LogLines.h"
+#include "game/Actor/MotionModule.h"
 #include "game/Actor/Npc.h"
 #include "game/Actor/Plant.h"
 #include "game/Actor/WorldObject.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Item/BagState.h"
+#include "gameui/DirectHandleUI.h"
 #include "protocol/player.h"
 #include "support/SoundRequests.h"
 
@@ -352,7 +355,7 @@ TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
     ASSERT_EQ(TargetState::get().getTargetID(), 3001);
     Probe p;
     module.AddTask(new ProbeTask(&module, p, "old"));
-    EXPECT_FALSE(CombatModule::commandStartAttack(combattest::kMelee, true));
+    EXPECT_TRUE(CombatModule::commandAttackStep(combattest::kMelee, true));
     EXPECT_EQ(p.deleted, 1);
     frames(1);
     auto* fight = dynamic_cast<FixFightTask*>(module.GetCurTask());
@@ -371,6 +374,153 @@ TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
     pk::OnGS2U_CharactorDead(&death);
     EXPECT_TRUE(module.TaskListEmpty());
     TargetState::get().leaveWorld();
+}
+
+// One step of the attack commands against the current target: at once when the skill may reach
+// it, else a fixed fight that walks there with the skill queued, or in automatic play only the
+// skill handed to the fighter while the command waits. The normal attack always walks there.
+TEST_F(Navigation, TheAttackStepAttacksInRangeAndWalksToTargetsOutOfIt) {
+    using namespace combattest;
+    struct Case {
+        const char* what;
+        int skill;
+        bool common;
+        float targetX;  // the hero stands at x 100
+        bool automatic;
+        bool done;
+        bool attacked;
+        bool walks;
+        bool queued;
+    };
+    const Case cases[] = {
+        {"a skill in its range", kMelee, false, 180, false, true, true, false, false},
+        {"a skill out of its range", kMelee, false, 300, false, true, false, true, true},
+        {"out of range in automatic play", kMelee, false, 300, true, false, false, false, true},
+        {"a caster's skill needs no range", kCasterWide, false, 200, false, true, true, false, false},
+        {"an aimed skill goes by its cast range", kAimedWide, false, 200, false, true, false, true, true},
+        {"the normal attack in reach", kMelee, true, 180, false, true, false, true, false},
+        {"the normal attack out of reach", kMelee, true, 300, false, true, false, true, false},
+    };
+    module.makeCurrent();
+    CHero* hero = makeHero();
+    module.Initialize(hero->getActorID());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeMonster(3001, eng::Point(c.targetX, 100));
+        makeMonster(3002, eng::Point(700, 100));
+        TargetState& aim = TargetState::get();
+        aim.addTarget(3002);
+        aim.SetCurTargetID(3001);
+        HangUpState& hangUp = HangUpState::get();
+        hangUp.setGuaji(c.automatic);
+        hangUp.setFanJi(true);
+        hangUp.setPrepareSkill(kTwoHit);
+        Probe p;
+        module.AddTask(new ProbeTask(&module, p, "old"));
+        frames(1);
+
+        EXPECT_EQ(CombatModule::commandAttackStep(c.skill, c.common), c.done);
+        EXPECT_EQ(combat().GetCombatData(hero->getCurCombatID()) != nullptr, c.attacked);
+        const std::vector<int>& queue = SkillFilterModule::instance().getToBeUsingSkills();
+        EXPECT_EQ(std::count(queue.begin(), queue.end(), c.skill), c.queued ? 1 : 0);
+        if (c.walks) {
+            EXPECT_EQ(p.deleted, 1);
+            frames(1);
+            auto* fight = dynamic_cast<FixFightTask*>(module.GetCurTask());
+            ASSERT_NE(fight, nullptr);
+            EXPECT_EQ(fight->GetGoalTargetID(), 3001);
+            // The aim starts again from the target; fight-back and the prepared skill go.
+            EXPECT_EQ(aim.getTarget_Monster(), std::vector<long long>{3001});
+            EXPECT_FALSE(hangUp.getFanJi());
+            EXPECT_EQ(hangUp.getPrepareSkill(), 0);
+        } else {
+            EXPECT_EQ(p.deleted, 0);
+            EXPECT_TRUE(hangUp.getFanJi());
+        }
+        module.CancelNavigation();
+        combat().CleanAllCombatData();
+        SkillFilterModule::instance().Uninitialize();
+        hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
+        aim.leaveWorld();
+        registry.DelActor(3001);
+        registry.DelActor(3002);
+    }
+}
+
+// The player's direction takes the hero over: automatic play stops, or else the fight-back and
+// the aim go; either way the navigation task ends. A walk by direction ends it too.
+TEST_F(Navigation, ADirectionTakesTheHeroOverFromAutomaticPlayAndNavigation) {
+    module.makeCurrent();
+    CHero* hero = makeHero();
+    module.Initialize(hero->getActorID());
+    makeMonster(3001, eng::Point(300, 100));
+    Probe walk;
+    module.AddTask(new ProbeTask(&module, walk, "walk"));
+    frames(1);
+    MotionManager* motion = hero->GetMotionManager();
+    motion->ChangeToMotion(MotionType_Direction);
+    motion->Update(0.f);
+    EXPECT_EQ(walk.deleted, 1);
+    motion->StopMotion();
+
+    HangUpState& hangUp = HangUpState::get();
+    TargetState& aim = TargetState::get();
+    for (bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "automatic play" : "by hand");
+        hangUp.setGuaji(automatic);
+        hangUp.setFanJi(true);
+        aim.addTarget(3001);
+        Probe p;
+        module.AddTask(new ProbeTask(&module, p, "old"));
+        frames(1);
+        auto* cmd = new DirectionCMD(hero->getActorID());
+        cmd->SetDirection(0);
+        hero->GetGameCMDSystem()->PushGameCMD(cmd);
+        hero->GetGameCMDSystem()->UpdateCMDSystem();
+        EXPECT_FALSE(hangUp.getGuaji());
+        EXPECT_EQ(p.deleted, 1);
+        if (!automatic) {
+            EXPECT_FALSE(hangUp.getFanJi());
+            EXPECT_TRUE(aim.isTargetEmpty());
+        }
+        aim.leaveWorld();
+    }
+}
+
+// An attack made at once faces the pad's direction, or the facing one while the pad rests; a
+// seated hero stands up and attacks facing down.
+TEST_F(Navigation, TheAttackFacesThePadOrTheHerosWayAndSeatedDown) {
+    using namespace combattest;
+    CDirectHandleUI::setHeroSitStateFn([] { return 0; });
+    CDirectHandleUI::setPushHeroDirectionFn([](eDirection) {});
+    struct Case {
+        const char* what;
+        int pad;
+        int seated;
+        int facing;
+    };
+    const Case cases[] = {
+        {"the pad rests", 0, 0, eDirection_Left},
+        {"the pad points right", eDirection_Right, 0, eDirection_Right},
+        {"seated", eDirection_Right, 2, eDirection_Down},
+    };
+    module.makeCurrent();
+    CHero* hero = makeHero();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDirectHandleUI::object().ChangeDirection(static_cast<eDirection>(c.pad));
+        hero->setDir(eDirection_Left);
+        hero->setSitDownState(c.seated);
+        // A skill that reaches nobody keeps the direction it is given.
+        EXPECT_TRUE(CombatModule::commandAttackStep(kNoTargets, false));
+        EXPECT_EQ(hero->getDir(), c.facing);
+        EXPECT_EQ(hero->getSitDownSate(), 0);
+        combat().CleanAllCombatData();
+        hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
+    }
+    CDirectHandleUI::object().ChangeDirection(static_cast<eDirection>(0));
+    CDirectHandleUI::setHeroSitStateFn(nullptr);
+    CDirectHandleUI::setPushHeroDirectionFn(nullptr);
 }
 
 }  // namespace

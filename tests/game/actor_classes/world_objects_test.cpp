@@ -177,7 +177,7 @@ TEST_F(WorldObjects, QuestGatherablesWearAMarkerWhileNeeded) {
     // A gathering quest for objects of data id 11, accepted and in progress.
     testsupport::TaskSpec quest;
     quest.id = 5;
-    quest.aims = {{3, 900, 2, 11}};
+    quest.aims = {{3, 33, 2, 11}};  // gives item 33, an id that is also a bush's
     const std::string table = testsupport::writeTaskFile({quest});
     CTaskMgr* tasks = CTaskMgr::instance();
     tasks->LoadFromData(reinterpret_cast<const unsigned char*>(table.data()), table.size());
@@ -187,6 +187,15 @@ TEST_F(WorldObjects, QuestGatherablesWearAMarkerWhileNeeded) {
     ASSERT_NE(herb->getQuestMarker(), nullptr);
     herb->update(0.02f);
     EXPECT_EQ(herb->GetSFXModule()->GetSFXContainer().size(), 1u);  // one marker, not one a frame
+    // Objects whose data id is the item the gathering gives are no objects of the quest.
+    CObject* bush = object(71, 33);
+    ASSERT_NE(bush, nullptr);
+    bush->update(0.02f);
+    EXPECT_EQ(bush->getQuestMarker(), nullptr);
+    // Enough gathered: the quest is still accepted until it is handed in.
+    tasks->findTask(5)->setTaskState(TASKSTATE_READY);
+    herb->update(0.02f);
+    EXPECT_NE(herb->getQuestMarker(), nullptr);
     tasks->RemoveTaskFromList1(5);
     herb->update(0.02f);
     EXPECT_EQ(herb->getQuestMarker(), nullptr);

@@ -170,7 +170,7 @@ TEST_F(CommandQueue, AttacksActForTheHeroAndASecondPressWhileOneRunsIsDropped) {
     combat = GameCMDCombat{};
     combat.skillUsable = [](int id) { return id == 30; };
     combat.nextComboSkill = [] { return 11; };
-    combat.startAttack = [](int, bool) {
+    combat.attackStep = [](int, bool) {
         ++g_attackStarts;
         return g_attackStarted;
     };
@@ -189,7 +189,7 @@ TEST_F(CommandQueue, AttacksActForTheHeroAndASecondPressWhileOneRunsIsDropped) {
     sys->UpdateCMDSystem();
     EXPECT_EQ(sys->GetCurGameCMD(), nullptr);
 
-    // A skill that cannot be used finishes at once; a seated hero stands and faces down.
+    // A skill that cannot be used finishes at once without asking combat.
     struct Case {
         int skill;
         int starts;
@@ -197,19 +197,12 @@ TEST_F(CommandQueue, AttacksActForTheHeroAndASecondPressWhileOneRunsIsDropped) {
     for (const Case k : {Case{29, 0}, Case{30, 1}}) {
         SCOPED_TRACE(k.skill);
         g_attackStarts = 0;
-        hero->setSitDownState(2);
-        hero->setDir(eDirection_Left);
         auto* skill = new UseSkillCMD(1);
         skill->SetCurSkillID(k.skill);
         sys->PushFirstCMD(skill);
         sys->UpdateCMDSystem();
         EXPECT_EQ(g_attackStarts, k.starts);
         EXPECT_EQ(sys->GetCurGameCMD(), nullptr);
-        if (k.starts) {
-            EXPECT_EQ(hero->getSitDownSate(), 0);
-            EXPECT_EQ(hero->getDir(), eDirection_Down);
-        }
-        hero->setSitDownState(0);
     }
     combat = GameCMDCombat{};
 }
