@@ -272,9 +272,9 @@ void ActorManager::update(float dt) {
     const std::string heroGuild = guilds ? guildOf(m_hero) : std::string();
     // In the guild fights a name tells friend from foe.
     const auto* heroPlayer = dynamic_cast<const CPlayer*>(m_hero);
-    const bool guildFight = heroPlayer && (ContestState::get().isJoinWuLin() ||
-                                           ContestState::get().isInTerriorWarState() ||
-                                           CrossServerState::get().isInCrossGuildMap());
+    const bool guildFight =
+        heroPlayer && (ContestState::get().isJoinWuLin() || ContestState::get().isInTerriorWarState() ||
+                       CrossServerState::get().isInCrossGuildMap());
     // An actor's step may add or remove actors: the pass goes on after the id it stepped, as
     // a walk of an ordered map would.
     for (size_t i = 0; i < m_actors.size();) {

@@ -476,11 +476,11 @@ TEST_F(Registry, TheFramePassNamesPlayersByTheirGuild) {
         const std::string before = p->GetShowName();
         registry.update(0.f);
         const std::string rank = CText::GetText(k.rank == 4 ? 2981 : 254 + k.rank);
-        const std::string expected =
-            k.style < 0    ? before
-            : k.style == 0 ? std::string("P20")
-                           : "<O=" + std::to_string(k.style) + ">P20</O>\n<O=" + std::to_string(k.style) +
-                                 ">Oak " + CText::GetText(658) + " " + rank + "</O>";
+        const std::string expected = k.style < 0    ? before
+                                     : k.style == 0 ? std::string("P20")
+                                                    : "<O=" + std::to_string(k.style) +
+                                                          ">P20</O>\n<O=" + std::to_string(k.style) +
+                                                          ">Oak " + CText::GetText(658) + " " + rank + "</O>";
         EXPECT_EQ(p->GetShowName(), expected);
         registry.DelActor(20);
     }
