@@ -402,8 +402,8 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     CGuildLandGuide::onMapEntered(row->type);
     CTaskTeamTabUI::followShowType(M);
     g_lastIsAutoFight = false;
-    // The guard banner stays only inside a guard map.
-    if (shouHuUI* guard = shouHuUI::existing(); guard && !shouHuUI::isGuardMap(M)) guard->hideGuardTipUI();
+    // The guard banner hides until the next wave's result shows it on a guard map.
+    if (shouHuUI* guard = shouHuUI::existing()) guard->hideGuardTipUI();
     // The holiday gift, while the event runs and the hero has not taken it yet.
     if (Variant::instance()->getWorldVariantFlag(1, 7) && !Variant::instance()->getPlayerVariantFlag(36, 0)) {
         pk::U2GS_RequestHDGift gift;
