@@ -375,7 +375,8 @@ TEST_F(LoginTest, MessagesOfTheRoadIntoTheWorldOutOfTheirStepAreDropped) {
 TEST_F(LoginTest, AServerListLeadsToTheServerListFromAnyStateButTheReconnect) {
     pk::LS2U_GameServerList servers;
     servers.servers = {server("1", "One", "1001")};
-    for (const GAME_STATE state : {GAME_STATE_LOGIN, GAME_STATE_LOBBY, GAME_STATE_CREATEPLAYER, GAME_STATE_GAME}) {
+    for (const GAME_STATE state :
+         {GAME_STATE_LOGIN, GAME_STATE_LOBBY, GAME_STATE_CREATEPLAYER, GAME_STATE_GAME}) {
         SCOPED_TRACE(static_cast<int>(state));
         MessageBoxUI::deleteAllBox();
         NetTestServer ls;
@@ -460,7 +461,8 @@ TEST_F(LoginTest, ACharacterListInCreationWithoutTheNewNameShowsTheLobby) {
          NetTestServer::frameOf(ok) + NetTestServer::frameOf(none) + NetTestServer::frameOf(none), "T137",
          false},
         {"an empty list, then one character",
-         NetTestServer::frameOf(ok) + NetTestServer::frameOf(none) + NetTestServer::frameOf(one), "Ann", true},
+         NetTestServer::frameOf(ok) + NetTestServer::frameOf(none) + NetTestServer::frameOf(one), "Ann",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
