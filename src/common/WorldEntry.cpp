@@ -259,13 +259,6 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         h->setCurMap(M);
         h->setLastMapID(last);
     }
-    // Leaving an expedition map, by a close button or by the server, restores the screen.
-    CZORExpedition::object().onMapChanged(last);
-    // A hero brought back to town after a death may be offered the limited sale, once.
-    if (CHero* h = currentHero(); h && M == 7 && h->getGangGangDead()) {
-        h->setGangGangDead(false);
-        CTodayPanicBuying::instance()->RandomOpenUI(1);
-    }
     // Off map 124 and the cross-server battlefield the hero's kill marks go.
     if (M != 124 && !CCrossServerSystem::Instace()->isInCrossServerMap()) {
         hero->ShowKillPlayerAnim(false);
@@ -289,9 +282,13 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
             isClearPath = false;
         }
     }
-    CTaskTeamTabUI::followShowType(M);
     const MapSettingData* lastRow = last ? rowOf(last) : nullptr;
     if (lastRow && lastRow->type == MAP_TYPE_COPY) routing->ClearMapPath();
+    // A death's mark lasts one map change: back in town the hero may be offered the limited sale.
+    if (CHero* h = currentHero(); h && h->getGangGangDead()) {
+        h->setGangGangDead(false);
+        if (M == 7) CTodayPanicBuying::instance()->RandomOpenUI(1);
+    }
 
     if (CHero* h = currentHero(); h && isTitleHiddenMap(M)) {
         h->SetIsVisibleTitle(false);
@@ -306,9 +303,27 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     // The bath dresses the hero on its map and gives the look and the HUD panels back on any
     // other, before the HUD lays out the new map.
     CBath::instance()->enterBathMap(M);
-    // The arena and contest panels and the dice room follow the new map here.
-    CGameHangUp::GetInstance()->onMapEntered(M);
-    if (M == 44) showTalismanFollower(hero, false);
+    // The HUD's layouts by map (maps 888, 600 and 44 are handled by their own screens).
+    if (M != 888 && M != 600 && M != 44) CGameMainUI::object().ShowPanelIcon(M);
+    // The ladder duel map: the arena hub closes and the duel's ready step starts.
+    if (M == CChampionRankUI::kDuelMap) {
+        OnBtnCloseChampion(nullptr, nullptr);
+        showTalismanFollower(hero, false);
+        CChampionRankUI::Instance()->SendToFightReady();
+    }
+    // The coolie fight map: the ready step of the duel.
+    if (M == CSlaveSystemMainUI::kFightMap) CSlaveSystemMainUI::instance()->SendToFightReady();
+    CGameHangUp* hangUp = CGameHangUp::GetInstance();
+    hangUp->stopOnForbiddenMap(M);
+    // Leaving an expedition map, by a close button or by the server, restores the screen.
+    CZORExpedition::object().onMapChanged(last);
+    hangUp->startOnAutoMap(M);
+    // The dice room stands over its own map only.
+    if (M == RealRoom::kMap)
+        RealRoom::instance()->onMapChanged(M);
+    else if (RealRoom* dice = RealRoom::existing())
+        dice->onMapChanged(M);
+    hangUp->endFightBack();
 
     Map* map = GameScene::GetCurMap();
     const eng::Point at = hero->getPosition();
@@ -341,10 +356,12 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
 
     WeatherSystemManager::GetInstance()->SetWeatherType(static_cast<EWeatherEffect>(row->weather));
     if (VisualEffect* visual = VisualEffect::GetInstance()) visual->SetColorTextureId(M);
-    // Quest auto-run waits while a dungeon runs automatic play by itself.
-    CNPCMissionUI::object().setMapState(CGameHangUp::startsOnEntry(M, row->type));
-    // Hunting range and dungeon automatic play.
-    CGameHangUp::GetInstance()->onMapRange(M, row->type);
+    // Hunting range and dungeon automatic play; quest auto-run waits while a dungeon runs
+    // automatic play by itself.
+    const bool dungeonHunt = CGameHangUp::startsOnEntry(M, row->type);
+    if (!dungeonHunt) CNPCMissionUI::object().setMapState(false);
+    hangUp->onMapRange(M, row->type);
+    if (dungeonHunt) CNPCMissionUI::object().setMapState(true);
     if (!map) return;
     map->initialize(row);
     map->setServerMapID(msg->mapId);
@@ -358,56 +375,46 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     else
         hero->AddShadow();
 
-    // The HUD's layouts by map (maps 888, 600 and 44 are handled by their own screens), then
-    // the map name and line.
-    if (M != 888 && M != 600 && M != 44) CGameMainUI::object().ShowPanelIcon(M);
+    // The map name and line.
     CGameMainUI::object().OnHeroMapChange();
+    // A ready quick team dungeon is left behind with the old map.
+    if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->delIconbyType(Icon_FastTeamCopyMap);
     if (routing->isNeedContinueDestMap() && lastRow && lastRow->type != MAP_TYPE_COPY)
         routing->moveToDestMap();
     // An open map window is rebuilt for the new map.
     if (CWorldMiniMap::object().isShow()) CWorldMiniMap::object().show(true);
-    // A ready quick team dungeon is left behind with the old map.
-    if (CIconRemindPage* strip = CIconRemindPage::existing()) strip->delIconbyType(Icon_FastTeamCopyMap);
+    // The dungeon panel closes (the special dungeon's banner follows once the loading ends).
+    CopyMapUI::instance()->onChangedMap();
+    map->update(0);
+    GuideModule::instance()->trigger(GuideTrigger_EnterInstance, M);
     // Scenes of accepted quests bound to this map start on entry.
     CTaskMgr::instance()->MatchTaskMapID(M, 2);
     // The hero's carriage comes along to the new map.
     if (CPlayer* owner = dynamic_cast<CPlayer*>(hero); owner && owner->getConvoyActorID() != 0)
         owner->setConvoyActorID(owner->getConvoyActorID());
+    // A purchase made on the way home counts no longer: the potions may be used again.
+    if (CHero* h = currentHero()) h->setBuckHome(false);
     // The guild aces' button belongs to the prison-boss maps.
     if (UI* corner = UIManager::Instance()->findUI("Main_Map.ui"))
         if (UI* aces = corner->findUI("gaoshou")) aces->setVisible(M >= 201 && M <= 499);
-    // The dungeon panel closes and the progress bar follows the map's kind (the special
-    // dungeon's banner follows once the loading ends).
-    CopyMapUI::instance()->onChangedMap();
-    CCopyProgressUI::instance()->onMapLoaded(M, row->type);
-    map->update(0);
+    // The dungeon buttons, the progress bar and the guild land's guide cells follow the map's
+    // kind.
     CGameMainUI::object().ShowCopyButtonsByMapType(M, row->type);
-    // The guild land's guide cells show on the land only.
+    CCopyProgressUI::instance()->onMapLoaded(M, row->type);
     CGuildLandGuide::onMapEntered(row->type);
-    // The guard banner stays only inside a guard map; the holiday boss notice hides.
-    if (shouHuUI* guard = shouHuUI::existing(); guard && !shouHuUI::isGuardMap(M)) guard->hideGuardTipUI();
-    if (CHolidayBoss* built = CHolidayBoss::existing()) built->changeMap();
-    // The dice room stands over its own map only.
-    if (M == RealRoom::kMap)
-        RealRoom::instance()->onMapChanged(M);
-    else if (RealRoom* dice = RealRoom::existing())
-        dice->onMapChanged(M);
-    // The maze's door flag stays only on the door's map.
-    if (CExpActivity* maze = CExpActivity::instance(); !maze->isInSpecificMap(M)) maze->ReleaseFlAgEffect();
+    CTaskTeamTabUI::followShowType(M);
+    g_lastIsAutoFight = false;
+    // The guard banner hides until the next wave's result shows it on a guard map.
+    if (shouHuUI* guard = shouHuUI::existing()) guard->hideGuardTipUI();
     // The holiday gift, while the event runs and the hero has not taken it yet.
     if (Variant::instance()->getWorldVariantFlag(1, 7) && !Variant::instance()->getPlayerVariantFlag(36, 0)) {
         pk::U2GS_RequestHDGift gift;
         gift.Send();
     }
-    // The ladder duel map: the arena hub closes and the duel's ready step starts.
-    if (M == CChampionRankUI::kDuelMap) {
-        OnBtnCloseChampion(nullptr, nullptr);
-        CChampionRankUI::Instance()->SendToFightReady();
-    }
-    // The coolie fight map: the ready step of the duel.
-    if (M == CSlaveSystemMainUI::kFightMap) CSlaveSystemMainUI::instance()->SendToFightReady();
-    g_lastIsAutoFight = false;
-    GuideModule::instance()->trigger(GuideTrigger_EnterInstance, M);
+    // The maze's door flag stays only on the door's map.
+    if (CExpActivity* maze = CExpActivity::instance(); !maze->isInSpecificMap(M)) maze->ReleaseFlAgEffect();
+    // The holiday boss notice hides.
+    if (CHolidayBoss* built = CHolidayBoss::existing()) built->changeMap();
     Log::GetInstance()->info_out("OnChangeMap completed");
 }
 

@@ -171,13 +171,20 @@ void CGameHangUp::UnInit() {
     state().UnInit();
 }
 
-void CGameHangUp::onMapEntered(int mapId) {
+void CGameHangUp::stopOnForbiddenMap(int mapId) {
     const auto in = [mapId](int lo, int hi) { return mapId >= lo && mapId <= hi; };
     const bool forbidden =
         mapId == 44 || mapId == 888 || mapId == kRefusedMap || in(701, 720) || in(3500, 3700);
+    if (state().getGuaji() && forbidden) state().StopAuto();
+}
+
+void CGameHangUp::startOnAutoMap(int mapId) {
     HangUpState& s = state();
-    if (s.getGuaji() && forbidden) s.StopAuto();
     if (s.getAutoMapOpen() && isAutoMap(mapId) && !s.getGuaji()) StartAuto(true);
+}
+
+void CGameHangUp::endFightBack() {
+    HangUpState& s = state();
     if (s.getFanJi()) {
         s.setFanJi(false);
         TargetState::get().clearTarget();

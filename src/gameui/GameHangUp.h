@@ -82,9 +82,11 @@ public:
     void setAutoMapOpen(int mapId) { state().setAutoMapOpen(mapId); }
     void stopAutoMapOpen() { state().stopAutoMapOpen(); }
     bool getAutoMapOpen() const { return state().getAutoMapOpen(); }
-    // On arrival: stops on the maps that forbid it, starts on automatic-play maps when asked to,
-    // and drops a fight-back.
-    void onMapEntered(int mapId);
+    // On arrival, in the map change's order: stops on the maps that forbid it, starts on
+    // automatic-play maps when asked to, and drops a fight-back.
+    void stopOnForbiddenMap(int mapId);
+    void startOnAutoMap(int mapId);
+    void endFightBack();
     // The hunting range of the new map; dungeon maps (type 2) start the hunt at once.
     void onMapRange(int mapId, int mapType);
 

@@ -159,8 +159,10 @@ void onLifeShown(float fraction) {
     gMainUI.updateHeroHPUI(false, fraction);
 }
 
-void onFirstFill() {
+void onFirstFill(const CHero& hero) {
     gMainUI.OnHerofirstLoadData();
+    gMainUI.setPKKill(false, hero.getPK_Kill_Value());
+    gMainUI.upateLevelGiftBtnAnimation();
     gMainUI.checkFunctionOpen();
 }
 
@@ -246,7 +248,7 @@ void listenToModels() {
     g_listening.add(e.trialWingChanged, &onWingButton);
     g_listening.add(e.trialWingUpdated, &onWingTime);
     g_listening.add(e.lifeChanged, &onLifeShown);
-    g_listening.add(e.baseInfoArrived, [](const CHero&) { onFirstFill(); });
+    g_listening.add(e.baseInfoArrived, &onFirstFill);
     g_listening.add(e.fightingCardChanged, &onCompanionShown);
     g_listening.add(e.rideAllowedChanged, &onRideButton);
     g_listening.add(e.companionLifeChanged, &onCompanionLifeShown);

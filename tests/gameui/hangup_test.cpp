@@ -373,6 +373,16 @@ TEST_F(HangUpTest, TheHerosRevivalResumesTheHuntThroughTheGamesListeners) {
     EXPECT_FALSE(hangUp()->getGuaji());
 }
 
+namespace {
+// The automatic play's steps of a map change, in its order.
+void enterMap(int mapId) {
+    CGameHangUp* h = CGameHangUp::GetInstance();
+    h->stopOnForbiddenMap(mapId);
+    h->startOnAutoMap(mapId);
+    h->endFightBack();
+}
+}  // namespace
+
 TEST_F(HangUpTest, OnlyAStartByThePlayerMovesTheStartPoint) {
     hangUp()->StartAuto(true);
     OnBtnStopHangUp(nullptr, nullptr);
@@ -384,7 +394,7 @@ TEST_F(HangUpTest, OnlyAStartByThePlayerMovesTheStartPoint) {
     OnBtnStopHangUp(nullptr, nullptr);
     hangUp()->setAutoMapOpen(75);
     map->setMapID(75);
-    hangUp()->onMapEntered(75);  // the map change starts it as the player would
+    enterMap(75);  // the map change starts it as the player would
     EXPECT_TRUE(hangUp()->getGuaji());
     EXPECT_EQ(hangUp()->getStartMap(), 75);
     EXPECT_EQ(hangUp()->getStartPos().x, 900.f);
@@ -410,7 +420,7 @@ TEST_F(HangUpTest, MapChangesStartAndStopByTheMapsRules) {
         if (c.runningBefore) hangUp()->StartAuto(true);
         if (c.autoMapFlag) hangUp()->setAutoMapOpen(75);
         map->setMapID(c.map);
-        hangUp()->onMapEntered(c.map);
+        enterMap(c.map);
         EXPECT_EQ(hangUp()->getGuaji(), c.runningAfter) << c.map;
     }
     // Only automatic-play maps set the flag.

@@ -22,6 +22,8 @@
 #include "game/Actor/Npc.h"
 #include "game/Actor/Pet.h"
 #include "game/Actor/Player.h"
+#include "game/Contest/ContestState.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
@@ -237,6 +239,21 @@ int ActorManager::currentMapId() const {
     return m_map ? m_map->getMapID() : world::mapId();
 }
 
+namespace {
+// With the camp names shielded a guild member goes by his plain name; a player under his plain
+// name otherwise gets the two-line name with his guild (so one shown again gets it back).
+void nameByGuild(CPlayer& player, const CPlayer* hero, bool guildFight) {
+    if (!player.getShowFactionName() && player.getGuildID() > 0) {
+        if (player.GetShowName() != player.GetName()) player.SetShowName(player.GetName());
+        return;
+    }
+    if (player.GetShowName() != player.GetName()) return;
+    int style = player.isStateFlag(ActorState_PK2) ? 2 : player.isStateFlag(ActorState_PK1) ? 1 : 3;
+    if (guildFight) style = ContestState::guildFightStyle(player, hero->getGuildID(), hero->getParnterID());
+    player.showGuildName(style);
+}
+}  // namespace
+
 void ActorManager::update(float dt) {
     // The options and the map's facts are read once per pass.
     world::MapFactsScope facts(m_map);
@@ -253,6 +270,11 @@ void ActorManager::update(float dt) {
     };
     const bool guilds = (optA || optB) && m_hero;
     const std::string heroGuild = guilds ? guildOf(m_hero) : std::string();
+    // In the guild fights a name tells friend from foe.
+    const auto* heroPlayer = dynamic_cast<const CPlayer*>(m_hero);
+    const bool guildFight =
+        heroPlayer && (ContestState::get().isJoinWuLin() || ContestState::get().isInTerriorWarState() ||
+                       CrossServerState::get().isInCrossGuildMap());
     // An actor's step may add or remove actors: the pass goes on after the id it stepped, as
     // a walk of an ordered map would.
     for (size_t i = 0; i < m_actors.size();) {
@@ -269,7 +291,7 @@ void ActorManager::update(float dt) {
                 ++m_shownPlayers;
             }
             if (mapId == 24) actor->setIsSheild(true);
-            // The two-line guild name is built by the player class.
+            if (auto* player = dynamic_cast<CPlayer*>(actor)) nameByGuild(*player, heroPlayer, guildFight);
         } else if (m_hero) {
             if (isShowAllMap(mapId)) m_hero->setIsSheild(true);
             const auto* hero = dynamic_cast<const CHero*>(m_hero);

@@ -98,6 +98,16 @@ std::string& appendEscaped(std::string& out, const std::string& text) {
             return out.append(StringUtil::escapeRichText(text));
     return out.append(text);
 }
+
+// The name's second line: the guild name, the joining word and the rank word in the style.
+void appendGuildLine(std::string& name, std::string_view style, const std::string& guild, int rank) {
+    name.append("</O>\n<O=").append(style).append(">");
+    appendEscaped(name, guild).append(" ");
+    CText::Instance()->appendText(658, name);
+    name.append(" ");
+    CText::Instance()->appendText(rankTextId(rank), name);
+    name.append("</O>");
+}
 }  // namespace
 
 void playerconvoy::setHooks(const PlayerConvoyHooks& hooks) {
@@ -582,14 +592,7 @@ void CPlayer::composeNameInto(int style, std::string& name) const {
     name.clear();
     name.reserve(96);
     appendEscaped(name.append("<O=").append(styleView).append(">"), GetName());
-    if (getGuildID() != 0) {
-        name.append("</O>\n<O=").append(styleView).append(">");
-        appendEscaped(name, getguildName()).append(" ");
-        CText::Instance()->appendText(658, name);
-        name.append(" ");
-        CText::Instance()->appendText(rankTextId(getguildRank()), name);
-        name.append("</O>");
-    }
+    if (getGuildID() != 0) appendGuildLine(name, styleView, getguildName(), getguildRank());
     name.append("</O>");
     CHero* hero = currentHero();
     if (hero && hero != this) {
@@ -611,6 +614,15 @@ void CPlayer::composeNameInto(int style, std::string& name) const {
         if (!relation.empty()) name = SafeFormat("%s %s %s", relation, text(658), name);
     }
     if (name.size() > kMaxNameText) name = StringUtil::cutUtf8(name, kMaxNameText);
+}
+
+void CPlayer::showGuildName(int style) {
+    std::string name;
+    name.reserve(96);
+    const std::string styleText = std::to_string(style);
+    appendEscaped(name.append("<O=").append(styleText).append(">"), GetName());
+    appendGuildLine(name, styleText, getguildName(), getguildRank());
+    SetShowName(name);
 }
 
 void CPlayer::setNameColor(int style) {

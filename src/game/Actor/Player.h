@@ -201,6 +201,9 @@ public:
     // The composed label text of setNameColor(style), without setting it.
     std::string composeName(int style) const;
     void composeNameInto(int style, std::string& name) const;
+    // The registry's two-line label for a player still under its plain name: the name over
+    // the guild line, both in `style`.
+    void showGuildName(int style);
 
     // ---- titles ----
     void SetMasterTitle(const std::vector<int>& ids);

@@ -250,13 +250,8 @@ void CCharLobbyState::UnInit() {
     m_pRoot = nullptr;
 }
 
-namespace {
-constexpr float kEnterAnswerSeconds = 10.f;  // as long as the waiting overlay waits
-}
-
 void CCharLobbyState::OnUpdate(float dt) {
     ClientToGSOnHeart();
-    if (m_fEnterWait >= 0.f) m_fEnterWait += dt;
     for (CreatePlayerInfo*& f : m_Figures) {
         if (!f) continue;
         if (f->IsRunningOut()) {
@@ -319,8 +314,6 @@ void SendEnterGame(long long playerId) {
 
 void CCharLobbyState::LoginGame() {
     if (m_iSelected < 0 || m_iSelected >= static_cast<int>(m_Players.size())) return;
-    if (m_fEnterWait >= 0.f && m_fEnterWait < kEnterAnswerSeconds) return;
-    m_fEnterWait = 0.f;
     const pk::UserPlayerData& p = m_Players[m_iSelected];
     CWaitingUI::instance()->Open();
     SendEnterGame(p.playerId);
@@ -528,19 +521,19 @@ void pk::OnGS2U_LoginResult(pk::GS2U_LoginResult* msg) {
 }
 
 namespace {
-void showCharacterList(pk::GS2U_UserPlayerList* msg, bool fromServer);
+void showCharacterList(pk::GS2U_UserPlayerList* msg);
 }
 
 void pk::OnGS2U_UserPlayerList(pk::GS2U_UserPlayerList* msg) {
-    showCharacterList(msg, true);
+    showCharacterList(msg);
 }
 
 void ShowStoredCharacterList(pk::GS2U_UserPlayerList* msg) {
-    showCharacterList(msg, false);
+    showCharacterList(msg);
 }
 
 namespace {
-void showCharacterList(pk::GS2U_UserPlayerList* msg, bool fromServer) {
+void showCharacterList(pk::GS2U_UserPlayerList* msg) {
     if (!msg) return;
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
@@ -589,9 +582,6 @@ void showCharacterList(pk::GS2U_UserPlayerList* msg, bool fromServer) {
     }
     Log::GetInstance()->info_out("OnGS2U_UserPlayerList player count:%d",
                                  static_cast<int>(msg->players.size()));
-    // The server's empty list repeated while the new account creates its first character:
-    // creation stays, with its buttons (an empty lobby would only lead back to it).
-    if (fromServer && state == GAME_STATE_CREATEPLAYER && msg->players.empty()) return;
     if (state == GAME_STATE_LOBBY) {
         if (CRunState* s = scene->GetState()) s->EnterState();
     } else {

@@ -105,10 +105,6 @@ private:
     CreatePlayerInfo* m_Figures[kFigureSlots] = {};  // owned
     CreatePlayerInfo* m_pCurFigure = nullptr;
     void clearFigures();
-    // Seconds since the enter request went out, -1 when none is waiting: every answer leaves
-    // the lobby, so a second tap or the enter button must not send it again; after the
-    // waiting overlay's own time without an answer a new try is allowed.
-    float m_fEnterWait = -1.f;
     UI* m_pBackground = nullptr;
 };
 
@@ -128,5 +124,5 @@ int GameLoginResultText(int result);
 // Sends the enter-game request for a character and remembers it for the reconnect.
 void SendEnterGame(long long playerId);
 // The creation screen's back button: its stored characters shown as the character list would
-// show them, an empty list included (the server's empty list leaves creation on screen).
+// show them, an empty list included.
 void ShowStoredCharacterList(pk::GS2U_UserPlayerList* msg);

@@ -108,11 +108,10 @@ void CDisconnectionLoginState::OnUpdate(float dt) {
 }
 
 void CDisconnectionLoginState::AddText(const char* line) {
-    // The lines are kept without the panel's view too; the view only shows them.
     auto* view = dynamic_cast<UIScrollView*>(login::child(m_pPanel, "text"));
+    if (!view) return;
     m_strText += "\n";
     m_strText += line ? line : "";
-    if (!view) return;
     view->setText("<O=4>" + m_strText + "</O>", 0, 66);
     view->resetEndPos();
 }

@@ -443,13 +443,6 @@ void pk::OnLS2U_GameServerList(pk::LS2U_GameServerList* msg) {
         }
         return;
     }
-    // The list follows the account login on the login screen (or replaces the list shown);
-    // past the server choice it would undo the way taken since.
-    if (scene->GetCurState() != GAME_STATE_LOGIN && scene->GetCurState() != GAME_STATE_SERVERLIST) {
-        Log::GetInstance()->error_out("OnLS2U_GameServerList: dropped in game state %d",
-                                      static_cast<int>(scene->GetCurState()));
-        return;
-    }
     Log::GetInstance()->info_out("Geted GameServerList username:%s", scene->getAccountName().c_str());
     scene->ChangeState(GAME_STATE_SERVERLIST);
     if (auto* state = dynamic_cast<CGameServerListState*>(scene->GetState()))

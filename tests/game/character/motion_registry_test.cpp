@@ -7,8 +7,12 @@
 #include "BaseModule/Navigation/NavigationTask.h"
 #include "CharFixture.h"
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "UI/UI/UI.h"
+#include "common/CText.h"
 #include "common/Net/Net.h"
 #include "game/Actor/Hero.h"
+#include "game/Contest/ContestState.h"
+#include "game/CrossServer/CrossServerState.h"
 #include "game/HangUp/HangUpState.h"
 #include "game/Settings/GameSettings.h"
 #include "protocol/player.h"
@@ -423,6 +427,84 @@ TEST_F(Registry, TheFramePassHidesPlayersByLimitGuildAndMap) {
         EXPECT_EQ(hidden, k.hidden);
     }
     settings->Uninitialize();
+}
+
+// The frame pass names a player still under his plain name with his guild line, and a guild
+// member under the camp-name shield by his plain name.
+TEST_F(Registry, TheFramePassNamesPlayersByTheirGuild) {
+    enum Fight { kNone, kTerritoryWar, kCrossGuildMap };
+    struct Case {
+        const char* name;
+        bool factionShown;
+        long long guild;
+        int rank;
+        unsigned flags;
+        Fight fight;
+        bool composedBefore;  // under a label of its own, not the plain name
+        int style;            // 0: the plain name afterwards; -1: the label stays as it was
+    };
+    constexpr long long kHerosGuild = 7, kAlly = 8;
+    const Case cases[] = {
+        {"plain name, PK flag 0x4000", true, 9, 1, ActorState_PK2, kNone, false, 2},
+        {"plain name, PK flag 0x8000", true, 9, 1, ActorState_PK1, kNone, false, 1},
+        {"plain name, both flags: 0x4000 wins", true, 9, 1, ActorState_PK2 | ActorState_PK1, kNone, false, 2},
+        {"plain name, no flag", true, 9, 2, 0, kNone, false, 3},
+        {"rank 4 takes its own word", true, 9, 4, 0, kNone, false, 3},
+        {"territory war, the hero's guild", true, kHerosGuild, 1, ActorState_PK2, kTerritoryWar, false, 16},
+        {"territory war, the allied guild", true, kAlly, 1, 0, kTerritoryWar, false, 16},
+        {"territory war, another guild", true, 9, 1, ActorState_PK1, kTerritoryWar, false, 10},
+        {"cross-server guild map, another guild", true, 9, 1, 0, kCrossGuildMap, false, 10},
+        {"a composed label is left alone", true, 9, 1, 0, kNone, true, -1},
+        {"shielded guild member: plain name", false, 9, 1, ActorState_PK2, kNone, true, 0},
+        {"shielded guild member already plain", false, 9, 1, 0, kNone, false, 0},
+        {"shielded without a guild: the label stays", false, 0, 0, 0, kNone, true, -1},
+    };
+    CHero* hero = testsupport::enterTestHero(registry);
+    hero->setGuildID(kHerosGuild);
+    hero->setParnterID(kAlly);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ContestState::get().setTerriorWarState(k.fight == kTerritoryWar);
+        CrossServerState::get().setIsInCrossGuildMap(k.fight == kCrossGuildMap);
+        CPlayer* p = testsupport::addTestPlayer(registry, 20, 0);
+        p->setGuildID(k.guild);
+        p->setguildName("Oak");
+        p->setguildRank(static_cast<signed char>(k.rank));
+        p->setStateFlag(k.flags);
+        p->SetShowName(k.composedBefore ? p->composeName(3) : p->GetName());
+        p->showFactionName(k.factionShown);
+        const std::string before = p->GetShowName();
+        registry.update(0.f);
+        const std::string rank = CText::GetText(k.rank == 4 ? 2981 : 254 + k.rank);
+        const std::string expected = k.style < 0    ? before
+                                     : k.style == 0 ? std::string("P20")
+                                                    : "<O=" + std::to_string(k.style) +
+                                                          ">P20</O>\n<O=" + std::to_string(k.style) +
+                                                          ">Oak " + CText::GetText(658) + " " + rank + "</O>";
+        EXPECT_EQ(p->GetShowName(), expected);
+        registry.DelActor(20);
+    }
+    ContestState::get().setTerriorWarState(false);
+    CrossServerState::get().setIsInCrossGuildMap(false);
+}
+
+// Shielding the camp names and lifting the shield again: the guild member goes by his plain
+// name, then gets his guild line back from the next pass.
+TEST_F(Registry, AGuildMemberShownAgainGetsHisGuildLineBack) {
+    testsupport::enterTestHero(registry);
+    CPlayer* p = testsupport::addTestPlayer(registry, 20, 0);
+    p->setGuildID(9);
+    p->setguildName("Oak");
+    p->setNameColor(1);
+    p->showFactionName(false);
+    registry.update(0.f);
+    EXPECT_EQ(p->GetShowName(), "P20");
+    EXPECT_EQ(p->getNameLabel()->getText(), "P20");
+    p->showFactionName(true);
+    registry.update(0.f);
+    EXPECT_NE(p->GetShowName().find("Oak"), std::string::npos) << p->GetShowName();
+    EXPECT_EQ(p->GetShowName().find("<O=3>P20</O>\n<O=3>Oak "), 0u) << p->GetShowName();
+    EXPECT_EQ(p->getNameLabel()->getText(), p->GetShowName());
 }
 
 TEST_F(Motion, TheHerosDashPausesAutomaticPlayUntilItArrives) {

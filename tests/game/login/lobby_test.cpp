@@ -102,28 +102,24 @@ TEST_F(LobbyTest, TapOnTheSelectedSlotEntersTheGame) {
     EXPECT_EQ(g_lastPlayerID, 7);
 }
 
-TEST_F(LobbyTest, TheEnterRequestGoesOnceUntilTheWaitForItsAnswerEnds) {
+// Each enter (a tap on the already selected first slot or the enter button) sends the request for the
+// character selected at that moment, which becomes the last character.
+TEST_F(LobbyTest, EachEnterSendsTheRequestForTheSelectedCharacter) {
     list(GAME_STATE_SERVERLIST, {player(7, "Solo", 3), player(8, "Duo", 2)});
     CCharLobbyState* l = lobby();
     ASSERT_NE(l, nullptr);
-    // A double tap on the selected slot, then the enter button: one request.
     gSelectRolePlayerBtnFun(l->getSlots()[0]->m_pButton, nullptr);
     gSelectRolePlayerBtnFun(l->getSlots()[0]->m_pButton, nullptr);
     ASSERT_NE(l->getButton(0), nullptr);
     gCharLobbyBtnFun(l->getButton(0), nullptr);
-    ASSERT_TRUE(m_gs.waitForFrames(1));
-    EXPECT_EQ(sentIds(), std::vector<int>{pk::U2GS_SelPlayerEnterGame::kId});
-    // Choosing the other character meanwhile sends nothing either.
-    gSelectRolePlayerBtnFun(l->getSlots()[1]->m_pButton, nullptr);
-    gSelectRolePlayerBtnFun(l->getSlots()[1]->m_pButton, nullptr);
-    EXPECT_EQ(sentIds().size(), 1u);
+    ASSERT_TRUE(m_gs.waitForFrames(3));
+    EXPECT_EQ(sentIds().size(), 3u);
     EXPECT_EQ(g_lastPlayerID, 7);
-    // No answer within the waiting overlay's time: the player may try again.
-    l->OnUpdate(6.f);
-    l->OnUpdate(4.5f);
-    gCharLobbyBtnFun(l->getButton(0), nullptr);
-    ASSERT_TRUE(m_gs.waitForFrames(2));
-    EXPECT_EQ(sentIds().size(), 2u);
+    // The other character: its first tap selects it, the second enters with it.
+    gSelectRolePlayerBtnFun(l->getSlots()[1]->m_pButton, nullptr);
+    gSelectRolePlayerBtnFun(l->getSlots()[1]->m_pButton, nullptr);
+    ASSERT_TRUE(m_gs.waitForFrames(4));
+    EXPECT_EQ(sentIds(), std::vector<int>(4, pk::U2GS_SelPlayerEnterGame::kId));
     EXPECT_EQ(g_lastPlayerID, 8);
 }
 

@@ -336,9 +336,6 @@ TEST_F(LoginTest, MessagesOfTheRoadIntoTheWorldOutOfTheirStepAreDropped) {
     pk::PlayerBaseInfo hero;
     hero.playerId = 77;
     hero.name = "Early";
-    pk::GS2U_SelPlayerResult entered;
-    pk::LS2U_GameServerList servers;
-    servers.servers = {server("1", "One", "1001")};
     struct Case {
         GAME_STATE state;
         std::string frame;
@@ -349,8 +346,6 @@ TEST_F(LoginTest, MessagesOfTheRoadIntoTheWorldOutOfTheirStepAreDropped) {
         {GAME_STATE_SERVERLIST, NetTestServer::frameOf(hero), "hero record before the login answer"},
         {GAME_STATE_LOBBY, NetTestServer::frameOf(hero), "hero record in the lobby"},
         {GAME_STATE_CREATEPLAYER, NetTestServer::frameOf(hero), "hero record in creation"},
-        {GAME_STATE_GAME, NetTestServer::frameOf(servers), "server list in the world"},
-        {GAME_STATE_LOBBY, NetTestServer::frameOf(servers), "server list in the lobby"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -368,6 +363,32 @@ TEST_F(LoginTest, MessagesOfTheRoadIntoTheWorldOutOfTheirStepAreDropped) {
         if (c.state != GAME_STATE_GAME) {
             EXPECT_EQ(GameScene::GetActorManager()->FindActor(77), nullptr);
         }
+        g_Net.closeSocket();
+        m_scene->ChangeState(GAME_STATE_UPDATE);
+        gametest::frames(2);
+    }
+    MessageBoxUI::deleteAllBox();
+}
+
+// Outside the reconnect, a server list shows the server-list state with its servers from
+// whatever state it finds.
+TEST_F(LoginTest, AServerListLeadsToTheServerListFromAnyStateButTheReconnect) {
+    pk::LS2U_GameServerList servers;
+    servers.servers = {server("1", "One", "1001")};
+    for (const GAME_STATE state :
+         {GAME_STATE_LOGIN, GAME_STATE_LOBBY, GAME_STATE_CREATEPLAYER, GAME_STATE_GAME}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        MessageBoxUI::deleteAllBox();
+        NetTestServer ls;
+        m_scene->ChangeState(state);
+        gametest::frames(2);
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", ls.port()));
+        ASSERT_TRUE(ls.send(NetTestServer::frameOf(servers)));
+        ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == GAME_STATE_SERVERLIST; }));
+        gametest::frames(2);
+        auto* list = dynamic_cast<CGameServerListState*>(m_scene->GetState());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getServerList().size(), 1u);
         g_Net.closeSocket();
         m_scene->ChangeState(GAME_STATE_UPDATE);
         gametest::frames(2);
@@ -421,9 +442,10 @@ TEST_F(LoginTest, AHeroRecordBeforeTheLoginAnswerLeavesTheWayToTheLobby) {
 }
 
 // A new account whose empty character list comes twice, in one read: the first leads from the
-// server list to creation, the second leaves creation on screen. An empty list followed by one
-// with a character leads to the lobby with its buttons, the slot and the character shown.
-TEST_F(LoginTest, ARepeatedCharacterListNeverLeavesThePlayerWithoutAButton) {
+// server list to creation, the second, arriving in creation with no match, shows the lobby with
+// no slot filled and the enter button off. An empty list followed by one with a character leads
+// to the lobby with its buttons, the slot and the character shown.
+TEST_F(LoginTest, ACharacterListInCreationWithoutTheNewNameShowsTheLobby) {
     pk::GS2U_LoginResult ok;
     pk::GS2U_UserPlayerList none;
     pk::GS2U_UserPlayerList one;
@@ -431,15 +453,16 @@ TEST_F(LoginTest, ARepeatedCharacterListNeverLeavesThePlayerWithoutAButton) {
     struct Case {
         const char* what;
         std::string frames;
-        GAME_STATE state;
+        const char* firstSlot;
+        bool enterOn;
     };
     const Case cases[] = {
         {"two empty lists",
-         NetTestServer::frameOf(ok) + NetTestServer::frameOf(none) + NetTestServer::frameOf(none),
-         GAME_STATE_CREATEPLAYER},
+         NetTestServer::frameOf(ok) + NetTestServer::frameOf(none) + NetTestServer::frameOf(none), "T137",
+         false},
         {"an empty list, then one character",
-         NetTestServer::frameOf(ok) + NetTestServer::frameOf(none) + NetTestServer::frameOf(one),
-         GAME_STATE_LOBBY},
+         NetTestServer::frameOf(ok) + NetTestServer::frameOf(none) + NetTestServer::frameOf(one), "Ann",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -447,29 +470,21 @@ TEST_F(LoginTest, ARepeatedCharacterListNeverLeavesThePlayerWithoutAButton) {
         m_scene->ChangeState(GAME_STATE_SERVERLIST);
         ASSERT_TRUE(g_Net.connect("127.0.0.1", gs.port()));
         ASSERT_TRUE(gs.send(c.frames));
-        ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == c.state; }));
+        ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == GAME_STATE_LOBBY; }));
         gametest::frames(5);
-        EXPECT_EQ(m_scene->GetCurState(), c.state);
-        if (c.state == GAME_STATE_CREATEPLAYER) {
-            UI* create = UIManager::Instance()->findUI("ZOR_JLMain.ui");
-            ASSERT_NE(create, nullptr);
-            EXPECT_TRUE(create->isVisible());
-            ASSERT_NE(create->findUI("loginbutton1"), nullptr);
-            EXPECT_TRUE(create->findUI("loginbutton1")->isVisible());
-        } else {
-            auto* lobby = dynamic_cast<CCharLobbyState*>(m_scene->GetState());
-            ASSERT_NE(lobby, nullptr);
-            UI* root = UIManager::Instance()->findUI("login_ZOR.ui");
-            ASSERT_NE(root, nullptr);
-            EXPECT_TRUE(root->isVisible());
-            for (int i = 0; i < 3; ++i) {
-                ASSERT_NE(lobby->getButton(i), nullptr) << i;
-                EXPECT_EQ(root->findUI("OtherBtn" + std::to_string(i)), lobby->getButton(i)) << i;
-            }
-            EXPECT_TRUE(lobby->getButton(0)->isEnable());
-            ASSERT_FALSE(lobby->getSlots().empty());
-            EXPECT_EQ(lobby->getSlots()[0]->m_pName->getText(), "Ann");
+        EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOBBY);
+        auto* lobby = dynamic_cast<CCharLobbyState*>(m_scene->GetState());
+        ASSERT_NE(lobby, nullptr);
+        UI* root = UIManager::Instance()->findUI("login_ZOR.ui");
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(root->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(lobby->getButton(i), nullptr) << i;
+            EXPECT_EQ(root->findUI("OtherBtn" + std::to_string(i)), lobby->getButton(i)) << i;
         }
+        EXPECT_EQ(lobby->getButton(0)->isEnable(), c.enterOn);
+        ASSERT_FALSE(lobby->getSlots().empty());
+        EXPECT_EQ(lobby->getSlots()[0]->m_pName->getText(), c.firstSlot);
         g_Net.closeSocket();
         m_scene->ChangeState(GAME_STATE_UPDATE);
         gametest::frames(2);

@@ -159,3 +159,22 @@ TEST_F(ReconnectTest, ReturnButtonAndRefusedRelogin) {
         EXPECT_EQ(m_scene->GetCurState(), c.after);
     }
 }
+
+// A progress line shows in the panel's "text" view as the whole progress text; a panel without
+// that view takes no line.
+TEST_F(ReconnectTest, AProgressLineNeedsThePanelsTextView) {
+    m_scene->ChangeState(GAME_STATE_RECONNECT);
+    ASSERT_NE(state(), nullptr);
+    UI* panel = UIManager::Instance()->findUI("DisconnectionLogin.ui");
+    ASSERT_NE(panel, nullptr);
+    UI* view = panel->findUI("text");
+    ASSERT_NE(view, nullptr);
+    state()->AddText("one");
+    EXPECT_EQ(state()->getProgressText(), "\nT904 5 1\none");
+    EXPECT_EQ(view->getText(), "<O=4>\nT904 5 1\none</O>");
+    view->getParent()->removeChild(view, true);
+    state()->AddText("two");
+    EXPECT_EQ(state()->getProgressText(), "\nT904 5 1\none");
+    m_scene->ChangeState(GAME_STATE_UPDATE);
+    gametest::frames(2);
+}

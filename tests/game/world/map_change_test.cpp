@@ -320,6 +320,19 @@ TEST_F(MapChange, DungeonsThatStartAutomaticPlayHoldTheQuestAutoRun) {
     }
 }
 
+// A revive in town marks the hero for one map change only, wherever it leads; a potion bought on
+// the way home holds the potions back only until the next map.
+TEST_F(MapChange, TheDeathMarkAndThePurchaseHoldLastOneMapChange) {
+    CHero* hero = enterWorld();
+    ASSERT_NE(hero, nullptr);
+    changeMap(1, 1, 100, 100);
+    hero->setGangGangDead(true);
+    hero->setBuckHome(true);
+    changeMap(2, 2, 100, 100);
+    EXPECT_FALSE(hero->getGangGangDead());
+    EXPECT_FALSE(hero->getBuckHome());
+}
+
 TEST_F(MapChange, TitlesHideOnTheArenaMapsAndComeBackAfterThem) {
     CHero* hero = enterWorld();
     ASSERT_NE(hero, nullptr);

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "ReviveFixture.h"
+#include "game/Actor/HeroEvents.h"
 
 namespace revivetest {
 namespace {
@@ -173,6 +174,17 @@ TEST_F(MainScreenRevive, TheKillCounterShowsItsLabelAndCount) {
     hud().setPKKill(true, 3);
     EXPECT_EQ(button->getText(), "<O=8>Wanted</O>\n(3)");
     hud().setPKKill(false, 0);
+    EXPECT_EQ(button->getText(), "Kills");
+}
+
+// The base info sets the kill counter from the hero's kill value, plain.
+TEST_F(MainScreenRevive, TheBaseInfoShowsTheKillCount) {
+    UI* button = headWidget("Pet_StateButton1");
+    hero->setPK_Kill_Value(3);
+    heroEvents().baseInfoArrived.emit(*hero);
+    EXPECT_EQ(button->getText(), "Kills\n(3)");
+    hero->setPK_Kill_Value(0);
+    heroEvents().baseInfoArrived.emit(*hero);
     EXPECT_EQ(button->getText(), "Kills");
 }
 
