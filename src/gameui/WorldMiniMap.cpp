@@ -188,7 +188,7 @@ const char* markImage(int kind) {
 
 UI* addMark(UI* panel, const char* image, const eng::Point& at, int tag) {
     UI* mark = UI::node();
-    mark->setImageByFullPath(image, true);
+    if (image) mark->setImageByFullPath(image, true);
     mark->setPosition(at);
     panel->addChild(mark, 1, tag);
     return mark;
@@ -878,9 +878,8 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
             if (!obj || obj->minimapshow == 0 || battlefield || contains(collectIds, o.dataId)) continue;
             collectIds.push_back(o.dataId);
         }
-        const char* image = markImage(o.kind);
-        if (!image) continue;
-        UI* mark = addMark(view, image, g.sceneOf(o.x, o.y, viewH), o.dataId);
+        // A kind without a mark image still gets its (empty) mark and its label.
+        UI* mark = addMark(view, markImage(o.kind), g.sceneOf(o.x, o.y, viewH), o.dataId);
         mark->setEvent(TEventType_TouchEnded, &onClickObject, &o);
         addLabels(view, mark, o, o.kind, false);
     }
@@ -889,7 +888,6 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
         const char* image = o.kind == ACTORTYPE_TRANSPORT  ? "UI/MiniMapRes/MiniMap_Teleporter.png"
                             : o.kind == ACTORTYPE_WAR_FLAG ? nullptr
                                                            : markImage(o.kind);
-        if (!image) continue;
         UI* mark = addMark(view, image, g.sceneOf(o.x, o.y, viewH), o.dataId);
         mark->setEvent(TEventType_TouchEnded, &onClickObject, &o);
         addLabels(view, mark, o, o.kind, true);

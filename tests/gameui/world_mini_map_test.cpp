@@ -71,7 +71,8 @@ protected:
                        {9, 5, 700, 1024 - 700, {}},
                        {9, 6, 720, 1024 - 700, {}},
                        {9, 5, 740, 1024 - 700, {}},
-                       {3, 5, 100, 1024 - 700, {}}};
+                       {3, 5, 100, 1024 - 700, {}},
+                       {0, 950, 150, 1024 - 150, {}}};
         testsupport::SceneSpec two;
         two.rows = one.rows;
         testsupport::writeFile(m_dir.file("Map/Map1.scn"), testsupport::writeSceneFile(one));
@@ -144,14 +145,19 @@ TEST_F(MapWindow, TheSceneMapShowsTheHerosMapWithItsMarks) {
     ASSERT_NE(view, nullptr);
     // Marks with their labels: the transport with its destination's name, the NPC with name and
     // title, one for both wolves, one for the herbs and one for the boar of the same data id;
-    // none for the hidden mole and stone.
+    // none for the hidden mole and stone; a plain object, a kind without a mark image, gets its
+    // empty mark and its (nameless) label.
     struct Marked {
         int tag;
         std::vector<std::string> labels;
     };
-    const Marked marked[] = {{902, {"Riverside"}},       {40, {"Elder", "[Village Head]"}},
-                             {70, {"Wolf[Lv7]"}},        {71, {}},
-                             {5, {"Herb", "Boar[Lv4]"}}, {6, {}}};
+    const Marked marked[] = {{902, {"Riverside"}},
+                             {40, {"Elder", "[Village Head]"}},
+                             {70, {"Wolf[Lv7]"}},
+                             {71, {}},
+                             {5, {"Herb", "Boar[Lv4]"}},
+                             {6, {}},
+                             {950, {""}}};
     for (const Marked& m : marked) {
         const std::vector<UI*> parts = tagged(view, m.tag);
         std::vector<std::string> texts;
