@@ -951,8 +951,11 @@ void CWorldMiniMap::Uninitialize() {
 }
 
 void CWorldMiniMap::addLabels(UI* view, UI* mark, MapObject& o, int kind, bool centreName) {
+    // Run-time objects go by their own names; the map file's monsters and war flags by their rows.
     std::string name;
-    if (kind == ACTORTYPE_MONSTER) {
+    if (centreName) {
+        name = o.GetName();
+    } else if (kind == ACTORTYPE_MONSTER) {
         if (const MonsterData* m = MonsterCfg::instance()->getMonsterCfgData(o.dataId))
             name = SafeFormat("%s[Lv%d]", m->name, m->level);
     } else if (kind == ACTORTYPE_WAR_FLAG) {
