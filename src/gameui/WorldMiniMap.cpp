@@ -188,7 +188,7 @@ const char* markImage(int kind) {
 
 UI* addMark(UI* panel, const char* image, const eng::Point& at, int tag) {
     UI* mark = UI::node();
-    mark->setImageByFullPath(image, true);
+    if (image) mark->setImageByFullPath(image, true);
     mark->setPosition(at);
     panel->addChild(mark, 1, tag);
     return mark;
@@ -876,9 +876,8 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
             if (!obj || obj->minimapshow == 0 || battlefield || contains(collectIds, o.dataId)) continue;
             collectIds.push_back(o.dataId);
         }
-        const char* image = markImage(o.kind);
-        if (!image) continue;
-        UI* mark = addMark(view, image, g.sceneOf(o.x, o.y, viewH), o.dataId);
+        // A kind without a mark image still gets its (empty) mark and its label.
+        UI* mark = addMark(view, markImage(o.kind), g.sceneOf(o.x, o.y, viewH), o.dataId);
         mark->setEvent(TEventType_TouchEnded, &onClickObject, &o);
         addLabels(view, mark, o, o.kind, false);
     }
@@ -887,7 +886,6 @@ void CWorldMiniMap::updateMiniScene(int, int mapId) {
         const char* image = o.kind == ACTORTYPE_TRANSPORT  ? "UI/MiniMapRes/MiniMap_Teleporter.png"
                             : o.kind == ACTORTYPE_WAR_FLAG ? nullptr
                                                            : markImage(o.kind);
-        if (!image) continue;
         UI* mark = addMark(view, image, g.sceneOf(o.x, o.y, viewH), o.dataId);
         mark->setEvent(TEventType_TouchEnded, &onClickObject, &o);
         addLabels(view, mark, o, o.kind, true);
@@ -951,8 +949,11 @@ void CWorldMiniMap::Uninitialize() {
 }
 
 void CWorldMiniMap::addLabels(UI* view, UI* mark, MapObject& o, int kind, bool centreName) {
+    // Run-time objects go by their own names; the map file's monsters and war flags by their rows.
     std::string name;
-    if (kind == ACTORTYPE_MONSTER) {
+    if (centreName) {
+        name = o.GetName();
+    } else if (kind == ACTORTYPE_MONSTER) {
         if (const MonsterData* m = MonsterCfg::instance()->getMonsterCfgData(o.dataId))
             name = SafeFormat("%s[Lv%d]", m->name, m->level);
     } else if (kind == ACTORTYPE_WAR_FLAG) {

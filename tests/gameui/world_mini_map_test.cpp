@@ -71,7 +71,8 @@ protected:
                        {9, 5, 700, 1024 - 700, {}},
                        {9, 6, 720, 1024 - 700, {}},
                        {9, 5, 740, 1024 - 700, {}},
-                       {3, 5, 100, 1024 - 700, {}}};
+                       {3, 5, 100, 1024 - 700, {}},
+                       {0, 950, 150, 1024 - 150, {}}};
         testsupport::SceneSpec two;
         two.rows = one.rows;
         testsupport::writeFile(m_dir.file("Map/Map1.scn"), testsupport::writeSceneFile(one));
@@ -119,6 +120,13 @@ protected:
                 if (UI* ui = UI::asUI(child); ui && !land && ui->findUI("LandScenePanel")) land = ui;
         return land;
     }
+    static DanamicMapObject runTimeObject(int kind, int dataId, int value) {
+        DanamicMapObject o;
+        o.kind = kind;
+        o.dataId = dataId;
+        o.value = value;
+        return o;
+    }
     ActorManager registry;
     Map* map = nullptr;
     Hero* hero = nullptr;
@@ -144,14 +152,19 @@ TEST_F(MapWindow, TheSceneMapShowsTheHerosMapWithItsMarks) {
     ASSERT_NE(view, nullptr);
     // Marks with their labels: the transport with its destination's name, the NPC with name and
     // title, one for both wolves, one for the herbs and one for the boar of the same data id;
-    // none for the hidden mole and stone.
+    // none for the hidden mole and stone; a plain object, a kind without a mark image, gets its
+    // empty mark and its (nameless) label.
     struct Marked {
         int tag;
         std::vector<std::string> labels;
     };
-    const Marked marked[] = {{902, {"Riverside"}},       {40, {"Elder", "[Village Head]"}},
-                             {70, {"Wolf[Lv7]"}},        {71, {}},
-                             {5, {"Herb", "Boar[Lv4]"}}, {6, {}}};
+    const Marked marked[] = {{902, {"Riverside"}},
+                             {40, {"Elder", "[Village Head]"}},
+                             {70, {"Wolf[Lv7]"}},
+                             {71, {}},
+                             {5, {"Herb", "Boar[Lv4]"}},
+                             {6, {}},
+                             {950, {""}}};
     for (const Marked& m : marked) {
         const std::vector<UI*> parts = tagged(view, m.tag);
         std::vector<std::string> texts;
@@ -621,13 +634,8 @@ TEST_F(MapWindow, RunTimeGatheringObjectsFollowTheFileObjectsOnTheThirdTab) {
     CWorldMiniMap* window = &CWorldMiniMap::object();
     MapData* data = MapCfg::instance()->getMapCfgData(1);
     ASSERT_NE(data, nullptr);
-    DanamicMapObject a;
-    a.kind = ACTORTYPE_COLLECTION;
-    a.dataId = 6;
-    a.value = 901;
-    DanamicMapObject b = a;
-    b.value = 902;
-    data->dynamicObjects = {a, b};
+    data->dynamicObjects = {runTimeObject(ACTORTYPE_COLLECTION, 6, 901),
+                            runTimeObject(ACTORTYPE_COLLECTION, 6, 902)};
     window->show(true);
     UI* scene = window->getWorldScenceUI();
     ASSERT_NE(scene, nullptr);
@@ -643,4 +651,32 @@ TEST_F(MapWindow, RunTimeGatheringObjectsFollowTheFileObjectsOnTheThirdTab) {
     for (auto* child : list->getChildren()) tags.push_back(UI::asUI(child)->getTag());
     EXPECT_EQ(tags, (std::vector<int>{40}));
     data->dynamicObjects.clear();
+}
+
+// A run-time object of a kind without a mark image (a war flag) still gets its empty mark and
+// its own name as label (not its row's), tagged by its data id.
+TEST_F(MapWindow, ARunTimeObjectWithoutAMarkImageKeepsItsMarkAndLabel) {
+    MapData* data = MapCfg::instance()->getMapCfgData(1);
+    ASSERT_NE(data, nullptr);
+    DanamicMapObject flag = runTimeObject(ACTORTYPE_WAR_FLAG, 960, 903);
+    flag.name = "Banner";
+    flag.x = 300;
+    flag.y = 300;
+    data->dynamicObjects = {flag};
+    CWorldMiniMap* window = &CWorldMiniMap::object();
+    window->show(true);
+    UI* view = scenePanel();
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> texts;
+    int marks = 0;
+    for (UI* part : tagged(view, 960)) {
+        if (auto* text = dynamic_cast<UIText*>(part))
+            texts.push_back(text->getText());
+        else
+            ++marks;
+    }
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(texts, std::vector<std::string>{"Banner"});
+    data->dynamicObjects.clear();
+    window->show(false);
 }

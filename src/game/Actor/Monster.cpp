@@ -138,10 +138,8 @@ void CMonster::update(float dt) {
 void CMonster::stepFade(float dt) {
     const int opacity = getOpacity();
     if (opacity <= 0) return;
-    // Whole steps only, the rest carried: a 2 ms frame would otherwise never fade at all.
-    m_fadeCarry += dt * kFadePerSecond;
-    const int step = static_cast<int>(m_fadeCarry);
-    m_fadeCarry -= static_cast<float>(step);
+    // Whole steps a frame: at the game's 40 frames a second a full body fades in 51 frames.
+    const int step = static_cast<int>(dt * kFadePerSecond);
     setOpacity(static_cast<uint8_t>(opacity > step ? opacity - step : 0));
     m_killerId = 0;
 }
@@ -254,8 +252,6 @@ void CMonster::SetShowName(const std::string& name) {
     char text[512];
     const bool red = m_row && m_row->Active != 0;
     std::snprintf(text, sizeof text, red ? "<C=255,0,0>%s(LV%d)</C>" : "%s(LV%d)", name.c_str(), getLevel());
-    // The target frame asks for the label every frame: rebuild only when it changed.
-    if (getNameLabel() && GetShowName() == text) return;
     Actor::SetShowName(text);
 }
 

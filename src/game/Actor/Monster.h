@@ -69,5 +69,4 @@ private:
     float m_wildNow = 1.f;
     float m_wildFactor = 1.f;
     // Fractions of an opacity step carried over from short frames.
-    float m_fadeCarry = 0.f;
 };

@@ -1,5 +1,5 @@
-// Monsters from their look records: the fly-off away from the killer, the fade after it at
-// any frame rate, the wild state's growth and aura, the label, and unknown data ids.
+// Monsters from their look records: the fly-off away from the killer, the fade after it, the
+// wild state's growth and aura, the label, and unknown data ids.
 #include "game/Actor/Monster.h"
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "ClassFixture.h"
 #include "InputSystem/GameCMD/GameCMD.h"
+#include "UI/UI/UI.h"
 #include "android/MemoryStatus.h"
 #include "common/BuffCfg.h"
 #include "common/SkillCfg.h"
@@ -135,24 +136,25 @@ TEST_F(Monsters, BossKindsGlideUntilTheirHopLands) {
     EXPECT_GT(dragon->getPositionX(), 100.f);
 }
 
-// The fade keeps its pace whatever the frame time: short frames once stalled at full opacity.
-TEST_F(Monsters, TheFadeAfterDeathKeepsItsPaceAtAnyFrameTime) {
+// The fade drops (int)(dt x 200) a frame, never below 0: a frame shorter than 5 ms drops none.
+TEST_F(Monsters, TheFadeAfterDeathDropsWholeStepsAFrame) {
     struct Case {
         float dt;
         int frames;
         int opacity;
     } cases[] = {
-        {0.025f, 51, 0},    // 40 frames a second: gone in 51 frames
-        {0.025f, 25, 130},  // 25 × 5
-        {0.002f, 500, 55},  // 500 Hz: 200 steps a second all the same
-        {0.004f, 100, 175},
+        {0.025f, 51, 0},     // 40 frames a second: gone in 51 frames
+        {0.025f, 25, 130},   // 25 x 5
+        {0.0167f, 50, 105},  // 60 frames a second: 3 a frame
+        {0.01f, 200, 0},     // 2 a frame, never below 0
+        {0.004f, 100, 255},  // 0.8 a frame: no step
     };
     long long id = 40;
     for (const Case& c : cases) {
         CMonster* m = spawn(id++, 1);
         m->setStateForce(CharactorState_Vanish, 8);
         for (int i = 0; i < c.frames; ++i) m->updateDeathFly(c.dt);
-        EXPECT_NEAR(m->getOpacity(), c.opacity, 1) << "dt " << c.dt << " frames " << c.frames;
+        EXPECT_EQ(m->getOpacity(), c.opacity) << "dt " << c.dt << " frames " << c.frames;
     }
 }
 
@@ -188,9 +190,11 @@ TEST_F(Monsters, LabelsShowTheLevelRedForActiveOnesAndStayOnTheNameMaps) {
     wolf->draw();
     ASSERT_NE(wolf->getNameLabel(), nullptr);
     EXPECT_EQ(wolf->GetShowName(), "Wolf(LV7)");
-    UI* label = wolf->getNameLabel();
+    // While it is the target the label is made afresh each frame: a hidden one shows again.
+    wolf->ShowName(false);
     wolf->draw();
-    EXPECT_EQ(wolf->getNameLabel(), label);  // not rebuilt while it reads the same
+    ASSERT_NE(wolf->getNameLabel(), nullptr);
+    EXPECT_TRUE(wolf->getNameLabel()->isVisible());
     wolf->SetUnShowName();
     EXPECT_EQ(wolf->getNameLabel(), nullptr);
     world->setId(45);
