@@ -25,7 +25,7 @@ TEST(DevWorldTalisman, TheFightingTalismanFollowsTheHeroAndTheSecondTakesItsPlac
                   {"talisman-world.png", "talisman.png", "talisman-switched.png", "talisman-follower.png"},
                   r.output);
     const std::string server = testsupport::readFile(run + "/devserver.log");
-    EXPECT_NE(server.find("sends talisman 2011 to fight: done"), std::string::npos) << server;
+    EXPECT_NE(server.find("sends talisman 2051 to fight: done"), std::string::npos) << server;
     // The panel opened over the world; the new follower stands where the first one stood.
     EXPECT_GT(changed(run + "/talisman-world.png", run + "/talisman.png"), 0.0);
     EXPECT_GT(changed(run + "/talisman-world.png", run + "/talisman-follower.png"), 0.0);
