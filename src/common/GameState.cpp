@@ -234,7 +234,15 @@ void CGameState::offerRepairOfDamagedMap() {
     login::ReportUnreadable("Map/" + row->mapScnFile, m_bDamagedMapShown);
 }
 
+void CGameState::cleanup() {
+    CRunState::cleanup();
+    OnDestroy();
+}
+
 void CGameState::OnDestroy() {
+    // Once: a second run would clear the screen of the state that came next.
+    if (m_bLeft) return;
+    m_bLeft = true;
     Log::GetInstance()->info_out("CGameState::OnDestroy begin");
     if (isLoading()) endLoading();
     UIManager::Instance()->RemoveTouchDelegate(&mapTouches());

@@ -19,6 +19,9 @@ public:
     void OnUpdate(float dt) override;
     void OnDraw() override;
     void OnDestroy() override;
+    // The world goes when the scene removes the state, even while the frame's pool still holds
+    // a state made this frame: the next state builds its screen on the same layer right after.
+    void cleanup() override;
 
     // Called for every map change: raises the loading counter and shows the loading screen.
     void showInGameLoading();
@@ -65,6 +68,7 @@ private:
     bool m_bFirstLoading = true;
     int m_iShownNetValue = -1;
     bool m_bDamagedMapShown = false;  // the repair was offered for a damaged map this visit
+    bool m_bLeft = false;             // the world's teardown has run
 
     void finishLoading();
     // Claims the update reward owed once the full resources are present.

@@ -144,6 +144,22 @@ TEST_F(Sample, EveryEquipmentBelowItsTopQualityHasARowToBecome) {
     EXPECT_GT(raisable, 0);
 }
 
+// The hero's skill list adds the skill a talisman id names, with that row's cool-down: a
+// talisman numbered like a class skill would take that skill over.
+TEST_F(Sample, NoTalismanIdIsASkillId) {
+    SkillCfg skills;
+    ASSERT_TRUE(skills.init("skill", "skill_effect"));
+    TTableGroup g;
+    g.Load("magic");
+    const TTable* talismans = g.GetTable("magic");
+    ASSERT_NE(talismans, nullptr);
+    ASSERT_GT(talismans->m_recordCount, 0);
+    for (int row = 1; row <= talismans->m_recordCount; ++row) {
+        const int id = talismans->GetField(row, "id");
+        EXPECT_EQ(skills.getSkillCfgData(id), nullptr) << "talisman " << id << " is a skill id";
+    }
+}
+
 TEST_F(Sample, TheMarketHasItsFilterMenusAndCategories) {
     // Without a level menu the market window builds nothing to browse.
     CTradingMenuCfg menus;

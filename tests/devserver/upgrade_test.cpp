@@ -33,13 +33,13 @@ protected:
   {"name": "equipmentrefine",
    "columns": ["itemID", "refineLevel", "money", "con1_ID", "con1_Num"],
    "rows": [[2005, 0, 5, 7011, 1], [2005, 1, 5, 7011, 1], [2005, 2, 5, 7011, 1], [2005, 3, 5, 7011, 1]]}]})"));
-        // Talisman 1011 trains to 1012 for two of 7011, 1012 to 1013 for more than the kit
-        // holds, 1013 is the last level. Refine levels 1 and 3 take one 7011, level 5 more than
+        // Talisman 1051 trains to 1052 for two of 7011, 1052 to 1053 for more than the kit
+        // holds, 1053 is the last level. Refine levels 1 and 3 take one 7011, level 5 more than
         // there is.
         ASSERT_TRUE(testsupport::writeFile(m_dir.file("tables/magic.json"), R"({"group": "magic", "tables": [
   {"name": "magic", "columns": ["id", "item", "num", "nextid"],
-   "rows": [[1011, 7011, 2, 1012], [1012, 7011, 90, 1013], [1013, 7011, 1, 1013], [2011, 7011, 1, 2012],
-            [2012, 7011, 1, 2012]]}]})"));
+   "rows": [[1051, 7011, 2, 1052], [1052, 7011, 90, 1053], [1053, 7011, 1, 1053], [2051, 7011, 1, 2052],
+            [2052, 7011, 1, 2052]]}]})"));
         ASSERT_TRUE(
             testsupport::writeFile(m_dir.file("tables/magic_up.json"), R"({"group": "magic_up", "tables": [
   {"name": "magci_up", "columns": ["lv", "value", "item", "num"],
@@ -249,7 +249,7 @@ TEST_F(UpgradeTest, TheFightPointsFollowWearingStrengtheningRefiningAndRaising) 
 TEST_F(UpgradeTest, TheFightingTalismanSwitchesAndThePlayersAroundSeeIt) {
     FrameClient gs(ports().game);
     enterWorld(gs, "keeper");
-    EXPECT_EQ(m_base.talismanId, 1011);
+    EXPECT_EQ(m_base.talismanId, 1051);
     FrameClient other(ports().game);
     {
         std::string key;
@@ -274,25 +274,25 @@ TEST_F(UpgradeTest, TheFightingTalismanSwitchesAndThePlayersAroundSeeIt) {
 
     // The second goes to fight: the first rests, and the client is told so before the second
     // fights, so that one talisman alone wears the fighting badge; the watcher sees both changes.
-    gs.send(pk::U2GS_RequestTalisManPull{2011, 0});
+    gs.send(pk::U2GS_RequestTalisManPull{2051, 0});
     pk::GS2U_ResponesPullOut pulled;
     ASSERT_TRUE(gs.receive(pulled));
-    EXPECT_EQ(pulled.talismanId, 1011);
+    EXPECT_EQ(pulled.talismanId, 1051);
     EXPECT_EQ(pulled.state, 1);
     EXPECT_EQ(pulled.error, 0);
     ASSERT_TRUE(gs.receive(pulled));
-    EXPECT_EQ(pulled.talismanId, 2011);
+    EXPECT_EQ(pulled.talismanId, 2051);
     EXPECT_EQ(pulled.state, 0);
     EXPECT_EQ(pulled.error, 0);
     pk::GS2U_BroadcastTalisman seen;
     ASSERT_TRUE(other.receive(seen));
-    EXPECT_EQ(seen.talismanId, 1011);
+    EXPECT_EQ(seen.talismanId, 1051);
     EXPECT_EQ(seen.action, 1);
     ASSERT_TRUE(other.receive(seen));
-    EXPECT_EQ(seen.talismanId, 2011);
+    EXPECT_EQ(seen.talismanId, 2051);
     EXPECT_EQ(seen.action, 0);
     // An unknown talisman is refused.
-    gs.send(pk::U2GS_RequestTalisManPull{4011, 0});
+    gs.send(pk::U2GS_RequestTalisManPull{4051, 0});
     ASSERT_TRUE(gs.receive(pulled));
     EXPECT_NE(pulled.error, 0);
 }
@@ -306,10 +306,10 @@ TEST_F(UpgradeTest, TrainingATalismanTakesItsMaterialAndStopsWhenShortOrAtTheLas
         int16_t id;
         int8_t result;
     };
-    // 1011 gains a level; 1012 needs more than the bag holds; 1013 is not the character's;
-    // 2011 to 2012, which is the last level.
-    for (const Case k : {Case{1011, 1012, 1}, Case{1012, 1012, -2}, Case{1013, 1013, -1}, Case{2011, 2012, 1},
-                         Case{2012, 2012, -1}}) {
+    // 1051 gains a level; 1052 needs more than the bag holds; 1053 is not the character's;
+    // 2051 to 2052, which is the last level.
+    for (const Case k : {Case{1051, 1052, 1}, Case{1052, 1052, -2}, Case{1053, 1053, -1}, Case{2051, 2052, 1},
+                         Case{2052, 2052, -1}}) {
         gs.send(pk::U2GS_RequestTrainTalis{k.sent});
         pk::GS2U_ResponesTrainingReslult back;
         ASSERT_TRUE(gs.receive(back));
@@ -321,14 +321,14 @@ TEST_F(UpgradeTest, TrainingATalismanTakesItsMaterialAndStopsWhenShortOrAtTheLas
     ASSERT_TRUE(gs.receive(m_base));
     ASSERT_TRUE(gs.receive(m_bag));
     EXPECT_EQ(materialsInBag(), kit - 3);
-    EXPECT_EQ(m_base.talismanId, 1012);
+    EXPECT_EQ(m_base.talismanId, 1052);
     gs.send(pk::U2GS_RequestTalisManInfo{});
     pk::GS2U_TalisManInfo list;
     ASSERT_TRUE(gs.receive(list));
     ASSERT_EQ(list.talismans.size(), 3u);
-    EXPECT_EQ(list.talismans[0].talismanId, 1012);
-    EXPECT_EQ(list.talismans[1].talismanId, 2012);
-    EXPECT_EQ(list.talismans[2].talismanId, 3011);
+    EXPECT_EQ(list.talismans[0].talismanId, 1052);
+    EXPECT_EQ(list.talismans[1].talismanId, 2052);
+    EXPECT_EQ(list.talismans[2].talismanId, 3051);
 }
 
 TEST_F(UpgradeTest, RefiningATalismanRaisesItsBonusByTenUntilTheMaterialRunsShort) {
@@ -342,14 +342,14 @@ TEST_F(UpgradeTest, RefiningATalismanRaisesItsBonusByTenUntilTheMaterialRunsShor
     // Bonus 0 (level 1) and 10 (level 3) take one each; at 20 (level 5) the bag is short and
     // the bonus stays.
     for (const Case k : {Case{0, 10, 10}, Case{0, 20, 20}, Case{-3, 20, 20}}) {
-        gs.send(pk::U2GS_RequestRefining{2011});
+        gs.send(pk::U2GS_RequestRefining{2051});
         pk::GS2U_RefiningResult back;
         ASSERT_TRUE(gs.receive(back));
         EXPECT_EQ(back.result, k.result) << k.level;
         EXPECT_EQ(back.refineLevel, k.level);
         EXPECT_EQ(back.refineRate, k.rate);
     }
-    gs.send(pk::U2GS_RequestRefining{4011});
+    gs.send(pk::U2GS_RequestRefining{4051});
     pk::GS2U_RefiningResult unknown;
     ASSERT_TRUE(gs.receive(unknown));
     EXPECT_EQ(unknown.result, -1);

@@ -248,9 +248,10 @@ std::vector<Talisman>& UpgradeBook::talismans(int64_t playerId) {
                                           static_cast<int>(st.integer(2)), static_cast<int>(st.integer(3))});
     }
     if (it->second.empty()) {
-        // One talisman per slot at tier 1, one star; the first fights.
+        // One talisman per slot at its first grade; the first fights.
         for (int slot = 1; slot <= 3; ++slot) {
-            it->second.push_back(Talisman{slot * 1000 + 11, slot == 1 ? kFight : kRest, 0, 0});
+            it->second.push_back(
+                Talisman{slot * 1000 + Talisman::kFirstGrade, slot == 1 ? kFight : kRest, 0, 0});
             saveTalisman(playerId, it->second.back());
         }
     }

@@ -76,6 +76,10 @@ struct EnhanceState {
 
 // One talisman of a character: id slot*1000 + tier*10 + stars, state 0 fighting, 1 resting.
 struct Talisman {
+    // Tier 5, one star. The client adds to the hero's skills the skill a talisman id names, and
+    // the class skills ((class + 1) * 1000 + group * 10 + level) fill tiers 1 to 4 of the same
+    // numbers.
+    static constexpr int kFirstGrade = 51;
     static constexpr int kFight = 0;
     static constexpr int kRest = 1;
     int id = 0;
