@@ -30,7 +30,8 @@ void RoutingPositionAction::Exit() {
 }
 
 void RoutingPositionAction::CheckTransition(TransitionParam& param) {
-    if (OutOfRange() && requestIfHas(param, eNavigationAction_FindTarget)) return;
+    // Back at the start point of automatic play the walk is also over for the task.
+    if (OutOfRange()) requestIfHas(param, eNavigationAction_FindTarget);
     if (IsNearDstPos() && requestIfHas(param, eNavigationAction_FindTarget)) ActionDoneCallBack();
 }
 

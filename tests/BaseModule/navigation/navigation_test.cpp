@@ -344,6 +344,34 @@ TEST_F(Navigation, AQuestHuntArrivesWithin32PixelsOfItsPoint) {
     }
 }
 
+// In automatic play the quest walk goes back to the start point; ending there also tells the
+// task the walk is over, while a range that ends the walk at once far from it does not.
+TEST_F(Navigation, AQuestHuntInAutomaticPlayReportsTheWalkDoneOnlyAtTheStartPoint) {
+    struct Case {
+        int range;
+        eng::Point start;
+        bool done;
+    };
+    for (const Case& c : {Case{0, eng::Point(110, 100), true}, Case{2, eng::Point(110, 100), true},
+                          Case{2, eng::Point(400, 100), false}}) {
+        SCOPED_TRACE(c.range * 1000 + static_cast<int>(c.start.x));
+        makeHero(eng::Point(100, 100));
+        hangUp(c.range, c.start);
+        auto* hunt = new AutoFightTask(&module);
+        hunt->SetFirstMapID(world->map()->getMapID());
+        hunt->SetFirstTaskPosition(eng::Point(900, 100));
+        hunt->SetActorType(ACTORTYPE_MONSTER);
+        hunt->SetDataID(0);
+        module.AddTask(hunt);
+        frames(2);
+        ASSERT_NE(hunt->GetCurAction(), nullptr);
+        if (c.done) EXPECT_EQ(hunt->GetCurAction()->GetActionKind(), eNavigationAction_FindTarget);
+        EXPECT_EQ(hunt->GetTarget()->GetTargetType(),
+                  c.done ? NavigationTargetType_Actor : NavigationTargetType_Position);
+        module.CancelNavigation();
+    }
+}
+
 // The attack command gives up any task and walks to a target out of the skill's reach; the
 // hero's death then ends that walk.
 TEST_F(Navigation, AFarAttackWalksToItsTargetUntilTheHeroDies) {
