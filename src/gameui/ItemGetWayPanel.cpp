@@ -36,8 +36,13 @@ void CGetWayItem::creatItemUI(int id) {
     if (!way) return;
     UIDataGroup group;
     if (!group.Load(kRowLayout)) return;
-    UI* row = group.createUIBase();
-    if (!row) return;
+    // Built by hand: a row sits in the panel's list, so its records keep their layout places on
+    // any window (no shift for the window's edges).
+    UI* row = UI::node();
+    row->setName(group.getName());
+    row->setAlign(static_cast<short>(group.getFlags() & 0xFFFF));
+    for (UIData& record : group.getRecords()) row->addChild(record.createUI());
+    row->init();
     if (UI* text = row->findUI("null1")) {
         text->setText(way->description);
         row->setSize(row->getWidth(), text->getHeight());

@@ -28,6 +28,9 @@ public:
     // Items whose quick-buy tab never shows (bound money and the like).
     static bool hidesBuyTab(int itemDataId);
 
+    // The game's name for the accessor.
+    static CItemGetWayPanel* Instace() { return instance(); }
+
     ~CItemGetWayPanel();
     void init();
     void uninit();

@@ -106,13 +106,11 @@ void OnUseItemSecBtn(UI*, void*) {
     const ItemData* row = cell ? cell->getItemData() : nullptr;
     if (!item || !row) return;
     const int n = item->getServerItem().amount;
-    if (n < 1) {
-        // An empty stack uses nothing.
-    } else if (n == 1 || row->useMaxCount == 1) {
+    // A row used one at a time is used at once; a stack below 1 of any other row uses nothing.
+    if (n == 1 || row->useMaxCount == 1)
         page->useItem(item, 1, false);
-    } else {
+    else if (n > 1)
         ItemUseUI::show(item, n, row->useMaxCount, &UseItem, nullptr, false);
-    }
     hideSecUI(ItemTipsUI::instance()->getSecUI());
 }
 

@@ -43,9 +43,11 @@ bool heroMayAttack(Actor* hero, Actor* target) {
     return rules && rules->canAttackTarget(target);
 }
 
-// The faction-name shield applied or changed: the current registry's players follow it at once.
+// The faction-name shield applied or changed: once the hero is in, the current registry's
+// players follow it at once.
 const ModelListener kCampNames(settingsEvents().campNamesShown, [](bool show) {
-    if (ActorManager* registry = ActorManager::current()) registry->showFactionNames(show);
+    ActorManager* registry = ActorManager::current();
+    if (registry && registry->GetHero()) registry->showFactionNames(show);
 });
 }  // namespace
 

@@ -418,6 +418,20 @@ TEST_F(Players, ASentCampNameShieldReachesEveryRegisteredPlayer) {
     settings->Uninitialize();
 }
 
+// Before the hero is in, a commit leaves the registered players' faction names alone.
+TEST_F(Players, ACampNameShieldWaitsForTheHero) {
+    CPlayer* p = makePlayer(69);
+    ASSERT_TRUE(p->getShowFactionName());
+    GameSettings* settings = GameSettings::instance();
+    settings->setShieldValueByIndex(ShieldSet_CampName, 1);
+    settings->sendSetting();
+    EXPECT_TRUE(p->getShowFactionName());
+    makeHero();
+    settings->sendSetting();
+    EXPECT_FALSE(p->getShowFactionName());
+    settings->Uninitialize();
+}
+
 TEST_F(Players, TheStateAnimationFollowsTheSaddle) {
     CPlayer* p = makePlayer(64);
     // state, its parameter, mounted before, the action played and mounted after

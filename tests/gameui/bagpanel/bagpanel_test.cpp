@@ -23,6 +23,7 @@
 #include "game/Map/Map.h"
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/ItemTipsUI.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -367,6 +368,29 @@ TEST_F(BagPanel, UseSendsTheCountItsRowAllows) {
     ASSERT_EQ(all.size(), 5u);
     EXPECT_EQ(useOf(all[4]).shortcut, 1);
     EXPECT_EQ(useOf(all[4]).count, 2);
+}
+
+// OK of the valuable-item confirmation acts on the selected bag cell: one at once when the stack
+// is one or the row is used singly, nothing for an empty stack of any other row.
+TEST_F(BagPanel, TheUseConfirmationUsesOneOrNothing) {
+    bagInit({info(1, kSingle, 0, 0, 0), info(2, kUpToThree, 0, 0, 1), info(3, kSingle, 5, 0, 2),
+             info(4, kPotion, 1, 0, 3)});
+    const struct {
+        int cell;
+        bool sends;
+    } cases[] = {{0, true}, {1, false}, {2, true}, {3, true}};
+    size_t expected = 0;
+    for (const auto& c : cases) {
+        bagPage()->onSelectedChange(bagPage()->getCell(c.cell));
+        OnUseItemSecBtn(nullptr, nullptr);
+        if (c.sends) ++expected;
+        const auto uses = sent(pk::PlayerRequestUseItem::kId, expected);
+        ASSERT_EQ(uses.size(), expected) << c.cell;
+        if (c.sends) {
+            EXPECT_EQ(useOf(uses.back()).cell, c.cell);
+            EXPECT_EQ(useOf(uses.back()).count, 1) << c.cell;
+        }
+    }
 }
 
 TEST_F(BagPanel, PotionsAreRefusedOnTheMapsFrom201To499) {
