@@ -76,6 +76,9 @@ bool TTable::GetOneColumFileds(const std::string& name, std::map<int, int>& valu
 // ---- TTableGroup ----
 
 void TTableGroup::Load(const std::string& name) {
+    // The first group read loads the data-string pool, whichever thread reads it and whether
+    // or not its own strings are indexed.
+    _GetLocaledDataStr();
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::vector<unsigned char> str, bin;
     files->getFileBytes("Data/" + name + ".str", str);

@@ -5,6 +5,7 @@
 
 #include "TableFixture.h"
 #include "common/BinTable.h"
+#include "common/LocaledDataStr.h"
 #include "common/services/LogLines.h"
 
 namespace {
@@ -137,6 +138,16 @@ TEST_F(LoaderTest, PooledStringsComeFromTheDataStringPool) {
     g.Load("pooled");
     ASSERT_NE(g.GetTable("pooled"), nullptr);
     EXPECT_EQ(g.GetTable("pooled")->GetFieldString(1, "name"), "Blade");
+}
+
+TEST_F(LoaderTest, FirstGroupLoadReadsTheDataStringPool) {
+    ASSERT_TRUE(tw::writeDataStringPool(dir.path(), "", {"a", "b"}));
+    writeTable("plain", {"id"}, {{1}});
+    TTableGroup g;
+    g.Load("plain");  // strings written as they stand, yet the pool is read now
+    ASSERT_NE(g.GetTable("plain"), nullptr);
+    ASSERT_TRUE(tw::writeDataStringPool(dir.path(), "", {"later"}));
+    EXPECT_EQ(*_GetLocaledDataStr(), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(LoaderTest, PooledStringsStayDecimalWithoutAPool) {
