@@ -9,11 +9,20 @@
 
 namespace {
 
-std::mutex g_poolMutex;
-LocaledDataStrPool g_LocaledDataStr = std::make_shared<const std::vector<std::string>>();
-bool g_LocaledDataStrLoaded = false;
+struct PoolState {
+    std::mutex mutex;
+    LocaledDataStrPool pool = std::make_shared<const std::vector<std::string>>();
+    bool loaded = false;
+};
 
-// Reads the current language's file and publishes it; g_poolMutex held.
+// Never destroyed: the resource thread may still be loading a table group while the process
+// exits, after the static destructors have run.
+PoolState& poolState() {
+    static PoolState* state = new PoolState();
+    return *state;
+}
+
+// Reads the current language's file and publishes it; the pool's mutex held.
 void fillLocked() {
     auto strings = std::make_shared<std::vector<std::string>>();
     std::vector<unsigned char> bytes;
@@ -25,8 +34,8 @@ void fillLocked() {
                                           path.c_str(), bad, strings->size());
         }
     }
-    g_LocaledDataStr = std::move(strings);
-    g_LocaledDataStrLoaded = true;
+    poolState().pool = std::move(strings);
+    poolState().loaded = true;
 }
 
 }  // namespace
@@ -68,19 +77,21 @@ bool _IsLanguageEnable_LocaledDataStr(Language language) {
 bool _ReloadLocaledDataStr() {
     // The skill and item tables read the pool on the callback worker.
     if (eng::ResourceThread* t = eng::ResourceThread::peekInstance()) t->waitCallbackIdle();
-    std::lock_guard<std::mutex> lock(g_poolMutex);
+    std::lock_guard<std::mutex> lock(poolState().mutex);
     fillLocked();
     return true;
 }
 
 LocaledDataStrPool _GetLocaledDataStr() {
-    std::lock_guard<std::mutex> lock(g_poolMutex);
-    if (!g_LocaledDataStrLoaded) fillLocked();
-    return g_LocaledDataStr;
+    PoolState& state = poolState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!state.loaded) fillLocked();
+    return state.pool;
 }
 
 void _ResetLocaledDataStr() {
-    std::lock_guard<std::mutex> lock(g_poolMutex);
-    g_LocaledDataStr = std::make_shared<const std::vector<std::string>>();
-    g_LocaledDataStrLoaded = false;
+    PoolState& state = poolState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.pool = std::make_shared<const std::vector<std::string>>();
+    state.loaded = false;
 }
