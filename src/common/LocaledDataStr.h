@@ -5,7 +5,8 @@
 // The pool is shared by the main thread and the resource thread. It is published whole: a
 // reader gets a snapshot that never changes under it, and the loaded flag is set only after
 // the pool is filled, under the pool's lock, so a load on one thread never sees a pool that
-// the other thread is still filling.
+// the other thread is still filling. It lives to the end of the process: a background load may
+// still read it while the process exits.
 
 #include <memory>
 #include <string>
