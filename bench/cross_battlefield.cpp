@@ -115,7 +115,11 @@ void inMapPanels(benchmark::State& state) {
     }
     state.counters["allocs"] = rounds ? static_cast<double>(allocs) / rounds : 0.0;
     state.counters["rows"] = static_cast<double>(ranking->rowCount());
-    releaseCrossServerPanels();
+    CCrossServerRankUI::releaseIfBuilt();
+    CCrossServerScore::releaseIfBuilt();
+    CCrossServerTeam::releaseIfBuilt();
+    CCrossServerKill::releaseIfBuilt();
+    CCrossServerResult::releaseIfBuilt();
 }
 
 }  // namespace

@@ -357,11 +357,3 @@ void onExitCrossServer(UI*, void*) {
     ask.Send();
     CCrossServerResult::instance()->show(false);
 }
-
-void releaseCrossServerPanels() {
-    CCrossServerRankUI::releaseIfBuilt();
-    CCrossServerScore::releaseIfBuilt();
-    CCrossServerTeam::releaseIfBuilt();
-    CCrossServerKill::releaseIfBuilt();
-    CCrossServerResult::releaseIfBuilt();
-}

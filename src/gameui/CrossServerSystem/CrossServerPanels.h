@@ -147,9 +147,6 @@ public:
     using ScreenFrameStep = panelroot::Step<&CCrossServerResult::update>;
 };
 
-// The in-game teardown: every built panel forgets its widgets.
-void releaseCrossServerPanels();
-
 // The click callbacks, also reached by tests through the widgets.
 void onCloseCrossServerRank(UI* widget, void* data);
 void onExitCrossServer(UI* widget, void* data);

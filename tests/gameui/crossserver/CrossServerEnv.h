@@ -78,7 +78,11 @@ protected:
     }
     void TearDown() override {
         CCrossServerBattleUI::releaseIfBuilt();
-        releaseCrossServerPanels();
+        CCrossServerRankUI::releaseIfBuilt();
+        CCrossServerScore::releaseIfBuilt();
+        CCrossServerTeam::releaseIfBuilt();
+        CCrossServerKill::releaseIfBuilt();
+        CCrossServerResult::releaseIfBuilt();
         CCrossServerSystem::Instace()->reset();
         while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
         registry.onGameStateLeave();
