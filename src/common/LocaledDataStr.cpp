@@ -3,7 +3,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "common/base/Log.h"
 #include "engine/FileUtils.h"
 #include "engine/ResourceThread.h"
 
@@ -27,13 +26,9 @@ void fillLocked() {
     auto strings = std::make_shared<std::vector<std::string>>();
     std::vector<unsigned char> bytes;
     const std::string path = _GetLocaledDataStrPath(GetCurrentLanguage());
-    if (eng::FileUtils::getInstance()->getFileBytes(path, bytes)) {
-        size_t bad = 0;
-        if (!ParseLocaledDataStr(bytes.data(), bytes.size(), *strings, &bad)) {
-            Log::GetInstance()->error_out("data strings %s: bad length at offset %zu, %zu strings kept",
-                                          path.c_str(), bad, strings->size());
-        }
-    }
+    // The pool logs nothing: a cut file keeps the strings before the cut.
+    if (eng::FileUtils::getInstance()->getFileBytes(path, bytes))
+        ParseLocaledDataStr(bytes.data(), bytes.size(), *strings);
     poolState().pool = std::move(strings);
     poolState().loaded = true;
 }
@@ -51,11 +46,15 @@ bool ParseLocaledDataStr(const unsigned char* data, size_t size, std::vector<std
         const int32_t len = static_cast<int32_t>(
             static_cast<uint32_t>(data[off]) | static_cast<uint32_t>(data[off + 1]) << 8 |
             static_cast<uint32_t>(data[off + 2]) << 16 | static_cast<uint32_t>(data[off + 3]) << 24);
-        if (len < 0 || static_cast<size_t>(len) > size - off - 4) {
-            if (badOffset) *badOffset = off;
+        off += 4;
+        if (len <= 0) {  // no text bytes follow
+            out.emplace_back();
+            continue;
+        }
+        if (static_cast<size_t>(len) > size - off) {
+            if (badOffset) *badOffset = off - 4;
             return false;
         }
-        off += 4;
         const char* s = reinterpret_cast<const char*>(data + off);
         size_t n = static_cast<size_t>(len);
         if (const void* zero = std::memchr(s, 0, n))

@@ -25,8 +25,9 @@ bool _ReloadLocaledDataStr();
 // The pool, loaded on the first call.
 LocaledDataStrPool _GetLocaledDataStr();
 
-// Splits a pool file into its strings. A length that is negative or runs past the end stops
-// the read (the strings before it are kept) and makes the result false.
+// Splits a pool file into its strings. A length of 0 or less is an empty string with no text
+// bytes; a length that runs past the end stops the read (the strings before it are kept) and
+// makes the result false.
 bool ParseLocaledDataStr(const unsigned char* data, size_t size, std::vector<std::string>& out,
                          size_t* badOffset = nullptr);
 // Back to "not loaded" (fresh starts and tests).

@@ -32,17 +32,18 @@ std::string lengthOf(int32_t v) {
 
 TEST(DataStringPool, RecordsIncludingEmptyOnes) {
     bool ok = false;
-    auto s = parseData(
-        tw::encodeDataStringPool({"one", "", "three"}) + lengthOf(-0) + lengthOf(4) + std::string("ab\0c", 4),
-        &ok);
+    auto s = parseData(tw::encodeDataStringPool({"one", "", "three"}) + lengthOf(-0) + lengthOf(4) +
+                           std::string("ab\0c", 4) + lengthOf(-1) + lengthOf(-0x7fffffff) +
+                           tw::encodeDataStringPool({"last"}),
+                       &ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(s, (std::vector<std::string>{"one", "", "three", "", "ab"}));
+    // A negative length has no text bytes: the next record starts right after it.
+    EXPECT_EQ(s, (std::vector<std::string>{"one", "", "three", "", "ab", "", "", "last"}));
 }
 
 TEST(DataStringPool, BadLengthStopsTheRead) {
     const std::string good = tw::encodeDataStringPool({"a", "b"});
     const std::string cases[] = {
-        lengthOf(-1) + "xyz",        // negative
         lengthOf(100) + "short",     // past the end
         lengthOf(0x7fffffff) + "x",  // huge
         std::string("\x03\x00", 2),  // a cut length field
