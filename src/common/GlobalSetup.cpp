@@ -7,7 +7,6 @@
 #include "common/TableColumns.h"
 #include "common/base/Log.h"
 #include "common/base/PlatformIds.h"
-#include "update/updateGlobal.h"
 
 GlobalSetup* GlobalSetup::instance() {
     static GlobalSetup table;
@@ -161,10 +160,8 @@ bool GlobalSetup::init(const char* group) {
     if (playerYao != "0") getValuablesItem(d.playerYaoList, playerYao);
     const std::string petYao = t->GetFieldString(1, "petYao");
     if (petYao != "0") getValuablesItem(d.petYaoList, petYao);
-    // The session's platform id; before the scene sets one, the one the host reported.
-    const int platform = Session::get().platformId() ? Session::get().platformId()
-                                                     : updateGlobal::getInstance()->getPlatformId();
-    d.noticeBaseURL = t->GetFieldString(1, noticeColumn(platform));
+    // The game scene's platform id (the session holds it).
+    d.noticeBaseURL = t->GetFieldString(1, noticeColumn(Session::get().platformId()));
     Log::GetInstance()->debug_out("m_Data.noticeBaseURL=%s", d.noticeBaseURL.c_str());
     return true;
 }

@@ -13,6 +13,7 @@
 #include "common/MountCfg.h"
 #include "common/PlayerClassCfg.h"
 #include "common/PlayerLayerCfg.h"
+#include "common/Session/Session.h"
 #include "common/SignCfg.h"
 #include "common/services/LogLines.h"
 #include "update/updateGlobal.h"
@@ -210,7 +211,7 @@ TEST_F(TablesTest, PlayerLayerOrders) {
 }
 
 TEST_F(TablesTest, GlobalConstantsAndTheirLists) {
-    updateGlobal::getInstance()->setPlatformId(401);
+    updateGlobal::getInstance()->setPlatformId(401);  // the host's id is not the scene's
     writeTable("globalSetup",
                {"max_Honor", "max_Contribute", "valuablesStr", "skillerror", "playerYao", "petYao",
                 "vn_gonggao", "dalu_gonggao", "share_imgUrl", "petShopItem2", "shop_time4"},
@@ -225,11 +226,15 @@ TEST_F(TablesTest, GlobalConstantsAndTheirLists) {
     EXPECT_EQ(d->petYaoList, (std::vector<int>{5, 6}));
     EXPECT_TRUE(global.isValuablesItem(102));
     EXPECT_FALSE(global.isValuablesItem(104));
-    EXPECT_EQ(global.GetNoticeBaseURL(), "http://vn");
+    EXPECT_EQ(global.GetNoticeBaseURL(), "http://dalu");
     EXPECT_EQ(global.GetShareImgURL(), "http://img");
     EXPECT_EQ(d->petShopItem2, 77);
     EXPECT_EQ(d->shopTime4, 4);
     updateGlobal::getInstance()->setPlatformId(0);
+    Session::get().setPlatformId(401);
+    GlobalSetup scene401;
+    EXPECT_EQ(scene401.GetNoticeBaseURL(), "http://vn");
+    Session::get().setPlatformId(0);
 }
 
 TEST(GlobalSetupLists, ColonSeparatedIntegers) {
