@@ -420,6 +420,16 @@ TEST_F(MapWindow, TheLineChooserListsTheLinesAndMovesToAnotherOne) {
     pk::Reader r(sent[0].body.data(), static_cast<int>(sent[0].body.size()));
     ASSERT_TRUE(pk::ReadU2GS_EnterMapLineNum(r, enter));
     EXPECT_EQ(enter.lineNumber, 3);
+    // The line stood on, but on a chooser built for another map: asked for.
+    panel->setVisible(true);
+    onBtnSelectMapLine(second, reinterpret_cast<void*>(static_cast<intptr_t>(2)));
+    EXPECT_FALSE(panel->isVisible());
+    const auto both = frames(2);
+    ASSERT_EQ(both.size(), 2u);
+    ASSERT_EQ(both[1].id, pk::U2GS_EnterMapLineNum::kId);
+    pk::Reader r2(both[1].body.data(), static_cast<int>(both[1].body.size()));
+    ASSERT_TRUE(pk::ReadU2GS_EnterMapLineNum(r2, enter));
+    EXPECT_EQ(enter.lineNumber, 2);
     CMapLineUI::setCurrentLine(0);
 }
 

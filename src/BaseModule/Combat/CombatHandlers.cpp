@@ -43,6 +43,7 @@ void heal(long long actorId, int amount, int lifeMax, int life, int flag) {
     if (!c) return;
     char text[24];
     std::snprintf(text, sizeof text, "+%d", amount);
+    c->AddGuidHp();
     const int seq = c->GetGuidHp();
     CombatModule::instance()->PlayUIDamageNumber(seq, c, c, text, "Font/4.fnt", life, lifeMax, flag);
 }
@@ -91,6 +92,7 @@ void pk::OnActorLifeUpdate(pk::ActorLifeUpdate* msg) {
     // A maximum of 0 gives an empty bar rather than a division by zero.
     const float fraction =
         msg->lifeMax > 0 ? static_cast<float>(msg->life) / static_cast<float>(msg->lifeMax) : 0.f;
+    c->AddGuidHp();
     c->setperlife(fraction, c->GetGuidHp());
 }
 

@@ -117,6 +117,8 @@ public:
     void setWingScale(float scale) override { m_playerWingScale = scale; }
     int getType() override { return ActorClass_Player; }
     void SetShowName(const std::string& text) override;
+    // The blue-diamond icon beside the name is not drawn in this client.
+    void SetLanZhuanIcon(bool) {}
     std::string GetPkProctedAppendName() override;
     void setperlife(float fraction, int number) override;
     bool ChangeBuffBecauseBuff() override;

@@ -97,6 +97,7 @@ void pk::OnBroadCast_Wings(pk::BroadCast_Wings* msg) {
 void pk::OnGS2U_BroadCastBlueInfo(pk::GS2U_BroadCastBlueInfo* msg) {
     CPlayer* player = msg ? playerOf(msg->playerId) : nullptr;
     if (!player) return;
+    player->SetLanZhuanIcon(msg->blueFlag != 0);
     player->setBlueLevel(msg->blueLevel);
     const std::string shown = player->GetShowName();
     player->SetShowName(shown);

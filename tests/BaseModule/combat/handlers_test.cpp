@@ -1,6 +1,8 @@
 // The combat messages from the server: bad input is dropped, the hero's cool-downs and life
 // follow the server, deaths and heals reach the actors.
 
+#include <functional>
+
 #include "BaseModule/Combat/CombatEvents.h"
 #include "CombatFixture.h"
 #include "game/Actor/HeroPet.h"
@@ -245,18 +247,29 @@ TEST_F(CombatHandlers, OnlyTheHerosDeathAsksForTheReviveBoxWithTheKillersName) {
 
 }  // namespace
 
-TEST_F(CombatHandlers, EachDamageMessageAdvancesTheTargetsHpSequenceByTwo) {
+TEST_F(CombatHandlers, EachLifeMessageAdvancesTheCharactersHpSequenceByTwo) {
     makeHero();
     CMonster* m = makeMonster(2001, eng::Point(150, 100));
-    const int before = m->GetGuidHp();
-    pk::GS2U_AttackDamage hit;
-    hit.targetId = 2001;
-    hit.combatId = 3;  // no record: the number shows at once
-    hit.damage = 50;
-    hit.life = 50;
-    hit.lifeMax = 100;
-    pk::OnGS2U_AttackDamage(&hit);
-    pk::OnGS2U_AttackDamage(&hit);
-    // Two messages, two steps each; the read itself is one more.
-    EXPECT_EQ(m->GetGuidHp(), before + 5);
+    constexpr long long kId = 2001;
+    pk::GS2U_AttackDamage hit;  // combat 0 has no record: the number shows at once
+    hit.targetId = kId;
+    pk::ActorLifeUpdate life;
+    life.actorId = kId;
+    pk::GS2U_AddLifeByItem potion;
+    potion.actorId = kId;
+    pk::GS2U_AddLifeBySkill spell;
+    spell.actorId = kId;
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"damage", [&] { pk::OnGS2U_AttackDamage(&hit); }},
+        {"life update", [&] { pk::OnActorLifeUpdate(&life); }},
+        {"heal by item", [&] { pk::OnGS2U_AddLifeByItem(&potion); }},
+        {"heal by skill", [&] { pk::OnGS2U_AddLifeBySkill(&spell); }},
+    };
+    for (const auto& [name, send] : cases) {
+        const int before = m->peekGuidHp();
+        send();
+        send();
+        // Two messages, two steps each.
+        EXPECT_EQ(m->peekGuidHp(), before + 4) << name;
+    }
 }

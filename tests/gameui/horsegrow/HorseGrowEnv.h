@@ -85,12 +85,13 @@ protected:
                     std::to_string(n % 10 + 1) + ", " + std::to_string(100 * n) + ", 100, " +
                     std::to_string(10 * n) + ", " + std::to_string(11 * n) + ", " + std::to_string(12 * n) +
                     ", " + std::to_string(13 * n) + ", " + std::to_string(14 * n) + ", " + std::to_string(n) +
-                    ", " + std::to_string(1000 + n) + ", " + std::to_string(rank % 6 + 1) + "]";
+                    ", " + std::to_string(1000 + n) + ", " + std::to_string(rank % 6 + 1) + ", " +
+                    std::to_string(2 * n) + "]";
         }
         writeGroup(R"({"group": "mount", "tables": [{"name": "mount",
             "columns": ["mount_level", "starnum", "MountName", "MountModelID", "MountHeadIco", "mount_item",
                         "mount_number", "mount_money", "mountluckly_max", "Atk", "Def", "max_life", "Matk", "Mdef",
-                        "move_speed", "Point_factor", "quality"],
+                        "move_speed", "Point_factor", "quality", "MountHeight"],
             "rows": [)" +
                    rows + "]}]}");
         writeGroup(R"({"group": "mount_feed", "tables": [{"name": "mount_feed",

@@ -279,6 +279,8 @@ TEST_F(HorsePagesTest, MountModelMessageChangesAPlayersLook) {
     msg.mountModelLevel = 20;
     pk::OnGS2U_MountModel(&msg);
     EXPECT_EQ(hero->GetMountModLevel(), 20);
+    // A rider sits at the height of the new look, not of the old one.
+    EXPECT_EQ(hero->getMountHeight(), 40);
     msg.playerId = 4242;  // nobody
     pk::OnGS2U_MountModel(&msg);
     EXPECT_EQ(hero->GetMountModLevel(), 20);
