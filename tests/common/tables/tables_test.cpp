@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,11 @@ TEST_F(TablesTest, MonstersNpcsAndObjects) {
 
 TEST_F(TablesTest, MountGrowthAndFeeding) {
     writeTable("mount", {"mount_level", "MountName", "scale", "isflymount", "mountzhufu_max", "mount_number"},
-               {{1, "Old", 0, 1, 0, 0}, {1, "Horse", 150, -1, 30, 5}, {2, "Crane", -4, 2, 0, 0}});
+               {{1, "Old", 0, 1, 0, 0},
+                {1, "Horse", 150, -1, 30, 5},
+                {2, "Crane", -4, 2, 0, 0},
+                {3, "Giant", 100, 0, 1 << 30, 4},
+                {4, "Sunk", 100, 0, 1 << 30, -4}});
     writeTable("mount_feed", {"id", "life"}, {{9, 100}, {9, 200}});
     MountCfg mounts;
     const MountData* horse = mounts.getMountCfgData(1);
@@ -118,6 +123,9 @@ TEST_F(TablesTest, MountGrowthAndFeeding) {
     EXPECT_EQ(horse->mountzhufu_total, 150);
     EXPECT_FLOAT_EQ(mounts.getMountCfgData(2)->scale, 1.0f);
     EXPECT_EQ(mounts.getMountCfgData(2)->isflymount, 1);
+    // A blessing total past the 32-bit range stays at its bound instead of wrapping.
+    EXPECT_EQ(mounts.getMountCfgData(3)->mountzhufu_total, INT32_MAX);
+    EXPECT_EQ(mounts.getMountCfgData(4)->mountzhufu_total, INT32_MIN);
     EXPECT_EQ(mounts.getFeedMountCfgData(9)->life, 100);
     EXPECT_EQ(mounts.getFeedMountCfgData(10), nullptr);
 }
