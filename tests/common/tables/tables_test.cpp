@@ -250,7 +250,8 @@ TEST(GlobalSetupLists, ColonSeparatedIntegers) {
                  {"4:", {4, 0}},
                  {"7:a", {7, 0}},
                  {" 12x:3", {12, 3}},
-                 {"99999999999", {0}}};
+                 {"99999999999", {INT32_MAX}},
+                 {"-99999999999:5", {INT32_MIN, 5}}};
     for (const auto& c : cases) {
         std::vector<int> out{1};
         GlobalSetup::getValuablesItem(out, c.text);
