@@ -16,6 +16,7 @@
 #include "common/PlayerLayerCfg.h"
 #include "common/SignCfg.h"
 #include "common/services/LogLines.h"
+#include "protocol/player.h"
 #include "update/updateGlobal.h"
 
 namespace {
@@ -408,13 +409,18 @@ TEST_F(SignTest, DaysAndServerRewards) {
     ASSERT_NE(sign.getSign(3), nullptr);
     EXPECT_EQ(sign.getSign(3)->gold, 30);
 
-    std::vector<SignConfigEntry> reply(2);
-    reply[0].day = 2;
-    for (int p = 0; p < 4; ++p)
-        reply[0].itemId[p] = static_cast<int16_t>(100 + p), reply[0].count[p] = static_cast<int8_t>(p + 1);
-    reply[1].day = 1;
-    reply[1].itemId[0] = 7;  // count 0: nothing
-    reply[1].count[1] = 3;   // item 0: nothing
+    pk::GS2U_GetSigninConfig reply;
+    reply.configs.resize(2);
+    pk::SigninConfig& two = reply.configs[0];
+    two.day = 2;
+    two.itemDataId1 = 100, two.count1 = 1;
+    two.itemDataId2 = 101, two.count2 = 2;
+    two.itemDataId3 = 102, two.count3 = 3;
+    two.itemDataId4 = 103, two.count4 = 4;
+    pk::SigninConfig& one = reply.configs[1];
+    one.day = 1;
+    one.itemDataId1 = 7;  // count 0: nothing
+    one.count2 = 3;       // item 0: nothing
     sign.setSignConfig(&reply);
     sign.setSignConfig(&reply);  // a repeated reply appends its rewards again
     sign.setSignConfig(nullptr);
