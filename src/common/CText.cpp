@@ -82,8 +82,7 @@ int CText::getCount() const {
 
 void CText::setCount(int count) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const int held = static_cast<int>(m_texts.size());
-    m_count = count < 0 ? 0 : (count > held ? held : count);
+    m_count = count;
 }
 
 std::string _GetLocaledTextPath(Language language) {

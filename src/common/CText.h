@@ -23,7 +23,7 @@ public:
     static std::string GetText(int n);
 
     virtual int getCount() const;
-    // Must not exceed the number of texts held (a larger count is clamped).
+    // Callers keep it within the texts held; a number past them still reads as a blank.
     virtual void setCount(int count);
 
     // Splits a pool file into its texts (each at least one byte, cut at 2047 bytes or a zero).

@@ -50,8 +50,7 @@ void GlobalSetup::getValuablesItem(std::vector<int>& out, std::string text) {
         int value = 0;
         const size_t colon = text.find(':');
         std::istringstream in(colon == std::string::npos ? text : text.substr(0, colon));
-        in >> value;
-        if (in.fail()) value = 0;  // nothing numeric, or out of range
+        in >> value;  // nothing numeric stays 0; out of range stops at the type's bound
         out.push_back(value);
         if (colon == std::string::npos) return;
         text.erase(0, colon + 1);

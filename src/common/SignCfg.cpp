@@ -57,19 +57,26 @@ SignData* CSignCfg::getSign(int id) const {
     return nullptr;
 }
 
-void CSignCfg::setSignConfig(const std::vector<SignConfigEntry>* entries) {
-    if (!entries) return;
-    static const int kPairOrder[4] = {0, 1, 3, 2};  // pairs 1, 2, 4, 3
+void CSignCfg::setSignConfig(const pk::GS2U_GetSigninConfig* msg) {
+    if (!msg) return;
     // Appended to what the days hold: a second reply adds its rewards again.
     for (const auto& day : m_signs) {
-        for (const SignConfigEntry& e : *entries) {
+        for (const pk::SigninConfig& e : msg->configs) {
             if (e.day != day->continuousDay) continue;
-            for (int p : kPairOrder) {
-                if (e.itemId[p] == 0 || e.count[p] == 0) continue;
+            const struct {
+                int16_t itemId;
+                int8_t count;
+                int16_t slot;
+            } pairs[4] = {{e.itemDataId1, e.count1, 1},
+                          {e.itemDataId2, e.count2, 2},
+                          {e.itemDataId4, e.count4, 4},
+                          {e.itemDataId3, e.count3, 3}};
+            for (const auto& p : pairs) {
+                if (p.itemId == 0 || p.count == 0) continue;
                 SignData::SItemInfo item;
-                item.itemId = e.itemId[p];
-                item.count = e.count[p];
-                item.slot = static_cast<int16_t>(p + 1);
+                item.itemId = p.itemId;
+                item.count = p.count;
+                item.slot = p.slot;
                 item.flag = 1;
                 day->items.push_back(item);
             }

@@ -3,13 +3,15 @@
 // the game server's sign-in configuration.
 //
 // Once the days are loaded, init asks the server for the configuration (944); the sign-in page's
-// handler of the reply (946, gameui/DailySignUI) hands its entries to setSignConfig and asks for
-// the player's sign-in state (947).
+// handler of the reply (946, gameui/DailySignUI) hands it to setSignConfig and asks for the
+// player's sign-in state (947).
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "protocol/player_fwd.h"
 
 struct SignData {
     struct SItemInfo {
@@ -25,14 +27,6 @@ struct SignData {
     std::vector<SItemInfo> items;
 };
 
-// One entry of the server's sign-in configuration, as the wire carries it: the day count and
-// four (item id, count) pairs.
-struct SignConfigEntry {
-    int8_t day = 0;
-    int16_t itemId[4] = {};
-    int8_t count[4] = {};
-};
-
 class CSignCfg {
 public:
     // Loads (and asks the server) on every call until a load has found the table.
@@ -46,7 +40,7 @@ public:
     SignData* getSign(int id) const;
     // Appends the server's item rewards to the matching days (a repeated reply appends them
     // again). Null does nothing.
-    void setSignConfig(const std::vector<SignConfigEntry>* entries);
+    void setSignConfig(const pk::GS2U_GetSigninConfig* msg);
     void UnInit();
     // The world's end: the table and the server's rewards go without a load, so the next
     // instance() loads and asks again.

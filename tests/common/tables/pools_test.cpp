@@ -109,8 +109,11 @@ TEST_F(PoolTest, UiTextsOfTheCurrentLanguage) {
     ASSERT_TRUE(pool.Init());  // appends a second copy
     EXPECT_EQ(pool.getCount(), 6);
     EXPECT_EQ(pool.text(5), "two");
-    pool.setCount(100);  // never beyond what is held
-    EXPECT_EQ(pool.getCount(), 6);
+    pool.setCount(100);  // the count as set; numbers past the texts held still read as a blank
+    EXPECT_EQ(pool.getCount(), 100);
+    EXPECT_EQ(pool.text(5), "two");
+    EXPECT_EQ(pool.text(6), " ");
+    EXPECT_EQ(pool.text(99), " ");
     pool.setCount(1);
     EXPECT_EQ(pool.text(1), " ");
     pool.Uninit();

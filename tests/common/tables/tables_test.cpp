@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "common/Session/Session.h"
 #include "common/SignCfg.h"
 #include "common/services/LogLines.h"
+#include "protocol/player.h"
 #include "update/updateGlobal.h"
 
 namespace {
@@ -108,7 +110,11 @@ TEST_F(TablesTest, MonstersNpcsAndObjects) {
 
 TEST_F(TablesTest, MountGrowthAndFeeding) {
     writeTable("mount", {"mount_level", "MountName", "scale", "isflymount", "mountzhufu_max", "mount_number"},
-               {{1, "Old", 0, 1, 0, 0}, {1, "Horse", 150, -1, 30, 5}, {2, "Crane", -4, 2, 0, 0}});
+               {{1, "Old", 0, 1, 0, 0},
+                {1, "Horse", 150, -1, 30, 5},
+                {2, "Crane", -4, 2, 0, 0},
+                {3, "Giant", 100, 0, 1 << 30, 4},
+                {4, "Sunk", 100, 0, 1 << 30, -4}});
     writeTable("mount_feed", {"id", "life"}, {{9, 100}, {9, 200}});
     MountCfg mounts;
     const MountData* horse = mounts.getMountCfgData(1);
@@ -119,6 +125,9 @@ TEST_F(TablesTest, MountGrowthAndFeeding) {
     EXPECT_EQ(horse->mountzhufu_total, 150);
     EXPECT_FLOAT_EQ(mounts.getMountCfgData(2)->scale, 1.0f);
     EXPECT_EQ(mounts.getMountCfgData(2)->isflymount, 1);
+    // A blessing total past the 32-bit range stays at its bound instead of wrapping.
+    EXPECT_EQ(mounts.getMountCfgData(3)->mountzhufu_total, INT32_MAX);
+    EXPECT_EQ(mounts.getMountCfgData(4)->mountzhufu_total, INT32_MIN);
     EXPECT_EQ(mounts.getFeedMountCfgData(9)->life, 100);
     EXPECT_EQ(mounts.getFeedMountCfgData(10), nullptr);
 }
@@ -247,7 +256,8 @@ TEST(GlobalSetupLists, ColonSeparatedIntegers) {
                  {"4:", {4, 0}},
                  {"7:a", {7, 0}},
                  {" 12x:3", {12, 3}},
-                 {"99999999999", {0}}};
+                 {"99999999999", {INT32_MAX}},
+                 {"-99999999999:5", {INT32_MIN, 5}}};
     for (const auto& c : cases) {
         std::vector<int> out{1};
         GlobalSetup::getValuablesItem(out, c.text);
@@ -404,13 +414,18 @@ TEST_F(SignTest, DaysAndServerRewards) {
     ASSERT_NE(sign.getSign(3), nullptr);
     EXPECT_EQ(sign.getSign(3)->gold, 30);
 
-    std::vector<SignConfigEntry> reply(2);
-    reply[0].day = 2;
-    for (int p = 0; p < 4; ++p)
-        reply[0].itemId[p] = static_cast<int16_t>(100 + p), reply[0].count[p] = static_cast<int8_t>(p + 1);
-    reply[1].day = 1;
-    reply[1].itemId[0] = 7;  // count 0: nothing
-    reply[1].count[1] = 3;   // item 0: nothing
+    pk::GS2U_GetSigninConfig reply;
+    reply.configs.resize(2);
+    pk::SigninConfig& two = reply.configs[0];
+    two.day = 2;
+    two.itemDataId1 = 100, two.count1 = 1;
+    two.itemDataId2 = 101, two.count2 = 2;
+    two.itemDataId3 = 102, two.count3 = 3;
+    two.itemDataId4 = 103, two.count4 = 4;
+    pk::SigninConfig& one = reply.configs[1];
+    one.day = 1;
+    one.itemDataId1 = 7;  // count 0: nothing
+    one.count2 = 3;       // item 0: nothing
     sign.setSignConfig(&reply);
     sign.setSignConfig(&reply);  // a repeated reply appends its rewards again
     sign.setSignConfig(nullptr);

@@ -75,14 +75,14 @@ protected:
         CSignCfg::instance()->init();
         ASSERT_TRUE(CSignCfg::instance()->isLoaded());
         // Day d rewards items 500 and 501, and the recharge reward 502 as the last entry.
-        std::vector<SignConfigEntry> config;
+        pk::GS2U_GetSigninConfig config;
         for (int d = 1; d <= 30; ++d) {
-            SignConfigEntry e;
+            pk::SigninConfig e;
             e.day = static_cast<int8_t>(d);
-            e.itemId[0] = 500, e.count[0] = 1;
-            e.itemId[1] = 501, e.count[1] = 2;
-            e.itemId[3] = 502, e.count[3] = 5;
-            config.push_back(e);
+            e.itemDataId1 = 500, e.count1 = 1;
+            e.itemDataId2 = 501, e.count2 = 2;
+            e.itemDataId4 = 502, e.count4 = 5;
+            config.configs.push_back(e);
         }
         CSignCfg::instance()->setSignConfig(&config);
         hero = testsupport::enterTestHero(registry, 30, 1);
