@@ -213,7 +213,7 @@ SShaderUniformParam* Shader::GetUniformParam(const std::string& name) {
 
 void Shader::SetUniformData(const std::string& name, void* data) {
     SShaderUniformParam* u = GetUniformParam(name);
-    if (!u || !data) return;
+    if (!u) return;
     if (u->dataType == kDataTypeSampler2D) {
         m_textures[u->location] = static_cast<eng::Texture2D*>(data);
         u->textureUnit = static_cast<unsigned char>(m_nextTextureUnit);
@@ -221,7 +221,8 @@ void Shader::SetUniformData(const std::string& name, void* data) {
         return;
     }
     if (u->dataType == kDataTypeSamplerCube) return;
-    if (u->components <= 0 || u->arraySize <= 0) return;
+    // Nothing to copy from, or a type whose size is unknown.
+    if (!data || u->components <= 0 || u->arraySize <= 0) return;
     const size_t bytes = static_cast<size_t>(u->components) * static_cast<size_t>(u->arraySize) * 4;
     const auto* p = static_cast<const unsigned char*>(data);
     m_uniformValues[u->location].assign(p, p + bytes);

@@ -74,8 +74,9 @@ public:
 
     SShaderUniformParam* GetUniformParam(const std::string& name);
     // Keeps a value for the named uniform: for a 2D sampler `data` is the texture (given the
-    // next texture unit), otherwise components x array size 4-byte values are copied. Unknown
-    // names, cube samplers and a null pointer are ignored.
+    // next texture unit, even when null), otherwise components x array size 4-byte values are
+    // copied. Unknown names, cube samplers, types of unknown size and a null value to copy are
+    // ignored.
     void SetUniformData(const std::string& name, void* data);
     const std::vector<unsigned char>* GetUniformData(int location) const;
     eng::Texture2D* GetTextrueData(int location) const;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "DialogEnv.h"
+#include "UI/UI/UIEditNew.h"
+#include "engine/TextField.h"
 
 using namespace uitest;
 
@@ -69,6 +71,25 @@ TEST_F(NumberInput, DigitsStopAtTheLimitAndAtTwoBillion) {
         for (const char* k = c.keys; *k; ++k) keypad().insertNumber(*k - '0');
         EXPECT_EQ(keypad().getValue(), c.value) << c.limit << " " << c.keys;
     }
+}
+
+TEST_F(NumberInput, TheNumberShowsInACentredFieldOfAtMostEightCharacters) {
+    keypad().Open(-1, &take);
+    auto* edit = dynamic_cast<UIEditNew*>(keypad().getRoot()->findUI("text"));
+    ASSERT_NE(edit, nullptr);
+    eng::TextField* field = edit->getTextField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getDimensions().width, 390.f);
+    EXPECT_EQ(field->getDimensions().height, 40.f);
+    EXPECT_EQ(field->getFontSize(), 36.f);
+    EXPECT_EQ(field->getPlaceHolder(), "");
+    EXPECT_EQ(field->getAlignment(), eng::TextAlignment::Center);
+    for (int d : {1, 2, 3}) keypad().insertNumber(d);
+    EXPECT_EQ(field->getString(), "123");
+    // Typed on the soft keyboard instead, the field stops at eight characters.
+    field->setString("");
+    for (int i = 0; i < 9; ++i) field->insertText("9", 1);
+    EXPECT_EQ(field->getString(), "99999999");
 }
 
 TEST_F(NumberInput, ZeroAfterAResetIsAValueAndTheNextDigitReplacesIt) {

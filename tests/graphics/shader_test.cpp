@@ -241,8 +241,15 @@ TEST_F(ShaderTest, UniformValuesAreKeptBySizeAndSamplersTakeUnitsInOrder) {
     EXPECT_EQ(back, 2.f);
 
     s.SetUniformData("no_such_uniform", &strength);
-    s.SetUniformData("u_lut", nullptr);
+    s.SetUniformData("u_strength", nullptr);  // nothing to copy: the old value stays
+    std::memcpy(&back, s.GetUniformData(strengthLoc)->data(), 4);
+    EXPECT_EQ(back, 2.f);
     EXPECT_EQ(s.GetNextTextureUnit(), 0);
+    // A sampler takes its unit even without a texture; the owner's draw skips it.
+    s.SetUniformData("u_lut", nullptr);
+    EXPECT_EQ(s.GetUniformParam("u_lut")->textureUnit, 0);
+    EXPECT_EQ(s.GetNextTextureUnit(), 1);
+    EXPECT_EQ(s.GetTextrueData(s.GetUniformParam("u_lut")->location), nullptr);
 
     // Stand-ins: the stored texture pointers are only kept, never used here.
     auto* first = reinterpret_cast<eng::Texture2D*>(0x1000);
