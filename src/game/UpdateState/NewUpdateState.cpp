@@ -120,7 +120,8 @@ void NewUpdateState::EnterState() {
     }
     ChangeImageShowState(0);
     SystemSupport* sys = SystemSupport::instance();
-    sendInstallReport(AppUpdater::isNewInstallApp(), sys->getPlatformGUID(), sys->getMachineGUID());
+    // An install that is not new asks nothing of the device for the report.
+    if (AppUpdater::isNewInstallApp()) sendInstallReport(true, sys->getPlatformGUID(), sys->getMachineGUID());
     Log::GetInstance()->info_out("NewUpdateState::EnterState end");
 
     {

@@ -37,6 +37,7 @@
 #include "support/TempDir.h"
 #include "support/UpdateFixtures.h"
 #include "support/ZipWriter.h"
+#include "update/InstallReport.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
 #include "update/updateUtil.h"
@@ -797,10 +798,57 @@ TEST_F(UpdateState, AlternativeScreenRunsItsFlowToLogin) {
     frames(2);  // the screen is released; its worker has ended
 }
 
+// The alternative screen sends the install report on entry, before its Wi-Fi question, only
+// for a new install; otherwise it does not even ask for the device id.
+TEST_F(UpdateState, AlternativeScreenReportsOnlyANewInstall) {
+    writeAppPackage(local, "1");
+    hostSet("connectedType", "0");  // Wi-Fi off: the screen asks first, so no worker runs
+    env().server.route("/phonegame/tj/", HttpTestServer::answer(200, "ok"));
+    setInstallReportSettings(env().server.url(""), "s");
+    testsupport::TempDir docs;
+    g_altDocs = docs.path() + "/";
+    const std::string installed =
+        UpdateTool::SystemSupport::instance()->getDocumentsDir() + "localVersion.xml";
+    ASSERT_NE(installed, "localVersion.xml");
+    const std::string kept = testsupport::readFile(installed);
+    std::remove(installed.c_str());
+    const auto reports = [] {
+        size_t n = 0;
+        for (const HttpTestServer::Request& r : env().server.requests())
+            n += r.target.rfind("/phonegame/tj/?", 0) == 0;
+        return n;
+    };
+    GameScene::setStateFactory(&altStates);
+    for (bool isNew : {false, true}) {
+        if (isNew) ASSERT_TRUE(testsupport::writeFile(installed, "<root/>"));
+        if (scene()->GetCurState() == GAME_STATE_UPDATE) scene()->ChangeState(GAME_STATE_LOGIN);
+        clearCalls();
+        const size_t before = reports();
+        scene()->ChangeState(GAME_STATE_UPDATE);
+        ASSERT_NE(dynamic_cast<NewUpdateState*>(scene()->GetState()), nullptr);
+        EXPECT_EQ(reports(), before + (isNew ? 1 : 0)) << isNew;
+        EXPECT_EQ(countCalls("getIMEI"), isNew ? 1u : 0u) << isNew;
+        EXPECT_NE(lastBox(), nullptr) << isNew;  // the Wi-Fi question
+        MessageBoxUI::deleteAllBox();
+        scene()->ChangeState(GAME_STATE_LOGIN);
+    }
+    GameScene::setStateFactory(nullptr);
+    const std::vector<HttpTestServer::Request> all = env().server.requests();
+    ASSERT_FALSE(all.empty());
+    EXPECT_NE(all.back().target.find("&sn=imei-7&"), std::string::npos) << all.back().target;
+    if (kept.empty())
+        std::remove(installed.c_str());
+    else
+        testsupport::writeFile(installed, kept);
+    setInstallReportSettings("", "");
+    hostSet("connectedType", "1");
+}
+
 // The alternative screen's slideshow: each image slides in from the middle of the window, is
 // held for 10 s at minus half its width, slides out to the left and makes way for the next of
 // the six, in turn.
 TEST_F(UpdateState, AlternativeSlideshowHoldsEachImageThenShowsTheNext) {
+    writeAppPackage(local, "1");
     UIManager* ui = UIManager::Instance();
     UI* r = ui->findUI(UpdateUIStr);
     if (!r) r = ui->loadUI(UpdateUIStr, false, 0);
