@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "android/JniHelper.h"
-#include "android/log.h"
 #include "common/JavaCalls.h"
 #include "common/Session/Session.h"
 #include "common/base/Misc.h"
@@ -24,7 +23,7 @@ std::mutex s_readFromAppMutex;
 bool s_readFromApp = false;
 
 void traceMissing(int line) {
-    __android_log_print(ANDROID_LOG_ERROR, "update", "%s %d: error to get methodInfo", kSource, line);
+    Misc::trace("%s %d: error to get methodInfo", kSource, line);
 }
 
 }  // namespace
