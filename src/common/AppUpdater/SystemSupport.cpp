@@ -163,11 +163,6 @@ SystemSupport_Android::SystemSupport_Android() {
     std::printf("bundleName: %s\n", mBundleFilePath.c_str());
 }
 
-std::string SystemSupport_Android::getBundleFilePath() const {
-    const std::string now = eng::FileUtils::getInstance()->getAppPackage();
-    return now.empty() ? mBundleFilePath : now;
-}
-
 bool SystemSupport_Android::wifiEnabled() const {
     return updateGlobal::getInstance()->isEnableWifi();
 }
