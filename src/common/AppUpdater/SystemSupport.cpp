@@ -250,7 +250,10 @@ bool copyAppFile(const char* source, const char* destination, bool overwrite) {
         }
     }
     std::FILE* out = std::fopen(destination, "wb");
-    if (!out) return false;
+    if (!out) {
+        std::remove(destination);
+        return false;
+    }
     const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), out);
     const bool failed = std::ferror(out) != 0;
     const bool closed = std::fclose(out) == 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,11 @@ TEST(SystemSupportFiles, ReadsAndCopiesFilesOfTheApp) {
     EXPECT_EQ(testsupport::readFile(out), "shipped");
     EXPECT_TRUE(UpdateTool::copyAppFile("empty", dir.file("empty").c_str(), false));
     EXPECT_FALSE(UpdateTool::copyAppFile("a/v.xml", dir.file("no/such/dir/x").c_str(), true));
+    // A destination that cannot be opened for writing (here an empty folder) is deleted.
+    const std::string folder = dir.file("folder");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    EXPECT_FALSE(UpdateTool::copyAppFile("a/v.xml", folder.c_str(), true));
+    EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_FALSE(UpdateTool::copyAppFile(nullptr, out.c_str(), true));
 
     EXPECT_EQ(UpdateTool::fileDigest(out.c_str()), testsupport::md5Hex("shipped"));
