@@ -176,7 +176,7 @@ JNIEXPORT jint JNICALL Java_com_brelmonto_tolvane_Java2C_getIntegerForKey(JNIEnv
 }
 
 JNIEXPORT void JNICALL Java_com_brelmonto_tolvane_Java2C_setRepair(JNIEnv*, jclass, jint flag) {
-    updateGlobal::getInstance()->m_repair = flag == 1;
+    updateGlobal::getInstance()->setRepair(flag == 1);
 }
 
 JNIEXPORT jstring JNICALL Java_com_brelmonto_tolvane_Java2C_lowGreem(JNIEnv* env, jclass) {

@@ -55,6 +55,11 @@ std::string updateGlobal::getGameResFolder() const {
     return m_game_res_folder;
 }
 
+void updateGlobal::setRepair(bool on) {
+    std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+    m_repair = on;
+}
+
 void updateGlobal::set_is_read_from_app(bool b) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setResourceRoot("zorawen" + m_platform_suffix + "/" + getGameResFolder());

@@ -38,6 +38,9 @@ public:
     // worker sets it before it calls set_is_read_from_app. Under the updater's mutex.
     void setGameResFolder(const std::string& folder);
     std::string getGameResFolder() const;
+    // Sets or clears the repair request under the updater's mutex: the worker thread may be
+    // reading it.
+    void setRepair(bool on);
 
     // Java side (main thread): install the app package at path; skipped when the host has no
     // such method.

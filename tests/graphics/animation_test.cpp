@@ -22,11 +22,13 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroMount.h"
 #include "game/Actor/Player.h"
 #include "graphics/ASprite.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/DelayASpriteLoadManager.h"
 #include "graphics/SimpleRender.h"
+#include "protocol/player.h"
 #include "support/GLTestContext.h"
 #include "support/TestHero.h"
 
@@ -494,6 +496,17 @@ TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     EXPECT_EQ(look.weaponLook, 5);
     EXPECT_EQ(look.clothesLook, -1);
     EXPECT_FALSE(look.inBathMap);
+    // The mount stand-in follows the equipped mount's MountCfg key; none without one.
+    EXPECT_EQ(look.mountKey, -1);
+    pk::GS2U_MountInfoUpdate mountUpdate;
+    mountUpdate.mount.equipped = 1;
+    mountUpdate.mount.modelLevel = 3;
+    CHeroMount::instance()->OnMountInfoUpdate(mountUpdate);
+    EXPECT_EQ(ActorHeroLook().mountKey, 3);
+    mountUpdate.mount.equipped = 0;
+    CHeroMount::instance()->OnMountInfoUpdate(mountUpdate);
+    EXPECT_EQ(ActorHeroLook().mountKey, -1);
+    CHeroMount::instance()->unInit();
 
     RecordingActor player;
     player.setActorType(ACTORTYPE_PLAYER);
@@ -623,7 +636,13 @@ TEST_F(AnimationTest, AMemoryWarningSwapsAnyRidersMountForTheHerosMount) {
     ASSERT_NE(real, heroMount);
 
     registry.SetHero(hero);
+    // The hero's equipped mount, as the server reports it, names the stand-in's model.
+    pk::GS2U_MountInfoUpdate equipped;
+    equipped.mount.equipped = 1;
+    equipped.mount.modelLevel = 2;
+    CHeroMount::instance()->OnMountInfoUpdate(equipped);
     registry.doReleaseMemory();
+    CHeroMount::instance()->unInit();
     EXPECT_EQ(rider->GetAnimation()->GetSprite(AnimPart_Mount), heroMount);
     EXPECT_TRUE(rider->isPartGray(GrayPart_Mount));
     EXPECT_TRUE(cache->IsDelayLoadWaiting(real));

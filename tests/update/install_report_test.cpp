@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/services/LogLines.h"
 #include "support/HttpTestServer.h"
 #include "update/InstallReport.h"
 #include "update/MD5_2.h"
@@ -33,6 +38,29 @@ TEST(InstallReport, SentOnlyForANewInstallWithAPlatformAndSettings) {
     EXPECT_EQ(req.target.rfind("/phonegame/tj/?sign=", 0), 0u);
     EXPECT_NE(req.target.find("&sn=imei&fid=1001&type=2&t="), std::string::npos);
     EXPECT_EQ(req.target.substr(req.target.size() - 5), "&v=v1");
+    setInstallReportSettings("", "");
+}
+
+// The service's answer reaches the run's log; a request that fails leaves no line.
+TEST(InstallReport, TheAnswerIsLoggedOnlyWhenTheRequestSucceeds) {
+    testsupport::HttpTestServer server;
+    server.route("/phonegame/tj/", testsupport::HttpTestServer::answer(200, "counted 1"));
+    ASSERT_TRUE(server.start());
+    auto answered = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("--- firstRun() return") != std::string::npos;
+        });
+    };
+    setInstallReportSettings(server.url(""), "s");
+    std::vector<std::string> lines = logLinesOf([] { EXPECT_TRUE(sendInstallReport(true, "1001", "imei")); });
+    EXPECT_EQ(answered(lines), 1);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("--- firstRun() return counted 1") != std::string::npos;
+    }));
+    // Nothing listens on port 1: the connection is refused.
+    setInstallReportSettings("http://127.0.0.1:1", "s");
+    lines = logLinesOf([] { EXPECT_TRUE(sendInstallReport(true, "1001", "imei")); });
+    EXPECT_EQ(answered(lines), 0);
     setInstallReportSettings("", "");
 }
 

@@ -47,6 +47,20 @@ TEST(Md5, DigestDoesNotEndTheMessage) {
     EXPECT_EQ(md5.toString(), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+// A digest read part-way, wherever the block buffer stands (the padding of a buffer past 55
+// bytes runs into a second block), leaves what was fed intact for the rest of the message.
+TEST(Md5, DigestReadPartWayKeepsTheBufferedBytes) {
+    std::string text(130, 'x');
+    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i * 7 % 26);
+    const std::string whole = MD5_2(text).toString();
+    for (size_t split : {3u, 55u, 56u, 60u, 63u, 64u, 100u}) {
+        MD5_2 md5(text.substr(0, split));
+        EXPECT_EQ(md5.toString(), MD5_2(text.substr(0, split)).toString());
+        md5.update(text.substr(split));
+        EXPECT_EQ(md5.toString(), whole) << split;
+    }
+}
+
 TEST(Md5, StreamsAreReadToTheEndAndBadStreamsIgnored) {
     testsupport::TempDir dir;
     std::string data(5000, 'q');

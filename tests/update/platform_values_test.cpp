@@ -1,13 +1,18 @@
 // The updater's platform values asking the desktop host's Java classes in an in-process JVM.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "android/JniHelper.h"
 #include "engine/FileUtils.h"
 #include "support/Jvm.h"
 #include "update/updateGlobal.h"
+#include "update/updateProcess.h"
 
 TOLVANE_JVM_SANITIZER_DEFAULTS()
 
@@ -92,6 +97,29 @@ TEST_F(UpdaterJava, ReadFromAppSwitchSetsTheResourceFolder) {
     EXPECT_FALSE(files->isReadFromApp());
     g->m_platform_suffix.clear();
     files->setResourceRoot("");
+}
+
+// The worker reads the repair request on its own thread: a request set or cleared from the
+// login screens or the Java side waits while the updater's mutex is held.
+TEST(RepairRequest, WaitsForTheUpdaterMutex) {
+    updateGlobal* g = updateGlobal::getInstance();
+    for (bool on : {true, false}) {
+        std::atomic<bool> done{false};
+        std::thread setter;
+        {
+            std::unique_lock<std::mutex> held(CupdateProcess::mutex);
+            setter = std::thread([&] {
+                g->setRepair(on);
+                done = true;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_FALSE(done.load()) << on;
+        }
+        setter.join();
+        EXPECT_TRUE(done.load());
+        std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
+        EXPECT_EQ(g->m_repair, on);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
+#include <vector>
 
+#include "common/services/LogLines.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 #include "update/updateGlobal.h"
@@ -117,6 +120,22 @@ TEST(UpdatePlatformValues, WithoutJavaTheCallsAnswerTheirDefaults) {
     g->openWiFiSettingActivity();
     g->set_sdCardPath_android("");
     EXPECT_FALSE(g->isScardExist_android());
+}
+
+// Each device-id or storage-path question that finds no Java method leaves its own error line.
+TEST(UpdatePlatformValues, EachUnansweredDeviceQuestionLogsOneErrorLine) {
+    updateGlobal* g = updateGlobal::getInstance();
+    const std::vector<std::string> lines = logLinesOf([g] {
+        EXPECT_EQ(g->getimei(), "");
+        EXPECT_EQ(g->getimei(), "");
+        EXPECT_EQ(g->getExternalStorageAndroid(), "");
+    });
+    size_t errors = 0;
+    for (const std::string& l : lines)
+        errors += l.rfind("[E]", 0) == 0 &&
+                  l.find("CUpdateState::fisrtRun update/updateGlobal ") != std::string::npos &&
+                  l.find(": error to get methodInfo") != std::string::npos;
+    EXPECT_EQ(errors, 3u) << ::testing::PrintToString(lines);
 }
 
 }  // namespace

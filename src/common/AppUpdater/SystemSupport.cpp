@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "android/JniHelper.h"
-#include "android/log.h"
 #include "common/JavaCalls.h"
 #include "common/Session/Session.h"
 #include "common/base/Misc.h"
@@ -24,7 +23,7 @@ std::mutex s_readFromAppMutex;
 bool s_readFromApp = false;
 
 void traceMissing(int line) {
-    __android_log_print(ANDROID_LOG_ERROR, "update", "%s %d: error to get methodInfo", kSource, line);
+    Misc::trace("%s %d: error to get methodInfo", kSource, line);
 }
 
 }  // namespace
@@ -164,11 +163,6 @@ SystemSupport_Android::SystemSupport_Android() {
     std::printf("bundleName: %s\n", mBundleFilePath.c_str());
 }
 
-std::string SystemSupport_Android::getBundleFilePath() const {
-    const std::string now = eng::FileUtils::getInstance()->getAppPackage();
-    return now.empty() ? mBundleFilePath : now;
-}
-
 bool SystemSupport_Android::wifiEnabled() const {
     return updateGlobal::getInstance()->isEnableWifi();
 }
@@ -256,7 +250,10 @@ bool copyAppFile(const char* source, const char* destination, bool overwrite) {
         }
     }
     std::FILE* out = std::fopen(destination, "wb");
-    if (!out) return false;
+    if (!out) {
+        std::remove(destination);
+        return false;
+    }
     const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), out);
     const bool failed = std::ferror(out) != 0;
     const bool closed = std::fclose(out) == 0;

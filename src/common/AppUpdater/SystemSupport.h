@@ -55,8 +55,7 @@ public:
     std::string getDocumentsDir() const override { return mDocumentsDir; }
     std::string getTempDir() const override { return mTempDir; }
     std::string getAppDir() const override { return mAppDir; }
-    // The engine's app package as it is now (the host may set it after this was built).
-    std::string getBundleFilePath() const override;
+    std::string getBundleFilePath() const override { return mBundleFilePath; }
     std::string getResDir() const override { return mResDir; }
     std::string getIp() const override;
     std::string getMachineGUID() const override;

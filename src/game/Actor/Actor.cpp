@@ -12,6 +12,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/HeroMount.h"
 #include "game/Duel/DuelSides.h"
 #include "game/Map/Map.h"
 #include "graphics/ASprite.h"
@@ -92,8 +93,10 @@ SpriteHeroLook ActorHeroLook() {
     if (world::playerLook(hero, &player)) {
         look.camp = player.camp;
         look.sex = player.sex;
-        look.mountKey = player.mountLevel;
     }
+    // The equipped mount, ridden or not, is the one whose look the hero loads when mounted.
+    const CHeroMount* mount = CHeroMount::instance();
+    if (mount->isEquipMount()) look.mountKey = mount->getMount().modelLevel;
     look.clothesLook = world::heroEquipLook(2);
     look.weaponLook = world::heroEquipLook(0);
     look.inBathMap = world::hasMap() && world::mapId() == 600;

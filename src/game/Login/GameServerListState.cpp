@@ -404,7 +404,7 @@ void onSelectServer(UI*, void* data) {
 
 void onLoginRepair(UI*, void*) {
     g_Net.closeSocket();
-    updateGlobal::getInstance()->m_repair = true;
+    updateGlobal::getInstance()->setRepair(true);
     if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_UPDATE);
 }
 

@@ -265,7 +265,7 @@ void onAndroid_LoginBtnUP(UI*, void*) {
 
 void onAndroid_LoginRepair(UI*, void*) {
     g_Net.closeSocket();
-    updateGlobal::getInstance()->m_repair = true;
+    updateGlobal::getInstance()->setRepair(true);
     if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_UPDATE);
 }
 

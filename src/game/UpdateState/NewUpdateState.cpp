@@ -120,7 +120,8 @@ void NewUpdateState::EnterState() {
     }
     ChangeImageShowState(0);
     SystemSupport* sys = SystemSupport::instance();
-    sendInstallReport(AppUpdater::isNewInstallApp(), sys->getPlatformGUID(), sys->getMachineGUID());
+    // An install that is not new asks nothing of the device for the report.
+    if (AppUpdater::isNewInstallApp()) sendInstallReport(true, sys->getPlatformGUID(), sys->getMachineGUID());
     Log::GetInstance()->info_out("NewUpdateState::EnterState end");
 
     {
@@ -288,7 +289,8 @@ void NewUpdateState::OnUpdatingEnd() {
 void NewUpdateState::ChangeImageShowState(int state) {
     UI* image = slideImage();
     if (!image) return;
-    const float w = static_cast<float>(image->getWidth());
+    // The layout width is whole pixels; the held position is its half, truncated.
+    const float half = static_cast<float>(image->getWidth() / 2);
     switch (state) {
         case 0: {
             image->setPositionX(eng::Director::getInstance()->getWinSize().width / 2, false);
@@ -301,12 +303,12 @@ void NewUpdateState::ChangeImageShowState(int state) {
             break;
         }
         case 1:
-            image->setPositionX(-w / 2, false);
+            image->setPositionX(-half, false);
             m_image_state = 1;
             m_image_hold = 0.f;
             break;
         case 2:
-            image->setPositionX(-w / 2, false);
+            image->setPositionX(-half, false);
             m_image_state = 2;
             m_image_speed = 1000.f;
             break;

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "android/JniHelper.h"
 #include "common/AppUpdater/AppUpdater.h"
 #include "common/AppUpdater/SystemSupport.h"
 #include "common/base/Misc.h"
+#include "common/services/LogLines.h"
 #include "engine/FileUtils.h"
 #include "support/Jvm.h"
 #include "support/TempDir.h"
@@ -105,6 +108,30 @@ TEST_F(SystemSupport, FreeSpaceInBytesAndIdentities) {
     EXPECT_EQ(UpdateTool::platformGUIDOf(77), "unknown");
 }
 
+// Without the Java methods the two queries answer their fallbacks, each with a trace line.
+TEST_F(SystemSupport, MissingJavaMethodsAnswerTheirFallbacksWithATraceLine) {
+    JavaVM* vm = eng::JniHelper::getJavaVM();
+    eng::JniHelper::setJavaVM(nullptr);  // every look-up now fails as for a missing method
+    UpdateTool::PlatformIdGeter platform;
+    UpdateTool::SDCardFreeSpaceGeter space;
+    const std::vector<std::string> lines = logLinesOf([&] {
+        platform.onCall();
+        space.onCall();
+    });
+    eng::JniHelper::setJavaVM(vm);
+    EXPECT_EQ(platform.mPlatformId, -1);
+    EXPECT_EQ(space.mFreeSpace, 1073741824LL);
+    std::vector<std::string> traced;
+    for (const std::string& line : lines)
+        if (line.find("common/AppUpdater/SystemSupportImp_Android") != std::string::npos)
+            traced.push_back(line);
+    ASSERT_EQ(traced.size(), 2u) << ::testing::PrintToString(lines);
+    for (const std::string& line : traced) {
+        EXPECT_EQ(line.rfind("[I]", 0), 0u) << line;  // a trace, not an error line
+        EXPECT_NE(line.find("error to get methodInfo"), std::string::npos) << line;
+    }
+}
+
 TEST(SystemSupportFiles, ReadsAndCopiesFilesOfTheApp) {
     ASSERT_NE(testsupport::jvm(), nullptr) << testsupport::jvmError();
     testsupport::TempDir dir;
@@ -143,6 +170,11 @@ TEST(SystemSupportFiles, ReadsAndCopiesFilesOfTheApp) {
     EXPECT_EQ(testsupport::readFile(out), "shipped");
     EXPECT_TRUE(UpdateTool::copyAppFile("empty", dir.file("empty").c_str(), false));
     EXPECT_FALSE(UpdateTool::copyAppFile("a/v.xml", dir.file("no/such/dir/x").c_str(), true));
+    // A destination that cannot be opened for writing (here an empty folder) is deleted.
+    const std::string folder = dir.file("folder");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    EXPECT_FALSE(UpdateTool::copyAppFile("a/v.xml", folder.c_str(), true));
+    EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_FALSE(UpdateTool::copyAppFile(nullptr, out.c_str(), true));
 
     EXPECT_EQ(UpdateTool::fileDigest(out.c_str()), testsupport::md5Hex("shipped"));

@@ -26,6 +26,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Texture2D.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
 #include "support/GLTestContext.h"
@@ -36,6 +37,7 @@
 #include "support/TempDir.h"
 #include "support/UpdateFixtures.h"
 #include "support/ZipWriter.h"
+#include "update/InstallReport.h"
 #include "update/updateGlobal.h"
 #include "update/updateProcess.h"
 #include "update/updateUtil.h"
@@ -199,6 +201,11 @@ void writeAppPackage(const testsupport::LocalVersion& local, const std::string& 
     };
     for (int language : {0, 1, static_cast<int>(GetCurrentLanguage())})
         members.push_back({"assets/" + GetLocaledPoolFile(LP_UI_TEXTS, language), textPool(), true});
+    // The slideshow's pictures (a widget names its picture's texture file), told apart by their
+    // widths: picture n is n pixels wide.
+    for (int n = 1; n <= 6; ++n)
+        members.push_back({"assets/Origin/wen/updateImage" + std::to_string(n) + ".pvr.ccz",
+                           testsupport::encodePvrCcz(n, 2, testsupport::solidRgba(n, 2, 90, 90, 90)), false});
     ASSERT_TRUE(testsupport::writeZip(e.zip, members));
     ASSERT_TRUE(eng::FileUtils::getInstance()->setAppPackage(e.zip));
     eng::FileUtils::getInstance()->setReadFromApp(true);
@@ -789,6 +796,103 @@ TEST_F(UpdateState, AlternativeScreenRunsItsFlowToLogin) {
     EXPECT_EQ(testsupport::readFile(g_altDocs + "res/alt.txt"), "version 1.1");
     EXPECT_FALSE(UpdateTool::shouldReadFileFromApp());
     frames(2);  // the screen is released; its worker has ended
+}
+
+// The alternative screen sends the install report on entry, before its Wi-Fi question, only
+// for a new install; otherwise it does not even ask for the device id.
+TEST_F(UpdateState, AlternativeScreenReportsOnlyANewInstall) {
+    writeAppPackage(local, "1");
+    hostSet("connectedType", "0");  // Wi-Fi off: the screen asks first, so no worker runs
+    env().server.route("/phonegame/tj/", HttpTestServer::answer(200, "ok"));
+    setInstallReportSettings(env().server.url(""), "s");
+    testsupport::TempDir docs;
+    g_altDocs = docs.path() + "/";
+    const std::string installed =
+        UpdateTool::SystemSupport::instance()->getDocumentsDir() + "localVersion.xml";
+    ASSERT_NE(installed, "localVersion.xml");
+    const std::string kept = testsupport::readFile(installed);
+    std::remove(installed.c_str());
+    const auto reports = [] {
+        size_t n = 0;
+        for (const HttpTestServer::Request& r : env().server.requests())
+            n += r.target.rfind("/phonegame/tj/?", 0) == 0;
+        return n;
+    };
+    GameScene::setStateFactory(&altStates);
+    for (bool isNew : {false, true}) {
+        if (isNew) ASSERT_TRUE(testsupport::writeFile(installed, "<root/>"));
+        if (scene()->GetCurState() == GAME_STATE_UPDATE) scene()->ChangeState(GAME_STATE_LOGIN);
+        clearCalls();
+        const size_t before = reports();
+        scene()->ChangeState(GAME_STATE_UPDATE);
+        ASSERT_NE(dynamic_cast<NewUpdateState*>(scene()->GetState()), nullptr);
+        EXPECT_EQ(reports(), before + (isNew ? 1 : 0)) << isNew;
+        EXPECT_EQ(countCalls("getIMEI"), isNew ? 1u : 0u) << isNew;
+        EXPECT_NE(lastBox(), nullptr) << isNew;  // the Wi-Fi question
+        MessageBoxUI::deleteAllBox();
+        scene()->ChangeState(GAME_STATE_LOGIN);
+    }
+    GameScene::setStateFactory(nullptr);
+    const std::vector<HttpTestServer::Request> all = env().server.requests();
+    ASSERT_FALSE(all.empty());
+    EXPECT_NE(all.back().target.find("&sn=imei-7&"), std::string::npos) << all.back().target;
+    if (kept.empty())
+        std::remove(installed.c_str());
+    else
+        testsupport::writeFile(installed, kept);
+    setInstallReportSettings("", "");
+    hostSet("connectedType", "1");
+}
+
+// The alternative screen's slideshow: each image slides in from the middle of the window, is
+// held for 10 s at minus half its width, slides out to the left and makes way for the next of
+// the six, in turn.
+TEST_F(UpdateState, AlternativeSlideshowHoldsEachImageThenShowsTheNext) {
+    writeAppPackage(local, "1");
+    UIManager* ui = UIManager::Instance();
+    UI* r = ui->findUI(UpdateUIStr);
+    if (!r) r = ui->loadUI(UpdateUIStr, false, 0);
+    ASSERT_NE(r, nullptr);
+    UI* image = r->findUI("showimage");
+    ASSERT_NE(image, nullptr);
+    image->setSize(401, 200);  // an odd width: the held position is -200, not -200.5
+    testsupport::TempDir docs;
+    NewUpdateState screen("", docs.path() + "/Release_Res", docs.path() + "/", docs.path() + "/tmp");
+    const float win = eng::Director::getInstance()->getWinSize().width;
+    const auto shown = [image] {
+        const eng::Texture2D* picture = image->getIconTex();
+        return picture ? static_cast<int>(picture->getContentSize().width) : 0;
+    };
+    screen.ChangeImageShowState(0);
+    const int first = shown();
+    ASSERT_GE(first, 1);
+    ASSERT_LE(first, 6);
+    EXPECT_FLOAT_EQ(image->getPositionX(), win / 2);
+
+    // Slides left until it comes to rest.
+    float last = image->getPositionX();
+    int steps = 0;
+    for (; steps < 1000; ++steps) {
+        screen.UpdateImageShowing(0.01f);
+        if (image->getPositionX() == last) break;
+        last = image->getPositionX();
+    }
+    ASSERT_LT(steps, 1000);
+    EXPECT_FLOAT_EQ(image->getPositionX(), -200.f);
+    screen.UpdateImageShowing(9.9f);
+    EXPECT_FLOAT_EQ(image->getPositionX(), -200.f);  // still held
+    screen.UpdateImageShowing(0.1f);                 // 10 s: the slide out starts from there
+    EXPECT_FLOAT_EQ(image->getPositionX(), -200.f);
+    screen.UpdateImageShowing(0.1f);
+    EXPECT_FLOAT_EQ(image->getPositionX(), -300.f);
+    // Once it has gone past the window's left edge the next image slides in.
+    for (steps = 0; steps < 1000 && shown() == first; ++steps) screen.UpdateImageShowing(0.01f);
+    EXPECT_EQ(shown(), first % 6 + 1);
+    EXPECT_FLOAT_EQ(image->getPositionX(), win / 2);
+    // Six slides later the first image comes again.
+    for (int i = 0; i < 5; ++i) screen.ChangeImageShowState(0);
+    EXPECT_EQ(shown(), first);
+    image->setSize(400, 200);
 }
 
 // The skip button leaves the worker running; the next visit starts its own worker only after
