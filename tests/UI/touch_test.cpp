@@ -440,6 +440,17 @@ TEST_F(Touches, ThePinchAndTheEasingReachTheWorldCamera) {
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_FLOAT_EQ(applied[0], 1.1f);
 
+    // Back inside the range after a pinch, the spring back leaves a preset chosen later alone.
+    gZoomSpringBack = true;
+    gAntoScale = 0.8f;
+    gCurZoomScale = 1.2f;
+    applied.clear();
+    step(0.2f);
+    EXPECT_FLOAT_EQ(gAntoScale, 0.8f);
+    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_FLOAT_EQ(applied[0], 1.1f);
+
     gZoomSpringBack = false;
     gAntoScale = gCurZoomScale = 1.f;
     UIManager::setHooks(saved);

@@ -517,12 +517,12 @@ void UIManager::runQueue(std::vector<UIEvent>& queue) {
 
 void UIManager::easeZoom(float dt) {
     const UIManagerHooks& h = hookTable();
-    // With a map camera the spring back drags the target along, so the preset eased to below
-    // is the sprung-back zoom; without one only the target pulls.
-    if (gZoomSpringBack) {
+    // Outside the range, with a map camera, the spring back drags the target along; inside it
+    // the target stays, so a settings preset chosen after a pinch is still eased to.
+    if (gZoomSpringBack && (gCurZoomScale > 1.7f || gCurZoomScale < 0.8f)) {
         if (gCurZoomScale > 1.7f)
             gCurZoomScale = std::max(1.7f, gCurZoomScale - dt * 0.5f);
-        else if (gCurZoomScale < 0.8f)
+        else
             gCurZoomScale = std::min(0.8f, gCurZoomScale + dt * 0.5f);
         if (h.setWorldZoom && h.setWorldZoom(gCurZoomScale)) gAntoScale = gCurZoomScale;
     }
