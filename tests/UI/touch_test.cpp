@@ -419,37 +419,38 @@ TEST_F(Touches, ThePinchAndTheEasingReachTheWorldCamera) {
     step(1.f);
     EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f);
 
-    // Beyond 1.7 the spring back drags the target down with it, to the camera each frame.
-    gAntoScale = gCurZoomScale = 1.8f;
+    // One frame of easing from the given zoom, target and spring-back flag.
+    struct EaseCase {
+        const char* what;
+        bool springBack;
+        float target, current, dt;
+        float wantCurrent, wantTarget;
+    };
+    const EaseCase cases[] = {
+        // Beyond 1.7 the spring back drags the target down with it, to the camera each frame.
+        {"above the range", true, 1.8f, 1.8f, 0.1f, 1.75f, 1.75f},
+        // A settings preset is eased to and applied on the way.
+        {"a preset", false, 1.f, 1.2f, 0.2f, 1.1f, 1.f},
+        // Back inside the range after a pinch, the spring back leaves a preset chosen later alone.
+        {"a preset after a pinch", true, 0.8f, 1.2f, 0.2f, 1.1f, 0.8f},
+    };
+    for (const EaseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        gZoomSpringBack = c.springBack;
+        gAntoScale = c.target;
+        gCurZoomScale = c.current;
+        applied.clear();
+        step(c.dt);
+        EXPECT_FLOAT_EQ(gCurZoomScale, c.wantCurrent);
+        EXPECT_FLOAT_EQ(gAntoScale, c.wantTarget);
+        ASSERT_EQ(applied.size(), 1u);
+        EXPECT_FLOAT_EQ(applied[0], c.wantCurrent);
+    }
+    // The spring back stops on the edge of the range.
     gZoomSpringBack = true;
-    applied.clear();
-    step(0.1f);
-    EXPECT_FLOAT_EQ(gCurZoomScale, 1.75f);
-    EXPECT_FLOAT_EQ(gAntoScale, 1.75f);
-    ASSERT_EQ(applied.size(), 1u);
-    EXPECT_FLOAT_EQ(applied[0], 1.75f);
+    gAntoScale = gCurZoomScale = 1.75f;
     step(1.f);
     EXPECT_FLOAT_EQ(gAntoScale, 1.7f);
-
-    // A settings preset is eased to and applied on the way.
-    gZoomSpringBack = false;
-    gAntoScale = 1.f;
-    gCurZoomScale = 1.2f;
-    applied.clear();
-    step(0.2f);
-    ASSERT_EQ(applied.size(), 1u);
-    EXPECT_FLOAT_EQ(applied[0], 1.1f);
-
-    // Back inside the range after a pinch, the spring back leaves a preset chosen later alone.
-    gZoomSpringBack = true;
-    gAntoScale = 0.8f;
-    gCurZoomScale = 1.2f;
-    applied.clear();
-    step(0.2f);
-    EXPECT_FLOAT_EQ(gAntoScale, 0.8f);
-    EXPECT_FLOAT_EQ(gCurZoomScale, 1.1f);
-    ASSERT_EQ(applied.size(), 1u);
-    EXPECT_FLOAT_EQ(applied[0], 1.1f);
 
     gZoomSpringBack = false;
     gAntoScale = gCurZoomScale = 1.f;
