@@ -156,6 +156,25 @@ TEST_F(Touches, ASecondTapWithin300msReachesNoWidget) {
     EXPECT_EQ(calls(), (Calls{"front:0", "front:1", "front:0", "front:1"}));
 }
 
+TEST_F(Touches, ASecondFingerWithin300msHidesTheFirstFingersEndUntilTheNextAcceptedTouch) {
+    down(100, 100);  // the first finger presses the front button
+    pause(0.1);
+    down(300, 300, 2);  // inside the filter: reaches nothing
+    up(100, 100);       // hidden from the widgets with it
+    up(300, 300, 2);
+    step();
+    EXPECT_EQ(calls(), Calls{"front:0"});
+    EXPECT_TRUE(frontBtn->isPressed());
+    ASSERT_EQ(manager().getTouchUIs().size(), 1u);
+    // The next accepted touch adds its widget to the one still pressed; its end ends both.
+    pause();
+    tap(300, 300);
+    step();
+    EXPECT_EQ(calls(), (Calls{"front:0", "front:0", "back:0", "front:1", "back:1"}));
+    EXPECT_FALSE(frontBtn->isPressed());
+    EXPECT_TRUE(manager().getTouchUIs().empty());
+}
+
 TEST_F(Touches, RadioButtonsKeepOneSelectedMemberPerGroup) {
     UI* panel = manager().loadUI("Panel.ui", true, 0);  // front-most; tabs at (0, 300) and (70, 300)
     UI* tab1 = panel->findUI("tab1");
