@@ -145,7 +145,8 @@ bool ASpriteFont::Load(const unsigned char* data, size_t size) {
                          &ASpriteFont::LoadAFrames, &ASpriteFont::LoadAnims})
         if (offset >= 0) offset = (this->*section)(offset, data, size);
     if (offset < 0) {
-        __android_log_print(ANDROID_LOG_ERROR, kLogTag, "ASpriteFont::Load(%s) failed: the file ends inside a section",
+        __android_log_print(ANDROID_LOG_ERROR, kLogTag,
+                            "ASpriteFont::Load(%s) failed: the file ends inside a section",
                             m_spriteName.c_str());
         clear();
         return false;
@@ -153,8 +154,8 @@ bool ASpriteFont::Load(const unsigned char* data, size_t size) {
     return true;
 }
 
-long ASpriteFont::loadSection(long offset, const unsigned char* data, size_t size, bool (ASpriteFont::*read)(Reader&),
-                              void (ASpriteFont::*empty)()) {
+long ASpriteFont::loadSection(long offset, const unsigned char* data, size_t size,
+                              bool (ASpriteFont::*read)(Reader&), void (ASpriteFont::*empty)()) {
     (this->*empty)();
     Reader r(data, size, offset);
     if ((this->*read)(r)) return r.end();

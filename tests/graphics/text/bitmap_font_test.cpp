@@ -294,7 +294,8 @@ TEST_F(TextTest, ARunOutsideTheLayersStillMakesItsFontCurrent) {
     ASSERT_EQ(f->GetCurrentGlyphSprite(), BitmapFont::GetEngineNormalFontChar());
     f->SetFnt("Font/3.fnt");
     for (int layer : {-1, BitmapFont::kLayerCount}) {
-        f->DrawEngineQuad({record(8, 8, 8)}, 10, 10, eng::AffineTransform::IDENTITY, layer, true, TXT_SHODOW_NONE);
+        f->DrawEngineQuad({record(8, 8, 8)}, 10, 10, eng::AffineTransform::IDENTITY, layer, true,
+                          TXT_SHODOW_NONE);
         EXPECT_EQ(f->GetCurrentGlyphSprite(), BitmapFont::GetEngineBattleFontChar()) << layer;
         EXPECT_EQ(f->GetCurrentTexture(), battle) << layer;
     }
@@ -334,11 +335,13 @@ TEST_F(TextTest, EveryLoadTakesTheBattleTextureOfTheLanguageAndEmptiesTheBatch) 
     ASSERT_TRUE(testsupport::writeFont(dir.file("Font/kor/ms_font.fnt"), fixtureFont()));
     std::string grey(16 * 16 * 4, '\x80');
     auto* korean = new eng::Texture2D();
-    ASSERT_TRUE(korean->initWithData(grey.data(), grey.size(), eng::Texture2D::PixelFormat::RGBA8888, 16, 16));
+    ASSERT_TRUE(
+        korean->initWithData(grey.data(), grey.size(), eng::Texture2D::PixelFormat::RGBA8888, 16, 16));
     eng::TextureCache::getInstance()->addTexture(korean, "Font/kor/BattleFont.pvr.ccz");
     const unsigned before = battle->getReferenceCount();
 
-    ASSERT_TRUE(testsupport::writeFile(dir.file("p.fon"), std::string("\x01\x00\x02\x01\x41\x00\x03\x2D", 8)));
+    ASSERT_TRUE(
+        testsupport::writeFile(dir.file("p.fon"), std::string("\x01\x00\x02\x01\x41\x00\x03\x2D", 8)));
     ASSERT_EQ(f->LoadFont("p.fon"), 1);
     f->DrawCharPixel('A', 0, 0);
     ASSERT_GT(f->GetBatchCount(), 0);

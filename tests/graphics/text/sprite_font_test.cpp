@@ -256,9 +256,10 @@ TEST_F(SpriteFontTest, BrokenSpriteFilesLoadNothing) {
     android_log::setSink(nullptr);
     // Both reasons reach the device's error log.
     ASSERT_EQ(g_fontLogLines.size(), 2u);
-    EXPECT_EQ(g_fontLogLines[0],
-              "ASpriteFont::Load(Font/sf.bsprite) failed: Invalid BSprite version! Needs to be v[0x5df], sprite "
-              "uses[0x5de]\n");
+    EXPECT_EQ(
+        g_fontLogLines[0],
+        "ASpriteFont::Load(Font/sf.bsprite) failed: Invalid BSprite version! Needs to be v[0x5df], sprite "
+        "uses[0x5de]\n");
     EXPECT_EQ(g_fontLogLines[1], "ASpriteFont::Load(Font/sf.bsprite) failed: the file ends inside a section");
     EXPECT_FALSE(sf.Load(nullptr, 0));
     // Frame modules that point past the modules paint nothing.
