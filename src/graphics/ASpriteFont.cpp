@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <utility>
 
+#include "android/log.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
@@ -20,6 +20,8 @@ constexpr uint8_t kMirrorX[8] = {1, 0, 3, 2, 6, 7, 4, 5};
 constexpr uint8_t kMirrorY[8] = {2, 3, 0, 1, 5, 4, 7, 6};
 constexpr uint8_t kQuarter[8] = {4, 5, 6, 7, 3, 2, 1, 0};
 
+constexpr const char* kLogTag = "ASpriteFont";
+
 std::unique_ptr<uint32_t[]> g_transformBuffer;
 
 }  // namespace
@@ -28,7 +30,15 @@ std::unique_ptr<uint32_t[]> g_transformBuffer;
 class ASpriteFont::Reader {
 public:
     Reader(const unsigned char* d, size_t n) : m_d(d), m_n(n) {}
+    // A cursor at `offset`; failed from the start when the offset is outside the bytes.
+    Reader(const unsigned char* d, size_t n, long offset) : m_d(d), m_n(n) {
+        if (!d || offset < 0 || static_cast<size_t>(offset) > n)
+            m_ok = false;
+        else
+            m_pos = static_cast<size_t>(offset);
+    }
     bool ok() const { return m_ok; }
+    long end() const { return m_ok ? static_cast<long>(m_pos) : -1; }
     bool has(size_t bytes) const { return m_ok && m_n - m_pos >= bytes; }
     int peek() const { return has(1) ? m_d[m_pos] : -1; }
     uint8_t u8() {
@@ -72,18 +82,46 @@ ASpriteFont::ASpriteFont(const std::string& spritePath) : m_spriteName(spritePat
 
 ASpriteFont::~ASpriteFont() = default;
 
-void ASpriteFont::clear() {
-    m_moduleCount = m_frameCount = m_animCount = 0;
-    for (auto* v : {&m_moduleX, &m_moduleY, &m_moduleW, &m_moduleH, &m_fmoduleIndex, &m_frameFModuleCount})
-        v->clear();
-    for (auto* v :
-         {&m_moduleType, &m_fmoduleFlags, &m_animAFrameCount, &m_aframeFrame, &m_aframeTime, &m_aframeFlags})
-        v->clear();
-    for (auto* v : {&m_modulePoints, &m_fmoduleOX, &m_fmoduleOY, &m_frameFirstFModule, &m_frameBounds,
-                    &m_frameRects, &m_frameRectStart, &m_animFirstAFrame, &m_aframeOX, &m_aframeOY})
-        v->clear();
+void ASpriteFont::clearModules() {
+    m_moduleCount = 0;
+    for (auto* v : {&m_moduleX, &m_moduleY, &m_moduleW, &m_moduleH}) v->clear();
+    m_moduleType.clear();
     m_moduleValue.clear();
+    m_modulePoints.clear();
     m_pointIndex.clear();
+}
+
+void ASpriteFont::clearFModules() {
+    m_fmoduleIndex.clear();
+    m_fmoduleOX.clear();
+    m_fmoduleOY.clear();
+    m_fmoduleFlags.clear();
+}
+
+void ASpriteFont::clearFrames() {
+    m_frameCount = 0;
+    m_frameFModuleCount.clear();
+    for (auto* v : {&m_frameFirstFModule, &m_frameBounds, &m_frameRects, &m_frameRectStart}) v->clear();
+}
+
+void ASpriteFont::clearAFrames() {
+    for (auto* v : {&m_aframeFrame, &m_aframeTime, &m_aframeFlags}) v->clear();
+    m_aframeOX.clear();
+    m_aframeOY.clear();
+}
+
+void ASpriteFont::clearAnims() {
+    m_animCount = 0;
+    m_animAFrameCount.clear();
+    m_animFirstAFrame.clear();
+}
+
+void ASpriteFont::clear() {
+    clearModules();
+    clearFModules();
+    clearFrames();
+    clearAFrames();
+    clearAnims();
     m_flags = m_extraFlags = 0;
 }
 
@@ -93,23 +131,55 @@ bool ASpriteFont::Load(const unsigned char* data, size_t size) {
     Reader r(data, size);
     const int16_t version = r.s16();
     if (!r.ok() || version != kVersion) {
-        std::printf(
+        // The device's error log: standard output is lost on a phone.
+        __android_log_print(
+            ANDROID_LOG_ERROR, kLogTag,
             "ASpriteFont::Load(%s) failed: Invalid BSprite version! Needs to be v[0x%x], sprite uses[0x%x]\n",
             m_spriteName.c_str(), static_cast<unsigned>(kVersion), static_cast<unsigned>(version & 0xFFFF));
         return false;
     }
     m_flags = r.u32();
     if ((m_flags >> 22) & 1) m_extraFlags = r.u32();
-    if (!r.ok() || !LoadModules(r) || !LoadFModules(r) || !LoadFrames(r) || !LoadAFrames(r) ||
-        !LoadAnims(r)) {
-        std::printf("ASpriteFont::Load(%s) failed: the file ends inside a section\n", m_spriteName.c_str());
+    long offset = r.end();
+    for (auto section : {&ASpriteFont::LoadModules, &ASpriteFont::LoadFModules, &ASpriteFont::LoadFrames,
+                         &ASpriteFont::LoadAFrames, &ASpriteFont::LoadAnims})
+        if (offset >= 0) offset = (this->*section)(offset, data, size);
+    if (offset < 0) {
+        __android_log_print(ANDROID_LOG_ERROR, kLogTag,
+                            "ASpriteFont::Load(%s) failed: the file ends inside a section",
+                            m_spriteName.c_str());
         clear();
         return false;
     }
     return true;
 }
 
-bool ASpriteFont::LoadModules(Reader& r) {
+long ASpriteFont::loadSection(long offset, const unsigned char* data, size_t size,
+                              bool (ASpriteFont::*read)(Reader&), void (ASpriteFont::*empty)()) {
+    (this->*empty)();
+    Reader r(data, size, offset);
+    if ((this->*read)(r)) return r.end();
+    (this->*empty)();
+    return -1;
+}
+
+long ASpriteFont::LoadModules(long offset, const unsigned char* data, size_t size) {
+    return loadSection(offset, data, size, &ASpriteFont::readModules, &ASpriteFont::clearModules);
+}
+long ASpriteFont::LoadFModules(long offset, const unsigned char* data, size_t size) {
+    return loadSection(offset, data, size, &ASpriteFont::readFModules, &ASpriteFont::clearFModules);
+}
+long ASpriteFont::LoadFrames(long offset, const unsigned char* data, size_t size) {
+    return loadSection(offset, data, size, &ASpriteFont::readFrames, &ASpriteFont::clearFrames);
+}
+long ASpriteFont::LoadAFrames(long offset, const unsigned char* data, size_t size) {
+    return loadSection(offset, data, size, &ASpriteFont::readAFrames, &ASpriteFont::clearAFrames);
+}
+long ASpriteFont::LoadAnims(long offset, const unsigned char* data, size_t size) {
+    return loadSection(offset, data, size, &ASpriteFont::readAnims, &ASpriteFont::clearAnims);
+}
+
+bool ASpriteFont::readModules(Reader& r) {
     const int16_t count = r.s16();
     if (!r.ok()) return false;
     if (count <= 0) return true;
@@ -179,7 +249,7 @@ bool ASpriteFont::LoadModules(Reader& r) {
     return true;
 }
 
-bool ASpriteFont::LoadFModules(Reader& r) {
+bool ASpriteFont::readFModules(Reader& r) {
     const int16_t count = r.s16();
     if (!r.ok()) return false;
     if (count <= 0) return true;
@@ -198,7 +268,7 @@ bool ASpriteFont::LoadFModules(Reader& r) {
     return r.ok();
 }
 
-bool ASpriteFont::LoadFrames(Reader& r) {
+bool ASpriteFont::readFrames(Reader& r) {
     const bool wide = (m_flags >> 10) & 1, count16 = (m_flags >> 11) & 1, rects = (m_flags >> 15) & 1;
     if (rects) {
         const int16_t n = r.s16();
@@ -238,7 +308,7 @@ bool ASpriteFont::LoadFrames(Reader& r) {
     return true;
 }
 
-bool ASpriteFont::LoadAFrames(Reader& r) {
+bool ASpriteFont::readAFrames(Reader& r) {
     const int16_t count = r.s16();
     if (!r.ok()) return false;
     if (count <= 0) return true;
@@ -259,7 +329,7 @@ bool ASpriteFont::LoadAFrames(Reader& r) {
     return r.ok();
 }
 
-bool ASpriteFont::LoadAnims(Reader& r) {
+bool ASpriteFont::readAnims(Reader& r) {
     const int16_t count = r.s16();
     if (!r.ok()) return false;
     if (count <= 0) return true;

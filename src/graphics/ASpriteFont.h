@@ -37,6 +37,15 @@ public:
     bool Load(const unsigned char* data, size_t size);
     // Reads the character map; a missing file leaves the map empty.
     void LoadCharMap(const std::string& path);
+    // Section parsers, chained by Load: each reads its section from `offset`, replacing what
+    // an earlier read of that section left, and returns the offset just behind it, or -1
+    // (and that section empty) when the bytes end inside it. The flags word read by Load says
+    // the layout.
+    long LoadModules(long offset, const unsigned char* data, size_t size);
+    long LoadFModules(long offset, const unsigned char* data, size_t size);
+    long LoadFrames(long offset, const unsigned char* data, size_t size);
+    long LoadAFrames(long offset, const unsigned char* data, size_t size);
+    long LoadAnims(long offset, const unsigned char* data, size_t size);
     // "%s.pvr.ccz" of the name from the engine's texture cache; null when missing.
     eng::Texture2D* LoadTexture(const std::string& name);
     // The texture to paint with (not owned; the texture cache holds it).
@@ -147,11 +156,20 @@ public:
 
 private:
     class Reader;
-    bool LoadModules(Reader& r);
-    bool LoadFModules(Reader& r);
-    bool LoadFrames(Reader& r);
-    bool LoadAFrames(Reader& r);
-    bool LoadAnims(Reader& r);
+    bool readModules(Reader& r);
+    bool readFModules(Reader& r);
+    bool readFrames(Reader& r);
+    bool readAFrames(Reader& r);
+    bool readAnims(Reader& r);
+    // One section read from `offset` in place of what it held; -1 (and the section empty) when
+    // the bytes end inside it.
+    long loadSection(long offset, const unsigned char* data, size_t size, bool (ASpriteFont::*read)(Reader&),
+                     void (ASpriteFont::*empty)());
+    void clearModules();
+    void clearFModules();
+    void clearFrames();
+    void clearAFrames();
+    void clearAnims();
     void clear();
 
     bool validModule(int m) const { return m >= 0 && m < m_moduleCount; }

@@ -157,11 +157,15 @@ int BitmapFont::InitEngineFontConfiguration(const char* path) {
         if (!m_normalFontTexture) m_normalFontTexture = eng::BMFontGlobal::getGlobalFontTexture();
         releaseRef(m_normalGlyphSprite);
         m_normalGlyphSprite = makeGlyphSprite(m_normalFontTexture);
-        if (!m_battleFontTexture)
-            m_battleFontTexture =
-                eng::TextureCache::getInstance()->addImage(_fixFontPathByLanguage(kBattleTexture));
-        releaseRef(m_battleGlyphSprite);
-        m_battleGlyphSprite = makeGlyphSprite(m_battleFontTexture);
+        // The battle texture of the language now: a font loaded again after a language
+        // switch draws its numbers from that language's page.
+        if (eng::Texture2D* battle =
+                eng::TextureCache::getInstance()->addImage(_fixFontPathByLanguage(kBattleTexture))) {
+            releaseRef(m_battleGlyphSprite);
+            releaseRef(m_battleFontTexture);
+            m_battleFontTexture = battle;
+            m_battleGlyphSprite = makeGlyphSprite(battle);
+        }
         m_currentGlyphSprite = nullptr;
     }
     for (int i = 0; i < kLayerCount; ++i) {
@@ -173,6 +177,7 @@ int BitmapFont::InitEngineFontConfiguration(const char* path) {
     m_heldCount = 0;
     m_heldRuns.clear();
     makeIndices();
+    m_batchCount = 0;
     return result;
 }
 
@@ -275,8 +280,9 @@ bool BitmapFont::placeQuad(eng::V3F_C4B_T2F_Quad& q, float x, float y, const eng
 void BitmapFont::DrawEngineQuad(const std::vector<GlyphQuadInfo>& quads, float x, float y,
                                 const eng::AffineTransform& t, int layer, bool flush,
                                 TXT_SHODOW_TYPE shadow) {
-    if (layer < 0 || layer >= kLayerCount || m_fontFileName.empty() || !m_layers[layer]) return;
+    // The font is chosen first, whatever the layer: a run that draws nothing still makes it current.
     if (!selectFont(layer)) return;
+    if (layer < 0 || layer >= kLayerCount || !m_layers[layer]) return;
     const eng::Color4B glyphColor(m_color.r, m_color.g, m_color.b, 255);
     for (const GlyphQuadInfo& g : quads) {
         if (m_layerCounts[layer] > kFlushAbove) DrawAll(layer);

@@ -302,6 +302,20 @@ TEST_F(ImageCenterTest, IconsLoadAsOneImagePacksFromEitherForm) {
     EXPECT_EQ(center()->GetIconRenderBatch("absent.png"), nullptr);
 }
 
+TEST_F(ImageCenterTest, AnIconInAFolderIsLoadedOnceAndFoundAgainUnderItsStem) {
+    texture("Icon/gem.pvr.ccz", 2, 2);
+    ImageResource* first = center()->_LoadResource("Icon/gem.png", ERenderData_Icon);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(center()->isLoaded("Icon/gem"));
+    EXPECT_FALSE(center()->isLoaded("gem"));
+    // Asked again (icon look-ups by a folder name never find the frame, so callers do ask
+    // again), it is the same pack: no second pack replaces and strands the first.
+    EXPECT_EQ(center()->_LoadResource("Icon/gem.png", ERenderData_Icon), first);
+    EXPECT_EQ(center()->GetIconRenderBatch("Icon/gem.png"), nullptr);
+    EXPECT_EQ(center()->GetResourceCount(), 1u);
+    EXPECT_EQ(center()->GetRenderBatchCount(), 1u);
+}
+
 TEST_F(ImageCenterTest, CopiedHandlesHoldTheirOwnReference) {
     texture("one.pvr.ccz", 2, 2);
     RenderBatchData* icon = center()->GetIconRenderBatch("one.png");

@@ -285,6 +285,23 @@ TEST_F(TextTest, SwitchingFontsFlushesTheLayerWithTheProgramOfTheFirst) {
     EXPECT_EQ(f->GetCurrentGlyphSprite(), BitmapFont::GetEngineBattleFontChar());
 }
 
+// A run for a layer outside the four draws nothing, but its font is the current one after it.
+TEST_F(TextTest, ARunOutsideTheLayersStillMakesItsFontCurrent) {
+    ASSERT_TRUE(testsupport::writeFont(dir.file("Font/3.fnt"), testsupport::gridFont("0123", 8, 8, 8, 10)));
+    BitmapFont* f = loadedFont();
+    f->SetFnt("Font/ms_font.fnt");
+    f->DrawEngineQuad({record(8, 8, 8)}, 10, 10, eng::AffineTransform::IDENTITY, 0, false, TXT_SHODOW_NONE);
+    ASSERT_EQ(f->GetCurrentGlyphSprite(), BitmapFont::GetEngineNormalFontChar());
+    f->SetFnt("Font/3.fnt");
+    for (int layer : {-1, BitmapFont::kLayerCount}) {
+        f->DrawEngineQuad({record(8, 8, 8)}, 10, 10, eng::AffineTransform::IDENTITY, layer, true,
+                          TXT_SHODOW_NONE);
+        EXPECT_EQ(f->GetCurrentGlyphSprite(), BitmapFont::GetEngineBattleFontChar()) << layer;
+        EXPECT_EQ(f->GetCurrentTexture(), battle) << layer;
+    }
+    EXPECT_EQ(f->GetLayerQuadCount(0), 1);  // only the layer of a run is flushed on a switch
+}
+
 TEST_F(TextTest, TheNormalFontIsTheOneInTheLanguageFolder) {
     testsupport::answerPoolsPresent(LT_KOR);
     ResetLanguage();
@@ -300,6 +317,42 @@ TEST_F(TextTest, TheNormalFontIsTheOneInTheLanguageFolder) {
     f->DrawString(units("A"), 0, 0, eng::AffineTransform::IDENTITY, 0, false);
     ASSERT_NE(BitmapFont::GetEngineBattleFontChar(), nullptr);
     EXPECT_EQ(f->GetCurrentGlyphSprite(), BitmapFont::GetEngineBattleFontChar());
+    ResetLanguage();
+    language::setHooks(LanguageHooks());
+}
+
+// Each load of a descriptor takes the battle page of the language of that moment and starts
+// the shared batch empty.
+TEST_F(TextTest, EveryLoadTakesTheBattleTextureOfTheLanguageAndEmptiesTheBatch) {
+    BitmapFont* f = loadedFont();
+    ASSERT_NE(BitmapFont::GetEngineBattleFontChar(), nullptr);
+    EXPECT_EQ(BitmapFont::GetEngineBattleFontChar()->getTexture(), battle);
+
+    testsupport::answerPoolsPresent(LT_KOR);
+    ResetLanguage();
+    SetupLanguage(LT_KOR);
+    ASSERT_EQ(GetCurrentLanguage(), LT_KOR);
+    ASSERT_TRUE(testsupport::writeFont(dir.file("Font/kor/ms_font.fnt"), fixtureFont()));
+    std::string grey(16 * 16 * 4, '\x80');
+    auto* korean = new eng::Texture2D();
+    ASSERT_TRUE(
+        korean->initWithData(grey.data(), grey.size(), eng::Texture2D::PixelFormat::RGBA8888, 16, 16));
+    eng::TextureCache::getInstance()->addTexture(korean, "Font/kor/BattleFont.pvr.ccz");
+    const unsigned before = battle->getReferenceCount();
+
+    ASSERT_TRUE(
+        testsupport::writeFile(dir.file("p.fon"), std::string("\x01\x00\x02\x01\x41\x00\x03\x2D", 8)));
+    ASSERT_EQ(f->LoadFont("p.fon"), 1);
+    f->DrawCharPixel('A', 0, 0);
+    ASSERT_GT(f->GetBatchCount(), 0);
+
+    EXPECT_EQ(f->Load("Font/ms_font.fnt"), 1);
+    ASSERT_NE(BitmapFont::GetEngineBattleFontChar(), nullptr);
+    EXPECT_EQ(BitmapFont::GetEngineBattleFontChar()->getTexture(), korean);
+    EXPECT_LT(battle->getReferenceCount(), before);  // the old page was let go
+    EXPECT_EQ(f->GetBatchCount(), 0);
+    BitmapFont::Release();
+    eng::safeRelease(korean);
     ResetLanguage();
     language::setHooks(LanguageHooks());
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TextFixture.h"
+#include "android/log.h"
 #include "graphics/ASpriteFont.h"
 #include "support/SpriteFontWriter.h"
 
@@ -11,6 +12,8 @@ using namespace texttest;
 namespace ts = testsupport;
 
 namespace {
+
+std::vector<std::string> g_fontLogLines;
 
 // Glyphs "0" (6 wide), "7" (4 wide), "|" and "A" (8 wide) as image modules of a 64 x 32
 // texture, frame 0 holding one frame module per glyph in that order.
@@ -244,7 +247,20 @@ TEST_F(SpriteFontTest, BrokenSpriteFilesLoadNothing) {
     ts::BSpriteSpec old = glyphSprite();
     old.version = 0x05DE;
     const std::string v = ts::encodeBSprite(old);
+    g_fontLogLines.clear();
+    android_log::setSink([](int prio, const char* tag, const char* text) {
+        if (prio == ANDROID_LOG_ERROR && std::string(tag) == "ASpriteFont") g_fontLogLines.push_back(text);
+    });
     EXPECT_FALSE(sf.Load(reinterpret_cast<const unsigned char*>(v.data()), v.size()));
+    EXPECT_FALSE(sf.Load(reinterpret_cast<const unsigned char*>(good.data()), good.size() - 1));
+    android_log::setSink(nullptr);
+    // Both reasons reach the device's error log.
+    ASSERT_EQ(g_fontLogLines.size(), 2u);
+    EXPECT_EQ(
+        g_fontLogLines[0],
+        "ASpriteFont::Load(Font/sf.bsprite) failed: Invalid BSprite version! Needs to be v[0x5df], sprite "
+        "uses[0x5de]\n");
+    EXPECT_EQ(g_fontLogLines[1], "ASpriteFont::Load(Font/sf.bsprite) failed: the file ends inside a section");
     EXPECT_FALSE(sf.Load(nullptr, 0));
     // Frame modules that point past the modules paint nothing.
     ts::BSpriteSpec wild = glyphSprite();
@@ -256,6 +272,55 @@ TEST_F(SpriteFontTest, BrokenSpriteFilesLoadNothing) {
     loaded->PaintFrame(0, 0, 0, 0);
     EXPECT_EQ(font()->GetBatchCount(), 2);
     EXPECT_EQ(BitmapFont::GetInstance()->LoadSpriteFont("Font/none"), 0);
+}
+
+// Each section reads from the offset it is given and gives the offset behind it; reading a
+// section again replaces what it held.
+TEST_F(SpriteFontTest, SectionsParseOneByOneFromTheirOffsets) {
+    ts::BSpriteSpec spec = glyphSprite();
+    spec.modules.push_back({3, true, 0x01020304u, 0, 0, 1, 1, 5, 6});
+    spec.aframes = {{0, 2, 1, 1, 0}};
+    spec.anims = {{1, 0}};
+    const std::string file = ts::encodeBSprite(spec);
+    const auto* data = reinterpret_cast<const unsigned char*>(file.data());
+    ASpriteFont whole("a");
+    ASSERT_TRUE(whole.Load(data, file.size()));
+
+    ts::BSpriteSpec one;
+    one.modules = {{0, true, 0, 4, 2, 3, 7}};
+    const std::string other = ts::encodeBSprite(one);
+    const auto* otherData = reinterpret_cast<const unsigned char*>(other.data());
+    // Version and flags take 6 bytes when there are no extra flags.
+    const long afterModules = whole.LoadModules(6, otherData, other.size());
+    EXPECT_EQ(afterModules, 6 + 2 + 9);  // count, then kind byte, 16-bit x, y, w, h
+    EXPECT_EQ(whole.GetModuleNum(), 1);
+    EXPECT_EQ(whole.GetModuleWidthOrg(0), 3);
+    EXPECT_EQ(whole.GetModuleType(0), 0);
+
+    // Load reads the flags word; the sections parsed again by hand, in file order, end at the
+    // file's end and hold what Load read.
+    ASpriteFont parts("b");
+    ASSERT_TRUE(parts.Load(data, file.size()));
+    long offset = 6;
+    using Section = long (ASpriteFont::*)(long, const unsigned char*, size_t);
+    for (Section section : {&ASpriteFont::LoadModules, &ASpriteFont::LoadFModules, &ASpriteFont::LoadFrames,
+                            &ASpriteFont::LoadAFrames, &ASpriteFont::LoadAnims}) {
+        ASSERT_GT(offset, 0);
+        offset = (parts.*section)(offset, data, file.size());
+    }
+    EXPECT_EQ(offset, static_cast<long>(file.size()));
+    EXPECT_EQ(parts.GetModuleNum(), 5);
+    EXPECT_EQ(parts.GetFModules(0), 4);
+    EXPECT_EQ(parts.GetAFrameTime(0, 0), 2);
+    EXPECT_EQ(parts.GetAFrames(0), 1);
+
+    // A section that runs past the bytes gives -1 and leaves that section empty.
+    // The last animation record (1, 0, 0, 0) read as one module that has no bytes left.
+    EXPECT_EQ(parts.LoadModules(static_cast<long>(file.size()) - 4, data, file.size()), -1);
+    EXPECT_EQ(parts.GetModuleNum(), 0);
+    EXPECT_EQ(parts.LoadAnims(static_cast<long>(file.size()) + 1, data, file.size()), -1);
+    EXPECT_EQ(parts.GetAFrames(0), 0);
+    EXPECT_EQ(parts.GetFModules(0), 4);
 }
 
 TEST_F(SpriteFontTest, TheBatchIsDrawnWhenFullOrWhenTheTextureChanges) {
