@@ -151,13 +151,16 @@ int CupdateProcess::paraVersionXml(const std::string& path) {
     if (!title) return -3;
     std::string titleText = textOf(title);
     braces(titleText);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        m_notice_title = titleText;
+    }
     const XMLElement* message = root->FirstChildElement("game_notice_message");
     if (!message) return -3;
     std::string messageText = textOf(message);
     braces(messageText);
     {
         std::lock_guard<std::mutex> lock(mutex);
-        m_notice_title = titleText;
         m_notice_message = messageText;
     }
 
@@ -179,20 +182,23 @@ int CupdateProcess::paraVersionXml(const std::string& path) {
 
     const XMLElement* test = root->FirstChildElement("test_tag");
     if (!test) return -3;
+    // Each value is kept as soon as it is read, so a read that fails further on keeps them.
     std::string testLoginIp, testLoginPort, clientIpServer, clientIpPort, testSize;
     if (!takeChild(test, "big_app_version", Need::Optional, false, m_test_big_app_version) ||
         !takeChild(test, "small_app_version", Need::Optional, false, m_test_small_app_version) ||
-        !takeChild(test, "login_Ip", Need::Required, false, testLoginIp) ||
-        !takeChild(test, "login_Port", Need::Required, false, testLoginPort))
+        !takeChild(test, "login_Ip", Need::Required, false, testLoginIp))
         return -4;
     m_test_login_ip = testLoginIp;
+    if (!takeChild(test, "login_Port", Need::Required, false, testLoginPort)) return -4;
     m_test_login_port = numberOf(testLoginPort);
-    if (!takeChild(test, "get_client_ip_server_ip", Need::Required, false, clientIpServer) ||
-        !takeChild(test, "get_client_ip_server_port", Need::Required, false, clientIpPort))
-        return -4;
+    if (!takeChild(test, "get_client_ip_server_ip", Need::Required, false, clientIpServer)) return -4;
     {
         std::lock_guard<std::mutex> lock(mutex);
         m_client_ip_server_ip = clientIpServer;
+    }
+    if (!takeChild(test, "get_client_ip_server_port", Need::Required, false, clientIpPort)) return -4;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
         m_client_ip_server_port = numberOf(clientIpPort);
     }
     if (!takeChild(test, "app_update_url", Need::Optional, false, m_test_app_update_url) ||

@@ -115,6 +115,41 @@ TEST_F(VersionFiles, ReadFailuresGiveTheirCodes) {
     EXPECT_EQ(updater().paraVersionXml(root() + "missing.xml"), -1);
 }
 
+// A read that fails part way keeps every value it took before the failing element.
+TEST_F(VersionFiles, AFailedReadKeepsWhatItReadBeforeTheFault) {
+    auto replaced = [](std::string xml, const std::string& from, const std::string& to) {
+        xml.replace(xml.find(from), from.size(), to);
+        return xml;
+    };
+    VersionFile v;
+    v.noticeTitle = "{b}old news";
+    v.testLoginIp = "10.0.0.9";
+    v.clientIpServer = "10.0.0.8";
+    const std::string good = v.toXml();
+    const struct {
+        std::string name;
+        std::string xml;
+        int rc;
+        std::string title, testIp, clientIpServer;
+    } cases[] = {
+        {"no notice message", replaced(good, "<game_notice_message>message</game_notice_message>", ""), -3,
+         "<b>old news", "", ""},
+        {"empty test port", replaced(good, "<login_Port>7001</login_Port>", "<login_Port></login_Port>"), -4,
+         "<b>old news", "10.0.0.9", ""},
+        {"empty client address port",
+         replaced(good, "<get_client_ip_server_port>0</get_client_ip_server_port>",
+                  "<get_client_ip_server_port></get_client_ip_server_port>"),
+         -4, "<b>old news", "10.0.0.9", "10.0.0.8"},
+    };
+    for (const auto& c : cases) {
+        up.reset();
+        EXPECT_EQ(parse(c.xml), c.rc) << c.name;
+        EXPECT_EQ(updater().getNoticeTitle(), c.title) << c.name;
+        EXPECT_EQ(updater().m_test_login_ip, c.testIp) << c.name;
+        EXPECT_EQ(updater().m_client_ip_server_ip, c.clientIpServer) << c.name;
+    }
+}
+
 TEST_F(VersionFiles, VersionFileWithoutPackagesReads) {
     VersionFile v;
     v.notices = {""};

@@ -303,11 +303,12 @@ void Downloader::doWork() {
         {
             tthread::lock_guard<tthread::mutex> lock(mWakeMutex);
             if (mWakeCount < 0) break;
-            if (mWakeCount == 0) {
+            // A wake taken from the wait is not counted off: the file it announced is looked
+            // for now, and the count is consumed by a later pass that may find nothing.
+            if (mWakeCount == 0)
                 mWakeCond.wait(mWakeMutex);
-                continue;  // look at the count again
-            }
-            --mWakeCount;
+            else
+                --mWakeCount;
         }
         DownloadFile* file = nullptr;
         {
@@ -320,6 +321,8 @@ void Downloader::doWork() {
         }
         if (!file) continue;
         download(file);
+        // Off the pending queue first: once the file is in the done queue a delivery may delete
+        // it, and a discard must not find it at the front any more.
         {
             tthread::lock_guard<tthread::mutex> lock(mPendingMutex);
             if (!mPending.empty() && mPending.front() == file) mPending.pop_front();

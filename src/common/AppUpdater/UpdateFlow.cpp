@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <functional>
 
 #include "common/AppUpdater/AppUpdater.h"
 #include "common/AppUpdater/SystemSupport.h"
@@ -50,9 +51,10 @@ struct PackageIds {
 };
 
 // One package: fetched when the local copy's MD5 differs, checked, unpacked into the documents
-// folder. True when every record was written.
+// folder, and its version written by `writeVersion` before the done id is shown. True when
+// every record was written and so was the version.
 bool installPackage(Context* c, net::Downloader& d, const VersionPatch& p, const PackageIds& ids,
-                    net::DownloadProgressDelegate progress) {
+                    net::DownloadProgressDelegate progress, const std::function<bool()>& writeVersion) {
     const std::string local = localPathFor(c, p.PatchFile);
     if (local.empty()) {
         c->setErrorCode(ERROR_DOWNLOAD_FAILED, "download failed: %s", p.PatchFile.c_str());
@@ -78,7 +80,7 @@ bool installPackage(Context* c, net::Downloader& d, const VersionPatch& p, const
         c->setCurProgressId(ids.downloadEnd);
     }
     c->setCurProgressId(ids.check);
-    bool whole = false;
+    bool installed = false;
     if (digest == p.PatchFileMD5) {
         const uint64_t needed =
             static_cast<uint64_t>(static_cast<float>(Misc::getFileLength(local.c_str())) * 1.2f);
@@ -89,12 +91,12 @@ bool installPackage(Context* c, net::Downloader& d, const VersionPatch& p, const
         PackageStepReporter reporter(c);
         int held = 0;
         const int written = unpackResPkg(local.c_str(), c->docDir().c_str(), true, &held, &reporter);
-        whole = written == held;
+        installed = written == held && writeVersion();
     } else {
         c->setErrorCode(ERROR_MD5_MISMATCH, "%s", ids.md5Text);
     }
     c->setCurProgressId(ids.done);
-    return whole;
+    return installed;
 }
 
 void traceProgress(const char* fmt, int percent, const char* url) {
@@ -453,8 +455,8 @@ void UpdateBaseRes::onUpdate(const float&) {
     const PackageIds ids{PROGRESS_DOWNLOAD_BASE_BEGIN, PROGRESS_DOWNLOAD_BASE_END, PROGRESS_UNPACK_BASE_BEGIN,
                          PROGRESS_UNPACK_BASE_END, "download base pkg failed: error md5 code."};
     if (installPackage(c, mDownloader, package, ids,
-                       net::DownloadProgressDelegate(this, &UpdateBaseRes::progressCallback)) &&
-        c->updateLocalBaseVersion(package.ToVersion))
+                       net::DownloadProgressDelegate(this, &UpdateBaseRes::progressCallback),
+                       [&] { return c->updateLocalBaseVersion(package.ToVersion); }))
         mResult = STEP_DONE;
 }
 
@@ -489,13 +491,15 @@ void UpdatePatchRes::onUpdate(const float&) {
         left.push_back(package.FromVersion);
         PatchGuard guard(c, PATCH_TYPE_PATCH, &package);
         mResult = STEP_FAILED;
-        if (!installPackage(c, mDownloader, package, ids,
-                            net::DownloadProgressDelegate(this, &UpdatePatchRes::progressCallback)))
-            return;
-        if (!c->updateLocalResVersion(package.ToVersion)) {
+        const auto writeVersion = [&] {
+            if (c->updateLocalResVersion(package.ToVersion)) return true;
             c->setErrorCode(ERROR_WRITE_VERSION_FAILED, "update local res version xml failed!");
+            return false;
+        };
+        if (!installPackage(c, mDownloader, package, ids,
+                            net::DownloadProgressDelegate(this, &UpdatePatchRes::progressCallback),
+                            writeVersion))
             return;
-        }
         mResult = STEP_DONE;
         mPatched = true;
         found = c->findPatch(package.ToVersion);

@@ -59,12 +59,14 @@ protected:
     }
     void TearDown() override { updateGlobal::getInstance()->set_sdCardPath_android(""); }
 
-    std::string patch(const std::string& from, const std::string& to, const std::string& name) {
+    std::string patch(const std::string& from, const std::string& to, const std::string& name,
+                      std::string* bytes = nullptr) {
         testsupport::PackFile f;
         f.folder = "res/";
         f.name = name;
         f.data = "version " + to;
         const std::string pkg = testsupport::writePackage({f});
+        if (bytes) *bytes = pkg;
         server.route("/p/" + name, HttpTestServer::file(pkg));
         return "<VersionPatch><FromVersion>" + from + "</FromVersion><ToVersion>" + to +
                "</ToVersion><PatchFile>" + server.url("/p/" + name) + "</PatchFile><PatchFileMD5>" +
@@ -170,6 +172,37 @@ TEST_F(Flow, APatchChainThatComesBackToAVersionEnds) {
         }
         u.kill();
     }
+}
+
+TEST_F(Flow, APackageAlreadyDownloadedIsUnpackedWithoutAskingTheServer) {
+    std::string pkg;
+    serveVersion(patch("1.0", "1.1", "a.txt", &pkg));
+    server.route("/p/a.txt", HttpTestServer::answer(404, "gone"));
+    testsupport::writeFile(dir.file("tmp/a.txt"), pkg);
+    AppUpdater u(app, dir.file("doc/Release_Res"), dir.file("doc"), dir.file("tmp"));
+    u.setNeedConfirmCallback(NeedConfirmDelegate(&questions, &Questions::ask));
+    u.start();
+    ASSERT_TRUE(run(u, [](int) { return CONFIRM_VALUE_YES; }));
+    EXPECT_EQ(u.getCurProgressId(), PROGRESS_FINISHED);
+    EXPECT_EQ(testsupport::readFile(docs() + "res/a.txt"), "version 1.1");
+    EXPECT_EQ(u.getLocalResVersionInfo().local_res_version, "1.1");
+    for (const auto& q : server.requests()) EXPECT_NE(q.target, "/p/a.txt") << q.method;
+}
+
+TEST_F(Flow, APatchStepThatAppliesNothingTakesTheShippedResourceVersion) {
+    // The documents copy says nothing is installed, and the service offers no patch: the patch
+    // step leaves the version of the resources shipped with the app.
+    serveVersion("");
+    testsupport::writeFile(docs() + "localVersion.xml", localXml(server.url("/v.xml"), "no"));
+    AppUpdater u(app, dir.file("doc/Release_Res"), dir.file("doc"), dir.file("tmp"));
+    u.setNeedConfirmCallback(NeedConfirmDelegate(&questions, &Questions::ask));
+    u.start();
+    ASSERT_TRUE(run(u, [](int) { return CONFIRM_VALUE_YES; }));
+    EXPECT_EQ(u.getCurProgressId(), PROGRESS_FINISHED);
+    EXPECT_EQ(questions.list(), std::vector<int>{CONFIRM_START_UPDATE});
+    EXPECT_EQ(u.getLocalResVersionInfo().local_res_version, "1.0");
+    EXPECT_NE(testsupport::readFile(docs() + "localVersion.xml").find("<local_res_version>1.0<"),
+              std::string::npos);
 }
 
 TEST_F(Flow, FailedStepAsksAndRetryOrNoDecide) {
