@@ -757,6 +757,7 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
         return;
     }
     if (type != BS_MODULE_IMAGE) return;
+    eng::GLProgram* prog = program();
     // A file without module positions gives its image modules no place on the sheet.
     if (m_modulesX.empty()) return;
     const int mx = m_modulesX[module], my = m_modulesY[module];
@@ -765,7 +766,6 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
         if (!m_single || !m_single->texture) return;
         eng::Texture2D* tex = m_single->texture;
         if (!tex->getAlphaTexture() || tex->getPixelsWide() <= 0 || tex->getPixelsHigh() <= 0) return;
-        eng::GLProgram* prog = program();
         const float sScale = tex->getMaxS() / static_cast<float>(tex->getPixelsWide());
         const float tScale = tex->getMaxT() / static_cast<float>(tex->getPixelsHigh());
         const float s0 = mx * sScale, t0 = my * tScale, s1 = s0 + w * sScale, t1 = t0 + h * tScale;
