@@ -497,7 +497,8 @@ void Animation::draw(int x, int y, bool gray) {
     const float fx = static_cast<float>(x);
     const bool isPlayer = m_host && m_look.isPlayer;
     const PlayerAnimLook& look = m_look.player;
-    if (isPlayer) {
+    // A player host gives the layer table's columns; a body drawn alone reads none.
+    if (m_layered && isPlayer) {
         m_camp = look.camp;
         m_sex = look.sex;
     }

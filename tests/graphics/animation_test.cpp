@@ -461,6 +461,35 @@ TEST_F(LayeredDraw, PartsShareTheBodysFrameInTheTablesOrder) {
     EXPECT_TRUE(near(at(36), {0, 0, 0, 255}, 0));
 }
 
+// A player host's camp and sex reach the animation through the layered draw only: a body
+// drawn alone keeps the timing of an animation without a camp.
+TEST_F(LayeredDraw, APlayerHostGivesItsCampOnlyToTheLayeredDraw) {
+    struct Host : IAnimaEventHandler {
+        void ProcessAnimaEvent(AnimaEvent*) override {}
+    } host;
+    Animation anim;
+    anim.SetHostEventHandler(&host);
+    AnimHostLook look;
+    look.type = ACTORTYPE_PLAYER;
+    look.isPlayer = true;
+    look.player.camp = 2;
+    look.player.sex = 1;
+    anim.SetHostLook(look);
+    anim.AddASprite(load("body", partSprite({{{0, 1}, {1, 1}}}), kRed, kGreen, ACTORTYPE_PLAYER),
+                    ACTORTYPE_PLAYER);
+    anim.setAnim(0, 0, -1, 0);
+    anim.draw(16, 48, false);
+    EXPECT_EQ(anim.GetCamp(), -1);
+    EXPECT_FLOAT_EQ(anim.GetBaseFrameTime(0), 0.1f);
+
+    anim.AddASprite(load("weapon", partSprite({{{0, 1}, {1, 1}}}), kBlue, kWhite, ACTORTYPE_WEAPON),
+                    ACTORTYPE_WEAPON);
+    anim.draw(16, 48, false);
+    EXPECT_EQ(anim.GetCamp(), 2);
+    EXPECT_EQ(anim.GetSex(), 1);
+    EXPECT_FLOAT_EQ(anim.GetBaseFrameTime(0), 0.07f);
+}
+
 TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     AspriteManager* cache = spriteCache();
     // The hero's own weapon look is loaded: it is what stands in for others' weapons.
