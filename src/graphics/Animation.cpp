@@ -237,7 +237,8 @@ void Animation::ChangeToReplaceASprite(IAnimaEventHandler* host, ASprite* real, 
     if (!real || !replacement || real == replacement) return;
     m_host = host;
     real->retain();
-    replacement->retain();
+    // As in LoadASprite: a companion's stand-in comes counted from the cache.
+    if (type != ACTORTYPE_PET) replacement->retain();
     real->ReleaseTextureToDelayLoad();
     AspriteManager* cache = spriteCache();
     cache->AddAnimationDelayLoad(this, real, type, grayPart);
