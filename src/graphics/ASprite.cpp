@@ -205,8 +205,11 @@ bool ASprite::Load(const char* dataName, const char* textureName, ACTORTYPE, boo
             auto* page = new TextureWrap();
             page->path = name;
             m_pages.push_back(page);
-            if (request) requestTexture(page, sync);
         }
+        // Every page is listed before any is asked for: a page that arrives at once then
+        // finds the pages still to come missing, and the sprite is complete only with all.
+        if (request)
+            for (TextureWrap* page : m_pages) requestTexture(page, sync);
     }
     return m_single || !m_pages.empty();
 }
@@ -314,10 +317,9 @@ void ASprite::Load(const unsigned char* data, size_t size) {
     Reader r = readerAt(0, data, size);
     const int16_t version = r.s16();
     if (!r.ok || version != kVersion) {
-        // The device's error log: standard error is lost on a phone.
         __android_log_print(
-            ANDROID_LOG_ERROR, kLogTag,
-            "ASprite::Load(%s) failed: Invalid BSprite version! Needs to be v[0x%x], sprite uses[0x%x]",
+            ANDROID_LOG_DEBUG, Log::kDebugTag,
+            "ASprite::Load(%s) failed: Invalid BSprite version! Needs to be v[0x%x], sprite uses[0x%x]\n",
             m_dataPath.c_str(), 0x5df, static_cast<unsigned>(static_cast<uint16_t>(version)));
         return;
     }
@@ -755,6 +757,7 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
         return;
     }
     if (type != BS_MODULE_IMAGE) return;
+    eng::GLProgram* prog = program();
     // A file without module positions gives its image modules no place on the sheet.
     if (m_modulesX.empty()) return;
     const int mx = m_modulesX[module], my = m_modulesY[module];
@@ -763,7 +766,6 @@ void ASprite::PaintModule(int module, float x, float y, int flags, float scaleX,
         if (!m_single || !m_single->texture) return;
         eng::Texture2D* tex = m_single->texture;
         if (!tex->getAlphaTexture() || tex->getPixelsWide() <= 0 || tex->getPixelsHigh() <= 0) return;
-        eng::GLProgram* prog = program();
         const float sScale = tex->getMaxS() / static_cast<float>(tex->getPixelsWide());
         const float tScale = tex->getMaxT() / static_cast<float>(tex->getPixelsHigh());
         const float s0 = mx * sScale, t0 = my * tScale, s1 = s0 + w * sScale, t1 = t0 + h * tScale;

@@ -52,7 +52,7 @@ enum : int8_t {
 // A marker found on an animation frame: valid, its id and its position (y down).
 struct mark_info {
     bool valid = false;
-    int id = -1;
+    int id = 0;
     int x = 0;
     int y = 0;
 };

@@ -237,7 +237,8 @@ void Animation::ChangeToReplaceASprite(IAnimaEventHandler* host, ASprite* real, 
     if (!real || !replacement || real == replacement) return;
     m_host = host;
     real->retain();
-    replacement->retain();
+    // As in LoadASprite: a companion's stand-in comes counted from the cache.
+    if (type != ACTORTYPE_PET) replacement->retain();
     real->ReleaseTextureToDelayLoad();
     AspriteManager* cache = spriteCache();
     cache->AddAnimationDelayLoad(this, real, type, grayPart);
@@ -497,7 +498,8 @@ void Animation::draw(int x, int y, bool gray) {
     const float fx = static_cast<float>(x);
     const bool isPlayer = m_host && m_look.isPlayer;
     const PlayerAnimLook& look = m_look.player;
-    if (isPlayer) {
+    // A player host gives the layer table's columns; a body drawn alone reads none.
+    if (m_layered && isPlayer) {
         m_camp = look.camp;
         m_sex = look.sex;
     }

@@ -461,6 +461,35 @@ TEST_F(LayeredDraw, PartsShareTheBodysFrameInTheTablesOrder) {
     EXPECT_TRUE(near(at(36), {0, 0, 0, 255}, 0));
 }
 
+// A player host's camp and sex reach the animation through the layered draw only: a body
+// drawn alone keeps the timing of an animation without a camp.
+TEST_F(LayeredDraw, APlayerHostGivesItsCampOnlyToTheLayeredDraw) {
+    struct Host : IAnimaEventHandler {
+        void ProcessAnimaEvent(AnimaEvent*) override {}
+    } host;
+    Animation anim;
+    anim.SetHostEventHandler(&host);
+    AnimHostLook look;
+    look.type = ACTORTYPE_PLAYER;
+    look.isPlayer = true;
+    look.player.camp = 2;
+    look.player.sex = 1;
+    anim.SetHostLook(look);
+    anim.AddASprite(load("body", partSprite({{{0, 1}, {1, 1}}}), kRed, kGreen, ACTORTYPE_PLAYER),
+                    ACTORTYPE_PLAYER);
+    anim.setAnim(0, 0, -1, 0);
+    anim.draw(16, 48, false);
+    EXPECT_EQ(anim.GetCamp(), -1);
+    EXPECT_FLOAT_EQ(anim.GetBaseFrameTime(0), 0.1f);
+
+    anim.AddASprite(load("weapon", partSprite({{{0, 1}, {1, 1}}}), kBlue, kWhite, ACTORTYPE_WEAPON),
+                    ACTORTYPE_WEAPON);
+    anim.draw(16, 48, false);
+    EXPECT_EQ(anim.GetCamp(), 2);
+    EXPECT_EQ(anim.GetSex(), 1);
+    EXPECT_FLOAT_EQ(anim.GetBaseFrameTime(0), 0.07f);
+}
+
 TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     AspriteManager* cache = spriteCache();
     // The hero's own weapon look is loaded: it is what stands in for others' weapons.
@@ -547,6 +576,59 @@ TEST_F(AnimationTest, GrayReplacementStandsInUntilTheRealTextureArrives) {
     EXPECT_FALSE(player.isGray());
     AspriteManager::setHooks(AspriteManagerHooks());
     heroSprite->release();
+}
+
+// A companion's memory-short stand-in comes counted from the cache: whichever way it is
+// swapped in, the slot holds the one reference and nothing is left over.
+TEST_F(AnimationTest, ACompanionsStandInIsHeldOnce) {
+    struct Host : IAnimaEventHandler {
+        void ProcessAnimaEvent(AnimaEvent*) override {}
+        void SetAnimPartGray(GrayPart part, bool on) override { gray = on ? part : GrayPart_None; }
+        int gray = GrayPart_None;
+    };
+    AspriteManager* cache = spriteCache();
+    SpriteInfo standIn;
+    standIn.type = ACTORTYPE_PET;
+    standIn.id = 0;
+    standIn.part = 1;
+    SpriteInfo own = standIn;
+    own.id = 7;
+    for (SpriteInfo* i : {&standIn, &own}) {
+        const std::string rel = cache->GetSpritePath(i->type) + cache->GetSpriteName(*i, ResName_Data);
+        res.sprite(rel, partSprite({{{0, 1}}}));
+        res.tex(rel, 32, 16, picture(32, 16, [](int, int) { return kGreen; }));
+    }
+    for (bool byLoad : {true, false}) {
+        SCOPED_TRACE(byLoad);
+        Host host;
+        ASprite* stand = nullptr;
+        {
+            Animation anim;
+            anim.SetHostEventHandler(&host);
+            if (byLoad) {
+                eng::reportFreeMemory(0.0);  // the companion's own texture is held back
+                anim.LoadASprite(own.id, ACTORTYPE_PET, 0, own.part, false, nullptr, -1);
+                eng::reportFreeMemory(4096.0);
+            } else {
+                anim.LoadASprite(own.id, ACTORTYPE_PET, 0, own.part, false, nullptr, -1);
+                settle();
+                SpriteInfo asked = own;
+                ASprite* replacement = cache->FindReplaceSpriteWhenMemoryLack(asked);
+                ASSERT_NE(replacement, nullptr);
+                anim.ChangeToReplaceASprite(&host, anim.GetSprite(AnimPart_Body), replacement, ACTORTYPE_PET,
+                                            GrayPart_Body);
+            }
+            settle();
+            stand = anim.GetSprite(AnimPart_Body);
+            ASSERT_NE(stand, nullptr);
+            EXPECT_EQ(stand->getSpriteName(), cache->GetSpriteName(standIn, ResName_Data));
+            EXPECT_EQ(host.gray, GrayPart_Body);
+            EXPECT_EQ(stand->getReferenceCount(), 1u);
+        }
+        // Gone with the animation: the cache no longer lists it.
+        EXPECT_EQ(cache->GetSprite(cache->GetSpriteName(standIn, ResName_Data)), nullptr);
+        settle();
+    }
 }
 
 TEST_F(AnimationTest, AMemoryWarningSwapsOtherPlayersWeaponsForTheHerosLook) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "android/log.h"
+#include "common/base/Log.h"
 #include "graphics/ASprite.h"
 #include "support/SpriteWriter.h"
 
@@ -167,14 +168,14 @@ TEST(SpriteFile, WrongVersionLeavesAnEmptyLoadedSprite) {
     d.version = 0x05E0;
     g_errorLines.clear();
     android_log::setSink([](int prio, const char* tag, const char* text) {
-        if (prio == ANDROID_LOG_ERROR && std::string(tag) == "ASprite") g_errorLines.push_back(text);
+        if (prio == ANDROID_LOG_DEBUG && std::string(tag) == Log::kDebugTag) g_errorLines.push_back(text);
     });
     Parsed p(bytesOf(d));
     android_log::setSink(nullptr);
-    // The reason reaches the device's error log.
+    // The reason reaches the engine's debug output.
     ASSERT_EQ(g_errorLines.size(), 1u);
-    EXPECT_NE(g_errorLines[0].find("Invalid BSprite version! Needs to be v[0x5df], sprite uses[0x5e0]"),
-              std::string::npos);
+    EXPECT_EQ(g_errorLines[0],
+              "ASprite::Load() failed: Invalid BSprite version! Needs to be v[0x5df], sprite uses[0x5e0]\n");
     EXPECT_TRUE(p->IsDataLoaded());
     EXPECT_EQ(p->GetModuleNum(), 0);
     EXPECT_EQ(p->GetFrameCount(), 0);

@@ -167,7 +167,12 @@ TEST(SpriteGeometry, CheckMarkPrefersIdZero) {
     EXPECT_EQ(m.id, 1);
     EXPECT_EQ(m.x, 7);
     EXPECT_FALSE(p->CheckMarkExs(1, 0).valid);
-    EXPECT_FALSE(p->CheckMarkExs(-1, 0).valid);
+    // No marker: the default record, invalid with id 0 at the origin.
+    m = p->CheckMarkExs(-1, 0);
+    EXPECT_FALSE(m.valid);
+    EXPECT_EQ(m.id, 0);
+    EXPECT_EQ(m.x, 0);
+    EXPECT_EQ(m.y, 0);
 }
 
 TEST(SpriteGeometry, AFrameClaimsNoMoreModulesThanTheTableHoldsFromItsStart) {

@@ -156,6 +156,28 @@ TEST_F(SpriteLoad, PagesCompleteOnlyWithTheLastArrival) {
     s->release();
 }
 
+TEST_F(SpriteLoad, ASynchronousPagedSpriteIsCompleteOnlyWithEveryPage) {
+    // Page 1 decodes, or is there but cannot be decoded: page 0 alone never completes it.
+    for (bool secondDecodes : {true, false}) {
+        SCOPED_TRACE(secondDecodes);
+        const std::string name = secondDecodes ? "s/sp" : "s/sd";
+        res.sprite(name, oneModule());
+        res.page(name, 0, 8, 8, picture(8, 8, kRed));
+        if (secondDecodes)
+            res.page(name, 1, 8, 8, picture(8, 8, kRed));
+        else
+            res.write(name + "_1.pvr.gz", "not a texture");
+        ASprite* s = new ASprite();
+        ASSERT_TRUE(s->Load(name.c_str(), name.c_str(), ACTORTYPE_NPC, false, true));
+        ASSERT_EQ(s->getPages().size(), 2u);
+        EXPECT_NE(s->getPages()[0]->texture, nullptr);
+        EXPECT_EQ(s->getPages()[1]->texture != nullptr, secondDecodes);
+        EXPECT_EQ(s->IsTextureLoaded(), secondDecodes);
+        EXPECT_EQ(s->getPageSize(), 8);
+        s->release();
+    }
+}
+
 TEST_F(SpriteLoad, ShortMemoryHoldsTexturesBack) {
     res.sprite("s/m", oneModule());
     res.tex("s/m", 4, 4, picture(4, 4, kRed));

@@ -10,6 +10,7 @@
 #include "SpriteFixtures.h"
 #include "engine/Director.h"
 #include "engine/GLProgram.h"
+#include "engine/GLStateCache.h"
 #include "engine/MatrixStack.h"
 #include "graphics/ASprite.h"
 #include "graphics/GLLibPlayer.h"
@@ -365,6 +366,22 @@ TEST(SpritePaintPages, ModulesCrossingAPageDrawAsTwoRegions) {
     gl.read();
     EXPECT_EQ(gl.pixel(12, kSize - 1 - 29), kBlack);
     EXPECT_EQ(gl.pixel(12, kSize - 1 - 27), kGreen);
+
+    // Inside an outer clip (a scroll list) the sprite's own clip holds for its regions and
+    // gives the outer one back: what is drawn after it stays clipped.
+    gl.clear(0.f, 0.f, 0.f, 1.f);
+    eng::GLStateCache::pushScissor(0, 0, 64, 28);
+    s->SetClip(eng::Rect(0.f, 0.f, 64.f, 64.f));
+    s->PaintFrame(0, 10.f, 30.f, 0);
+    s->ResetClip();
+    EXPECT_TRUE(eng::GLStateCache::isScissorTestEnabled());
+    s->PaintFrame(0, 40.f, 30.f, 0);
+    eng::GLStateCache::popScissor();
+    EXPECT_FALSE(eng::GLStateCache::isScissorTestEnabled());
+    gl.read();
+    EXPECT_EQ(gl.pixel(12, kSize - 1 - 29), kRed);
+    EXPECT_EQ(gl.pixel(42, kSize - 1 - 29), kBlack);
+    EXPECT_EQ(gl.pixel(42, kSize - 1 - 27), kGreen);
     s->release();
     SimpleRender::Release();
 }
