@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "InputSystem/GameCMD/GameCMD.h"
-#include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "gameui/DirectHandleUI.h"
@@ -34,11 +33,6 @@ constexpr bool same(eDirection a, eng::KeypadDirection b) {
 static_assert(same(eDirection_Left, eng::kDirectionLeft) && same(eDirection_Right, eng::kDirectionRight) &&
               same(eDirection_Up, eng::kDirectionUp) && same(eDirection_Down, eng::kDirectionDown));
 }  // namespace
-
-InputSystem::InputSystem() {
-    if (eng::KeypadDispatcher* keys = eng::Director::getInstance()->getKeypadDispatcher())
-        keys->addDelegate(this);
-}
 
 void InputSystem::keyDirectionPressed(int direction) {
     for (eDirection d : kEachDirection)

@@ -1,6 +1,6 @@
 #pragma once
 // Direction keys (a keyboard or a game pad) walk the hero like the on-screen direction pad: the
-// device's direction keys arrive through the director's key-pad dispatcher, and once a frame
+// game scene hands on the device's direction keys as they go down and up, and once a frame
 // the held keys become the pad's direction and a direction command for the hero.
 
 #include <functional>
@@ -14,16 +14,11 @@ struct InputSystemHooks {
     std::function<bool()> chatOpen;  // owner: src/game/Chat
 };
 
-class InputSystem : public Singleton<InputSystem, Tag_Singleton_Auto>, public eng::KeypadDelegate {
+class InputSystem : public Singleton<InputSystem, Tag_Singleton_Auto> {
 public:
-    // Listens to the director's key-pad dispatcher from the first use on (the scene's per-frame
-    // step uses the singleton from the first frame in the world).
-    InputSystem();
-    ~InputSystem() override = default;
-
-    // The dispatcher's direction bits are the eDirection bits; each bit is one key.
-    void keyDirectionPressed(int direction) override;
-    void keyDirectionReleased(int direction) override;
+    // The key-pad dispatcher's direction bits are the eDirection bits; each bit is one key.
+    void keyDirectionPressed(int direction);
+    void keyDirectionReleased(int direction);
 
     // Of two opposite keys the one pressed last wins; a key of the other axis adds a diagonal.
     void OnDirectionActive(eDirection d);

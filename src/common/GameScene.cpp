@@ -32,6 +32,7 @@
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/EngineHooks.h"
+#include "engine/ResourceThread.h"
 #include "game/Actor/ActorManager.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
@@ -212,21 +213,6 @@ bool GameScene::initScene() {
 
 GameScene::~GameScene() {
     if (Session::get().scene() == this) Session::get().setScene(nullptr);
-    MessageBoxUI::deleteAllBox();
-    UIManager::Instance()->clear();
-    releaseGameWiring();
-    UIBatchRenderer::instance()->unintilize();
-    Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
-    spriteCache()->uninitilize();
-    MemoryMonitor::sharedMemoryMonitor()->uninitilize();
-    BitmapFont::Release();
-    WeatherSystemManager::Release();
-    if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
-    if (m_pUpdateState) {
-        // Its worker is joined first: the worker uses the updater deleted below.
-        m_pUpdateState->release();
-        m_pUpdateState = nullptr;
-    }
     // Tasks hold no actor pointers across frames, but go before the registry all the same.
     delete m_pNavigation;
     m_pNavigation = nullptr;
@@ -235,6 +221,23 @@ GameScene::~GameScene() {
         if (m_pMap) m_pMap->setActorManager(nullptr);
         delete m_pActorManager;
         m_pActorManager = nullptr;
+    }
+    MessageBoxUI::deleteAllBox();
+    UIManager::Instance()->clear();
+    releaseGameWiring();
+    UIBatchRenderer::instance()->unintilize();
+    Singleton<ImageCenter, Tag_Singleton_Auto>::instance()->UnInitialize();
+    spriteCache()->uninitilize();
+    MemoryMonitor::sharedMemoryMonitor()->uninitilize();
+    if (m_bKeypadRegistered) eng::Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
+    // No file is read for the run any more: the loader's workers end after the read under way.
+    eng::ResourceThread::destroyInstance();
+    BitmapFont::Release();
+    WeatherSystemManager::Release();
+    if (m_pUpdateState) {
+        // Its worker is joined first: the worker uses the updater deleted below.
+        m_pUpdateState->release();
+        m_pUpdateState = nullptr;
     }
     if (m_pMap) {
         m_pMap->release();
@@ -371,21 +374,26 @@ void GameScene::keyMenuClicked() {
         CGameMainUI::onDissapperGongNeng(nullptr, nullptr);
 }
 
-void GameScene::keyDirectionPressed(int direction) {}
-void GameScene::keyDirectionReleased(int direction) {}
+void GameScene::keyDirectionPressed(int direction) {
+    InputSystem::instance()->keyDirectionPressed(direction);
+}
+
+void GameScene::keyDirectionReleased(int direction) {
+    InputSystem::instance()->keyDirectionReleased(direction);
+}
 
 void GameScene::EnterSlowScene(SLOW_SCENE_MODE mode, float seconds) {
     if (mode != m_eSlowSceneMode) {
         ExitSlowScene();
+        // The pause dims the world; the same mode again only takes the new seconds.
+        if (mode == SLOW_SCENE_PAUSE) {
+            Map::EnableSimpleAlpha(true);
+            VisualEffect::GetInstance()->SetPostEffect(EPostEffect_Compose);
+        }
     }
     m_eSlowSceneMode = mode;
     m_fSlowSceneTime = seconds;
     Session::get().setScenePaused(mode == SLOW_SCENE_PAUSE);
-    // The pause dims the world.
-    if (mode == SLOW_SCENE_PAUSE) {
-        Map::EnableSimpleAlpha(true);
-        VisualEffect::GetInstance()->SetPostEffect(EPostEffect_Compose);
-    }
 }
 
 void GameScene::ExitSlowScene() {

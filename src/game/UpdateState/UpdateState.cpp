@@ -24,6 +24,7 @@
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "common/base/PlatformIds.h"
+#include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
@@ -66,12 +67,27 @@ float winWidth() {
     return eng::Director::getInstance()->getWinSize().width;
 }
 
-std::string format1(int text, const std::string& value) {
-    char buf[1024];
-    std::memset(buf, 0, sizeof buf);
-    std::snprintf(buf, sizeof buf - 1, CText::GetText(text).c_str(), value.c_str());
-    return buf;
+// A version line: text `text` with `value` in its "%s". The pool comes with downloads, so its
+// text is never a printf format of its own; the line is made again only when the text or the
+// value changes, so a text that does not fit is logged once, not every frame.
+struct VersionLine {
+    std::string format;
+    std::string value;
+    std::string line;
+};
+const std::string& versionLine(VersionLine& cache, int text, const std::string& value) {
+    std::string format = CText::GetText(text);
+    if (format != cache.format || value != cache.value || cache.line.empty()) {
+        char buf[1024];
+        std::memset(buf, 0, sizeof buf);
+        SafeFormatTo(buf, sizeof buf - 1, format.c_str(), value);
+        cache.format = std::move(format);
+        cache.value = value;
+        cache.line = buf;
+    }
+    return cache.line;
 }
+VersionLine g_verNowLine, g_verNewLine;
 
 std::string percentText(int value) {
     char buf[32];
@@ -148,12 +164,11 @@ void CUpdateState::EnterState() {
     if (m_updater) m_updater->setUpdateResult(UPDATE_RESULT_RUNNING);
     Log::GetInstance()->info_out("CUpdateState::EnterState begin");
 
-    // The scene's next frame asks once more; without the host's cover-image call there is no
-    // host to update for, and the screen stays empty.
-    const bool host = javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "clearCoverImage");
+    // Without the host's cover-image call there is no host to update for, and the screen stays
+    // empty. With it, the scene's next frame asks once more.
+    if (!javacall::callStaticVoid(javacall::kQuiet, javacall::kAppClass, "clearCoverImage")) return;
     updateGlobal* values = updateGlobal::getInstance();
     values->m_cover_image_pending = true;
-    if (!host) return;
     {
         const int space = getUsedSdcardSpace();
         std::lock_guard<std::mutex> lock(CupdateProcess::mutex);
@@ -346,8 +361,8 @@ void CUpdateState::OnUpdate(float dt) {
 
     const std::string from = up->getFrom();
     const std::string to = up->getTo();
-    if (m_ver_now && !from.empty()) m_ver_now->setText(format1(566, from), 20);
-    if (m_ver_new && !to.empty()) m_ver_new->setText(format1(567, to), 20);
+    if (m_ver_now && !from.empty()) m_ver_now->setText(versionLine(g_verNowLine, 566, from), 20);
+    if (m_ver_new && !to.empty()) m_ver_new->setText(versionLine(g_verNewLine, 567, to), 20);
 
     if (!m_client_ip_lookup_done) {
         std::string ip;
@@ -432,8 +447,8 @@ void CUpdateState::OnUpdate(float dt) {
             if (!beginInstall && up->getHasCopyRes() == "no") {
                 beginInstall = true;
                 m_copy_started = true;
-                if (!javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "startCopyFiles"))
-                    Log::GetInstance()->info_out("%s %d: error to get methodInfo", __FILE__, __LINE__);
+                // The one call of the screen whose missing method is logged.
+                javacall::callStaticVoid(JAVA_SITE, javacall::kAppClass, "startCopyFiles");
                 statBegin(2, 22);
             }
             setText(m_text2, CText::GetText(565));
@@ -594,7 +609,7 @@ void UpdateRes(enMSG answer, void*, void*) {
             up->m_download_confirmed = true;
         }
     } else if (answer == enMSG_No) {
-        javacall::callStaticVoid(JAVA_SITE, javacall::kC2JavaClass, "exitGame");
+        javacall::callStaticVoid(javacall::kQuiet, javacall::kC2JavaClass, "exitGame");
     }
 }
 
@@ -624,18 +639,20 @@ void quitGame(enMSG answer, void*, void*) {
     if (answer != enMSG_Yes) return;
     Log::GetInstance()->info_out("quitGame yes");
     Log::GetInstance()->flushLog();
-    javacall::callStaticVoid(JAVA_SITE, javacall::kC2JavaClass, "exitGame");
+    javacall::callStaticVoid(javacall::kQuiet, javacall::kC2JavaClass, "exitGame");
 }
 
 bool reportErrorPending = false;
 
 void restartGame(enMSG answer, void*, void*) {
-    if (answer == enMSG_Yes) javacall::callVoid(JAVA_SITE, javacall::kC2JavaClass, "restartGame", "()V");
+    if (answer == enMSG_Yes)
+        javacall::callVoid(javacall::kQuiet, javacall::kC2JavaClass, "restartGame", "()V");
 }
 
 void reportError(enMSG answer, void*, void*) {
     reportErrorPending = false;
-    if (answer == enMSG_Yes) javacall::callVoid(JAVA_SITE, javacall::kC2JavaClass, "httpPostFeedBack", "()V");
+    if (answer == enMSG_Yes)
+        javacall::callVoid(javacall::kQuiet, javacall::kC2JavaClass, "httpPostFeedBack", "()V");
 }
 
 void onBtnQuit(UI*, void*) {
@@ -656,7 +673,7 @@ std::string getveskChannelID() {
     const int build = updateGlobal::getInstance()->getPlatformId();
     if (build == 2 || build == PLATFORM_VESK_VAN) {
         std::string id;
-        if (!javacall::callStaticString(JAVA_SITE, javacall::kC2JavaClass, "getChannelID", &id))
+        if (!javacall::callStaticString(javacall::kQuiet, javacall::kC2JavaClass, "getChannelID", &id))
             return std::string();
         return id;
     }

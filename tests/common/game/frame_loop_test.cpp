@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "InputSystem/InputSystem.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/KeypadDispatcher.h"
 #include "game/Login/LoginState.h"
 #include "game/Map/Map.h"
 #include "graphics/SceneInstance.h"
@@ -277,6 +279,16 @@ TEST(SlowMotion, ThePauseDimsTheWorldAndStateChangesClearTheEffect) {
     scene->ExitSlowScene();
     EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
 
+    // The pause entered again only takes the new seconds: the effect chosen since stays.
+    scene->EnterSlowScene(SLOW_SCENE_PAUSE, 1.0f);
+    fx->SetPostEffect(EPostEffect_None);
+    scene->EnterSlowScene(SLOW_SCENE_PAUSE, 3.0f);
+    EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
+    EXPECT_FLOAT_EQ(scene->getSlowSceneSecondsLeft(), 3.0f);
+    EXPECT_TRUE(Map::isSimpleAlphaEnabled());
+    scene->ExitSlowScene();
+    EXPECT_FALSE(Map::isSimpleAlphaEnabled());
+
     // A state change (to a plain state object, so that no real state runs) drops the effect.
     fx->SetPostEffect(EPostEffect_Gray);
     GameScene::setStateFactory([](GAME_STATE) -> CRunState* { return new CRunState(); });
@@ -284,4 +296,19 @@ TEST(SlowMotion, ThePauseDimsTheWorldAndStateChangesClearTheEffect) {
     EXPECT_EQ(fx->GetPostEffect(), EPostEffect_None);
     frames(1);
     GameScene::setStateFactory(nullptr);
+}
+
+TEST(FrameLoop, DirectionKeysReachTheInputSystemThroughTheSceneInEveryState) {
+    // A fresh process: nothing has used the input system before the keys come.
+    gametest::inFreshProcess([] {
+        GameScene* scene = startGame();
+        ASSERT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
+        eng::KeypadDispatcher* keys = eng::Director::getInstance()->getKeypadDispatcher();
+        keys->dispatchDirection(eng::kDirectionLeft | eng::kDirectionUp, true);
+        EXPECT_EQ(InputSystem::instance()->getHeldBits(), eDirection_Left | eDirection_Up);
+        keys->dispatchDirection(eng::kDirectionUp, false);
+        EXPECT_EQ(InputSystem::instance()->getHeldBits(), eDirection_Left);
+        keys->dispatchDirection(eng::kDirectionLeft, false);
+        EXPECT_EQ(InputSystem::instance()->getHeldBits(), 0);
+    });
 }

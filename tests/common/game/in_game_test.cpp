@@ -28,6 +28,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Ref.h"
+#include "engine/ResourceThread.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Battle/BattleState.h"
@@ -1196,11 +1197,14 @@ TEST(InGame, EndingTheDirectorTearsTheWorldDown) {
         enterWorld(scene);
         frames(2);
         CActiVariant::instance().setActVariant(3, 3);
+        ASSERT_NE(eng::ResourceThread::getInstance(), nullptr);
         eng::Director::getInstance()->end();
         frames(1);
         EXPECT_EQ(GameScene::GetScene(), nullptr);
         EXPECT_EQ(CActiVariant::instance().getActVariant(3), 0);  // the world's teardown ran
         EXPECT_NE(gametest::logText().find("CGameState::OnDestroy end"), std::string::npos);
+        // The loader's workers ended with the scene.
+        EXPECT_EQ(eng::ResourceThread::peekInstance(), nullptr);
     });
 }
 

@@ -172,15 +172,22 @@ TEST(GameStates, UnknownNumberLeavesNoStateObject) {
     EXPECT_NE(scene->GetState(), nullptr);
 }
 
-TEST(GameStates, UpdateStateAsksJavaOnceToRemoveTheCoverImage) {
+TEST(GameStates, UpdateStateWithoutTheJavaSideFlagsNoCoverImageAndLogsNoMissingMethod) {
     GameScene* scene = startGame();
-    // The scene keeps its update state; a visit after an earlier test's frames asks again.
     scene->ChangeState(GAME_STATE_LOGIN);
+    const size_t from = logText().size();
     scene->ChangeState(GAME_STATE_UPDATE);
     ASSERT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
-    EXPECT_TRUE(updateGlobal::getInstance()->m_cover_image_pending);
-    frames(1);
+    // Nothing answers the entry's cover-image call: the screen stays empty and the scene's
+    // frame has nothing to ask again; the screen's calls log no missing method.
     EXPECT_FALSE(updateGlobal::getInstance()->m_cover_image_pending);
+    frames(2);
+    EXPECT_FALSE(updateGlobal::getInstance()->m_cover_image_pending);
+    // What the state change itself calls (the web view's close) comes before the entry.
+    const std::string log = logText().substr(from);
+    const size_t entry = log.find("CUpdateState::EnterState begin");
+    ASSERT_NE(entry, std::string::npos) << log;
+    EXPECT_EQ(log.find("error to get methodInfo", entry), std::string::npos) << log;
 }
 
 TEST(GameStates, SkipIntroFlagGoesStraightToTheUpdateState) {

@@ -482,6 +482,11 @@ TEST_F(Connection, FailedConnectsKeepTheSocketAndRecordTheAddressTried) {
     EXPECT_EQ(g_recvErrors, 0);
     NetTestServer server;
     EXPECT_TRUE(g_Net.connect("127.0.0.1", server.port()));  // the next attempt goes on the same socket
+    // A port that does not fit 16 bits is refused, not cut down to the listening one.
+    g_Net.closeSocket();
+    EXPECT_FALSE(g_Net.connect("127.0.0.1", server.port() + 65536));
+    EXPECT_FALSE(g_Net.IsConnected());
+    EXPECT_FALSE(g_Net.connect("127.0.0.1", -65536 + server.port()));
 }
 
 TEST_F(Connection, ANewConnectionStartsAfresh) {

@@ -151,7 +151,7 @@ std::string textPool() {
     std::string out;
     for (int n = 0; n < 3000; ++n) {
         if (n == 566)
-            out += "now %s";
+            out += "now %s%d%n";  // more conversions than the one value: never a printf format
         else if (n == 567)
             out += "new %s";
         else
@@ -349,7 +349,13 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
     serve(v);
     CStatistics::instance()->setValue(4, 42, "unset");
     enter();
-    EXPECT_GE(countCalls("Tolvane.clearCoverImage"), 1u);
+    // The entry's cover-image call was answered: the scene's next frame asks once more.
+    const size_t covers = countCalls("Tolvane.clearCoverImage");
+    EXPECT_GE(covers, 1u);
+    EXPECT_TRUE(updateGlobal::getInstance()->m_cover_image_pending);
+    frames(1);
+    EXPECT_FALSE(updateGlobal::getInstance()->m_cover_image_pending);
+    EXPECT_EQ(countCalls("Tolvane.clearCoverImage"), covers + 1);
     UI* screen = UIManager::Instance()->findUI("Update.ui");
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
@@ -432,8 +438,8 @@ TEST_F(UpdateState, PatchChainIsAppliedBeforeLogin) {
     UI* now = root("VerNow");
     UI* next = root("VerNew");
     ASSERT_NE(now, nullptr);
-    EXPECT_EQ(now->getText().rfind("now ", 0), 0u) << now->getText();
-    EXPECT_EQ(next->getText().rfind("new ", 0), 0u) << next->getText();
+    EXPECT_EQ(now->getText(), "now 1.1");  // the last step of the chain
+    EXPECT_EQ(next->getText(), "new 1.2");
 }
 
 TEST_F(UpdateState, AppPackageIsInstalledOnlyAfterItsCheck) {
