@@ -34,6 +34,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/ResourceThread.h"
 #include "game/Actor/ActorManager.h"
+#include "game/Actor/MotionModule.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
 #include "game/Login/DisconnectionLoginState.h"
@@ -92,6 +93,7 @@ GameScene* GameScene::create() {
         return nullptr;
     }
     eng::Director::getInstance()->setProjection(eng::kProjection3D);
+    DirectionModule::initDirectionVec();
     return scene;
 }
 

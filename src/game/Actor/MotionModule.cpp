@@ -21,17 +21,43 @@ float distance(const eng::Point& a, const eng::Point& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-// The unit vector of a direction bit set (y up).
+// The unit vector of a direction value (y up); values outside the table stand still.
 eng::Point unitOf(int direction) {
-    float x = 0.f, y = 0.f;
-    if (direction & eDirection_Left) x -= 1.f;
-    if (direction & eDirection_Right) x += 1.f;
-    if (direction & eDirection_Up) y += 1.f;
-    if (direction & eDirection_Down) y -= 1.f;
-    const float len = std::hypot(x, y);
-    return len > 0.f ? eng::Point(x / len, y / len) : eng::Point(0.f, 0.f);
+    if (direction < 0 || direction >= 15) return eng::Point(0.f, 0.f);
+    return DirectionModule::m_sDirVec[direction];
 }
+
+// The table's values, also before a scene fills it (tools and tests move characters without one).
+constexpr float kDiagonal = 0.7071f;
 }  // namespace
+
+eng::Point DirectionModule::m_sDirVec[15] = {{0.f, 0.f},
+                                             {-1.f, 0.f},
+                                             {1.f, 0.f},
+                                             {0.f, 0.f},
+                                             {0.f, 1.f},
+                                             {-kDiagonal, kDiagonal},
+                                             {kDiagonal, kDiagonal},
+                                             {0.f, 0.f},
+                                             {0.f, -1.f},
+                                             {-kDiagonal, -kDiagonal},
+                                             {kDiagonal, -kDiagonal},
+                                             {0.f, 0.f},
+                                             {0.f, 0.f},
+                                             {0.f, 0.f},
+                                             {0.f, 0.f}};
+
+void DirectionModule::initDirectionVec() {
+    for (eng::Point& p : m_sDirVec) p = eng::Point(0.f, 0.f);
+    m_sDirVec[eDirection_Left] = eng::Point(-1.f, 0.f);
+    m_sDirVec[eDirection_Right] = eng::Point(1.f, 0.f);
+    m_sDirVec[eDirection_Up] = eng::Point(0.f, 1.f);
+    m_sDirVec[eDirection_Down] = eng::Point(0.f, -1.f);
+    m_sDirVec[eDirection_Left | eDirection_Up] = eng::Point(-kDiagonal, kDiagonal);
+    m_sDirVec[eDirection_Right | eDirection_Up] = eng::Point(kDiagonal, kDiagonal);
+    m_sDirVec[eDirection_Left | eDirection_Down] = eng::Point(-kDiagonal, -kDiagonal);
+    m_sDirVec[eDirection_Right | eDirection_Down] = eng::Point(kDiagonal, -kDiagonal);
+}
 
 void sendHeroStop(Charactor* hero) {
     const eng::Point& p = hero->getPosition();

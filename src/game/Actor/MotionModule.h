@@ -165,6 +165,11 @@ private:
 
 class DirectionModule : public MotionModule {
 public:
+    // The unit vector of each direction value (y up): the eight walk directions, (0, 0) for the
+    // rest. Filled when the game scene is created.
+    static eng::Point m_sDirVec[15];
+    static void initDirectionVec();
+
     using MotionModule::MotionModule;
     void EnterMotion() override;
     void ExitMotion() override;

@@ -18,6 +18,7 @@
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "common/base/Misc.h"
+#include "common/base/SafeFormat.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
@@ -264,13 +265,14 @@ void NewUpdateState::TerminateUpdating() {
 }
 
 void NewUpdateState::UpdateVersionInfo(const std::string& from, const std::string& to) {
+    // The pool comes with downloads: its texts are never printf formats of their own.
     char buf[1024];
     if (m_ver_now && !from.empty()) {
-        std::snprintf(buf, sizeof buf, CText::GetText(566).c_str(), from.c_str());
+        SafeFormatTo(buf, sizeof buf, CText::GetText(566).c_str(), from);
         m_ver_now->setText(buf, 20);
     }
     if (m_ver_new && !to.empty()) {
-        std::snprintf(buf, sizeof buf, CText::GetText(567).c_str(), to.c_str());
+        SafeFormatTo(buf, sizeof buf, CText::GetText(567).c_str(), to);
         m_ver_new->setText(buf, 20);
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/KeypadDispatcher.h"
+#include "game/Actor/MotionModule.h"
 #include "game/Login/LoginState.h"
 #include "game/Map/Map.h"
 #include "graphics/SceneInstance.h"
@@ -82,6 +83,33 @@ TEST(FrameLoop, CallbacksQueuedOutsideAFrameRunInTheNextFrame) {
     EXPECT_EQ(g_trace, std::vector<std::string>{"cb5"});
     frames(1);
     EXPECT_EQ(g_trace.size(), 1u);
+}
+
+TEST(FrameLoop, TheSceneFillsTheDirectionVectors) {
+    for (eng::Point& p : DirectionModule::m_sDirVec) p = eng::Point(9.f, 9.f);
+    startGame();
+    struct {
+        int direction;
+        float x, y;
+    } cases[] = {{0, 0, 0},
+                 {1, -1, 0},
+                 {2, 1, 0},
+                 {3, 0, 0},
+                 {4, 0, 1},
+                 {5, -.7071f, .7071f},
+                 {6, .7071f, .7071f},
+                 {7, 0, 0},
+                 {8, 0, -1},
+                 {9, -.7071f, -.7071f},
+                 {10, .7071f, -.7071f},
+                 {11, 0, 0},
+                 {12, 0, 0},
+                 {13, 0, 0},
+                 {14, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DirectionModule::m_sDirVec[c.direction].x, c.x) << c.direction;
+        EXPECT_EQ(DirectionModule::m_sDirVec[c.direction].y, c.y) << c.direction;
+    }
 }
 
 TEST(FrameLoop, DeltaTimeIsStoredEachFrame) {

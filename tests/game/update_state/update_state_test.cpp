@@ -826,7 +826,9 @@ TEST_F(UpdateState, AlternativeScreenReportsOnlyANewInstall) {
     };
     GameScene::setStateFactory(&altStates);
     for (bool isNew : {false, true}) {
-        if (isNew) ASSERT_TRUE(testsupport::writeFile(installed, "<root/>"));
+        if (isNew) {
+            ASSERT_TRUE(testsupport::writeFile(installed, "<root/>"));
+        }
         if (scene()->GetCurState() == GAME_STATE_UPDATE) scene()->ChangeState(GAME_STATE_LOGIN);
         clearCalls();
         const size_t before = reports();
