@@ -125,16 +125,23 @@ int CupdateProcess::paraVersionXml(const std::string& path) {
             !takeChild(app, "size", Need::Required, false, size) ||
             !takeChild(app, "md5", Need::Optional, false, md5, md5Present))
             return -4;
-        m_last_app_version = version;
-        m_last_app_version_url = url;
+        {
+            // The screen reads these on the main thread while the worker parses.
+            std::lock_guard<std::mutex> lock(mutex);
+            m_last_app_version = version;
+            m_last_app_version_url = url;
+        }
         m_app_file_name = updateFileNameOfUrl(url);
         m_app_size = numberOf(size);
         m_app_md5 = md5;
     } else {
         // The kept updater runs again on a repair: an app package offered by an earlier
         // version file is not offered by this one.
-        m_last_app_version.clear();
-        m_last_app_version_url.clear();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            m_last_app_version.clear();
+            m_last_app_version_url.clear();
+        }
         m_app_size = 0;
         m_app_md5.clear();
     }
