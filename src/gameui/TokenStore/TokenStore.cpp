@@ -229,8 +229,8 @@ void TokenStore::showTokenItemListPage(int tab) {
 
 void TokenStore::selectCell(int index) {
     TokenStoreItemCell* cell = getCell(m_currentTab, index);
-    UI* frame = m_chooseFrames[m_currentTab];
     if (!cell || !cell->widget) return;
+    UI* frame = m_chooseFrames[m_currentTab];
     if (frame) {
         UI* touch = cell->widget->findUI("pitch_on");
         const float dw = touch ? float(frame->getWidth() - touch->getWidth()) : 0.f;

@@ -365,7 +365,9 @@ TEST_F(Navigation, AQuestHuntInAutomaticPlayReportsTheWalkDoneOnlyAtTheStartPoin
         module.AddTask(hunt);
         frames(2);
         ASSERT_NE(hunt->GetCurAction(), nullptr);
-        if (c.done) EXPECT_EQ(hunt->GetCurAction()->GetActionKind(), eNavigationAction_FindTarget);
+        if (c.done) {
+            EXPECT_EQ(hunt->GetCurAction()->GetActionKind(), eNavigationAction_FindTarget);
+        }
         EXPECT_EQ(hunt->GetTarget()->GetTargetType(),
                   c.done ? NavigationTargetType_Actor : NavigationTargetType_Position);
         module.CancelNavigation();

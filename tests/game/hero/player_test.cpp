@@ -227,11 +227,15 @@ TEST_F(Players, ALooksKillCountShowsTheNameAsComposedFromEverythingItCarries) {
         ASSERT_NE(p->getNameLabel(), nullptr);
         EXPECT_EQ(p->getNameLabel()->getText(), p->GetShowName());
         // The melee map's wording is the text pool's; off it the name and guild show as they are.
-        if (!c.meleeMap) EXPECT_EQ(p->GetShowName().find("Guild") != std::string::npos, c.guild != 0);
+        if (!c.meleeMap) {
+            EXPECT_EQ(p->GetShowName().find("Guild") != std::string::npos, c.guild != 0);
+        }
         // Once the look is in, the same score names him again from what he carries then.
         p->SetName("Renamed");
         p->updateMeleeScore(p->inMelee(), p->meleeScore());
-        if (!c.meleeMap) EXPECT_NE(p->GetShowName().find("Renamed"), std::string::npos) << p->GetShowName();
+        if (!c.meleeMap) {
+            EXPECT_NE(p->GetShowName().find("Renamed"), std::string::npos) << p->GetShowName();
+        }
         EXPECT_EQ(p->GetShowName(), p->composeName(p->getNameStyle()));
         EXPECT_EQ(p->getNameLabel()->getText(), p->GetShowName());
     }
@@ -357,7 +361,9 @@ TEST_F(Players, TheMasterMarkFollowsTheMasterTitleValue) {
         p->updateTheTitleOfMaster();
         const std::vector<ISFX*>& effects = p->GetSFXModule()->GetSFXContainer();
         ASSERT_EQ(effects.size(), base + (c.above > 0.f ? 1u : 0u));
-        if (c.above > 0.f) EXPECT_EQ(effects.back()->GetSFXPosition(), eng::Point(0.f, label + c.above));
+        if (c.above > 0.f) {
+            EXPECT_EQ(effects.back()->GetSFXPosition(), eng::Point(0.f, label + c.above));
+        }
     }
 }
 

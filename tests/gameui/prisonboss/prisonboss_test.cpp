@@ -244,7 +244,9 @@ TEST_F(PrisonBossTest, TheLastPurchasesAtTheirEdges) {
         gameuitest::answer(enMSG_Yes);
         if (c.sent) ++sent;
         EXPECT_EQ(gameuitest::framesWithId(*m_server, 2069, sent).size(), sent);
-        if (!c.sent) EXPECT_EQ(plainTips(), std::vector<std::string>{"T2446"});
+        if (!c.sent) {
+            EXPECT_EQ(plainTips(), std::vector<std::string>{"T2446"});
+        }
     }
 }
 

@@ -251,7 +251,9 @@ TEST_F(CardsSalesTest, TheSaleRowsShowTheirItemsWithTheSharedTooltip) {
     ASSERT_NE(root, nullptr);
     // No widget of the window flushes the text batch on its own.
     for (eng::Node* node : root->getChildren())
-        if (UI* child = UI::asUI(node)) EXPECT_EQ(child->getLevel(), 0) << child->getName();
+        if (UI* child = UI::asUI(node)) {
+            EXPECT_EQ(child->getLevel(), 0) << child->getName();
+        }
     pk::GS2U_LimitedSaleListResult three = saleList(1, 0, 3);
     pk::OnGS2U_LimitedSaleListResult(&three);
     for (int cell = 1; cell <= 3; ++cell) {
