@@ -27,25 +27,10 @@ eng::Point unitOf(int direction) {
     return DirectionModule::m_sDirVec[direction];
 }
 
-// The table's values, also before a scene fills it (tools and tests move characters without one).
 constexpr float kDiagonal = 0.7071f;
 }  // namespace
 
-eng::Point DirectionModule::m_sDirVec[15] = {{0.f, 0.f},
-                                             {-1.f, 0.f},
-                                             {1.f, 0.f},
-                                             {0.f, 0.f},
-                                             {0.f, 1.f},
-                                             {-kDiagonal, kDiagonal},
-                                             {kDiagonal, kDiagonal},
-                                             {0.f, 0.f},
-                                             {0.f, -1.f},
-                                             {-kDiagonal, -kDiagonal},
-                                             {kDiagonal, -kDiagonal},
-                                             {0.f, 0.f},
-                                             {0.f, 0.f},
-                                             {0.f, 0.f},
-                                             {0.f, 0.f}};
+eng::Point DirectionModule::m_sDirVec[15];
 
 void DirectionModule::initDirectionVec() {
     for (eng::Point& p : m_sDirVec) p = eng::Point(0.f, 0.f);
@@ -58,6 +43,11 @@ void DirectionModule::initDirectionVec() {
     m_sDirVec[eDirection_Left | eDirection_Down] = eng::Point(-kDiagonal, -kDiagonal);
     m_sDirVec[eDirection_Right | eDirection_Down] = eng::Point(kDiagonal, -kDiagonal);
 }
+
+namespace {
+// Tools and tests move characters without a scene: the table holds its values from the start.
+[[maybe_unused]] const bool g_dirVecFilled = (DirectionModule::initDirectionVec(), true);
+}  // namespace
 
 void sendHeroStop(Charactor* hero) {
     const eng::Point& p = hero->getPosition();

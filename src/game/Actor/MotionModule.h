@@ -166,7 +166,7 @@ private:
 class DirectionModule : public MotionModule {
 public:
     // The unit vector of each direction value (y up): the eight walk directions, (0, 0) for the
-    // rest. Filled when the game scene is created.
+    // rest. Filled when the game scene is created (and at start, for runs without a scene).
     static eng::Point m_sDirVec[15];
     static void initDirectionVec();
 
