@@ -65,6 +65,10 @@ void CupdateProcess::beginRun() {
         m_copy_file_percent = 0;
         m_unZipedSize = 0;
         m_install_total = 0;
+        // The versions on screen are those of this run's packages: a repair after an update
+        // that applies nothing named the update's "from" and "to" as if they were still due.
+        m_from.clear();
+        m_to.clear();
     }
     m_res_file_count = 0;
     m_app_size = 0;

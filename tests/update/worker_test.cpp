@@ -222,6 +222,22 @@ TEST_F(Worker, DamagedPackageIsRefusedAndTheNextRunContinues) {
     EXPECT_EQ(testsupport::readFile(root() + "res/p2.txt"), "version 1.2");
 }
 
+TEST_F(Worker, ARunThatAppliesNothingNamesNoVersions) {
+    local.patchVersion = "1.0";
+    ship(local, "1");
+    VersionFile v;
+    v.patches = {patch("1.0", "1.1", "p1")};
+    serveVersion(v);
+    ASSERT_EQ(updater().repairProgress(), 0);
+    EXPECT_EQ(updater().getFrom(), "1.0");
+    EXPECT_EQ(updater().getTo(), "1.1");
+    // The repair that follows finds the resources at 1.1: the screen has no version to show.
+    ASSERT_EQ(updater().repairProgress(), 0);
+    EXPECT_EQ(updater().get_local_res_version(), "1.1");
+    EXPECT_EQ(updater().getFrom(), "");
+    EXPECT_EQ(updater().getTo(), "");
+}
+
 TEST_F(Worker, PatchChainThatComesBackEnds) {
     local.patchVersion = "1.0";
     ship(local, "1");
