@@ -34,6 +34,8 @@
 #include "engine/Touch.h"
 #include "game/Login/LoginUtil.h"
 #include "game/Login/ServerNotice.h"
+#include "game/UpdateState/UpdateState.h"
+#include "update/updateProcess.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/IconRemindPage.h"
 #include "support/GLTestContext.h"
@@ -271,6 +273,34 @@ TEST_F(ContentDrawing, LoginScreenTextsFitTheirBoxes) {
                 box.origin.y + box.size.height <= o.origin.y || o.origin.y + o.size.height <= box.origin.y;
             EXPECT_TRUE(apart) << name;
         }
+    }
+}
+
+// The update screen's error line can take two lines (the storage's, in the client's own words):
+// they stand inside the line's box, which ends above the bar.
+TEST_F(ContentDrawing, TheUpdateScreensErrorLinesEndAboveItsBar) {
+    for (int code : {UPDATE_ERROR_NO_SPACE, UPDATE_ERROR_READ_ONLY, UPDATE_ERROR_APP_DOWNLOAD}) {
+        const std::string said = CUpdateState::errorLine(code);
+        SCOPED_TRACE(said);
+        UIManager* manager = UIManager::Instance();
+        manager->clear();
+        GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+        UI* root = manager->loadUI("Update.ui", false, 0);
+        ASSERT_NE(root, nullptr);
+        UI* line = root->findUI("Text2");
+        UI* bar = root->findUI("LoadingUI1");
+        ASSERT_TRUE(line && bar);
+        line->setText(said);
+        UIText* text = line->getUIText();
+        ASSERT_NE(text, nullptr);
+        const std::vector<TextLine>& lines = text->getLines();
+        ASSERT_FALSE(lines.empty());
+        ASSERT_FALSE(lines.front().mNodes.empty() || lines.back().mNodes.empty());
+        EXPECT_LE(lines.size(), 2u);
+        // Node positions are the bottoms of their lines, y up inside the box.
+        EXPECT_GE(lines.back().mNodes.front().mPos.y, 0.f);
+        EXPECT_LE(lines.front().mNodes.front().mPos.y + text->getTextSize(), static_cast<float>(line->getHeight()));
+        EXPECT_GE(line->getPositionY(), bar->getPositionY() + bar->getHeight());
     }
 }
 
