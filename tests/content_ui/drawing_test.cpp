@@ -35,11 +35,11 @@
 #include "game/Login/LoginUtil.h"
 #include "game/Login/ServerNotice.h"
 #include "game/UpdateState/UpdateState.h"
-#include "update/updateProcess.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/IconRemindPage.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
+#include "update/updateProcess.h"
 
 namespace {
 
@@ -299,7 +299,8 @@ TEST_F(ContentDrawing, TheUpdateScreensErrorLinesEndAboveItsBar) {
         EXPECT_LE(lines.size(), 2u);
         // Node positions are the bottoms of their lines, y up inside the box.
         EXPECT_GE(lines.back().mNodes.front().mPos.y, 0.f);
-        EXPECT_LE(lines.front().mNodes.front().mPos.y + text->getTextSize(), static_cast<float>(line->getHeight()));
+        EXPECT_LE(lines.front().mNodes.front().mPos.y + text->getTextSize(),
+                  static_cast<float>(line->getHeight()));
         EXPECT_GE(line->getPositionY(), bar->getPositionY() + bar->getHeight());
     }
 }

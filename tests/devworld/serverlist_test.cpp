@@ -16,18 +16,20 @@ TEST(DevWorldServerList, TheListChoosesAServerAndARepairReturnsToTheLoginScreen)
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string log = devworld::clientLog(run);
     // The list opened and closed on the choice; between them the back key asked to leave.
-    EXPECT_TRUE(devworld::inOrder(log, {"window denglu1.ui open", "message box", "Leave the game?",
-                                        "window denglu1.ui closed"}))
+    EXPECT_TRUE(devworld::inOrder(
+        log, {"window denglu1.ui open", "message box", "Leave the game?", "window denglu1.ui closed"}))
         << log;
     // The repair went from the server list to the update screen and from there to the login
     // screen.
-    EXPECT_TRUE(devworld::inOrder(log, {"ChangeState m_eGameState:4 eState:5", "ChangeState m_eGameState:5 eState:1",
-                                        "ChangeState m_eGameState:1 eState:4"}))
+    EXPECT_TRUE(
+        devworld::inOrder(log, {"ChangeState m_eGameState:4 eState:5", "ChangeState m_eGameState:5 eState:1",
+                                "ChangeState m_eGameState:1 eState:4"}))
         << log;
     for (const char* missing : {"missing layout", "not found"})
         EXPECT_EQ(log.find(missing), std::string::npos) << missing << "\n" << log;
     devworld::expectScreens(
-        run, {"serverlist-panel.png", "serverlist-back.png", "serverlist-chosen.png", "serverlist-repaired.png"},
+        run,
+        {"serverlist-panel.png", "serverlist-back.png", "serverlist-chosen.png", "serverlist-repaired.png"},
         r.output);
     // The list covers the main screen; the box lies over the list; the repair ends on the start
     // screen, not on the server list.
