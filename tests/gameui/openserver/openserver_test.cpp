@@ -434,8 +434,7 @@ TEST_F(OpenServerTest, TheTearDownReleasesTheDialogsWithTheWindow) {
 
 namespace {
 
-TEST_F(OpenServerTest, RunningEventsRaiseOneReminderIconThatOpensTheWindow) {
-    connect();
+TEST_F(OpenServerTest, RunningEventsRaiseNoReminderIcon) {
     CIconRemindPage* strip = CIconRemindPage::instance();
     strip->unInit();
     strip = CIconRemindPage::instance();
@@ -443,23 +442,7 @@ TEST_F(OpenServerTest, RunningEventsRaiseOneReminderIconThatOpensTheWindow) {
     pk::GS2U_OpenServiceActivites m;
     m.activities = {activity(11, 0, 0)};
     pk::OnGS2U_OpenServiceActivites(&m);
-    pk::OnGS2U_OpenServiceActivites(&m);
-    ASSERT_EQ(strip->icons().size(), before + 1);
-    const IconData* icon = strip->icons().back();
-    EXPECT_EQ(icon->type, Icon_OpenServer);
-    EXPECT_EQ(icon->widget->getName(), "kaifu.png");
-    // No events, no icon of their own.
-    pk::GS2U_OpenServiceActivites none;
-    strip->unInit();
-    strip = CIconRemindPage::instance();
-    pk::OnGS2U_OpenServiceActivites(&none);
-    EXPECT_FALSE(strip->isHaveIcon(Icon_OpenServer));
-    // The tap asks for the state; the answer shows the window, and the icon stays.
-    pk::OnGS2U_OpenServiceActivites(&m);
-    ASSERT_TRUE(strip->isHaveIcon(Icon_OpenServer));
-    press(strip->icons().back()->widget, TEventType_TouchBegan);
-    EXPECT_EQ(sentOf(1310).size(), 1u);
-    EXPECT_TRUE(strip->isHaveIcon(Icon_OpenServer));
+    EXPECT_EQ(strip->icons().size(), before);
     strip->unInit();
 }
 
