@@ -10,6 +10,7 @@
 #include "common/CText.h"
 #include "common/MonsterCfg.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Player.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
@@ -122,7 +123,7 @@ void CGuildKillItem::init(UI* list) {
 void CGuildKillItem::setData(int index, pk::kungFuMasterKillInfo* record) {
     if (!record || !m_widget) return;
     m_widget->SetSubValue("rank", SafeFormat("%d", index + 1));
-    m_widget->SetSubValue("name", record->playerName);
+    m_widget->SetSubValue("name", StringUtil::escapeRichText(record->playerName));
     m_widget->SetSubValue("nummber", SafeFormat("%d", record->killCount));
 }
 
