@@ -54,8 +54,8 @@ void CCrossGuildScore::updateScore(pk::GS2U_CrossGuildWarInfo* msg) {
     if (UI* root = getRoot()) {
         root->SetSubValue("jifen1", SafeFormat("%d", msg->firstGuildPoints));
         root->SetSubValue("jifen2", SafeFormat("%d", msg->secondGuildPoints));
-        root->SetSubValue("guild1", msg->firstGuildName);
-        root->SetSubValue("guild2", msg->secondGuildName);
+        root->SetSubValue("guild1", StringUtil::escapeRichText(msg->firstGuildName));
+        root->SetSubValue("guild2", StringUtil::escapeRichText(msg->secondGuildName));
     }
     m_timeLeft = static_cast<float>(msg->secondsLeft);
 }
@@ -190,9 +190,9 @@ void CCrossGuildEnd::unInit() {
 void CCrossGuildEnd::updateGuildEndInfo(pk::GS2U_CrossGuildEndInfo* msg) {
     UI* root = getRoot();
     if (!root || !msg) return;
-    root->SetSubValue("guild1", msg->firstGuildName);
+    root->SetSubValue("guild1", StringUtil::escapeRichText(msg->firstGuildName));
     root->SetSubValue("jifen1", SafeFormat("%d", msg->firstGuildPoints));
-    root->SetSubValue("guild2", msg->secondGuildName);
+    root->SetSubValue("guild2", StringUtil::escapeRichText(msg->secondGuildName));
     root->SetSubValue("jifen2", SafeFormat("%d", msg->secondGuildPoints));
     const bool draw = msg->firstGuildPoints == msg->secondGuildPoints;
     if (UI* won = root->findUI("Kfzc_Jssl1")) won->setVisible(!draw);

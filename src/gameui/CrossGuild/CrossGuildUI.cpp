@@ -98,8 +98,8 @@ void CGuildAgendaItem::init(UI* list) {
 void CGuildAgendaItem::setData(int index, pk::guildCrossMatchInfo* match) {
     m_index = index;
     if (!m_widget || !match) return;
-    m_widget->SetSubValue("guild1", match->firstGuildName);
-    m_widget->SetSubValue("guild2", match->secondGuildName);
+    m_widget->SetSubValue("guild1", StringUtil::escapeRichText(match->firstGuildName));
+    m_widget->SetSubValue("guild2", StringUtil::escapeRichText(match->secondGuildName));
     m_widget->SetSubValue("time", CText::GetText(3450));
     setShown(m_widget, "Kfzc_Jssl1", match->winner == 1);
     setShown(m_widget, "Kfzc_Jssl2", match->winner == 2);
