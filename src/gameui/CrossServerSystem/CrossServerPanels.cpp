@@ -43,7 +43,7 @@ std::string crossHeadPicture(int camp, int sex) {
 // ---- ranking ----
 
 bool CCrossServerRankItem::init(UIDataGroup& layout) {
-    m_root = layout.buildCopy();
+    m_root = layout.buildByHand();
     if (!m_root) return false;
     m_root->retain();
     m_name = child(m_root, "Name");

@@ -299,13 +299,7 @@ UI* getUI(const char* layoutFile) {
     if (!group.Load(layoutFile)) return nullptr;
     // Built by hand, record by record: the records keep their layout places on any window
     // (no shift for the window's edges).
-    UI* root = UI::node();
-    root->setName(group.getName());
-    root->setAlign(static_cast<short>(group.getFlags() & 0xFFFF));
-    for (const UIData& record : group.getRecords())
-        if (UI* child = record.createUI()) root->addChild(child);
-    root->init();
-    return root;
+    return group.buildByHand();
 }
 
 bool ItemCDUpdateFun(UI* back, float) {
