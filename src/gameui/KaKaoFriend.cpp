@@ -193,7 +193,7 @@ void CKaKaoFriend::drawInviteRows(bool skipPlayers) {
         UI* row = addRow(m_inviteList, "kakao_main1.ui", ++n, 100);
         if (!row) continue;
         setHead(row->findUI("touxiang"), e.m_iconName, kDefaultHead);
-        if (UI* name = row->findUI("name")) name->setText(e.m_nickName);
+        if (UI* name = row->findUI("name")) name->setText(StringUtil::escapeRichText(e.m_nickName));
         if (invited) continue;
         if (UI* b = row->findUI("button_31")) {
             b->setVisible(true);
