@@ -11,7 +11,6 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/BeaconCfg.h"
@@ -25,6 +24,7 @@
 #include "gameui/Guild/GuildUI.h"
 #include "gameui/HorseGrowUI.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/WorldLife/WorldLife.h"
 
@@ -157,12 +157,8 @@ void CBeaconSubUIItem::initUI() {
 
 UI* CBeaconSubUIItem::getUI(const char* file) {
     if (!file) return nullptr;
-    UIDataGroup group;
-    group.Load(file);
-    if (group.getCount() == 0) return nullptr;
-    UI* root = group.createUIBase();
-    if (root) root->init();
-    return root;
+    UI* root = ::getUI(file);
+    return root && root->getChildrenCount() > 0 ? root : nullptr;
 }
 
 void CBeaconSubUIItem::setData(const SBeaconItem* entry) {

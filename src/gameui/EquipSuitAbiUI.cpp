@@ -3,7 +3,6 @@
 #include <map>
 
 #include "UI/UI/UI.h"
-#include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
@@ -13,6 +12,7 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/EquipStrengthUIZOR.h"
 #include "gameui/EquipmentSuitTips.h"
+#include "gameui/Item/ItemCell.h"
 
 namespace {
 
@@ -69,11 +69,9 @@ EquipSuitAbiUI::~EquipSuitAbiUI() {
 }
 
 void EquipSuitAbiUI::Init() {
-    UIDataGroup group;
-    group.Load(kLayout);
-    if (group.getCount() == 0) return;
-    m_pRoot = group.createUIBase();
-    if (!m_pRoot) return;
+    UI* root = ::getUI(kLayout);
+    if (!root || root->getChildrenCount() == 0) return;
+    m_pRoot = root;
     m_pRoot->retain();
     if (UI* frame = m_pRoot->findUI("panel_equiptips1"))
         m_pRoot->setSize(frame->getWidth(), frame->getHeight());

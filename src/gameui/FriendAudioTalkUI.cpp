@@ -13,6 +13,7 @@
 #include "common/CText.h"
 #include "common/ColorCfg.h"
 #include "common/base/Log.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/Actor.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/PlayerLook.h"
@@ -334,7 +335,7 @@ void FriendAudioTalkUI::setTalkNode(std::string name, TalkMsg& message) {
             for (eng::Node* child : m_pNameList->getChildren()) {
                 UI* box = dynamic_cast<UI*>(child);
                 UI* label = panelroot::child(box, "null11");
-                if (!label || label->getText() != name) continue;
+                if (!label || label->getText() != StringUtil::escapeRichText(name)) continue;
                 if (UI* mark = box->findUI("chat")) mark->setVisible(true);
                 break;
             }
@@ -353,7 +354,7 @@ void FriendAudioTalkUI::setTalkNode(std::string name, TalkMsg& message) {
             if (box) {
                 box->setSize(248, 108);
                 if (UI* label = box->findUI("null11")) {
-                    label->setText(name);
+                    label->setText(StringUtil::escapeRichText(name));
                     label->setIgnoreTouch(true);
                 }
                 if (UI* level = box->findUI("dengji")) level->setText(std::to_string(message.senderLevel));

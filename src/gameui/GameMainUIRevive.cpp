@@ -12,6 +12,7 @@
 #include "common/MapSettingCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "engine/Director.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -95,8 +96,8 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
     std::tm local{};
     localtime_r(&now, &local);
     // The death line in the system channel (text 723 with the time and the killer).
-    CChat::instance()->addSystemLine(
-        SafeFormat(CText::GetText(723).c_str(), local.tm_hour, local.tm_min, local.tm_sec, killerName));
+    CChat::instance()->addSystemLine(SafeFormat(CText::GetText(723).c_str(), local.tm_hour, local.tm_min,
+                                                local.tm_sec, StringUtil::escapeRichText(killerName)));
 
     const int map = mapId();
     const MapSettingData* row = MapSettingCfg::instance()->getMapSettingCfgData(map);
@@ -140,7 +141,8 @@ void CGameMainUI::crate_deathUI(const std::string& killerName) {
     }
     setText(m_pRevive, "text1",
             SafeFormat(CText::GetText(722).c_str(), local.tm_hour, local.tm_min, local.tm_sec));
-    setText(m_pRevive, "text2", SafeFormat(CText::GetText(750).c_str(), killerName));
+    setText(m_pRevive, "text2",
+            SafeFormat(CText::GetText(750).c_str(), StringUtil::escapeRichText(killerName)));
 
     const MapSettingData* current = mapRow();
     if (current && current->type == kMapTypeNoRevive) {

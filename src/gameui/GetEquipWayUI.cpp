@@ -76,13 +76,6 @@ UI* putIcon(UI* slot, const ItemData& row, float scale) {
     return icon;
 }
 
-// A free widget tree of a layout, or null.
-UI* buildTree(const char* layout) {
-    UIDataGroup group;
-    if (!group.Load(layout)) return nullptr;
-    return group.createUIBase();
-}
-
 void closeEquipmentPages() {
     // Closing builds nothing that is not open.
     if (CEquipQualityUPDataUI* preview = CEquipQualityUPDataUI::existing()) preview->IsShowUI(false, nullptr);
@@ -119,7 +112,7 @@ CEquipGetWayDataUI::~CEquipGetWayDataUI() {
 }
 
 void CEquipGetWayDataUI::Init() {
-    UI* row = buildTree(kRowLayout);
+    UI* row = ::getUI(kRowLayout);
     if (!row) return;
     row->retain();  // the list releases its children; the row object keeps its own reference
     m_ui = row;

@@ -7,7 +7,6 @@
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIData.h"
 #include "UI/UI/UIEvent.h"
 #include "UI/UI/UIManager.h"
 #include "common/BeaconCfg.h"
@@ -15,6 +14,7 @@
 #include "common/MapCfg.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Routing.h"
+#include "gameui/Item/ItemCell.h"
 
 namespace {
 
@@ -45,12 +45,9 @@ CGrowGuideItem::CGrowGuideItem() {
 }
 
 void CGrowGuideItem::init() {
-    UIDataGroup group;
-    group.Load(kLayout);
-    if (group.getCount() == 0) return;
-    m_pUI = group.createUIBase();
-    if (!m_pUI) return;
-    m_pUI->init();
+    UI* row = ::getUI(kLayout);
+    if (!row || row->getChildrenCount() == 0) return;
+    m_pUI = row;
     if (UI* frame = m_pUI->findUI("panel_21")) {
         m_width = frame->getWidth();
         m_height = frame->getHeight();

@@ -38,12 +38,8 @@ void tip(int text) {
 
 // A free-standing root of a row layout, kept alive by the row.
 UI* buildRow(const char* file) {
-    UIDataGroup group;
-    group.Load(file);
-    if (group.getCount() == 0) return nullptr;
-    UI* root = group.createUIBase();
-    if (!root) return nullptr;
-    root->init();
+    UI* root = ::getUI(file);
+    if (!root || root->getChildrenCount() == 0) return nullptr;
     root->retain();
     return root;
 }

@@ -91,8 +91,9 @@ void pk::OnGS2U_VipInfo(pk::GS2U_VipInfo* msg) {
     vip->UpdateWelfaresUI(level);
     vip->SetBtnForReviceWlefaresByLevel(level);
     vip->SetPlayerVIPInfoOnToPUI();
-    // A negative level presses no tab.
-    vip->SetLevelCkeckBtnsShowEffectByTag(level > 0 ? level - 1 : level == 0 ? 0 : -1);
+    // Level 0 has tab 0; unsigned so the least level wraps instead of overflowing (no tab either way).
+    vip->SetLevelCkeckBtnsShowEffectByTag(level == 0 ? 0
+                                                     : static_cast<int>(static_cast<unsigned>(level) - 1u));
     if (msg->vipLevel >= 1 && previousLevel <= 0) GuideModule::instance()->trigger(GuideTrigger_Special, 960);
     CPlayerEquipAtrUI::object().OnUpdatePhyPower(hero->getPhyPower());
 }

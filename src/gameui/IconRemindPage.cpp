@@ -27,7 +27,6 @@
 #include "gameui/Marriage/WedingSystem.h"
 #include "gameui/Mentor/shituUI.h"
 #include "gameui/NPCMissionUI.h"
-#include "gameui/OpenServerActive/OpenServerActive.h"
 #include "gameui/QuestionAndAnswerUI/QuestionAndAnswerUI.h"
 #include "gameui/RealRoom/RealRoom.h"
 #include "gameui/TalismanBaseUI.h"
@@ -94,7 +93,6 @@ const char* const kPictures[Icon_Max] = {
     "cai",
     "bao",
     "fabao1",
-    "kaifu",
 };
 
 void releaseData(Icon_Type type, void* data) {
@@ -586,11 +584,6 @@ void CIconRemindPage::touch(IconData& icon) {
         case Icon_Talisman:
             CTalismanBaseUI::instance()->ShowTalismanBaseUI(true);
             break;
-        case Icon_OpenServer:
-            // The events window asks for the rows' state and shows on the answer; the icon
-            // stays while the events run.
-            COpenServerActive::instance()->isShowMainUI(true);
-            return;
         case Icon_GuildInvite:
             CGuildInvite::instance()->JieShouInviteAndApply(0);
             break;

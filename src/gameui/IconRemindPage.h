@@ -53,8 +53,7 @@ enum Icon_Type : int {
     Icon_Dice = 32,
     Icon_CrossGuildJoin = 33,
     Icon_Talisman = 34,
-    Icon_OpenServer = 35,
-    Icon_Max = 36,
+    Icon_Max = 35,
 };
 
 // The records that come with invitation icons (a friend request's is IconUserFriend of the

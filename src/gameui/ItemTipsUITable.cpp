@@ -44,11 +44,9 @@ long long serverSeconds() {
     return static_cast<long long>(std::floor(Session::get().serverTime()));
 }
 
-// The preview panel from "Tips_preview.ui", not registered with the UI manager.
+// The preview panel from "Tips_preview.ui", built by hand, not registered with the UI manager.
 UI* previewPanel() {
-    UIDataGroup group;
-    if (!group.Load("Tips_preview.ui")) return nullptr;
-    return group.createUIBase();
+    return ::getUI("Tips_preview.ui");
 }
 
 UIAnimation* previewAnimation(const char* name) {

@@ -16,6 +16,7 @@
 #include "common/KaKaoCfg.h"
 #include "common/Variant.h"
 #include "common/base/Log.h"
+#include "common/base/StringUtil.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/HeroEvents.h"
 #include "gameui/BinFengHuoDongUI/BinFengHuoDongUI.h"
@@ -192,7 +193,7 @@ void CKaKaoFriend::drawInviteRows(bool skipPlayers) {
         UI* row = addRow(m_inviteList, "kakao_main1.ui", ++n, 100);
         if (!row) continue;
         setHead(row->findUI("touxiang"), e.m_iconName, kDefaultHead);
-        if (UI* name = row->findUI("name")) name->setText(e.m_nickName);
+        if (UI* name = row->findUI("name")) name->setText(StringUtil::escapeRichText(e.m_nickName));
         if (invited) continue;
         if (UI* b = row->findUI("button_31")) {
             b->setVisible(true);
@@ -215,7 +216,7 @@ void CKaKaoFriend::UpdatePresentPage() {
         const std::string icon = kakao->GetIconNameByKakaoId(r.kakaoUserId);
         Log::GetInstance()->debug_out("=====CKakaoBaseInfo Image=%s", icon.c_str());
         setHead(row->findUI("null1"), icon, classHead(r.playerClass, r.playerSex));
-        if (UI* name = row->findUI("name")) name->setText(r.playerName);
+        if (UI* name = row->findUI("name")) name->setText(StringUtil::escapeRichText(r.playerName));
         if (UI* rank = row->findUI("ranknum")) rank->setText(format("%lld", n));
         if (UI* value = row->findUI("zhiye")) value->setText(format("%lld", r.rankValue));
         UI* send = row->findUI("button_31");
@@ -274,7 +275,7 @@ void CKaKaoFriend::UpdaterReceivePage() {
     for (const pk::kakaoGift& g : m_giftData) {
         UI* row = addRow(m_receiveList, "kakao_main4.ui", ++n, 50);
         if (!row) continue;
-        if (UI* name = row->findUI("name")) name->setText(g.playerName);
+        if (UI* name = row->findUI("name")) name->setText(StringUtil::escapeRichText(g.playerName));
         if (UI* cls = row->findUI("zhiye")) cls->setText(CText::GetText(169 + g.playerClass));
         if (UI* b = row->findUI("button_31")) {
             b->setName(g.kakaoUserId);

@@ -24,6 +24,7 @@
 #include "gameui/GameMainUI.h"
 #include "gameui/Guild/GuildBossUI.h"
 #include "gameui/HotActiveTip/HotActiveTip.h"
+#include "gameui/Item/ItemCell.h"
 #include "gameui/NewZORZP/NewZORZP.h"
 #include "gameui/ZORExpedition/ZORExpedition.h"
 #include "gameui/ZORShop/ZORShop.h"
@@ -79,18 +80,17 @@ void CMapLineUI::showLines(int mapId, int count) {
     const std::string mapName = data ? data->name : std::string();
     const float listH = list->getContentSize().height;
     for (int i = 1; i <= count; ++i) {
-        UI* row = list->loadChild(kRow);
+        // A free-standing row built by hand, added once it is filled.
+        UI* row = ::getUI(kRow);
         UI* title = panelroot::child(row, "title1");
-        if (!title) {
-            if (row) list->removeChild(row, true);
-            continue;
-        }
+        if (!title) continue;
         title->setEvent(TEventType_TouchEnded, &onBtnSelectMapLine,
                         reinterpret_cast<void*>(static_cast<intptr_t>(mapId)));
         title->setTag(i);
         const float h = title->getContentSize().height;
         row->setPosition(eng::Point(0, listH - static_cast<float>(i + 1) * (h + 2) + 60 - h));
         title->setText(mapName + SafeFormat(CText::GetText(kLineFormatText).c_str(), i), kRowTextAlign);
+        list->addChild(row);
     }
 }
 

@@ -75,7 +75,7 @@ bool isFriend(const CPlayer* p) {
 }  // namespace
 
 CPlayerItem::CPlayerItem(UIDataGroup& layout) {
-    m_pRoot = layout.buildCopy();
+    m_pRoot = layout.buildByHand();
     if (m_pRoot) m_pSelect = m_pRoot->findUI("ItemSelect01");
     if (m_pSelect) m_pSelect->setVisible(false);
     if (UI* area = panelroot::child(m_pRoot, "PanelBase31"))

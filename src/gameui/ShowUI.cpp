@@ -14,6 +14,7 @@
 #include "common/PetCfg.h"
 #include "common/Session/Session.h"
 #include "common/Singleton.h"
+#include "common/base/StringUtil.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroAnimaHost.h"
@@ -175,7 +176,7 @@ void CShowUI::SetPlayerInfo() {
                 eng::Size(static_cast<float>(fight->getWidth()), static_cast<float>(fight->getHeight())), 20,
                 "Font/1.fnt", false);
         }
-        if (UI* name = m_root->findUI("null11")) name->setText(hero->GetName());
+        if (UI* name = m_root->findUI("null11")) name->setText(StringUtil::escapeRichText(hero->GetName()));
         if (UI* level = m_root->findUI("null12")) {
             std::snprintf(text, sizeof text, "LV.%d", hero->getLevel());
             level->setText(text);

@@ -17,6 +17,7 @@
 #include "common/Session/Session.h"
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
+#include "common/base/StringUtil.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "game/Friend/Friend.h"
@@ -302,7 +303,8 @@ void spreaderUI::UpdateUI() {
         panelroot::setShown(m_page1->findUI("button32"), hasInviter);
         if (hasInviter) {
             if (UI* line = m_page1->findUI("null1"))
-                line->setText(replaceFirst(formatText(2598, m_info.inviterNumber), "%s", m_info.inviterName));
+                line->setText(replaceFirst(formatText(2598, m_info.inviterNumber), "%s",
+                                           StringUtil::escapeRichText(m_info.inviterName)));
         }
         for (UI* entry : m_inviteeEntries) {
             const spreaderCfgData* row = spreaderCfg::instance()->getSpreaderCfgOfID(entry->getTag());

@@ -13,6 +13,7 @@
 #include "common/ItemCfg.h"
 #include "common/MapCfg.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -181,7 +182,7 @@ void Target::showName(long long id) {
         case ACTORTYPE_TRANSPORT:
             break;
         default:
-            m_pName->setText(actor->GetName(), 20, 33);
+            m_pName->setText(StringUtil::escapeRichText(actor->GetName()), 20, 33);
             break;
     }
 }

@@ -438,6 +438,16 @@ UI* UIDataGroup::buildCopy() const {
     return fresh.createUIBase();
 }
 
+UI* UIDataGroup::buildByHand() const {
+    UI* root = UI::node();
+    root->setName(m_strName);
+    root->setAlign(static_cast<short>(m_nFlags & 0xFFFF));
+    for (const UIData& r : m_Records)
+        if (UI* child = r.createUI()) root->addChild(child);
+    root->init();
+    return root;
+}
+
 UI* UIDataGroup::createUI(int z) {
     UI* root = createUIBase();
     if (eng::Node* layer = UIManager::uiLayer()) layer->addChild(root, z);

@@ -101,6 +101,10 @@ public:
     UI* createUIBase();
     // createUIBase on a copy of the records: one read of a file builds any number of roots.
     UI* buildCopy() const;
+    // The root built by hand, as list rows and cells are: a plain root with the group's name
+    // and flags, one child per record in file order, then init(). No record moves for the
+    // window's edges and the root gets no level; the records stay as read.
+    UI* buildByHand() const;
     // createUIBase, then added to the scene's UI layer at z.
     UI* createUI(int z);
 

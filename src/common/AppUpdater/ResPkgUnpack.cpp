@@ -1,15 +1,16 @@
 #include "common/AppUpdater/ResPkgUnpack.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 #include "common/base/Misc.h"
 #include "common/base/StringUtil.h"
 #include "engine/FileUtils.h"
 #include "update/MD5_2.h"
-#include "update/updateProcess.h"
 
 namespace UpdateTool {
 
@@ -31,6 +32,39 @@ bool readText(std::FILE* in, char* buffer, long n) {
     std::memset(buffer, 0, kTextBuffer);
     if (n <= 0) return n == 0;
     return std::fread(buffer, 1, static_cast<size_t>(n), in) == static_cast<size_t>(n);
+}
+
+// A path from the package that reaches outside the folder it is joined to: absolute, or at
+// some point more ".." parts than parts before them.
+bool leavesFolder(const std::string& path, const char* separators) {
+    if (!path.empty() && std::strchr(separators, path[0])) return true;
+    int depth = 0;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of(separators, start);
+        if (end == std::string::npos) end = path.size();
+        const std::string_view part(path.data() + start, end - start);
+        if (part == "..") {
+            if (--depth < 0) return true;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// A path the file system can hold: each name within NAME_MAX bytes, the whole below PATH_MAX.
+bool fileSystemHolds(const std::string& path) {
+    if (path.size() >= PATH_MAX) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (end - start > NAME_MAX) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -149,13 +183,12 @@ int unpackResPkg(const char* package, const char* destination, bool checkMd5, in
             rep->curState(UNPACK_INVALID_DATA, "short record texts in %s", package);
             break;
         }
-        // Names come from a download: they stay below the destination.
-        if ((P > 0 && !updateIsSafeRelativePath(folder)) || !updateIsSafeFileName(name)) {
-            rep->curState(UNPACK_INVALID_DATA, "refused record %s%s", folder, name);
-            break;
-        }
+        // Names come from a download. A folder that would leave the destination (its creation
+        // takes either separator) is one that cannot be created; a file name that would leave its
+        // folder is a file that cannot be opened.
         const std::string targetDir = dest + folder;
-        if (!Misc::isDirectory(targetDir.c_str()) && !Misc::createDirectories(targetDir.c_str())) {
+        if (leavesFolder(folder, "/\\") || !fileSystemHolds(targetDir) ||
+            (!Misc::isDirectory(targetDir.c_str()) && !Misc::createDirectories(targetDir.c_str()))) {
             rep->curState(UNPACK_SYSTEM_ERROR, "%s", targetDir.c_str());
             break;
         }
@@ -163,8 +196,9 @@ int unpackResPkg(const char* package, const char* destination, bool checkMd5, in
         const long dataEnd = dataStart + D;
         const std::string target = targetDir + name;
         ++records;
+        const bool openable = !leavesFolder(name, "/") && fileSystemHolds(target);
 
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; openable && attempt < 3; ++attempt) {
             std::fseek(in, dataStart, SEEK_SET);
             std::FILE* out = std::fopen(target.c_str(), "wb");
             if (!out) continue;

@@ -133,7 +133,7 @@ void dropModel(UI*& model) {
 }
 
 UI* buildBubble(UIDataGroup& group) {
-    UI* root = group.buildCopy();
+    UI* root = group.buildByHand();
     if (!root) return nullptr;
     // One pass over the records' widgets: the first of each name is the one a search finds.
     UI* frame = nullptr;

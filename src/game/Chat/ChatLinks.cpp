@@ -11,6 +11,7 @@
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/PlayerLook.h"
@@ -145,7 +146,7 @@ long long CChat::getPlayerIdByNameMenu() const {
 
 void CChat::setPlayerNameByNameMenu(std::string name) {
     UI* menu = getNameMenu();
-    panelroot::setText(menu, "PlayerName", name);
+    panelroot::setText(menu, "PlayerName", StringUtil::escapeRichText(name));
 }
 
 void CChat::openNameMenu(long long playerId, long long guildId, const std::string& name) {

@@ -21,6 +21,7 @@
 #include "common/PlayerClassCfg.h"
 #include "common/PlayerLayerCfg.h"
 #include "common/base/Log.h"
+#include "common/base/StringUtil.h"
 #include "engine/Director.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyInfo.h"
@@ -96,7 +97,8 @@ void CCharLobbyState::SetUserPlayerData(const std::vector<pk::UserPlayerData>& p
     for (CCharLobbySelectPlayer* slot : m_Slots) {
         const pk::UserPlayerData* p = slot->m_pPlayer;
         const PlayerClassData* row = p ? PlayerClassCfg::instance()->findClassDataByID(p->camp) : nullptr;
-        if (slot->m_pName) slot->m_pName->setText(p ? p->name : CText::GetText(137));
+        if (slot->m_pName)
+            slot->m_pName->setText(p ? StringUtil::escapeRichText(p->name) : CText::GetText(137));
         if (slot->m_pClass) {
             char image[32];
             std::snprintf(image, sizeof image, "Class_Style%d.png", p ? p->camp : 0);
@@ -347,7 +349,7 @@ void CCharLobbyState::OpenDeletePlayerUI() {
     panelroot::bindTouch(m_pDeletePanel, "NO", OnMsgBoxCancelDel);
     panelroot::bindTouch(m_pDeletePanel, "YES", OnMsgBoxConfimDel);
     if (UI* name = m_pDeletePanel->findUI("playerName"))
-        name->setText(SafeFormat("<C=255,0,0>%s</C>", p.name));
+        name->setText(SafeFormat("<C=255,0,0>%s</C>", StringUtil::escapeRichText(p.name)));
 }
 
 void CCharLobbyState::DeletePlayer() {

@@ -13,6 +13,7 @@
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/MotionModule.h"
@@ -134,7 +135,7 @@ void CBattleUI::UpdateResultUI() {
         const BattleMember& m = *it++;
         r->setVisible(true);
         const int style = m.camp == 0 ? 14 : 13;
-        r->SetSubValue("PlayerName", SafeFormat("<O=%d>%s</O>", style, m.name));
+        r->SetSubValue("PlayerName", SafeFormat("<O=%d>%s</O>", style, StringUtil::escapeRichText(m.name)));
         r->SetSubValue("Camp", SafeFormat("<O=%d>%s</O>", style, CText::GetText(m.camp == 0 ? 235 : 236)));
         r->SetSubValue("Killer", SafeFormat("<O=%d>%d</O>", style, m.kills));
         r->SetSubValue("Dead", SafeFormat("<O=%d>%d</O>", style, m.deaths));

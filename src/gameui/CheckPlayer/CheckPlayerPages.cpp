@@ -318,9 +318,8 @@ void CCheckPlayerUI::setWingData() {
         const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(w.wingId);
         if (!row) continue;
         if (w.wingId == m_base.wingType) select = i;
-        UIDataGroup layout;
-        layout.Load("ZOR_LYList.ui");
-        UI* card = layout.createUIBase();
+        UI* card = ::getUI("ZOR_LYList.ui");
+        if (!card) continue;
         if (UI* mark = card->findUI("ItemSelect21")) {
             mark->setIgnoreTouch(true);
             mark->setVisible(false);

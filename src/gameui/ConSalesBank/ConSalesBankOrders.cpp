@@ -13,6 +13,7 @@
 #include "common/ItemCfg.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "gameui/ConSalesBank/ConSalesBank.h"
 #include "gameui/ConSalesBank/ConSalesBankParts.h"
 #include "gameui/ItemRow/ItemRow.h"
@@ -193,7 +194,8 @@ void CConSalesBank::onCheckPlayerItemsResult(const pk::GS2U_CheckPlayerConSalesI
     m_viewed.clear();
     m_viewSelected = 0;
     m_checkFrame = nullptr;
-    if (m_checkName) m_checkName->setText(SafeFormat(CText::GetText(944).c_str(), m_viewName));
+    if (m_checkName)
+        m_checkName->setText(SafeFormat(CText::GetText(944).c_str(), StringUtil::escapeRichText(m_viewName)));
     if (!m_checkGrid) return;
     m_checkGrid->removeAllChildrenWithCleanup(true);
     UIData frame;

@@ -10,6 +10,7 @@
 #include "common/CText.h"
 #include "common/MonsterCfg.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Player.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
@@ -53,8 +54,8 @@ void CCrossGuildScore::updateScore(pk::GS2U_CrossGuildWarInfo* msg) {
     if (UI* root = getRoot()) {
         root->SetSubValue("jifen1", SafeFormat("%d", msg->firstGuildPoints));
         root->SetSubValue("jifen2", SafeFormat("%d", msg->secondGuildPoints));
-        root->SetSubValue("guild1", msg->firstGuildName);
-        root->SetSubValue("guild2", msg->secondGuildName);
+        root->SetSubValue("guild1", StringUtil::escapeRichText(msg->firstGuildName));
+        root->SetSubValue("guild2", StringUtil::escapeRichText(msg->secondGuildName));
     }
     m_timeLeft = static_cast<float>(msg->secondsLeft);
 }
@@ -122,7 +123,7 @@ void CGuildKillItem::init(UI* list) {
 void CGuildKillItem::setData(int index, pk::kungFuMasterKillInfo* record) {
     if (!record || !m_widget) return;
     m_widget->SetSubValue("rank", SafeFormat("%d", index + 1));
-    m_widget->SetSubValue("name", record->playerName);
+    m_widget->SetSubValue("name", StringUtil::escapeRichText(record->playerName));
     m_widget->SetSubValue("nummber", SafeFormat("%d", record->killCount));
 }
 
@@ -189,9 +190,9 @@ void CCrossGuildEnd::unInit() {
 void CCrossGuildEnd::updateGuildEndInfo(pk::GS2U_CrossGuildEndInfo* msg) {
     UI* root = getRoot();
     if (!root || !msg) return;
-    root->SetSubValue("guild1", msg->firstGuildName);
+    root->SetSubValue("guild1", StringUtil::escapeRichText(msg->firstGuildName));
     root->SetSubValue("jifen1", SafeFormat("%d", msg->firstGuildPoints));
-    root->SetSubValue("guild2", msg->secondGuildName);
+    root->SetSubValue("guild2", StringUtil::escapeRichText(msg->secondGuildName));
     root->SetSubValue("jifen2", SafeFormat("%d", msg->secondGuildPoints));
     const bool draw = msg->firstGuildPoints == msg->secondGuildPoints;
     if (UI* won = root->findUI("Kfzc_Jssl1")) won->setVisible(!draw);

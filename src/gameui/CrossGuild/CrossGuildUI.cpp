@@ -11,6 +11,7 @@
 #include "common/CText.h"
 #include "common/CrossServerCfg.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/CrossServer/CrossServerState.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
@@ -76,7 +77,8 @@ void CGuildTeamItem::setData(std::vector<pk::guildCrossRecord>& records) {
         const pk::guildCrossRecord& r = records[i];
         const int style = r.highlight > 0 ? 25 : 3;
         const std::string n = std::to_string(i + 1);
-        m_widget->SetSubValue("name" + n, SafeFormat("<O=%d>%s</O>", style, r.guildName));
+        m_widget->SetSubValue("name" + n,
+                              SafeFormat("<O=%d>%s</O>", style, StringUtil::escapeRichText(r.guildName)));
         m_widget->SetSubValue("jifen" + n, SafeFormat("<O=%d>%d</O>", style, r.points));
         m_widget->SetSubValue("null" + n, SafeFormat("<O=%d>%s</O>", style, CText::GetText(879)));
     }
@@ -96,8 +98,8 @@ void CGuildAgendaItem::init(UI* list) {
 void CGuildAgendaItem::setData(int index, pk::guildCrossMatchInfo* match) {
     m_index = index;
     if (!m_widget || !match) return;
-    m_widget->SetSubValue("guild1", match->firstGuildName);
-    m_widget->SetSubValue("guild2", match->secondGuildName);
+    m_widget->SetSubValue("guild1", StringUtil::escapeRichText(match->firstGuildName));
+    m_widget->SetSubValue("guild2", StringUtil::escapeRichText(match->secondGuildName));
     m_widget->SetSubValue("time", CText::GetText(3450));
     setShown(m_widget, "Kfzc_Jssl1", match->winner == 1);
     setShown(m_widget, "Kfzc_Jssl2", match->winner == 2);

@@ -11,6 +11,7 @@
 #include "common/CrossServerCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/Item/ItemCell.h"
@@ -131,7 +132,7 @@ void CCrossMeleeRank::updateUI() {
     if (!root) return;
     for (size_t i = 0; i < static_cast<size_t>(kRanks) && i < m_rank.ranking.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        root->SetSubValue("name" + n, m_rank.ranking[i].playerName);
+        root->SetSubValue("name" + n, StringUtil::escapeRichText(m_rank.ranking[i].playerName));
         root->SetSubValue("jifen" + n, SafeFormat("%d", m_rank.ranking[i].points));
     }
 }

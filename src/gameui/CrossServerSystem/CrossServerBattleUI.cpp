@@ -7,7 +7,6 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/ActiVariant.h"
@@ -21,6 +20,7 @@
 #include "gameui/CrossServerSystem/CrossServerPanels.h"
 #include "gameui/HelpDesc.h"
 #include "gameui/IconRemindPage.h"
+#include "gameui/Item/ItemCell.h"
 #include "gameui/Shop/Shop.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "protocol/player.h"
@@ -121,9 +121,7 @@ int serverHour() {
 }  // namespace
 
 void CDanAwardItem::init() {
-    UIDataGroup layout;
-    if (!layout.Load("KFZC_MainList3.ui")) return;
-    m_root = layout.createUIBase();
+    m_root = ::getUI("KFZC_MainList3.ui");
     if (!m_root) return;
     UI* panel = child(m_root, "panel_21");
     m_height = panel ? panel->getHeight() : m_root->getHeight();

@@ -9,6 +9,7 @@
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
 #include "gameui/CrossServerSystem/CrossServerSystem.h"
@@ -42,7 +43,7 @@ std::string crossHeadPicture(int camp, int sex) {
 // ---- ranking ----
 
 bool CCrossServerRankItem::init(UIDataGroup& layout) {
-    m_root = layout.buildCopy();
+    m_root = layout.buildByHand();
     if (!m_root) return false;
     m_root->retain();
     m_name = child(m_root, "Name");
@@ -57,7 +58,7 @@ bool CCrossServerRankItem::init(UIDataGroup& layout) {
 
 void CCrossServerRankItem::setData(int, const pk::crossPlayerInfo* info) {
     if (!info || !m_root) return;
-    setText(m_name, info->name);
+    setText(m_name, StringUtil::escapeRichText(info->name));
     setNumber(m_level, info->level);
     setText(m_server, CCrossServerSystem::Instace()->getServerName(info->serverId));
     setNumber(m_points, info->points);
@@ -210,7 +211,7 @@ void CCrossServerTeam::updateTeamInfo(pk::GS2U_CrossTeamMemberInfo* msg) {
     for (const pk::crossTeamMemberInfo& m : msg->members) {
         if (slot > 2) break;
         if (m.memberId == hero->getActorID()) continue;
-        setText(child(m_root, "name%d", slot), m.name);
+        setText(child(m_root, "name%d", slot), StringUtil::escapeRichText(m.name));
         setNumber(child(m_root, "Level%d", slot), m.level);
         if (UI* head = child(m_root, "TX%d", slot))
             head->setImageByFullPath(crossHeadPicture(m.job, m.sex), false);
@@ -247,7 +248,7 @@ void CCrossServerKill::show(bool show) {
 
 void CCrossServerKill::updateKill(pk::GS2U_CrossCoutiKill* msg) {
     if (!msg) return;
-    setText(child(m_root, "null1"), msg->name);
+    setText(child(m_root, "null1"), StringUtil::escapeRichText(msg->name));
     const char* picture = nullptr;
     switch (msg->killType) {
         case -1:
@@ -323,7 +324,7 @@ void CCrossServerResult::updateResult(pk::GS2U_CrossWarInfo* msg) {
         ++n;
         const int group = isWinner ? 1 : 2;
         const int key = group * 10 + n;
-        setText(child(m_root, "name%d", key), p.name);
+        setText(child(m_root, "name%d", key), StringUtil::escapeRichText(p.name));
         setNumber(child(m_root, "level%d", key), p.level);
         setNumber(child(m_root, "JF%d", key), p.points);
         if (UI* head = child(m_root, "TX%d", key))

@@ -19,6 +19,7 @@
 #include "common/Variant.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/WorldObject.h"
@@ -312,7 +313,7 @@ void CExpActivity::flushRankListUI() {
             const MazeRankPoint& e = ranking[i];
             UI* row = rows[i];
             panelroot::setText(row, "PlayerRank", twoDigits(e.rank));
-            panelroot::setText(row, "PlayerName", e.name);
+            panelroot::setText(row, "PlayerName", StringUtil::escapeRichText(e.name));
             if (UI* w = child(row, "Fighting")) w->setText(e.fightPower);
             if (UI* w = child(row, "Jfen")) w->setText(e.points);
             if (const AwardData* award = lastHolding(m_rankList, e.rank)) {

@@ -16,6 +16,7 @@
 #include "common/MapSettingCfg.h"
 #include "common/Session/Session.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Routing.h"
 #include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
@@ -308,7 +309,9 @@ std::string FieldBossUi::killerText(std::vector<pk::BossKillerSingleLine>& entri
         const int order = e.order;
         if (!e.killerName.empty()) {
             const std::string line = SafeFormat(CText::GetText(1561).c_str(), order) + "\n";
-            text += SafeFormat("<C=0,0,125>%s<C><C=0,200,0>%s<C>", line, e.killerName) + "\n";
+            text += SafeFormat("<C=0,0,125>%s<C><C=0,200,0>%s<C>", line,
+                               StringUtil::escapeRichText(e.killerName)) +
+                    "\n";
         } else {
             text += SafeFormat("<C=0,0,125>%s<C>", SafeFormat(CText::GetText(1562).c_str(), order)) + "\n";
         }

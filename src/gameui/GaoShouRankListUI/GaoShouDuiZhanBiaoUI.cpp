@@ -9,6 +9,7 @@
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ItemGetWayPanel.h"
@@ -200,11 +201,12 @@ void CGaoShouDuiZhanBiaoUI::updateUI(const pk::MasterPlayerRelation* slots) {
     if (f1 && f2) {
         const pk::MasterPlayerRelation& f = slots[6];
         const bool upperFirst = f.playerName1 == A || f.playerName1 == B;
-        f1->setText(upperFirst ? f.playerName1 : f.playerName2);
-        f2->setText(upperFirst ? f.playerName2 : f.playerName1);
+        f1->setText(StringUtil::escapeRichText(upperFirst ? f.playerName1 : f.playerName2));
+        f2->setText(StringUtil::escapeRichText(upperFirst ? f.playerName2 : f.playerName1));
     }
     if (UI* champion = child(m_root, "player31"))
-        champion->setText(slots[7].playerName1.empty() ? slots[7].playerName2 : slots[7].playerName1);
+        champion->setText(StringUtil::escapeRichText(slots[7].playerName1.empty() ? slots[7].playerName2
+                                                                                  : slots[7].playerName1));
 }
 
 void CGaoShouDuiZhanBiaoUI::btnApplyDuiZhanMaster(int64_t npcId) {

@@ -11,6 +11,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/PlayerLook.h"
 #include "game/Chat/Chat.h"
@@ -237,7 +238,7 @@ void CGaoShouTopUi::updateSchool(int school, bool reset) {
     UI* power = child(m_root, "TextZl");
     if (name && level && power) {
         if (leader.playerId != 0) {
-            name->setText(leader.playerName);
+            name->setText(StringUtil::escapeRichText(leader.playerName));
             level->setText(SafeFormat("%d", leader.level));
             power->setText(SafeFormat("%d", leader.fightPower));
             showFigure(school, leader);
@@ -267,7 +268,7 @@ void CGaoShouTopUi::updateSchool(int school, bool reset) {
         UI* touch = child(row, "PlayerTouch");
         if (!n || !l || !p || !touch) continue;
         for (UI* t : {n, l, p}) t->setIgnoreTouch(true);
-        n->setText(e.playerName);
+        n->setText(StringUtil::escapeRichText(e.playerName));
         l->setText(SafeFormat("%d", e.level));
         p->setText(SafeFormat("%d", e.fightPower));
         row->setPosition(280, 350 - 40 * i);

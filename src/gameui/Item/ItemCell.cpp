@@ -297,12 +297,9 @@ UI* getUI(const char* layoutFile) {
     if (!layoutFile) return nullptr;
     UIDataGroup group;
     if (!group.Load(layoutFile)) return nullptr;
-    UI* root = UI::node();
-    root->setName(group.getName());
-    for (const UIData& record : group.getRecords())
-        if (UI* child = record.createUI()) root->addChild(child);
-    root->init();
-    return root;
+    // Built by hand, record by record: the records keep their layout places on any window
+    // (no shift for the window's edges).
+    return group.buildByHand();
 }
 
 bool ItemCDUpdateFun(UI* back, float) {

@@ -102,7 +102,8 @@ void SetQualityAnim(UI* parent, UIAnimation* ignored, const ItemData* item, int 
                     float scaleY);
 // Base point plus the first four refine values plus twice the last two.
 int CaculateFightPoint(const ClientItem* item);
-// A free widget tree built from a layout file, or null.
+// A free widget tree built by hand from a layout file (its name and flags, one child per
+// record, not shifted for the window's edges), or null.
 UI* getUI(const char* layoutFile);
 // Per-frame function of a cell's back widget: the cool-down cover. Always false, so the
 // back's own update and its children go on.

@@ -4,7 +4,6 @@
 #include "UI/UI/ScrollContent.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
-#include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
 #include "common/base/Language.h"
@@ -35,10 +34,9 @@ UI* plainWidget(const std::string& name, int w, int h) {
 }  // namespace
 
 UI* buildTree(const char* layoutFile) {
-    UIDataGroup group;
-    if (!group.Load(layoutFile) || group.getCount() <= 0) return nullptr;
-    UI* tree = group.createUIBase();
-    if (tree) tree->setName(layoutFile);
+    UI* tree = ::getUI(layoutFile);
+    if (!tree || tree->getChildrenCount() == 0) return nullptr;
+    tree->setName(layoutFile);
     return tree;
 }
 

@@ -17,6 +17,7 @@
 #include "common/WingCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "engine/Director.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
@@ -170,7 +171,7 @@ void CChampionRankUI::ChallengeRankPlayerInfo::UpdateInfo() {
     // and a refreshed one draw alike.
     if (m_fight) m_fight->setAlign(1);
     setText(m_fight, SafeFormat("<C=255,0,0>%d</C>", power));
-    setText(m_name, mark + m_info.name);
+    setText(m_name, mark + StringUtil::escapeRichText(m_info.name));
     // Nobody challenges himself: the hero's own row offers no button.
     if (m_challenge) m_challenge->setVisible(!own);
     LoadAnimation();

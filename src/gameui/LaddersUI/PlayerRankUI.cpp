@@ -8,6 +8,7 @@
 #include "common/TitleCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
 #include "game/Chat/Chat.h"
 #include "protocol/player.h"
@@ -47,9 +48,9 @@ void CPlayerRankUI::PlayerRankInfo::Init(const pk::LaddersTopTen* record, UI* li
     if (UI* tap = m_root->findUI("null1"))
         tap->setEvent(TEventType_TouchEnded, &onSelectItem, const_cast<pk::LaddersTopTen*>(record));
     m_name = record->name;
-    if (m_labels[0]) m_labels[0]->setText(record->name);
+    if (m_labels[0]) m_labels[0]->setText(StringUtil::escapeRichText(record->name));
     if (m_labels[1]) m_labels[1]->setText(SafeFormat("%d", record->level));
-    if (m_labels[2]) m_labels[2]->setText(record->guildName);
+    if (m_labels[2]) m_labels[2]->setText(StringUtil::escapeRichText(record->guildName));
     if (m_labels[3]) m_labels[3]->setText(SafeFormat("%d", record->rank));
     const int drop = record->rank == 1 ? 5 : 10;
     const TitleData* title = CTitleCfg::instance()->getTitleDataById(titleOfRank(record->rank));

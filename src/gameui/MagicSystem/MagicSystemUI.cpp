@@ -3,11 +3,11 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "common/GlobalSetup.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
+#include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/MagicSystem/MagicBaseInfoUI.h"
 #include "gameui/MagicSystem/MagicCardPages.h"
@@ -237,10 +237,10 @@ int CMagicSystemUI::getProgress(int cardId) const {
 
 UI* getUIByName(const char* name) {
     if (!name) return nullptr;
-    UIDataGroup group;
-    group.Load(name);
     // A plain widget named after the file, one child per record; autoreleased.
-    return group.createUIBase();
+    UI* root = ::getUI(name);
+    if (root) root->setName(name);
+    return root;
 }
 
 void pk::OnGS2U_TrumpDetail(pk::GS2U_TrumpDetail* msg) {

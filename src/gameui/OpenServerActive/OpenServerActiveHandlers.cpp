@@ -3,7 +3,6 @@
 #include "UI/UI/MessageTips.h"
 #include "common/OpenServerActiveCfg.h"
 #include "common/base/Log.h"
-#include "gameui/IconRemindPage.h"
 #include "gameui/OpenServerActive/OpenServerActive.h"
 #include "protocol/player.h"
 
@@ -12,13 +11,6 @@ namespace {}  // namespace
 void pk::OnGS2U_OpenServiceActivites(pk::GS2U_OpenServiceActivites* msg) {
     if (!msg) return;
     COpenServerActiveCfg::Instance()->setServiceActivities(msg);
-    // The running events get their reminder icon, the window's way in.
-    if (msg->activities.empty()) return;
-    CIconRemindPage* strip = CIconRemindPage::existing();
-    if (strip && !strip->isHaveIcon(Icon_OpenServer)) {
-        strip->addIcon(Icon_OpenServer, nullptr);
-        Log::GetInstance()->info_out("open-server events: reminder icon shown");
-    }
 }
 
 void pk::OnGS2U_RechargeRankResult(pk::GS2U_RechargeRankResult* msg) {

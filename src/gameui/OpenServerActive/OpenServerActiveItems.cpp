@@ -11,6 +11,7 @@
 #include "common/SevenDaysItem.h"
 #include "common/Variant.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
 #include "gameui/CheatsUI/GridIcon.h"
 #include "gameui/Item/ItemCell.h"
@@ -235,8 +236,8 @@ bool CLevelItem::setData(OpenServerActiveData* row, const pk::ChongBangData* ent
     if (m_holder && entry) {
         // The player's name is data, never a format.
         const std::string value = SafeFormat(CText::GetText(1809).c_str(), entry->number);
-        m_holder->setText(
-            SafeFormat("<C=255,135,0>%s</C>       <C=0,255,0>%s</C>", value, entry->playerName));
+        m_holder->setText(SafeFormat("<C=255,135,0>%s</C>       <C=0,255,0>%s</C>", value,
+                                     StringUtil::escapeRichText(entry->playerName)));
     }
     for (int k = 0; k < 4; ++k) setItemInfo(m_cells[k], m_locks[k], rewardAt(row, k));
     return true;
@@ -294,7 +295,8 @@ bool CRechargeItem::setData(const pk::rechargeRank* entry, bool running) {
         tens->setImageByFullPath(SafeFormat("UI/LRes/vip_level%d", high), false);
         ones->setImageByFullPath(SafeFormat("UI/LRes/vip_level%d", low), false);
     }
-    if (UI* name = m_root->findUI("name")) name->setText(SafeFormat("<C=0,255,0>%s</C>", entry->playerName));
+    if (UI* name = m_root->findUI("name"))
+        name->setText(SafeFormat("<C=0,255,0>%s</C>", StringUtil::escapeRichText(entry->playerName)));
     if (UI* gold = m_root->findUI("gold")) gold->setText(SafeFormat("%d", entry->rechargeGold));
     if (UI* desc = m_root->findUI("null1")) {
         if (entry->rank > 3) {

@@ -14,6 +14,7 @@
 #include "common/ItemCfg.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/Item/ItemBag.h"
@@ -279,13 +280,13 @@ void CPlayerTrade::startTrade(const std::string& partnerName, int64_t partnerId)
 void CPlayerTrade::setOtherPlayer(const std::string& name, int64_t id) {
     m_otherName = name;
     m_otherId = id;
-    if (m_otherNameLabel) m_otherNameLabel->setText(name);
+    if (m_otherNameLabel) m_otherNameLabel->setText(StringUtil::escapeRichText(name));
 }
 
 void CPlayerTrade::setSelfPlayer(const std::string& name, int64_t id) {
     m_selfName = name;
     m_selfId = id;
-    if (m_selfNameLabel) m_selfNameLabel->setText(name);
+    if (m_selfNameLabel) m_selfNameLabel->setText(StringUtil::escapeRichText(name));
 }
 
 void CPlayerTrade::updateItemList() {

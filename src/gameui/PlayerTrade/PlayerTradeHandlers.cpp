@@ -4,6 +4,7 @@
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Settings/GameSettings.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/PlayerTrade/PlayerTrade.h"
@@ -44,13 +45,13 @@ void pk::OnTradeAsk(pk::TradeAsk* msg) {
 void pk::OnTradeAskResult(pk::TradeAskResult* msg) {
     switch (msg->type) {
         case 1:
-            tip(SafeFormat(CText::GetText(140).c_str(), msg->name));
+            tip(SafeFormat(CText::GetText(140).c_str(), StringUtil::escapeRichText(msg->name)));
             break;
         case 2:
-            tip(SafeFormat(CText::GetText(141).c_str(), msg->name));
+            tip(SafeFormat(CText::GetText(141).c_str(), StringUtil::escapeRichText(msg->name)));
             break;
         case 3:
-            tip(SafeFormat(CText::GetText(142).c_str(), msg->name));
+            tip(SafeFormat(CText::GetText(142).c_str(), StringUtil::escapeRichText(msg->name)));
             break;
         case 4:
             tip(CText::GetText(830));

@@ -14,6 +14,7 @@
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "engine/Clock.h"
 #include "game/Actor/Hero.h"
 #include "gameui/QuestionAndAnswerUI/QuestionManager.h"
@@ -465,8 +466,9 @@ void CQuestionAndAnswerUI::setupRankList() {
         row->setPosition(0, list->getHeight() - (n + 1) * kRowHeight - kRowHeight / 2);
         row->setEvent(TEventType_TouchEnded, &onSelectListItem, const_cast<pk::AnswerTopInfo*>(&entry));
         list->addChild(row);
-        UIText* name = UIText::initUITextWithString(SafeFormat("%d.%s", n + 1, entry.name), 20.f,
-                                                    eng::Size(0.7f * width, kRowHeight), 33, true);
+        UIText* name =
+            UIText::initUITextWithString(SafeFormat("%d.%s", n + 1, StringUtil::escapeRichText(entry.name)),
+                                         20.f, eng::Size(0.7f * width, kRowHeight), 33, true);
         name->setPosition(0, name->getHeight() / 2);
         row->addChild(name);
         UIText* score = UIText::initUITextWithString(SafeFormat("%d", entry.score), 20.f,

@@ -13,6 +13,7 @@
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Friend/Friend.h"
 #include "gameui/RechargeUI/RechargeUI.h"
 
@@ -93,7 +94,7 @@ void CPresentFriendGoldUI::UpdateFriendList() {
         // The rows carry their index: the friend is looked up again when it is tapped and when
         // the answer comes, since the friends list may change meanwhile.
         row->setEvent(TEventType_TouchEnded, &OnBtnToSendGold, rowData(index));
-        if (UI* name = row->findUI("name")) name->setText(f->name);
+        if (UI* name = row->findUI("name")) name->setText(StringUtil::escapeRichText(f->name));
         if (UI* level = row->findUI("level"))
             level->setText(SafeFormat("%d", static_cast<int>(f->level)), 24, 34);
         if (UI* frame = row->findUI("tx")) {
@@ -121,8 +122,8 @@ void CPresentFriendGoldUI::OnClickItem() {
         CFriend::Instance()->GetFriendInfo(m_rowIds[static_cast<size_t>(row)], EFriend_Friend);
     if (!f) return;
     m_pending = f->id;
-    const std::string body =
-        SafeFormat(CText::GetText(3021).c_str(), f->name.c_str(), CRechargeUI::instance()->GetYuanBao());
+    const std::string body = SafeFormat(CText::GetText(3021).c_str(), StringUtil::escapeRichText(f->name),
+                                        CRechargeUI::instance()->GetYuanBao());
     MessageBoxUI::UIMessageBox(CText::GetText(36), body, MessageBoxUI::kYesNo, &OnBtnToSendMessgeToSDK,
                                nullptr, nullptr, 34);
 }

@@ -9,6 +9,7 @@
 #include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "gameui/Guild/GuildCreate.h"
@@ -116,7 +117,7 @@ void CShenMiTianLaoGaoShouZhuZhen::LoadList() {
         const pk::GuildACE& ace = m_aces[i];
         UI* row = list->loadChild(kRowLayout);
         if (!row) return;
-        panelroot::setText(row, "null1", ace.name);
+        panelroot::setText(row, "null1", StringUtil::escapeRichText(ace.name));
         panelroot::setText(row, "null2", SafeFormat("%d", ace.rowValue1));
         panelroot::setText(row, "null3", SafeFormat("%d", ace.rowValue2));
         panelroot::setText(row, "null4", SafeFormat("%d", 10 - ace.helpsUsed));

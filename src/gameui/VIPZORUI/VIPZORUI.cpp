@@ -187,7 +187,8 @@ void VIPZORUI::IsShowUI(bool open, int panel) {
     UpdateWelfaresUI(level);
     if (panel == VIPPanel_Welfare) SetBtnForReviceWlefaresByLevel(level);
     SetPlayerVIPInfoOnToPUI();
-    SetLevelCkeckBtnsShowEffectByTag(level > 0 ? level - 1 : level == 0 ? 0 : -1);
+    // Unsigned so the least level wraps instead of overflowing; either way it marks no tab.
+    SetLevelCkeckBtnsShowEffectByTag(level == 0 ? 0 : static_cast<int>(static_cast<unsigned>(level) - 1u));
 }
 
 void VIPZORUI::IsLookWelfaresBtnSlectedEffectShow(int panel) {

@@ -273,13 +273,7 @@ void CWingUI::bindWidgets() {
     if (m_combineListView) {
         m_combineListView->SetScrollType(4);
         m_combineList = m_combineListView->loadChild("ZOR_LYHCList.ui");
-        // The list's first row starts at the view's top edge (positions count from the bottom).
-        UI* first = panelroot::child(m_combineList, "GridBase1");
-        if (first)
-            m_combineList->setPosition(0.f,
-                                       static_cast<float>(m_combineListView->getHeight()) -
-                                           first->getPositionY() - first->getHeight(),
-                                       false);
+        if (m_combineList) m_combineList->setPosition(0.f, 0.f, false);
     }
     for (int s = 0; s < 5; ++s)
         bindTouch(combine, SafeFormat("GridBase%d", s + 1).c_str(), &onClearMateral, wingui::intData(s));

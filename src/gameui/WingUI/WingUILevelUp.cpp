@@ -2,13 +2,13 @@
 // stage and preview, its get-way when not owned, and the gem attribute text of a wing gem.
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
-#include "UI/UI/UIData.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/WingCfg.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
+#include "gameui/Item/ItemCell.h"
 #include "gameui/WingGem/GemLevelUpUI.h"
 #include "gameui/WingGem/GemTips.h"
 #include "gameui/WingGem/WingLevelUpUI.h"
@@ -23,9 +23,7 @@ void CWingUI::updateUpPage() {
         int n = 0;
         for (const auto& [id, row] : *CChibangCfg::instance()->getWingCfgTable()) {
             if (row.open != 1) continue;
-            UIDataGroup layout;
-            if (!layout.Load("ZOR_LYList.ui")) break;
-            UI* cell = layout.createUIBase();
+            UI* cell = ::getUI("ZOR_LYList.ui");
             if (!cell) break;
             if (UI* mark = cell->findUI("ItemSelect21")) {
                 mark->setIgnoreTouch(true);

@@ -15,6 +15,7 @@
 #include "common/Session/Session.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroEvents.h"
 #include "game/Map/Routing.h"
@@ -30,8 +31,6 @@ constexpr const char* kRankLayout = "Rank_Boss.ui";
 constexpr const char* kBannerLayout = "MassageBOSS.ui";
 constexpr int kEarlySeconds = 600;
 constexpr int kIconLevel = 10;
-// The least space between two texts of a ranking row.
-constexpr int kColumnGap = 10;
 
 std::tm serverClock() {
     const std::time_t t = static_cast<std::time_t>(Session::get().serverTime());
@@ -251,15 +250,9 @@ void ActiveWorldBossRank::Show(bool show) {
     UI* list = child(panel, "List");
     if (!list) return;
     list->removeAllChildrenWithCleanup(true);
-    // `room` is the width up to the next column: a name or class too wide for it is drawn
-    // smaller, so that it never runs into the damage figure.
-    auto cell = [list](const std::string& text, int width, int x, int y, int room) {
+    auto cell = [list](const std::string& text, int width, int x, int y) {
         UIText* t =
             UIText::initUITextWithString(text, 20.f, eng::Size(static_cast<float>(width), 25.f), 1, false);
-        if (const float w = t->getTextWidth(text); w > static_cast<float>(room)) {
-            t->setTextScale(t->getTextScale() * static_cast<float>(room) / w);
-            t->parseText(text);
-        }
         t->setSize(width, 25);
         t->setIgnoreTouch(true);
         t->setVisible(true);
@@ -270,13 +263,13 @@ void ActiveWorldBossRank::Show(bool show) {
         const pk::bossRank& r = m_rankList[i];
         const int n = static_cast<int>(i) + 1;
         const int dy = (n - 1) * 25;
-        cell(SafeFormat("%d", n), 45, 18, 277 - dy, 45);
-        cell(r.playerName, 150, 90, 280 - dy, 250 - 90 - kColumnGap);
+        cell(SafeFormat("%d", n), 45, 18, 277 - dy);
+        // A player's chosen name is shown as it is typed, never read as markup.
+        cell(StringUtil::escapeRichText(r.playerName), 150, 90, 280 - dy);
         // The class's name follows text 169; a class from the server past every text has none.
         const bool named = r.camp <= std::numeric_limits<int>::max() - 169;
-        cell(named ? CText::GetText(r.camp + 169) : std::string(), 100, 250, 280 - dy,
-             330 - 250 - kColumnGap);
-        cell(SafeFormat("%d", r.value), 200, 330, 280 - dy, 200);
+        cell(named ? CText::GetText(r.camp + 169) : std::string(), 100, 250, 280 - dy);
+        cell(SafeFormat("%d", r.value), 200, 330, 280 - dy);
     }
 }
 

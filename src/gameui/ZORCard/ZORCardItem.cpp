@@ -102,9 +102,8 @@ void CZORCardItem::init() {
     zorcard::loadQualityBackgrounds();
     UIDataGroup* group = readCellLayout();
     if (!group) return;
-    root = group->buildCopy();
+    root = group->buildByHand();
     if (!root) return;
-    root->init();
     if (UI* area = root->findUI("null2")) root->setSize(area->getWidth(), area->getHeight());
     setSelect(false);
 }

@@ -22,6 +22,7 @@
 #include "game/Task/Task.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/Item/ItemBag.h"
+#include "gameui/Item/ItemCell.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/ItemGetWayPanel.h"
 #include "gameui/SevenDaysGift/SevenDaysGift.h"
@@ -79,11 +80,9 @@ CZORSkillItem::CZORSkillItem() {
 }
 
 void CZORSkillItem::init() {
-    UIDataGroup group;
-    if (!group.Load(kLayout) || group.getCount() == 0) return;
-    root = group.createUIBase();
-    if (!root) return;
-    root->init();
+    UI* built = ::getUI(kLayout);
+    if (!built || built->getChildrenCount() == 0) return;
+    root = built;
     if (UI* frame = root->findUI("panel_21")) root->setSize(frame->getWidth(), frame->getHeight());
 }
 

@@ -13,6 +13,7 @@
 #include "common/ItemCfg.h"
 #include "common/PetCfg.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "common/base/Util.h"
 #include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
@@ -195,7 +196,7 @@ void CZORPosLevelPosList::UpdateInfo(UI* page) {
         card ? PetAmbitCfg::instance()->getPetAmbitCfgData(pet->dataId, pet->rank) : nullptr;
     if (!ambit || !m_frame) return;
     showPicture(m_frame, "null1", card->card_Name);
-    zorui::setText(m_frame, "Name", pet->name);
+    zorui::setText(m_frame, "Name", StringUtil::escapeRichText(pet->name));
     if (const char* icon = zorcard::classIconPath(card->petStyle))
         if (UI* w = m_frame->findUI("class")) w->setImageByFullPath(icon, false);
     if (UI* step = m_frame->findUI("null3"))

@@ -13,6 +13,7 @@
 #include "common/PlayerClassCfg.h"
 #include "common/base/Language.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "common/base/Util.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -94,8 +95,10 @@ void ZORUI::Update_QuanLian_Page() {
     const PlayerPetData* pet = zorui::fightingPet();
     if (!page || !pet) return;
     const PetQualityObtData* quality = PetQualityObtCfg::instance()->getPetCfgData(pet->rank / 100);
-    zorui::setText(page, "Pet_Name",
-                   quality ? SafeFormat("<O=%d>%s</O>", quality->Pet_Name_color, pet->name) : pet->name);
+    zorui::setText(
+        page, "Pet_Name",
+        quality ? SafeFormat("<O=%d>%s</O>", quality->Pet_Name_color, StringUtil::escapeRichText(pet->name))
+                : StringUtil::escapeRichText(pet->name));
     if (const petInitialData* row = PetInitialCfg::instance()->getPetCfgData(pet->dataId); row && m_model) {
         // The model stands centred in its own box of the layout; moving the box put it over the
         // attributes.

@@ -107,18 +107,58 @@ TEST(Unpack, CutAndDamagedPackages) {
 }
 
 TEST(Unpack, NamesThatLeaveTheDestinationAreRefused) {
-    testsupport::TempDir dir;
-    for (const auto& f : {file("../", "evil", "x"), file("/tmp/", "evil", "x"), file("r/", "../evil", "x"),
-                          file("a\\..\\..\\", "evil", "x")}) {
-        testsupport::writeFile(dir.file("p.pkg"), testsupport::writePackage({f, file("r/", "ok", "fine")}));
+    // A folder that would leave the destination is one that cannot be created: the unpack ends
+    // there. A file name that would leave its folder is a file that cannot be opened: the record
+    // is met, not written, and the next one follows.
+    const struct {
+        testsupport::PackFile bad;
+        int answer, count, systemErrors;
+    } cases[] = {
+        {file("../", "evil", "x"), 0, 0, 1},
+        {file("/tmp/", "evil", "x"), 0, 0, 1},
+        {file("a/../../", "evil", "x"), 0, 0, 1},
+        {file("a\\..\\..\\", "evil", "x"), 0, 0, 1},  // folder creation takes either separator
+        {file(std::string(256, 'f') + "/", "evil", "x"), 0, 0, 1},
+        {file("r/", "../evil", "x"), 1, 2, 0},
+        {file("r/", "/evil", "x"), 1, 2, 0},
+        {file("r/", std::string(256, 'n'), "x"), 1, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bad.folder + c.bad.name);
+        testsupport::TempDir dir;
+        testsupport::writeFile(dir.file("p.pkg"),
+                               testsupport::writePackage({c.bad, file("r/", "ok", "fine")}));
         Recorder r;
         int count = -1;
-        EXPECT_EQ(unpackResPkg(dir.file("p.pkg").c_str(), dir.file("o/d").c_str(), false, &count, &r), 0)
-            << f.folder;
-        EXPECT_EQ(count, 0);
-        EXPECT_EQ(r.count(UNPACK_INVALID_DATA), 1) << f.folder << f.name;
+        EXPECT_EQ(unpackResPkg(dir.file("p.pkg").c_str(), dir.file("o/d").c_str(), false, &count, &r),
+                  c.answer);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(r.count(UNPACK_SYSTEM_ERROR), c.systemErrors);
+        EXPECT_EQ(r.states.size(), static_cast<size_t>(c.systemErrors));
         EXPECT_EQ(testsupport::readFile(dir.file("o/evil")), "");
+        EXPECT_EQ(testsupport::readFile(dir.file("o/d/r/ok")), c.answer ? "fine" : "");
     }
+}
+
+TEST(Unpack, NamesAreTakenAsStored) {
+    testsupport::TempDir dir;
+    // Spaces, bytes past ASCII, names up to the file system's 255 and folders that climb back
+    // inside all stay in the destination.
+    const std::string longest(255, 'n');
+    const std::string folder = "res dir/\xc3\xbc/";
+    const std::string name = "my file \xc3\xa9.png";
+    testsupport::writeFile(dir.file("p.pkg"),
+                           testsupport::writePackage({file(folder, name, "A"), file("r/", longest, "B"),
+                                                      file("r/x/../", "c", "C"), file("r/", "a\\b", "D")}));
+    Recorder r;
+    int count = -1;
+    EXPECT_EQ(unpackResPkg(dir.file("p.pkg").c_str(), dir.file("o").c_str(), false, &count, &r), 4);
+    EXPECT_EQ(count, 4);
+    EXPECT_TRUE(r.states.empty());
+    EXPECT_EQ(testsupport::readFile(dir.file("o/" + folder + name)), "A");
+    EXPECT_EQ(testsupport::readFile(dir.file("o/r/" + longest)), "B");
+    EXPECT_EQ(testsupport::readFile(dir.file("o/r/c")), "C");
+    EXPECT_EQ(testsupport::readFile(dir.file("o/r/a\\b")), "D");
 }
 
 TEST(Unpack, StopEndsAfterTheCurrentRecord) {

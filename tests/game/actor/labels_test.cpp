@@ -129,7 +129,8 @@ std::string differs(const UI* a, const UI* b, const std::string& at = "") {
 UI* bubbleFromRecords() {
     UIDataGroup group;
     if (!group.Load("PZ_biaoqing.ui")) return nullptr;
-    UI* root = group.createUIBase();
+    // Built by hand from the records: no record moves for the window's edges.
+    UI* root = group.buildByHand();
     for (const char* name : {"null1", "null2", "Npc_ChatText1"})
         if (UI* w = root->findUI(name)) w->setIgnoreTouch(true);
     root->setLevel(Actor::kOverheadLayer);

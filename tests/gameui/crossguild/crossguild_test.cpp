@@ -10,6 +10,7 @@
 #include "common/ActiVariant.h"
 #include "common/CrossServerCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/CrossGuild/CrossGuildPanels.h"
@@ -86,14 +87,15 @@ protected:
 };
 
 TEST_F(CrossGuildTest, WarTeamsGroupByNumberAndShowFourGuilds) {
-    teams({guild("A", 2, 10), guild("Zero", 0, 99), guild("B", 1, 20, 1), guild("C", 2, 30),
+    teams({guild("A", 2, 10), guild("Zero", 0, 99), guild("<C=9,9,9>B", 1, 20, 1), guild("C", 2, 30),
            guild("D", 2, 40), guild("E", 2, 50), guild("F", 2, 60)});
     ASSERT_EQ(window->getTeamItems().size(), 2u);
     // Ascending number: team 1 first; team 2 shows its first four guilds in message order.
     UI* first = window->getTeamItems()[0]->getWidget();
     UI* second = window->getTeamItems()[1]->getWidget();
     EXPECT_EQ(text(first, "NameGrid11"), "T3420");
-    EXPECT_EQ(text(first, "name1"), "<O=25>B</O>");
+    // A guild's chosen name is shown as typed inside the row's style.
+    EXPECT_EQ(text(first, "name1"), "<O=25>" + StringUtil::escapeRichText("<C=9,9,9>B") + "</O>");
     EXPECT_EQ(text(second, "name1"), "<O=3>A</O>");
     EXPECT_EQ(text(second, "jifen4"), "<O=3>50</O>");
     EXPECT_EQ(text(second, "null2"), "<O=3>T879</O>");

@@ -8,6 +8,7 @@
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/CrossServerCfg.h"
+#include "common/base/StringUtil.h"
 #include "gameui/CrossMelee/CrossMeleePanels.h"
 
 namespace {
@@ -84,6 +85,9 @@ TEST_F(CrossMeleeTest, RankingShowsTheTopFiveAndKeepsOlderRows) {
     ranking(3, "b");
     EXPECT_EQ(text(rank->getRoot(), "name3"), "b3");
     EXPECT_EQ(text(rank->getRoot(), "name4"), "a4");
+    // A player's chosen name is shown as typed.
+    ranking(1, "<C=255,0,0>");
+    EXPECT_EQ(text(rank->getRoot(), "name1"), StringUtil::escapeRichText("<C=255,0,0>1"));
     // Each showing asks for a new list; hiding asks nothing.
     rank->show(true);
     rank->show(true);

@@ -342,6 +342,24 @@ TEST_F(CellTest, GetUIBuildsAFreeTreeOfTheLayout) {
     EXPECT_EQ(getUI(nullptr), nullptr);
 }
 
+TEST_F(CellTest, GetUIBuildsByHandWithoutTheWindowEdgeShift) {
+    // The window is wider than 960: a built panel moves its right-anchored button to the edge,
+    // a tree built by hand keeps it where its record stands.
+    UIDataGroup group;
+    ASSERT_TRUE(group.Load("Main_mountUI.ui"));
+    ASSERT_EQ(group.getRecords().size(), 1u);
+    UI* record = group.getRecords()[0].createUI();
+    UI* root = getUI("Main_mountUI.ui");
+    ASSERT_NE(root, nullptr);
+    UI* button = root->findUI("RideButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(button->getPositionX(), record->getPositionX());
+    EXPECT_FLOAT_EQ(button->getPositionY(), record->getPositionY());
+    EXPECT_EQ(root->getAlign(), static_cast<short>(group.getFlags() & 0xFFFF));
+    UI* shifted = group.createUIBase()->findUI("RideButton");
+    EXPECT_GT(shifted->getPositionX(), record->getPositionX());
+}
+
 TEST_F(CellTest, LogLineNamesTheItemAndAnEmptyCell) {
     gain(77, kPotion, 4, 0, 3);
     const std::string shortLine = bag->getItemCell(0, 3)->getLogString(false);

@@ -10,6 +10,7 @@
 #include "UI/UI/UITree.h"
 #include "common/OpenServerActiveCfg.h"
 #include "common/Variant.h"
+#include "common/base/StringUtil.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/OpenServerActive/BuyExchangeItemUI.h"
 #include "gameui/OpenServerActive/OpenServerActive.h"
@@ -74,7 +75,7 @@ pk::KaiFuHuoDongData state(int id, int reached, int claimed, int open, int done 
 pk::rechargeRank place(int rank, long long player, int gold, int need) {
     pk::rechargeRank r{};
     r.playerId = player;
-    r.playerName = "P" + std::to_string(rank);
+    r.playerName = "<C=1,2,3>P" + std::to_string(rank);
     r.rechargeGold = gold;
     r.rank = static_cast<int8_t>(rank);
     r.awardItemId1 = 500;
@@ -241,7 +242,7 @@ TEST_F(OpenServerTest, AGroupButtonOpensItsFirstSmallTabAndClosingStartsOver) {
     pk::GS2U_ReturnChongBangData top;
     pk::ChongBangData holder{};
     holder.activityId = 52;
-    holder.playerName = "100% Ann";
+    holder.playerName = "100% <C=255,0,0>Ann";
     holder.number = 45;
     top.rankList = {holder};
     pk::OnGS2U_ReturnChongBangData(&top);
@@ -250,8 +251,9 @@ TEST_F(OpenServerTest, AGroupButtonOpensItsFirstSmallTabAndClosingStartsOver) {
     ASSERT_EQ(rows().size(), 2u);
     EXPECT_EQ(text(rows()[0], "null3"), "");
     EXPECT_EQ(text(rows()[1], "null3"), "rush b");
-    // The name with a percent sign is shown as it stands.
-    EXPECT_EQ(text(rows()[1], "null4"), "<C=255,135,0>lv 45</C>       <C=0,255,0>100% Ann</C>");
+    // The name with a percent sign and markup is shown as plain text.
+    EXPECT_EQ(text(rows()[1], "null4"), "<C=255,135,0>lv 45</C>       <C=0,255,0>" +
+                                            StringUtil::escapeRichText(holder.playerName) + "</C>");
     press(window->getRoot()->findUI("CloseButton1"), TEventType_TouchBegan);
     EXPECT_FALSE(window->getisOnShow());
     EXPECT_EQ(window->getCurrectPanel(), 1);
@@ -360,7 +362,7 @@ TEST_F(OpenServerTest, TheRankingTabAsksForTheRankingAndItsRowsFollowTheEnd) {
         EXPECT_EQ(c->getUIEvent(TEventType_TouchEnded)->fun, &OnBtnSlelectItem) << cell;
     }
     // Ascending places: 1, 4, 7, 12.
-    EXPECT_EQ(text(r[0], "name"), "<C=0,255,0>P1</C>");
+    EXPECT_EQ(text(r[0], "name"), "<C=0,255,0>" + StringUtil::escapeRichText("<C=1,2,3>P1") + "</C>");
     EXPECT_EQ(text(r[0], "null1"), "T3512 1 100");
     EXPECT_EQ(text(r[1], "null1"), "");
     struct Digits {
@@ -434,8 +436,7 @@ TEST_F(OpenServerTest, TheTearDownReleasesTheDialogsWithTheWindow) {
 
 namespace {
 
-TEST_F(OpenServerTest, RunningEventsRaiseOneReminderIconThatOpensTheWindow) {
-    connect();
+TEST_F(OpenServerTest, RunningEventsRaiseNoReminderIcon) {
     CIconRemindPage* strip = CIconRemindPage::instance();
     strip->unInit();
     strip = CIconRemindPage::instance();
@@ -443,23 +444,7 @@ TEST_F(OpenServerTest, RunningEventsRaiseOneReminderIconThatOpensTheWindow) {
     pk::GS2U_OpenServiceActivites m;
     m.activities = {activity(11, 0, 0)};
     pk::OnGS2U_OpenServiceActivites(&m);
-    pk::OnGS2U_OpenServiceActivites(&m);
-    ASSERT_EQ(strip->icons().size(), before + 1);
-    const IconData* icon = strip->icons().back();
-    EXPECT_EQ(icon->type, Icon_OpenServer);
-    EXPECT_EQ(icon->widget->getName(), "kaifu.png");
-    // No events, no icon of their own.
-    pk::GS2U_OpenServiceActivites none;
-    strip->unInit();
-    strip = CIconRemindPage::instance();
-    pk::OnGS2U_OpenServiceActivites(&none);
-    EXPECT_FALSE(strip->isHaveIcon(Icon_OpenServer));
-    // The tap asks for the state; the answer shows the window, and the icon stays.
-    pk::OnGS2U_OpenServiceActivites(&m);
-    ASSERT_TRUE(strip->isHaveIcon(Icon_OpenServer));
-    press(strip->icons().back()->widget, TEventType_TouchBegan);
-    EXPECT_EQ(sentOf(1310).size(), 1u);
-    EXPECT_TRUE(strip->isHaveIcon(Icon_OpenServer));
+    EXPECT_EQ(strip->icons().size(), before);
     strip->unInit();
 }
 

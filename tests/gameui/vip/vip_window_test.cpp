@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -95,7 +96,14 @@ TEST_F(VipWindowTest, NoVipValueShowsLevelZeroAndKeepsTheBarWithoutItsRow) {
     EXPECT_EQ(markedTab(), -1);  // tab 98 marks none
     // No row 99: the numbers keep what they showed.
     EXPECT_EQ(textOf(window->getRoot(), "null18"), "300/500");
-    // A negative level marks no tab either, down to the least the record holds.
+    // The last tab is level 15's; one level past it marks none, on the record and on opening.
+    for (const auto& [level, tab] : {std::pair{15, 14}, std::pair{16, -1}}) {
+        vipRecord(level, 700, 0);
+        EXPECT_EQ(markedTab(), tab) << level;
+        window->IsShowUI(true, VIPPanel_Welfare);
+        EXPECT_EQ(markedTab(), tab) << level;
+    }
+    // A negative level asks for tab level - 1, which marks none, down to the least the record holds.
     for (const int level : {-1, INT_MIN}) {
         vipRecord(level, 700, 0);
         EXPECT_EQ(markedTab(), -1) << level;

@@ -33,6 +33,11 @@ protected:
 
 TEST_F(WingCombineTest, TheListShowsHeldPiecesAndASecondClickTakesOneOut) {
     ASSERT_NE(listCell(1), nullptr);
+    // The list panel stands at (0, 0) of its view.
+    UI* list = dynamic_cast<UI*>(listCell(1)->getParent());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(list->getPositionY(), 0.f);
     EXPECT_EQ(listCell(1)->findUI("icon")->getText(), "<C=0,255,0>3</C>");
     EXPECT_NE(listCell(3)->findUI("icon"), nullptr);
     EXPECT_EQ(listCell(4)->findUI("icon"), nullptr);

@@ -11,6 +11,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "WidgetActions.h"
+#include "common/base/StringUtil.h"
 #include "engine/BMFontConfiguration.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -224,12 +225,16 @@ TEST_F(WorldBossTest, TheRankingListsEveryEntryAndItsCloseKeepsTheIconWhileTheEv
     EXPECT_FALSE(icon());
 }
 
-TEST_F(WorldBossTest, ARankingRowKeepsItsClassClearOfTheDamageFigure) {
-    ASSERT_TRUE(testsupport::writeGridGameFont(m_dir.path()));
+TEST_F(WorldBossTest, ARankingRowDrawsItsTextsInTheirCellsAsTheyAre) {
+    std::string chars;
+    for (char c = ' '; c <= '~'; ++c) chars += c;
+    testsupport::FontSpec font = testsupport::gridFont(chars, 8, 12, 10, 20);
+    font.atlasFile = "ms_font.png";
+    ASSERT_TRUE(testsupport::writeFont(m_dir.file("Font/ms_font.fnt"), font));
     pk::GS2U_RankList_New ranks;
-    for (int camp : {1, 2}) {  // "T170" fits its column, text 171 does not
+    for (int camp : {1, 2}) {  // "T170" fits its cell, text 171 is wider than it
         pk::bossRank r;
-        r.playerName = "Wren";
+        r.playerName = camp == 1 ? "Wren" : "<C=255,0,0>Wren the Unyielding Stormcaller";
         r.camp = camp;
         r.value = 30;
         ranks.ranks.push_back(r);
@@ -239,17 +244,25 @@ TEST_F(WorldBossTest, ARankingRowKeepsItsClassClearOfTheDamageFigure) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getChildrenCount(), 8u);
     auto cell = [&](int i) { return dynamic_cast<UIText*>(UI::asUI(list->getChildren().at(i))); };
+    // Width, x and base y of the rank, name, class and value cells; rows 25 apart.
+    const int cells[4][3] = {{45, 18, 277}, {150, 90, 280}, {100, 250, 280}, {200, 330, 280}};
     for (int row : {0, 1}) {
-        UIText* cls = cell(row * 4 + 2);
-        UIText* value = cell(row * 4 + 3);
-        ASSERT_NE(cls, nullptr);
-        ASSERT_NE(value, nullptr);
-        EXPECT_EQ(value->getText(), "30");
-        const float end = cls->getPositionX() + cls->getTextWidth(cls->getText());
-        EXPECT_LT(end, value->getPositionX()) << cls->getText() << " runs into the figure";
+        for (int k = 0; k < 4; ++k) {
+            UIText* t = cell(row * 4 + k);
+            ASSERT_NE(t, nullptr);
+            SCOPED_TRACE(t->getText());
+            EXPECT_EQ(t->getWidth(), cells[k][0]);
+            EXPECT_EQ(t->getHeight(), 25);
+            EXPECT_FLOAT_EQ(t->getPositionX(), static_cast<float>(cells[k][1]));
+            EXPECT_FLOAT_EQ(t->getPositionY(), static_cast<float>(cells[k][2] - row * 25));
+            EXPECT_FLOAT_EQ(t->getTextScale(), UIText::kDefaultTextScale) << "a long text keeps its size";
+        }
     }
-    EXPECT_FLOAT_EQ(cell(2)->getTextScale(), UIText::kDefaultTextScale) << "a class that fits keeps its size";
-    EXPECT_LT(cell(6)->getTextScale(), UIText::kDefaultTextScale);
+    EXPECT_GT(cell(6)->getTextWidth(cell(6)->getText()), 100.f);
+    EXPECT_EQ(cell(6)->getText(), "Grand Swordmaster");
+    // The player's name is shown as typed, not read as markup.
+    EXPECT_EQ(cell(5)->getText(), StringUtil::escapeRichText(ranks.ranks[1].playerName));
+    EXPECT_EQ(cell(1)->getText(), "Wren");
     eng::FNTConfigRemoveCache();
 }
 
