@@ -34,7 +34,9 @@ TEST(DevWorldCorner, TheMainScreensSmallWindowsReadWhole) {
     EXPECT_EQ(countPixels(run + "/corner-firstgift.png", 350, 280, 381, 306, white), 0);
     EXPECT_GT(countPixels(run + "/corner-firstgift.png", 340, 312, 381, 338, white), 20);
     // The passive kind reads light blue on the tip's navy, not the dark blue it was wrapped in.
-    const auto light = [](int red, int g, int b) { return b > 220 && red > 90 && red < 170 && g > 140 && g < 210; };
+    const auto light = [](int red, int g, int b) {
+        return b > 220 && red > 90 && red < 170 && g > 140 && g < 210;
+    };
     EXPECT_GT(countPixels(run + "/corner-passive.png", 560, 100, 680, 140, light), 30);
     const std::string log = clientLog(run);
     EXPECT_NE(log.find("gameplay menu shown panel=1"), std::string::npos) << log;

@@ -15,7 +15,8 @@ TEST(DevWorldMagic, TheMenuOpensTheMagicWeaponWithItsTipsAndCards) {
     const std::string run = tmp.file("run");
     const RoadRun r = runRoad(run, {"road.input", "magic.input"});
     ASSERT_EQ(r.status, 0) << r.output;
-    expectScreens(run, {"magic.png", "magic-tips.png", "magic-cards.png", "magic-recast.png", "magic-closed.png"},
+    expectScreens(run,
+                  {"magic.png", "magic-tips.png", "magic-cards.png", "magic-recast.png", "magic-closed.png"},
                   r.output);
     EXPECT_GT(changed(run + "/magic.png", run + "/magic-tips.png"), 0.0);
     EXPECT_GT(changed(run + "/magic.png", run + "/magic-cards.png"), 0.0);
