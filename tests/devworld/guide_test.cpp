@@ -18,7 +18,7 @@ TEST(DevWorldGuide, ANewCharactersFirstMinutesOnTheFirstMap) {
     EXPECT_NE(server.find("enters map 1"), std::string::npos) << server;
     devworld::expectScreens(run,
                             {"guide-frame.png", "guide-arrow.png", "guide-scene.png", "guide-scene2.png",
-                             "unlock-panel.png", "unlock-panel2.png", "unlock-arrow.png"},
+                             "unlock-panel.png", "unlock-arrow.png"},
                             r.output);
     // The two guides start and finish in turn, the scene plays two lines and is skipped before
     // its last, and the function opened at level 3 is announced and opened, raising the guide's

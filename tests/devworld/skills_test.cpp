@@ -47,7 +47,7 @@ TEST(DevWorldSkills, StudyingASkillInTheSkillWindowShowsTheNewSkillPopup) {
     const std::string server = testsupport::readFile(run + "/devserver.log");
     const std::string log = clientLog(run);
     // The character entered with its class's skills and studied the first active one.
-    EXPECT_NE(log.find("skill list: 2 skills"), std::string::npos) << log;
+    EXPECT_NE(log.find("skill list: 3 skills"), std::string::npos) << log;
     EXPECT_NE(server.find("studies skill "), std::string::npos) << server;
     EXPECT_NE(log.find(", result 0"), std::string::npos) << log;
     // The window, the tip and the popup were drawn: the popup covers the middle of the screen

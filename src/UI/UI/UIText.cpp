@@ -100,7 +100,9 @@ void UIText::onReleaseResource() {
 }
 
 void UIText::onReLoadResource() {
-    if (m_bAutoRelease) parseText(m_strText);
+    if (!m_bAutoRelease) return;
+    if (mWidthFitted) m_nWidth = 0;
+    parseText(m_strText);
 }
 
 void UIText::addStrItemToString(std::string& out, const std::string& text, const eng::Color3B& color,
@@ -144,6 +146,7 @@ bool UIText::parseText(const std::string& text) {
     mLines.emplace_back();
     const int boxW = m_nWidth;
     const bool noWidth = m_nWidth <= 0, noHeight = m_nHeight <= 0;
+    mWidthFitted = noWidth;
     ParseState st;
     st.config = eng::FNTConfigLoadFile(mTextFont);
     if (!st.config) return false;

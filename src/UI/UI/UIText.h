@@ -111,6 +111,9 @@ private:
     float mTextSize = 27.f;
     int mTextAlignType = 34;
     bool mAutoNewLine = true;
+    // The last parse had no box width and fitted it: a reload lays the same text out unlimited
+    // again, where its fitted width would break it before its last character.
+    bool mWidthFitted = false;
     std::string mTextFont;
     std::vector<TextLine> mLines;
     float mTextScale = kDefaultTextScale;

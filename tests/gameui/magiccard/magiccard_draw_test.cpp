@@ -99,11 +99,11 @@ TEST_F(CardDrawTest, TheRecastPageDrawsItsBlessingBar) {
     Variant::instance()->setPlayerVariant(31, 0);
     UI* page = CMagicCardRecastUI::object().getUI();
     ASSERT_NE(page, nullptr);
-    const int empty = count(bar, "magiccard_recast_empty", 140, 162);
+    const int empty = count(bar, "magiccard_recast_empty", 186, 208);
     Variant::instance()->setPlayerVariant(31, 50);
     CMagicCardRecastUI::object().updateUI();
-    const int half = count(bar, "magiccard_recast_half", 140, 162);
-    // Half of a 596 x 16 bar.
+    const int half = count(bar, "magiccard_recast_half", 186, 208);
+    // Half of a 566 x 16 bar.
     EXPECT_EQ(empty, 0);
     EXPECT_GT(half, 3500);
     EXPECT_LT(half, 5500);

@@ -270,9 +270,15 @@ TEST_F(UITextTest, AnUnboxedTextIsFittedAndTheFitLimitsLaterParses) {
     ASSERT_EQ(t->getLines().size(), 1u);
     EXPECT_EQ(t->getWidth(), 120);
     EXPECT_EQ(t->getHeight(), 23);
+    // A reload lays the same text out as before: the fitted width does not break it (a cell's
+    // count "10" came apart so).
     t->onReLoadResource();
+    ASSERT_EQ(t->getLines().size(), 1u);
+    EXPECT_EQ(t->getWidth(), 120);
+    // A new text is limited by the fitted width.
+    t->setText("abcdefghijk");
     ASSERT_EQ(t->getLines().size(), 2u);  // 120 <= 20 + 9 x 12
-    EXPECT_EQ(runsOf(t, 1)[0].glyphs, 1);
+    EXPECT_EQ(runsOf(t, 1)[0].glyphs, 2);
 }
 
 TEST_F(UITextTest, AlignmentCodesPlaceTheLines) {
