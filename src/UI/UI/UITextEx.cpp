@@ -62,10 +62,6 @@ struct UITextEx::Scan {
     // Advances of the characters met on the line so far, and the widths of its pictures.
     float measure = 0.f;
     float inlineOffset = 0.f;
-    // Where the line's text began, its last blank (none: npos) and the advances after it.
-    size_t lineStart = 0;
-    size_t lastBlank = std::string::npos;
-    float afterBlank = 0.f;
     int emoticons = 0;
     long colon = -1;
 
@@ -161,13 +157,10 @@ void UITextEx::getUITextFontQuad(const unsigned short* text, std::vector<GlyphQu
 
 // ---- the scan ----
 
-void UITextEx::newLine(Scan& st, size_t next) {
+void UITextEx::newLine(Scan& st) {
     mLines.emplace_back();
     st.measure = 0.f;
     st.inlineOffset = 0.f;
-    st.lineStart = next;
-    st.lastBlank = std::string::npos;
-    st.afterBlank = 0.f;
 }
 
 void UITextEx::appendTextNode(Scan& st, const char* text, size_t len) {
@@ -329,7 +322,7 @@ int UITextEx::parseText(const std::string& text) {
         }
         if (c == '\n') {
             emitText(st, i);
-            newLine(st, i + 1);
+            newLine(st);
             st.pending = ++i;
             continue;
         }
@@ -372,7 +365,7 @@ int UITextEx::parseText(const std::string& text) {
                 mEmoticons.push_back(picture);
                 i += 4;
                 st.pending = i;
-                if (!st.fitWidth && st.boxWidth <= st.inlineOffset + st.measure) newLine(st, i);
+                if (!st.fitWidth && st.boxWidth <= st.inlineOffset + st.measure) newLine(st);
                 continue;
             }
             if (s[i + 1] == 'V') {
@@ -413,30 +406,11 @@ int UITextEx::parseText(const std::string& text) {
             continue;
         }
 
-        // An ordinary character: a new line first when it would not fit. The break falls between
-        // words: a blank that reaches the box ends its line unseen; else the line ends after its
-        // last blank (which stays at its end); a word longer than the line breaks inside.
+        // An ordinary character: a new line first when it would not fit.
         if (!st.fitWidth && st.boxWidth <= mTextSize + st.inlineOffset + st.measure) {
-            if (c == ' ' && i > st.lineStart) {
-                emitText(st, i);
-                newLine(st, i + 1);
-                st.pending = ++i;
-                continue;
-            }
-            if (st.lastBlank != std::string::npos && st.lastBlank >= st.pending &&
-                st.lastBlank > st.lineStart) {
-                const size_t next = st.lastBlank + 1;
-                const float carried = st.afterBlank;
-                emitText(st, next);
-                st.pending = next;
-                newLine(st, next);
-                st.measure = carried;
-            }
-            if (st.boxWidth <= mTextSize + st.inlineOffset + st.measure) {
-                emitText(st, i);
-                st.pending = i;
-                newLine(st, i);
-            }
+            emitText(st, i);
+            st.pending = i;
+            newLine(st);
         }
         const size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 0;
         if (len == 0) {
@@ -449,16 +423,7 @@ int UITextEx::parseText(const std::string& text) {
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + got]) & 0x3Fu);
             ++got;
         }
-        if (got == len) {
-            const float advance = advanceOf(st.config, cp);
-            st.measure += advance;
-            if (cp == ' ') {
-                st.lastBlank = i;
-                st.afterBlank = 0.f;
-            } else {
-                st.afterBlank += advance;
-            }
-        }
+        if (got == len) st.measure += advanceOf(st.config, cp);
         i += got;
     }
 

@@ -151,8 +151,7 @@ private:
     void emitText(Scan& st, size_t end);
     void emitVoice(Scan& st, size_t end);
     void appendTextNode(Scan& st, const char* text, size_t len);
-    // Starts a new line whose text begins at `next`.
-    void newLine(Scan& st, size_t next);
+    void newLine(Scan& st);
     void place(bool fitWidth, bool fitHeight);
     // Scroll offset of the enclosing scroll views, from `start` up; the first view's screen box
     // goes to `clip` when asked.

@@ -279,39 +279,6 @@ TEST_F(UITextExTest, LinesBreakBeforeTheCharacterThatReachesTheBox) {
     EXPECT_EQ(t->getLines()[0].mNodes.at(1).mText, "abc");
 }
 
-// Breaks fall between words, as in the other rich text: after the line's last blank, which
-// stays at the line's end, or at a blank that reaches the box, which goes; a word longer than
-// the line still breaks inside it (the private chat's bubbles broke "wolves" in two).
-TEST_F(UITextExTest, LinesBreakBetweenWords) {
-    struct Case {
-        const char* text;
-        std::vector<std::string> lines;  // the texts of each line's nodes, joined
-    } cases[] = {
-        {"ab cdefg", {"ab ", "cdefg"}},                 // not "ab cde" / "fg"
-        {"abcdef gh", {"abcdef", "gh"}},                // the blank at the box goes
-        {"a bcdefghijk", {"a ", "bcdefg", "hijk"}},     // the long word still breaks inside
-        {"ab cd", {"ab cd"}},                           // a text that fits stays one line
-        {"<C=1,2,3>ab</C> cdefgh", {"ab ", "cdefgh"}},  // the blank after a tag
-        {"@001a bcde", {"a ", "bcde"}},                 // a picture's width counts
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        UITextEx* t = parse(c.text, 100);
-        std::vector<std::string> got;
-        for (const auto& l : t->getLines()) {
-            std::string joined;
-            for (const auto& node : l.mNodes) joined += node.mText;
-            got.push_back(joined);
-        }
-        EXPECT_EQ(got, c.lines);
-    }
-    // A link broken between its words keeps its id on both pieces.
-    UITextEx* t = parse("<N=7=9>ab cdefg</N>", 100);
-    ASSERT_EQ(t->getLines().size(), 2u);
-    EXPECT_EQ(t->getLines()[0].mNodes.at(0).mText, "ab ");
-    for (const auto& l : t->getLines()) EXPECT_EQ(l.mNodes.at(0).mLinkId, 7);
-}
-
 TEST_F(UITextExTest, AlignmentCodesPlaceLinesAndNodes) {
     struct Case {
         int align, w, h, span;
