@@ -12,6 +12,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "WidgetActions.h"
@@ -205,6 +206,22 @@ TEST_F(DailyTest, ExistingIsTheWindowOnceBuiltAndNullFromItsReleaseToTheNextBuil
     EXPECT_EQ(CDailyUI::instance(), window);
     EXPECT_EQ(CDailyUI::existing(), window);
     EXPECT_NE(window->root(), nullptr);
+}
+
+// A row's free-standing tree takes the layout's name and placement flags, one child per record,
+// and stays out of the UI manager.
+TEST_F(DailyTest, AFreeStandingRowTakesTheLayoutsNameAndFlags) {
+    EXPECT_EQ(CListItem::getUI(nullptr), nullptr);
+    EXPECT_EQ(CListItem::getUI("NoSuchLayout.ui"), nullptr);
+    UIDataGroup layout;
+    ASSERT_TRUE(layout.Load("Daily_list.ui"));
+    ASSERT_EQ(layout.getFlags(), UIGroup_Left | UIGroup_Bottom);  // the sample layout's flags
+    UI* row = CListItem::getUI("Daily_list.ui");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getName(), layout.getName());
+    EXPECT_EQ(row->getAlign(), static_cast<short>(UIGroup_Left | UIGroup_Bottom));
+    EXPECT_EQ(row->getChildren().size(), layout.getRecords().size());
+    EXPECT_EQ(UIManager::Instance()->findUI(layout.getName()), nullptr);
 }
 
 TEST_F(DailyTest, TheChallengeHubIsLoadedHiddenWithTheWindow) {
