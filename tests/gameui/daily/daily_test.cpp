@@ -10,6 +10,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
@@ -21,6 +22,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
+#include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/DailyUI/DailyListItem.h"
 #include "gameui/DailyUI/DailyNotify.h"
 #include "gameui/DailyUI/DailyUI.h"
@@ -232,6 +234,31 @@ TEST_F(DailyTest, TheChallengeHubIsLoadedHiddenWithTheWindow) {
     ASSERT_NE(hub, nullptr);
     EXPECT_FALSE(hub->isVisible());
     EXPECT_FALSE(ChanllengePanelUi::object().isVisible());
+}
+
+// The item-map page's buttons lead to the other daily pages: 2, 5 and 6 to the daily window's
+// panel of that number, opened as from its own buttons; 7 to the challenge hub; its own page 8
+// and any other number change nothing.
+TEST_F(DailyTest, TheItemMapPagesButtonsLeadToTheirDailyPages) {
+    CDailyUI* daily = CDailyUI::instance();
+    daily->show(true, 2, true);
+    ASSERT_NE(base(), nullptr);
+    for (int page : {2, 5, 6}) {
+        daily->setCurPanel(1);
+        daily->setIsOpenNormal(false);
+        onChangeDailyPanel(nullptr, panelroot::intData(page));
+        EXPECT_EQ(daily->getCurPanel(), page);
+        EXPECT_TRUE(daily->getIsOpenNormal()) << page;
+    }
+    for (int page : {8, 3, 0}) {
+        daily->setCurPanel(1);
+        onChangeDailyPanel(nullptr, panelroot::intData(page));
+        EXPECT_EQ(daily->getCurPanel(), 1) << page;
+        EXPECT_FALSE(ChanllengePanelUi::object().isVisible()) << page;
+    }
+    onChangeDailyPanel(nullptr, panelroot::intData(7));
+    EXPECT_TRUE(ChanllengePanelUi::object().isVisible());
+    ChanllengePanelUi::instance()->setVisible(false);
 }
 
 TEST_F(DailyTest, NoticeTextsNameTheWindowStart) {
