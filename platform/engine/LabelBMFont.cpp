@@ -64,6 +64,15 @@ bool LabelBMFont::initWithString(const std::string& text, const std::string& fnt
     return true;
 }
 
+bool LabelBMFont::isHaveUnKnowChar() const {
+    if (!m_config) return false;
+    for (size_t i = 0; i < m_text.size();) {
+        const uint32_t c = nextCode(m_text, i);
+        if (c != '\n' && !m_config->getCharDef(c)) return true;
+    }
+    return false;
+}
+
 void LabelBMFont::setString(const std::string& text) {
     if (text == m_text) return;
     m_text = text;

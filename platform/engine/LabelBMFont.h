@@ -30,6 +30,8 @@ public:
     const std::string& getString() const { return m_text; }
     // Glyphs drawn for the current text (characters the font lacks are skipped).
     int getGlyphCount() const { return m_glyphs; }
+    // True when the text holds a character (other than a line feed) that the font lacks.
+    bool isHaveUnKnowChar() const;
 
 private:
     void rebuild();

@@ -63,6 +63,7 @@
 #include "gameui/OpenFunctionUi.h"
 #include "gameui/PlayingCard/PlayingCardUI.h"
 #include "gameui/PushActiveUI/PushActiveUI.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
 #include "gameui/TalismanFollowSystem.h"
@@ -208,6 +209,13 @@ void installCombatWiring() {
     commands.attackStep = &CombatModule::commandAttackStep;
 }
 
+// The features whose rule opens the recharge window through the scene.
+void installRechargeHooks() {
+    RechargeUIHooks hooks;
+    hooks.recharge = &GameScene::recharge;
+    CRechargeUI::setHooks(hooks);
+}
+
 // The combat bar answers the effects.
 void installCombatPanelHooks() {
     // A newly learned skill's flying icon lands on its bar button and refreshes the bar.
@@ -311,6 +319,7 @@ void installGameWiring() {
     installTeamWiring();
     installCombatWiring();
     installCombatPanelHooks();
+    installRechargeHooks();
     installBagUseHooks();
     installItemCellWiring();
     installTalismanWiring();

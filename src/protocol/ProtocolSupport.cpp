@@ -21,6 +21,10 @@ void detail::reportDropped(int id, const Reader& rd) {
         rd.size(), rd.offset());
 }
 
+void detail::logReceived(int id) {
+    Log::GetInstance()->debug_out("ReceiveMessage ID:%d", id);
+}
+
 bool detail::sendMessage(int16_t id, const void* record, WriteFn write) {
     Net& net = g_Net;
     std::lock_guard<std::mutex> lock(net.sendLock());
@@ -34,6 +38,7 @@ bool detail::sendMessage(int16_t id, const void* record, WriteFn write) {
     const int32_t length = Net::kHeaderSize + w.written();
     std::memcpy(frame, &length, 4);
     std::memcpy(frame + 4, &id, 2);
+    Log::GetInstance()->debug_out("SendMessage ID:%d", id);
     net.sendData(frame, length);
     return true;
 }

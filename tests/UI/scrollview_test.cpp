@@ -147,12 +147,24 @@ TEST_F(ScrollView, TheLimitComesFromTheVisibleChildren) {
         EXPECT_EQ(view->getScrollMax(), c.expected);
         EXPECT_EQ(view->getPage(), 0);
     }
-    // Without children the limit is left as it was.
+    // A view that never had a child leaves the limit as it was.
     UIScrollView* empty = UIScrollView::node();
     empty->setSize(200, 300);
     empty->setNoncePosX(-40);
     empty->GetScrollMax();
     EXPECT_EQ(empty->getScrollMax(), eng::Point(-40, 0));
+    // One emptied of its children keeps its child list: the limit is that of no rows, the end
+    // space upwards.
+    UIScrollView* emptied = UIScrollView::node();
+    emptied->setSize(200, 300);
+    emptied->SetEndSpace(10);
+    emptied->addChild(widget("c", 0, -500, 200, 50));
+    emptied->GetScrollMax();
+    EXPECT_EQ(emptied->getScrollMax(), eng::Point(-10, 510));
+    emptied->removeAllChildrenWithCleanup(true);
+    emptied->setNoncePosX(-40);
+    emptied->GetScrollMax();
+    EXPECT_EQ(emptied->getScrollMax(), eng::Point(0, 10));
 }
 
 TEST_F(ScrollView, ALoadedLayoutOpensOnItsFirstRowAndScrollsToItsLast) {

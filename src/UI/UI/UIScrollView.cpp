@@ -109,8 +109,24 @@ int UIScrollView::getPage() {
     return (std::max(trunc(-endPos.x), 0) + m_nWidth / 2) / m_nWidth;
 }
 
+void UIScrollView::addChild(eng::Node* child) {
+    UI::addChild(child);
+    if (child && child->getParent() == this) m_hasChildList = true;
+}
+
+void UIScrollView::addChild(eng::Node* child, int zOrder) {
+    UI::addChild(child, zOrder);
+    if (child && child->getParent() == this) m_hasChildList = true;
+}
+
+void UIScrollView::addChild(eng::Node* child, int zOrder, int tag) {
+    UI::addChild(child, zOrder, tag);
+    if (child && child->getParent() == this) m_hasChildList = true;
+}
+
 void UIScrollView::GetScrollMax() {
-    if (m_children.empty()) return;
+    // A view that never had a child keeps its limit; one emptied of its children does not.
+    if (!hasChildList()) return;
     int maxRight = 0, minY = 0;
     for (eng::Node* child : m_children) {
         UI* w = asUI(child);

@@ -21,6 +21,11 @@ public:
     static UIScrollView* node();
 
     void update(float dt) override;
+    // The first child makes the view's child list, which removing the children keeps.
+    void addChild(eng::Node* child) override;
+    void addChild(eng::Node* child, int zOrder) override;
+    void addChild(eng::Node* child, int zOrder, int tag) override;
+    bool hasChildList() const { return m_hasChildList; }
     void removeAllChildrenWithCleanup(bool cleanup) override;
     void visit() override;
     void OnEvent(TEventType type, eng::Touch* touch) override;
@@ -68,6 +73,7 @@ private:
     eng::Point scrollMax;
     int scrollType = ScrollViewType_Horizontal;
     bool isMoving = false;
+    bool m_hasChildList = false;
     bool allowMove = true;
     int endSpace = 10;
     int space = 3;

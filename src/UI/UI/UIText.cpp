@@ -12,6 +12,7 @@
 #include "common/base/Util.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
+#include "engine/LabelBMFont.h"
 #include "engine/Sprite.h"
 #include "graphics/UIBatchRenderer/UIBatchRenderer.h"
 
@@ -86,9 +87,19 @@ void UIText::setText(const std::string& text) {
 void UIText::setColor(const eng::Color4B& color) {
     m_Color = color;
     for (eng::Node* child : m_children) {
-        UI* w = asUI(child);
-        if (w && w->isVisible()) w->setColor(color);
+        if (UI* w = asUI(child)) {
+            if (w->isVisible()) w->setColor(color);
+        } else if (auto* label = dynamic_cast<eng::LabelBMFont*>(child)) {
+            label->setOpacity(color.a);
+        }
     }
+}
+
+bool UIText::isHaveUnKnowChar() const {
+    for (eng::Node* child : m_children)
+        if (auto* label = dynamic_cast<eng::LabelBMFont*>(child); label && label->isHaveUnKnowChar())
+            return true;
+    return false;
 }
 
 void UIText::onReleaseResource() {

@@ -79,7 +79,8 @@ public:
     void getUITextFontQuad(const uint16_t* text, std::vector<GlyphQuadInfo>& out,
                            eng::BMFontConfiguration* config, const eng::Color3B& color, float scale);
 
-    bool isHaveUnKnowChar() const { return false; }
+    // True when an engine bitmap-font label among the children lacks a character of its text.
+    bool isHaveUnKnowChar() const;
     void setUseAlphaTest(bool) {}
 
     virtual float getTextSize() const { return mTextSize; }

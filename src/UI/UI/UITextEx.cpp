@@ -13,6 +13,7 @@
 #include "common/Session/Session.h"
 #include "common/base/Language.h"
 #include "engine/BMFontConfiguration.h"
+#include "engine/LabelBMFont.h"
 #include "engine/Touch.h"
 
 namespace {
@@ -617,18 +618,30 @@ void UITextEx::runPendingClick(UI* widget, void*) {
     self->mNodeFunc(&node, self->mNodeFuncData);
 }
 
-void UITextEx::setColor(const eng::Color4B& color, bool /*labelsToo*/) {
+void UITextEx::setColor(const eng::Color4B& color, bool labelsToo) {
     m_Color = color;
     const eng::Color3B rgb(color.r, color.g, color.b);
     for (TextLineEx& line : mLines)
         for (TextLineEx::TextNode& node : line.mNodes) node.mColor = rgb;
-    // Children are widgets only (this engine has no bitmap-font labels): visible ones and the
-    // emoticons take the colour.
+    // Visible widgets take the colour; bitmap-font labels the alpha as opacity (and the colour
+    // when asked); emoticons the colour even while hidden.
     for (eng::Node* child : m_children) {
         if (!child) break;
         UI* w = asUI(child);
-        if (!w) continue;
-        if (w->isVisible() || std::find(mEmoticons.begin(), mEmoticons.end(), w) != mEmoticons.end())
+        if (w && w->isVisible()) {
             w->setColor(color);
+        } else if (auto* label = dynamic_cast<eng::LabelBMFont*>(child)) {
+            label->setOpacity(color.a);
+            if (labelsToo) label->setColor(rgb);
+        } else if (w && std::find(mEmoticons.begin(), mEmoticons.end(), w) != mEmoticons.end()) {
+            w->setColor(color);
+        }
     }
+}
+
+bool UITextEx::isHaveUnKnowChar() const {
+    for (eng::Node* child : m_children)
+        if (auto* label = dynamic_cast<eng::LabelBMFont*>(child); label && label->isHaveUnKnowChar())
+            return true;
+    return false;
 }

@@ -136,8 +136,8 @@ public:
     void getUITextFontQuad(const unsigned short* text, std::vector<GlyphQuadInfo>& out,
                            eng::BMFontConfiguration* config, const eng::Color3B& color, float scale);
 
-    // The engine has no bitmap-font label children here: never.
-    bool isHaveUnKnowChar() const { return false; }
+    // True when an engine bitmap-font label among the children lacks a character of its text.
+    bool isHaveUnKnowChar() const;
     void releaseBmFont() {}
     void reloadBmFont() {}
 

@@ -9,11 +9,14 @@
 #include "BaseModule/Target/TargetState.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "common/BuffCfg.h"
+#include "common/ColorCfg.h"
 #include "common/SkillCfg.h"
 #include "engine/Director.h"
 #include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "game/Actor/ActorWorld.h"
+#include "game/Actor/Hero.h"
+#include "game/Actor/Player.h"
 #include "graphics/ASprite.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
@@ -50,6 +53,27 @@ void Charactor::CacheUsedSkillSFX(const SkillInfo* skill) {
     for (int sheet : {static_cast<int>(skill->attackEffectSprite), static_cast<int>(skill->flyEffectSprite),
                       static_cast<int>(skill->hitEffectSprite)})
         if (sheet != 0) cacheSkillSheet(sheet);
+}
+
+void Charactor::checkCanBeenAttackByHero_DrawName() {
+    if (!getChildByTag(kTagNameLabel)) return;
+    CHero* hero = currentHero();
+    if (!hero || hero == this) return;
+    const ColorData* colour = nullptr;
+    if (hero->isDead()) {
+        if (m_nameColorState == 2) return;
+        m_nameColorState = 2;
+        colour = ColorCfg::instance()->getHeroDeadColor();
+    } else if (hero->canAttackTargetForNameColor(this)) {
+        m_nameColorState = 1;
+        colour = ColorCfg::instance()->getCanAttackColor();
+    } else {
+        m_nameColorState = 0;
+        colour = ColorCfg::instance()->getCanNotAttackColor();
+    }
+    if (!colour || getActorType() != ACTORTYPE_PLAYER) return;
+    if (auto* player = dynamic_cast<CPlayer*>(this))
+        player->setNameColor(colour->red, colour->green, colour->blue);
 }
 
 bool Charactor::init() {

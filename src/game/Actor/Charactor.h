@@ -135,6 +135,10 @@ public:
     void SetCharactorCombatState(int s) { m_combatState = s; }
     int getNameColorState() const { return m_nameColorState; }
     void setNameColorState(int s) { m_nameColorState = s; }
+    // Colours another player's name label by whether the hero may attack it (state 1 and the
+    // can-attack colour, else state 0); while the hero is dead, once, the hero-dead colour
+    // (state 2).
+    void checkCanBeenAttackByHero_DrawName();
 
     // Life update numbers: every writer of the fraction takes a fresh one right before it.
     void AddGuidHp();

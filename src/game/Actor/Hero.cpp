@@ -495,6 +495,33 @@ bool CHero::isLearnNerve(int id, int number, int acupoint) {
     return n->acupoint >= acupoint;
 }
 
+namespace {
+// The equipment-level row whose effects a worn level shows.
+const EquipLevelData* equipLevelRowFor(int level) {
+    if (level <= 8) return nullptr;
+    return EquipLevelCfg::instance()->getEquipLevelCfgData(level == 9 ? 9 : level - 1);
+}
+}  // namespace
+
+void CHero::removeEquipLevelEffect(int effectId) {
+    SFXModule* list = GetSFXModule();
+    for (ISFX* fx : list->GetSFXContainer()) {
+        if (fx->GetSFXIdentify() != effectId) continue;
+        for (ISFX*& kept : m_pEquipEffect)
+            if (kept == fx) kept = nullptr;
+        list->DelSFX(fx);
+        return;
+    }
+}
+
+void CHero::RemovePlayerUpAnima(int level) {
+    if (const EquipLevelData* row = equipLevelRowFor(level)) removeEquipLevelEffect(row->effectID);
+}
+
+void CHero::RemovePlayerDownAnima(int level) {
+    if (const EquipLevelData* row = equipLevelRowFor(level)) removeEquipLevelEffect(row->effectIDDown);
+}
+
 int CHero::getCurNeverNumber(int id) {
     const NerveData* n = getHeroNerveData(id);
     return n ? n->number : 0;

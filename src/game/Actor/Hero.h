@@ -244,6 +244,12 @@ public:
     int getCurNeverAcupoin(int id, int number);
     const std::map<int, NerveData*>& getAllNeverData() const { return m_nerves; }
 
+    // ---- equipment-level effects ----
+    // Take the level's front (up) or back (down) effect off the hero; levels of 8 and below
+    // have none, and 10 and above use the row of the level below.
+    void RemovePlayerUpAnima(int level);
+    void RemovePlayerDownAnima(int level);
+
     // ---- skills ----
     void addHeroSkill(int id, int cd);
     void removeLowerSkill(int id);
@@ -315,6 +321,8 @@ protected:
     bool vipExpired() const override;
 
 private:
+    // Deletes the first effect of the hero's list with that identity.
+    void removeEquipLevelEffect(int effectId);
     bool canAttackPlayer(CPlayer* target);
     bool suppliesAllowed() const;
     void applyCDFloor(Skill* skill, float& cd, const struct SkillInfo* row) const;

@@ -24,7 +24,8 @@ void CHeroMount::take(const pk::mountInfo& info) {
     m_mount.progress = info.progress;
     m_mount.modelLevel = info.modelLevel;
     m_mount.exModels.clear();
-    for (const pk::mountExModel& m : info.exModels) m_mount.exModels.push_back(m.modelId);
+    for (const pk::mountExModel& m : info.exModels) m_mount.exModels.push_back({m.modelId, m.extra1});
+    m_mount.extra1 = info.extra1;
     if (CHero* hero = currentHero()) hero->setMountModLevel(info.modelLevel);
     showMianRideUI();
 }

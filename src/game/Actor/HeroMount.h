@@ -10,13 +10,20 @@
 #include "UI/UI/PanelLife.h"
 #include "protocol/player_fwd.h"
 
+// One extra look the mount owns; extra1 is kept as the server sent it.
+struct HeroMountLook {
+    int modelId = 0;  // the MountCfg key
+    int extra1 = 0;
+};
+
 struct HeroMountInfo {
     long long mountId = 0;
     int level = 0;
     bool equipped = false;
     int progress = 0;
     int modelLevel = 0;  // the MountCfg key
-    std::vector<int> exModels;
+    std::vector<HeroMountLook> exModels;
+    int extra1 = 0;
 };
 
 // One owned mount: its id, its level (the MountCfg key) and whether it is the equipped one.

@@ -564,6 +564,7 @@ void CPlayer::setMinEquipLevel(int level) {
     dropEffect(m_pEquipEffect[1]);
     // The glow behind the figure.
     m_pEquipEffect[1] = makeOverheadEffect(ACTORTYPE_OTHER_SFX, row->effectIDDown, SFXLocation_Back);
+    m_pEquipEffect[1]->SetSFXIdentify(row->effectIDDown);
     m_pEquipEffect[1]->setTag(row->effectIDDown);
     m_pEquipEffect[1]->setVisible(m_equipAnimShown);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "CustomerCenter/CustomerCenter.h"
 #include "Statistics/Statistics.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/PanelRoot.h"
@@ -19,6 +20,7 @@
 #include "common/CText.h"
 #include "common/ClientSetup.h"
 #include "common/GameScene.h"
+#include "common/HttpClient/XHttpClient/HttpResponse.h"
 #include "common/JavaCalls.h"
 #include "common/Net/Net.h"
 #include "common/base/Language.h"
@@ -629,6 +631,16 @@ void callAndroidAppUpdate(enMSG answer, void*, void*) {
     updateGlobal::getInstance()->callSetupAPK(path);
 }
 
+void callAndroidAppUpdate_kor(enMSG answer, void*, void*) {
+    if (answer != enMSG_Yes) return;
+    CupdateProcess* up = CupdateProcess::instance();
+    const std::string url = up ? up->get_last_app_version_url() : std::string();
+    Log::GetInstance()->info_out("callAndroidAppUpdate_kor %s", url.c_str());
+    CustomerCenter::instance()->open_url(url.c_str());
+    MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(570), MessageBoxUI::kYesOnly,
+                               &callAndroidAppUpdate_kor, nullptr, nullptr, 34);
+}
+
 void quitGame(enMSG answer, void*, void*) {
     // Asked while the Java side copies the shipped resources: the answer ends its point.
     CupdateProcess* up = CupdateProcess::instance();
@@ -653,6 +665,19 @@ void reportError(enMSG answer, void*, void*) {
     reportErrorPending = false;
     if (answer == enMSG_Yes)
         javacall::callVoid(javacall::kQuiet, javacall::kC2JavaClass, "httpPostFeedBack", "()V");
+}
+
+void CUpdateState::onChangeState(float) {
+    if (UI* root = updateRoot()) root->setVisible(false);
+    if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
+    unschedule(schedule_selector(CUpdateState::onChangeState));
+}
+
+void CUpdateState::onHttpRequestCompleted(eng::Node*, net::HttpResponse* response) {
+    if (!response) return;
+    const std::vector<char>& body = response->getResponseData();
+    const std::string text(body.begin(), body.end());
+    Log::GetInstance()->info_out("--- firstRun() return %s", text.c_str());
 }
 
 void onBtnQuit(UI*, void*) {

@@ -23,6 +23,9 @@ enum enMSG : int;
 namespace eng {
 class ProgressTimer;
 }
+namespace net {
+class HttpResponse;
+}
 
 enum UPDATE_IMAGE_STATE : char {
     IMAGE_SLIDE_IN = 0,
@@ -41,6 +44,11 @@ public:
     void OnDestroy() override;
 
     void ChangeImageShowState(char state);
+
+    // A timed step: hides the screen, changes to the login state and unschedules itself.
+    void onChangeState(float dt);
+    // End of the first-run request: logs the answer's body (nothing without an answer).
+    void onHttpRequestCompleted(eng::Node* sender, net::HttpResponse* response);
 
     // The worker thread's body; the argument is the state. Answers 0.
     static int updateThreadFun(void* state);
@@ -118,6 +126,9 @@ extern int updateImageIndex;
 void startThread(enMSG answer, void* state, void*);
 void UpdateRes(enMSG answer, void*, void*);
 void callAndroidAppUpdate(enMSG answer, void*, void*);
+// The install box of the Korean stores: YES opens the newest app's address in the browser and
+// asks again with the same box.
+void callAndroidAppUpdate_kor(enMSG answer, void*, void*);
 void quitGame(enMSG answer, void*, void*);
 // Boxes that no screen opens yet: restart the app after an update, and post the update's error
 // report (either answer ends the report's pending flag).

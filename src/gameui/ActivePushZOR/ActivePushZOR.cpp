@@ -495,7 +495,7 @@ bool OpenUIByType(int k) {
     }
     switch (jump.to) {
         case PushJump::Recharge:
-            CRechargeUI::instance()->ShowUI(true);
+            CRechargeUI::sceneRecharge();
             break;
         case PushJump::GoldShop:
             CShop::instance()->ShowShopUI(true);

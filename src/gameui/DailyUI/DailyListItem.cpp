@@ -55,6 +55,7 @@ UI* CListItem::getUI(const char* file) {
     }
     UI* root = UI::node();
     root->setName(group->getName());
+    root->setAlign(static_cast<short>(group->getFlags() & 0xFFFF));
     for (const UIData& record : group->getRecords())
         if (UI* child = record.createUI()) root->addChild(child);
     root->init();

@@ -59,6 +59,8 @@ public:
     // The maze point ranking: ten rows of the last ranking and the reward overview.
     void setRankListData(const std::vector<struct MazeRankPoint>& entries);
     void flushRankListUI();
+    // The rank list's top three: each entry's model, fighting power, name and points.
+    void setFristThreeRank();
     void setCurRewardPanel(int rank, bool own);
     // The own award of a rank: the last overview row holding it, else the seventh row.
     const AwardData* ownAward(int rank) const;
@@ -77,6 +79,11 @@ public:
     // Its steps in the world's life (WorldLife.cpp runs them in the world's order).
     using LeaveStep = panelroot::Step<&CExpActivity::uninitMaze, panelroot::When::Always>;
 };
+
+class UI;
+// A player model (body and weapon looks of the armour and weapon items) walking in the slot,
+// which stops taking touches; it replaces any model the slot held.
+void setPlayerAnim(UI* slot, int unused, int armour, int weapon, int camp, int sex);
 
 // One player of the maze point ranking.
 struct MazeRankPoint {

@@ -8,6 +8,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
@@ -28,6 +29,7 @@
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/Mentor/shituUI.h"
+#include "graphics/Animation.h"
 #include "protocol/player.h"
 
 namespace {
@@ -327,6 +329,47 @@ void CExpActivity::flushRankListUI() {
         addAwardIcon(child(ranks, SafeFormat("GridBase%d", i)),
                      i <= static_cast<int>(rows.size()) ? rows[i - 1].item : 0);
     ranks->setVisible(true);
+}
+
+void CExpActivity::setFristThreeRank() {
+    if (!maze().built) initMaze();
+    UI* ranks = root(2);
+    if (!ranks) return;
+    const std::vector<MazeRankPoint>& ranking = maze().ranking;
+    for (int i = 1; i <= 3 && i <= static_cast<int>(ranking.size()); ++i) {
+        const MazeRankPoint& e = ranking[i - 1];
+        setPlayerAnim(child(ranks, SafeFormat("Player_Image%d", i)), 0, e.armour, e.weapon, e.camp, e.sex);
+        if (UI* w = child(ranks, SafeFormat("null%d", i))) w->setText(e.fightPower);
+        panelroot::setText(ranks, SafeFormat("TextName%d", i), e.name);
+        if (UI* w = child(ranks, SafeFormat("TextJF%d%d", i, i))) w->setText(e.points);
+    }
+}
+
+void setPlayerAnim(UI* slot, int, int armour, int weapon, int camp, int sex) {
+    if (!slot) return;
+    UIData record;
+    record.name = "PlayerEquipmentShow";
+    record.type = UIType_Animation;
+    record.width = 0;
+    record.height = 0;
+    auto* model = dynamic_cast<UIAnimation*>(record.createUI());
+    if (!model) return;
+    slot->setIgnoreTouch(true);
+    for (const char* name : {"PlayerEquipmentShow", "MountShow", "ZOREquipmentShow"})
+        if (UI* old = slot->findUI(name)) old->removeFromParentAndCleanup(true);
+    slot->addChild(model);
+    auto look = [](int itemId) {
+        const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
+        return item ? item->UseSpriteID : 1;
+    };
+    if (Animation* anim = model->getAnimation()) {
+        anim->LoadASprite(camp, ACTORTYPE_PLAYER, sex, look(armour), true, nullptr, -1);
+        anim->LoadASprite(camp, ACTORTYPE_WEAPON, sex, look(weapon), true, nullptr, -1);
+        anim->SetCampAndSex(camp, sex);
+        anim->setAnim(21, 0, -1, 0);
+    }
+    model->setScale(1.f);
+    model->setPosition(slot->getWidth() / 2, camp == 3 ? -1 : 20);
 }
 
 void CExpActivity::setCurRewardPanel(int rank, bool own) {

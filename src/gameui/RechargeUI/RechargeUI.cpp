@@ -151,6 +151,25 @@ void CRechargeUI::Init() {
     m_initialised = true;
 }
 
+namespace {
+RechargeUIHooks& rechargeHooks() {
+    static RechargeUIHooks hooks;
+    return hooks;
+}
+}  // namespace
+
+void CRechargeUI::setHooks(const RechargeUIHooks& hooks) {
+    rechargeHooks() = hooks;
+}
+
+const RechargeUIHooks& CRechargeUI::hooks() {
+    return rechargeHooks();
+}
+
+void CRechargeUI::sceneRecharge() {
+    if (rechargeHooks().recharge) rechargeHooks().recharge();
+}
+
 void CRechargeUI::ShowUI(bool show) {
     if (!m_root) return;
     if (show) {

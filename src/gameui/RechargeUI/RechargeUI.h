@@ -3,6 +3,7 @@
 // gold amounts, priced by the rebate table of the operation platform. A tapped entry pays the
 // matching pay-list product through the store SDK; the gold itself comes later from the server.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ public:
     static void CRechargeUIListBtnFun(UI* widget, void* entry);
 };
 
+// The scene's recharge entry, which the features whose rule names it go through. A null entry
+// opens nothing.
+struct RechargeUIHooks {
+    std::function<void()> recharge;  // owner: src/common/GameScene
+};
+
 class CRechargeUI : public panelroot::Life<CRechargeUI> {
     friend struct panelroot::LifeAccess;
 
@@ -68,6 +75,11 @@ public:
     const CRechargeUIList* selected() const { return m_selected; }
 
     static void CRechargeUIBtnFun(UI* widget, void* data);
+
+    static void setHooks(const RechargeUIHooks& hooks);
+    static const RechargeUIHooks& hooks();
+    // Opens the window through the scene's recharge entry (GameScene::recharge).
+    static void sceneRecharge();
 
 private:
     CRechargeUI() = default;

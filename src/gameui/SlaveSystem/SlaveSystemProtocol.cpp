@@ -100,7 +100,7 @@ void CSlaveSystemProtocol::OnGS2U_SlaveSystemResult(signed char code) {
             tip(2470);
             return;
         case 24:
-            CRechargeUI::instance()->ShowUI(true);
+            CRechargeUI::sceneRecharge();
             break;
         default:
             break;

@@ -17,7 +17,9 @@
 #include "engine/GLView.h"
 #include "game/Login/LoginState.h"
 #include "game/UpdateState/UpdateState.h"
+#include "graphics/SimpleRender.h"
 #include "graphics/VisualEffect.h"
+#include "graphics/WeatherSystem.h"
 #include "update/updateGlobal.h"
 
 using gametest::frames;
@@ -89,6 +91,23 @@ TEST(Startup, LaunchSetsTheViewAndFrameInterval) {
         // Without a Java side the platform id is 0 and the MAC address empty.
         EXPECT_EQ(updateGlobal::getInstance()->getPlatformId(), 0);
         EXPECT_EQ(updateGlobal::getInstance()->getMac(), "");
+    });
+}
+
+// The application object's end releases the sprite quad batcher, the post-effect renderer and
+// the weather renderer: the next use of each makes a fresh one.
+TEST(Startup, TheApplicationsEndReleasesTheBatcherThePostEffectsAndTheWeather) {
+    gametest::inFreshProcess([] {
+        auto* app = new AppDelegate();
+        SimpleRender::GetInstance();
+        VisualEffect::GetInstance()->SetPostEffect(EPostEffect_Blur);
+        WeatherSystemManager::GetInstance()->EnableEffect(true);
+        ASSERT_TRUE(SimpleRender::HasInstance());
+        delete app;
+        EXPECT_FALSE(SimpleRender::HasInstance());
+        EXPECT_EQ(VisualEffect::GetInstance()->GetPostEffect(), EPostEffect_None);
+        EXPECT_FALSE(WeatherSystemManager::GetInstance()->IsEnabled());
+        EXPECT_EQ(AppDelegate::instanceCount(), 0);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "HeroFixture.h"
+#include "common/ItemFeatureCfg.h"
 #include "common/Net/Net.h"
 #include "common/PlayerClassCfg.h"
 #include "common/Session/Session.h"
@@ -357,4 +358,61 @@ TEST_F(HeroRecord, TheBaseInfoHoldsTheClassWeaponAndSkillEffectSheets) {
     weapon.type = ACTORTYPE_WEAPON_SFX;
     weapon.id = 1;
     EXPECT_NE(cache->GetSprite(cache->GetSpriteName(weapon, ResName_Data)), nullptr);
+}
+
+// A worn level takes the front (up) or back (down) effect of its equipment-level row off the
+// hero: level 9 and 10 both use row 9, every higher level the row below it, 8 and below none.
+// Only the first effect of that identity goes.
+TEST_F(HeroRecord, EquipmentLevelEffectsComeOffByTheRowOfTheLevel) {
+    ASSERT_TRUE(tw::writeGroup(
+        dir.path(), tw::Group{"equiplevel",
+                              {tw::Table{"equiplevel",
+                                         {"equipAllLevel", "effectID", "effectIDDown"},
+                                         {{8, 81, 82}, {9, 91, 92}, {10, 101, 102}, {11, 111, 112}}}}}));
+    eng::ResourceThread::getInstance()->waitCallbackIdle();
+    ASSERT_TRUE(EquipLevelCfg::instance()->init("equiplevel"));
+    CHero* hero = makeHero();
+    SFXModule* list = hero->GetSFXModule();
+    const struct {
+        bool up;
+        int level;
+        std::vector<int> left;  // the identities still on the hero
+    } cases[] = {
+        {true, 8, {81, 82, 91, 91, 92, 101, 102, 111}},  // at the bound: nothing
+        {false, 8, {81, 82, 91, 91, 92, 101, 102, 111}},
+        {true, 9, {81, 82, 91, 92, 101, 102, 111}},  // one step past it: row 9
+        {false, 9, {81, 82, 91, 91, 101, 102, 111}},
+        {true, 10, {81, 82, 91, 92, 101, 102, 111}},       // row 9 as well
+        {false, 11, {81, 82, 91, 91, 92, 101, 111}},       // row 10
+        {true, 12, {81, 82, 91, 91, 92, 101, 102}},        // row 11
+        {false, 12, {81, 82, 91, 91, 92, 101, 102, 111}},  // row 11's back effect is not worn
+        {true, 13, {81, 82, 91, 91, 92, 101, 102, 111}},   // no row 12
+    };
+    for (const auto& c : cases) {
+        list->UnInitialize();
+        for (int id : {81, 82, 91, 91, 92, 101, 102, 111}) {
+            auto* fx = new ISFX();
+            fx->SetSFXIdentify(id);
+            list->AddSFX(fx);
+        }
+        if (c.up)
+            hero->RemovePlayerUpAnima(c.level);
+        else
+            hero->RemovePlayerDownAnima(c.level);
+        std::vector<int> left;
+        for (ISFX* fx : list->GetSFXContainer()) left.push_back(fx->GetSFXIdentify());
+        EXPECT_EQ(left, c.left) << (c.up ? "up " : "down ") << c.level;
+    }
+
+    // The back effect the minimum level put on is the one the down removal takes, and the
+    // player lets go of it.
+    list->UnInitialize();
+    hero->m_pEquipEffect[0] = hero->m_pEquipEffect[1] = nullptr;
+    hero->setMinEquipLevel(10);
+    ASSERT_NE(hero->m_pEquipEffect[1], nullptr);
+    EXPECT_EQ(hero->m_pEquipEffect[1]->GetSFXIdentify(), 102);
+    hero->RemovePlayerDownAnima(11);
+    EXPECT_EQ(hero->m_pEquipEffect[1], nullptr);
+    EXPECT_TRUE(list->GetSFXContainer().empty());
+    hero->ShowEquipAnim(true);
 }

@@ -87,6 +87,49 @@ TEST_F(MountPet, TwoTapsWithinASecondSendOneMountUp) {
     g_Net.closeSocket();
 }
 
+// The first mount of the answer replaces the whole record, the server's unread values with
+// it; a later answer rebuilds the looks list rather than adding to it.
+TEST_F(MountPet, TheMountRecordKeepsEveryMemberOfTheFirstMount) {
+    makeHero();
+    CHeroMount* mount = CHeroMount::instance();
+    pk::mountInfo first;
+    first.mountId = 41;
+    first.level = 23;
+    first.equipped = 1;
+    first.progress = 77;
+    first.modelLevel = 23;
+    first.exModels = {pk::mountExModel{31, -5}, pk::mountExModel{32, 900}};
+    first.extra1 = 123456;
+    pk::mountInfo second = first;
+    second.mountId = 42;
+    second.extra1 = 7;
+    pk::GS2U_QueryMyMountInfoResult answer;
+    answer.mounts = {first, second};
+    mount->OnQueryMyMountInfo(answer);
+    const HeroMountInfo& kept = mount->getMount();
+    EXPECT_EQ(kept.mountId, 41);
+    EXPECT_EQ(kept.level, 23);
+    EXPECT_TRUE(kept.equipped);
+    EXPECT_EQ(kept.progress, 77);
+    EXPECT_EQ(kept.modelLevel, 23);
+    EXPECT_EQ(kept.extra1, 123456);
+    ASSERT_EQ(kept.exModels.size(), 2u);
+    EXPECT_EQ(kept.exModels[0].modelId, 31);
+    EXPECT_EQ(kept.exModels[0].extra1, -5);
+    EXPECT_EQ(kept.exModels[1].modelId, 32);
+    EXPECT_EQ(kept.exModels[1].extra1, 900);
+
+    pk::GS2U_MountInfoUpdate update;
+    update.mount = first;
+    update.mount.exModels = {pk::mountExModel{33, 1}};
+    update.mount.extra1 = -1;
+    mount->OnMountInfoUpdate(update);
+    ASSERT_EQ(mount->getMount().exModels.size(), 1u);
+    EXPECT_EQ(mount->getMount().exModels[0].modelId, 33);
+    EXPECT_EQ(mount->getMount().exModels[0].extra1, 1);
+    EXPECT_EQ(mount->getMount().extra1, -1);
+}
+
 // The bath map, map 124 and a running action bar refuse with their tip and leave the cool-down
 // alone, so a tap right after the refusal still rides.
 TEST_F(MountPet, ARefusedMountUpSaysWhyAndStartsNoCoolDown) {

@@ -2,6 +2,7 @@
 // guilds, protection, ladder fights and the hatred list.
 #include "HeroFixture.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "common/ColorCfg.h"
 #include "common/DungeonCfg.h"
 #include "game/Team/TeamLogicCfg.h"
 #include "protocol/team.h"
@@ -215,4 +216,63 @@ TEST_F(PKRules, TheHerosDeathPlaysItsSoundAndKeepsTheCombatId) {
               std::vector<std::string>{CHero::kDeathSound});
     EXPECT_EQ(hero->getCurCombatID(), 31);
     EXPECT_TRUE(testsupport::soundsAskedWhile([&] { hero->setStateForce(CharactorState_Idle, 8); }).empty());
+}
+
+// Another player's name takes the can-attack colour (row 1) or the cannot-attack colour
+// (row 20) on every call; while the hero is dead the hero-dead colour (row 9), once.
+TEST_F(PKRules, OtherPlayersNamesAreColouredByWhetherTheHeroMayAttackThem) {
+    ASSERT_TRUE(tw::writeGroup(
+        dir.path(), tw::Group{"color",
+                              {tw::Table{"color",
+                                         {"id", "red", "green", "blue"},
+                                         {{1, 250, 10, 10}, {9, 90, 90, 90}, {20, 240, 240, 240}}}}}));
+    eng::ResourceThread::getInstance()->waitCallbackIdle();
+    ASSERT_TRUE(ColorCfg::instance()->init("color"));
+    CHero* hero = makeHero();
+    world->setId(2);  // no player PK: only the duel partner's name is an enemy's
+    CPlayer* partner = makePlayer(9);
+    hero->setQieCuoPlayerID(9);
+    CPlayer* other = makePlayer(10);
+    CPlayer* unlabelled = makePlayer(11);
+    for (CPlayer* p : {partner, other}) {
+        p->SetShowName(p->GetName());
+        ASSERT_NE(p->getChildByTag(Actor::kTagNameLabel), nullptr);
+    }
+    auto colouredBy = [](CPlayer* p, const char* rgb) {
+        return p->GetShowName().find(std::string("<C=") + rgb + ">") != std::string::npos;
+    };
+
+    partner->checkCanBeenAttackByHero_DrawName();
+    other->checkCanBeenAttackByHero_DrawName();
+    EXPECT_EQ(partner->getNameColorState(), 1);
+    EXPECT_TRUE(colouredBy(partner, "250,10,10")) << partner->GetShowName();
+    EXPECT_EQ(other->getNameColorState(), 0);
+    EXPECT_TRUE(colouredBy(other, "240,240,240")) << other->GetShowName();
+    // Every call colours again.
+    other->SetShowName("plain");
+    other->checkCanBeenAttackByHero_DrawName();
+    EXPECT_TRUE(colouredBy(other, "240,240,240")) << other->GetShowName();
+
+    // No label, the hero itself: nothing.
+    unlabelled->setNameColorState(5);
+    unlabelled->checkCanBeenAttackByHero_DrawName();
+    EXPECT_EQ(unlabelled->getNameColorState(), 5);
+    hero->SetShowName("Hero");
+    const std::string heroName = hero->GetShowName();
+    hero->setNameColorState(5);
+    hero->checkCanBeenAttackByHero_DrawName();
+    EXPECT_EQ(hero->getNameColorState(), 5);
+    EXPECT_EQ(hero->GetShowName(), heroName);
+
+    hero->addStateFlag(ActorState_Dead);
+    other->checkCanBeenAttackByHero_DrawName();
+    EXPECT_EQ(other->getNameColorState(), 2);
+    EXPECT_TRUE(colouredBy(other, "90,90,90")) << other->GetShowName();
+    other->SetShowName("plain");
+    other->checkCanBeenAttackByHero_DrawName();  // already in the dead colour: left alone
+    EXPECT_EQ(other->GetShowName(), "plain");
+    hero->removeStateFlag(ActorState_Dead);
+    other->checkCanBeenAttackByHero_DrawName();
+    EXPECT_EQ(other->getNameColorState(), 0);
+    EXPECT_TRUE(colouredBy(other, "240,240,240")) << other->GetShowName();
 }

@@ -21,11 +21,14 @@
 #include "common/CText.h"
 #include "common/ClientSetup.h"
 #include "common/GameScene.h"
+#include "common/HttpClient/XHttpClient/HttpResponse.h"
 #include "common/LibraryEntry.h"
 #include "common/base/Language.h"
+#include "common/base/Log.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Scheduler.h"
 #include "engine/Texture2D.h"
 #include "game/UpdateState/NewUpdateState.h"
 #include "game/UpdateState/UpdateState.h"
@@ -545,6 +548,56 @@ TEST_F(UpdateState, AnOversizedVersionFileShowsTheErrorLineAndQuit) {
     EXPECT_FALSE(std::filesystem::exists(root() + "tolvane_android_ResourceVersion.xml"));
     onBtnSkip(root("skip"), state());
     EXPECT_EQ(scene()->GetCurState(), GAME_STATE_LOGIN);
+}
+
+// The Korean stores' install box opens the newest app's address and asks again with itself;
+// NO does nothing.
+TEST_F(UpdateState, TheKoreanInstallBoxOpensTheAppAddressAndAsksAgain) {
+    serveApp("kor.apk", std::string(3000, 'r'));
+    enter("2");
+    ASSERT_TRUE(frameUntil([] { return updater()->getUpdateResult() == UPDATE_RESULT_APP; }));
+    MessageBoxUI::deleteAllBox();
+    const std::string url = env().server.url("/app/kor.apk");
+    ASSERT_EQ(updater()->get_last_app_version_url(), url);
+
+    callAndroidAppUpdate_kor(enMSG_No, nullptr, nullptr);
+    EXPECT_EQ(countCalls("openBrowser(" + url + ")"), 0u);
+    EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+
+    callAndroidAppUpdate_kor(enMSG_Yes, nullptr, nullptr);
+    EXPECT_EQ(countCalls("openBrowser(" + url + ")"), 1u);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    EXPECT_EQ(lastBox()->GetMSGFun(), &callAndroidAppUpdate_kor);
+    Log::GetInstance()->flushLog();
+    EXPECT_NE(testsupport::readFile(Log::GetInstance()->path()).find("callAndroidAppUpdate_kor " + url),
+              std::string::npos);
+    MessageBoxUI::deleteAllBox();
+}
+
+// The timed step leaves for the login state once and takes itself off the scheduler.
+TEST_F(UpdateState, TheScheduledChangeGoesToLoginOnceAndUnschedulesItself) {
+    env().server.route("/v/tolvane_android_ResourceVersion.xml", HttpTestServer::answer(404, "no"));
+    enter();
+    ASSERT_TRUE(frameUntil([] { return updater()->getUpdateResult() == UPDATE_RESULT_ERROR; }));
+    CUpdateState* s = state();
+    s->schedule(schedule_selector(CUpdateState::onChangeState), 0.f);
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_FALSE(UIManager::Instance()->findUI("Update.ui")->isVisible());
+    EXPECT_FALSE(s->getScheduler()->isScheduled(schedule_selector(CUpdateState::onChangeState), s));
+    MessageBoxUI::deleteAllBox();
+}
+
+TEST_F(UpdateState, TheFirstRunAnswerIsLogged) {
+    CUpdateState* s = state();
+    ASSERT_NE(s, nullptr);
+    s->onHttpRequestCompleted(nullptr, nullptr);  // no answer: nothing
+    net::HttpResponse response(nullptr);
+    const char body[] = "first-run-ok 17";
+    response.onReceiveData(body, sizeof(body) - 1);
+    s->onHttpRequestCompleted(nullptr, &response);
+    Log::GetInstance()->flushLog();
+    const std::string log = testsupport::readFile(Log::GetInstance()->path());
+    EXPECT_NE(log.find("--- firstRun() return first-run-ok 17"), std::string::npos);
 }
 
 TEST_F(UpdateState, TheRestartAndReportBoxesCallJavaOnYesOnly) {

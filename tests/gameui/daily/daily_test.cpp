@@ -10,8 +10,10 @@
 #include "PanelEnv.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "WidgetActions.h"
@@ -20,6 +22,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/ChanllengePanelUi/ChanllengePanelUi.h"
+#include "gameui/DailyItemMap/DailyItemMap.h"
 #include "gameui/DailyUI/DailyListItem.h"
 #include "gameui/DailyUI/DailyNotify.h"
 #include "gameui/DailyUI/DailyUI.h"
@@ -207,6 +210,22 @@ TEST_F(DailyTest, ExistingIsTheWindowOnceBuiltAndNullFromItsReleaseToTheNextBuil
     EXPECT_NE(window->root(), nullptr);
 }
 
+// A row's free-standing tree takes the layout's name and placement flags, one child per record,
+// and stays out of the UI manager.
+TEST_F(DailyTest, AFreeStandingRowTakesTheLayoutsNameAndFlags) {
+    EXPECT_EQ(CListItem::getUI(nullptr), nullptr);
+    EXPECT_EQ(CListItem::getUI("NoSuchLayout.ui"), nullptr);
+    UIDataGroup layout;
+    ASSERT_TRUE(layout.Load("Daily_list.ui"));
+    ASSERT_EQ(layout.getFlags(), UIGroup_Left | UIGroup_Bottom);  // the sample layout's flags
+    UI* row = CListItem::getUI("Daily_list.ui");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getName(), layout.getName());
+    EXPECT_EQ(row->getAlign(), static_cast<short>(UIGroup_Left | UIGroup_Bottom));
+    EXPECT_EQ(row->getChildren().size(), layout.getRecords().size());
+    EXPECT_EQ(UIManager::Instance()->findUI(layout.getName()), nullptr);
+}
+
 TEST_F(DailyTest, TheChallengeHubIsLoadedHiddenWithTheWindow) {
     ASSERT_EQ(UIManager::Instance()->findUI("tiaozhanbase.ui"), nullptr);
     CDailyUI::instance()->show(true, 2, true);
@@ -215,6 +234,31 @@ TEST_F(DailyTest, TheChallengeHubIsLoadedHiddenWithTheWindow) {
     ASSERT_NE(hub, nullptr);
     EXPECT_FALSE(hub->isVisible());
     EXPECT_FALSE(ChanllengePanelUi::object().isVisible());
+}
+
+// The item-map page's buttons lead to the other daily pages: 2, 5 and 6 to the daily window's
+// panel of that number, opened as from its own buttons; 7 to the challenge hub; its own page 8
+// and any other number change nothing.
+TEST_F(DailyTest, TheItemMapPagesButtonsLeadToTheirDailyPages) {
+    CDailyUI* daily = CDailyUI::instance();
+    daily->show(true, 2, true);
+    ASSERT_NE(base(), nullptr);
+    for (int page : {2, 5, 6}) {
+        daily->setCurPanel(1);
+        daily->setIsOpenNormal(false);
+        onChangeDailyPanel(nullptr, panelroot::intData(page));
+        EXPECT_EQ(daily->getCurPanel(), page);
+        EXPECT_TRUE(daily->getIsOpenNormal()) << page;
+    }
+    for (int page : {8, 3, 0}) {
+        daily->setCurPanel(1);
+        onChangeDailyPanel(nullptr, panelroot::intData(page));
+        EXPECT_EQ(daily->getCurPanel(), 1) << page;
+        EXPECT_FALSE(ChanllengePanelUi::object().isVisible()) << page;
+    }
+    onChangeDailyPanel(nullptr, panelroot::intData(7));
+    EXPECT_TRUE(ChanllengePanelUi::object().isVisible());
+    ChanllengePanelUi::instance()->setVisible(false);
 }
 
 TEST_F(DailyTest, NoticeTextsNameTheWindowStart) {

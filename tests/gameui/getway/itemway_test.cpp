@@ -74,6 +74,26 @@ TEST_F(ItemWay, RowsFollowTheMaskFromWayOne) {
     }
 }
 
+// A way's row keeps its layout's places on a window taller than the design one: no shift for
+// the window's edges (the row's records are anchored top-left, its layout bottom-left).
+TEST_F(ItemWay, RowsKeepTheirLayoutPlacesOnAnyWindow) {
+    std::vector<std::pair<float, float>> places[2];
+    const float heights[2] = {640.f, 768.f};
+    for (int i = 0; i < 2; ++i) {
+        setWindow(960.f, heights[i]);
+        panel->getRoot()->setVisible(false);
+        panel->show(1, true);
+        ASSERT_FALSE(panel->getRows().empty());
+        for (const char* name : {"RowBack1", "null1", "itembuttonz1"}) {
+            UI* w = panel->getRows().front()->getUI()->findUI(name);
+            ASSERT_NE(w, nullptr) << name;
+            places[i].emplace_back(w->getPositionX(), w->getPositionY());
+        }
+    }
+    EXPECT_EQ(places[0], places[1]);
+    setWindow(960.f, 640.f);
+}
+
 TEST_F(ItemWay, QuickBuyTabAndTick) {
     panel->show(1, true);
     EXPECT_TRUE(find("itemyindao.ui", "PageButton1")->isVisible());

@@ -10,6 +10,8 @@
 #include "TestMap.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
+#include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/ItemCfg.h"
@@ -18,6 +20,7 @@
 #include "game/Map/Map.h"
 #include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/Mentor/shituUI.h"
+#include "graphics/Animation.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -239,6 +242,61 @@ TEST_F(MazeTest, TheRankingShowsTenRowsWithTwoDigitRanks) {
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(textOf(rows[4], "PlayerName"), "-");
     EXPECT_EQ(textOf(rows[4], "null1"), "x3");
+}
+
+// The top three of the ranking: a model of each entry's looks in "Player_Image%d" (a camp-3
+// model lower than the others), its fighting power, name and points; the fourth entry is not
+// drawn. Drawing again replaces the slot's model.
+TEST_F(MazeTest, TheTopThreeShowTheFirstThreeEntriesWithTheirModels) {
+    UI* ranks = layout("BGL_JFMain.ui");
+    ASSERT_NE(ranks, nullptr);
+    // The sample layout has no top-three area: the test gives it one.
+    for (int i = 1; i <= 4; ++i) {
+        for (const std::string& name :
+             {"Player_Image" + std::to_string(i), "null" + std::to_string(i), "TextName" + std::to_string(i),
+              "TextJF" + std::to_string(i) + std::to_string(i)}) {
+            UI* w = panelroot::plainWidget(name, 80, 120, UIType_Plain);
+            ASSERT_NE(w, nullptr);
+            ranks->addChild(w);
+        }
+    }
+    UI* old = panelroot::plainWidget("MountShow", 10, 10, UIType_Plain);
+    ranks->findUI("Player_Image2")->addChild(old);
+    std::vector<MazeRankPoint> entries(4);
+    const int camps[] = {3, 1, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        entries[i].name = "top" + std::to_string(i + 1);
+        entries[i].fightPower = 5000 - i;
+        entries[i].points = 90 - i;
+        entries[i].camp = camps[i];
+        entries[i].sex = i % 2;
+    }
+    maze->setRankListData(entries);
+    for (int pass = 0; pass < 2; ++pass) {
+        maze->setFristThreeRank();
+        for (int i = 1; i <= 3; ++i) {
+            UI* slot = ranks->findUI("Player_Image" + std::to_string(i));
+            int models = 0;
+            for (auto* node : slot->getChildren())
+                if (UI* u = UI::asUI(node); u && u->getName() == "PlayerEquipmentShow") ++models;
+            EXPECT_EQ(models, 1) << i << " pass " << pass;
+            auto* model = dynamic_cast<UIAnimation*>(slot->findUI("PlayerEquipmentShow"));
+            ASSERT_NE(model, nullptr) << i;
+            EXPECT_TRUE(slot->isIgnoreTouch());
+            EXPECT_FLOAT_EQ(model->getPositionX(), 40.f) << i;
+            EXPECT_FLOAT_EQ(model->getPositionY(), camps[i - 1] == 3 ? -1.f : 20.f) << i;
+            ASSERT_NE(model->getAnimation(), nullptr);
+            EXPECT_EQ(model->getAnimation()->GetCamp(), camps[i - 1]);
+            EXPECT_EQ(model->getAnimation()->GetSex(), (i - 1) % 2);
+            EXPECT_EQ(textOf(ranks, "null" + std::to_string(i)), std::to_string(5001 - i));
+            EXPECT_EQ(textOf(ranks, "TextName" + std::to_string(i)), "top" + std::to_string(i));
+            EXPECT_EQ(textOf(ranks, "TextJF" + std::to_string(i) + std::to_string(i)),
+                      std::to_string(91 - i));
+        }
+        EXPECT_EQ(ranks->findUI("Player_Image2")->findUI("MountShow"), nullptr);
+        EXPECT_EQ(ranks->findUI("Player_Image4")->findUI("PlayerEquipmentShow"), nullptr);
+        EXPECT_EQ(textOf(ranks, "TextName4"), "");
+    }
 }
 
 TEST_F(MazeTest, ServerCodesShowTheirTips) {

@@ -11,6 +11,7 @@
 #include "WidgetActions.h"
 #include "common/CText.h"
 #include "gameui/ActivePushZOR/ActivePushZOR.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 #include "protocol/player.h"
 #include "support/WorldStep.h"
 
@@ -314,6 +315,19 @@ TEST_F(PushActiveTest, EachActivityKindJumpsToItsFeature) {
     EXPECT_EQ(activityTypeOf(950), 9);
     EXPECT_FALSE(OpenUIByType(pushJumpIndexOfType(0)));
     EXPECT_FALSE(OpenUIByType(-100));
+}
+
+// The recharge jumps (activity types 1 and 7) open the window through the scene's entry.
+TEST_F(PushActiveTest, TheRechargeJumpsGoThroughTheScenesRechargeEntry) {
+    int recharges = 0;
+    RechargeUIHooks hooks;
+    hooks.recharge = [&recharges] { ++recharges; };
+    CRechargeUI::setHooks(hooks);
+    EXPECT_TRUE(OpenUIByType(0));
+    EXPECT_EQ(recharges, 1);
+    EXPECT_TRUE(OpenUIByType(6));
+    EXPECT_EQ(recharges, 2);
+    CRechargeUI::setHooks(RechargeUIHooks{});
 }
 
 TEST_F(PushActiveTest, TheTimeWindowIsShownInUtc) {

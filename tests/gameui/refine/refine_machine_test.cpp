@@ -154,7 +154,12 @@ TEST_F(RefineMachine, TabSwitchUnlockAndTeardownReset) {
     EXPECT_TRUE(m_page->getCellUI()->isEnable());
     EXPECT_TRUE(widget("JL41")->isEnable());
     press(widget("button_32"));
+    // The bag list's copies of the bag equipment go with the teardown.
+    m_page->UpdateBagEquip();
+    ASSERT_FALSE(m_page->getBagItems().empty());
     m_page->Uninit();
+    EXPECT_TRUE(m_page->getBagItems().empty());
+    EXPECT_EQ(m_page->getcurPage(), EquipChangeUIZOR::ChangePage_None);
     EXPECT_EQ(m_page->getNowOneKeyRefineState(), EquipChangeUIZOR::RefineState_Idle);
     EXPECT_EQ(m_page->getNowRefineType(), EquipChangeUIZOR::Refine_Single);
     EXPECT_EQ(m_page->getselectType(), -1);

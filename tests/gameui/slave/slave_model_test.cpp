@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SlaveEnv.h"
+#include "gameui/RechargeUI/RechargeUI.h"
 
 namespace {
 
@@ -58,11 +59,16 @@ TEST_F(SlaveModelTest, RefusalsShowTheirTextsAndRestartTheInteractionCountdowns)
         int code;
         const char* tip;
         bool resets;
+        int recharges;  // calls of the scene's recharge entry
     };
-    const Case cases[] = {{-1, "T2355", true},  {1, "T2357", true},   {23, "T2379", true},
-                          {25, "T2364", false}, {26, "T2428", false}, {27, "T2429", false},
-                          {28, "T2430", false}, {29, "T2431", false}, {30, "T2464", false},
-                          {31, "T2470", false}, {50, "T2406", true}};
+    const Case cases[] = {{-1, "T2355", true, 0},  {1, "T2357", true, 0},   {23, "T2379", true, 0},
+                          {24, "T2380", true, 1},  {25, "T2364", false, 0}, {26, "T2428", false, 0},
+                          {27, "T2429", false, 0}, {28, "T2430", false, 0}, {29, "T2431", false, 0},
+                          {30, "T2464", false, 0}, {31, "T2470", false, 0}, {50, "T2406", true, 0}};
+    int recharges = 0;
+    RechargeUIHooks hooks;
+    hooks.recharge = [&recharges] { ++recharges; };
+    CRechargeUI::setHooks(hooks);
     heroRecord(SlaveSystemHeroStatus_Master, 0, 5, 100, 42);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -70,12 +76,15 @@ TEST_F(SlaveModelTest, RefusalsShowTheirTextsAndRestartTheInteractionCountdowns)
         ASSERT_EQ(kinds(), std::vector<std::string>{"interact"});
         auto* row = static_cast<CInteractUI*>(window->rows().back());
         clearTips();
+        recharges = 0;
         pk::GS2U_HeroActiveResult m{};
         m.result = static_cast<int8_t>(c.code);
         pk::OnGS2U_HeroActiveResult(&m);
         EXPECT_EQ(tips(), std::vector<std::string>{c.tip});
         EXPECT_FLOAT_EQ(row->remainTime(), c.resets ? 42.f : 100.f);
+        EXPECT_EQ(recharges, c.recharges);
     }
+    CRechargeUI::setHooks(RechargeUIHooks{});
     clearTips();
     pk::GS2U_HeroActiveResult ok{};
     pk::OnGS2U_HeroActiveResult(&ok);
