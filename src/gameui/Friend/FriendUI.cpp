@@ -536,9 +536,7 @@ void CFriendUI::showRowsFrom(size_t first) {
     const float h = m_listFrame ? static_cast<float>(m_listFrame->getHeight()) : 0.f;
     m_tree->updateChild();
     // The tree's top edge stands where its first row's would in the whole list.
-    m_tree->setPosition(-5.f,
-                        h - 5.f - static_cast<float>((first + count) * kRowHeight),
-                        false);
+    m_tree->setPosition(-5.f, h - 5.f - static_cast<float>((first + count) * kRowHeight), false);
     m_offViewSelection = 0;
     if (selectedId != 0) {
         UITreeItem* again = nullptr;
@@ -598,6 +596,16 @@ void CFriendUI::OnListBtnClick() {
     UITreeItem* row = m_tree ? m_tree->getSelect() : nullptr;
     if (!row) return;
     const long long id = row->getParam64();
+    // A tap held while the list glides may end on a row that has left the view (and goes with
+    // the touch): the selection moves to the contact's row in view, or stays with the contact.
+    const std::list<UITreeItem*>& rows = m_tree->getAllItemList();
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) {
+        UITreeItem* again = nullptr;
+        for (UITreeItem* r : rows)
+            if (r->getParam64() == id) again = r;
+        m_tree->setSelect(again);
+        m_offViewSelection = again ? 0 : id;
+    }
     if (id == m_lastId) {
         if (m_page == EFriend_Black) {
             if (m_blackMenu) handle()->OpenUI(m_blackMenu);

@@ -452,6 +452,24 @@ TEST_F(FriendWindowTest, ALongListHasRowsOnlyInViewAndTheViewReachesEveryContact
     ASSERT_NE(window()->getTree()->getSelect(), nullptr);
     EXPECT_EQ(window()->getTree()->getSelect()->getParam64(), id);
 
+    // A tap held while the list glides ends on a row that has left the view (the touch holds
+    // it): the selection goes with the contact, not with the gone row.
+    UITreeItem* leaving = row(shown - 1);
+    const long long leavingId = entries[10 + shown - 1].id;
+    leaving->retain();
+    view->setInitPos(eng::Point(0.f, 5.f + 20.f * 85.f));
+    window()->syncRows();
+    window()->getTree()->setSelect(leaving);
+    OnListBtnUp(leaving, nullptr);
+    EXPECT_EQ(window()->getTree()->getSelect(), nullptr);
+    ASSERT_NE(window()->selectedContact(), nullptr);
+    EXPECT_EQ(window()->selectedContact()->id, leavingId);
+    leaving->release();
+    view->setInitPos(eng::Point(0.f, 5.f + 10.f * 85.f));
+    window()->syncRows();
+    ASSERT_NE(window()->getTree()->getSelect(), nullptr);
+    EXPECT_EQ(window()->getTree()->getSelect()->getParam64(), leavingId);
+
     // A rebuild forgets the selection, as it always did.
     window()->UpdateData(EFriend_Friend);
     EXPECT_EQ(window()->selectedContact(), nullptr);
