@@ -5,11 +5,14 @@
 //   scroll: the same frame while the list glides 10 px a frame, so rows come into view and
 //           leave it.
 // "rows" counts the row widgets in the tree, "allocs" the heap allocations per frame and
-// "open_ms" the opening (the rows made) once.
+// "open_ms" the opening (the rows made) once. A run fails when the tree holds more rows than
+// the view can show or when a frame takes 50 ms of CPU or more (the bound of a list window at
+// its largest count).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,12 @@
 namespace {
 
 constexpr float kDt = 0.025f;
+
+double cpuNowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 pk::GS2U_LoadFriend friendsOf(int count) {
     pk::GS2U_LoadFriend msg;
@@ -84,6 +93,7 @@ void run(benchmark::State& state, bool scrolling) {
     auto* scroll = dynamic_cast<UIScrollView*>(CFriendUI::instance()->getMainPanel()->findUI("FriendList"));
     float offset = 0.f;
     long frames = 0, allocs = 0;
+    double cpuMs = 0.0;
     for (auto _ : state) {
         if (scrolling && scroll) {
             offset += 10.f;
@@ -91,12 +101,23 @@ void run(benchmark::State& state, bool scrolling) {
             scroll->setInitPos(eng::Point(0.f, offset));
         }
         const long before = g_allocs.load();
+        const double begun = cpuNowMs();
         bench.frame();
+        cpuMs += cpuNowMs() - begun;
         allocs += g_allocs.load() - before;
         ++frames;
     }
+    const size_t rows = CFriendUI::instance()->getTree()->getAllItemList().size();
+    if (rows > CFriendUI::instance()->rowsInView())
+        state.SkipWithError(("the tree holds " + std::to_string(rows) + " rows, the view shows " +
+                             std::to_string(CFriendUI::instance()->rowsInView()))
+                                .c_str());
+    else if (frames && cpuMs / static_cast<double>(frames) >= 50.0)
+        state.SkipWithError(
+            ("a frame took " + std::to_string(cpuMs / static_cast<double>(frames)) + " ms of CPU (bound 50)")
+                .c_str());
     state.counters["allocs"] = frames ? static_cast<double>(allocs) / frames : 0.0;
-    state.counters["rows"] = static_cast<double>(CFriendUI::instance()->getTree()->getAllItemList().size());
+    state.counters["rows"] = static_cast<double>(rows);
     state.counters["open_ms"] = bench.openMs;
 }
 
