@@ -595,7 +595,12 @@ void CallBackSocketRecvError() {
 }
 
 std::string SocketErrorText(int secondsLeft) {
-    return FormatSecondsLeft(CText::GetText(234), secondsLeft);
+    // Text 234 promises a reconnect; where the box's answer is the login screen it says that.
+    constexpr int kReconnectText = 234;
+    constexpr int kBackToLoginText = 3581;
+    GameScene* scene = GameScene::GetScene();
+    const bool toLogin = scene && beforeACharacterIsChosen(scene->GetCurState());
+    return FormatSecondsLeft(CText::GetText(toLogin ? kBackToLoginText : kReconnectText), secondsLeft);
 }
 
 std::string FormatSecondsLeft(const std::string& format, int secondsLeft) {

@@ -212,7 +212,9 @@ int SocketErrorSecondsLeft();
 // The lost-connection box's per-frame function: counts down, rewrites the seconds left and
 // answers YES itself after 10 seconds.
 bool SocketErrorUpdate(UI* box, float dt);
-// Text 234 with the seconds left in place of its "%d".
+// The lost-connection box's text with the seconds left in place of its "%d": text 234 (the
+// reconnect) in the loading and the world, text 3581 (back to the login screen) in the server
+// list, the lobby and the creation.
 std::string SocketErrorText(int secondsLeft);
 // `format` with its first "%d" replaced by the number and "%%" by "%"; every other "%" stays
 // as it is.

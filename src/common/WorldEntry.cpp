@@ -243,6 +243,14 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     Charactor* hero = sceneHero();
     if (!hero) return;
     const int M = msg->mapDataId;
+    // A map that no table knows is refused before anything takes its id: the hero, the current
+    // map and every map hook keep the map the hero stands on.
+    const MapSettingData* row = rowOf(M);
+    if (!row) {
+        Log::GetInstance()->error_out("OnChangeMap: map %d (server %lld) has no settings row; refused", M,
+                                      static_cast<long long>(msg->mapId));
+        return;
+    }
     showTalismanFollower(hero, true);
     g_lastMap = g_curMap;
     g_curMap = M;
@@ -257,9 +265,6 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
         // The waterway banner belongs to its map.
         CLuoYangShuiDaoMySelfUI::instance()->onChangedMap(M);
     }
-    // A map no table knows goes no further: the old map stays loaded under the new ids.
-    const MapSettingData* row = rowOf(M);
-    if (!row) return;
 
     CRouting* routing = CRouting::instance();
     if (row->type == MAP_TYPE_COPY) {

@@ -274,6 +274,14 @@ int CIconRemindPage::addIcon(Icon_Type type, void* data) {
         releaseData(type, data);
         return 0;
     }
+    if (m_icons.size() >= kMaxIcons) {
+        IconData* oldest = m_icons.back();
+        // One that has expired already waits for its removal: its refusal went out.
+        bool expired = false;
+        for (int id : m_delQueue) expired = expired || id == oldest->id;
+        if (!expired) expire(*oldest);
+        delIconById(oldest->id);
+    }
     auto* icon = new IconData();
     icon->id = m_idCounter++;
     icon->type = type;

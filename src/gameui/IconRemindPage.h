@@ -5,6 +5,7 @@
 // server. Invitations left alone for 30 s are refused automatically. A new icon blinks where it
 // appears for 10 s, then flies to its slot; the newest takes the rightmost slot.
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -97,6 +98,10 @@ public:
     static constexpr uint32_t kExpireMs = 30000;
     static constexpr float kFlySpeed = 800.f;
     static constexpr int kSlot = 61;
+    // Icons come from the server's messages: past this many the oldest goes as if it had
+    // expired (an ignored invitation is refused), so a flood of invitations cannot grow the
+    // strip and its per-frame work without end.
+    static constexpr size_t kMaxIcons = 100;
     virtual int getdailyID() const { return m_dailyId; }
     virtual void setdailyID(int id) { m_dailyId = id; }
     virtual ~CIconRemindPage();

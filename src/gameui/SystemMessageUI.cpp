@@ -52,6 +52,7 @@ void CSystemMessageUI::unInit() {
 
 void CSystemMessageUI::addSysMsg(std::string text) {
     if (text.empty()) return;
+    if (m_Queue.size() >= kMaxQueued) m_Queue.pop_front();
     m_Queue.push_back(std::move(text));
 }
 

@@ -3,6 +3,7 @@
 // one-line window near the top, one at a time in arrival order, 50 pixels a second, with a
 // pause of 3 whole clock seconds between two lines. Visible only while a line scrolls.
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -17,6 +18,9 @@ class CSystemMessageUI : public panelroot::Life<CSystemMessageUI> {
 public:
     static constexpr const char* kFile = "SystemMassage.ui";
     static constexpr float kSpeed = 50.f;
+    // Lines come from the server and a line takes some ten seconds: past this many waiting
+    // (hours of lines), the oldest waiting one goes.
+    static constexpr size_t kMaxQueued = 1000;
     // Lower edges above the window's middle: "Text" and "Massagetips1".
     static constexpr float kTextY = 240.f;
     static constexpr float kTipsY = 225.f;
@@ -28,7 +32,8 @@ public:
     void init();
     // Forgets the line and the queue (the in-game state's teardown clears the widgets).
     void unInit();
-    // Queues a text (rich-text markup allowed); an empty text is ignored.
+    // Queues a text (rich-text markup allowed); an empty text is ignored; a full queue drops its
+    // oldest text first.
     void addSysMsg(std::string text);
     void update(float dt);
 

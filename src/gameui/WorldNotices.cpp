@@ -1,16 +1,48 @@
 // Game-server notices about the world around the hero: a particle effect over the whole
 // screen, and the event's notice lines.
+#include <cstddef>
+#include <deque>
+
 #include "common/PromptCfg.h"
 #include "common/SocialCfg.h"
 #include "engine/Director.h"
 #include "game/Chat/Chat.h"
 #include "graphics/ParticleSFX.h"
+#include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
 #include "protocol/player.h"
 
 namespace {
 
 constexpr float kScreenEffectSeconds = 3.f;
+// Screen effects the server's broadcasts keep at once: one more ends the oldest first.
+constexpr size_t kMaxScreenEffects = 8;
+
+// The broadcast screen effects that may still run, oldest first, each with a reference of this
+// list's own, so that an effect the effect list has let go is known by being the last one.
+std::deque<ISFX*>& screenEffects() {
+    static std::deque<ISFX*> shown;
+    return shown;
+}
+
+// Forgets the effects that have ended, then ends the oldest while the list is full.
+void makeRoomForScreenEffect(SFXModule* effects) {
+    std::deque<ISFX*>& shown = screenEffects();
+    for (auto it = shown.begin(); it != shown.end();) {
+        if ((*it)->getReferenceCount() > 1) {
+            ++it;
+            continue;
+        }
+        (*it)->release();
+        it = shown.erase(it);
+    }
+    while (shown.size() >= kMaxScreenEffects) {
+        ISFX* oldest = shown.front();
+        shown.pop_front();
+        effects->DelSFX(oldest);
+        oldest->release();
+    }
+}
 
 // Where an anchor value puts the effect along one side of the window: 0 and 2 are the two
 // ends (x runs left to right, y top to bottom), 1 the middle; anything else the origin.
@@ -51,6 +83,9 @@ void pk::OnGS2U_BroadCastEffect(pk::GS2U_BroadCastEffect* msg) {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     fx->SetParticleSystemPosition(anchored(row->alignX, win.width, false),
                                   anchored(row->alignY, win.height, true));
+    makeRoomForScreenEffect(effects);
+    fx->retain();
+    screenEffects().push_back(fx);
     effects->AddSFX(fx);
 }
 

@@ -61,6 +61,15 @@ TEST_F(StripTest, AFloodOfLinesWaitsWholeInArrivalOrder) {
     EXPECT_EQ(strip->queuedLines().back(), "line 999");
 }
 
+// One line past the bound: the oldest waiting line goes, the order of the rest stays.
+TEST_F(StripTest, OneLinePastTheBoundDropsTheOldestWaitingLine) {
+    ASSERT_EQ(CSystemMessageUI::kMaxQueued, 1000u);
+    for (int i = 0; i < 1001; ++i) strip->addSysMsg("line " + std::to_string(i));
+    ASSERT_EQ(strip->queued(), 1000u);
+    EXPECT_EQ(strip->queuedLines().front(), "line 1");
+    EXPECT_EQ(strip->queuedLines().back(), "line 1000");
+}
+
 TEST_F(StripTest, LineScrollsAtFiftyPointsASecondUntilItsEndPassesTheLeftEdge) {
     const float dt = 0.1f;
     // Widths come from the font; the second line is given one wider than the window.

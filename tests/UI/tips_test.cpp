@@ -42,6 +42,24 @@ TEST_F(Tips, TextsAreQueuedInColourAndEmptyOnesAreIgnored) {
               expect);
 }
 
+// The waiting texts stop at their bound: a full queue keeps every text, one more drops the
+// oldest waiting one and keeps the order of the rest; what then starts is the oldest kept.
+TEST_F(Tips, AFullQueueDropsItsOldestTextForANewOne) {
+    const size_t bound = MessageTips::kMaxPending;
+    for (size_t i = 0; i < bound; ++i) tips().showMessageTips("t" + std::to_string(i));
+    ASSERT_EQ(tips().getPendingTexts().size(), bound);
+    EXPECT_EQ(tips().getPendingTexts().front(), "<C=255,255,255>t0</C>");
+    tips().showMessageTips("last");
+    ASSERT_EQ(tips().getPendingTexts().size(), bound);
+    EXPECT_EQ(tips().getPendingTexts().front(), "<C=255,255,255>t1</C>");
+    EXPECT_EQ(tips().getPendingTexts().back(), "<C=255,255,255>last</C>");
+    const int before = tips().getTipCounter();
+    frames(1, 0.05f);
+    ASSERT_EQ(tips().getTipCounter(), before + 1);
+    EXPECT_EQ(tips().getShownTips().back().line, "<C=255,255,255>t1</C>");
+    EXPECT_EQ(tips().getPendingTexts().size(), bound - 1);
+}
+
 TEST_F(Tips, QueuedTextsStartOneEveryThreeTenthsOfASecondInOrder) {
     frames(3, 1.f);  // no cooldown left from before
     int first = tips().getTipCounter() + 1;

@@ -85,6 +85,37 @@ TEST_F(WorldNotices, AScreenEffectStandsWhereItsAnchorsSayForThreeSeconds) {
     EXPECT_TRUE(effects->GetSFXContainer().empty());
 }
 
+// A burst of broadcasts keeps at most eight screen effects at once: the ninth ends the oldest,
+// which leaves the effect list; ended effects make room again.
+TEST_F(WorldNotices, AtMostEightScreenEffectsRunAndANewOneEndsTheOldest) {
+    writeGroup(R"({"group": "Particle", "tables": [{"name": "Particle",
+        "columns": ["ParticleID", "ParticleName", "alignX", "alignY"],
+        "rows": [[1, "stars", 1, 1]]}]})");
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file("Particle/stars.plist"),
+                               testsupport::encodeParticlePlist(
+                                   {{"duration", 0.5}, {"particleLifespan", 0.2}, {"maxParticles", 4}})));
+    ASSERT_TRUE(CParticleCfg::instance()->init("Particle"));
+    SFXModule* effects = SceneInstance::instance()->getSFXModule();
+    pk::GS2U_BroadCastEffect msg;
+    msg.effectId = 1;
+    for (int i = 0; i < 8; ++i) pk::OnGS2U_BroadCastEffect(&msg);
+    ASSERT_EQ(effects->GetSFXContainer().size(), 8u);
+    ISFX* oldest = effects->GetSFXContainer().front();
+    ISFX* second = effects->GetSFXContainer()[1];
+    oldest->retain();
+    pk::OnGS2U_BroadCastEffect(&msg);
+    ASSERT_EQ(effects->GetSFXContainer().size(), 8u);
+    EXPECT_EQ(effects->GetSFXContainer().front(), second);
+    EXPECT_EQ(oldest->getReferenceCount(), 1u);  // only this test's reference is left
+    oldest->release();
+    // The effects' three seconds run out: the next burst has all eight places again.
+    for (int i = 0; i < 125; ++i) effects->Update(0.025f);
+    ASSERT_TRUE(effects->GetSFXContainer().empty());
+    for (int i = 0; i < 8; ++i) pk::OnGS2U_BroadCastEffect(&msg);
+    EXPECT_EQ(effects->GetSFXContainer().size(), 8u);
+}
+
 TEST_F(WorldNotices, NoticeLinesKeepThePieceTheServerAsksFor) {
     writeGroup(R"({"group": "jinyindao", "tables": [{"name": "jinyindao",
         "columns": ["ID", "cue"],

@@ -39,6 +39,7 @@ void MessageTips::showMessageTips(const std::string& text, const eng::Color3B& c
     // Formatted into a growing string: long texts are kept whole.
     char head[32];
     std::snprintf(head, sizeof head, "<C=%d,%d,%d>", colour.r, colour.g, colour.b);
+    if (m_Pending.size() >= kMaxPending) m_Pending.pop_front();
     m_Pending.push_back(head + text + "</C>");
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Floating tips: short messages that rise from the lower middle of the screen, stop near the
-// top and fade. showMessageTips only queues the text; update() (once a frame from the game
-// scene) starts at most one queued tip every 0.3 s. A tip is opaque for 1 s and fades over the
+// top and fade. showMessageTips only queues the text (at most kMaxPending wait, the oldest
+// goes first); update() (once a frame from the game scene) starts at most one queued tip every
+// 0.3 s. A tip is opaque for 1 s and fades over the
 // next 0.5 s; a tip that reaches the top line removes every older one.
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -33,6 +35,9 @@ public:
     static constexpr float kSlowDown = 40.f;  // pixels per second, each second
     static constexpr int kOpaqueMs = 1000;
     static constexpr int kFadeMs = 500;
+    // Texts waiting to be shown at most; past it the oldest waiting one goes. At one tip every
+    // 0.3 s this is half a minute of tips: a flood of refusals cannot pile up for hours.
+    static constexpr size_t kMaxPending = 100;
 
     static MessageTips* instance();
 

@@ -271,6 +271,9 @@ public:
     bool isTrumpetShowReady() const { return m_bTrumpetShowReady; }
     bool isTrumpetIntroPending() const { return m_bTrumpetIntroPending; }
     const std::list<TrumpetChatText>& getTrumpetQueue() const { return m_listTrumpet; }
+    // Loudspeaker lines queued at most (each shows a second while others wait); one more drops
+    // the oldest.
+    static constexpr size_t kMaxTrumpetLines = 100;
     // Drops every queued line with its widgets (the end of the in-game state).
     void clearTrumpetQueue();
 

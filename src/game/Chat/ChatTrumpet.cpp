@@ -101,6 +101,9 @@ void CChat::AddTrumpetChat(ChatText& line) {
         }
     }
     m_bTrumpetIntroPending = true;
+    // Lines come from the server and each holds its two widgets: a full queue lets its oldest
+    // line go first.
+    if (m_listTrumpet.size() >= kMaxTrumpetLines) dropFrontTrumpetLine();
     m_listTrumpet.push_back(std::move(entry));
 }
 

@@ -363,9 +363,19 @@ void pk::OnLS2U_LoginResult(pk::LS2U_LoginResult* msg) {
         requestServerList();
         return;
     }
-    // A code without a text of its own (-3, -11 among them) ends the connection without a box.
-    if (int text = LoginResultText(msg->result))
+    if (int text = LoginResultText(msg->result)) {
         login::OneButtonBox(CText::GetText(text), OnLS2U_LoginResult_FailCallBack);
+        g_Net.closeSocket();
+        return;
+    }
+    // A code without a text of its own (-3, -11 among them) ends the connection without a box
+    // on the login screen, whose start button connects again. Anywhere else the connection that
+    // goes here is the one the player stands on: the state's lost-connection box says so and
+    // leads on.
+    if (scene && scene->GetCurState() != GAME_STATE_LOGIN) {
+        CallBackSocketRecvError();
+        return;
+    }
     g_Net.closeSocket();
 }
 

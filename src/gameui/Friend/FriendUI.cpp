@@ -1,8 +1,10 @@
 // The contacts window, its menus, its add box and the rows of the shown list.
 #include "gameui/Friend/FriendUI.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -138,6 +140,16 @@ void OnBtnTeachClick(UI*, void*) {
     CFriendUI::instance()->UpdateBtnClick(EFriend_ShiTu);
 }
 
+// The list's tree: before it draws, the window puts the rows in view into it.
+class FriendListTree : public UITree {
+public:
+    void visit() override {
+        CFriendUI* window = CFriendUI::existing();
+        if (window && window->getTree() == this) window->syncRows();
+        UITree::visit();
+    }
+};
+
 std::string heroName() {
     const Actor* me = world::hero();
     return me ? me->GetName() : std::string();
@@ -267,9 +279,16 @@ void CFriendUI::InitListTree() {
     if (!m_listFrame) return;
     if (auto* scroll = dynamic_cast<UIScrollView*>(m_listFrame)) scroll->SetScrollType(4);
     if (!m_tree) {
-        m_tree = UITree::node();
+        m_tree = new FriendListTree();
+        m_tree->autorelease();
         m_tree->setPositionX(10.f, false);
         m_listFrame->addChild(m_tree);
+    }
+    if (!m_listEnd) {
+        m_listEnd = UI::node();
+        m_listEnd->setSize(1, 1);
+        m_listEnd->setIgnoreTouch(true);
+        m_listFrame->addChild(m_listEnd);
     }
     m_tree->setAllSpread(true);
 }
@@ -302,8 +321,7 @@ void CFriendUI::load() {
     UpdateBtnClick(EFriend_Friend);
     for (EFriend_Type t : {EFriend_Temp, EFriend_ShiTu, EFriend_Enemy, EFriend_Black})
         UpdateTypeImgBtn(t, false, true);
-    Log::GetInstance()->info_out("CFriendUI: open, %d rows",
-                                 m_tree ? static_cast<int>(m_tree->getAllItemList().size()) : 0);
+    Log::GetInstance()->info_out("CFriendUI: open, %d rows", m_tree ? static_cast<int>(m_rows.size()) : 0);
 }
 
 void CFriendUI::show(bool on) {
@@ -324,7 +342,11 @@ void CFriendUI::Uninitialize() {
     m_main = m_menu = m_addBox = m_blackMenu = m_menuList = m_enemyPanel = nullptr;
     m_tree = nullptr;
     m_listFrame = nullptr;
+    m_listEnd = nullptr;
     m_shown.clear();
+    m_rows.clear();
+    m_firstRow = 0;
+    m_offViewSelection = 0;
     m_page = static_cast<EFriend_Type>(0);
     m_lastId = 0;
     m_initialised = false;
@@ -402,65 +424,135 @@ void CFriendUI::UpdateListData() {
 }
 
 Friend_Info* CFriendUI::selectedContact() {
-    UITreeItem* row = m_tree ? m_tree->getSelect() : nullptr;
-    if (!row) return nullptr;
-    return CFriend::Instance()->GetFriendInfo(row->getParam64(), m_page);
+    if (!m_tree) return nullptr;
+    UITreeItem* row = m_tree->getSelect();
+    const long long id = row ? row->getParam64() : m_offViewSelection;
+    if (id == 0) return nullptr;
+    return CFriend::Instance()->GetFriendInfo(id, m_page);
+}
+
+UITreeItem* CFriendUI::buildRow(const Friend_Info& e) {
+    const bool online = e.online;
+    UITreeItem* row = makeRow();
+    // The row keeps the id: the entry may go before the next rebuild.
+    row->setParam64(e.id);
+    row->setEvent(TEventType_TouchEnded, &OnListBtnUp, nullptr);
+    if (UI* name = row->findUI("PlayerName")) name->setText(StringUtil::escapeRichText(e.name));
+    if (UI* frame = row->findUI("PetHead1")) {
+        UI* portrait = UI::node();
+        portrait->setName("portrait");
+        portrait->setSize(kPortraitSize, kPortraitSize);
+        portrait->setImageByFullPath(SafeFormat("Icon/PlayerIcon/ph%d.png", e.job * 2 + e.sex + 1), false);
+        portrait->setIgnoreTouch(true);
+        frame->addChild(portrait);
+        portrait->setPosition(5.f, -5.f, false);
+    }
+    UpdateFrientValue(row, e.friendValue);
+    UI* vip = row->findUI("Friend_VIP1");
+    if (vip) vip->removeAllChildrenWithCleanup(true);
+    const std::string level = SafeFormat("%d", static_cast<int>(e.level));
+    if (online) {
+        if (UI* l = row->findUI("TeamLevelMate1")) l->setText(level, kLevelTextSize, kAlignCentre);
+        if (vip) {
+            UI* badge = UI::node();
+            badge->setName("viplevel");
+            badge->setImageByFullPath(SafeFormat("UI/HRes/Num%d.png", static_cast<int>(e.vip)), true);
+            badge->setIgnoreTouch(true);
+            vip->addChild(badge);
+            badge->setPosition(13.f, -1.f, false);
+            vip->setVisible(true);
+        }
+        if (UI* off = row->findUI("TeamOffline1")) off->setVisible(false);
+    } else {
+        if (UI* l = row->findUI("PlayerLevel")) {
+            l->setText(level, kLevelTextSize, kAlignCentre);
+            l->setText(std::string());
+        }
+        if (vip) vip->setVisible(false);
+        if (UI* off = row->findUI("TeamOffline1")) off->setVisible(true);
+    }
+    return row;
+}
+
+size_t CFriendUI::rowsInView() const {
+    const int h = m_listFrame ? m_listFrame->getHeight() : 0;
+    // A view h high meets at most h / 85 + 2 rows of 85.
+    return static_cast<size_t>(h > 0 ? h : 0) / kRowHeight + 2;
 }
 
 void CFriendUI::ResetList() {
     if (!m_tree) return;
     m_tree->clearChildItem();
+    m_offViewSelection = 0;
+    m_rows.clear();
     for (int pass = 0; pass < 2; ++pass) {
         const bool online = pass == 0;
-        for (const Friend_Info* e : m_shown) {
-            if (!e || e->online != online) continue;
-            UITreeItem* row = makeRow();
-            m_tree->addChildItem(row);
-            // The row keeps the id: the entry may go before the next rebuild.
-            row->setParam64(e->id);
-            row->setEvent(TEventType_TouchEnded, &OnListBtnUp, nullptr);
-            if (UI* name = row->findUI("PlayerName")) name->setText(StringUtil::escapeRichText(e->name));
-            if (UI* frame = row->findUI("PetHead1")) {
-                UI* portrait = UI::node();
-                portrait->setName("portrait");
-                portrait->setSize(kPortraitSize, kPortraitSize);
-                portrait->setImageByFullPath(SafeFormat("Icon/PlayerIcon/ph%d.png", e->job * 2 + e->sex + 1),
-                                             false);
-                portrait->setIgnoreTouch(true);
-                frame->addChild(portrait);
-                portrait->setPosition(5.f, -5.f, false);
-            }
-            UpdateFrientValue(row, e->friendValue);
-            UI* vip = row->findUI("Friend_VIP1");
-            if (vip) vip->removeAllChildrenWithCleanup(true);
-            const std::string level = SafeFormat("%d", static_cast<int>(e->level));
-            if (online) {
-                if (UI* l = row->findUI("TeamLevelMate1")) l->setText(level, kLevelTextSize, kAlignCentre);
-                if (vip) {
-                    UI* badge = UI::node();
-                    badge->setName("viplevel");
-                    badge->setImageByFullPath(SafeFormat("UI/HRes/Num%d.png", static_cast<int>(e->vip)),
-                                              true);
-                    badge->setIgnoreTouch(true);
-                    vip->addChild(badge);
-                    badge->setPosition(13.f, -1.f, false);
-                    vip->setVisible(true);
-                }
-                if (UI* off = row->findUI("TeamOffline1")) off->setVisible(false);
-            } else {
-                if (UI* l = row->findUI("PlayerLevel")) {
-                    l->setText(level, kLevelTextSize, kAlignCentre);
-                    l->setText(std::string());
-                }
-                if (vip) vip->setVisible(false);
-                if (UI* off = row->findUI("TeamOffline1")) off->setVisible(true);
-            }
-        }
+        for (const Friend_Info* e : m_shown)
+            if (e && e->online == online) m_rows.push_back(*e);
     }
     m_tree->setSelectUI("TargetLock.png", 255, kRowHeight);
     const float h = m_listFrame ? static_cast<float>(m_listFrame->getHeight()) : 0.f;
-    m_tree->setPosition(-5.f, h - static_cast<float>(m_tree->getHeight()) - 5.f, false);
+    // The whole list's bottom edge, where the tree of every row would end.
+    if (m_listEnd)
+        m_listEnd->setPosition(-5.f, h - 5.f - static_cast<float>(m_rows.size() * kRowHeight), false);
+    // The view keeps its offset; the rows in view are built now and the others as they come in.
+    m_firstRow = 0;
+    showRowsFrom(firstRowInView());
+}
+
+size_t CFriendUI::firstRowInView() const {
+    const auto* scroll = dynamic_cast<const UIScrollView*>(m_listFrame);
+    const float offset = scroll ? scroll->getStartPos().y : 0.f;
+    // Row i's top stands at H - 5 - 85 i; the view shows the offset's window of the frame.
+    const float past = (offset - 5.f) / static_cast<float>(kRowHeight);
+    size_t first = past > 0.f ? static_cast<size_t>(past) : 0;
+    const size_t shown = rowsInView();
+    if (m_rows.size() <= shown) return 0;
+    if (first > m_rows.size() - shown) first = m_rows.size() - shown;
+    return first;
+}
+
+void CFriendUI::showRowsFrom(size_t first) {
+    const size_t count = std::min(rowsInView(), m_rows.size() - std::min(first, m_rows.size()));
+    UITreeItem* selected = m_tree->getSelect();
+    const long long selectedId = selected ? selected->getParam64() : m_offViewSelection;
+    // The rows that stay in view keep their widgets.
+    std::vector<UITreeItem*> kept(count, nullptr);
+    size_t index = m_firstRow;
+    for (UITreeItem* row : m_tree->getAllItemList()) {
+        if (index >= first && index < first + count) {
+            kept[index - first] = row;
+            row->retain();
+        }
+        ++index;
+    }
+    m_tree->clearChildItem();
+    for (size_t k = 0; k < count; ++k) {
+        UITreeItem* row = kept[k] ? kept[k] : buildRow(m_rows[first + k]);
+        m_tree->addChildItem(row);
+        if (kept[k]) row->release();
+    }
+    m_firstRow = first;
+    const float h = m_listFrame ? static_cast<float>(m_listFrame->getHeight()) : 0.f;
     m_tree->updateChild();
+    // The tree's top edge stands where its first row's would in the whole list.
+    m_tree->setPosition(-5.f, h - 5.f - static_cast<float>((first + count) * kRowHeight), false);
+    m_offViewSelection = 0;
+    if (selectedId != 0) {
+        UITreeItem* again = nullptr;
+        for (UITreeItem* row : m_tree->getAllItemList())
+            if (row->getParam64() == selectedId) again = row;
+        if (again)
+            m_tree->setSelect(again);
+        else
+            m_offViewSelection = selectedId;
+    }
+}
+
+void CFriendUI::syncRows() {
+    if (!m_tree || m_rows.empty()) return;
+    const size_t first = firstRowInView();
+    if (first != m_firstRow) showRowsFrom(first);
 }
 
 void CFriendUI::UpdateFrientValue(UI* row, int value) {
@@ -504,6 +596,16 @@ void CFriendUI::OnListBtnClick() {
     UITreeItem* row = m_tree ? m_tree->getSelect() : nullptr;
     if (!row) return;
     const long long id = row->getParam64();
+    // A tap held while the list glides may end on a row that has left the view (and goes with
+    // the touch): the selection moves to the contact's row in view, or stays with the contact.
+    const std::list<UITreeItem*>& rows = m_tree->getAllItemList();
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) {
+        UITreeItem* again = nullptr;
+        for (UITreeItem* r : rows)
+            if (r->getParam64() == id) again = r;
+        m_tree->setSelect(again);
+        m_offViewSelection = again ? 0 : id;
+    }
     if (id == m_lastId) {
         if (m_page == EFriend_Black) {
             if (m_blackMenu) handle()->OpenUI(m_blackMenu);
@@ -628,6 +730,7 @@ void CFriendUI::OnAddBtnClick() {
     }
     ClearMenuUI();
     if (m_tree) m_tree->setSelect(nullptr);
+    m_offViewSelection = 0;
 }
 
 void CFriendUI::OnAddBoxFriend() {

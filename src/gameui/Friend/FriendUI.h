@@ -1,10 +1,15 @@
 #pragma once
 // The contacts window: five collapsible pages over one list of contact rows, the contact menu
 // of a tapped row, the black-list menu, the enemy panel, the add box and the blessing label.
-// It shows the lists of CFriend and never keeps a copy: rows carry the contact's id.
+// Rows carry the contact's id. Only the rows in the list's view exist: the shown page's
+// entries are kept in their order (copies, taken at each rebuild), and before each draw the
+// rows that scrolled into view are built and those that left are dropped, so an open window
+// costs the same a frame with five contacts or thirty thousand.
 
+#include <cstddef>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "UI/UI/PanelLife.h"
 #include "game/Friend/Friend.h"
@@ -63,8 +68,17 @@ public:
     UI* getEnemyPanel() const { return m_enemyPanel; }
     UI* getAddBox() const { return m_addBox; }
     UITree* getTree() const { return m_tree; }
-    // The contact of the tree's selected row on the shown page, or null.
+    // The contact of the tree's selected row on the shown page (or of the selected row that
+    // scrolled out of view), or null.
     Friend_Info* selectedContact();
+    // Puts the rows of the entries in view into the tree (the tree calls it before it draws).
+    void syncRows();
+    // The rows of the shown page, in their order: on-line entries first.
+    const std::vector<Friend_Info>& getRowEntries() const { return m_rows; }
+    // The entry shown by the tree's first row.
+    size_t getFirstRow() const { return m_firstRow; }
+    // Rows that the list's view can show at once, at most.
+    size_t rowsInView() const;
     // The friendship caps cap0..cap4.
     const int* caps() const { return m_caps; }
 
@@ -72,6 +86,11 @@ private:
     CFriendUI();
     ~CFriendUI();
     UITreeItem* makeRow();
+    UITreeItem* buildRow(const Friend_Info& e);
+    // Shows entries first.. in the tree, keeping the rows that stay in view.
+    void showRowsFrom(size_t first);
+    // The first entry whose row the list's view reaches at its current offset.
+    size_t firstRowInView() const;
     UI* arrow(EFriend_Type type, bool open) const;
     void bindMenuButtons();
 
@@ -84,6 +103,12 @@ private:
     UITree* m_tree = nullptr;
     UI* m_listFrame = nullptr;
     CFriend::List m_shown;
+    std::vector<Friend_Info> m_rows;
+    size_t m_firstRow = 0;
+    // The selected contact while its row is out of view (0: none, or its row is the tree's).
+    long long m_offViewSelection = 0;
+    // A bare widget at the bottom of the whole list, so the view scrolls over all of it.
+    UI* m_listEnd = nullptr;
     EFriend_Type m_page = static_cast<EFriend_Type>(0);
     long long m_lastId = 0;
     static constexpr auto kReleaseStep = &CFriendUI::Uninitialize;

@@ -7,10 +7,14 @@
 
 #include "GameHarness.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "common/CText.h"
 #include "common/GameState.h"
 #include "common/Net/Net.h"
 #include "engine/Clock.h"
+#include "game/Chat/Chat.h"
+#include "protocol/ProtocolSupport.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 
@@ -18,6 +22,8 @@ using gametest::frames;
 using gametest::startGame;
 
 namespace {
+int g_refusalsHandled = 0;
+
 // Pumps frames until the condition holds (at most about 5 s).
 template <typename F>
 bool framesUntil(F done) {
@@ -96,4 +102,38 @@ TEST(GameMessages, FailedCharacterSelectionReturnsToLogin) {
     ASSERT_TRUE(server.send(testsupport::NetTestServer::frameOf(result)));
     EXPECT_TRUE(framesUntil([&] { return scene->GetCurState() == GAME_STATE_LOGIN; }));
     g_Net.closeSocket();
+}
+
+// A server that answers with chat refusals faster than tips can show: every refusal is handled
+// (a chat line and a tip each), the waiting tips stay at their bound with the newest kept, and
+// the chat keeps its hundred lines.
+TEST(GameMessages, AFloodOfChatRefusalsKeepsTheWaitingTipsAtTheirBound) {
+    GameScene* scene = startGame();
+    scene->ChangeState(GAME_STATE_GAME);
+    MessageBoxUI::deleteAllBox();
+    MessageTips::instance()->unInit();
+    testsupport::NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    constexpr int kRefusals = 5000;
+    std::string flood;
+    pk::Chat_Error_Result refusal;
+    refusal.error = 1;
+    const std::string one = testsupport::NetTestServer::frameOf(refusal);
+    for (int i = 0; i < kRefusals; ++i) flood += one;
+    g_refusalsHandled = 0;
+    pk::setReceiveObserver([](int id, const void* record) {
+        if (record && id == pk::msgid::Chat_Error_Result) ++g_refusalsHandled;
+    });
+    ASSERT_TRUE(server.send(flood));
+    EXPECT_TRUE(framesUntil([] { return g_refusalsHandled == kRefusals; }));
+    pk::setReceiveObserver(nullptr);
+    EXPECT_LE(MessageTips::instance()->getPendingTexts().size(), MessageTips::kMaxPending);
+    ASSERT_FALSE(MessageTips::instance()->getPendingTexts().empty());
+    EXPECT_EQ(MessageTips::instance()->getPendingTexts().back(),
+              "<C=255,255,255>" + CText::GetText(237) + "</C>");
+    EXPECT_LE(CChat::instance()->getChatTexts().size(), 100u);
+    g_Net.closeSocket();
+    MessageTips::instance()->unInit();
+    scene->ChangeState(GAME_STATE_LOGIN);
 }

@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
 #include <thread>
 
 #include "GameHarness.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "common/CText.h"
 #include "common/GameState.h"
 #include "common/Net/Net.h"
+#include "common/base/Language.h"
 #include "game/Login/LoginGlobals.h"
+#include "protocol/LS2User.h"
 #include "protocol/ProtocolSupport.h"
 #include "protocol/guild.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
+#include "support/TempDir.h"
 
 using gametest::frames;
 using gametest::logText;
@@ -66,6 +72,17 @@ TEST(LostConnection, EveryStateWithAConnectionShowsTheBoxAndLeadsBack) {
         {GAME_STATE_LOADING, true, GAME_STATE_RECONNECT},   {GAME_STATE_LOADING, false, GAME_STATE_LOGIN},
         {GAME_STATE_GAME, true, GAME_STATE_RECONNECT},
     };
+    // The box says where its answer leads: back to the login screen where no character can have
+    // been chosen (server list, lobby, creation), the reconnect in the loading and the world. A
+    // pool of texts "T<n> %d" tells the number of the text shown.
+    const std::string poolFile = _GetLocaledTextPath(GetCurrentLanguage());
+    std::string pool;
+    for (int n = 0; n < 3600; ++n) pool += "T" + std::to_string(n) + " %d^";
+    ASSERT_TRUE(testsupport::writeFile(poolFile, pool));
+    CText::Instance()->Uninit();
+    ASSERT_TRUE(CText::Instance()->Init());
+    const std::string backToLogin = "T3581 10";
+    const std::string reconnect = "T234 10";
     for (const auto& c : cases) {
         MessageBoxUI::deleteAllBox();
         scene->ChangeState(c.state);
@@ -86,11 +103,16 @@ TEST(LostConnection, EveryStateWithAConnectionShowsTheBoxAndLeadsBack) {
         ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u) << c.state;
         EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &onMsgBoxSocketRecvError) << c.state;
         EXPECT_EQ(SocketErrorSecondsLeft(), 10) << c.state;
+        const bool noCharacterHere = c.state != GAME_STATE_LOADING && c.state != GAME_STATE_GAME;
+        EXPECT_EQ(SocketErrorText(SocketErrorSecondsLeft()), noCharacterHere ? backToLogin : reconnect)
+            << c.state;
         onMsgBoxSocketRecvError(enMSG_Yes, nullptr, nullptr);
         EXPECT_EQ(scene->GetCurState(), c.after) << c.state;
         g_Net.closeSocket();
     }
     MessageBoxUI::deleteAllBox();
+    std::remove(poolFile.c_str());
+    CText::Instance()->Uninit();
     g_lastUserID = 0;
     g_lastRandIdentity.clear();
     g_lastServerID.clear();
@@ -164,6 +186,36 @@ TEST(LostConnection, AFrameDrippedAfterTheMapChangeIsHandledAndTheServersEndGive
     ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
     EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &onMsgBoxSocketRecvError);
     MessageBoxUI::deleteAllBox();
+    scene->ChangeState(GAME_STATE_LOGIN);
+    frames(1);
+    MessageBoxUI::deleteAllBox();
+}
+
+// A login server's refusal with a code that has no text of its own, arriving on the game
+// connection: the client closes that connection, and the state's lost-connection box says so
+// and leads on (the world's to the reconnect, the lobby's and creation's back to the login
+// screen).
+TEST(LostConnection, AnUnknownLoginRefusalOutsideTheLoginScreenGivesTheLostConnectionBox) {
+    GameScene* scene = startGame();
+    for (GAME_STATE state : {GAME_STATE_GAME, GAME_STATE_LOBBY, GAME_STATE_CREATEPLAYER}) {
+        scene->ChangeState(state);
+        ASSERT_EQ(scene->GetCurState(), state);
+        MessageBoxUI::deleteAllBox();
+        testsupport::NetTestServer server;
+        g_Net.setSocketRecvError(&CallBackSocketRecvError);
+        ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        ASSERT_TRUE(server.waitForClient());
+        SocketErrorTick(3.0f);
+        pk::LS2U_LoginResult refusal;
+        refusal.result = -3;  // no text of its own
+        ASSERT_TRUE(server.send(testsupport::NetTestServer::frameOf(refusal)));
+        ASSERT_TRUE(framesUntilDisconnected()) << state;
+        EXPECT_EQ(scene->GetCurState(), state);
+        ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u) << state;
+        EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &onMsgBoxSocketRecvError) << state;
+        EXPECT_EQ(SocketErrorSecondsLeft(), 10) << state;
+        MessageBoxUI::deleteAllBox();
+    }
     scene->ChangeState(GAME_STATE_LOGIN);
     frames(1);
     MessageBoxUI::deleteAllBox();

@@ -200,8 +200,8 @@ TEST_F(LoginTest, RefusedLoginShowsItsTextAndClosesTheConnection) {
 }
 
 // Every message is offered in every state: a login answer without a text that reaches a client
-// past the login screen closes the connection and shows nothing, there as on the login screen.
-TEST_F(LoginTest, ALoginAnswerWithoutATextPastTheLoginClosesTheConnectionWithoutABox) {
+// past the login screen closes the connection, and that state's lost-connection box says so.
+TEST_F(LoginTest, ALoginAnswerWithoutATextPastTheLoginClosesTheConnectionWithTheLostConnectionBox) {
     for (const GAME_STATE state : {GAME_STATE_LOBBY, GAME_STATE_GAME}) {
         SCOPED_TRACE(state);
         MessageBoxUI::deleteAllBox();
@@ -215,7 +215,8 @@ TEST_F(LoginTest, ALoginAnswerWithoutATextPastTheLoginClosesTheConnectionWithout
         pk::OnLS2U_LoginResult(&odd);
         EXPECT_FALSE(g_Net.IsConnected());
         gametest::frames(2);
-        EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+        EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), &onMsgBoxSocketRecvError);
         EXPECT_EQ(m_scene->GetCurState(), state);
         MessageBoxUI::deleteAllBox();
         m_scene->ChangeState(GAME_STATE_UPDATE);

@@ -190,21 +190,24 @@ TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingS
     EXPECT_EQ(hero->getLastMapID(), 1);
     EXPECT_TRUE(game()->isLoading());  // a later map change raises the in-game loading
 
-    // A map no table knows: the hero's current and last map take the ids, nothing else
-    // changes (the loaded map, the position, no loading screen, no map-change log line).
+    // A map no table knows is refused with one log line: the hero, the current map and the
+    // loaded map stay as they were.
     game()->OnDraw();
     gametest::frames(2);
     const size_t logBefore = gametest::logText().size();
     changeMap(999, 5003, 10, 10);
     EXPECT_EQ(map->getMapID(), 2);
     EXPECT_EQ(map->getServerMapID(), 5002);
-    EXPECT_EQ(worldentry::curMapId(), 999);
-    EXPECT_EQ(worldentry::lastMapId(), 2);
-    EXPECT_EQ(hero->getCurMap(), 999);
-    EXPECT_EQ(hero->getLastMapID(), 2);
+    EXPECT_EQ(worldentry::curMapId(), 2);
+    EXPECT_EQ(worldentry::lastMapId(), 1);
+    EXPECT_EQ(hero->getCurMap(), 2);
+    EXPECT_EQ(hero->getLastMapID(), 1);
     EXPECT_EQ(hero->getPosition(), eng::Point(150, 150));
     EXPECT_FALSE(game()->isLoading());
     const std::string added = gametest::logText().substr(logBefore);
+    const std::string refused = "OnChangeMap: map 999 (server 5003) has no settings row; refused\n";
+    ASSERT_NE(added.find(refused), std::string::npos) << added;
+    EXPECT_EQ(added.find(refused, added.find(refused) + 1), std::string::npos) << added;
     EXPECT_EQ(added.find("OnChangeMap from map"), std::string::npos) << added;
 }
 

@@ -100,6 +100,26 @@ TEST_F(TrumpetTest, LinesWaitingBehindCutTheFrontOneToOneSecond) {
     EXPECT_EQ(seen[3].first, 12'200 + 30'000);
 }
 
+// The queue stops at its bound: full, it keeps every line; one more drops the oldest line with
+// its widgets, and the next one in order shows.
+TEST_F(TrumpetTest, AFullQueueDropsItsOldestLineForANewOne) {
+    const size_t bound = CChat::kMaxTrumpetLines;
+    const auto& q = chat->getTrumpetQueue();
+    for (size_t i = 0; i < bound; ++i) add("N" + std::to_string(i), "t");
+    ASSERT_EQ(q.size(), bound);
+    at(10'000);
+    EXPECT_EQ(front(), "<O=12>T802[N0] : t</O>");
+    UI* back = root("Chat_MainUISmall.ui")->findUI("LabaBack");
+    const size_t children = back->getChildren().size();
+    add("Last", "t");
+    ASSERT_EQ(q.size(), bound);
+    EXPECT_EQ(back->getChildren().size(), children);  // one line's widget out, one in
+    EXPECT_EQ(front(), "<O=12>T802[N1] : t</O>");
+    EXPECT_EQ(q.back().smallLine->getText(), "<O=12>T802[Last] : t</O>");
+    at(10'100);
+    EXPECT_TRUE(q.front().smallLine->isVisible());
+}
+
 TEST_F(TrumpetTest, TheBadgeAndShownTitlesBecomeEmoticonCodesBeforeTheSender) {
     // Titles: 5 shown with icon 33; 6 a numbered icon; 7 not shown below the name; 8 unknown.
     writeGroup(R"({"group": "title", "tables": [{"name": "title",

@@ -8,6 +8,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIEditNew.h"
+#include "UI/UI/UIScrollView.h"
 #include "UI/UI/UITree.h"
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
@@ -387,6 +388,92 @@ TEST_F(FriendWindowTest, ListChangesRedrawOnlyThePageShown) {
     EXPECT_EQ(window()->selectedContact(), nullptr);
     window()->OnMenuClick(10);
     EXPECT_TRUE(m_server->received<pk::srv::U2GS_StartFriendBless>(0).empty());
+}
+
+// A long list: only the rows in the list's view exist, in the page's order (on-line contacts
+// first); the view scrolls over every contact, the rows follow the view (those still in view
+// kept), and the selection follows its contact out of view and back.
+TEST_F(FriendWindowTest, ALongListHasRowsOnlyInViewAndTheViewReachesEveryContact) {
+    std::vector<pk::FriendInfo> many;
+    for (int i = 0; i < 40; ++i) many.push_back(contact(100 + i, "F" + std::to_string(i), i % 7, i % 3 != 0));
+    openWith(many);
+    const std::vector<Friend_Info>& entries = window()->getRowEntries();
+    ASSERT_EQ(entries.size(), 40u);
+    for (size_t k = 0; k < entries.size(); ++k) EXPECT_EQ(entries[k].online, k < 26) << k;
+    const size_t shown = window()->rowsInView();
+    ASSERT_GE(shown, 2u);
+    ASSERT_LT(shown, 10u);
+    const auto names = [&](size_t first) {
+        std::vector<std::string> out;
+        for (size_t k = first; k < first + shown; ++k) out.push_back(entries[k].name);
+        return out;
+    };
+    EXPECT_EQ(rowNames(), names(0));
+
+    auto* view = dynamic_cast<UIScrollView*>(mainWidget("FriendList"));
+    ASSERT_NE(view, nullptr);
+    const int h = view->getHeight();
+    // At the view's far end the last contact's row is in the tree and wholly in view.
+    view->setInitPos(eng::Point(0.f, 1e6f));
+    const float end = view->getScrollMax().y;
+    EXPECT_GE(end, 40.f * 85.f + 5.f - static_cast<float>(h));
+    EXPECT_LE(end, 40.f * 85.f + 5.f - static_cast<float>(h) + 20.f);
+    window()->syncRows();
+    EXPECT_EQ(rowNames(), names(40 - shown));
+
+    view->setInitPos(eng::Point(0.f, 5.f + 10.f * 85.f));
+    window()->syncRows();
+    EXPECT_EQ(window()->getFirstRow(), 10u);
+    EXPECT_EQ(rowNames(), names(10));
+    tap(1);
+    const long long id = entries[11].id;
+    ASSERT_NE(window()->selectedContact(), nullptr);
+    EXPECT_EQ(window()->selectedContact()->id, id);
+    // One row further: the rows still in view are the same widgets.
+    UITreeItem* kept = row(1);
+    view->setInitPos(eng::Point(0.f, 5.f + 11.f * 85.f));
+    window()->syncRows();
+    EXPECT_EQ(row(0), kept);
+    EXPECT_EQ(window()->getTree()->getSelect(), kept);
+
+    // Out of view the contact stays selected and the menu acts on it; back in view its row is
+    // selected again.
+    view->setInitPos(eng::Point(0.f, 5.f + 20.f * 85.f));
+    window()->syncRows();
+    EXPECT_EQ(window()->getTree()->getSelect(), nullptr);
+    ASSERT_NE(window()->selectedContact(), nullptr);
+    EXPECT_EQ(window()->selectedContact()->id, id);
+    window()->OnMenuClick(10);
+    const auto bless = m_server->received<pk::srv::U2GS_StartFriendBless>(1);
+    ASSERT_EQ(bless.size(), 1u);
+    EXPECT_EQ(bless[0].playerId, id);
+    view->setInitPos(eng::Point(0.f, 5.f + 10.f * 85.f));
+    window()->syncRows();
+    ASSERT_NE(window()->getTree()->getSelect(), nullptr);
+    EXPECT_EQ(window()->getTree()->getSelect()->getParam64(), id);
+
+    // A tap held while the list glides ends on a row that has left the view (the touch holds
+    // it): the selection goes with the contact, not with the gone row.
+    UITreeItem* leaving = row(shown - 1);
+    const long long leavingId = entries[10 + shown - 1].id;
+    leaving->retain();
+    view->setInitPos(eng::Point(0.f, 5.f + 20.f * 85.f));
+    window()->syncRows();
+    window()->getTree()->setSelect(leaving);
+    OnListBtnUp(leaving, nullptr);
+    EXPECT_EQ(window()->getTree()->getSelect(), nullptr);
+    ASSERT_NE(window()->selectedContact(), nullptr);
+    EXPECT_EQ(window()->selectedContact()->id, leavingId);
+    leaving->release();
+    view->setInitPos(eng::Point(0.f, 5.f + 10.f * 85.f));
+    window()->syncRows();
+    ASSERT_NE(window()->getTree()->getSelect(), nullptr);
+    EXPECT_EQ(window()->getTree()->getSelect()->getParam64(), leavingId);
+
+    // A rebuild forgets the selection, as it always did.
+    window()->UpdateData(EFriend_Friend);
+    EXPECT_EQ(window()->selectedContact(), nullptr);
+    EXPECT_EQ(rowNames(), names(10));
 }
 
 // A list that comes in two messages: the page shown takes the second part as well.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "SocialEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
@@ -232,6 +234,30 @@ TEST_F(RemindTest, AnInvitationRefusesOnlyOnceOlderThanThirtyThousandMillisecond
     run(1, 0.0);    // the removal queue empties after the icons' own updates
     EXPECT_FALSE(page->findIcon(id));
     EXPECT_EQ(frames(1).size(), 1u);
+}
+
+// The strip stops at its bound: full, every icon stays; one more lets the oldest go as if it
+// had expired (its invitation is refused at once), and the rest keep waiting.
+TEST_F(RemindTest, AFullStripLetsItsOldestInvitationGoForANewOne) {
+    connect();
+    const size_t bound = CIconRemindPage::kMaxIcons;
+    const int first = page->addIcon(Icon_TeamInviteCreate, team(1000, "P0"));
+    for (size_t i = 1; i < bound; ++i) page->addIcon(Icon_TeamInviteCreate, team(1000 + i, "P"));
+    ASSERT_EQ(page->icons().size(), bound);
+    EXPECT_TRUE(page->findIcon(first));
+    EXPECT_TRUE(frames(0).empty());
+    ASSERT_EQ(page->icons().back()->id, first);
+    const int second = (*std::next(page->icons().rbegin()))->id;
+    page->addIcon(Icon_TeamInviteCreate, team(5000, "New"));
+    EXPECT_EQ(page->icons().size(), bound);
+    EXPECT_FALSE(page->findIcon(first));
+    EXPECT_TRUE(page->findIcon(second));
+    EXPECT_EQ(page->getRoot()->getChildrenCount(), bound + 1);
+    const auto all = frames(1);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].id, 1904);
+    EXPECT_EQ(readLE<int64_t>(all[0].body, 0), 1000);
+    EXPECT_EQ(static_cast<int>(all[0].body.back()), 0);
 }
 
 TEST_F(RemindTest, ManyInvitationsAllWaitTheirThirtySecondsBeforeTheyRefuse) {
