@@ -6,8 +6,10 @@
 1. texts: every text number the code asks for (a literal argument of CText::GetText, TextF and
    the small wrappers that pass their int on to them, also nested in another call and through
    a wrapper declared in a header; a constexpr text constant; a table of numbers indexed or
-   handed on in the argument; base + code where the code's range shows just above) has a text
-   in content/data/texts/ui_texts.json; every layout text is an entry of
+   handed on in the argument; base + code where the code's range shows just above; a text kept
+   for a later look-up: a help button's tag, a table of texts by code, a text member of a table
+   of structs, a named text constant) has a text in content/data/texts/ui_texts.json, so no
+   screen shows a "#<number>" filler; every layout text is an entry of
    content/ui/strings/UI_utf8str.json (the uiwriter enforces that as it writes).
 2. files: every picture a layout names, every file a table cell names ("x.png", "a/b.spd") and
    every file the code names literally ("Music/x.spd", "Icon/.../y.png") is produced.
@@ -406,6 +408,57 @@ def find_text_calls(files):
     return asked
 
 
+_HELP_TAG = re.compile(r"\bhelp\w*\s*->\s*setTag\(\s*(\w+)\s*\)"
+                       r"|bindTagged\([^;]*?&?\s*SetHelpDesc\s*,\s*(\w+)\s*[,)]")
+_TEXT_TABLE = re.compile(r"\b(?:constexpr|const)\s+int\s+(\w*[Tt]ext\w*)\s*((?:\[\w*\]\s*){2})=\s*\{")
+_TEXT_CONST = re.compile(r"constexpr\s+int\s+(k\w*Text\w*)\s*=\s*(\d+)\s*;")
+
+
+def held_text_ids(files):
+    """{id: [where, ...]} of the text numbers the code keeps for a later look-up rather than
+    passing them to a call: a help button's tag (the help popup shows the text of that number),
+    a table of texts by code ({{code, text}, ...} or rows of texts), a table of structs' text
+    members and a named text constant."""
+    consts = {}
+    for t in files.values():
+        for m in re.finditer(r"constexpr\s+int\s+(k\w+)\s*=\s*(\d+)\s*;", t):
+            consts.setdefault(m.group(1), int(m.group(2)))
+    held = {}
+    for p, t in files.items():
+        def add(n, pos):
+            if n > 0:
+                held.setdefault(n, []).append("%s:%d" % (p, line_of(t, pos)))
+        for m in _HELP_TAG.finditer(t):
+            arg = m.group(1) or m.group(2)
+            if "SetHelpDesc" not in t[max(0, m.start() - 300):m.end() + 300]:
+                continue  # a help button with a popup of its own
+            if re.fullmatch(r"\d+", arg):
+                add(int(arg), m.start())
+            elif arg in consts:
+                add(consts[arg], m.start())
+        for m in _TEXT_TABLE.finditer(t):
+            body = function_body(t, m.end())
+            pairs = re.search(r"\[\s*\w*\s*\]\s*\[\s*2\s*\]", m.group(2))
+            for row in re.findall(r"\{([^{}]*)\}", body):
+                cells = [c for c in split_top(row) if re.fullmatch(r"-?\d+", c)]
+                for c in cells[1:] if pairs else cells:
+                    add(int(c), m.start() + body.find(row))
+        if "struct" in t:
+            for pos, _, columns in struct_tables(t):
+                for member, numbers in columns.items():
+                    if re.search(r"text", member, re.I):
+                        for n in numbers:
+                            add(n, pos)
+        for m in _TEXT_CONST.finditer(t):
+            name = m.group(1)
+            # A size, a limit or the base of a range of texts is no text of its own.
+            if re.search(r"Size|Align|Max|Base|Bytes|Tag", name) or re.search(
+                    r"\b" + name + r"\s*[-+]", t):
+                continue
+            add(int(m.group(2)), m.start())
+    return held
+
+
 def check_texts(root, files, faults, counts):
     path = os.path.join(root, "content/data/texts/ui_texts.json")
     texts = load_json(path)["texts"]
@@ -413,7 +466,10 @@ def check_texts(root, files, faults, counts):
     last = max(have) if have else -1
     counts["filler texts"] = sum(1 for n in range(last + 1) if n not in have)
     missing = 0
-    for n, where in sorted(asked_text_ids(files).items()):
+    asked = asked_text_ids(files)
+    for n, where in held_text_ids(files).items():
+        asked.setdefault(n, []).extend(where)
+    for n, where in sorted(asked.items()):
         if n not in have:
             missing += 1
             faults.append("%s: text %d is asked for, but %s gives none (it would show \"#%d\")"
