@@ -1152,7 +1152,8 @@ TEST_F(ContentCheck, TheHerosCaptionsWhereAPresetCharacterStartsStandClearOfTheN
 // at the map's top edge, so the hero's column (225 over its feet) reaches under the player head's
 // back (down to 108) at row 13 (feet 432, drawn at 320), and still at row 14 from the step above
 // it; from row 15 down, or well right of the head, it stands clear. A 4:3 screen shows the whole
-// 768-high map, where row 13 is clear.
+// 768-high map, where row 13 is clear. The table holds the arrival as the cell's centre in world
+// pixels, y counted from the map's bottom.
 TEST_F(ContentCheck, TheHerosCaptionsWhereADungeonStartsStandClearOfThePlayerHead) {
     plaqueSheet();
     write("content/server/devserver.json", "{\"presetCharacters\": [{\"name\": \"Corinna\"}]}\n");
@@ -1175,7 +1176,7 @@ TEST_F(ContentCheck, TheHerosCaptionsWhereADungeonStartsStandClearOfThePlayerHea
         write("content/data/tables/mapsetting.json",
               "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", "
               "\"type\", \"MapScn\", \"initPosX\", \"initPosY\"],\n \"rows\": [[501, 2, 501, " +
-                  std::to_string(c.x) + ", " + std::to_string(c.y) + "]]}]}\n");
+                  std::to_string(c.x * 32 + 16) + ", " + std::to_string((23 - c.y) * 32 + 16) + "]]}]}\n");
         expectCheck(c.expected, "arrival " + std::to_string(c.x) + "," + std::to_string(c.y));
     }
 }
@@ -1190,7 +1191,7 @@ TEST_F(ContentCheck, ADungeonMonsterUnderTheReminderIconsRowFails) {
           "250.f;\n");
     write("content/data/tables/mapsetting.json",
           "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", "
-          "\"type\", \"MapScn\", \"initPosX\", \"initPosY\"],\n \"rows\": [[501, 2, 501, 4, 16]]}]}\n");
+          "\"type\", \"MapScn\", \"initPosX\", \"initPosY\"],\n \"rows\": [[501, 2, 501, 144, 240]]}]}\n");
     std::string rows;
     for (int r = 0; r < 24; ++r) rows += std::string(r ? ", " : "") + "\"" + std::string(40, '.') + "\"";
     const struct {

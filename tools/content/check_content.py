@@ -1890,8 +1890,9 @@ def camera_corner(x, y, wide, tall, width, height):
 
 
 def check_arrivals_below_head(root, layouts, extent, line, faults, counts):
-    """A hero arriving in a dungeon or on a tower floor (the "initPosX", "initPosY" cell of its
-    "mapsetting" row, y from the top of the map source) keeps its caption column clear of the
+    """A hero arriving in a dungeon or on a tower floor (the cell of the "initPosX", "initPosY"
+    point of its "mapsetting" row, in world pixels with y from the bottom as the client counts
+    it) keeps its caption column clear of the
     player head on a 4:3 and a 16:9 screen: the camera centres the hero but stops at the map's
     edges, so near the top left corner the hero is drawn under the head."""
     head = next((d for p, d in layouts if os.path.basename(p) == "PlayerHead.json"), None)
@@ -1907,7 +1908,8 @@ def check_arrivals_below_head(root, layouts, extent, line, faults, counts):
         path, source = sources[row["MapScn"]]
         rows = source["rows"]
         wide, tall = max(len(r) for r in rows) * _WORLD_CELL, len(rows) * _WORLD_CELL
-        ax, ay = row.get("initPosX", 0), row.get("initPosY", 0)
+        # The cell from the top of the map source, as the map's rows run.
+        ax, ay = row.get("initPosX", 0) // _WORLD_CELL, len(rows) - 1 - row.get("initPosY", 0) // _WORLD_CELL
         for width, height in _SCREENS:
             for dx, dy in _STEPS:
                 x = (ax + dx) * _WORLD_CELL + _WORLD_CELL // 2
@@ -1943,8 +1945,8 @@ def reminder_slots(root, files):
 
 
 def check_dungeon_reminder_row(root, files, faults, counts):
-    """A hero arriving in a dungeon or on a tower floor (the "initPosX", "initPosY" cell of its
-    "mapsetting" row) sees the reminder icons that come settle in their row over the world, the
+    """A hero arriving in a dungeon or on a tower floor (the "initPosX", "initPosY" point of its
+    "mapsetting" row, in world pixels with y from the bottom) sees the reminder icons that come settle in their row over the world, the
     camera centring the hero but stopping at the map's edges: no monster of the map stands
     under that row, on a 4:3 and a 16:9 screen."""
     sources = map_sources(root, "rows")
@@ -1962,8 +1964,7 @@ def check_dungeon_reminder_row(root, files, faults, counts):
         path, source = sources[row["MapScn"]]
         rows = source["rows"]
         wide, tall = max(len(r) for r in rows) * _WORLD_CELL, len(rows) * _WORLD_CELL
-        x = row.get("initPosX", 0) * _WORLD_CELL + _WORLD_CELL // 2
-        feet = row.get("initPosY", 0) * _WORLD_CELL + _WORLD_CELL // 2
+        x, feet = row.get("initPosX", 0), tall - row.get("initPosY", 0)  # feet from the top
         for width, height in _SCREENS:
             left, top = camera_corner(x, feet, wide, tall, width, height)
             row_box = (min(s[0] for s in slots), height - slots[0][1], max(s[2] for s in slots), height - slots[0][3])
@@ -1976,8 +1977,8 @@ def check_dungeon_reminder_row(root, files, faults, counts):
                     covered += 1
                     faults.append("%s: on a %d x %d screen, monster %s at %d,%d (map %s, the hero arrived at %d,%d) "
                                   "stands under the reminder icons' row" % (path, width, height, o.get("id"), o["x"],
-                                                                            o["y"], map_id, row.get("initPosX", 0),
-                                                                            row.get("initPosY", 0)))
+                                                                            o["y"], map_id, x // _WORLD_CELL,
+                                                                            feet // _WORLD_CELL))
     counts["dungeon monsters under the reminder icons' row (4:3 and 16:9)"] = covered
 
 
