@@ -398,6 +398,26 @@ TEST_F(ShopTest, RechargeGiftsAreClaimedOnceTheTotalIsReached) {
     EXPECT_EQ(ask<pk::U2GS_RequestRechargeGift_Ret>(*again.gs, pk::U2GS_RequestRechargeGift{1}).result, -3);
 }
 
+// A character not offered the calendar at world entry (which would open the welfare centre)
+// gets it once the player opens the sign-in page, whose state request it answers first; the
+// client then asks for the state again.
+TEST_F(ShopTest, AHeldBackCalendarComesWithTheFirstSignInPage) {
+    ASSERT_TRUE(start());
+    Player a = enter("nosign");
+    a.gs->send(pk::U2GS_GetSigninConfig{});
+    a.gs->send(pk::U2GS_HeartBeat{});
+    int id = 0;
+    while ((id = a.gs->nextId()) >= 0 && id != pk::GS2U_HeartBeatAck::kId)
+        EXPECT_NE(id, pk::GS2U_GetSigninConfig::kId) << "the calendar came at world entry";
+    ASSERT_EQ(id, pk::GS2U_HeartBeatAck::kId);
+    const auto calendar = ask<pk::GS2U_GetSigninConfig>(*a.gs, pk::U2GS_GetSigninInfo{});
+    ASSERT_EQ(calendar.configs.size(), 30u);
+    EXPECT_EQ(calendar.configs[0].itemDataId1, kPotion);
+    const auto state = ask<pk::GS2U_PlayerSigninInfo>(*a.gs, pk::U2GS_GetSigninInfo{});
+    EXPECT_GE(state.today, 1);
+    EXPECT_EQ(state.signedDays, 0);
+}
+
 TEST_F(ShopTest, TodayIsSignedOnceAndAPastDayIsMadeUpForGold) {
     ASSERT_TRUE(start());
     Player a = enter("signone", false);

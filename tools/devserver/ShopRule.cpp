@@ -329,16 +329,7 @@ void DevServer::setUpShop() {
     });
 
     // ---- daily sign-in
-    m_game.on<srv::U2GS_GetSigninConfig>([this, inWorld](srv::U2GS_GetSigninConfig&) {
-        Client* c = inWorld("sign-in calendar");
-        if (!c) return;
-        bool offered = false;
-        for (const PresetCharacter& p : m_world.presets)
-            if (p.name == c->name && p.signIn) offered = true;
-        if (!offered) {
-            log("game: client %d: \"%s\" is offered no sign-in calendar", c->serial, c->name.c_str());
-            return;
-        }
+    auto sendCalendar = [this](Client& c) {
         srv::GS2U_GetSigninConfig list;
         for (const SignRow& s : m_shop.signRows()) {
             srv::SigninConfig d;
@@ -351,7 +342,22 @@ void DevServer::setUpShop() {
             }
             list.configs.push_back(d);
         }
-        send(*c, list);
+        send(c, list);
+    };
+    m_game.on<srv::U2GS_GetSigninConfig>([this, inWorld, sendCalendar](srv::U2GS_GetSigninConfig&) {
+        Client* c = inWorld("sign-in calendar");
+        if (!c) return;
+        bool offered = false;
+        for (const PresetCharacter& p : m_world.presets)
+            if (p.name == c->name && p.signIn) offered = true;
+        if (!offered) {
+            // Held back until the player opens the sign-in page: the answer would open the
+            // welfare centre at world entry.
+            m_signCalendarHeld.insert(c->playerId);
+            log("game: client %d: \"%s\" is offered no sign-in calendar", c->serial, c->name.c_str());
+            return;
+        }
+        sendCalendar(*c);
     });
 
     auto signState = [this](Client& c) {
@@ -365,9 +371,16 @@ void DevServer::setUpShop() {
         return day;
     };
 
-    m_game.on<srv::U2GS_GetSigninInfo>([this, inWorld, signState](srv::U2GS_GetSigninInfo&) {
+    m_game.on<srv::U2GS_GetSigninInfo>([this, inWorld, signState, sendCalendar](srv::U2GS_GetSigninInfo&) {
         Client* c = inWorld("sign-in state");
         if (!c) return;
+        // The sign-in page opened by a character whose calendar was held back: the calendar
+        // first, on which the client asks for the state again.
+        if (m_signCalendarHeld.erase(c->playerId)) {
+            log("game: client %d: \"%s\" opens the sign-in page: the calendar is sent", c->serial,
+                c->name.c_str());
+            return sendCalendar(*c);
+        }
         const int today = signState(*c);
         send(*c,
              srv::GS2U_PlayerSigninInfo{static_cast<int8_t>(today), m_shop.of(c->playerId).signFlags, 0, 0});
