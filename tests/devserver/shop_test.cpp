@@ -398,26 +398,6 @@ TEST_F(ShopTest, RechargeGiftsAreClaimedOnceTheTotalIsReached) {
     EXPECT_EQ(ask<pk::U2GS_RequestRechargeGift_Ret>(*again.gs, pk::U2GS_RequestRechargeGift{1}).result, -3);
 }
 
-// A character not offered the calendar at world entry (which would open the welfare centre)
-// gets it once the player opens the sign-in page, whose state request it answers first; the
-// client then asks for the state again.
-TEST_F(ShopTest, AHeldBackCalendarComesWithTheFirstSignInPage) {
-    ASSERT_TRUE(start());
-    Player a = enter("nosign");
-    a.gs->send(pk::U2GS_GetSigninConfig{});
-    a.gs->send(pk::U2GS_HeartBeat{});
-    int id = 0;
-    while ((id = a.gs->nextId()) >= 0 && id != pk::GS2U_HeartBeatAck::kId)
-        EXPECT_NE(id, pk::GS2U_GetSigninConfig::kId) << "the calendar came at world entry";
-    ASSERT_EQ(id, pk::GS2U_HeartBeatAck::kId);
-    const auto calendar = ask<pk::GS2U_GetSigninConfig>(*a.gs, pk::U2GS_GetSigninInfo{});
-    ASSERT_EQ(calendar.configs.size(), 30u);
-    EXPECT_EQ(calendar.configs[0].itemDataId1, kPotion);
-    const auto state = ask<pk::GS2U_PlayerSigninInfo>(*a.gs, pk::U2GS_GetSigninInfo{});
-    EXPECT_GE(state.today, 1);
-    EXPECT_EQ(state.signedDays, 0);
-}
-
 TEST_F(ShopTest, TodayIsSignedOnceAndAPastDayIsMadeUpForGold) {
     ASSERT_TRUE(start());
     Player a = enter("signone", false);
@@ -735,15 +715,21 @@ TEST_F(ShopTest, ChatCommandsPlayTheMarketAndTradeRequests) {
     EXPECT_FALSE(until(*a.gs, pk::Chat2Player::kId, 300).got);
 }
 
-// The calendar pops the welfare centre up after every login, so characters whose runs do not
-// sign in are offered none and ask for no state.
-TEST_F(ShopTest, OnlyCharactersThatSignInAreOfferedTheCalendar) {
+// The state that follows the calendar at world entry pops the welfare centre up, so for
+// characters whose runs do not sign in the first state request (the one the calendar brings)
+// waits: their calendar comes with its prizes, and the state when the sign-in page asks again.
+TEST_F(ShopTest, OnlyCharactersThatSignInGetTheirFirstSignInState) {
     ASSERT_TRUE(start());
     Player a = enter("nosign");
-    a.gs->send(pk::U2GS_GetSigninConfig{});
-    EXPECT_FALSE(until(*a.gs, pk::GS2U_GetSigninConfig::kId, 500).got);
+    EXPECT_EQ(ask<pk::GS2U_GetSigninConfig>(*a.gs, pk::U2GS_GetSigninConfig{}).configs.size(), 30u);
+    a.gs->send(pk::U2GS_GetSigninInfo{});
+    EXPECT_FALSE(until(*a.gs, pk::GS2U_PlayerSigninInfo::kId, 500).got);
+    const auto state = ask<pk::GS2U_PlayerSigninInfo>(*a.gs, pk::U2GS_GetSigninInfo{});
+    EXPECT_GE(state.today, 1);
+    EXPECT_EQ(state.signedDays, 0);
     Player b = enter("signone", false);
     EXPECT_EQ(ask<pk::GS2U_GetSigninConfig>(*b.gs, pk::U2GS_GetSigninConfig{}).configs.size(), 30u);
+    EXPECT_GE(ask<pk::GS2U_PlayerSigninInfo>(*b.gs, pk::U2GS_GetSigninInfo{}).today, 1);
 }
 
 }  // namespace

@@ -350,14 +350,15 @@ void DevServer::setUpShop() {
         bool offered = false;
         for (const PresetCharacter& p : m_world.presets)
             if (p.name == c->name && p.signIn) offered = true;
-        if (!offered) {
-            // Held back until the player opens the sign-in page: the answer would open the
-            // welfare centre at world entry.
-            m_signCalendarHeld.insert(c->playerId);
-            log("game: client %d: \"%s\" is offered no sign-in calendar", c->serial, c->name.c_str());
-            return;
-        }
         sendCalendar(*c);
+        // The client asks for the state on the calendar at once, and its answer opens the
+        // welfare centre: for the others that first answer waits until the player opens the
+        // sign-in page, which asks again.
+        if (!offered) {
+            m_signStateHeld.insert(c->playerId);
+            log("game: client %d: \"%s\" is offered the sign-in calendar without its state", c->serial,
+                c->name.c_str());
+        }
     });
 
     auto signState = [this](Client& c) {
@@ -371,15 +372,14 @@ void DevServer::setUpShop() {
         return day;
     };
 
-    m_game.on<srv::U2GS_GetSigninInfo>([this, inWorld, signState, sendCalendar](srv::U2GS_GetSigninInfo&) {
+    m_game.on<srv::U2GS_GetSigninInfo>([this, inWorld, signState](srv::U2GS_GetSigninInfo&) {
         Client* c = inWorld("sign-in state");
         if (!c) return;
-        // The sign-in page opened by a character whose calendar was held back: the calendar
-        // first, on which the client asks for the state again.
-        if (m_signCalendarHeld.erase(c->playerId)) {
-            log("game: client %d: \"%s\" opens the sign-in page: the calendar is sent", c->serial,
+        if (m_signStateHeld.erase(c->playerId)) {
+            m_refused = true;
+            log("game: client %d: \"%s\": the sign-in state waits for the sign-in page", c->serial,
                 c->name.c_str());
-            return sendCalendar(*c);
+            return;
         }
         const int today = signState(*c);
         send(*c,
