@@ -17,9 +17,10 @@ namespace {
 
 // A 10-cell map whose top left 3 x 3 block is walled in: its cells are blocked, the rest open.
 std::string walledMap() {
-    std::string s = "{\"id\": 1, \"sceneName\": \"M1\", \"res\": \"m1\",\n"
-                    " \"legend\": {\".\": {\"walk\": \"open\", \"color\": [0, 0, 0]},"
-                    " \"#\": {\"walk\": \"blocked\", \"color\": [9, 9, 9]}},\n \"rows\": [\n";
+    std::string s =
+        "{\"id\": 1, \"sceneName\": \"M1\", \"res\": \"m1\",\n"
+        " \"legend\": {\".\": {\"walk\": \"open\", \"color\": [0, 0, 0]},"
+        " \"#\": {\"walk\": \"blocked\", \"color\": [9, 9, 9]}},\n \"rows\": [\n";
     for (int r = 0; r < 10; ++r)
         s += std::string("  \"") + (r < 3 ? "###......." : "..........") + (r + 1 < 10 ? "\",\n" : "\"\n");
     return s + " ],\n \"objects\": []}\n";

@@ -28,8 +28,8 @@ TEST(DevWorldMenus, EveryEntryOfTheMapWindowAndTheGameplayMenusGetsItsAnswer) {
                                  "flies to 1040,1008 of map 1", "prison boss progress of ",
                                  "level gift 1 for ", "(level 1): -1", "month card of "}))
         << server;
-    EXPECT_TRUE(inOrder(client, {"You are standing on the spot already.",
-                                 "You have not reached the level of this gift."}))
+    EXPECT_TRUE(inOrder(
+        client, {"You are standing on the spot already.", "You have not reached the level of this gift."}))
         << client;
     // No filler text reached a screen.
     EXPECT_EQ(client.find(">#"), std::string::npos) << client;

@@ -18,8 +18,8 @@ TEST(DevWorldSpirits, TheFiveSpiritsOfANewHeroShowInTheirCells) {
     // Each of the five cells down the page's left side holds a bright ring, not the bare cell.
     for (int k = 0; k < 5; ++k) {
         const int top = 182 + 97 * k;
-        const long bright = countPixels(shot, 250, top, 322, top + 72,
-                                        [](int r, int g, int b) { return r + g + b > 480; });
+        const long bright =
+            countPixels(shot, 250, top, 322, top + 72, [](int r, int g, int b) { return r + g + b > 480; });
         EXPECT_GT(bright, 300) << "cell " << k + 1 << " is empty";
     }
     const std::string client = clientLog(run);

@@ -22,7 +22,9 @@ TEST(DevWorldStatue, TheStatueTalksWithItsOwnStoneFace) {
     const long stone = countPixels(shot, 270, 150, 350, 230, [](int r, int g, int b) {
         return r > 150 && r < 215 && std::abs(r - g) < 10 && b >= g && b - g < 12;
     });
-    const long skin = countPixels(shot, 270, 150, 350, 230, [](int r, int g, int b) { return r > 225 && g > 180 && g < 215 && b > 150 && b < 180; });
+    const long skin = countPixels(shot, 270, 150, 350, 230, [](int r, int g, int b) {
+        return r > 225 && g > 180 && g < 215 && b > 150 && b < 180;
+    });
     EXPECT_GT(stone, 400) << "no stone face";
     EXPECT_LT(skin, 50) << "the face has skin";
 }

@@ -560,8 +560,8 @@ private:
     KinBook m_kin;
     WelfareBook m_welfare;
     std::map<int, std::vector<std::pair<int, int>>> m_levelGifts;  // stage -> items and counts
-    std::map<int64_t, int> m_levelGiftStages;                     // player id -> stages given
-    std::map<int64_t, int> m_mapLines;                            // player id -> line chosen
+    std::map<int64_t, int> m_levelGiftStages;                      // player id -> stages given
+    std::map<int64_t, int> m_mapLines;                             // player id -> line chosen
     std::set<int64_t> m_signStateHeld;  // players whose first sign-in state waits for their page
     // player id -> the last market search and its page
     std::map<int64_t, std::pair<pk::srv::ConSales_FindItems, int>> m_marketSearch;

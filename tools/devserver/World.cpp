@@ -175,7 +175,8 @@ bool WorldMap::openAt(int x, int y) const {
 }
 
 bool WorldMap::nearestOpen(int x, int y, int& outX, int& outY) const {
-    const int col = std::clamp(x / 32, 0, cellsWide - 1), row = std::clamp(cellsHigh - 1 - y / 32, 0, cellsHigh - 1);
+    const int col = std::clamp(x / 32, 0, cellsWide - 1),
+              row = std::clamp(cellsHigh - 1 - y / 32, 0, cellsHigh - 1);
     // Rings of growing distance around the cell: the first open cell of the nearest ring.
     for (int d = 0; d < std::max(cellsWide, cellsHigh); ++d)
         for (int r = row - d; r <= row + d; ++r)
