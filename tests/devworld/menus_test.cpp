@@ -18,7 +18,7 @@ TEST(DevWorldMenus, EveryEntryOfTheMapWindowAndTheGameplayMenusGetsItsAnswer) {
     expectScreens(run,
                   {"menus-lines.png", "menus-unstuck.png", "menus-teleport.png", "menus-prison.png",
                    "menus-levelgift.png", "menus-levelgift-refused.png", "menus-monthcard.png",
-                   "menus-rebate.png", "menus-signin.png"},
+                   "menus-rebate.png", "menus-signin.png", "menus-notice.png"},
                   r.output);
     const std::string server = devserverLog(run);
     const std::string client = clientLog(run);
