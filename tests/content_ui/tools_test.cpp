@@ -189,6 +189,29 @@ protected:
             EXPECT_NE(errors.find(expected), std::string::npos) << what << ": " << errors;
         }
     }
+    // A source planted in the tree: the check fails with each expected line, or passes when
+    // there is none; the file goes again afterwards.
+    struct Plant {
+        const char* what;
+        const char* file;
+        const char* source;
+        std::vector<std::string> expected;  // empty: the tree still passes
+    };
+    template <size_t N>
+    void expectPlants(const Plant (&plants)[N]) {
+        for (const Plant& p : plants) {
+            write(p.file, p.source);
+            std::string errors;
+            const int status = check(errors);
+            if (p.expected.empty())
+                EXPECT_EQ(status, 0) << p.what << ": " << errors;
+            else
+                EXPECT_NE(status, 0) << p.what;
+            for (const std::string& e : p.expected)
+                EXPECT_NE(errors.find(e), std::string::npos) << p.what << ": " << errors;
+            ASSERT_EQ(std::remove((m_tmp.path() + "/" + p.file).c_str()), 0);
+        }
+    }
     testsupport::TempDir m_tmp;
 };
 
@@ -208,12 +231,6 @@ TEST_F(ContentCheck, ATextTheCodeAsksForWithoutItsWordsFails) {
 // The ways the code reaches a text besides a literal argument: each planted without its text
 // fails at the call, with every number it can ask for.
 TEST_F(ContentCheck, TextsAskedForThroughWrappersTablesAndOffsetsAreFound) {
-    struct Plant {
-        const char* what;
-        const char* file;
-        const char* source;
-        std::vector<std::string> expected;  // empty: the tree still passes
-    };
     const Plant plants[] = {
         {"a call in another call's argument",
          "src/game/C.cpp",
@@ -297,18 +314,42 @@ TEST_F(ContentCheck, TextsAskedForThroughWrappersTablesAndOffsetsAreFound) {
     write("src/gameui/M/M.cpp",
           "#include \"gameui/M/Parts.h\"\nvoid showFloatingTip(int text) {\n  "
           "MessageTips::instance()->showMessageTips(CText::GetText(text));\n}\n");
-    for (const Plant& p : plants) {
-        write(p.file, p.source);
-        std::string errors;
-        const int status = check(errors);
-        if (p.expected.empty())
-            EXPECT_EQ(status, 0) << p.what << ": " << errors;
-        else
-            EXPECT_NE(status, 0) << p.what;
-        for (const std::string& e : p.expected)
-            EXPECT_NE(errors.find(e), std::string::npos) << p.what << ": " << errors;
-        ASSERT_EQ(std::remove((m_tmp.path() + "/" + p.file).c_str()), 0);
-    }
+    expectPlants(plants);
+}
+
+// Texts the code keeps for a later look-up rather than passing them on at once: a help button's
+// tag (its popup shows the text of that number), a table of texts by result code, a table of
+// structs' text members and a named text constant. A help button with a popup of its own, the
+// codes of a pair table and a constant that only holds a size ask for no text.
+TEST_F(ContentCheck, TextsKeptForALaterLookUpAreFound) {
+    const Plant plants[] = {
+        {"a help button's tag",
+         "src/game/L.cpp",
+         "void b(UI* root) {\n  if (UI* help = root->findUI(\"help1\")) {\n"
+         "    help->setEvent(TEventType_TouchBegan, &SetHelpDesc, nullptr);\n"
+         "    help->setTag(2301);\n  }\n}\n",
+         {"src/game/L.cpp:4: text 2301 is asked for"}},
+        {"a help tag bound with its popup, through a constant",
+         "src/game/L.cpp",
+         "constexpr int kHelpText = 2302;\nvoid b(UI* root) {\n"
+         "  panelroot::bindTagged(root, \"help1\", &SetHelpDesc, kHelpText, TEventType_TouchBegan);\n}\n",
+         {"text 2302 is asked for"}},
+        {"the texts of a table of texts by code",
+         "src/game/L.cpp",
+         "int failText(int code) {\n  static const int kTexts[][2] = {{-1, 36}, {-2, 2303}, {14, 2304}};\n"
+         "  for (const auto& row : kTexts)\n    if (row[0] == code) return row[1];\n  return 0;\n}\n",
+         {"text 2303 is asked for", "text 2304 is asked for"}},
+        {"the text members of a table of structs",
+         "src/game/L.cpp",
+         "struct Row {\n  int kind, descText;\n};\nconstexpr Row kRows[] = {{1, 2305}, {2, 36}};\n",
+         {"src/game/L.cpp:4: text 2305 is asked for"}},
+        {"a help button with a popup of its own, a size and a pair table's codes",
+         "src/game/L.cpp",
+         "constexpr int kTextSize = 2306;\nvoid b(UI* help) {\n  help->setEvent(0, &openOwnHelp, nullptr);\n"
+         "  help->setTag(2307);\n}\nconstexpr int kCodeTexts[][2] = {{2308, 36}};\n",
+         {}},
+    };
+    expectPlants(plants);
 }
 
 // A floating tip is one line as wide as its holder: a text shown through a tip call that needs
@@ -1111,7 +1152,8 @@ TEST_F(ContentCheck, TheHerosCaptionsWhereAPresetCharacterStartsStandClearOfTheN
 // at the map's top edge, so the hero's column (225 over its feet) reaches under the player head's
 // back (down to 108) at row 13 (feet 432, drawn at 320), and still at row 14 from the step above
 // it; from row 15 down, or well right of the head, it stands clear. A 4:3 screen shows the whole
-// 768-high map, where row 13 is clear.
+// 768-high map, where row 13 is clear. The table holds the arrival as the cell's centre in world
+// pixels, y counted from the map's bottom.
 TEST_F(ContentCheck, TheHerosCaptionsWhereADungeonStartsStandClearOfThePlayerHead) {
     plaqueSheet();
     write("content/server/devserver.json", "{\"presetCharacters\": [{\"name\": \"Corinna\"}]}\n");
@@ -1134,7 +1176,7 @@ TEST_F(ContentCheck, TheHerosCaptionsWhereADungeonStartsStandClearOfThePlayerHea
         write("content/data/tables/mapsetting.json",
               "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", "
               "\"type\", \"MapScn\", \"initPosX\", \"initPosY\"],\n \"rows\": [[501, 2, 501, " +
-                  std::to_string(c.x) + ", " + std::to_string(c.y) + "]]}]}\n");
+                  std::to_string(c.x * 32 + 16) + ", " + std::to_string((23 - c.y) * 32 + 16) + "]]}]}\n");
         expectCheck(c.expected, "arrival " + std::to_string(c.x) + "," + std::to_string(c.y));
     }
 }
@@ -1149,7 +1191,7 @@ TEST_F(ContentCheck, ADungeonMonsterUnderTheReminderIconsRowFails) {
           "250.f;\n");
     write("content/data/tables/mapsetting.json",
           "{\"group\": \"mapsetting\", \"tables\": [{\"name\": \"mapsetting\", \"columns\": [\"id\", "
-          "\"type\", \"MapScn\", \"initPosX\", \"initPosY\"],\n \"rows\": [[501, 2, 501, 4, 16]]}]}\n");
+          "\"type\", \"MapScn\", \"initPosX\", \"initPosY\"],\n \"rows\": [[501, 2, 501, 144, 240]]}]}\n");
     std::string rows;
     for (int r = 0; r < 24; ++r) rows += std::string(r ? ", " : "") + "\"" + std::string(40, '.') + "\"";
     const struct {

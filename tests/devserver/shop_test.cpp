@@ -715,15 +715,21 @@ TEST_F(ShopTest, ChatCommandsPlayTheMarketAndTradeRequests) {
     EXPECT_FALSE(until(*a.gs, pk::Chat2Player::kId, 300).got);
 }
 
-// The calendar pops the welfare centre up after every login, so characters whose runs do not
-// sign in are offered none and ask for no state.
-TEST_F(ShopTest, OnlyCharactersThatSignInAreOfferedTheCalendar) {
+// The state that follows the calendar at world entry pops the welfare centre up, so for
+// characters whose runs do not sign in the first state request (the one the calendar brings)
+// waits: their calendar comes with its prizes, and the state when the sign-in page asks again.
+TEST_F(ShopTest, OnlyCharactersThatSignInGetTheirFirstSignInState) {
     ASSERT_TRUE(start());
     Player a = enter("nosign");
-    a.gs->send(pk::U2GS_GetSigninConfig{});
-    EXPECT_FALSE(until(*a.gs, pk::GS2U_GetSigninConfig::kId, 500).got);
+    EXPECT_EQ(ask<pk::GS2U_GetSigninConfig>(*a.gs, pk::U2GS_GetSigninConfig{}).configs.size(), 30u);
+    a.gs->send(pk::U2GS_GetSigninInfo{});
+    EXPECT_FALSE(until(*a.gs, pk::GS2U_PlayerSigninInfo::kId, 500).got);
+    const auto state = ask<pk::GS2U_PlayerSigninInfo>(*a.gs, pk::U2GS_GetSigninInfo{});
+    EXPECT_GE(state.today, 1);
+    EXPECT_EQ(state.signedDays, 0);
     Player b = enter("signone", false);
     EXPECT_EQ(ask<pk::GS2U_GetSigninConfig>(*b.gs, pk::U2GS_GetSigninConfig{}).configs.size(), 30u);
+    EXPECT_GE(ask<pk::GS2U_PlayerSigninInfo>(*b.gs, pk::U2GS_GetSigninInfo{}).today, 1);
 }
 
 }  // namespace

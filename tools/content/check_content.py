@@ -6,8 +6,10 @@
 1. texts: every text number the code asks for (a literal argument of CText::GetText, TextF and
    the small wrappers that pass their int on to them, also nested in another call and through
    a wrapper declared in a header; a constexpr text constant; a table of numbers indexed or
-   handed on in the argument; base + code where the code's range shows just above) has a text
-   in content/data/texts/ui_texts.json; every layout text is an entry of
+   handed on in the argument; base + code where the code's range shows just above; a text kept
+   for a later look-up: a help button's tag, a table of texts by code, a text member of a table
+   of structs, a named text constant) has a text in content/data/texts/ui_texts.json, so no
+   screen shows a "#<number>" filler; every layout text is an entry of
    content/ui/strings/UI_utf8str.json (the uiwriter enforces that as it writes).
 2. files: every picture a layout names, every file a table cell names ("x.png", "a/b.spd") and
    every file the code names literally ("Music/x.spd", "Icon/.../y.png") is produced.
@@ -406,6 +408,57 @@ def find_text_calls(files):
     return asked
 
 
+_HELP_TAG = re.compile(r"\bhelp\w*\s*->\s*setTag\(\s*(\w+)\s*\)"
+                       r"|bindTagged\([^;]*?&?\s*SetHelpDesc\s*,\s*(\w+)\s*[,)]")
+_TEXT_TABLE = re.compile(r"\b(?:constexpr|const)\s+int\s+(\w*[Tt]ext\w*)\s*((?:\[\w*\]\s*){2})=\s*\{")
+_TEXT_CONST = re.compile(r"constexpr\s+int\s+(k\w*Text\w*)\s*=\s*(\d+)\s*;")
+
+
+def held_text_ids(files):
+    """{id: [where, ...]} of the text numbers the code keeps for a later look-up rather than
+    passing them to a call: a help button's tag (the help popup shows the text of that number),
+    a table of texts by code ({{code, text}, ...} or rows of texts), a table of structs' text
+    members and a named text constant."""
+    consts = {}
+    for t in files.values():
+        for m in re.finditer(r"constexpr\s+int\s+(k\w+)\s*=\s*(\d+)\s*;", t):
+            consts.setdefault(m.group(1), int(m.group(2)))
+    held = {}
+    for p, t in files.items():
+        def add(n, pos):
+            if n > 0:
+                held.setdefault(n, []).append("%s:%d" % (p, line_of(t, pos)))
+        for m in _HELP_TAG.finditer(t):
+            arg = m.group(1) or m.group(2)
+            if "SetHelpDesc" not in t[max(0, m.start() - 300):m.end() + 300]:
+                continue  # a help button with a popup of its own
+            if re.fullmatch(r"\d+", arg):
+                add(int(arg), m.start())
+            elif arg in consts:
+                add(consts[arg], m.start())
+        for m in _TEXT_TABLE.finditer(t):
+            body = function_body(t, m.end())
+            pairs = re.search(r"\[\s*\w*\s*\]\s*\[\s*2\s*\]", m.group(2))
+            for row in re.findall(r"\{([^{}]*)\}", body):
+                cells = [c for c in split_top(row) if re.fullmatch(r"-?\d+", c)]
+                for c in cells[1:] if pairs else cells:
+                    add(int(c), m.start() + body.find(row))
+        if "struct" in t:
+            for pos, _, columns in struct_tables(t):
+                for member, numbers in columns.items():
+                    if re.search(r"text", member, re.I):
+                        for n in numbers:
+                            add(n, pos)
+        for m in _TEXT_CONST.finditer(t):
+            name = m.group(1)
+            # A size, a limit or the base of a range of texts is no text of its own.
+            if re.search(r"Size|Align|Max|Base|Bytes|Tag", name) or re.search(
+                    r"\b" + name + r"\s*[-+]", t):
+                continue
+            add(int(m.group(2)), m.start())
+    return held
+
+
 def check_texts(root, files, faults, counts):
     path = os.path.join(root, "content/data/texts/ui_texts.json")
     texts = load_json(path)["texts"]
@@ -413,7 +466,10 @@ def check_texts(root, files, faults, counts):
     last = max(have) if have else -1
     counts["filler texts"] = sum(1 for n in range(last + 1) if n not in have)
     missing = 0
-    for n, where in sorted(asked_text_ids(files).items()):
+    asked = asked_text_ids(files)
+    for n, where in held_text_ids(files).items():
+        asked.setdefault(n, []).extend(where)
+    for n, where in sorted(asked.items()):
         if n not in have:
             missing += 1
             faults.append("%s: text %d is asked for, but %s gives none (it would show \"#%d\")"
@@ -1834,8 +1890,9 @@ def camera_corner(x, y, wide, tall, width, height):
 
 
 def check_arrivals_below_head(root, layouts, extent, line, faults, counts):
-    """A hero arriving in a dungeon or on a tower floor (the "initPosX", "initPosY" cell of its
-    "mapsetting" row, y from the top of the map source) keeps its caption column clear of the
+    """A hero arriving in a dungeon or on a tower floor (the cell of the "initPosX", "initPosY"
+    point of its "mapsetting" row, in world pixels with y from the bottom as the client counts
+    it) keeps its caption column clear of the
     player head on a 4:3 and a 16:9 screen: the camera centres the hero but stops at the map's
     edges, so near the top left corner the hero is drawn under the head."""
     head = next((d for p, d in layouts if os.path.basename(p) == "PlayerHead.json"), None)
@@ -1851,7 +1908,8 @@ def check_arrivals_below_head(root, layouts, extent, line, faults, counts):
         path, source = sources[row["MapScn"]]
         rows = source["rows"]
         wide, tall = max(len(r) for r in rows) * _WORLD_CELL, len(rows) * _WORLD_CELL
-        ax, ay = row.get("initPosX", 0), row.get("initPosY", 0)
+        # The cell from the top of the map source, as the map's rows run.
+        ax, ay = row.get("initPosX", 0) // _WORLD_CELL, len(rows) - 1 - row.get("initPosY", 0) // _WORLD_CELL
         for width, height in _SCREENS:
             for dx, dy in _STEPS:
                 x = (ax + dx) * _WORLD_CELL + _WORLD_CELL // 2
@@ -1887,8 +1945,8 @@ def reminder_slots(root, files):
 
 
 def check_dungeon_reminder_row(root, files, faults, counts):
-    """A hero arriving in a dungeon or on a tower floor (the "initPosX", "initPosY" cell of its
-    "mapsetting" row) sees the reminder icons that come settle in their row over the world, the
+    """A hero arriving in a dungeon or on a tower floor (the "initPosX", "initPosY" point of its
+    "mapsetting" row, in world pixels with y from the bottom) sees the reminder icons that come settle in their row over the world, the
     camera centring the hero but stopping at the map's edges: no monster of the map stands
     under that row, on a 4:3 and a 16:9 screen."""
     sources = map_sources(root, "rows")
@@ -1906,8 +1964,7 @@ def check_dungeon_reminder_row(root, files, faults, counts):
         path, source = sources[row["MapScn"]]
         rows = source["rows"]
         wide, tall = max(len(r) for r in rows) * _WORLD_CELL, len(rows) * _WORLD_CELL
-        x = row.get("initPosX", 0) * _WORLD_CELL + _WORLD_CELL // 2
-        feet = row.get("initPosY", 0) * _WORLD_CELL + _WORLD_CELL // 2
+        x, feet = row.get("initPosX", 0), tall - row.get("initPosY", 0)  # feet from the top
         for width, height in _SCREENS:
             left, top = camera_corner(x, feet, wide, tall, width, height)
             row_box = (min(s[0] for s in slots), height - slots[0][1], max(s[2] for s in slots), height - slots[0][3])
@@ -1920,8 +1977,8 @@ def check_dungeon_reminder_row(root, files, faults, counts):
                     covered += 1
                     faults.append("%s: on a %d x %d screen, monster %s at %d,%d (map %s, the hero arrived at %d,%d) "
                                   "stands under the reminder icons' row" % (path, width, height, o.get("id"), o["x"],
-                                                                            o["y"], map_id, row.get("initPosX", 0),
-                                                                            row.get("initPosY", 0)))
+                                                                            o["y"], map_id, x // _WORLD_CELL,
+                                                                            feet // _WORLD_CELL))
     counts["dungeon monsters under the reminder icons' row (4:3 and 16:9)"] = covered
 
 

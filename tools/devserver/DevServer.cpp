@@ -454,6 +454,8 @@ bool DevServer::start() {
                  [this](const std::string& p, auto& bad) { return m_pets.loadAmbit(p, bad); });
     loadOptional("petinitial.json",
                  [this](const std::string& p, auto& bad) { return m_pets.loadNames(p, bad); });
+    loadOptional("levelGift.json",
+                 [this](const std::string& p, auto& bad) { return loadLevelGifts(p, bad); });
     if (!m_options.tables.empty()) {
         std::vector<std::string> bad;
         m_pets.loadItemNames(m_options.tables + "/item.json", bad);
@@ -866,6 +868,7 @@ void DevServer::setUpGame() {
     setUpCrafts();
     setUpKin();
     setUpWelfare();
+    setUpMenuAsks();
     m_game.on<srv::U2GS_RequestLogin>([this](srv::U2GS_RequestLogin& m) {
         Client& c = *m_current;
         auto it = m_identities.find(m.userId);
@@ -1100,6 +1103,7 @@ void DevServer::enterWorld(Client& c, const Character& ch) {
     base.sex = static_cast<int8_t>(ch.sex);
     base.level = static_cast<int16_t>(ch.level);
     base.camp = static_cast<int8_t>(ch.camp);
+    base.levelGiftStage = static_cast<int8_t>(m_levelGiftStages[ch.id]);
     ItemBook::State& bag = m_items.of(ch.id);
     // Each entry asks for the storage password again.
     bag.unlocked = false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,10 @@ private:
 
     void setUpLogin();
     void setUpGame();
+    // The map window's and the gameplay menu's asks (MenuRule.cpp): map lines, unsticking, the
+    // prison-boss progress, the level gift, the month and enjoy cards.
+    void setUpMenuAsks();
+    bool loadLevelGifts(const std::string& path, std::vector<std::string>& errors);
     void channelLogin(int id, const std::string& account, const std::string& token);
     void sendPlayerList(Client& c);
     // A new character of the account at the world's start.
@@ -554,6 +559,10 @@ private:
     CraftBook m_crafts;
     KinBook m_kin;
     WelfareBook m_welfare;
+    std::map<int, std::vector<std::pair<int, int>>> m_levelGifts;  // stage -> items and counts
+    std::map<int64_t, int> m_levelGiftStages;                      // player id -> stages given
+    std::map<int64_t, int> m_mapLines;                             // player id -> line chosen
+    std::set<int64_t> m_signStateHeld;  // players whose first sign-in state waits for their page
     // player id -> the last market search and its page
     std::map<int64_t, std::pair<pk::srv::ConSales_FindItems, int>> m_marketSearch;
     Ports m_ports;

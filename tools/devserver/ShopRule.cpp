@@ -329,16 +329,7 @@ void DevServer::setUpShop() {
     });
 
     // ---- daily sign-in
-    m_game.on<srv::U2GS_GetSigninConfig>([this, inWorld](srv::U2GS_GetSigninConfig&) {
-        Client* c = inWorld("sign-in calendar");
-        if (!c) return;
-        bool offered = false;
-        for (const PresetCharacter& p : m_world.presets)
-            if (p.name == c->name && p.signIn) offered = true;
-        if (!offered) {
-            log("game: client %d: \"%s\" is offered no sign-in calendar", c->serial, c->name.c_str());
-            return;
-        }
+    auto sendCalendar = [this](Client& c) {
         srv::GS2U_GetSigninConfig list;
         for (const SignRow& s : m_shop.signRows()) {
             srv::SigninConfig d;
@@ -351,7 +342,23 @@ void DevServer::setUpShop() {
             }
             list.configs.push_back(d);
         }
-        send(*c, list);
+        send(c, list);
+    };
+    m_game.on<srv::U2GS_GetSigninConfig>([this, inWorld, sendCalendar](srv::U2GS_GetSigninConfig&) {
+        Client* c = inWorld("sign-in calendar");
+        if (!c) return;
+        bool offered = false;
+        for (const PresetCharacter& p : m_world.presets)
+            if (p.name == c->name && p.signIn) offered = true;
+        sendCalendar(*c);
+        // The client asks for the state on the calendar at once, and its answer opens the
+        // welfare centre: for the others that first answer waits until the player opens the
+        // sign-in page, which asks again.
+        if (!offered) {
+            m_signStateHeld.insert(c->playerId);
+            log("game: client %d: \"%s\" is offered the sign-in calendar without its state", c->serial,
+                c->name.c_str());
+        }
     });
 
     auto signState = [this](Client& c) {
@@ -368,6 +375,12 @@ void DevServer::setUpShop() {
     m_game.on<srv::U2GS_GetSigninInfo>([this, inWorld, signState](srv::U2GS_GetSigninInfo&) {
         Client* c = inWorld("sign-in state");
         if (!c) return;
+        if (m_signStateHeld.erase(c->playerId)) {
+            m_refused = true;
+            log("game: client %d: \"%s\": the sign-in state waits for the sign-in page", c->serial,
+                c->name.c_str());
+            return;
+        }
         const int today = signState(*c);
         send(*c,
              srv::GS2U_PlayerSigninInfo{static_cast<int8_t>(today), m_shop.of(c->playerId).signFlags, 0, 0});

@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 
@@ -31,6 +32,17 @@ bool readMap(const jsonsource::Document& doc, WorldMap& out, std::vector<Pending
     out.id = root["id"].asInt();
     out.cellsHigh = static_cast<int>(root["rows"].size());
     out.cellsWide = static_cast<int>(root["rows"][0].asString().size());
+    const Json::Value& legend = root["legend"];
+    out.open.assign(static_cast<size_t>(out.cellsWide) * out.cellsHigh, true);
+    for (int row = 0; row < out.cellsHigh; ++row) {
+        const Json::Value& line = root["rows"][row];
+        const std::string cells = line.isString() ? line.asString() : std::string();
+        for (int col = 0; col < out.cellsWide && col < static_cast<int>(cells.size()); ++col) {
+            const Json::Value& kind = legend.isObject() ? legend[std::string(1, cells[col])] : Json::Value();
+            if (kind.isObject() && kind["walk"].isString() && kind["walk"].asString() == "blocked")
+                out.open[static_cast<size_t>(row) * out.cellsWide + col] = false;
+        }
+    }
     const Json::Value& objects = root["objects"];
     if (objects.isNull()) return true;
     if (!objects.isArray()) {
@@ -154,6 +166,29 @@ const WorldActor* World::actor(int mapId, int64_t id) const {
     for (const WorldActor& a : m->actors)
         if (a.id == id) return &a;
     return nullptr;
+}
+
+bool WorldMap::openAt(int x, int y) const {
+    if (!contains(x, y)) return false;
+    const int col = x / 32, row = cellsHigh - 1 - y / 32;
+    return open[static_cast<size_t>(row) * cellsWide + col];
+}
+
+bool WorldMap::nearestOpen(int x, int y, int& outX, int& outY) const {
+    const int col = std::clamp(x / 32, 0, cellsWide - 1),
+              row = std::clamp(cellsHigh - 1 - y / 32, 0, cellsHigh - 1);
+    // Rings of growing distance around the cell: the first open cell of the nearest ring.
+    for (int d = 0; d < std::max(cellsWide, cellsHigh); ++d)
+        for (int r = row - d; r <= row + d; ++r)
+            for (int c = col - d; c <= col + d; ++c) {
+                if (std::max(std::abs(r - row), std::abs(c - col)) != d || r < 0 || c < 0 || r >= cellsHigh ||
+                    c >= cellsWide || !open[static_cast<size_t>(r) * cellsWide + c])
+                    continue;
+                outX = c * 32 + 16;
+                outY = (cellsHigh - 1 - r) * 32 + 16;
+                return true;
+            }
+    return false;
 }
 
 }  // namespace devserver

@@ -30,7 +30,15 @@ struct WorldMap {
     int cellsWide = 0;
     int cellsHigh = 0;
     std::vector<WorldActor> actors;
+    // Row by row from the source's top: whether a walker may stand on the cell (its legend's
+    // "walk" is not "blocked").
+    std::vector<bool> open;
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < cellsWide * 32 && y < cellsHigh * 32; }
+    // Whether the cell under world pixel (x, y) (y from the bottom) may be stood on.
+    bool openAt(int x, int y) const;
+    // The middle of the open cell nearest to world pixel (x, y), in world pixels; false when the
+    // map has none.
+    bool nearestOpen(int x, int y, int& outX, int& outY) const;
 };
 
 class World {
