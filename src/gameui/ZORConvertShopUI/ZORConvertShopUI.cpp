@@ -1,6 +1,7 @@
 #include "gameui/ZORConvertShopUI/ZORConvertShopUI.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -370,8 +371,11 @@ void pk::OnGS2U_ChangeShopTips(pk::GS2U_ChangeShopTips* msg) {
         CZORConvertShopUI::Instance()->RefreshCurrentPage();
         return;
     }
-    // 0 gives text 2936, -1 text 2937 and so on.
-    if (msg->result > -1000) MessageTips::instance()->showMessageTips(CText::GetText(kOwnText - msg->result));
+    // 0 gives text 2936, -1 text 2937 and so on; a code whose text number would pass the int
+    // range has no text.
+    const long long text = static_cast<long long>(kOwnText) - msg->result;
+    if (text <= std::numeric_limits<int>::max())
+        MessageTips::instance()->showMessageTips(CText::GetText(static_cast<int>(text)));
 }
 
 void pk::OnGS2U_WordsExchangeResult(pk::GS2U_WordsExchangeResult* msg) {
