@@ -1,8 +1,8 @@
 #include "gameui/ZORConvertShopUI/ZORConvertShopUI.h"
 
 #include <cstdint>
-#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -13,6 +13,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/CodeText.h"
 #include "common/ItemCfg.h"
 #include "common/ShopCfg.h"
 #include "common/base/Log.h"
@@ -371,11 +372,9 @@ void pk::OnGS2U_ChangeShopTips(pk::GS2U_ChangeShopTips* msg) {
         CZORConvertShopUI::Instance()->RefreshCurrentPage();
         return;
     }
-    // 0 gives text 2936, -1 text 2937 and so on; a code whose text number would pass the int
-    // range has no text.
-    const long long text = static_cast<long long>(kOwnText) - msg->result;
-    if (text <= std::numeric_limits<int>::max())
-        MessageTips::instance()->showMessageTips(CText::GetText(static_cast<int>(text)));
+    // 0 gives text 2936, -1 text 2937 and so on.
+    if (const std::optional<int> text = codeTextId(kOwnText, -static_cast<long long>(msg->result)))
+        MessageTips::instance()->showMessageTips(CText::GetText(*text));
 }
 
 void pk::OnGS2U_WordsExchangeResult(pk::GS2U_WordsExchangeResult* msg) {
