@@ -380,8 +380,20 @@ TEST_F(Vigour, PromptCountsThePurchasesLeft) {
     for (const Case& c : cases) {
         Variant::instance()->setPlayerVariant(43, c.bought);
         m_hero->setVIPLevel(static_cast<signed char>(c.vip));
-        EXPECT_EQ(BuyPhyPowerPrompt(nullptr), c.prompt) << c.bought << " " << c.vip;
+        EXPECT_EQ(BuyPhyPowerPrompt(nullptr), std::optional<std::string>(c.prompt)) << c.bought << " " << c.vip;
     }
+    // No row for the next purchase: no prompt at all.
+    Variant::instance()->setPlayerVariant(43, 4);
+    EXPECT_EQ(BuyPhyPowerPrompt(nullptr), std::nullopt);
+}
+
+TEST_F(Vigour, APromptThatFormatsToNothingStillOpensTheBox) {
+    useTextPool(3300, [](int n) { return n == 1588 ? std::string() : "T" + std::to_string(n); });
+    Variant::instance()->setPlayerVariant(43, 3);
+    OnBtnBuyPhyPower(nullptr, nullptr);
+    EXPECT_TRUE(tips().empty());
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    EXPECT_NE(MessageBoxUI::getBoxs().front()->GetMSGFun(), nullptr);
 }
 
 TEST_F(Vigour, ConfirmSendsTheRequestAndTheChangeIsShown) {
