@@ -420,7 +420,8 @@ void pk::OnGS2U_DrugDingOpResult(pk::GS2U_DrugDingOpResult* msg) {
     if (!msg) return;
     CAlchemy* a = CAlchemy::instance();
     const int r = msg->result;
-    const std::optional<int> textId = r > 0 ? codeTextId(3151, r) : codeTextId(3153, -static_cast<long long>(r));
+    const std::optional<int> textId =
+        r > 0 ? codeTextId(3151, r) : codeTextId(3153, -static_cast<long long>(r));
     if (textId) MessageTips::instance()->showMessageTips(CText::GetText(*textId));
     if (r > 0) a->PlayAnim();
     a->setMedicineDingId(msg->cauldronId);

@@ -359,7 +359,8 @@ void CreateMedicineUI::updateLockInfo() {
 void CreateMedicineUI::OnGS2U_CreateDrugReturn(const pk::GS2U_CreateDrugReturn* msg) {
     if (!msg) return;
     const int r = msg->result;
-    const std::optional<int> textId = r > 0 ? codeTextId(3158, r) : codeTextId(3161, -static_cast<long long>(r));
+    const std::optional<int> textId =
+        r > 0 ? codeTextId(3158, r) : codeTextId(3161, -static_cast<long long>(r));
     if (r == 2) LockMedicineTagShow();
     if (r == 1 || r == 0) LoadBagData();
     if (!textId) return;  // a code whose text number is not an int

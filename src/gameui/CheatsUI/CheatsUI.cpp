@@ -357,7 +357,8 @@ void CCheatsUI::sendUpdateRequest(int tag) {
 
 void CCheatsUI::onUpdateResult(const pk::GS2U_updateCheatsResult& msg) {
     if (msg.error != 0) {
-        if (const std::optional<int> text = codeTextId(kTextRefusedBase, msg.error)) tip(CText::GetText(*text));
+        if (const std::optional<int> text = codeTextId(kTextRefusedBase, msg.error))
+            tip(CText::GetText(*text));
         return;
     }
     if (msg.operation == kRequestBook) {

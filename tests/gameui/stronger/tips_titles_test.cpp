@@ -380,7 +380,8 @@ TEST_F(Vigour, PromptCountsThePurchasesLeft) {
     for (const Case& c : cases) {
         Variant::instance()->setPlayerVariant(43, c.bought);
         m_hero->setVIPLevel(static_cast<signed char>(c.vip));
-        EXPECT_EQ(BuyPhyPowerPrompt(nullptr), std::optional<std::string>(c.prompt)) << c.bought << " " << c.vip;
+        EXPECT_EQ(BuyPhyPowerPrompt(nullptr), std::optional<std::string>(c.prompt))
+            << c.bought << " " << c.vip;
     }
     // No row for the next purchase: no prompt at all.
     Variant::instance()->setPlayerVariant(43, 4);
