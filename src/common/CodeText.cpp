@@ -1,8 +1,9 @@
 #include "common/CodeText.h"
 
-#include "common/CText.h"
+#include <limits>
 
-int codeTextId(int base, long long offset) {
+std::optional<int> codeTextId(int base, long long offset) {
     const long long id = static_cast<long long>(base) + offset;
-    return id >= 0 && id < CText::Instance()->getCount() ? static_cast<int>(id) : -1;
+    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(id);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Texts picked by a server's result code: a base text number plus or minus the code.
 
-// Text `base + offset`, worked out wide so that no code overflows; -1 when that number is
-// outside the text pool (a code no text answers).
-int codeTextId(int base, long long offset);
+#include <optional>
+
+// Text `base + offset`, worked out wide: empty only when that number is not an int (a code far
+// from 0 would overflow it). A number the text pool lacks is still a text: CText gives a blank.
+std::optional<int> codeTextId(int base, long long offset);

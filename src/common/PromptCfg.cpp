@@ -17,7 +17,6 @@ CActivePromptCfg::CActivePromptCfg() {
 void CActivePromptCfg::init(const char* group) {
     if (!group) return;
     m_groups.clear();
-    m_prompts.clear();
     using D = ActivePromptInfo;
     forEachRow<D>(group, "tsxx",
                   {{{"id", &D::id},
@@ -29,9 +28,7 @@ void CActivePromptCfg::init(const char* group) {
                   [&](D& row) {
                       ActivePromptGroup& g = m_groups[row.groupID];
                       g.groupId = row.groupID;
-                      g.prompts.push_back(row);
-                      const int key = row.id;
-                      m_prompts[key] = std::move(row);
+                      g.prompts.push_back(std::move(row));
                   });
 }
 
@@ -52,10 +49,6 @@ const ActivePromptInfo* CActivePromptCfg::getActiveGroupDataByTagDayAndTime(int 
         }
     }
     return nullptr;
-}
-
-const ActivePromptInfo* CActivePromptCfg::getActivePromptById(int id) const {
-    return ftab::find(m_prompts, id);
 }
 
 CHotActiveTipCfg* CHotActiveTipCfg::Instance() {

@@ -31,11 +31,9 @@ public:
     // Walks the groups by id and their prompts in table order.
     const ActivePromptInfo* getActiveGroupDataByDayAndTime(int day, int time) const;
     const ActivePromptInfo* getActiveGroupDataByTagDayAndTime(int tag, int day, int time) const;
-    const ActivePromptInfo* getActivePromptById(int id) const;
 
 private:
     std::map<int, ActivePromptGroup> m_groups;
-    std::map<int, ActivePromptInfo> m_prompts;
 };
 
 struct ActiveInfo {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
@@ -419,8 +420,9 @@ void pk::OnGS2U_DrugDingOpResult(pk::GS2U_DrugDingOpResult* msg) {
     if (!msg) return;
     CAlchemy* a = CAlchemy::instance();
     const int r = msg->result;
-    const int textId = r > 0 ? codeTextId(3151, r) : codeTextId(3153, -static_cast<long long>(r));
-    if (textId >= 0) MessageTips::instance()->showMessageTips(CText::GetText(textId));
+    const std::optional<int> textId =
+        r > 0 ? codeTextId(3151, r) : codeTextId(3153, -static_cast<long long>(r));
+    if (textId) MessageTips::instance()->showMessageTips(CText::GetText(*textId));
     if (r > 0) a->PlayAnim();
     a->setMedicineDingId(msg->cauldronId);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -358,11 +359,12 @@ void CreateMedicineUI::updateLockInfo() {
 void CreateMedicineUI::OnGS2U_CreateDrugReturn(const pk::GS2U_CreateDrugReturn* msg) {
     if (!msg) return;
     const int r = msg->result;
-    const int textId = r > 0 ? codeTextId(3158, r) : codeTextId(3161, -static_cast<long long>(r));
+    const std::optional<int> textId =
+        r > 0 ? codeTextId(3158, r) : codeTextId(3161, -static_cast<long long>(r));
     if (r == 2) LockMedicineTagShow();
     if (r == 1 || r == 0) LoadBagData();
-    if (textId < 0) return;  // a code no text answers
-    const std::string text = CText::GetText(textId);
+    if (!textId) return;  // a code whose text number is not an int
+    const std::string text = CText::GetText(*textId);
     MessageTips::instance()->showMessageTips(r == -4 ? SafeFormat(text.c_str(), msg->param, msg->param)
                                                      : text);
 }

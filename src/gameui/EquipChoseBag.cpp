@@ -423,9 +423,10 @@ void EquipChoseBag::setMaxCellCount(int n) {
 namespace {
 
 // The hero's worn equipment in the ten-cell view: cell n carries tag 60 + n, filled or not.
-void fillWornCells(EquipChoseBag* picker) {
+// False when a worn item's cell has no icon: the fill ends there.
+bool fillWornCells(EquipChoseBag* picker) {
     UI* layout = panelroot::child(picker->getEquipedCellUI(), kTenLayout);
-    if (!layout) return;
+    if (!layout) return false;
     std::map<int, ClientItem> worn;
     CPlayerEquipAtrUI::object().GetPlayerEquipments(worn);
     auto it = worn.begin();
@@ -433,7 +434,7 @@ void fillWornCells(EquipChoseBag* picker) {
     for (; it != worn.end() && i < EquipChoseBag::kTenCells; ++it, ++i) {
         UI* cell = gridCell(layout, i + 1);
         UI* icon = cellIcon(cell);
-        if (!icon) return;
+        if (!icon) return false;
         const int tag = EquipmentBagForRefine::kFirstWornTag + i;
         const ItemData* row = it->second.getItemData();
         if (row) icon->setImageByFullPath(iconPath(row, row->itemType == 15 || row->itemType == 16), false);
@@ -444,15 +445,13 @@ void fillWornCells(EquipChoseBag* picker) {
     }
     for (; i < EquipChoseBag::kTenCells; ++i) {
         UI* cell = gridCell(layout, i + 1);
-        if (!cell) return;
+        if (!cell) return true;
         const int tag = EquipmentBagForRefine::kFirstWornTag + i;
-        if (UI* icon = cellIcon(cell)) {
-            icon->setVisible(false);
-            SetQualityAnim(icon, nullptr, nullptr, tag, 1.f, 1.f);
-        }
+        if (UI* icon = cellIcon(cell)) icon->setVisible(false);
         cell->setTag(tag);
         picker->SetBagItemsDBID(tag, 0);
     }
+    return true;
 }
 
 void bindPageButtons(EquipChoseBag* picker, void (*confirm)(UI*, void*), void (*tab)(UI*, void*)) {
@@ -466,9 +465,7 @@ void bindPageButtons(EquipChoseBag* picker, void (*confirm)(UI*, void*), void (*
 }  // namespace
 
 void EquipmentBagForRefine::LoadItemEquip() {
-    if (!getEquipedCellUI() || !getEquipedCellUI()->findUI(kTenLayout)) return;
-    fillWornCells(this);
-    m_equipItemType = 15;
+    if (fillWornCells(this)) m_equipItemType = 15;
 }
 
 void EquipmentBagForRefine::SetUIBtn() {
@@ -476,9 +473,7 @@ void EquipmentBagForRefine::SetUIBtn() {
 }
 
 void EquipmentBagForQualityUp::LoadItemEquip() {
-    if (!getEquipedCellUI() || !getEquipedCellUI()->findUI(kTenLayout)) return;
-    fillWornCells(this);
-    m_equipItemType = 15;
+    if (fillWornCells(this)) m_equipItemType = 15;
 }
 
 void EquipmentBagForQualityUp::SetUIBtn() {

@@ -112,7 +112,10 @@ public:
 
 private:
     EquipStrengthUIZOR() = default;
-    void fillList(const std::string& left, const std::string& right, bool wornItem);
+    // The list's texts: a worn item's attributes (narrow left box, 7-pixel lift), the left text
+    // alone (no worn item), or both texts (the total-level views).
+    enum class ListKind { WornItem, LeftOnly, Both };
+    void fillList(const std::string& left, const std::string& right, ListKind kind);
     void placeLevelMark(UI* icon, int level);
     void startStarPulses(int from, int to);
     void finishResult();

@@ -64,14 +64,15 @@ void EquipStrengthUIZOR::SetScrollInfoForEquipItem(std::string& left, std::strin
     UIText::addStrItemToString(right, SafeFormat("+%d\n", value), kWhite, false);
 }
 
-void EquipStrengthUIZOR::fillList(const std::string& left, const std::string& right, bool wornItem) {
+void EquipStrengthUIZOR::fillList(const std::string& left, const std::string& right, ListKind kind) {
+    const bool wornItem = kind == ListKind::WornItem;
     auto* list = panelroot::childAs<UIScrollView>(m_root, "null21");
     if (!list) return;
     list->resetStartPos();
     list->SetScrollType(4);
     const float w = static_cast<float>(list->getWidth());
     UIText* l = UIText::initUITextWithString(left, 16.f, eng::Size(wornItem ? w - 120.f : w, 0.f), 17, true);
-    UIText* r = right.empty() && !wornItem
+    UIText* r = kind == ListKind::LeftOnly
                     ? nullptr
                     : UIText::initUITextWithString(right, 16.f, eng::Size(w - 15.f, 0.f), 20, true);
     list->removeAllChildrenWithCleanup(true);
@@ -140,7 +141,7 @@ void EquipStrengthUIZOR::SetScrollViewInfo(pk::PlayerEquipEnhanceInfo* record) {
             UIText::addStrItemToString(left, SafeFormat("%s:\n", CText::GetText(1526)), kWhite, false);
             UIText::addStrItemToString(left, CText::GetText(1527), kWhite, false);
         }
-        fillList(left, right, true);
+        fillList(left, right, ListKind::WornItem);
         return;
     }
     if (icon) {
@@ -156,7 +157,7 @@ void EquipStrengthUIZOR::SetScrollViewInfo(pk::PlayerEquipEnhanceInfo* record) {
     if (m_suitPanel) m_suitPanel->setVisible(false);
     if (m_backBtn) m_backBtn->setVisible(false);
     if (m_levelsBtn) m_levelsBtn->setVisible(false);
-    fillList(left, std::string(), false);
+    fillList(left, std::string(), ListKind::LeftOnly);
 }
 
 void EquipStrengthUIZOR::OnTotalEquipmenBtn() {
@@ -216,7 +217,7 @@ void EquipStrengthUIZOR::SetScrollViewInfo(bool total) {
             UIText::addStrItemToString(left, SafeFormat("%s\n", CText::GetText(s.text)),
                                        t >= s.threshold ? kGreen : kWhite, false);
     }
-    fillList(left, right, false);
+    fillList(left, right, ListKind::Both);
 }
 
 void OnBtnTotalEquipmen(UI* button, void*) {

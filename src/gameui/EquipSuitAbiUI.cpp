@@ -104,7 +104,7 @@ void EquipSuitAbiUI::setUIData(EquipAbiAddType kind) {
     if (UI* close = m_pRoot->findUI("CloseButton1"))
         close->setEvent(TEventType_TouchEnded, &onBtnCloseEquipSuitUI,
                         reinterpret_cast<void*>(intptr_t{kind}));
-    if (!m_pList || left.empty()) return;
+    if (!m_pList) return;
     m_pList->resetStartPos();
     m_pList->SetScrollType(ScrollViewType_Vertical);
     m_pList->SetSpace(-10);

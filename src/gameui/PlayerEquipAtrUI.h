@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The character panel ("EquipUI.ui" with its equipment and attribute pages): the hero's worn
 // equipment cells with their hints, the dressed hero model, bars, fighting capacity, the master
 // titles, the suit and strengthen bonus tips and the vigour purchase. It also keeps the hero's
@@ -205,7 +206,7 @@ void gPlayerMasterTiTleDown(UI* slot, void* data);
 
 // --- Vigour callbacks (PlayerEquipAtrUIVigour.cpp) ---
 void OnBtnBuyPhyPower(UI* button, void* data);
-// The purchase prompt (text 1588 with price, amount, VIP level, purchases left); empty without a
-// hero or when no further purchase exists.
-std::string BuyPhyPowerPrompt(int* remaining);
+// The purchase prompt (text 1588 with price, amount, VIP level, purchases left); none without a
+// hero or when no further purchase exists (a prompt that formats to nothing is still a prompt).
+std::optional<std::string> BuyPhyPowerPrompt(int* remaining);
 // Vigour callbacks: end.

@@ -18,17 +18,18 @@ EquipSuitAbiUI* CPlayerEquipAtrUI::getSuitUI(int kind) const {
 }
 
 void CPlayerEquipAtrUI::SwithShowEquipAbi(int kind) {
-    if (kind != EquipAbiAddType_Suit && kind != EquipAbiAddType_Strengthen) return;
     if (m_suitTips.count(kind)) return;
+    const bool known = kind == EquipAbiAddType_Suit || kind == EquipAbiAddType_Strengthen;
     auto* tip = new EquipSuitAbiUI();
-    tip->setUIData(static_cast<EquipAbiAddType>(kind));
+    // A tip of another kind is shown as its layout stands, unfilled.
+    if (known) tip->setUIData(static_cast<EquipAbiAddType>(kind));
     if (UI* root = tip->getRoot()) {
         root->setVisible(true);
         if (UI* page = equipPage()) page->addChild(root);
     }
     m_suitTips[kind] = tip;
     // The second tip opens below the first one.
-    EquipSuitAbiUI* other = getSuitUI(1 - kind);
+    EquipSuitAbiUI* other = known ? getSuitUI(1 - kind) : nullptr;
     if (other && other->getPlacement() != 2 && tip->getRoot()) {
         UI* root = tip->getRoot();
         root->setPosition(root->getPosition().x,

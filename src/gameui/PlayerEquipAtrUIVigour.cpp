@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "UI/UI/MessageBoxUI.h"
@@ -62,11 +63,11 @@ void CPlayerEquipAtrUI::OnUpdatePhyPower(int value) {
     }
 }
 
-std::string BuyPhyPowerPrompt(int* remainingOut) {
+std::optional<std::string> BuyPhyPowerPrompt(int* remainingOut) {
     const int bought = Variant::instance()->getPlayerVariant(kBoughtVariant);
     const BuyPhyPowerData* row = CBuyPhyPowerData::instance()->getBuyPhyPowerData(bought + 1);
     CHero* hero = currentHero();
-    if (!row || !hero) return {};
+    if (!row || !hero) return std::nullopt;
     int vip = hero->getVIPLevel();
     if (vip == 99) vip = 1;
     const vipFunData* allowed = CVIPFunCfg::instance()->getVIPFunCfgData(kVipFunBuyVigour, vip);
@@ -78,11 +79,12 @@ std::string BuyPhyPowerPrompt(int* remainingOut) {
 
 void OnBtnBuyPhyPower(UI*, void*) {
     if (!currentHero()) return;
-    std::string prompt = BuyPhyPowerPrompt(nullptr);
-    if (prompt.empty()) {
+    const std::optional<std::string> offer = BuyPhyPowerPrompt(nullptr);
+    if (!offer) {
         tip(1593);
         return;
     }
+    std::string prompt = *offer;
     // The server decides; a prompt with 0 purchases left is still offered.
     std::string text;
     SplitStringForText(prompt, text);

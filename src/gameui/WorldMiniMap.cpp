@@ -382,10 +382,30 @@ void OnBtnMapTeleporter(UI*, void*) {
         tipText(535);
         return;
     }
+    // The hero stops, the router's path goes again, and a seat ends before the request.
+    routing->ClearMapPath();
+    if (hero->getSitDownSate() != 0) {
+        pk::CSRequestSit up;
+        up.action = 2;
+        up.partnerId = 0;
+        up.Send();
+    }
     const TransPos* dest = window->getTranPos();
     const bool tapped = dest->mapId == s;
-    // flyTo stops the hero, ends a seat first and picks 922 or 921 by the map.
-    routing->flyTo(s, tapped ? dest->x : row->initPosX, tapped ? dest->y : row->initPosY, true);
+    const int x = tapped ? dest->x : row->initPosX;
+    const int y = tapped ? dest->y : row->initPosY;
+    // The flag word is 0, as the router's teleports of a chosen point send it.
+    auto send = [&](auto req) {
+        req.mapDataId = s;
+        req.x = x;
+        req.y = y;
+        req.transType = 0;
+        req.Send();
+    };
+    if (s == currentMapId())
+        send(pk::U2GS_TransForSameScence{});
+    else
+        send(pk::U2GS_TransByWorldMap{});
 }
 
 void OnBtnBackCity(UI*, void*) {

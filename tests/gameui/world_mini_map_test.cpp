@@ -12,6 +12,7 @@
 #include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
+#include "common/Session/Session.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
 #include "game/CrossServer/CrossServerState.h"
@@ -542,6 +543,19 @@ TEST_F(MapWindow, TheTravelButtonsAskTheServer) {
     EXPECT_EQ(city.x, 300);
     EXPECT_EQ(city.transType, 1);
     EXPECT_EQ(sent[3].id, pk::U2GS_fixPosition::kId);
+}
+
+TEST_F(MapWindow, TheTeleportButtonAsksTheServerAlsoDuringAWedding) {
+    connect();
+    CWorldMiniMap* window = &CWorldMiniMap::object();
+    window->show(true);
+    window->setTranPos(1, 480, 520);
+    Session::get().setInWedding(true);
+    OnBtnMapTeleporter(nullptr, nullptr);
+    Session::get().setInWedding(false);
+    const auto sent = frames(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, pk::U2GS_TransForSameScence::kId);
 }
 
 TEST_F(MapWindow, TheObjectListShowsEachKindOnceAndAnEntryWalksThere) {

@@ -954,13 +954,9 @@ void UI::draw() {
         else
             DrawImage(image, 0, 0, m_nWidth, m_nHeight, m_Color, m_fRaid);
     }
-    // A single-file picture mirrors like a pack frame.
-    if (m_Image.m_pTexture) {
-        if (m_bReverseTex)
-            DrawImage_Reverse(m_Image.m_pTexture, 0, 0, m_nWidth, m_nHeight, m_Color);
-        else
-            DrawImage(m_Image.m_pTexture, 0, 0, m_nWidth, m_nHeight, m_Color);
-    }
+    // A picture of the widget's own is drawn whole, after any frame; the mirror flag is the
+    // frames'.
+    if (m_Image.m_pTexture) DrawImage(m_Image.m_pTexture, 0, 0, m_nWidth, m_nHeight, m_Color);
     if (m_pClip) batch->flushQuads();
 }
 

@@ -226,11 +226,8 @@ void LockChatUI(UI*, void*) {
 
 void UnLockChatUI(UI*, void*) {
     UI* panel = CChat::instance()->getLargeUI();
-    UI* lock = panelroot::child(panel, "Button23");
-    UI* unlock = panelroot::child(panel, "Button24");
-    if (!lock || !unlock) return;
-    lock->setVisible(true);
-    unlock->setVisible(false);
+    panelroot::setShown(panel, "Button23", true);
+    panelroot::setShown(panel, "Button24", false);
     CChat::instance()->setChatLock(false);
 }
 

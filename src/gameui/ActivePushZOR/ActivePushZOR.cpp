@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -561,8 +562,8 @@ void pk::OnGS2U_DrewLimitActiveTips(pk::GS2U_DrewLimitActiveTips* msg) {
         tip(3238);
         return;
     }
-    // Failures run down from 3082; a code no text answers shows nothing.
-    if (const int text = codeTextId(3082, -static_cast<long long>(msg->result)); text >= 0) tip(text);
+    // Failures run down from 3082.
+    if (const std::optional<int> text = codeTextId(3082, -static_cast<long long>(msg->result))) tip(*text);
 }
 
 void pk::OnGS2U_LaPointDrewList(pk::GS2U_LaPointDrewList* msg) {

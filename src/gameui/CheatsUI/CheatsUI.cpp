@@ -1,6 +1,7 @@
 #include "gameui/CheatsUI/CheatsUI.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
@@ -356,7 +357,8 @@ void CCheatsUI::sendUpdateRequest(int tag) {
 
 void CCheatsUI::onUpdateResult(const pk::GS2U_updateCheatsResult& msg) {
     if (msg.error != 0) {
-        if (const int text = codeTextId(kTextRefusedBase, msg.error); text >= 0) tip(CText::GetText(text));
+        if (const std::optional<int> text = codeTextId(kTextRefusedBase, msg.error))
+            tip(CText::GetText(*text));
         return;
     }
     if (msg.operation == kRequestBook) {

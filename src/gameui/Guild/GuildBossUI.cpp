@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -62,7 +63,7 @@ void tip(int text) {
 
 // The tip a result code picks (base + offset); a code no text answers shows nothing.
 void codeTip(int base, long long offset) {
-    if (const int text = codeTextId(base, offset); text >= 0) tip(text);
+    if (const std::optional<int> text = codeTextId(base, offset)) tip(*text);
 }
 
 void OpenGuildBossActive(enMSG answer, void*, void*) {

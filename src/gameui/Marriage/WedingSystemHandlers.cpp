@@ -1,5 +1,6 @@
 // The marriage messages of the game server and the buttons of the marriage windows.
 #include <cstdint>
+#include <optional>
 
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -45,7 +46,7 @@ void tip(int text) {
 
 // The tip a result code picks (base + offset); a code no text answers shows nothing.
 void codeTip(int base, long long offset) {
-    if (const int text = codeTextId(base, offset); text >= 0) tip(text);
+    if (const std::optional<int> text = codeTextId(base, offset)) tip(*text);
 }
 
 void ask(const std::string& text, MSGFun fn, void* data = nullptr) {

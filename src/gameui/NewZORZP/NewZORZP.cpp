@@ -341,7 +341,7 @@ void CNewZORZP::UpdateOtherHistory() {
     if (!tickerLabel) return;
     std::string joined;
     for (auto it = tickerLines.rbegin(); it != tickerLines.rend(); ++it) {
-        if (!joined.empty()) joined += "\n";
+        if (it != tickerLines.rbegin()) joined += "\n";
         joined += *it;
     }
     tickerLabel->setAlign(0);
@@ -349,7 +349,6 @@ void CNewZORZP::UpdateOtherHistory() {
 }
 
 void CNewZORZP::PushBackOhterHistorys(const std::string& line) {
-    if (line.empty()) return;
     tickerLines.push_back(line);
     UpdateOtherHistory();
 }

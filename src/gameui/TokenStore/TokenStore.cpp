@@ -204,15 +204,6 @@ void TokenStore::onList(const pk::GetTokenStoreItemListAck& msg) {
         if (m_lists[t]) m_lists[t]->addChild(cell.widget);
         cell.loadItemInfo(e->itemDataId, e->price, e->tokenType, e->flag);
     }
-    for (int t = 0; t < kTabs; ++t)
-        if (m_hasSelection[t]) {
-            const int keep = m_selectedIndex[t];
-            const int tab = m_currentTab;
-            m_currentTab = t;
-            selectCell(keep);
-            m_currentTab = tab;
-        }
-    updateItemInfo();
     Log::GetInstance()->info_out("token store: list of store %d with %d goods", msg.storeId,
                                  int(goods.size()));
 }

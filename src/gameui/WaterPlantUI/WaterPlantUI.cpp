@@ -1,5 +1,7 @@
 #include "gameui/WaterPlantUI/WaterPlantUI.h"
 
+#include <optional>
+
 #include "BaseModule/Navigation/GatherState.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/MessageBoxUI.h"
@@ -153,7 +155,7 @@ std::string CWaterPlantUI::remainingTime(int seconds) {
 void CWaterPlantUI::onResult(int seconds, int result) {
     CWaitingUI::instance()->Close();
     std::string text;
-    int textId = -1;
+    std::optional<int> textId;
     if (result > 0)
         textId = codeTextId(3222, result);
     else if (result == -12)
@@ -162,7 +164,7 @@ void CWaterPlantUI::onResult(int seconds, int result) {
         text = SafeFormat(CText::GetText(3229).c_str(), remainingTime(seconds));
     else
         textId = codeTextId(3225, -static_cast<long long>(result));
-    if (textId >= 0) text = CText::GetText(textId);
+    if (textId) text = CText::GetText(*textId);
     if (!text.empty()) tip(text);
     Log::GetInstance()->info_out("plant operation result=%d", result);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -12,6 +13,7 @@
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/CText.h"
+#include "common/CodeText.h"
 #include "common/ItemCfg.h"
 #include "common/ShopCfg.h"
 #include "common/base/Log.h"
@@ -371,7 +373,8 @@ void pk::OnGS2U_ChangeShopTips(pk::GS2U_ChangeShopTips* msg) {
         return;
     }
     // 0 gives text 2936, -1 text 2937 and so on.
-    if (msg->result > -1000) MessageTips::instance()->showMessageTips(CText::GetText(kOwnText - msg->result));
+    if (const std::optional<int> text = codeTextId(kOwnText, -static_cast<long long>(msg->result)))
+        MessageTips::instance()->showMessageTips(CText::GetText(*text));
 }
 
 void pk::OnGS2U_WordsExchangeResult(pk::GS2U_WordsExchangeResult* msg) {

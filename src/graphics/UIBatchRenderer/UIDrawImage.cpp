@@ -133,15 +133,6 @@ void DrawImage(eng::Texture2D* texture, int x, int y, int width, int height, con
                      texture->getPixelsHigh(), x, y, width, height, color, 0.f);
 }
 
-void DrawImage_Reverse(eng::Texture2D* texture, int x, int y, int width, int height,
-                       const eng::Color4B& color) {
-    if (!texture) return;
-    UIBatchRenderer* batch = UIBatchRenderer::instance();
-    batch->setTexture(texture);
-    batch->drawImage_Reverse(0, 0, contentW(texture), contentH(texture), texture->getPixelsWide(),
-                             texture->getPixelsHigh(), x, y, width, height, color);
-}
-
 void DrawImage2(eng::Texture2D* texture, float ua, float va, float ub, float vb, int x1, int y1, int x2,
                 int y2, const eng::Color4B& color) {
     if (!texture) return;

@@ -24,8 +24,6 @@ void DrawImage9(const RenderBatchData* image, int x, int y, int width, int heigh
 
 // The texture's whole content.
 void DrawImage(eng::Texture2D* texture, int x, int y, int width, int height, const eng::Color4B& color);
-void DrawImage_Reverse(eng::Texture2D* texture, int x, int y, int width, int height,
-                       const eng::Color4B& color);
 // The texture as a band from (x1, y1) to (x2, y2), with texture coordinates ua, va, ub, vb.
 void DrawImage2(eng::Texture2D* texture, float ua, float va, float ub, float vb, int x1, int y1, int x2,
                 int y2, const eng::Color4B& color);

@@ -219,7 +219,7 @@ TEST_F(WidgetDrawTest, MirroredWinsOverNinePatchAndTintIsApplied) {
     EXPECT_TRUE(batchtest::near(at(20, 8), RGBA{127, 0, 0, 255}, 2)) << testsupport::toString(at(20, 8));
 }
 
-TEST_F(WidgetDrawTest, SingleFilePictureMirrorsToo) {
+TEST_F(WidgetDrawTest, SingleFilePictureIsDrawnUnmirroredWhateverTheMirrorFlag) {
     // Left half red, right half green.
     const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255};
     eng::Texture2D* picture = batchtest::rowsTexture(2, 1, px, false);
@@ -231,8 +231,8 @@ TEST_F(WidgetDrawTest, SingleFilePictureMirrorsToo) {
     EXPECT_EQ(at(28, 8), kGreen);
     w->setReverseTex(true);
     show(w);
-    EXPECT_EQ(at(4, 8), kGreen);
-    EXPECT_EQ(at(28, 8), kRed);
+    EXPECT_EQ(at(4, 8), kRed);
+    EXPECT_EQ(at(28, 8), kGreen);
 }
 
 TEST_F(WidgetDrawTest, MaskingCoverFillsTheWindowBehindTheWidget) {

@@ -101,7 +101,8 @@ TEST_F(GrowthPromptTest, ActivityPromptsByDayTagAndTime) {
         {"tag with no prompt", prompts.getActiveGroupDataByTagDayAndTime(5, 0, 0), -1},
     };
     for (const Case& c : cases) EXPECT_EQ(fieldOr(c.got, &ActivePromptInfo::id), c.id) << c.what;
-    EXPECT_EQ(prompts.getActivePromptById(4)->name, "Sunday");
+    // The prompts keep their texts; the table has no lookup by prompt id.
+    EXPECT_EQ(prompts.getActiveGroupDataByTagDayAndTime(2, 5, 900)->name, "Sunday");
 
     CHotActiveTipCfg tips;
     EXPECT_EQ(fieldOr(tips.getTaskNameById(3), &ActiveInfo::gongneng), 12);

@@ -274,6 +274,21 @@ TEST_F(ChatTest, TheLockKeepsTheFullListWhereItIs) {
     EXPECT_GT(v->getStartPos().y, 0.f);
 }
 
+TEST_F(ChatTest, WithOnlyOneLockButtonTheLockStaysButUnlockingStillShowsTheLockButton) {
+    chat()->switchChatUI(ChatUIType_Large);
+    UI* lock = child(chat()->getLargeUI(), "Button23");
+    UI* unlock = child(chat()->getLargeUI(), "Button24");
+    unlock->removeFromParentAndCleanup(true);
+    lock->setVisible(false);
+    LockChatUI(nullptr, nullptr);
+    EXPECT_FALSE(chat()->getChatLock());
+    EXPECT_FALSE(lock->isVisible());
+    chat()->setChatLock(true);
+    UnLockChatUI(nullptr, nullptr);
+    EXPECT_FALSE(chat()->getChatLock());
+    EXPECT_TRUE(lock->isVisible());
+}
+
 TEST_F(ChatTest, ThePrivateMarkerOpensThePrivatePage) {
     ChatText l = line(ChatChannel_Private, "Ann", "psst", m_hero->getActorID() + 1);
     chat()->AddChat(l);

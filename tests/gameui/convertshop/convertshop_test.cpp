@@ -168,7 +168,15 @@ TEST_F(ConvertShopTest, PageButtonsRebuildOnlyAnotherPageAndAnswersRedrawOrTip) 
     struct Case {
         int result;
         std::string tip;
-    } cases[] = {{0, "T2936"}, {-1, "T2937"}, {-3, "T2939"}, {1, ""}};
+    } cases[] = {{0, "T2936"},
+                 {-1, "T2937"},
+                 {-3, "T2939"},
+                 {1, ""},
+                 {-1000, "T3936"},
+                 // The last code whose text number is an int (a text the pool lacks), and
+                 // one past it.
+                 {2936 - std::numeric_limits<int>::max(), " "},
+                 {2935 - std::numeric_limits<int>::max(), ""}};
     for (const Case& c : cases) {
         clearTips();
         changeResult(c.result);

@@ -5,6 +5,7 @@
 #include "gameui/EquipmentSuitTips.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EquipmentTipsZOR.h"
+#include "gameui/PlayerEquipAtrUI.h"
 
 namespace {
 
@@ -182,6 +183,36 @@ TEST_F(Picker, TheWornViewHasTenTaggedCellsEvenWhenNothingIsWorn) {
     EquipmentBagForQualityUp::object().SetUIBtn();
     EXPECT_EQ(confirm->fun, &OnPutDownItem);
     EXPECT_EQ(tab2->fun, &OnSelectBtnShow2);
+}
+
+TEST_F(Picker, AFreedWornCellHidesItsIconAndAMissingIconEndsTheFill) {
+    EquipmentBagForQualityUp* picker = &EquipmentBagForQualityUp::object();
+    picker->SetEquipItemType(0);
+    picker->LoadBagUI();
+    picker->SetBagCell(BagCell_Equiped, &onBagItemCellClick);
+    ClientItem sword(31, piece(31, 2102, 1));  // quality 1: it has a quality frame
+    ASSERT_TRUE(CPlayerEquipAtrUI::object().setPlayerEquipInfo(&sword));
+    picker->LoadItemEquip();
+    UI* icon = cell(tenLayout(picker), 1)->findUI("item");
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(picker->GetBagItemDBID(61), 31);
+    ASSERT_NE(icon->getChildByTag(61), nullptr);
+    // Taken off: the cell's icon is hidden with the frame it holds, and the cell shows no item.
+    CPlayerEquipAtrUI::object().DeletePlayerEquipmentByType(0);
+    picker->LoadItemEquip();
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_EQ(picker->GetBagItemDBID(61), 0);
+    EXPECT_EQ(cell(tenLayout(picker), 1)->getTag(), 61);
+    EXPECT_NE(icon->getChildByTag(61), nullptr);
+    // A worn piece whose cell has no icon ends the fill: the later cells and the type stay.
+    picker->SetEquipItemType(0);
+    ASSERT_TRUE(CPlayerEquipAtrUI::object().setPlayerEquipInfo(&sword));
+    cell(tenLayout(picker), 2)->setTag(5);
+    icon->removeFromParentAndCleanup(true);
+    picker->LoadItemEquip();
+    EXPECT_EQ(picker->GetEquipItemType(), 0);
+    EXPECT_EQ(cell(tenLayout(picker), 2)->getTag(), 5);
+    CPlayerEquipAtrUI::object().DeletePlayerEquipmentByType(0);
 }
 
 TEST_F(Picker, TheRefinePickersTabsShowWhichViewIsOpen) {

@@ -140,9 +140,15 @@ TEST_F(MessagesTest, ResultCodesPickTheirTexts) {
     }
 }
 
-// A code at either end of its type picks no text: nothing is shown and nothing overflows.
-TEST_F(MessagesTest, CodesNoTextAnswersShowNothing) {
-    for (const int32_t code : {INT32_MIN, INT32_MIN + 1, -100000}) {
+// A code whose text number would pass the int range shows nothing, and nothing overflows; any
+// other code shows its text, a blank one where the pool has none.
+TEST_F(MessagesTest, CodesPastTheIntRangeShowNothingAndOthersTheirText) {
+    const struct {
+        int32_t code;
+        bool shown;
+    } cases[] = {{INT32_MIN, false}, {INT32_MIN + 1, false}, {-100000, true}};
+    for (const auto& c : cases) {
+        const int32_t code = c.code;
         const std::function<void()> sends[] = {
             [code] {
                 pk::GS2U_HelpRingTips m;
@@ -168,8 +174,17 @@ TEST_F(MessagesTest, CodesNoTextAnswersShowNothing) {
         for (const auto& send : sends) {
             clearTips();
             send();
-            EXPECT_TRUE(tips().empty()) << code << ": " << (tips().empty() ? "" : tips()[0]);
+            EXPECT_EQ(tips().size(), c.shown ? 1u : 0u) << code;
         }
+    }
+    // The couple-map notice (text 2758 minus the code) at the last code whose text number is an
+    // int, and one past it.
+    for (const int32_t code : {2758 - INT32_MAX, 2757 - INT32_MAX}) {
+        clearTips();
+        pk::GS2U_MarryMapTips m;
+        m.code = code;
+        pk::OnGS2U_MarryMapTips(&m);
+        EXPECT_EQ(tips().size(), code == 2758 - INT32_MAX ? 1u : 0u) << code;
     }
 }
 

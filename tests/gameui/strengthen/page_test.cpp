@@ -293,7 +293,9 @@ TEST_F(Page, TotalLevelViewsAndThresholds) {
     EXPECT_EQ(page->getTotalLevel(), 12);  // no row for 12: the thresholds instead
     const std::string green = "<C=0,255,0>", white = "<C=255,255,255>";
     texts = listTexts();
-    ASSERT_GE(texts.size(), 1u);
+    // Both texts are placed, the right one empty.
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "");
     for (const char* t : {"T1925", "T1926", "T1927", "T1928"})
         EXPECT_NE(texts[0].find(green + t), std::string::npos) << t;
     for (const char* t : {"T1929", "T1930", "T1931", "T3566"})

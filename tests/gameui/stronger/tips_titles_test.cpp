@@ -209,6 +209,35 @@ TEST_F(BonusTips, SecondTipOpensBelowAndTheMapKeepsOnePerKind) {
     EXPECT_EQ(page->getChildrenCount(), 2);
 }
 
+TEST_F(BonusTips, AnEmptyTipStillPlacesItsTwoTextsAndAnotherKindOpensUnfilled) {
+    UI* page = makeEquipPage({"taozhuang", "qianghua"});
+    CPlayerEquipAtrUI* panel = &CPlayerEquipAtrUI::object();
+    // No strengthen record and no level-3 row to show: only the title, but the list still gets
+    // its two (empty) texts.
+    EquipStrengthUIZOR::instance()->Uninit();
+    testsupport::runWorldStep(WorldPhase::Leave, "FightPointState");
+    enhance(0, 5);
+    onBtnShowEquipAbi(nullptr, reinterpret_cast<void*>(intptr_t{1}));
+    EquipSuitAbiUI* strengthen = panel->getSuitUI(1);
+    ASSERT_NE(strengthen, nullptr);
+    ASSERT_NE(strengthen->getList(), nullptr);
+    EXPECT_EQ(strengthen->getRoot()->findUI("null1")->getText(), "T2314");
+    ASSERT_EQ(strengthen->getList()->getChildrenCount(), 2);
+    for (eng::Node* n : strengthen->getList()->getChildren()) EXPECT_EQ(UI::asUI(n)->getText(), "");
+    // A kind that is neither suit nor strengthen opens a tip as its layout stands.
+    const std::string layoutTitle = EquipSuitAbiUI().getRoot()->findUI("null1")->getText();
+    onBtnShowEquipAbi(nullptr, reinterpret_cast<void*>(intptr_t{2}));
+    EquipSuitAbiUI* other = panel->getSuitUI(2);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getRoot()->getParent(), page);
+    EXPECT_TRUE(other->getRoot()->isVisible());
+    EXPECT_EQ(other->getRoot()->findUI("null1")->getText(), layoutTitle);
+    EXPECT_EQ(other->getList()->getChildrenCount(), 0);
+    EXPECT_EQ(other->getPlacement(), 0);
+    panel->ClearAllSuitUIData();
+    EXPECT_EQ(panel->getSuitUI(2), nullptr);
+}
+
 const char* kTitles = R"({"group": "title", "tables": [{"name": "title",
     "columns": ["id", "type", "sequence", "name", "numberIcon", "icon2", "Strength", "atk_rate", "point_factor"],
     "rows": [[1, 1, 1, "Hunter", 0, 31, 10, 150, 0], [2, 1, 2, "Warden", 4, 32, 0, 0, 7],
@@ -351,8 +380,21 @@ TEST_F(Vigour, PromptCountsThePurchasesLeft) {
     for (const Case& c : cases) {
         Variant::instance()->setPlayerVariant(43, c.bought);
         m_hero->setVIPLevel(static_cast<signed char>(c.vip));
-        EXPECT_EQ(BuyPhyPowerPrompt(nullptr), c.prompt) << c.bought << " " << c.vip;
+        EXPECT_EQ(BuyPhyPowerPrompt(nullptr), std::optional<std::string>(c.prompt))
+            << c.bought << " " << c.vip;
     }
+    // No row for the next purchase: no prompt at all.
+    Variant::instance()->setPlayerVariant(43, 4);
+    EXPECT_EQ(BuyPhyPowerPrompt(nullptr), std::nullopt);
+}
+
+TEST_F(Vigour, APromptThatFormatsToNothingStillOpensTheBox) {
+    useTextPool(3300, [](int n) { return n == 1588 ? std::string() : "T" + std::to_string(n); });
+    Variant::instance()->setPlayerVariant(43, 3);
+    OnBtnBuyPhyPower(nullptr, nullptr);
+    EXPECT_TRUE(tips().empty());
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    EXPECT_NE(MessageBoxUI::getBoxs().front()->GetMSGFun(), nullptr);
 }
 
 TEST_F(Vigour, ConfirmSendsTheRequestAndTheChangeIsShown) {

@@ -99,6 +99,26 @@ TEST_F(TokenStoreTest, TabsKeepTheirSelectionsAndANewListDropsOnesPastItsEnd) {
     EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
 }
 
+// A new list leaves a kept selection as it stands: its frame where it was and the item line as
+// it was written, until the player selects or changes tab.
+TEST_F(TokenStoreTest, ANewListLeavesAKeptSelectionAndTheItemLineAsTheyWere) {
+    list(5, {{kPotion, 1, 0}, {kCloth, 1, 0}});
+    store()->selectCell(0);
+    UI* line = SmallBag::instance()->getRootUI()->findUI("ItemInfo1");
+    const std::string before = text(line, "ItemShortInfoBack_Text");
+    ASSERT_EQ(before.rfind("Potion", 0), 0u);
+    const eng::Point at = frame(0)->getPosition();
+    list(5, {{kGem, 1, 0}, {kCloth, 1, 0}});
+    EXPECT_EQ(store()->getSelectedIndex(0), 0);
+    EXPECT_TRUE(frame(0)->isVisible());
+    EXPECT_EQ(frame(0)->getPosition().x, at.x);
+    EXPECT_EQ(frame(0)->getPosition().y, at.y);
+    EXPECT_EQ(text(line, "ItemShortInfoBack_Text"), before);
+    // Selecting again describes the good now in that cell.
+    store()->selectCell(0);
+    EXPECT_NE(text(line, "ItemShortInfoBack_Text"), before);
+}
+
 // The current tab shows its selected look (the down image) and no other does, after a list and
 // after each tab change; the touch's pressed flag, which would hide that image, stays clear.
 TEST_F(TokenStoreTest, OnlyTheCurrentTabIsLit) {

@@ -269,6 +269,12 @@ TEST_F(WheelTest, TheTickerHoldsOnlyAnnouncedWinsNewestFirst) {
     pk::OnSysMessage(&m);
     EXPECT_EQ(wheel->getTickerLines().back(), "Eve won a Feather");
     EXPECT_EQ(wheel->getTickerLines().size(), 3u);
+    // An empty announcement is a line like any other.
+    m.text.clear();
+    pk::OnSysMessage(&m);
+    ASSERT_EQ(wheel->getTickerLines().size(), 3u);
+    EXPECT_EQ(wheel->getTickerLines().back(), "");
+    EXPECT_EQ(find("null1")->getText(), "\nEve won a Feather\nDee won a Ticket");
 }
 
 TEST_F(WheelTest, TheTenTimesWhirlTicksOncePerCellPassed) {
