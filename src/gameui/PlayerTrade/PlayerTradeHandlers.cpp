@@ -27,6 +27,7 @@ void tip(const std::string& text) {
 }  // namespace
 
 void pk::OnTradeAsk(pk::TradeAsk* msg) {
+    if (msg->playerId == 0 || msg->name.empty()) return;
     if (GameSettings::instance()->getSetValueByIndex(FunSet_TradeRequest) == 0) {
         answer(msg->playerId, msg->name, 3);
         return;

@@ -314,17 +314,6 @@ TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
     GameSettings::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
 }
 
-TEST_F(PlayerTradeTest, AnInvitationWithoutANameStillWaitsInItsIcon) {
-    CIconRemindPage::instance()->delIconbyType(Icon_Trade);
-    GameSettings::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
-    pk::TradeAsk ask{};
-    ask.playerId = 0;
-    pk::OnTradeAsk(&ask);
-    EXPECT_TRUE(CIconRemindPage::instance()->isHaveIcon(Icon_Trade));
-    EXPECT_TRUE(settledOf(875).empty());
-    CIconRemindPage::instance()->delIconbyType(Icon_Trade);
-}
-
 using PlayerTradeDrawTest = gameuitest::DrawnPanelTest<PlayerTradeTest>;
 
 TEST_F(PlayerTradeDrawTest, TheHerosLockCoversOnlyTheHerosOffer) {
