@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <numeric>
 #include <thread>
@@ -313,6 +314,7 @@ struct Net::Attempt {
     int fd = -1;
     std::string host;
     int port = 0;
+    sockaddr_in resolved{};
 };
 
 void Net::prepareConnect(const std::string& host, int port) {
@@ -384,8 +386,11 @@ void Net::beginConnect(const std::string& host, int port, ConnectDone done) {
     }
     std::thread([attempt] {
         NetSocket socket(attempt->fd);
-        const bool ok = socket.Connect(attempt->host.c_str(), static_cast<unsigned short>(attempt->port));
+        sockaddr_in resolved{};
+        const bool ok =
+            socket.Connect(attempt->host.c_str(), static_cast<unsigned short>(attempt->port), &resolved);
         std::lock_guard<std::mutex> lock(attempt->mutex);
+        attempt->resolved = resolved;
         if (attempt->abandoned) {
             socket.Close();
             return;
@@ -406,6 +411,8 @@ void Net::pollConnect() {
     m_attempt.reset();
     ConnectDone done = std::move(m_connectDone);
     m_connectDone = nullptr;
+    m_resolvedHost = attempt->host;
+    m_resolved = attempt->resolved;
     {
         // A failed attempt keeps its descriptor, and the next one goes on it.
         std::lock_guard<std::mutex> lock(m_sendLock);
@@ -453,7 +460,14 @@ void Net::waitUntilReceived(int id) {
 
 int Net::DnsParse(const char* name, char* out) {
     if (!name || !out) return 0;
-    return NetSocket::DnsParse(name, out);
+    if (m_resolvedHost.empty() || m_resolvedHost != name) return NetSocket::DnsParse(name, out);
+    if (m_resolved.sin_family != AF_INET) {
+        netenv::error("DnsParse domain:%s =NULL", name);
+        return 0;
+    }
+    const auto* b = reinterpret_cast<const unsigned char*>(&m_resolved.sin_addr);
+    snprintf(out, 16, "%u.%u.%u.%u", b[0], b[1], b[2], b[3]);
+    return 1;
 }
 
 void Net::setEncryptKey(const std::string& key) {

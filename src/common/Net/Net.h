@@ -104,7 +104,9 @@ public:
     bool needWait() const { return m_waitCmd > 0; }
     int getWaitCmd() const { return m_waitCmd; }
     void setSocketRecvError(void (*callback)()) { m_recvError = callback; }
-    // The dotted address of name (out holds 16 bytes): 1, or 0 when it does not resolve.
+    // The dotted address of name (out holds 16 bytes): 1, or 0 when it does not resolve. The
+    // host of the last attempt begun with beginConnect is answered from what that attempt's
+    // look-up found, so a failure box never looks the name up again on the frame loop.
     int DnsParse(const char* name, char* out);
 
     // Replaces the scrambling key (the handler of LS2U_EncryptKey calls it).
@@ -175,6 +177,8 @@ private:
     struct Attempt;
     std::shared_ptr<Attempt> m_attempt;  // the connect under way, if any
     ConnectDone m_connectDone;
+    std::string m_resolvedHost;  // the host of the last attempt that ended, and its address
+    sockaddr_in m_resolved{};    // (family AF_UNSPEC: it did not resolve)
 
     // What the connection owes, by the id of the answer that pays it: none, any frame (the
     // game server's), one of the login server's answers, or one message. Sends set it from

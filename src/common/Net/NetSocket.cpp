@@ -42,10 +42,15 @@ bool NetSocket::Create(int family, int type, int protocol) {
     return true;
 }
 
-bool NetSocket::Connect(const char* host, unsigned short port) {
+bool NetSocket::Connect(const char* host, unsigned short port, sockaddr_in* resolved) {
     if (m_sock == -1) Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in address{};
-    if (domainname2addr(host, port, &address) != 0) return false;
+    const bool known = domainname2addr(host, port, &address) == 0;
+    if (resolved) {
+        *resolved = address;
+        resolved->sin_family = known ? AF_INET : AF_UNSPEC;
+    }
+    if (!known) return false;
     netenv::info("connect ip:%s port:%d begin", host, port);
     bool ok =
         m_sock != -1 && ::connect(m_sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;

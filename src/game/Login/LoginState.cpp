@@ -214,7 +214,11 @@ void CLoginState::OnUpdate(float dt) {
         });
         return;
     }
-    if (m_bFirstConnectPending) return;
+    if (m_bFirstConnectPending) {
+        if (g_Net.isConnecting()) return;
+        // The attempt was abandoned (the connection closed meanwhile): the button shows below.
+        m_bFirstConnectPending = false;
+    }
     if (!m_bIsLogin) {
         m_bIsLogin = true;
         if (!m_bLoginFlagIsSuc) {

@@ -266,7 +266,9 @@ TEST_F(FrameShare, EachWaitEndsAtItsBound) {
         connectAndFlow(server);
         c.start(server);
         // The server has read all the client sent, and written its answers over loopback.
-        if (c.sends) ASSERT_TRUE(server.settle());
+        if (c.sends) {
+            ASSERT_TRUE(server.settle());
+        }
         ASSERT_TRUE(pumpUntil([&] { return c.sends || g_Net.pendingBytes() > 0; }));
         double waited = 0.0;
         while (waited + 5.0 < c.bound) {
