@@ -384,17 +384,31 @@ void Net::beginConnect(const std::string& host, int port, ConnectDone done) {
         attempt->finished = true;  // fails at the next update, as the blocking connect does at once
         return;
     }
+    // The socket layer's connect, step by step, so that an attempt abandoned meanwhile logs no
+    // more lines.
     std::thread([attempt] {
         NetSocket socket(attempt->fd);
-        sockaddr_in resolved{};
-        const bool ok =
-            socket.Connect(attempt->host.c_str(), static_cast<unsigned short>(attempt->port), &resolved);
+        const char* host = attempt->host.c_str();
+        sockaddr_in address{};
+        const bool known = domainname2addr(host, attempt->port, &address) == 0;
+        bool ok = false;
+        if (known) {
+            {
+                std::lock_guard<std::mutex> lock(attempt->mutex);
+                if (!attempt->abandoned) netenv::info("connect ip:%s port:%d begin", host, attempt->port);
+            }
+            ok = socket.ConnectAddress(address);
+        }
         std::lock_guard<std::mutex> lock(attempt->mutex);
-        attempt->resolved = resolved;
         if (attempt->abandoned) {
             socket.Close();
             return;
         }
+        if (known)
+            netenv::info(ok ? "connect ip:%s port:%d succ" : "connect ip:%s port:%d error", host,
+                         attempt->port);
+        attempt->resolved = address;
+        attempt->resolved.sin_family = known ? AF_INET : AF_UNSPEC;
         attempt->fd = socket;
         attempt->ok = ok;
         attempt->finished = true;

@@ -52,6 +52,13 @@ bool NetSocket::Connect(const char* host, unsigned short port, sockaddr_in* reso
     }
     if (!known) return false;
     netenv::info("connect ip:%s port:%d begin", host, port);
+    const bool ok = ConnectAddress(address);
+    netenv::info(ok ? "connect ip:%s port:%d succ" : "connect ip:%s port:%d error", host, port);
+    return ok;
+}
+
+bool NetSocket::ConnectAddress(const sockaddr_in& address) {
+    if (m_sock == -1) Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     bool ok =
         m_sock != -1 && ::connect(m_sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (!ok && m_sock != -1 && errno == EINTR) {
@@ -64,7 +71,6 @@ bool NetSocket::Connect(const char* host, unsigned short port, sockaddr_in* reso
         socklen_t len = sizeof err;
         ok = rc > 0 && getsockopt(m_sock, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
     }
-    netenv::info(ok ? "connect ip:%s port:%d succ" : "connect ip:%s port:%d error", host, port);
     return ok;
 }
 
