@@ -583,9 +583,13 @@ void CallBackSocketRecvError() {
     if (!scene) return;
     // Every state that talks to a server says the connection is gone and leads back: the box's
     // YES (or its ten seconds) goes to the reconnect in the world and while it loads, where the
-    // character was chosen in this run, and back to the login screen before that.
+    // character was chosen in this run, and back to the login screen before that. The login
+    // screen itself stays, with its start button, which connects again.
     const GAME_STATE state = scene->GetCurState();
-    if (!beforeACharacterIsChosen(state) && state != GAME_STATE_LOADING && state != GAME_STATE_GAME) return;
+    if (state != GAME_STATE_LOGIN && !beforeACharacterIsChosen(state) && state != GAME_STATE_LOADING &&
+        state != GAME_STATE_GAME)
+        return;
+    if (state == GAME_STATE_LOGIN) ShowLoginStartAgain();
     CWaitingUI::instance()->Close();
     s_socketErrorCountdown = 0.0f;
     UI* root =
@@ -599,7 +603,8 @@ std::string SocketErrorText(int secondsLeft) {
     constexpr int kReconnectText = 234;
     constexpr int kBackToLoginText = 3581;
     GameScene* scene = GameScene::GetScene();
-    const bool toLogin = scene && beforeACharacterIsChosen(scene->GetCurState());
+    const GAME_STATE state = scene ? scene->GetCurState() : GAME_STATE_LOGIN;
+    const bool toLogin = state == GAME_STATE_LOGIN || beforeACharacterIsChosen(state);
     return FormatSecondsLeft(CText::GetText(toLogin ? kBackToLoginText : kReconnectText), secondsLeft);
 }
 
@@ -658,8 +663,9 @@ void onMsgBoxSocketRecvError(enMSG, void*, void*) {
     if (!scene) return;
     // A reconnect before a character is chosen in this run would log in again and could enter
     // the world with the last run's one.
-    scene->ChangeState(beforeACharacterIsChosen(scene->GetCurState()) ? GAME_STATE_LOGIN
-                                                                      : GAME_STATE_RECONNECT);
+    const GAME_STATE state = scene->GetCurState();
+    scene->ChangeState(state == GAME_STATE_LOGIN || beforeACharacterIsChosen(state) ? GAME_STATE_LOGIN
+                                                                                    : GAME_STATE_RECONNECT);
 }
 
 void QuitGame(enMSG msg, void*, void*) {

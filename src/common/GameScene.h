@@ -213,8 +213,8 @@ int SocketErrorSecondsLeft();
 // answers YES itself after 10 seconds.
 bool SocketErrorUpdate(UI* box, float dt);
 // The lost-connection box's text with the seconds left in place of its "%d": text 234 (the
-// reconnect) in the loading and the world, text 3581 (back to the login screen) in the server
-// list, the lobby and the creation.
+// reconnect) in the loading and the world, text 3581 (back to the login screen) on the login
+// screen, in the server list, the lobby and the creation.
 std::string SocketErrorText(int secondsLeft);
 // `format` with its first "%d" replaced by the number and "%%" by "%"; every other "%" stays
 // as it is.

@@ -50,18 +50,19 @@ TEST(DevWorldDungeon, DailyWindowDungeonSweepTowerAndRankingsThroughTheirWindows
                                            "rank list 9 (mount) sent to \"Corwin\"",
                                            "rank list 7 (charm) sent to \"Corwin\""}))
         << server;
-    // Twice back to the lobby and into the world again before the daily window.
-    EXPECT_TRUE(
-        devworld::inOrder(server, {"\"Corwin\" leaves the world for the lobby", "\"Corwin\" enters map",
-                                   "\"Corwin\" leaves the world for the lobby", "\"Corwin\" enters map",
-                                   "dungeon 501 entered by \"Corwin\""}))
+    // Twice out of the world (the connection dropped) and into it again through the reconnect
+    // before the daily window.
+    EXPECT_TRUE(devworld::inOrder(
+        server, {"\"Corwin\" leaves the world, the connection goes", "\"Corwin\" enters map",
+                 "\"Corwin\" leaves the world, the connection goes", "\"Corwin\" enters map",
+                 "dungeon 501 entered by \"Corwin\""}))
         << server;
-    // Every other step came from a window: no chat command but the lobby's, no refusal, no
+    // Every other step came from a window: no chat command but the drop, no refusal, no
     // monster standing up again inside the den or on a storey.
-    const std::string lobby = "command: @lobby";
+    const std::string drop = "command: @drop";
     for (size_t at = server.find("command: @"); at != std::string::npos;
          at = server.find("command: @", at + 1))
-        EXPECT_EQ(server.compare(at, lobby.size(), lobby), 0) << server.substr(at, 40);
+        EXPECT_EQ(server.compare(at, drop.size(), drop), 0) << server.substr(at, 40);
     EXPECT_EQ(server.find("refused"), std::string::npos) << server;
     EXPECT_EQ(server.find("cannot use object"), std::string::npos) << server;
     for (const char* map : {"stands up on map 501", "stands up on map 510", "stands up on map 511"})

@@ -77,7 +77,7 @@ void DevServer::setUpChat() {
             return log("game: client %d: chat outside the world ignored", c.serial);
         }
         if (petCommand(c, m.text) || shopCommand(c, m.text) || eventCommand(c, m.text) ||
-            pushCommand(c, m.text) || lobbyCommand(c, m.text))
+            pushCommand(c, m.text) || dropCommand(c, m.text))
             return;
         relayChat(c, m);
     });

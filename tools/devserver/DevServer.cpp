@@ -1025,14 +1025,14 @@ Character DevServer::newCharacter(int64_t userId, const std::string& name, int c
     return ch;
 }
 
-// "@lobby": the character leaves the world and the account's character list comes again, which
-// takes the client back to its lobby (as a real server's list does while in the world).
-bool DevServer::lobbyCommand(Client& c, const std::string& text) {
-    if (text != "@lobby") return false;
+// "@drop": the character leaves the world and the server lets the connection go, as a failing
+// server does; the client counts its lost-connection box down and reconnects into the world.
+bool DevServer::dropCommand(Client& c, const std::string& text) {
+    if (text != "@drop") return false;
     log("game: client %d: \"%s\" command: %s", c.serial, c.name.c_str(), text.c_str());
-    log("game: \"%s\" leaves the world for the lobby", c.name.c_str());
+    log("game: \"%s\" leaves the world, the connection goes", c.name.c_str());
     leaveWorld(c);
-    sendPlayerList(c);
+    c.closing = true;
     return true;
 }
 

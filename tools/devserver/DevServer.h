@@ -514,7 +514,7 @@ private:
     void finishEscort(Client& c);
     // "@push" (and "@push off"): the limited-time activity push; false for other lines.
     bool pushCommand(Client& c, const std::string& text);
-    bool lobbyCommand(Client& c, const std::string& text);
+    bool dropCommand(Client& c, const std::string& text);
     int pushProgress(Client& c, int activity);
     void sendPushData(Client& c);
     // Moves c to a map and position (the map change and what is there).

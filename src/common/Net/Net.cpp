@@ -9,9 +9,12 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <numeric>
+#include <thread>
 
 #include "common/Net/NetEnv.h"
 #include "protocol/Dispatch.h"
@@ -35,6 +38,9 @@ uint16_t read16(const char* p) {
     std::memcpy(&v, p, 2);
     return v;
 }
+
+// The messages handled between two looks at the clock for the frame's share.
+constexpr int kMessagesPerLook = 32;
 
 // The key is repeated into a pattern of about this size, so a frame is XORed in long runs.
 constexpr size_t kPatternTarget = 4096;
@@ -297,25 +303,39 @@ int Net::inflateFrame(const char* source, size_t size, unsigned long& outLen) {
     return Z_OK;
 }
 
-bool Net::connect(const std::string& host, int port) {
-    {
-        // The address counts from now, so the send path sees the attempt's scrambling rule.
-        std::lock_guard<std::mutex> lock(m_sendLock);
-        m_host = host;
-        m_port = port;
-        // A socket still connected cannot connect again: the old connection goes first.
-        if (m_connected) m_socket.Close();
-        m_connected = false;
-        if (m_socket.IsSocketInvalid()) m_socket.Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    }
-    // A port that does not fit 16 bits would reach some other port.
-    if (port < 0 || port > 65535 || !m_socket.Connect(host.c_str(), static_cast<unsigned short>(port))) {
-        m_connected = false;
-        return false;
-    }
+// One connect attempt on a thread of its own. The thread owns the descriptor until it has
+// ended; the main thread takes it back in pollConnect, or, once the attempt is abandoned, the
+// thread closes it itself.
+struct Net::Attempt {
+    std::mutex mutex;
+    bool finished = false;
+    bool abandoned = false;
+    bool ok = false;
+    int fd = -1;
+    std::string host;
+    int port = 0;
+    sockaddr_in resolved{};
+};
+
+void Net::prepareConnect(const std::string& host, int port) {
+    // The address counts from now, so the send path sees the attempt's scrambling rule.
+    std::lock_guard<std::mutex> lock(m_sendLock);
+    m_host = host;
+    m_port = port;
+    // A socket still connected cannot connect again: the old connection goes first.
+    if (m_connected) m_socket.Close();
+    m_connected = false;
+    m_owed.store(kOwesNothing, std::memory_order_relaxed);
+    if (m_socket.IsSocketInvalid()) m_socket.Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+}
+
+void Net::connected(const std::string& host, int port) {
     {
         std::lock_guard<std::mutex> lock(m_sendLock);
         m_sendCounter = 0;
+        m_owed.store(kOwesNothing, std::memory_order_relaxed);
+        m_onLoginServer.store(host == netenv::loginIP() && port == netenv::loginPort(),
+                              std::memory_order_relaxed);
     }
     m_nNextRecvPackCount = 0;
     m_connected = true;
@@ -324,25 +344,144 @@ bool Net::connect(const std::string& host, int port) {
     m_waitCmd = -1;
     m_pending.clear();
     m_pendingInflated = 0;
+    m_backlog = false;
+    const double now = netenv::now();
+    m_lastByteAt = m_lastProgressAt = m_partialSince = now;
     ++m_connectSerial;  // a handler that connects anew ends the handling of the old bytes
     clearMessageWaitQueue();
     if (!g_bFirstConnectLSToSendedMachineInfo) {
         g_bFirstConnectLSToSendedMachineInfo = true;
         OnFirstConnectLSToSendedMachineInfo();
     }
+}
+
+bool Net::connect(const std::string& host, int port) {
+    abandonAttempt();
+    prepareConnect(host, port);
+    // A port that does not fit 16 bits would reach some other port.
+    if (port < 0 || port > 65535 || !m_socket.Connect(host.c_str(), static_cast<unsigned short>(port))) {
+        m_connected = false;
+        return false;
+    }
+    connected(host, port);
     return true;
+}
+
+void Net::beginConnect(const std::string& host, int port, ConnectDone done) {
+    abandonAttempt();
+    prepareConnect(host, port);
+    auto attempt = std::make_shared<Attempt>();
+    attempt->host = host;
+    attempt->port = port;
+    {
+        std::lock_guard<std::mutex> lock(m_sendLock);
+        attempt->fd = m_socket;
+        m_socket = -1;
+    }
+    m_attempt = attempt;
+    m_connectDone = std::move(done);
+    if (port < 0 || port > 65535) {
+        attempt->finished = true;  // fails at the next update, as the blocking connect does at once
+        return;
+    }
+    // The socket layer's connect, step by step, so that an attempt abandoned meanwhile logs no
+    // more lines.
+    std::thread([attempt] {
+        NetSocket socket(attempt->fd);
+        const char* host = attempt->host.c_str();
+        sockaddr_in address{};
+        const bool known = domainname2addr(host, attempt->port, &address) == 0;
+        bool ok = false;
+        if (known) {
+            {
+                std::lock_guard<std::mutex> lock(attempt->mutex);
+                if (!attempt->abandoned) netenv::info("connect ip:%s port:%d begin", host, attempt->port);
+            }
+            ok = socket.ConnectAddress(address);
+        }
+        std::lock_guard<std::mutex> lock(attempt->mutex);
+        if (attempt->abandoned) {
+            socket.Close();
+            return;
+        }
+        if (known)
+            netenv::info(ok ? "connect ip:%s port:%d succ" : "connect ip:%s port:%d error", host,
+                         attempt->port);
+        attempt->resolved = address;
+        attempt->resolved.sin_family = known ? AF_INET : AF_UNSPEC;
+        attempt->fd = socket;
+        attempt->ok = ok;
+        attempt->finished = true;
+    }).detach();
+}
+
+void Net::pollConnect() {
+    if (!m_attempt) return;
+    const std::shared_ptr<Attempt> attempt = m_attempt;
+    {
+        std::lock_guard<std::mutex> lock(attempt->mutex);
+        if (!attempt->finished) return;
+    }
+    m_attempt.reset();
+    ConnectDone done = std::move(m_connectDone);
+    m_connectDone = nullptr;
+    m_resolvedHost = attempt->host;
+    m_resolved = attempt->resolved;
+    {
+        // A failed attempt keeps its descriptor, and the next one goes on it.
+        std::lock_guard<std::mutex> lock(m_sendLock);
+        m_socket = attempt->fd;
+    }
+    if (attempt->ok)
+        connected(attempt->host, attempt->port);
+    else
+        m_connected = false;
+    if (done) done(attempt->ok);
+}
+
+void Net::abandonAttempt() {
+    if (!m_attempt) return;
+    {
+        std::lock_guard<std::mutex> lock(m_attempt->mutex);
+        if (m_attempt->finished) {
+            NetSocket(m_attempt->fd).Close();
+        } else {
+            m_attempt->abandoned = true;
+        }
+    }
+    m_attempt.reset();
+    m_connectDone = nullptr;
 }
 
 void Net::closeSocket() {
     netenv::info("closeSocket");
+    abandonAttempt();
     std::lock_guard<std::mutex> lock(m_sendLock);
     m_socket.Close();
     m_connected = false;
+    m_owed.store(kOwesNothing, std::memory_order_relaxed);
+}
+
+void Net::expectAnswer(int id) {
+    m_owedSinceMs.store(static_cast<int64_t>(netenv::now() * 1000.0), std::memory_order_relaxed);
+    m_owed.store(id, std::memory_order_relaxed);
+}
+
+void Net::waitUntilReceived(int id) {
+    m_waitCmd = id;
+    if (id > 0) m_waitSince = netenv::now();
 }
 
 int Net::DnsParse(const char* name, char* out) {
     if (!name || !out) return 0;
-    return NetSocket::DnsParse(name, out);
+    if (m_resolvedHost.empty() || m_resolvedHost != name) return NetSocket::DnsParse(name, out);
+    if (m_resolved.sin_family != AF_INET) {
+        netenv::error("DnsParse domain:%s =NULL", name);
+        return 0;
+    }
+    const auto* b = reinterpret_cast<const unsigned char*>(&m_resolved.sin_addr);
+    snprintf(out, 16, "%u.%u.%u.%u", b[0], b[1], b[2], b[3]);
+    return 1;
 }
 
 void Net::setEncryptKey(const std::string& key) {
@@ -412,6 +551,56 @@ void Net::sendData(char* frame, int size) {
     // A failed write loses the frame and shows in the log only; a dead connection shows on the
     // receive side.
     m_socket.Send(out, size, 0);
+    // From now an answer is owed: any frame of the game server, one of the login server's
+    // answers on its connection.
+    int none = kOwesNothing;
+    const int64_t nowMs = static_cast<int64_t>(netenv::now() * 1000.0);
+    if (m_owed.load(std::memory_order_relaxed) == kOwesNothing) {
+        m_owedSinceMs.store(nowMs, std::memory_order_relaxed);
+        m_owed.compare_exchange_strong(
+            none, m_onLoginServer.load(std::memory_order_relaxed) ? kOwesLoginAnswer : kOwesAnyFrame,
+            std::memory_order_relaxed);
+    }
+}
+
+void Net::noteAnswer(int id) {
+    if (id != kHeartBeatAckId) m_lastProgressAt = m_now;
+    int owed = m_owed.load(std::memory_order_relaxed);
+    if (owed == kOwesNothing) return;
+    const bool pays =
+        owed == kOwesAnyFrame || owed == id ||
+        (owed == kOwesLoginAnswer &&
+         (id == pk::msgid::LS2U_LoginResult || id == pk::msgid::LS2U_GameServerList ||
+          id == pk::msgid::LS2U_SelGameServerResult || id == pk::msgid::U2LS_Disconnection_Login_Result));
+    if (pays) m_owed.compare_exchange_strong(owed, kOwesNothing, std::memory_order_relaxed);
+}
+
+void Net::checkBounds(double now) {
+    // Progress: a frame other than a heartbeat answer, or bytes of a frame still coming.
+    const double progress = std::max(m_lastProgressAt, m_pending.empty() ? m_lastProgressAt : m_lastByteAt);
+    const int owed = m_owed.load(std::memory_order_relaxed);
+    if (owed != kOwesNothing) {
+        const double since =
+            std::max(static_cast<double>(m_owedSinceMs.load(std::memory_order_relaxed)) / 1000.0, progress);
+        if (now - since >= kAnswerSilenceSeconds) {
+            netenv::error("recvData no answer for %d s", static_cast<int>(now - since));
+            lostConnection();
+            return;
+        }
+    }
+    if (m_waitCmd > 0) {
+        const double since = std::max(m_waitSince, progress);
+        if (now - since >= kAwaitedMessageSeconds) {
+            netenv::error("recvData waited %d s for message %d", static_cast<int>(now - since), m_waitCmd);
+            lostConnection();
+            return;
+        }
+    }
+    if (!m_pending.empty() && !m_backlog && now - m_partialSince >= kPartialFrameSeconds) {
+        netenv::error("recvData frame incomplete for %d s pending:%d", static_cast<int>(now - m_partialSince),
+                      static_cast<int>(m_pending.size()));
+        lostConnection();
+    }
 }
 
 void Net::lostConnection() {
@@ -419,36 +608,43 @@ void Net::lostConnection() {
     closeSocket();
     m_pending.clear();
     m_pendingInflated = 0;
+    m_backlog = false;
 }
 
 void Net::recvData() {
-    for (;;) {
-        // A descriptor that never connected (made at start, or kept by a failed connect) polls
-        // as hung up: reading it would report a connection lost that never was.
-        if (m_socket.IsSocketInvalid() || !m_connected) return;
-        if (m_frameSkip > 0) {
-            netenv::info("net skip count:%d", m_frameSkip);
-            --m_frameSkip;
-            m_frameSkipped = true;
-            return;
-        }
-        const int len = m_socket.Recv(m_GlobalRecvMsgBuffer, kBufferSize, 0);
-        if (len == 0) {
-            // Frames held back by a skip are handled on the first frame after it.
-            const bool held = m_frameSkipped;
-            m_frameSkipped = false;
-            if (held) DealData(nullptr, 0);
-            return;
-        }
+    // A descriptor that never connected (made at start, or kept by a failed connect) polls as
+    // hung up: reading it would report a connection lost that never was.
+    if (m_socket.IsSocketInvalid() || !m_connected) return;
+    if (m_frameSkip > 0) {
+        netenv::info("net skip count:%d", m_frameSkip);
+        --m_frameSkip;
+        m_frameSkipped = true;
+        return;
+    }
+    const double start = netenv::now();
+    const uint64_t serial = m_connectSerial;
+    bool go = true;
+    // Frames held back by a skip, or left by the last frame's share, come before new bytes.
+    if (m_frameSkipped || m_backlog) {
         m_frameSkipped = false;
+        go = dealData(nullptr, 0, start);
+    }
+    int read = 0;
+    while (go && read < kRecvBytesPerFrame) {
+        if (m_connectSerial != serial || m_socket.IsSocketInvalid() || !m_connected) return;
+        const int len =
+            m_socket.Recv(m_GlobalRecvMsgBuffer, std::min(kBufferSize, kRecvBytesPerFrame - read), 0);
+        if (len == 0) break;
         if (len < 0) {
             netenv::error("recvData len < 0");
             lostConnection();
             return;
         }
-        // The socket is drained within the frame unless handling stopped early.
-        if (!DealData(m_GlobalRecvMsgBuffer, len)) return;
+        read += len;
+        m_lastByteAt = start;
+        go = dealData(m_GlobalRecvMsgBuffer, len, start);
     }
+    if (m_connectSerial == serial && m_connected && !m_socket.IsSocketInvalid()) checkBounds(start);
 }
 
 bool Net::failStream() {
@@ -479,6 +675,7 @@ void Net::handleFrame(const char* frame, int length) {
     m_nNextRecvPackCount = (m_nNextRecvPackCount + 1) & 15;
     // Straight to the dispatchers unless a wait holds messages back (DoMessageBody's choice,
     // without its look-up of the connection for every frame).
+    noteAnswer(id);
     if (m_waitCmd > 0)
         DoMessageBody(id, body, bodyLength);
     else
@@ -486,7 +683,16 @@ void Net::handleFrame(const char* frame, int length) {
 }
 
 bool Net::DealData(const char* bytes, int count) {
+    return dealData(bytes, count, netenv::now());
+}
+
+bool Net::dealData(const char* bytes, int count, double shareStart) {
     const uint64_t serial = m_connectSerial;
+    m_now = shareStart;
+    m_backlog = false;
+    const bool wasEmpty = m_pending.empty();
+    bool handled = false;
+    int sinceLook = 0;
     // The login address of the settings is read once per call, not once per frame; a new key
     // (setEncryptKey) or connection (connect) counts at once.
     m_recvScrambling = scrambling();
@@ -556,11 +762,23 @@ bool Net::DealData(const char* bytes, int count) {
         // A handler that connected anew has dropped the old connection's bytes.
         if (m_connectSerial != serial) return false;
         pos += static_cast<size_t>(len);
+        handled = true;
         if (m_frameSkip > 0) {
             result = false;
             break;
         }
+        // The clock is read every few messages only: the frame's share ends there.
+        if (++sinceLook == kMessagesPerLook) {
+            sinceLook = 0;
+            if (netenv::now() - shareStart >= kRecvSecondsPerFrame &&
+                size - pos >= static_cast<size_t>(kHeaderSize)) {
+                m_backlog = true;
+                result = false;
+                break;
+            }
+        }
     }
+    if (handled || wasEmpty) m_partialSince = shareStart;
 
     if (inPending) {
         m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(pos));

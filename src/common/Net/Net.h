@@ -11,10 +11,16 @@
 // login server sends (LS2U_EncryptKey); login-server traffic is always plain. Everything runs
 // on the main thread except sends from the background heartbeat, which take the send lock.
 //
-// connect() and every send block the caller's thread; the receive path never waits: each frame
-// reads until the socket has nothing more and handles every complete frame at once.
+// A connect attempt runs the socket's blocking connect on a thread of its own, so the frame loop
+// goes on drawing and taking input; update() hands its outcome to the main thread. Every send
+// blocks the caller's thread. The receive path never waits, and each frame reads and handles a
+// bounded share; the rest waits, in order, for the next frame. A connection that owes an
+// answer and stays silent, a frame that never completes and a wait whose message never comes
+// end as a lost connection after the bounds below.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,39 +34,79 @@ public:
     static constexpr int kMaxCompressedLength = 1048572;
     static constexpr int kHeaderSize = 6;
     static constexpr int kHeartBeatId = 988;
+    static constexpr int kHeartBeatAckId = 1058;
+
+    // A request sent and nothing received for this long: the server is gone. The game server
+    // answers every heartbeat (10 s apart, 20 s in the background), so this is more than two
+    // missed answers; the login server answers each request at once. Bytes that keep coming,
+    // however slowly, hold it off.
+    static constexpr double kAnswerSilenceSeconds = 45.0;
+    // A wait for one message (the map change after the character is chosen) with no message
+    // but heartbeat answers for this long ends the connection.
+    static constexpr double kAwaitedMessageSeconds = 60.0;
+    // A frame whose first bytes came this long ago and which is still incomplete ends the
+    // connection: a frame is at most 1 MB, so a link of 18 KB/s still completes it.
+    static constexpr double kPartialFrameSeconds = 60.0;
+    // One main-loop frame reads at most this much from the socket (one full read) ...
+    static constexpr int kRecvBytesPerFrame = kBufferSize;
+    // ... and hands messages to the dispatch for at most this long; what is left waits, in
+    // order, for the next frame.
+    static constexpr double kRecvSecondsPerFrame = 0.008;
 
     static Net& instance();
 
-    // Connects to host:port, blocking until the system's connect ends. Host and port become the
-    // current ones before the attempt, whether it succeeds or not. On success the counters, the
-    // frame skip, the wait, the pending bytes and the wait queue start afresh.
+    // Connects to host:port, blocking until the system's connect ends (tools and tests; the
+    // frame loop uses beginConnect). Host and port become the current ones before the attempt,
+    // whether it succeeds or not. On success the counters, the frame skip, the wait, the pending
+    // bytes and the wait queue start afresh.
     bool connect(const std::string& host, int port);
+    // The same attempt without holding the caller: the socket's blocking connect runs on a
+    // thread of its own and ends when the system says so; update() then completes it on the
+    // main thread and runs done with the outcome. An attempt under way is abandoned by
+    // closeSocket(), connect() or another beginConnect(): its done never runs.
+    using ConnectDone = std::function<void(bool connected)>;
+    void beginConnect(const std::string& host, int port, ConnectDone done);
+    bool isConnecting() const { return static_cast<bool>(m_attempt); }
     bool IsConnected() const { return m_connected; }
     void closeSocket();
+    // The answer that the client now needs to go on: message id comes within
+    // kAnswerSilenceSeconds of now, or the connection counts as lost.
+    void expectAnswer(int id);
     // Sends one frame built in m_GlobalMsgBuffer; the caller holds sendLock(). Stamps the
     // send counter into the command word (not for the heartbeat) and writes the frame,
     // scrambled when the rule says so. Without a socket the frame is dropped.
     void sendData(char* frame, int size);
     std::mutex& sendLock() { return m_sendLock; }
 
-    // The per-frame pump: reads what has arrived and handles it.
-    void update() { recvData(); }
-    // Reads until the socket has nothing more (or a handler asks for a frame skip) and handles
-    // every complete frame.
+    // The per-frame pump: completes a connect attempt that has ended, reads what has arrived
+    // and handles it.
+    void update() {
+        pollConnect();
+        recvData();
+    }
+    void pollConnect();
+    // Handles the frames left from the last frame, then reads until the socket has nothing more
+    // or the frame's share is spent (or a handler asks for a frame skip), and handles every
+    // complete frame within that share. Then looks at the bounds of the waits.
     void recvData();
-    // Appends bytes to the pending ones and handles every complete frame. False when handling
-    // stopped early (a frame skip was asked for, or the stream was bad and was closed).
+    // Appends bytes to the pending ones and handles the complete frames, until the frame's
+    // share of time is spent. False when handling stopped early (a frame skip was asked for,
+    // the share was spent, or the stream was bad and was closed).
     bool DealData(const char* bytes, int count);
+    // Complete frames wait for the next frame (the share was spent).
+    bool hasBacklog() const { return m_backlog; }
     // Copies size bytes to target, XORing bytes 6.. with the key when the frame is scrambled.
     void DataEncrypt(const char* source, int size, char* target);
 
     void skipOneFrame() { ++m_frameSkip; }
     void clearFrameSkipCounter() { m_frameSkip = 0; }
-    void waitUntilReceived(int id) { m_waitCmd = id; }
+    void waitUntilReceived(int id);
     bool needWait() const { return m_waitCmd > 0; }
     int getWaitCmd() const { return m_waitCmd; }
     void setSocketRecvError(void (*callback)()) { m_recvError = callback; }
-    // The dotted address of name (out holds 16 bytes): 1, or 0 when it does not resolve.
+    // The dotted address of name (out holds 16 bytes): 1, or 0 when it does not resolve. The
+    // host of the last attempt begun with beginConnect is answered from what that attempt's
+    // look-up found, so a failure box never looks the name up again on the frame loop.
     int DnsParse(const char* name, char* out);
 
     // Replaces the scrambling key (the handler of LS2U_EncryptKey calls it).
@@ -78,6 +124,7 @@ public:
     void discardPendingBytes() {
         m_pending.clear();
         m_pendingInflated = 0;
+        m_backlog = false;
     }
 
     char* m_GlobalMsgBuffer;      // every outgoing message is built here as a frame
@@ -96,6 +143,16 @@ private:
     void xorWithKey(const char* source, size_t n, char* target) const;
     bool failStream();
     void lostConnection();
+    // What a successful connect starts afresh.
+    void connected(const std::string& host, int port);
+    // The host and port become current and an open connection goes; a socket is made when
+    // there is none.
+    void prepareConnect(const std::string& host, int port);
+    void abandonAttempt();
+    // Ends the connection as lost when a wait has outlasted its bound.
+    void checkBounds(double now);
+    bool dealData(const char* bytes, int count, double shareStart);
+    void noteAnswer(int id);
     void rebuildKeyPattern();
     // Inflates a compressed frame's bytes into m_inflated (outLen: its room in, the bytes out),
     // with the result codes of zlib's uncompress().
@@ -116,6 +173,28 @@ private:
     bool m_frameSkipped = false;
     bool m_recvScrambling = false;  // scrambling() for the receive path (main thread)
     uint64_t m_connectSerial = 0;
+
+    struct Attempt;
+    std::shared_ptr<Attempt> m_attempt;  // the connect under way, if any
+    ConnectDone m_connectDone;
+    std::string m_resolvedHost;  // the host of the last attempt that ended, and its address
+    sockaddr_in m_resolved{};    // (family AF_UNSPEC: it did not resolve)
+
+    // What the connection owes, by the id of the answer that pays it: none, any frame (the
+    // game server's), one of the login server's answers, or one message. Sends set it from
+    // the heartbeat thread too.
+    static constexpr int kOwesNothing = -1;
+    static constexpr int kOwesAnyFrame = 0;
+    static constexpr int kOwesLoginAnswer = -2;
+    std::atomic<int> m_owed{kOwesNothing};
+    std::atomic<int64_t> m_owedSinceMs{0};
+    std::atomic<bool> m_onLoginServer{false};
+    double m_now = 0.0;             // the engine time of this frame's receive
+    double m_lastByteAt = 0.0;      // the last byte read
+    double m_lastProgressAt = 0.0;  // the last frame handled that is no heartbeat answer
+    double m_partialSince = 0.0;    // the first incomplete frame has been pending since
+    double m_waitSince = 0.0;       // the wait command was set
+    bool m_backlog = false;         // complete frames in m_pending wait for the next frame
 
     std::vector<char> m_pending;      // received, not yet handled
     std::vector<char> m_spare;        // reused when a compressed frame is replaced by its frames

@@ -5,6 +5,7 @@
 
 #include "common/ClientSetup.h"
 #include "common/base/Log.h"
+#include "engine/Clock.h"
 
 namespace netenv {
 
@@ -13,6 +14,10 @@ std::string loginIP() {
 }
 int loginPort() {
     return g_ClientSetup.getLoginPort();
+}
+
+double now() {
+    return eng::Clock::now();
 }
 
 void info(const char* fmt, ...) {

@@ -42,11 +42,23 @@ bool NetSocket::Create(int family, int type, int protocol) {
     return true;
 }
 
-bool NetSocket::Connect(const char* host, unsigned short port) {
+bool NetSocket::Connect(const char* host, unsigned short port, sockaddr_in* resolved) {
     if (m_sock == -1) Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in address{};
-    if (domainname2addr(host, port, &address) != 0) return false;
+    const bool known = domainname2addr(host, port, &address) == 0;
+    if (resolved) {
+        *resolved = address;
+        resolved->sin_family = known ? AF_INET : AF_UNSPEC;
+    }
+    if (!known) return false;
     netenv::info("connect ip:%s port:%d begin", host, port);
+    const bool ok = ConnectAddress(address);
+    netenv::info(ok ? "connect ip:%s port:%d succ" : "connect ip:%s port:%d error", host, port);
+    return ok;
+}
+
+bool NetSocket::ConnectAddress(const sockaddr_in& address) {
+    if (m_sock == -1) Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     bool ok =
         m_sock != -1 && ::connect(m_sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (!ok && m_sock != -1 && errno == EINTR) {
@@ -59,7 +71,6 @@ bool NetSocket::Connect(const char* host, unsigned short port) {
         socklen_t len = sizeof err;
         ok = rc > 0 && getsockopt(m_sock, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
     }
-    netenv::info(ok ? "connect ip:%s port:%d succ" : "connect ip:%s port:%d error", host, port);
     return ok;
 }
 

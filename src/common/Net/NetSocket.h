@@ -22,7 +22,12 @@ public:
     // Connects, creating the socket first when there is none; blocks until the system's connect
     // ends. A name that does not resolve fails at once without a line. On failure the descriptor
     // stays open, and the next attempt goes on the same one unless it was closed meanwhile.
-    bool Connect(const char* host, unsigned short port);
+    // resolved, when given, receives the address the name resolved to (family AF_INET), or
+    // family AF_UNSPEC when it did not resolve.
+    bool Connect(const char* host, unsigned short port, sockaddr_in* resolved = nullptr);
+    // The connect() of Connect alone, to an address already resolved, without a line: blocks
+    // until the system's connect ends (creating the socket first when there is none).
+    bool ConnectAddress(const sockaddr_in& address);
     // Writes all size bytes; size, or -1 when a write failed (what was written stays written).
     int Send(const char* frame, int size, int flags);
     // Never waits: bytes read, 0 when nothing is waiting, -1 on failure or when the peer closed.

@@ -518,8 +518,12 @@ void pk::OnGS2U_LoginResult(pk::GS2U_LoginResult* msg) {
         return;
     }
     // 0 is followed by the character list; a code without a text of its own shows nothing.
-    if (int text = GameLoginResultText(msg->result))
+    if (int text = GameLoginResultText(msg->result)) {
         login::OneButtonBox(CText::GetText(text), LoginResultAsk);
+        return;
+    }
+    // Without the list the server-list screen would wait for ever.
+    g_Net.expectAnswer(pk::msgid::GS2U_UserPlayerList);
 }
 
 namespace {
@@ -540,6 +544,14 @@ void showCharacterList(pk::GS2U_UserPlayerList* msg) {
     GameScene* scene = GameScene::GetScene();
     if (!scene) return;
     const GAME_STATE state = scene->GetCurState();
+    // The list belongs to the login road; while loading or in the world it would raise the lobby
+    // over the world that the server goes on with.
+    if (state != GAME_STATE_SERVERLIST && state != GAME_STATE_LOBBY && state != GAME_STATE_CREATEPLAYER &&
+        state != GAME_STATE_RECONNECT) {
+        Log::GetInstance()->error_out("OnGS2U_UserPlayerList: dropped in game state %d",
+                                      static_cast<int>(state));
+        return;
+    }
     if (state == GAME_STATE_CREATEPLAYER && !g_strLastCreatePlayerName.empty()) {
         for (const pk::UserPlayerData& p : msg->players) {
             if (p.name != g_strLastCreatePlayerName) continue;

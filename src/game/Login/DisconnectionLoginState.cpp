@@ -64,8 +64,15 @@ void CDisconnectionLoginState::ChangeState(eDis_Login_State state) {
             AddText(CText::GetText(905).c_str());
             g_Net.closeSocket();
             m_fStepTime = 0.0f;
-            // The failure path may give up and leave the state, which destroys this object.
-            OnLoginServerConnected(g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort()));
+            // The attempt ends in a later frame; leaving the state closes the connection, which
+            // abandons it. The failure path may give up and leave the state, which destroys this
+            // object.
+            g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), [](bool connected) {
+                GameScene* scene = GameScene::GetScene();
+                if (!scene || scene->GetCurState() != GAME_STATE_RECONNECT) return;
+                if (auto* reconnect = dynamic_cast<CDisconnectionLoginState*>(scene->GetState()))
+                    reconnect->OnLoginServerConnected(connected);
+            });
             return;
         default:
             m_fStepTime = 0.0f;
@@ -88,6 +95,8 @@ void CDisconnectionLoginState::OnLoginServerConnected(bool connected) {
 }
 
 void CDisconnectionLoginState::OnUpdate(float dt) {
+    // A step's time counts from the end of its connect attempt, which the system ends.
+    if (m_eState != DIS_LOGIN_WAIT && g_Net.isConnecting()) return;
     m_fStepTime += dt;
     if (m_eState == DIS_LOGIN_WAIT) {
         if (m_fStepTime >= kCountdown) {

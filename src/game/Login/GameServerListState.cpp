@@ -59,11 +59,16 @@ std::string numberText(const std::string& no) {
     return login::TextF(3350, static_cast<int>(serverNumber(no)));
 }
 
-// Connects the one connection to the game server of the result (blocking); true when it is
-// reachable.
-bool connectGameServer(const pk::LS2U_SelGameServerResult& result) {
+// Connects the one connection to the game server of the result without holding the frame;
+// done learns whether it is reachable.
+void connectGameServer(const pk::LS2U_SelGameServerResult& result, Net::ConnectDone done) {
     g_Net.closeSocket();
-    return g_Net.connect(result.host, result.port);
+    g_Net.beginConnect(result.host, result.port, std::move(done));
+}
+
+bool inState(GAME_STATE state) {
+    GameScene* scene = GameScene::GetScene();
+    return scene && scene->GetCurState() == state;
 }
 }  // namespace
 
@@ -376,13 +381,18 @@ void SendGameServerLogin(long long userId, const std::string& identity) {
 
 void CGameServerListState::ConnectAndLoginGS(const pk::LS2U_SelGameServerResult& result) {
     Log::GetInstance()->info_out("ConnectAndLoginGS userID:%lld", static_cast<long long>(result.userId));
-    if (connectGameServer(result)) {
-        SendGameServerLogin(result.userId, result.randIdentity);
-        return;
-    }
-    char address[16] = {0};
-    std::string shown = g_Net.DnsParse(result.host.c_str(), address) ? std::string(address) : result.host;
-    login::OneButtonBox(login::TextF(130, shown, result.port), ConnectGSFailedMsfBox);
+    connectGameServer(result, [result](bool connected) {
+        if (!inState(GAME_STATE_SERVERLIST)) return;
+        if (connected) {
+            SendGameServerLogin(result.userId, result.randIdentity);
+        } else {
+            char address[16] = {0};
+            std::string shown =
+                g_Net.DnsParse(result.host.c_str(), address) ? std::string(address) : result.host;
+            login::OneButtonBox(login::TextF(130, shown, result.port), ConnectGSFailedMsfBox);
+        }
+        CWaitingUI::instance()->Close();
+    });
 }
 
 void onGameListLoginClick(UI*, void*) {
@@ -457,22 +467,24 @@ void pk::OnLS2U_SelGameServerResult(pk::LS2U_SelGameServerResult* msg) {
         if (!msg) return;
         const long long userId = msg->userId;
         const std::string identity = msg->randIdentity;
-        const bool connected = connectGameServer(*msg);
-        CDisconnectionLoginState* reconnect = currentReconnect();
-        if (!connected) {
-            if (reconnect) {
-                reconnect->AddText(CText::GetText(911).c_str());
-                reconnect->ChangeState(DIS_LOGIN_WAIT);
-            } else if (GameScene* now = GameScene::GetScene()) {
-                now->ChangeState(GAME_STATE_LOGIN);
+        connectGameServer(*msg, [userId, identity](bool connected) {
+            if (!inState(GAME_STATE_RECONNECT)) return;
+            CDisconnectionLoginState* reconnect = currentReconnect();
+            if (!connected) {
+                if (reconnect) {
+                    reconnect->AddText(CText::GetText(911).c_str());
+                    reconnect->ChangeState(DIS_LOGIN_WAIT);
+                } else if (GameScene* now = GameScene::GetScene()) {
+                    now->ChangeState(GAME_STATE_LOGIN);
+                }
+                return;
             }
-            return;
-        }
-        if (reconnect) {
-            reconnect->AddText(CText::GetText(910).c_str());
-            reconnect->ChangeState(DIS_LOGIN_GS_CONNECTED);
-        }
-        SendGameServerLogin(userId, identity);
+            if (reconnect) {
+                reconnect->AddText(CText::GetText(910).c_str());
+                reconnect->ChangeState(DIS_LOGIN_GS_CONNECTED);
+            }
+            SendGameServerLogin(userId, identity);
+        });
         return;
     }
     CWaitingUI::instance()->Close();
@@ -481,10 +493,9 @@ void pk::OnLS2U_SelGameServerResult(pk::LS2U_SelGameServerResult* msg) {
     int text = 0;
     switch (msg->errorCode) {
         case 0:
-            if (scene && scene->GetCurState() == GAME_STATE_SERVERLIST) {
+            // The waiting overlay closes once the attempt has ended.
+            if (scene && scene->GetCurState() == GAME_STATE_SERVERLIST)
                 CGameServerListState::ConnectAndLoginGS(*msg);
-                CWaitingUI::instance()->Close();
-            }
             return;
         case -1:
             text = 127;

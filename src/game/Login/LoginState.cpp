@@ -47,10 +47,17 @@ void statEnd(int a, int b) {
     CStatistics::instance()->end(a, b);
 }
 
-// Connects to the login server (blocking) and says whether it is reachable.
-bool connectToLoginServer(bool closeFirst) {
+// The login screen while it is current (a connect attempt may end after it has gone).
+CLoginState* currentLoginState() {
+    GameScene* scene = GameScene::GetScene();
+    if (!scene || scene->GetCurState() != GAME_STATE_LOGIN) return nullptr;
+    return dynamic_cast<CLoginState*>(scene->GetState());
+}
+
+// Connects to the login server without holding the frame; done learns whether it is reachable.
+void connectToLoginServer(bool closeFirst, Net::ConnectDone done) {
     if (closeFirst) g_Net.closeSocket();
-    return g_Net.connect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort());
+    g_Net.beginConnect(g_ClientSetup.getLoginIP(), g_ClientSetup.getLoginPort(), std::move(done));
 }
 
 // The waiting label stands over the start button: the button's own caption goes while it
@@ -197,25 +204,20 @@ void CLoginState::OnUpdate(float dt) {
         ImageCenter::instance()->LoadLocalResource("ImageCenter/LRes.bui");
         spriteCache()->initilize();
     }
-    GameScene* scene = GameScene::GetScene();
     if (!m_bConnectedOnce) {
         m_bConnectedOnce = true;
+        m_bFirstConnectPending = true;
         g_Net.setSocketRecvError(CallBackSocketRecvError);
-        if (!connectToLoginServer(true)) ShowLoginConnectFailed();
-        UI* root = loginLayout(false);
-        if (!root) return;
-        if (UI* logo = root->findUI("GameName1")) logo->setImageByFullPath(LogoStr, true);
-        if (!m_bIsLogin) {
-            m_bIsLogin = true;
-            if (m_bLoginFlagIsSuc || (scene && scene->isAutoLogin())) {
-                if (scene) scene->setAutoLogin(false);
-                onAndroid_LoginBtnUP(nullptr, nullptr);
-            } else {
-                login::show(root->findUI("ToStart1"), true);
-                showLoginWait(root, false);
-            }
-        }
+        // The screen goes on drawing and taking the back key while the attempt runs.
+        connectToLoginServer(true, [](bool connected) {
+            if (CLoginState* state = currentLoginState()) state->OnFirstConnect(connected);
+        });
         return;
+    }
+    if (m_bFirstConnectPending) {
+        if (g_Net.isConnecting()) return;
+        // The attempt was abandoned (the connection closed meanwhile): the button shows below.
+        m_bFirstConnectPending = false;
     }
     if (!m_bIsLogin) {
         m_bIsLogin = true;
@@ -225,6 +227,31 @@ void CLoginState::OnUpdate(float dt) {
             showLoginWait(root, false);
         }
     }
+}
+
+void CLoginState::OnFirstConnect(bool connected) {
+    m_bFirstConnectPending = false;
+    if (!connected) ShowLoginConnectFailed();
+    UI* root = loginLayout(false);
+    if (!root) return;
+    if (UI* logo = root->findUI("GameName1")) logo->setImageByFullPath(LogoStr, true);
+    if (m_bIsLogin) return;
+    m_bIsLogin = true;
+    GameScene* scene = GameScene::GetScene();
+    if (m_bLoginFlagIsSuc || (scene && scene->isAutoLogin())) {
+        if (scene) scene->setAutoLogin(false);
+        onAndroid_LoginBtnUP(nullptr, nullptr);
+    } else {
+        login::show(root->findUI("ToStart1"), true);
+        showLoginWait(root, false);
+    }
+}
+
+void ShowLoginStartAgain() {
+    UI* root = login::findRoot(LoginInStartStr);
+    login::show(root, true);
+    login::show(login::child(root, "ToStart1"), true);
+    showLoginWait(root, false);
 }
 
 void CLoginState::OnDestroy() {
@@ -237,10 +264,7 @@ namespace {
 void continueLogin(bool connected) {
     if (!connected) {
         ShowLoginConnectFailed();
-        UI* root = login::findRoot(LoginInStartStr);
-        login::show(root, true);
-        login::show(login::child(root, "ToStart1"), true);
-        showLoginWait(root, false);
+        ShowLoginStartAgain();
         return;
     }
     statBegin(6, 61);
@@ -255,12 +279,19 @@ void continueLogin(bool connected) {
 
 void onAndroid_LoginBtnUP(UI*, void*) {
     Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP");
-    if (g_isLoginTX) return;
+    // While a connect attempt runs, a press is handled as one within the guard time.
+    if (g_isLoginTX || g_Net.isConnecting()) return;
     Log::PrintAndroidErrorLog("==========onAndroid_LoginBtnUP g_isLoginTX set= true");
     g_isLoginTX = true;
     statEnd(5, 51);
     statBegin(5, 51);
-    continueLogin(g_Net.IsConnected() || connectToLoginServer(false));
+    if (g_Net.IsConnected()) {
+        continueLogin(true);
+        return;
+    }
+    connectToLoginServer(false, [](bool connected) {
+        if (currentLoginState()) continueLogin(connected);
+    });
 }
 
 void onAndroid_LoginRepair(UI*, void*) {

@@ -33,11 +33,14 @@ public:
     void OnDraw() override {}
     void OnDestroy() override;
     void InitUI();
+    // The rest of the first frame's step once its connect attempt has ended.
+    void OnFirstConnect(bool connected);
 
 private:
     bool m_bFirstFrame = true;
     bool m_bConnectedOnce = false;
-    bool m_bUnreadableShown = false;  // the screen's layout could not be read, and that was said
+    bool m_bFirstConnectPending = false;  // the first frame's connect attempt is under way
+    bool m_bUnreadableShown = false;      // the screen's layout could not be read, and that was said
 };
 
 // Reads the big tables now instead of on first use in the world.
@@ -46,6 +49,8 @@ void ReadCfgAsy();
 float& LoginGuardTimer();
 // Opens the connection-failure box for the login server.
 void ShowLoginConnectFailed();
+// The login connection is gone: the start button shows again, without the waiting label.
+void ShowLoginStartAgain();
 
 void onAndroid_LoginBtnUP(UI* ui, void* data);
 void onAndroid_LoginRepair(UI* ui, void* data);

@@ -383,7 +383,9 @@ void CUpdateState::OnUpdate(float dt) {
             } else {
                 Net* net = GameScene::getNetInstance();
                 net->closeSocket();
-                net->connect(ip, port);
+                // The screen goes on while the system tries; the address comes with the
+                // server's info message once connected.
+                net->beginConnect(ip, port, nullptr);
                 Log::GetInstance()->info_out(
                     "CUpdateState::OnUpdate isConnectedServer=true setClientIP connect IP:%s port:%d",
                     ip.c_str(), port);

@@ -2,6 +2,9 @@
 // the first game states.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "GameHarness.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
@@ -171,6 +174,13 @@ TEST(GameStates, ReconnectWithoutALoginAndReloginLandOnTheLoginScreen) {
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
     EXPECT_NE(dynamic_cast<CLoginState*>(scene->GetState()), nullptr);
     frames(1);
+    // The login screen's connect (to a port where nothing listens) ends before the log is read,
+    // so none of its lines comes in between.
+    for (int i = 0; i < 500 && g_Net.isConnecting(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frames(1);
+    }
+    ASSERT_FALSE(g_Net.isConnecting());
     scene->ChangeState(GAME_STATE_RELOGIN);
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
     CRunState* login = scene->GetState();

@@ -1,6 +1,7 @@
 // The connection against servers that misbehave: floods, frames cut short or dripped, silence,
-// a dead peer and a wait that never ends. Nothing is lost, reordered or ended on a guess: a
-// connection ends only when the socket says the peer has gone or the stream cannot be read.
+// a dead peer and a wait that never ends. Nothing is lost, reordered or ended on a guess: within
+// the bounds of its waits (frame_share_test.cpp) a connection ends only when the socket says the
+// peer has gone or the stream cannot be read.
 
 #include <gtest/gtest.h>
 
@@ -102,9 +103,9 @@ TEST_F(MisbehavingServer, AFailedWriteKeepsTheConnectionUntilTheReceiveSideSeesI
     EXPECT_FALSE(g_Net.IsConnected());
 }
 
-// A burst is handled in the frame in which it arrives: one frame reads until the socket has
-// nothing more. Nothing is lost or reordered, whatever the sequence numbers or malformed bodies.
-TEST_F(MisbehavingServer, AFloodIsHandledInTheFrameItArrivesInOrder) {
+// A burst is handled as it arrives, over as many frames as their share needs. Nothing is lost or
+// reordered, whatever the sequence numbers or malformed bodies.
+TEST_F(MisbehavingServer, AFloodIsHandledInOrder) {
     const std::string malformed =
         NetTestServer::frame(pk::msgid::GS2U_GuildAfficheChanged, std::string("\x50\x00xy", 4));
     const std::string six = NetTestServer::frameOf(pk::GMRefreshAllTask{});
@@ -132,8 +133,7 @@ TEST_F(MisbehavingServer, AFloodIsHandledInTheFrameItArrivesInOrder) {
         ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
         server.startWriting(flood);
         ASSERT_TRUE(server.waitWritten());  // all of it waits in the client's socket
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        g_Net.update();
+        ASSERT_TRUE(framesUntil([&] { return g_handled >= c.expected; }));
         EXPECT_EQ(g_handled, c.expected);
         EXPECT_TRUE(g_Net.IsConnected());
         EXPECT_EQ(g_recvErrors, 0);

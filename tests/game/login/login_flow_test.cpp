@@ -443,8 +443,8 @@ TEST_F(LoginTest, AHeroRecordBeforeTheLoginAnswerLeavesTheWayToTheLobby) {
 }
 
 // In the loading state the hero record raises the world, and a character list in the same read
-// brings the lobby back from it: the lobby shows the list, and its end later frees nothing twice.
-TEST_F(LoginTest, ACharacterListRightBehindTheHeroRecordBringsTheLobbyBackFromTheWorld) {
+// is dropped with its line: the world stays, and leaving it later frees nothing twice.
+TEST_F(LoginTest, ACharacterListRightBehindTheHeroRecordIsDroppedInTheWorld) {
     NetTestServer gs;
     m_scene->ChangeState(GAME_STATE_LOADING);
     gametest::frames(2);
@@ -455,22 +455,14 @@ TEST_F(LoginTest, ACharacterListRightBehindTheHeroRecordBringsTheLobbyBackFromTh
     pk::GS2U_UserPlayerList players;
     players.players = {player(77, "Ann", 10), player(78, "Bo", 20)};
     ASSERT_TRUE(gs.send(NetTestServer::frameOf(hero) + NetTestServer::frameOf(players)));
-    // The world is left in the frame it was entered; the frame's end frees it.
-    ASSERT_TRUE(framesUntil([&] { return m_scene->GetCurState() == GAME_STATE_LOBBY; }));
-    auto* lobby = dynamic_cast<CCharLobbyState*>(m_scene->GetState());
-    ASSERT_NE(lobby, nullptr);
-    const std::vector<CCharLobbySelectPlayer*>& slots = lobby->getSlots();
-    ASSERT_GE(slots.size(), 2u);
-    ASSERT_NE(slots[1]->m_pName, nullptr);
-    EXPECT_EQ(slots[0]->m_pName->getText(), "Bo");
-    EXPECT_EQ(slots[1]->m_pName->getText(), "Ann");
-    EXPECT_TRUE(lobby->getButton(0)->isEnable());
+    ASSERT_TRUE(framesUntil([&] {
+        return gametest::logText().find("OnGS2U_UserPlayerList: dropped in game state 8") !=
+               std::string::npos;
+    }));
+    EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_GAME);
     gametest::frames(3);
-    UI* root = UIManager::Instance()->findUI("login_ZOR.ui");
-    ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(root->isVisible());
-    EXPECT_EQ(m_scene->GetState(), lobby);
-    // Leaving the lobby tears it down over layouts that are still its own.
+    EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_GAME);
+    EXPECT_EQ(UIManager::Instance()->findUI("login_ZOR.ui"), nullptr);
     g_Net.closeSocket();
     m_scene->ChangeState(GAME_STATE_LOGIN);
     gametest::frames(3);

@@ -182,7 +182,8 @@ TEST_F(ServerListTest, UnreachableGameServerReturnsToLogin) {
     pk::LS2U_SelGameServerResult result;
     result.host = "127.0.0.1";
     result.port = port;
-    pk::OnLS2U_SelGameServerResult(&result);  // the connect blocks until it has failed
+    pk::OnLS2U_SelGameServerResult(&result);  // the attempt ends in a later frame
+    ASSERT_TRUE(framesUntil([] { return !MessageBoxUI::getBoxs().empty(); }));
     EXPECT_EQ(lastBoxText(), "T130 127.0.0.1 " + std::to_string(port));
     ConnectGSFailedMsfBox(enMSG_Yes, nullptr, nullptr);
     EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);

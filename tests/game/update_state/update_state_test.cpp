@@ -23,6 +23,7 @@
 #include "common/GameScene.h"
 #include "common/HttpClient/XHttpClient/HttpResponse.h"
 #include "common/LibraryEntry.h"
+#include "common/Net/Net.h"
 #include "common/base/Language.h"
 #include "common/base/Log.h"
 #include "engine/Director.h"
@@ -36,6 +37,7 @@
 #include "support/HttpTestServer.h"
 #include "support/ImageWriter.h"
 #include "support/Jvm.h"
+#include "support/NetTestServer.h"
 #include "support/PackWriter.h"
 #include "support/TempDir.h"
 #include "support/UpdateFixtures.h"
@@ -378,6 +380,23 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
     for (int i = 0; i < 200 && CStatistics::instance()->pointCopy(4, 42).value == "unset"; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_NE(CStatistics::instance()->pointCopy(4, 42).value, "unset");
+}
+
+// The client-address server of the version file answers no connect: the screen goes on to the
+// login screen while the system tries, and the login screen's own connect abandons the attempt.
+TEST_F(UpdateState, AnUnansweredClientAddressConnectDoesNotHoldTheScreen) {
+    testsupport::BlackHoleListener hole;
+    testsupport::VersionFile v;
+    v.clientIpServer = "127.0.0.1";
+    v.clientIpPort = hole.port();
+    serve(v);
+    enter();
+    // A connect on the frame loop would hold the frame that starts it until the system gives up.
+    ASSERT_TRUE(reachesLogin());
+    // The attempt went to the hole, and the login screen's entry abandoned it.
+    EXPECT_EQ(g_Net.currentPort(), hole.port());
+    EXPECT_FALSE(g_Net.isConnecting());
+    g_Net.closeSocket();
 }
 
 // The second after the worker starts holds the screen, not the frames: each frame returns at
