@@ -339,6 +339,9 @@ void CGameState::onSelPlayerResult(int result) {
         CLoadingState::setLoadType(0);
         g_Net.skipOneFrame();
         g_Net.waitUntilReceived(756);
+        // The hero record raises the world; a server that sends everything else but it would
+        // leave the loading bar up for good.
+        g_Net.expectAnswer(pk::msgid::PlayerBaseInfo);
         return;
     }
     if (result >= -3 && result <= -1)

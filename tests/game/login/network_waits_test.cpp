@@ -186,6 +186,17 @@ TEST_F(NetworkWaits, EveryUnansweredWaitEndsInTheLostConnectionBoxWithItsWayOn) 
              g_Net.waitUntilReceived(pk::msgid::ChangeMap);
          },
          Net::kAwaitedMessageSeconds, "recvData waited", GAME_STATE_RECONNECT},
+        {"hero record while loading",
+         [&](NetTestServer& s) {
+             s.replyTo(pk::U2GS_HeartBeat::kId, NetTestServer::frameOf(pk::GS2U_HeartBeatAck{}));
+             gameServer(s, GAME_STATE_LOBBY);
+             CGameState::onSelPlayerResult(0);
+             ASSERT_EQ(m_scene->GetCurState(), GAME_STATE_LOADING);
+             // The map change comes, the hero record never does.
+             ASSERT_TRUE(s.send(NetTestServer::frameOf(pk::ChangeMap{})));
+             ASSERT_TRUE(framesUntil([] { return !g_Net.needWait(); }));
+         },
+         Net::kAnswerSilenceSeconds, "recvData no answer", GAME_STATE_RECONNECT},
         {"silent world", [&](NetTestServer& s) { gameServer(s, GAME_STATE_GAME); },
          Net::kAnswerSilenceSeconds, "recvData no answer", GAME_STATE_RECONNECT},
         {"a frame that never completes, a byte at a time",
