@@ -3115,3 +3115,20 @@ TEST(ContentLayouts, TheCardGrowthStatColumnsShareOneTextSize) {
         EXPECT_EQ(recs.at(name).textScale, scale) << name;
     }
 }
+
+TEST(ContentLayouts, TheItemTipPriceStandsBesideItsCaption) {
+    // The price line writes a bare "50(5 pcs)"; without a caption it read as no price at all.
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("itemtipsd.ui", group));
+    const UIData* caption = nullptr;
+    const UIData* price = nullptr;
+    for (const UIData& r : group.getRecords()) {
+        if (r.name == "SellMoneyCaption") caption = &r;
+        if (r.name == "SellMoney") price = &r;
+    }
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(caption->text, "Price:");
+    EXPECT_EQ(caption->y, price->y);
+    EXPECT_LE(caption->x + caption->width, price->x);
+}
