@@ -3132,3 +3132,14 @@ TEST(ContentLayouts, TheItemTipPriceStandsBesideItsCaption) {
     EXPECT_EQ(caption->y, price->y);
     EXPECT_LE(caption->x + caption->width, price->x);
 }
+
+TEST(ContentLayouts, TheQualityUpSummaryLineStandsBesideItsCaption) {
+    // The summary repeats the last line of the added list; without a caption the top-quality
+    // note read as the same line twice.
+    const auto recs = placedRecords("player_equipSH.ui");
+    ASSERT_TRUE(recs.count("NextCaption"));
+    ASSERT_TRUE(recs.count("null18"));
+    const Box caption = recs.at("NextCaption").box, summary = recs.at("null18").box;
+    EXPECT_EQ(caption.top, summary.top);
+    EXPECT_LE(caption.right, summary.left);
+}
