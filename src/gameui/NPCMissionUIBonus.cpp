@@ -177,7 +177,11 @@ void CNPCMissionUI::buildRewardPanel(UI* host) {
 
 void CNPCMissionUI::UIReSetBonus(CTask* task) {
     forgetGoneWidgets();
-    if (!dialogRoot()) return;
+    UI* root = dialogRoot();
+    if (!root) return;
+    // The arrows stand only beside more than five rewards: a talk with no quest shows none.
+    if (UI* left = panelroot::child(root, "arrowleft11")) left->setVisible(false);
+    if (UI* right = panelroot::child(root, "arrowright11")) right->setVisible(false);
     if (m_rewardPanel) {
         m_rewardPanel->setVisible(true);
         m_rewardPanel->setTag(-1);

@@ -3115,3 +3115,31 @@ TEST(ContentLayouts, TheCardGrowthStatColumnsShareOneTextSize) {
         EXPECT_EQ(recs.at(name).textScale, scale) << name;
     }
 }
+
+TEST(ContentLayouts, TheItemTipPriceStandsBesideItsCaption) {
+    // The price line writes a bare "50(5 pcs)"; without a caption it read as no price at all.
+    UIDataGroup group;
+    ASSERT_TRUE(loadLayout("itemtipsd.ui", group));
+    const UIData* caption = nullptr;
+    const UIData* price = nullptr;
+    for (const UIData& r : group.getRecords()) {
+        if (r.name == "SellMoneyCaption") caption = &r;
+        if (r.name == "SellMoney") price = &r;
+    }
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(caption->text, "Price:");
+    EXPECT_EQ(caption->y, price->y);
+    EXPECT_LE(caption->x + caption->width, price->x);
+}
+
+TEST(ContentLayouts, TheQualityUpSummaryLineStandsBesideItsCaption) {
+    // The summary repeats the last line of the added list; without a caption the top-quality
+    // note read as the same line twice.
+    const auto recs = placedRecords("player_equipSH.ui");
+    ASSERT_TRUE(recs.count("NextCaption"));
+    ASSERT_TRUE(recs.count("null18"));
+    const Box caption = recs.at("NextCaption").box, summary = recs.at("null18").box;
+    EXPECT_EQ(caption.top, summary.top);
+    EXPECT_LE(caption.right, summary.left);
+}

@@ -17,8 +17,8 @@ TEST(DevWorldMenus, EveryEntryOfTheMapWindowAndTheGameplayMenusGetsItsAnswer) {
     ASSERT_EQ(r.status, 0) << r.output;
     expectScreens(run,
                   {"menus-lines.png", "menus-unstuck.png", "menus-teleport.png", "menus-prison.png",
-                   "menus-levelgift.png", "menus-levelgift-refused.png", "menus-monthcard.png",
-                   "menus-rebate.png", "menus-signin.png", "menus-notice.png"},
+                   "menus-stronger.png", "menus-levelgift.png", "menus-levelgift-refused.png",
+                   "menus-monthcard.png", "menus-rebate.png", "menus-signin.png", "menus-notice.png"},
                   r.output);
     const std::string server = devserverLog(run);
     const std::string client = clientLog(run);
@@ -36,6 +36,7 @@ TEST(DevWorldMenus, EveryEntryOfTheMapWindowAndTheGameplayMenusGetsItsAnswer) {
     // Each window changes the screen it opens on.
     EXPECT_GT(changed(run + "/menus-teleport.png", run + "/menus-prison.png"), 0.3);
     EXPECT_GT(changed(run + "/menus-teleport.png", run + "/menus-rebate.png"), 0.3);
+    EXPECT_GT(changed(run + "/menus-prison.png", run + "/menus-stronger.png"), 0.3);
 }
 
 }  // namespace

@@ -99,6 +99,16 @@ TEST_F(DialogueRewards, SelectingAnotherQuestRedrawsTheStrip) {
     EXPECT_FALSE(arrowsShown());
 }
 
+TEST_F(DialogueRewards, ATalkWithNoQuestShowsNoArrows) {
+    // The layout lays the arrows out shown; a talk without a quest drew none of the strip and
+    // left them beside an empty row.
+    makeHero(30);
+    load({});
+    dialog()->Load(kNpc);
+    EXPECT_TRUE(shownCells().empty());
+    EXPECT_FALSE(arrowsShown());
+}
+
 TEST_F(DialogueRewards, HeroEquipmentShowsTheCampVariantOrOnlyItsItemIcon) {
     writeGroup(R"({"group": "item", "tables": [{"name": "item",
         "columns": ["id", "name", "itemType", "iconPath", "quality"],
