@@ -168,6 +168,18 @@ TEST(GameStates, UpdateStateIsKeptAcrossChanges) {
     EXPECT_EQ(update->getParent(), scene);
 }
 
+namespace {
+// The login screen's connect runs beside the frames; frames go on until it has ended (a port
+// where nothing listens refuses at once, so only a stalled machine comes near the deadline).
+bool framesUntilTheConnectEnds() {
+    for (int i = 0; i < 5000 && g_Net.isConnecting(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frames(1);
+    }
+    return !g_Net.isConnecting();
+}
+}  // namespace
+
 TEST(GameStates, ReconnectWithoutALoginAndReloginLandOnTheLoginScreen) {
     GameScene* scene = startGame();
     scene->ChangeState(GAME_STATE_RECONNECT);
@@ -176,11 +188,7 @@ TEST(GameStates, ReconnectWithoutALoginAndReloginLandOnTheLoginScreen) {
     frames(1);
     // The login screen's connect (to a port where nothing listens) ends before the log is read,
     // so none of its lines comes in between.
-    for (int i = 0; i < 500 && g_Net.isConnecting(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        frames(1);
-    }
-    ASSERT_FALSE(g_Net.isConnecting());
+    ASSERT_TRUE(framesUntilTheConnectEnds());
     scene->ChangeState(GAME_STATE_RELOGIN);
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
     CRunState* login = scene->GetState();
@@ -285,7 +293,10 @@ CRunState* introFactory(GAME_STATE state) {
 TEST(QuitBox, TheBackKeyAsksWhenNoPanelIsOnTopAndHidesTheQuestionNext) {
     GameScene* scene = startGame();
     scene->ChangeState(GAME_STATE_LOGIN);
-    frames(1);  // the login screen's first frame (its connection-failure box goes next)
+    frames(1);  // the login screen's first frame starts its connect
+    // Its connection-failure box comes when the connect ends; it goes before the question.
+    ASSERT_TRUE(framesUntilTheConnectEnds());
+    frames(1);
     MessageBoxUI::deleteAllBox();
     scene->keyBackClicked();
     ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
