@@ -18,6 +18,7 @@
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/OpenServerActive/BuyExchangeItemUI.h"
 #include "gameui/OpenServerActive/OpenServerActive.h"
+#include "gameui/SevenDaysGift/SevenDaysGift.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
 #include "protocol/player.h"
 
@@ -40,10 +41,9 @@ UI* buildRow(const char* layout, const char* sizeChild) {
     return root;
 }
 
+// A reward cell's click shows the tooltip of the item id in its user data.
 void bindCell(UI* cell) {
-    if (!cell) return;
-    CreateGirdIconChild(cell);
-    cell->setEvent(TEventType_TouchEnded, OnClickOpenServerItem, nullptr);
+    if (cell) cell->setEvent(TEventType_TouchEnded, OnClickItem, nullptr);
 }
 
 // The reward cells "GridBase1".. with their bind locks "lock11".., the locks hidden.
@@ -67,9 +67,9 @@ void setItemInfo(UI* cell, UI* lock, const SevenDaysItem* reward) {
     if (!cell) return;
     cell->setVisible(true);
     const ItemData* item = reward ? ItemCfg::instance()->findItemDataByID(reward->item) : nullptr;
-    UI* icon = cell->findUI("item");
     if (!item) {
-        if (icon) {
+        // The cell is left empty: no picture and no count.
+        if (UI* icon = cell->findUI("item")) {
             icon->setImageByFullPath("", false);
             icon->setText(std::string());
         }
@@ -79,11 +79,9 @@ void setItemInfo(UI* cell, UI* lock, const SevenDaysItem* reward) {
         if (!reward) cell->setVisible(false);
         return;
     }
-    if (!icon) icon = panelroot::namedSubImage(cell, 1, "item");
-    if (icon) {
+    if (UI* icon = panelroot::namedSubImage(cell, 1, "item")) {
         icon->setImageByFullPath(itemrow::iconPath(*item), true);
         icon->setIgnoreTouch(true);
-        icon->setVisible(true);
         icon->setPosition((static_cast<float>(cell->getWidth()) - icon->getWidth()) / 2.f,
                           (static_cast<float>(cell->getHeight()) - icon->getHeight()) / 2.f);
         SetQualityAnim(icon, nullptr, item, 2, 1.f, 1.f);
@@ -91,13 +89,6 @@ void setItemInfo(UI* cell, UI* lock, const SevenDaysItem* reward) {
     }
     setShown(lock, reward->bind != 0);
     cell->setUserData(intData(item->id));
-}
-
-void OnClickOpenServerItem(UI* cell, void*) {
-    if (!cell) return;
-    const int itemId = dataInt(cell->getUserData());
-    const ItemData* item = itemId ? ItemCfg::instance()->findItemDataByID(itemId) : nullptr;
-    if (item) itemrow::showTips(*item, cell, itemrow::screenRect(cell));
 }
 
 bool COpenServerRow::build(const char* layout, const char* sizeChild, const char* descName) {
@@ -208,8 +199,6 @@ bool CBuyItem::setData(OpenServerActiveData* row) {
     if (row->finishState != 0) {
         setShown(soldOut, true);
         setShown(m_buy, false);
-    } else {
-        setShown(m_buy, true);
     }
     if (m_buy) m_buy->setUserData(row);
     if (m_desc) m_desc->setText(row->description);

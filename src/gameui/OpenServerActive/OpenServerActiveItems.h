@@ -104,4 +104,3 @@ void setItemInfo(UI* cell, UI* lock, const SevenDaysItem* reward);
 
 void OnBtnSendInfoToServer(UI* button, void* data);
 void OnBtnToAwaredItem(UI* button, void* data);
-void OnClickOpenServerItem(UI* cell, void* data);

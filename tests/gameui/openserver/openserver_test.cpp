@@ -12,6 +12,7 @@
 #include "common/Variant.h"
 #include "common/base/StringUtil.h"
 #include "gameui/IconRemindPage.h"
+#include "gameui/ItemTipsUI.h"
 #include "gameui/OpenServerActive/BuyExchangeItemUI.h"
 #include "gameui/OpenServerActive/OpenServerActive.h"
 #include "gameui/OpenServerActive/OpenServerActiveItems.h"
@@ -182,6 +183,48 @@ TEST_F(OpenServerTest, HiddenRowsLeaveNoGapAndEachRowShowsItsState) {
     EXPECT_TRUE(shown(placed[0], "lock11"));
     EXPECT_FALSE(shown(placed[0], "GridBase2"));
     EXPECT_EQ(reinterpret_cast<intptr_t>(placed[0]->findUI("GridBase1")->getUserData()), 500);
+}
+
+// A reward's picture is the cell's own sub-image, sized to its icon; a cell left without a
+// reward holds none; the cell's click shows the item's tooltip.
+TEST_F(OpenServerTest, ARewardCellShowsItsIconAndItsClickTheTooltip) {
+    openAll();
+    ASSERT_FALSE(rows().empty());
+    UI* cell = rows()[0]->findUI("GridBase1");
+    ASSERT_NE(cell, nullptr);
+    UI* icon = UI::asUI(cell->getChildByTag(1));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getName(), "item");
+    EXPECT_EQ(cell->findUI("item"), icon);
+    EXPECT_FLOAT_EQ(icon->getPositionX(), (cell->getWidth() - icon->getWidth()) / 2.f);
+    EXPECT_EQ(rows()[0]->findUI("GridBase2")->findUI("item"), nullptr);
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    ASSERT_NE(tips->getRoot(), nullptr);
+    tips->show(false);
+    press(cell);
+    EXPECT_TRUE(tips->getRoot()->isVisible());
+}
+
+// A purchase row shows its buy button only as its layout does: the sold-out state hides it, and
+// filling the row again leaves it as that state left it.
+TEST_F(OpenServerTest, APurchaseRowHidesItsBuyButtonOnlyWhenSoldOut) {
+    OpenServerActiveData* row = cfg()->getActiveDataById(21);
+    ASSERT_NE(row, nullptr);
+    row->openState = 1;
+    struct Case {
+        std::vector<int> reached;  // the reached flag of each fill, in order
+        bool buy, soldOut;
+    } cases[] = {{{0}, true, false}, {{1}, false, true}, {{1, 0}, false, false}};
+    for (const Case& c : cases) {
+        CBuyItem item;
+        ASSERT_NE(item.getRoot(), nullptr);
+        for (int reached : c.reached) {
+            row->finishState = static_cast<int8_t>(reached);
+            EXPECT_TRUE(item.setData(row));
+        }
+        EXPECT_EQ(shown(item.getRoot(), "button_31"), c.buy) << c.reached.size();
+        EXPECT_EQ(shown(item.getRoot(), "button_311"), c.soldOut) << c.reached.size();
+    }
 }
 
 TEST_F(OpenServerTest, ClaimSendsOnTouchDownAndItsAnswerTips) {

@@ -3,7 +3,7 @@
 # table, items, texts, the hero and the game server are made by the tests.
 tolvane_content_layouts(openserver "the open-server events window"
   KFHD_Main ListPanel KFHD_SL KFHD_LB KFHD_DH KFHD_CB KFHD_CZPH KFHD_CZPH1 KFHD_DHMessage NpcTradeNum MessageBoxUI
-  IconRemindPage)
+  IconRemindPage itemtipsd itemtipsb)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui
   ${CMAKE_CURRENT_SOURCE_DIR}/gameui/growup)
