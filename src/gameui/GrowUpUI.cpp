@@ -172,18 +172,15 @@ void CGrowUpConvertItem::setData(const GrowUpCovertItem* entry) {
     if (m_cost) m_cost->setText(SafeFormat("<C=255,153,18>%d</C>", entry->Active_value));
     UI* cell = m_root->findUI("GridBase1");
     if (!cell) return;
-    UI* icon = cell->findUI("tips_icon");
-    if (!icon) {
-        UIData record;
-        record.name = "tips_icon";
-        record.image = "Item.png";
-        record.type = UIType_Plain;
-        record.align = 4;
-        record.width = cell->getHeight();
-        record.height = cell->getWidth();
-        if ((icon = record.createUI())) cell->addChild(icon);
-    }
-    if (icon) {
+    UIData record;
+    record.name = "tips_icon";
+    record.image = "Item.png";
+    record.type = UIType_Plain;
+    record.align = 4;
+    record.width = cell->getHeight();
+    record.height = cell->getWidth();
+    if (UI* icon = record.createUI()) {
+        cell->addChild(icon);
         const bool equipment = item->itemType == 15 || item->itemType == 16 || item->itemType == 17;
         icon->setImageByFullPath((equipment ? "Icon/EquipmentIcon/" : "Icon/ItemIcon/") + item->iconFile,
                                  false);
@@ -206,16 +203,13 @@ CGrowUpUI::~CGrowUpUI() {
 
 void CGrowUpUI::init() {
     UIManager* manager = UIManager::Instance();
-    UI* held = manager->findUI(kLayout);
-    UI* root = held ? held : manager->loadUIOrNull(kLayout, true, 0);
+    UI* root = manager->loadUIOrNull(kLayout, true, 0);
     if (!root) return;
     m_root = root;
     GrowUpCfg::instance()->init("growth");
-    if (!held) {
-        root->setVisible(false);
-        root->setMonopolizeTouch(true);
-        CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, true);
-    }
+    root->setVisible(false);
+    root->setMonopolizeTouch(true);
+    CMainUIOpenCloseHandle::instance()->AddHandleUI(root, 2, true);
     for (int k = 0; k < kTabs; ++k) {
         m_tabMarks[k] = nullptr;
         UI* tab = root->findUI(SafeFormat("itembutton_f%d", k + 1));
@@ -223,21 +217,20 @@ void CGrowUpUI::init() {
         tab->setTag(k);
         tab->setEvent(TEventType_TouchEnded, &onBigTag, nullptr);
         tab->setDown(false);
-        UI* mark = tab->findUI("select");
-        if (!mark) {
-            UIData record;
-            record.name = "select";
-            record.image = "TargetLock.png";
-            record.type = UIType_Plain;
-            record.align = 4;
-            record.width = tab->getWidth() + 20;
-            record.height = tab->getHeight() + 18;
-            if ((mark = record.createUI())) {
-                mark->setPosition((tab->getWidth() - mark->getWidth()) / 2,
-                                  (tab->getHeight() - mark->getHeight()) / 2);
-                mark->setIgnoreTouch(true);
-                tab->addChild(mark, 10);
-            }
+        UIData record;
+        record.name = "select";
+        record.image = "TargetLock.png";
+        record.type = UIType_Plain;
+        record.align = 4;
+        record.width = tab->getWidth() + 20;
+        record.height = tab->getHeight() + 18;
+        UI* mark = record.createUI();
+        if (mark) {
+            mark->setPosition((tab->getWidth() - mark->getWidth()) / 2,
+                              (tab->getHeight() - mark->getHeight()) / 2);
+            // Larger than its tab and above it: it would take the taps meant for the tabs.
+            mark->setIgnoreTouch(true);
+            tab->addChild(mark, 10);
         }
         m_tabMarks[k] = mark;
     }
@@ -247,11 +240,10 @@ void CGrowUpUI::init() {
     m_banner = banner;
     if (banner) {
         banner->setVisible(false);
+        // It stands over the screen for seconds: the world and the HUD beneath keep their taps.
         banner->setIgnoreTouch(true);
-        UI* holder = banner->findUI("texiao");
-        if (holder && !holder->getChildByTag(2)) addEffect(holder, 45);
-        UI* icon = banner->findUI("null2");
-        if (icon && !icon->getChildByTag(2)) addEffect(icon, 46);
+        addEffect(banner->findUI("texiao"), 45);
+        addEffect(banner->findUI("null2"), 46);
     }
     pk::U2GS_GetGrowUpWayData ask;
     ask.Send();

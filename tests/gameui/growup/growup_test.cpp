@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "GuideEnv.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
+#include "UITestEnv.h"
 #include "common/GrowUpCfg.h"
 #include "gameui/GrowUpUI.h"
 
@@ -196,6 +198,62 @@ TEST_F(GrowUpTest, CompletionBannersShowOneAfterTheOther) {
     EXPECT_EQ(w->getBannerState(), 0);
     EXPECT_EQ(text(banner, "null1"), "do two");
     EXPECT_EQ(w->queuedBanners(), 0u);
+}
+
+// The window takes its layout as the UI manager holds it: hidden, taking every touch and
+// registered for its animated opening also when the layout was loaded before.
+TEST_F(GrowUpTest, ALayoutLoadedBeforeIsHiddenTakesTheTouchesAndOpens) {
+    UI* held = UIManager::Instance()->loadUI("chengjiu.ui", true, 0);
+    ASSERT_NE(held, nullptr);
+    held->setVisible(true);
+    CGrowUpUI* w = start();
+    ASSERT_EQ(w->getRoot(), held);
+    EXPECT_FALSE(held->isVisible());
+    EXPECT_TRUE(held->isMonopolizeTouch());
+    const UIHandleData* record = CMainUIOpenCloseHandle::instance()->getUIHandleData(held);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->m_bExclusive);
+    w->Open();
+    states(5, {});
+    awards({});
+    run();
+    EXPECT_TRUE(held->isVisible());
+}
+
+// A tap on a tab reaches the tab through the selection mark standing over it, and the banner
+// standing over the screen takes no tap.
+TEST_F(GrowUpTest, TapsPassTheTabMarksAndTheBanner) {
+    CGrowUpUI* w = start();
+    w->Open();
+    states(5, {});
+    awards({});
+    run();
+    UI* first = w->getRoot()->findUI("itembutton_f1");
+    UI* second = w->getRoot()->findUI("itembutton_f2");
+    ASSERT_TRUE(first && second);
+    int marks = 0;
+    for (eng::Node* n : first->getChildren())
+        if (UI* c = UI::asUI(n); c && c->getName() == "select") ++marks;
+    EXPECT_EQ(marks, 1);
+    EXPECT_TRUE(shown(first, "select"));
+    eng::Touch touch;
+    auto hit = [&](UI* widget, float fx, float fy) {
+        const eng::Point p =
+            widget->convertToWorldSpace(eng::Point(widget->getWidth() * fx, widget->getHeight() * fy));
+        touch.setTouchInfo(1, p.x, uitest::kWinH - p.y);
+        return UIManager::Instance()->getTouchUI(&touch);
+    };
+    EXPECT_EQ(hit(first, 0.5f, 0.5f), first);
+    EXPECT_EQ(hit(second, 0.5f, 0.5f), second);
+    finished(201);
+    UI* banner = w->getBanner();
+    ASSERT_TRUE(banner->isVisible());
+    for (int i = 0; i < 100 && w->getBannerState() == 0; ++i) w->UpdateAnim(0.025f);
+    ASSERT_EQ(w->getBannerState(), 1);
+    UI* line = banner->findUI("null1");
+    ASSERT_NE(line, nullptr);
+    for (UI* under = hit(line, 0.5f, 0.5f); under; under = UI::asUI(under->getParent()))
+        EXPECT_NE(under, banner) << "the banner took the tap";
 }
 
 TEST_F(GrowUpTest, TheTearDownLetsGoOfTheRowsBeforeTheRootsGo) {
