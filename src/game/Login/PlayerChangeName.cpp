@@ -49,7 +49,6 @@ void CPlayerChangeName::Open(int64_t id, const std::string& name, int sex, int s
 }
 
 void CPlayerChangeName::Close() {
-    if (!GameScene::GetScene()) return;
     if (UI* root = dialog()) root->setVisible(false);
 }
 
