@@ -362,7 +362,8 @@ void onChangeDailyPanel(UI*, void* data) {
         case 5:
         case 6: {
             CDailyUI* daily = CDailyUI::instance();
-            // Reached from the challenge hub the daily window may be closed: it opens first.
+            // The tab leads to the daily window's page: reached from the liveness window or the
+            // challenge hub, that window may be closed, and it opens first, as the hub's own tabs do.
             if (!daily->isShow()) daily->show(true, -1, true);
             daily->setIsOpenNormal(true);
             daily->setCurPanel(page);
@@ -371,8 +372,7 @@ void onChangeDailyPanel(UI*, void* data) {
             else
                 daily->setSelectedCopyMap(0);
             daily->updateUI(page);
-            if (page != 2)
-                if (CVitalityConvert* liveness = CVitalityConvert::existing()) liveness->show(false);
+            if (page != 2) CVitalityConvert::instance()->show(false);
             self->Show(false);
             break;
         }

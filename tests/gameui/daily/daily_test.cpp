@@ -30,6 +30,7 @@
 #include "gameui/HotActiveTip/HotActiveTip.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/KnightIsland/KnightIsland.h"
+#include "gameui/VitalityConvert/VitalityConvert.h"
 #include "graphics/ASprite.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
@@ -243,13 +244,35 @@ TEST_F(DailyTest, TheItemMapPagesButtonsLeadToTheirDailyPages) {
     CDailyUI* daily = CDailyUI::instance();
     daily->show(true, 2, true);
     ASSERT_NE(base(), nullptr);
+    CDailyItemMap* itemMap = CDailyItemMap::Instace();
+    ASSERT_NE(itemMap->getRoot(), nullptr);
+    UI* liveness = CVitalityConvert::instance()->root();
+    ASSERT_NE(liveness, nullptr);
     for (int page : {2, 5, 6}) {
         daily->setCurPanel(1);
         daily->setIsOpenNormal(false);
+        daily->setSelectedActivity(9);
+        daily->setSelectedCopyMap(9);
+        itemMap->Show(true);
+        liveness->setVisible(true);
         onChangeDailyPanel(nullptr, panelroot::intData(page));
         EXPECT_EQ(daily->getCurPanel(), page);
         EXPECT_TRUE(daily->getIsOpenNormal()) << page;
+        EXPECT_EQ(page == 2 ? daily->getSelectedActivity() : daily->getSelectedCopyMap(), 0) << page;
+        EXPECT_FALSE(itemMap->isShow()) << page;
+        // Pages 5 and 6 hide the liveness page; page 2 leaves it.
+        EXPECT_EQ(liveness->isVisible(), page == 2) << page;
     }
+    // Reached with the daily window closed (from the liveness window or the challenge hub), the
+    // tab shows the window that owns its page.
+    daily->show(false, -1, true);
+    settle();
+    ASSERT_FALSE(daily->isShow());
+    itemMap->Show(true);
+    onChangeDailyPanel(nullptr, panelroot::intData(6));
+    EXPECT_TRUE(daily->isShow());
+    EXPECT_EQ(daily->getCurPanel(), 6);
+    EXPECT_FALSE(itemMap->isShow());
     for (int page : {8, 3, 0}) {
         daily->setCurPanel(1);
         onChangeDailyPanel(nullptr, panelroot::intData(page));

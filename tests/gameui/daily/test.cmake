@@ -2,7 +2,8 @@
 # written at build time; the daily rows, map rows, the hero, the clock and the game server are
 # made by the tests.
 tolvane_content_layouts(daily "the daily window"
-  Daily_Base Daily_list2 Daily_Instance Daily_list Daily_notify IconRemindPage MessageBoxUI onekey tiaozhanbase)
+  Daily_Base Daily_list2 Daily_Instance Daily_list Daily_notify IconRemindPage MessageBoxUI onekey tiaozhanbase
+  HYDH Daily_Jhzl)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui
   ${CMAKE_CURRENT_SOURCE_DIR})
