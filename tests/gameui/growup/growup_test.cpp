@@ -139,6 +139,16 @@ TEST_F(GrowUpTest, TheExchangeTabFillsRowsOfThreeWithTheClaimStates) {
     EXPECT_FALSE(shown(closed, "button41"));
     EXPECT_EQ(text(claimable, "null3"), "<C=255,153,18>10</C>");
     EXPECT_EQ(claimable->findUI("GridBase1")->getTag(), 500);
+    // Each row's cell holds its one icon with the amount; a second fill builds new rows alike.
+    w->SpecifyBigTag(6);
+    for (size_t n = 0; n < 2; ++n) {
+        UI* cell = w->exchangeRows()[n]->getRoot()->findUI("GridBase1");
+        int icons = 0;
+        for (eng::Node* c : cell->getChildren())
+            if (UI* u = UI::asUI(c); u && u->getName() == "tips_icon") ++icons;
+        EXPECT_EQ(icons, 1) << n;
+        EXPECT_EQ(text(cell, "tips_icon"), std::to_string(n + 1)) << n;
+    }
 }
 
 TEST_F(GrowUpTest, AClaimSendsTheEntryAndItsAnswerRedrawsTheGrid) {
