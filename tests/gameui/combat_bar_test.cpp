@@ -8,6 +8,7 @@
 
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "BaseModule/Navigation/NavigationTask.h"
+#include "BaseModule/Target/TargetState.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
@@ -20,6 +21,7 @@
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/PartyMonster.h"
 #include "game/Item/ItemMgr.h"
 #include "gameui/ItemUseUI.h"
 #include "gameui/NewShortcutBtn.h"
@@ -265,6 +267,45 @@ TEST_F(CombatBar, APotionTapUsesOneOrAsksHowManyUpToTheUseLimit) {
         }
     }
     gameuitest::dropBag();
+}
+
+// The use-item button, with its item in the bag, first makes the party monster of the lowest id
+// the target when the current one is none, then uses the item; a party monster already aimed at
+// stays the target.
+TEST_F(CombatBar, TheUseItemButtonAimsAtTheLowestPartyMonsterBeforeUsingTheItem) {
+    writeGroup(R"({"group": "partymonster", "tables": [{"name": "partymonster",
+        "columns": ["id", "name", "level", "maxlife", "itemid"], "rows": [[31, "Boar", 5, 100, 7501]]}]})");
+    SpecificMonsterCfg::instance()->reset();
+    SpecificMonsterCfg::instance()->init();
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+      "columns": ["id", "name", "itemType", "level", "useType", "iconPath", "maxAmount", "useMaxCount"],
+      "rows": [[7501, "Bait", 1, 1, 1, 7501, 99, 1]]}]})");
+    connect();
+    SpecificMonster* party[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        party[i] = SpecificMonster::node();
+        party[i]->setActorID(i == 0 ? 300 : 200);
+        party[i]->setDataID(31);
+        registry.AddActor(party[i]);
+    }
+    gameuitest::freshBag(hero);
+    gameuitest::loadBag({gameuitest::bagItem(600, 7501, 5)});
+    Target* frame = Target::instance();
+    ASSERT_NE(frame, nullptr);
+    frame->showUseItemButton(party[0]);
+    ASSERT_EQ(Target::useItemId(), 7501);
+    TargetState& aim = TargetState::get();
+    aim.clearCurrent();
+    onTargetClickBossDown(nullptr, nullptr);
+    EXPECT_EQ(aim.getTargetID(), 200);
+    EXPECT_EQ(m_server->received<pk::srv::PlayerRequestUseItem>(1).size(), 1u);
+    // Aimed at the other party monster: it stays the one.
+    aim.SetCurTargetID(300);
+    onTargetClickBossDown(nullptr, nullptr);
+    EXPECT_EQ(aim.getTargetID(), 300);
+    EXPECT_EQ(m_server->received<pk::srv::PlayerRequestUseItem>(2).size(), 2u);
+    gameuitest::dropBag();
+    SpecificMonsterCfg::instance()->reset();
 }
 
 TEST_F(CombatBar, ALevelUpAsksToStudyEveryNewlyReachableSkillOnce) {
