@@ -591,3 +591,29 @@ TEST_F(Players, EquipmentChangesAreIgnoredOnTheBathMap) {
         EXPECT_EQ(p->getEquipWeaponID(), taken ? 22 : 12);
     }
 }
+
+// The key carrier's mark rides at the lower titles' height, on top of the name label.
+TEST_F(Players, TheKeyCarriersMarkStandsWithTheLowerTitles) {
+    CPlayer* p = makePlayer(98);
+    ASSERT_TRUE(writeSprite(ACTORTYPE_PLAYER, 0));
+    p->addAnimationSprite(0, ACTORTYPE_PLAYER, 0, 1, true, -1);
+    ASSERT_NE(p->GetSprite(), nullptr);
+    // The body is read on the resource thread: its height is known once that is done.
+    eng::ResourceThread::getInstance()->waitIdle();
+    eng::ResourceThread::getInstance()->drain();
+    ASSERT_TRUE(p->GetSprite()->IsDataLoaded());
+    p->setNameColor(3);
+    ASSERT_NE(p->getNameLabel(), nullptr);
+    p->SetMasterTitle({1});
+    ISFX* lower = p->titleEffect(1);
+    ASSERT_NE(lower, nullptr);
+    const std::vector<ISFX*> before = p->GetSFXModule()->GetSFXContainer();
+    p->showKeySFX(true);
+    ISFX* key = nullptr;
+    for (ISFX* fx : p->GetSFXModule()->GetSFXContainer())
+        if (std::find(before.begin(), before.end(), fx) == before.end()) key = fx;
+    ASSERT_NE(key, nullptr);
+    p->update(0.f);
+    EXPECT_FLOAT_EQ(key->GetSFXPosition().y, lower->GetSFXPosition().y);
+    EXPECT_FLOAT_EQ(key->GetSFXPosition().x, 0.f);
+}
