@@ -6,16 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "BaseModule/Navigation/NavigationModule.h"
+#include "BaseModule/Navigation/NavigationTask.h"
+#include "BaseModule/Target/TargetState.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
+#include "UI/UI/UI.h"
+#include "UI/UI/UIManager.h"
+#include "WidgetActions.h"
 #include "common/BuffCfg.h"
 #include "common/SkillCfg.h"
 #include "common/TalismanCfg.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
+#include "game/Actor/PartyMonster.h"
 #include "game/Item/ItemMgr.h"
+#include "gameui/ItemUseUI.h"
 #include "gameui/NewShortcutBtn.h"
 #include "gameui/NewShortcutPage.h"
 #include "gameui/PlayerShortcuts.h"
@@ -23,6 +31,7 @@
 #include "gameui/TargetHeadMenu.h"
 #include "protocol/Codec.h"
 #include "protocol/player.h"
+#include "protocol_server/player.h"
 
 using namespace paneltest;
 
@@ -133,7 +142,7 @@ TEST_F(CombatBar, AButtonUsesTheLearnedLevelAndSweepsItsCoolDown) {
     const struct {
         float left;
         float percent;
-    } cases[] = {{0.5f, 50.f}, {1.f, 100.f}, {0.f, 0.f}, {-3.f, 0.f}};
+    } cases[] = {{0.5f, 50.f}, {1.f, 100.f}, {1.5f, 150.f}, {0.f, 0.f}, {-3.f, 0.f}};
     for (const auto& c : cases) {
         learned->serverCD = c.left;
         learned->cdKind = 0;
@@ -175,6 +184,128 @@ TEST_F(CombatBar, ATapQueuesTheSkillWhenItCanBeAimed) {
     // The attack button appends a basic attack.
     bar->button(CNewShortcutPage::Slot_Attack)->useShortKey();
     EXPECT_EQ(queued(), 1u);
+}
+
+// A skill tap gives up a hunt around a point; any other task, or a hunt aimed at an actor, stays.
+TEST_F(CombatBar, ASkillTapEndsOnlyAHuntAroundAPoint) {
+    struct Still : NavigationTask {
+        Still(NavigationTaskType type, NavigationModule* m, NavigationTargetType aim)
+            : NavigationTask(type, m) {
+            ChangeTarget(aim);
+        }
+        void Initialize() override {}
+        void BeginTask() override {}
+        void Update(float) override {}
+        void EndTask() override {}
+    };
+    hero->addHeroSkill(20, 0);
+    bar->UpdateSetting();
+    CNewShortcutBtn* b = skillButton(0);
+    ASSERT_EQ(b->getGroup(), 2);
+    NavigationModule* before = NavigationModule::current();
+    const struct {
+        NavigationTaskType type;
+        NavigationTargetType aim;
+        bool cancelled;
+    } cases[] = {{NavigationTaskType_AutoFight, NavigationTargetType_Position, true},
+                 {NavigationTaskType_AutoFight, NavigationTargetType_Actor, false},
+                 {NavigationTaskType_FixFight, NavigationTargetType_Position, false},
+                 {NavigationTaskType_AutoDialog, NavigationTargetType_Position, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " aim " << c.aim);
+        NavigationModule nav;
+        nav.makeCurrent();
+        nav.AddTask(new Still(c.type, &nav, c.aim));
+        nav.Update(0.f);
+        ASSERT_NE(nav.GetCurTask(), nullptr);
+        b->useShortKey();
+        EXPECT_EQ(nav.TaskListEmpty(), c.cancelled);
+        EXPECT_EQ(queued(), 1u);  // the skill goes to the queue either way
+        hero->GetGameCMDSystem()->CleanGameCMD();
+    }
+    if (before) before->makeCurrent();
+}
+
+// The potion tap takes the chosen potion's first stack: with one to use (one in the bag, or a use
+// limit of 1) it is used at once; with more the quantity dialog opens, up to the use limit, and
+// its confirmation uses the chosen count.
+TEST_F(CombatBar, APotionTapUsesOneOrAsksHowManyUpToTheUseLimit) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+      "columns": ["id", "name", "itemType", "level", "useType", "iconPath", "maxAmount", "useMaxCount"],
+      "rows": [[7403, "Big Potion", 2, 10, 3, 7403, 99, 3], [7401, "Small Potion", 2, 5, 3, 7401, 99, 1]]}]})");
+    connect();
+    CNewShortcutBtn* b = bar->button(CNewShortcutPage::Slot_Item);
+    ASSERT_NE(b, nullptr);
+    const struct {
+        int dataId, amount;
+        int dialogMax;  // 0: used at once
+    } cases[] = {{7403, 1, 0}, {7403, 2, 2}, {7403, 3, 3}, {7403, 5, 3}, {7401, 5, 0}};
+    size_t used = 0;
+    long long id = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dataId << " x" << c.amount);
+        gameuitest::freshBag(hero);
+        gameuitest::loadBag({gameuitest::bagItem(id++, c.dataId, c.amount)});
+        b->UpdateSetting();
+        ASSERT_EQ(b->getSetting()->id, c.dataId);
+        b->useShortKey();
+        UI* dialog = UIManager::Instance()->findUI("itemtipsc.ui");
+        if (c.dialogMax == 0) {
+            const auto sent = m_server->received<pk::srv::PlayerRequestUseItem>(++used);
+            ASSERT_EQ(sent.size(), used);
+            EXPECT_EQ(sent.back().count, 1);
+            EXPECT_TRUE(!dialog || !dialog->isVisible());
+        } else {
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(ItemUseUI::GetMaxNum(), c.dialogMax);
+            ItemUseUI::onUseItemFun(c.dialogMax);
+            const auto sent = m_server->received<pk::srv::PlayerRequestUseItem>(++used);
+            ASSERT_EQ(sent.size(), used);
+            EXPECT_EQ(sent.back().count, c.dialogMax);
+            ItemUseUI::Close();
+        }
+    }
+    gameuitest::dropBag();
+}
+
+// The use-item button, with its item in the bag, first makes the party monster of the lowest id
+// the target when the current one is none, then uses the item; a party monster already aimed at
+// stays the target.
+TEST_F(CombatBar, TheUseItemButtonAimsAtTheLowestPartyMonsterBeforeUsingTheItem) {
+    writeGroup(R"({"group": "partymonster", "tables": [{"name": "partymonster",
+        "columns": ["id", "name", "level", "maxlife", "itemid"], "rows": [[31, "Boar", 5, 100, 7501]]}]})");
+    SpecificMonsterCfg::instance()->reset();
+    SpecificMonsterCfg::instance()->init();
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+      "columns": ["id", "name", "itemType", "level", "useType", "iconPath", "maxAmount", "useMaxCount"],
+      "rows": [[7501, "Bait", 1, 1, 1, 7501, 99, 1]]}]})");
+    connect();
+    SpecificMonster* party[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        party[i] = SpecificMonster::node();
+        party[i]->setActorID(i == 0 ? 300 : 200);
+        party[i]->setDataID(31);
+        registry.AddActor(party[i]);
+    }
+    gameuitest::freshBag(hero);
+    gameuitest::loadBag({gameuitest::bagItem(600, 7501, 5)});
+    Target* frame = Target::instance();
+    ASSERT_NE(frame, nullptr);
+    frame->showUseItemButton(party[0]);
+    ASSERT_EQ(Target::useItemId(), 7501);
+    TargetState& aim = TargetState::get();
+    aim.clearCurrent();
+    onTargetClickBossDown(nullptr, nullptr);
+    EXPECT_EQ(aim.getTargetID(), 200);
+    EXPECT_EQ(m_server->received<pk::srv::PlayerRequestUseItem>(1).size(), 1u);
+    // Aimed at the other party monster: it stays the one.
+    aim.SetCurTargetID(300);
+    onTargetClickBossDown(nullptr, nullptr);
+    EXPECT_EQ(aim.getTargetID(), 300);
+    EXPECT_EQ(m_server->received<pk::srv::PlayerRequestUseItem>(2).size(), 2u);
+    gameuitest::dropBag();
+    SpecificMonsterCfg::instance()->reset();
 }
 
 TEST_F(CombatBar, ALevelUpAsksToStudyEveryNewlyReachableSkillOnce) {

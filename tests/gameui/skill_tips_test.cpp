@@ -114,6 +114,24 @@ TEST_F(SkillTipRows, BookTraitsAreGreenUpToTheHerosLevel) {
     EXPECT_EQ(tip->getLine(1)->getText(), "<C=255,0,0>one");
 }
 
+// A trait is reached by the level of the hero's learned record of the group, not by the level of
+// the row the tip shows.
+TEST_F(SkillTipRows, BookTraitsFollowTheLevelOfTheLearnedRecord) {
+    CHero* hero = makeHero({2002});
+    const SkillInfo* row = SkillCfg::instance()->getSkillCfgData(2002);
+    ASSERT_NE(row, nullptr);
+    Skill* own = hero->getHeroSkillByGroupID(row->SkillGroup);
+    ASSERT_NE(own, nullptr);
+    CPlayerSkillCheatsTips* tip = CPlayerSkillCheatsTips::instance();
+    for (int level : {0, 1, 4, 5}) {
+        own->level = level;
+        tip->ShowSkillTips(nullptr, 2002);
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_EQ(tip->getLine(n)->getText().rfind(n <= level ? "<C=0,255,0>" : "<C=255,0,0>", 0), 0u)
+                << "record level " << level << ", line " << n;
+    }
+}
+
 TEST_F(SkillTipRows, MountLinesShowThisAndTheNextLevel) {
     makeHero({});
     CPlayerSkillCheatsTips* tip = CPlayerSkillCheatsTips::instance();

@@ -652,6 +652,27 @@ TEST_F(MapWindow, ATappedNpcMarkWalksThereOtherMarksOnlyStopTheHero) {
     EXPECT_TRUE(NavigationModule::current()->TaskListEmpty());
 }
 
+// Without a navigation module a chosen entry or a tapped NPC mark starts no walk of its own;
+// the chosen point is still kept.
+TEST_F(MapWindow, WithoutTheNavigationAChosenEntryOrNpcMarkStartsNoWalk) {
+    NavigationModule* scenes = NavigationModule::current();
+    ASSERT_NE(scenes, nullptr);
+    {
+        NavigationModule gone;
+        gone.makeCurrent();
+    }
+    ASSERT_EQ(NavigationModule::current(), nullptr);
+    CWorldMiniMap* window = &CWorldMiniMap::object();
+    window->show(true);
+    const MapObject& npc = MapCfg::instance()->getMapCfgData(1)->objects[1];
+    window->chooseObject(npc, 40);
+    EXPECT_EQ(CRouting::instance()->getDestMapId(), 0);
+    EXPECT_EQ(window->getTranPos()->x, 300);
+    window->clickObjectOnScene(npc);
+    EXPECT_EQ(CRouting::instance()->getDestMapId(), 0);
+    scenes->makeCurrent();
+}
+
 // The battlefield's run-time gathering objects follow the file's on tab 2, tagged by their
 // instance id; the other tabs leave them out.
 TEST_F(MapWindow, RunTimeGatheringObjectsFollowTheFileObjectsOnTheThirdTab) {

@@ -1,6 +1,7 @@
 // Where the two streams of an attack meet: the hit frames and the server's damage and death.
 
 #include "CombatFixture.h"
+#include "graphics/SFXModule.h"
 
 using namespace combattest;
 
@@ -168,4 +169,50 @@ TEST_F(CombatResults, NumbersShowOnlyWhereTheyConcernTheHero) {
     EXPECT_FLOAT_EQ(hero->getperlife(), 0.25f);
     EXPECT_EQ(hero->getLife(), 30);
     EXPECT_EQ(hero->getLifeMax(), 120);
+}
+
+// A map-placed area skill (reach above 0, bound to the map) casts both layers into the scene: at
+// the attacker for effect target 0, at the target or the aimed point for 1, and for any other
+// value where they are made, at the map's origin; 1 without a target casts nothing.
+TEST_F(CombatResults, MapPlacedAreaCastsStandWhereTheirTargetSettingPutsThem) {
+    CHero* hero = makeHero(eng::Point(100, 100));
+    CMonster* target = makeMonster(2001, eng::Point(150, 120));
+    SkillInfo skill;
+    skill.SkillID = 990;
+    skill.SkillRange = 150;
+    skill.AOEBind = 1;
+    skill.attackEffectSprite = 3;
+    skill.attackEffectAnim = 1;
+    skill.SkillNameEffect = -1;
+    const eng::Point aimed(300, 40), origin(0, 0);
+    const eng::Point atHero = hero->getPosition(), atTarget = target->getPosition();
+    struct Case {
+        bool atPoint;  // the aimed-point form
+        int setting;
+        bool withTarget;
+        eng::Point at;
+        size_t layers;
+    };
+    const Case cases[] = {
+        {false, 0, true, atHero, 2}, {false, 1, true, atTarget, 2}, {false, 1, false, origin, 0},
+        {false, 2, true, origin, 2}, {false, 7, false, origin, 2},  {true, 0, false, atHero, 2},
+        {true, 1, false, aimed, 2},  {true, 2, false, origin, 2},   {true, -1, false, origin, 2},
+    };
+    SFXModule* scene = SceneInstance::instance()->getSFXModule();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.atPoint ? "point " : "target ") << c.setting);
+        scene->UnInitialize();
+        skill.AOEEffectTarget = c.setting;
+        if (c.atPoint)
+            combat().PlayAOEFixAttackSuccessEffect(0, hero, &skill, aimed);
+        else
+            combat().PlayAttackSuccessEffect(0, hero, &skill, c.withTarget ? target : nullptr);
+        ASSERT_EQ(scene->GetSFXContainer().size(), c.layers);
+        for (ISFX* fx : scene->GetSFXContainer()) {
+            EXPECT_EQ(fx->GetSFXPosition(), c.at);
+            EXPECT_TRUE(fx->GetSFXLocation() == SFXLocation_Ground ||
+                        fx->GetSFXLocation() == SFXLocation_Air);
+        }
+    }
+    scene->UnInitialize();
 }

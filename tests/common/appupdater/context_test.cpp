@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "support/TempDir.h"
@@ -165,4 +168,43 @@ TEST(Context, ConfirmationHandshake) {
     EXPECT_EQ(answer, CONFIRM_VALUE_RETRY);
     EXPECT_EQ(asker.asked, CONFIRM_STEP_FAILED);
     EXPECT_FALSE(c.setConfirmValue(CONFIRM_VALUE_YES));  // nothing open any more
+}
+
+// The question is asked with the callback's lock held: a callback bound from another thread
+// while the question is being asked waits until the callback has returned.
+TEST(Context, TheQuestionIsAskedWithTheCallbacksLockHeld) {
+    testsupport::TempDir dir;
+    Context c("", dir.file("res"), dir.file("doc"), dir.file("tmp"));
+    struct Asking {
+        void ask(ConfirmType) {
+            binder = std::thread([this] {
+                ctx->setNeedConfirmCallback(NeedConfirmDelegate());
+                std::lock_guard<std::mutex> l(m);
+                bound = true;
+                cv.notify_all();
+            });
+            // Given every chance to get through; it must not while this call runs.
+            std::unique_lock<std::mutex> l(m);
+            boundDuringTheCall = cv.wait_for(l, std::chrono::milliseconds(300), [this] { return bound; });
+        }
+        Context* ctx = nullptr;
+        std::thread binder;
+        std::mutex m;
+        std::condition_variable cv;
+        bool bound = false;
+        bool boundDuringTheCall = true;
+    } asking;
+    asking.ctx = &c;
+    c.setNeedConfirmCallback(NeedConfirmDelegate(&asking, &Asking::ask));
+    ConfirmValue answer = CONFIRM_VALUE_NONE;
+    std::thread worker([&] { answer = c.waitConfirm(CONFIRM_STEP_FAILED); });
+    while (!c.isWaitingConfirm()) std::this_thread::yield();
+    EXPECT_TRUE(c.setConfirmValue(CONFIRM_VALUE_YES));
+    worker.join();
+    asking.binder.join();
+    EXPECT_EQ(answer, CONFIRM_VALUE_YES);
+    EXPECT_TRUE(asking.bound);
+    EXPECT_FALSE(asking.boundDuringTheCall);
+    // The binding made after the call took effect: no callback, no question.
+    EXPECT_EQ(c.waitConfirm(CONFIRM_START_UPDATE), CONFIRM_VALUE_NONE);
 }

@@ -108,6 +108,22 @@ TEST_F(SystemSupport, FreeSpaceInBytesAndIdentities) {
     EXPECT_EQ(UpdateTool::platformGUIDOf(77), "unknown");
 }
 
+// The app package path is the one the engine named when the folders were fixed; a package
+// named later does not change it.
+TEST_F(SystemSupport, TheBundlePathIsTheOneTakenAtConstruction) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string first = dir.file("first.apk"), later = dir.file("later.apk");
+    ASSERT_TRUE(testsupport::writeZip(first, {{"assets/a", "1", false}}));
+    ASSERT_TRUE(testsupport::writeZip(later, {{"assets/a", "2", false}}));
+    ASSERT_TRUE(files->setAppPackage(first));
+    SystemSupport_Android s;
+    EXPECT_EQ(s.getBundleFilePath(), first);
+    ASSERT_TRUE(files->setAppPackage(later));
+    EXPECT_EQ(s.getBundleFilePath(), first);
+    files->setAppPackage("");
+    EXPECT_EQ(s.getBundleFilePath(), first);
+}
+
 // Without the Java methods the two queries answer their fallbacks, each with a trace line.
 TEST_F(SystemSupport, MissingJavaMethodsAnswerTheirFallbacksWithATraceLine) {
     JavaVM* vm = eng::JniHelper::getJavaVM();

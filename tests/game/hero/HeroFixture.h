@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "TableWriter.h"
 #include "common/MapSettingCfg.h"
@@ -20,7 +22,9 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Hero.h"
 #include "game/Actor/HeroPet.h"
+#include "graphics/AspriteManager.h"
 #include "protocol/player.h"
+#include "support/SpriteWriter.h"
 #include "support/TempDir.h"
 #include "support/TestMap.h"
 
@@ -121,6 +125,24 @@ protected:
         hero->release();
         hero->setPosition(p);
         return hero;
+    }
+    // A one-frame 4 x 4 sprite of that kind and id under the resource root; false when not written.
+    bool writeSprite(ACTORTYPE kind, int id) {
+        AspriteManager* cache = spriteCache();
+        SpriteInfo info;
+        info.type = kind;
+        info.id = id;
+        const std::string rel =
+            dir.path() + "/" + cache->GetSpritePath(kind) + cache->GetSpriteName(info, ResName_Data);
+        testsupport::BSpriteDesc d;
+        d.modules = {{0, 0, 0, 4, 4}};
+        testsupport::BFrame f;
+        f.fmodules = {{0, 0, 0, 0}};
+        d.frames = {f};
+        d.anims = {testsupport::BAnim{{{0, 1, 0, 0, 0}}}};
+        return testsupport::writeFile(rel + ".bsprite", testsupport::writeBSprite(d)) &&
+               testsupport::writeFile(rel + "_TEXTURE.tex",
+                                      testsupport::encodeTex(4, 4, std::vector<uint8_t>(64, 255)));
     }
     CPlayer* makePlayer(long long id, int level = 30) {
         CPlayer* p = CPlayer::node();

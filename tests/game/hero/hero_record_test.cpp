@@ -20,7 +20,6 @@
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
 #include "support/SoundRequests.h"
-#include "support/SpriteWriter.h"
 
 using namespace herotest;
 
@@ -336,22 +335,7 @@ TEST_F(HeroRecord, TheBaseInfoHoldsTheClassWeaponAndSkillEffectSheets) {
     AspriteManager* cache = spriteCache();
     // Camp 0: sheet 1 of each kind; sheet 2 of each kind is the next class's.
     for (ACTORTYPE kind : {ACTORTYPE_WEAPON_SFX, ACTORTYPE_SKILL_SFX})
-        for (int sheet : {1, 2}) {
-            SpriteInfo info;
-            info.type = kind;
-            info.id = sheet;
-            const std::string rel = cache->GetSpritePath(kind) + cache->GetSpriteName(info, ResName_Data);
-            testsupport::BSpriteDesc d;
-            d.modules = {{0, 0, 0, 4, 4}};
-            testsupport::BFrame f;
-            f.fmodules = {{0, 0, 0, 0}};
-            d.frames = {f};
-            d.anims = {testsupport::BAnim{{{0, 1, 0, 0, 0}}}};
-            ASSERT_TRUE(
-                testsupport::writeFile(dir.path() + "/" + rel + ".bsprite", testsupport::writeBSprite(d)));
-            ASSERT_TRUE(testsupport::writeFile(dir.path() + "/" + rel + "_TEXTURE.tex",
-                                               testsupport::encodeTex(4, 4, std::vector<uint8_t>(64, 255))));
-        }
+        for (int sheet : {1, 2}) ASSERT_TRUE(writeSprite(kind, sheet));
     CHero* hero = makeHero();
     EXPECT_EQ(hero->cachedSkillSheetCount(), 2u);
     SpriteInfo weapon;

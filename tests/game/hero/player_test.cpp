@@ -531,3 +531,89 @@ TEST_F(Players, AKillerStyleGoesToEveryPlayerOutsideTheHerosTeam) {
     EXPECT_EQ(other->getNameStyle(), 2);
     CTeam_logicCfg::Instance()->Uninitialize();
 }
+
+// Under a speed buff 94005 to 94007 with a positive 16-bit value (its seconds left) the mount layer
+// is sprite 10 whatever the row's model; such a buff at 0, or a neighbouring id, keeps the model.
+TEST_F(Players, ASpeedBuffWithAValueRidesMountSprite10) {
+    ASSERT_TRUE(tw::writeGroup(
+        dir.path(), tw::Group{"mount", {tw::Table{"mount", {"mount_level", "MountModelID"}, {{2, 7}}}}}));
+    ASSERT_TRUE(MountCfg::instance()->init("mount"));
+    ASSERT_TRUE(tw::writeGroup(
+        dir.path(),
+        tw::Group{"buff", {tw::Table{"buff", {"Buff_id"}, {{94004}, {94005}, {94006}, {94007}, {94008}}}}}));
+    ASSERT_TRUE(BuffCfg::instance()->init("buff"));
+    AspriteManager* cache = spriteCache();
+    auto mountName = [&](int model) {
+        SpriteInfo info;
+        info.type = ACTORTYPE_MOUNT;
+        info.id = model;
+        return cache->GetSpriteName(info, ResName_Data);
+    };
+    for (int model : {7, 10}) ASSERT_TRUE(writeSprite(ACTORTYPE_MOUNT, model));
+    const struct {
+        int buff;  // 0: none
+        int value;
+        int sprite;
+    } cases[] = {{0, 0, 7},     {94005, 1, 10}, {94006, 3, 10}, {94007, 1, 10},
+                 {94005, 0, 7}, {94004, 1, 7},  {94008, 1, 7}};
+    long long id = 90;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.buff << " value " << c.value);
+        CPlayer* p = makePlayer(id++);
+        if (c.buff != 0) {
+            CharactorBuff b;
+            b.id = c.buff;
+            b.duration = c.value;  // the record's 16-bit value: its remaining seconds
+            p->AddBuff(b);
+        }
+        p->ChangeMount(2, -1);
+        ASprite* layer = p->GetAnimation()->GetSprite(AnimPart_Mount);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getSpriteName(), mountName(c.sprite));
+    }
+    BuffCfg::instance()->init("no buffs");
+    MountCfg::instance()->init("no_mount_table");
+}
+
+// On the bath map a coat or weapon change leaves the player as it is; elsewhere it is taken.
+TEST_F(Players, EquipmentChangesAreIgnoredOnTheBathMap) {
+    for (int map : {CPlayer::kBathMapId, 1}) {
+        SCOPED_TRACE(map);
+        world.reset();
+        world = std::make_unique<testsupport::TestMap>(registry, map);
+        CPlayer* p = makePlayer(map == 1 ? 97 : 96);
+        p->setEquipCoatID(11);
+        p->setEquipWeaponID(12);
+        p->ChangeEquipment(EquipType_Coat, 21);
+        p->ChangeEquipment(EquipType_Weapon, 22);
+        const bool taken = map != CPlayer::kBathMapId;
+        EXPECT_EQ(p->getEquipCoatID(), taken ? 21 : 11);
+        EXPECT_EQ(p->getEquipWeaponID(), taken ? 22 : 12);
+    }
+}
+
+// The key carrier's mark rides at the lower titles' height, on top of the name label.
+TEST_F(Players, TheKeyCarriersMarkStandsWithTheLowerTitles) {
+    CPlayer* p = makePlayer(98);
+    ASSERT_TRUE(writeSprite(ACTORTYPE_PLAYER, 0));
+    p->addAnimationSprite(0, ACTORTYPE_PLAYER, 0, 1, true, -1);
+    ASSERT_NE(p->GetSprite(), nullptr);
+    // The body is read on the resource thread: its height is known once that is done.
+    eng::ResourceThread::getInstance()->waitIdle();
+    eng::ResourceThread::getInstance()->drain();
+    ASSERT_TRUE(p->GetSprite()->IsDataLoaded());
+    p->setNameColor(3);
+    ASSERT_NE(p->getNameLabel(), nullptr);
+    p->SetMasterTitle({1});
+    ISFX* lower = p->titleEffect(1);
+    ASSERT_NE(lower, nullptr);
+    const std::vector<ISFX*> before = p->GetSFXModule()->GetSFXContainer();
+    p->showKeySFX(true);
+    ISFX* key = nullptr;
+    for (ISFX* fx : p->GetSFXModule()->GetSFXContainer())
+        if (std::find(before.begin(), before.end(), fx) == before.end()) key = fx;
+    ASSERT_NE(key, nullptr);
+    p->update(0.f);
+    EXPECT_FLOAT_EQ(key->GetSFXPosition().y, lower->GetSFXPosition().y);
+    EXPECT_FLOAT_EQ(key->GetSFXPosition().x, 0.f);
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "GameHarness.h"
 #include "TableWriter.h"
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UI.h"
 #include "common/BinTable.h"
 #include "common/GameState.h"
 #include "common/MapCfg.h"
@@ -30,6 +32,7 @@
 #include "gameui/NPCMissionUI.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/TaskTeamTabUI.h"
+#include "gameui/shouHuUI/shouHuUI.h"
 #include "protocol/player.h"
 #include "support/SceneFileWriter.h"
 #include "support/SoundRequests.h"
@@ -62,6 +65,8 @@ protected:
         addMap(30, 2, {});
         addMap(56, 1, {});
         addMap(88, 2, {});
+        addMap(109, 2, {});  // guard maps
+        addMap(110, 2, {});
         std::vector<std::vector<tw::Cell>> table;
         for (const auto& [id, type] : types)
             table.push_back({id, type, "map" + std::to_string(id), id, "r", "m", "none", id == 2 ? 1 : 0});
@@ -353,4 +358,23 @@ TEST_F(MapChange, RefusedEntriesPickTheirTip) {
     const Case cases[] = {{-1, 447}, {-8, 508}, {-12, 669}, {-15, 1556}, {-19, 2076}, {-36, 3319},
                           {14, 794}, {0, 0},    {1, 0},     {-13, 0},    {-27, 0},    {-34, 0}};
     for (const Case& c : cases) EXPECT_EQ(worldentry::enterMapFailText(c.code), c.text) << c.code;
+}
+
+// The guard banner hides on every map change, to another guard map too, until the next wave's
+// result shows it again.
+TEST_F(MapChange, TheGuardBannerHidesOnEveryMapChange) {
+    ASSERT_TRUE(std::filesystem::create_directories(dir.file("UI")));
+    std::filesystem::copy_file(std::string(WORLD_FIXTURE_DIR) + "/plain/UI/Guard_Tips.ui",
+                               dir.file("UI/Guard_Tips.ui"));
+    ASSERT_NE(enterWorld(), nullptr);
+    changeMap(109, 109, 100, 100);
+    shouHuUI* guard = shouHuUI::Instance();
+    ASSERT_NE(guard, nullptr);
+    ASSERT_NE(guard->getBanner(), nullptr);
+    for (int next : {110, 109, 1}) {
+        guard->updateGuardTipText(1, 30, 5, 60);
+        ASSERT_TRUE(guard->getBanner()->isVisible()) << next;
+        changeMap(next, next, 100, 100);
+        EXPECT_FALSE(guard->getBanner()->isVisible()) << next;
+    }
 }

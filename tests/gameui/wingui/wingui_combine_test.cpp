@@ -8,6 +8,8 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Monster.h"
 #include "game/Actor/Player.h"
+#include "graphics/Animation.h"
+#include "graphics/GLLibPlayer.h"
 
 namespace {
 
@@ -124,6 +126,31 @@ TEST_F(WingResultTest, ActivationResultsShowTheirTips) {
         window->unInit();
         window = CWingUI::Instace();
         window->Show(true, WingPanelType_All);
+    }
+}
+
+// A look record's wing is drawn at its level's scale, as the player's record keeps it.
+TEST_F(WingResultTest, ALookRecordsWingIsDrawnAtItsLevelsScale) {
+    CPlayer* other = CPlayer::node();
+    other->setActorID(6);
+    other->setCamp(1);
+    registry.AddActor(other);
+    const struct {
+        int wingId, level;
+        float scale;
+    } cases[] = {{1, 305, 1.2f}, {3, 200, 1.0f}, {1, 305, 1.2f}};
+    for (const auto& c : cases) {
+        pk::LookInfoPlayer r;
+        r.playerId = 6;
+        r.name = "Wren";
+        r.lookFlags = 1 << 2;  // camp 1
+        r.wingType = static_cast<int8_t>(c.wingId);
+        r.wingLevel = static_cast<int16_t>(c.level);
+        other->onLookInfoPlayer(r);
+        EXPECT_FLOAT_EQ(other->getWingScale(), c.scale) << c.wingId;
+        const GLLibPlayer* drawn = other->GetAnimation()->GetWingPlayer();
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_FLOAT_EQ(drawn->GetScale(), c.scale) << c.wingId;
     }
 }
 
