@@ -4,6 +4,7 @@
 
 #include "BridgeTest.h"
 #include "PlatformInterface/PlatformInterface.h"
+#include "common/Session/Session.h"
 #include "common/services/LogLines.h"
 #include "protocol/LS2User.h"
 
@@ -148,6 +149,27 @@ TEST(SdkLogin, GameLogoutAndLoginStartReachTheSdk) {
     CPlatformInterface::instance()->GameToPlatformLogout();
     EXPECT_EQ(calls(), (std::vector<std::string>{"PlatformInterface.doSdkLogin",
                                                  "PlatformInterface.GameToPlatformLogout"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Before the first game state the login sends nothing, yet the SDK's token is kept.
+TEST(SdkLogin, ALoginBeforeTheFirstGameStateKeepsTheToken) {
+    ASSERT_NE(env(), nullptr);
+    sceneIn(GAME_STATE_LOGIN);
+    Session& session = Session::get();
+    const int state = session.gameState();
+    session.setGameState(GAME_STATE_NONE);
+    session.setAccessTokenAll("");
+    Server server;
+    clearCalls();
+    sdkStartGame("early-token", "Mira", "u-3", "x");
+    session.setGameState(state);
+    EXPECT_TRUE(server.frames(0).empty());
+    EXPECT_EQ(session.accessTokenAll(), "early-token");
+    EXPECT_EQ(callsStartingWith("PlatformInterface.getPayList").size(), 1u);
 }
 
 }  // namespace

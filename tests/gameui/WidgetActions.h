@@ -18,11 +18,14 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIText.h"
 #include "common/Session/Session.h"
+#include "engine/BMFontConfiguration.h"
 #include "game/Actor/Hero.h"
 #include "game/Item/ItemMgr.h"
 #include "gameui/Item/ItemBag.h"
 #include "protocol/player.h"
+#include "support/FontWriter.h"
 #include "support/NetTestServer.h"
 
 namespace gameuitest {
@@ -184,5 +187,27 @@ struct WidgetActions {
     static std::string text(UI* root, const std::string& name) { return textOf(root, name); }
     static bool shown(UI* root, const std::string& name) { return shownIn(root, name); }
 };
+
+// The game font under `root` with digits 7 wide: at a count's text scale a number's width is
+// no whole number, so a place taken from the text's width differs from one taken from its box.
+inline void writeNarrowDigitGameFont(const std::string& root) {
+    testsupport::FontSpec font = testsupport::gridFont("0123456789", 6, 12, 7, 20);
+    font.atlasFile = "ms_font.png";
+    ASSERT_TRUE(testsupport::writeFont(root + "/Font/ms_font.fnt", font));
+    eng::FNTConfigRemoveCache();
+}
+
+// The count label `count` on an item icon ends at the icon's right edge, at the icon's foot.
+inline void expectCountAtIconsEdge(UI* icon, const std::string& count) {
+    ASSERT_NE(icon, nullptr);
+    UIText* label = nullptr;
+    for (eng::Node* n : icon->getChildren())
+        if (auto* t = dynamic_cast<UIText*>(n); t && t->getText() == count) label = t;
+    ASSERT_NE(label, nullptr) << count;
+    const float width = label->getTextWidth(count);
+    ASSERT_GT(width, 0.f);
+    EXPECT_FLOAT_EQ(label->getPositionX(), static_cast<float>(icon->getWidth()) - width);
+    EXPECT_FLOAT_EQ(label->getPositionY(), 0.f);
+}
 
 }  // namespace gameuitest

@@ -13,6 +13,7 @@
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
 #include "common/OpenFunctionConfig.h"
+#include "common/base/StringUtil.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Charactor.h"
@@ -163,6 +164,15 @@ TEST_F(CombatPanels, TheFrameShowsWhatTheGameLayerAimsAt) {
     EXPECT_FALSE(t->getRoot()->isVisible());
     EXPECT_EQ(TargetState::get().getTargetID(), 0);
     EXPECT_EQ(TargetState::get().getTargetKind(), 0);
+}
+
+// A player's name is plain text in the frame.
+TEST_F(CombatPanels, APlayersNameIsPlainTextInTheFrame) {
+    Target* t = Target::instance();
+    const std::string name = "<C=255,0,0>Rival";
+    add(30, ACTORTYPE_PLAYER, 0, name);
+    TargetState::get().SetCurTargetID(30);
+    EXPECT_EQ(t->getRoot()->findUI("TargetName")->getText(), StringUtil::escapeRichText(name));
 }
 
 TEST_F(CombatPanels, AReleasedOrOrphanedFrameHearsNothing) {

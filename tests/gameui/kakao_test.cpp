@@ -12,6 +12,7 @@
 #include "common/ItemCfg.h"
 #include "common/KaKaoCfg.h"
 #include "common/Variant.h"
+#include "common/base/StringUtil.h"
 #include "common/services/LogLines.h"
 #include "engine/Texture2D.h"
 #include "gameui/KaKaoFriend.h"
@@ -484,6 +485,37 @@ TEST(KakaoTexts, ReplyCodesMapToTheirTextsOrTheLiteralTip) {
     }
     EXPECT_EQ(kakaoLinkStatusText(0, true), "");
     EXPECT_EQ(kakaoLinkStatusText(-2147483647 - 1, false), "ErrorCode:-2147483648");
+}
+
+}  // namespace
+
+namespace {
+
+// Player names of the ranking and of the received gifts are plain text in their rows.
+TEST_F(KakaoPanel, RankingAndGiftNamesArePlainText) {
+    const std::string name = "<C=255,0,0>Ana";
+    CKaKaoFriend* panel = CKaKaoFriend::instance();
+    pk::GS2U_platRank ranking;
+    ranking.ranking = {rank("k-ana", name.c_str(), 11, 30)};
+    pk::OnGS2U_platRank(&ranking);
+    pk::GS2U_kakaoGift gifts;
+    pk::kakaoGift g;
+    g.kakaoUserId = "k-ana", g.playerName = name, g.playerClass = 1;
+    gifts.gifts = {g};
+    pk::OnGS2U_kakaoGift(&gifts);
+    struct Case {
+        int page;
+        UI* (*list)(CKaKaoFriend*);
+    };
+    const Case cases[] = {{KaKaoFriendPage_Ranking, [](CKaKaoFriend* p) { return p->rankList(); }},
+                          {KaKaoFriendPage_Receive, [](CKaKaoFriend* p) { return p->receiveList(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        panel->SwitchPage(c.page);
+        std::vector<UI*> r = rows(c.list(panel));
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0]->findUI("name")->getText(), StringUtil::escapeRichText(name));
+    }
 }
 
 }  // namespace

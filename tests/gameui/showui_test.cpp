@@ -10,6 +10,7 @@
 #include "DialogEnv.h"
 #include "UI/UI/UIAnimation.h"
 #include "common/Session/Session.h"
+#include "common/base/StringUtil.h"
 #include "gameui/SpreaderUI.h"
 #include "support/Jvm.h"
 #include "support/TestHero.h"
@@ -97,6 +98,13 @@ TEST_F(ShowCard, OpensWithTheHeroTextsAndHiddenButtons) {
     EXPECT_EQ(part("null2")->getText(), "123456");
     EXPECT_EQ(part("null13")->getText(), "Blue Dragon");
     EXPECT_EQ(card().photoState(), CShowUI::Photo_Wait);
+}
+
+// The hero's name is plain text on the card.
+TEST_F(ShowCard, TheHerosNameIsPlainText) {
+    m_hero->SetName("<C=1,2,3>Mira");
+    card().ShowMainUI(true);
+    EXPECT_EQ(part("null11")->getText(), StringUtil::escapeRichText("<C=1,2,3>Mira"));
 }
 
 TEST_F(ShowCard, TheCaptureComesOnceAfterOneAndAHalfSecondsAndTheButtonsTwoSecondsLater) {

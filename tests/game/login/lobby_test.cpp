@@ -2,6 +2,7 @@
 // creation, and the enter-game request; the character list of a pending creation.
 #include "LoginFixture.h"
 #include "UI/UI/UIEditNew.h"
+#include "common/base/StringUtil.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
 #include "protocol/player.h"
@@ -130,6 +131,20 @@ TEST_F(LobbyTest, EmptyListGoesToCreationOnlyFromTheServerList) {
     EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOBBY);
     ASSERT_NE(lobby(), nullptr);
     EXPECT_FALSE(lobby()->getButton(0)->isEnable());
+}
+
+// A character's name is plain text in its slot and in the delete box.
+TEST_F(LobbyTest, ACharactersNameIsPlainTextInItsSlotAndTheDeleteBox) {
+    const std::string name = "<C=0,255,0>Ann";
+    list(GAME_STATE_SERVERLIST, {player(5, name, 12)});
+    CCharLobbyState* l = lobby();
+    ASSERT_NE(l, nullptr);
+    ASSERT_FALSE(l->getSlots().empty());
+    EXPECT_EQ(l->getSlots()[0]->m_pName->getText(), StringUtil::escapeRichText(name));
+    l->OpenDeletePlayerUI();
+    UI* shown = find("DeleteRole.ui", "playerName");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getText(), "<C=255,0,0>" + StringUtil::escapeRichText(name) + "</C>");
 }
 
 TEST_F(LobbyTest, DeletingNeedsTheExactName) {

@@ -6,6 +6,7 @@
 #include "BattleEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "common/MapCfg.h"
+#include "common/base/StringUtil.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ TEST_F(BattleResultTest, RowsShowTheCampStylesAndNumbers) {
     ASSERT_NE(ui->highlight(), nullptr);
     EXPECT_TRUE(ui->highlight()->isVisible());
     EXPECT_EQ(ui->highlight()->getPosition().y, second->getPosition().y);
+}
+
+// A member's name is plain text inside the row's camp style.
+TEST_F(BattleResultTest, AMembersNameIsPlainTextInsideItsStyle) {
+    const std::string name = "<C=255,0,0>Ada";
+    resultList({member(5, name, 0, 3, 2, 900)});
+    EXPECT_EQ(text(ui->row(0), "PlayerName"), "<O=14>" + StringUtil::escapeRichText(name) + "</O>");
 }
 
 TEST_F(BattleResultTest, HeadersSortGreatestFirstAndKeepTiesInOrder) {

@@ -220,6 +220,23 @@ TEST_F(BinFengTest, AnOfferIconOpensTheSharedTooltipAndValueFiguresStartAtTheBas
     }
 }
 
+// A reward's count ends at its icon's right edge, at the icon's foot.
+TEST_F(BinFengTest, ARewardCountEndsAtItsIconsEdge) {
+    gameuitest::writeNarrowDigitGameFont(m_dir.path());
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[501, "Gem", 3, 1, 2, "i501", 0, 99]]}]})");
+    pk::GS2U_Colorful s{};
+    s.frees = {freeOffer(501, 1, 35)};  // two of the gem
+    state(s);
+    UI* cell = rowWidget(0, 0) ? rowWidget(0, 0)->findUI("GridBase1") : nullptr;
+    ASSERT_NE(cell, nullptr);
+    UI* icon = UI::asUI(cell->getChildByTag(1));
+    ASSERT_NE(icon, nullptr);
+    gameuitest::expectCountAtIconsEdge(icon, "2");
+    eng::FNTConfigRemoveCache();
+}
+
 TEST_F(BinFengTest, ExchangeRowsReadTheirCountersAndAskBeforeSending) {
     connect();
     pk::GS2U_Colorful s{};

@@ -1,8 +1,12 @@
 // The skill-book page: the state answer, the kinds' books and costs, the meridian levels with
 // their lit points, lines and arrows, the requests and the server's results.
+#include <cstdio>
+
 #include "CheatsEnv.h"
 #include "UI/UI/UILine.h"
 #include "UI/UI/UIText.h"
+#include "engine/FileUtils.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 
 using namespace cheatstest;
 
@@ -276,6 +280,34 @@ TEST_F(CheatsPage, UnInitForgetsEverythingAndTheNextAccessRebuilds) {
     EXPECT_EQ(page->getJMOperate(), nullptr);
     EXPECT_TRUE(CCheatsUI::instance()->isInit());
     EXPECT_NE(page->getRoot(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The page's material cells open the shared reward tooltip.
+TEST_F(CheatsPage, MaterialCellsOpenTheRewardTooltip) {
+    for (const char* name : {"GridBase1", "GridBase2"}) {
+        UI* cell = w(name);
+        ASSERT_NE(cell, nullptr) << name;
+        const EventFunData* tap = cell->getUIEvent(TEventType_TouchEnded);
+        ASSERT_NE(tap, nullptr) << name;
+        EXPECT_EQ(tap->fun, &OnBtnSlelectItem) << name;
+    }
+}
+
+// A missing layout is looked for again on every try: once it is there, the next try builds.
+TEST_F(CheatsPage, AMissingLayoutIsLookedForOnEveryTry) {
+    page->UnInit();
+    const std::string layout = m_dir.file("UI/PlayerSkillMJ.ui");
+    const std::string aside = layout + ".aside";
+    ASSERT_EQ(std::rename(layout.c_str(), aside.c_str()), 0);
+    eng::FileUtils::noteFileWritten(layout);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(CCheatsUI::instance()->getRoot(), nullptr) << i;
+    ASSERT_EQ(std::rename(aside.c_str(), layout.c_str()), 0);
+    eng::FileUtils::noteFileWritten(layout);
+    EXPECT_NE(CCheatsUI::instance()->getRoot(), nullptr);
 }
 
 }  // namespace

@@ -137,6 +137,21 @@ TEST_F(ConvertShopTest, OpeningShowsTheFirstGroupInTwoColumnsWithHeldAmountsAgai
     EXPECT_EQ(shop()->getSelectIndex(), 1);
 }
 
+// An item-exchange row's three icons are made with the layout's blank image "null".
+TEST_F(ConvertShopTest, ExchangeRowIconsAreMadeWithTheBlankImage) {
+    offers({{11, kBlade, 1, kOre, 5, 20000, 2, 1}});
+    shop()->ShowMainUI(true);
+    const auto& rows = shop()->getItemRows();
+    ASSERT_FALSE(rows.empty());
+    for (const char* name : {"GridBase1", "GridBase2", "GridBase3"}) {
+        UI* cell = rows[0]->getRoot()->findUI(name);
+        ASSERT_NE(cell, nullptr) << name;
+        UI* icon = cell->findUI("item");
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_EQ(icon->getImageName(), "null") << name;
+    }
+}
+
 // A layout already loaded is taken as the root without building the window; the world's
 // release step forgets that root too.
 TEST_F(ConvertShopTest, AHeldLayoutLeavesTheWindowUnbuiltAndTheReleaseForgetsItsRoot) {

@@ -48,6 +48,14 @@ TEST_F(Picker, TabArrangementsAndTheSecondTabReturningToItsPlace) {
     EXPECT_FALSE(m_picker->getMainBagUI()->isVisible());
 }
 
+// The confirm button reads UI text 123, not its layout caption.
+TEST_F(Picker, TheConfirmButtonReadsUiText123) {
+    m_picker->LoadBagUI();
+    UI* confirm = button("itembuttontwo1");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getText(), "T123");
+}
+
 TEST_F(Picker, ListsTheUnionOfTypesInIdOrderWithoutChosenItems) {
     bag({piece(30, 2401, 0), piece(12, 2301, 1), piece(21, 2102, 2), piece(11, 2101, 3), piece(40, 1001, 4)});
     openBag(m_picker, &onBagJBEqiupItemCellClick);

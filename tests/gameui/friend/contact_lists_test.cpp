@@ -293,3 +293,56 @@ TEST_F(ContactListsTest, TheChatDropsLinesOfBlackListedSendersOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int>& redrawn() {
+    static std::vector<int> pages;
+    return pages;
+}
+void noteRedraw(EFriend_Type page) {
+    redrawn().push_back(page);
+}
+
+// A load, a notice of any list type and a removal redraw their own page and no other.
+TEST_F(ContactListsTest, EachLoadNoticeAndRemovalRedrawsItsOwnPageOnly) {
+    friendEvents().listChanged.subscribe(&noteRedraw);
+    struct Case {
+        const char* what;
+        void (*act)();
+        std::vector<int> pages;
+    };
+    const Case cases[] = {
+        {"friend load", [] { loadFriends({contact(5, "Ann", 1)}); }, {1}},
+        {"new friend", [] { notice(contact(7, "Cy", 0, true, 1)); }, {1}},
+        {"known friend", [] { notice(contact(7, "Cy", 3, true, 1)); }, {1}},
+        {"temporary", [] { notice(contact(8, "Tmp", 0, true, 2)); }, {2}},
+        {"black", [] { notice(contact(9, "Blk", 0, true, 3)); }, {3}},
+        {"enemy", [] { notice(contact(10, "Foe", 0, true, 4)); }, {4}},
+        {"mentor", [] { notice(contact(11, "Sage", 0, true, 5)); }, {5}},
+        {"list 6", [] { notice(contact(12, "Odd", 0, true, 6)); }, {6}},
+        {"friend removed", [] { removed(1, 5); }, {1}},
+        {"black removed, no such entry", [] { removed(3, 404); }, {3}},
+    };
+    for (const Case& c : cases) {
+        redrawn().clear();
+        c.act();
+        EXPECT_EQ(redrawn(), c.pages) << c.what;
+    }
+    friendEvents().listChanged.unsubscribe(&noteRedraw);
+}
+
+// A removal request leaves for every type but 0 and those above 5, negative ones included.
+TEST_F(ContactListsTest, ARemovalRequestIsDroppedOnlyForType0AndTypesAbove5) {
+    connect();
+    loadFriends({contact(5, "Ann", 1)});
+    for (int type : {0, -1, 6, 7, 5, 1}) model()->DelFriend(5, static_cast<EFriend_Type>(type));
+    const auto dels = m_server->received<pk::srv::U2GS_DeleteFriend>(3);
+    ASSERT_EQ(dels.size(), 3u);
+    EXPECT_EQ(dels[0].listType, -1);
+    EXPECT_EQ(dels[1].listType, 5);
+    EXPECT_EQ(dels[2].listType, 1);
+    for (const auto& d : dels) EXPECT_EQ(d.playerId, 5);
+}
+
+}  // namespace

@@ -484,6 +484,18 @@ TEST_F(FriendWindowTest, EveryLoadRedrawsThePageShown) {
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Bob", "Ann"}));
 }
 
+// Opening leaves the bless entry to the count reply.
+TEST_F(FriendWindowTest, OpeningLeavesTheBlessEntryToTheCountReply) {
+    openWith({});
+    UI* entry = window()->getMenuList()->findUI("Button10");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getText().find("T996"), std::string::npos) << entry->getText();
+    pk::U2GS_FriendBlessCnt count;
+    count.blessCount = 5;
+    pk::OnU2GS_FriendBlessCnt(&count);
+    EXPECT_EQ(entry->getText().rfind("T996 ", 0), 0u) << entry->getText();
+}
+
 TEST_F(FriendWindowTest, TheBlessEntryCountsWhatIsLeft) {
     openWith({});
     pk::U2GS_FriendBlessCnt count;

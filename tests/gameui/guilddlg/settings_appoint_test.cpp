@@ -236,6 +236,29 @@ TEST_F(GuildDlgTest, ContributionAmountsAreCappedConfirmedAndResetOnReopening) {
     EXPECT_EQ(tips(), (std::vector<std::string>{"T796", "T797"}));
 }
 
+// The keypad's amounts: gold is cut to gold plus bound gold only, stones are raised to 0 only.
+TEST_F(GuildDlgTest, KeypadAmountsAreBoundedOnlyAsTheWindowSays) {
+    hero->setgold(70);
+    hero->setgoldBinded(30);
+    CGuildContributeUI* ui = &CGuildContributeUI::object();
+    ui->open();
+    struct Case {
+        bool gold;
+        int typed, kept;
+    };
+    const Case cases[] = {{true, 100, 100}, {true, 101, 100}, {true, -5, -5}, {true, 0, 0},
+                          {false, -1, 0},   {false, 0, 0},    {false, 40, 40}};
+    for (const Case& c : cases) {
+        if (c.gold) {
+            CGuildContributeUI::resGoldInput(nullptr, c.typed);
+            EXPECT_EQ(ui->getResGold(), c.kept) << "gold " << c.typed;
+        } else {
+            CGuildContributeUI::resStoneInput(nullptr, c.typed);  // the bag holds no stone
+            EXPECT_EQ(ui->getResStone(), c.kept) << "stones " << c.typed;
+        }
+    }
+}
+
 TEST_F(GuildDlgTest, RenameRefusesEmptyAndMarkupNamesAndKeepsThePayChoice) {
     connect();
     CGuildRenameUI* ui = &CGuildRenameUI::object();

@@ -4,6 +4,7 @@
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIScrollView.h"
 #include "game/Actor/Player.h"
+#include "gameui/VIPZORUI/VIPZORUI.h"
 #include "graphics/Animation.h"
 
 namespace horsegrowtest {
@@ -185,6 +186,17 @@ TEST_F(HorsePagesTest, FeedModelStandsOnItsBackground) {
     EXPECT_FLOAT_EQ(model->getPositionY(), 0.f);
     EXPECT_FLOAT_EQ(model->getAnimation()->getPositionX(), cell->getWidth() / 2.f);
     EXPECT_FLOAT_EQ(model->getAnimation()->getPositionY(), cell->getHeight() / 2.f - back->getHeight() / 2.f);
+}
+
+// The feed page's material cell opens the shared reward tooltip.
+TEST_F(HorsePagesTest, FeedMaterialCellOpensTheRewardTooltip) {
+    window->Update(record(35));
+    window->ShowPanel(HorseGrowPanel_Feed);
+    UI* cell = page(HorseGrowPanel_Feed)->findUI("GridBase1");
+    ASSERT_NE(cell, nullptr);
+    const EventFunData* tap = cell->getUIEvent(TEventType_TouchEnded);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->fun, &OnBtnSlelectItem);
 }
 
 TEST_F(HorsePagesTest, FeedResultsStoreOnlyOnSuccess) {

@@ -9,6 +9,7 @@
 #include "LadderEnv.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIText.h"
+#include "common/base/StringUtil.h"
 #include "gameui/GameMainUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 
@@ -125,6 +126,15 @@ TEST_F(LadderPageTest, BuyingAFightAsksWithThePriceAndSendsOnYes) {
     press(ladder->pageRoot()->findUI("button3"), TEventType_TouchBegan);
     gameuitest::answer(enMSG_Yes);
     EXPECT_EQ(settledOf(2054, 1).size(), 1u);
+}
+
+// A rival's name is plain text in its row.
+TEST_F(LadderPageTest, ARivalsNameIsPlainText) {
+    const std::string name = "<C=255,0,0>B";
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    targets({target(2002, 0, name)});
+    EXPECT_EQ(text(ladder->pageRoot(), "name1"), StringUtil::escapeRichText(name));
 }
 
 TEST_F(LadderPageTest, TheHerosOwnEntryIsDrawnLast) {

@@ -5,11 +5,20 @@
 #include "ReviveFixture.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIScrollView.h"
+#include "common/base/StringUtil.h"
 #include "game/Contest/ContestState.h"
 #include "gameui/StrengthGrowUp.h"
 
 namespace revivetest {
 namespace {
+
+// The killer's name is plain text in the box.
+TEST_F(MainScreenRevive, TheKillersNameIsPlainText) {
+    const std::string name = "<C=255,0,0>Wolf";
+    hud().crate_deathUI(name);
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_EQ(boxWidget("text2")->getText(), "Killed by " + StringUtil::escapeRichText(name));
+}
 
 TEST_F(MainScreenRevive, TheBoxCountsDownAndRevivesInTownWhenTimeRunsOut) {
     hud().crate_deathUI("Wolf");

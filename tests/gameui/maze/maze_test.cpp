@@ -15,6 +15,7 @@
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/ItemCfg.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
@@ -207,6 +208,25 @@ TEST_F(MazeTest, TheDoorFlagTakesAClientIdAndGoesWithItsMap) {
     EXPECT_EQ(registry.FindActor(second), nullptr);
     EXPECT_EQ(maze->getFlagActorID(), -1);
     EXPECT_EQ(registry.FindActor(5), other);
+}
+
+// A ranked player's name is plain text in its row.
+TEST_F(MazeTest, ARankedNameIsPlainText) {
+    const std::string name = "<C=255,0,0>p1";
+    pk::GS2U_MozePointRank msg;
+    pk::mozePoint p;
+    p.playerId = 1;
+    p.name = name;
+    p.points = 50;
+    msg.rankList.push_back(p);
+    pk::OnGS2U_MozePointRank(&msg);
+    UI* ranks = layout("BGL_JFMain.ui");
+    ASSERT_NE(ranks, nullptr);
+    UI* first = nullptr;
+    for (auto* node : ranks->findUI("PanelBase31")->getChildren())
+        if (UI* u = UI::asUI(node); u && u->findUI("PlayerRank") && !first) first = u;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(textOf(first, "PlayerName"), StringUtil::escapeRichText(name));
 }
 
 TEST_F(MazeTest, TheRankingShowsTenRowsWithTwoDigitRanks) {

@@ -196,3 +196,19 @@ TEST_F(MentorPrizes, LeavingThePrisonClosesTheDialogOnlyWithoutKills) {
 }
 
 }  // namespace
+
+namespace {
+
+// A granted claim appends the clicked prize to the drawn list, also one already there.
+TEST_F(MentorPrizes, AGrantedClaimAppendsThePrizeEachTime) {
+    window()->setVDrewPrizeList({});
+    window()->setFramePanel(CshituUI::kPageMasterPrize);
+    window()->setClickButton(1);
+    pk::GS2U_DrewAwardResult drawn{};
+    drawn.result = 1;
+    pk::OnGS2U_DrewAwardResult(&drawn);
+    pk::OnGS2U_DrewAwardResult(&drawn);
+    EXPECT_EQ(window()->getDrawnPrizes(), (std::vector<int>{1, 1}));
+}
+
+}  // namespace

@@ -154,3 +154,22 @@ TEST_F(SocialWindow, AReplyFillsFiveRowsAndEachRowAsksItsPlayerByTheListShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row's request carries the row's id as the server gave it, 0 or negative too.
+TEST_F(SocialWindow, ARowAsksWithItsIdAsTheServerGaveIt) {
+    connect();
+    click(finderButton("PageButton12"));
+    reply({entry(0, "Zero"), entry(-3, "Minus")});
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    for (UI* r : shown) click(r->findUI("button31"));
+    const auto asks = sentOf<pk::U2GS_JustMasterApprentice>(2);
+    ASSERT_EQ(asks.size(), 2u);
+    EXPECT_EQ(asks[0].targetId, 0);
+    EXPECT_EQ(asks[1].targetId, -3);
+    EXPECT_EQ(asks[0].relation, 1);
+}
+
+}  // namespace

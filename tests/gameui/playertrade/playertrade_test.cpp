@@ -15,6 +15,7 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/Session/Session.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Item/ItemMgr.h"
@@ -280,6 +281,21 @@ TEST_F(PlayerTradeTest, TheEndTipNamesWhoEndedIt) {
     c.reason = 2;
     pk::OnCancelTrade_S2C(&c);
     EXPECT_EQ(tips(), (std::vector<std::string>{"T1185", "T152 Ria", "T1185", "T154 T144"}));
+}
+
+// The answers to the hero's invitation name the player as plain text.
+TEST_F(PlayerTradeTest, InvitationAnswersNameThePlayerAsPlainText) {
+    const std::string name = "<C=255,0,0>Ria";
+    for (int type : {1, 2, 3}) {
+        SCOPED_TRACE(type);
+        clearTips();
+        pk::TradeAskResult r{};
+        r.type = static_cast<decltype(r.type)>(type);
+        r.name = name;
+        pk::OnTradeAskResult(&r);
+        EXPECT_EQ(tips(), std::vector<std::string>{"T" + std::to_string(139 + type) + " " +
+                                                   StringUtil::escapeRichText(name)});
+    }
 }
 
 TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {

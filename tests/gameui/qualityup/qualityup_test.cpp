@@ -4,10 +4,13 @@
 
 #include <vector>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "QualityUpFixture.h"
 #include "UI/UI/UIText.h"
 #include "gameui/EquipChangeUIZOR.h"
 #include "gameui/EquipUpgradeHandlers.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
 
 namespace qualityuptest {
 namespace {
@@ -334,6 +337,32 @@ TEST_F(QualityUpTest, DisplayColoursLevelClassAndBoundState) {
     ClientItem none;
     page()->UpdateEquipItemInfoUI(&none);
     EXPECT_EQ(page()->getselectType(), 4) << "an item without a row changes nothing";
+}
+
+}  // namespace
+}  // namespace qualityuptest
+
+namespace qualityuptest {
+namespace {
+
+// The page holds the player-background image pack from its build to its teardown.
+TEST_F(QualityUpTest, ThePageHoldsThePlayerBackgroundPackWhileBuilt) {
+    testsupport::GLTestContext gl{8, 8};  // the pack becomes a texture
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    ASSERT_TRUE(testsupport::writeFile(m_dir.file("Origin/wen/PlayerBack.wen"),
+                                       testsupport::encodeJpeg(4, 4, testsupport::solidRgba(4, 4, 9, 9, 9))));
+    auto held = [] {
+        const ImageResource* pack = ImageCenter::instance()->FindResource("PlayerBack");
+        return pack && pack->GetResourceState() == ResourceState_Loaded;
+    };
+    page()->Uninit();
+    EquipChangeUIZOR::object().Uninit();  // the refine page holds the same pack
+    ASSERT_FALSE(held());
+    ASSERT_TRUE(page()->Load());
+    EXPECT_TRUE(held());
+    page()->Uninit();
+    EXPECT_FALSE(held());
+    ASSERT_TRUE(page()->Load());
 }
 
 }  // namespace

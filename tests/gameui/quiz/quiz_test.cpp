@@ -14,6 +14,7 @@
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/DailyCfg.h"
+#include "common/base/StringUtil.h"
 #include "common/services/LogLines.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
@@ -380,6 +381,27 @@ TEST_F(QuizTest, TheAnswerResultShowsThePointsOrTheRightLetter) {
     ret.points = INT_MIN;
     pk::OnU2GS_AnswerCommitRet(&ret);
     EXPECT_EQ(textOf(quiz->root(), "MyPoint"), "-4294967296");
+}
+
+// A ranked player's name is plain text after its place number.
+TEST_F(QuizTest, ARankedNameIsPlainText) {
+    const std::string name = "<C=255,0,0>Ann";
+    pk::GS2U_AnswerTopList top;
+    pk::AnswerTopInfo e;
+    e.name = name;
+    e.score = 90;
+    top.entries.push_back(e);
+    ask(1);
+    pk::OnGS2U_AnswerTopList(&top);
+    UI* list = quiz->root()->findUI("ranklist");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildrenCount(), 1u);
+    UI* row = UI::asUI(list->getChildren().front());
+    ASSERT_NE(row, nullptr);
+    bool found = false;
+    for (eng::Node* n : row->getChildren())
+        if (UI* t = UI::asUI(n); t && t->getText() == "1." + StringUtil::escapeRichText(name)) found = true;
+    EXPECT_TRUE(found);
 }
 
 TEST_F(QuizTest, AnnouncementsAndTheEndKeepOrEmptyTheRankList) {

@@ -272,6 +272,26 @@ TEST_F(CardsSalesTest, TheSaleRowsShowTheirItemsWithTheSharedTooltip) {
     EXPECT_EQ(testsupport::errorLinesWith("missing texture item"), 0);
 }
 
+// A sale row's count ends at its icon's right edge, at the icon's foot.
+TEST_F(CardsSalesTest, ASaleRowsCountEndsAtItsIconsEdge) {
+    gameuitest::writeNarrowDigitGameFont(m_dir.path());
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[100, "Gem", 3, 1, 2, "i100", 0, 99], [101, "Ore", 3, 1, 1, "i101", 0, 99],
+                 [102, "Sword", 15, 1, 3, "eq102", 0, 1]]}]})");
+    CTodayPanicBuying* sale = CTodayPanicBuying::instance();
+    ASSERT_NE(sale->getRoot(), nullptr);
+    pk::GS2U_LimitedSaleListResult one = saleList(1, 0, 3);
+    one.items[0].count = 12;
+    pk::OnGS2U_LimitedSaleListResult(&one);
+    UI* grid = sale->getRoot()->findUI("GridBase1");
+    ASSERT_NE(grid, nullptr);
+    UI* icon = UI::asUI(grid->getChildByTag(1));
+    ASSERT_NE(icon, nullptr);
+    gameuitest::expectCountAtIconsEdge(icon, "12");
+    eng::FNTConfigRemoveCache();
+}
+
 TEST_F(CardsSalesTest, TheBundleIsBoughtAfterAskingAndItsResultRefreshesTheList) {
     connect();
     CTodayPanicBuying* sale = CTodayPanicBuying::instance();

@@ -4,6 +4,7 @@
 
 #include "RechargeEnv.h"
 #include "UI/UI/UITree.h"
+#include "common/base/StringUtil.h"
 
 namespace {
 
@@ -112,6 +113,23 @@ TEST_F(FriendGoldTest, AFriendWhoLeftTheListWhileAskedGetsNothing) {
     EXPECT_EQ(gameuitest::boxText(), "T3021 Bo 0");
     EXPECT_TRUE(paymentsOf([&] { answer(enMSG_Yes); }).empty());
     EXPECT_EQ(CMoneyManager::GetInstance()->getFriendRoleId(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// A friend's name from the server is plain text in its row and in the question.
+TEST_F(FriendGoldTest, AFriendsNameIsShownAsPlainText) {
+    const std::string name = "<C=255,0,0>Cy";
+    loadFriends({friendRow(50, name, 1, 1, 20)});
+    gift->ShowMainUI(false);
+    gift->ShowMainUI(true);
+    UI* row = rowOfFriend(50);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(gameuitest::textOf(row, "name"), StringUtil::escapeRichText(name));
+    tapFriend(50);
+    EXPECT_EQ(gameuitest::boxText(), "T3021 " + StringUtil::escapeRichText(name) + " 300");
 }
 
 }  // namespace

@@ -212,3 +212,20 @@ TEST_F(RechargeWindowTest, PaymentAnswersOfTheServer) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace rechargetest;
+
+// Building the window asks the store for nothing, with or without a pay list: the list is the
+// login's to ask for.
+TEST_F(RechargeWindowTest, BuildingTheWindowWithoutAPayListAsksTheStoreForNothing) {
+    CRechargeUI::instance()->UnInit();
+    CPlatformInterface::instance()->getPayListCallback("");
+    ASSERT_TRUE(CPlatformInterface::instance()->getPayDataList().empty());
+    const std::vector<std::string> lines =
+        logLinesOf([] { ASSERT_NE(CRechargeUI::instance()->getRoot(), nullptr); });
+    for (const std::string& l : lines) EXPECT_EQ(l.find("PlatformInterface.cpp"), std::string::npos) << l;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "UI/UI/UIText.h"
 #include "engine/BMFontConfiguration.h"
 #include "gameui/EquipRefineText.h"
+#include "gameui/ItemTipsUI.h"
 #include "support/FontWriter.h"
 
 namespace {
@@ -349,6 +350,35 @@ TEST_F(RefinePage, ClearingEmptiesTheSlot) {
     EXPECT_EQ(m_page->GetBagItemDBID(7), 0);
     EXPECT_EQ(widget("null9")->getText(), "");
     EXPECT_FALSE(widget("null8")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A material cell whose item the table lacks does nothing: the tooltip open over a bag item
+// stays as it is.
+TEST_F(RefinePage, AMaterialCellOfAnUnknownItemLeavesTheTooltipAsItIs) {
+    bag({info(11, 2101, 1, 0)});
+    ItemCell* bagCell = ItemBag::instance()->getBagPage()->getCell(0);
+    ASSERT_NE(bagCell, nullptr);
+    ASSERT_NE(bagCell->getClientItem(), nullptr);
+    ItemTipsUI* tips = ItemTipsUI::instance();
+    tips->setSelectedCell(bagCell, true);
+    const int shown = tips->getSelectedItemIdentifier();
+    ASSERT_NE(shown, 0);
+    ASSERT_TRUE(tips->getRoot() && tips->getRoot()->isVisible());
+    UI* unknown = m_page->getMaterialCell(1);
+    ASSERT_NE(unknown, nullptr);
+    unknown->setUserData(reinterpret_cast<void*>(intptr_t{9999}));
+    press(unknown, TEventType_TouchBegan);
+    EXPECT_TRUE(tips->getRoot()->isVisible());
+    EXPECT_EQ(tips->getSelectedItemIdentifier(), shown);
+    // A known material replaces the bag item's tooltip with its own.
+    press(m_page->getMaterialCell(0), TEventType_TouchBegan);
+    EXPECT_TRUE(tips->getRoot()->isVisible());
+    EXPECT_EQ(tips->getSelectedItemIdentifier(), 0);
+    tips->show(false);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "common/GlobalSetup.h"
 #include "game/Actor/HeroHandlers.h"
+#include "gameui/SystemSetUI.h"
 
 namespace {
 
@@ -143,6 +144,16 @@ TEST_F(ShopWindowTest, CurrencyLabelsFollowTheHeroOnlyWhileTheShopIsShown) {
     m.value = 777;
     pk::OnPlayerMoneyChanged(&m);
     EXPECT_EQ(text(root, "NumGold"), "777");
+}
+
+// The platform's recharge button is bound to the recharge action, though hidden.
+TEST_F(ShopWindowTest, ThePlatformRechargeButtonIsBoundThoughHidden) {
+    UI* platform = CShop::instance()->getRoot()->findUI("MoneyButton2");
+    ASSERT_NE(platform, nullptr);
+    EXPECT_FALSE(platform->isVisible());
+    const EventFunData* tap = platform->getUIEvent(TEventType_TouchBegan);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->fun, &onBtnRecharge);
 }
 
 TEST_F(ShopWindowTest, FirstTapSelectsSecondTapOnTheSameCellKeepsTheFrame) {

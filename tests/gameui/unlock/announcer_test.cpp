@@ -360,3 +360,25 @@ TEST(AnnouncerShift, TheShiftFromAnAlignedPointToTheWidgetsCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group looks its button panel up once, when the announcer loads: a panel built later gets no
+// locks.
+TEST_F(Announcer, APanelBuiltAfterTheAnnouncerLoadedGetsNoLocks) {
+    useTable({Fn(1, 2, "hd1", 5), Fn(4, 2, "hd2", 5)});
+    manager().removeUI("Main_Map.ui");
+    manager().dropRemovedRoot("Main_Map.ui");
+    ASSERT_EQ(root("Main_Map.ui"), nullptr);
+    announcer();
+    tick();
+    m_hud = manager().loadUI("Main_Map.ui", true, 0);
+    ASSERT_NE(m_hud, nullptr);
+    m_hud->setVisible(true);
+    tick(3);
+    UI* hd2 = m_hud->findUI("hd2");
+    ASSERT_NE(hd2, nullptr);
+    EXPECT_EQ(hd2->findUI("1"), nullptr);
+}
+
+}  // namespace

@@ -9,10 +9,14 @@
 #include <filesystem>
 #include <string>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "ZorExpEnv.h"
 #include "common/base/StringUtil.h"
 #include "engine/FileUtils.h"
 #include "gameui/ShenMiTips/ShenMiTips.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
+#include "support/PackWriter.h"
 
 namespace {
 
@@ -288,6 +292,29 @@ TEST_F(ExpeditionTest, MatchReplyFillsSixRowsAndNamesMonsterTeams) {
     EXPECT_EQ(exp->teamMember(false, 2), 102);
     EXPECT_EQ(match("null2")->getText(), "25");
     EXPECT_EQ(match("null")->getText(), "5");
+}
+
+// An opponent's portrait loads its picture's pack before it is drawn.
+TEST_F(ExpeditionTest, OpponentPortraitsLoadTheirPicturesFirst) {
+    testsupport::GLTestContext gl{8, 8};  // the pictures become textures
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    for (int n : {1, 6})
+        ASSERT_TRUE(
+            testsupport::writeFile(m_dir.file("Head/NpcHead/" + std::to_string(n) + ".pvr.ccz"),
+                                   testsupport::encodePvrCcz(4, 4, testsupport::solidRgba(4, 4, 9, 9, 9))));
+    auto held = [](const char* key) {
+        const ImageResource* pack = ImageCenter::instance()->FindResource(key);
+        return pack && pack->GetResourceState() == ResourceState_Loaded;
+    };
+    ASSERT_FALSE(held("6"));
+    stageReply(3500, {}, {});
+    exp->SwichPage(ZORExpedition_PVP);
+    pk::GS2U_expeditionMatchUI m;
+    m.opponents.push_back(foe(77, "Ana", 2, 1, 500));
+    m.opponents.push_back(foe(78, "Bo", 0, 0, 400));
+    pk::OnGS2U_expeditionMatchUI(&m);
+    EXPECT_TRUE(held("6"));
+    EXPECT_TRUE(held("1"));
 }
 
 TEST_F(ExpeditionTest, RefreshCooldownShowsWholeSecondsAndReturnsTheButton) {

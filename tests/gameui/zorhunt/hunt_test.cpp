@@ -1,6 +1,9 @@
 // The treasure hunts: slot states on the hunt clock, the page, the choose-team window and the
 // result window, from the records the server sends to the requests the client makes.
+#include <cstdio>
+
 #include "UI/UI/UIScrollView.h"
+#include "engine/FileUtils.h"
 #include "zorachieve/ZorHuntEnv.h"
 
 using zorhunttest::ZorHuntTest;
@@ -324,3 +327,39 @@ TEST_F(ZorHuntTest, ThePageOpensTheResultWindowAndTheChooseWindowForTheSelectedS
     press(page->getPage()->findUI("main_pet11"));
     EXPECT_TRUE(CZORTeam::instance()->getRoot()->isVisible());
 }
+
+namespace {
+
+// A window whose layout is missing stays unbuilt, and the next access under the callers' name
+// looks for the layout again.
+TEST_F(ZorHuntTest, AMissingLayoutIsLookedForAgainAtTheNextAccess) {
+    struct Case {
+        const char* layout;
+        void (*unInit)();
+        UI* (*access)();
+    };
+    const Case cases[] = {
+        {"ZOR_Tb_team1.ui", [] { CZORTeam::object().unInit(); },
+         [] { return CZORTeam::Instace()->getRoot(); }},
+        {"ZOR_Tb_choose.ui", [] { CChooseZORTeam::object().unInit(); },
+         [] { return CChooseZORTeam::Instace()->getRoot(); }},
+        {"ZOR_Tb_account.ui", [] { CDiscoveryResult::object().unInit(); },
+         [] { return CDiscoveryResult::Instace()->getRoot(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        c.unInit();
+        manager().removeUI(c.layout);
+        manager().dropRemovedRoot(c.layout);
+        const std::string layout = m_dir.path() + "/UI/" + c.layout;
+        const std::string aside = layout + ".aside";
+        ASSERT_EQ(std::rename(layout.c_str(), aside.c_str()), 0);
+        eng::FileUtils::noteFileWritten(layout);
+        EXPECT_EQ(c.access(), nullptr);
+        ASSERT_EQ(std::rename(aside.c_str(), layout.c_str()), 0);
+        eng::FileUtils::noteFileWritten(layout);
+        EXPECT_NE(c.access(), nullptr);
+    }
+}
+
+}  // namespace
