@@ -190,6 +190,21 @@ TEST(DailyTable, OpeningWindowsAnswerByTimeOfDay) {
     }
 }
 
+// A row's fields stand in their declared order, the one that tables built in code fill them by.
+TEST(DailyTable, ARowsFieldsStandInTheirDeclaredOrder) {
+    DailyData d;
+    const auto at = [](const auto& field) { return reinterpret_cast<const char*>(&field); };
+    const char* order[] = {at(d.id),         at(d.type),        at(d.level),      at(d.partyguide),
+                           at(d.guideinterval), at(d.maxtimes), at(d.activity),   at(d.phyPower),
+                           at(d.dstType),    at(d.dstDataID),   at(d.flying),     at(d.walking),
+                           at(d.openui),     at(d.bonus),       at(d.name),       at(d.time1),
+                           at(d.time2),      at(d.time3),       at(d.partytime1), at(d.partytime2),
+                           at(d.briefDesc),  at(d.icon),        at(d.onekeyfinsh), at(d.vip_fun_type),
+                           at(d.expstar),    at(d.zorstar),     at(d.moneystar),  at(d.itemstar),
+                           at(d.taskID),     at(d.filtrate),    at(d.image),      at(d.notifyEndTime)};
+    for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
+}
+
 TEST_F(DailyTest, ExistingIsTheWindowOnceBuiltAndNullFromItsReleaseToTheNextBuild) {
     CDailyUI* window = CDailyUI::instance();
     ASSERT_EQ(CDailyUI::existing(), window);
