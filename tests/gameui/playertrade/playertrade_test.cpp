@@ -15,6 +15,7 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/Session/Session.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Item/ItemMgr.h"
@@ -280,6 +281,31 @@ TEST_F(PlayerTradeTest, TheEndTipNamesWhoEndedIt) {
     c.reason = 2;
     pk::OnCancelTrade_S2C(&c);
     EXPECT_EQ(tips(), (std::vector<std::string>{"T1185", "T152 Ria", "T1185", "T154 T144"}));
+}
+
+// Chosen names are shown as typed: the two name labels and the invitation answers' tips do not
+// read a partner's name as markup.
+TEST_F(PlayerTradeTest, ChosenNamesAreShownAsTypedInTheLabelsAndTheAnswerTips) {
+    const std::string name = "<C=255,0,0>Ria";
+    const std::string shown = StringUtil::escapeRichText(name);
+    ASSERT_NE(shown, name);
+    hero->SetName("<C=0,0,255>Me");
+    pk::CreateTrade m{};
+    m.playerId = 77;
+    m.name = name;
+    m.result = 1;
+    pk::OnCreateTrade(&m);
+    ASSERT_NE(trade->panel(), nullptr);
+    EXPECT_EQ(text(trade->panel(), "Player1"), shown);
+    EXPECT_EQ(text(trade->panel(), "Player2"), StringUtil::escapeRichText("<C=0,0,255>Me"));
+    clearTips();
+    for (int type : {1, 2, 3}) {
+        pk::TradeAskResult answer{};
+        answer.type = static_cast<decltype(answer.type)>(type);
+        answer.name = name;
+        pk::OnTradeAskResult(&answer);
+    }
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T140 " + shown, "T141 " + shown, "T142 " + shown}));
 }
 
 TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
