@@ -12,10 +12,10 @@
 #include "common/base/SafeFormat.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EquipmentTipsZOR.h"
+#include "gameui/Item/ItemPage.h"
 #include "gameui/ItemRow/ItemRow.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
-#include "gameui/Item/ItemPage.h"
 
 namespace {
 

@@ -60,8 +60,9 @@ TEST_F(GuardBattleTest, InMapPanelCapsStarsAndCountersAndHidesOnMinusOne) {
 
 // Every setting-up of the page loads its picture pack, also when the page was built before.
 TEST_F(GuardBattleTest, EachSetUpLoadsThePagesPicturePack) {
-    ASSERT_TRUE(testsupport::writeFile(m_dir.file("Origin/wen/Swly.wen"),
-                                       testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file("Origin/wen/Swly.wen"),
+                               testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
     // The pack's picture is uploaded: a GL context of its own.
     testsupport::GLTestContext gl{8, 8};
     ASSERT_TRUE(gl.ok()) << gl.error();

@@ -93,8 +93,9 @@ TEST_F(BattleWindowTest, PagesAndButtonsFollowTheOpenSwitchAndTheMatchState) {
 
 // The panel loads its picture pack when it is built and lets it go at its teardown.
 TEST_F(BattleWindowTest, ThePanelLoadsItsPicturePackWhenItIsBuilt) {
-    ASSERT_TRUE(testsupport::writeFile(m_dir.file("Origin/wen/smtbmap.wen"),
-                                       testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file("Origin/wen/smtbmap.wen"),
+                               testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
     // The pack's picture is uploaded: a GL context of its own.
     testsupport::GLTestContext gl{8, 8};
     ASSERT_TRUE(gl.ok()) << gl.error();

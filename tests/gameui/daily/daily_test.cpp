@@ -194,14 +194,14 @@ TEST(DailyTable, OpeningWindowsAnswerByTimeOfDay) {
 TEST(DailyTable, ARowsFieldsStandInTheirDeclaredOrder) {
     DailyData d;
     const auto at = [](const auto& field) { return reinterpret_cast<const char*>(&field); };
-    const char* order[] = {at(d.id),         at(d.type),        at(d.level),      at(d.partyguide),
-                           at(d.guideinterval), at(d.maxtimes), at(d.activity),   at(d.phyPower),
-                           at(d.dstType),    at(d.dstDataID),   at(d.flying),     at(d.walking),
-                           at(d.openui),     at(d.bonus),       at(d.name),       at(d.time1),
-                           at(d.time2),      at(d.time3),       at(d.partytime1), at(d.partytime2),
-                           at(d.briefDesc),  at(d.icon),        at(d.onekeyfinsh), at(d.vip_fun_type),
-                           at(d.expstar),    at(d.zorstar),     at(d.moneystar),  at(d.itemstar),
-                           at(d.taskID),     at(d.filtrate),    at(d.image),      at(d.notifyEndTime)};
+    const char* order[] = {
+        at(d.id),        at(d.type),         at(d.level),       at(d.partyguide),   at(d.guideinterval),
+        at(d.maxtimes),  at(d.activity),     at(d.phyPower),    at(d.dstType),      at(d.dstDataID),
+        at(d.flying),    at(d.walking),      at(d.openui),      at(d.bonus),        at(d.name),
+        at(d.time1),     at(d.time2),        at(d.time3),       at(d.partytime1),   at(d.partytime2),
+        at(d.briefDesc), at(d.icon),         at(d.onekeyfinsh), at(d.vip_fun_type), at(d.expstar),
+        at(d.zorstar),   at(d.moneystar),    at(d.itemstar),    at(d.taskID),       at(d.filtrate),
+        at(d.image),     at(d.notifyEndTime)};
     for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
 }
 
@@ -211,13 +211,14 @@ TEST_F(DailyTest, ADungeonsDifficultyBonusFollowsTheFirstMarkItsNameContains) {
     const struct {
         const char* name;
         float weight;
-    } cases[] = {{"Den (Normal)", 0.01f}, {"Pit (Hard)", 0.02f},       {"Cave (Heroic)", 0.03f},
+    } cases[] = {{"Den (Normal)", 0.01f}, {"Pit (Hard)", 0.02f},      {"Cave (Heroic)", 0.03f},
                  {"Hall", 0.f},           {"(Heroic) (Hard)", 0.02f}, {"", 0.f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(getWeightsByDifficulty(c.name), c.weight) << c.name;
     // A pool entry that holds only a zero byte reads as an empty text.
     useTextPool(3000, [](int n) { return n == 1740 ? std::string(1, '\0') : poolText(n); });
     ASSERT_EQ(CText::GetText(1740), "");
-    for (const char* name : {"Hall", "Cave (Heroic)", ""}) EXPECT_FLOAT_EQ(getWeightsByDifficulty(name), 0.02f) << name;
+    for (const char* name : {"Hall", "Cave (Heroic)", ""})
+        EXPECT_FLOAT_EQ(getWeightsByDifficulty(name), 0.02f) << name;
     EXPECT_FLOAT_EQ(getWeightsByDifficulty("Den (Normal)"), 0.01f);
 }
 

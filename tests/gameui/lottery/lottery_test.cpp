@@ -157,8 +157,10 @@ TEST_F(LotteryTest, TheRuleAndChoicePagesAndTheOwnNumberWriteInSizeTwentyCentred
     const struct {
         UI* root;
         const char* name;
-    } labels[] = {{lottery->getRuleRoot(), "Text1"},       {lottery->getRuleRoot(), "PanelType12"},
-                  {lottery->getRuleRoot(), "PanelType15"}, {lottery->getChooseRoot(), "textBox"},
+    } labels[] = {{lottery->getRuleRoot(), "Text1"},
+                  {lottery->getRuleRoot(), "PanelType12"},
+                  {lottery->getRuleRoot(), "PanelType15"},
+                  {lottery->getChooseRoot(), "textBox"},
                   {lottery->getMainRoot(), "NumGridBase2"}};
     for (const auto& l : labels) {
         SCOPED_TRACE(l.name);

@@ -194,8 +194,9 @@ TEST_F(MazeTest, TheWayHomeIsAskedInAYesNoBox) {
 
 // Every showing of the enter panel loads the event's picture pack, also once the build loaded it.
 TEST_F(MazeTest, EachShowingOfTheEnterPanelLoadsThePicturePack) {
-    ASSERT_TRUE(testsupport::writeFile(m_dir.file("Origin/wen/bgdg.wen"),
-                                       testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file("Origin/wen/bgdg.wen"),
+                               testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
     // The pack's picture is uploaded: a GL context of its own.
     testsupport::GLTestContext gl{8, 8};
     ASSERT_TRUE(gl.ok()) << gl.error();

@@ -163,7 +163,8 @@ TEST_F(TopUiTest, ALadderButtonInTheLayoutGetsNoAction) {
                             "PageButton7", "PageButton8", "PageButton10"}) {
         UI* button = root->findUI(tab);
         ASSERT_NE(button, nullptr) << tab;
-        EXPECT_TRUE(button->getUIEvent(TEventType_TouchBegan)->fun || button->getUIEvent(TEventType_TouchEnded)->fun)
+        EXPECT_TRUE(button->getUIEvent(TEventType_TouchBegan)->fun ||
+                    button->getUIEvent(TEventType_TouchEnded)->fun)
             << tab;
     }
 }

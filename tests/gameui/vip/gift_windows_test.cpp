@@ -281,7 +281,8 @@ TEST_F(FirstRechargeTest, PerRechargeEquipmentShowsItsTooltipAnchoredAtNoWidget)
         "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
         "rows": [[100, "Potion", 3, 1, 1, 100, 0, 99], [200, "Wing", 16, 1, 2, 200, 0, 1]]}]})");
     Session::get().setPlatformId(1);
-    writeGroup(viptest::giftGroup("player_recharge_gold", {{109, 30, {200, 100, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}}}));
+    writeGroup(
+        viptest::giftGroup("player_recharge_gold", {{109, 30, {200, 100, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}}}));
     CRechargeGift::instance()->init();
     EquipmentTipsShowZOR* equip = EquipmentTipsShowZOR::Instance();
     equip->init();

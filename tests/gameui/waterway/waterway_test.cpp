@@ -95,8 +95,9 @@ TEST_F(WaterwayTest, TheAwardListSkipsUnknownItemsAndNumbersShownRows) {
 
 // The entry panel holds its picture pack while shown: showing loads it, hiding lets it go.
 TEST_F(WaterwayTest, TheEntryPanelLoadsItsPackWhenShownAndUnloadsItWhenHidden) {
-    ASSERT_TRUE(testsupport::writeFile(m_dir.file("Origin/wen/pvptu.wen"),
-                                       testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file("Origin/wen/pvptu.wen"),
+                               testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
     // The pack's picture is uploaded: a GL context of its own.
     testsupport::GLTestContext gl{8, 8};
     ASSERT_TRUE(gl.ok()) << gl.error();

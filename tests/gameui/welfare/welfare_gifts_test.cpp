@@ -4,8 +4,8 @@
 #include "UI/UI/UIText.h"
 #include "WelfareEnv.h"
 #include "common/RechargeGiftCfg.h"
-#include "engine/BMFontConfiguration.h"
 #include "common/Variant.h"
+#include "engine/BMFontConfiguration.h"
 #include "gameui/WelfareUI/RechargeGiftUI.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "support/ExitRelease.h"
@@ -114,7 +114,8 @@ TEST_F(GiftsTest, ARewardsCountEndsAtItsCellsRightEdge) {
         ASSERT_NE(count->getUIText(), nullptr);
         const float width = count->getUIText()->getTextWidth(count->getText());
         EXPECT_GT(width, 0.f);
-        EXPECT_FLOAT_EQ(count->getPositionX(), static_cast<float>(cell->getWidth() - static_cast<int>(width)));
+        EXPECT_FLOAT_EQ(count->getPositionX(),
+                        static_cast<float>(cell->getWidth() - static_cast<int>(width)));
         EXPECT_FLOAT_EQ(count->getPositionY(), 0.f);
     }
     eng::FNTConfigRemoveCache();

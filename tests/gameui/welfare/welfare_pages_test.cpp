@@ -165,8 +165,10 @@ TEST_F(ExpPoolTest, TheConfirmationCarriesTheWayAsItsSecondDataWordOnly) {
     const struct {
         const char* button;
         int way;
-    } cases[] = {{"button_31", ExppoolType_Money1}, {"button_32", ExppoolType_Gold1},
-                 {"button_33", ExppoolType_Money2}, {"button_34", ExppoolType_Gold2}};
+    } cases[] = {{"button_31", ExppoolType_Money1},
+                 {"button_32", ExppoolType_Gold1},
+                 {"button_33", ExppoolType_Money2},
+                 {"button_34", ExppoolType_Gold2}};
     size_t n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
