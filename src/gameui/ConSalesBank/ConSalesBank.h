@@ -172,6 +172,7 @@ public:
     const std::vector<BankData*>& optionData() const { return m_options; }
     const std::vector<BankTypeData*>& categoryData() const { return m_categories; }
     UITree* resultTree() const { return m_resultTree; }
+    UITree* selfOrderTree() const { return m_selfTree; }
     UI* sellPage() const { return m_sellPage; }
     UI* selfSellWindow() const { return m_selfWindow; }
     UI* checkWindow() const { return m_checkWindow; }

@@ -8,8 +8,14 @@
 
 #include "ConSalesEnv.h"
 #include "UI/UI/UITree.h"
+#include "common/ColorCfg.h"
 #include "common/base/SafeFormat.h"
+#include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/EquipmentTipsZOR.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/ItemRow/ItemRow.h"
+#include "gameui/ItemTipsUI.h"
+#include "gameui/ItemUseUI.h"
 
 namespace {
 
@@ -18,6 +24,11 @@ using gameuitest::readLE;
 
 class ConSalesTest : public consalestest::ConSalesTest {
 protected:
+    // The server id of the bag item a sell cell holds, 0 for none.
+    long long heldId(int cell) {
+        const ClientItem* item = bank->sellCell(cell).getClientItem();
+        return item ? item->getServerItem().id : 0;
+    }
     // The sell page's bag sheet inside its scroll view, null when either is missing.
     UI* sellSheet() const {
         UI* view = bank->sellPage() ? bank->sellPage()->findUI("ItemCellsBack") : nullptr;
@@ -133,6 +144,65 @@ TEST_F(ConSalesTest, BuyingWithoutASelectedRowSendsNothing) {
     EXPECT_EQ(readLE<int64_t>(buys[0].body, 0), 7);
 }
 
+// Both confirmations colour the item by the quality the order carries, not by the item
+// table's quality of that item.
+TEST_F(ConSalesTest, TheBuyAndTakeDownConfirmationsColourTheItemByTheOrdersQuality) {
+    writeGroup(R"({"group": "color", "tables": [{"name": "color", "columns": ["id", "red", "green", "blue"],
+        "rows": [[4, 10, 20, 30], [7, 189, 84, 255]]}]})");
+    ASSERT_TRUE(ColorCfg::instance()->init("color"));
+    pk::ConSalesItem rec = order(7, 500, 10, 1000, 0);  // the table gives item 500 quality 1
+    rec.quality = 4;
+    page(1, 1, {rec});
+    bank->resultTree()->setSelect(bank->resultTree()->getAllItemList().front());
+    bank->onBuyBtn();
+    EXPECT_EQ(gameuitest::boxText(), "T194\n<C=189,84,255>Featherx3</C>\nT195:10");
+    MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
+
+    pk::ConSales_GetSelfSell_Result own{};
+    own.orders = {rec};
+    pk::OnConSales_GetSelfSell_Result(&own);
+    UITree* mine = bank->selfOrderTree();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_EQ(mine->getAllItemList().size(), 1u);
+    mine->setSelect(mine->getAllItemList().front());
+    bank->onTakeDownBtn();
+    EXPECT_EQ(gameuitest::boxText(), "T197<C=189,84,255>Featherx3</C>");
+    MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
+    writeGroup(R"({"group": "color", "tables": []})");
+    ColorCfg::instance()->init("color");
+}
+
+// A second tap on a row shows its item's tooltip by the order's item type: the equipment
+// tooltip for types 15 to 17, the table item tooltip for any other, even for an item the table
+// lists as equipment.
+TEST_F(ConSalesTest, ASecondTapOnARowShowsTheTooltipOfTheOrdersItemType) {
+    EquipmentTipsShowZOR* equip = EquipmentTipsShowZOR::Instance();
+    equip->init();
+    pk::ConSalesItem asEquipment = order(1, 1500, 10, 1000, 0);
+    asEquipment.itemType = 15;
+    pk::ConSalesItem asItem = order(2, 1500, 10, 1000, 0);  // item type 3
+    page(2, 1, {asEquipment, asItem});
+    const auto rows = bank->resultTree()->getAllItemList();
+    ASSERT_EQ(rows.size(), 2u);
+    UITreeItem* equipmentRow = rows.front();
+    UITreeItem* itemRow = rows.back();
+
+    ASSERT_NE(equip->getCommonTips()->getRoot(), nullptr);
+    bank->onOrderSelect(equipmentRow);  // a first tap only remembers the row
+    EXPECT_FALSE(equip->getCommonTips()->isShow());
+    bank->onOrderSelect(equipmentRow);
+    EXPECT_TRUE(equip->getCommonTips()->isShow());
+    itemrow::hideEquipmentTips();
+
+    bank->onOrderSelect(itemRow);
+    bank->onOrderSelect(itemRow);
+    EXPECT_FALSE(equip->getCommonTips()->isShow());
+    UI* tip = ItemTipsUI::instance()->getRoot();
+    EXPECT_TRUE(tip && tip->isVisible());
+    ItemTipsUI::instance()->unInit();
+    equip->Unint();
+}
+
 // A rebuilt window (the next login's) starts afresh: its first search is not held back by the
 // last one of the window before, and its page shows the first duration and currency, which
 // the fee follows.
@@ -188,6 +258,53 @@ TEST_F(ConSalesTest, ASellOrderWhoseItemLeftTheBagIsNotSent) {
     EXPECT_EQ(readLE<int32_t>(sells[0].body, 16), 1);
 }
 
+// A stack goes through the quantity dialog, held to the item's use limit (10 for item 500)
+// unless the market window is up, when the whole stack may be chosen; the chosen count is what
+// the sell data takes.
+TEST_F(ConSalesTest, TheQuantityDialogAllowsTheWholeStackOnlyWhileTheMarketWindowIsUp) {
+    struct Case {
+        bool windowUp;
+        int max;
+    } cases[] = {{true, 20}, {false, 10}};
+    bag({gameuitest::bagItem(900, 500, 20, 0)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowUp);
+        if (c.windowUp)
+            bank->Open();
+        else
+            bank->GetMainUI()->setVisible(false);
+        ASSERT_EQ(bank->GetMainUI()->isVisible(), c.windowUp);
+        bank->openSellPage();
+        bank->onSelfCellSelect(0);
+        bank->onSelfSell();
+        EXPECT_EQ(ItemUseUI::GetMaxNum(), c.max);
+        ItemUseUI::onUseItemFun(c.max);
+        EXPECT_EQ(bank->sellData().itemId, 900);
+        EXPECT_EQ(bank->sellData().count, c.max);
+        ItemUseUI::Close();
+    }
+}
+
+// A chosen item whose table row has gone (the item table reloaded without it) shows its icon and
+// stops there: no price or fee is written for it.
+TEST_F(ConSalesTest, AChosenItemWithoutItsTableRowGetsNoPriceOrFee) {
+    bag({gameuitest::bagItem(920, 502, 1, 0)});
+    bank->openSellPage();
+    ASSERT_EQ(heldId(0), 920);
+    bank->onSelfCellSelect(0);
+    bank->onSelfSell();
+    ASSERT_EQ(bank->sellData().itemId, 920);
+    ASSERT_EQ(text(bank->sellPage(), "Ah_SellInputGrid1"), "");
+    writeGroup(R"({"group": "item", "tables": [{"name": "item", "columns": ["id", "name"],
+        "rows": [[500, "Feather"]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    bank->onSellDuration(1);
+    bank->onSellPrice(150);
+    EXPECT_EQ(text(bank->sellPage(), "Ah_SellInputGrid1"), "");
+    EXPECT_EQ(text(bank->sellPage(), "Ah_SellInputGrid2"), "0");
+    EXPECT_EQ(bank->sellData().fee, 0);
+}
+
 // The sell page's bag grid keeps its first row, where the first items go, inside its view: the
 // view only scrolls down the sheet, so a row above its top could never be seen or tapped.
 TEST_F(ConSalesTest, TheSellPagesFirstBagRowIsInsideItsView) {
@@ -234,6 +351,42 @@ TEST_F(ConSalesTest, TheSelectionFrameRingsTheTappedCellAndItsIconSlotIsInTheMid
         EXPECT_FLOAT_EQ(right, 4.f);
         EXPECT_FLOAT_EQ(top, 4.f);
     }
+}
+
+// Opening the window refreshes the sell page's money and drops its selection, but leaves the
+// bag grid as it was filled: an item gained meanwhile is not packed in by the opening.
+TEST_F(ConSalesTest, OpeningTheWindowRefreshesTheSellMoneyWithoutRefillingTheBagGrid) {
+    connect();
+    hero->setmoney(100);
+    bag({gameuitest::bagItem(900, 500, 1, 2)});
+    bank->openSellPage();
+    ASSERT_EQ(heldId(0), 900);
+    bank->onSelfCellSelect(0);
+    bank->onSelfSell();
+    bank->onSellPrice(40);
+    ASSERT_EQ(bank->sellData().itemId, 900);
+
+    pk::PlayerGetItem got;
+    got.info = gameuitest::bagItem(901, 502, 1, 0);
+    pk::OnPlayerGetItem(&got);
+    hero->setmoney(777);
+    hero->setmoneyBinded(55);
+    bank->Open();
+    EXPECT_EQ(text(bank->sellPage(), "GameMoneyUnlock"), "777");
+    EXPECT_EQ(text(bank->sellPage(), "GameMoneyLock"), "55");
+    EXPECT_EQ(heldId(0), 900);
+    EXPECT_EQ(heldId(1), 0);
+    EXPECT_EQ(bank->sellData().itemId, 0);
+    ASSERT_NE(sellSheet(), nullptr);
+    UI* frame = sellSheet()->findUI("Selected");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getPositionX(), 1000.f);
+    EXPECT_FLOAT_EQ(frame->getPositionY(), 1000.f);
+
+    // The sell page's own opening packs the bag again, the new item first.
+    bank->openSellPage();
+    EXPECT_EQ(heldId(0), 901);
+    EXPECT_EQ(heldId(1), 900);
 }
 
 TEST_F(ConSalesTest, ABarredItemIsRefusedAndANewCurrencyAsksForANewPrice) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "ContestEnv.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -52,6 +56,25 @@ TEST_F(GuardBattleTest, InMapPanelCapsStarsAndCountersAndHidesOnMinusOne) {
     }
     progress(3, -1, 0);
     EXPECT_FALSE(b->inMap()->isVisible());
+}
+
+// Every setting-up of the page loads its picture pack, also when the page was built before.
+TEST_F(GuardBattleTest, EachSetUpLoadsThePagesPicturePack) {
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file("Origin/wen/Swly.wen"),
+                               testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
+    // The pack's picture is uploaded: a GL context of its own.
+    testsupport::GLTestContext gl{8, 8};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    battle();
+    ImageResource* pack = ImageCenter::instance()->FindResource("Swly");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->GetResourceState(), ResourceState_Loaded);
+    ImageCenter::instance()->UnLoadResource("Origin/wen/Swly.wen");
+    ASSERT_EQ(pack->GetResourceState(), ResourceState_Unloaded);
+    battle();
+    EXPECT_EQ(pack->GetResourceState(), ResourceState_Loaded);
+    ImageCenter::instance()->UnLoadResource("Origin/wen/Swly.wen");
 }
 
 TEST_F(GuardBattleTest, RewardCellsAreRebuiltOnEachShowingAndUnknownItemsLeftAlone) {

@@ -297,6 +297,32 @@ TEST_F(ConvoyTest, CarriagesTakeClientIdsAndOneOwnerGetsOne) {
     EXPECT_EQ(registry.FindActor(2), other);
 }
 
+// A broadcast with active flag 0 clears the hero's escort prompt when the carriage it names is in
+// view, whoever owns it; a carriage out of view (its actor gone) leaves the prompt.
+TEST_F(ConvoyTest, AnEndedCarriageInViewClearsTheHerosPromptAndOneOutOfViewDoesNot) {
+    ConvoyUI* panel = buildPanel();
+    UI* prompt = panel->getConvoyPromptMainWindow();
+    CPlayer* other = testsupport::addTestPlayer(registry, 2, 0);
+    CPlayer* far = testsupport::addTestPlayer(registry, 3, 0);
+    broadcast(2, 1, 3);
+    broadcast(3, 1, 3);
+    ASSERT_NE(carriageOf(other), nullptr);
+    ASSERT_NE(carriageOf(far), nullptr);
+    registry.DelActor(far->getConvoyActorID());
+    ASSERT_NE(far->getConvoyActorID(), 0);
+    ASSERT_EQ(carriageOf(far), nullptr);
+
+    panel->setPromptUI(0, 600000);
+    ASSERT_TRUE(prompt->isVisible());
+    broadcast(3, 0, 3);
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_EQ(prompt->getText(), "ESCORT\nLeft 10 min");
+    EXPECT_EQ(far->getConvoyActorID(), 0);
+    broadcast(2, 0, 3);
+    EXPECT_FALSE(prompt->isVisible());
+    EXPECT_EQ(prompt->getText(), "");
+}
+
 TEST_F(ConvoyTest, TheLabelOfAQualityWithoutRows) {
     EXPECT_EQ(ConvoyActor::labelFor("Hero", 6), "Hero(<C=255,255,255></C>) cart");
 }

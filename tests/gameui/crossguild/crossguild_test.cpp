@@ -316,6 +316,43 @@ TEST_F(CrossGuildTest, KillsRebuildTheListAndTheEndShowsTheOutcome) {
     EXPECT_EQ(gameuitest::framesWithId(*m_server, 1634, 1).size(), 1u);
 }
 
+// Chosen guild and player names are shown as typed, never read as markup: the agenda rows, the
+// score bar, the kill ranking and the end panel.
+TEST_F(CrossGuildTest, ChosenNamesInTheAgendaAndTheMapPanelsAreShownAsTyped) {
+    const std::string first = "<C=9,9,9>Lions", second = "Wolves<O=3>";
+    const std::string a = StringUtil::escapeRichText(first), b = StringUtil::escapeRichText(second);
+    ASSERT_NE(a, first);
+    ASSERT_NE(b, second);
+    matches({match(first, second, 1)}, 1);
+    ASSERT_EQ(window->getAgendaItems().size(), 1u);
+    EXPECT_EQ(text(window->getAgendaItems()[0]->getWidget(), "guild1"), a);
+    EXPECT_EQ(text(window->getAgendaItems()[0]->getWidget(), "guild2"), b);
+
+    pk::GS2U_CrossGuildWarInfo war;
+    war.firstGuildName = first;
+    war.secondGuildName = second;
+    pk::OnGS2U_CrossGuildWarInfo(&war);
+    UI* score = CCrossGuildScore::instance()->getRoot();
+    EXPECT_EQ(text(score, "guild1"), a);
+    EXPECT_EQ(text(score, "guild2"), b);
+
+    pk::GS2U_CrossGuildKillInfo kills;
+    pk::kungFuMasterKillInfo k;
+    k.playerName = first;
+    k.killCount = 3;
+    kills.ranking.push_back(k);
+    pk::OnGS2U_CrossGuildKillInfo(&kills);
+    ASSERT_EQ(CCrossGuildKill::instance()->getItems().size(), 1u);
+    EXPECT_EQ(text(CCrossGuildKill::instance()->getItems()[0]->getWidget(), "name"), a);
+
+    pk::GS2U_CrossGuildEndInfo end;
+    end.firstGuildName = first;
+    end.secondGuildName = second;
+    pk::OnGS2U_CrossGuildEndInfo(&end);
+    EXPECT_EQ(text(CCrossGuildEnd::instance()->getRoot(), "guild1"), a);
+    EXPECT_EQ(text(CCrossGuildEnd::instance()->getRoot(), "guild2"), b);
+}
+
 TEST_F(CrossGuildTest, ATornDownInterfaceRebuildsTheWindow) {
     teams({guild("A", 1, 1)});
     ASSERT_EQ(window->getTeamItems().size(), 1u);

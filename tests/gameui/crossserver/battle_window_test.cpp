@@ -4,9 +4,13 @@
 
 #include <ctime>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "CrossServerEnv.h"
 #include "common/Session/Session.h"
 #include "gameui/IconRemindPage.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -85,6 +89,26 @@ TEST_F(BattleWindowTest, PagesAndButtonsFollowTheOpenSwitchAndTheMatchState) {
     window->setMatchState(7);
     window->updateUI();
     EXPECT_TRUE(shownIn(root(), "button_34"));
+}
+
+// The panel loads its picture pack when it is built and lets it go at its teardown.
+TEST_F(BattleWindowTest, ThePanelLoadsItsPicturePackWhenItIsBuilt) {
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file("Origin/wen/smtbmap.wen"),
+                               testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
+    // The pack's picture is uploaded: a GL context of its own.
+    testsupport::GLTestContext gl{8, 8};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    window->unInit();
+    window = CCrossServerBattleUI::instance();
+    ImageResource* pack = ImageCenter::instance()->FindResource("smtbmap");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->GetResourceState(), ResourceState_Loaded);
+    window->unInit();
+    EXPECT_EQ(pack->GetResourceState(), ResourceState_Unloaded);
+    window = CCrossServerBattleUI::instance();
+    EXPECT_EQ(pack->GetResourceState(), ResourceState_Loaded);
+    ImageCenter::instance()->UnLoadResource("Origin/wen/smtbmap.wen");
 }
 
 TEST_F(BattleWindowTest, ClaimButtonsNeedARankTheHoursAndAnUnclaimedBit) {

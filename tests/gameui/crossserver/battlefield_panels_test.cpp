@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CrossServerEnv.h"
+#include "common/base/StringUtil.h"
 #include "engine/Director.h"
 
 namespace {
@@ -212,6 +213,46 @@ TEST_F(BattlefieldPanelsTest, TheRankingListsEveryEntryWithItsServerNameAndEmpti
     pk::OnGS2U_Cross10SanRank(&none);
     EXPECT_EQ(ranking->rowCount(), 0u);
     EXPECT_EQ(first->getParent(), nullptr);
+}
+
+// Chosen player names are shown as typed, never read as markup: the ranking rows, the teammates,
+// the kill banner and the result.
+TEST_F(BattlefieldPanelsTest, ChosenNamesInTheBattlefieldPanelsAreShownAsTyped) {
+    const std::string name = "<C=255,0,0>Ash";
+    const std::string shown = StringUtil::escapeRichText(name);
+    ASSERT_NE(shown, name);
+    CCrossServerRankUI* ranking = CCrossServerRankUI::instance();
+    pk::GS2U_Cross10SanRank lines;
+    pk::crossPlayerInfo p{};
+    p.name = name;
+    p.rank = 1;
+    lines.lines.push_back(p);
+    pk::OnGS2U_Cross10SanRank(&lines);
+    ASSERT_EQ(ranking->rowCount(), 1u);
+    EXPECT_EQ(textOf(ranking->rows()[0]->getRoot(), "Name"), shown);
+
+    pk::GS2U_CrossTeamMemberInfo team;
+    pk::crossTeamMemberInfo mate{};
+    mate.memberId = 21;
+    mate.name = name;
+    team.members = {mate};
+    pk::OnGS2U_CrossTeamMemberInfo(&team);
+    EXPECT_EQ(textOf(CCrossServerTeam::instance()->getRoot(), "name1"), shown);
+
+    pk::GS2U_CrossCoutiKill kill;
+    kill.name = name;
+    kill.killType = 5;
+    pk::OnGS2U_CrossCoutiKill(&kill);
+    EXPECT_EQ(textOf(CCrossServerKill::instance()->getRoot(), "null1"), shown);
+
+    pk::GS2U_CrossWarInfo war;
+    pk::crossWarInfo fighter{};
+    fighter.name = name;
+    fighter.points = 10;
+    fighter.side = 1;
+    war.players = {fighter};
+    pk::OnGS2U_CrossWarInfo(&war);
+    EXPECT_EQ(textOf(CCrossServerResult::instance()->getRoot(), "name11"), shown);
 }
 
 TEST_F(BattlefieldPanelsTest, TheRankingTitleNamesItsForm) {

@@ -191,6 +191,38 @@ TEST(DailyTable, OpeningWindowsAnswerByTimeOfDay) {
     }
 }
 
+// A row's fields stand in their declared order, the one that tables built in code fill them by.
+TEST(DailyTable, ARowsFieldsStandInTheirDeclaredOrder) {
+    DailyData d;
+    const auto at = [](const auto& field) { return reinterpret_cast<const char*>(&field); };
+    const char* order[] = {
+        at(d.id),        at(d.type),         at(d.level),       at(d.partyguide),   at(d.guideinterval),
+        at(d.maxtimes),  at(d.activity),     at(d.phyPower),    at(d.dstType),      at(d.dstDataID),
+        at(d.flying),    at(d.walking),      at(d.openui),      at(d.bonus),        at(d.name),
+        at(d.time1),     at(d.time2),        at(d.time3),       at(d.partytime1),   at(d.partytime2),
+        at(d.briefDesc), at(d.icon),         at(d.onekeyfinsh), at(d.vip_fun_type), at(d.expstar),
+        at(d.zorstar),   at(d.moneystar),    at(d.itemstar),    at(d.taskID),       at(d.filtrate),
+        at(d.image),     at(d.notifyEndTime)};
+    for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
+}
+
+// A dungeon name's difficulty bonus: the first of texts 1739, 1740 and 1741 it contains decides;
+// a mark text that is empty is contained in every name.
+TEST_F(DailyTest, ADungeonsDifficultyBonusFollowsTheFirstMarkItsNameContains) {
+    const struct {
+        const char* name;
+        float weight;
+    } cases[] = {{"Den (Normal)", 0.01f}, {"Pit (Hard)", 0.02f},      {"Cave (Heroic)", 0.03f},
+                 {"Hall", 0.f},           {"(Heroic) (Hard)", 0.02f}, {"", 0.f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(getWeightsByDifficulty(c.name), c.weight) << c.name;
+    // A pool entry that holds only a zero byte reads as an empty text.
+    useTextPool(3000, [](int n) { return n == 1740 ? std::string(1, '\0') : poolText(n); });
+    ASSERT_EQ(CText::GetText(1740), "");
+    for (const char* name : {"Hall", "Cave (Heroic)", ""})
+        EXPECT_FLOAT_EQ(getWeightsByDifficulty(name), 0.02f) << name;
+    EXPECT_FLOAT_EQ(getWeightsByDifficulty("Den (Normal)"), 0.01f);
+}
+
 TEST_F(DailyTest, ExistingIsTheWindowOnceBuiltAndNullFromItsReleaseToTheNextBuild) {
     CDailyUI* window = CDailyUI::instance();
     ASSERT_EQ(CDailyUI::existing(), window);
@@ -225,6 +257,27 @@ TEST_F(DailyTest, AFreeStandingRowTakesTheLayoutsNameAndFlags) {
     EXPECT_EQ(row->getAlign(), static_cast<short>(UIGroup_Left | UIGroup_Bottom));
     EXPECT_EQ(row->getChildren().size(), layout.getRecords().size());
     EXPECT_EQ(UIManager::Instance()->findUI(layout.getName()), nullptr);
+}
+
+// Every fill loads the row's picture pack and lists it with the window's packs, also a fill
+// again with the same picture and a row whose path names no picture.
+TEST_F(DailyTest, EachFillOfARowLoadsAndListsItsPicture) {
+    m_wen_vector.clear();
+    CListItem item;
+    item.initUI();
+    ASSERT_NE(item.iconImage, nullptr);
+    DailyData row;
+    row.id = 1;
+    row.type = 1;
+    row.image = "Icon/UIIcon/d1.wen";
+    item.setData(&row, 2);
+    item.setData(&row, 2);
+    DailyData bare = row;
+    bare.image = "Icon/UIIcon/";
+    item.setData(&bare, 2);
+    EXPECT_EQ(m_wen_vector,
+              (std::vector<std::string>{"Icon/UIIcon/d1.wen", "Icon/UIIcon/d1.wen", "Icon/UIIcon/"}));
+    m_wen_vector.clear();
 }
 
 TEST_F(DailyTest, TheChallengeHubIsLoadedHiddenWithTheWindow) {
@@ -858,6 +911,30 @@ TEST_F(DailyTest, TheJoinNoticeIconGoesWithItsWindowAndALateNoticeHoldsBackTheNe
     strip->hideDailyIcon(false, -1);
     w->show(true, 2, true);
     tickTo(30, 23 * H + 700);
+    EXPECT_FALSE(dailyIcon());
+}
+
+// The window's end is compared with the notice time plus the elapsed time as floats: at the end
+// itself, and a quarter of a thousandth past it (below a float's step at a day's end), the icon
+// stays; a hundredth past it, it goes.
+TEST_F(DailyTest, TheJoinWindowsEndIsComparedInSinglePrecision) {
+    DailyData bell = activity(9, "bell");
+    bell.partyguide = 1;
+    bell.guideinterval = 300;
+    bell.partytime1 = "22:00--24:00";
+    rows({bell});
+    CDailyUI* w = CDailyUI::instance();
+    w->show(false, -1, true);
+    g_now = at(28, 23 * H);
+    w->check_notify(16.f);
+    ASSERT_TRUE(dailyIcon());
+    ASSERT_EQ(w->notifyDaily()->notifyEndTime, 24 * H);
+    w->check_notify(3000.f);
+    w->check_notify(600.f);  // the elapsed time reaches the end exactly
+    EXPECT_TRUE(dailyIcon());
+    w->check_notify(0.0002f);
+    EXPECT_TRUE(dailyIcon());
+    w->check_notify(0.01f);
     EXPECT_FALSE(dailyIcon());
 }
 

@@ -149,6 +149,21 @@ TEST_F(GuardMsgTest, TheHolidayBossNoticeCountsDownAndHidesAtTheEnd) {
     EXPECT_FALSE(notice->getRoot()->isVisible());
 }
 
+// `Instace()`, the name the other panels reach the banner by, is the banner itself: it sets it up
+// whenever it is not, also after a teardown.
+TEST_F(GuardMsgTest, TheAccessorByItsCalledNameSetsTheBannerUpWheneverItIsNot) {
+    CHolidayBoss* notice = CHolidayBoss::Instace();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice, CHolidayBoss::instance());
+    EXPECT_TRUE(notice->isInitialised());
+    EXPECT_NE(notice->getRoot(), nullptr);
+    notice->unInit();
+    ASSERT_FALSE(notice->isInitialised());
+    EXPECT_EQ(CHolidayBoss::Instace(), notice);
+    EXPECT_TRUE(notice->isInitialised());
+    EXPECT_NE(notice->getRoot(), nullptr);
+}
+
 TEST_F(GuardMsgTest, AMapChangeHidesTheNoticeButKeepsTheTime) {
     CHolidayBoss* notice = CHolidayBoss::instance();
     boss(900, 300);

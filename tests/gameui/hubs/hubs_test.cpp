@@ -183,6 +183,44 @@ TEST_F(HubsTest, MenuPanelsOpenLevelsAndHintCounts) {
     EXPECT_TRUE(menu->isShown());
 }
 
+// A locked entry's lock and the corner buttons' count badge "jl_pic" are centre-aligned and
+// centred on their button.
+TEST_F(HubsTest, TheLockAndTheSecondPanelsBadgeAreCentredOnTheirButtons) {
+    mainPlayGuild* menu = mainPlayGuild::instance();
+    menu->setEntries({entry(3, 30, 1), entry(12, 1, 2)});
+    menu->show(true, 1);
+    UI* locked = nullptr;
+    for (eng::Node* n : menu->container()->getChildren())
+        if (UI* b = dynamic_cast<UI*>(n); b && b->getTag() == 3) locked = b;
+    ASSERT_NE(locked, nullptr);
+    UI* lock = UI::asUI(locked->getChildByTag(3));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getAlign(), UIAlignBits(4));
+    EXPECT_EQ(lock->getWidth(), locked->getWidth());
+    EXPECT_EQ(lock->getHeight(), locked->getHeight());
+    EXPECT_FLOAT_EQ(lock->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(lock->getPositionY(), 0.f);
+
+    UI* corner = UIManager::Instance()->loadUI("Main_Map.ui", true, 0);
+    ASSERT_NE(corner, nullptr);
+    menu->setShowAnim(12, true);
+    menu->update(0.f);
+    for (const char* name : {"hd1", "hd2"}) {
+        SCOPED_TRACE(name);
+        UI* button = corner->findUI(name);
+        ASSERT_NE(button, nullptr);
+        UI* badge = button->findUI("jl_pic");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->getAlign(), UIAlignBits(4));
+        EXPECT_EQ(badge->getWidth(), 38);
+        EXPECT_EQ(badge->getHeight(), 38);
+        EXPECT_FLOAT_EQ(badge->getPositionX(), static_cast<float>((button->getWidth() - 38) / 2));
+        EXPECT_FLOAT_EQ(badge->getPositionY(), static_cast<float>((button->getHeight() - 38) / 2));
+        EXPECT_EQ(badge->getText(), "1");
+    }
+    UIManager::Instance()->removeUI(corner);
+}
+
 TEST_F(HubsTest, OneKeyTypesAndResultTexts) {
     struct Case {
         int daily, type;
@@ -331,6 +369,50 @@ TEST_F(HubsTest, PushedNoticeWithoutAnAvailableEventShowsItsLayoutIcon) {
     EXPECT_NE(icon->getTag(), 1);
     EXPECT_NE(icon->getTag(), 2);
     menu->ShowIcon(11);
+}
+
+// Each reward cell holds a built drawable "item" (image "null") of the cell's size; filled again
+// after its item left the item table, the cell loses its count and its quality frame (tag 1),
+// and the next reward takes that cell.
+TEST_F(HubsTest, LivenessRewardCellsAreDrawablesAndAMissingRewardClearsItsCell) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[500, "Feather", 3, 1, 4, 500, 0, 99], [501, "Stone", 3, 1, 2, 501, 0, 99]]}]})");
+    writeGroup(R"({"group": "activereward", "tables": [{"name": "activereward",
+        "columns": ["id", "Active_value", "Item1", "ItemCount1", "Item2", "ItemCount2"],
+        "rows": [[1, 20, 500, 3, 501, 2]]}]})");
+    CVitalityConvertCfg::instance()->initCovertItem("activereward");
+    CVitalityConvert* window = CVitalityConvert::instance();
+    ASSERT_NE(window->root(), nullptr);
+    UI* first = window->root()->findUI("skillgrid1");
+    UI* second = window->root()->findUI("skillgrid2");
+    ASSERT_TRUE(first && second);
+    UI* icon = first->findUI("item");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(dynamic_cast<UIDrawable*>(icon), nullptr);
+    EXPECT_EQ(icon->getType(), UIType_Drawable);
+    EXPECT_EQ(icon->getImageName(), "null");
+    EXPECT_TRUE(icon->isIgnoreTouch());
+    EXPECT_EQ(icon->getText(), "3");
+    ASSERT_NE(icon->getChildByTag(1), nullptr);
+    EXPECT_EQ(second->findUI("item")->getText(), "2");
+
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[501, "Stone", 3, 1, 2, 501, 0, 99]]}]})");
+    window->setConvertItemInfo();
+    // The missing reward leaves the cursor on the first cell, which the next reward fills.
+    EXPECT_EQ(icon->getText(), "2");
+    EXPECT_EQ(first->getUserData(), reinterpret_cast<void*>(intptr_t{501}));
+
+    writeGroup(R"({"group": "activereward", "tables": [{"name": "activereward",
+        "columns": ["id", "Active_value", "Item1", "ItemCount1"], "rows": [[1, 20, 500, 3]]}]})");
+    CVitalityConvertCfg::instance()->initCovertItem("activereward");
+    window->setConvertItemInfo();
+    EXPECT_EQ(icon->getText(), "");
+    EXPECT_EQ(icon->getChildByTag(1), nullptr);
+    writeGroup(R"({"group": "activereward", "tables": []})");
+    CVitalityConvertCfg::instance()->initCovertItem("activereward");
 }
 
 TEST_F(HubsTest, LivenessListPutsFinishedActivitiesLastAndSkipsClosedOnes) {

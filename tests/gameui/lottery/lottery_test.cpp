@@ -147,6 +147,33 @@ TEST_F(LotteryTest, TheDrawInformationOpensThePageOnceAndFillsIt) {
     EXPECT_TRUE(lottery->getMainRoot()->isVisible());
 }
 
+// The rule and choice pages' labels and the enrolled number are written in size 20, centred,
+// like the main page's.
+TEST_F(LotteryTest, TheRuleAndChoicePagesAndTheOwnNumberWriteInSizeTwentyCentred) {
+    lottery->chooseNum(1234);
+    pk::GS2U_GambleInfoResult mine = info(4321, 7, "Ayla", 815);
+    lottery->reseveGambleInfo(&mine);
+    ASSERT_EQ(gameuitest::textOf(lottery->getMainRoot(), "NumGridBase2"), "4321");
+    const struct {
+        UI* root;
+        const char* name;
+    } labels[] = {{lottery->getRuleRoot(), "Text1"},
+                  {lottery->getRuleRoot(), "PanelType12"},
+                  {lottery->getRuleRoot(), "PanelType15"},
+                  {lottery->getChooseRoot(), "textBox"},
+                  {lottery->getMainRoot(), "NumGridBase2"}};
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.name);
+        ASSERT_NE(l.root, nullptr);
+        UI* w = l.root->findUI(l.name);
+        ASSERT_NE(w, nullptr);
+        UIText* text = w->getUIText();
+        ASSERT_NE(text, nullptr);
+        EXPECT_FLOAT_EQ(text->getTextSize(), 20.f);
+        EXPECT_EQ(text->getTextAlignType(), 34);
+    }
+}
+
 TEST_F(LotteryTest, TheServersDrawInformationArrivesThroughTheDispatch) {
     // The draw information as the server writes it: two numbers, a text, a number.
     std::string body;

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "PanelEnv.h"
 #include "TestMap.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
@@ -23,6 +25,9 @@
 #include "gameui/Mentor/shituUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
+#include "support/TempDir.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -123,6 +128,99 @@ TEST_F(MazeTest, TheNpcDialogDrawsOnTheFloorsAndEntersTheFloors) {
     EXPECT_FALSE(npc->findUI("mb_cj21")->isVisible());
     gameuitest::click(npc->findUI("mb_cj21"));
     EXPECT_EQ(gameuitest::framesWithId(*m_server, 1406).size(), 1u);
+}
+
+// The rank list's four award slots hold a new icon at (2, 2) with its own quality frame; a
+// row's award icon stands at (0, 0) with the frame on its slot; both open the award tooltip on
+// a click.
+TEST_F(MazeTest, TheRankListsAwardIconsOpenTheAwardTooltipOnAClick) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[901, "Ore", 3, 1, 2, "i901", 0, 99], [902, "Gem", 3, 1, 3, "i902", 0, 99],
+                 [903, "Pearl", 3, 1, 2, "i903", 0, 99], [904, "Jade", 3, 1, 4, "i904", 0, 99]]}]})");
+    maze->flushRankListUI();
+    UI* ranks = layout("BGL_JFMain.ui");
+    ASSERT_NE(ranks, nullptr);
+    for (int i = 2; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        UI* slot = ranks->findUI(("GridBase" + std::to_string(i)).c_str());
+        ASSERT_NE(slot, nullptr);
+        UI* icon = slot->findUI("item");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FLOAT_EQ(icon->getPositionX(), 2.f);
+        EXPECT_FLOAT_EQ(icon->getPositionY(), 2.f);
+        EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
+        ASSERT_NE(tap, nullptr);
+        EXPECT_EQ(tap->fun, &CshituUI::OnClickPrizeItemButton);
+        EXPECT_EQ(static_cast<const ItemData*>(tap->data), ItemCfg::instance()->findItemDataByID(900 + i));
+        EXPECT_EQ(icon->getUIEvent(TEventType_TouchBegan)->fun, nullptr);
+        EXPECT_NE(icon->findUI("qualityIcon"), nullptr);
+    }
+    UI* list = ranks->findUI("PanelBase31");
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->getChildren().empty());
+    UI* row = UI::asUI(list->getChildren().front());
+    ASSERT_NE(row, nullptr);
+    UI* slot = row->findUI("GridBase1");
+    ASSERT_NE(slot, nullptr);
+    UI* icon = slot->findUI("item");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(icon->getPositionY(), 0.f);
+    EventFunData* tap = icon->getUIEvent(TEventType_TouchEnded);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->fun, &CshituUI::OnClickPrizeItemButton);
+    EXPECT_EQ(static_cast<const ItemData*>(tap->data), ItemCfg::instance()->findItemDataByID(901));
+    EXPECT_EQ(icon->getUIEvent(TEventType_TouchBegan)->fun, nullptr);
+    EXPECT_NE(slot->findUI("qualityIcon"), nullptr);
+    writeGroup(R"({"group": "item", "tables": []})");
+    ItemCfg::instance()->init("item");
+}
+
+// The banner's way home asks first, in a YES/NO box: both its buttons are there to answer.
+TEST_F(MazeTest, TheWayHomeIsAskedInAYesNoBox) {
+    maze->showCurStateUI(true);
+    UI* banner = layout("BGL_Massge.ui");
+    ASSERT_NE(banner, nullptr);
+    UI* home = banner->findUI("huicheng1");
+    ASSERT_NE(home, nullptr);
+    gameuitest::click(home);
+    ASSERT_FALSE(MessageBoxUI::getBoxs().empty());
+    EXPECT_EQ(gameuitest::boxText(), "T2909");
+    UI* box = MessageBoxUI::getBoxs().back()->getRoot();
+    EXPECT_TRUE(box->findUI("YES")->isVisible());
+    EXPECT_TRUE(box->findUI("NO")->isVisible());
+    MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
+}
+
+// Every showing of the enter panel loads the event's picture pack, also once the build loaded it.
+TEST_F(MazeTest, EachShowingOfTheEnterPanelLoadsThePicturePack) {
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file("Origin/wen/bgdg.wen"),
+                               testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
+    // The pack's picture is uploaded: a GL context of its own.
+    testsupport::GLTestContext gl{8, 8};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    maze->showEnterMapUI(true);
+    ImageResource* pack = ImageCenter::instance()->FindResource("bgdg");
+    ASSERT_NE(pack, nullptr);
+    ImageCenter::instance()->UnLoadResource("Origin/wen/bgdg.wen");
+    ASSERT_EQ(pack->GetResourceState(), ResourceState_Unloaded);
+    maze->showEnterMapUI(false);
+    EXPECT_EQ(pack->GetResourceState(), ResourceState_Loaded);
+    ImageCenter::instance()->UnLoadResource("Origin/wen/bgdg.wen");
+}
+
+// The event's teardown empties the four award lists: the next build reads the table again.
+TEST_F(MazeTest, TheTeardownEmptiesTheFourAwardLists) {
+    ASSERT_FALSE(maze->overviewAwards().empty());
+    maze->uninitMaze();
+    EXPECT_TRUE(maze->overviewAwards().empty());
+    EXPECT_TRUE(maze->rankListAwards().empty());
+    EXPECT_TRUE(maze->guildAwards().empty());
+    EXPECT_TRUE(maze->awards().empty());
+    maze->initMaze();
+    EXPECT_EQ(maze->overviewAwards().size(), 7u);
 }
 
 TEST_F(MazeTest, TheEnterPanelsAwardsOpenTheAwardTooltipAndCarryTheirQualityFrame) {

@@ -140,6 +140,19 @@ TEST_F(PlantTest, TheRegisteredLinesOpenTheWateringAndSeedPanels) {
     EXPECT_FALSE(panel->isShow());
 }
 
+// `Instance()`, the name the other panels reach the seed panel by, is the panel itself and sets
+// it up again after its teardown.
+TEST_F(PlantTest, TheSeedPanelsAccessorByItsCalledNameBuildsItWheneverItIsNot) {
+    CGetSeedUI* seeds = CGetSeedUI::Instance();
+    ASSERT_NE(seeds, nullptr);
+    EXPECT_EQ(seeds, CGetSeedUI::instance());
+    ASSERT_NE(seeds->getRoot(), nullptr);
+    seeds->UnInit();
+    ASSERT_EQ(seeds->getRoot(), nullptr);
+    EXPECT_EQ(CGetSeedUI::Instance(), seeds);
+    EXPECT_NE(seeds->getRoot(), nullptr);
+}
+
 TEST_F(PlantTest, TheHarvestNeedsAStoredPlantAndSendsItsIdAndType) {
     connect();
     panel->sendCollectToServer();

@@ -283,19 +283,29 @@ TEST_F(PlayerTradeTest, TheEndTipNamesWhoEndedIt) {
     EXPECT_EQ(tips(), (std::vector<std::string>{"T1185", "T152 Ria", "T1185", "T154 T144"}));
 }
 
-// The answers to the hero's invitation name the player as plain text.
-TEST_F(PlayerTradeTest, InvitationAnswersNameThePlayerAsPlainText) {
+// Chosen names are shown as typed: the two name labels and the invitation answers' tips do not
+// read a partner's name as markup.
+TEST_F(PlayerTradeTest, ChosenNamesAreShownAsTypedInTheLabelsAndTheAnswerTips) {
     const std::string name = "<C=255,0,0>Ria";
+    const std::string shown = StringUtil::escapeRichText(name);
+    ASSERT_NE(shown, name);
+    hero->SetName("<C=0,0,255>Me");
+    pk::CreateTrade m{};
+    m.playerId = 77;
+    m.name = name;
+    m.result = 1;
+    pk::OnCreateTrade(&m);
+    ASSERT_NE(trade->panel(), nullptr);
+    EXPECT_EQ(text(trade->panel(), "Player1"), shown);
+    EXPECT_EQ(text(trade->panel(), "Player2"), StringUtil::escapeRichText("<C=0,0,255>Me"));
+    clearTips();
     for (int type : {1, 2, 3}) {
-        SCOPED_TRACE(type);
-        clearTips();
-        pk::TradeAskResult r{};
-        r.type = static_cast<decltype(r.type)>(type);
-        r.name = name;
-        pk::OnTradeAskResult(&r);
-        EXPECT_EQ(tips(), std::vector<std::string>{"T" + std::to_string(139 + type) + " " +
-                                                   StringUtil::escapeRichText(name)});
+        pk::TradeAskResult answer{};
+        answer.type = static_cast<decltype(answer.type)>(type);
+        answer.name = name;
+        pk::OnTradeAskResult(&answer);
     }
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T140 " + shown, "T141 " + shown, "T142 " + shown}));
 }
 
 TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {

@@ -16,6 +16,7 @@
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
+#include "game/Team/TeamLogicCfg.h"
 #include "gameui/CopyMapUI/CopyMapUI.h"
 #include "gameui/Guild/GuildCreate.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
@@ -263,6 +264,36 @@ TEST_F(PrisonBossTest, AFightNeedsTheOpenLevelThenSendsAndCloses) {
     EXPECT_EQ(gameuitest::ints(enter[0].body), std::vector<int32_t>{202});
     EXPECT_EQ(gameuitest::framesWithId(*m_server, 914, 1).size(), 1u);
     EXPECT_EQ(textOf(root(), "null5"), "");
+}
+
+// The fight button's questions, in a team and at low life, are YES/NO boxes: both buttons are
+// there to answer them.
+struct TeamFlag : CTeam_logicCfg {
+    static void set(int64_t id) { static_cast<TeamFlag*>(CTeam_logicCfg::Instance())->teamID = id; }
+};
+
+TEST_F(PrisonBossTest, TheTeamAndLowLifeQuestionsOfTheFightButtonAreYesNoBoxes) {
+    open(201);
+    hero->setLevel(36);
+    const struct {
+        bool inTeam;
+        const char* text;
+    } cases[] = {{true, "T1842"}, {false, "T2108"}};
+    UI* fight = UI::node();
+    fight->setTag(ShenMiTianLaoFightBtn_Fight);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TeamFlag::set(c.inTeam ? 77 : 0);
+        hero->setperlife(0.5f, hero->GetGuidHp());
+        gShenMiTianLaoFightBtn(fight, nullptr);
+        ASSERT_FALSE(MessageBoxUI::getBoxs().empty());
+        EXPECT_EQ(gameuitest::boxText(), c.text);
+        UI* box = MessageBoxUI::getBoxs().back()->getRoot();
+        EXPECT_TRUE(box->findUI("YES")->isVisible());
+        EXPECT_TRUE(box->findUI("NO")->isVisible());
+        MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
+    }
+    TeamFlag::set(0);
 }
 
 TEST_F(PrisonBossTest, TheAcesAreListedSelectedAndCalledOnce) {

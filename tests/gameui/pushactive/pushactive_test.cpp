@@ -369,3 +369,14 @@ TEST_F(PushActiveTest, TeardownForgetsTheWidgetsAndTheNextUseRebuilds) {
 }
 
 }  // namespace
+
+// `Instance()`, the name the other panels reach the panel by, is the panel itself and builds it
+// again after its teardown.
+TEST_F(PushActiveTest, TheAccessorByItsCalledNameBuildsThePanelWheneverItIsNot) {
+    EXPECT_EQ(CActivePushZOR::Instance(), panel);
+    ASSERT_NE(panel->getRoot(), nullptr);
+    panel->UnInit();
+    ASSERT_EQ(panel->getRoot(), nullptr);
+    EXPECT_EQ(CActivePushZOR::Instance(), panel);
+    EXPECT_NE(panel->getRoot(), nullptr);
+}

@@ -11,6 +11,7 @@
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
 #include "WidgetActions.h"
 #include "common/CText.h"
 #include "common/ZXTCfg.h"
@@ -144,6 +145,30 @@ TEST_F(TopUiTest, AReplyKeepsItsFirstThreeEntriesApartFromTheRest) {
 
 // Every entry of a ranking gets its place: the three places, then a row for each of the rest,
 // however many the server sends.
+// The window has no ladder tab: a layout that still carries the ladder button "PageButton4" gets
+// no action on it, while the eight tabs get theirs.
+TEST_F(TopUiTest, ALadderButtonInTheLayoutGetsNoAction) {
+    CTopUi::releaseIfBuilt();
+    UI* root = UIManager::Instance()->loadUI("Ranking.ui", true, 0);
+    ASSERT_NE(root, nullptr);
+    UI* ladder = UI::node();
+    ladder->setName("PageButton4");
+    ladder->setSize(40, 40);
+    root->addChild(ladder);
+    top = CTopUi::instance();
+    ASSERT_EQ(top->getRoot(), root);
+    for (TEventType type : {TEventType_TouchBegan, TEventType_TouchEnded})
+        EXPECT_EQ(ladder->getUIEvent(type)->fun, nullptr) << type;
+    for (const char* tab : {"PageButton1", "PageButton2", "PageButton3", "PageButton5", "PageButton6",
+                            "PageButton7", "PageButton8", "PageButton10"}) {
+        UI* button = root->findUI(tab);
+        ASSERT_NE(button, nullptr) << tab;
+        EXPECT_TRUE(button->getUIEvent(TEventType_TouchBegan)->fun ||
+                    button->getUIEvent(TEventType_TouchEnded)->fun)
+            << tab;
+    }
+}
+
 TEST_F(TopUiTest, ARankingKeepsEveryEntryTheServerSends) {
     level(54);
     EXPECT_EQ(top->levelList.size(), 51u);
@@ -428,6 +453,31 @@ TEST_F(TopUiTest, FriendsAreOrderedByLovePointsAndDrawnWithTheirHearts) {
     top->SrotFriendList();
     top->UpdateFriendListUI();
     EXPECT_TRUE(top->friendIconJobs().empty());
+}
+
+// From the fourth place on a friend's rank is a number of size 24 in the widget's own box,
+// alignment 20, in the font "Font/1.fnt".
+TEST_F(TopUiTest, AFriendsRankFromTheFourthPlaceIsANumberInItsOwnFont) {
+    top->setFriendPoints({friendEntry("a", 5), friendEntry("b", 4), friendEntry("c", 3), friendEntry("d", 2),
+                          friendEntry("e", 1)});
+    top->SrotFriendList();
+    BtnOnEnterFriendTop(nullptr, reinterpret_cast<void*>(intptr_t(CTopUi::type_Friend)));
+    UI* list = top->getList(CTopUi::type_Friend);
+    std::vector<UI*> rows;
+    for (eng::Node* n : list->getChildren())
+        if (UI* row = dynamic_cast<UI*>(n); row && row->findUI("aixin")) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 5u);
+    for (size_t i : {3u, 4u}) {
+        SCOPED_TRACE(i);
+        UI* rank = rows[i]->findUI("PlayerRank");
+        ASSERT_NE(rank, nullptr);
+        EXPECT_EQ(rank->getText(), std::to_string(i + 1));
+        UIText* text = rank->getUIText();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getFontName(), "Font/1.fnt");
+        EXPECT_FLOAT_EQ(text->getTextSize(), 24.f);
+        EXPECT_EQ(text->getTextAlignType(), 20);
+    }
 }
 
 TEST_F(TopUiTest, TheServersFriendListIsNotTaken) {

@@ -10,9 +10,14 @@
 #include "VipEnv.h"
 #include "common/ClientSetup.h"
 #include "common/Session/Session.h"
+#include "engine/Director.h"
 #include "engine/UserDefault.h"
+#include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/EquipmentTipsZOR.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/FirstRechargeGiftUI/RechargeGiftPerUI.h"
+#include "gameui/ItemRow/ItemRow.h"
+#include "gameui/ItemTipsUI.h"
 #include "gameui/LevelGiftUI/LevelGiftCfg.h"
 #include "gameui/LevelGiftUI/LevelGiftUI.h"
 #include "gameui/ShareGift/ZORShareWeiboUI.h"
@@ -265,6 +270,42 @@ TEST_F(FirstRechargeTest, PerRechargeListsThePlatformsGiftsWithAtMostThreeItems)
     per->uninit();
     EXPECT_TRUE(per->rows().empty());
     ClientSetup::instance().setOperation_Platform(0);
+    Session::get().setPlatformId(0);
+    writeGroup(R"({"group": "player_recharge_gold", "tables": []})");
+}
+
+// A tapped equipment gift shows the equipment tooltip on its own, in the screen's middle rather
+// than beside the tapped frame; a plain item gets the item tooltip.
+TEST_F(FirstRechargeTest, PerRechargeEquipmentShowsItsTooltipAnchoredAtNoWidget) {
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "detailedType", "quality", "iconPath", "usePlayerClass", "maxAmount"],
+        "rows": [[100, "Potion", 3, 1, 1, 100, 0, 99], [200, "Wing", 16, 1, 2, 200, 0, 1]]}]})");
+    Session::get().setPlatformId(1);
+    writeGroup(
+        viptest::giftGroup("player_recharge_gold", {{109, 30, {200, 100, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}}}));
+    CRechargeGift::instance()->init();
+    EquipmentTipsShowZOR* equip = EquipmentTipsShowZOR::Instance();
+    equip->init();
+    CRechargeGiftPerUI* per = &CRechargeGiftPerUI::object();
+    per->open();
+    ASSERT_EQ(per->rows().size(), 1u);
+    UI* helm = per->rows()[0]->getFrame(0);
+    ASSERT_NE(helm, nullptr);
+    press(helm, TEventType_TouchEnded);
+    UI* tip = equip->getCommonTips()->getRoot();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(equip->getCommonTips()->isShow());
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    EXPECT_FLOAT_EQ(tip->getPositionX(), win.width / 2);
+    EXPECT_FLOAT_EQ(tip->getPositionY(), win.height / 2);
+    itemrow::hideEquipmentTips();
+
+    press(per->rows()[0]->getFrame(1), TEventType_TouchEnded);
+    EXPECT_FALSE(equip->getCommonTips()->isShow());
+    EXPECT_TRUE(ItemTipsUI::instance()->getRoot() && ItemTipsUI::instance()->getRoot()->isVisible());
+    ItemTipsUI::instance()->unInit();
+    equip->Unint();
+    per->uninit();
     Session::get().setPlatformId(0);
     writeGroup(R"({"group": "player_recharge_gold", "tables": []})");
 }

@@ -3,7 +3,7 @@
 # gift, description, level-gift and item tables, the hero and the game server are made by the tests.
 tolvane_content_layouts(vip "the gift windows"
   vipui vipui_LZ ShouChong GiftBag_Per GiftBag_PerList LevelUpJiangli Fuli Welfare WeiBoShareGift MessageBoxUI
-  WaitUI)
+  WaitUI equipitemtips equipitemtips3 itemtipsd itemtipsb)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI/UITestEnv.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/UI ${CMAKE_CURRENT_SOURCE_DIR}/gameui)
 target_compile_definitions(${TEST_TARGET} PRIVATE UI_FIXTURE_DIR="${vip_fixture_dir}")

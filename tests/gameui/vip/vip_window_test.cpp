@@ -159,6 +159,24 @@ TEST_F(VipWindowTest, GiftCellsShowTheLevelsItemsAndClearMissingOnes) {
     EXPECT_EQ(window->getNowLookingWelfaresLevle(), 1);
 }
 
+// Each gift frame holds its cell "item" built blank (image "null"), 65 square in the frame's
+// middle, letting touches through to the frame.
+TEST_F(VipWindowTest, EachGiftFrameHoldsABlankCentredCellThatLetsTouchesThrough) {
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        UI* frame = w(("GridBase" + std::to_string(k)).c_str());
+        ASSERT_NE(frame, nullptr);
+        UI* c = cell(k);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->getImageName(), "null");
+        EXPECT_EQ(c->getWidth(), 65);
+        EXPECT_EQ(c->getHeight(), 65);
+        EXPECT_TRUE(c->isIgnoreTouch());
+        EXPECT_FLOAT_EQ(c->getPositionX(), (frame->getWidth() - 65) / 2.f);
+        EXPECT_FLOAT_EQ(c->getPositionY(), (frame->getHeight() - 65) / 2.f);
+    }
+}
+
 TEST_F(VipWindowTest, PicturesLoadedWhileOpenAreReleasedOnClose) {
     window->IsShowUI(true, VIPPanel_Welfare);
     ASSERT_EQ(window->loadedImages().size(), 3u);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BaseModule/ImageCenter/ImageCenter.h"
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
@@ -13,6 +14,9 @@
 #include "gameui/ExpActivity/ExpActivity.h"
 #include "gameui/LuoYangShuiDao/LuoYangShuiDao.h"
 #include "protocol/player.h"
+#include "support/GLTestContext.h"
+#include "support/ImageWriter.h"
+#include "support/TempDir.h"
 #include "support/TestHero.h"
 
 namespace {
@@ -78,12 +82,35 @@ protected:
 
 TEST_F(WaterwayTest, TheAwardListSkipsUnknownItemsAndNumbersShownRows) {
     CLuoYangShuiDao* entry = CLuoYangShuiDao::instance();
+    // The pack's picture is uploaded: a GL context of its own.
+    testsupport::GLTestContext gl{8, 8};
+    ASSERT_TRUE(gl.ok()) << gl.error();
     ASSERT_NE(entry->getRoot(), nullptr);
     UI* list = entry->getRoot()->findUI("null1");
     ASSERT_EQ(list->getChildrenCount(), 2u);
     std::vector<std::string> ranks;
     for (eng::Node* n : list->getChildren()) ranks.push_back(textOf(static_cast<UI*>(n), "null1"));
     EXPECT_EQ(ranks, (std::vector<std::string>{"No.1", "6 and after"}));
+}
+
+// The entry panel holds its picture pack while shown: showing loads it, hiding lets it go.
+TEST_F(WaterwayTest, TheEntryPanelLoadsItsPackWhenShownAndUnloadsItWhenHidden) {
+    ASSERT_TRUE(
+        testsupport::writeFile(m_dir.file("Origin/wen/pvptu.wen"),
+                               testsupport::encodeJpeg(8, 8, testsupport::solidRgba(8, 8, 0, 0, 255))));
+    // The pack's picture is uploaded: a GL context of its own.
+    testsupport::GLTestContext gl{8, 8};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    CLuoYangShuiDao* entry = CLuoYangShuiDao::instance();
+    entry->ShowMainUI(true);
+    ImageResource* pack = ImageCenter::instance()->FindResource("pvptu");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->GetResourceState(), ResourceState_Loaded);
+    entry->ShowMainUI(false);
+    EXPECT_EQ(pack->GetResourceState(), ResourceState_Unloaded);
+    entry->ShowMainUI(true);
+    EXPECT_EQ(pack->GetResourceState(), ResourceState_Loaded);
+    entry->ShowMainUI(false);
 }
 
 TEST_F(WaterwayTest, RankingRowsKeepMessageOrderAndShowTheRanksAwards) {

@@ -1,12 +1,15 @@
 // The cumulative recharge gifts page: the claim texts and claims by reached and claimed gifts,
 // and the rewrite when the server announces a new total.
 #include "UI/UI/MessageBoxUI.h"
+#include "UI/UI/UIText.h"
 #include "WelfareEnv.h"
 #include "common/RechargeGiftCfg.h"
 #include "common/Variant.h"
+#include "engine/BMFontConfiguration.h"
 #include "gameui/WelfareUI/RechargeGiftUI.h"
 #include "gameui/WorldLife/WorldLife.h"
 #include "support/ExitRelease.h"
+#include "support/FontWriter.h"
 
 using namespace welfaretest;
 using gameuitest::textOf;
@@ -87,6 +90,35 @@ TEST_F(GiftsTest, EmptySlotsKeepTheirCountAndABoundItemItsLock) {
     EXPECT_EQ(textOf(fifth, "count"), "5");
     EXPECT_EQ(row(0)->cell(0)->getTag(), 500);
     EXPECT_EQ(textOf(row(0)->root(), "NumGridBase1"), "100");
+}
+
+// Each count label ends at its cell's right edge: it stands at the cell's width less the width
+// of its own text, for an empty slot too.
+TEST_F(GiftsTest, ARewardsCountEndsAtItsCellsRightEdge) {
+    // A font whose digits are 10 wide, and the row drawn again with it.
+    std::string chars;
+    for (char c = ' '; c <= '~'; ++c) chars += c;
+    testsupport::FontSpec font = testsupport::gridFont(chars, 8, 12, 10, 20);
+    font.atlasFile = "ms_font.png";
+    ASSERT_TRUE(testsupport::writeFont(m_dir.file("Font/ms_font.fnt"), font));
+    row(0)->setData(CRechargeGift::instance()->getGifts()[0].get());
+    for (int i : {0, 4}) {
+        SCOPED_TRACE(i);
+        UI* cell = row(0)->cell(i);
+        ASSERT_NE(cell, nullptr);
+        // The newest count label, the one this drawing added.
+        UI* count = nullptr;
+        for (eng::Node* n : cell->getChildren())
+            if (UI* u = UI::asUI(n); u && u->getName() == "count") count = u;
+        ASSERT_NE(count, nullptr);
+        ASSERT_NE(count->getUIText(), nullptr);
+        const float width = count->getUIText()->getTextWidth(count->getText());
+        EXPECT_GT(width, 0.f);
+        EXPECT_FLOAT_EQ(count->getPositionX(),
+                        static_cast<float>(cell->getWidth() - static_cast<int>(width)));
+        EXPECT_FLOAT_EQ(count->getPositionY(), 0.f);
+    }
+    eng::FNTConfigRemoveCache();
 }
 
 TEST_F(GiftsTest, AnAnnouncedTotalRewritesThePageAndAQuietOneOnlyStoresIt) {

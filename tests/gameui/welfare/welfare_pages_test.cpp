@@ -117,6 +117,20 @@ TEST_F(ExpPoolTest, RowsGoWithThePageAtExit) {
         testing::ExitedWithCode(0), "");
 }
 
+// The centre's teardown resets the pages it hosts but not the experience page, which has its
+// own teardown in the world's leave steps.
+TEST_F(ExpPoolTest, TheCentresTeardownLeavesTheExperiencePageToItsOwn) {
+    welfare->open(WelfarePage_ExpPool);
+    pk::GS2U_ExpPoolValue v = pools(1, 0);
+    v.sourceCount3 = 12;
+    values(v);
+    ASSERT_FALSE(CExppool::object().rows().empty());
+    welfare->unInit();
+    EXPECT_FALSE(CExppool::object().rows().empty());
+    CExppool::object().UnInit();
+    EXPECT_TRUE(CExppool::object().rows().empty());
+}
+
 TEST_F(ExpPoolTest, AWayNeedsItsPoolAndIsConfirmedBeforeItIsSent) {
     connect();
     welfare->open(WelfarePage_ExpPool);
@@ -140,6 +154,37 @@ TEST_F(ExpPoolTest, AWayNeedsItsPoolAndIsConfirmedBeforeItIsSent) {
     const auto sent = m_server->received<pk::GS2U_DrawExpPoolValue>(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].drawType, ExppoolType_Money2);
+}
+
+// The confirmation carries no first data word; the way rides as the second and is what the
+// yes sends, for each of the four ways.
+TEST_F(ExpPoolTest, TheConfirmationCarriesTheWayAsItsSecondDataWordOnly) {
+    connect();
+    welfare->open(WelfarePage_ExpPool);
+    values(pools(800, 800));
+    const struct {
+        const char* button;
+        int way;
+    } cases[] = {{"button_31", ExppoolType_Money1},
+                 {"button_32", ExppoolType_Gold1},
+                 {"button_33", ExppoolType_Money2},
+                 {"button_34", ExppoolType_Gold2}};
+    size_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        press(page()->findUI(c.button), TEventType_TouchBegan);
+        ASSERT_FALSE(MessageBoxUI::getBoxs().empty());
+        MessageBoxUI* box = MessageBoxUI::getBoxs().back();
+        EXPECT_EQ(box->GetUserData(), nullptr);
+        UI* yes = box->getRoot()->findUI("YES");
+        ASSERT_NE(yes, nullptr);
+        EventFunData* onYes = yes->getUIEvent(TEventType_TouchEnded);
+        ASSERT_TRUE(onYes && onYes->fun);
+        onYes->fun(yes, onYes->data);
+        const auto sent = m_server->received<pk::GS2U_DrawExpPoolValue>(++n);
+        ASSERT_EQ(sent.size(), n);
+        EXPECT_EQ(sent.back().drawType, c.way);
+    }
 }
 
 TEST_F(ExpPoolTest, NothingStoredIsRefusedForEveryWay) {

@@ -8,6 +8,7 @@
 
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIText.h"
 #include "WidgetActions.h"
@@ -17,7 +18,10 @@
 #include "game/Actor/Hero.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/WorldBossUI/WorldBossUI.h"
+#include "graphics/ASprite.h"
+#include "graphics/Animation.h"
 #include "protocol/player.h"
+#include "support/CachedSprite.h"
 #include "support/FontWriter.h"
 #include "support/SessionClock.h"
 #include "support/TestHero.h"
@@ -287,6 +291,32 @@ TEST_F(WorldBossTest, TheBannerCountsKilledSmallMonstersAndGoesAtZeroOrOffTheMap
     hero->setCurMap(1);
     banner->update(0.016f);
     EXPECT_FALSE(banner->root()->isVisible());
+}
+
+// The banner's focus frame plays animation 63 stretched so that its square covers the cover
+// widget, centred on it.
+TEST_F(WorldBossTest, TheBannersFocusFrameIsStretchedOverItsCover) {
+    ASprite* sprite = testsupport::cacheSquareSprite(m_dir, ACTORTYPE_OTHER_SFX1, 0, 64, 20);
+    ASSERT_NE(sprite, nullptr);
+    g_now = at(28, kStart);
+    hero->setCurMap(kBossMap);
+    pk::GS2U_LeftSmallMonsterNumber left;
+    left.leftNumber = 3;
+    pk::OnGS2U_LeftSmallMonsterNumber(&left);
+    UI* banner = woldBossMonsterKill::instance()->root();
+    ASSERT_NE(banner, nullptr);
+    UI* cover = banner->findUI("NPCCover11");
+    ASSERT_NE(cover, nullptr);
+    auto* focus = dynamic_cast<UIAnimation*>(cover->findUI("FocusRectAnimation"));
+    ASSERT_NE(focus, nullptr);
+    Animation* played = focus->getAnimation();
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->getAnim(), 63);
+    EXPECT_FLOAT_EQ(played->getScaleX(), cover->getWidth() / 20.f);
+    EXPECT_FLOAT_EQ(played->getScaleY(), cover->getHeight() / 20.f);
+    EXPECT_FLOAT_EQ(focus->getHomePos().x, static_cast<float>(cover->getWidth() / 2));
+    EXPECT_FLOAT_EQ(focus->getHomePos().y, static_cast<float>(cover->getHeight() / 2));
+    sprite->release();
 }
 
 }  // namespace

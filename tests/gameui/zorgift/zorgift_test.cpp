@@ -332,6 +332,30 @@ TEST_F(ZORGiftTest, TheHistoryShowsTheEightOldestWinsAndAFullHistoryStillLands) 
     EXPECT_EQ(wheel->getWheel()[17].extra2, 1);
 }
 
+// Every history cell is emptied and given its blank sub-image 1 "aaa" at its origin, also a
+// cell that no win fills; a filled cell's picture takes that sub-image.
+TEST_F(ZORGiftTest, EachHistoryCellStartsWithABlankSubImageAtItsOrigin) {
+    pk::GS2U_wheelInfo m;
+    m.wheelList.push_back(prize(0, 5001, 1, 1, 1));
+    for (int i = 1; i < 18; ++i) m.wheelList.push_back(prize(i, 5001, 1));
+    wheel->OnGS2U_wheelInfo(&m);
+    ASSERT_EQ(wheel->getHistoryCount(), 1);
+    for (int k = 1; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        UI* cell = wheel->getHistoryCell(k);
+        ASSERT_NE(cell, nullptr);
+        UI* blank = UI::asUI(cell->getChildByTag(1));
+        ASSERT_NE(blank, nullptr);
+        EXPECT_EQ(blank->getName(), "aaa");
+        EXPECT_FLOAT_EQ(blank->getPositionX(), 0.f);
+        EXPECT_FLOAT_EQ(blank->getPositionY(), 0.f);
+        EXPECT_EQ(cell->getChildrenCount(), 1u);
+    }
+    UI* filled = UI::asUI(wheel->getHistoryCell(0)->getChildByTag(1));
+    ASSERT_NE(filled, nullptr);
+    EXPECT_EQ(filled->getName(), "aaa");
+}
+
 TEST_F(ZORGiftTest, AWinFliesIntoTheNextHistoryCellWithTheNextOrderNumber) {
     pk::GS2U_wheelInfo m;
     for (int i = 0; i < 18; ++i) m.wheelList.push_back(prize(i, 5001, 2, i < 2 ? 1 : 0, i < 2 ? i + 1 : 30));
