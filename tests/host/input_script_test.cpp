@@ -93,6 +93,7 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"release-widget VoiceButton 2", "release-widget VoiceButton 2"},
         {"wait-still IconRemindPage.ui/shi.png", "wait-still IconRemindPage.ui/shi.png 10"},
         {"wait-still Rank_Battle.ui/CloseButton1 20", "wait-still Rank_Battle.ui/CloseButton1 20"},
+        {"wait-hidden ZZJL_Back.ui", "wait-hidden ZZJL_Back.ui 10"},
         {"idle-sit off", "idle-sit off"},
         {"idle-sit on  # sits again", "idle-sit on"},
     };
@@ -217,6 +218,16 @@ TEST_F(InputScript, WaitStillEndsOnceTheWidgetStopsMoving) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(play("wait-still Icon.png\ntap-widget Icon.png\n", c.rects), c.taps) << c.rects;
+}
+
+// A closed window that fades out still takes the touches: the tap after wait-hidden goes down
+// only once no widget of that name is shown; one that stays shown times the step out.
+TEST_F(InputScript, WaitHiddenEndsOnceTheWidgetIsGone) {
+    EXPECT_EQ(play("wait-hidden Box.ui\ntap 5 5\n", "0,0,10,10 0,0,10,10 -"),
+              "down 5,5 at 2\nup 5,5 at 3\ndone at 4");
+    EXPECT_EQ(play("wait-hidden Box.ui\ntap 5 5\n", "-"), "down 5,5 at 0\nup 5,5 at 1\ndone at 2");
+    EXPECT_EQ(play("wait-hidden Box.ui 1\n", "0,0,10,10"),
+              "failed at 40: probe.txt:1: wait-hidden Box.ui 1 timed out: widget Box.ui still shown");
 }
 
 TEST_F(InputScript, TapCentredTouchesWhereThisSurfaceShowsTheWideScreensPlace) {

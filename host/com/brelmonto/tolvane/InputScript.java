@@ -33,6 +33,8 @@ import java.util.List;
  *                               it (10 s): the look of a map the hero has just entered
  * wait-still NAME [timeout-s]   until a shown widget's rectangle stays the same over three frames
  *                               (10 s): a window that slides in, an icon that flies to its slot
+ * wait-hidden NAME [timeout-s]  until no widget of that name is shown (10 s): a closed window
+ *                               that fades out, and takes the touches, before the next tap
  * press X Y                     a touch down that stays down (hold-to-talk buttons)
  * release X Y                   the touch up, here (a release away from the press is a slide)
  * press-widget NAME [timeout-s] a touch down on the centre of a shown widget (10 s)
@@ -52,7 +54,7 @@ import java.util.List;
  */
 public final class InputScript {
     public enum Kind {
-        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, TAP, TAP_CENTRED, TAP_WIDGET, TAP_ACTOR, WAIT_ACTOR, PRESS, RELEASE, PRESS_WIDGET,
+        WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, WAIT_HIDDEN, TAP, TAP_CENTRED, TAP_WIDGET, TAP_ACTOR, WAIT_ACTOR, PRESS, RELEASE, PRESS_WIDGET,
         RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT, IDLE_SIT
     }
 
@@ -116,6 +118,7 @@ public final class InputScript {
                 case TAP: return "tap " + a + " " + b;
                 case TAP_CENTRED: return "tap-centred " + a + " " + b;
                 case WAIT_STILL: return "wait-still " + text + " " + seconds();
+                case WAIT_HIDDEN: return "wait-hidden " + text + " " + seconds();
                 case TAP_WIDGET: return "tap-widget " + text + " " + seconds();
                 case TAP_ACTOR: return "tap-actor " + quote(text) + " " + seconds();
                 case WAIT_ACTOR: return "wait-actor " + quote(text) + " " + seconds();
@@ -297,6 +300,8 @@ public final class InputScript {
                 return widget(Kind.RELEASE_WIDGET, op, words, n, number);
             case "wait-still":
                 return widget(Kind.WAIT_STILL, op, words, n, number);
+            case "wait-hidden":
+                return widget(Kind.WAIT_HIDDEN, op, words, n, number);
             case "type": {
                 arity(op, n, 1, 1, "type \"text\"");
                 return new Step(Kind.TYPE, number, 0, 0, text(words, quoted, 1, "type"), 0);
@@ -350,7 +355,7 @@ public final class InputScript {
         return new Step(kind, number, x, y, null, 0);
     }
 
-    /** tap-widget, press-widget, release-widget, wait-still: a widget name or path and a timeout. */
+    /** tap-widget, press-widget, release-widget, wait-still, wait-hidden: a widget name or path and a timeout. */
     private static Step widget(Kind kind, String op, List<String> words, int n, int number) {
         return widget(kind, op, words, n, number, 2, op + " NAME [timeout-s]");
     }

@@ -247,6 +247,11 @@ final class ScriptRunner {
                 }
                 return timedOut(s, now, "widget " + s.text + " still moves (at " + r[0] + "," + r[1] + ")");
             }
+            case WAIT_HIDDEN: {
+                int[] r = game.widgetRect(s.text);
+                if (r == null || r.length < 4) return true;
+                return timedOut(s, now, "widget " + s.text + " still shown");
+            }
             case TYPE:
                 if (phase++ > 0) return true;
                 if (!game.insertText(s.text)) {
