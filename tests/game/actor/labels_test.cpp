@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ActorFixture.h"
+#include "TableWriter.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
-#include "TableWriter.h"
 #include "common/TitleCfg.h"
 #include "common/base/Misc.h"
 #include "game/Actor/OverheadText.h"
@@ -306,14 +306,16 @@ TEST_F(Labels, ALabelRebuiltForTheMountWaitsForANewBody) {
 
 // Another player whose body loads after his look came: the frame that first finds the body puts
 // his two-line label (name and guild line) over it and his titles at its top and 55 above, not
-// at his feet; on the mount the label stands 5 over the box plus the mount's height (none without a mount row).
+// at his feet; on the mount the label stands 5 over the box plus the mount's height (none
+// without a mount row).
 TEST_F(Labels, APlayersTitlesStandOnHisLabelFromTheFrameHisBodyLoads) {
     ASSERT_TRUE(tablewriter::writeGroup(
         res.dir.path(),
-        tablewriter::Group{"title",
-                           {tablewriter::Table{"title",
-                                               {"id", "type", "sequence", "youxian", "icon", "numberIcon", "show_down"},
-                                               {{1, 1, 1, 1, 50, 52, 1}, {2, 1, 2, 2, 51, 53, 1}}}}}));
+        tablewriter::Group{
+            "title",
+            {tablewriter::Table{"title",
+                                {"id", "type", "sequence", "youxian", "icon", "numberIcon", "show_down"},
+                                {{1, 1, 1, 1, 50, 52, 1}, {2, 1, 2, 2, 51, 53, 1}}}}}));
     ASSERT_TRUE(CTitleCfg::instance()->init("title"));
     res.sprite("late", square(16, 0, 1));
     res.tex("late", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
@@ -333,7 +335,8 @@ TEST_F(Labels, APlayersTitlesStandOnHisLabelFromTheFrameHisBodyLoads) {
     struct Case {
         bool mounted;
         float labelY;
-    } cases[] = {{false, boxHeight + 35.f}, {true, boxHeight + 5.f + static_cast<float>(p->getMountHeight())}};
+    } cases[] = {{false, boxHeight + 35.f},
+                 {true, boxHeight + 5.f + static_cast<float>(p->getMountHeight())}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mounted ? "mounted" : "on foot");
         p->setInMount(c.mounted);
