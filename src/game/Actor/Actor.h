@@ -276,6 +276,8 @@ protected:
     // A looping head effect of the `kind` sheet (sprite 0) in the effect list, and its removal.
     ISFX* makeOverheadEffect(ACTORTYPE kind, int anim, int location);
     void dropEffect(ISFX*& effect);
+    // The name label centred at `y` over the point, counted as placed.
+    void placeNameLabel(float y);
 
 private:
     enum class DrawPass { All, Bodies, Captions, HeroCaptions };

@@ -187,6 +187,12 @@ void Actor::placeLabel(bool withY) {
                              false);
 }
 
+void Actor::placeNameLabel(float y) {
+    if (!m_nameLabel) return;
+    m_nameLabel->setPosition(-overhead::labelWidth(m_nameLabel) * m_nameLabel->getScaleX() / 2.f, y, false);
+    m_labelPlaced = true;
+}
+
 void Actor::SetShowName(const std::string& text) {
     if (text.empty()) return;
     m_showName = text;

@@ -167,10 +167,15 @@ bool CPlayer::isShowFootPrint() {
     return !row || row->MountModelID == 10 || row->MountModelID == 11;
 }
 
-// The titles ride on the name label, which grows with a guild line and rises on a mount.
+// The titles ride on the name label, which grows with a guild line and rises on a mount. The
+// label is placed first: a body that loaded since the last frame has not had it placed yet, and
+// the titles would stand at the feet for that frame.
 void CPlayer::UpdateTitlePosition() {
     UI* label = getNameLabel();
-    if (!label || overhead::bodyHeight(this) < 0.f) return;
+    const float body = overhead::bodyHeight(this);
+    if (!label || body < 0.f) return;
+    placeNameLabel(m_inMount ? body + 5.f + static_cast<float>(getMountHeight()) : body + 35.f);
+    SetPKProctIcon(GetShowName() != GetBaseName() && !GetBaseName().empty());
     const float top = label->getPositionY() + overhead::labelHeight(label) * label->getScaleY();
     for (int n = 0; n < 4; ++n)
         if (m_titleFx[n]) m_titleFx[n]->SetPosition(0.f, n % 2 == 0 ? top + kUpperTitleGap : top);

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "ActorFixture.h"
+#include "TableWriter.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
+#include "common/TitleCfg.h"
 #include "common/base/Misc.h"
+#include "game/Actor/OverheadText.h"
 #include "game/Actor/Player.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
@@ -299,6 +302,58 @@ TEST_F(Labels, ALabelRebuiltForTheMountWaitsForANewBody) {
         EXPECT_FLOAT_EQ(label->getPositionY(), box.origin.y + box.size.height + 35.f);
         a->release();
     }
+}
+
+// Another player whose body loads after his look came: the frame that first finds the body puts
+// his two-line label (name and guild line) over it and his titles at its top and 55 above, not
+// at his feet; on the mount the label stands 5 over the box plus the mount's height (none
+// without a mount row).
+TEST_F(Labels, APlayersTitlesStandOnHisLabelFromTheFrameHisBodyLoads) {
+    ASSERT_TRUE(tablewriter::writeGroup(
+        res.dir.path(),
+        tablewriter::Group{
+            "title",
+            {tablewriter::Table{"title",
+                                {"id", "type", "sequence", "youxian", "icon", "numberIcon", "show_down"},
+                                {{1, 1, 1, 1, 50, 52, 1}, {2, 1, 2, 2, 51, 53, 1}}}}}));
+    ASSERT_TRUE(CTitleCfg::instance()->init("title"));
+    res.sprite("late", square(16, 0, 1));
+    res.tex("late", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
+    CPlayer* p = CPlayer::node();
+    p->retain();
+    auto* body = new ASprite();
+    ASSERT_TRUE(body->Load("late", "late", ACTORTYPE_NPC, true, false));
+    p->GetAnimation()->AddASprite(body, ACTORTYPE_NPC);
+    p->SetShowName("<O=0>Kestrel</O>\n<O=0>Ironbrook - Leader</O>");
+    p->SetMasterTitle({1, 2});
+    ASSERT_NE(p->titleEffect(0), nullptr);
+    ASSERT_NE(p->titleEffect(1), nullptr);
+    spritetest::settle();
+    ASSERT_TRUE(body->IsDataLoaded());
+    auto y = [](ISFX* e) { return static_cast<AnimSFX*>(e)->GetAnimation()->getPositionY(); };
+    const float boxHeight = body->getRectSelect().size.height;
+    struct Case {
+        bool mounted;
+        float labelY;
+    } cases[] = {{false, boxHeight + 35.f},
+                 {true, boxHeight + 5.f + static_cast<float>(p->getMountHeight())}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mounted ? "mounted" : "on foot");
+        p->setInMount(c.mounted);
+        p->update(0.02f);
+        UI* label = p->getNameLabel();
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(p->isLabelPlaced());
+        EXPECT_FLOAT_EQ(label->getPositionY(), c.labelY);
+        EXPECT_FLOAT_EQ(label->getPositionX(), -label->getWidth() / 2.f);
+        const float top = c.labelY + overhead::labelHeight(label);
+        EXPECT_FLOAT_EQ(y(p->titleEffect(1)), top);
+        EXPECT_FLOAT_EQ(y(p->titleEffect(3)), top);
+        EXPECT_FLOAT_EQ(y(p->titleEffect(0)), top + 55.f);
+        EXPECT_FLOAT_EQ(y(p->titleEffect(2)), top + 55.f);
+    }
+    p->release();
+    CTitleCfg::instance()->init("no titles");
 }
 
 // Named again with the text it shows, the label is kept with its laid-out text and moved behind
