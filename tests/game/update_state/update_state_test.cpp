@@ -354,6 +354,13 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
     serve(v);
     CStatistics::instance()->setValue(4, 42, "unset");
     enter();
+    // The screen shows from the entry; the worker may end before the first frame, and that
+    // frame then already takes the way to the login.
+    UI* screen = UIManager::Instance()->findUI("Update.ui");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(root("Quit")->isVisible());
+    EXPECT_FALSE(root("Update")->isVisible());
     // The entry's cover-image call was answered: the scene's next frame asks once more.
     const size_t covers = countCalls("Tolvane.clearCoverImage");
     EXPECT_GE(covers, 1u);
@@ -361,11 +368,6 @@ TEST_F(UpdateState, NothingToUpdateGoesToLoginWithTheServedAddress) {
     frames(1);
     EXPECT_FALSE(updateGlobal::getInstance()->m_cover_image_pending);
     EXPECT_EQ(countCalls("Tolvane.clearCoverImage"), covers + 1);
-    UI* screen = UIManager::Instance()->findUI("Update.ui");
-    ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->isVisible());
-    EXPECT_FALSE(root("Quit")->isVisible());
-    EXPECT_FALSE(root("Update")->isVisible());
     ASSERT_TRUE(reachesLogin());
     EXPECT_EQ(g_ClientSetup.getLoginIP(), "10.1.2.3");
     EXPECT_EQ(g_ClientSetup.getLoginPort(), 7123);
