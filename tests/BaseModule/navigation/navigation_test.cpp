@@ -614,6 +614,41 @@ TEST_F(Navigation, AStartedGatherBarPlaysTheGatheringSound) {
     bar.setDrawn(false);
 }
 
+// Another guild's war flag is asked about wherever the walk stopped, 36 pixels away or far
+// beyond, with no sound; a seated hero only hears the sound.
+TEST_F(Navigation, AWarFlagAsksItsPreCheckFromAnyDistanceWithoutASound) {
+    struct Case {
+        float x;  // the flag's place; the hero stands at 100
+        bool seated;
+        bool asks;
+    };
+    for (const Case& c : {Case{136, false, true}, Case{137, false, true}, Case{500, false, true},
+                          Case{136, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.x) * 10 + c.seated);
+        CHero* hero = makeHero(eng::Point(100, 100));
+        hero->setSitDownState(c.seated ? 1 : 0);
+        CollectAction::setPendingObject(nullptr);
+        CObject* flag = CObject::node();
+        flag->setActorID(5201);
+        flag->setActorType(ACTORTYPE_WAR_FLAG);
+        flag->setDataID(703);
+        flag->setPosition(eng::Point(c.x, 100));
+        registry.AddActor(flag);
+        FixCollectTask task(&module);
+        task.SetTargetID(5201);
+        task.Initialize();
+        CollectAction action;
+        action.SetNavigationTask(&task);
+        const std::vector<std::string> sounds = testsupport::soundsAskedWhile([&] { action.Enter(); });
+        EXPECT_EQ(action.GetCollectCode(), -1);
+        EXPECT_EQ(CollectAction::pendingObject(), c.asks ? flag : nullptr);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), CollectAction::kSound), c.asks ? 0 : 1);
+        CollectAction::setPendingObject(nullptr);
+        registry.DelActor(5201);
+        hero->setSitDownState(0);
+    }
+}
+
 namespace navigation_plant {
 // What the watering panel was asked to open with.
 std::vector<bool> g_opened;
