@@ -25,6 +25,7 @@
 #include "gameui/ItemGetUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/WorldLife/WorldLife.h"
+#include "gameui/ZORLevelPrompt.h"
 #include "protocol/player.h"
 #include "support/SceneCommandsRecord.h"
 #include "support/TempDir.h"
@@ -591,6 +592,23 @@ TEST_F(MainMenu, ALevelChangeWritesTheHeadLevel) {
     hero(17);
     gMainUI.activatingMenuByPlayerLevel();
     EXPECT_EQ(manager().findUI("PlayerHead.ui")->findUI("PlayerLevel")->getText(), "17");
+}
+
+// A level that reaches a locked entry exactly (its quest done or none) takes that entry and
+// leaves the level's prompts for later; a level one below or above it asks for them at once.
+TEST_F(MainMenu, ALevelReachingALockedEntryLeavesTheLevelsPromptsForLater) {
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {0, "locked", 1, 7, 0, 0, 0}});
+    ZORLevelPrompt* prompt = ZORLevelPrompt::instance();
+    for (const auto& [level, asked] : {std::pair{7, false}, std::pair{6, true}, std::pair{8, true}}) {
+        prompt->nextPrompt();  // no series: nothing pending
+        ASSERT_FALSE(prompt->isShowPending());
+        hero(level);
+        gMainUI.findActivatedMenu();
+        gMainUI.activatingMenuByPlayerLevel();
+        EXPECT_EQ(prompt->isShowPending(), asked) << level;
+    }
+    prompt->nextPrompt();
+    ZORLevelPrompt::release();
 }
 
 // The sample content's menu through the client's own pass: at every level a hero can have, the
