@@ -508,6 +508,38 @@ TEST_F(MainMenu, TheTrialWingShowsItsButtonWhileItIsHeld) {
     }
 }
 
+// The map corner binds its wheel button only together with the automatic-play start and stop
+// buttons and the daily button; without the automatic-play layout the wheel stays unbound.
+TEST_F(MainMenu, TheWheelButtonIsBoundOnlyWithTheAutomaticPlayButtons) {
+    hero(30);
+    for (const bool autoPlay : {false, true}) {
+        SCOPED_TRACE(autoPlay);
+        for (const char* name : {"Main_Map.ui", "main_gj.ui"}) {
+            manager().removeUI(name);
+            manager().dropRemovedRoot(name);
+        }
+        if (autoPlay) {
+            UI* buttons = UI::node();
+            buttons->setName("main_gj.ui");
+            manager().addUI(buttons, false);
+            for (const char* name : {"BtnHangUp", "HangUping1"}) {
+                UI* b = UI::node();
+                b->setName(name);
+                buttons->addChild(b);
+            }
+        }
+        gMainUI.mainUITop();
+        UI* corner = manager().findUI("Main_Map.ui");
+        ASSERT_NE(corner, nullptr);
+        UI* wheel = corner->findUI("lrzp1");
+        ASSERT_NE(wheel, nullptr);
+        EventFunData* tap = wheel->getUIEvent(TEventType_TouchEnded);
+        EXPECT_EQ(tap != nullptr && tap->fun != nullptr, autoPlay);
+        EventFunData* daily = corner->findUI("BtnDaily")->getUIEvent(TEventType_TouchEnded);
+        EXPECT_EQ(daily != nullptr && daily->fun != nullptr, autoPlay);
+    }
+}
+
 TEST_F(MainMenu, TheMapCornerCollapsesAndRestoresWhatWasVisible) {
     UI* corner = manager().findUI("Main_Map.ui");
     corner->findUI("BtnDaily")->setVisible(false);
