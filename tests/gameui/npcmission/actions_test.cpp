@@ -6,6 +6,7 @@
 #include "common/MapCfg.h"
 #include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/RealRoom/RealRoom.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "gameui/shouHuUI/shouHuUI.h"
 #include "graphics/ActorType.h"
 #include "support/SceneFileWriter.h"
@@ -288,6 +289,21 @@ TEST_F(DialogueActions, AnEscortEntryRefusedForTheOtherCarriageKeepsTheDialogueO
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, 968);
     convoy->reset();
+}
+
+// The weekly loop panel's start button of an entry whose first aim is the rest activity (31)
+// opens that activity and hides the NPC dialogue.
+TEST_F(DialogueActions, TheWeeklyRestEntryHidesTheDialogue) {
+    makeHero(30);
+    load({function(130, 31, 0)});
+    dialog()->Load(kNpc);
+    run(20);
+    ASSERT_TRUE(dialog()->IsVisible());
+    CZhouHuanRenWuData entry;
+    entry.setReport(130, false, 1);
+    entry.SendToCompleteTast();
+    run(40);
+    EXPECT_FALSE(dialog()->IsVisible());
 }
 
 }  // namespace
