@@ -12,6 +12,7 @@
 #include "common/AppDelegate.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
+#include "common/ItemCfg.h"
 #include "common/MenuCfg.h"
 #include "common/Variant.h"
 #include "engine/Director.h"
@@ -21,6 +22,7 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/GetItemAnim.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
@@ -231,6 +233,21 @@ TEST_F(MainMenu, ASixteenthLowerEntryIsBuiltInTheSecondRowButNeverSlides) {
     gMainUI.onShowGongNengBtn(nullptr, nullptr);
     tick(5);
     EXPECT_FLOAT_EQ(last->getPositionY(), y);
+}
+
+// An item gain whose notice cannot be made (its layout is missing here) shows nothing and flies
+// no icon to the bag button: only a shown notice queues the flight.
+TEST_F(MainMenu, AGainWithoutItsNoticeQueuesNoIconFlight) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath"], "rows": [[700, "Potion", 1, 12]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    CItemGetUI* gains = CItemGetUI::instance();
+    ASSERT_NE(gains->getRoot(), nullptr);
+    CGetItemAnim::instance()->UnInit();
+    gains->addItem(700, 3);
+    EXPECT_TRUE(gains->notices().empty());
+    EXPECT_TRUE(CGetItemAnim::instance()->queued().empty());
+    CGetItemAnim::instance()->UnInit();
 }
 
 TEST_F(MainMenu, TheGroupsSlideInAndOutWithTheChatAndTheGainColumn) {
