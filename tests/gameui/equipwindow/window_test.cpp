@@ -3,6 +3,7 @@
 
 #include "UI/UI/UIAnimation.h"
 #include "WindowFixture.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/GameMainUI.h"
 
 namespace {
@@ -211,6 +212,33 @@ TEST_F(Window, FunctionItemsOpenTheEquipmentWindowOnTheirOwnPage) {
         EXPECT_EQ(m_window->getCurrentPage(), c.page);
         EXPECT_EQ(pressedTabs(), std::vector<int>{c.page});
         EXPECT_EQ(CResolveEquipment::object().getSlotItem(0), 11);
+    }
+}
+
+// The tooltip's resolve button opens the window on the resolve page with the selected piece in
+// the first slot; a piece the registry no longer knows by its server id opens the page all the
+// same and leaves the slots as they are.
+TEST_F(Window, TheResolveButtonOpensTheResolvePageEvenForAPieceGoneFromTheRegistry) {
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone);
+        OnCloseEquipMainUI();
+        bag({piece(11, 2101, 0)});
+        ItemPage* main = ItemBag::instance()->getBagPage();
+        ASSERT_NE(main, nullptr);
+        main->setSelectedIndex(0);
+        ASSERT_NE(main->getSelectedCell(), nullptr);
+        ClientItem* sword = main->getSelectedCell()->getClientItem();
+        ASSERT_NE(sword, nullptr);
+        if (gone) sword->getServerItem().id = 4242;  // no longer found by its server id
+        m_window->setCurrentPage(EquipPage_Strength);
+        UI* button = UI::node();
+        OnBtnResloveEquipment(button, nullptr);
+        EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve);
+        EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
+        ASSERT_NE(CResolveEquipment::object().getRoot(), nullptr);
+        EXPECT_TRUE(CResolveEquipment::object().getRoot()->isVisible());
+        EXPECT_EQ(CResolveEquipment::object().getSlotItem(0), gone ? -1 : 11);
+        if (gone) sword->getServerItem().id = 11;
     }
 }
 
