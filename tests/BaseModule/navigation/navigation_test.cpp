@@ -622,8 +622,8 @@ TEST_F(Navigation, AWarFlagAsksItsPreCheckFromAnyDistanceWithoutASound) {
         bool seated;
         bool asks;
     };
-    for (const Case& c : {Case{136, false, true}, Case{137, false, true}, Case{500, false, true},
-                          Case{136, true, false}}) {
+    for (const Case& c :
+         {Case{136, false, true}, Case{137, false, true}, Case{500, false, true}, Case{136, true, false}}) {
         SCOPED_TRACE(static_cast<int>(c.x) * 10 + c.seated);
         CHero* hero = makeHero(eng::Point(100, 100));
         hero->setSitDownState(c.seated ? 1 : 0);

@@ -218,7 +218,7 @@ TEST_F(Tooltip, TheNameStaysOnOneLineAndTheBlocksKeepTheRichTextsSize) {
                 // its box's top when it fits and 4 below it when it does not.
                 const int th = t->getHeight();
                 const int y = std::string(block) == "EquipInfoL1" ? (fits ? (h - th) / 2 : h - th)
-                                                                   : h - th + (fits ? 4 : -4);
+                                                                  : h - th + (fits ? 4 : -4);
                 EXPECT_FLOAT_EQ(t->getPositionY(), static_cast<float>(y));
             }
         }

@@ -196,8 +196,9 @@ TEST_F(Window, FunctionItemsOpenTheEquipmentWindowOnTheirOwnPage) {
         int item;
         int page;
     };
-    const Case cases[] = {{4008, EquipPage_Strength},  {7011, EquipPage_Refine},    {7013, EquipPage_Refine},
-                          {7014, EquipPage_QualityUp}, {7016, EquipPage_QualityUp}, {7017, EquipPage_Resolve}};
+    const Case cases[] = {{4008, EquipPage_Strength},  {7011, EquipPage_Refine},
+                          {7013, EquipPage_Refine},    {7014, EquipPage_QualityUp},
+                          {7016, EquipPage_QualityUp}, {7017, EquipPage_Resolve}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         bag({piece(11, 2101, 0), piece(12, c.item, 1)});

@@ -310,11 +310,10 @@ TEST_F(CellTest, BonusSlotCountsAgainstTheBag) {
 // for a hero piece, no item for a piece without one, the item's own row otherwise.
 TEST_F(CellTest, ABonusSlotsTapShowsTheTooltipOfTheShownRow) {
     ASSERT_TRUE(tw::writeGroup(
-        m_dir.path(),
-        tw::Group{"equipzhuanhuan",
-                  {tw::Table{"equipzhuanhuan",
-                             {"equip1", "equip2", "equip3", "equip4", "equip5", "equip6"},
-                             {{0, kSword, 0, 0, 0, kAnySword}}}}}));
+        m_dir.path(), tw::Group{"equipzhuanhuan",
+                                {tw::Table{"equipzhuanhuan",
+                                           {"equip1", "equip2", "equip3", "equip4", "equip5", "equip6"},
+                                           {{0, kSword, 0, 0, 0, kAnySword}}}}}));
     ASSERT_TRUE(TackEquipChangeCfg::Instance()->init("equipzhuanhuan"));
     UI* slot = uitest::widget("slot", 0, 0, 72, 72);
     layer()->addChild(slot);
@@ -328,14 +327,15 @@ TEST_F(CellTest, ABonusSlotsTapShowsTheTooltipOfTheShownRow) {
         EventFunData* tap = slot->getUIEvent(TEventType_TouchEnded);
         ASSERT_NE(tap, nullptr);
         EXPECT_EQ(tap->fun, &gShowShenMiTips);
-        EXPECT_EQ(tap->data, c.shown ? static_cast<const void*>(ItemCfg::instance()->findItemDataByID(c.shown))
-                                     : nullptr);
+        EXPECT_EQ(tap->data, c.shown
+                                 ? static_cast<const void*>(ItemCfg::instance()->findItemDataByID(c.shown))
+                                 : nullptr);
     }
     ASSERT_TRUE(tw::writeGroup(
-        m_dir.path(), tw::Group{"equipzhuanhuan",
-                                {tw::Table{"equipzhuanhuan",
-                                           {"equip1", "equip2", "equip3", "equip4", "equip5", "equip6"},
-                                           {}}}}));
+        m_dir.path(),
+        tw::Group{"equipzhuanhuan",
+                  {tw::Table{
+                      "equipzhuanhuan", {"equip1", "equip2", "equip3", "equip4", "equip5", "equip6"}, {}}}}));
     ASSERT_TRUE(TackEquipChangeCfg::Instance()->init("equipzhuanhuan"));
 }
 

@@ -234,7 +234,8 @@ TEST_F(Tracker, EquipmentAimsOpenTheWindowOnTheirTabsPage) {
     UI* frame = UI::node();
     frame->setName("player_base.ui");
     manager().addUI(frame, false);
-    for (const char* name : {"PageButton11", "PageButton12", "PageButton13", "PageButton14", "PageButton15"}) {
+    for (const char* name :
+         {"PageButton11", "PageButton12", "PageButton13", "PageButton14", "PageButton15"}) {
         UI* tab = UI::node();
         tab->setName(name);
         frame->addChild(tab);
