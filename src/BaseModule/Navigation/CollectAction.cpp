@@ -107,8 +107,8 @@ void CollectAction::Enter() {
     }
     if (target && target->getActorType() == ACTORTYPE_WAR_FLAG) {
         m_code = -1;
-        // A war flag asks the war panels first (the territory war page for its flag, the
-        // cross-server guild war for another guild's points 701 to 707), then the server
+        // A war flag asks the territory war page for its flag and, for the guild points 701 to
+        // 707, compares the hero's guild with the point's holder name; then the server
         // (U2GS_BeforeCollecte), whose answer starts the gather bar.
         const int point = m_object ? m_object->getDataID() : 0;
         const bool guildPoint = point >= 701 && point <= 707;
@@ -116,9 +116,8 @@ void CollectAction::Enter() {
         if (point == kTerritoryFlag)
             ask = ContestState::get().canCollectFlag();
         else if (guildPoint)
-            // Only the guild-war map's points: the holders kept from the last war mean nothing
-            // elsewhere.
-            ask = nav::mapId() != GuildPointState::kGuildWarMap || GuildPointState::get().canCollect(point);
+            // Another guild's point: the hero's guild name differs from its holder's.
+            ask = m_hero && m_object->getBelongName() != m_hero->GetGuildName();
         if (ask && !seated) {
             g_pending = m_object;
             pk::U2GS_BeforeCollecte request;

@@ -614,6 +614,49 @@ TEST_F(Navigation, AStartedGatherBarPlaysTheGatheringSound) {
     bar.setDrawn(false);
 }
 
+// A guild point held by another guild (its holder name differs from the hero's guild name) is
+// asked about wherever the walk stopped, 36 pixels away or far beyond, with no sound; the hero's
+// own guild's point, or a seated hero, only hears the sound.
+TEST_F(Navigation, AnotherGuildsWarFlagAsksItsPreCheckFromAnyDistanceWithoutASound) {
+    struct Case {
+        float x;  // the flag's place; the hero stands at 100
+        const char* holder;
+        bool seated;
+        bool asks;
+    };
+    const Case cases[] = {{136, "Rivals", false, true},
+                          {137, "Rivals", false, true},
+                          {500, "Rivals", false, true},
+                          {136, "Ours", false, false},
+                          {136, "Rivals", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.x)) + " " + c.holder + (c.seated ? " seated" : ""));
+        CHero* hero = makeHero(eng::Point(100, 100));
+        hero->setguildName("Ours");
+        hero->setSitDownState(c.seated ? 1 : 0);
+        CollectAction::setPendingObject(nullptr);
+        CObject* flag = CObject::node();
+        flag->setActorID(5201);
+        flag->setActorType(ACTORTYPE_WAR_FLAG);
+        flag->setDataID(703);
+        flag->setBelongName(c.holder);
+        flag->setPosition(eng::Point(c.x, 100));
+        registry.AddActor(flag);
+        FixCollectTask task(&module);
+        task.SetTargetID(5201);
+        task.Initialize();
+        CollectAction action;
+        action.SetNavigationTask(&task);
+        const std::vector<std::string> sounds = testsupport::soundsAskedWhile([&] { action.Enter(); });
+        EXPECT_EQ(action.GetCollectCode(), -1);
+        EXPECT_EQ(CollectAction::pendingObject(), c.asks ? flag : nullptr);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), CollectAction::kSound), c.asks ? 0 : 1);
+        CollectAction::setPendingObject(nullptr);
+        registry.DelActor(5201);
+        hero->setSitDownState(0);
+    }
+}
+
 namespace navigation_plant {
 // What the watering panel was asked to open with.
 std::vector<bool> g_opened;

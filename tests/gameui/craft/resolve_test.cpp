@@ -1,6 +1,8 @@
 // The resolving page of the equipment window: slots filled through the picker and the one-tap
 // put-ins, the material preview bands, the request and the result list.
 
+#include <regex>
+
 #include "CraftFixture.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
@@ -220,6 +222,24 @@ TEST_F(Resolve, ANonEquipmentSlotIsRefused) {
     m_page->sendMessageToServer();
     EXPECT_EQ(tips(), std::vector<std::string>{"T1957"});
     EXPECT_TRUE(frames(0).empty());
+}
+
+// Every line of the result list, the material lines too, goes through the white line: each one
+// wrapped whole in the white colour around its own quality colour and green count.
+TEST_F(Resolve, ResultLinesAreWrappedInTheWhiteLine) {
+    pick(0, 11);
+    m_page->setResloveOnPage(true);
+    pk::ResultEquipDecompose result;
+    result.material7012 = 2;
+    pk::OnResultEquipDecompose(&result);
+    auto* view = dynamic_cast<UIScrollView*>(m_page->getRoot()->findUI("null34"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getChildrenCount(), 1u);
+    auto* text = dynamic_cast<UI*>(view->getChildren()[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(std::regex_search(
+        text->getText(), std::regex(R"(<C=255,255,255><C=\d+,\d+,\d+>Essence</C><C=0,255,0>X2</C>\n</C>)")))
+        << text->getText();
 }
 
 TEST_F(Resolve, ResultsListNewestFirstAndTheHandlerClearsThePage) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "EquipTipsEnv.h"
+#include "UI/UI/UIText.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "support/FontWriter.h"
@@ -179,6 +180,49 @@ TEST_F(Tooltip, ExtraBlockNameTitleAndLines) {
     EXPECT_FALSE(shown(r, "equiplocka1"));
     // A quality without a colour row shows white.
     EXPECT_EQ(text(r, "EquipName"), "<C=255,255,255>Ring</C>");
+}
+
+// In both panels the name line never breaks, and the attribute blocks are drawn at the rich
+// text's own size: the names 100 and the values 15 short of their area's width.
+TEST_F(Tooltip, TheNameStaysOnOneLineAndTheBlocksKeepTheRichTextsSize) {
+    std::vector<ClientItem*> items = bagItems({kSword});
+    const float ownScale = UIText::kDefaultTextScale;
+    for (TipsType kind : {Tips_Common, Tips_Suit}) {
+        SCOPED_TRACE(kind);
+        front->ShowTipsForCommon(items[0], nullptr, EquipInBag_Bag, nullptr, kind, 0);
+        UI* r = kind == Tips_Common ? plain() : suit();
+        ASSERT_TRUE(r && r->isVisible());
+        UI* nameLine = r->findUI("EquipName");
+        ASSERT_NE(nameLine, nullptr);
+        auto* name = dynamic_cast<UIText*>(nameLine);
+        if (!name) name = nameLine->getUIText();
+        ASSERT_NE(name, nullptr);
+        EXPECT_FALSE(name->getAutoNewLine());
+        for (const char* block : {"EquipInfoL1", "EquipInfoL2"}) {
+            SCOPED_TRACE(block);
+            UI* area = r->findUI(block);
+            ASSERT_NE(area, nullptr);
+            std::vector<UIText*> texts;
+            for (eng::Node* n : area->getChildren())
+                if (auto* t = dynamic_cast<UIText*>(n)) texts.push_back(t);
+            ASSERT_EQ(texts.size(), 2u);
+            EXPECT_EQ(texts[0]->getWidth(), area->getWidth() - 100);
+            EXPECT_EQ(texts[1]->getWidth(), area->getWidth() - 15);
+            const int h = area->getHeight();
+            const bool fits = h >= texts[0]->getHeight();
+            for (UIText* t : texts) {
+                EXPECT_FLOAT_EQ(t->getTextSize(), 16.f);
+                EXPECT_FLOAT_EQ(t->getTextScale(), ownScale);
+                if (kind != Tips_Suit) continue;
+                // The suit panel: the base block centred when it fits, the extra block 4 above
+                // its box's top when it fits and 4 below it when it does not.
+                const int th = t->getHeight();
+                const int y = std::string(block) == "EquipInfoL1" ? (fits ? (h - th) / 2 : h - th)
+                                                                  : h - th + (fits ? 4 : -4);
+                EXPECT_FLOAT_EQ(t->getPositionY(), static_cast<float>(y));
+            }
+        }
+    }
 }
 
 TEST_F(Tooltip, ClassAndLevelLinesOfEveryKind) {

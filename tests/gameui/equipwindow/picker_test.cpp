@@ -56,6 +56,29 @@ TEST_F(Picker, TheConfirmButtonReadsUiText123) {
     EXPECT_EQ(confirm->getText(), "T123");
 }
 
+// The resolving and unbinding pickers list the bag only: their buttons hide the worn-equipment
+// tab, make the bag tab tag 1 and bind the put-down button to their own page.
+TEST_F(Picker, TheResolveAndUnbindPickersShowOnlyTheBagTab) {
+    struct Case {
+        EquipChoseBag* picker;
+        void (*putDown)(UI*, void*);
+    };
+    for (const Case& c : {Case{&EquipBagForReslove::object(), &OnPutDownEquip},
+                          Case{&EquipBagForJBEquip::object(), &OnPutDownJBEquip}}) {
+        c.picker->LoadBagUI();
+        UI* root = c.picker->getMainBagUI();
+        ASSERT_NE(root, nullptr);
+        root->findUI("PageButton1")->setVisible(true);
+        root->findUI("PageButton2")->setTag(0);
+        c.picker->SetUIBtn();
+        EXPECT_FALSE(root->findUI("PageButton1")->isVisible());
+        EXPECT_EQ(root->findUI("PageButton2")->getTag(), 1);
+        EventFunData* putDown = root->findUI("itembuttontwo1")->getUIEvent(TEventType_TouchBegan);
+        ASSERT_NE(putDown, nullptr);
+        EXPECT_EQ(putDown->fun, c.putDown);
+    }
+}
+
 TEST_F(Picker, ListsTheUnionOfTypesInIdOrderWithoutChosenItems) {
     bag({piece(30, 2401, 0), piece(12, 2301, 1), piece(21, 2102, 2), piece(11, 2101, 3), piece(40, 1001, 4)});
     openBag(m_picker, &onBagJBEqiupItemCellClick);

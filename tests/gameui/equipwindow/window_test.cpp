@@ -3,6 +3,7 @@
 
 #include "UI/UI/UIAnimation.h"
 #include "WindowFixture.h"
+#include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/GameMainUI.h"
 
 namespace {
@@ -173,6 +174,73 @@ TEST_F(Window, APendingRefineResultIgnoresEveryTab) {
     m_window->showEquipMainUI();
     press(tab(EquipPage_Strength));
     EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Strength);
+}
+
+// Each function item opens the equipment window on its own page with only that page's tab
+// pressed and the resolve page's slots kept: 4008 strengthen, 7011 to 7013 refine, 7014 to 7016
+// quality-up; 7017, past the last range, is no function item and leaves the window alone.
+TEST_F(Window, FunctionItemsOpenTheEquipmentWindowOnTheirOwnPage) {
+    std::string items = windowtest::kItems;
+    const std::string more = R"(, [4008, "Forge Scroll", 4, 0, 1, 1, 4008, 5, 99, 0, 0, 0],
+             [7011, "Refine Stone", 4, 0, 1, 1, 7011, 5, 99, 0, 0, 0],
+             [7013, "Refine Gem", 4, 0, 1, 1, 7013, 5, 99, 0, 0, 0],
+             [7016, "Raising Gem", 4, 0, 1, 1, 7016, 5, 99, 0, 0, 0],
+             [7017, "Plain Stone", 4, 0, 1, 1, 7017, 5, 99, 0, 0, 0]]}]})";
+    const size_t end = items.rfind("]]}]}");
+    ASSERT_NE(end, std::string::npos);
+    items.replace(end, std::string::npos, "]" + more);
+    writeGroup(items);
+    BinTable::Clear();
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    struct Case {
+        int item;
+        int page;
+    };
+    const Case cases[] = {{4008, EquipPage_Strength},  {7011, EquipPage_Refine},
+                          {7013, EquipPage_Refine},    {7014, EquipPage_QualityUp},
+                          {7016, EquipPage_QualityUp}, {7017, EquipPage_Resolve}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        bag({piece(11, 2101, 0), piece(12, c.item, 1)});
+        m_window->showEquipMainUI();
+        m_window->switchPage(EquipPage_Resolve);
+        fillResolveSlot(11);
+        ItemPage* main = ItemBag::instance()->getBagPage();
+        ASSERT_NE(main, nullptr);
+        ClientItem* used = main->getClientNoRemainItemByItemID(c.item);
+        ASSERT_NE(used, nullptr);
+        main->OpenFunctionPage(used, nullptr);
+        EXPECT_EQ(m_window->getCurrentPage(), c.page);
+        EXPECT_EQ(pressedTabs(), std::vector<int>{c.page});
+        EXPECT_EQ(CResolveEquipment::object().getSlotItem(0), 11);
+    }
+}
+
+// The tooltip's resolve button opens the window on the resolve page with the selected piece in
+// the first slot; a piece the registry no longer knows by its server id opens the page all the
+// same and leaves the slots as they are.
+TEST_F(Window, TheResolveButtonOpensTheResolvePageEvenForAPieceGoneFromTheRegistry) {
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone);
+        OnCloseEquipMainUI();
+        bag({piece(11, 2101, 0)});
+        ItemPage* main = ItemBag::instance()->getBagPage();
+        ASSERT_NE(main, nullptr);
+        main->setSelectedIndex(0);
+        ASSERT_NE(main->getSelectedCell(), nullptr);
+        ClientItem* sword = main->getSelectedCell()->getClientItem();
+        ASSERT_NE(sword, nullptr);
+        if (gone) sword->getServerItem().id = 4242;  // no longer found by its server id
+        m_window->setCurrentPage(EquipPage_Strength);
+        UI* button = UI::node();
+        OnBtnResloveEquipment(button, nullptr);
+        EXPECT_EQ(m_window->getCurrentPage(), EquipPage_Resolve);
+        EXPECT_EQ(pressedTabs(), std::vector<int>{EquipPage_Resolve});
+        ASSERT_NE(CResolveEquipment::object().getRoot(), nullptr);
+        EXPECT_TRUE(CResolveEquipment::object().getRoot()->isVisible());
+        EXPECT_EQ(CResolveEquipment::object().getSlotItem(0), gone ? -1 : 11);
+        if (gone) sword->getServerItem().id = 11;
+    }
 }
 
 // A function item opens its page directly, not through the tabs: a pending refine result does

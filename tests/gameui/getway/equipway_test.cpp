@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GetwayEnv.h"
+#include "gameui/EquipmentMainUI.h"
 
 namespace {
 
@@ -227,6 +228,20 @@ TEST_F(EquipWay, RaiseButtonRefusesAMissingPiece) {
     panel->showGetWay(row(503), ShowType_QualityUp);
     press(CEquipQualityUPDataUI::instance()->getRoot()->findUI("button_31"));
     EXPECT_EQ(tips(), std::vector<std::string>{"T2342"});
+}
+
+// A needed piece the item table does not know refuses nothing: the raise opens the equipment
+// window on its quality-up page with no piece and the preview closes.
+TEST_F(EquipWay, RaiseButtonOpensTheQualityUpPageForAnUnknownPiece) {
+    panel->showGetWay(row(503), ShowType_QualityUp);
+    CEquipQualityUPDataUI* preview = CEquipQualityUPDataUI::instance();
+    ASSERT_TRUE(preview->getRoot()->isVisible());
+    preview->setneedEquipId(987654);
+    EquipmentMainUI::object().setCurrentPage(0);
+    press(preview->getRoot()->findUI("button_31"));
+    EXPECT_TRUE(tips().empty());
+    EXPECT_EQ(EquipmentMainUI::object().getCurrentPage(), static_cast<int>(EquipPage_QualityUp));
+    EXPECT_FALSE(preview->getRoot()->isVisible());
 }
 
 TEST_F(EquipWay, MaterialPopupListsProducerMapsAndTheResolveRow) {

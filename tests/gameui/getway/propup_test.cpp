@@ -185,6 +185,48 @@ TEST_F(Propup, WearSendsTakeOffThenPutOnAndFliesAwayInThirtyFrames) {
     EXPECT_EQ(popup->getShownItem(), 0);
 }
 
+// The fly-away ends on the portrait's centre found from its anchor point by its alignment: the
+// left and bottom edges add nothing, the right and top edges the whole width and height, the
+// middles half of them.
+TEST_F(Propup, TheFlyAwayEndsOnThePortraitByItsAlignment) {
+    connect();
+    UI* head = UI::node();
+    head->setName("PlayerHead.ui");
+    manager().addUI(head, false);
+    UI* portrait = UI::node();
+    portrait->setName("HeroIcon");
+    portrait->setSize(60, 40);
+    portrait->setPosition(200, 300);
+    head->addChild(portrait);
+    struct Case {
+        short align;
+        float dx, dy;
+    };
+    long long id = 20;
+    for (const Case& c : {Case{1 | 8, 0, 0}, Case{4 | 32, 60, 40}, Case{2 | 16, 30, 20}}) {
+        SCOPED_TRACE(c.align);
+        portrait->setAlign(c.align);
+        const eng::Point at = portrait->getRealPos();
+        // Each gain is better than the last, so the popup offers it.
+        wear(info(id, 2001, 1, 6));
+        gain(id + 1, 2003);
+        ASSERT_TRUE(popup->isAlreadyPropup());
+        press(find("yindaozb.ui", "button31"));
+        ASSERT_TRUE(popup->isAnimating());
+        UI* icon = popup->getFloatingIcon();
+        // Thirty equal steps from where the icon starts reach the target.
+        const eng::Point home = icon->getPosition();
+        popup->Update(0.f);
+        const eng::Point step = icon->getPosition() - home;
+        EXPECT_NEAR(home.x + step.x * EquipmentPropup::kFlyFrames, at.x + c.dx, 0.01f);
+        EXPECT_NEAR(home.y + step.y * EquipmentPropup::kFlyFrames, at.y + c.dy, 0.01f);
+        for (int frame = 1; frame < EquipmentPropup::kFlyFrames; ++frame) popup->Update(0.f);
+        ASSERT_FALSE(popup->isAnimating());
+        id += 2;
+    }
+    manager().removeUI("PlayerHead.ui");
+}
+
 TEST_F(Propup, PiecesInTheTemporaryBagAreNotWorn) {
     connect();
     gain(8, 2003, 2);

@@ -6,6 +6,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIText.h"
 #include "common/TackEquipChangeCfg.h"
+#include "gameui/ShenMiTips/ShenMiTips.h"
 #include "support/FontWriter.h"
 
 namespace celltest {
@@ -303,6 +304,39 @@ TEST_F(CellTest, BonusSlotCountsAgainstTheBag) {
     setBonusItem(slot, 999999, 4, true);
     EXPECT_EQ(slot->findUI("icon"), nullptr);
     EXPECT_EQ(slot->getChildByTag(1), nullptr);
+}
+
+// A reward slot's tap opens the reward-item tooltip with the row it shows: the camp's variant
+// for a hero piece, no item for a piece without one, the item's own row otherwise.
+TEST_F(CellTest, ABonusSlotsTapShowsTheTooltipOfTheShownRow) {
+    ASSERT_TRUE(tw::writeGroup(
+        m_dir.path(), tw::Group{"equipzhuanhuan",
+                                {tw::Table{"equipzhuanhuan",
+                                           {"equip1", "equip2", "equip3", "equip4", "equip5", "equip6"},
+                                           {{0, kSword, 0, 0, 0, kAnySword}}}}}));
+    ASSERT_TRUE(TackEquipChangeCfg::Instance()->init("equipzhuanhuan"));
+    UI* slot = uitest::widget("slot", 0, 0, 72, 72);
+    layer()->addChild(slot);
+    struct Case {
+        int id;
+        int shown;  // 0: no item
+    };
+    for (const Case& c : {Case{kAnySword, kSword}, Case{kOtherSword, 0}, Case{kPotion, kPotion}}) {
+        SCOPED_TRACE(c.id);
+        setBonusItem(slot, c.id, 1, false);
+        EventFunData* tap = slot->getUIEvent(TEventType_TouchEnded);
+        ASSERT_NE(tap, nullptr);
+        EXPECT_EQ(tap->fun, &gShowShenMiTips);
+        EXPECT_EQ(tap->data, c.shown
+                                 ? static_cast<const void*>(ItemCfg::instance()->findItemDataByID(c.shown))
+                                 : nullptr);
+    }
+    ASSERT_TRUE(tw::writeGroup(
+        m_dir.path(),
+        tw::Group{"equipzhuanhuan",
+                  {tw::Table{
+                      "equipzhuanhuan", {"equip1", "equip2", "equip3", "equip4", "equip5", "equip6"}, {}}}}));
+    ASSERT_TRUE(TackEquipChangeCfg::Instance()->init("equipzhuanhuan"));
 }
 
 // A hero piece in a reward slot shows its variant for the hero's camp; without one the slot

@@ -9,11 +9,13 @@
 
 #include "PanelEnv.h"
 #include "UI/UI/UI.h"
+#include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/BuffCfg.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
+#include "common/MountCfg.h"
 #include "common/PetCfg.h"
 #include "engine/ResourceThread.h"
 #include "game/Actor/ActorManager.h"
@@ -22,7 +24,9 @@
 #include "gameui/Item/ItemCell.h"
 #include "gameui/ItemTipsUI.h"
 #include "gameui/ItemUseUI.h"
+#include "graphics/Animation.h"
 #include "protocol/player.h"
+#include "support/CachedSprite.h"
 #include "support/SessionClock.h"
 #include "support/TestHero.h"
 
@@ -394,6 +398,33 @@ TEST_F(ItemTips, CompanionPreviewStandsLeftAndIsNeverDoubled) {
     tips->setupPreview(pup);
     tips->show(false);
     EXPECT_EQ(tips->getRoot()->getChildByTag(ItemTipsUI::kPreviewTag), nullptr);
+}
+
+// A mount item's preview draws the mount's sprite as the animation's body, as the equipment
+// lists' mount preview does, and leaves the mount slot empty.
+TEST_F(ItemTips, AMountPreviewDrawsTheMountAsTheBody) {
+    writeGroup(R"({"group": "mount", "tables": [{"name": "mount",
+        "columns": ["mount_level", "MountModelID"], "rows": [[9, 12]]}]})");
+    eng::ResourceThread::getInstance()->waitCallbackIdle();
+    ASSERT_TRUE(MountCfg::instance()->init("mount"));
+    ASprite* model = testsupport::cacheSquareSprite(m_dir, ACTORTYPE_MOUNT, 12, 1, 8);
+    ASSERT_NE(model, nullptr);
+    ItemData saddle;
+    saddle.id = 1005;
+    saddle.useType = 7;
+    saddle.useParam1 = 9;
+    tips->setupPreview(&saddle);
+    auto* preview = static_cast<UI*>(tips->getRoot()->getChildByTag(ItemTipsUI::kPreviewTag));
+    ASSERT_NE(preview, nullptr);
+    UIAnimation* anim = nullptr;
+    for (eng::Node* n : preview->getChildren())
+        if (auto* a = dynamic_cast<UIAnimation*>(n)) anim = a;
+    ASSERT_NE(anim, nullptr);
+    ASSERT_NE(anim->getAnimation(), nullptr);
+    EXPECT_EQ(anim->getAnimation()->GetSprite(AnimPart_Body), model);
+    EXPECT_EQ(anim->getAnimation()->GetSprite(AnimPart_Mount), nullptr);
+    tips->setupPreview(nullptr);
+    model->release();
 }
 
 TEST_F(ItemTips, BuffTipShowsItsOwnTextsAndNothingOfTheLastItem) {

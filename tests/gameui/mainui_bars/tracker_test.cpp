@@ -227,6 +227,42 @@ TEST_F(Tracker, AnEquipmentAimOpensTheWindowWithItsTabNumberSetInsteadOfWalking)
     EXPECT_TRUE(nav.GetTaskList().empty());
 }
 
+// A tapped quest whose first aim is 35 or 19 opens the equipment window and then the page of its
+// first (35) or second (19) tab, instead of walking.
+TEST_F(Tracker, EquipmentAimsOpenTheWindowOnTheirTabsPage) {
+    // The window's frame with its five tabs, as its layout has them.
+    UI* frame = UI::node();
+    frame->setName("player_base.ui");
+    manager().addUI(frame, false);
+    for (const char* name :
+         {"PageButton11", "PageButton12", "PageButton13", "PageButton14", "PageButton15"}) {
+        UI* tab = UI::node();
+        tab->setName(name);
+        frame->addChild(tab);
+    }
+    EquipmentMainUI* window = &EquipmentMainUI::object();
+    ASSERT_EQ(window->Load(), 1);
+    makeHero(30);
+    struct Case {
+        int aim;
+        int page;
+    };
+    for (const Case& c : {Case{35, EquipPage_Strength}, Case{19, EquipPage_Refine}}) {
+        SCOPED_TRACE(c.aim);
+        CTaskMgr::instance()->unLoad();
+        CTaskMgr::instance()->Uninit();
+        load({quest(c.aim, 1, c.aim, 0)});
+        accepted({{c.aim, 0}});
+        hud()->UpdateTaskShortCut();
+        window->setCurrentPage(EquipPage_Unbind);
+        CGameMainUI::OnBtnTaskShortCut(entryButton(slots()[0]), nullptr);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(window->getCurrentPage(), c.page);
+        EXPECT_TRUE(nav.GetTaskList().empty());
+    }
+    window->UnInit();
+}
+
 TEST_F(Tracker, TappingInADungeonTipsFirst) {
     writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting", "columns": ["id", "type"],
         "rows": [[30, 2]]}]})");

@@ -12,6 +12,7 @@
 #include "common/AppDelegate.h"
 #include "common/CText.h"
 #include "common/GlobalSetup.h"
+#include "common/ItemCfg.h"
 #include "common/MenuCfg.h"
 #include "common/Variant.h"
 #include "engine/Director.h"
@@ -21,10 +22,12 @@
 #include "gameui/DirectHandleUI.h"
 #include "gameui/FirstRechargeGiftUI/FirstRechargeGiftUI.h"
 #include "gameui/GameMainUI.h"
+#include "gameui/GetItemAnim.h"
 #include "gameui/IconRemindPage.h"
 #include "gameui/ItemGetUI.h"
 #include "gameui/MainPlayGuild/MainPlayGuild.h"
 #include "gameui/WorldLife/WorldLife.h"
+#include "gameui/ZORLevelPrompt.h"
 #include "protocol/player.h"
 #include "support/SceneCommandsRecord.h"
 #include "support/TempDir.h"
@@ -230,6 +233,21 @@ TEST_F(MainMenu, ASixteenthLowerEntryIsBuiltInTheSecondRowButNeverSlides) {
     gMainUI.onShowGongNengBtn(nullptr, nullptr);
     tick(5);
     EXPECT_FLOAT_EQ(last->getPositionY(), y);
+}
+
+// An item gain whose notice cannot be made (its layout is missing here) shows nothing and flies
+// no icon to the bag button: only a shown notice queues the flight.
+TEST_F(MainMenu, AGainWithoutItsNoticeQueuesNoIconFlight) {
+    writeGroup(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath"], "rows": [[700, "Potion", 1, 12]]}]})");
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    CItemGetUI* gains = CItemGetUI::instance();
+    ASSERT_NE(gains->getRoot(), nullptr);
+    CGetItemAnim::instance()->UnInit();
+    gains->addItem(700, 3);
+    EXPECT_TRUE(gains->notices().empty());
+    EXPECT_TRUE(CGetItemAnim::instance()->queued().empty());
+    CGetItemAnim::instance()->UnInit();
 }
 
 TEST_F(MainMenu, TheGroupsSlideInAndOutWithTheChatAndTheGainColumn) {
@@ -507,6 +525,38 @@ TEST_F(MainMenu, TheTrialWingShowsItsButtonWhileItIsHeld) {
     }
 }
 
+// The map corner binds its wheel button only together with the automatic-play start and stop
+// buttons and the daily button; without the automatic-play layout the wheel stays unbound.
+TEST_F(MainMenu, TheWheelButtonIsBoundOnlyWithTheAutomaticPlayButtons) {
+    hero(30);
+    for (const bool autoPlay : {false, true}) {
+        SCOPED_TRACE(autoPlay);
+        for (const char* name : {"Main_Map.ui", "main_gj.ui"}) {
+            manager().removeUI(name);
+            manager().dropRemovedRoot(name);
+        }
+        if (autoPlay) {
+            UI* buttons = UI::node();
+            buttons->setName("main_gj.ui");
+            manager().addUI(buttons, false);
+            for (const char* name : {"BtnHangUp", "HangUping1"}) {
+                UI* b = UI::node();
+                b->setName(name);
+                buttons->addChild(b);
+            }
+        }
+        gMainUI.mainUITop();
+        UI* corner = manager().findUI("Main_Map.ui");
+        ASSERT_NE(corner, nullptr);
+        UI* wheel = corner->findUI("lrzp1");
+        ASSERT_NE(wheel, nullptr);
+        EventFunData* tap = wheel->getUIEvent(TEventType_TouchEnded);
+        EXPECT_EQ(tap != nullptr && tap->fun != nullptr, autoPlay);
+        EventFunData* daily = corner->findUI("BtnDaily")->getUIEvent(TEventType_TouchEnded);
+        EXPECT_EQ(daily != nullptr && daily->fun != nullptr, autoPlay);
+    }
+}
+
 TEST_F(MainMenu, TheMapCornerCollapsesAndRestoresWhatWasVisible) {
     UI* corner = manager().findUI("Main_Map.ui");
     corner->findUI("BtnDaily")->setVisible(false);
@@ -591,6 +641,23 @@ TEST_F(MainMenu, ALevelChangeWritesTheHeadLevel) {
     hero(17);
     gMainUI.activatingMenuByPlayerLevel();
     EXPECT_EQ(manager().findUI("PlayerHead.ui")->findUI("PlayerLevel")->getText(), "17");
+}
+
+// A level that reaches a locked entry exactly (its quest done or none) takes that entry and
+// leaves the level's prompts for later; a level one below or above it asks for them at once.
+TEST_F(MainMenu, ALevelReachingALockedEntryLeavesTheLevelsPromptsForLater) {
+    writeMenu({{5, "skill", 1, 1, 0, 0, 0}, {0, "locked", 1, 7, 0, 0, 0}});
+    ZORLevelPrompt* prompt = ZORLevelPrompt::instance();
+    for (const auto& [level, asked] : {std::pair{7, false}, std::pair{6, true}, std::pair{8, true}}) {
+        prompt->nextPrompt();  // no series: nothing pending
+        ASSERT_FALSE(prompt->isShowPending());
+        hero(level);
+        gMainUI.findActivatedMenu();
+        gMainUI.activatingMenuByPlayerLevel();
+        EXPECT_EQ(prompt->isShowPending(), asked) << level;
+    }
+    prompt->nextPrompt();
+    ZORLevelPrompt::release();
 }
 
 // The sample content's menu through the client's own pass: at every level a hero can have, the

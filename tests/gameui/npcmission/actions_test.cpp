@@ -4,7 +4,9 @@
 #include "DialogueFixture.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "common/MapCfg.h"
+#include "gameui/ConvoySystem/ConvoySystem.h"
 #include "gameui/RealRoom/RealRoom.h"
+#include "gameui/ZhouHuanRenWuUI.h"
 #include "gameui/shouHuUI/shouHuUI.h"
 #include "graphics/ActorType.h"
 #include "support/SceneFileWriter.h"
@@ -258,6 +260,50 @@ TEST_F(DialogueActions, GuardDungeonsRefuseLowLevelsWithTheCheckedText) {
     partyLevels() = {80, 65};
     dialog()->processTaskDialog(4014);
     EXPECT_EQ(shouHuUI::Instance()->getShouHuType(), 1);
+}
+
+// An escort entry refused because the carriage was refreshed for the other convoy type shows
+// tip 721, asks nothing and leaves the dialogue open; of the right type it asks and closes.
+TEST_F(DialogueActions, AnEscortEntryRefusedForTheOtherCarriageKeepsTheDialogueOpen) {
+    connect();
+    makeHero(30);
+    load({quest(120, 8, 0, 1)});
+    setState(120, TASKSTATE_CAN_ACCEPT);
+    dialog()->Load(kNpc);
+    run(20);
+    ASSERT_TRUE(dialog()->IsVisible());
+    ConvoySystem* convoy = ConvoySystem::Instance();
+    convoy->reset();
+    convoy->setRefreshFlag(1);
+    convoy->setCurConvoyType(2);
+    dialog()->processTaskDialog(120);
+    EXPECT_EQ(tips(), std::vector<std::string>{"T721"});
+    run(40);
+    EXPECT_TRUE(dialog()->IsVisible());
+    EXPECT_TRUE(requests(0).empty());
+    convoy->setCurConvoyType(1);
+    dialog()->processTaskDialog(120);
+    run(40);
+    EXPECT_FALSE(dialog()->IsVisible());
+    const auto sent = requests(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, 968);
+    convoy->reset();
+}
+
+// The weekly loop panel's start button of an entry whose first aim is the rest activity (31)
+// opens that activity and hides the NPC dialogue.
+TEST_F(DialogueActions, TheWeeklyRestEntryHidesTheDialogue) {
+    makeHero(30);
+    load({function(130, 31, 0)});
+    dialog()->Load(kNpc);
+    run(20);
+    ASSERT_TRUE(dialog()->IsVisible());
+    CZhouHuanRenWuData entry;
+    entry.setReport(130, false, 1);
+    entry.SendToCompleteTast();
+    run(40);
+    EXPECT_FALSE(dialog()->IsVisible());
 }
 
 }  // namespace

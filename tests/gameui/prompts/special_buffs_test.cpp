@@ -222,4 +222,30 @@ TEST_F(SpecialBuffs, OpeningSelectsTheLowestTypeAndAnIconShowsItsOwnDescription)
     EXPECT_TRUE(descLines().empty());
 }
 
+// The description empties only once the whole seconds left are below zero: a buff just past its
+// end (-0.5 s, 0 whole seconds) still shows its lines, one a second later shows none; an untimed
+// buff keeps its description whatever its time.
+TEST_F(SpecialBuffs, TheDescriptionEmptiesOnlyBelowZeroWholeSeconds) {
+    list()->isShowBuffUI(true);
+    ASSERT_NE(list()->getDescView(), nullptr);
+    struct Case {
+        double left;
+        int type;
+        bool shown;
+    };
+    for (const Case& c : {Case{0.5, 3, true}, Case{-0.5, 3, true}, Case{-1.0, 3, false}, Case{-1.5, 3, false},
+                          Case{-5.0, 20, true}}) {
+        SCOPED_TRACE(c.left * 100 + c.type);
+        playerSpeItemData b;
+        b.itemId = 5001;
+        b.buffType = c.type;
+        b.secondsLeft = 10;
+        b.receivedAt = eng::Clock::now() - 10.0 + c.left;
+        list()->setBuffDesc(b);
+        const std::vector<std::string> lines = descLines();
+        const bool shown = !lines.empty() && lines[0].find("More health") != std::string::npos;
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "UI/UI/UIText.h"
 #include "engine/BMFontConfiguration.h"
 #include "gameui/EquipRefineText.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/ItemTipsUI.h"
 #include "support/FontWriter.h"
 
@@ -65,6 +66,14 @@ TEST_F(RefinePage, BuildFindsEveryWidgetAndBindsTheCells) {
     EXPECT_TRUE(m_page->load());
     EXPECT_EQ(root->getChildrenCount(), children);
     EXPECT_EQ(m_page->getMainUI(), main);
+}
+
+// The main screen's UnLoad leaves the refine page alone: it stays loaded with its widgets.
+TEST_F(RefinePage, TheMainScreensUnloadKeepsTheRefinePage) {
+    ASSERT_TRUE(m_page->isLoaded());
+    CGameMainUI::object().UnLoad();
+    EXPECT_TRUE(m_page->isLoaded());
+    EXPECT_NE(m_page->getCellUI(), nullptr);
 }
 
 TEST_F(RefinePage, UnlockMarkersHideByLevelOrVip) {

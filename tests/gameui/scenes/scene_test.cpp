@@ -403,3 +403,31 @@ TEST_F(SceneTest, TheNpcDialoguePlaysAQuestSceneOnceAndHearsItsEnd) {
     CNPCMissionUI::object().GoAction(7);
     EXPECT_FALSE(module()->IsInScenario());
 }
+
+namespace {
+int g_stops = 0;
+}  // namespace
+
+// Entering a quest's map stops automatic play only while it runs; a scene with automatic play
+// off sends no stop of its own.
+TEST_F(SceneTest, AQuestSceneStopsAutomaticPlayOnlyWhileItRuns) {
+    writeScenes({{7, 1, 1001, "Elder", 1, "Hello there."}, {8, 1, 1001, "Elder", 1, "Again."}});
+    module()->Initialize();
+    ModelSubscriptions heard;
+    heard.add(hangUpEvents().stopped, [] { ++g_stops; });
+    struct Case {
+        int scene;
+        bool running;
+        int stops;
+    };
+    for (const Case& c : {Case{7, false, 0}, Case{8, true, 1}}) {
+        g_stops = 0;
+        HangUpState::get().setGuaji(c.running);
+        CNPCMissionUI::object().GoAction(c.scene);
+        EXPECT_EQ(g_stops, c.stops) << c.scene;
+        EXPECT_FALSE(HangUpState::get().getGuaji());
+        EXPECT_TRUE(module()->IsInScenario());
+        module()->ExitScenario();
+    }
+    heard.clear();
+}

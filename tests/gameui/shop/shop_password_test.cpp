@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ShopEnv.h"
+#include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UIEditNew.h"
 #include "UI/UI/WaitingUI.h"
 #include "gameui/Item/ItemPage.h"
+#include "gameui/NPCMissionUI.h"
 
 namespace {
 
@@ -52,6 +54,20 @@ protected:
         return out;
     }
 };
+
+// The NPC dialogue's closing of every tip closes the shop's gold-password manager through the
+// open/close handler, as an open panel of its own, not by hiding it behind the handler's back.
+TEST_F(GoldPasswordTest, TheDialoguesTipClosingClosesTheGoldPasswordManagerThroughTheHandler) {
+    CShop* shop = CShop::instance();
+    UI* manage = shop->GetGoldPassWordManageUI();
+    ASSERT_NE(manage, nullptr);
+    CMainUIOpenCloseHandle* handle = CMainUIOpenCloseHandle::instance();
+    handle->OpenUI(manage);
+    ASSERT_NE(handle->getUIHandleData(manage), nullptr);
+    ASSERT_TRUE(handle->getUIHandleData(manage)->m_bOpen);
+    CloseAllTips();
+    EXPECT_FALSE(handle->getUIHandleData(manage)->m_bOpen);
+}
 
 TEST_F(GoldPasswordTest, AWrongPasswordAsksAgainWithAnEmptyBoxAndARightOneUnlocks) {
     CShop* shop = CShop::instance();

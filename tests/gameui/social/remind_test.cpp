@@ -75,6 +75,21 @@ TEST_F(RemindTest, TheNewestIconTakesTheRightmostSlotAndRemovalClosesTheGap) {
     EXPECT_TRUE(page->isHaveIcon(Icon_ExpPool));
 }
 
+// An icon's frame never builds the strip: an icon of a strip that was let go ticks to nothing.
+TEST_F(RemindTest, AnIconsFrameWithoutItsStripBuildsNoStrip) {
+    CIconRemindPage::instance()->unInit();
+    ASSERT_EQ(CIconRemindPage::existing(), nullptr);
+    IconInviteCreateTeam* data = team(7, "Ann");
+    UI* widget = UI::node();
+    widget->retain();
+    widget->setUserData(data);
+    EXPECT_FALSE(CIconRemindPage::IconUIUpdate(widget, 0.5f));
+    EXPECT_EQ(CIconRemindPage::existing(), nullptr);
+    widget->release();
+    delete data;
+    page = CIconRemindPage::instance();
+}
+
 TEST_F(RemindTest, FromTheSeventhOnNewIconsStartAtTheLastPlace) {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     for (int k = 0; k < 8; ++k) {

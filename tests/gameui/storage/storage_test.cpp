@@ -203,6 +203,45 @@ TEST_F(StorageTest, WithoutTheGiftPackPanelTheCompanionBagKeepsNoRoot) {
     EXPECT_EQ(zor->getCell(0)->getUIBack(), nullptr);
 }
 
+// The storage panel is built whole only with its password button and every button of the four
+// password dialogs; without one of them the build reports false and the storage stays closed.
+TEST_F(StorageTest, AStorageWithoutItsPasswordButtonOrADialogButtonIsNotBuilt) {
+    CHero* hero = testsupport::makeTestHero(30, 1, 0);
+    m_registry.AddActor(hero);
+    m_registry.SetHero(hero);
+    struct Case {
+        const char* layout;  // null: nothing taken away
+        const char* missing;
+    };
+    const Case cases[] = {{nullptr, nullptr},
+                          {"StorageUI.ui", "Button11"},
+                          {"StoragePassword.ui", "NO"},
+                          {"StoragePasswordConfirm.ui", "YES"},
+                          {"StoragePasswordList.ui", "Button13"},
+                          {"StoragePasswordList.ui", "CloseButton1"},
+                          {"StoragePasswordMod.ui", "NO"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout ? std::string(c.layout) + " " + c.missing : "whole");
+        ItemBag::instance()->release();
+        for (const char* name : {"StorageUI.ui", "StoragePassword.ui", "StoragePasswordConfirm.ui",
+                                 "StoragePasswordList.ui", "StoragePasswordMod.ui"}) {
+            UIManager::Instance()->removeUI(name);
+            UIManager::Instance()->dropRemovedRoot(name);
+        }
+        ItemBag::instance()->onHeroCreated();
+        if (c.layout) {
+            UI* root = UIManager::Instance()->loadUI(c.layout, true, 0);
+            ASSERT_NE(root, nullptr);
+            UI* button = root->findUI(c.missing);
+            ASSERT_NE(button, nullptr);
+            button->removeFromParentAndCleanup(true);
+        }
+        EXPECT_EQ(storage()->loadUI(), c.layout == nullptr);
+        ASSERT_NE(storage()->getRootUI(), nullptr);
+        EXPECT_FALSE(storage()->getRootUI()->isVisible());
+    }
+}
+
 TEST_F(StorageTest, EveryPasswordFieldIsMaskedAndLimited) {
     enter(false);
     ItemPage* s = storage();
