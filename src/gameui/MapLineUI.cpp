@@ -78,7 +78,8 @@ void CMapLineUI::showLines(int mapId, int count) {
     panelroot::bindTouch(panel, "arrowup11", &onBtnCloseMapLineUI);
     const MapData* data = MapCfg::instance()->getMapCfgData(mapId);
     const std::string mapName = data ? data->name : std::string();
-    const float listH = list->getContentSize().height;
+    // The widgets' own heights: a node's content size stays empty until an anchor is set.
+    const float listH = static_cast<float>(list->getHeight());
     for (int i = 1; i <= count; ++i) {
         // A free-standing row built by hand, added once it is filled.
         UI* row = ::getUI(kRow);
@@ -87,7 +88,7 @@ void CMapLineUI::showLines(int mapId, int count) {
         title->setEvent(TEventType_TouchEnded, &onBtnSelectMapLine,
                         reinterpret_cast<void*>(static_cast<intptr_t>(mapId)));
         title->setTag(i);
-        const float h = title->getContentSize().height;
+        const float h = static_cast<float>(title->getHeight());
         row->setPosition(eng::Point(0, listH - static_cast<float>(i + 1) * (h + 2) + 60 - h));
         title->setText(mapName + SafeFormat(CText::GetText(kLineFormatText).c_str(), i), kRowTextAlign);
         list->addChild(row);

@@ -96,6 +96,7 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
                              "social-b-guildinfo.png",
                              "social-a-matron.png",
                              "social-a-married.png",
+                             "social-a-mapback.png",
                              "social-a-parted.png",
                              "social-b-proposal.png",
                              "social-b-married.png",
@@ -123,6 +124,9 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
     EXPECT_GT(devworld::changed(run + "/social-b-end.png", run + "/social-b-proposal.png"), 0.02);
     EXPECT_GT(devworld::changed(run + "/social-b-proposal.png", run + "/social-b-married.png"), 0.02);
     // Wed, Corin rode back to the square: the marriage window gone, the square in view.
+    // The map window waited behind the marriage window, and its tap rode Corin away.
+    EXPECT_GT(devworld::changed(run + "/social-a-married.png", run + "/social-a-mapback.png"), 0.1);
+    EXPECT_GT(devworld::changed(run + "/social-a-mapback.png", run + "/social-a-parted.png"), 0.1);
     EXPECT_GT(devworld::changed(run + "/social-a-married.png", run + "/social-a-parted.png"), 0.1);
 }
 

@@ -408,6 +408,17 @@ TEST_F(MapWindow, TheLineChooserListsTheLinesAndMovesToAnotherOne) {
     UI* second = UI::asUI(list->getChildren()[1])->findUI("title1");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->getTag(), 2);
+    // Line 1 stands at the top, each next line one row and two pixels lower: no two rows lie on
+    // each other.
+    const float rowStep = static_cast<float>(second->getHeight() + 2);
+    ASSERT_GT(second->getHeight(), 0);
+    for (size_t i = 1; i < 3; ++i)
+        EXPECT_FLOAT_EQ(list->getChildren()[i - 1]->getPositionY() - list->getChildren()[i]->getPositionY(),
+                        rowStep)
+            << "line " << i + 1;
+    EXPECT_FLOAT_EQ(
+        list->getChildren()[0]->getPositionY(),
+        static_cast<float>(list->getHeight()) - 2 * rowStep + 60 - static_cast<float>(second->getHeight()));
 
     onBtnSelectMapLine(second, reinterpret_cast<void*>(static_cast<intptr_t>(1)));  // the line stood on
     EXPECT_TRUE(panel->isVisible());
