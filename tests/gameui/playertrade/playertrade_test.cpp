@@ -15,6 +15,7 @@
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/Session/Session.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Item/ItemMgr.h"
@@ -312,6 +313,29 @@ TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
     EXPECT_EQ(static_cast<int>(answers[1].body.back()), 3);
     CIconRemindPage::instance()->delIconbyType(Icon_Trade);
     GameSettings::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
+}
+
+// A player's chosen name is shown as typed: markup in it reaches neither the invitation
+// answers' tips nor the partner's label as markup.
+TEST_F(PlayerTradeTest, ChosenNamesAreShownAsTyped) {
+    const std::string name = "<C=255,0,0>Ria";
+    const std::string shown = StringUtil::escapeRichText(name);
+    ASSERT_NE(shown, name);
+    clearTips();
+    pk::TradeAskResult answer{};
+    answer.name = name;
+    for (int type : {1, 2, 3}) {
+        answer.type = static_cast<decltype(answer.type)>(type);
+        pk::OnTradeAskResult(&answer);
+    }
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T140 " + shown, "T141 " + shown, "T142 " + shown}));
+    pk::CreateTrade m{};
+    m.playerId = 77;
+    m.name = name;
+    m.result = 1;
+    pk::OnCreateTrade(&m);
+    ASSERT_TRUE(trade->isOpen());
+    EXPECT_EQ(text(trade->panel(), "Player1"), shown);
 }
 
 using PlayerTradeDrawTest = gameuitest::DrawnPanelTest<PlayerTradeTest>;

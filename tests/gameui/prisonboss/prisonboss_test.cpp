@@ -20,6 +20,7 @@
 #include "gameui/Guild/GuildCreate.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
+#include "protocol/player.h"
 #include "protocol/toplist.h"
 #include "support/TestHero.h"
 
@@ -216,6 +217,18 @@ TEST_F(PrisonBossTest, TheChallengesLeftAndTheirPurchase) {
     EXPECT_EQ(plainTips(), std::vector<std::string>{"T1787"});
 }
 
+// A new stamina value redraws the challenges left of a built panel too.
+TEST_F(PrisonBossTest, ANewStaminaValueRedrawsTheChallengesLeft) {
+    open(0);
+    Variant::instance()->setPlayerVariant(47, 4);
+    Variant::instance()->setPlayerVariant(48, 1);
+    root()->findUI("null5")->setText("");
+    pk::GS2U_PlayerVigourChange change{};
+    change.value = 30;
+    pk::OnGS2U_PlayerVigourChange(&change);
+    EXPECT_EQ(textOf(root(), "null5"), "<C=0,255,0>2</C>/5");
+}
+
 // The edges: four challenges left still buy one, five do not; a fifth purchase (four bought) is
 // priced, a sixth is refused before its price.
 TEST_F(PrisonBossTest, TheLastPurchasesAtTheirEdges) {
@@ -305,6 +318,28 @@ TEST_F(PrisonBossTest, TheAcesAreListedSelectedAndCalledOnce) {
     hero->setFightTianLaoCount(1);
     gameuitest::click(aces->getRoot()->findUI("button_31"));
     EXPECT_EQ(plainTips(), std::vector<std::string>{"T2150"});
+}
+
+// The list shows for any guild id but 0, a negative one too; only guild id 0 gets the box.
+TEST_F(PrisonBossTest, TheAceListNeedsOnlyAGuildIdOtherThanZero) {
+    const struct {
+        int guild;
+        bool box;
+    } cases[] = {{-1, false}, {0, true}, {1, false}};
+    for (const auto& c : cases) {
+        while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
+        CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt();
+        hero->setGuildID(c.guild);
+        pk::GS2U_GuildACEList list;
+        pk::GuildACE ace;
+        ace.playerId = 100;
+        ace.name = "ace";
+        list.aces.push_back(ace);
+        pk::OnGS2U_GuildACEList(&list);
+        EXPECT_EQ(MessageBoxUI::getBoxs().size(), c.box ? 1u : 0u) << c.guild;
+        CShenMiTianLaoGaoShouZhuZhen* aces = CShenMiTianLaoGaoShouZhuZhen::existing();
+        EXPECT_EQ(aces && aces->getRoot() && aces->getRoot()->isVisible(), !c.box) << c.guild;
+    }
 }
 
 TEST_F(PrisonBossTest, AHeroWithoutAGuildIsOfferedTheGuildWindowAndCallResultsTip) {
