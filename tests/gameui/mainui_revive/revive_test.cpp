@@ -5,6 +5,7 @@
 #include "ReviveFixture.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIScrollView.h"
+#include "common/base/StringUtil.h"
 #include "game/Contest/ContestState.h"
 #include "gameui/StrengthGrowUp.h"
 
@@ -38,6 +39,15 @@ TEST_F(MainScreenRevive, TheBoxCountsDownAndRevivesInTownWhenTimeRunsOut) {
     hud().onHeroRevived();
     EXPECT_FALSE(box()->isVisible());
     EXPECT_EQ(UIManager::Instance()->getOnlyMessage(), nullptr);
+}
+
+// The killer's chosen name is shown as typed: markup in it is not taken as markup.
+TEST_F(MainScreenRevive, TheKillersNameIsShownAsTyped) {
+    const std::string name = "<C=255,0,0>Wolf";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    hud().crate_deathUI(name);
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_EQ(boxWidget("text2")->getText(), "Killed by " + StringUtil::escapeRichText(name));
 }
 
 TEST_F(MainScreenRevive, TheMapDecidesTheButtonsTheRemarkAndTheCountdown) {

@@ -13,6 +13,7 @@
 #include "WidgetActions.h"
 #include "common/MapSettingCfg.h"
 #include "common/TitleCfg.h"
+#include "common/base/StringUtil.h"
 #include "common/Variant.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
@@ -340,6 +341,25 @@ TEST_F(PrisonBossTest, TheAceListNeedsOnlyAGuildIdOtherThanZero) {
         CShenMiTianLaoGaoShouZhuZhen* aces = CShenMiTianLaoGaoShouZhuZhen::existing();
         EXPECT_EQ(aces && aces->getRoot() && aces->getRoot()->isVisible(), !c.box) << c.guild;
     }
+}
+
+// An ace's chosen name is shown as typed: markup in it is not taken as markup.
+TEST_F(PrisonBossTest, AnAcesNameIsShownAsTyped) {
+    hero->setGuildID(9);
+    const std::string name = "<C=255,0,0>ace";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    pk::GS2U_GuildACEList list;
+    pk::GuildACE ace;
+    ace.playerId = 100;
+    ace.name = name;
+    list.aces.push_back(ace);
+    pk::OnGS2U_GuildACEList(&list);
+    UI* rows = CShenMiTianLaoGaoShouZhuZhen::instance()->getList();
+    ASSERT_NE(rows, nullptr);
+    std::vector<std::string> names;
+    for (auto* node : rows->getChildren())
+        if (UI* u = UI::asUI(node); u && u->findUI("null5")) names.push_back(textOf(u, "null1"));
+    EXPECT_EQ(names, std::vector<std::string>{StringUtil::escapeRichText(name)});
 }
 
 TEST_F(PrisonBossTest, AHeroWithoutAGuildIsOfferedTheGuildWindowAndCallResultsTip) {
