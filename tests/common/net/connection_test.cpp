@@ -3,8 +3,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/time.h>
 
 #include <atomic>
@@ -17,10 +17,10 @@
 #include "common/ClientSetup.h"
 #include "common/Net/Net.h"
 #include "common/base/Log.h"
+#include "common/services/LogLines.h"
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
-#include "common/services/LogLines.h"
 #include "support/TempDir.h"
 #include "update/updateGlobal.h"
 
@@ -505,8 +505,8 @@ TEST_F(Connection, TheSocketBlocksWithoutATimeOutOfItsOwn) {
     for (int candidate = 0; candidate < 1024 && fd < 0; ++candidate) {
         sockaddr_in peer{};
         socklen_t len = sizeof peer;
-        if (getpeername(candidate, reinterpret_cast<sockaddr*>(&peer), &len) == 0 && peer.sin_family == AF_INET &&
-            ntohs(peer.sin_port) == server.port())
+        if (getpeername(candidate, reinterpret_cast<sockaddr*>(&peer), &len) == 0 &&
+            peer.sin_family == AF_INET && ntohs(peer.sin_port) == server.port())
             fd = candidate;
     }
     ASSERT_GE(fd, 0);

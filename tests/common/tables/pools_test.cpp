@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "common/services/LogLines.h"
 #include "common/CText.h"
 #include "common/LocaledDataStr.h"
+#include "common/services/LogLines.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // creation, and the enter-game request; the character list of a pending creation.
 #include "LoginFixture.h"
 #include "UI/UI/UIEditNew.h"
-#include "game/CreatePlayer/CreatePlayer.h"
 #include "common/base/StringUtil.h"
+#include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
 #include "protocol/player.h"
 

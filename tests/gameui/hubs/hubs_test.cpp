@@ -461,7 +461,8 @@ TEST_F(HubsTest, ActivityVariableFifteenMakesKindTipsFromLevelTen) {
         "rows": [[4, "four", 1, 0, 0]]}]})");
     CHotActiveTipCfg::Instance()->Init("wxts");
     CHotActiveTip* tips = CHotActiveTip::instance();
-    for (const auto& [level, counted] : {std::pair{9, std::vector<int>{}}, std::pair{10, std::vector<int>{4}}}) {
+    for (const auto& [level, counted] :
+         {std::pair{9, std::vector<int>{}}, std::pair{10, std::vector<int>{4}}}) {
         hero->setLevel(level);
         pk::ActVariantData msg;
         msg.index = 15;
