@@ -15,6 +15,7 @@
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
 #include "common/base/Log.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "gameui/FieldBossUi/FieldBossUi.h"
@@ -194,6 +195,15 @@ TEST_F(FieldBossTest, KillersAreListedByOrderNumberUntilTheFirstZero) {
     }
     std::vector<pk::BossKillerSingleLine> nameless = {killer(4, "")};
     EXPECT_EQ(FieldBossUi::killerText(nameless), "<C=0,0,125>No.4 none<C>\n");
+}
+
+// A killer's chosen name is shown as typed: markup in it is not taken as markup.
+TEST_F(FieldBossTest, AKillersNameIsShownAsTyped) {
+    const std::string name = "<C=255,0,0>Ash";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    std::vector<pk::BossKillerSingleLine> one = {killer(1, name)};
+    const std::string text = FieldBossUi::killerText(one);
+    EXPECT_NE(text.find("<C=0,200,0>" + StringUtil::escapeRichText(name) + "<C>"), std::string::npos) << text;
 }
 
 TEST_F(FieldBossTest, ALongKillerTextIsWrittenWholeIntoTheList) {

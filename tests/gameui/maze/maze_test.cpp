@@ -15,6 +15,7 @@
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/ItemCfg.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Map/Map.h"
@@ -207,6 +208,25 @@ TEST_F(MazeTest, TheDoorFlagTakesAClientIdAndGoesWithItsMap) {
     EXPECT_EQ(registry.FindActor(second), nullptr);
     EXPECT_EQ(maze->getFlagActorID(), -1);
     EXPECT_EQ(registry.FindActor(5), other);
+}
+
+// A player's chosen name is shown as typed in the ranking: markup in it is not taken as markup.
+TEST_F(MazeTest, RankingNamesAreShownAsTyped) {
+    const std::string name = "<C=255,0,0>p1";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    pk::GS2U_MozePointRank msg;
+    pk::mozePoint p;
+    p.playerId = 1;
+    p.name = name;
+    msg.rankList.push_back(p);
+    pk::OnGS2U_MozePointRank(&msg);
+    UI* ranks = layout("BGL_JFMain.ui");
+    ASSERT_NE(ranks, nullptr);
+    std::vector<UI*> rows;
+    for (auto* node : ranks->findUI("PanelBase31")->getChildren())
+        if (UI* u = UI::asUI(node); u && u->findUI("PlayerRank")) rows.push_back(u);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(textOf(rows[0], "PlayerName"), StringUtil::escapeRichText(name));
 }
 
 TEST_F(MazeTest, TheRankingShowsTenRowsWithTwoDigitRanks) {
