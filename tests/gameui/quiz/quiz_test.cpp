@@ -14,6 +14,7 @@
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
 #include "common/DailyCfg.h"
+#include "common/base/StringUtil.h"
 #include "common/services/LogLines.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
@@ -380,6 +381,28 @@ TEST_F(QuizTest, TheAnswerResultShowsThePointsOrTheRightLetter) {
     ret.points = INT_MIN;
     pk::OnU2GS_AnswerCommitRet(&ret);
     EXPECT_EQ(textOf(quiz->root(), "MyPoint"), "-4294967296");
+}
+
+// A player's chosen name is shown as typed in the rank list: markup in it is not taken as markup.
+TEST_F(QuizTest, RankListNamesAreShownAsTyped) {
+    const std::string name = "<C=255,0,0>Ash";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    pk::GS2U_AnswerTopList top;
+    pk::AnswerTopInfo e;
+    e.name = name;
+    e.score = 90;
+    top.entries.push_back(e);
+    pk::OnGS2U_AnswerTopList(&top);
+    ask(1);
+    UI* list = quiz->root()->findUI("ranklist");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildrenCount(), 1u);
+    auto* row = UI::asUI(list->getChildren().front());
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->getChildren().empty());
+    auto* text = UI::asUI(row->getChildren().front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getText(), "1." + StringUtil::escapeRichText(name));
 }
 
 TEST_F(QuizTest, AnnouncementsAndTheEndKeepOrEmptyTheRankList) {
