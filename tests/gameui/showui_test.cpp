@@ -10,6 +10,7 @@
 #include "DialogEnv.h"
 #include "UI/UI/UIAnimation.h"
 #include "common/Session/Session.h"
+#include "common/base/StringUtil.h"
 #include "gameui/SpreaderUI.h"
 #include "support/Jvm.h"
 #include "support/TestHero.h"
@@ -97,6 +98,16 @@ TEST_F(ShowCard, OpensWithTheHeroTextsAndHiddenButtons) {
     EXPECT_EQ(part("null2")->getText(), "123456");
     EXPECT_EQ(part("null13")->getText(), "Blue Dragon");
     EXPECT_EQ(card().photoState(), CShowUI::Photo_Wait);
+}
+
+// The hero's chosen name is shown as typed: markup in it is not taken as markup.
+TEST_F(ShowCard, TheHerosNameIsShownAsTyped) {
+    const std::string name = "<C=255,0,0>Mira";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    m_hero->SetName(name);
+    card().ShowMainUI(true);
+    ASSERT_TRUE(card().isInitialised());
+    EXPECT_EQ(part("null11")->getText(), StringUtil::escapeRichText(name));
 }
 
 TEST_F(ShowCard, TheCaptureComesOnceAfterOneAndAHalfSecondsAndTheButtonsTwoSecondsLater) {
