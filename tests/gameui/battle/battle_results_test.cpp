@@ -6,6 +6,7 @@
 #include "BattleEnv.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "common/MapCfg.h"
+#include "common/base/StringUtil.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ TEST_F(BattleResultTest, SixtyMembersFillTheFiftyRowsInOrder) {
     EXPECT_EQ(shownNames().size(), 1u);
     resultList({});
     EXPECT_TRUE(shownNames().empty());
+}
+
+// A player's chosen name is shown as typed: markup in it is not taken as markup.
+TEST_F(BattleResultTest, ChosenNamesAreShownAsTyped) {
+    const std::string name = "<C=255,0,0>Ada";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    resultList({member(5, name, 0, 3, 2, 900)});
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"<O=14>" + StringUtil::escapeRichText(name) + "</O>"});
 }
 
 TEST_F(BattleResultTest, RowsShowTheCampStylesAndNumbers) {
