@@ -5,6 +5,8 @@
 #include "SkillEnv.h"
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
+#include "common/LibraryEntry.h"
+#include "engine/Director.h"
 
 using namespace skilltest;
 
@@ -382,6 +384,32 @@ TEST_F(SkillPage, TabsSwitchPagesAndCloseEmptiesTheCosts) {
     press(root->findUI("CloseBtn"));
     EXPECT_EQ(pageWidget("Need2")->getText(), "");
     EXPECT_FALSE(page->getChoice()->isVisible());
+}
+
+// A GL re-creation (a later renderer start-up call) draws a shown skill page again in any
+// state, here with no game scene at all; a page that is not shown is left as it was.
+TEST_F(SkillPage, AGlRecreationRefreshesTheShownPageInAnyState) {
+    ASSERT_NE(eng::Director::getInstance()->getOpenGLView(), nullptr);  // a later call
+    CHero* hero = makeHero({1002});
+    CPlayerSkill* page = buildPage();
+    CSkillPanel* panel = CSkillPanel::instance();
+    const struct {
+        bool shown;
+        int learned, group;
+        const char* arrow;
+    } cases[] = {{false, 2101, 21, "zhudongjiantou4"}, {true, 3001, 30, "zhudongjiantou2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        panel->ShowSkillPanel(c.shown);
+        ASSERT_EQ(page->IsOpen(), c.shown);
+        const CPlayerSkillSlot* slot = anySlot(c.group);
+        ASSERT_NE(slot, nullptr);
+        ASSERT_FALSE(slot->GetIsLearn());
+        hero->addHeroSkill(c.learned, 0);
+        Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(nullptr, nullptr, 800, 480, nullptr);
+        EXPECT_EQ(slot->GetIsLearn(), c.shown);
+        EXPECT_EQ(pageWidget(c.arrow)->isVisible(), c.shown);
+    }
 }
 
 TEST_F(SkillPage, ClosingTheWindowClosesTheSkillAndBookTips) {

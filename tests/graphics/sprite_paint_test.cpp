@@ -330,6 +330,20 @@ TEST_F(SpritePaint, NothingWithoutDataOrTexture) {
     empty->release();
 }
 
+// An image module being painted takes the sprite shader before its texture is looked at:
+// a sprite whose texture is gone holds the program after a paint all the same.
+TEST_F(SpritePaint, AnImageModuleTakesTheShaderBeforeItsTextureIsLookedAt) {
+    eng::GLProgram* program = spriteProgram();
+    ASSERT_NE(program, nullptr);
+    sprite->ReleaseTextureToDelayLoad();
+    const unsigned before = program->getReferenceCount();
+    sprite->PaintFrame(0, 16.f, 48.f, 0, 8.f);
+    EXPECT_EQ(program->getReferenceCount(), before + 1);
+    sprite->PaintFrame(0, 16.f, 48.f, 0, 8.f);  // taken once
+    EXPECT_EQ(program->getReferenceCount(), before + 1);
+    EXPECT_TRUE(near(quarters()[0], kBlack, 0));
+}
+
 TEST(SpritePaintPages, ModulesCrossingAPageDrawAsTwoRegions) {
     GLTestContext gl{kSize, kSize};
     ASSERT_TRUE(gl.ok()) << gl.error();

@@ -29,6 +29,7 @@
 #include "engine/Director.h"
 #include "engine/Ref.h"
 #include "engine/ResourceThread.h"
+#include "game/Actor/Actor.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Battle/BattleState.h"
@@ -1204,6 +1205,47 @@ TEST(InGame, EndingTheDirectorTearsTheWorldDown) {
         EXPECT_EQ(CActiVariant::instance().getActVariant(3), 0);  // the world's teardown ran
         EXPECT_NE(gametest::logText().find("CGameState::OnDestroy end"), std::string::npos);
         // The loader's workers ended with the scene.
+        EXPECT_EQ(eng::ResourceThread::peekInstance(), nullptr);
+    });
+}
+
+namespace {
+// What stood when the scene's end deleted the registry, seen by an actor the registry held.
+bool g_registryActorGone = false;
+size_t g_boxesWhenTheRegistryWent = 0;
+bool g_loaderWhenTheRegistryWent = false;
+
+struct RegistryProbe : Actor {
+    ~RegistryProbe() override {
+        g_registryActorGone = true;
+        g_boxesWhenTheRegistryWent = MessageBoxUI::getBoxs().size();
+        g_loaderWhenTheRegistryWent = eng::ResourceThread::peekInstance() != nullptr;
+    }
+};
+}  // namespace
+
+// The scene's end deletes the actor registry first, while the boxes are still open, and stops
+// the resource loader only after the boxes and the UI are gone.
+TEST(InGame, TheScenesEndDeletesTheRegistryFirstAndStopsTheLoaderLater) {
+    gametest::inFreshProcess([] {
+        startGame();
+        auto* probe = new RegistryProbe();
+        probe->autorelease();
+        probe->setActorID(987654321);
+        GameScene::GetActorManager()->AddActor(probe);
+        MessageBoxUI::UIMessageBox("title", "text", MessageBoxUI::kYesOnly);
+        const size_t boxes = MessageBoxUI::getBoxs().size();
+        ASSERT_GE(boxes, 1u);
+        ASSERT_NE(eng::ResourceThread::getInstance(), nullptr);
+        frames(1);
+        ASSERT_FALSE(g_registryActorGone);
+        eng::Director::getInstance()->end();
+        frames(1);
+        EXPECT_EQ(GameScene::GetScene(), nullptr);
+        ASSERT_TRUE(g_registryActorGone);
+        EXPECT_EQ(g_boxesWhenTheRegistryWent, boxes);
+        EXPECT_TRUE(g_loaderWhenTheRegistryWent);
+        EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
         EXPECT_EQ(eng::ResourceThread::peekInstance(), nullptr);
     });
 }

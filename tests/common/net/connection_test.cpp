@@ -1,7 +1,11 @@
 // The connection against a real server on 127.0.0.1: counters, scrambling, compressed and
 // split frames, the frame skip, bad streams and lost peers.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +17,7 @@
 #include "common/ClientSetup.h"
 #include "common/Net/Net.h"
 #include "common/base/Log.h"
+#include "common/services/LogLines.h"
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolSupport.h"
 #include "support/NetTestServer.h"
@@ -489,6 +494,32 @@ TEST_F(Connection, FailedConnectsKeepTheSocketAndRecordTheAddressTried) {
     EXPECT_FALSE(g_Net.connect("127.0.0.1", -65536 + server.port()));
 }
 
+// The connection's socket is a blocking one with no send or receive time-out of ours: a send
+// waits until the system takes the bytes.
+TEST_F(Connection, TheSocketBlocksWithoutATimeOutOfItsOwn) {
+    NetTestServer server;
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    ASSERT_TRUE(server.waitForClient());
+    // The client's end is the descriptor whose peer is the server's port.
+    int fd = -1;
+    for (int candidate = 0; candidate < 1024 && fd < 0; ++candidate) {
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        if (getpeername(candidate, reinterpret_cast<sockaddr*>(&peer), &len) == 0 &&
+            peer.sin_family == AF_INET && ntohs(peer.sin_port) == server.port())
+            fd = candidate;
+    }
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+    for (int option : {SO_SNDTIMEO, SO_RCVTIMEO}) {
+        timeval tv{1, 1};
+        socklen_t len = sizeof tv;
+        ASSERT_EQ(getsockopt(fd, SOL_SOCKET, option, &tv, &len), 0) << option;
+        EXPECT_EQ(tv.tv_sec, 0) << option;
+        EXPECT_EQ(tv.tv_usec, 0) << option;
+    }
+}
+
 TEST_F(Connection, ANewConnectionStartsAfresh) {
     NetTestServer a, b;
     ASSERT_TRUE(g_Net.connect("127.0.0.1", a.port()));
@@ -563,6 +594,36 @@ TEST_F(Connection, HeartbeatThreadAndMainThreadNeverInterleaveTheirFrames) {
     EXPECT_EQ(numbered, sends);
 }
 
+namespace {
+// The process's open TCP sockets over IPv4.
+int openInetStreamSockets() {
+    int n = 0;
+    for (int fd = 0; fd < 1024; ++fd) {
+        int type = 0;
+        socklen_t len = sizeof type;
+        sockaddr_in own{};
+        socklen_t ownLen = sizeof own;
+        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &len) == 0 && type == SOCK_STREAM &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&own), &ownLen) == 0 && own.sin_family == AF_INET)
+            ++n;
+    }
+    return n;
+}
+}  // namespace
+
+// The connection is made with its socket, before any connect: in a fresh process the first use
+// of the connection opens one TCP socket.
+TEST(Socket, TheConnectionIsMadeWithASocket) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int before = openInetStreamSockets();
+            const bool connected = g_Net.IsConnected();
+            std::_Exit(!connected && openInetStreamSockets() == before + 1 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST(Socket, ARefusedConnectKeepsItsDescriptorAndTheNextConnectGoesOnIt) {
     int closedPort;
     {
@@ -579,6 +640,29 @@ TEST(Socket, ARefusedConnectKeepsItsDescriptorAndTheNextConnectGoesOnIt) {
     EXPECT_TRUE(s.Connect("127.0.0.1", static_cast<unsigned short>(server.port())));
     EXPECT_EQ(static_cast<int>(s), fd);
     EXPECT_TRUE(server.waitForClient());
+    EXPECT_EQ(s.Close(), 0);
+}
+
+// A write to a peer that has gone fails with -1 and logs the descriptor, the frame's length and
+// what the last write gave.
+TEST(Socket, AFailedWriteLogsItsDescriptorLengthAndResult) {
+    NetTestServer server;
+    NetSocket s;
+    ASSERT_TRUE(s.Connect("127.0.0.1", static_cast<unsigned short>(server.port())));
+    ASSERT_TRUE(server.waitForClient());
+    server.dropClient();
+    const std::string frame(64, 'f');
+    const std::vector<std::string> lines = logLinesOf([&] {
+        EXPECT_TRUE(pumpUntil([&] { return s.Send(frame.data(), static_cast<int>(frame.size()), 0) == -1; }));
+    });
+    const std::string line = "send m_sock:" + std::to_string(static_cast<int>(s)) + " len:64 bytes:-1";
+    std::string all;
+    int found = 0;
+    for (const std::string& l : lines) {
+        all += l + "\n";
+        found += l.find(line) != std::string::npos;
+    }
+    EXPECT_EQ(found, 1) << all;
     EXPECT_EQ(s.Close(), 0);
 }
 

@@ -332,6 +332,22 @@ TEST_F(HttpClientTest, DestroyingTheClientWaitsForTheTransferAndFiresNothing) {
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+// Time-outs of 0 set no limit, and the size query sets none of its own: an answer that takes
+// more than a minute still arrives for both.
+TEST_F(HttpClientTest, NoTimeOutLetsAnAnswerComeAfterMoreThanAMinute) {
+    HttpTestServer::Response slower = HttpTestServer::answer(200, "slower body");
+    slower.delayMs = 61000;
+    server.route("/slower", slower);
+    client.setTimeoutForConnect(0);
+    client.setTimeoutForRead(0);
+    client.send(makeRequest(net::HttpRequest::REQUEST_GET, server.url("/slower"), sink));
+    EXPECT_EQ(net::HttpClient::getURLFileSize(server.url("/slower").c_str()), 11);
+    ASSERT_TRUE(pumpUntilIdle(client, 120000));
+    ASSERT_EQ(sink.got.size(), 1u);
+    EXPECT_TRUE(sink.got[0].succeed) << sink.got[0].error;
+    EXPECT_EQ(sink.got[0].body, "slower body");
+}
+
 TEST_F(HttpClientTest, UrlFileSize) {
     server.route("/sized", HttpTestServer::answer(200, std::string(12345, 'x')));
     HttpTestServer::Response unsized = HttpTestServer::answer(200, "abc");

@@ -6,6 +6,7 @@
 #include "TableFixture.h"
 #include "common/CText.h"
 #include "common/LocaledDataStr.h"
+#include "common/services/LogLines.h"
 
 namespace {
 
@@ -119,6 +120,15 @@ TEST_F(PoolTest, UiTextsOfTheCurrentLanguage) {
     pool.Uninit();
     EXPECT_EQ(pool.getCount(), 0);
     EXPECT_EQ(pool.text(0), " ");
+}
+
+// A cut pool file keeps the strings before the cut, and the pool writes no line about it.
+TEST_F(PoolTest, ACutDataStringFileKeepsTheStringsBeforeTheCutAndLogsNothing) {
+    ASSERT_TRUE(testsupport::writeFile(_GetLocaledDataStrPath(GetCurrentLanguage()),
+                                       tw::encodeDataStringPool({"a", "b"}) + lengthOf(100) + "short"));
+    const std::vector<std::string> lines = logLinesOf([] { _ReloadLocaledDataStr(); });
+    EXPECT_EQ(*_GetLocaledDataStr(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 TEST_F(PoolTest, MissingUiTextFileChangesNothing) {

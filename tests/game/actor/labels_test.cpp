@@ -91,6 +91,20 @@ protected:
         return a;
     }
     static int animOf(ISFX* e) { return static_cast<AnimSFX*>(e)->GetAnimation()->getAnim(); }
+    // An actor whose body has loaded with an empty selection box.
+    Actor* actorOnABareBody() {
+        res.sprite("bare", square(0, 0, 1));
+        res.tex("bare", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
+        auto* body = new ASprite();
+        EXPECT_TRUE(body->Load("bare", "bare", ACTORTYPE_NPC, true, false));
+        spritetest::settle();
+        EXPECT_TRUE(body->IsDataLoaded());
+        Actor* a = Actor::node();
+        a->retain();
+        a->GetAnimation()->AddASprite(body, ACTORTYPE_NPC);
+        EXPECT_EQ(body->getRectSelect().size.height, 0.f);
+        return a;
+    }
 };
 
 // Two widget trees alike in every part a bubble shows or is found by; the first difference. The
@@ -233,22 +247,35 @@ TEST_F(Labels, ALabelWaitsForItsBodyAndIsPlacedOnceItArrives) {
 
 // A loaded body whose selection box is empty still gets its label centred at once, 35 px up.
 TEST_F(Labels, ALoadedBodyWithAnEmptyBoxPlacesTheLabelAtOnce) {
-    res.sprite("bare", square(0, 0, 1));
-    res.tex("bare", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
-    auto* body = new ASprite();
-    ASSERT_TRUE(body->Load("bare", "bare", ACTORTYPE_NPC, true, false));
-    spritetest::settle();
-    ASSERT_TRUE(body->IsDataLoaded());
-    Actor* a = Actor::node();
-    a->retain();
-    a->GetAnimation()->AddASprite(body, ACTORTYPE_NPC);
-    ASSERT_EQ(body->getRectSelect().size.height, 0.f);
+    Actor* a = actorOnABareBody();
+    ASSERT_FALSE(HasFailure());
+    ASprite* body = a->GetSprite();
     a->SetShowName("Bare");
     EXPECT_TRUE(a->isLabelPlaced());
     UI* label = a->getNameLabel();
     EXPECT_FLOAT_EQ(label->getPositionX(), -label->getWidth() / 2.f);
     EXPECT_FLOAT_EQ(label->getPositionY(), body->getRectSelect().origin.y + 35.f);
     a->release();
+}
+
+// Over a loaded body the mount handlers place the label and leave its placed mark as it was,
+// also where the body's selection box is empty.
+TEST_F(Labels, TheMountHandlersLeaveThePlacedMarkOverALoadedBody) {
+    for (bool mounting : {true, false}) {
+        SCOPED_TRACE(mounting ? "mounting" : "dismounting");
+        Actor* a = actorOnABareBody();
+        ASSERT_FALSE(HasFailure());
+        a->SetShowName("Bare");
+        ASSERT_TRUE(a->isLabelPlaced());
+        if (mounting)
+            a->OnMountSetShowName();
+        else
+            a->DownMountSetShowName();
+        EXPECT_TRUE(a->isLabelPlaced());
+        ASSERT_NE(a->getNameLabel(), nullptr);
+        EXPECT_FLOAT_EQ(a->getNameLabel()->getPositionX(), -a->getNameLabel()->getWidth() / 2.f);
+        a->release();
+    }
 }
 
 // A body that loads between two updates: the frame drawn before the next update must show the

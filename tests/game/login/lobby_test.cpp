@@ -174,6 +174,22 @@ TEST_F(LobbyTest, DeletingNeedsTheExactName) {
     EXPECT_TRUE(tipShown("T1047 T1052 Hero 12"));
 }
 
+// A character's chosen name is shown as typed on its slot and in the delete box: markup in it is
+// not taken as markup.
+TEST_F(LobbyTest, ChosenNamesAreShownAsTyped) {
+    const std::string name = "<C=0,255,0>Ann";
+    const std::string shown = StringUtil::escapeRichText(name);
+    ASSERT_NE(shown, name);
+    list(GAME_STATE_SERVERLIST, {player(5, name, 12)});
+    CCharLobbyState* l = lobby();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getSlots()[0]->m_pName->getText(), shown);
+    l->OpenDeletePlayerUI();
+    UI* box = find("DeleteRole.ui", "playerName");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getText(), "<C=255,0,0>" + shown + "</C>");
+}
+
 TEST_F(LobbyTest, RefusedGameServerLoginAsksAndReturnsToLogin) {
     struct Case {
         int result;

@@ -96,6 +96,47 @@ TEST_F(LoginTest, RenameAnswerTipsAndTheLobbyCharacter) {
     EXPECT_FALSE(dialog->isVisible());
 }
 
+namespace {
+// Whether the rename dialog was up when the next state object was made.
+bool s_dialogUpAtCreation = false;
+
+bool renameDialogUp() {
+    UI* dialog = UIManager::Instance()->findUI("gaiming.ui");
+    return dialog && dialog->isVisible();
+}
+
+CRunState* probeState(GAME_STATE) {
+    s_dialogUpAtCreation = renameDialogUp();
+    return new CRunState();
+}
+}  // namespace
+
+// A change to any state but the lobby closes the rename dialog before the new state object
+// is made; a change to the lobby leaves it up.
+TEST_F(LoginTest, RenameDialogClosesBeforeTheNextStateIsMade) {
+    const struct {
+        GAME_STATE from, to;
+        bool up;
+    } cases[] = {
+        {GAME_STATE_LOBBY, GAME_STATE_LOGIN, false},
+        {GAME_STATE_LOBBY, GAME_STATE_CREATEPLAYER, false},
+        {GAME_STATE_CREATEPLAYER, GAME_STATE_LOBBY, true},
+    };
+    for (const auto& c : cases) {
+        m_scene->ChangeState(c.from);
+        CPlayerChangeName::instance()->Open(12, "Old_1", 0, 30);
+        ASSERT_TRUE(renameDialogUp()) << c.to;
+        s_dialogUpAtCreation = !c.up;
+        GameScene::setStateFactory(&probeState);
+        m_scene->ChangeState(c.to);
+        GameScene::setStateFactory(nullptr);
+        EXPECT_EQ(s_dialogUpAtCreation, c.up) << c.to;
+        EXPECT_EQ(renameDialogUp(), c.up) << c.to;
+        CPlayerChangeName::instance()->Close();
+        m_scene->ChangeState(GAME_STATE_LOGIN);
+    }
+}
+
 TEST_F(LoginTest, RenameOpenNeedsIdAndName) {
     CPlayerChangeName::instance()->Open(5, "Keep", 0, 30);
     CPlayerChangeName::instance()->Open(0, "Other", 0, 30);

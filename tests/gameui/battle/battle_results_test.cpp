@@ -31,6 +31,14 @@ TEST_F(BattleResultTest, SixtyMembersFillTheFiftyRowsInOrder) {
     EXPECT_TRUE(shownNames().empty());
 }
 
+// A player's chosen name is shown as typed: markup in it is not taken as markup.
+TEST_F(BattleResultTest, ChosenNamesAreShownAsTyped) {
+    const std::string name = "<C=255,0,0>Ada";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    resultList({member(5, name, 0, 3, 2, 900)});
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"<O=14>" + StringUtil::escapeRichText(name) + "</O>"});
+}
+
 TEST_F(BattleResultTest, RowsShowTheCampStylesAndNumbers) {
     resultList({member(5, "Ada", 0, 3, 2, 900), member(6, "Bo", 1, 4, 1, 1200)});
     UI* first = ui->row(0);

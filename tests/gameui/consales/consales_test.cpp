@@ -10,6 +10,7 @@
 #include "UI/UI/UITree.h"
 #include "common/ColorCfg.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/EquipmentTipsZOR.h"
 #include "gameui/Item/ItemPage.h"
@@ -405,6 +406,19 @@ TEST_F(ConSalesTest, ABarredItemIsRefusedAndANewCurrencyAsksForANewPrice) {
     EXPECT_EQ(bank->sellData().price, 0);
     EXPECT_EQ(text(bank->sellPage(), "Ah_SellInputGrid1"), "");
     EXPECT_TRUE(settledOf(861).empty());
+}
+
+// The viewed seller's chosen name is shown as typed: markup in it is not taken as markup.
+TEST_F(ConSalesTest, TheViewedSellersNameIsShownAsTyped) {
+    useTextPool(3600, [](int n) { return n == 944 ? std::string("stall of %s") : "T" + std::to_string(n); });
+    const std::string name = "<C=255,0,0>Ria";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    pk::GS2U_CheckPlayerConSalesItem_Result m{};
+    m.playerId = 42;
+    m.playerName = name;
+    pk::OnGS2U_CheckPlayerConSalesItem_Result(&m);
+    ASSERT_NE(bank->checkWindow(), nullptr);
+    EXPECT_EQ(text(bank->checkWindow(), "NameText"), "stall of " + StringUtil::escapeRichText(name));
 }
 
 TEST_F(ConSalesTest, AnotherPlayersOrdersKeepTheirPlacesAroundUnknownItems) {

@@ -13,6 +13,7 @@
 #include "UI/UI/UIData.h"
 #include "UI/UI/UIManager.h"
 #include "WidgetActions.h"
+#include "common/ActiVariant.h"
 #include "common/GrowUpCfg.h"
 #include "common/PromptCfg.h"
 #include "common/Variant.h"
@@ -532,6 +533,26 @@ TEST_F(HubsTest, KindTipsRebuildAGoneRootAndKeepTheirTipsUntilTheLeaveStep) {
     CHotActiveTip::object().UnInit();
     EXPECT_EQ(CHotActiveTip::existing(), nullptr);
     EXPECT_TRUE(tips->tips().empty());
+}
+
+// Activity variable 15 reaches the kind tips from hero level 10 on; at level 9 it is only
+// stored.
+TEST_F(HubsTest, ActivityVariableFifteenMakesKindTipsFromLevelTen) {
+    writeGroup(R"({"group": "wxts", "tables": [{"name": "wxts",
+        "columns": ["id", "Active_name", "gongneng", "Loop", "loopLevel"],
+        "rows": [[4, "four", 1, 0, 0]]}]})");
+    CHotActiveTipCfg::Instance()->Init("wxts");
+    CHotActiveTip* tips = CHotActiveTip::instance();
+    for (const auto& [level, counted] :
+         {std::pair{9, std::vector<int>{}}, std::pair{10, std::vector<int>{4}}}) {
+        hero->setLevel(level);
+        pk::ActVariantData msg;
+        msg.index = 15;
+        msg.value = 1 << 4;
+        pk::OnActVariantData(&msg);
+        EXPECT_EQ(CActiVariant::instance().getActVariant(15), 1 << 4) << level;
+        EXPECT_EQ(tips->countedTips(), counted) << level;
+    }
 }
 
 TEST_F(HubsTest, KindTipsCountByLevelBitsAndClicks) {

@@ -6,6 +6,7 @@
 #include "LadderEnv.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/ItemCfg.h"
+#include "common/base/StringUtil.h"
 #include "game/Chat/Chat.h"
 
 namespace {
@@ -179,6 +180,26 @@ TEST_F(LadderWindowsTest, TopTenRowsFollowEachListAndSelectOnlyRealOtherPlayers)
     pk::OnGS2U_LaddersTopTen(&twelve);
     ASSERT_EQ(top->rows().size(), 12u);
     EXPECT_EQ(text(top->rows()[11]->root(), "PanelBase32"), "200");
+}
+
+// A player's chosen name and guild name are shown as typed on a top-ten row: markup in them is
+// not taken as markup.
+TEST_F(LadderWindowsTest, TopTenNamesAreShownAsTyped) {
+    pk::GS2U_LaddersTopTen m;
+    pk::LaddersTopTen r{};
+    r.rank = 1;
+    r.playerId = 2001;
+    r.name = "<C=255,0,0>Ash";
+    r.guildName = "<C=0,0,255>Oaks";
+    r.level = 200;
+    m.rows.push_back(r);
+    CPlayerRankUI* top = CPlayerRankUI::instance();
+    top->ShowPlayerRankUI(true);
+    pk::OnGS2U_LaddersTopTen(&m);
+    ASSERT_EQ(top->rows().size(), 1u);
+    ASSERT_NE(StringUtil::escapeRichText(r.name), r.name);
+    EXPECT_EQ(text(top->rows()[0]->root(), "PanelBase31"), StringUtil::escapeRichText(r.name));
+    EXPECT_EQ(text(top->rows()[0]->root(), "PanelBase33"), StringUtil::escapeRichText(r.guildName));
 }
 
 }  // namespace

@@ -49,6 +49,15 @@ TEST_F(MainScreenRevive, TheBoxCountsDownAndRevivesInTownWhenTimeRunsOut) {
     EXPECT_EQ(UIManager::Instance()->getOnlyMessage(), nullptr);
 }
 
+// The killer's chosen name is shown as typed: markup in it is not taken as markup.
+TEST_F(MainScreenRevive, TheKillersNameIsShownAsTyped) {
+    const std::string name = "<C=255,0,0>Wolf";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    hud().crate_deathUI(name);
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_EQ(boxWidget("text2")->getText(), "Killed by " + StringUtil::escapeRichText(name));
+}
+
 TEST_F(MainScreenRevive, TheMapDecidesTheButtonsTheRemarkAndTheCountdown) {
     struct Case {
         int map;

@@ -340,6 +340,29 @@ TEST_F(PlayerTradeTest, InvitationsAnswerAtOnceWhenOffOrBusy) {
     GameSettings::instance()->setSetValueByIndex(FunSet_TradeRequest, 1);
 }
 
+// A player's chosen name is shown as typed: markup in it reaches neither the invitation
+// answers' tips nor the partner's label as markup.
+TEST_F(PlayerTradeTest, ChosenNamesAreShownAsTyped) {
+    const std::string name = "<C=255,0,0>Ria";
+    const std::string shown = StringUtil::escapeRichText(name);
+    ASSERT_NE(shown, name);
+    clearTips();
+    pk::TradeAskResult answer{};
+    answer.name = name;
+    for (int type : {1, 2, 3}) {
+        answer.type = static_cast<decltype(answer.type)>(type);
+        pk::OnTradeAskResult(&answer);
+    }
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T140 " + shown, "T141 " + shown, "T142 " + shown}));
+    pk::CreateTrade m{};
+    m.playerId = 77;
+    m.name = name;
+    m.result = 1;
+    pk::OnCreateTrade(&m);
+    ASSERT_TRUE(trade->isOpen());
+    EXPECT_EQ(text(trade->panel(), "Player1"), shown);
+}
+
 using PlayerTradeDrawTest = gameuitest::DrawnPanelTest<PlayerTradeTest>;
 
 TEST_F(PlayerTradeDrawTest, TheHerosLockCoversOnlyTheHerosOffer) {

@@ -14,6 +14,7 @@
 #include "common/MapSettingCfg.h"
 #include "common/TitleCfg.h"
 #include "common/Variant.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/Hero.h"
 #include "game/Team/TeamLogicCfg.h"
@@ -21,6 +22,7 @@
 #include "gameui/Guild/GuildCreate.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoGaoShouZhuZhen.h"
 #include "gameui/ShenMiTianLao/ShenMiTianLaoUI.h"
+#include "protocol/player.h"
 #include "protocol/toplist.h"
 #include "support/TestHero.h"
 
@@ -217,6 +219,18 @@ TEST_F(PrisonBossTest, TheChallengesLeftAndTheirPurchase) {
     EXPECT_EQ(plainTips(), std::vector<std::string>{"T1787"});
 }
 
+// A new stamina value redraws the challenges left of a built panel too.
+TEST_F(PrisonBossTest, ANewStaminaValueRedrawsTheChallengesLeft) {
+    open(0);
+    Variant::instance()->setPlayerVariant(47, 4);
+    Variant::instance()->setPlayerVariant(48, 1);
+    root()->findUI("null5")->setText("");
+    pk::GS2U_PlayerVigourChange change{};
+    change.value = 30;
+    pk::OnGS2U_PlayerVigourChange(&change);
+    EXPECT_EQ(textOf(root(), "null5"), "<C=0,255,0>2</C>/5");
+}
+
 // The edges: four challenges left still buy one, five do not; a fifth purchase (four bought) is
 // priced, a sixth is refused before its price.
 TEST_F(PrisonBossTest, TheLastPurchasesAtTheirEdges) {
@@ -336,6 +350,47 @@ TEST_F(PrisonBossTest, TheAcesAreListedSelectedAndCalledOnce) {
     hero->setFightTianLaoCount(1);
     gameuitest::click(aces->getRoot()->findUI("button_31"));
     EXPECT_EQ(plainTips(), std::vector<std::string>{"T2150"});
+}
+
+// The list shows for any guild id but 0, a negative one too; only guild id 0 gets the box.
+TEST_F(PrisonBossTest, TheAceListNeedsOnlyAGuildIdOtherThanZero) {
+    const struct {
+        int guild;
+        bool box;
+    } cases[] = {{-1, false}, {0, true}, {1, false}};
+    for (const auto& c : cases) {
+        while (!MessageBoxUI::getBoxs().empty()) MessageBoxUI::deleteBox(MessageBoxUI::getBoxs().back());
+        CShenMiTianLaoGaoShouZhuZhen::releaseIfBuilt();
+        hero->setGuildID(c.guild);
+        pk::GS2U_GuildACEList list;
+        pk::GuildACE ace;
+        ace.playerId = 100;
+        ace.name = "ace";
+        list.aces.push_back(ace);
+        pk::OnGS2U_GuildACEList(&list);
+        EXPECT_EQ(MessageBoxUI::getBoxs().size(), c.box ? 1u : 0u) << c.guild;
+        CShenMiTianLaoGaoShouZhuZhen* aces = CShenMiTianLaoGaoShouZhuZhen::existing();
+        EXPECT_EQ(aces && aces->getRoot() && aces->getRoot()->isVisible(), !c.box) << c.guild;
+    }
+}
+
+// An ace's chosen name is shown as typed: markup in it is not taken as markup.
+TEST_F(PrisonBossTest, AnAcesNameIsShownAsTyped) {
+    hero->setGuildID(9);
+    const std::string name = "<C=255,0,0>ace";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    pk::GS2U_GuildACEList list;
+    pk::GuildACE ace;
+    ace.playerId = 100;
+    ace.name = name;
+    list.aces.push_back(ace);
+    pk::OnGS2U_GuildACEList(&list);
+    UI* rows = CShenMiTianLaoGaoShouZhuZhen::instance()->getList();
+    ASSERT_NE(rows, nullptr);
+    std::vector<std::string> names;
+    for (auto* node : rows->getChildren())
+        if (UI* u = UI::asUI(node); u && u->findUI("null5")) names.push_back(textOf(u, "null1"));
+    EXPECT_EQ(names, std::vector<std::string>{StringUtil::escapeRichText(name)});
 }
 
 TEST_F(PrisonBossTest, AHeroWithoutAGuildIsOfferedTheGuildWindowAndCallResultsTip) {

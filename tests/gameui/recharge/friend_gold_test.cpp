@@ -63,6 +63,21 @@ TEST_F(FriendGoldTest, RowsShowTheFriends) {
     EXPECT_EQ(gameuitest::boxText(), "");
 }
 
+// A friend's chosen name is shown as typed on the row and in the question: markup in it is not
+// taken as markup.
+TEST_F(FriendGoldTest, AFriendsNameIsShownAsTyped) {
+    const std::string name = "<C=255,0,0>Cy";
+    const std::string shown = StringUtil::escapeRichText(name);
+    ASSERT_NE(shown, name);
+    loadFriends({friendRow(55, name, 1, 0, 20)});
+    gift->ShowMainUI(true);
+    UI* row = rowOfFriend(55);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(gameuitest::textOf(row, "name"), shown);
+    tapFriend(55);
+    EXPECT_EQ(gameuitest::boxText(), "T3021 " + shown + " 300");
+}
+
 TEST_F(FriendGoldTest, ANoOrACloseLeavesEveryLaterPaymentOnThePlayersAccount) {
     const auto pays = paymentsOf([&] {
         tapFriend(42);

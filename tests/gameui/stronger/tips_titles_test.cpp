@@ -435,6 +435,17 @@ TEST_F(Vigour, ConfirmSendsTheRequestAndTheChangeIsShown) {
     pk::OnGS2U_PlayerVigourChange(nullptr);
 }
 
+// The VIP record redraws the character panel's stamina line with the hero's stamina.
+TEST_F(Vigour, TheVipRecordRedrawsTheStaminaLine) {
+    UI* page = makeEquipPage({"Vigour", "S_jl1"});
+    page->findUI("Vigour")->setText("");
+    m_hero->setPhyPower(120);
+    pk::GS2U_VipInfo vip{};
+    vip.vipLevel = 2;
+    pk::OnGS2U_VipInfo(&vip);
+    EXPECT_EQ(page->findUI("Vigour")->getText(), "120/200");
+}
+
 TEST_F(Vigour, PurchaseResultsShowTheirTexts) {
     struct Case {
         int result;
