@@ -166,8 +166,8 @@ void CGaoShouDuiZhanBiaoUI::updateUI(const pk::MasterPlayerRelation* slots) {
         UI* w1 = child(m_root, SafeFormat("player%02d", first).c_str());
         UI* w2 = child(m_root, SafeFormat("player%02d", first + 1).c_str());
         if (!w1 || !w2) return;
-        w1->setText(a);
-        w2->setText(b);
+        w1->setText(StringUtil::escapeRichText(a));
+        w2->setText(StringUtil::escapeRichText(b));
     };
     auto pairSlot = [&](int first, const pk::MasterPlayerRelation& m) {
         pair(first, m.playerName1, m.playerName2);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ContestEnv.h"
+#include "common/base/StringUtil.h"
 
 namespace {
 
@@ -145,6 +148,59 @@ TEST_F(ContestPageTest, RegistrationListsTheFirstThreeAndRegistersTheServersTitl
     EXPECT_EQ(readLE<int8_t>(reg[0].body, 0), 4);
     press(c->applyWindow()->findUI("button_32"));
     EXPECT_FALSE(c->applyWindow()->isVisible());
+}
+
+// Chosen names are shown as typed on the seats, in the registration list and on the key
+// carrier's banner: markup in them is not taken as markup.
+TEST_F(ContestPageTest, ChosenNamesAreShownAsTyped) {
+    const std::string name = "<C=255,0,0>Ria";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    ChampionUI* c = contestPage();
+    struct Case {
+        const char* what;
+        std::function<void()> feed;
+        std::function<UI*()> root;
+        const char* label;
+    } cases[] = {
+        {"seat holder",
+         [&] {
+             pk::GS2U_KungFuMasterInfoReslut m;
+             m.playerList = {seat(11, 1101, name)};
+             pk::OnGS2U_KungFuMasterInfoReslut(&m);
+         },
+         [&] { return c->page(); }, "name1"},
+        {"seat guild",
+         [&] {
+             pk::GS2U_KungFuMasterInfoReslut m;
+             m.playerList = {seat(11, 1101, "Ash")};
+             m.playerList[0].guildName = name;
+             pk::OnGS2U_KungFuMasterInfoReslut(&m);
+         },
+         [&] { return c->page(); }, "bangpai1"},
+        {"registration",
+         [&] {
+             c->showApply(true, 2);
+             pk::GS2U_KungFuMasterRegisterInfo m;
+             m.place = 4;
+             m.registerList.push_back({100, name});
+             pk::OnGS2U_KungFuMasterRegisterInfo(&m);
+         },
+         [&] { return c->applyWindow(); }, "null3"},
+        {"key carrier",
+         [&] {
+             pk::GS2U_KungFuMasterTime m;
+             m.holderName = name;
+             m.holderId = 9;
+             m.secondsLeft = 60;
+             pk::OnGS2U_KungFuMasterTime(&m);
+         },
+         [&] { return c->banner(); }, "null21"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.feed();
+        EXPECT_EQ(textOf(k.root(), k.label), StringUtil::escapeRichText(name));
+    }
 }
 
 TEST_F(ContestPageTest, ResultCodesShowTheirTipsAndUnknownCodesNothing) {

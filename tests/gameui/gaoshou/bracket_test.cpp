@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GaoShouEnv.h"
+#include "common/base/StringUtil.h"
 #include "game/Actor/ActorWorld.h"
 #include "support/TestMap.h"
 
@@ -210,6 +211,18 @@ TEST_F(BracketTest, TheCountdownPopsEachSecondFromSixTimesItsSizeAndHidesAfterZe
     EXPECT_FALSE(ready->isVisible());
     EXPECT_EQ(bracket->getRemainTime(), 0.f);
     EXPECT_FLOAT_EQ(number->getScale(), 1.5f);
+}
+
+// A player's chosen name is shown as typed at every stage of the bracket: markup in it is not
+// taken as markup.
+TEST_F(BracketTest, NamesAreShownAsTypedAtEveryStage) {
+    const std::string name = "<C=255,0,0>Ria";
+    const std::string shown = StringUtil::escapeRichText(name);
+    ASSERT_NE(shown, name);
+    load({match(1, 0, name, "b"), match(1, 0, "c", "d"), match(1, 0, "e", "f"), match(1, 0, "g", "h"),
+          match(2, 0, name, "c"), match(2, 0, "e", "g"), match(3, 0, name, "e"), match(4, 0, name, "")});
+    for (int n : {1, 11, 21, 31}) EXPECT_EQ(at(n), shown) << n;
+    EXPECT_EQ(at(2), "b");
 }
 
 }  // namespace

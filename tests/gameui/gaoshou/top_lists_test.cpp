@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GaoShouEnv.h"
+#include "common/base/StringUtil.h"
 
 namespace {
 
@@ -138,6 +139,21 @@ TEST_F(TopListsTest, ClosingHidesThePanelAndTheMenu) {
     click(top->getRoot()->findUI("CloseButton1"));
     EXPECT_FALSE(top->isShow());
     EXPECT_FALSE(top->getMenu()->isVisible());
+}
+
+// Chosen names are shown as typed for the leader and on the rows: markup in them is not taken as
+// markup.
+TEST_F(TopListsTest, NamesAreShownAsTypedForTheLeaderAndOnTheRows) {
+    const std::string lead = "<C=255,0,0>Ria";
+    const std::string other = "<O=3>Bo</O>";
+    ASSERT_NE(StringUtil::escapeRichText(lead), lead);
+    load({master(1, lead, 0, 900, 2), master(2, other, 0, 500)});
+    EXPECT_EQ(textOf(top->getRoot(), "TextName"), StringUtil::escapeRichText(lead));
+    std::vector<std::string> shown;
+    for (eng::Node* n : top->getList()->getChildren())
+        if (UI* row = dynamic_cast<UI*>(n); row && row->findUI("PlayerName"))
+            shown.push_back(textOf(row, "PlayerName"));
+    EXPECT_EQ(shown, std::vector<std::string>{StringUtil::escapeRichText(other)});
 }
 
 }  // namespace
