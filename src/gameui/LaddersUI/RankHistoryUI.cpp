@@ -10,6 +10,7 @@
 #include "common/CText.h"
 #include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "gameui/LaddersUI/ChampionRankUI.h"
 
 void RankHistoryUI::init() {
@@ -38,25 +39,26 @@ std::string RankHistoryUI::lineOf(const pk::LaddersHistory& r, int n) {
     const std::string stamp = SafeFormat("[%04d]-[%02d]-[%02d] %02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
                                          tm.tm_mday, tm.tm_hour, tm.tm_min);
     auto text = [](int id) { return CText::GetText(id); };
+    const std::string name = StringUtil::escapeRichText(r.name);
     switch (r.eventType) {
         case 1:
-            return SafeFormat(text(1970).c_str(), n, stamp, r.name, r.rank, r.textValue);
+            return SafeFormat(text(1970).c_str(), n, stamp, name, r.rank, r.textValue);
         case 2:
-            return SafeFormat(text(1971).c_str(), n, stamp, r.name, r.textValue);
+            return SafeFormat(text(1971).c_str(), n, stamp, name, r.textValue);
         case 3:
-            return SafeFormat(text(1975).c_str(), n, stamp, r.name, r.rank, r.textValue);
+            return SafeFormat(text(1975).c_str(), n, stamp, name, r.rank, r.textValue);
         case 4:
-            return SafeFormat(text(1976).c_str(), n, stamp, r.name, r.rank);
+            return SafeFormat(text(1976).c_str(), n, stamp, name, r.rank);
         case 5:
-            return SafeFormat(text(1973).c_str(), n, stamp, r.name);
+            return SafeFormat(text(1973).c_str(), n, stamp, name);
         case 6:
-            return SafeFormat(text(1972).c_str(), n, stamp, r.name, r.rank == 0 ? 2001 : r.rank);
+            return SafeFormat(text(1972).c_str(), n, stamp, name, r.rank == 0 ? 2001 : r.rank);
         case 7:
             return SafeFormat(text(1974).c_str(), n, stamp, static_cast<int>(r.textByte), r.textValue);
         case 8:
-            return SafeFormat(text(2163).c_str(), n, stamp, r.name, r.textValue);
+            return SafeFormat(text(2163).c_str(), n, stamp, name, r.textValue);
         case 9:
-            return SafeFormat(text(2164).c_str(), n, stamp, r.name);
+            return SafeFormat(text(2164).c_str(), n, stamp, name);
         default:
             return std::string();
     }

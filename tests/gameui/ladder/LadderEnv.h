@@ -45,6 +45,13 @@ inline std::string poolText(int n) {
         case 1972:
         case 1973:
             return "T" + std::to_string(n) + " %d %s %s|%d";
+        case 1970:
+        case 1971:
+        case 1975:
+        case 1976:
+        case 2163:
+        case 2164:
+            return "T" + std::to_string(n) + " %d %s %s";
         default:
             return "T" + std::to_string(n);
     }

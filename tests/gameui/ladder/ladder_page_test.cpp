@@ -137,6 +137,16 @@ TEST_F(LadderPageTest, ARivalsNameIsPlainText) {
     EXPECT_EQ(text(ladder->pageRoot(), "name1"), StringUtil::escapeRichText(name));
 }
 
+// The hero's own chosen name is shown as typed inside the mark of his row.
+TEST_F(LadderPageTest, TheHerosOwnNameIsShownAsTypedInsideItsMark) {
+    const std::string name = "<C=255,0,0>Ria";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    hub->ShowMainUI();
+    hub->SwithPage(2);
+    targets({target(2001, 9, "A"), target(1, 1, name)});
+    EXPECT_EQ(text(ladder->pageRoot(), "name2"), "<C=0,255,0>" + StringUtil::escapeRichText(name));
+}
+
 TEST_F(LadderPageTest, TheHerosOwnEntryIsDrawnLast) {
     hub->ShowMainUI();
     hub->SwithPage(2);

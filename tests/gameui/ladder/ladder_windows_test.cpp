@@ -53,6 +53,28 @@ TEST_F(LadderWindowsTest, HistoryLinesNumberEveryRecordAndStampInUtc) {
     EXPECT_TRUE(history->list()->getChildren().empty());
 }
 
+// The other player's chosen name is shown as typed in every kind of history line: markup in it
+// is not taken as markup.
+TEST_F(LadderWindowsTest, HistoryNamesAreShownAsTyped) {
+    const std::string name = "<C=255,0,0>Ria";
+    const std::string shown = StringUtil::escapeRichText(name);
+    ASSERT_NE(shown, name);
+    const struct {
+        int kind;
+        const char* line;
+    } cases[] = {{1, "T1970 1 "}, {2, "T1971 1 "}, {3, "T1975 1 "}, {4, "T1976 1 "},
+                 {5, "T1973 1 "}, {6, "T1972 1 "}, {8, "T2163 1 "}, {9, "T2164 1 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        pk::LaddersHistory h = entry(c.kind, 3);
+        h.name = name;
+        const std::string line = RankHistoryUI::lineOf(h, 1);
+        EXPECT_EQ(line.rfind(c.line, 0), 0u) << line;
+        EXPECT_NE(line.find("00:00 " + shown), std::string::npos) << line;
+        EXPECT_EQ(line.find(name), std::string::npos) << line;
+    }
+}
+
 TEST_F(LadderWindowsTest, RankBandsAreTheFirstByTypeWhoseLimitReachesTheRank) {
     gift(
         "[1, 1, 0, 0, 0, 0,0,0,0, 0,0,0,0, 0,0,0,0, 0,0,0,0],"
