@@ -22,6 +22,7 @@
 #include "UI/UI/UIScrollView.h"
 #include "WidgetActions.h"
 #include "common/Variant.h"
+#include "common/base/StringUtil.h"
 #include "engine/BMFontConfiguration.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Chat/Chat.h"
@@ -476,6 +477,22 @@ TEST_F(VoiceTest, ConversationsKeepFortyMessagesAndNameBoxesShowUnreadMarks) {
     EXPECT_EQ(window->getCurrentTarget(), "");
     EXPECT_TRUE(window->getTalkNodes().empty());
     EXPECT_FALSE(window->isVisible());
+}
+
+// A partner's chosen name is shown as typed in his name box, and his later lines still find the
+// box to mark it unread.
+TEST_F(VoiceTest, APartnersNameIsShownAsTypedAndHisBoxStillTakesTheUnreadMark) {
+    const std::string name = "<C=255,0,0>Ria";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    TalkMsg first = textFrom(name, "hello");
+    window->setTalkNode(name, first);
+    ASSERT_EQ(nameBoxes().size(), 1u);
+    EXPECT_EQ(nameBoxes()[0]->findUI("null11")->getText(), StringUtil::escapeRichText(name));
+    EXPECT_FALSE(nameBoxes()[0]->findUI("chat")->isVisible());
+    TalkMsg again = textFrom(name, "still there?");
+    window->setTalkNode(name, again);
+    ASSERT_EQ(nameBoxes().size(), 1u);
+    EXPECT_TRUE(nameBoxes()[0]->findUI("chat")->isVisible());
 }
 
 TEST_F(VoiceTest, TargetLabelInsertPrefixAndModes) {
