@@ -13,6 +13,7 @@
 #include "common/Session/Session.h"
 #include "common/SocialCfg.h"
 #include "common/Variant.h"
+#include "common/base/StringUtil.h"
 #include "engine/FileUtils.h"
 #include "gameui/SpreaderUI.h"
 #include "graphics/Animation.h"
@@ -189,6 +190,19 @@ TEST_F(SpreaderPanel, InviteeRewardsNeedAnInviterAndTheLevel) {
             EXPECT_EQ(p->inviteeEntries()[i]->findUI("button32")->isVisible(), c.claim[i])
                 << c.level << " " << i;
     }
+}
+
+// The inviter's chosen name is shown as typed in the inviter line: markup in it is not taken as
+// markup.
+TEST_F(SpreaderPanel, TheInvitersNameIsShownAsTyped) {
+    const std::string name = "<C=255,0,0>Ria";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    spreaderUI* p = spreaderUI::Instance();
+    p->Open();
+    p->SwitchPage(eSpeader_Invited);
+    info(1, 12, name.c_str());
+    EXPECT_EQ(p->page(1)->findUI("null1")->getText(),
+              "No.12 " + StringUtil::escapeRichText(name) + " invited you");
 }
 
 TEST_F(SpreaderPanel, EnteringACodeSendsItAndResultsShowTheirTexts) {
