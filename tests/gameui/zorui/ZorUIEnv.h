@@ -90,10 +90,11 @@ protected:
         PanelTest::TearDown();
     }
     // The roster with these cards, all of one companion's shared values.
-    void roster(const std::vector<pk::AssistantPetInfo>& cards, int life = 500, int maxLife = 1000) {
+    void roster(const std::vector<pk::AssistantPetInfo>& cards, int life = 500, int maxLife = 1000,
+                const std::string& name = "Fox") {
         pk::PetProperty msg{};
         msg.level = 30;
-        msg.name = "Fox";
+        msg.name = name;
         msg.life = life;
         msg.maxLife = maxLife;
         msg.love = 120;

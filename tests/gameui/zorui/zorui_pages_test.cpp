@@ -8,6 +8,8 @@
 #include "UI/UI/UIScrollView.h"
 #include "ZorUIEnv.h"
 #include "common/ItemCfg.h"
+#include "common/PetCfg.h"
+#include "common/base/StringUtil.h"
 #include "game/Item/ClientItem.h"
 #include "game/Task/TaskMgr.h"
 #include "gameui/ZORUI/ZORGiftBag.h"
@@ -69,6 +71,31 @@ TEST_F(ZorPagesTest, TheOverviewDrawsTheFightingCompanionsBars) {
     }
     EXPECT_EQ(text(page, "HP"), "30");
     EXPECT_EQ(text(page, "EN"), "120");
+}
+
+// The companion's chosen name is shown as typed on the overview, inside its quality colour when
+// the quality has a row.
+TEST_F(ZorPagesTest, TheCompanionsNameIsShownAsTypedOnTheOverview) {
+    const std::string name = "<C=255,0,0>Ria";
+    const std::string shown = StringUtil::escapeRichText(name);
+    ASSERT_NE(shown, name);
+    struct Case {
+        const char* rows;
+        std::string text;
+    } cases[] = {{"", shown}, {"[1, 9]", "<O=9>" + shown + "</O>"}};
+    UI* page = window->getPage(ZOR_PAGE_QUANLAN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        writeGroup(std::string(R"({"group": "petqualityobtain", "tables": [{"name": "petqualityobtain",
+            "columns": ["Pet_Quality", "Pet_Name_color"], "rows": [)") +
+                   c.rows + "]}]}");
+        PetQualityObtCfg::instance()->init("petqualityobtain");
+        roster({zoruitest::card(11, 20, 1)}, 500, 1000, name);
+        window->Update_QuanLian_Page();
+        EXPECT_EQ(text(page, "Pet_Name"), c.text);
+    }
+    writeGroup(R"({"group": "petqualityobtain", "tables": []})");
+    PetQualityObtCfg::instance()->init("petqualityobtain");
 }
 
 TEST_F(ZorPagesTest, TheFightingCompanionOutShowsRestAndAnyOtherShowsFight) {
@@ -326,6 +353,39 @@ TEST_F(ZorPagesTest, ShowingThePositionPageChoosesPositionTwoUnlessItsRowAsksFor
     window->switchPage(ZOR_PAGE_POSLEVEL);  // the hero is level 40
     EXPECT_FALSE(mark->isVisible());
     writeGroup(R"({"group": "petcombine", "tables": []})");
+    CPetCombineCfg::instance()->init("petcombine");
+}
+
+// The companion's chosen name is shown as typed on its card of the position page.
+TEST_F(ZorPagesTest, TheCompanionsNameIsShownAsTypedOnItsPositionCard) {
+    const std::string name = "<C=255,0,0>Ria";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    writeGroup(R"({"group": "petinitial", "tables": [{"name": "petinitial",
+        "columns": ["petID", "petName", "petStyle", "card_Name"], "rows": [[20, "Fox", 1, "c20.png"]]}]})");
+    writeGroup(R"({"group": "petambit", "tables": [{"name": "petambit",
+        "columns": ["petID", "ambit_Level", "pointFactor"], "rows": [[20, 101, 1500]]}]})");
+    writeGroup(R"({"group": "petcombine", "tables": [{"name": "petcombine",
+        "columns": ["setnum", "level", "level_card"], "rows": [[2, 1, 0]]}]})");
+    ASSERT_TRUE(PetInitialCfg::instance()->init("petinitial"));
+    ASSERT_TRUE(PetAmbitCfg::instance()->init("petambit"));
+    ASSERT_TRUE(CPetCombineCfg::instance()->init("petcombine"));
+    roster({zoruitest::card(11, 20, 2)}, 500, 1000, name);
+    window->open();
+    window->switchPage(ZOR_PAGE_POSLEVEL);
+    CZORPosLevel::instance()->UpdateInfo();
+    UI* page = CZORPosLevel::instance()->getPage();
+    ASSERT_NE(page, nullptr);
+    UI* slot = page->findUI("car2");
+    ASSERT_NE(slot, nullptr);
+    UI* card = nullptr;
+    for (eng::Node* n : slot->getChildren())
+        if (UI* u = dynamic_cast<UI*>(n); u && u->getName() == "ZOR_BSList.ui") card = u;
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(text(card, "Name"), StringUtil::escapeRichText(name));
+    for (const char* g : {"petinitial", "petambit", "petcombine"})
+        writeGroup(std::string(R"({"group": ")") + g + R"(", "tables": []})");
+    PetInitialCfg::instance()->init("petinitial");
+    PetAmbitCfg::instance()->init("petambit");
     CPetCombineCfg::instance()->init("petcombine");
 }
 
