@@ -94,6 +94,8 @@ protected:
         switch (i) {
             case 722:
                 return "Died at %02d:%02d:%02d";
+            case 723:
+                return "%02d:%02d:%02d slain by %s";
             case 724:
                 return "%d s";
             case 750:

@@ -6,6 +6,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIScrollView.h"
 #include "common/base/StringUtil.h"
+#include "game/Chat/Chat.h"
 #include "game/Contest/ContestState.h"
 #include "gameui/StrengthGrowUp.h"
 
@@ -56,6 +57,20 @@ TEST_F(MainScreenRevive, TheKillersNameIsShownAsTyped) {
     hud().crate_deathUI(name);
     ASSERT_TRUE(box()->isVisible());
     EXPECT_EQ(boxWidget("text2")->getText(), "Killed by " + StringUtil::escapeRichText(name));
+}
+
+// The killer's chosen name is shown as typed in the death line of the system channel too.
+TEST_F(MainScreenRevive, TheKillersNameIsShownAsTypedInTheDeathLine) {
+    const std::string name = "<C=255,0,0>Wolf";
+    const std::string shown = " slain by " + StringUtil::escapeRichText(name);
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    hud().crate_deathUI(name);
+    const std::list<ChatText>& lines = CChat::instance()->getChatTexts();
+    ASSERT_FALSE(lines.empty());
+    const ChatText& line = lines.front();
+    EXPECT_EQ(line.channel, ChatChannel_System);
+    ASSERT_EQ(line.text.size(), 8 + shown.size()) << line.text;
+    EXPECT_EQ(line.text.substr(8), shown);
 }
 
 TEST_F(MainScreenRevive, TheMapDecidesTheButtonsTheRemarkAndTheCountdown) {
