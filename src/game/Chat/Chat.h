@@ -400,6 +400,8 @@ private:
 
     // ---- link and name-menu members ----
     UI* m_pNameMenu = nullptr;
+    // The name as given: the menu's label shows it escaped, so the buttons cannot read it back.
+    std::string m_strNameMenuPlayer;
 
     // ---- voice members ----
     int m_nVoiceRecordState = 0;  // VoiceRecordState

@@ -136,7 +136,10 @@ UI* CChat::getNameMenu() {
 std::string CChat::getPlayerNameByNameMenu() const {
     UI* menu = nameMenuIfLoaded();
     UI* label = panelroot::child(menu, "PlayerName");
-    return label ? label->getText() : std::string();
+    if (!label) return std::string();
+    // A label not written by setPlayerNameByNameMenu (a menu loaded afresh) holds its own text.
+    if (label->getText() == StringUtil::escapeRichText(m_strNameMenuPlayer)) return m_strNameMenuPlayer;
+    return label->getText();
 }
 
 long long CChat::getPlayerIdByNameMenu() const {
@@ -147,6 +150,7 @@ long long CChat::getPlayerIdByNameMenu() const {
 void CChat::setPlayerNameByNameMenu(std::string name) {
     UI* menu = getNameMenu();
     panelroot::setText(menu, "PlayerName", StringUtil::escapeRichText(name));
+    m_strNameMenuPlayer = std::move(name);
 }
 
 void CChat::openNameMenu(long long playerId, long long guildId, const std::string& name) {

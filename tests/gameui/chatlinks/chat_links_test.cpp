@@ -7,6 +7,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "common/ItemCfg.h"
 #include "common/MapSettingCfg.h"
+#include "common/base/StringUtil.h"
 #include "game/Map/Map.h"
 #include "gameui/ItemTipsUI.h"
 #include "protocol/guild.h"
@@ -47,6 +48,18 @@ TEST_F(ChatLinksTapTest, ANameLinkOpensTheMenuForThatPlayerWithTheGuildCaptionOf
         click(menuChild("CloseButton1"));
         EXPECT_FALSE(menu->isVisible());
     }
+}
+
+// A player's chosen name is shown as typed in the name menu, and the menu's buttons still act
+// on the name itself.
+TEST_F(ChatLinksTapTest, TheMenusNameIsShownAsTypedAndTheButtonsTakeItAsGiven) {
+    const std::string name = "<C=255,0,0>Ria";
+    ASSERT_NE(StringUtil::escapeRichText(name), name);
+    openFor(50, 9, name);
+    EXPECT_EQ(menuChild("PlayerName")->getText(), StringUtil::escapeRichText(name));
+    EXPECT_EQ(chat->getPlayerNameByNameMenu(), name);
+    click(menuChild("Check1b2"));
+    EXPECT_EQ(chat->getPrivateName(), name);
 }
 
 TEST_F(ChatLinksTapTest, AGuildLinkChangesOnlyTheRememberedGuild) {
