@@ -40,10 +40,11 @@ bool readText(const std::string& path, std::string& out) {
     return true;
 }
 
-// Every program alive, for rebuilding them all on a new context.
+// Every program alive, for rebuilding them all on a new context. Never destroyed: textures
+// held by objects that outlive it (the image centre, at process exit) release their programs.
 std::vector<GLProgram*>& livePrograms() {
-    static std::vector<GLProgram*> programs;
-    return programs;
+    static auto* programs = new std::vector<GLProgram*>();
+    return *programs;
 }
 
 // Value kinds of the uniform cache.
