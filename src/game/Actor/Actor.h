@@ -290,6 +290,8 @@ private:
     void freeTails();
     void allocTails();
     void placeLabel(bool withY);
+    // The name label centred at `y` (it must exist).
+    void centreLabelAt(float y);
     // The mount handlers' placement: by the box's height, or left to the per-frame one.
     void placeMountLabel();
 

@@ -183,13 +183,16 @@ void Actor::updateLabelVisibility() {
 void Actor::placeLabel(bool withY) {
     const eng::Rect rect = GetSprite()->getRectSelect();
     const float base = withY ? rect.origin.y + rect.size.height : rect.size.height;
-    m_nameLabel->setPosition(-overhead::labelWidth(m_nameLabel) * m_nameLabel->getScaleX() / 2.f, base + 35.f,
-                             false);
+    centreLabelAt(base + 35.f);
+}
+
+void Actor::centreLabelAt(float y) {
+    m_nameLabel->setPosition(-overhead::labelWidth(m_nameLabel) * m_nameLabel->getScaleX() / 2.f, y, false);
 }
 
 void Actor::placeNameLabel(float y) {
     if (!m_nameLabel) return;
-    m_nameLabel->setPosition(-overhead::labelWidth(m_nameLabel) * m_nameLabel->getScaleX() / 2.f, y, false);
+    centreLabelAt(y);
     m_labelPlaced = true;
 }
 
@@ -264,24 +267,27 @@ void Actor::DownMountSetShowName() {
 
 void Actor::SetPKProctIcon(bool show) {
     // The icon is only ever added here: without it there is no child to look for.
-    if (m_pkIcon) {
-        removeChildByTag(kTagPKIcon, true);
+    if (!show) {
+        if (m_pkIcon) removeChildByTag(kTagPKIcon, true);
         m_pkIcon = nullptr;
+        return;
     }
-    if (!show) return;
-    UI* icon = UIData().createUI();
-    // The size stays 20 x 20 whatever the picture's.
-    icon->setImageName(kPKIconImage);
-    icon->setImage(kPKIconImage, false);
-    icon->setSize(20, 20);
-    icon->setLevel(kOverheadLayer);
+    // A player's frame asks for it every frame: a shown icon is only placed again.
+    if (!m_pkIcon) {
+        UI* icon = UIData().createUI();
+        // The size stays 20 x 20 whatever the picture's.
+        icon->setImageName(kPKIconImage);
+        icon->setImage(kPKIconImage, false);
+        icon->setSize(20, 20);
+        icon->setLevel(kOverheadLayer);
+        addChild(icon, 0, kTagPKIcon);
+        m_pkIcon = icon;
+    }
     if (ASprite* body = GetSprite()) {
         const float y =
             m_nameLabel ? m_nameLabel->getPositionY() + 46.f : body->getRectSelect().size.height + 46.f;
-        icon->setPosition(-static_cast<float>(icon->getWidth() / 2), y, false);
+        m_pkIcon->setPosition(-static_cast<float>(m_pkIcon->getWidth() / 2), y, false);
     }
-    addChild(icon, 0, kTagPKIcon);
-    m_pkIcon = icon;
 }
 
 // ---- bubble ----
