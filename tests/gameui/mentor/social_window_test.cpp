@@ -165,7 +165,7 @@ TEST_F(SocialWindow, ARowAsksWithItsIdAsTheServerGaveIt) {
     const auto shown = rows();
     ASSERT_EQ(shown.size(), 2u);
     for (UI* r : shown) click(r->findUI("button31"));
-    const auto asks = sentOf<pk::U2GS_JustMasterApprentice>(2);
+    const auto asks = sentOf<pk::U2GS_JustMasterApprentice>(3);  // the list request and the two asks
     ASSERT_EQ(asks.size(), 2u);
     EXPECT_EQ(asks[0].targetId, 0);
     EXPECT_EQ(asks[1].targetId, -3);
