@@ -501,6 +501,7 @@ private:
         UI* label = nullptr;  // "addFight"
         long long startMs = 0;
         float speed = 0.f;
+        int rise = 0;
     };
     UI* m_pFightDigits[7] = {};
     int m_iFightStart = 0;

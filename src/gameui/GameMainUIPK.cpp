@@ -9,6 +9,7 @@
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
 #include "common/CText.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "engine/Director.h"
 #include "game/Actor/Hero.h"
@@ -155,6 +156,7 @@ void CGameMainUI::showPlayerFightingResult() {
     MSGFight_Data& show = m_FightShow;
     show = MSGFight_Data{};
     show.layout = layout;
+    show.rise = rise;
     show.label = layout->findUI("addFight");
     layout->setIgnoreTouch(true);
     if (show.label) {
@@ -191,6 +193,8 @@ bool CGameMainUI::PlayerFightCallBack(UI* layout, float dt) {
         for (UI*& digit : self->m_pFightDigits) digit = nullptr;
         self->m_FightShow.layout = self->m_FightShow.label = nullptr;
         self->m_bFightResult = false;
+        // What a script waits for before it shows the screen without the rolling total.
+        Log::GetInstance()->info_out("fight points: rise of %d gone", show->rise);
     }
     return false;
 }

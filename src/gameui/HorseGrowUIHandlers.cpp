@@ -54,6 +54,9 @@ void pk::OnGS2U_FeedInfoResponse(pk::GS2U_FeedInfoResponse* msg) {
     CHorseGrowUI* w = CHorseGrowUI::instance();
     for (int value : {msg->feedId1, msg->feedId2, msg->feedId3, msg->feedId4}) w->SetMountFeedInfo(value);
     w->UpdateFeedUI();
+    // The feed button takes its step from here: a tap before it feeds from no step.
+    Log::GetInstance()->info_out("mount window: feed steps %d %d %d %d shown", msg->feedId1, msg->feedId2,
+                                 msg->feedId3, msg->feedId4);
 }
 
 void pk::OnGS2U_FeedResult(pk::GS2U_FeedResult* msg) {
