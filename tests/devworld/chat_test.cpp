@@ -42,10 +42,11 @@ TEST(DevWorldChat, TwoClientsChatOnTheWorldAndPrivateChannels) {
         << server;
     // The world line reached both players, the private lines and the voice went between the two
     // of them, in the order the scripts send them.
-    EXPECT_TRUE(devworld::inOrder(server, {"\"Aldra\" on world: \"Hello all!\" to 2 player(s)",
-                                           "\"Aldra\" to \"Bram\" on private: \"Shall we hunt wolves?\"",
-                                           "\"Bram\" sends a private voice to \"Aldra\"",
-                                           "\"Bram\" to \"Aldra\" on private: \"Yes, east of the square!\""}))
+    EXPECT_TRUE(
+        devworld::inOrder(server, {"\"Aldra\" on world: \"Hello all!\" to 2 player(s)",
+                                   "\"Aldra\" to \"Bram\" on private: \"Would you hunt wolves with me?\"",
+                                   "\"Bram\" sends a private voice to \"Aldra\"",
+                                   "\"Bram\" to \"Aldra\" on private: \"Yes, gladly, east of the square!\""}))
         << server;
     EXPECT_EQ(server.find("chat refused"), std::string::npos) << server;
     const std::string aldra = clientLogIn(run, "sdcard");

@@ -59,12 +59,13 @@ TEST(DevWorldSocial, FriendsTeamMailInspectionAndGuild) {
     const std::string corin = clientLogIn(run, "sdcard");
     const std::string dessa = clientLogIn(run, "sdcard2");
     EXPECT_TRUE(devworld::inOrder(
-        corin, {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
-                "team window: open, 2 members", "mail: mail to Dessa sent", "mail: send result 0",
-                "guild: create request Briar", "guild: created guild ",
-                "guild: applicant dialog shows 1 applicants", "guild: applicant ", "guild: notice sent",
-                "guild: shout text sent", "guild: shout on", "CCheckPlayerUI: showing Dessa, guild \"Briar\"",
-                "marriage window opened", "marriage info: spouse ", "map window: walk to "}))
+        corin,
+        {"CFriend: contact ", "team: invite ", "team: 2 members, leader Corin",
+         "team window: open, 2 members", "mail: mail to Dessa sent", "mail: send result 0",
+         "guild: create request Briar", "guild: created guild ", "guild: applicant dialog shows 1 applicants",
+         "guild: applicant ", "guild: notice sent", "guild: shout text sent", "guild: shout on",
+         "CCheckPlayerUI: showing Dessa, guild \"Briar\"", "marriage window opened", "marriage info: spouse ",
+         "map window: walk to ", "hero: walk ended at "}))
         << corin;
     EXPECT_TRUE(devworld::inOrder(
         dessa, {"CFriend: friend request from ", "CFriend: contact ", "team: 2 members, leader Corin",

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -233,8 +234,15 @@ void HeroRoutingModule::UpdatePathByPathList() {
 
 void HeroRoutingModule::UpdateMotion(float dt) {
     m_reportTimer += dt;
+    const bool walking = IsInMovingState() || !m_path.empty() || !m_pieces.empty();
     UpdatePathByPathList();
     RoutingModule::UpdateMotion(dt);
+    if (walking && !IsInMovingState() && m_path.empty() && m_pieces.empty()) {
+        // The last point of the path is reached (a stopped walk has no path left to get here).
+        const eng::Point at = m_owner->getPosition();
+        Log::GetInstance()->info_out("hero: walk ended at %d,%d", static_cast<int>(at.x),
+                                     static_cast<int>(at.y));
+    }
     // The hero's routing flag lives with the hero class; a set router means a cross-map walk.
     if (m_router && !IsInMovingState() && m_path.empty() && m_pieces.empty()) m_router->onArriveNextPos();
 }

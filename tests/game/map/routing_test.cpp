@@ -2,12 +2,14 @@
 // mount rule, the hand-over after each map change, and forgetting a finished route.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "RouteFixture.h"
 #include "common/Net/Net.h"
 #include "common/Session/GameStates.h"
 #include "common/Session/Session.h"
+#include "common/services/LogLines.h"
 #include "game/Actor/HeroMount.h"
 #include "protocol/player.h"
 #include "support/NetTestServer.h"
@@ -24,7 +26,7 @@ eng::Point cellCentre(float x, float y) {
 }
 
 // Walks the hero frame by frame until its path is used up.
-void walkOut(Walker* hero) {
+void walkOut(Charactor* hero) {
     for (int i = 0; i < 400; ++i) {
         if (auto* r = static_cast<HeroRoutingModule*>(hero->GetRoutingModule())) r->CheckTargetPosition();
         hero->update(0.05f);
@@ -120,6 +122,52 @@ TEST_F(Routing, AWalkThatEndsItsMotionIsNoLongerARoute) {
     EXPECT_FALSE(hero->getIsRouting());
     registry.onGameStateLeave();
     eng::PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+// Scripts wait for a walk's end on its log line: one line when the last point is reached, none
+// between the pieces of a long walk, none for a walk the player stopped.
+TEST_F(Routing, OnlyAWalkThatReachesItsLastPointLogsItsEnd) {
+    addMap(1, {});
+    loadWorld(1);
+    struct Case {
+        const char* name;
+        eng::Point goal;
+        size_t pieces;
+        bool stopped;
+    };
+    // From (100, 100): the far goal takes more than one piece of the path.
+    const Case cases[] = {{"a short walk", eng::Point(300, 100), 1, false},
+                          {"a walk of several pieces", eng::Point(900, 900), 2, false},
+                          {"a walk stopped on the way", eng::Point(900, 900), 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHero* hero = addRealHero(eng::Point(100, 100));
+        const std::vector<std::string> lines = logLinesOf([&] {
+            ASSERT_TRUE(CRouting::instance()->runNavigation(0, c.goal));
+            routingOf(hero)->CheckTargetPosition();
+            ASSERT_GE(routingOf(hero)->GetPathList()->size(), c.pieces);
+            for (int i = 0; i < 5; ++i) hero->update(0.05f);
+            ASSERT_TRUE(routingOf(hero)->IsInMovingState());
+            if (c.stopped) routingOf(hero)->ClientStopMove();
+            walkOut(hero);
+        });
+        size_t ends = 0;
+        for (const std::string& l : lines) ends += l.find("hero: walk ended at ") != std::string::npos;
+        if (c.stopped) {
+            EXPECT_EQ(ends, 0u);
+        } else {
+            const eng::Point goal = cellCentre(c.goal.x, c.goal.y);
+            EXPECT_EQ(hero->getPosition(), goal);
+            const std::string at = "hero: walk ended at " + std::to_string(static_cast<int>(goal.x)) + "," +
+                                   std::to_string(static_cast<int>(goal.y));
+            EXPECT_EQ(ends, 1u);
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.find(at) != std::string::npos;
+            })) << at;
+        }
+        registry.onGameStateLeave();
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
 }
 
 TEST_F(Routing, RefusalsChangeNothing) {
