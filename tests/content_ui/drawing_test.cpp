@@ -31,6 +31,7 @@
 #include "engine/GLView.h"
 #include "engine/Image.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "game/Login/LoginUtil.h"
 #include "game/Login/ServerNotice.h"
@@ -113,6 +114,48 @@ TEST_F(ContentDrawing, FontsLoadThroughTheEngineReader) {
     EXPECT_NE(battle->getCharDef('7'), nullptr);
     // The global font's atlas becomes the 8-bit texture the normal text draws from.
     EXPECT_NE(eng::BMFontGlobal::getGlobalFontTexture(), nullptr);
+}
+
+// A rich text in any font but the normal one draws its glyphs from the battle font's texture, so
+// every such descriptor's rectangles must address that texture, each glyph its own pixels (a
+// descriptor with an atlas of its own drew a fight-point rise "+20" as pieces of other letters).
+TEST_F(ContentDrawing, EveryBattleFontAddressesTheBattleTexture) {
+    eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage("Font/BattleFont.pvr.ccz");
+    ASSERT_NE(texture, nullptr);
+    struct Box {
+        std::string font;
+        uint32_t code;
+        eng::Rect rect;
+    };
+    std::vector<Box> boxes;
+    for (const char* name :
+         {"Font/1.fnt", "Font/2.fnt", "Font/3.fnt", "Font/4.fnt", "Font/5.fnt", "Font/7.fnt", "Font/8.fnt"}) {
+        eng::BMFontConfiguration* font = eng::FNTConfigLoadFile(name);
+        ASSERT_NE(font, nullptr) << name;
+        EXPECT_EQ(font->getAtlasName(), "Font/BattleFont.pvr.ccz") << name;
+        EXPECT_EQ(font->getScaleW(), texture->getPixelsWide()) << name;
+        EXPECT_EQ(font->getScaleH(), texture->getPixelsHigh()) << name;
+        for (uint32_t c = 33; c <= 126; ++c) {
+            const eng::BMFontDef* def = font->getCharDef(c);
+            ASSERT_NE(def, nullptr) << name << " " << c;
+            EXPECT_LE(def->rect.origin.x + def->rect.size.width, texture->getPixelsWide())
+                << name << " " << c;
+            EXPECT_LE(def->rect.origin.y + def->rect.size.height, texture->getPixelsHigh())
+                << name << " " << c;
+            boxes.push_back({name, c, def->rect});
+        }
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const eng::Rect& a = boxes[i].rect;
+            const eng::Rect& b = boxes[j].rect;
+            const bool apart =
+                a.origin.x + a.size.width <= b.origin.x || b.origin.x + b.size.width <= a.origin.x ||
+                a.origin.y + a.size.height <= b.origin.y || b.origin.y + b.size.height <= a.origin.y;
+            EXPECT_TRUE(apart) << boxes[i].font << " " << boxes[i].code << " and " << boxes[j].font << " "
+                               << boxes[j].code;
+            if (!apart) return;
+        }
 }
 
 // A name escaped for rich text ("<title>" of an NPC, a player's "<Guild>") shows brackets the

@@ -13,6 +13,9 @@
 //   "frames":   {"frames": [...]} only, for "include" from packs.
 //   "font":     {"file": "Font/ms_font.fnt", "atlas": "ms_font.png", "face": "DejaVuSans.ttf", "size": 20,
 //                "ranges": [[32, 126]], "chars": "extra characters", "padding": 1}
+//   "fonts":    {"atlas": "Font/BattleFont.pvr.ccz", "padding": 1, "width": 512, "fonts": [{"file":
+//                "Font/1.fnt", "face", "size", "ranges", "chars"}, ...]}
+//               several descriptors whose glyphs share one atlas (the battle fonts' one texture).
 // Shapes of a "draw" list: {"shape": "rect", x, y, w, h, "radius", "color", "to", "dir": "v"|"h",
 // "border", "borderColor"}, {"shape": "circle", cx, cy, r, ...}, {"shape": "polygon", "points": [[x, y],
 // ...], "color"}, {"shape": "text", x, y, "text", "size", "color", "face", "align": "left"|"center"|"right",
@@ -78,7 +81,17 @@ private:
     bool pack(const Source& src);
     bool frames(const Source& src, const Json::Value& list,
                 std::vector<std::pair<const Json::Value*, const Source*>>& out);
+    struct FontGlyph {
+        testsupport::FontGlyph g;
+        std::unique_ptr<Canvas> c;
+    };
+    bool fontGlyphs(const Source& src, const Json::Value& obj, int padding, testsupport::FontSpec& spec,
+                    std::vector<FontGlyph>& glyphs);
+    bool writeFonts(const Source& src, const std::string& atlasPath, int width,
+                    std::vector<std::pair<std::string, testsupport::FontSpec>>& specs,
+                    std::vector<std::vector<FontGlyph>>& glyphs);
     bool font(const Source& src);
+    bool fontSet(const Source& src);
 
     bool safeName(const Source& src, const Json::Value& at, const std::string& name);
     bool write(const Source& src, const Json::Value& at, const std::string& rel, const std::string& bytes);
@@ -429,24 +442,17 @@ bool Build::pack(const Source& src) {
            write(src, src.root(), file + ".pvr.ccz", textureBytes(atlas));
 }
 
-bool Build::font(const Source& src) {
-    if (!checkKeys(src, src.root(),
-                   {"kind", "file", "atlas", "face", "size", "ranges", "chars", "padding", "width"}))
+// The glyphs of one font description (face, size, ranges, chars), each drawn alone in a full line
+// box; `spec` gets the font's metrics.
+bool Build::fontGlyphs(const Source& src, const Json::Value& obj, int padding, testsupport::FontSpec& spec,
+                       std::vector<FontGlyph>& glyphs) {
+    std::string face, chars;
+    int size;
+    if (!string(src, obj, "face", face, true) || !integer(src, obj, "size", size, true, 0, 4, 200) ||
+        !string(src, obj, "chars", chars, false))
         return false;
-    std::string file, atlasName, face, chars;
-    int size, padding, width;
-    if (!string(src, src.root(), "file", file, true) || !safeName(src, src.root()["file"], file) ||
-        !string(src, src.root(), "atlas", atlasName, true) ||
-        !safeName(src, src.root()["atlas"], atlasName) || !string(src, src.root(), "face", face, true) ||
-        !integer(src, src.root(), "size", size, true, 0, 4, 200) ||
-        !string(src, src.root(), "chars", chars, false) ||
-        !integer(src, src.root(), "padding", padding, false, 1, 0, 8) ||
-        !integer(src, src.root(), "width", width, false, 512, 64, 4096))
-        return false;
-    if (atlasName.find('/') != std::string::npos)
-        return fail(src, src.root()["atlas"], "the atlas lies beside the descriptor");
     std::vector<uint32_t> codes;
-    const Json::Value& ranges = src.root()["ranges"];
+    const Json::Value& ranges = obj["ranges"];
     if (!ranges.isNull() && !ranges.isArray())
         return fail(src, ranges, "\"ranges\" lists [first, last] pairs");
     for (const Json::Value& r : ranges) {
@@ -458,27 +464,17 @@ bool Build::font(const Source& src) {
     for (uint32_t c : imagegen::utf8ToCodePoints(chars)) codes.push_back(c);
     std::sort(codes.begin(), codes.end());
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    if (codes.empty()) return fail(src, src.root(), "a font needs \"ranges\" or \"chars\"");
+    if (codes.empty()) return fail(src, obj, "a font needs \"ranges\" or \"chars\"");
 
     std::string why;
     void* f = m_fonts.face(face, why);
-    if (!f) return fail(src, src.root()["face"], why);
+    if (!f) return fail(src, obj["face"], why);
     int ascender, lineHeight;
     m_fonts.metrics(f, size, ascender, lineHeight);
-
-    testsupport::FontSpec spec;
     spec.face = fs::path(face).stem().string();
     spec.size = size;
     spec.lineHeight = lineHeight;
     spec.base = ascender;
-    spec.atlasFile = atlasName;
-    spec.scaleW = width;
-    // Each glyph drawn alone, then shelved into the atlas.
-    struct Glyph {
-        testsupport::FontGlyph g;
-        std::unique_ptr<Canvas> c;
-    };
-    std::vector<Glyph> glyphs;
     const Rgba white{1, 1, 1, 1};
     for (uint32_t cp : codes) {
         std::string utf8;
@@ -502,7 +498,7 @@ bool Build::font(const Source& src) {
         const int w = std::max(1, advance + 2 * padding);
         auto c = std::make_unique<Canvas>(w, lineHeight);
         m_fonts.draw(*c, f, size, utf8, static_cast<float>(padding), static_cast<float>(ascender), white);
-        Glyph g;
+        FontGlyph g;
         g.g.id = cp;
         g.g.width = w;
         g.g.height = lineHeight;
@@ -512,38 +508,107 @@ bool Build::font(const Source& src) {
         g.c = std::move(c);
         glyphs.push_back(std::move(g));
     }
-    int x = 0, y = 0;
-    for (Glyph& g : glyphs) {
-        if (x + g.g.width > width) {
-            x = 0;
-            y += lineHeight + 1;
+    return true;
+}
+
+// Shelves the glyphs of every font into one atlas `width` wide, writes each descriptor with its
+// rectangles in it, then the atlas ("<name>.png" as PNG, any other name as a texture).
+bool Build::writeFonts(const Source& src, const std::string& atlasPath, int width,
+                       std::vector<std::pair<std::string, testsupport::FontSpec>>& specs,
+                       std::vector<std::vector<FontGlyph>>& glyphs) {
+    int x = 0, y = 0, rowHeight = 0;
+    for (size_t i = 0; i < specs.size(); ++i) {
+        for (FontGlyph& g : glyphs[i]) {
+            if (g.g.width > width) return fail(src, src.root(), "a glyph is wider than the atlas");
+            if (x + g.g.width > width) {
+                x = 0;
+                y += rowHeight + 1;
+                rowHeight = 0;
+            }
+            g.g.x = x;
+            g.g.y = y;
+            x += g.g.width + 1;
+            rowHeight = std::max(rowHeight, g.g.height);
         }
-        g.g.x = x;
-        g.g.y = y;
-        x += g.g.width + 1;
     }
-    spec.scaleH = y + lineHeight;
-    Canvas atlas(spec.scaleW, spec.scaleH);
-    for (Glyph& g : glyphs) {
-        atlas.paste(*g.c, g.g.x, g.g.y);
-        spec.glyphs.push_back(g.g);
+    const int height = y + rowHeight;
+    Canvas atlas(width, height);
+    for (auto& list : glyphs)
+        for (FontGlyph& g : list) atlas.paste(*g.c, g.g.x, g.g.y);
+    std::vector<uint8_t> coverage(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < coverage.size(); ++i) coverage[i] = atlas.pixels()[i * 4 + 3];
+    const std::string atlasName = fs::path(atlasPath).filename().string();
+    for (size_t i = 0; i < specs.size(); ++i) {
+        testsupport::FontSpec& spec = specs[i].second;
+        spec.atlasFile = atlasName;
+        spec.scaleW = width;
+        spec.scaleH = height;
+        for (FontGlyph& g : glyphs[i]) spec.glyphs.push_back(g.g);
+        if (!write(src, src.root(), specs[i].first, testsupport::encodeFnt(spec))) return false;
     }
-    spec.coverage.resize(static_cast<size_t>(spec.scaleW) * spec.scaleH);
-    for (size_t i = 0; i < spec.coverage.size(); ++i) spec.coverage[i] = atlas.pixels()[i * 4 + 3];
-    const std::string dir = fs::path(file).parent_path().string();
-    const std::string atlasPath = dir.empty() ? atlasName : dir + "/" + atlasName;
-    // A ".pvr.ccz" atlas (the battle font's texture) is written as a texture, a ".png" one as PNG.
     std::string atlasBytes;
     if (atlasName.size() > 4 && atlasName.compare(atlasName.size() - 4, 4, ".png") == 0) {
+        testsupport::FontSpec& spec = specs.front().second;
+        spec.coverage = std::move(coverage);
         atlasBytes = testsupport::encodeAtlas(spec);
     } else {
-        std::vector<uint8_t> rgba(spec.coverage.size() * 4);
-        for (size_t i = 0; i < spec.coverage.size(); ++i)
-            rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255, rgba[i * 4 + 3] = spec.coverage[i];
-        atlasBytes = testsupport::encodePvrCcz(spec.scaleW, spec.scaleH, rgba);
+        std::vector<uint8_t> rgba(coverage.size() * 4);
+        for (size_t i = 0; i < coverage.size(); ++i)
+            rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255, rgba[i * 4 + 3] = coverage[i];
+        atlasBytes = testsupport::encodePvrCcz(width, height, rgba);
     }
-    return write(src, src.root(), file, testsupport::encodeFnt(spec)) &&
-           write(src, src.root(), atlasPath, atlasBytes);
+    return write(src, src.root(), atlasPath, atlasBytes);
+}
+
+bool Build::font(const Source& src) {
+    if (!checkKeys(src, src.root(),
+                   {"kind", "file", "atlas", "face", "size", "ranges", "chars", "padding", "width"}))
+        return false;
+    std::string file, atlasName;
+    int padding, width;
+    if (!string(src, src.root(), "file", file, true) || !safeName(src, src.root()["file"], file) ||
+        !string(src, src.root(), "atlas", atlasName, true) ||
+        !safeName(src, src.root()["atlas"], atlasName) ||
+        !integer(src, src.root(), "padding", padding, false, 1, 0, 8) ||
+        !integer(src, src.root(), "width", width, false, 512, 64, 4096))
+        return false;
+    if (atlasName.find('/') != std::string::npos)
+        return fail(src, src.root()["atlas"], "the atlas lies beside the descriptor");
+    std::vector<std::pair<std::string, testsupport::FontSpec>> specs(1);
+    std::vector<std::vector<FontGlyph>> glyphs(1);
+    specs[0].first = file;
+    if (!fontGlyphs(src, src.root(), padding, specs[0].second, glyphs[0])) return false;
+    const std::string dir = fs::path(file).parent_path().string();
+    return writeFonts(src, dir.empty() ? atlasName : dir + "/" + atlasName, width, specs, glyphs);
+}
+
+bool Build::fontSet(const Source& src) {
+    if (!checkKeys(src, src.root(), {"kind", "atlas", "padding", "width", "fonts"})) return false;
+    std::string atlasPath;
+    int padding, width;
+    if (!string(src, src.root(), "atlas", atlasPath, true) ||
+        !safeName(src, src.root()["atlas"], atlasPath) ||
+        !integer(src, src.root(), "padding", padding, false, 1, 0, 8) ||
+        !integer(src, src.root(), "width", width, false, 512, 64, 4096))
+        return false;
+    const Json::Value& list = src.root()["fonts"];
+    if (!list.isArray() || list.empty())
+        return fail(src, src.root(), "\"fonts\" lists the fonts of the atlas");
+    const fs::path dir = fs::path(atlasPath).parent_path();
+    std::vector<std::pair<std::string, testsupport::FontSpec>> specs(list.size());
+    std::vector<std::vector<FontGlyph>> glyphs(list.size());
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const Json::Value& f = list[i];
+        if (!f.isObject()) return fail(src, f, "a font is an object");
+        if (!checkKeys(src, f, {"file", "face", "size", "ranges", "chars"})) return false;
+        std::string& file = specs[i].first;
+        if (!string(src, f, "file", file, true) || !safeName(src, f["file"], file)) return false;
+        // The descriptors name their atlas without a folder.
+        if (fs::path(file).parent_path() != dir)
+            return fail(src, f["file"], "the descriptor lies beside the atlas");
+        if (!fontGlyphs(src, f, padding, specs[i].second, glyphs[i])) return false;
+    }
+    return writeFonts(src, atlasPath, width, specs, glyphs);
 }
 
 bool Build::run(const std::string& path) {
@@ -554,8 +619,10 @@ bool Build::run(const std::string& path) {
     if (kind == "pictures") return pictures(src);
     if (kind == "pack") return pack(src);
     if (kind == "font") return font(src);
+    if (kind == "fonts") return fontSet(src);
     if (kind == "frames") return true;  // only included by packs
-    return fail(src, src.root()["kind"], "unknown kind \"" + kind + "\" (pictures, pack, frames, font)");
+    return fail(src, src.root()["kind"],
+                "unknown kind \"" + kind + "\" (pictures, pack, frames, font, fonts)");
 }
 
 }  // namespace
