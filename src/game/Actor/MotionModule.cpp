@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -235,6 +236,13 @@ void HeroRoutingModule::UpdateMotion(float dt) {
     m_reportTimer += dt;
     UpdatePathByPathList();
     RoutingModule::UpdateMotion(dt);
+    // Nothing on the screen tells that a walk is over: its end is logged.
+    const bool walking = IsInMovingState() || !m_path.empty() || !m_pieces.empty();
+    if (m_walking && !walking) {
+        const eng::Point at = m_owner->getPosition();
+        Log::GetInstance()->info_out("hero: walk ended at %d,%d", static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+    m_walking = walking;
     // The hero's routing flag lives with the hero class; a set router means a cross-map walk.
     if (m_router && !IsInMovingState() && m_path.empty() && m_pieces.empty()) m_router->onArriveNextPos();
 }

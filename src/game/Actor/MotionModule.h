@@ -157,6 +157,7 @@ private:
     eng::Point m_pending{-1, -1};
     float m_reportTimer = 0.f;
     HeroRouter* m_router = nullptr;
+    bool m_walking = false;  // as of the last update
     bool m_stopSent = false;
     int m_stopX = 0;
     int m_stopY = 0;
