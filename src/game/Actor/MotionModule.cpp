@@ -240,7 +240,8 @@ void HeroRoutingModule::UpdateMotion(float dt) {
     const bool walking = IsInMovingState() || !m_path.empty() || !m_pieces.empty();
     if (m_walking && !walking) {
         const eng::Point at = m_owner->getPosition();
-        Log::GetInstance()->info_out("hero: walk ended at %d,%d", static_cast<int>(at.x), static_cast<int>(at.y));
+        Log::GetInstance()->info_out("hero: walk ended at %d,%d", static_cast<int>(at.x),
+                                     static_cast<int>(at.y));
     }
     m_walking = walking;
     // The hero's routing flag lives with the hero class; a set router means a cross-map walk.
