@@ -25,6 +25,9 @@ void CPlayerEquipAtrUI::SwithShowEquipAbi(int kind) {
     if (known) tip->setUIData(static_cast<EquipAbiAddType>(kind));
     if (UI* root = tip->getRoot()) {
         root->setVisible(true);
+        // A panel of its own inside the page: the page's texts are drawn before the tip's
+        // pictures, not over them.
+        root->setLevel(0);
         if (UI* page = equipPage()) page->addChild(root);
     }
     m_suitTips[kind] = tip;

@@ -31,8 +31,11 @@ bool isHero(long long id) {
 
 template <class M>
 void useSkill(M* msg, const eng::Point& aim) {
-    if (CHero* hero = currentHero(); hero && msg->attackerId == hero->getActorID())
+    if (CHero* hero = currentHero(); hero && msg->attackerId == hero->getActorID()) {
         hero->SetSkillCDBegin(msg->skillId);
+        // The button's sweep shows it from the next frame.
+        Log::GetInstance()->info_out("combat: hero's skill %d cooling down", msg->skillId);
+    }
     const std::vector<long long> targets(msg->targetIds.begin(), msg->targetIds.end());
     CombatModule::instance()->HandleSeverCombat(msg->attackerId, msg->skillId, aim, targets, msg->combatId,
                                                 msg->direction, eng::Point(msg->x, msg->y));

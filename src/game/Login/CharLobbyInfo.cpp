@@ -3,6 +3,7 @@
 #include "UI/UI/UIAnimation.h"
 #include "UI/UI/UIData.h"
 #include "common/GameScene.h"
+#include "common/base/Log.h"
 #include "game/Actor/Actor.h"
 #include "graphics/ASprite.h"
 #include "graphics/Animation.h"
@@ -170,6 +171,7 @@ void CCharLobbyInfo::RunInSreen() {
     placeAt(m_Target);
     CCharLobbyState* lobby = lobbyState();
     if (!lobby || !lobby->GetCut() || !m_pMachine) return;
+    Log::GetInstance()->info_out("lobby: figure at the pedestal");
     // One attack pose on arriving after a choice, then standing facing the player.
     m_pMachine->setState(CharactorState_Attack, 0, getStateAnimTime(CharactorState_Attack, eDirection_Down),
                          CharactorState_Idle, eDirection_Down, 0);

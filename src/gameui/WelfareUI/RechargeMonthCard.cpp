@@ -100,7 +100,8 @@ void CRechargeMonthCard::GetTodayMoney() {
 
 void CRechargeMonthCard::fillCell(UI* cell, int itemId, int count) {
     if (!cell) return;
-    UI* image = cell->setSubImage(20, "item");
+    // The children are named "item" and "number" only: neither name is a picture to look up.
+    UI* image = panelroot::namedSubImage(cell, 20, "item");
     if (!image) return;
     image->setIgnoreTouch(false);
     const ItemData* item = ItemCfg::instance()->findItemDataByID(itemId);
@@ -112,7 +113,7 @@ void CRechargeMonthCard::fillCell(UI* cell, int itemId, int count) {
                        (cell->getHeight() - image->getHeight()) / 2);
     image->setEvent(TEventType_TouchEnded, &gShowShenMiTips, const_cast<ItemData*>(item));
     SetQualityAnim(image, nullptr, item, 1, 1.f, 1.f);
-    if (UI* label = image->setSubImage(20, "number")) {
+    if (UI* label = panelroot::namedSubImage(image, 20, "number")) {
         label->setText(
             SafeFormat("%d", count), 18,
             eng::Size(static_cast<float>(label->getWidth()), static_cast<float>(label->getHeight())), 36,

@@ -58,6 +58,7 @@ protected:
     UI* makeEquipPage(const std::vector<std::string>& names) {
         m_panel = UI::node();
         m_panel->setName("EquipUI.ui");
+        m_panel->setLevel(0);  // a window's root, as a loaded layout's is
         UI* holder = UI::node();
         holder->setName("null1");
         m_panel->addChild(holder);

@@ -174,6 +174,10 @@ TEST_F(BonusTips, SecondTipOpensBelowAndTheMapKeepsOnePerKind) {
     ASSERT_NE(suit->getRoot(), nullptr);
     EXPECT_EQ(suit->getRoot()->getParent(), page);
     EXPECT_TRUE(suit->getRoot()->isVisible());
+    // A panel nested one text layer above the window: the page's own texts (the fight points,
+    // the bars' values) are drawn before the tip's pictures, so none shows through the tip.
+    EXPECT_EQ(suit->getRoot()->getLevel(), 1);
+    EXPECT_EQ(suit->getRoot()->GetBaseUI(), suit->getRoot());
     EXPECT_EQ(suit->getRoot()->findUI("null1")->getText(), "T2311");
     ASSERT_NE(suit->getList(), nullptr);
     const float home = suit->getRoot()->getPositionY();

@@ -8,6 +8,7 @@
 #include "WelfareEnv.h"
 #include "gameui/ItemTipsUI.h"
 #include "support/ExitRelease.h"
+#include "support/LogLines.h"
 
 using namespace welfaretest;
 using gameuitest::answer;
@@ -401,6 +402,9 @@ TEST_F(MonthCardTest, TappingAnAwardItemShowsItsTip) {
     ASSERT_NE(image, nullptr);
     click(image);
     EXPECT_TRUE(tips->getRoot()->isVisible());
+    // The icon and its count are children named "item" and "number", never looked up as pictures.
+    EXPECT_EQ(testsupport::errorLinesWith("missing texture item"), 0);
+    EXPECT_EQ(testsupport::errorLinesWith("missing texture number"), 0);
 }
 
 TEST_F(MonthCardTest, NoSecondItemHidesItsCellAndALaterOneShowsItAgain) {
