@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BaseModule/Navigation/NavigationModule.h"
+#include "common/base/Log.h"
 #include "engine/Clock.h"
 #include "game/Actor/ActorManager.h"
 #include "game/Actor/ActorWorld.h"
@@ -234,9 +235,16 @@ void HeroRoutingModule::UpdatePathByPathList() {
 void HeroRoutingModule::UpdateMotion(float dt) {
     m_reportTimer += dt;
     UpdatePathByPathList();
+    if (IsInMovingState() || !m_path.empty()) m_walking = true;
     RoutingModule::UpdateMotion(dt);
+    const bool over = !IsInMovingState() && m_path.empty() && m_pieces.empty();
+    if (over && m_walking) {
+        m_walking = false;
+        const eng::Point& p = m_owner->getPosition();
+        Log::GetInstance()->info_out("hero: walk ended at %d,%d", static_cast<int>(p.x), static_cast<int>(p.y));
+    }
     // The hero's routing flag lives with the hero class; a set router means a cross-map walk.
-    if (m_router && !IsInMovingState() && m_path.empty() && m_pieces.empty()) m_router->onArriveNextPos();
+    if (m_router && over) m_router->onArriveNextPos();
 }
 
 void HeroRoutingModule::ExitMotion() {
@@ -244,11 +252,13 @@ void HeroRoutingModule::ExitMotion() {
     // The walk is over: the scene map stops drawing its line.
     if (auto* hero = dynamic_cast<CHero*>(m_owner)) hero->setIsRouting(false);
     m_pieces.clear();
+    m_walking = false;
 }
 
 void HeroRoutingModule::CleanPath() {
     RoutingModule::CleanPath();
     m_pieces.clear();
+    m_walking = false;
 }
 
 void HeroRoutingModule::CheckTargetPosition() {
