@@ -241,7 +241,8 @@ void HeroRoutingModule::UpdateMotion(float dt) {
     if (over && m_walking) {
         m_walking = false;
         const eng::Point& p = m_owner->getPosition();
-        Log::GetInstance()->info_out("hero: walk ended at %d,%d", static_cast<int>(p.x), static_cast<int>(p.y));
+        Log::GetInstance()->info_out("hero: walk ended at %d,%d", static_cast<int>(p.x),
+                                     static_cast<int>(p.y));
     }
     // The hero's routing flag lives with the hero class; a set router means a cross-map walk.
     if (m_router && over) m_router->onArriveNextPos();
