@@ -52,6 +52,10 @@ TEST(DevWorldShop, SignInStoreBuyBackRechargeAndVipGiftThroughTheWindows) {
     // dialog and the VIP window change the screen they open on.
     EXPECT_GT(devworld::changed(run + "/market-signin.png", run + "/market-signed.png"), 0.3);
     EXPECT_GT(devworld::changed(run + "/market-store.png", run + "/market-store-count.png"), 0.05);
+    // The count dialog lays a blank cell picture over its icon: the potion's red shows through it.
+    EXPECT_GT(devworld::countPixels(run + "/market-store-count.png", 440, 205, 516, 281,
+                                    [](int r, int g, int b) { return r > 150 && g < 90 && b < 90; }),
+              200);
     EXPECT_GT(devworld::changed(run + "/market-vip.png", run + "/market-recharge.png"), 0.2);
     EXPECT_GT(devworld::changed(run + "/market-vip-claimed.png", run + "/market-shop-end.png"), 0.3);
 }

@@ -356,6 +356,7 @@ void pk::OnGS2U_MyCopyMapCDInfo(pk::GS2U_MyCopyMapCDInfo* msg) {
     if (daily->isShow() && (daily->getCurPanel() == 5 || daily->getCurPanel() == 6)) {
         daily->updateCopyMapList();
         daily->updateCopyMapDetailUI(daily->getSelectedCopyMap());
+        Log::GetInstance()->info_out("daily window: dungeon rows shown with their counts");
         UI* sweep = UIManager::Instance()->findUI(kSweepLayout);
         if (sweep && sweep->isVisible()) {
             CWipeoutUI* panel = CWipeoutUI::instance();
