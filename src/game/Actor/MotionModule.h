@@ -157,8 +157,6 @@ private:
     eng::Point m_pending{-1, -1};
     float m_reportTimer = 0.f;
     HeroRouter* m_router = nullptr;
-    // A path was taken up and has not ended yet: its end is logged once; a walk given up or left
-    // for another motion has not ended.
     bool m_stopSent = false;
     int m_stopX = 0;
     int m_stopY = 0;
