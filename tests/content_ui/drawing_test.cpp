@@ -498,7 +498,9 @@ TEST_F(ContentDrawing, NoFieldCellPutsTheHeroUnderTheMainScreen) {
         const char* extra;  // a layout the place adds to the main screen
     };
     const Place places[] = {
-        {{"map1.json", "map2.json"}, true, nullptr},  // Greenvale, Riverside
+        // Greenvale, Riverside, the battlefield and the boss's hollow, which show the main screen
+        // with the tracker open.
+        {{"map1.json", "map2.json", "map45.json", "map46.json"}, true, nullptr},
         // The dungeons and tower floors show their progress bar and quit button under the band.
         {{"map501.json", "map502.json", "map503.json", "map510.json", "map511.json", "map512.json"},
          false,
