@@ -1,6 +1,7 @@
 // The built packs, pictures and fonts load through the game's own readers, and the login
 // screen's layouts draw a picture that is not one flat colour.
 #include <gtest/gtest.h>
+#include <json/json.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -411,15 +412,35 @@ TEST_F(ContentDrawing, TheNoticePanelDrawsItsLines) {
 
 namespace content_ui_strip {
 
-// Every button of a root (nested layouts included) with its rectangle on the window.
-void collectButtons(UI* w, const std::string& path, std::vector<std::pair<std::string, eng::Rect>>& out) {
+// Every shown button of a root (nested layouts included) with its rectangle on the window, and
+// the other widgets named in `also` ("<root>/<name>").
+void collectButtons(UI* w, const std::string& path, std::vector<std::pair<std::string, eng::Rect>>& out,
+                    const std::set<std::string>& also = {}) {
     for (eng::Node* child : w->getChildren()) {
         UI* c = dynamic_cast<UI*>(child);
         if (!c || !c->isVisible()) continue;
         const std::string name = path + "/" + c->getName();
-        if (c->getType() == 2) out.emplace_back(name, c->getGlobalRect());
-        collectButtons(c, name, out);
+        if (c->getType() == 2 || also.count(name)) out.emplace_back(name, c->getGlobalRect());
+        collectButtons(c, name, out, also);
     }
+}
+
+// A wide and a 4:3 window.
+struct Screen {
+    float w, h;
+};
+constexpr Screen kMainScreens[] = {{1280, 720}, {1024, 768}};
+
+// A window of w x h with the game's design resolution for it and no UI loaded yet.
+UIManager* freshScreen(float w, float h) {
+    eng::GLView* view = eng::GLView::sharedOpenGLView();
+    view->setFrameSize(w, h);
+    const eng::Size design = chooseDesignResolution(w, h);
+    view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
+    UIManager* manager = UIManager::Instance();
+    manager->clear();
+    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+    return manager;
 }
 
 bool overlap(const eng::Rect& a, const eng::Rect& b) {
@@ -440,18 +461,9 @@ TEST_F(ContentDrawing, RestingReminderIconsCoverNoButtonOfTheMainScreen) {
                              "main_battle.ui", "ShortcutsUI1.ui", "main_superskill.ui"};
     const Icon_Type types[] = {Icon_WorldBoss,        Icon_ShiTu,   Icon_UpdateMessage, Icon_GuildApply,
                                Icon_EverydayRecharge, Icon_Holiday, Icon_DarkTemple,    Icon_Dice};
-    eng::GLView* view = eng::GLView::sharedOpenGLView();
-    struct Screen {
-        float w, h;
-    };
-    for (const Screen s : {Screen{1280, 720}, Screen{1024, 768}}) {
+    for (const content_ui_strip::Screen s : content_ui_strip::kMainScreens) {
         SCOPED_TRACE(std::to_string(int(s.w)) + "x" + std::to_string(int(s.h)));
-        view->setFrameSize(s.w, s.h);
-        const eng::Size design = chooseDesignResolution(s.w, s.h);
-        view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
-        UIManager* manager = UIManager::Instance();
-        manager->clear();
-        GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+        UIManager* manager = content_ui_strip::freshScreen(s.w, s.h);
         for (const char* l : layouts) ASSERT_NE(manager->loadUI(l, false, 0), nullptr) << l;
         // The chat stands at the right edge for touches, nearer the middle with a pad.
         for (int mode : {CGameMainUI::HandleMode_Touch, CGameMainUI::HandleMode_Pad}) {
@@ -483,11 +495,120 @@ TEST_F(ContentDrawing, RestingReminderIconsCoverNoButtonOfTheMainScreen) {
             CIconRemindPage::instance()->unInit();
         }
     }
-    view->setFrameSize(kW, kH);
-    const eng::Size design = chooseDesignResolution(kW, kH);
-    view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
-    UIManager::Instance()->clear();
-    GameScene::GetUI()->removeAllChildrenWithCleanup(true);
+    content_ui_strip::freshScreen(kW, kH);
+}
+
+namespace content_ui_edges {
+
+// The walk grid of a map source: its rows, top first, and the letters that are blocked.
+struct Grid {
+    std::vector<std::string> rows;
+    std::set<char> blocked;
+};
+
+Grid readGrid(const std::string& path) {
+    Grid g;
+    Json::Value source;
+    std::istringstream in(testsupport::readFile(path));
+    if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &source, nullptr)) return g;
+    for (const std::string& letter : source["legend"].getMemberNames())
+        if (source["legend"][letter]["walk"].asString() == "blocked" && letter.size() == 1)
+            g.blocked.insert(letter[0]);
+    for (const Json::Value& row : source["rows"]) g.rows.push_back(row.asString());
+    return g;
+}
+
+}  // namespace content_ui_edges
+
+// Where the camera stops at a map's edge the hero walks on towards the screen's edge: on the
+// sample fields, dungeons and tower floors no cell the hero can stand on puts its figure under
+// the main screen's head, tabs, quest tracker, map corner, combat corner or chat, on a wide and
+// on a 4:3 screen, with the chat at either place of the handle modes. The forest once let the
+// hero walk under the tracker at Greenvale's north-west corner and under the chat along its
+// south edge; a dungeon, as high as a 4:3 screen, let it walk under the head and the chat.
+TEST_F(ContentDrawing, NoFieldCellPutsTheHeroUnderTheMainScreen) {
+    using content_ui_edges::Grid;
+    using content_ui_edges::readGrid;
+    using content_ui_strip::collectButtons;
+    using content_ui_strip::overlap;
+    const std::vector<const char*> shown = {"PlayerHead.ui",  "main_questteam1.ui", "Lingdi_search.ui",
+                                            "Main_Map.ui",    "main_gj.ui",         "Main_mountUI.ui",
+                                            "main_dazuo3.ui", "Skill_Map.ui",       "Main_Menu.ui",
+                                            "Main_Gn.ui",     "Chat_MainUISmall.ui"};
+    struct Place {
+        std::vector<const char*> sources;
+        bool tracker;       // the tracker's list open (a dungeon folds it)
+        const char* extra;  // a layout the place adds to the main screen
+    };
+    const Place places[] = {
+        // Greenvale, Riverside, the battlefield and the boss's hollow, which show the main screen
+        // with the tracker open.
+        {{"map1.json", "map2.json", "map45.json", "map46.json"}, true, nullptr},
+        // The dungeons and tower floors show their progress bar and quit button under the band.
+        {{"map501.json", "map502.json", "map503.json", "map510.json", "map511.json", "map512.json"},
+         false,
+         "CopyMapActive.ui"}};
+    // Besides the buttons, the plates drawn under them: the head's back, the open chat's strip
+    // and the tracker's list, which a hero with many quests fills.
+    const std::set<std::string> plates = {"PlayerHead.ui/HeadBack", "Chat_MainUISmall.ui/null1",
+                                          "TaskShortCutUI.ui/TaskShortCutList",
+                                          "CopyMapActive.ui/InstanceBack"};
+    // The hero's figure over its feet, in world pixels; a cell is 32 pixels.
+    constexpr float kHalfWidth = 20.f, kHeight = 80.f, kCell = 32.f;
+    for (const content_ui_strip::Screen s : content_ui_strip::kMainScreens) {
+        SCOPED_TRACE(std::to_string(int(s.w)) + "x" + std::to_string(int(s.h)));
+        for (const Place& place : places) {
+            UIManager* manager = content_ui_strip::freshScreen(s.w, s.h);
+            std::vector<const char*> layouts = shown;
+            if (place.extra) layouts.push_back(place.extra);
+            for (const char* l : layouts) ASSERT_NE(manager->loadUI(l, false, 0), nullptr) << l;
+            // The tracker's list as the main screen places it.
+            if (place.tracker) {
+                CGameMainUI::object().loadTracker();
+                ASSERT_NE(manager->findUI("TaskShortCutUI.ui"), nullptr);
+                layouts.push_back("TaskShortCutUI.ui");
+            }
+            // The view shows the design area in world pixels at scale 1.
+            const eng::Size screen = eng::Director::getInstance()->getWinSize();
+            for (int mode : {CGameMainUI::HandleMode_Touch, CGameMainUI::HandleMode_Pad}) {
+                SCOPED_TRACE(mode);
+                CGameMainUI::object().ChangeHandleMode(mode);
+                std::vector<std::pair<std::string, eng::Rect>> widgets;
+                for (const char* l : layouts) collectButtons(manager->findUI(l), l, widgets, plates);
+                ASSERT_GE(widgets.size(), 20u);
+                for (const char* source : place.sources) {
+                    const Grid g = readGrid(std::string(TOLVANE_SOURCE_DIR) + "/content/maps/" + source);
+                    ASSERT_GE(g.rows.size(), 24u) << source;
+                    ASSERT_FALSE(g.blocked.empty()) << source;
+                    const float wide = g.rows[0].size() * kCell, tall = g.rows.size() * kCell;
+                    int under = 0;
+                    for (size_t r = 0; r < g.rows.size(); ++r) {
+                        for (size_t c = 0; c < g.rows[r].size(); ++c) {
+                            if (g.blocked.count(g.rows[r][c])) continue;
+                            // World pixels count y from the map's bottom; the camera centres the
+                            // feet but stops at the map's edges.
+                            const float x = c * kCell + kCell / 2,
+                                        y = (g.rows.size() - 1 - r) * kCell + kCell / 2;
+                            const float left =
+                                std::max(0.f, std::min(x - screen.width / 2, wide - screen.width));
+                            const float bottom =
+                                std::max(0.f, std::min(y - screen.height / 2, tall - screen.height));
+                            const eng::Rect body(x - left - kHalfWidth, y - bottom, 2 * kHalfWidth, kHeight);
+                            for (const auto& [name, box] : widgets) {
+                                if (!overlap(body, box)) continue;
+                                if (++under <= 5)
+                                    ADD_FAILURE() << source << ": the hero at cell " << c << "," << r
+                                                  << " stands under " << name;
+                                break;
+                            }
+                        }
+                    }
+                    EXPECT_EQ(under, 0) << source << ": cells under the main screen";
+                }
+            }
+        }
+    }
+    content_ui_strip::freshScreen(kW, kH);
 }
 
 // A hero looks alike wherever he is shown: the head portrait "Icon/PlayerIcon/ph<n>", the scene
