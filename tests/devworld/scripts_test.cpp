@@ -50,10 +50,11 @@ TEST(DevWorldScripts, EveryScriptIsPlayedByARunAndATest) {
     }
 }
 
-// A picture taken after something happens waits for that thing (a log line, a widget at rest, an
-// actor in view), never for a count of frames that a loaded machine draws in another time: a frame
-// wait right before a picture says why its frames are what the picture shows.
-TEST(DevWorldScripts, AFrameWaitBeforeAPictureSaysWhyItIsTimed) {
+// A step waits for what it needs (a log line, a widget at rest or gone, an actor in view), never
+// for a count of frames that a loaded machine draws in another time: a frame wait is left only
+// where the frames themselves are the point (a series of pictures, one taken during a walk, a
+// finger held down), and it says so.
+TEST(DevWorldScripts, EveryFrameWaitSaysWhyItIsTimed) {
     const fs::path source = TOLVANE_SOURCE_DIR;
     static const std::regex frames(R"(^\s*wait\s+\d+\b)");
     static const std::regex timed(R"(#\s*timed:\s*\S)");
@@ -62,23 +63,14 @@ TEST(DevWorldScripts, AFrameWaitBeforeAPictureSaysWhyItIsTimed) {
         if (e.path().extension() != ".input") continue;
         ++scripts;
         std::ifstream in(e.path());
-        std::string line, wait;
-        int n = 0, waitLine = 0;
+        std::string line;
+        int n = 0;
         while (std::getline(in, line)) {
             ++n;
-            const size_t first = line.find_first_not_of(" \t");
-            if (first == std::string::npos || line[first] == '#') continue;
-            if (line.compare(first, 10, "screenshot") == 0 && !wait.empty()) {
-                EXPECT_TRUE(std::regex_search(wait, timed))
-                    << e.path().filename().string() << ":" << waitLine << ": \"" << wait
-                    << "\" before a picture waits for frames without a \"# timed:\" reason";
-            }
-            if (std::regex_search(line, frames)) {
-                wait = line;
-                waitLine = n;
-            } else {
-                wait.clear();
-            }
+            if (std::regex_search(line, frames))
+                EXPECT_TRUE(std::regex_search(line, timed))
+                    << e.path().filename().string() << ":" << n << ": \"" << line
+                    << "\" waits for frames without a \"# timed:\" reason";
         }
     }
     EXPECT_GT(scripts, 0u);
