@@ -149,6 +149,7 @@ TEST_F(MisbehavingServer, IncompleteFramesDripsAndSilenceKeepTheConnection) {
         const char* what;
         std::function<void(NetTestServer&)> misbehave;
         int handledAfter;  // once the rest has come (or at once when nothing is cut)
+        size_t cut;        // bytes of the frame the server has sent
     };
     const std::vector<Case> cases = {
         {"frame cut short, the rest a while later",
@@ -156,10 +157,11 @@ TEST_F(MisbehavingServer, IncompleteFramesDripsAndSilenceKeepTheConnection) {
              s.send(frame.substr(0, 70));
              std::this_thread::sleep_for(std::chrono::milliseconds(300));
          },
-         2},
-        {"length word only", [&](NetTestServer& s) { s.send(frame.substr(0, 3)); }, 2},
-        {"one byte every 2 ms", [&](NetTestServer& s) { s.startWriting(frame.substr(0, 200), 1, 2); }, 2},
-        {"silent server", [](NetTestServer&) {}, 1},
+         2, 70},
+        {"length word only", [&](NetTestServer& s) { s.send(frame.substr(0, 3)); }, 2, 3},
+        {"one byte every 2 ms", [&](NetTestServer& s) { s.startWriting(frame.substr(0, 200), 1, 2); }, 2,
+         200},
+        {"silent server", [](NetTestServer&) {}, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,9 +178,9 @@ TEST_F(MisbehavingServer, IncompleteFramesDripsAndSilenceKeepTheConnection) {
         EXPECT_EQ(g_handled, 1);
         if (c.handledAfter == 2) {
             server.waitWritten();
-            const size_t sent = g_Net.pendingBytes();
-            EXPECT_GT(sent, 0u);
-            server.send(frame.substr(sent));
+            // Written is not yet read: the client holds the whole cut once its frames have read it.
+            ASSERT_TRUE(framesUntil([&] { return g_Net.pendingBytes() == c.cut; }));
+            server.send(frame.substr(c.cut));
             ASSERT_TRUE(framesUntil([] { return g_handled == 2; }));
             EXPECT_EQ(g_notices.back(), std::string(200, 'd'));
         }
