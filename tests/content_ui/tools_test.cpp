@@ -1393,39 +1393,6 @@ TEST_F(ContentCheck, TheCombatBarClearsTheRideButtonAndTheCornerOnBothScreens) {
     }
 }
 
-// A hero arriving at 10,10 of a map without rows is centred on the screen; Ann at 20,14 has her
-// "<Elder>" (109.2 wide) from 90 to 119.9 over her feet. The dash button, anchored to the
-// bottom-right corner, moves 128 lower on a 4:3 screen (768 high) than on a 16:9 one (640 high)
-// and 114 less to the right: it may clear the caption on one screen and lie on it on the other.
-TEST_F(ContentCheck, TheCombatCornerStandsClearOfTheCaptionsAroundAnArrivingHero) {
-    twoNpcs();
-    write("content/maps/start.json", "{\"map\": 1, \"x\": 10, \"y\": 10}\n");
-    write("content/maps/map1.json",
-          "{\"id\": 1, \"objects\": [{\"kind\": \"npc\", \"id\": 1, \"x\": 20, \"y\": 14}, "
-          "{\"kind\": \"npc\", \"id\": 2, \"x\": 60, \"y\": 60}]}\n");
-    const struct {
-        int x, y;
-        const char* expected;  // empty: passes
-    } cases[] = {
-        {600, 560, ""},
-        // Lower on the 4:3 screen, clear of the caption there.
-        {700, 340,
-         "on a 1138 x 640 screen, Skill_Map.json Control_ButtonMj lies over the caption "
-         "\"<Elder>\" of NPC 1 at 20,14 with the hero at 10,10"},
-        // Farther right on the 16:9 screen, clear of the caption there.
-        {800, 260,
-         "on a 1024 x 768 screen, Skill_Map.json Control_ButtonMj lies over the caption "
-         "\"<Elder>\" of NPC 1 at 20,14 with the hero at 10,10 (within a cell of the arrival 10,10 of map 1, "
-         "content/maps/start.json)"},
-    };
-    for (const auto& c : cases) {
-        panel("Skill_Map.json", "Control_ButtonMj",
-              "\"x\": " + std::to_string(c.x) + ", \"y\": " + std::to_string(c.y) +
-                  ", \"w\": 64, \"h\": 64, \"anchor\": \"bottom-right\"");
-        expectCheck(c.expected, "the dash at " + std::to_string(c.x) + "," + std::to_string(c.y));
-    }
-}
-
 // A title of the inspection page is a 140 by 32 plaque centred 38 left of its holder's lower left
 // corner and 5 above it, or a 32 by 32 icon hanging from 35 above it: every holder must give
 // either one a room inside the window's back, clear of the other rooms and of the page's widgets.

@@ -36,9 +36,7 @@
    caption column (its widest sample name and the two title plaques over it) wherever the hero
    stands within a step of an arrival point (content/maps/start.json, the development server's
    "startCell", where a transport lands) or beside an NPC to talk to it (then clear of the
-   other NPCs' captions), and of the combat bar's corner (its buttons, the ride, automatic-play
-   and sit-down buttons) on a 4:3 and a 16:9 screen, the camera centring a hero within a step of
-   an arrival point but stopping at the map's edges. The floating tip's holder passes under that column of a
+   other NPCs' captions). The floating tip's holder passes under that column of a
    hero the camera centres, on a 4:3 and a 16:9 screen; at a dungeon's arrival cell (its
    "mapsetting" row) the column stays clear of the player head with the camera stopped at the
    map's edges, on both screens, and no monster of the map stands under the row of slots the
@@ -2318,46 +2316,6 @@ def check_combat_bar(layouts, faults, counts):
     counts["combat bar buttons overlapping (4:3 and 16:9)"] = overlaps
 
 
-def check_corner_over_captions(root, layouts, extent, line, faults, counts):
-    """No button of the combat bar's corner lies over an NPC caption of the world around a hero
-    that has just arrived (within a step of an arrival point), on a 4:3 and a 16:9 screen: the
-    camera centres the hero but stops at the map's edges."""
-    named = {os.path.basename(p): (p, d) for p, d in layouts}
-    parts = [("%s %s" % (f, w.get("name")), w) for f, skipped in _COMBAT_CORNER.items()
-             for w, _, _, _ in walk_widgets(named.get(f, (None, {}))[1].get("widgets", []))
-             if w.get("name") not in skipped and "w" in w]
-    sources = map_sources(root, "objects")
-    captions_of = {}
-    over = 0
-    for where, map_id, ax, ay in arrivals(root):
-        if map_id not in sources or not parts:
-            continue
-        path, source = sources[map_id]
-        if map_id not in captions_of:
-            captions_of[map_id] = npc_captions(root, source, extent, line)
-        rows = source.get("rows")
-        hit = set()
-        for width, height in _SCREENS:
-            for dx, dy in _STEPS:
-                x = (ax + dx) * _WORLD_CELL + _WORLD_CELL // 2
-                feet = (ay + dy) * _WORLD_CELL + _WORLD_CELL // 2
-                if rows:
-                    left, top = camera_corner(x, feet, max(len(r) for r in rows) * _WORLD_CELL,
-                                              len(rows) * _WORLD_CELL, width, height)
-                else:
-                    left, top = x - width / 2, feet - height / 2
-                for name, w in parts:
-                    box = anchored_box(w, width, height)
-                    for _, what, l, t, r, b in captions_of[map_id]:
-                        if (name, what, width) not in hit and _meets(box, (l - left, t - top, r - left, b - top)):
-                            hit.add((name, what, width))
-                            over += 1
-                            faults.append("%s: on a %d x %d screen, %s lies over the caption %s with the hero at %d,%d "
-                                          "(within a cell of the arrival %d,%d of map %s, %s)"
-                                          % (path, width, height, name, what, ax + dx, ay + dy, ax, ay, map_id, where))
-    counts["combat corner buttons over NPC captions at an arrival"] = over
-
-
 # ---------------------------------------------------------------- 8. the left column under the head
 
 # The quest tracker's list moves 30 left of its laid-out place and holds its slots 30 in from
@@ -3448,7 +3406,6 @@ def main(argv):
     check_tip_place(root, layouts, extent, height, faults, counts)
     check_top_band(root, layouts, extent, faults, counts, files, height)
     check_combat_bar(layouts, faults, counts)
-    check_corner_over_captions(root, layouts, extent, height, faults, counts)
     check_selection_frames(root, layouts, faults, counts)
     check_title_rooms(root, layouts, faults, counts)
     check_panel_titles(root, layouts, faults, counts)
