@@ -60,10 +60,10 @@ protected:
         pk::ChangeMap change;
         EXPECT_TRUE(gs.receive(change));
         EXPECT_EQ(change.mapDataId, map);
-        // The arrival cell of the maps' settings (4,16 of the 24-row source), in world pixels
-        // from the bottom: low enough that the hero's captions clear the player head.
-        EXPECT_EQ(change.x, 4 * 32 + 16);
-        EXPECT_EQ(change.y, 7 * 32 + 16);
+        // The arrival cell of the maps' settings (16,18 of the 24-row source), in world pixels
+        // from the bottom.
+        EXPECT_EQ(change.x, 16 * 32 + 16);
+        EXPECT_EQ(change.y, 5 * 32 + 16);
         pk::LookInfoMonsterList monsters;
         EXPECT_TRUE(gs.receive(monsters));
         return monsters.monsters;

@@ -19,10 +19,11 @@ namespace {
 // What the chests hold, drawn in turn from a place the clearance id picks: item and count.
 constexpr std::pair<int, int> kChests[8] = {{1001, 3}, {7011, 5}, {7012, 2}, {7013, 2},
                                             {4127, 1}, {7014, 1}, {7017, 1}, {7016, 1}};
-// Where the player stands on arriving in a dungeon or on a tower floor (cell 4, 7 from the
-// bottom: 4, 16 of a 24-row map source, the cell of their "mapsetting" rows; low enough that
-// the hero's title plaques stay below the head panel where the camera stops at the top edge).
-constexpr int kDungeonX = 4 * 32 + 16, kDungeonY = 7 * 32 + 16;
+// Where the player stands on arriving in a dungeon or on a tower floor (cell 16, 5 from the
+// bottom: 16, 18 of a 24-row map source, the cell of their "mapsetting" rows): on the lowest
+// open row, so that the hero's title plaques stay below the quit bar and its waves box, and
+// right of the row where the reminder icons come to rest, so they settle clear of the hero.
+constexpr int kDungeonX = 16 * 32 + 16, kDungeonY = 5 * 32 + 16;
 // Activity ids of the daily window's counts (rows of table "daily").
 constexpr int kSoloActivity = 3010, kTeamActivity = 3020, kTowerActivity = 3100, kEscortActivity = 3800;
 constexpr int kActivityPoints = 10;     // points an entry, a tower floor or an escort brings
