@@ -237,14 +237,15 @@ void HeroRoutingModule::UpdateMotion(float dt) {
     const bool walking = IsInMovingState() || !m_path.empty() || !m_pieces.empty();
     UpdatePathByPathList();
     RoutingModule::UpdateMotion(dt);
-    if (walking && !IsInMovingState() && m_path.empty() && m_pieces.empty()) {
+    const bool over = !IsInMovingState() && m_path.empty() && m_pieces.empty();
+    if (walking && over) {
         // The last point of the path is reached (a stopped walk has no path left to get here).
         const eng::Point at = m_owner->getPosition();
         Log::GetInstance()->info_out("hero: walk ended at %d,%d", static_cast<int>(at.x),
                                      static_cast<int>(at.y));
     }
     // The hero's routing flag lives with the hero class; a set router means a cross-map walk.
-    if (m_router && !IsInMovingState() && m_path.empty() && m_pieces.empty()) m_router->onArriveNextPos();
+    if (m_router && over) m_router->onArriveNextPos();
 }
 
 void HeroRoutingModule::ExitMotion() {
