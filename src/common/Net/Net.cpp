@@ -1,7 +1,9 @@
 #include "common/Net/Net.h"
 
 #include <netinet/in.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #if defined(__x86_64__)
@@ -305,16 +307,32 @@ int Net::inflateFrame(const char* source, size_t size, unsigned long& outLen) {
 
 // One connect attempt on a thread of its own. The thread owns the descriptor until it has
 // ended; the main thread takes it back in pollConnect, or, once the attempt is abandoned, the
-// thread closes it itself.
+// thread closes it itself. Abandoning wakes the thread through `wake`, so it lets the connect go
+// at once instead of when the system gives up.
 struct Net::Attempt {
+    Attempt() : wake(::eventfd(0, EFD_CLOEXEC)) {}
+    ~Attempt() {
+        if (wake != -1) ::close(wake);
+    }
+    Attempt(const Attempt&) = delete;
+    Attempt& operator=(const Attempt&) = delete;
+    // Under mutex.
+    void abandon() {
+        abandoned = true;
+        const uint64_t one = 1;
+        if (wake != -1) [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
+    }
+
     std::mutex mutex;
     bool finished = false;
     bool abandoned = false;
     bool ok = false;
     int fd = -1;
+    const int wake;
     std::string host;
     int port = 0;
-    sockaddr_in resolved{};
+    double startedAt = 0.0;  // engine time
+    sockaddr_in resolved{};  // filled as soon as the name is looked up (AF_UNSPEC until then)
 };
 
 void Net::prepareConnect(const std::string& host, int port) {
@@ -373,6 +391,7 @@ void Net::beginConnect(const std::string& host, int port, ConnectDone done) {
     auto attempt = std::make_shared<Attempt>();
     attempt->host = host;
     attempt->port = port;
+    attempt->startedAt = netenv::now();
     {
         std::lock_guard<std::mutex> lock(m_sendLock);
         attempt->fd = m_socket;
@@ -391,14 +410,15 @@ void Net::beginConnect(const std::string& host, int port, ConnectDone done) {
         const char* host = attempt->host.c_str();
         sockaddr_in address{};
         const bool known = domainname2addr(host, attempt->port, &address) == 0;
-        bool ok = false;
-        if (known) {
-            {
-                std::lock_guard<std::mutex> lock(attempt->mutex);
-                if (!attempt->abandoned) netenv::info("connect ip:%s port:%d begin", host, attempt->port);
-            }
-            ok = socket.ConnectAddress(address);
+        bool go = false;
+        {
+            std::lock_guard<std::mutex> lock(attempt->mutex);
+            // Published now: a failure box after an attempt cut short shows the address too.
+            if (known) attempt->resolved = address;
+            go = known && !attempt->abandoned;
+            if (go) netenv::info("connect ip:%s port:%d begin", host, attempt->port);
         }
+        const bool ok = go && socket.ConnectAddress(address, attempt->wake);
         std::lock_guard<std::mutex> lock(attempt->mutex);
         if (attempt->abandoned) {
             socket.Close();
@@ -407,8 +427,6 @@ void Net::beginConnect(const std::string& host, int port, ConnectDone done) {
         if (known)
             netenv::info(ok ? "connect ip:%s port:%d succ" : "connect ip:%s port:%d error", host,
                          attempt->port);
-        attempt->resolved = address;
-        attempt->resolved.sin_family = known ? AF_INET : AF_UNSPEC;
         attempt->fd = socket;
         attempt->ok = ok;
         attempt->finished = true;
@@ -418,25 +436,36 @@ void Net::beginConnect(const std::string& host, int port, ConnectDone done) {
 void Net::pollConnect() {
     if (!m_attempt) return;
     const std::shared_ptr<Attempt> attempt = m_attempt;
+    bool cutShort = false;
     {
         std::lock_guard<std::mutex> lock(attempt->mutex);
-        if (!attempt->finished) return;
+        if (!attempt->finished) {
+            // A connect that the system leaves unanswered ends as a server that owes an answer
+            // does: its thread closes the descriptor.
+            if (netenv::now() - attempt->startedAt < kConnectSeconds) return;
+            attempt->abandon();
+            cutShort = true;
+        }
+        m_resolved = attempt->resolved;
     }
     m_attempt.reset();
     ConnectDone done = std::move(m_connectDone);
     m_connectDone = nullptr;
     m_resolvedHost = attempt->host;
-    m_resolved = attempt->resolved;
-    {
+    if (cutShort) {
+        netenv::error("connect ip:%s port:%d no answer for %d s", attempt->host.c_str(), attempt->port,
+                      static_cast<int>(kConnectSeconds));
+    } else {
         // A failed attempt keeps its descriptor, and the next one goes on it.
         std::lock_guard<std::mutex> lock(m_sendLock);
         m_socket = attempt->fd;
     }
-    if (attempt->ok)
+    const bool ok = !cutShort && attempt->ok;
+    if (ok)
         connected(attempt->host, attempt->port);
     else
         m_connected = false;
-    if (done) done(attempt->ok);
+    if (done) done(ok);
 }
 
 void Net::abandonAttempt() {
@@ -446,7 +475,7 @@ void Net::abandonAttempt() {
         if (m_attempt->finished) {
             NetSocket(m_attempt->fd).Close();
         } else {
-            m_attempt->abandoned = true;
+            m_attempt->abandon();
         }
     }
     m_attempt.reset();

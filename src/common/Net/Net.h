@@ -11,8 +11,9 @@
 // login server sends (LS2U_EncryptKey); login-server traffic is always plain. Everything runs
 // on the main thread except sends from the background heartbeat, which take the send lock.
 //
-// A connect attempt runs the socket's blocking connect on a thread of its own, so the frame loop
-// goes on drawing and taking input; update() hands its outcome to the main thread. Every send
+// A connect attempt runs the socket's connect on a thread of its own, so the frame loop goes on
+// drawing and taking input; update() hands its outcome to the main thread, and ends it as failed
+// once it has gone unanswered for kConnectSeconds. Every send
 // blocks the caller's thread. The receive path never waits, and each frame reads and handles a
 // bounded share; the rest waits, in order, for the next frame. A connection that owes an
 // answer and stays silent, a frame that never completes and a wait whose message never comes
@@ -41,6 +42,9 @@ public:
     // missed answers; the login server answers each request at once. Bytes that keep coming,
     // however slowly, hold it off.
     static constexpr double kAnswerSilenceSeconds = 45.0;
+    // A connect attempt (beginConnect) unanswered this long has failed: no longer than a server
+    // that owes an answer is waited for (the system's own time-out is over two minutes).
+    static constexpr double kConnectSeconds = kAnswerSilenceSeconds;
     // A wait for one message (the map change after the character is chosen) with no message
     // but heartbeat answers for this long ends the connection.
     static constexpr double kAwaitedMessageSeconds = 60.0;
@@ -60,13 +64,16 @@ public:
     // whether it succeeds or not. On success the counters, the frame skip, the wait, the pending
     // bytes and the wait queue start afresh.
     bool connect(const std::string& host, int port);
-    // The same attempt without holding the caller: the socket's blocking connect runs on a
-    // thread of its own and ends when the system says so; update() then completes it on the
-    // main thread and runs done with the outcome. An attempt under way is abandoned by
-    // closeSocket(), connect() or another beginConnect(): its done never runs.
+    // The same attempt without holding the caller: the socket's connect runs on a thread of its
+    // own; update() completes it on the main thread once it has ended, and runs done with the
+    // outcome. One that the system leaves unanswered for kConnectSeconds of engine time ends
+    // there as failed. An attempt under way is abandoned by closeSocket(), connect() or another
+    // beginConnect(): its done never runs, and its thread lets the connect go at once.
     using ConnectDone = std::function<void(bool connected)>;
     void beginConnect(const std::string& host, int port, ConnectDone done);
     bool isConnecting() const { return static_cast<bool>(m_attempt); }
+    // A request has been sent and its answer has not come yet (the screens show that they wait).
+    bool awaitingAnswer() const { return m_owed.load(std::memory_order_relaxed) != kOwesNothing; }
     bool IsConnected() const { return m_connected; }
     void closeSocket();
     // The answer that the client now needs to go on: message id comes within

@@ -1,6 +1,7 @@
 #include "common/Net/NetSocket.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -57,20 +58,25 @@ bool NetSocket::Connect(const char* host, unsigned short port, sockaddr_in* reso
     return ok;
 }
 
-bool NetSocket::ConnectAddress(const sockaddr_in& address) {
+bool NetSocket::ConnectAddress(const sockaddr_in& address, int cancelFd) {
     if (m_sock == -1) Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    bool ok =
-        m_sock != -1 && ::connect(m_sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (!ok && m_sock != -1 && errno == EINTR) {
-        // A blocking connect cut short by a signal goes on in the background: wait for its end.
-        pollfd p{m_sock, POLLOUT, 0};
+    if (m_sock == -1) return false;
+    const int flags = cancelFd >= 0 ? ::fcntl(m_sock, F_GETFL) : -1;
+    // Cancellable: the connect goes on in the background while both descriptors are watched.
+    const bool watched = flags != -1 && ::fcntl(m_sock, F_SETFL, flags | O_NONBLOCK) == 0;
+    bool ok = ::connect(m_sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (!ok && (errno == EINTR || (watched && errno == EINPROGRESS))) {
+        // A blocking connect cut short by a signal goes on in the background too: wait for its end.
+        pollfd p[2] = {{m_sock, POLLOUT, 0}, {cancelFd, POLLIN, 0}};
         int rc;
-        do rc = ::poll(&p, 1, -1);
+        do rc = ::poll(p, watched ? 2 : 1, -1);
         while (rc < 0 && errno == EINTR);
         int err = 0;
         socklen_t len = sizeof err;
-        ok = rc > 0 && getsockopt(m_sock, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
+        ok = rc > 0 && !(p[1].revents & POLLIN) && (p[0].revents & (POLLOUT | POLLERR | POLLHUP)) &&
+             getsockopt(m_sock, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
     }
+    if (watched) ::fcntl(m_sock, F_SETFL, flags);
     return ok;
 }
 

@@ -26,8 +26,9 @@ public:
     // family AF_UNSPEC when it did not resolve.
     bool Connect(const char* host, unsigned short port, sockaddr_in* resolved = nullptr);
     // The connect() of Connect alone, to an address already resolved, without a line: blocks
-    // until the system's connect ends (creating the socket first when there is none).
-    bool ConnectAddress(const sockaddr_in& address);
+    // until the system's connect ends (creating the socket first when there is none). With a
+    // cancel descriptor it also ends, failed, as soon as that one becomes readable.
+    bool ConnectAddress(const sockaddr_in& address, int cancelFd = -1);
     // Writes all size bytes; size, or -1 when a write failed (what was written stays written).
     int Send(const char* frame, int size, int flags);
     // Never waits: bytes read, 0 when nothing is waiting, -1 on failure or when the peer closed.
