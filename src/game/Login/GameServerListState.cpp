@@ -121,6 +121,7 @@ void CGameServerListState::EnterState() {
             version->setText(login::VersionLine(scene ? scene->getLocalAppVersion() : std::string(),
                                                 scene ? scene->getLocalResVersion() : std::string()));
         panelroot::bindEvent(m_pMain, "ToStart21", TEventType_TouchBegan, onGameListLoginClick, nullptr);
+        login::showWaitSign(m_pMain, "EnterWait", "ToStart21", false);
         login::onClick(m_pMain->findUI("null1"), OnChangeServerBtnUP);
         login::show(m_pMain->findUI("FaceBook1"), false);
         login::show(m_pMain->findUI("button31"), false);
@@ -159,6 +160,11 @@ void CGameServerListState::EnterState() {
     m_iCurGroup = 0;
     static std::vector<std::string> s_none;
     m_pNotice = OpenServerNoticePanel(scene ? scene->getNoticeList() : s_none);
+}
+
+void CGameServerListState::OnUpdate(float) {
+    // The selection's answer, the game server's connect and its login answer.
+    login::showWaitSignWhileBusy(m_pMain, "EnterWait", "ToStart21");
 }
 
 void CGameServerListState::OnDestroy() {

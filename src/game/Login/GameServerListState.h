@@ -24,8 +24,9 @@ public:
     void EnterState() override;
     void OnDraw() override {}
     void OnDestroy() override;
+    // Shows the waiting sign over the enter button while the screen waits for the network.
+    void OnUpdate(float dt) override;
     virtual void OnUpdate() {}
-    using CRunState::OnUpdate;
 
     void onRecvGameServerInfo(const std::vector<pk::GameServerInfo>& list);
     void reset_server_list();
@@ -35,8 +36,8 @@ public:
     void reloadServerList();
     void on_select_server(void* server);
     void onLoginGameServerBtn();
-    // Connects to the chosen game server (blocking), then sends the login; an unreachable
-    // server gets the failure box.
+    // Connects to the chosen game server (the frames go on meanwhile), then sends the login; an
+    // unreachable server gets the failure box.
     static void ConnectAndLoginGS(const pk::LS2U_SelGameServerResult& result);
 
     const std::vector<pk::GameServerInfo>& getServerList() const { return m_ServerList; }

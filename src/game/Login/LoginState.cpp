@@ -63,9 +63,7 @@ void connectToLoginServer(bool closeFirst, Net::ConnectDone done) {
 // The waiting label stands over the start button: the button's own caption goes while it
 // shows.
 void showLoginWait(UI* root, bool waiting) {
-    login::show(login::child(root, "LoginWait"), waiting);
-    if (UI* start = login::child(root, "ToStart1"))
-        if (UIText* caption = start->getUIText()) caption->setVisible(!waiting);
+    login::showWaitSign(root, "LoginWait", "ToStart1", waiting);
 }
 
 UI* loginLayout(bool top) {
@@ -185,6 +183,9 @@ void CLoginState::InitUI() {
 }
 
 void CLoginState::OnUpdate(float dt) {
+    // From the first connect on, the sign shows while the screen waits for the login server: a
+    // connect, or the answer to the login (which the server list follows).
+    if (m_bConnectedOnce) login::showWaitSignWhileBusy(login::findRoot(LoginInStartStr), "LoginWait", "ToStart1");
     float& guard = LoginGuardTimer();
     if (g_isLoginTX) {
         guard -= dt;

@@ -8,7 +8,9 @@
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIManager.h"
+#include "UI/UI/UIText.h"
 #include "common/CText.h"
+#include "common/Net/Net.h"
 #include "common/base/SafeFormat.h"
 
 namespace login {
@@ -45,6 +47,22 @@ inline UI* loadRoot(const std::string& name, bool top, int z) {
 inline UI* loadRootOrNull(const std::string& name, bool top, int z) {
     UIManager::Instance()->dropRemovedRoot(name);
     return UIManager::Instance()->loadUIOrNull(name, top, z);
+}
+
+// The waiting sign of a login-flow screen: a label that stands over the screen's main button,
+// whose own caption goes while the sign shows.
+inline void showWaitSign(UI* root, const char* sign, const char* button, bool waiting) {
+    show(child(root, sign), waiting);
+    if (UI* b = child(root, button))
+        if (UIText* caption = b->getUIText()) caption->setVisible(!waiting);
+}
+
+// Shows the sign exactly while the connection has something under way that the player waits
+// for: a connect, or the answer to a request.
+inline void showWaitSignWhileBusy(UI* root, const char* sign, const char* button) {
+    const bool busy = g_Net.isConnecting() || (g_Net.IsConnected() && g_Net.awaitingAnswer());
+    UI* label = child(root, sign);
+    if (label && label->isVisible() != busy) showWaitSign(root, sign, button, busy);
 }
 
 // Alignment of the login flow's boxes.

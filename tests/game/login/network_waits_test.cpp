@@ -51,6 +51,21 @@ protected:
         }
         return true;
     }
+    // The server list's connect to the game server at 127.0.0.1:port begins.
+    void gameConnect(int port) {
+        m_scene->ChangeState(GAME_STATE_SERVERLIST);
+        pk::LS2U_SelGameServerResult result;
+        result.host = "127.0.0.1";
+        result.port = port;
+        pk::OnLS2U_SelGameServerResult(&result);
+    }
+    // The reconnect's connect to the login server at 127.0.0.1:port begins, after its countdown.
+    void reconnectTo(int port) {
+        testsupport::setLoginAddress("127.0.0.1", port);
+        characterChosen();
+        m_scene->ChangeState(GAME_STATE_RECONNECT);
+        gametest::frames(1, 5.0f);
+    }
     static void frameAfter(double seconds) {
         eng::Clock::advance(seconds);
         gametest::frames(1);
@@ -78,28 +93,18 @@ TEST_F(NetworkWaits, ScreensRunAndTakeTheBackKeyWhileAConnectGetsNoAnswer) {
          },
          GAME_STATE_LOGIN},
         {"game server",
-         [&] {
-             m_scene->ChangeState(GAME_STATE_SERVERLIST);
-             pk::LS2U_SelGameServerResult result;
-             result.host = "127.0.0.1";
-             result.port = hole.port();
-             pk::OnLS2U_SelGameServerResult(&result);
-         },
+         [&] { gameConnect(hole.port()); },
          GAME_STATE_SERVERLIST},
         {"reconnect",
-         [&] {
-             testsupport::setLoginAddress("127.0.0.1", hole.port());
-             characterChosen();
-             m_scene->ChangeState(GAME_STATE_RECONNECT);
-             gametest::frames(1, 5.0f);  // the countdown before the attempt
-         },
+         [&] { reconnectTo(hole.port()); },
          GAME_STATE_RECONNECT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MessageBoxUI::deleteAllBox();
         c.start();
-        // Past every step limit of the screens: a connect is ended by the system alone.
+        // Past every step limit of the screens (the connect's own bound is on the engine clock,
+        // which these frames hardly move).
         gametest::frames(600);
         EXPECT_TRUE(g_Net.isConnecting());
         EXPECT_EQ(m_scene->GetCurState(), c.state);
@@ -119,6 +124,101 @@ TEST_F(NetworkWaits, ScreensRunAndTakeTheBackKeyWhileAConnectGetsNoAnswer) {
         m_scene->ChangeState(GAME_STATE_UPDATE);
         g_Net.closeSocket();
         EXPECT_FALSE(g_Net.isConnecting());
+    }
+}
+
+// A connect that the system leaves unanswered ends at the connection's bound in the screen's own
+// failure box: the login screen's address box with Start again (first connect and Start's), the
+// server list's game-server box that leads to the login screen, the reconnect's failure line
+// that gives up to the login screen. Until then the screen shows that it waits.
+TEST_F(NetworkWaits, AConnectWithoutAnswerEndsAtTheBoundInTheScreensFailureBox) {
+    BlackHoleListener hole;
+    const auto loginScreen = [&] {
+        testsupport::setLoginAddress("127.0.0.1", hole.port());
+        m_scene->ChangeState(GAME_STATE_LOGIN);
+        gametest::frames(1);
+    };
+    const std::string addressBox = "T897 127.0.0.1";
+    struct Case {
+        const char* what;
+        std::function<void()> start;  // the screen's connect begins
+        const char* layout;           // the screen's waiting sign, if it has one
+        const char* sign;
+        std::string box;              // the failure box, empty for none
+        MSGFun boxAnswer;
+        GAME_STATE after;             // the state once the attempt has ended
+    };
+    const Case cases[] = {
+        {"login screen", loginScreen, "LoginInSTART.ui", "LoginWait", addressBox, nullptr, GAME_STATE_LOGIN},
+        {"start button",
+         [&] {
+             loginScreen();
+             frameAfter(Net::kConnectSeconds);
+             ASSERT_FALSE(g_Net.isConnecting());
+             MessageBoxUI::deleteAllBox();
+             gametest::frames(50);  // past the button's guard
+             onAndroid_LoginBtnUP(nullptr, nullptr);
+         },
+         "LoginInSTART.ui", "LoginWait", addressBox, nullptr, GAME_STATE_LOGIN},
+        {"game server",
+         [&] { gameConnect(hole.port()); },
+         "denglu.ui", "EnterWait", "T130 127.0.0.1 " + std::to_string(hole.port()), &ConnectGSFailedMsfBox,
+         GAME_STATE_SERVERLIST},
+        {"reconnect",
+         [&] { reconnectTo(hole.port()); },
+         nullptr, nullptr, "", nullptr, GAME_STATE_LOGIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Clock::useManualTime(5000.0);
+        MessageBoxUI::deleteAllBox();
+        c.start();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(g_Net.isConnecting());
+        const GAME_STATE waiting = m_scene->GetCurState();
+        const size_t logBefore = logText().size();
+        // Just inside the bound the attempt runs on, and the screen says that it waits.
+        frameAfter(Net::kConnectSeconds - 0.5);
+        EXPECT_TRUE(g_Net.isConnecting());
+        EXPECT_EQ(m_scene->GetCurState(), waiting);
+        EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        if (c.sign) {
+            UI* sign = find(c.layout, c.sign);
+            ASSERT_NE(sign, nullptr);
+            EXPECT_TRUE(sign->isVisible());
+        }
+        if (waiting == GAME_STATE_RECONNECT) {
+            auto* reconnect = dynamic_cast<CDisconnectionLoginState*>(m_scene->GetState());
+            ASSERT_NE(reconnect, nullptr);
+            EXPECT_EQ(reconnect->getSubState(), DIS_LOGIN_CONNECT);
+        }
+        frameAfter(0.5);
+        gametest::frames(1);
+        EXPECT_NE(logText().find("no answer for 45 s", logBefore), std::string::npos);
+        EXPECT_FALSE(g_Net.IsConnected());
+        EXPECT_EQ(m_scene->GetCurState(), c.after);
+        if (c.sign) EXPECT_FALSE(find(c.layout, c.sign)->isVisible());
+        if (c.box.empty()) {
+            EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        } else {
+            ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+            EXPECT_EQ(lastBoxText(), c.box);
+            EXPECT_EQ(MessageBoxUI::getBoxs().back()->GetMSGFun(), c.boxAnswer);
+        }
+        if (c.after == GAME_STATE_LOGIN) {
+            // Start is there once the login screen's own attempt has ended the same way.
+            if (g_Net.isConnecting()) frameAfter(Net::kConnectSeconds);
+            EXPECT_FALSE(g_Net.isConnecting());
+            UI* start = find("LoginInSTART.ui", "ToStart1");
+            ASSERT_NE(start, nullptr);
+            EXPECT_TRUE(start->isVisible());
+        } else {
+            c.boxAnswer(enMSG_Yes, nullptr, nullptr);
+            EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOGIN);
+        }
+        m_scene->ChangeState(GAME_STATE_UPDATE);
+        g_Net.closeSocket();
+        eng::Clock::setSource(nullptr);
     }
 }
 
@@ -147,11 +247,7 @@ TEST_F(NetworkWaits, EveryUnansweredWaitEndsInTheLostConnectionBoxWithItsWayOn) 
         ASSERT_TRUE(framesUntil([&] { return ls.frames().size() >= (accept ? 2u : 1u); }));
     };
     const auto gameServer = [this](NetTestServer& gs, GAME_STATE state) {
-        m_scene->ChangeState(GAME_STATE_SERVERLIST);
-        pk::LS2U_SelGameServerResult result;
-        result.host = "127.0.0.1";
-        result.port = gs.port();
-        pk::OnLS2U_SelGameServerResult(&result);
+        gameConnect(gs.port());
         ASSERT_TRUE(framesUntil([] { return g_Net.IsConnected(); }));
         ASSERT_TRUE(gs.waitForFrames(1));
         if (state != GAME_STATE_SERVERLIST) {
@@ -228,6 +324,14 @@ TEST_F(NetworkWaits, EveryUnansweredWaitEndsInTheLostConnectionBoxWithItsWayOn) 
             stayConnected(c.bound - 5.0, server,
                           c.step ? std::function<void()>([&] { c.step(server); }) : std::function<void()>()));
         EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
+        // The screens of the road say that they wait.
+        UI* sign = waiting == GAME_STATE_LOGIN        ? find("LoginInSTART.ui", "LoginWait")
+                   : waiting == GAME_STATE_SERVERLIST ? find("denglu.ui", "EnterWait")
+                                                      : nullptr;
+        if (waiting == GAME_STATE_LOGIN || waiting == GAME_STATE_SERVERLIST) {
+            ASSERT_NE(sign, nullptr);
+            EXPECT_TRUE(sign->isVisible());
+        }
         frameAfter(5.0);
         EXPECT_FALSE(g_Net.IsConnected());
         EXPECT_NE(logText().find(c.line, logBefore), std::string::npos);
@@ -241,6 +345,7 @@ TEST_F(NetworkWaits, EveryUnansweredWaitEndsInTheLostConnectionBoxWithItsWayOn) 
             ASSERT_NE(start, nullptr);
             EXPECT_TRUE(start->isVisible());
             gametest::frames(50);  // past the button's guard
+            EXPECT_FALSE(sign->isVisible());
             onAndroid_LoginBtnUP(nullptr, nullptr);
             ASSERT_TRUE(framesUntil([&] { return server.connections() == 2; }));
         }
