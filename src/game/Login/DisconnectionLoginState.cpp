@@ -1,7 +1,10 @@
 #include "game/Login/DisconnectionLoginState.h"
 
+#include <algorithm>
+
 #include "UI/UI/UIManager.h"
 #include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIText.h"
 #include "common/ClientSetup.h"
 #include "common/GameScene.h"
 #include "common/Net/Net.h"
@@ -37,6 +40,10 @@ void CDisconnectionLoginState::EnterState() {
     LoginBack::instance()->Show(true);
     m_pPanel = login::loadRoot("DisconnectionLogin.ui", true, 0);
     login::onClick(login::child(m_pPanel, "Button11"), onReturnLoginStateBtnUP);
+    // The lines grow downwards: scrolling to the end goes down, never sideways (the view's
+    // horizontal end would push every line off its left edge).
+    if (auto* view = dynamic_cast<UIScrollView*>(login::child(m_pPanel, "text")))
+        view->SetScrollType(ScrollViewType_Vertical);
     ChangeState(DIS_LOGIN_WAIT);
 }
 
@@ -122,6 +129,14 @@ void CDisconnectionLoginState::AddText(const char* line) {
     m_strText += "\n";
     m_strText += line ? line : "";
     view->setText("<O=4>" + m_strText + "</O>", 0, 66);
+    // Bottom-aligned lines stand 3 px further apart than the text's height counts, so the
+    // newest ones sink below its box: the text is lifted until its lowest line is back in it.
+    if (UIText* text = view->getUIText()) {
+        float lowest = 0.0f;
+        for (const TextLine& l : text->getLines())
+            for (const TextLine::TextNode& node : l.mNodes) lowest = std::min(lowest, node.mPos.y);
+        text->setPositionY(-lowest, false);
+    }
     view->resetEndPos();
 }
 
