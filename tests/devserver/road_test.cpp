@@ -52,13 +52,20 @@ TEST_F(DevServerTest, AWrongTokenIsRefusedAndNeverLogged) {
     ASSERT_TRUE(startServer());
     testing::internal::CaptureStderr();
     FrameClient ls(ports().login);
-    pk::U2LS_Login_Newvesk login;
-    login.account = "dev-account";
-    login.credential2 = "wrong-secret-token";
-    ls.send(login);
     pk::LS2U_LoginResult result;
-    ASSERT_TRUE(ls.receive(result));
-    EXPECT_LT(result.result, 0);
+    // A wrong token, none, or no account: the client reads -1 as "the account or password is
+    // wrong".
+    const std::pair<const char*, std::string> refused[] = {
+        {"dev-account", "wrong-secret-token"}, {"dev-account", ""}, {"", kToken}};
+    for (const auto& [account, token] : refused) {
+        SCOPED_TRACE(account);
+        pk::U2LS_Login_Newvesk login;
+        login.account = account;
+        login.credential2 = token;
+        ls.send(login);
+        ASSERT_TRUE(ls.receive(result));
+        EXPECT_EQ(result.result, -1);
+    }
     // Without a login there is no server list.
     ls.send(pk::U2LS_RequestGameServerList{});
     pk::LS2U_GameServerList list;

@@ -804,7 +804,8 @@ void DevServer::channelLogin(int id, const std::string& account, const std::stri
         // Neither the token nor its length goes to the log.
         log("login: client %d: channel login %d for account \"%s\" refused (token does not match)", c.serial,
             id, account.c_str());
-        result.result = -2;
+        // The client's "account or password is wrong" (-2 would say the account is logged in).
+        result.result = -1;
         return send(c, result);
     }
     c.userId = m_store.accountId(account);
