@@ -1,6 +1,6 @@
 // The reconnect screen of the built content, as its state fills it: every progress line stands
-// whole on one line inside the panel's text view, and the newest one is in view. The drawn frame is kept as reconnect.png
-// beside the test's scratch files (TOLVANE_TEST_TMP) for a look.
+// whole on one line inside the panel's text view, and the newest one is in view. The drawn
+// frame is kept as reconnect.png beside the test's scratch files (TOLVANE_TEST_TMP) for a look.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,7 +34,8 @@ TEST(ReconnectPanel, EveryProgressLineStandsWholeOnOneLineInTheView) {
     gl.clear(0, 0, 0, 1);
     GameScene::GetScene()->visit();
     gl.read();
-    if (const char* tmp = std::getenv("TOLVANE_TEST_TMP")) gl.context().writePng(std::string(tmp) + "/reconnect.png");
+    if (const char* tmp = std::getenv("TOLVANE_TEST_TMP"))
+        gl.context().writePng(std::string(tmp) + "/reconnect.png");
     UI* panel = UIManager::Instance()->findUI("DisconnectionLogin.ui");
     ASSERT_NE(panel, nullptr);
     auto* view = dynamic_cast<UIScrollView*>(panel->findUI("text"));

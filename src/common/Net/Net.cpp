@@ -319,8 +319,9 @@ struct Net::Attempt {
     // Under mutex.
     void abandon() {
         abandoned = true;
+        if (wake == -1) return;
         const uint64_t one = 1;
-        if (wake != -1) [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
+        [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
     }
 
     std::mutex mutex;

@@ -185,7 +185,8 @@ void CLoginState::InitUI() {
 void CLoginState::OnUpdate(float dt) {
     // From the first connect on, the sign shows while the screen waits for the login server: a
     // connect, or the answer to the login (which the server list follows).
-    if (m_bConnectedOnce) login::showWaitSignWhileBusy(login::findRoot(LoginInStartStr), "LoginWait", "ToStart1");
+    if (m_bConnectedOnce)
+        login::showWaitSignWhileBusy(login::findRoot(LoginInStartStr), "LoginWait", "ToStart1");
     float& guard = LoginGuardTimer();
     if (g_isLoginTX) {
         guard -= dt;

@@ -104,8 +104,9 @@ TEST_F(ConnectBound, AnUnansweredConnectEndsAsFailedAtTheBound) {
             EXPECT_FALSE(g_Net.isConnecting());
             EXPECT_FALSE(g_Net.IsConnected());
             EXPECT_EQ(results, std::vector<bool>{false});
-            EXPECT_NE(said.find("connect ip:127.0.0.1 port:" + std::to_string(hole.port()) + " no answer for 45 s"),
-                      std::string::npos)
+            EXPECT_NE(
+                said.find("connect ip:127.0.0.1 port:" + std::to_string(hole.port()) + " no answer for 45 s"),
+                std::string::npos)
                 << said;
         }
         g_Net.closeSocket();

@@ -92,12 +92,8 @@ TEST_F(NetworkWaits, ScreensRunAndTakeTheBackKeyWhileAConnectGetsNoAnswer) {
              m_scene->ChangeState(GAME_STATE_LOGIN);
          },
          GAME_STATE_LOGIN},
-        {"game server",
-         [&] { gameConnect(hole.port()); },
-         GAME_STATE_SERVERLIST},
-        {"reconnect",
-         [&] { reconnectTo(hole.port()); },
-         GAME_STATE_RECONNECT},
+        {"game server", [&] { gameConnect(hole.port()); }, GAME_STATE_SERVERLIST},
+        {"reconnect", [&] { reconnectTo(hole.port()); }, GAME_STATE_RECONNECT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,9 +140,9 @@ TEST_F(NetworkWaits, AConnectWithoutAnswerEndsAtTheBoundInTheScreensFailureBox) 
         std::function<void()> start;  // the screen's connect begins
         const char* layout;           // the screen's waiting sign, if it has one
         const char* sign;
-        std::string box;              // the failure box, empty for none
+        std::string box;  // the failure box, empty for none
         MSGFun boxAnswer;
-        GAME_STATE after;             // the state once the attempt has ended
+        GAME_STATE after;  // the state once the attempt has ended
     };
     const Case cases[] = {
         {"login screen", loginScreen, "LoginInSTART.ui", "LoginWait", addressBox, nullptr, GAME_STATE_LOGIN},
@@ -160,13 +156,9 @@ TEST_F(NetworkWaits, AConnectWithoutAnswerEndsAtTheBoundInTheScreensFailureBox) 
              onAndroid_LoginBtnUP(nullptr, nullptr);
          },
          "LoginInSTART.ui", "LoginWait", addressBox, nullptr, GAME_STATE_LOGIN},
-        {"game server",
-         [&] { gameConnect(hole.port()); },
-         "denglu.ui", "EnterWait", "T130 127.0.0.1 " + std::to_string(hole.port()), &ConnectGSFailedMsfBox,
-         GAME_STATE_SERVERLIST},
-        {"reconnect",
-         [&] { reconnectTo(hole.port()); },
-         nullptr, nullptr, "", nullptr, GAME_STATE_LOGIN},
+        {"game server", [&] { gameConnect(hole.port()); }, "denglu.ui", "EnterWait",
+         "T130 127.0.0.1 " + std::to_string(hole.port()), &ConnectGSFailedMsfBox, GAME_STATE_SERVERLIST},
+        {"reconnect", [&] { reconnectTo(hole.port()); }, nullptr, nullptr, "", nullptr, GAME_STATE_LOGIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,7 +189,9 @@ TEST_F(NetworkWaits, AConnectWithoutAnswerEndsAtTheBoundInTheScreensFailureBox) 
         EXPECT_NE(logText().find("no answer for 45 s", logBefore), std::string::npos);
         EXPECT_FALSE(g_Net.IsConnected());
         EXPECT_EQ(m_scene->GetCurState(), c.after);
-        if (c.sign) EXPECT_FALSE(find(c.layout, c.sign)->isVisible());
+        if (c.sign) {
+            EXPECT_FALSE(find(c.layout, c.sign)->isVisible());
+        }
         if (c.box.empty()) {
             EXPECT_TRUE(MessageBoxUI::getBoxs().empty());
         } else {
