@@ -3,6 +3,7 @@
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/HorseGrowUI.h"
+#include "gameui/PlayerEquipAtrUI.h"
 #include "gameui/StrengthGrowUp.h"
 #include "gameui/ZORUI/ZORUI.h"
 #include "protocol/player.h"
@@ -66,6 +67,9 @@ void StrengthGrowUp::CaCulatePlayerFightPonit() {
     }
     CHorseGrowUI::instance()->updateMountFightingCapacity();
     ZORUI::instance()->UpdatePage();
+    // The character panel stays open while a piece is put on or taken off there: its figure
+    // follows the report like the portrait's.
+    CPlayerEquipAtrUI::object().SetFightingCapacity();
 }
 
 void StrengthGrowUp::updatePlayerFightPointShow() {

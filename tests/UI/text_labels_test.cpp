@@ -1,5 +1,6 @@
 // Engine bitmap-font labels among the children of the rich text widgets: whether one lacks a
-// character of its text, and what a recolouring gives them. The fixture font has "a" to "f".
+// character of its text, and what a recolouring gives them; and the text forms with a size and
+// an alignment on the rich text itself. The fixture font has "a" to "f".
 #include <memory>
 
 #include "UI/UI/UIText.h"
@@ -109,6 +110,50 @@ TEST_F(TextLabels, TheExtendedTextGivesALabelItsColourOnlyWhenAsked) {
     t->setColor(eng::Color4B(50, 60, 70, 80), true);
     EXPECT_EQ(l->getOpacity(), 80);
     EXPECT_EQ(l->getColor(), eng::Color3B(50, 60, 70));
+}
+
+// The forms with a size and an alignment lay the text out in the rich text itself, in the
+// alignment asked for: whichever form set the text before, only the new one is drawn, and no
+// second text widget is put over it.
+TEST_F(TextLabels, TheSizedFormsLayTheTextOutInTheTextWidgetItself) {
+    UIText* t = UIText::initUITextWithString("abc", 20.f, eng::Size(200, 40), 17, "Font/labels.fnt", true);
+    const auto width = [&] {
+        float w = 0.f;
+        for (const TextLine& line : t->getLines()) w += line.mWidth;
+        return w;
+    };
+    const auto firstX = [&] {
+        for (const TextLine& line : t->getLines())
+            if (!line.mNodes.empty()) return line.mNodes.front().mPos.x;
+        return -1.f;
+    };
+    const float three = width();
+    ASSERT_GT(three, 0.f);
+    const float leftX = firstX();
+
+    // A widget hung on the text stays where it was.
+    UI* badge = widget("badge", 0, 0, 8, 8);
+    t->addChild(badge);
+    t->setText("ab", 20, 17);
+    EXPECT_EQ(t->getText(), "ab");
+    EXPECT_GT(width(), 0.f);
+    EXPECT_LT(width(), three);
+    ASSERT_EQ(t->getChildrenCount(), 1u);
+    EXPECT_EQ(t->getChildren().front(), badge);
+    EXPECT_EQ(t->getUIText(), t);
+
+    t->setText("", 20, 33);
+    EXPECT_EQ(t->getText(), "");
+    EXPECT_EQ(width(), 0.f);
+    EXPECT_EQ(t->getChildrenCount(), 1u);
+
+    t->setText("abc");
+    EXPECT_FLOAT_EQ(width(), three);
+    // The same text in another alignment is laid out again: right-aligned it starts further right.
+    t->setText("abc", 20, 20);
+    EXPECT_EQ(t->getTextAlignType(), 20);
+    EXPECT_FLOAT_EQ(width(), three);
+    EXPECT_GT(firstX(), leftX);
 }
 
 }  // namespace

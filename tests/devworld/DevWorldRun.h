@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -148,16 +149,31 @@ inline std::vector<unsigned char> pixelsOf(const std::string& png) {
     return {px, px + static_cast<size_t>(image.getWidth()) * image.getHeight() * 4};
 }
 
-// The share of pixels that differ between two screenshots of the same size (1 when either
-// cannot be read or their sizes differ).
-inline double changed(const std::string& a, const std::string& b) {
-    const std::vector<unsigned char> pa = pixelsOf(a), pb = pixelsOf(b);
-    if (pa.empty() || pa.size() != pb.size()) return 1.0;
+// The share of pixels that differ within the rectangle [x0, x1) x [y0, y1) (origin top left) of
+// two screenshots of the same size (1 when either cannot be read or their sizes differ).
+inline double changed(const std::string& a, const std::string& b, int x0, int y0, int x1, int y1) {
+    eng::Image ia, ib;
+    if (!ia.initWithImageFile(a) || !ib.initWithImageFile(b) || ia.getWidth() != ib.getWidth() ||
+        ia.getHeight() != ib.getHeight())
+        return 1.0;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, ia.getWidth());
+    y1 = std::min(y1, ia.getHeight());
+    if (x1 <= x0 || y1 <= y0) return 1.0;
     size_t n = 0;
-    for (size_t i = 0; i < pa.size(); i += 4)
-        if (std::abs(pa[i] - pb[i]) + std::abs(pa[i + 1] - pb[i + 1]) + std::abs(pa[i + 2] - pb[i + 2]) > 24)
-            ++n;
-    return static_cast<double>(n) / static_cast<double>(pa.size() / 4);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t at = (static_cast<size_t>(y) * ia.getWidth() + x) * 4;
+            const unsigned char *p = ia.getData() + at, *q = ib.getData() + at;
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++n;
+        }
+    return static_cast<double>(n) / static_cast<double>((x1 - x0) * (y1 - y0));
+}
+
+// The same share over the whole of both.
+inline double changed(const std::string& a, const std::string& b) {
+    return changed(a, b, 0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
 }
 
 // How many pixels of the rectangle [x0, x1) x [y0, y1) of a screenshot (origin top left) the

@@ -66,6 +66,11 @@ TEST(DevWorldCharacter, TheCharacterPanelShowsTheWornGearAndTheWindowUpgradesThe
     EXPECT_NE(server.find("now item 2006"), std::string::npos) << server;
     // The panel and the pages changed the screen at each step.
     EXPECT_GT(changed(run + "/character-open.png", run + "/character.png"), 0.0);
+    // The vest's fight points reach the open panel's Power (its value right of the caption) as
+    // they reach the portrait's (under its caption at the top).
+    EXPECT_GT(changed(run + "/character-open.png", run + "/character.png", 390, 22, 520, 50), 0.01);
+    EXPECT_GT(changed(run + "/character-open.png", run + "/character.png", 840, 178, 960, 212), 0.01)
+        << "the panel's Power stayed as it was before the vest";
     EXPECT_GT(changed(run + "/character.png", run + "/character-attributes.png"), 0.0);
     EXPECT_GT(changed(run + "/character.png", run + "/character-suit.png"), 0.0);
     EXPECT_GT(changed(run + "/strengthen.png", run + "/strengthen-star.png"), 0.0);

@@ -1,8 +1,8 @@
 // The map window's buttons and the gameplay menu's entries in the development world, each
 // answered by the game server: the line chooser on two lines, the unstick tip on a free cell,
-// the teleport onto Greenvale's arrival point, the prison-boss panel on the server's progress,
-// the level gift refused for the new hero, the month card not bought, the rebate window's
-// recharge gifts and the sign-in page with its prizes.
+// the teleport onto Greenvale's arrival point, the prison-boss panel on the server's progress
+// with the next boss locked, the level gift refused for the new hero, the month card not bought,
+// the rebate window's recharge gifts and the sign-in page with its prizes.
 
 #include "DevWorldRun.h"
 
@@ -37,6 +37,12 @@ TEST(DevWorldMenus, EveryEntryOfTheMapWindowAndTheGameplayMenusGetsItsAnswer) {
     EXPECT_GT(changed(run + "/menus-teleport.png", run + "/menus-prison.png"), 0.3);
     EXPECT_GT(changed(run + "/menus-teleport.png", run + "/menus-rebate.png"), 0.3);
     EXPECT_GT(changed(run + "/menus-prison.png", run + "/menus-stronger.png"), 0.3);
+    // The second card's boss is beyond the progress: its head is the locked one, a shadow with a
+    // padlock, and no one's face.
+    const auto skin = [](int r, int g, int b) { return r > 220 && g > 180 && g < 225 && b > 140 && b < 190; };
+    const auto padlock = [](int r, int g, int b) { return r > 170 && g > 120 && b < 110 && r > b + 80; };
+    EXPECT_EQ(countPixels(run + "/menus-prison.png", 390, 185, 575, 330, skin), 0);
+    EXPECT_GT(countPixels(run + "/menus-prison.png", 390, 185, 575, 330, padlock), 300);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The quest log in the development world: the main menu's quest entry opens it, its second tab lists the
-// quest the hero can take in Greenvale with its conditions and rewards, and the walk button closes it and
-// walks the hero to the quest's NPC, who is talked to.
+// quest the hero can take in Greenvale with its conditions and rewards, the first tab again shows the empty
+// page it opened on, and the walk button closes it and walks the hero to the quest's NPC, who is talked to.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,9 @@ TEST(DevWorldQuestLog, TheLogListsTheOfferedQuestAndItsWalkButtonSendsTheHero) {
     const RoadRun r = runRoad(run, {"road.input", "questlog.input"});
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(contains(statesOf(r.output), 8)) << r.output;
-    expectScreens(run, {"questlog-world.png", "questlog.png", "questlog-offers.png", "questlog-walk.png"},
+    expectScreens(run,
+                  {"questlog-world.png", "questlog.png", "questlog-offers.png", "questlog-back.png",
+                   "questlog-walk.png"},
                   r.output);
     // The window covers most of the world.
     EXPECT_GT(changed(run + "/questlog-world.png", run + "/questlog.png"), 0.5);
@@ -27,6 +29,11 @@ TEST(DevWorldQuestLog, TheLogListsTheOfferedQuestAndItsWalkButtonSendsTheHero) {
     const double offers = changed(run + "/questlog.png", run + "/questlog-offers.png");
     EXPECT_GT(offers, 0.01);
     EXPECT_LT(offers, 0.5);
+    // Back on the first tab, which lists nothing, the detail pane (right of the list) keeps
+    // nothing of the offered quest: it is drawn as the log opened. The offered quest's headings
+    // and condition line alone change about 3 in 100 of its pixels.
+    EXPECT_LT(changed(run + "/questlog.png", run + "/questlog-back.png", 668, 110, 1122, 606), 0.005)
+        << "the first tab shows what the second showed";
     // The tab just tapped is drawn at its own size, not caught growing back from its press over
     // its neighbour: the chosen second tab shows as many golden pixels as the chosen first one.
     // The 960 x 640 layout is drawn 1.125 times and 89 units in; the tabs lie at x 70..210 and

@@ -2,8 +2,9 @@
 // centre that opens at world entry, buys a potion in Merchant Oda's store, sells her boots from
 // the bag beside it and buys them back, recharges 1200 gold from the VIP window's recharge window
 // through the host's payment stand-in (the receipt goes to the game server, which credits the
-// gold and raises her to VIP 1) and claims the VIP level-1 gift. The game server keeps the
-// money, the bag and the sign-in and logs every step; the client logs each window's answer.
+// gold and raises her to VIP 1) and claims the VIP level-1 gift, whose claim button is then
+// greyed out beside the claimed mark. The game server keeps the money, the bag and the sign-in
+// and logs every step; the client logs each window's answer.
 
 #include <string>
 
@@ -58,6 +59,15 @@ TEST(DevWorldShop, SignInStoreBuyBackRechargeAndVipGiftThroughTheWindows) {
               200);
     EXPECT_GT(devworld::changed(run + "/market-vip.png", run + "/market-recharge.png"), 0.2);
     EXPECT_GT(devworld::changed(run + "/market-vip-claimed.png", run + "/market-shop-end.png"), 0.3);
+    // The claim button's place, left of the recharge button: lit gold while the gift waits, and
+    // once it is claimed a greyed-out button beside the claimed mark, lit neither gold nor blue.
+    const auto lit = [](int r, int g, int b) {
+        return (b > 150 && r < 190) || (r > 180 && g > 110 && b < 120);
+    };
+    const long claimArea = (896 - 732) * (686 - 632);
+    EXPECT_GT(devworld::countPixels(run + "/market-vip1.png", 732, 632, 896, 686, lit), claimArea / 2);
+    EXPECT_LT(devworld::countPixels(run + "/market-vip-claimed.png", 732, 632, 896, 686, lit), claimArea / 20)
+        << "the claimed gift's button is drawn lit";
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ void UI::setText(const std::string& text, int size, const eng::Size& box, int al
 }
 
 void UI::SetUITextScale(float scale) {
-    if (m_pUIText) m_pUIText->setTextScale(scale);
+    if (UIText* text = getUIText()) text->setTextScale(scale);
 }
 
 bool UI::isHaveUnKnowChar() const {

@@ -85,7 +85,8 @@ public:
     void setText(int number);
     void setText(const char* text) { setText(std::string(text ? text : "")); }
     const std::string& getText() const { return m_strText; }
-    UIText* getUIText() const { return m_pUIText; }
+    // The widget's text object: the rich-text child the text forms made, null before one.
+    virtual UIText* getUIText() const { return m_pUIText; }
     // The text child's glyph scale, when there is a text child.
     void SetUITextScale(float scale);
     // Whether the text child shows characters its font lacks; false without one.

@@ -84,6 +84,19 @@ void UIText::setText(const std::string& text) {
     parseText(text);
 }
 
+void UIText::setText(const std::string& text, int, const eng::Size&, int align, const std::string&,
+                     bool autoLineBreak) {
+    const float scale = kDefaultTextScale * UI::getTextScale();
+    const bool relaid = align != mTextAlignType || autoLineBreak != mAutoNewLine || scale != mTextScale;
+    mTextAlignType = align;
+    mAutoNewLine = autoLineBreak;
+    mTextScale = scale;
+    if (text == m_strText && !relaid) return;
+    m_strText = text;
+    // The widget's children and touch setting stay: these forms used to leave both alone.
+    parseText(text);
+}
+
 void UIText::setColor(const eng::Color4B& color) {
     m_Color = color;
     for (eng::Node* child : m_children) {

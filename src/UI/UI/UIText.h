@@ -64,6 +64,14 @@ public:
     using UI::setText;
     // Parses a text that differs from the one shown (children are dropped).
     void setText(const std::string& text) override;
+    // The forms with a size and an alignment lay the text out in this widget itself, with that
+    // alignment and line breaking and the widget's text scale: the base widget's second text
+    // on top would leave the one shown before drawn beneath it. The size and the box are the
+    // font's line height and the widget's own.
+    void setText(const std::string& text, int size, const eng::Size& box, int align, const std::string& font,
+                 bool autoLineBreak) override;
+    // A text widget is its own text.
+    UIText* getUIText() const override { return const_cast<UIText*>(this); }
     void setColor(const eng::Color4B& color) override;
     void onReleaseResource() override;
     void onReLoadResource() override;

@@ -7,6 +7,7 @@
 #include "common/ItemFeatureCfg.h"
 #include "common/TackEquipChangeCfg.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/StrengthGrowUp.h"
 
 namespace {
 
@@ -254,6 +255,49 @@ TEST_F(CharacterTest, OnlyStrengthenedSlotsCountTowardsTheWornFightPoints) {
     EXPECT_EQ(panel()->CaculatePlayerEquipFightPoint(), 0);
     strengthen(0, 0);
     EXPECT_EQ(panel()->CaculatePlayerEquipFightPoint(), 1234);
+}
+
+TEST_F(CharacterTest, TheOpenPanelsPowerFollowsEveryFightPointReportAsThePortraitsDoes) {
+    connect();
+    UI* head = UIManager::Instance()->loadUI("PlayerHead.ui", false, 0);
+    ASSERT_NE(head, nullptr);
+    panel()->ShowMainUI(0);
+    // The reports as the server sends them on entering and after each put-on or take-off: the
+    // hero's attributes and equipment, the fighting companion's attributes; then one source
+    // alone. The panel shows the hero's own part, the portrait the whole.
+    struct Case {
+        const char* what;
+        bool single;
+        int attributes, equipment, companion;
+    } cases[] = {
+        {"entering", false, 40, 260, 0},        {"a piece put on", false, 40, 290, 0},
+        {"taken off", false, 40, 260, 0},       {"a fighting companion", false, 40, 260, 50},
+        {"equipment alone", true, 40, 320, 50},
+    };
+    for (const Case& c : cases) {
+        if (c.single) {
+            pk::GS2U_UpdateOnePonit one{};
+            one.kind = 1;
+            one.points = c.equipment;
+            pk::OnGS2U_UpdateOnePonit(&one);
+        } else {
+            pk::GS2U_PlayerDetailedPonit full{};
+            full.points0 = c.attributes;
+            full.points1 = c.equipment;
+            full.points6 = c.companion;
+            pk::OnGS2U_PlayerDetailedPonit(&full);
+        }
+        const std::string own = std::to_string(c.attributes + c.equipment);
+        EXPECT_EQ(page("BattlePoint")->getText(), own) << c.what;
+        EXPECT_EQ(attr("null11")->getText(), own) << c.what;
+        EXPECT_EQ(panel()->getShownFightingCapacity(), c.attributes + c.equipment) << c.what;
+        EXPECT_EQ(head->findUI("Battle_score")->getText(),
+                  "<C=255,215,0>" + std::to_string(c.attributes + c.equipment + c.companion) + "</C>")
+            << c.what;
+    }
+    // The portrait goes with the in-game state.
+    StrengthGrowUp::UnInit();
+    UIManager::Instance()->removeUI("PlayerHead.ui");
 }
 
 TEST_F(CharacterTest, TheWornStoreKeepsKnownRowsAndSummarisesSuits) {

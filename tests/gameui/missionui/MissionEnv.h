@@ -8,6 +8,7 @@
 #include "PanelEnv.h"
 #include "TableWriter.h"
 #include "UI/UI/UIScrollView.h"
+#include "UI/UI/UIText.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MonsterCfg.h"
@@ -113,6 +114,16 @@ protected:
         return r ? r->findUI(name) : nullptr;
     }
     static UIScrollView* list() { return dynamic_cast<UIScrollView*>(find("taskListPanel")); }
+    // How much text a widget draws: the widths of its own laid-out lines and of those of every
+    // text below it.
+    static float drawnWidth(UI* w) {
+        if (!w) return 0.f;
+        float width = 0.f;
+        if (auto* t = dynamic_cast<UIText*>(w))
+            for (const TextLine& line : t->getLines()) width += line.mWidth;
+        for (eng::Node* c : w->getChildren()) width += drawnWidth(UI::asUI(c));
+        return width;
+    }
     // The list's entries in order: "#<caption>" for a header (with "+" closed, "-" open), else
     // the row's text.
     static std::vector<std::string> entries() {

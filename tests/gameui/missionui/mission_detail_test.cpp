@@ -128,6 +128,36 @@ TEST_F(MissionTest, PaneShowsTheQuestAndEmptiesOnAnEmptyPage) {
     EXPECT_EQ(find("taskDescLabel")->getText(), "");
     EXPECT_EQ(find("completeDesc")->getText(), "");
     EXPECT_EQ(desc->getChildrenCount(), 0u);
+    for (const char* name : {"taskDescLabel", "completeLabel", "completeDesc", "taskBonusLabel"})
+        EXPECT_EQ(drawnWidth(find(name)), 0.f) << name;
+}
+
+TEST_F(MissionTest, TheAcceptedTabAfterTheOffersDrawsNothingOfTheOfferedQuest) {
+    makeHero();
+    setTexts({{31, "About"}, {32, "To do"}, {3, "Rewards"}});
+    load({quest(10, 0)});
+    log()->Load();
+    const char* const texts[] = {"taskDescLabel", "completeLabel", "completeDesc", "taskBonusLabel"};
+    click(find("canAcceptBtn"));
+    std::vector<float> offered;
+    for (const char* name : texts) {
+        offered.push_back(drawnWidth(find(name)));
+        EXPECT_GT(offered.back(), 0.f) << name;
+    }
+    ASSERT_EQ(find("completeDesc")->getText(), "Wolf  (0/5)");
+
+    // Nothing accepted: the headings and the conditions are empty, on the screen too.
+    click(find("acceptedBtn"));
+    for (const char* name : texts) {
+        EXPECT_EQ(find(name)->getText(), "") << name;
+        EXPECT_EQ(drawnWidth(find(name)), 0.f) << name;
+    }
+    EXPECT_EQ(find("taskDesc")->getChildrenCount(), 0u);
+
+    // Back on the offers each text is drawn once, not over what the page showed before.
+    click(find("canAcceptBtn"));
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_FLOAT_EQ(drawnWidth(find(texts[i])), offered[i]) << texts[i];
 }
 
 // Pictures told apart by their width: currency 1 is 8 pixels wide, currency 2 16, item icon i7 32.
