@@ -198,8 +198,7 @@ void CPlayerListUI::updatePlayer() {
         info.id = p->getActorID();
         info.kind = 1;
         info.level = levelLine(style, p->getLevel());
-        info.guild = guild > 0 ? styled(style, p->getguildName())
-                               : markupLine(style, CText::GetText(1721));
+        info.guild = guild > 0 ? styled(style, p->getguildName()) : markupLine(style, CText::GetText(1721));
         info.name = SafeFormat("<O=%d>[%s]%s</O>", style, CText::GetText(kLabels[group]),
                                StringUtil::escapeRichText(p->GetName()));
         groups[group].push_back(std::move(info));

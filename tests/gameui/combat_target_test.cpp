@@ -186,8 +186,9 @@ TEST_F(CombatPanels, TheFrameShowsACropsColouredNameAndACompanionsNameAsText) {
         std::string name;
         std::string shown;
     } cases[] = {
-        {40, ACTORTYPE_PET, "<C=1,2,3>Rex", "\xE2\x80\xB9"
-                                            "C=1,2,3\xE2\x80\xBARex"},
+        {40, ACTORTYPE_PET, "<C=1,2,3>Rex",
+         "\xE2\x80\xB9"
+         "C=1,2,3\xE2\x80\xBARex"},
         {41, ACTORTYPE_PLANT, crop, crop},
     };
     for (const auto& c : cases) {

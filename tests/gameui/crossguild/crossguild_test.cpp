@@ -248,8 +248,9 @@ TEST_F(CrossGuildTest, ResourceHoldersAndTheCollectCheck) {
     UI* root = res->getRoot();
     EXPECT_EQ(text(root, "null0"), "North Flag");
     EXPECT_EQ(text(root, "ziyuan0"), "Ours");
-    EXPECT_EQ(text(root, "ziyuan1"), "\xE2\x80\xB9"
-                                     "Later\xE2\x80\xBA");
+    EXPECT_EQ(text(root, "ziyuan1"),
+              "\xE2\x80\xB9"
+              "Later\xE2\x80\xBA");
     EXPECT_EQ(text(root, "ziyuan2"), "T3428");
     // Object 707 has no table row: its slot stays as it was.
     EXPECT_EQ(text(root, "null6"), "");

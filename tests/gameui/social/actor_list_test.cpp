@@ -147,10 +147,9 @@ TEST_F(ActorListTest, ACropKeepsItsColouredNameWhileTypedNamesStayText) {
     r.timeLeft = 10;
     CPlant* crop = CPlant::node();
     ASSERT_TRUE(crop->onLookInfoPlant(&r));
-    ASSERT_TRUE(std::regex_match(crop->GetName(),
-                                 std::regex("<C=\\d+,\\d+,\\d+>\xE2\x80\xB9"
-                                            "b\xE2\x80\xBA"
-                                            "Ann's Berry bush\n</C>")))
+    ASSERT_TRUE(std::regex_match(crop->GetName(), std::regex("<C=\\d+,\\d+,\\d+>\xE2\x80\xB9"
+                                                             "b\xE2\x80\xBA"
+                                                             "Ann's Berry bush\n</C>")))
         << crop->GetName();
     guildPlayer(51, "<C=255,0,0>Eve</C>", 9, "<Red>\nGuard");
 
