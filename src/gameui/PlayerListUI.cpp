@@ -1,6 +1,7 @@
 #include "gameui/PlayerListUI.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "BaseModule/Navigation/AutoDialogTask.h"
 #include "BaseModule/Navigation/FixCollectTask.h"
@@ -42,22 +43,26 @@ int fromData(void* data) {
     return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }
 
-// Names and guild names come from other players: they go into the markup escaped.
+// A line in the row's style around markup that is already safe to show.
+std::string markupLine(int style, const std::string& markup) {
+    return SafeFormat("<O=%d>%s</O>", style, markup);
+}
+// Names and guild names come from other players, and table names are shown as they read: they go
+// into the markup escaped.
 std::string styled(int style, const std::string& text) {
-    return SafeFormat("<O=%d>%s</O>", style, StringUtil::escapeRichText(text));
+    return markupLine(style, StringUtil::escapeRichText(text));
 }
 std::string levelLine(int style, int level) {
     return SafeFormat("<O=%d>%d%s</O>", style, level, CText::GetText(247));
 }
 
-ActorInfo entry(const Actor* a, int kind, int style, int level, const std::string& name,
-                const std::string& guild) {
+// `nameLine` is the row's finished name line.
+ActorInfo entry(const Actor* a, int kind, int style, int level, std::string nameLine) {
     ActorInfo info;
     info.id = a->getActorID();
     info.kind = kind;
     info.level = levelLine(style, level);
-    info.name = styled(style, name);
-    info.guild = guild.empty() ? std::string() : styled(style, guild);
+    info.name = std::move(nameLine);
     return info;
 }
 
@@ -193,8 +198,7 @@ void CPlayerListUI::updatePlayer() {
         info.id = p->getActorID();
         info.kind = 1;
         info.level = levelLine(style, p->getLevel());
-        info.guild = guild > 0 ? styled(style, p->getguildName())
-                               : SafeFormat("<O=%d>%s</O>", style, CText::GetText(1721));
+        info.guild = guild > 0 ? styled(style, p->getguildName()) : markupLine(style, CText::GetText(1721));
         info.name = SafeFormat("<O=%d>[%s]%s</O>", style, CText::GetText(kLabels[group]),
                                StringUtil::escapeRichText(p->GetName()));
         groups[group].push_back(std::move(info));
@@ -207,26 +211,27 @@ void CPlayerListUI::updatePlayer() {
 void CPlayerListUI::updateOther() {
     std::vector<ActorInfo>& out = m_entries[1];
     out.clear();
+    // A crop's name is markup the crop built, its owner's name escaped in it: shown as it stands.
     for (Actor* a : actorsOf(ACTORTYPE_PLANT))
-        if (dynamic_cast<CPlant*>(a)) out.push_back(entry(a, 32, 4, 1, a->GetName(), std::string()));
+        if (dynamic_cast<CPlant*>(a)) out.push_back(entry(a, 32, 4, 1, markupLine(4, a->GetName())));
     for (Actor* a : actorsOf(ACTORTYPE_WAR_FLAG)) {
         auto* flag = dynamic_cast<CObject*>(a);
         if (!flag) continue;
-        ActorInfo info = entry(a, 17, 4, 1, a->GetName(), std::string());
-        info.guild = a->GetShowName() == a->GetName() ? SafeFormat("<O=%d>%s</O>", 4, CText::GetText(1721))
+        ActorInfo info = entry(a, 17, 4, 1, styled(4, a->GetName()));
+        info.guild = a->GetShowName() == a->GetName() ? markupLine(4, CText::GetText(1721))
                                                       : styled(4, flag->getBelongName());
         out.push_back(std::move(info));
     }
     for (Actor* a : actorsOf(ACTORTYPE_COLLECTION))
-        if (dynamic_cast<CObject*>(a)) out.push_back(entry(a, 9, 4, 1, a->GetName(), std::string()));
+        if (dynamic_cast<CObject*>(a)) out.push_back(entry(a, 9, 4, 1, styled(4, a->GetName())));
     const std::vector<Actor*> monsters = actorsOf(ACTORTYPE_MONSTER);
     for (const bool strong : {true, false}) {
         for (Actor* a : monsters) {
             auto* m = dynamic_cast<Charactor*>(a);
             const MonsterData* row = m ? MonsterCfg::instance()->getMonsterCfgData(a->getDataID()) : nullptr;
             if (!row || row->monstertype < 1 || (row->monstertype >= 2) != strong) continue;
-            ActorInfo info = entry(a, 3, 1, m->getLevel(), row->name, std::string());
-            info.guild = SafeFormat("<O=%d>%s</O>", 1, CText::GetText(strong ? 1726 : 1727));
+            ActorInfo info = entry(a, 3, 1, m->getLevel(), styled(1, row->name));
+            info.guild = markupLine(1, CText::GetText(strong ? 1726 : 1727));
             out.push_back(std::move(info));
         }
     }
@@ -238,7 +243,7 @@ void CPlayerListUI::updateNpc() {
     out.clear();
     for (Actor* a : actorsOf(ACTORTYPE_NPC))
         if (auto* npc = dynamic_cast<CNpc*>(a))
-            out.push_back(entry(a, 1, 4, npc->getLevel(), a->GetName(), std::string()));
+            out.push_back(entry(a, 1, 4, npc->getLevel(), styled(4, a->GetName())));
     buildRows(2);
 }
 

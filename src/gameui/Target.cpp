@@ -181,6 +181,10 @@ void Target::showName(long long id) {
             break;
         case ACTORTYPE_TRANSPORT:
             break;
+        case ACTORTYPE_PLANT:
+            // A crop's name is markup the crop built, its owner's name escaped in it.
+            m_pName->setText(actor->GetName(), 20, 33);
+            break;
         default:
             m_pName->setText(StringUtil::escapeRichText(actor->GetName()), 20, 33);
             break;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -194,37 +195,59 @@ TEST(ContentSprites, EachClassCarriesAWeaponOfItsOwnShape) {
     EXPECT_EQ(shapes.size(), 4u);
 }
 
-// The merchant, the ferryman and the elder stand in figures of their own: each NPC row names its
-// figure by its animation, and a shared one made the merchant the ferryman's double.
-TEST(ContentSprites, TheMerchantFerrymanAndElderEachWearAFigureOfTheirOwn) {
-    Json::Value npcs;
-    std::istringstream in(testsupport::readFile(contenttest::source("data/tables/npc.json")));
-    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &npcs, nullptr));
+// The villagers stand in figures and talk beside portraits of their own: each NPC row names its
+// figure by its animation and its portrait (Icon/NpcIcon/nh<npcico>) by its icon, and a shared one
+// made the merchant the ferryman's double and the warden and the matchmaker the elder's and the
+// ferryman's.
+TEST(ContentSprites, EveryVillagerWearsAFigureAndAPortraitOfTheirOwn) {
+    auto readJson = [](const std::string& rel) {
+        Json::Value v;
+        std::istringstream in(testsupport::readFile(contenttest::source(rel)));
+        EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr)) << rel;
+        return v;
+    };
+    const Json::Value npcs = readJson("data/tables/npc.json");
     const Json::Value& table = npcs["tables"][0];
-    int nameAt = -1, animAt = -1;
+    int nameAt = -1, animAt = -1, iconAt = -1;
     for (Json::ArrayIndex i = 0; i < table["columns"].size(); ++i) {
         if (table["columns"][i].asString() == "name") nameAt = static_cast<int>(i);
         if (table["columns"][i].asString() == "animation") animAt = static_cast<int>(i);
+        if (table["columns"][i].asString() == "npcico") iconAt = static_cast<int>(i);
     }
     ASSERT_GE(nameAt, 0);
     ASSERT_GE(animAt, 0);
-    std::map<std::string, int> figure;
-    for (const auto& row : table["rows"]) figure[row[nameAt].asString()] = row[animAt].asInt();
+    ASSERT_GE(iconAt, 0);
+    std::map<std::string, int> figure, portrait;
+    for (const auto& row : table["rows"]) {
+        figure[row[nameAt].asString()] = row[animAt].asInt();
+        portrait[row[nameAt].asString()] = row[iconAt].asInt();
+    }
+    // The portraits' drawings by file.
+    std::map<std::string, std::string> drawings;
+    const Json::Value pictures = readJson("ui/images/pictures_combat.json");
+    for (const auto& pic : pictures["pictures"])
+        drawings[pic["file"].asString()] = Json::writeString(Json::StreamWriterBuilder(), pic["draw"]);
 
     testsupport::TempDir dir;
     const contenttest::Run r =
         contenttest::tool({"sprite", "--out", dir.file("out"), contenttest::source("sprites/world.json")});
     ASSERT_EQ(r.status, 0) << r.output;
-    std::set<std::string> looks;
-    for (const char* name : {"Merchant Oda", "Ferryman Tovi", "Elder Maren"}) {
-        ASSERT_TRUE(figure.count(name)) << name;
+    std::set<std::string> looks, faces;
+    const char* villagers[] = {"Merchant Oda", "Ferryman Tovi", "Elder Maren", "Warden Ilsa", "Matron Wenna"};
+    for (const char* name : villagers) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(figure.count(name));
         const std::string stem = dir.file("out/Sprite/npc/n" + std::to_string(figure[name]));
         const Sheet sheet =
             readSheet(testsupport::readFile(stem + ".bsprite"), testsupport::readFile(stem + "_TEXTURE.tex"));
-        ASSERT_FALSE(sheet.looks.empty()) << name << ": no figure n" << figure[name];
+        ASSERT_FALSE(sheet.looks.empty()) << "no figure n" << figure[name];
         looks.insert(sheet.looks[0]);
+        const std::string face = "Icon/NpcIcon/nh" + std::to_string(portrait[name]) + ".pvr.ccz";
+        ASSERT_TRUE(drawings.count(face)) << "no portrait " << face;
+        faces.insert(drawings[face]);
     }
-    EXPECT_EQ(looks.size(), 3u);
+    EXPECT_EQ(looks.size(), std::size(villagers));
+    EXPECT_EQ(faces.size(), std::size(villagers));
 }
 
 // The heroes' figures show their sex as their portraits do: the men short brown hair, only the

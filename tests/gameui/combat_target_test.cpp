@@ -175,6 +175,30 @@ TEST_F(CombatPanels, APlayersNameIsPlainTextInTheFrame) {
     EXPECT_EQ(t->getRoot()->findUI("TargetName")->getText(), StringUtil::escapeRichText(name));
 }
 
+// A companion's name is its owner's typing and stays text; a crop's name is the crop's own
+// markup (the owner's line in the quality's colour) and keeps its colour.
+TEST_F(CombatPanels, TheFrameShowsACropsColouredNameAndACompanionsNameAsText) {
+    Target* t = Target::instance();
+    const std::string crop = "<C=30,200,30>Ann's Berry bush\n</C>";
+    const struct {
+        long long id;
+        ACTORTYPE type;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {40, ACTORTYPE_PET, "<C=1,2,3>Rex",
+         "\xE2\x80\xB9"
+         "C=1,2,3\xE2\x80\xBARex"},
+        {41, ACTORTYPE_PLANT, crop, crop},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        add(c.id, c.type, 0, c.name);
+        TargetState::get().SetCurTargetID(c.id);
+        EXPECT_EQ(t->getRoot()->findUI("TargetName")->getText(), c.shown);
+    }
+}
+
 TEST_F(CombatPanels, AReleasedOrOrphanedFrameHearsNothing) {
     TargetEvents& events = targetEvents();
     const size_t changed = events.targetChanged.listeners();

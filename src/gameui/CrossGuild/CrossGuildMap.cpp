@@ -101,7 +101,8 @@ void CCrossGuildResourse::updateResourseInfo(pk::GS2U_GuildFlagInfo* msg) {
         const std::string n = std::to_string(k);
         root->SetSubValue("null" + n, row->name);
         const GuildPointState::Owner* held = points.owner(id);
-        root->SetSubValue("ziyuan" + n, held ? held->ownerGuildName : CText::GetText(3428));
+        root->SetSubValue("ziyuan" + n,
+                          held ? StringUtil::escapeRichText(held->ownerGuildName) : CText::GetText(3428));
     }
 }
 

@@ -340,7 +340,7 @@ void CExpActivity::setFristThreeRank() {
         const MazeRankPoint& e = ranking[i - 1];
         setPlayerAnim(child(ranks, SafeFormat("Player_Image%d", i)), 0, e.armour, e.weapon, e.camp, e.sex);
         if (UI* w = child(ranks, SafeFormat("null%d", i))) w->setText(e.fightPower);
-        panelroot::setText(ranks, SafeFormat("TextName%d", i), e.name);
+        panelroot::setText(ranks, SafeFormat("TextName%d", i), StringUtil::escapeRichText(e.name));
         if (UI* w = child(ranks, SafeFormat("TextJF%d%d", i, i))) w->setText(e.points);
     }
 }

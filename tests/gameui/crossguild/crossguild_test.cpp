@@ -242,13 +242,15 @@ TEST_F(CrossGuildTest, ResourceHoldersAndTheCollectCheck) {
     theirs.ownerGuildId = 5;
     theirs.ownerGuildName = "Theirs";
     later = theirs;
-    later.ownerGuildName = "Later";
+    later.ownerGuildName = "<Later>";  // a guild's name is its founder's typing
     m.flags = {mine, theirs, later};
     pk::OnGS2U_GuildFlagInfo(&m);
     UI* root = res->getRoot();
     EXPECT_EQ(text(root, "null0"), "North Flag");
     EXPECT_EQ(text(root, "ziyuan0"), "Ours");
-    EXPECT_EQ(text(root, "ziyuan1"), "Later");
+    EXPECT_EQ(text(root, "ziyuan1"),
+              "\xE2\x80\xB9"
+              "Later\xE2\x80\xBA");
     EXPECT_EQ(text(root, "ziyuan2"), "T3428");
     // Object 707 has no table row: its slot stays as it was.
     EXPECT_EQ(text(root, "null6"), "");
@@ -261,7 +263,7 @@ TEST_F(CrossGuildTest, ResourceHoldersAndTheCollectCheck) {
     // The gather action reads the holders the report left, in the game layer.
     const GuildPointState& points = GuildPointState::get();
     ASSERT_NE(points.owner(702), nullptr);
-    EXPECT_EQ(points.owner(702)->ownerGuildName, "Later");
+    EXPECT_EQ(points.owner(702)->ownerGuildName, "<Later>");  // the model keeps the name as typed
     EXPECT_FALSE(points.canCollect(701));
     // The window's release keeps them; leaving the world forgets them.
     res->unInit();

@@ -383,7 +383,7 @@ TEST_F(MazeTest, TheTopThreeShowTheFirstThreeEntriesWithTheirModels) {
     std::vector<MazeRankPoint> entries(4);
     const int camps[] = {3, 1, 2, 3};
     for (int i = 0; i < 4; ++i) {
-        entries[i].name = "top" + std::to_string(i + 1);
+        entries[i].name = "top" + std::to_string(i + 1) + (i == 1 ? "<b>" : "");
         entries[i].fightPower = 5000 - i;
         entries[i].points = 90 - i;
         entries[i].camp = camps[i];
@@ -407,7 +407,12 @@ TEST_F(MazeTest, TheTopThreeShowTheFirstThreeEntriesWithTheirModels) {
             EXPECT_EQ(model->getAnimation()->GetCamp(), camps[i - 1]);
             EXPECT_EQ(model->getAnimation()->GetSex(), (i - 1) % 2);
             EXPECT_EQ(textOf(ranks, "null" + std::to_string(i)), std::to_string(5001 - i));
-            EXPECT_EQ(textOf(ranks, "TextName" + std::to_string(i)), "top" + std::to_string(i));
+            // The second name's markup characters show as text.
+            const std::string name = i == 2 ? std::string(
+                                                  "top2\xE2\x80\xB9"
+                                                  "b\xE2\x80\xBA")
+                                            : "top" + std::to_string(i);
+            EXPECT_EQ(textOf(ranks, "TextName" + std::to_string(i)), name);
             EXPECT_EQ(textOf(ranks, "TextJF" + std::to_string(i) + std::to_string(i)),
                       std::to_string(91 - i));
         }

@@ -32,6 +32,8 @@ inline std::string poolText(int n) {
             return "T" + std::to_string(n) + " %s";
         case 1274:
             return "T1274 %d %s %d %s";
+        case 3245:
+            return "%s's %s";
         default:
             return "T" + std::to_string(n);
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "SocialEnv.h"
 #include "UI/UI/UI.h"
@@ -11,6 +13,7 @@
 #include "common/MonsterCfg.h"
 #include "game/Actor/Monster.h"
 #include "game/Actor/Npc.h"
+#include "game/Actor/Plant.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/SystemSetUI.h"
 #include "support/WorldStep.h"
@@ -125,6 +128,47 @@ TEST_F(ActorListTest, StrongerMonstersComeFirstAndPlainOnesAreLeftOut) {
     CPlayerListUI::OnSelectActor(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(7)));
     EXPECT_TRUE(nav.TaskListEmpty());
     EXPECT_FALSE(nav.GetCurTask());
+}
+
+// A crop builds its name as markup (its owner's line in the quality's colour): the list shows it
+// as the crop made it, while a name a player typed stays text wherever it enters the markup.
+TEST_F(ActorListTest, ACropKeepsItsColouredNameWhileTypedNamesStayText) {
+    writeGroup(R"({"group": "object", "tables": [{"name": "object",
+        "columns": ["id", "name", "type", "animation"], "rows": [[33, "Berry bush", 9, 1]]}]})");
+    ASSERT_TRUE(ObjectCfg::instance()->init("object"));
+    pk::LookInfoPlant r;
+    r.plantId = 50;
+    r.ownerName = "<b>Ann";
+    r.objectId = 33;
+    r.quality = 2;
+    r.stage = 2;
+    r.waterTotal = 3;
+    r.waterCount = 1;
+    r.timeLeft = 10;
+    CPlant* crop = CPlant::node();
+    ASSERT_TRUE(crop->onLookInfoPlant(&r));
+    ASSERT_TRUE(std::regex_match(crop->GetName(), std::regex("<C=\\d+,\\d+,\\d+>\xE2\x80\xB9"
+                                                             "b\xE2\x80\xBA"
+                                                             "Ann's Berry bush\n</C>")))
+        << crop->GetName();
+    guildPlayer(51, "<C=255,0,0>Eve</C>", 9, "<Red>\nGuard");
+
+    list->switchPage(1);
+    ASSERT_EQ(list->entries(1).size(), 1u);
+    EXPECT_EQ(list->entries(1)[0].name, "<O=4>" + crop->GetName() + "</O>");
+    EXPECT_EQ(list->entries(1)[0].guild, "");
+    ASSERT_EQ(list->rows(1).size(), 1u);
+    EXPECT_EQ(list->rows(1)[0]->root()->findUI("playername")->getText(), list->entries(1)[0].name);
+
+    list->switchPage(0);
+    ASSERT_EQ(list->entries(0).size(), 1u);
+    EXPECT_EQ(list->entries(0)[0].name,
+              "<O=1>[T1724]\xE2\x80\xB9"
+              "C=255,0,0\xE2\x80\xBA"
+              "Eve\xE2\x80\xB9/C\xE2\x80\xBA</O>");
+    EXPECT_EQ(list->entries(0)[0].guild,
+              "<O=1>\xE2\x80\xB9"
+              "Red\xE2\x80\xBA Guard</O>");
 }
 
 TEST_F(ActorListTest, ShowTogglesThePanelAndAnEmptyNpcPageHasNoRows) {
