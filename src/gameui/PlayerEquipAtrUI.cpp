@@ -13,6 +13,7 @@
 #include "common/PlayerClassCfg.h"
 #include "common/StaminaCfg.h"
 #include "common/base/SafeFormat.h"
+#include "common/base/StringUtil.h"
 #include "common/base/Util.h"
 #include "game/Actor/Hero.h"
 #include "gameui/EquipmentTipsShowZOR.h"
@@ -193,7 +194,8 @@ void CPlayerEquipAtrUI::UpdatePlayerAbilityInfo() {
         int type;
     };
     if (hero) {
-        setLine(m_root, "PlayerName", hero->GetName());
+        // A name the player typed: shown as text, never read as markup.
+        setLine(m_root, "PlayerName", StringUtil::escapeRichText(hero->GetName()));
         setLine(m_equipPage, "life", SafeFormat("%d/%d", hero->getLife(), hero->getLifeMax()));
         clipBar(m_equipPage, "S_sm1", share(hero->getLife(), hero->getLifeMax()));
     }

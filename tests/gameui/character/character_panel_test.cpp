@@ -6,6 +6,7 @@
 #include "CharacterFixture.h"
 #include "common/ItemFeatureCfg.h"
 #include "common/TackEquipChangeCfg.h"
+#include "common/base/StringUtil.h"
 #include "gameui/EquipmentTipsShowZOR.h"
 #include "gameui/StrengthGrowUp.h"
 
@@ -100,6 +101,14 @@ TEST_F(CharacterTest, ThePropertyAnswerFillsEveryLineWithItsOwnValue) {
     pk::OnGS2U_HeroPropertyResult(&second);
     EXPECT_EQ(attr("Move_speed")->getText(), "11");
     EXPECT_EQ(attr("Strength")->getText(), "-1");
+}
+
+TEST_F(CharacterTest, TheHerosTypedNameShowsAsTextNotAsMarkup) {
+    m_hero->SetName("<C=255,0,0>Eve");
+    pk::GS2U_HeroPropertyResult answer;
+    pk::OnGS2U_HeroPropertyResult(&answer);
+    EXPECT_EQ(panel()->getRoot()->findUI("PlayerName")->getText(), StringUtil::escapeRichText("<C=255,0,0>Eve"));
+    EXPECT_NE(StringUtil::escapeRichText("<C=255,0,0>Eve"), "<C=255,0,0>Eve");
 }
 
 TEST_F(CharacterTest, AKillValueOfAHundredWarnsExceptOnTheForgivingMap) {
