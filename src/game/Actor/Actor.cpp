@@ -217,7 +217,9 @@ void Actor::visit() {
     const bool hero = getActorType() == ACTORTYPE_HERO;
     // The hero's captions come last; other actors have nothing to draw then, nor the hero
     // in the common captions pass (actors carried by it still draw theirs).
-    const bool ownCaptions = (s_drawPass == DrawPass::HeroCaptions) == hero;
+    // Captions show with the body: over a body still loading they would stand at the feet, on
+    // top of each other, where no caption stands once the body is there.
+    const bool ownCaptions = (s_drawPass == DrawPass::HeroCaptions) == hero && !bodyLoading();
     // A label still waiting for its body is placed before it is drawn: an actor that has not
     // been updated since its body loaded would show it at its feet for those frames.
     if (captions && ownCaptions) updateShowNamePos();

@@ -251,6 +251,8 @@ public:
     UI* getBubble() const { return m_bubble; }
     float getBubbleTime() const { return m_bubbleTime; }
     bool isLabelPlaced() const { return m_labelPlaced; }
+    // The body sprite is there but its data (its box) has not arrived yet.
+    bool bodyLoading() const;
 
     void setluoyangCamp(int camp);
     int getluoyangCamp() const { return m_camp; }

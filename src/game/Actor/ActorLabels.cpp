@@ -180,6 +180,11 @@ void Actor::updateLabelVisibility() {
     }
 }
 
+bool Actor::bodyLoading() const {
+    const ASprite* body = GetSprite();
+    return body && !body->IsDataLoaded();
+}
+
 void Actor::placeLabel(bool withY) {
     const eng::Rect rect = GetSprite()->getRectSelect();
     const float base = withY ? rect.origin.y + rect.size.height : rect.size.height;

@@ -261,7 +261,7 @@ void HeroRoutingModule::CleanPath() {
 }
 
 void HeroRoutingModule::CheckTargetPosition() {
-    if (m_pending.x < 0 && m_pending.y < 0) return;
+    if (!m_hasPending) return;
     const eng::Point target = m_pending;
     CleanTargetPosition();
     SetTargetPosAtOnce(target);
@@ -278,8 +278,7 @@ void HeroRoutingModule::SetTargetPosAtOnce(const eng::Point& p) {
 }
 
 void HeroRoutingModule::ClientStopMove() {
-    const bool pending = !(m_pending.x < 0 && m_pending.y < 0);
-    if (!IsInMovingState() && !pending && m_path.empty()) return;
+    if (!IsInMovingState() && !m_hasPending && m_path.empty()) return;
     CleanPath();
     ResetNextPos();
     sendHeroStop(m_owner);

@@ -138,8 +138,14 @@ public:
     void UpdateMotion(float dt) override;
     void ExitMotion() override;
     void CleanPath() override;
-    void SetTargetPos(const eng::Point& p) override { m_pending = p; }
-    void CleanTargetPosition() override { m_pending = eng::Point(-1, -1); }
+    void SetTargetPos(const eng::Point& p) override {
+        m_pending = p;
+        m_hasPending = true;
+    }
+    void CleanTargetPosition() override {
+        m_pending = eng::Point(-1, -1);
+        m_hasPending = false;
+    }
     void CheckTargetPosition() override;
     void SetTargetPosAtOnce(const eng::Point& p) override;
     void ClientStopMove() override;
@@ -155,6 +161,9 @@ public:
 private:
     std::deque<HeroPathPiece> m_pieces;
     eng::Point m_pending{-1, -1};
+    // Any point may be a target: one off the map, left of and below it, is pulled back to the
+    // map as a blocked goal is, or ends where the hero stands.
+    bool m_hasPending = false;
     float m_reportTimer = 0.f;
     HeroRouter* m_router = nullptr;
     bool m_stopSent = false;

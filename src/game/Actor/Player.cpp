@@ -177,14 +177,21 @@ void CPlayer::UpdateTitlePosition() {
     placeNameLabel(m_inMount ? body + 5.f + static_cast<float>(getMountHeight()) : body + 35.f);
     SetPKProctIcon(GetShowName() != GetBaseName() && !GetBaseName().empty());
     const float top = label->getPositionY() + overhead::labelHeight(label) * label->getScaleY();
-    for (int n = 0; n < 4; ++n)
-        if (m_titleFx[n]) m_titleFx[n]->SetPosition(0.f, n % 2 == 0 ? top + kUpperTitleGap : top);
+    // Placed on the label, the plaques show (they waited for the body with it).
+    for (int n = 0; n < 4; ++n) {
+        if (!m_titleFx[n]) continue;
+        m_titleFx[n]->SetPosition(0.f, n % 2 == 0 ? top + kUpperTitleGap : top);
+        m_titleFx[n]->setVisible(m_titlesVisible);
+    }
     // The key carrier's mark rides with the lower titles.
     if (m_keyFx) m_keyFx->SetPosition(0.f, top);
 }
 
 void CPlayer::draw() {
     if (isSheild()) return;
+    // A body that loaded since the last update: the label and the titles riding on it are
+    // placed before this frame draws them.
+    if (!isLabelPlaced()) UpdateTitlePosition();
     Charactor::draw();
 }
 
@@ -679,7 +686,8 @@ void CPlayer::updateVIPIcon() {
     icon->setImageName(image);
     icon->setImage(image, false);
     icon->setSize(25, 25);
-    icon->setPosition(-25.f, static_cast<float>(label->getHeight() - 25), false);
+    // By the text's height: a label named over a body still loading is not laid out yet.
+    icon->setPosition(-25.f, static_cast<float>(static_cast<int>(overhead::labelHeight(label)) - 25), false);
     label->addChild(icon, 0, kTagVIPIcon);
 }
 
@@ -802,7 +810,10 @@ void CPlayer::playTitle(int row, const MasterTitleData& t) {
             static_cast<AnimSFX*>(m_titleFx[row + 2])->GetAnimation()->setAnim(t.numberIcon, 0, -1, 0);
     }
     for (int n : {row, row + 2})
-        if (m_titleFx[n]) m_titleFx[n]->setVisible(m_titlesVisible);
+        if (m_titleFx[n]) m_titleFx[n]->setVisible(titlesShown());
+    // A title made after this frame's update (a look or a map change that came with it) stands
+    // on the label in the frame that draws it first, not at its starting height.
+    UpdateTitlePosition();
 }
 
 void CPlayer::UpdateFirstRandom() {
@@ -834,7 +845,7 @@ void CPlayer::UpdateSecondRandom() {
 void CPlayer::SetIsVisibleTitle(bool visible) {
     m_titlesVisible = visible;
     for (ISFX* fx : m_titleFx)
-        if (fx) fx->setVisible(visible);
+        if (fx) fx->setVisible(titlesShown());
 }
 
 float CPlayer::markHeight() const {

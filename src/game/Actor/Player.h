@@ -241,6 +241,8 @@ private:
     void applyWing(int wingId, int wingLevel, int wingGemLevel);
     ISFX* headEffect(int anim, float height);
     void playTitle(int row, const MasterTitleData& t);
+    // The titles show when shown at all and, like the captions, with the body.
+    bool titlesShown() const { return m_titlesVisible && !bodyLoading(); }
     // Height of the head marks above the name label.
     float markHeight() const;
 

@@ -14,12 +14,15 @@
 #include "UI/UI/UIText.h"
 #include "common/TitleCfg.h"
 #include "common/base/Misc.h"
+#include "engine/BMFontConfiguration.h"
+#include "game/Actor/Npc.h"
 #include "game/Actor/OverheadText.h"
 #include "game/Actor/Player.h"
 #include "graphics/AnimSFX.h"
 #include "graphics/AspriteManager.h"
 #include "graphics/SFXModule.h"
 #include "graphics/SceneInstance.h"
+#include "support/FontWriter.h"
 #include "support/ImageWriter.h"
 #include "support/PackWriter.h"
 #include "support/TempDir.h"
@@ -91,6 +94,25 @@ protected:
         return a;
     }
     static int animOf(ISFX* e) { return static_cast<AnimSFX*>(e)->GetAnimation()->getAnim(); }
+    // A 16 x 16 body whose data arrives at the next settle.
+    ASprite* lateBody() {
+        res.sprite("late", square(16, 0, 1));
+        res.tex("late", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
+        auto* body = new ASprite();
+        EXPECT_TRUE(body->Load("late", "late", ACTORTYPE_NPC, true, false));
+        return body;
+    }
+    // Two master titles of priorities 1 and 2, each with a number.
+    void writeTitles() {
+        ASSERT_TRUE(tablewriter::writeGroup(
+            res.dir.path(),
+            tablewriter::Group{
+                "title",
+                {tablewriter::Table{"title",
+                                    {"id", "type", "sequence", "youxian", "icon", "numberIcon", "show_down"},
+                                    {{1, 1, 1, 1, 50, 52, 1}, {2, 1, 2, 2, 51, 53, 1}}}}}));
+        ASSERT_TRUE(CTitleCfg::instance()->init("title"));
+    }
     // An actor whose body has loaded with an empty selection box.
     Actor* actorOnABareBody() {
         res.sprite("bare", square(0, 0, 1));
@@ -336,14 +358,7 @@ TEST_F(Labels, ALabelRebuiltForTheMountWaitsForANewBody) {
 // at his feet; on the mount the label stands 5 over the box plus the mount's height (none
 // without a mount row).
 TEST_F(Labels, APlayersTitlesStandOnHisLabelFromTheFrameHisBodyLoads) {
-    ASSERT_TRUE(tablewriter::writeGroup(
-        res.dir.path(),
-        tablewriter::Group{
-            "title",
-            {tablewriter::Table{"title",
-                                {"id", "type", "sequence", "youxian", "icon", "numberIcon", "show_down"},
-                                {{1, 1, 1, 1, 50, 52, 1}, {2, 1, 2, 2, 51, 53, 1}}}}}));
-    ASSERT_TRUE(CTitleCfg::instance()->init("title"));
+    writeTitles();
     res.sprite("late", square(16, 0, 1));
     res.tex("late", 16, 16, spritetest::picture(16, 16, [](int, int) { return kGreen; }));
     CPlayer* p = CPlayer::node();
@@ -380,6 +395,123 @@ TEST_F(Labels, APlayersTitlesStandOnHisLabelFromTheFrameHisBodyLoads) {
         EXPECT_FLOAT_EQ(y(p->titleEffect(2)), top + 55.f);
     }
     p->release();
+    CTitleCfg::instance()->init("no titles");
+}
+
+namespace {
+// Hung under a caption, it notes where the caption's origin stands each time it is drawn.
+class DrawProbe : public UI {
+public:
+    static DrawProbe* under(eng::Node* caption) {
+        auto* p = new DrawProbe();
+        p->autorelease();
+        caption->addChild(p);
+        return p;
+    }
+    void draw() override { drawnAt.push_back(getParent()->convertToWorldSpace(eng::Point(0, 0))); }
+    std::vector<eng::Point> drawnAt;
+};
+float titleY(ISFX* e) {
+    return static_cast<AnimSFX*>(e)->GetAnimation()->getPositionY();
+}
+}  // namespace
+
+// An NPC's name and title and a player's two-line name, VIP badge and titles, all set while the
+// bodies load (a login or a map change): none is drawn before its body is there, and the first
+// frame that draws one draws it where it stands from then on.
+TEST_F(Labels, CaptionsAndTitlesShowWithTheirBodyWhereTheyStayOnceItHasLoaded) {
+    writeTitles();
+    // Texts with a size: the lines and the badge stand by the laid-out text.
+    ASSERT_TRUE(testsupport::writeGridGameFont(res.dir.path()));
+    eng::Node* layer = eng::Node::create();
+    layer->retain();
+    CNpc* npc = CNpc::node();
+    npc->GetAnimation()->AddASprite(lateBody(), ACTORTYPE_NPC);
+    npc->SetShowName("Elder Maren", "Village Elder");
+    layer->addChild(npc);
+    CPlayer* p = CPlayer::node();
+    p->GetAnimation()->AddASprite(lateBody(), ACTORTYPE_NPC);
+    p->setVIPLevel(3);
+    p->SetShowName("<O=0>Kestrel</O>\n<O=0>Ironbrook - Leader</O>");
+    p->SetMasterTitle({1, 2});
+    p->setPosition(eng::Point(40, 0));
+    layer->addChild(p);
+    UI* label = p->getNameLabel();
+    ASSERT_NE(label, nullptr);
+    UI* badge = static_cast<UI*>(label->getChildByTag(CPlayer::kTagVIPIcon));
+    ASSERT_NE(badge, nullptr);
+    struct Caption {
+        const char* name;
+        eng::Node* node;
+        DrawProbe* probe = nullptr;
+    } captions[] = {{"npc name", npc->getChildByTag(Actor::kTagNameLabel)},
+                    {"npc title", npc->getChildByTag(CNpc::kTagTitle)},
+                    {"player name", label},
+                    {"vip badge", badge}};
+    for (Caption& c : captions) {
+        ASSERT_NE(c.node, nullptr) << c.name;
+        c.probe = DrawProbe::under(c.node);
+    }
+    auto frame = [&] {
+        npc->update(0.02f);
+        p->update(0.02f);
+        Actor::drawLayer(layer);
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    for (const Caption& c : captions) EXPECT_TRUE(c.probe->drawnAt.empty()) << c.name;
+    for (int n = 0; n < 4; ++n) {
+        ASSERT_NE(p->titleEffect(n), nullptr);
+        EXPECT_FALSE(p->titleEffect(n)->isVisible()) << "title " << n;
+    }
+
+    // The bodies arrive after the frame's update, before its drawing; the body's wait list
+    // tells its NPC, which places its caption then.
+    spritetest::settle();
+    npc->DelayASpriteLoadCallBack();
+    Actor::drawLayer(layer);
+    for (const Caption& c : captions) ASSERT_EQ(c.probe->drawnAt.size(), 1u) << c.name;
+    const float top = label->getPositionY() + overhead::labelHeight(label);
+    const float firstTitles[] = {titleY(p->titleEffect(0)), titleY(p->titleEffect(1))};
+    for (int n = 0; n < 4; ++n) EXPECT_TRUE(p->titleEffect(n)->isVisible()) << "title " << n;
+    EXPECT_FLOAT_EQ(firstTitles[0], top + CPlayer::kUpperTitleGap);
+    EXPECT_FLOAT_EQ(firstTitles[1], top);
+    // The badge sits by the label's top line, whose text was laid out after it came.
+    EXPECT_EQ(badge->getPosition(),
+              eng::Point(-25.f, static_cast<float>(static_cast<int>(overhead::labelHeight(label)) - 25)));
+    for (int i = 0; i < 3; ++i) frame();
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.probe->drawnAt.size(), 4u);
+        EXPECT_EQ(c.probe->drawnAt.front(), c.probe->drawnAt.back());
+    }
+    EXPECT_FLOAT_EQ(titleY(p->titleEffect(0)), firstTitles[0]);
+    EXPECT_FLOAT_EQ(titleY(p->titleEffect(1)), firstTitles[1]);
+    // Name and title stand on two lines, the name above.
+    EXPECT_GT(captions[0].probe->drawnAt.front().y, captions[1].probe->drawnAt.front().y);
+    layer->release();
+    CTitleCfg::instance()->init("no titles");
+    eng::FNTConfigRemoveCache();
+}
+
+// Titles that come between the frame's update and its drawing (with a look or a map change)
+// stand on the label in that drawing already, not at the heights they are made at.
+TEST_F(Labels, TitlesThatComeAfterTheUpdateStandOnTheLabelWhenFirstDrawn) {
+    writeTitles();
+    eng::Node* layer = eng::Node::create();
+    layer->retain();
+    CPlayer* p = CPlayer::node();
+    p->GetAnimation()->AddASprite(load("body", square(16, 0, 1), kGreen), ACTORTYPE_NPC);
+    p->SetShowName("Kestrel");
+    layer->addChild(p);
+    p->update(0.02f);
+    p->SetMasterTitle({1, 2});
+    Actor::drawLayer(layer);
+    UI* label = p->getNameLabel();
+    const float top = label->getPositionY() + overhead::labelHeight(label);
+    EXPECT_FLOAT_EQ(titleY(p->titleEffect(1)), top);
+    EXPECT_FLOAT_EQ(titleY(p->titleEffect(0)), top + CPlayer::kUpperTitleGap);
+    EXPECT_TRUE(p->titleEffect(0)->isVisible());
+    layer->release();
     CTitleCfg::instance()->init("no titles");
 }
 

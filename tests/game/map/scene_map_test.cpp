@@ -2,11 +2,13 @@
 // world points), a tap that walks the hero, and the path line that shortens as it walks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "RouteFixture.h"
 #include "TableWriter.h"
 #include "common/BinTable.h"
+#include "common/services/LogLines.h"
 #include "gameui/WorldMiniMap.h"
 
 using namespace routetest;
@@ -127,6 +129,50 @@ TEST_F(SceneMap, ATapWalksTheHeroUnlessADungeonHidesAnotherMap) {
     CRouting::instance()->ClearMapPath();
     EXPECT_FALSE(scene->clickScene(touch, origin, offset, winH, viewH));
     EXPECT_EQ(CRouting::instance()->getDestMapId(), 0);
+}
+
+// A tap beside the map's picture, off the map, is a blocked goal like a wall or the water: the
+// hero walks to the first cell of the map on the line back to him, whichever side of the map it
+// lies on, and his walk ends there; a cell he cannot reach ends the walk where he stands. Either
+// way nothing is left waiting, and only a walk that reached its last point logs its end.
+TEST_F(SceneMap, ATapOffTheMapWalksToItsEdgeAndEndsThereLikeAnyBlockedGoal) {
+    // A walled cell in the top-left corner: cell (1, 30), world (48, 976).
+    const std::string open(29, '.');
+    addMap(1, {}, 1, {"###" + open, "#.#" + open, "###" + open});
+    writeSettings();
+    loadWorld(1);
+    CWorldMiniMap* scene = &CWorldMiniMap::object();
+    scene->setSelectedMapID(1);
+    const float winH = 640, viewH = 256;
+    const eng::Point origin(0, 0), offset(0, 0);
+    struct Case {
+        const char* name;
+        eng::Point content;  // of the scene map, a quarter of the world
+        eng::Point end;      // where the hero's walk ends
+        bool walks;
+    } cases[] = {{"off the map, left of and below it", eng::Point(-50, -50), eng::Point(16, 16), true},
+                 {"off the map, below it", eng::Point(100, -50), eng::Point(208, 16), true},
+                 {"a cell walled in", eng::Point(12, 244), eng::Point(100, 100), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHero* hero = addRealHero(eng::Point(100, 100));
+        const std::vector<std::string> lines = logLinesOf([&] {
+            EXPECT_TRUE(
+                scene->clickScene(touchOn(c.content, origin, offset, winH), origin, offset, winH, viewH));
+            for (int i = 0; i < 200; ++i) hero->update(0.05f);
+        });
+        EXPECT_EQ(hero->getPosition(), c.end);
+        EXPECT_FALSE(hero->getIsRouting());
+        EXPECT_EQ(plannedGoal(hero), eng::Point(-1, -1)) << "nothing left to walk";
+        const std::string end = "hero: walk ended at " + std::to_string(static_cast<int>(c.end.x)) + "," +
+                                std::to_string(static_cast<int>(c.end.y));
+        const auto ended = std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(end) != std::string::npos;
+        });
+        EXPECT_EQ(ended, c.walks ? 1 : 0);
+        registry.onGameStateLeave();
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
 }
 
 TEST_F(SceneMap, ThePathLineLosesOnePointAFrameAndRefillsWhenUsedUp) {
