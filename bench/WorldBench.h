@@ -5,10 +5,12 @@
 // (frameStep). Mesa rasterises on two threads of its own (RendererThreads.h), so the main
 // thread's time is the game's work.
 
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Brief.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "RendererThreads.h"
 #include "TableWriter.h"
@@ -30,6 +32,7 @@
 #include "game/Actor/ActorWorld.h"
 #include "game/Actor/Charactor.h"
 #include "game/Actor/Npc.h"
+#include "game/Actor/Plant.h"
 #include "game/Actor/WorldObject.h"
 #include "game/Map/Map.h"
 #include "graphics/ASprite.h"
@@ -162,10 +165,27 @@ inline void finishFrame() {
     eng::FramePacer::frameSubmitted();
 }
 
+// The frames stepped so far, and the game's clock they make: each steps 25 ms, 40 a second.
+inline long& framesStepped() {
+    static long frames = 0;
+    return frames;
+}
+inline std::time_t frameClock() {
+    return 1'000'000 + framesStepped() / 40;
+}
+// While it lives the plants count down by that clock.
+struct PlantsOnFrameClock {
+    PlantsOnFrameClock() { CPlant::setClock(&frameClock); }
+    ~PlantsOnFrameClock() { CPlant::setClock(nullptr); }
+    PlantsOnFrameClock(const PlantsOnFrameClock&) = delete;
+    PlantsOnFrameClock& operator=(const PlantsOnFrameClock&) = delete;
+};
+
 // One main-thread world frame: the registry's frame pass, the map's step and its drawing (tiles,
 // then the actor layer: bodies, then captions), with each sprite frame drawn as it ends, as in
 // the game (ASprite::immediatelyDrawFrame left on).
 inline void frameStep(ActorManager& registry, Map& map) {
+    ++framesStepped();
     registry.update(0.025f);
     map.update(0.025f);
     map.visit();
@@ -173,12 +193,12 @@ inline void frameStep(ActorManager& registry, Map& map) {
 }
 
 // Before the first frame: the tiles' pictures decode on the resource thread and become textures
-// on this one; then `frames` frames settle labels and routes.
+// on this one; then `frames` frames settle labels and routes (a few in a brief run).
 inline void settle(ActorManager& registry, Map& map, int frames) {
     map.update(0.025f);
     eng::ResourceThread::getInstance()->waitLoadsIdle();
     eng::ResourceThread::getInstance()->update(0.025f);
-    for (int i = 0; i < frames; ++i) frameStep(registry, map);
+    for (benchmark::IterationCount i = 0; i < benchsupport::rounds(frames, 5); ++i) frameStep(registry, map);
 }
 
 }  // namespace benchworld

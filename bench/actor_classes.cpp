@@ -6,7 +6,9 @@
 //   then the actor layer: bodies, then captions) into the batchers, flushed to GL, each sprite
 //   frame drawn as it ends as in the game. "draws"
 //   counts GL draw calls per frame (at most 25). "allocs"
-//   counts heap allocations per frame in steady state.
+//   counts heap allocations per frame in steady state. The plants count down by the frames'
+//   clock (40 frames a second, as each steps 25 ms), not by how long a frame's GL work takes
+//   here, so the figure is the game's at its frame rate.
 // - look_info: a list of 200 monster look records decoded from its wire body and turned
 //   into registered actors (players come with the player class; they are made the same
 //   way through the same handler).
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "Brief.h"
 #include "DrawCounters.h"
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "RecordBuilder.h"
@@ -76,6 +79,7 @@ void frame(benchmark::State& state) {
     registry.setMap(sample.map);
     sample.map->setActorManager(&registry);
     actorViewMakers().player = &makePlayerFromLook;
+    const benchworld::PlantsOnFrameClock plantClock;
     // The camera looks at the map's middle; every actor stands in its window.
     const eng::Point centre(1024, 1024);
     sample.map->SetCameraTarget(centre);
@@ -170,6 +174,6 @@ void look_info(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frame)->Unit(benchmark::kMicrosecond)->Iterations(benchsupport::rounds(80));
 BENCHMARK(look_info)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "Brief.h"
 #include "SampleUi.h"
 #include "TableWriter.h"
 #include "UI/UI/CProgressBar.h"
@@ -143,5 +144,9 @@ void bagListApplied(benchmark::State& state) {
 }  // namespace
 
 // Argument 1: the UI layer is drawn too; 0: only the cells are redrawn (their widgets set).
-BENCHMARK(bagListApplied)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(bagListApplied)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(benchsupport::rounds(500));
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
+#include "Brief.h"
 #include "SampleUi.h"
 #include "TableWriter.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
@@ -16,6 +17,7 @@
 #include "engine/ResourceThread.h"
 #include "game/Item/ClientItem.h"
 #include "gameui/EquipStrengthUIZOR.h"
+#include "gameui/EquipmentMainUI.h"
 #include "gameui/PlayerEquipAtrUI.h"
 #include "support/GLTestContext.h"
 #include "support/TempDir.h"
@@ -89,11 +91,13 @@ void firstOpen(benchmark::State& state) {
     }
     state.counters["allocs"] = opened ? static_cast<double>(allocs) / opened : 0.0;
     CMainUIOpenCloseHandle::instance()->UnInit();
-    EquipStrengthUIZOR::instance()->Uninit();
+    // As the world's leave does before the UI layer goes: the equipment window that the strengthen
+    // records built lets go of its root and its pages, so the next run builds them again.
+    EquipmentMainUI::releaseIfBuilt();
     CText::Instance()->Uninit();
 }
 
 }  // namespace
 
-BENCHMARK(firstOpen)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(firstOpen)->Unit(benchmark::kMicrosecond)->Iterations(benchsupport::rounds(300));
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
+#include "Brief.h"
 #include "SampleUi.h"
 #include "UI/UI/MainUIOpenCloseHandle.h"
 #include "UI/UI/UIScrollView.h"
@@ -134,7 +135,7 @@ void scroll(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(receive200)->Unit(benchmark::kMicrosecond)->Iterations(30);
+BENCHMARK(receive200)->Unit(benchmark::kMicrosecond)->Iterations(benchsupport::rounds(30));
 BENCHMARK(relayout)->Unit(benchmark::kMicrosecond);
-BENCHMARK(scroll)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(scroll)->Unit(benchmark::kMicrosecond)->Iterations(benchsupport::rounds(500));
 BENCHMARK_MAIN();

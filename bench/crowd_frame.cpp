@@ -13,6 +13,7 @@
 
 #include <cstdio>
 
+#include "Brief.h"
 #include "DrawCounters.h"
 #include "WorldBench.h"
 #include "engine/Ref.h"
@@ -84,7 +85,7 @@ BENCHMARK(BM_CrowdFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMilli
 BENCHMARK(BM_CrowdFrame)
     ->Name("BM_CrowdFrame2000Frames")
     ->Arg(1000)
-    ->Iterations(2000)
+    ->Iterations(benchsupport::rounds(2000))
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "Brief.h"
 #include "common/BinTable.h"
 #include "common/EquipmentZORCfg.h"
 #include "engine/FileUtils.h"
@@ -42,5 +43,5 @@ void enhanceSweep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(enhanceSweep)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(enhanceSweep)->Unit(benchmark::kMicrosecond)->Iterations(benchsupport::rounds(2000));
 BENCHMARK_MAIN();

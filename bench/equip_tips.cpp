@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
+#include "Brief.h"
 #include "SampleUi.h"
 #include "TableWriter.h"
 #include "common/CText.h"
@@ -148,6 +149,6 @@ void suitWithCompare(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(plainWithCompare)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK(suitWithCompare)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(plainWithCompare)->Unit(benchmark::kMicrosecond)->Iterations(benchsupport::rounds(2000));
+BENCHMARK(suitWithCompare)->Unit(benchmark::kMicrosecond)->Iterations(benchsupport::rounds(2000));
 BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "Brief.h"
 #include "SampleUi.h"
 #include "UI/UI/UIData.h"
 #include "engine/ResourceThread.h"
@@ -122,5 +123,5 @@ void frame(benchmark::State& state) {
 
 // One build of the screen per repetition, left as the in-game state leaves the world: the
 // in-game state builds it once per entry.
-BENCHMARK(frame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(frame)->Unit(benchmark::kMicrosecond)->Iterations(benchsupport::rounds(20000));
 BENCHMARK_MAIN();

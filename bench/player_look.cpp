@@ -1,7 +1,8 @@
 // The look-info list of 200 players (message 733) decoded and turned into player actors:
 // dispatch decodes the body, the handler makes one CPlayer per entry through its maker (look
-// word, buffs, name label with guild line, titles, mount and wing layers, chat bubble) and
-// registers it. The registry is emptied outside the timing between rounds. The players' sprite
+// word, buffs, name label with guild line, titles, mount and wing layers, the chat bubble's
+// place; the bubble itself is made when the player first speaks) and registers it. The registry
+// is emptied outside the timing between rounds. The players' sprite
 // files are missing from a sprite folder of a few hundred other files, as on a client that has
 // not downloaded them yet. It runs twice: argument 1 with the fonts and layouts the game ships
 // (those of the sample content), argument 0 with them missing too; "WithHero" the same with the

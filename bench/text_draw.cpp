@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BaseModule/ImageCenter/ImageCenter.h"
+#include "Brief.h"
 #include "DrawCounters.h"
 #include "RendererThreads.h"
 #include "UI/UI/UI.h"
@@ -304,13 +305,13 @@ BENCHMARK(BM_TextPerWidgetSubmit)
     ->Arg(50)
     ->Arg(200)
     ->UseManualTime()
-    ->Iterations(400)
+    ->Iterations(benchsupport::rounds(400))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextPerWidgetFinish)
     ->Arg(50)
     ->Arg(200)
     ->UseManualTime()
-    ->Iterations(400)
+    ->Iterations(benchsupport::rounds(400))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextChanging)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextParse)->Unit(benchmark::kMicrosecond);

@@ -230,6 +230,16 @@ void Node::reorderChild(Node* child, int zOrder) {
     child->m_zOrder = zOrder;
 }
 
+unsigned int Node::takeArrival() {
+    return g_globalOrderOfArrival++;
+}
+
+void Node::setArrival(Node* child, unsigned int arrival) {
+    if (!child || child->m_parent != this) return;
+    m_reorderChildDirty = true;
+    child->m_orderOfArrival = arrival;
+}
+
 void Node::setZOrder(int zOrder) {
     m_zOrder = zOrder;
     if (m_parent) m_parent->reorderChild(this, zOrder);

@@ -55,6 +55,10 @@ public:
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     // Stores the new z and a new arrival order; the order changes at the next sort.
     virtual void reorderChild(Node* child, int zOrder);
+    // An arrival order taken now for a child made later: given to it by setArrival once it is
+    // added, it sorts among its siblings as if it had been added at this moment.
+    static unsigned int takeArrival();
+    void setArrival(Node* child, unsigned int arrival);
     virtual void sortAllChildren();
 
     // Local z among siblings. Changing it directly also re-sorts at the parent's next sort.

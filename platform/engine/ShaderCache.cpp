@@ -152,7 +152,7 @@ ShaderCache::~ShaderCache() {
     for (auto& [key, program] : m_programs) program->release();
 }
 
-GLProgram* ShaderCache::programForKey(const std::string& key) const {
+GLProgram* ShaderCache::programForKey(std::string_view key) const {
     auto it = m_programs.find(key);
     return it == m_programs.end() ? nullptr : it->second;
 }

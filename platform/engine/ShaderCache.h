@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -28,8 +29,9 @@ public:
     static void destroyInstance();
 
     // The program under `key`, or null. The cache keeps its reference; callers that keep the
-    // program retain it.
-    GLProgram* programForKey(const std::string& key) const;
+    // program retain it. Looked up without a copy of the key: text switches fonts many times a
+    // frame.
+    GLProgram* programForKey(std::string_view key) const;
     // Keeps `program` under `key` (retained), replacing and releasing an earlier one.
     void addProgram(GLProgram* program, const std::string& key);
     // Builds the engine's programs (again); false when one does not build.
@@ -52,7 +54,7 @@ private:
     ShaderCache(const ShaderCache&) = delete;
     ShaderCache& operator=(const ShaderCache&) = delete;
 
-    std::map<std::string, GLProgram*> m_programs;
+    std::map<std::string, GLProgram*, std::less<>> m_programs;
     bool m_defaultsReady = false;
 };
 

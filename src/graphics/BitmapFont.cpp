@@ -49,7 +49,7 @@ void main() {
 eng::GLProgram* program(const char* key) {
     eng::ShaderCache* cache = eng::ShaderCache::getInstance();
     eng::GLProgram* p = cache->programForKey(key);
-    if (p || std::string(key) != kShaderBmpFont || glGetString(GL_VERSION) == nullptr) return p;
+    if (p || std::string_view(key) != kShaderBmpFont || glGetString(GL_VERSION) == nullptr) return p;
     p = new eng::GLProgram();
     if (p->build(eng::ShaderCache::positionTextureColorVertexSource(), kBmpFontFragment)) {
         cache->addProgram(p, key);

@@ -248,7 +248,9 @@ public:
     void showBubble(bool show, const std::string& text, int emoticon);
     UI* getNameLabel() const { return m_nameLabel; }
     UI* getPKIcon() const { return m_pkIcon; }
-    UI* getBubble() const { return m_bubble; }
+    // The bubble is made when it is first shown or asked for, where and in the order among the
+    // children that the naming which placed it gave it; null without the bubble layout.
+    UI* getBubble();
     float getBubbleTime() const { return m_bubbleTime; }
     bool isLabelPlaced() const { return m_labelPlaced; }
     // The body sprite is there but its data (its box) has not arrived yet.
@@ -328,6 +330,10 @@ private:
     UI* m_pkIcon = nullptr;
     UI* m_bubble = nullptr;
     float m_bubbleTime = 0.f;
+    // A bubble placed by a naming but not made yet: the label's height then and the arrival
+    // order taken for it (0: none placed).
+    float m_bubbleLabelY = 0.f;
+    unsigned int m_bubbleArrival = 0;
     std::string m_name;
     std::string m_showName;
     bool m_labelPlaced = true;

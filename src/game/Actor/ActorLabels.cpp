@@ -209,16 +209,10 @@ void Actor::SetShowName(const std::string& text) {
     ASprite* body = GetSprite();
     m_labelPlaced = body && body->IsDataLoaded();
     if (m_labelPlaced) placeLabel(true);
-    if (!m_bubble) {
-        m_bubble = initBubble();
-        if (m_bubble) {
-            m_bubble->setPosition(
-                -static_cast<float>(m_bubble->getWidth()) / 2.f,
-                static_cast<float>(static_cast<int>(m_nameLabel->getPositionY() +
-                                                    static_cast<float>(m_bubble->getHeight()) + 50.f)),
-                false);
-            addChild(m_bubble, 0, kTagBubble);
-        }
+    // Few players ever speak: the bubble is placed now and made when first shown.
+    if (!m_bubble && m_bubbleArrival == 0 && bubbleLayout().ok) {
+        m_bubbleLabelY = m_nameLabel->getPositionY();
+        m_bubbleArrival = eng::Node::takeArrival();
     }
     m_nameLabel->setLevel(kOverheadLayer);
     addLabelLast(*this, m_nameLabel);
@@ -327,13 +321,29 @@ UI* Actor::initBubble() {
     return buildBubble(layout.group);
 }
 
+UI* Actor::getBubble() {
+    if (m_bubble || m_bubbleArrival == 0) return m_bubble;
+    m_bubble = initBubble();
+    if (!m_bubble) return nullptr;
+    const unsigned int arrival = m_bubbleArrival;
+    m_bubbleArrival = 0;
+    m_bubble->setPosition(-static_cast<float>(m_bubble->getWidth()) / 2.f,
+                          static_cast<float>(static_cast<int>(
+                              m_bubbleLabelY + static_cast<float>(m_bubble->getHeight()) + 50.f)),
+                          false);
+    addChild(m_bubble, 0, kTagBubble);
+    setArrival(m_bubble, arrival);
+    return m_bubble;
+}
+
 void Actor::showBubble(bool show, const std::string& text, int emoticon) {
-    if (!m_bubble) return;
     if (!show) {
+        if (!m_bubble) return;
         m_bubble->setVisible(false);
         m_bubbleTime = 0.f;
         return;
     }
+    if (!getBubble()) return;
     if (UI* face = m_bubble->findUI("null1")) {
         // The emoticon is anim `emoticon` of object sprite 8 ("expression"), looping.
         if (emoticon >= 1) {

@@ -815,6 +815,32 @@ TEST_F(Labels, ABubbleSpokenBeforeTheFirstDrawShowsWhereTheFirstLabelPutIt) {
     a->release();
 }
 
+// A crowd's bubbles are made by those who speak: the others hold none, and speaking again
+// reuses the one made.
+TEST_F(Labels, OnlyTheActorWhoSpeaksHoldsABubble) {
+    std::vector<Actor*> crowd;
+    for (int i = 0; i < 3; ++i) {
+        crowd.push_back(actorWithBody(ACTORTYPE_PLAYER));
+        crowd.back()->SetShowName("Crowd" + std::to_string(i));
+    }
+    auto bubbles = [](Actor* a) {
+        int n = 0;
+        for (eng::Node* c : a->getChildren()) n += c->getTag() == Actor::kTagBubble;
+        return n;
+    };
+    for (Actor* a : crowd) EXPECT_EQ(bubbles(a), 0);
+    crowd[1]->showBubble(true, "Hello", 0);
+    crowd[1]->showBubble(true, "Again", 0);
+    EXPECT_EQ(bubbles(crowd[0]), 0);
+    EXPECT_EQ(bubbles(crowd[1]), 1);
+    EXPECT_EQ(bubbles(crowd[2]), 0);
+    UI* bubble = UI::asUI(crowd[1]->getChildByTag(Actor::kTagBubble));
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->findUI("null2")->getText(), "Again");
+    for (Actor* a : crowd) a->release();
+}
+
 TEST_F(Labels, KillDigitsOnTheWaterwayMap) {
     world->setId(124);
     Actor* a = actorWithBody(ACTORTYPE_PLAYER);
