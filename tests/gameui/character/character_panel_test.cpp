@@ -107,7 +107,8 @@ TEST_F(CharacterTest, TheHerosTypedNameShowsAsTextNotAsMarkup) {
     m_hero->SetName("<C=255,0,0>Eve");
     pk::GS2U_HeroPropertyResult answer;
     pk::OnGS2U_HeroPropertyResult(&answer);
-    EXPECT_EQ(panel()->getRoot()->findUI("PlayerName")->getText(), StringUtil::escapeRichText("<C=255,0,0>Eve"));
+    EXPECT_EQ(panel()->getRoot()->findUI("PlayerName")->getText(),
+              StringUtil::escapeRichText("<C=255,0,0>Eve"));
     EXPECT_NE(StringUtil::escapeRichText("<C=255,0,0>Eve"), "<C=255,0,0>Eve");
 }
 
