@@ -346,7 +346,7 @@ void Net::connected(const std::string& host, int port) {
     m_pendingInflated = 0;
     m_backlog = false;
     const double now = netenv::now();
-    m_lastByteAt = m_lastProgressAt = m_partialSince = now;
+    m_lastByteAt = m_stepAt = m_partialSince = now;
     ++m_connectSerial;  // a handler that connects anew ends the handling of the old bytes
     clearMessageWaitQueue();
     if (!g_bFirstConnectLSToSendedMachineInfo) {
@@ -563,25 +563,40 @@ void Net::sendData(char* frame, int size) {
     }
 }
 
-void Net::noteAnswer(int id) {
-    if (id != kHeartBeatAckId) m_lastProgressAt = m_now;
-    int owed = m_owed.load(std::memory_order_relaxed);
-    if (owed == kOwesNothing) return;
-    const bool pays =
-        owed == kOwesAnyFrame || owed == id ||
-        (owed == kOwesLoginAnswer &&
-         (id == pk::msgid::LS2U_LoginResult || id == pk::msgid::LS2U_GameServerList ||
-          id == pk::msgid::LS2U_SelGameServerResult || id == pk::msgid::U2LS_Disconnection_Login_Result));
-    if (pays) m_owed.compare_exchange_strong(owed, kOwesNothing, std::memory_order_relaxed);
+namespace {
+bool isLoginAnswer(int id) {
+    return id == pk::msgid::LS2U_LoginResult || id == pk::msgid::LS2U_GameServerList ||
+           id == pk::msgid::LS2U_SelGameServerResult || id == pk::msgid::U2LS_Disconnection_Login_Result;
+}
+}  // namespace
+
+void Net::payAnswer(int owed, int id) {
+    if (owed == kOwesAnyFrame) {
+        m_owed.compare_exchange_strong(owed, kOwesNothing, std::memory_order_relaxed);
+        return;
+    }
+    if (owed != id && !(owed == kOwesLoginAnswer && isLoginAnswer(id))) return;
+    // A step of the handshake: a wait that it leads to counts from here.
+    m_stepAt = m_now;
+    m_owed.compare_exchange_strong(owed, kOwesNothing, std::memory_order_relaxed);
+}
+
+bool Net::mayBePending(int owed) const {
+    if (m_pending.empty()) return false;
+    // Complete frames left for the next frame, a header not yet whole, or a compressed frame
+    // (its inner ids are unknown) may hold it.
+    if (owed == kOwesAnyFrame || m_backlog || m_pending.size() < static_cast<size_t>(kHeaderSize) ||
+        read32(m_pending.data()) < 0)
+        return true;
+    const int id = read16(m_pending.data() + 4) & 0x0FFF;
+    return owed == kOwesLoginAnswer ? isLoginAnswer(id) : id == owed;
 }
 
 void Net::checkBounds(double now) {
-    // Progress: a frame other than a heartbeat answer, or bytes of a frame still coming.
-    const double progress = std::max(m_lastProgressAt, m_pending.empty() ? m_lastProgressAt : m_lastByteAt);
     const int owed = m_owed.load(std::memory_order_relaxed);
     if (owed != kOwesNothing) {
-        const double since =
-            std::max(static_cast<double>(m_owedSinceMs.load(std::memory_order_relaxed)) / 1000.0, progress);
+        double since = static_cast<double>(m_owedSinceMs.load(std::memory_order_relaxed)) / 1000.0;
+        if (mayBePending(owed)) since = std::max(since, m_lastByteAt);
         if (now - since >= kAnswerSilenceSeconds) {
             netenv::error("recvData no answer for %d s", static_cast<int>(now - since));
             lostConnection();
@@ -589,7 +604,8 @@ void Net::checkBounds(double now) {
         }
     }
     if (m_waitCmd > 0) {
-        const double since = std::max(m_waitSince, progress);
+        double since = std::max(m_waitSince, m_stepAt);
+        if (mayBePending(m_waitCmd)) since = std::max(since, m_lastByteAt);
         if (now - since >= kAwaitedMessageSeconds) {
             netenv::error("recvData waited %d s for message %d", static_cast<int>(now - since), m_waitCmd);
             lostConnection();
@@ -603,12 +619,19 @@ void Net::checkBounds(double now) {
     }
 }
 
+void Net::waitQueueFull(int id) {
+    netenv::error("DoMessage wait queue full: message %d would pass %d bytes waiting for message %d", id,
+                  static_cast<int>(kWaitQueueBytes), m_waitCmd);
+    if (m_connected) lostConnection();
+}
+
 void Net::lostConnection() {
     if (m_recvError) m_recvError();
     closeSocket();
     m_pending.clear();
     m_pendingInflated = 0;
     m_backlog = false;
+    ++m_connectSerial;  // lost from inside a handler: the handling of the read ends
 }
 
 void Net::recvData() {
