@@ -39,8 +39,10 @@ uint16_t read16(const char* p) {
     return v;
 }
 
-// The messages handled between two looks at the clock for the frame's share.
-constexpr int kMessagesPerLook = 32;
+// The messages handled before the first look at the clock for the frame's share. While the
+// share's end is far at the pace seen, the looks grow apart, up to kLongestLook messages.
+constexpr int kFirstLook = 32;
+constexpr int kLongestLook = 256;
 
 // The key is repeated into a pattern of about this size, so a frame is XORed in long runs.
 constexpr size_t kPatternTarget = 4096;
@@ -577,7 +579,7 @@ void Net::payAnswer(int owed, int id) {
     }
     if (owed != id && !(owed == kOwesLoginAnswer && isLoginAnswer(id))) return;
     // A step of the handshake: a wait that it leads to counts from here.
-    m_stepAt = m_now;
+    m_stepAt = netenv::now();
     m_owed.compare_exchange_strong(owed, kOwesNothing, std::memory_order_relaxed);
 }
 
@@ -650,7 +652,7 @@ void Net::recvData() {
     // Frames held back by a skip, or left by the last frame's share, come before new bytes.
     if (m_frameSkipped || m_backlog) {
         m_frameSkipped = false;
-        go = dealData(nullptr, 0, start);
+        go = dealData(nullptr, 0, start, true);
     }
     int read = 0;
     while (go && read < kRecvBytesPerFrame) {
@@ -665,7 +667,7 @@ void Net::recvData() {
         }
         read += len;
         m_lastByteAt = start;
-        go = dealData(m_GlobalRecvMsgBuffer, len, start);
+        go = dealData(m_GlobalRecvMsgBuffer, len, start, true);
     }
     if (m_connectSerial == serial && m_connected && !m_socket.IsSocketInvalid()) checkBounds(start);
 }
@@ -706,16 +708,17 @@ void Net::handleFrame(const char* frame, int length) {
 }
 
 bool Net::DealData(const char* bytes, int count) {
-    return dealData(bytes, count, netenv::now());
+    return dealData(bytes, count, 0.0, false);
 }
 
-bool Net::dealData(const char* bytes, int count, double shareStart) {
+bool Net::dealData(const char* bytes, int count, double shareStart, bool started) {
     const uint64_t serial = m_connectSerial;
-    m_now = shareStart;
     m_backlog = false;
     const bool wasEmpty = m_pending.empty();
     bool handled = false;
     int sinceLook = 0;
+    int lookAt = kFirstLook;
+    double lastLook = shareStart;
     // The login address of the settings is read once per call, not once per frame; a new key
     // (setEncryptKey) or connection (connect) counts at once.
     m_recvScrambling = scrambling();
@@ -791,17 +794,29 @@ bool Net::dealData(const char* bytes, int count, double shareStart) {
             break;
         }
         // The clock is read every few messages only: the frame's share ends there.
-        if (++sinceLook == kMessagesPerLook) {
+        if (++sinceLook == lookAt) {
             sinceLook = 0;
-            if (netenv::now() - shareStart >= kRecvSecondsPerFrame &&
-                size - pos >= static_cast<size_t>(kHeaderSize)) {
-                m_backlog = true;
-                result = false;
-                break;
+            const double now = netenv::now();
+            if (!started) {
+                // A call of its own (not a frame's receive): its share counts from here.
+                shareStart = now;
+                started = true;
+            } else if (now - shareStart >= kRecvSecondsPerFrame) {
+                if (size - pos >= static_cast<size_t>(kHeaderSize)) {
+                    m_backlog = true;
+                    result = false;
+                    break;
+                }
+            } else if (lookAt < kLongestLook &&
+                       4 * (now - lastLook) <= kRecvSecondsPerFrame - (now - shareStart)) {
+                // Twice as many messages at this pace still end well within the share.
+                lookAt *= 2;
             }
+            lastLook = now;
         }
     }
-    if (handled || wasEmpty) m_partialSince = shareStart;
+    // A frame left incomplete (or held) is pending from now.
+    if ((handled || wasEmpty) && pos < size) m_partialSince = started ? shareStart : netenv::now();
 
     if (inPending) {
         m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(pos));

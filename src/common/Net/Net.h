@@ -99,7 +99,8 @@ public:
     // complete frame within that share. Then looks at the bounds of the waits.
     void recvData();
     // Appends bytes to the pending ones and handles the complete frames, until the frame's
-    // share of time is spent. False when handling stopped early (a frame skip was asked for,
+    // share of time is spent (the share of a call of its own starts at its first look at the
+    // clock, after a few messages). False when handling stopped early (a frame skip was asked for,
     // the share was spent, or the stream was bad and was closed).
     bool DealData(const char* bytes, int count);
     // Complete frames wait for the next frame (the share was spent).
@@ -163,7 +164,9 @@ private:
     void abandonAttempt();
     // Ends the connection as lost when a wait has outlasted its bound.
     void checkBounds(double now);
-    bool dealData(const char* bytes, int count, double shareStart);
+    // started: shareStart holds the start of the frame's share; else the first look at the
+    // clock starts it.
+    bool dealData(const char* bytes, int count, double shareStart, bool started);
     void noteAnswer(int id) {
         const int owed = m_owed.load(std::memory_order_relaxed);
         if (owed != kOwesNothing) payAnswer(owed, id);
@@ -207,7 +210,6 @@ private:
     std::atomic<int> m_owed{kOwesNothing};
     std::atomic<int64_t> m_owedSinceMs{0};
     std::atomic<bool> m_onLoginServer{false};
-    double m_now = 0.0;           // the engine time of this frame's receive
     double m_lastByteAt = 0.0;    // the last byte read
     double m_stepAt = 0.0;        // the last owed message (not any frame) that came
     double m_partialSince = 0.0;  // the first incomplete frame has been pending since
