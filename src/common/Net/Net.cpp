@@ -798,9 +798,11 @@ bool Net::dealData(const char* bytes, int count, double shareStart, bool started
             sinceLook = 0;
             const double now = netenv::now();
             if (!started) {
-                // A call of its own (not a frame's receive): its share counts from here.
+                // A call of its own (not a frame's receive): its share counts from here, and the
+                // looks go on as a frame's do after its first.
                 shareStart = now;
                 started = true;
+                lookAt *= 2;
             } else if (now - shareStart >= kRecvSecondsPerFrame) {
                 if (size - pos >= static_cast<size_t>(kHeaderSize)) {
                     m_backlog = true;
