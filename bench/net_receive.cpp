@@ -3,7 +3,8 @@
 //
 //   build/bench/bench_net_receive --benchmark_counters_tabular=true
 //
-// Each iteration hands one batch of about 64 KB to DealData, as one socket read would.
+// Each iteration hands one batch of about 64 KB to DealData, as one socket read would (and the
+// rest of it in further calls when the frame's share ends the first).
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -87,12 +88,21 @@ void count(int, const void* record) {
     ++(record ? g_decoded : g_dropped);
 }
 
+// Hands the batch over as one read would. The frame's share (8 ms of the clock) may end a call
+// before the batch does, as on a busy core; the rest then goes in further calls, as the next
+// frames take it, so the whole batch is handled however loaded the machine is.
+void dealBatch(const std::string& bytes) {
+    g_Net.m_nNextRecvPackCount = 0;
+    bool ok = g_Net.DealData(bytes.data(), static_cast<int>(bytes.size()));
+    while (g_Net.hasBacklog()) ok = g_Net.DealData(nullptr, 0);
+    benchmark::DoNotOptimize(ok);
+}
+
 // Runs one batch with an observer: every message must arrive decoded.
 bool batchArrivesWhole(const std::string& bytes, int messages) {
     g_decoded = g_dropped = 0;
     pk::setReceiveObserver(&count);
-    g_Net.m_nNextRecvPackCount = 0;
-    g_Net.DealData(bytes.data(), static_cast<int>(bytes.size()));
+    dealBatch(bytes);
     pk::setReceiveObserver(nullptr);
     return g_decoded == messages && g_dropped == 0 && g_Net.pendingBytes() == 0;
 }
@@ -116,11 +126,7 @@ void BM_DealData(benchmark::State& state, Mode mode) {
                                 .c_str());
         return;
     }
-    for (auto _ : state) {
-        g_Net.m_nNextRecvPackCount = 0;
-        bool ok = g_Net.DealData(bytes.data(), static_cast<int>(bytes.size()));
-        benchmark::DoNotOptimize(ok);
-    }
+    for (auto _ : state) dealBatch(bytes);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.plain.size()));
     state.counters["msgs/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * b.messages, benchmark::Counter::kIsRate);
@@ -184,11 +190,7 @@ void shareOf(benchmark::State& state, Mode mode, Reference reference) {
         for (int k = 0; k < block; ++k) reference(b, out);
         const Clock::time_point m = Clock::now();
         const double cm = threadCpuSeconds();
-        for (int k = 0; k < block; ++k) {
-            g_Net.m_nNextRecvPackCount = 0;
-            bool ok = g_Net.DealData(bytes.data(), static_cast<int>(bytes.size()));
-            benchmark::DoNotOptimize(ok);
-        }
+        for (int k = 0; k < block; ++k) dealBatch(bytes);
         const double ce = threadCpuSeconds();
         const Clock::time_point e = Clock::now();
         ref += cm - ca;

@@ -21,10 +21,6 @@ void detail::reportDropped(int id, const Reader& rd) {
         rd.size(), rd.offset());
 }
 
-void detail::logReceived(int id) {
-    Log::GetInstance()->debug_out("ReceiveMessage ID:%d", id);
-}
-
 bool detail::sendMessage(int16_t id, const void* record, WriteFn write) {
     Net& net = g_Net;
     std::lock_guard<std::mutex> lock(net.sendLock());

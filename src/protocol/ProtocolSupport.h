@@ -29,8 +29,6 @@ inline int16_t messageId(const char* message) {
 
 // Logs the error line of a body that did not hold its record (id and sizes only).
 void reportDropped(int id, const Reader& rd);
-// The debug line "ReceiveMessage ID:%d" of a claimed message (debug output writes nothing).
-void logReceived(int id);
 
 template <class R, bool (*Read)(Reader&, R&), void (*On)(R*)>
 void decodeAndHandle(int id, Reader& rd, R& record) {
@@ -64,7 +62,8 @@ KeptRecord<R>& keptRecord() {
 
 template <class R, bool (*Read)(Reader&, R&), void (*On)(R*)>
 void dispatch(int id, Reader& rd) {
-    logReceived(id);
+    // No debug line "ReceiveMessage ID:%d": debug output writes nothing, and the call cost every
+    // message its share of the receive path.
     // A record of numbers and views owns no storage: keeping it would save nothing, and the
     // kept record's busy flag is a locked exchange that waits for the unscrambled body's stores.
     if constexpr (!std::is_trivially_destructible_v<R>) {

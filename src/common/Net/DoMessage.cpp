@@ -19,10 +19,18 @@ std::vector<char>& waitQueue() {
 
 constexpr size_t kRecordHeader = 4;
 
+// The bytes of the messages held (ids and bodies, without the record lengths).
+size_t g_heldBytes = 0;
+
 }  // namespace
 
 void clearMessageWaitQueue() {
     waitQueue().clear();
+    g_heldBytes = 0;
+}
+
+size_t heldMessageBytes() {
+    return g_heldBytes;
 }
 
 void DoMessage(char* message, int length) {
@@ -39,18 +47,29 @@ void DoMessageBody(int id, const char* body, int bodyLength) {
         return;
     }
     std::vector<char>& queue = waitQueue();
-    const uint32_t recordLength = static_cast<uint32_t>(kRecordHeader + 2 + static_cast<size_t>(bodyLength));
+    const size_t messageLength = 2 + static_cast<size_t>(bodyLength);
+    const bool awaited = id == g_Net.getWaitCmd();
+    if (!awaited && g_heldBytes + messageLength > Net::kWaitQueueBytes) {
+        // The held messages go with the connection; their memory too.
+        std::vector<char>().swap(queue);
+        g_heldBytes = 0;
+        g_Net.waitQueueFull(id);
+        return;
+    }
+    g_heldBytes += messageLength;
+    const uint32_t recordLength = static_cast<uint32_t>(kRecordHeader + messageLength);
     const int16_t id16 = static_cast<int16_t>(id);
     const size_t at = queue.size();
     queue.resize(at + recordLength);
     std::memcpy(queue.data() + at, &recordLength, kRecordHeader);
     std::memcpy(queue.data() + at + kRecordHeader, &id16, 2);
     if (bodyLength) std::memcpy(queue.data() + at + kRecordHeader + 2, body, static_cast<size_t>(bodyLength));
-    if (id != g_Net.getWaitCmd()) return;
+    if (!awaited) return;
 
     // The awaited message has come: replay everything held, in arrival order, it last.
     std::vector<char> held;
     held.swap(queue);
+    g_heldBytes = 0;
     g_Net.waitUntilReceived(-1);
     size_t pos = 0;
     while (pos + kRecordHeader + 2 <= held.size()) {

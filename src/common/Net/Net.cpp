@@ -41,8 +41,10 @@ uint16_t read16(const char* p) {
     return v;
 }
 
-// The messages handled between two looks at the clock for the frame's share.
-constexpr int kMessagesPerLook = 32;
+// The messages handled before the first look at the clock for the frame's share. While the
+// share's end is far at the pace seen, the looks grow apart, up to kLongestLook messages.
+constexpr int kFirstLook = 32;
+constexpr int kLongestLook = 256;
 
 // The key is repeated into a pattern of about this size, so a frame is XORed in long runs.
 constexpr size_t kPatternTarget = 4096;
@@ -365,7 +367,7 @@ void Net::connected(const std::string& host, int port) {
     m_pendingInflated = 0;
     m_backlog = false;
     const double now = netenv::now();
-    m_lastByteAt = m_lastProgressAt = m_partialSince = now;
+    m_lastByteAt = m_stepAt = m_partialSince = now;
     ++m_connectSerial;  // a handler that connects anew ends the handling of the old bytes
     clearMessageWaitQueue();
     if (!g_bFirstConnectLSToSendedMachineInfo) {
@@ -593,25 +595,40 @@ void Net::sendData(char* frame, int size) {
     }
 }
 
-void Net::noteAnswer(int id) {
-    if (id != kHeartBeatAckId) m_lastProgressAt = m_now;
-    int owed = m_owed.load(std::memory_order_relaxed);
-    if (owed == kOwesNothing) return;
-    const bool pays =
-        owed == kOwesAnyFrame || owed == id ||
-        (owed == kOwesLoginAnswer &&
-         (id == pk::msgid::LS2U_LoginResult || id == pk::msgid::LS2U_GameServerList ||
-          id == pk::msgid::LS2U_SelGameServerResult || id == pk::msgid::U2LS_Disconnection_Login_Result));
-    if (pays) m_owed.compare_exchange_strong(owed, kOwesNothing, std::memory_order_relaxed);
+namespace {
+bool isLoginAnswer(int id) {
+    return id == pk::msgid::LS2U_LoginResult || id == pk::msgid::LS2U_GameServerList ||
+           id == pk::msgid::LS2U_SelGameServerResult || id == pk::msgid::U2LS_Disconnection_Login_Result;
+}
+}  // namespace
+
+void Net::payAnswer(int owed, int id) {
+    if (owed == kOwesAnyFrame) {
+        m_owed.compare_exchange_strong(owed, kOwesNothing, std::memory_order_relaxed);
+        return;
+    }
+    if (owed != id && !(owed == kOwesLoginAnswer && isLoginAnswer(id))) return;
+    // A step of the handshake: a wait that it leads to counts from here.
+    m_stepAt = netenv::now();
+    m_owed.compare_exchange_strong(owed, kOwesNothing, std::memory_order_relaxed);
+}
+
+bool Net::mayBePending(int owed) const {
+    if (m_pending.empty()) return false;
+    // Complete frames left for the next frame, a header not yet whole, or a compressed frame
+    // (its inner ids are unknown) may hold it.
+    if (owed == kOwesAnyFrame || m_backlog || m_pending.size() < static_cast<size_t>(kHeaderSize) ||
+        read32(m_pending.data()) < 0)
+        return true;
+    const int id = read16(m_pending.data() + 4) & 0x0FFF;
+    return owed == kOwesLoginAnswer ? isLoginAnswer(id) : id == owed;
 }
 
 void Net::checkBounds(double now) {
-    // Progress: a frame other than a heartbeat answer, or bytes of a frame still coming.
-    const double progress = std::max(m_lastProgressAt, m_pending.empty() ? m_lastProgressAt : m_lastByteAt);
     const int owed = m_owed.load(std::memory_order_relaxed);
     if (owed != kOwesNothing) {
-        const double since =
-            std::max(static_cast<double>(m_owedSinceMs.load(std::memory_order_relaxed)) / 1000.0, progress);
+        double since = static_cast<double>(m_owedSinceMs.load(std::memory_order_relaxed)) / 1000.0;
+        if (mayBePending(owed)) since = std::max(since, m_lastByteAt);
         if (now - since >= kAnswerSilenceSeconds) {
             netenv::error("recvData no answer for %d s", static_cast<int>(now - since));
             lostConnection();
@@ -619,7 +636,8 @@ void Net::checkBounds(double now) {
         }
     }
     if (m_waitCmd > 0) {
-        const double since = std::max(m_waitSince, progress);
+        double since = std::max(m_waitSince, m_stepAt);
+        if (mayBePending(m_waitCmd)) since = std::max(since, m_lastByteAt);
         if (now - since >= kAwaitedMessageSeconds) {
             netenv::error("recvData waited %d s for message %d", static_cast<int>(now - since), m_waitCmd);
             lostConnection();
@@ -633,12 +651,19 @@ void Net::checkBounds(double now) {
     }
 }
 
+void Net::waitQueueFull(int id) {
+    netenv::error("DoMessage wait queue full: message %d would pass %d bytes waiting for message %d", id,
+                  static_cast<int>(kWaitQueueBytes), m_waitCmd);
+    if (m_connected) lostConnection();
+}
+
 void Net::lostConnection() {
     if (m_recvError) m_recvError();
     closeSocket();
     m_pending.clear();
     m_pendingInflated = 0;
     m_backlog = false;
+    ++m_connectSerial;  // lost from inside a handler: the handling of the read ends
 }
 
 void Net::recvData() {
@@ -657,7 +682,7 @@ void Net::recvData() {
     // Frames held back by a skip, or left by the last frame's share, come before new bytes.
     if (m_frameSkipped || m_backlog) {
         m_frameSkipped = false;
-        go = dealData(nullptr, 0, start);
+        go = dealData(nullptr, 0, start, true);
     }
     int read = 0;
     while (go && read < kRecvBytesPerFrame) {
@@ -672,7 +697,7 @@ void Net::recvData() {
         }
         read += len;
         m_lastByteAt = start;
-        go = dealData(m_GlobalRecvMsgBuffer, len, start);
+        go = dealData(m_GlobalRecvMsgBuffer, len, start, true);
     }
     if (m_connectSerial == serial && m_connected && !m_socket.IsSocketInvalid()) checkBounds(start);
 }
@@ -713,16 +738,17 @@ void Net::handleFrame(const char* frame, int length) {
 }
 
 bool Net::DealData(const char* bytes, int count) {
-    return dealData(bytes, count, netenv::now());
+    return dealData(bytes, count, 0.0, false);
 }
 
-bool Net::dealData(const char* bytes, int count, double shareStart) {
+bool Net::dealData(const char* bytes, int count, double shareStart, bool started) {
     const uint64_t serial = m_connectSerial;
-    m_now = shareStart;
     m_backlog = false;
     const bool wasEmpty = m_pending.empty();
     bool handled = false;
     int sinceLook = 0;
+    int lookAt = kFirstLook;
+    double lastLook = shareStart;
     // The login address of the settings is read once per call, not once per frame; a new key
     // (setEncryptKey) or connection (connect) counts at once.
     m_recvScrambling = scrambling();
@@ -798,17 +824,31 @@ bool Net::dealData(const char* bytes, int count, double shareStart) {
             break;
         }
         // The clock is read every few messages only: the frame's share ends there.
-        if (++sinceLook == kMessagesPerLook) {
+        if (++sinceLook == lookAt) {
             sinceLook = 0;
-            if (netenv::now() - shareStart >= kRecvSecondsPerFrame &&
-                size - pos >= static_cast<size_t>(kHeaderSize)) {
-                m_backlog = true;
-                result = false;
-                break;
+            const double now = netenv::now();
+            if (!started) {
+                // A call of its own (not a frame's receive): its share counts from here, and the
+                // looks go on as a frame's do after its first.
+                shareStart = now;
+                started = true;
+                lookAt *= 2;
+            } else if (now - shareStart >= kRecvSecondsPerFrame) {
+                if (size - pos >= static_cast<size_t>(kHeaderSize)) {
+                    m_backlog = true;
+                    result = false;
+                    break;
+                }
+            } else if (lookAt < kLongestLook &&
+                       4 * (now - lastLook) <= kRecvSecondsPerFrame - (now - shareStart)) {
+                // Twice as many messages at this pace still end well within the share.
+                lookAt *= 2;
             }
+            lastLook = now;
         }
     }
-    if (handled || wasEmpty) m_partialSince = shareStart;
+    // A frame left incomplete (or held) is pending from now.
+    if ((handled || wasEmpty) && pos < size) m_partialSince = started ? shareStart : netenv::now();
 
     if (inPending) {
         m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(pos));

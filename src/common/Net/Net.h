@@ -20,6 +20,7 @@
 // end as a lost connection after the bounds below.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,17 +38,25 @@ public:
     static constexpr int kHeartBeatId = 988;
     static constexpr int kHeartBeatAckId = 1058;
 
-    // A request sent and nothing received for this long: the server is gone. The game server
+    // A request sent and not answered for this long: the server is gone. The game server
     // answers every heartbeat (10 s apart, 20 s in the background), so this is more than two
-    // missed answers; the login server answers each request at once. Bytes that keep coming,
-    // however slowly, hold it off.
+    // missed answers; the login server answers each request at once. Where one message is owed
+    // (a login-server answer, or the one named by expectAnswer) only that message pays: frames
+    // of other kinds do not hold it off. Bytes of a frame that may be the answer, still coming
+    // however slowly, do.
     static constexpr double kAnswerSilenceSeconds = 45.0;
     // A connect attempt (beginConnect) unanswered this long has failed: no longer than a server
     // that owes an answer is waited for (the system's own time-out is over two minutes).
     static constexpr double kConnectSeconds = kAnswerSilenceSeconds;
-    // A wait for one message (the map change after the character is chosen) with no message
-    // but heartbeat answers for this long ends the connection.
+    // A wait for one message (the map change after the character is chosen) ends the
+    // connection this long after it began, or after the last answer owed on the way (the hero
+    // record), unless the message comes. Other messages, which the wait holds back, do not
+    // hold it off.
     static constexpr double kAwaitedMessageSeconds = 60.0;
+    // The messages a wait holds back (ids and bodies) take at most this many bytes: more ends
+    // the connection as lost. Sixteen frames of the largest size; what a server sends before
+    // the map change is far less.
+    static constexpr size_t kWaitQueueBytes = 16u * 1024 * 1024;
     // A frame whose first bytes came this long ago and which is still incomplete ends the
     // connection: a frame is at most 1 MB, so a link of 18 KB/s still completes it.
     static constexpr double kPartialFrameSeconds = 60.0;
@@ -97,7 +106,8 @@ public:
     // complete frame within that share. Then looks at the bounds of the waits.
     void recvData();
     // Appends bytes to the pending ones and handles the complete frames, until the frame's
-    // share of time is spent. False when handling stopped early (a frame skip was asked for,
+    // share of time is spent (the share of a call of its own starts at its first look at the
+    // clock, after a few messages). False when handling stopped early (a frame skip was asked for,
     // the share was spent, or the stream was bad and was closed).
     bool DealData(const char* bytes, int count);
     // Complete frames wait for the next frame (the share was spent).
@@ -109,6 +119,9 @@ public:
     void clearFrameSkipCounter() { m_frameSkip = 0; }
     void waitUntilReceived(int id);
     bool needWait() const { return m_waitCmd > 0; }
+    // The dispatch could not hold message id: the wait queue would pass kWaitQueueBytes. The
+    // connection, if there is one, counts as lost.
+    void waitQueueFull(int id);
     int getWaitCmd() const { return m_waitCmd; }
     void setSocketRecvError(void (*callback)()) { m_recvError = callback; }
     // The dotted address of name (out holds 16 bytes): 1, or 0 when it does not resolve. The
@@ -158,8 +171,16 @@ private:
     void abandonAttempt();
     // Ends the connection as lost when a wait has outlasted its bound.
     void checkBounds(double now);
-    bool dealData(const char* bytes, int count, double shareStart);
-    void noteAnswer(int id);
+    // started: shareStart holds the start of the frame's share; else the first look at the
+    // clock starts it.
+    bool dealData(const char* bytes, int count, double shareStart, bool started);
+    void noteAnswer(int id) {
+        const int owed = m_owed.load(std::memory_order_relaxed);
+        if (owed != kOwesNothing) payAnswer(owed, id);
+    }
+    void payAnswer(int owed, int id);
+    // True when message `owed` (or a kOwes value) may be among the bytes still pending.
+    bool mayBePending(int owed) const;
     void rebuildKeyPattern();
     // Inflates a compressed frame's bytes into m_inflated (outLen: its room in, the bytes out),
     // with the result codes of zlib's uncompress().
@@ -196,12 +217,11 @@ private:
     std::atomic<int> m_owed{kOwesNothing};
     std::atomic<int64_t> m_owedSinceMs{0};
     std::atomic<bool> m_onLoginServer{false};
-    double m_now = 0.0;             // the engine time of this frame's receive
-    double m_lastByteAt = 0.0;      // the last byte read
-    double m_lastProgressAt = 0.0;  // the last frame handled that is no heartbeat answer
-    double m_partialSince = 0.0;    // the first incomplete frame has been pending since
-    double m_waitSince = 0.0;       // the wait command was set
-    bool m_backlog = false;         // complete frames in m_pending wait for the next frame
+    double m_lastByteAt = 0.0;    // the last byte read
+    double m_stepAt = 0.0;        // the last owed message (not any frame) that came
+    double m_partialSince = 0.0;  // the first incomplete frame has been pending since
+    double m_waitSince = 0.0;     // the wait command was set
+    bool m_backlog = false;       // complete frames in m_pending wait for the next frame
 
     std::vector<char> m_pending;      // received, not yet handled
     std::vector<char> m_spare;        // reused when a compressed frame is replaced by its frames
@@ -221,12 +241,14 @@ private:
 #define g_Net (Net::instance())
 
 // Hands one message (16-bit id, then the body) to the dispatch: the eight module dispatchers,
-// or the wait queue while a wait is set.
+// or the wait queue while a wait is set (at most Net::kWaitQueueBytes of messages).
 void DoMessage(char* message, int length);
 // The same with the id apart from the body.
 void DoMessageBody(int id, const char* body, int bodyLength);
 // Empties the wait queue (a new connection does).
 void clearMessageWaitQueue();
+// The bytes of the messages the wait queue holds (ids and bodies).
+size_t heldMessageBytes();
 
 extern bool g_bFirstConnectLSToSendedMachineInfo;
 // Called after the first successful connect while the flag above is clear; does nothing.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -210,8 +211,14 @@ TEST_F(FrameShare, TheWaitQueueKeepsItsOrderAcrossFrames) {
 }
 
 // Each wait ends at its bound, and not before: a request with no answer, a frame left
-// incomplete, a wait whose message never comes (heartbeat answers do not count).
+// incomplete, a wait whose message never comes (heartbeat answers do not count). Where one
+// message is owed or awaited, frames of other kinds that keep coming do not hold the bound off;
+// the owed message that leads to an awaited one starts its bound anew.
 TEST_F(FrameShare, EachWaitEndsAtItsBound) {
+    struct Later {
+        double at;  // seconds of the clock after the start
+        std::string frame;
+    };
     struct Case {
         const char* what;
         bool loginServer;
@@ -219,6 +226,15 @@ TEST_F(FrameShare, EachWaitEndsAtItsBound) {
         double bound;
         bool heartBeats = false;  // a heartbeat, answered, every step of the clock
         bool sends = true;        // the client sends (the server's answers are then awaited)
+        std::vector<Later> later =
+            {};  // frames the server sends on the way, each read before the clock goes on
+    };
+    const std::string info = NetTestServer::frameOf(pk::LS2U_ServerInfo{});
+    const std::string other = notice("other");
+    const auto everyTwenty = [](const std::string& frame, double until) {
+        std::vector<Later> out;
+        for (double t = 0.0; t < until; t += 20.0) out.push_back({t, frame});
+        return out;
     };
     const Case cases[] = {
         {"login request without answer", true,
@@ -228,15 +244,11 @@ TEST_F(FrameShare, EachWaitEndsAtItsBound) {
          },
          Net::kAnswerSilenceSeconds},
         {"login server sends something else", true,
-         [](NetTestServer& s) {
+         [](NetTestServer&) {
              pk::U2LS_RequestGameServerList request;
              request.Send();
-             pk::LS2U_ServerInfo info;
-             const int handled = g_handled;
-             s.send(NetTestServer::frameOf(info));
-             ASSERT_TRUE(pumpUntil([handled] { return g_handled > handled; }));
          },
-         Net::kAnswerSilenceSeconds},
+         Net::kAnswerSilenceSeconds, false, true, everyTwenty(info, Net::kAnswerSilenceSeconds)},
         {"game request without answer", false,
          [](NetTestServer&) {
              pk::U2GS_HeartBeat beat;
@@ -249,6 +261,9 @@ TEST_F(FrameShare, EachWaitEndsAtItsBound) {
              s.send(NetTestServer::frameOf(pk::GS2U_HeartBeatAck{}));
          },
          Net::kAnswerSilenceSeconds},
+        {"an expected message, other frames coming", false,
+         [](NetTestServer&) { g_Net.expectAnswer(pk::msgid::GS2U_UserPlayerList); },
+         Net::kAnswerSilenceSeconds, false, true, everyTwenty(other, Net::kAnswerSilenceSeconds)},
         {"frame cut short", false, [](NetTestServer& s) { s.send(notice("cut").substr(0, 5)); },
          Net::kPartialFrameSeconds, false, false},
         {"awaited message never comes", false,
@@ -257,6 +272,22 @@ TEST_F(FrameShare, EachWaitEndsAtItsBound) {
              s.replyTo(pk::msgid::U2GS_HeartBeat, NetTestServer::frameOf(pk::GS2U_HeartBeatAck{}));
          },
          Net::kAwaitedMessageSeconds, true},
+        {"awaited message never comes, other frames held meanwhile", false,
+         [](NetTestServer&) { g_Net.waitUntilReceived(pk::msgid::U2GS_FriendBlessCnt); },
+         Net::kAwaitedMessageSeconds, false, true, everyTwenty(info, Net::kAwaitedMessageSeconds)},
+        {"the owed message on the way starts the awaited one's bound anew",
+         false,
+         [](NetTestServer&) {
+             g_Net.waitUntilReceived(pk::msgid::U2GS_FriendBlessCnt);
+             g_Net.expectAnswer(pk::msgid::GS2U_GuildBossUI);
+         },
+         40.0 + Net::kAwaitedMessageSeconds,
+         false,
+         true,
+         {{20.0, other},
+          {40.0, NetTestServer::frameOf(pk::GS2U_GuildBossUI{})},
+          {60.0, other},
+          {80.0, other}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,22 +301,34 @@ TEST_F(FrameShare, EachWaitEndsAtItsBound) {
             ASSERT_TRUE(server.settle());
         }
         ASSERT_TRUE(pumpUntil([&] { return c.sends || g_Net.pendingBytes() > 0; }));
+        size_t next = 0;
         double waited = 0.0;
-        while (waited + 5.0 < c.bound) {
+        // Just inside the bound the connection stays; at the bound it goes.
+        const double steps[] = {5.0, c.bound - 0.01};
+        for (;;) {
+            const double to = std::min(waited + steps[0], steps[1]);
+            for (; next < c.later.size() && c.later[next].at < to; ++next) {
+                const int counter = g_Net.m_nNextRecvPackCount;
+                ASSERT_TRUE(server.send(c.later[next].frame));
+                ASSERT_TRUE(pumpUntil([counter] { return g_Net.m_nNextRecvPackCount != counter; }));
+            }
             if (c.heartBeats) {
                 pk::U2GS_HeartBeat beat;
                 beat.Send();
                 ASSERT_TRUE(server.settle());
             }
-            frameAfter(5.0);
-            waited += 5.0;
+            frameAfter(to - waited);
+            waited = to;
             ASSERT_TRUE(g_Net.IsConnected()) << waited;
+            if (to == steps[1]) break;
         }
+        EXPECT_EQ(next, c.later.size());
         EXPECT_EQ(g_recvErrors, 0);
         frameAfter(c.bound - waited);
         EXPECT_FALSE(g_Net.IsConnected());
         EXPECT_EQ(g_recvErrors, 1);
         setLoginAddress("127.0.0.1", 1);
+        g_Net.waitUntilReceived(-1);
     }
 }
 

@@ -189,20 +189,30 @@ TEST_F(MisbehavingServer, IncompleteFramesDripsAndSilenceKeepTheConnection) {
     }
 }
 
-// While a message is awaited the queue holds whatever comes, however much, and replays it all
-// once the awaited message arrives.
-TEST_F(MisbehavingServer, TheWaitQueueHoldsEverythingUntilTheAwaitedMessage) {
+// While a message is awaited the queue holds whatever comes up to its bound, and replays it all
+// once the awaited message arrives. One byte past the bound the connection is lost, once, with
+// nothing replayed and the queue emptied.
+TEST_F(MisbehavingServer, TheWaitQueueHoldsEverythingUpToItsBoundUntilTheAwaitedMessage) {
     const std::string awaited = NetTestServer::frameOf(pk::U2GS_FriendBlessCnt{});
     const std::string small = NetTestServer::frameOf(pk::GMRefreshAllTask{});
     const std::string large = notice(std::string(30000, 'L'));
+    // Notices of 32,768 bytes (id, string length, text) that fill the bound exactly.
+    const size_t textBytes = 32764;
+    const std::string full = notice(std::string(textBytes, 'q'));
+    ASSERT_EQ(Net::kWaitQueueBytes % (full.size() - 4), 0u);
+    const int fill = static_cast<int>(Net::kWaitQueueBytes / (full.size() - 4));
     struct Case {
         const char* what;
         std::string unit;
-        int count;  // held before the awaited message comes
+        int count;         // held before the last message
+        std::string last;  // the last message before the awaited one
+        bool lost;
     };
     const std::vector<Case> cases = {
-        {"many small messages", small, 20001},
-        {"more than 8 MB", large, 8 * 1024 * 1024 / static_cast<int>(large.size()) + 2},
+        {"many small messages", small, 20000, small, false},
+        {"more than 8 MB", large, 8 * 1024 * 1024 / static_cast<int>(large.size()) + 1, large, false},
+        {"the bound exactly", full, fill - 1, full, false},
+        {"one byte past the bound", full, fill - 1, notice(std::string(textBytes + 1, 'q')), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,11 +223,15 @@ TEST_F(MisbehavingServer, TheWaitQueueHoldsEverythingUntilTheAwaitedMessage) {
         g_Net.waitUntilReceived(pk::msgid::U2GS_FriendBlessCnt);
         std::string stream;
         for (int i = 0; i < c.count; ++i) stream += c.unit;
-        server.startWriting(stream + awaited);
-        ASSERT_TRUE(framesUntil([&] { return g_handled == c.count + 1; }, 20000)) << g_handled;
-        EXPECT_TRUE(g_Net.IsConnected());
-        EXPECT_FALSE(g_Net.needWait());
-        EXPECT_EQ(g_recvErrors, 0);
+        server.startWriting(stream + c.last + awaited);
+        const int all = c.count + 2;
+        ASSERT_TRUE(framesUntil([&] { return g_handled == all || g_recvErrors > 0; }, 20000)) << g_handled;
+        EXPECT_EQ(g_Net.IsConnected(), !c.lost);
+        EXPECT_EQ(g_Net.needWait(), c.lost);
+        EXPECT_EQ(g_recvErrors, c.lost ? 1 : 0);
+        EXPECT_EQ(g_handled, c.lost ? 0 : all);
+        EXPECT_EQ(heldMessageBytes(), 0u);
+        server.stopWriting();
     }
 }
 

@@ -249,6 +249,43 @@ TEST_F(NetworkWaits, EveryUnansweredWaitEndsInTheLostConnectionBoxWithItsWayOn) 
             m_scene->ChangeState(state);
         }
     };
+    // The game login accepted: the character list is owed.
+    const auto characterListOwed = [&](NetTestServer& s) {
+        s.replyTo(pk::U2GS_RequestLogin::kId, NetTestServer::frameOf(pk::GS2U_LoginResult{}));
+        gameServer(s, GAME_STATE_SERVERLIST);
+        ASSERT_TRUE(s.settle());
+        ASSERT_TRUE(
+            framesUntil([] { return logText().find("GS2U_LoginResult result:0") != std::string::npos; }));
+    };
+    // The loading screen waits for the map change; heartbeats are answered.
+    const auto mapChangeAwaited = [&](NetTestServer& s) {
+        s.replyTo(pk::U2GS_HeartBeat::kId, NetTestServer::frameOf(pk::GS2U_HeartBeatAck{}));
+        gameServer(s, GAME_STATE_LOADING);
+        g_Net.waitUntilReceived(pk::msgid::ChangeMap);
+    };
+    // The character is chosen and the map change comes; the hero record never does.
+    const auto heroRecordOwed = [&](NetTestServer& s) {
+        s.replyTo(pk::U2GS_HeartBeat::kId, NetTestServer::frameOf(pk::GS2U_HeartBeatAck{}));
+        gameServer(s, GAME_STATE_LOBBY);
+        CGameState::onSelPlayerResult(0);
+        ASSERT_EQ(m_scene->GetCurState(), GAME_STATE_LOADING);
+        ASSERT_TRUE(s.send(NetTestServer::frameOf(pk::ChangeMap{})));
+        ASSERT_TRUE(framesUntil([] { return !g_Net.needWait(); }));
+    };
+    // Before every fourth step of the clock (20 s) the server sends a frame of another kind,
+    // which the client has read before the clock goes on.
+    const auto otherFrames = [this](const std::string& frame) {
+        return std::function<void(NetTestServer&)>([this, frame, steps = 0](NetTestServer& s) mutable {
+            if (steps++ % 4 != 0) return;
+            const int counter = g_Net.m_nNextRecvPackCount;
+            ASSERT_TRUE(s.send(frame));
+            ASSERT_TRUE(framesUntil([counter] { return g_Net.m_nNextRecvPackCount != counter; }));
+        });
+    };
+    const std::string serverInfo = NetTestServer::frameOf(pk::LS2U_ServerInfo{});
+    pk::GS2U_GuildAfficheChanged otherNotice;
+    otherNotice.notice = "notice";
+    const std::string notice = NetTestServer::frameOf(otherNotice);
     pk::GS2U_GuildAfficheChanged longNotice;
     const std::string longText(500, 'd');
     longNotice.notice = longText;
@@ -256,37 +293,28 @@ TEST_F(NetworkWaits, EveryUnansweredWaitEndsInTheLostConnectionBoxWithItsWayOn) 
     const Case cases[] = {
         {"login answer", [&](NetTestServer& s) { loginScreen(s, false); }, Net::kAnswerSilenceSeconds,
          "recvData no answer", GAME_STATE_LOGIN},
+        {"login answer, the login server sending other frames",
+         [&](NetTestServer& s) { loginScreen(s, false); }, Net::kAnswerSilenceSeconds, "recvData no answer",
+         GAME_STATE_LOGIN, otherFrames(serverInfo)},
         {"server list", [&](NetTestServer& s) { loginScreen(s, true); }, Net::kAnswerSilenceSeconds,
          "recvData no answer", GAME_STATE_LOGIN},
+        {"server list, the login server sending other frames",
+         [&](NetTestServer& s) { loginScreen(s, true); }, Net::kAnswerSilenceSeconds, "recvData no answer",
+         GAME_STATE_LOGIN, otherFrames(serverInfo)},
         {"game login", [&](NetTestServer& s) { gameServer(s, GAME_STATE_SERVERLIST); },
          Net::kAnswerSilenceSeconds, "recvData no answer", GAME_STATE_LOGIN},
-        {"character list",
-         [&](NetTestServer& s) {
-             s.replyTo(pk::U2GS_RequestLogin::kId, NetTestServer::frameOf(pk::GS2U_LoginResult{}));
-             gameServer(s, GAME_STATE_SERVERLIST);
-             ASSERT_TRUE(s.settle());
-             ASSERT_TRUE(framesUntil(
-                 [] { return logText().find("GS2U_LoginResult result:0") != std::string::npos; }));
-         },
-         Net::kAnswerSilenceSeconds, "recvData no answer", GAME_STATE_LOGIN},
-        {"map change while loading",
-         [&](NetTestServer& s) {
-             s.replyTo(pk::U2GS_HeartBeat::kId, NetTestServer::frameOf(pk::GS2U_HeartBeatAck{}));
-             gameServer(s, GAME_STATE_LOADING);
-             g_Net.waitUntilReceived(pk::msgid::ChangeMap);
-         },
-         Net::kAwaitedMessageSeconds, "recvData waited", GAME_STATE_RECONNECT},
-        {"hero record while loading",
-         [&](NetTestServer& s) {
-             s.replyTo(pk::U2GS_HeartBeat::kId, NetTestServer::frameOf(pk::GS2U_HeartBeatAck{}));
-             gameServer(s, GAME_STATE_LOBBY);
-             CGameState::onSelPlayerResult(0);
-             ASSERT_EQ(m_scene->GetCurState(), GAME_STATE_LOADING);
-             // The map change comes, the hero record never does.
-             ASSERT_TRUE(s.send(NetTestServer::frameOf(pk::ChangeMap{})));
-             ASSERT_TRUE(framesUntil([] { return !g_Net.needWait(); }));
-         },
-         Net::kAnswerSilenceSeconds, "recvData no answer", GAME_STATE_RECONNECT},
+        {"character list", characterListOwed, Net::kAnswerSilenceSeconds, "recvData no answer",
+         GAME_STATE_LOGIN},
+        {"character list, other frames coming", characterListOwed, Net::kAnswerSilenceSeconds,
+         "recvData no answer", GAME_STATE_LOGIN, otherFrames(notice)},
+        {"map change while loading", mapChangeAwaited, Net::kAwaitedMessageSeconds, "recvData waited",
+         GAME_STATE_RECONNECT},
+        {"map change while loading, other frames held meanwhile", mapChangeAwaited,
+         Net::kAwaitedMessageSeconds, "recvData waited", GAME_STATE_RECONNECT, otherFrames(serverInfo)},
+        {"hero record while loading", heroRecordOwed, Net::kAnswerSilenceSeconds, "recvData no answer",
+         GAME_STATE_RECONNECT},
+        {"hero record while loading, other frames coming", heroRecordOwed, Net::kAnswerSilenceSeconds,
+         "recvData no answer", GAME_STATE_RECONNECT, otherFrames(notice)},
         {"silent world", [&](NetTestServer& s) { gameServer(s, GAME_STATE_GAME); },
          Net::kAnswerSilenceSeconds, "recvData no answer", GAME_STATE_RECONNECT},
         {"a frame that never completes, a byte at a time",
@@ -350,6 +378,39 @@ TEST_F(NetworkWaits, EveryUnansweredWaitEndsInTheLostConnectionBoxWithItsWayOn) 
         g_Net.closeSocket();
         eng::Clock::setSource(nullptr);
     }
+}
+
+// While the loading screen waits for the map change, a server that sends more than the wait
+// queue holds ends the connection: the lost-connection box, whose answer reconnects.
+TEST_F(NetworkWaits, AWaitQueuePastItsBoundEndsTheLoadingInTheLostConnectionBox) {
+    NetTestServer server;
+    g_Net.setSocketRecvError(&CallBackSocketRecvError);
+    testsupport::setLoginAddress("127.0.0.1", 1);
+    ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+    characterChosen();
+    m_scene->ChangeState(GAME_STATE_LOADING);
+    g_Net.waitUntilReceived(pk::msgid::ChangeMap);
+    MessageBoxUI::deleteAllBox();
+    const size_t logBefore = logText().size();
+    pk::GS2U_GuildAfficheChanged big;
+    const std::string text(32000, 'b');
+    big.notice = text;
+    const std::string frame = NetTestServer::frameOf(big);
+    std::string flood;
+    while (flood.size() <= Net::kWaitQueueBytes) flood += frame;
+    server.startWriting(flood + NetTestServer::frameOf(pk::ChangeMap{}));
+    ASSERT_TRUE(framesUntil([] { return !MessageBoxUI::getBoxs().empty(); }, 2000));
+    EXPECT_FALSE(g_Net.IsConnected());
+    EXPECT_EQ(heldMessageBytes(), 0u);
+    EXPECT_NE(logText().find("DoMessage wait queue full", logBefore), std::string::npos);
+    EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_LOADING);
+    ASSERT_EQ(MessageBoxUI::getBoxs().size(), 1u);
+    EXPECT_EQ(lastBoxText(), "T234");
+    onMsgBoxSocketRecvError(enMSG_Yes, nullptr, nullptr);
+    EXPECT_EQ(m_scene->GetCurState(), GAME_STATE_RECONNECT);
+    server.stopWriting();
+    m_scene->ChangeState(GAME_STATE_UPDATE);
+    g_Net.closeSocket();
 }
 
 // A list that reaches the client while it loads or plays is dropped with a line: the scene stays.
