@@ -96,7 +96,8 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"wait-still Rank_Battle.ui/CloseButton1 20", "wait-still Rank_Battle.ui/CloseButton1 20"},
         {"wait-hidden ZZJL_Back.ui", "wait-hidden ZZJL_Back.ui 10"},
         {"idle-sit off", "idle-sit off"},
-        {"screenshot-when \"tip 3 shown: No.\" run/tip.png", "screenshot-when \"tip 3 shown: No.\" run/tip.png"},
+        {"screenshot-when \"tip 3 shown: No.\" run/tip.png",
+         "screenshot-when \"tip 3 shown: No.\" run/tip.png"},
         {"idle-sit on  # sits again", "idle-sit on"},
     };
     for (const auto& g : good) EXPECT_EQ(describe(g.line), std::string(g.step) + "\n") << g.line;
@@ -242,14 +243,16 @@ TEST_F(InputScript, ScreenshotWhenPicturesTheFrameThatWroteTheLine) {
     } cases[] = {
         // Written while the tap's release is drawn: that frame is pictured; the wait for the line
         // ends a frame later, and its plain picture is of the frame after.
-        {"screenshot-when \"tip 1 shown: No.\" tip.png\ntap 5 5\nwait-log \"tip 1 shown: No.\"\nscreenshot after.png\n",
-         "1 tip 1 shown: No.", "down 5,5 at 0\nup 5,5 at 1\nshot tip.png at 1\nshot after.png at 2\ndone at 2"},
+        {"screenshot-when \"tip 1 shown: No.\" tip.png\ntap 5 5\nwait-log \"tip 1 shown: No.\"\nscreenshot "
+         "after.png\n",
+         "1 tip 1 shown: No.",
+         "down 5,5 at 0\nup 5,5 at 1\nshot tip.png at 1\nshot after.png at 2\ndone at 2"},
         // A line written before the arming is not the one: the picture waits for the next.
-        {"wait-log \"Yes.\"\nscreenshot-when \"Yes.\" tip.png\nwait-log \"Yes.\"\n", "0 tip 1 shown: Yes.\n3 tip 2 shown: Yes.",
-         "shot tip.png at 3\ndone at 4"},
+        {"wait-log \"Yes.\"\nscreenshot-when \"Yes.\" tip.png\nwait-log \"Yes.\"\n",
+         "0 tip 1 shown: Yes.\n3 tip 2 shown: Yes.", "shot tip.png at 3\ndone at 4"},
         // Two armed at once, taken in the frames of their own lines.
-        {"screenshot-when \"A\" a.png\nscreenshot-when \"B\" b.png\nwait-log \"A\"\nwait-log \"B\"\n", "2 B\n4 A\n6 B",
-         "shot b.png at 2\nshot a.png at 4\ndone at 7"},
+        {"screenshot-when \"A\" a.png\nscreenshot-when \"B\" b.png\nwait-log \"A\"\nwait-log \"B\"\n",
+         "2 B\n4 A\n6 B", "shot b.png at 2\nshot a.png at 4\ndone at 7"},
         // A line that never comes fails the run at the script's end.
         {"screenshot-when \"Gone.\" tip.png\nwait 2 # timed\n", "",
          "failed at 2: probe.txt:1: screenshot-when \"Gone.\" tip.png timed out: no log line with \"Gone.\" "
