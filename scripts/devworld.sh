@@ -53,6 +53,13 @@ run=${run:-$build/run}
 if [ ${#inputs[@]} -eq 0 ]; then
   if [ $servers -eq 1 ]; then inputs=("$root/content/scripts/road.input"); else inputs=("$root/content/scripts/offline.input"); fi
 fi
+# A script that cannot be read would otherwise leave an empty run that ends at once, and well.
+for input in "${inputs[@]}" "${second_inputs[@]}"; do
+  if ! [ -f "$input" ] || ! [ -r "$input" ]; then
+    echo "devworld: cannot read the input script $input" >&2
+    exit 2
+  fi
+done
 if [ $servers -eq 0 ] && [ ${#second_inputs[@]} -gt 0 ]; then
   echo "devworld: a second client needs the servers; --no-servers runs the client alone" >&2
   exit 2

@@ -81,6 +81,18 @@ TEST(DevWorldRoad, ASecondRunOnAFolderInUseIsRefusedBeforeItStarts) {
     EXPECT_FALSE(std::filesystem::exists(run + "/devserver-ports.json"));
 }
 
+// A script that is not there would leave a run of no steps, which ends at once and well: the run
+// is refused before it starts a server.
+TEST(DevWorldRoad, ARunOfAScriptThatIsNotThereIsRefusedBeforeItStarts) {
+    testsupport::TempDir tmp;
+    const std::string run = tmp.file("run");
+    const RoadRun refused = runRoad(run, {"road.input", "no-such-run.input"});
+    EXPECT_EQ(refused.status, 2) << refused.output;
+    EXPECT_NE(refused.output.find("cannot read the input script"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("no-such-run.input"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(run + "/devserver.log"));
+}
+
 TEST(DevWorldRoad, FirstRunUpdatesAndCreatesTheSecondFindsBoth) {
     testsupport::TempDir tmp;
     const std::string run = tmp.file("run");

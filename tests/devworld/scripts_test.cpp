@@ -67,13 +67,43 @@ TEST(DevWorldScripts, EveryFrameWaitSaysWhyItIsTimed) {
         int n = 0;
         while (std::getline(in, line)) {
             ++n;
-            if (std::regex_search(line, frames))
+            if (std::regex_search(line, frames)) {
                 EXPECT_TRUE(std::regex_search(line, timed))
                     << e.path().filename().string() << ":" << n << ": \"" << line
                     << "\" waits for frames without a \"# timed:\" reason";
+            }
         }
     }
     EXPECT_GT(scripts, 0u);
+}
+
+// A floating tip rises by the frames' time and fades after a second of the wall clock: a picture
+// taken once a wait has seen its "shown" line shows it higher or fainter the slower the frames
+// are, so a tip's picture is the frame that brings it up (screenshot-when), never a screenshot
+// right after the wait for the line.
+TEST(DevWorldScripts, APictureOfAFloatingTipIsTheFrameThatBringsItUp) {
+    const fs::path source = TOLVANE_SOURCE_DIR;
+    static const std::regex step(R"(^\s*([a-z-]+)\b(.*)$)");
+    static const std::regex tipWait(R"(^\s*"shown: <C=)");
+    for (const auto& e : fs::directory_iterator(source / "content/scripts")) {
+        if (e.path().extension() != ".input") continue;
+        std::ifstream in(e.path());
+        std::string line, previous;
+        int n = 0, previousLine = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            std::smatch m;
+            if (!std::regex_search(line, m, step)) continue;
+            if (m[1] == "screenshot") {
+                EXPECT_FALSE(std::regex_search(previous, tipWait))
+                    << e.path().filename().string() << ":" << n
+                    << ": a picture right after the wait for a tip (" << e.path().filename().string() << ":"
+                    << previousLine << ")";
+            }
+            previous = m[1] == "wait-log" ? std::string(m[2]) : std::string();
+            previousLine = n;
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/Actor/ActorManager.h"
 #include "gameui/SitDown.h"
 #include "support/Jvm.h"
+#include "support/TempDir.h"
 #include "support/TestHero.h"
 
 TOLVANE_JVM_SANITIZER_DEFAULTS()
@@ -95,6 +96,8 @@ TEST_F(InputScript, EveryStepFormWithItsDefaults) {
         {"wait-still Rank_Battle.ui/CloseButton1 20", "wait-still Rank_Battle.ui/CloseButton1 20"},
         {"wait-hidden ZZJL_Back.ui", "wait-hidden ZZJL_Back.ui 10"},
         {"idle-sit off", "idle-sit off"},
+        {"screenshot-when \"tip 3 shown: No.\" run/tip.png",
+         "screenshot-when \"tip 3 shown: No.\" run/tip.png"},
         {"idle-sit on  # sits again", "idle-sit on"},
     };
     for (const auto& g : good) EXPECT_EQ(describe(g.line), std::string(g.step) + "\n") << g.line;
@@ -153,6 +156,10 @@ TEST_F(InputScript, AMistakeNamesTheFileAndTheLine) {
         {"wait", "wait takes: wait N (frames)"},
         {"wait 99999999999", "expected a number of frames, not \"99999999999\""},
         {"screenshot", "screenshot takes: screenshot FILE"},
+        {"screenshot-when tip.png", "screenshot-when takes: screenshot-when \"text\" FILE"},
+        {"screenshot-when shown tip.png", "screenshot-when needs its text in double quotes"},
+        {"screenshot-when \"\" tip.png", "screenshot-when needs a text that is not empty"},
+        {"screenshot-when \"shown\" \"tip.png\"", "screenshot-when needs a file name after its text"},
         {"\"back\"", "a step starts with its name, not with a text"},
         {"wait-state 6|", "expected a game state, not \"\""},
         {"if-state", "if-state takes: if-state N (steps up to the matching end)"},
@@ -198,6 +205,63 @@ std::string play(const std::string& script, const std::string& rects, int maxFra
     env->DeleteLocalRef(s);
     env->DeleteLocalRef(c);
     return result;
+}
+
+// ScriptRunnerProbe.playLogged: the same with a log file, lines "F text" written while frame F is
+// drawn; the answer also names each picture and its frame.
+std::string playLogged(const std::string& script, const std::string& logLines, const std::string& logFile) {
+    JNIEnv* env = testsupport::jvmEnv();
+    jclass c = env->FindClass("com/brelmonto/tolvane/ScriptRunnerProbe");
+    EXPECT_NE(c, nullptr);
+    if (!c) {
+        env->ExceptionClear();
+        return "no class";
+    }
+    jmethodID m = env->GetStaticMethodID(
+        c, "playLogged",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)Ljava/lang/String;");
+    jstring s = env->NewStringUTF(script.c_str());
+    jstring r = env->NewStringUTF("-");
+    jstring l = env->NewStringUTF(logLines.c_str());
+    jstring f = env->NewStringUTF(logFile.c_str());
+    auto out = static_cast<jstring>(env->CallStaticObjectMethod(c, m, s, r, l, f, static_cast<jint>(1000)));
+    EXPECT_FALSE(env->ExceptionCheck());
+    env->ExceptionClear();
+    const std::string result = javaString(env, out);
+    for (jstring x : {s, r, l, f}) env->DeleteLocalRef(x);
+    env->DeleteLocalRef(c);
+    return result;
+}
+
+// A tip lives by the wall clock: the picture is the frame the game drew as it wrote the line,
+// while the steps after the arming go on, however late a wait for the same line sees it.
+TEST_F(InputScript, ScreenshotWhenPicturesTheFrameThatWroteTheLine) {
+    const struct {
+        const char* script;
+        const char* log;
+        const char* answer;
+    } cases[] = {
+        // Written while the tap's release is drawn: that frame is pictured; the wait for the line
+        // ends a frame later, and its plain picture is of the frame after.
+        {"screenshot-when \"tip 1 shown: No.\" tip.png\ntap 5 5\nwait-log \"tip 1 shown: No.\"\nscreenshot "
+         "after.png\n",
+         "1 tip 1 shown: No.",
+         "down 5,5 at 0\nup 5,5 at 1\nshot tip.png at 1\nshot after.png at 2\ndone at 2"},
+        // A line written before the arming is not the one: the picture waits for the next.
+        {"wait-log \"Yes.\"\nscreenshot-when \"Yes.\" tip.png\nwait-log \"Yes.\"\n",
+         "0 tip 1 shown: Yes.\n3 tip 2 shown: Yes.", "shot tip.png at 3\ndone at 4"},
+        // Two armed at once, taken in the frames of their own lines.
+        {"screenshot-when \"A\" a.png\nscreenshot-when \"B\" b.png\nwait-log \"A\"\nwait-log \"B\"\n",
+         "2 B\n4 A\n6 B", "shot b.png at 2\nshot a.png at 4\ndone at 7"},
+        // A line that never comes fails the run at the script's end.
+        {"screenshot-when \"Gone.\" tip.png\nwait 2 # timed\n", "",
+         "failed at 2: probe.txt:1: screenshot-when \"Gone.\" tip.png timed out: no log line with \"Gone.\" "
+         "before the script's end"},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir tmp;
+        EXPECT_EQ(playLogged(c.script, c.log, tmp.file("log.txt")), c.answer) << c.script;
+    }
 }
 
 // An icon that flies in takes no touch on its way: the tap after wait-still goes where the

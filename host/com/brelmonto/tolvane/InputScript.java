@@ -44,6 +44,10 @@ import java.util.List;
  * hold up|down|left|right N     a direction key held for N frames
  * wait N                        N frames
  * screenshot FILE               the next frame as a PNG
+ * screenshot-when "text" FILE   the first frame drawn once a log line written from here on
+ *                               contains text, as a PNG; takes no frame, the steps after it go
+ *                               on meanwhile: a tip whose life runs on the wall clock is shown
+ *                               as it first comes up, however slow the frames are
  * idle-sit off|on               off: the hero's idle timer is held at its start before every
  *                               frame, so a run that stands still between steps is not seated
  *                               by the minute's automatic sit; on: the timer counts again
@@ -55,7 +59,7 @@ import java.util.List;
 public final class InputScript {
     public enum Kind {
         WAIT_STATE, IF_STATE, IF_SHOWN, END, WAIT_LOG, WAIT_FILE, WAIT_LINE, WAIT_STILL, WAIT_HIDDEN, TAP, TAP_CENTRED, TAP_WIDGET, TAP_ACTOR, WAIT_ACTOR, PRESS, RELEASE, PRESS_WIDGET,
-        RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT, IDLE_SIT
+        RELEASE_WIDGET, TYPE, BACK, MENU, HOLD, WAIT, SCREENSHOT, SCREENSHOT_WHEN, IDLE_SIT
     }
 
     static final double DEFAULT_WAIT_S = 30;
@@ -80,9 +84,9 @@ public final class InputScript {
         public final int b;
         /** wait-state, if-state: every state that counts. */
         public final int[] states;
-        /** wait-log, wait-line, type: the text; tap-actor: the actor's name; tap-widget, press-widget, release-widget, wait-still, if-shown: the name; wait-file, screenshot: the file. */
+        /** wait-log, wait-line, screenshot-when, type: the text; tap-actor: the actor's name; tap-widget, press-widget, release-widget, wait-still, if-shown: the name; wait-file, screenshot: the file. */
         public final String text;
-        /** wait-line: the file. */
+        /** wait-line, screenshot-when: the file. */
         public final String file;
         public final double timeoutSeconds;
 
@@ -132,6 +136,7 @@ public final class InputScript {
                 case HOLD: return "hold " + directionName(a) + " " + b;
                 case WAIT: return "wait " + a;
                 case IDLE_SIT: return "idle-sit " + (a != 0 ? "on" : "off");
+                case SCREENSHOT_WHEN: return "screenshot-when " + quote(text) + " " + file;
                 default: return "screenshot " + text;
             }
         }
@@ -333,6 +338,13 @@ public final class InputScript {
                 arity(op, n, 1, 1, "screenshot FILE");
                 if (words.get(1).isEmpty()) throw new IllegalArgumentException("screenshot needs a file name");
                 return new Step(Kind.SCREENSHOT, number, 0, 0, words.get(1), 0);
+            }
+            case "screenshot-when": {
+                arity(op, n, 2, 2, "screenshot-when \"text\" FILE");
+                String t = text(words, quoted, 1, "screenshot-when");
+                if (t.isEmpty()) throw new IllegalArgumentException("screenshot-when needs a text that is not empty");
+                if (quoted.get(2) || words.get(2).isEmpty()) throw new IllegalArgumentException("screenshot-when needs a file name after its text");
+                return new Step(Kind.SCREENSHOT_WHEN, number, 0, 0, t, 0, null, words.get(2));
             }
             case "idle-sit": {
                 arity(op, n, 1, 1, "idle-sit off|on");

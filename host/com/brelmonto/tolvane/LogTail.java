@@ -20,6 +20,29 @@ final class LogTail {
     private byte[] line = new byte[256];
     private int lineLength;
 
+    /**
+     * Follows the file from the end of its last complete line on: only what is written from now
+     * is searched. A file not there yet is read from its start once it is.
+     */
+    void startAtEnd(String file) {
+        path = file == null ? "" : file;
+        offset = 0;
+        lineLength = 0;
+        if (path.isEmpty()) return;
+        try (RandomAccessFile in = new RandomAccessFile(path, "r")) {
+            long at = in.length();
+            // A line still being written belongs to what is to come.
+            while (at > 0) {
+                in.seek(at - 1);
+                if (in.read() == '\n') break;
+                --at;
+            }
+            offset = at;
+        } catch (IOException e) {
+            offset = 0;
+        }
+    }
+
     /** Whether a complete line read since the last match contains the text; reads what is new. */
     boolean findNext(String file, String text) {
         if (file == null || file.isEmpty()) return false;

@@ -100,6 +100,8 @@ final class ScriptRunner {
     /** wait-still: the widget's rectangle before the previous frame, null until it is shown. */
     private int[] stillRect;
     private boolean shotPending;
+    /** screenshot-when: the pictures still waiting for their log line, each following the log on its own. */
+    private final java.util.Map<Step, LogTail> watches = new java.util.LinkedHashMap<>();
     /** idle-sit off: the idle timer is held before every frame until idle-sit on. */
     private boolean holdIdle;
     private Failure failure;
@@ -142,16 +144,37 @@ final class ScriptRunner {
 
     /** After the frame was drawn, before it is shown. */
     void afterFrame() {
-        if (!shotPending || failure != null) return;
-        shotPending = false;
-        Step s = script.steps.get(index);
-        if (!game.screenshot(s.text)) {
-            failure = new Failure(where() + ": cannot write the screenshot " + s.text, Tolvane.EXIT_SCREENSHOT);
-            return;
+        if (failure != null) return;
+        if (shotPending) {
+            shotPending = false;
+            Step s = script.steps.get(index);
+            if (!shoot(s, s.text)) return;
+            next();
+        }
+        // A line the game wrote while it drew this frame is answered with this very frame.
+        for (java.util.Iterator<Step> it = watches.keySet().iterator(); it.hasNext() && failure == null;) {
+            Step w = it.next();
+            if (!watches.get(w).findNext(game.logPath(), w.text)) continue;
+            it.remove();
+            shoot(w, w.file);
+        }
+        if (failure == null && isDone() && !watches.isEmpty()) {
+            Step w = watches.keySet().iterator().next();
+            failure = new Failure(script.name + ":" + w.line + ": " + w.describe() + " timed out: no log line with "
+                    + InputScript.quote(w.text) + " before the script's end", Tolvane.EXIT_SCRIPT_TIMEOUT);
+        }
+    }
+
+    /** The frame just drawn as the step's picture; false (and the run's failure) when it cannot be written. */
+    private boolean shoot(Step s, String file) {
+        if (!game.screenshot(file)) {
+            failure = new Failure(script.name + ":" + s.line + ": cannot write the screenshot " + file,
+                    Tolvane.EXIT_SCREENSHOT);
+            return false;
         }
         int draws = game.drawCalls();
-        System.out.println("screenshot " + s.text + (draws >= 0 ? " draws " + draws : ""));
-        next();
+        System.out.println("screenshot " + file + (draws >= 0 ? " draws " + draws : ""));
+        return true;
     }
 
     private void next() {
@@ -274,6 +297,12 @@ final class ScriptRunner {
             case IDLE_SIT:
                 holdIdle = s.a == 0;
                 return true;
+            case SCREENSHOT_WHEN: {
+                LogTail tail = new LogTail();
+                tail.startAtEnd(game.logPath());
+                watches.put(s, tail);
+                return true;
+            }
             case SCREENSHOT:
             default:
                 shotPending = true; // taken by afterFrame, which moves on

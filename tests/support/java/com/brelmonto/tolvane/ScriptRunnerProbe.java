@@ -26,10 +26,77 @@ public final class ScriptRunnerProbe {
      * as a loaded machine holds up a frame.
      */
     public static String play(String script, String rects, int maxFrames, int frameMillis, int stallMillis) {
-        final String[] frames = rects.trim().split("\\s+");
         final StringBuilder out = new StringBuilder();
         final int[] frame = {0};
-        ScriptRunner.Game game = new ScriptRunner.Game() {
+        ScriptRunner runner;
+        try {
+            runner = new ScriptRunner(InputScript.parse("probe.txt", script),
+                    standIn(rects, frameMillis, stallMillis, "", out, frame));
+        } catch (InputScript.ScriptError e) {
+            return "error: " + e.getMessage();
+        }
+        for (; frame[0] < maxFrames; ++frame[0]) {
+            runner.beforeFrame(frame[0] * frameMillis * 1_000_000L);
+            if (runner.failure() != null) {
+                return out + "failed at " + frame[0] + ": " + runner.failure().message;
+            }
+            if (runner.isDone()) return out + "done at " + frame[0];
+            runner.afterFrame();
+        }
+        return out + "still running at " + frame[0];
+    }
+
+    /**
+     * The same with a log: lines "F text", one a line, are written to the log file while frame F
+     * is drawn (between the runner's two calls), and every picture taken says "shot FILE at F".
+     * The answer ends as play's, the last frame's pictures taken as in the host's loop.
+     */
+    public static String playLogged(String script, String rects, String logLines, String logFile, int maxFrames) {
+        final StringBuilder out = new StringBuilder();
+        final int[] frame = {0};
+        java.util.Map<Integer, StringBuilder> written = new java.util.HashMap<>();
+        for (String l : logLines.split("\n")) {
+            int space = l.indexOf(' ');
+            if (space <= 0) continue;
+            written.computeIfAbsent(Integer.parseInt(l.substring(0, space)), f -> new StringBuilder())
+                    .append(l.substring(space + 1)).append('\n');
+        }
+        ScriptRunner runner;
+        try {
+            runner = new ScriptRunner(InputScript.parse("probe.txt", script),
+                    standIn(rects, 25, 0, logFile, out, frame));
+        } catch (InputScript.ScriptError e) {
+            return "error: " + e.getMessage();
+        }
+        for (; frame[0] < maxFrames; ++frame[0]) {
+            runner.beforeFrame(frame[0] * 25_000_000L);
+            StringBuilder lines = written.get(frame[0]);
+            if (lines != null) {
+                try {
+                    java.nio.file.Files.write(java.nio.file.Paths.get(logFile),
+                            lines.toString().getBytes(java.nio.charset.StandardCharsets.UTF_8),
+                            java.nio.file.StandardOpenOption.CREATE, java.nio.file.StandardOpenOption.APPEND);
+                } catch (java.io.IOException e) {
+                    return "error: " + e;
+                }
+            }
+            runner.afterFrame();
+            if (runner.failure() != null) {
+                return out + "failed at " + frame[0] + ": " + runner.failure().message;
+            }
+            if (runner.isDone()) return out + "done at " + frame[0];
+        }
+        return out + "still running at " + frame[0];
+    }
+
+    /**
+     * The stand-in game: one widget whose rectangle before each frame is the frame's word of
+     * rects, touches and pictures said on out, its clock frameMillis a frame.
+     */
+    private static ScriptRunner.Game standIn(String rects, int frameMillis, int stallMillis, String log,
+            StringBuilder out, int[] frame) {
+        final String[] frames = rects.trim().split("\\s+");
+        return new ScriptRunner.Game() {
             public int gameState() { return 8; }
             public String gameStateName(int state) { return "game"; }
             public int[] widgetRect(String path) {
@@ -56,27 +123,15 @@ public final class ScriptRunnerProbe {
             public void keyDown(int keyCode) {}
             public void keyUp(int keyCode) {}
             public boolean insertText(String text) { return false; }
-            public String logPath() { return ""; }
-            public boolean screenshot(String file) { return true; }
+            public String logPath() { return log; }
+            public boolean screenshot(String file) {
+                if (!log.isEmpty()) out.append("shot ").append(file).append(" at ").append(frame[0]).append('\n');
+                return true;
+            }
             public long nanoTime() {
                 return (frame[0] * (long) frameMillis + (frame[0] == 0 ? stallMillis : 0)) * 1_000_000L;
             }
         };
-        ScriptRunner runner;
-        try {
-            runner = new ScriptRunner(InputScript.parse("probe.txt", script), game);
-        } catch (InputScript.ScriptError e) {
-            return "error: " + e.getMessage();
-        }
-        for (; frame[0] < maxFrames; ++frame[0]) {
-            runner.beforeFrame(frame[0] * frameMillis * 1_000_000L);
-            if (runner.failure() != null) {
-                return out + "failed at " + frame[0] + ": " + runner.failure().message;
-            }
-            if (runner.isDone()) return out + "done at " + frame[0];
-            runner.afterFrame();
-        }
-        return out + "still running at " + frame[0];
     }
 
     /** The game's frame between the runner's two calls; the test binds it (the sit's update). */
