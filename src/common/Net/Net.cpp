@@ -422,6 +422,12 @@ void Net::beginConnect(const std::string& host, int port, ConnectDone done) {
             if (go) netenv::info("connect ip:%s port:%d begin", host, attempt->port);
         }
         const bool ok = go && socket.ConnectAddress(address, attempt->wake);
+        // A socket whose connect failed in the background refuses the next connect once
+        // (ECONNABORTED): the next attempt gets a fresh one.
+        if (go && !ok) {
+            socket.Close();
+            socket.Create(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        }
         std::lock_guard<std::mutex> lock(attempt->mutex);
         if (attempt->abandoned) {
             socket.Close();

@@ -121,6 +121,35 @@ TEST_F(ConnectBound, AnUnansweredConnectEndsAsFailedAtTheBound) {
     EXPECT_TRUE(server.waitForClient());
 }
 
+// A refused attempt leaves a socket on which the next connect, blocking or not, reaches the
+// server at the first try.
+TEST_F(ConnectBound, AConnectAfterARefusedAttemptReachesTheServer) {
+    for (const bool blocking : {true, false}) {
+        SCOPED_TRACE(blocking ? "blocking" : "beside the frames");
+        int refusedPort = 0;
+        {
+            NetTestServer gone;
+            refusedPort = gone.port();
+        }
+        std::vector<bool> results;
+        g_Net.beginConnect("127.0.0.1", refusedPort, [&results](bool ok) { results.push_back(ok); });
+        ASSERT_TRUE(pumpUntil([] { return !g_Net.isConnecting(); }));
+        ASSERT_EQ(results, std::vector<bool>{false});
+        NetTestServer server;
+        if (blocking) {
+            EXPECT_TRUE(g_Net.connect("127.0.0.1", server.port()));
+        } else {
+            bool connected = false;
+            g_Net.beginConnect("127.0.0.1", server.port(), [&connected](bool ok) { connected = ok; });
+            ASSERT_TRUE(pumpUntil([] { return !g_Net.isConnecting(); }));
+            EXPECT_TRUE(connected);
+        }
+        EXPECT_TRUE(g_Net.IsConnected());
+        EXPECT_TRUE(server.waitForClient());
+        g_Net.closeSocket();
+    }
+}
+
 // However an unfinished attempt ends (at the bound, closed, or replaced by a new one), its
 // thread lets the connect go at once, not when the system gives up on it.
 TEST_F(ConnectBound, AnAttemptEndedUnfinishedLetsItsConnectGoAtOnce) {
