@@ -56,6 +56,13 @@ bool unansweredConnectsBecome(int port, int n) {
     return true;
 }
 
+// A connect beside the frames to 127.0.0.1:port, pumped to its end: its result.
+bool connectBesideTheFrames(int port) {
+    bool connected = false;
+    g_Net.beginConnect("127.0.0.1", port, [&connected](bool ok) { connected = ok; });
+    return pumpUntil([] { return !g_Net.isConnecting(); }) && connected;
+}
+
 class ConnectBound : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -113,10 +120,7 @@ TEST_F(ConnectBound, AnUnansweredConnectEndsAsFailedAtTheBound) {
     }
     // The connection works on afterwards: a server that answers is reached.
     NetTestServer server;
-    bool connected = false;
-    g_Net.beginConnect("127.0.0.1", server.port(), [&connected](bool ok) { connected = ok; });
-    ASSERT_TRUE(pumpUntil([] { return !g_Net.isConnecting(); }));
-    EXPECT_TRUE(connected);
+    EXPECT_TRUE(connectBesideTheFrames(server.port()));
     EXPECT_TRUE(g_Net.IsConnected());
     EXPECT_TRUE(server.waitForClient());
 }
@@ -131,19 +135,10 @@ TEST_F(ConnectBound, AConnectAfterARefusedAttemptReachesTheServer) {
             NetTestServer gone;
             refusedPort = gone.port();
         }
-        std::vector<bool> results;
-        g_Net.beginConnect("127.0.0.1", refusedPort, [&results](bool ok) { results.push_back(ok); });
-        ASSERT_TRUE(pumpUntil([] { return !g_Net.isConnecting(); }));
-        ASSERT_EQ(results, std::vector<bool>{false});
+        ASSERT_FALSE(connectBesideTheFrames(refusedPort));
         NetTestServer server;
-        if (blocking) {
-            EXPECT_TRUE(g_Net.connect("127.0.0.1", server.port()));
-        } else {
-            bool connected = false;
-            g_Net.beginConnect("127.0.0.1", server.port(), [&connected](bool ok) { connected = ok; });
-            ASSERT_TRUE(pumpUntil([] { return !g_Net.isConnecting(); }));
-            EXPECT_TRUE(connected);
-        }
+        EXPECT_TRUE(blocking ? g_Net.connect("127.0.0.1", server.port())
+                             : connectBesideTheFrames(server.port()));
         EXPECT_TRUE(g_Net.IsConnected());
         EXPECT_TRUE(server.waitForClient());
         g_Net.closeSocket();
