@@ -1,11 +1,13 @@
 // The quest log's detail pane: the description of the chosen quest and its conditions.
 #include <list>
 #include <string>
+#include <vector>
 
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
 #include "UI/UI/UIScrollView.h"
 #include "UI/UI/UIText.h"
+#include "common/BinTable.h"
 #include "common/CText.h"
 #include "common/ItemCfg.h"
 #include "common/MonsterCfg.h"
@@ -94,10 +96,12 @@ std::string CMissionUI::cutText(const std::string& text, size_t max) {
 
 std::string CMissionUI::descriptionLine(const CTask& task) {
     const std::string desc = task.getAcceptTaskDesc();
-    const size_t split = desc.find('_');
-    if (split != std::string::npos) {
+    // Empty pieces do not count: an "_" at either end leaves the description whole.
+    std::vector<std::string> parts;
+    splitString(desc, parts, "_");
+    if (parts.size() > 1) {
         if (const NpcData* npc = NpcCfg::instance()->getNpcCfgData(task.acceptNpcId))
-            return cutText(npc->name + ": " + desc.substr(0, split), kMaxText);
+            return cutText(npc->name + ": " + parts.front(), kMaxText);
     }
     return cutText(desc, kMaxText);
 }

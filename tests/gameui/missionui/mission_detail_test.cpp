@@ -24,6 +24,12 @@ TEST_F(MissionTest, DescriptionLineNamesTheAcceptNpcOnlyForSplitTexts) {
         {"two parts, NPC with a row", 11, "Find the herbs_Come back", "Elder: Find the herbs"},
         {"no underscore", 11, "Find the herbs", "Find the herbs"},
         {"NPC without a row", 99, "Find_the_herbs", "Find_the_herbs"},
+        {"several parts: the first", 11, "Find_the_herbs", "Elder: Find"},
+        {"two in a row", 11, "Find the herbs__Come back", "Elder: Find the herbs"},
+        {"leading underscore, one part", 11, "_Find the herbs", "_Find the herbs"},
+        {"leading underscore, two parts", 11, "_Find the herbs_Come back", "Elder: Find the herbs"},
+        {"trailing underscore", 11, "Find the herbs_", "Find the herbs_"},
+        {"only underscores", 11, "__", "__"},
     };
     for (const Case& c : cases) {
         CTask t;
