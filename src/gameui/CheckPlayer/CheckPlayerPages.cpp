@@ -318,22 +318,23 @@ void CCheckPlayerUI::setWingData() {
         const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(w.wingId);
         if (!row) continue;
         if (w.wingId == m_base.wingType) select = i;
-        UI* card = ::getUI("ZOR_LYList.ui");
-        if (!card) continue;
-        if (UI* mark = card->findUI("ItemSelect21")) {
-            mark->setIgnoreTouch(true);
-            mark->setVisible(false);
-            card->setSize(mark->getWidth(), mark->getHeight());
+        // A card layout that cannot be read leaves the wing without a card; it still counts.
+        if (UI* card = ::getUI("ZOR_LYList.ui")) {
+            if (UI* mark = card->findUI("ItemSelect21")) {
+                mark->setIgnoreTouch(true);
+                mark->setVisible(false);
+                card->setSize(mark->getWidth(), card->getHeight());
+            }
+            if (m_wingList) m_wingList->addChild(card);
+            if (UI* face = card->findUI("null1")) {
+                face->setEvent(TEventType_TouchEnded, &onClickWing, asData(i));
+                face->setImageByFullPath(row->card_Name, true);
+                face->setText(SafeFormat("<C=0,255,0>%d</C>", w.level / 100), 0, 68);
+            }
+            card->setPosition(static_cast<float>(cards * 80 + 5), 5.f, false);
+            m_wingCards[i] = card;
+            ++cards;
         }
-        if (m_wingList) m_wingList->addChild(card);
-        if (UI* face = card->findUI("null1")) {
-            face->setEvent(TEventType_TouchEnded, &onClickWing, asData(i));
-            face->setImageByFullPath(row->card_Name, true);
-            face->setText(SafeFormat("<C=0,255,0>%d</C>", w.level / 100), 0, 68);
-        }
-        card->setPosition(static_cast<float>(cards * 80 + 5), 5.f, false);
-        m_wingCards[i] = card;
-        ++cards;
         if (const WingLevelData* lv = CChibangLevelCfg::instance()->getWingLevelCfgData(w.wingId, w.level)) {
             m_wingHp += lv->hp;
             m_wingFight += lv->pointFactor;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "UI/UI/UIAnimation.h"
 #include "common/ItemCfg.h"
 #include "common/MountCfg.h"
@@ -13,6 +15,7 @@
 #include "game/Item/ItemMgr.h"
 #include "gameui/CheckPlayer/CheckPlayerUI.h"
 #include "gameui/EquipmentTipsShowZOR.h"
+#include "gameui/Item/ItemCell.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
 #include "social/SocialEnv.h"
@@ -250,6 +253,13 @@ TEST_F(CheckPlayerTest, TheWingPageHasACardPerKnownWingAndSelectsTheWornOne) {
     EXPECT_EQ(cards.count(2), 1u);  // the unknown wing at position 1 makes none
     EXPECT_FLOAT_EQ(cards.at(0)->getPositionX(), 5.f);
     EXPECT_FLOAT_EQ(cards.at(2)->getPositionX(), 85.f);
+    // A card takes the width of its selection mark and keeps the height it was built with.
+    UI* built = ::getUI("ZOR_LYList.ui");
+    ASSERT_NE(built, nullptr);
+    for (const auto& [position, card] : cards) {
+        EXPECT_EQ(card->getWidth(), card->findUI("ItemSelect21")->getWidth()) << position;
+        EXPECT_EQ(card->getHeight(), built->getHeight()) << position;
+    }
     EXPECT_EQ(cards.at(2)->findUI("null1")->getText(), "<C=0,255,0>3</C>");
     EXPECT_EQ(ui()->getSelectedWing(), 2);
     EXPECT_TRUE(cards.at(2)->findUI("ItemSelect21")->isVisible());
@@ -265,6 +275,20 @@ TEST_F(CheckPlayerTest, TheWingPageHasACardPerKnownWingAndSelectsTheWornOne) {
     EXPECT_EQ(textOf(ui()->getWingSheet(), "SM1"), "110");
     onShowWingData(nullptr, nullptr);
     EXPECT_FALSE(ui()->getWingSheet()->isVisible());
+}
+
+// Without the card layout the page makes no cards, but every known wing still counts in the
+// totals and the worn one is still the selection.
+TEST_F(CheckPlayerTest, WingsWithoutACardLayoutStillCountInTheTotals) {
+    std::filesystem::remove(m_dir.file("UI/ZOR_LYList.ui"));
+    pk::RequestLookPlayer_Result r = answer();
+    pk::OnRequestLookPlayer_Result(&r);
+    ui()->setPanelLabel(3);
+    EXPECT_TRUE(ui()->getWingCards().empty());
+    EXPECT_EQ(ui()->getSelectedWing(), 2);
+    EXPECT_EQ(ui()->getWingHpTotal(), 110);
+    EXPECT_EQ(ui()->getWingFightTotal(), 16);
+    EXPECT_EQ(textOf(ui()->getWingPage(), "null4"), "16");
 }
 
 TEST_F(CheckPlayerTest, TitlesFillTheHoldersInOrderSkippingHiddenOnes) {
