@@ -56,6 +56,7 @@ void CGemLevelUpUI::init() {
         bindTouch(m_detailUI, "button32", &onGemLevelUp, nullptr);
         m_lockedUI = m_rootUI->loadChild("ZOR_LYBSList2.ui");
         m_suitUI = m_rootUI->loadChild("ZOR_LYBSList3.ui");
+        // The three panels share one place: until a slot picks one, only the detail panel shows.
         for (UI* panel : {m_lockedUI, m_suitUI})
             if (panel) panel->setVisible(false);
     }

@@ -192,6 +192,9 @@ TEST_F(GemWindowTest, AWingNotOwnedSendsServerIdZeroAndShowsZeros) {
     connect();
     owned.clear();
     window->Show(true, 1);
+    // Nothing is drawn for the slot, and the three panels, which share one place under the
+    // slots, are not all shown over each other: only the detail panel of the first build stands.
+    EXPECT_EQ(panelShown(), "detail");
     EXPECT_EQ(text(root, "null11"), "0");
     EXPECT_EQ(text(root, "SLGJ"), "0</C>");
     EXPECT_EQ(text(root, "null2"), "");
