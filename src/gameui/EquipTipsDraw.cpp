@@ -345,7 +345,8 @@ namespace equiptips {
 namespace {
 
 // The header lines are drawn small so that the longest slot, class and state words stay on
-// one line in their boxes.
+// one line in their boxes: at the rich text's own size "Not bound" or "Class:Swordsman" break
+// and run into the lines below, and a long name runs under the close button.
 constexpr float kNameScale = 0.85f;
 constexpr float kLineScale = 0.7f;
 

@@ -27,11 +27,13 @@ constexpr int kFullSet = 8;
 
 // The extra block's top stands 4 above its box's top when it fits and 4 below it when it does not.
 constexpr equiptips::ColumnPlacement kExtraPlacement{false, 4, -4};
-constexpr float kSuitListScale = 0.7f;
 // An owned item's list sits 12 below its box's top when it fits and 12 above it when it does
 // not; a table row's list sits right at the top.
 constexpr equiptips::ColumnPlacement kOwnedSuitPlacement{false, -12, 12};
 constexpr equiptips::ColumnPlacement kRowSuitPlacement{false, 0, 0};
+// A table row's list is drawn small: right at the top, its first line's letters at the rich
+// text's own size rise into the 5 that the scroll view clips off inside its edge.
+constexpr float kRowSuitListScale = 0.7f;
 
 }  // namespace
 
@@ -190,8 +192,10 @@ void CEquipmentSuitTips::drawSuitList(const ItemData& row, int count) {
     }
     UI* list = m_w.tipsUI->findUI("null16");
     if (!list) return;
-    equiptips::placeColumns(list, left, right, true, owned ? kOwnedSuitPlacement : kRowSuitPlacement, 0, 5,
-                            kSuitListScale);
+    if (owned)
+        equiptips::placeColumns(list, left, right, true, kOwnedSuitPlacement, 0, 5);
+    else
+        equiptips::placeColumns(list, left, right, true, kRowSuitPlacement, 0, 5, kRowSuitListScale);
 }
 
 bool CEquipmentSuitTips::isShow() const {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <regex>
 
 #include "EquipTipsEnv.h"
 #include "UI/UI/UIText.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
+#include "graphics/GlyphPlacement.h"
 #include "support/FontWriter.h"
 #include "support/WorldStep.h"
 
@@ -17,6 +20,16 @@ namespace equiptipstest {
 namespace {
 
 using Tooltip = EquipTipsTest;
+
+// The game's font at `fnt`: the given characters, 12 apart, each 8 wide and `glyphHeight` high
+// standing on the foot of lines `lineHeight` high; the font cache is emptied for it.
+bool writeGameFont(const std::string& fnt, const std::string& chars, int glyphHeight, int lineHeight) {
+    testsupport::FontSpec font = testsupport::gridFont(chars, 8, glyphHeight, 12, lineHeight);
+    font.atlasFile = "ms_font.png";
+    const bool written = testsupport::writeFont(fnt, font);
+    eng::FNTConfigRemoveCache();
+    return written;
+}
 
 std::vector<bool> buttons(UI* r) {
     std::vector<bool> out;
@@ -182,8 +195,9 @@ TEST_F(Tooltip, ExtraBlockNameTitleAndLines) {
     EXPECT_EQ(text(r, "EquipName"), "<C=255,255,255>Ring</C>");
 }
 
-// In both panels the name line never breaks, and the attribute blocks are drawn at the rich
-// text's own size: the names 100 and the values 15 short of their area's width.
+// In both panels the name line never breaks, the level, worn, strengthen and bound lines stand
+// left and mid-height, and the attribute blocks are drawn at the rich text's own size: the
+// names 100 and the values 15 short of their area's width.
 TEST_F(Tooltip, TheNameStaysOnOneLineAndTheBlocksKeepTheRichTextsSize) {
     std::vector<ClientItem*> items = bagItems({kSword});
     const float ownScale = UIText::kDefaultTextScale;
@@ -198,6 +212,22 @@ TEST_F(Tooltip, TheNameStaysOnOneLineAndTheBlocksKeepTheRichTextsSize) {
         if (!name) name = nameLine->getUIText();
         ASSERT_NE(name, nullptr);
         EXPECT_FALSE(name->getAutoNewLine());
+        const struct {
+            const char* widget;
+            int align;  // 0: as the layout gives it
+            bool autoBreak;
+        } kHeader[] = {{"EquipName", 1, false},  {"null1", 0, true},  {"null2", 0, true},
+                       {"EquipLevel", 33, true}, {"null4", 33, true}, {"null12", 33, false},
+                       {"null3", 33, true}};
+        for (const auto& h : kHeader) {
+            SCOPED_TRACE(h.widget);
+            UI* w = r->findUI(h.widget);
+            ASSERT_NE(w, nullptr);
+            UIText* t = w->getUIText();
+            ASSERT_NE(t, nullptr);
+            if (h.align) EXPECT_EQ(t->getTextAlignType(), h.align);
+            EXPECT_EQ(t->getAutoNewLine(), h.autoBreak);
+        }
         for (const char* block : {"EquipInfoL1", "EquipInfoL2"}) {
             SCOPED_TRACE(block);
             UI* area = r->findUI(block);
@@ -223,6 +253,53 @@ TEST_F(Tooltip, TheNameStaysOnOneLineAndTheBlocksKeepTheRichTextsSize) {
             }
         }
     }
+}
+
+// With a font as wide as the game's (12 a letter) and the longest words of the sample texts,
+// every header line of both panels stays on one line inside its box and the name ends before
+// the close button: at the rich text's own size "Not bound" and "Class:Swordsman" would break
+// into the lines below, and the name would run under the button.
+TEST_F(Tooltip, TheHeaderLinesStayOnOneLineInsideTheirBoxes) {
+    // The sample texts' longest words.
+    static const std::map<int, std::string> kWords = {{1495, "Armour"},   {1504, "Level"},
+                                                      {1505, "Class"},    {1544, "Swordsman"},
+                                                      {1500, "Not worn"}, {580, "Not bound"}};
+    useTextPool(2500, [](int n) {
+        const auto it = kWords.find(n);
+        return it != kWords.end() ? it->second : poolText(n);
+    });
+    writeGroup(std::regex_replace(kItems, std::regex("Wolf Coat"), "Wolf Hide Coat"));
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    std::string chars;
+    for (char c = ' '; c <= '~'; ++c) chars += c;
+    ASSERT_TRUE(writeGameFont(m_dir.file("Font/ms_font.fnt"), chars, 12, 20));
+    std::vector<ClientItem*> items = bagItems({kSuitCoat});
+    for (TipsType kind : {Tips_Common, Tips_Suit}) {
+        SCOPED_TRACE(kind);
+        front->ShowTipsForCommon(items[0], nullptr, EquipInBag_Bag, nullptr, kind, 0);
+        UI* r = kind == Tips_Common ? plain() : suit();
+        ASSERT_TRUE(r && r->isVisible());
+        for (const char* widget : {"EquipName", "null1", "null2", "EquipLevel", "null4", "null3"}) {
+            SCOPED_TRACE(widget);
+            UI* w = r->findUI(widget);
+            ASSERT_NE(w, nullptr);
+            UIText* t = w->getUIText();
+            ASSERT_NE(t, nullptr);
+            const std::string shown = plainText(t->getText());
+            ASSERT_FALSE(shown.empty());
+            ASSERT_EQ(t->getLines().size(), 1u) << shown;
+            const float width = t->getLines().front().mWidth;
+            if (std::string(widget) == "EquipName") {
+                // The name never breaks: its box follows the text, the close button does not.
+                UI* close = r->findUI("CloseButton1");
+                ASSERT_NE(close, nullptr);
+                EXPECT_LE(w->getPositionX() + width, close->getPositionX()) << shown;
+            } else {
+                EXPECT_LE(width, static_cast<float>(w->getWidth())) << shown;
+            }
+        }
+    }
+    eng::FNTConfigRemoveCache();
 }
 
 TEST_F(Tooltip, ClassAndLevelLinesOfEveryKind) {
@@ -344,9 +421,50 @@ TEST_F(Tooltip, SuitBonusListStandsByItsBoxHeight) {
             UI* t = UI::asUI(n);
             ASSERT_NE(t, nullptr);
             ASSERT_GT(t->getHeight(), 1) << "the list must be taller than the small box";
+            // The names as wide as the box and the values 5 short of it; an owned item's list at
+            // the rich text's own size.
+            auto* text = dynamic_cast<UIText*>(t);
+            ASSERT_NE(text, nullptr);
+            if (c.owned) EXPECT_FLOAT_EQ(text->getTextScale(), UIText::kDefaultTextScale);
+            EXPECT_EQ(text->getWidth(), n == box->getChildren().front() ? width : width - 5);
             EXPECT_EQ(static_cast<int>(t->getPositionY()), c.height - t->getHeight() + c.offset)
                 << c.height << (c.owned ? " owned" : " row");
         }
+    }
+    eng::FNTConfigRemoveCache();
+}
+
+// With a font of the game's metrics (lines 23 high, capitals from 4 below the line's top) the
+// first line of the bonus list, suit name and count, stays below the 5 that the scroll view
+// clips off inside its top edge: an owned item's list 12 below the top, a table row's right at
+// the top.
+TEST_F(Tooltip, TheSuitListsFirstLineStaysInsideTheListsClip) {
+    ASSERT_TRUE(writeGameFont(m_dir.file("Font/ms_font.fnt"), " ()+/0123456789:T[]Wacfilopsw", 19, 23));
+    std::vector<ClientItem*> items = bagItems({kSuitCoat});
+    for (bool owned : {true, false}) {
+        SCOPED_TRACE(owned ? "owned" : "row");
+        if (owned)
+            front->ShowTipsForCommon(items[0], nullptr, EquipInBag_View, nullptr, Tips_Suit, 3);
+        else
+            front->ShowEquipmentItem(items[0]->getItemData(), nullptr, Tips_Suit);
+        UI* box = suit()->findUI("null16");
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->getChildren().size(), 2u);
+        auto* names = dynamic_cast<UIText*>(box->getChildren().front());
+        ASSERT_NE(names, nullptr);
+        ASSERT_FALSE(names->getLines().empty());
+        // Every glyph of the font is a capital's height: drawn at the text's scale around the
+        // middle of its line, its top stands this far above the line's foot.
+        const eng::BMFontConfiguration* config = eng::FNTConfigLoadFile("Font/ms_font.fnt");
+        ASSERT_NE(config, nullptr);
+        const eng::BMFontDef* w = config->getCharDef('W');
+        ASSERT_NE(w, nullptr);
+        const float scale = names->getTextScale();
+        const float lineHeight = static_cast<float>(config->getCommonHeight());
+        const float glyphTop = GlyphCentre(*w, lineHeight, scale, 1.f).y + w->rect.size.height * scale / 2.f;
+        const float top = names->getPositionY() + names->getLines().front().mNodes.front().mPos.y + glyphTop;
+        ASSERT_GT(top, 0.f);
+        EXPECT_LE(top, static_cast<float>(box->getHeight() - 5));
     }
     eng::FNTConfigRemoveCache();
 }
